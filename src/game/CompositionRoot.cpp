@@ -57,6 +57,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "platform/animation/AnimatorTemplateType.h"
+#include "platform/render/MeshRendererTemplateType.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/PoolKinds.h"
@@ -184,6 +185,8 @@
 #include "game/CurrentLevelDifficulty.h"
 #include "game/HeadlessBossModels.h"
 #include "game/LevelPlaceablePresentation.h"
+#include "game/LevelPowerUpChecks.h"
+#include "player/handler/PlayerItemsContext.h"
 #include "game/LevelSoccerServices.h"
 #include "game/PlayerLuckyCharms.h"
 #include "game/PlayerPotionHost.h"
@@ -427,6 +430,7 @@ void CompositionRoot::Install() {
     InstallRequestServices();
     InstallRankedLevels();
     InstallBadges();
+    InstallLevelPowerUps();
 }
 
 // The lair shop: its currency packs from the authored content, its purchases' chests opening in the
@@ -841,6 +845,7 @@ void CompositionRoot::InstallDailyScreens() {
 void CompositionRoot::InstallTemplateTypes() {
     _installs.AtClear(&Platform::ComponentTypeRegistry::Release);
     Platform::AnimatorTemplateType::Register();
+    Platform::MeshRendererTemplateType::Register();
     Gameplay::Level::SpawnerTemplateTypes::Register();
     Platform::UI::UITemplateTypes::Register();
     UI::UITemplateTypes::Register();
@@ -904,8 +909,6 @@ void CompositionRoot::InstallRequestServices() {
                   [] { Players::ErrorUtil::ShowBusinessErrorPopup(Network::Service::BusinessErrors::ServerOnMaintenance, nullptr); });
 }
 
-// Ranked levels: the boss skills ask whether the level being played is ranked (by its id's type),
-// and the high-score rule's score reaches the ranked HUD panel, which counts up to it.
 // The badge icons the screens carry: their template types, the quest rows' and login days' badges
 // and the guild badges' view of the guild client.
 void CompositionRoot::InstallBadges() {
@@ -914,6 +917,14 @@ void CompositionRoot::InstallBadges() {
     _installs.Set(Notifications::IGuildBadgeState::Current, &guildBadgeState);
 }
 
+// The power-up popup's checks of the level being entered (whether it offers the loot and the
+// experience power-ups) read the level the world map made current.
+void CompositionRoot::InstallLevelPowerUps() {
+    _installs.Set(Players::PlayerItemsContext::CurrentLevelSource, &LevelPowerUpChecks::Current);
+}
+
+// Ranked levels: the boss skills ask whether the level being played is ranked (by its id's type),
+// and the high-score rule's score reaches the ranked HUD panel, which counts up to it.
 void CompositionRoot::InstallRankedLevels() {
     _installs.Call(
         [] {

@@ -45,6 +45,7 @@ private:
     static void InstallRequestServices();
     static void InstallRankedLevels();
     static void InstallBadges();
+    static void InstallLevelPowerUps();
 
     static inline bool _installed = false;
 };

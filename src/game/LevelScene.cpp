@@ -25,6 +25,8 @@
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/GfxStaticIds.h"
 #include "level/presentation/PoolKinds.h"
+#include "level/flow/LootHolder.h"
+#include "level/flow/PoolKinds.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
@@ -162,7 +164,8 @@ void LevelScene::Build() {
     pool->InputMarkerTemplate = Child(markers, "InputMarker");
     pool->TargetMarkerTemplate = Child(markers, "TargetMarker");
     // The level's own effects, played from the default pool: a unit coming in at a spawn point (a
-    // wave brings several at once) and the boss's cheer on the victory screen.
+    // wave brings several at once), the boss's cheer on the victory screen and the mark of a finger
+    // on the floor, where the boss walks to.
     GameObject* effects = Child(poolObject, "EffectTemplates");
     effects->SetActive(false);
     struct LevelEffect {
@@ -171,11 +174,21 @@ void LevelScene::Build() {
         int32_t Capacity;
     };
     for (const LevelEffect& effect : {LevelEffect{"GFX-SpawnUnit", Gameplay::Gfx::GfxStaticIds::SpawnUnit, 4},
-                                      LevelEffect{"GFX-EndLevelVictory", Gameplay::Gfx::GfxStaticIds::EndLevelVictory, 1}}) {
+                                      LevelEffect{"GFX-EndLevelVictory", Gameplay::Gfx::GfxStaticIds::EndLevelVictory, 1},
+                                      LevelEffect{"GFX-PlayerInput", Gameplay::Gfx::GfxStaticIds::PlayerInput, 1}}) {
         GameObject* effectTemplate = Child(effects, effect.Name);
         effectTemplate->AddComponent<Gameplay::Gfx::PoolableGFXHandler>()->SetUniqueId(effect.UniqueId);
         pool->_pooledGFXs.push_back({Platform::ObjectRef<GameObject>(effectTemplate), effect.Capacity});
     }
+    // The chest a fallen enemy leaves where it drops a booster: it opens after a moment, its loot
+    // goes to the boss, and it closes again. As many as the loot power-up lets a level drop at once.
+    GameObject* loot = Child(poolObject, "LootTemplates");
+    loot->SetActive(false);
+    GameObject* chest = Child(loot, "LootChest");
+    auto* chestHolder = chest->AddComponent<Gameplay::Level::LootHolder>();
+    chestHolder->OpenDelay = LootChestOpenDelay;
+    chestHolder->CloseDelay = LootChestCloseDelay;
+    pool->Authored<Gameplay::Level::Slots::Loot>() = {chest, LootChestsAtOnce};
     GameObject* gizmos = Child(poolObject, "GizmoTemplates");
     gizmos->SetActive(false);
     namespace Slots = Gameplay::Gizmos::Slots;

@@ -28,6 +28,10 @@ public:
     static constexpr float FloorThickness = 0.1f;
     static constexpr std::string_view GlobalPoolName = "GlobalPool";
     static constexpr int GizmosPerKind = 4;
+    // The loot chests: how many stand at once, and the seconds before one opens and before it closes.
+    static constexpr int LootChestsAtOnce = 2;
+    static constexpr float LootChestOpenDelay = 0.5f;
+    static constexpr float LootChestCloseDelay = 1.0f;
 
     // Registers the scene's builder under SceneName.
     static void Register();

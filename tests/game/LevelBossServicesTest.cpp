@@ -206,86 +206,40 @@ TEST_F(LevelBossServicesTest, TheSkillBarCastsOnlyWhileTheGameManagerSaysPlaying
     EXPECT_EQ(boss->SkillCasterComponent.CurrentSkill, volley);
 }
 
-// The evil boss of a small level scene: the swamp level running with the level's camera effects and
-// speech bubbles, and the evil boss made from its scene template, seen by the game camera, wearing
-// the level's health bar.
+// The shipped throne played in the game's level scene: its evil boss made by the level from its unit
+// template (its model and its dialogue point), seen by the level's camera, wearing the level's health
+// bar, with the level's own camera effects and speech bubbles.
 class EvilBossLevelServicesTest : public LevelBossServicesTest {
 protected:
+    static constexpr int ThroneLevel = 1105;
+
     void SetUp() override {
         LevelBossServicesTest::SetUp();
         Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Assets::CVAssetManager::HealthBarsBundleName);
         ASSERT_NE(Assets::CVAssetManager::HealthBarsBundle, nullptr);
-        player = EnterTheLevel();
-        ASSERT_NE(player, nullptr);
         Platform::Audio::AudioManager::ClearJournal();
         // The encounter's sound groups, as the boss's content brings them.
         for (const char* group : {"Evilboss-Speak", "Evilboss-Laugh"}) {
             Platform::Audio::AudioManager::CreateSoundGroup({group, {{group, 0.3f, 1.0f}}, false, "SFX"});
         }
-        effects = Platform::GameObject::Create("CameraEffects")->AddComponent<Gameplay::Cameras::CameraEffectsHandler>();
-
-        const Platform::Vector3 at = player->GetTransform()->Position() + Platform::Vector3(3.0f, 0.0f, 0.0f);
-        auto* gameCamera = Platform::GameObject::Create("GameCamera")->AddComponent<Platform::Camera>();
-        gameCamera->GetGameObject()->GetTransform().SetPosition(at + Platform::Vector3(0.0f, 0.0f, -10.0f));
-        auto* uiCamera = Platform::GameObject::Create("BubbleCamera")->AddComponent<Platform::Camera>();
-        uiCamera->orthographic = true;
-        Platform::GameObject* root = Platform::GameObject::Create("Dialogues");
-        root->SetActive(false);
-        dialogues = root->AddComponent<Followers::Dialogue::DialogueFollowerHandler>();
-        dialogues->Container = root;
-        dialogues->UICameraReference = uiCamera;
-        dialogues->BubbleTemplate = BubbleTemplate();
-        dialogues->LimitToBoundingBox = false;
-        root->SetActive(true);
-        dialogues->DialogueSetup(gameCamera);
-
-        Gameplay::Unit::Encounters::EvilBossController::Setup();
-        const nlohmann::json document = nlohmann::json::parse(R"({"objects": [
-            {"name": "EvilBoss", "components": [
-                {"type": "Animator"},
-                {"type": "EvilBossUnit", "fields": {
-                    "UniqueId": 9900, "Team": 4, "Level": 12, "Health": 3000, "Range": 30, "MinDistance": 0.5,
-                    "BasicAttacks": [{"Cooldown": 2, "IsBasicAttack": true, "Damage": 30,
-                                      "Cast": {"Animation": "Attack", "ClipDuration": 1}}]}}]}]})");
-        auto loaded = Platform::SceneTemplate::Parse(document, "EvilBoss");
-        ASSERT_TRUE(loaded) << loaded.Error;
-        evilTemplate = loaded.Asset;
-        Platform::GameObject* made = evilTemplate->Instantiate();
-        evil = made->GetComponent<Gameplay::Unit::Encounters::AuthoredEvilBossUnit>();
-        ASSERT_NE(evil, nullptr);
-        made->GetTransform().SetPosition(at);
-        // Its drawn model carries the dialogue point.
-        Platform::GameObject* model = Platform::GameObject::Create("model");
-        model->GetTransform().SetParent(&made->GetTransform(), false);
-        model->AddComponent<Platform::MeshRenderer>();
-        Platform::GameObject* anchor = Platform::GameObject::Create("DummyDialogue");
-        anchor->GetTransform().SetParent(&model->GetTransform(), false);
-        evil->BasicComponents.Dummy.DummyReferences.push_back({Gameplay::Unit::DummyReferenceType::DummyDialogue, &anchor->GetTransform()});
-        Gameplay::Unit::Encounters::EvilBossController::Instance()->AddEntity(*evil);
-        evil->BasicComponents.Alive.HealthBar.HealthBarType = 2;
-        Gameplay::UI::InGame::HealthBar::HealthBarController::RegisterEntityHealthBar(&evil->BasicComponents.Alive,
-                                                                                     evil->BasicComponents.Unit.Team);
+        Level::Level* throne = nullptr;
+        for (Level::Level& level : swamp.Levels) {
+            if (level.Id == ThroneLevel) throne = &level;
+        }
+        ASSERT_NE(throne, nullptr) << "the swamp ships its throne";
+        LevelPlayReport::Reset();
+        Level::LevelManager::CurrentLevel = throne;
+        ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+        for (int i = 0; i < static_cast<int>(5.0f / Dt) && Gameplay::Unit::Encounters::EvilBossController::Boss() == nullptr; ++i) Step(1, Dt);
+        player = BossController::PlayerControlledBoss();
+        ASSERT_NE(player, nullptr);
+        evil = dynamic_cast<Gameplay::Unit::Encounters::AuthoredEvilBossUnit*>(Gameplay::Unit::Encounters::EvilBossController::Boss());
+        ASSERT_NE(evil, nullptr) << "the throne's spawn point brings the evil boss in";
+        effects = Platform::Object::FindObjectOfType<Gameplay::Cameras::CameraEffectsHandler>();
+        ASSERT_NE(effects, nullptr) << "the level scene's camera carries its effects";
+        dialogues = Followers::Dialogue::DialogueFollowerHandler::Instance();
+        ASSERT_NE(dialogues, nullptr) << "the level scene's interface carries its speech bubbles";
         Step(1, Dt);
-    }
-    static Platform::GameObject* BubbleTemplate() {
-        using Followers::Dialogue::DialogueFollower;
-        Platform::GameObject* root = Platform::GameObject::Create("bubble");
-        root->SetActive(false);
-        auto* bubble = root->AddComponent<DialogueFollower>();
-        auto part = [root](const char* name) {
-            Platform::GameObject* go = Platform::GameObject::Create(name);
-            go->GetTransform().SetParent(&root->GetTransform(), false);
-            return go;
-        };
-        bubble->MovementWidget = part("movement")->AddComponent<Platform::UI::Widget>();
-        Platform::GameObject* content = part("content");
-        bubble->Content = content;
-        bubble->DialogueText = content->AddComponent<Platform::UI::Label>();
-        bubble->BoundingBoxWidget = part("box")->AddComponent<Platform::UI::Widget>();
-        bubble->PointerTransform = part("tail");
-        bubble->PointerSprite = bubble->PointerTransform->AddComponent<Platform::UI::Widget>();
-        bubble->Bake();
-        return root;
     }
     Platform::UI::Widget* BarContainer() const {
         auto* record = Gameplay::UI::InGame::HealthBar::HealthBarController::EntityBarOf(&evil->BasicComponents.Alive);
@@ -308,7 +262,6 @@ protected:
     Gameplay::Unit::Bosses::Boss* player = nullptr;
     Gameplay::Cameras::CameraEffectsHandler* effects = nullptr;
     Followers::Dialogue::DialogueFollowerHandler* dialogues = nullptr;
-    std::shared_ptr<Platform::SceneTemplate> evilTemplate;
     Gameplay::Unit::Encounters::AuthoredEvilBossUnit* evil = nullptr;
 };
 
@@ -318,7 +271,9 @@ TEST_F(EvilBossLevelServicesTest, TheFinalFormSpeaksOverTheBossWithItsSoundAndSh
     ASSERT_TRUE(Gameplay::Unit::Encounters::EvilBossController::Instance()->IsInFinalForm);
     EXPECT_EQ(dialogues->DialoguesOpen(), 1) << "the first line's bubble over the boss";
     EXPECT_EQ(Plays2D("Evilboss-Speak"), 1);
-    EXPECT_FLOAT_EQ(effects->multiplier, 0.0f) << "no shake before the six seconds";
+    // The boss's heavy steps shake the level's camera lightly all along; the growth's shake is the
+    // first at full intensity.
+    EXPECT_LT(effects->multiplier, 1.0f) << "no growth's shake before the six seconds";
     // Six seconds of real time, then the growth's shake.
     Step(static_cast<int>(6.5f / Dt), Dt);
     EXPECT_FLOAT_EQ(effects->multiplier, 1.0f) << "the growth shakes the camera at intensity 1";
@@ -351,7 +306,7 @@ TEST_F(EvilBossLevelServicesTest, ADelayedShakeLandsAfterItsDelayAndNeverAfterTh
     ASSERT_NE(presentation, nullptr);
     presentation->ShakeCamera(1.0f, 28, 0.05f, 0.2f);
     Step(3, 0.05f);
-    EXPECT_FLOAT_EQ(effects->multiplier, 0.0f) << "still waiting";
+    EXPECT_LT(effects->multiplier, 1.0f) << "still waiting (the boss's steps shake the camera lightly meanwhile)";
     Step(10, 0.05f);
     EXPECT_FLOAT_EQ(effects->multiplier, 1.0f);
 

@@ -16,7 +16,9 @@
 #include "level/flow/LocationAsset.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/LevelManager.h"
+#include "level/presentation/followers/dialogue/DialogueFollower.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "platform/ui/Label.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/audio/AudioManager.h"
@@ -57,7 +59,7 @@ protected:
         auto location = Platform::AssetLoader::Load<Level::LocationAsset>("levels/swamp", "Location");
         ASSERT_TRUE(location) << location.Error;
         swamp = *location.Asset;
-        ASSERT_EQ(swamp.Levels.size(), 4u) << "the first level, the stronger second one, the outpost and the ambush";
+        ASSERT_EQ(swamp.Levels.size(), 5u) << "the first level, the stronger second one, the outpost, the ambush and the evil boss's throne";
 
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);
         auto* manager = Platform::GameObject::Create("GameManager");
@@ -119,6 +121,16 @@ TEST_F(LevelDialogueTest, TheBossSpeaksWhenItSpawnsAndTheChampionWhenTheLevelIsL
     EXPECT_FALSE(LevelPlayReport::Current().Victory);
     Step(static_cast<int>(0.3f / Dt), Dt);
     EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Champion-Gloats"), 1) << "said on the loss, heard through the game manager's level end";
+    // The champion's template draws a model with its dialogue point, so its gloat shows in a bubble
+    // (the player's boss, built with no drawn model, shows none for its arrival line).
+    const auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance();
+    ASSERT_NE(bubbles, nullptr);
+    ASSERT_EQ(bubbles->DialoguesOpen(), 1) << "the champion's gloat";
+    const auto* gloat = bubbles->OpenBubbles()[0].Get();
+    ASSERT_NE(gloat, nullptr);
+    ASSERT_NE(gloat->DialogueText.Get(), nullptr);
+    // No text table is loaded here: a line shows its key.
+    EXPECT_EQ(gloat->DialogueText->Text(), "SWAMP_CHAMPION_GLOATS");
     EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Boss-Arrives"), 1) << "the arrival is said once";
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);

@@ -51,8 +51,8 @@ protected:
         auto location = Platform::AssetLoader::Load<Level::LocationAsset>("levels/swamp", "Location");
         ASSERT_TRUE(location) << location.Error;
         Swamp = *location.Asset;
-        // The first level, the stronger second one, the outpost and the ambush.
-        ASSERT_EQ(Swamp.Levels.size(), 4u);
+        // The first level, the stronger second one, the outpost, the ambush and the evil boss's throne.
+        ASSERT_EQ(Swamp.Levels.size(), 5u);
 
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);
         auto* manager = Platform::GameObject::Create("GameManager");

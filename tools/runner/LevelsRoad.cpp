@@ -1,6 +1,7 @@
 #include "LevelsRoad.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@
 #include "platform/input/Touchscreen.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/TouchDriver.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
 #include "screens/map/entry/PowerUpPopup.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapPanel.h"
@@ -26,12 +29,17 @@
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/gizmos/BossSkillGizmoUtil.h"
 #include "units/core/skills/IBossSkillComponent.h"
 #include "units/core/skills/IBossSkillDefinition.h"
+#include "level/presentation/EntityHealthBar.h"
+#include "level/presentation/hud/HealthBarController.h"
+#include "units/npc/encounters/evilboss/EvilBossController.h"
+#include "units/npc/encounters/evilboss/EvilBossUnit.h"
 
 using Corvane::UI::CVUIPanelType;
 
@@ -45,6 +53,9 @@ constexpr int AmbushLevel = 1104;
 // The stronger waves of the first location, which the boss loses; their boss-spawn conversation has
 // the boss speak as it comes in, and the champion of the first wave gloat over the loss.
 constexpr int StrongerLevel = 1102;
+// The throne of the first location: the evil boss, its three health bars, its two specials (its bar
+// hidden while it is away) and its final form, which it announces.
+constexpr int EvilBossLevel = 1105;
 
 // The button of the shown level list bound to the level, when the list shows it.
 Platform::GameObject* ShownButtonOf(int levelId) {
@@ -80,6 +91,8 @@ bool NearestEnemy(Platform::Vector3& at) {
     Unit::UnitRegister::Entities().ExecuteOnAll([&](Unit::Components::IUnitComponent* unit) {
         auto* entity = unit != nullptr ? unit->Entity() : nullptr;
         if (entity == nullptr || unit->GetTeam() == team || Unit::AliveUtil::IsDead(*entity)) return;
+        // A finger finds nothing on what cannot be picked (the evil boss while it is away).
+        if (!entity->HasFlag(Unit::EntityContraint::CanBeTargetedByPlayerInput)) return;
         auto* world = entity->GetEntityComponent<Unit::Components::WorldEntityComponent>(Unit::EntityComponentIds::WorldEntityComponent);
         if (world == nullptr || world->Transform == nullptr) return;
         const float distance = (world->Transform->Position() - from).sqrMagnitude();
@@ -88,6 +101,20 @@ bool NearestEnemy(Platform::Vector3& at) {
         at = world->Transform->Position();
     });
     return best >= 0.0f;
+}
+
+// The living enemies of the player's boss in the level, the evil boss left out.
+int LivingEnemiesBesides(const Unit::IEntity* left) {
+    auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
+    if (boss == nullptr || !Unit::UnitRegister::IsSetup()) return 0;
+    const auto team = boss->UnitComponent.GetTeam();
+    int count = 0;
+    Unit::UnitRegister::Entities().ExecuteOnAll([&](Unit::Components::IUnitComponent* unit) {
+        auto* entity = unit != nullptr ? unit->Entity() : nullptr;
+        if (entity == nullptr || entity == left || unit->GetTeam() == team || Unit::AliveUtil::IsDead(*entity)) return;
+        ++count;
+    });
+    return count;
 }
 
 // The skill has begun: its cooldown runs, or (a channelled skill, whose cooldown starts when its
@@ -181,7 +208,7 @@ RoadStage CastFromTheBar(Road& road) {
 // The level fought to its end the way a player leads a boss that does not walk to its enemies by
 // itself: whenever it has no enemy of the player's choosing, a finger taps the floor under the
 // nearest one, and the boss goes for it.
-RoadStage LeadTheBoss(Road& road) {
+RoadStage LeadTheBoss(Road& road, std::function<void()> watch = {}) {
     RoadStage stage;
     stage.Name = "lead the boss onto the enemies";
     // Ten minutes of game time at 60 frames a second.
@@ -196,8 +223,9 @@ RoadStage LeadTheBoss(Road& road) {
         *lead = Lead{};
         return std::string();
     };
-    stage.Done = [lead, logging = &road](std::string& waiting) {
+    stage.Done = [lead, logging = &road, watch](std::string& waiting) {
         waiting = "the level to end";
+        if (watch) watch();
         if (lead->Step == 1) {
             Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, lead->Floor, Platform::TouchPhase::Ended}});
             lead->Step = 2;
@@ -217,7 +245,11 @@ RoadStage LeadTheBoss(Road& road) {
         auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
         Platform::Camera* camera = Platform::Camera::Main();
         Platform::Vector3 enemy;
-        if (boss == nullptr || camera == nullptr || Unit::CombatUtil::HasForcedTarget(boss->CombatantComponent) || !NearestEnemy(enemy)) {
+        // A chosen enemy that can no longer be picked (it left the field) is chosen anew.
+        const Unit::IEntity* chosen = boss != nullptr ? Unit::CombatUtil::GetCurrentTarget(boss->CombatantComponent) : nullptr;
+        const bool keepsItsEnemy = boss != nullptr && Unit::CombatUtil::HasForcedTarget(boss->CombatantComponent) &&
+                                   (chosen == nullptr || chosen->HasFlag(Unit::EntityContraint::CanBeTargetedByPlayerInput));
+        if (boss == nullptr || camera == nullptr || keepsItsEnemy || !NearestEnemy(enemy)) {
             return false;
         }
         const Platform::Vector3 screen = camera->WorldToScreenPoint(enemy);
@@ -230,6 +262,56 @@ RoadStage LeadTheBoss(Road& road) {
         return false;
     };
     return stage;
+}
+
+// What the evil boss shows as the fight goes: each broken bar, each stun, its bar hidden while it is
+// away on a special and shown again when it lands, its final form and its fall. One line a change.
+std::function<void()> EvilBossWatch(Road& road) {
+    struct Seen {
+        bool Present = false;
+        int Bars = 0;
+        bool Stunned = false;
+        bool Hidden = false;
+        bool FinalForm = false;
+        bool FinalFormDone = false;
+    };
+    auto seen = std::make_shared<Seen>();
+    return [seen, logging = &road] {
+        using Corvane::Gameplay::Unit::Encounters::EvilBossController;
+        const EvilBossController* controller = EvilBossController::Instance();
+        auto* boss = EvilBossController::Boss();
+        if (controller == nullptr || boss == nullptr) {
+            if (seen->Present) logging->Log().Line("evil boss", "the evil boss is gone");
+            *seen = Seen{};
+            return;
+        }
+        auto log = [logging](const std::string& line) { logging->Log().Line("evil boss", line); };
+        if (!seen->Present) log("the evil boss stands in the level with its three health bars");
+        seen->Present = true;
+        if (controller->BrokenBarsCount != seen->Bars) {
+            seen->Bars = controller->BrokenBarsCount;
+            log("its health bar " + std::to_string(seen->Bars) + " of 3 breaks");
+        }
+        if (controller->IsStunned != seen->Stunned) {
+            seen->Stunned = controller->IsStunned;
+            if (seen->Stunned) log("it is stunned");
+        }
+        using Corvane::Gameplay::UI::InGame::HealthBar::HealthBarController;
+        const auto* record = HealthBarController::EntityBarOf(&boss->BasicComponents.Alive);
+        const auto* bar = record != nullptr ? record->HealthBar.Get() : nullptr;
+        const auto* container = bar != nullptr ? bar->Container.Get() : nullptr;
+        const bool hidden = container != nullptr && container->Alpha() <= 0.0f;
+        if (hidden != seen->Hidden) {
+            seen->Hidden = hidden;
+            const int others = LivingEnemiesBesides(boss);
+            log(std::string(hidden ? "it leaves for its special and its health bar is hidden" : "it lands again and its health bar is shown") +
+                "; " + std::to_string(others) + (others == 1 ? " unit of its side stands" : " units of its side stand"));
+        }
+        if (controller->IsInFinalForm && !seen->FinalForm) log("its final form begins: the level pauses while it grows");
+        seen->FinalForm = controller->IsInFinalForm;
+        if (controller->FinalFormDone && !seen->FinalFormDone) log("its final form is done: it can die");
+        seen->FinalFormDone = controller->FinalFormDone;
+    };
 }
 
 // The interface's current state within the level scene.
@@ -324,9 +406,35 @@ RoadStage PassivesCarried(Road& road) {
     return stage;
 }
 
+// The loot power-up, bought for rubies in the level's power-up popup: the popup takes its price from
+// the rubies at once, and the level's first kill drops a booster.
+RoadStage LootPowerUpBought(Road& road) {
+    auto rubiesBefore = std::make_shared<int>(0);
+    RoadStage buy = RoadScripts::Tap("buy the loot power-up with rubies", "LootBuy", 300,
+                                     [rubiesBefore, logging = &road] {
+                                         const auto* popup = Corvane::GUI::Panels::PowerUpPopup::Instance.Get();
+                                         const auto* handler = Corvane::Players::PlayerHandler::Instance();
+                                         if (popup == nullptr || popup->HardCurrencySpent <= 0 || handler == nullptr || !handler->Player ||
+                                             handler->Player->HardCurrency() != *rubiesBefore - popup->HardCurrencySpent) {
+                                             return false;
+                                         }
+                                         logging->Log().Line("popup", "the loot power-up is bought for " + std::to_string(popup->HardCurrencySpent) +
+                                                                          " rubies");
+                                         return true;
+                                     },
+                                     "the loot power-up to be bought and its price taken from the rubies");
+    const auto tap = buy.Begin;
+    buy.Begin = [tap, rubiesBefore] {
+        const auto* handler = Corvane::Players::PlayerHandler::Instance();
+        *rubiesBefore = handler != nullptr && handler->Player ? handler->Player->HardCurrency() : 0;
+        return tap();
+    };
+    return buy;
+}
+
 }  // namespace
 
-void LevelsRoad::AddLevelChosen(Road& road, int levelId) {
+void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
     const std::string id = std::to_string(levelId);
     road.Add(RoadScripts::Tap("open the world map for level " + id, "WorldMapButton", 600,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairWorldMap); }, "the world map to open"));
@@ -344,6 +452,7 @@ void LevelsRoad::AddLevelChosen(Road& road, int levelId) {
                                    },
                                    "the level list to make level " + id + " current"));
     road.Add(RoadScripts::Tap("press Play on level " + id, "PlayButton", 600, &PowerUpPopupOpen, "the power-up popup to open"));
+    if (withLootPowerUp) road.Add(LootPowerUpBought(road));
     RoadScripts::AddLevelPreparation(road);
     RoadScripts::AddLevelStart(road);
 }
@@ -364,12 +473,18 @@ void LevelsRoad::Build(Road& road) {
     road.Add(CastFromTheBar(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
+    AddLevelChosen(road, EvilBossLevel, true);
+    road.Add(CastFromTheBar(road));
+    road.Add(LeadTheBoss(road, EvilBossWatch(road)));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
     AddLevelChosen(road, StrongerLevel);
     road.Add(LostToItsWaves(road));
     road.Add(RoadScripts::Tap("back to the lair from the defeat panel", "ContinueButton", 1200,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the lair to open again"));
     road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
                   "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush whose "
-                  "heroes came in with a cutscene, each back in the lair with what the server holds; then the stronger waves, "
+                  "heroes came in with a cutscene, then the evil boss's throne, its bars broken, its specials and its final "
+                  "form, its first kill dropping the loot power-up's booster, each back in the lair with what the server holds; then the stronger waves, "
                   "lost, and back to the lair from the defeat panel");
 }

@@ -8,13 +8,15 @@
 // the acting one carried into the next level; then the outpost, whose boss hurls fire bombs
 // from its tower until the tower falls, then jumps down and fights on the ground, where the player
 // leads the boss onto it by taps; the outpost caps its booster drops; then the ambush, whose first
-// heroes come in with a cutscene; last the stronger waves, lost, and the way back to the lair from the
-// defeat panel. Each level is chosen by its id among the level list's buttons, as a player picks it by
+// heroes come in with a cutscene; then the evil boss's throne, with the loot power-up bought for
+// rubies, whose first kill drops a booster; last the stronger waves, lost, and the way back to the
+// lair from the defeat panel. Each level is chosen by its id among the level list's buttons, as a player picks it by
 // its title.
 class LevelsRoad {
 public:
     static void Build(Road& road);
     // From the lair hub: the world map, its first location, the level of that id from the shown list,
-    // Play, the preparation popups and the level's start.
-    static void AddLevelChosen(Road& road, int levelId);
+    // Play, the preparation popups (with the loot power-up bought for rubies when asked) and the level's
+    // start.
+    static void AddLevelChosen(Road& road, int levelId, bool withLootPowerUp = false);
 };

@@ -8,6 +8,8 @@
 
 #include "AllocationCount.h"
 #include "Autopilot.h"
+#include "DialogueLog.h"
+#include "LootLog.h"
 #include "Road.h"
 #include "RoadLog.h"
 #include "RoadScripts.h"
@@ -184,6 +186,8 @@ struct CameraLog {
     }
 };
 CameraLog cameraLog;
+DialogueLog dialogueLog;
+LootLog lootLog;
 
 // The shipped network configuration, pointed at the given server, in the object holder the boot reads.
 void InstallNetworkConfiguration(const std::string& server) {
@@ -377,6 +381,8 @@ int main(int argc, char** argv) {
     levelLog.Log = &log;
     releaseLog.Log = &log;
     cameraLog.Log = &log;
+    dialogueLog.Log = &log;
+    lootLog.Log = &log;
     Corvane::Game::LevelPlayReport::OnLevelStarted.Register(&levelLog);
     Corvane::Game::LevelPlayReport::OnLevelEnded.Register(&levelLog);
 
@@ -399,6 +405,8 @@ int main(int argc, char** argv) {
         levelLog.FrameDone(frames);
         releaseLog.FrameDone();
         cameraLog.FrameDone();
+        dialogueLog.FrameDone();
+        lootLog.FrameDone();
         settle();
         if (!road) continue;
         if (!transport->Failure().empty()) road->Fail(transport->Failure());
@@ -430,6 +438,8 @@ int main(int argc, char** argv) {
     levelLog.Log = nullptr;
     releaseLog.Log = nullptr;
     cameraLog.Log = nullptr;
+    dialogueLog.Log = nullptr;
+    lootLog.Log = nullptr;
     Platform::Engine::Shutdown();
     Corvane::App::PreloadSceneStarter::PlayerLoader = nullptr;
     Corvane::Players::IPlayerNamePanel::Current = nullptr;

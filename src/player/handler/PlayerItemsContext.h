@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "items/IItemsPlayerContext.h"
 
 namespace Corvane::Players {
@@ -23,6 +25,10 @@ public:
     int GuildSkillLevel() override;
     std::optional<Units::Items::CurrentTimedEvent> TimedEvent() override { return std::nullopt; }
     const std::vector<Units::Items::SelectedPowerUp>* CurrentLevelPowerUps() override { return nullptr; }
+    // The level being entered, as the level layer reads it for the power-up checks; installed by the
+    // game (without it no level is known, so neither the loot nor the experience power-up is offered).
+    static inline std::function<const Units::Items::PowerUpLevel*()> CurrentLevelSource;
+    const Units::Items::PowerUpLevel* CurrentLevel() override { return CurrentLevelSource ? CurrentLevelSource() : nullptr; }
     // The permanent modifier, in percent, of the player's VIP tier; 0 below the first tier.
     float VipPercentage(Units::Items::VipPercent kind) override;
     int MineralQuantity(int mineralId) override;

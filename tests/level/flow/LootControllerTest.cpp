@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/pools/GlobalPool.h"
+#include "platform/engine/Object.h"
 #include "level/flow/LootHolder.h"
 #include "level/flow/PoolKinds.h"
 #include "level/flow/projectiles/LootController.h"
@@ -110,6 +111,25 @@ TEST_F(LootControllerTest, TwoChestsRunApartAndNoCloseDelayPutsTheLootOnTheBossA
     ASSERT_EQ(first.CurrentState, LootState::Open) << "opened in this frame";
     LootController::MoveGfx(first);
     EXPECT_NEAR(LootPosition(first).x, 10.0f, 1e-3f) << "fraction 1, not 0 / 0";
+}
+
+// A scene change destroys the level's pool, its running chests with it, before the level's services
+// are released: a chest gone in flight is dropped on the next frame, and a release after one is gone
+// reaches nothing of it.
+TEST_F(LootControllerTest, AChestGoneWithItsPoolWhileItRunsIsDroppedAndTheReleaseReachesNothing) {
+    LootController::Instance()->SpawnLoot({0, 0, 0}, Platform::Quaternion::identity);
+    Run(0.6f);
+    ASSERT_EQ(LootController::Running().size(), 1u);
+    ASSERT_EQ(LootController::Running()[0].CurrentState, LootState::Open);
+    Platform::Object::DestroyImmediate(LootController::Running()[0].Holder->GetGameObject());
+    Frame(0.01f);
+    EXPECT_TRUE(LootController::Running().empty());
+
+    LootController::Instance()->SpawnLoot({0, 0, 4}, Platform::Quaternion::identity);
+    ASSERT_EQ(LootController::Running().size(), 1u);
+    Platform::Object::DestroyImmediate(LootController::Running()[0].Holder->GetGameObject());
+    LootController::Release();
+    EXPECT_TRUE(LootController::Running().empty());
 }
 
 TEST_F(LootControllerTest, WithoutABossTheLootStaysAtTheChest) {

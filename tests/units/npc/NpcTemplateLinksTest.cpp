@@ -12,6 +12,8 @@
 #include "platform/engine/Object.h"
 #include "support/EngineFixture.h"
 #include "support/NpcLevel.h"
+#include "units/core/combat/DummyUtil.h"
+#include "units/core/entities/DummyReferenceType.h"
 #include "units/npc/archetypes/MeleeBasicRangedSeekerDotSelfBuffUnit.h"
 #include "units/npc/archetypes/MeleeBasicSelfBuffMoveAoEUnit.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
@@ -231,6 +233,41 @@ TEST_F(NpcTemplateLinksTest, ASummonerThatSummonsItselfFailsInsteadOfLoadingForE
     EXPECT_EQ(Load<Entity>(R"({"Summons": [{"ToSpawn": "Lich", "Cast": {"Animation": "S"}}]})", "RangedInstantRaySelfBuffSummonUnit", &error), nullptr);
     EXPECT_NE(error.find("Lich"), std::string::npos) << error;
     EXPECT_EQ(lookups, 1) << "the nested load stops at the name already being looked up";
+}
+
+}  // namespace
+
+namespace {
+
+// A unit speaks from its model's dialogue point; a clone made from the dormant template (as the scene
+// pool makes its units) speaks from its own, so a bubble follows the unit that speaks and never the
+// template's hidden model nor a unit gone back to its pool.
+TEST_F(NpcTemplateLinksTest, AUnitsDialoguePointIsItsModelsAndEachClonesItsOwn) {
+    auto loaded = Platform::SceneTemplate::Parse(nlohmann::json::parse(R"({"objects": [
+        {"name": "Champion", "components": [{"type": "MeleeBasicUnit", "fields": {"DialoguePoint": {"link": "Mouth"}}}]},
+        {"name": "Model", "parent": "Champion"},
+        {"name": "Mouth", "parent": "Model", "position": [0, 2, 0]}]})"),
+                                                 "Champion");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    auto mouthOf = [](const MeleeBasicUnit& unit) {
+        return DummyUtil::GetReference(unit.BasicComponents.Dummy, DummyReferenceType::DummyDialogue);
+    };
+    const auto* prototype = loaded.Asset->Prototype()->GetComponent<MeleeBasicUnit>();
+    ASSERT_NE(prototype, nullptr);
+    ASSERT_NE(mouthOf(*prototype), nullptr);
+    EXPECT_EQ(mouthOf(*prototype)->GetGameObject()->Name(), "Mouth");
+
+    GameObject* first = Platform::Object::Instantiate(loaded.Asset->Prototype());
+    GameObject* second = Platform::Object::Instantiate(loaded.Asset->Prototype());
+    for (GameObject* clone : {first, second}) {
+        const auto* unit = clone->GetComponent<MeleeBasicUnit>();
+        ASSERT_NE(unit, nullptr);
+        Platform::Transform* mouth = mouthOf(*unit);
+        ASSERT_NE(mouth, nullptr);
+        EXPECT_NE(mouth, mouthOf(*prototype)) << "not the template's";
+        EXPECT_EQ(mouth->Parent()->Parent(), &clone->GetTransform()) << "the clone's own model";
+    }
+    EXPECT_NE(mouthOf(*first->GetComponent<MeleeBasicUnit>()), mouthOf(*second->GetComponent<MeleeBasicUnit>()));
 }
 
 }  // namespace

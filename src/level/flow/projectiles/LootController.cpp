@@ -50,7 +50,7 @@ void LootController::SpawnLoot(const Platform::Vector3& position, const Platform
     }
     LootInstance instance;
     instance.Id = ++S()._nextId;
-    instance.Holder = holder;
+    instance.Holder = Platform::ObjectRef<LootHolder>(holder);
     const float now = Platform::Time::time();
     instance.CurrentState = LootState::Idle;
     instance.OpenChestTime = now + holder->OpenDelay;
@@ -70,7 +70,13 @@ void LootController::OnUpdate() {
     const float now = Platform::Time::time();
     for (std::size_t i = 0; i < S()._instances.size();) {
         LootInstance& instance = S()._instances[i];
-        LootHolder* holder = instance.Holder;
+        LootHolder* holder = instance.Holder.Get();
+        if (holder == nullptr) {
+            // Its chest went with its pool: nothing is left to open or close.
+            StopLootGfx(instance);
+            S()._instances.erase(S()._instances.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
         switch (instance.CurrentState) {
             case LootState::Idle:
                 if (now >= instance.OpenChestTime) {
@@ -114,7 +120,7 @@ void LootController::OnUpdate() {
 
 void LootController::MoveGfx(LootInstance& instance) {
     Gfx::PoolableGFXHandler* effect = instance.GfxInstance.Get();
-    if (effect == nullptr || effect->Run() != instance.GfxRun || instance.Holder == nullptr) return;
+    if (effect == nullptr || effect->Run() != instance.GfxRun || instance.Holder.Get() == nullptr) return;
     const float span = instance.CloseChestTime - instance.OpenChestTime;
     // No closing delay: the loot is on the boss as soon as the chest opens.
     const float fraction = span > 0.0f ? Platform::Mathf::Clamp01((Platform::Time::time() - instance.OpenChestTime) / span) : 1.0f;
@@ -136,11 +142,11 @@ void LootController::StopLootGfx(LootInstance& instance) {
 }
 
 void LootController::FreeInstance(LootInstance& instance) {
-    if (instance.Holder != nullptr) {
-        if (auto* open = instance.Holder->OpenGfx.Get()) open->Stop(false);
-        if (auto* pool = Pool::GlobalPool::Pool<Slots::Loot>()) pool->FreeInstance(instance.Holder);
-        instance.Holder = nullptr;
+    if (LootHolder* holder = instance.Holder.Get()) {
+        if (auto* open = holder->OpenGfx.Get()) open->Stop(false);
+        if (auto* pool = Pool::GlobalPool::Pool<Slots::Loot>()) pool->FreeInstance(holder);
     }
+    instance.Holder.Reset();
     StopLootGfx(instance);
 }
 

@@ -13,11 +13,13 @@ namespace Corvane::Gameplay::Level {
 
 class LootHolder;
 
-// One running chest. The flying loot effect is held weakly with the run it was played in, and let go
-// once stopped, so a returned (or reused) effect is never moved or stopped again.
+// One running chest. The chest is held weakly (it goes with the level's pool, which a scene change may
+// destroy before the chests are given back); the flying loot effect is held weakly with the run it
+// was played in, and let go once stopped, so a returned (or reused) effect is never moved or stopped
+// again.
 struct LootInstance {
     int Id = 0;
-    LootHolder* Holder = nullptr;
+    Platform::ObjectRef<LootHolder> Holder;
     Platform::ObjectRef<Gfx::PoolableGFXHandler> GfxInstance;
     uint32_t GfxRun = 0;
     float OpenChestTime = 0.0f;

@@ -16,6 +16,7 @@
 #include "units/core/entities/IEntity.h"
 #include "units/npc/archetypes/NpcUnit.h"
 #include "units/npc/archetypes/StationaryNpcUnit.h"
+#include "units/npc/encounters/evilboss/EvilBossUnit.h"
 
 namespace Corvane::Gameplay::Gfx {
 
@@ -73,6 +74,8 @@ void NpcPresentation::BakeUnitPresentation(Unit::IEntity& unit) {
             alive = &walking->BasicComponents.Alive;
         } else if (auto* stationary = dynamic_cast<Unit::Npc::StationaryNpcUnit*>(&unit)) {
             alive = &stationary->BasicComponents.Alive;
+        } else if (auto* evil = dynamic_cast<Unit::Encounters::EvilBossUnit*>(&unit)) {
+            alive = &evil->BasicComponents.Alive;
         }
     }
     if (alive == nullptr) return;

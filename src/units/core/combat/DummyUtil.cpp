@@ -1,5 +1,8 @@
 #include "units/core/combat/DummyUtil.h"
 
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+
 #include "units/core/entities/DummyReferencesComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
@@ -35,6 +38,13 @@ void DummyUtil::SetReference(Components::DummyReferencesComponent& component, Du
 
 void DummyUtil::AddReference(Components::DummyReferencesComponent& component, DummyReferenceType type, Platform::Transform* reference) {
     component.DummyReferences.push_back(DummyReferencePair{type, reference});
+}
+
+void DummyUtil::RemapReferences(Components::DummyReferencesComponent& component, const Platform::CloneMap& map) {
+    for (DummyReferencePair& pair : component.DummyReferences) {
+        if (pair.Reference == nullptr || pair.Reference->GetGameObject() == nullptr) continue;
+        pair.Reference = &map.Map(pair.Reference->GetGameObject())->GetTransform();
+    }
 }
 
 void DummyUtil::RemoveReferenceByTransform(Components::DummyReferencesComponent& component, const Platform::Transform* reference) {

@@ -3,6 +3,10 @@
 #include "platform/engine/Transform.h"
 #include "units/core/entities/DummyReferenceType.h"
 
+namespace Platform {
+class CloneMap;
+}
+
 namespace Corvane::Gameplay::Unit {
 
 namespace Components {
@@ -19,6 +23,9 @@ public:
     static void SetReference(Components::DummyReferencesComponent& component, DummyReferenceType type, Platform::Transform* reference);
     static void AddReference(Components::DummyReferencesComponent& component, DummyReferenceType type, Platform::Transform* reference);
     static void RemoveReferenceByTransform(Components::DummyReferencesComponent& component, const Platform::Transform* reference);
+    // A clone's points are objects of the clone's own model: each point the clone copied from its
+    // original is moved onto the clone's object of that point (one outside the clone stays).
+    static void RemapReferences(Components::DummyReferencesComponent& component, const Platform::CloneMap& map);
 };
 
 }  // namespace Corvane::Gameplay::Unit

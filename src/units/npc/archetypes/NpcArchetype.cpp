@@ -1,5 +1,7 @@
 #include "units/npc/archetypes/NpcArchetype.h"
 
+#include "units/core/combat/DummyUtil.h"
+
 #include <type_traits>
 
 #include "platform/animation/Animator.h"
@@ -42,6 +44,12 @@ void NpcArchetype<Components>::OnDestroy() {
 template <class Components>
 void NpcArchetype<Components>::Bake() {
     NpcArchetypeSteps::Bake(*this, BasicComponents.Alive.DeathGfx.Get(), SkillsInOrder());
+}
+
+template <class Components>
+void NpcArchetype<Components>::RemapReferences(const Platform::CloneMap& map) {
+    Entity::RemapReferences(map);
+    DummyUtil::RemapReferences(BasicComponents.Dummy, map);
 }
 
 template class NpcArchetype<BasicUnitComponents>;

@@ -24,6 +24,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Bake() override;
+    // Its dummy points are objects of its own model: a clone points at the clone's.
+    void RemapReferences(const Platform::CloneMap& map) override;
 
     bool IsSetUp() const { return _setUp; }
     // The skill components in the order the unit adds them.

@@ -5,7 +5,9 @@
 
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/TemplateComponentType.h"
+#include "units/core/combat/DummyUtil.h"
 #include "units/core/entities/Attribute.h"
+#include "units/core/entities/DummyReferenceType.h"
 #include "units/core/movement/MovementBehaviour.h"
 
 #include <string>
@@ -81,7 +83,12 @@ public:
             .Custom("AttackPower", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.AttackPower); })
             .Custom("Defense", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.Defense); })
             .Custom("AttackSpeed", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.AttackSpeed); })
-            .Custom("Diameter", [](T& u, const Json& v) { Read(v, u.BasicComponents.World.Diameter); });
+            .Custom("Diameter", [](T& u, const Json& v) { Read(v, u.BasicComponents.World.Diameter); })
+            // The point of its model its lines are spoken from (a child of the template); a unit
+            // whose archetype carries it over its clones (RemapReferences) keeps it in its pool.
+            .Link("DialoguePoint", [](T& u, Platform::Transform& point) {
+                DummyUtil::SetReference(u.BasicComponents.Dummy, DummyReferenceType::DummyDialogue, &point);
+            });
         // Units that never walk have no movement to keep a distance with.
         if constexpr (requires(T& u) { u.BasicComponents.Movement; }) {
             builder.Custom("MinDistance", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.MinDistance); })

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EvilBossSkillsFixture.h"
+#include "support/RecordingSpawnController.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "platform/assets/SceneTemplate.h"
@@ -374,6 +375,43 @@ TEST_F(EvilBossSkillsTest, TheEvilBossTemplateInJsonCarriesItsLeapAndSpecials) {
              R"({"objects": [{"name": "B", "components": [{"type": "EvilBossUnit", "fields": {"BasicAttacks": {"Damage": 1}}}]}]})"}) {
         EXPECT_FALSE(Platform::SceneTemplate::Parse(nlohmann::json::parse(bad), "B")) << bad;
     }
+}
+
+
+// The specials call the units their templates name and the meteors their template names, found as
+// every link of a unit is; a name that is no unit fails the boss's load.
+TEST_F(EvilBossSkillsTest, TheSpecialsCallTheUnitsTheirTemplateNames) {
+    Npc::NpcTemplateTypes::Register();
+    EvilBossTemplateTypes::Register();
+    TestSupport::TestMeleeUnit* guard = TestSupport::MakeUnitTemplate(Teams::HeroesTeam);
+    TestSupport::TestMeleeUnit* turret = TestSupport::MakeUnitTemplate(Teams::HeroesTeam);
+    Platform::GameObject* meteor = Platform::GameObject::Create("Meteor");
+    Npc::NpcTemplateTypes::Templates = [&](std::string_view name) -> Platform::GameObject* {
+        if (name == "Guard") return guard->GetGameObject();
+        if (name == "Turret") return turret->GetGameObject();
+        if (name == "Meteor") return meteor;
+        return nullptr;
+    };
+    auto parse = [](const std::string& specials) {
+        return Platform::SceneTemplate::Parse(
+            nlohmann::json::parse(R"({"objects": [{"name": "EvilBoss", "components": [{"type": "EvilBossUnit", "fields": {)" + specials + "}}]}]}"),
+            "EvilBoss");
+    };
+    auto loaded = parse(R"("MeteorStorm": {"SpawnPoint": {"ToSpawn": "Guard"}, "Projectile": "Meteor", "Cast": {"Animation": "Summon"}},
+                           "TurretAround": {"TurretSpawnPoint": {"ToSpawn": "Turret"}, "MinionSpawnPoint": {"ToSpawn": "Guard"},
+                                            "Cast": {"Animation": "Summon"}})");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    auto* boss = loaded.Asset->Instantiate()->GetComponent<AuthoredEvilBossUnit>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->MeteorStormSkill.Definition.SpawnPointBaseConfig.ToSpawn.Get(), guard);
+    EXPECT_EQ(boss->MeteorStormSkill.Definition.Projectile.Get(), meteor);
+    EXPECT_EQ(boss->TurretAroundSkill.Definition.TurretSpawnPointConfig.ToSpawn.Get(), turret);
+    EXPECT_EQ(boss->TurretAroundSkill.Definition.MinionSpawnPointConfig.ToSpawn.Get(), guard);
+    for (const char* bad : {R"("MeteorStorm": {"SpawnPoint": {"ToSpawn": "Meteor"}, "Cast": {"Animation": "Summon"}})",
+                            R"("TurretAround": {"TurretSpawnPoint": {"ToSpawn": "Nobody"}, "Cast": {"Animation": "Summon"}})"}) {
+        EXPECT_FALSE(parse(bad)) << bad;
+    }
+    Npc::NpcTemplateTypes::Templates = {};
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ public:
 
     void DialogueSetup(Platform::Camera* gameCam);
     int DialoguesOpen() const { return static_cast<int>(_dialogueList.size()); }
+    // The bubbles open now, oldest first.
+    const std::vector<Platform::ObjectRef<DialogueFollower>>& OpenBubbles() const { return _dialogueList; }
     bool IsSequenceRunning() const { return isSequenceRunning; }
     bool IsLocked() const { return _isLocked; }
 

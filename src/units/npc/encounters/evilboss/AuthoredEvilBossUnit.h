@@ -35,12 +35,23 @@ public:
           HasTurretAround(other.HasTurretAround) {}
 
     void Awake() override {
+        PointAtOwnSkills();
+        EvilBossUnit::Awake();
+    }
+    // A template is baked before it ever wakes: its skills must be found then too, or the units its
+    // specials call get no pool and never come.
+    void Bake() override {
+        PointAtOwnSkills();
+        EvilBossUnit::Bake();
+    }
+
+private:
+    void PointAtOwnSkills() {
         BasicAttacks.clear();
         for (Npc::MeleeBasicAttackComponent& attack : BasicAttackSkills) BasicAttacks.push_back(&attack);
         JumpExplode = HasJumpExplode ? &JumpExplodeSkill : nullptr;
         MeteorStorm = HasMeteorStorm ? &MeteorStormSkill : nullptr;
         TurretAround = HasTurretAround ? &TurretAroundSkill : nullptr;
-        EvilBossUnit::Awake();
     }
 };
 

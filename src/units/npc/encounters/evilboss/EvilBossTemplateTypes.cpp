@@ -40,6 +40,14 @@ void ReadSpawnPoint(const Json& object, const char* name, Npc::NpcSummonConfig& 
     ReadIf(v, "Delay", config.Delay);
     ReadIf(v, "SpawnRadius", config.SpawnRadius);
     ReadIf(v, "SpawnerType", config.SpawnerType);
+    // The summoned unit, by asset name as every link of a unit; without one the special calls nobody.
+    const Json& unit = Member(v, "ToSpawn");
+    if (unit.is_null()) return;
+    Platform::ObjectRef<Platform::GameObject> linked;
+    NpcTemplateTypes::ReadTemplateLink(unit, linked);
+    Entity* entity = linked.Get() != nullptr ? linked->GetComponent<Entity>() : nullptr;
+    if (entity == nullptr) throw TemplateFieldError(std::string(name) + " ToSpawn names a template that is not a unit");
+    config.ToSpawn = Platform::ObjectRef<Entity>(entity);
 }
 
 void ReadScaled(const Json& object, std::vector<AttributePercentageWrapper>& shares) {
@@ -64,7 +72,7 @@ void ReadLeap(const Json& v, SpecialProjectileFromAbove::JumpExplodeComponent& s
 }
 
 // {"Cooldown", "SpawnAmount", "ScaleSize", "SpawnPoint": {...}, "Range", "Radius", "Damage",
-//  "ProjectileCount", "ProjectileInterval", "Duration", "Cast": {...}, "Jump": {...}, "Fall": {...}}
+//  "ProjectileCount", "ProjectileInterval", "Projectile", "Duration", "Cast": {...}, "Jump": {...}, "Fall": {...}}
 void ReadMeteorStorm(const Json& v, SpecialProjectileFromAbove::SpecialProjectileFromAboveComponent& skill) {
     if (!v.is_object()) throw TemplateFieldError("the meteor storm expects an object");
     auto& d = skill.Definition;
@@ -78,6 +86,7 @@ void ReadMeteorStorm(const Json& v, SpecialProjectileFromAbove::SpecialProjectil
     ReadCount(v, "ProjectileCount", d.ProjectileCount);
     ReadIf(v, "ProjectileInterval", d.ProjectileInterval);
     if (d.ProjectileInterval < 0.0f) throw TemplateFieldError("ProjectileInterval cannot be negative");
+    if (const Json& projectile = Member(v, "Projectile"); !projectile.is_null()) NpcTemplateTypes::ReadTemplateLink(projectile, d.Projectile);
     NpcTemplateTypes::ReadSkillAnimation(Member(v, "Cast"), d.SummonMultipleCastDefinition);
     ReadAnimationIf(v, "Jump", d.JumpAnimationDefinition);
     ReadAnimationIf(v, "Fall", d.FallAnimationDefinition);

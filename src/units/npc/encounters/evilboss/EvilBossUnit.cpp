@@ -3,6 +3,7 @@
 #include "core/pools/scene/IBakeable.h"
 #include "core/pools/scene/ScenePool.h"
 #include "platform/animation/Animator.h"
+#include "units/core/combat/DummyUtil.h"
 #include "units/core/rules/EntityUtil.h"
 #include "units/npc/INpcPresentation.h"
 
@@ -39,6 +40,11 @@ void EvilBossUnit::OnDestroy() {
     if (!_setUp) return;
     _setUp = false;
     EntityUtil::ReleaseBasicUnit(*this, BasicComponents);
+}
+
+void EvilBossUnit::RemapReferences(const Platform::CloneMap& map) {
+    Entity::RemapReferences(map);
+    DummyUtil::RemapReferences(BasicComponents.Dummy, map);
 }
 
 void EvilBossUnit::Bake() {

@@ -38,6 +38,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Its dummy points are objects of its own model: a clone points at the clone's.
+    void RemapReferences(const Platform::CloneMap& map) override;
     void Bake() override;
 
     // Every skill of the list above that is set, in table order.

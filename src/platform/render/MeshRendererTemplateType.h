@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Platform {
+
+// Registers the mesh renderer as the scene template type "MeshRenderer" (no fields): the drawn part
+// of a unit's model, which the speech bubbles and the cameras' visibility tests look for. The
+// composition root calls it with the game's other template types.
+class MeshRendererTemplateType {
+public:
+    static void Register();
+};
+
+}  // namespace Platform

@@ -1,0 +1,25 @@
+#include "LootLog.h"
+
+#include <string>
+
+#include "RoadLog.h"
+#include "level/flow/ILevelManager.h"
+#include "player/ILevelUtil.h"
+
+void LootLog::FrameDone() {
+    const auto* level = Corvane::Gameplay::Level::ILevelManager::Current;
+    if (level == nullptr) {
+        _dropped = 0;
+        return;
+    }
+    const int dropped = level->CollectedBoosters();
+    // A level starting afresh counts from none again.
+    if (dropped < _dropped) _dropped = 0;
+    if (dropped > _dropped && Log != nullptr) {
+        const auto* rules = Corvane::Players::ILevelUtil::Current;
+        const std::string limit = rules != nullptr ? " of at most " + std::to_string(rules->GetMaxBoosterDrop()) : std::string();
+        Log->Line("loot", "a fallen enemy drops booster " + std::to_string(dropped) + limit +
+                              (level->HasLootPowerUp() ? ", the loot power-up chosen" : ""));
+    }
+    _dropped = dropped;
+}
