@@ -150,7 +150,7 @@ void ShopRoad::Build(Road& road) {
     VipRoad::Add(road);
     EventsRoad::Add(road);
     road.EndsWith("the first level was won; then 3 boosters were bought with rubies in the shop's boosters tab and their chests "
-                  "opened, a gold pack was bought in its gold tab, 2 potions through the consumables tab's checkout, the daily quest the seeded player's earlier chest finished and "
+                  "opened, a gold pack was bought in its gold tab, 2 potions through the consumables tab's checkout and an experience boost with its ruby button, the daily quest the seeded player's earlier chest finished and "
                   "the day's login reward were collected, the achievements screen showed its rows, the VIP screen its "
                   "tiers and the event list the running and coming events, the first location its event banner and the map's shop node the mystery shop, before the lair hub opened again");
 }
