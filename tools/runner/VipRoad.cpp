@@ -7,6 +7,7 @@
 #include "meta/vip/VIPPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
+#include "player/helpers/RewardItemGui.h"
 #include "player/model/Player.h"
 #include "ui/CVUIPanelType.h"
 
@@ -36,8 +37,15 @@ std::string Shown() {
         const Platform::UI::Label* label = name != nullptr ? name->Label.Get() : nullptr;
         if (label != nullptr && !label->Text().empty()) tier = label->Text();
     }
+    const auto quantity = [](const Platform::ObjectRef<Corvane::Players::RewardItemGui>& icon) {
+        const Corvane::Players::RewardItemGui* gui = icon.Get();
+        const Platform::UI::Label* label = gui != nullptr ? gui->QuantityLabel.Get() : nullptr;
+        return label != nullptr ? label->Text() : std::string("?");
+    };
     return "the VIP screen lists " + std::to_string(panel->Items().size()) + " tiers; the player's tier " + tier + ", points " +
-           (progress != nullptr ? progress->Text() : std::string("?"));
+           (progress != nullptr ? progress->Text() : std::string("?")) + "; the tier's daily reward shows " +
+           quantity(panel->HardCurrencyReward) + " rubies, " + quantity(panel->SoftCurrencyReward) + " gold and lucky charms " +
+           quantity(panel->LuckCharmReward);
 }
 
 }  // namespace
