@@ -28,6 +28,7 @@
 #include "net/records/shop/BuySoftCurrencyTO.h"
 #include "net/records/social/CollectBossForHireReward.h"
 #include "net/records/social/CollectMessageTO.h"
+#include "platform/math/Mathf.h"
 #include "player/model/Player.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerProcess.h"
@@ -179,7 +180,8 @@ TEST_F(DevServerPaymentsTest, ACollectedQuestIsPaidAsItsRowShowsItOnceAndAnUnkno
     // floor(L / (L x L)^1.05 x X x multiplier), L x L and 1.05 in single precision.
     const double needed = Corvane::Players::Player::CalculateNeededExperience(10);
     const float squared = 10.0f * 10.0f;
-    const auto experience = static_cast<std::int32_t>(std::floor(10.0 / std::pow(static_cast<double>(squared), static_cast<double>(1.05f)) * needed * 0.5));
+    const auto experience =
+        Platform::Mathf::FloatToInt<std::int32_t>(std::floor(10.0 / std::pow(static_cast<double>(squared), static_cast<double>(1.05f)) * needed * 0.5));
     EXPECT_EQ(after->SoftCurrency, 500 + 69);
     EXPECT_EQ(after->HardCurrency, 100 + 2);
     EXPECT_EQ(after->Experience, levelTen + experience);
