@@ -252,6 +252,68 @@ TEST_F(DevServerPaymentsTest, PotionsAndBoostsAreChargedTheirCataloguePrice) {
     EXPECT_EQ(after->HardCurrency, 0);
 }
 
+// Each purchase in rubies books the VIP points the client adds for it (the shipped programme's one
+// point a ruby, of the price before any VIP discount; a boost's of its catalogue base price), so a
+// fresh start shows the player the points it saw; a purchase in gold books none.
+TEST_F(DevServerPaymentsTest, RubyPurchasesBookTheVipPointsTheClientAdds) {
+    const std::int32_t boss = AddBoss();
+    ASSERT_GT(boss, 0);
+    const auto points = [&] {
+        const auto player = Stored();
+        return player && player->VipData ? player->VipData->VipPoints : 0;
+    };
+    struct Case {
+        const char* name;
+        std::function<Answer()> buy;
+        int points;
+    };
+    const std::vector<Case> cases = {
+        {"gold pack 1 for 10 rubies",
+         [&] {
+             TO::Currencies::BuySoftCurrencyTO r;
+             r.PlayerId = playerId;
+             r.SoftCurrencyPackId = 1;
+             return client.Post("api/player/buy_soft_currency", r);
+         },
+         10},
+        {"2 of potion 1 for 2 rubies each",
+         [&] {
+             TO::Potions::BuyPotionTO r;
+             r.PlayerId = playerId;
+             r.PotionId = 1;
+             r.PotionQuantityToIncrement = 2;
+             r.HardCurrencyToDecrement = 4;
+             return client.Post("api/player/buy_potion", r);
+         },
+         4},
+        {"2 of potion 1 for 50 gold each",
+         [&] {
+             TO::Potions::BuyPotionTO r;
+             r.PlayerId = playerId;
+             r.PotionId = 1;
+             r.PotionQuantityToIncrement = 2;
+             r.SoftCurrencyToDecrement = 100;
+             return client.Post("api/player/buy_potion", r);
+         },
+         0},
+        {"boost 1 of base price 20",
+         [&] {
+             TO::Potions::BuyTemporaryBoostTO r;
+             r.PlayerId = playerId;
+             r.BossId = boss;
+             r.BoostId = 1;
+             return client.Post("api/player/buy_boost", r);
+         },
+         20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = points();
+        ASSERT_EQ(c.buy().Status, 200);
+        EXPECT_EQ(points(), before + c.points);
+    }
+}
+
 TEST_F(DevServerPaymentsTest, ASavedRecordKeepsTheBoundsAndWhatOnlyTheServerSets) {
     ASSERT_FALSE(client.Create("other-device", "Grim").empty());
     ASSERT_GT(AddBoss(), 0);

@@ -10,7 +10,6 @@
 #include "meta/rewards/DailyRewardSlot.h"
 #include "meta/rewards/DailyRewardsPanel.h"
 #include "net/records/player/PlayerModel.h"
-#include "net/service/PlayerService.h"
 #include "screens/map/rewards/RewardConfirmationPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/math/Mathf.h"
@@ -191,50 +190,22 @@ RoadStage CollectToday(Road& road) {
 
 // The server pays a collected quest itself: its stored record must hold the purse and the experience
 // the device gave itself, or the next start would show the player something else.
+std::string Purse(int gold, int rubies, int experience) {
+    return std::to_string(gold) + " gold, " + std::to_string(rubies) + " rubies and " + std::to_string(experience) + " experience";
+}
+
+std::string PurseShown() {
+    const auto* player = LoadedPlayer();
+    return player != nullptr ? Purse(player->SoftCurrency(), player->HardCurrency(), player->TotalExperience()) : std::string("no purse");
+}
+
 RoadStage QuestPaidByTheServer(Road& road) {
-    RoadStage stage;
-    stage.Name = "the server holds the quest's pay";
-    stage.FrameBudget = 300;
-    struct Asked {
-        bool Answered = false;
-        std::shared_ptr<POCO::PlayerModel> Record;
-    };
-    auto asked = std::make_shared<Asked>();
-    stage.Begin = [asked] {
-        *asked = Asked{};
-        auto* service = Assets::Scripts::Service::PlayerService::Instance();
-        if (LoadedPlayer() == nullptr || service == nullptr) return std::string("no player to compare");
-        // The owner's own record, asked by its device: by id the server answers any asker the public view.
-        service->RetrieveByUniqueDeviceId(Corvane::Players::PlayerHandler::UniqueDeviceId(),
-                                          [asked](const std::shared_ptr<POCO::PlayerModel>& record) {
-                                              asked->Answered = true;
-                                              asked->Record = record;
-                                          },
-                                          nullptr);
-        return std::string();
-    };
-    stage.Done = [asked, logging = &road](std::string& waiting) {
-        waiting = "\"retrieve_by_unique_device_id\" to be answered";
-        if (!asked->Answered) return false;
-        const auto* player = LoadedPlayer();
-        if (player == nullptr || !asked->Record) {
-            logging->Fail("the server holds no record of the player");
-            return false;
-        }
-        const auto& record = *asked->Record;
-        const auto text = [](int gold, int rubies, int experience) {
-            return std::to_string(gold) + " gold, " + std::to_string(rubies) + " rubies and " + std::to_string(experience) + " experience";
-        };
-        const std::string device = text(player->SoftCurrency(), player->HardCurrency(), player->TotalExperience());
-        const std::string stored = text(record.SoftCurrency, record.HardCurrency, record.Experience);
-        if (device != stored) {
-            logging->Fail("after the quest the purse holds " + device + ", the server " + stored);
-            return false;
-        }
-        logging->Log().Line("quests", "after the quest the purse holds " + device + ", as the server holds them");
-        return true;
-    };
-    return stage;
+    return RoadScripts::ServerRecordAgrees(
+        road, "the server holds the quest's pay", "quests", [] { return "after the quest the purse holds " + PurseShown(); },
+        [](const POCO::PlayerModel& record) {
+            const std::string stored = Purse(record.SoftCurrency, record.HardCurrency, record.Experience);
+            return stored == PurseShown() ? std::string() : "after the quest the purse holds " + PurseShown() + ", the server " + stored;
+        });
 }
 
 }  // namespace

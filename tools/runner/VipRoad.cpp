@@ -7,6 +7,8 @@
 #include "meta/vip/VIPPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
+#include "net/records/player/PlayerModel.h"
+#include "player/handler/PlayerHandler.h"
 #include "player/helpers/RewardItemGui.h"
 #include "player/model/Player.h"
 #include "ui/CVUIPanelType.h"
@@ -48,6 +50,12 @@ std::string Shown() {
            quantity(panel->LuckCharmReward);
 }
 
+int PointsShown() {
+    const auto* handler = Corvane::Players::PlayerHandler::Instance();
+    const auto* player = handler != nullptr ? handler->Player.get() : nullptr;
+    return player != nullptr && player->VipData ? player->VipData->VipPoints : 0;
+}
+
 }  // namespace
 
 void VipRoad::Add(Road& road) {
@@ -59,6 +67,14 @@ void VipRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(open));
+    // The rubies spent on the road each booked VIP points on the device; the server books the same.
+    road.Add(RoadScripts::ServerRecordAgrees(
+        road, "the server holds the VIP points", "vip", [] { return "the player holds " + std::to_string(PointsShown()) + " VIP points"; },
+        [](const POCO::PlayerModel& record) {
+            const int stored = record.VipData ? record.VipData->VipPoints : 0;
+            return stored == PointsShown() ? std::string()
+                                           : "the player holds " + std::to_string(PointsShown()) + " VIP points, the server " + std::to_string(stored);
+        }));
     road.Add(RoadScripts::Tap("back to the hub", "HubButton", 300, [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); },
                               "the hub to open again"));
 }
