@@ -131,7 +131,7 @@ RoadStage CollectToday(Road& road) {
     stage.Name = "collect today's login reward";
     stage.FrameBudget = 900;
     // The choice popup's title: its key has no text in the shipped table, which shows its default.
-    stage.ExpectedPopups = {"..."};
+    stage.ExpectedPopups = {"...", "Choose your reward"};
     auto day = std::make_shared<int>(0);
     auto tapped = std::make_shared<bool>(false);
     auto effects = std::make_shared<bool>(false);

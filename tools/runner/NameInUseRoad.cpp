@@ -69,7 +69,7 @@ void NameInUseRoad::Add(Road& road) {
             return state->Cancelled && handler != nullptr && handler->OpenCount() == 0;
         },
         "\"rename_boss\" to be refused, its popup answered and the rename cancelled");
-    rename.ExpectedPopups = {"BossNamePopupValidationTitle", "", TakenTitle};
+    rename.ExpectedPopups = {"BossNamePopupValidationTitle", "Rename your boss", "", "Name your boss (3 to 20 characters)", TakenTitle};
     const auto tap = rename.Begin;
     rename.Begin = [tap, state] {
         *state = Rename{};
