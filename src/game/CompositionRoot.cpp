@@ -164,6 +164,7 @@
 #include "game/RewardAtlases.h"
 #include "game/GoldShopTemplateTypes.h"
 #include "game/VipScreenTemplateTypes.h"
+#include "game/RankingTemplateTypes.h"
 #include "game/ShopRewardPopup.h"
 #include "meta/shop/ShopGoldPanel.h"
 #include "meta/shop/ShopItemGold.h"
@@ -878,11 +879,12 @@ void CompositionRoot::InstallScenes() {
 
 // The account-link popups, the inspection popup they open and the guild popup it opens: their
 // template types and buttons' actions, after the interface's own (forgotten with the registry and the click actions); and the
-// ranked level panel's rows and play button on the world map's.
+// ranked level panel's rows and play button on the world map's; the ranked top hundred's popup and lines.
 void CompositionRoot::InstallAccounts() {
     _installs.Call(&Social::AccountLinkTemplateTypes::Register, [] {});
     _installs.Call(&Guild::GuildTemplateTypes::Register, [] {});
     _installs.Set(Ranking::IRankedLevelView::Current, &rankedLevelView);
+    _installs.Call(&RankingTemplateTypes::Register, [] {});
 }
 
 namespace {

@@ -42,6 +42,7 @@
 #include "screens/lair/ClassSkillsPanel.h"
 #include "platform/ui/DragDropContainer.h"
 #include "ui/UIDragDropItemEnhanced.h"
+#include "screens/lair/InformationBarHandler.h"
 #include "screens/lair/LairPanel.h"
 #include "screens/lair/NavigationBarButton.h"
 #include "screens/lair/NavigationBarHandler.h"
@@ -298,6 +299,9 @@ void RegisterLair() {
         .Custom("StateType", TypeField(&Lair::NavigationBarButton::StateType))
         .Link("ParentState", Ref(&Lair::NavigationBarButton::ParentState));
     Action<Lair::NavigationBarButton>("NavigationBarButton.OnButtonClicked", [](auto& b) { b.OnButtonClicked(); });
+    ComponentTypeRegistry::Register<Lair::InformationBarHandler>("InformationBarHandler")
+        .Link("BossArea", Ref(&Lair::InformationBarHandler::BossArea));
+    Action<Lair::InformationBarHandler>("InformationBarHandler.EditBossName", [](auto& b) { b.EditBossName(); });
     RegisterOnce<Lair::BossStatsHandler>("BossStatsHandler");
     ComponentTypeRegistry::Register<Lair::BossPanel>("BossPanel")
         .Link("StateToListenTo", Ref(&Lair::BossPanel::StateToListenTo))

@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
+#include "player/helpers/RewardItemGui.h"
 #include "ui/UIClickAction.h"
 
 namespace Corvane::Game {
@@ -30,7 +31,20 @@ void VipScreenTemplateTypes::Register() {
         .Link("VipItemsTable", TemplateLinks::Part(&VIPPanel::VipItemsTable))
         .Link("PermanentRewardsTable", TemplateLinks::Part(&VIPPanel::PermanentRewardsTable))
         .Link("PermanentRewardsScroll", TemplateLinks::Part(&VIPPanel::PermanentRewardsScroll))
-        .Link("VipDailyRewardTimerLabel", TemplateLinks::Part(&VIPPanel::VipDailyRewardTimerLabel));
+        .Link("VipDailyRewardTimerLabel", TemplateLinks::Part(&VIPPanel::VipDailyRewardTimerLabel))
+        .Link("HardCurrencyReward", TemplateLinks::Part(&VIPPanel::HardCurrencyReward))
+        .Link("SoftCurrencyReward", TemplateLinks::Part(&VIPPanel::SoftCurrencyReward))
+        .Link("LuckCharmReward", TemplateLinks::Part(&VIPPanel::LuckCharmReward));
+    // The reward icon is the reward lists' own; the VIP screen is the first layout to place one.
+    using Players::RewardItemGui;
+    if (ComponentTypeRegistry::Find("RewardItemGui") == nullptr) {
+        ComponentTypeRegistry::Register<RewardItemGui>("RewardItemGui")
+            .Link("RaritySprite", TemplateLinks::Part(&RewardItemGui::RaritySprite))
+            .Link("IconSprite", TemplateLinks::Part(&RewardItemGui::IconSprite))
+            .Link("RankIconSprite", TemplateLinks::Part(&RewardItemGui::RankIconSprite))
+            .Link("QuantityLabel", TemplateLinks::Part(&RewardItemGui::QuantityLabel))
+            .Link("QuantityBorder", TemplateLinks::Part(&RewardItemGui::QuantityBorder));
+    }
     ComponentTypeRegistry::Register<VIPItem>("VIPItem")
         .Link("MainSprite", TemplateLinks::Part(&VIPItem::MainSprite))
         .Link("BackgroundSprite", TemplateLinks::Part(&VIPItem::BackgroundSprite))

@@ -79,7 +79,8 @@ protected:
         Corvane::Events::EventUtil::Release();
         MapScreenOn::TearDown();
         GameScenes::Release();
-        Corvane::Assets::CVAssetManager::CloseConfigurationBundles();
+        // A test that set the bundles up (the mystery shop's) leaves none of them to the next test.
+        Corvane::Assets::CVAssetManager::Release();
         Corvane::Localization::LocalizationUtil::Main.reset();
         Alias::Manager<Corvane::Util::IServerClock>().Reset();
     }

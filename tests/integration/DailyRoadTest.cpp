@@ -1,5 +1,5 @@
 // The daily screens against the development server: a finished quest's row collects it
-// ("collect_daily_quest"), the server books the rest and the row is hidden; the day's login reward,
+// ("collect_daily_quest"), the server books its rest and pays it, and the row is hidden; the day's login reward,
 // a day of two chests, goes through the choice popup, "collect_login_reward" pays it, the effects run
 // under the transition lock and the day turns collected, as the stored player says too.
 
@@ -169,6 +169,8 @@ TEST_F(DailyRoadTest, AFinishedQuestIsCollectedAndItsRowHidden) {
         return shown != nullptr && shown->CollectButton->ActiveSelf() && !panel->Animating();
     }));
     const int rubies = handler->Player->HardCurrency();
+    const auto before = LoadPlayer(Device);
+    ASSERT_TRUE(before);
     shown->Collect();
     ASSERT_TRUE(RunUntil([&] { return manager.IsDailyQuestCollected(1); }));
     EXPECT_EQ(handler->Player->HardCurrency(), rubies + 2) << "the row's rubies, given on the device";
@@ -179,6 +181,8 @@ TEST_F(DailyRoadTest, AFinishedQuestIsCollectedAndItsRowHidden) {
     ASSERT_TRUE(stored && stored->DailyQuests && stored->DailyQuests->size() == 1u);
     const auto& booked = *stored->DailyQuests->front();
     EXPECT_EQ(booked.QuestId, 1);
+    EXPECT_EQ(stored->HardCurrency, before->HardCurrency + 2) << "the server pays the quest's rubies into its own record";
+    EXPECT_GT(stored->SoftCurrency, before->SoftCurrency) << "and its gold";
     EXPECT_LT((clock->ServerDateSkewed() - booked.LastTimeCollected).TotalMinutes(), 5.0) << "its rest starts now";
 }
 

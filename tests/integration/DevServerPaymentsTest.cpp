@@ -1,12 +1,14 @@
 // What the development server pays and charges, tried over loopback as a hostile client would:
 // every payment past a purse's bound is refused (never wrapped), a stored day outside the month is a
-// refusal (never an index), purchases are charged their catalogue price, the day's limits are the
+// refusal (never an index), purchases are charged their catalogue price, a collected quest is paid as
+// its row shows it, the day's limits are the
 // server's, a saved record cannot break the bounds or set what only the server sets, and the
 // developer's routes answer only with their option.
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,10 +23,13 @@
 #include "net/records/player/PlayerModel.h"
 #include "net/records/quests_stats/CollectAchievementTO.h"
 #include "net/records/quests_stats/CollectDailyLoginRewardTO.h"
+#include "net/records/quests_stats/CollectDailyQuestTO.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/shop/BuySoftCurrencyTO.h"
 #include "net/records/social/CollectBossForHireReward.h"
 #include "net/records/social/CollectMessageTO.h"
+#include "platform/math/Mathf.h"
+#include "player/model/Player.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerProcess.h"
 
@@ -156,6 +161,50 @@ TEST_F(DevServerPaymentsTest, AStoredLoginDayOutsideTheMonthIsRefusedNotIndexed)
     }
 }
 
+TEST_F(DevServerPaymentsTest, ACollectedQuestIsPaidAsItsRowShowsItOnceAndAnUnknownOneNotAtAll) {
+    // A player at the start of level 10, as the client counts levels from the stored experience.
+    std::int32_t levelTen = 0;
+    for (int level = 1; level < 10; ++level) levelTen += Corvane::Players::Player::CalculateNeededExperience(level);
+    Arrange([levelTen](POCO::PlayerModel& p) {
+        p.Experience = levelTen;
+        p.SoftCurrency = 500;
+        p.HardCurrency = 100;
+    });
+    TO::DailyQuests::CollectDailyQuestTO collect;
+    collect.PlayerId = playerId;
+    collect.QuestId = 1;  // the shipped chest quest: gold multiplier 1, experience multiplier 0.5, 2 rubies
+    ASSERT_EQ(client.Post("api/player/collect_daily_quest", collect).Status, 200);
+    auto after = Stored();
+    ASSERT_TRUE(after);
+    // Level 10 and multiplier 1 give 69 gold before bonuses; the experience is
+    // floor(L / (L x L)^1.05 x X x multiplier), L x L and 1.05 in single precision.
+    const double needed = Corvane::Players::Player::CalculateNeededExperience(10);
+    const float squared = 10.0f * 10.0f;
+    const auto experience =
+        Platform::Mathf::FloatToInt<std::int32_t>(std::floor(10.0 / std::pow(static_cast<double>(squared), static_cast<double>(1.05f)) * needed * 0.5));
+    EXPECT_EQ(after->SoftCurrency, 500 + 69);
+    EXPECT_EQ(after->HardCurrency, 100 + 2);
+    EXPECT_EQ(after->Experience, levelTen + experience);
+    EXPECT_GT(experience, 0);
+
+    struct Case {
+        const char* name;
+        std::int32_t questId;
+        int status;
+    };
+    for (const Case& c : {Case{"the same quest within 24 hours", 1, 409}, Case{"a quest the catalogue lacks", 99, 404}}) {
+        SCOPED_TRACE(c.name);
+        collect.QuestId = c.questId;
+        EXPECT_EQ(client.Post("api/player/collect_daily_quest", collect).Status, c.status);
+        const auto again = Stored();
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->SoftCurrency, after->SoftCurrency);
+        EXPECT_EQ(again->HardCurrency, after->HardCurrency);
+        EXPECT_EQ(again->Experience, after->Experience);
+        EXPECT_EQ(again->DailyQuests ? again->DailyQuests->size() : 0u, 1u) << "only the collected quest is booked";
+    }
+}
+
 TEST_F(DevServerPaymentsTest, VideoReductionsStopAtTheDaysMaximumOfThree) {
     for (int reduction = 1; reduction <= 3; ++reduction) {
         EXPECT_EQ(client.Post("api/player/reduce_video_reward_cooldown", DevServerClient::Text(playerId)).Status, 200) << reduction;
@@ -201,6 +250,68 @@ TEST_F(DevServerPaymentsTest, PotionsAndBoostsAreChargedTheirCataloguePrice) {
     const auto after = Stored();
     EXPECT_EQ(after->SoftCurrency, 0);
     EXPECT_EQ(after->HardCurrency, 0);
+}
+
+// Each purchase in rubies books the VIP points the client adds for it (the shipped programme's one
+// point a ruby, of the price before any VIP discount; a boost's of its catalogue base price), so a
+// fresh start shows the player the points it saw; a purchase in gold books none.
+TEST_F(DevServerPaymentsTest, RubyPurchasesBookTheVipPointsTheClientAdds) {
+    const std::int32_t boss = AddBoss();
+    ASSERT_GT(boss, 0);
+    const auto points = [&] {
+        const auto player = Stored();
+        return player && player->VipData ? player->VipData->VipPoints : 0;
+    };
+    struct Case {
+        const char* name;
+        std::function<Answer()> buy;
+        int points;
+    };
+    const std::vector<Case> cases = {
+        {"gold pack 1 for 10 rubies",
+         [&] {
+             TO::Currencies::BuySoftCurrencyTO r;
+             r.PlayerId = playerId;
+             r.SoftCurrencyPackId = 1;
+             return client.Post("api/player/buy_soft_currency", r);
+         },
+         10},
+        {"2 of potion 1 for 2 rubies each",
+         [&] {
+             TO::Potions::BuyPotionTO r;
+             r.PlayerId = playerId;
+             r.PotionId = 1;
+             r.PotionQuantityToIncrement = 2;
+             r.HardCurrencyToDecrement = 4;
+             return client.Post("api/player/buy_potion", r);
+         },
+         4},
+        {"2 of potion 1 for 50 gold each",
+         [&] {
+             TO::Potions::BuyPotionTO r;
+             r.PlayerId = playerId;
+             r.PotionId = 1;
+             r.PotionQuantityToIncrement = 2;
+             r.SoftCurrencyToDecrement = 100;
+             return client.Post("api/player/buy_potion", r);
+         },
+         0},
+        {"boost 1 of base price 20",
+         [&] {
+             TO::Potions::BuyTemporaryBoostTO r;
+             r.PlayerId = playerId;
+             r.BossId = boss;
+             r.BoostId = 1;
+             return client.Post("api/player/buy_boost", r);
+         },
+         20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = points();
+        ASSERT_EQ(c.buy().Status, 200);
+        EXPECT_EQ(points(), before + c.points);
+    }
 }
 
 TEST_F(DevServerPaymentsTest, ASavedRecordKeepsTheBoundsAndWhatOnlyTheServerSets) {

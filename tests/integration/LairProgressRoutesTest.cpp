@@ -195,4 +195,45 @@ TEST_F(LairProgressRoutesTest, ARenameCostsTheConfiguredPriceAndNeverMoreThanThe
     EXPECT_EQ(Post("rename_boss", rename)->Status(), 400) << "a boss the player does not have";
 }
 
+// A boss's name is shown beside other players' bosses, so a rename to one another boss bears is refused
+// as in use (business error 34, whose configured popup lets the game go on) and changes nothing; a boss
+// may keep its own name, and a new boss may take any.
+TEST_F(LairProgressRoutesTest, ANameAnotherBossBearsIsRefusedAsInUseAndChangesNothing) {
+    using Corvane::Network::Service::BusinessErrors;
+    bool created = false;
+    PlayerService::Instance()->Create("lair-progress-other", "Rival", [&] { created = true; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return created; }));
+    const auto other = LoadPlayer("lair-progress-other");
+    ASSERT_TRUE(other && other->Id);
+    POCO::UnitType type;
+    type.Controller = POCO::UnitController::Player;
+    type.Race = POCO::UnitRace::Dragon;
+    type.Class = POCO::UnitClassNew::Warrior;
+    std::shared_ptr<POCO::BossModel> theirs;
+    PlayerService::Instance()->AddBoss(*other->Id, "Morrow", type, [&](const std::shared_ptr<POCO::BossModel>& b) { theirs = b; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return theirs != nullptr; }));
+    auto player = LoadPlayer(Device);
+    player->HardCurrency = 120;
+    ASSERT_EQ(server.StorePlayer(*player), 200);
+    const Snapshot before = Take();
+
+    std::vector<BusinessErrors> refusals;
+    bool renamed = false;
+    PlayerService::Instance()->RenameBoss(id, bossId, "Morrow", [&] { renamed = true; },
+                                          [&](BusinessErrors e) { refusals.push_back(e); });
+    ASSERT_TRUE(RunUntil([&] { return renamed || !refusals.empty(); }));
+    EXPECT_FALSE(renamed);
+    EXPECT_EQ(refusals, std::vector<BusinessErrors>{static_cast<BusinessErrors>(34)}) << "a rename";
+    const Snapshot after = Take();
+    EXPECT_EQ(after.BossName, before.BossName);
+    EXPECT_EQ(after.Rubies, before.Rubies) << "a refused rename is not charged";
+
+    renamed = false;
+    PlayerService::Instance()->RenameBoss(id, bossId, before.BossName, [&] { renamed = true; }, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return renamed; })) << "its own name is not another boss's";
+    std::shared_ptr<POCO::BossModel> added;
+    PlayerService::Instance()->AddBoss(id, "Morrow", type, [&](const std::shared_ptr<POCO::BossModel>& b) { added = b; }, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return added != nullptr; })) << "a new boss is named freely";
+}
+
 }  // namespace

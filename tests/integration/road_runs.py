@@ -217,8 +217,8 @@ def cage_level(bin_dir, content):
                               "road: the double loot was pressed again",
                               # The seeded 500 gold, less the health power-up's 100, the level's 300 and the doubled 300.
                               "  gold               500 -> 1000",
-                              # The seeded 30 rubies, less the one double loot's price.
-                              "  rubies             30 -> 25"), output, errors)
+                              # The seeded 50 rubies, less the one double loot's price.
+                              "  rubies             50 -> 45"), output, errors)
     sent_once("the double loot", "api/player/double_loot", output, errors)
     print("the cage opened first, then both booster chests; the grid showed", grids[0], "then", grids[1])
 

@@ -35,14 +35,16 @@ public:
     };
     std::vector<ItemCall> ItemCalls;
     std::vector<Call> Calls;
+    Done RenameRefusal;
 
     void RemoveBoss(int bossId, Done done) override { Calls.push_back({"remove_boss", bossId, 0, 0, {}, {}, std::move(done), {}}); }
     void BuyBossSlot(Done done) override { Calls.push_back({"buy_boss_slot", 0, 0, 0, {}, {}, std::move(done), {}}); }
     void AddBoss(const std::string& bossName, const Corvane::Units::UnitType& type, BossAnswer done) override {
         Calls.push_back({"add_boss", 0, 0, 0, bossName, type, {}, std::move(done)});
     }
-    void RenameBoss(int bossId, const std::string& newName, Done done) override {
+    void RenameBoss(int bossId, const std::string& newName, Done done, Done failed) override {
         Calls.push_back({"rename_boss", bossId, 0, 0, newName, {}, std::move(done), {}});
+        RenameRefusal = std::move(failed);
     }
     void UpdateAvatar(int avatarId, Done done) override {
         Calls.push_back({"update_avatar", 0, avatarId, 0, {}, {}, std::move(done), {}});
@@ -112,6 +114,8 @@ public:
     }
     // The server accepts the last call; false when its target was gone and nothing ran.
     bool AnswerLast() { return Calls.back().Answer(); }
+    // The last rename's refusal.
+    bool RefuseLastRename() { return RenameRefusal(); }
     bool AnswerLastBoss(const std::shared_ptr<Corvane::Units::Items::BossInformation>& boss) {
         return Calls.back().BossDone(boss);
     }

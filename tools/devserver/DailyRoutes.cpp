@@ -6,7 +6,9 @@
 #include "Answers.h"
 #include "ContentConfiguration.h"
 #include "Database.h"
+#include "FriendLists.h"
 #include "PlayerRecordEdits.h"
+#include "QuestPayments.h"
 #include "RecordRules.h"
 #include "Router.h"
 #include "ServerClock.h"
@@ -57,16 +59,25 @@ Corvane::Configuration::MiscConfiguration Rules(const std::string& contentDir) {
         .value_or(Corvane::Configuration::MiscConfiguration{});
 }
 
-// A finished quest collected: the rest of 24 hours starts, which a second collection runs into. This
-// server keeps no quest catalogue and hears no progress (the client counts it), so it takes the
-// client's word that the quest is finished and pays nothing: the client gives the quest's rewards.
+// A finished quest collected: the rest of 24 hours starts, which a second collection runs into, and
+// the quest's rewards are paid as its row shows them (`QuestPayments`). This server hears no
+// progress (the client counts it), so it takes the client's word that the quest is finished. A quest
+// the content's catalogue does not hold is refused 404 and books nothing.
 void AddQuestCollection(Router& router) {
     router.Add("POST", "api/player/collect_daily_quest", [](RequestContext& context) {
         auto request = Answers::Read<TO::DailyQuests::CollectDailyQuestTO>(context.Body);
         if (!request || !request->PlayerId) return Reply::Text(400, "collect_daily_quest does not decode");
         const std::int32_t questId = request->QuestId;
-        return EditPlayer(context, "collect_daily_quest", *request->PlayerId, [&](POCO::PlayerModel& player, std::string& refusal) {
+        const int friends = static_cast<int>(FriendLists::Ids(*context.Db, FriendLists::List::Friends, *request->PlayerId).size());
+        bool unknown = false;
+        Reply reply = EditPlayer(context, "collect_daily_quest", *request->PlayerId, [&](POCO::PlayerModel& player, std::string& refusal) {
             const DateTime now = Now();
+            const auto pay = QuestPayments::Of(context.ContentDir, questId, player, friends);
+            if (!pay) {
+                unknown = true;
+                refusal = "no daily quest " + std::to_string(questId);
+                return std::vector<std::uint8_t>{};
+            }
             if (!player.DailyQuests) player.DailyQuests.emplace();
             std::shared_ptr<POCO::CollectedDailyQuest> record;
             for (const auto& quest : *player.DailyQuests) {
@@ -74,6 +85,10 @@ void AddQuestCollection(Router& router) {
             }
             if (record && (now - record->LastTimeCollected).TotalHours() < 24.0) {
                 refusal = "the quest was collected less than 24 hours ago";
+                return std::vector<std::uint8_t>{};
+            }
+            if (!QuestPayments::Pay(player, *pay)) {
+                refusal = "the quest's rewards would carry an amount past its bound";
                 return std::vector<std::uint8_t>{};
             }
             if (!record) {
@@ -85,6 +100,8 @@ void AddQuestCollection(Router& router) {
             record->LastTimeCollected = now;
             return Answers::ReturnPackage(context.Answer);
         });
+        if (unknown) return Reply::Text(404, "collect_daily_quest: no daily quest " + std::to_string(questId));
+        return reply;
     });
 }
 

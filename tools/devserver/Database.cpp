@@ -167,6 +167,19 @@ std::vector<std::uint8_t> Database::PlayerByName(const std::string& name) {
     return PlayerBy("SELECT data FROM players WHERE name = ?1", name);
 }
 
+std::vector<std::vector<std::uint8_t>> Database::PlayerRecords() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::vector<std::uint8_t>> records;
+    Statement statement = Prepare(db_, "SELECT data FROM players");
+    if (!statement) return records;
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement.get(), 0));
+        const int size = sqlite3_column_bytes(statement.get(), 0);
+        if (data != nullptr && size > 0) records.emplace_back(data, data + size);
+    }
+    return records;
+}
+
 bool Database::SavePlayer(const std::string& id, const std::vector<std::uint8_t>& record) {
     std::lock_guard lock(mutex_);
     return UpdatePlayer(id, record);

@@ -37,6 +37,8 @@ public:
     std::vector<std::uint8_t> PlayerById(const std::string& id);
     // By the name the player was created with, compared exactly; empty when no player has it.
     std::vector<std::uint8_t> PlayerByName(const std::string& name);
+    // Every player's encoded record, in no particular order.
+    std::vector<std::vector<std::uint8_t>> PlayerRecords();
     // Replaces the encoded record of an existing player; false when there is none.
     bool SavePlayer(const std::string& id, const std::vector<std::uint8_t>& record);
     // An account moved onto a device: the player (with its new encoded record) is now the device's,

@@ -77,6 +77,18 @@ float PotionMultiplier(const POCO::PlayerModel& player, const std::string& conte
     return tier != nullptr && tier->PermanentRewards ? tier->PermanentRewards->PotionPriceMultiplier : 0.0f;
 }
 
+// The VIP points a purchase of that many rubies books, as the client converts them (the programme's
+// points per ruby, rounded up; none for no rubies or without a programme). False when the points would
+// pass their bound: the caller refuses and stores nothing.
+bool BookVipPoints(POCO::PlayerModel& player, std::int64_t rubies, const std::string& contentDir) {
+    if (rubies <= 0) return true;
+    const auto programme = ContentConfiguration::Read<Corvane::VIP::VipConfigAsset>(contentDir, "bundles/scriptableobjects/misc/VipConfig.json");
+    if (!programme || !programme->Config) return true;
+    const std::int64_t points =
+        Corvane::Units::Items::ItemRounding::Ceil(static_cast<float>(rubies) * programme->Config->HardCurrencyToVipPointsRate);
+    return RecordRules::Add(POCO::VIP::VipTiers::StateOf(player.VipData).VipPoints, points);
+}
+
 std::int64_t WithDiscount(std::int64_t price, float percent) {
     return Corvane::Units::Items::ItemRounding::Ceil(static_cast<float>(price) * (1.0f + percent / 100.0f));
 }
@@ -111,7 +123,8 @@ std::int64_t BoostPrice(std::int32_t basePrice, const POCO::BossModel& boss, flo
 // holder/Boosts.json and the event shop's ShopEventConfig): an unknown entry is refused with 404, a
 // player short of its price with 409, and neither changes the stored player. Gold packs pay their
 // catalogue gold (the client adds its own bonuses to what it shows). Potions and boosts are charged
-// their catalogue price as the client computes it (see the routes). An equipment entry of the event shop is paid in vouchers and
+// their catalogue price as the client computes it (see the routes). A purchase in rubies books the
+// VIP points the client adds for it. An equipment entry of the event shop is paid in vouchers and
 // answered with an empty reward.
 void AddGoldShopRoutes(Router& router) {
     AddAction<TO::Currencies::BuySoftCurrencyTO>(
@@ -122,6 +135,7 @@ void AddGoldShopRoutes(Router& router) {
             if (pack == nullptr) return Outcome::Refused(404, "no gold pack " + std::to_string(r.SoftCurrencyPackId));
             Outcome paid = Pay(p, CurrencyType::Hard, pack->Infos.PriceHard);
             if (paid.Status != 200) return paid;
+            if (!BookVipPoints(p, pack->Infos.PriceHard, context.ContentDir)) return Outcome::Refused(409, "the VIP points would pass their bound");
             return PayIn(p.SoftCurrency, pack->GoldAmmount);
         });
     AddAction<TO::Potions::BuyPotionTO>(
@@ -143,6 +157,10 @@ void AddGoldShopRoutes(Router& router) {
                                               : WithDiscount(potion->Infos.PriceSoft, vip) * r.PotionQuantityToIncrement;
             if (!RecordRules::Add(rubies ? p.HardCurrency : p.SoftCurrency, -price)) {
                 return Outcome::Refused(409, "the potions cost " + std::to_string(price));
+            }
+            // The points of the rubies before the VIP discount, as the client books them.
+            if (rubies && !BookVipPoints(p, static_cast<std::int64_t>(potion->Infos.PriceHard) * r.PotionQuantityToIncrement, context.ContentDir)) {
+                return Outcome::Refused(409, "the VIP points would pass their bound");
             }
             auto& list = p.Potions ? *p.Potions : p.Potions.emplace();
             auto held = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e && e->Id == r.PotionId; });
@@ -166,6 +184,8 @@ void AddGoldShopRoutes(Router& router) {
             if (!boss) return Outcome::Refused(400, "no such boss");
             const std::int64_t price = BoostPrice(boost->Infos.PriceHard, *boss, PotionMultiplier(p, context.ContentDir), context.ContentDir);
             if (!RecordRules::Add(p.HardCurrency, -price)) return Outcome::Refused(409, "the boost costs " + std::to_string(price));
+            // The points of the catalogue's base price, as the client books them.
+            if (!BookVipPoints(p, boost->Infos.PriceHard, context.ContentDir)) return Outcome::Refused(409, "the VIP points would pass their bound");
             if (!boss->TemporaryBoost) boss->TemporaryBoost = std::make_shared<POCO::Boss::TemporaryBoostModel>();
             const Platform::DateTime now(ServerClock::NowTicks(), Platform::DateTimeKind::Utc);
             auto extend = [&](Platform::DateTime& end) { end = (end > now ? end : now).AddHours(boost->Duration); };

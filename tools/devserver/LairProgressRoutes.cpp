@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Answers.h"
+#include "BossNameRegister.h"
 #include "ContentConfiguration.h"
 #include "PlayerActionRoutes.h"
 #include "PlayerRecordEdits.h"
@@ -164,6 +165,7 @@ void AddLairProgressRoutes(Router& router) {
             auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
             if (!boss) return Outcome::Refused(400, "no such boss");
             if (!r.NewName || r.NewName->empty()) return Outcome::Refused(400, "no name");
+            if (BossNameRegister::InUse(*context.Db, *r.NewName, *p.Id, boss->Id)) return Outcome::Business(BossNameRegister::NameInUse);
             // The game asks for the rubies before it sends a rename, so a player short of them is one
             // made by a test: it renames for what it holds rather than going below zero.
             p.HardCurrency -= std::clamp(RenamePrice(context.ContentDir), 0, std::max(p.HardCurrency, 0));

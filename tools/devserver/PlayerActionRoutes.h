@@ -11,11 +11,14 @@
 
 namespace DevServer {
 
-// What answering one of these actions did: refused actions store nothing.
+// What answering one of these actions did: refused actions store nothing. A business error is
+// answered as the game's refusal, an envelope naming it, which the client's error handling reads.
 struct Outcome {
     int Status = 200;
     std::string Problem;
-    static Outcome Refused(int status, std::string problem) { return {status, std::move(problem)}; }
+    std::string BusinessError;
+    static Outcome Refused(int status, std::string problem) { return {status, std::move(problem), {}}; }
+    static Outcome Business(std::string error) { return {200, {}, std::move(error)}; }
 };
 
 // One action on one stored player under the edit lock; `edit` decides and changes the loaded record,
@@ -34,6 +37,10 @@ inline void AddAction(Router& router, const std::string& action, Edit edit, Answ
                                            reinterpret_cast<const char*>(stored.data()), stored.size()));
         if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
         const Outcome outcome = edit(*request, *player, context);
+        if (!outcome.BusinessError.empty()) {
+            context.Answer.Error = outcome.BusinessError;
+            return Reply::Record(Answers::ReturnPackage(context.Answer));
+        }
         if (outcome.Status != 200) return Reply::Text(outcome.Status, action + ": " + outcome.Problem);
         if (!context.Db->SavePlayer(*player->Id, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))) {
             return Reply::Text(500, "the player could not be stored");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,35 +55,45 @@ Reply Undecodable(std::string_view action) {
     return Reply::Text(400, std::string("the body of ") + std::string(action) + " does not decode as its record");
 }
 
+// The ranking of the asked level as the screens read it: at most `rowsShown` of the best bosses (their
+// players' names and boss records as stored now, positions from 1) and the asking boss's score,
+// wherever it stands.
+Reply Ranking(RequestContext& context, std::string_view action, std::size_t rowsShown) {
+    auto request = Answers::Read<TO::Ranking::LevelRankingTO>(context.Body);
+    if (!request || !request->PlayerId) return Undecodable(action);
+    std::vector<std::shared_ptr<LevelRanking>> rows = Scores(*context.Db, request->LevelId);
+    Sort(rows);
+    LevelRankingList answer;
+    std::vector<std::shared_ptr<LevelRanking>> shownRows;
+    for (const auto& row : rows) {
+        if (!row) continue;
+        if (row->PlayerId == request->PlayerId && row->BossId == request->BossId) answer.PlayersBossScore = row->LevelScore;
+        if (shownRows.size() >= rowsShown) continue;
+        auto shown = std::make_shared<LevelRanking>(*row);
+        shown->Position = static_cast<std::int32_t>(shownRows.size()) + 1;
+        if (auto player = Player(*context.Db, row->PlayerId.value_or(std::string()))) {
+            shown->PlayerName = player->Name;
+            for (const auto& boss : player->Bosses.value_or(std::vector<std::shared_ptr<POCO::BossModel>>{})) {
+                if (boss && boss->Id == row->BossId) shown->Boss = boss;
+            }
+        }
+        shownRows.push_back(std::move(shown));
+    }
+    answer.Ranking = std::move(shownRows);
+    return Reply::Record(Answers::Write(answer, context.Answer));
+}
+
 }  // namespace
 
-// The ranked level's ranking: "retrieve_ranking" answers the five best bosses of the level (their
-// players' names and boss records as stored now, positions from 1) and the asking boss's score.
-// The scores come from "api/dev/ranking_score" (a level, player, boss and score; the best score of a
-// boss is kept), since this server plays no ranked level.
+// The ranked level's ranking: "retrieve_ranking" answers the five best bosses of the level, the ranked
+// screen's top, and "retrieve_full_ranking" the whole ranking, best first (a tie to the score made
+// first), which the top-hundred popup cuts itself and in which it finds the player's own line; both
+// name the asking boss's score. The scores come from "api/dev/ranking_score" (a level, player, boss
+// and score; the best score of a boss is kept), since this server plays no ranked level.
 void AddRankingRoutes(Router& router) {
-    router.Add("POST", "api/player/retrieve_ranking", [](RequestContext& context) {
-        auto request = Answers::Read<TO::Ranking::LevelRankingTO>(context.Body);
-        if (!request || !request->PlayerId) return Undecodable("retrieve_ranking");
-        std::vector<std::shared_ptr<LevelRanking>> rows = Scores(*context.Db, request->LevelId);
-        Sort(rows);
-        LevelRankingList answer;
-        std::vector<std::shared_ptr<LevelRanking>> top;
-        for (const auto& row : rows) {
-            if (row->PlayerId == request->PlayerId && row->BossId == request->BossId) answer.PlayersBossScore = row->LevelScore;
-            if (top.size() >= TopRows) continue;
-            auto shown = std::make_shared<LevelRanking>(*row);
-            shown->Position = static_cast<std::int32_t>(top.size()) + 1;
-            if (auto player = Player(*context.Db, row->PlayerId.value_or(std::string()))) {
-                shown->PlayerName = player->Name;
-                for (const auto& boss : player->Bosses.value_or(std::vector<std::shared_ptr<POCO::BossModel>>{})) {
-                    if (boss && boss->Id == row->BossId) shown->Boss = boss;
-                }
-            }
-            top.push_back(std::move(shown));
-        }
-        answer.Ranking = std::move(top);
-        return Reply::Record(Answers::Write(answer, context.Answer));
+    router.Add("POST", "api/player/retrieve_ranking", [](RequestContext& context) { return Ranking(context, "retrieve_ranking", TopRows); });
+    router.Add("POST", "api/player/retrieve_full_ranking", [](RequestContext& context) {
+        return Ranking(context, "retrieve_full_ranking", std::numeric_limits<std::size_t>::max());
     });
 
     router.Add("POST", "api/dev/ranking_score", [](RequestContext& context) {

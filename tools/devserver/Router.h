@@ -65,7 +65,6 @@ void AddGuildRoutes(Router& router);
 void AddMailRoutes(Router& router);
 void AddAccountRoutes(Router& router);
 void AddRankingRoutes(Router& router);
-void AddFullRankingRoutes(Router& router);
 void AddItemRoutes(Router& router);
 void AddLevelResultRoutes(Router& router);
 void AddRaidResultRoutes(Router& router);

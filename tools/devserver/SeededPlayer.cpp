@@ -35,8 +35,10 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     player.FinishedInitialTutorial = true;
     player.FinishedBossCreationTutorial = true;
     player.SoftCurrency = 500;
-    // Rubies for the shop road's purchases: 3 boosters (15) and the smallest gold pack (10).
-    player.HardCurrency = 30;
+    // Rubies for the shop road: a rename's price (50, refused and not charged), then 3 boosters (15),
+    // the smallest gold pack (10), 2 small potions (4) and an experience boost (14 at the boss's level
+    // after the first level).
+    player.HardCurrency = 50;
     // Today's VIP reward was given when the player was seeded: the roads meet no VIP reward popup.
     player.VipData = std::make_shared<POCO::VIP::VipData>();
     player.VipData->LastTimeRecurrentRewardsGiven = player.CreationTime;

@@ -52,7 +52,6 @@ Server::Server(Options options)
     AddMailRoutes(router_);
     AddAccountRoutes(router_);
     AddRankingRoutes(router_);
-    AddFullRankingRoutes(router_);
     AddItemRoutes(router_);
     AddLevelResultRoutes(router_);
     AddRaidResultRoutes(router_);

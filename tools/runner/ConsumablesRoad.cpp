@@ -4,6 +4,9 @@
 #include <string>
 
 #include "RoadScripts.h"
+#include "items/ItemsConfig.h"
+#include "meta/HolderAssetRows.h"
+#include "core/registry/ConfigAssetHolder.h"
 #include "meta/shop/ShopCheckoutPanel.h"
 #include "meta/shop/ShopConsumablesPanel.h"
 #include "meta/shop/ShopItemConsumable.h"
@@ -40,6 +43,13 @@ Platform::GameObject* RubyButtonOf(std::size_t position) {
     auto* entry = panel->ShopItems()[position].Get();
     Platform::Transform* button = entry != nullptr ? entry->GetGameObject()->GetTransform().Find("ConsumableBuyHard") : nullptr;
     return button != nullptr ? button->GetGameObject() : nullptr;
+}
+
+// The tab lists the catalogue's potions first; its boosts start after them.
+std::size_t PotionEntries(const ShopConsumablesPanel&) {
+    const Corvane::Utils::ConfigAssetHolder* holder = Corvane::Units::Items::ItemsConfig::Holder();
+    const auto potions = holder != nullptr ? holder->Get<Corvane::Potions::Slots::Potions>() : nullptr;
+    return potions != nullptr ? potions->size() : 0;
 }
 
 std::string CountShown() {
@@ -109,4 +119,50 @@ void ConsumablesRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(buy));
+
+    // A boost is bought at once with its entry's ruby button, no checkout between: the rubies fall
+    // by the price the entry shows and the current boss's boost runs for the boost's hours.
+    struct Boost {
+        int Rubies = 0;
+        int Price = 0;
+        Platform::DateTime XpEnd;
+    };
+    auto boost = std::make_shared<Boost>();
+    RoadStage buyBoost = RoadScripts::TapFound(
+        "buy the first boost with rubies", "the first boost's ruby button",
+        [] {
+            ShopConsumablesPanel* panel = ConsumablesTab();
+            return panel != nullptr ? RubyButtonOf(PotionEntries(*panel)) : nullptr;
+        },
+        600,
+        [boost] {
+            auto* player = ThePlayer();
+            const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+            return boss != nullptr && boss->LastXpBoostDate > boost->XpEnd && player->HardCurrency() == boost->Rubies - boost->Price;
+        },
+        "\"buy_boost\" to be answered and the boss's boost to run");
+    const auto tapBoost = buyBoost.Begin;
+    buyBoost.Begin = [tapBoost, boost, logging = &road] {
+        auto* player = ThePlayer();
+        const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+        ShopConsumablesPanel* panel = ConsumablesTab();
+        const std::size_t position = panel != nullptr ? PotionEntries(*panel) : 0;
+        auto* entry = panel != nullptr && position < panel->ShopItems().size() ? panel->ShopItems()[position].Get() : nullptr;
+        const Platform::UI::Label* price = entry != nullptr ? entry->HardLabel.Get() : nullptr;
+        if (boss == nullptr || price == nullptr) return std::string("no boss or no boost entry with a ruby price");
+        boost->Rubies = player->HardCurrency();
+        boost->Price = std::stoi("0" + price->Text());
+        boost->XpEnd = boss->LastXpBoostDate;
+        logging->Log().Line("shop", "boost " + std::to_string(entry->Infos.Id) + " (" + entry->Infos.Name + ") shows " + price->Text() +
+                                        " rubies, holding " + std::to_string(boost->Rubies));
+        return tapBoost();
+    };
+    const auto boostDone = buyBoost.Done;
+    buyBoost.Done = [boostDone, boost, logging = &road](std::string& waiting) {
+        if (!boostDone(waiting)) return false;
+        logging->Log().Line("shop", "the boss's experience boost runs and the rubies fell from " + std::to_string(boost->Rubies) + " to " +
+                                        std::to_string(ThePlayer()->HardCurrency()));
+        return true;
+    };
+    road.Add(std::move(buyBoost));
 }

@@ -9,6 +9,7 @@
 #include "meta/quests/DailyQuestPanel.h"
 #include "meta/rewards/DailyRewardSlot.h"
 #include "meta/rewards/DailyRewardsPanel.h"
+#include "net/records/player/PlayerModel.h"
 #include "screens/map/rewards/RewardConfirmationPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/math/Mathf.h"
@@ -147,7 +148,7 @@ RoadStage CollectToday(Road& road) {
     stage.Name = "collect today's login reward";
     stage.FrameBudget = 900;
     // The choice popup's title: its key has no text in the shipped table, which shows its default.
-    stage.ExpectedPopups = {"..."};
+    stage.ExpectedPopups = {"...", "Choose your reward"};
     auto day = std::make_shared<int>(0);
     auto tapped = std::make_shared<bool>(false);
     auto effects = std::make_shared<bool>(false);
@@ -213,6 +214,26 @@ RoadStage CollectToday(Road& road) {
     return stage;
 }
 
+// The server pays a collected quest itself: its stored record must hold the purse and the experience
+// the device gave itself, or the next start would show the player something else.
+std::string Purse(int gold, int rubies, int experience) {
+    return std::to_string(gold) + " gold, " + std::to_string(rubies) + " rubies and " + std::to_string(experience) + " experience";
+}
+
+std::string PurseShown() {
+    const auto* player = LoadedPlayer();
+    return player != nullptr ? Purse(player->SoftCurrency(), player->HardCurrency(), player->TotalExperience()) : std::string("no purse");
+}
+
+RoadStage QuestPaidByTheServer(Road& road) {
+    return RoadScripts::ServerRecordAgrees(
+        road, "the server holds the quest's pay", "quests", [] { return "after the quest the purse holds " + PurseShown(); },
+        [](const POCO::PlayerModel& record) {
+            const std::string stored = Purse(record.SoftCurrency, record.HardCurrency, record.Experience);
+            return stored == PurseShown() ? std::string() : "after the quest the purse holds " + PurseShown() + ", the server " + stored;
+        });
+}
+
 }  // namespace
 
 void DailyRoad::Add(Road& road) {
@@ -220,6 +241,7 @@ void DailyRoad::Add(Road& road) {
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairQuestsDailyMissions); },
                               "LairQuestsDailyMissions to be entered"));
     road.Add(CollectQuest(road));
+    road.Add(QuestPaidByTheServer(road));
     road.Add(RoadScripts::Tap("open the login rewards", "DailyRewardsButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairQuestsDailyRewards); },
                               "LairQuestsDailyRewards to be entered"));

@@ -496,6 +496,48 @@ std::optional<PlayerHoldings> StoredHoldings(const POCO::PlayerModel& record, in
 
 }  // namespace
 
+RoadStage RoadScripts::ServerRecordAgrees(Road& road, std::string name, std::string kind, std::function<std::string()> agreed,
+                                          std::function<std::string(const POCO::PlayerModel& record)> differs) {
+    RoadStage stage;
+    stage.Name = std::move(name);
+    stage.FrameBudget = 300;
+    struct Asked {
+        bool Answered = false;
+        std::shared_ptr<POCO::PlayerModel> Record;
+    };
+    auto asked = std::make_shared<Asked>();
+    stage.Begin = [asked] {
+        *asked = Asked{};
+        const auto* handler = Corvane::Players::PlayerHandler::Instance();
+        auto* service = Assets::Scripts::Service::PlayerService::Instance();
+        if (handler == nullptr || !handler->Player || service == nullptr) return std::string("no player to compare");
+        // The owner's own record, asked by its device: by id the server answers any asker the public view.
+        service->RetrieveByUniqueDeviceId(Corvane::Players::PlayerHandler::UniqueDeviceId(),
+                                          [asked](const std::shared_ptr<POCO::PlayerModel>& record) {
+                                              asked->Answered = true;
+                                              asked->Record = record;
+                                          },
+                                          nullptr);
+        return std::string();
+    };
+    stage.Done = [asked, kind = std::move(kind), agreed = std::move(agreed), differs = std::move(differs),
+                  logging = &road](std::string& waiting) {
+        waiting = "\"retrieve_by_unique_device_id\" to be answered";
+        if (!asked->Answered) return false;
+        if (!asked->Record) {
+            logging->Fail("the server holds no record of the player");
+            return false;
+        }
+        if (const std::string problem = differs(*asked->Record); !problem.empty()) {
+            logging->Fail(problem);
+            return false;
+        }
+        logging->Log().Line(kind, agreed() + ", as the server holds them");
+        return true;
+    };
+    return stage;
+}
+
 void RoadScripts::AddWayBack(Road& road) {
     road.Add(TapThen("back to the lair", "MenuButton", 1200, [] { return UiStateSettled(CVUIPanelType::LairHub); },
                      "the lair to open again"));

@@ -7,6 +7,10 @@
 #include "platform/engine/GameObject.h"
 #include "ui/CVUIPanelType.h"
 
+namespace POCO {
+struct PlayerModel;
+}
+
 // The named roads of the runner, built stage by stage from what a player has: the touch driver
 // tapping widgets by object and the popups' buttons. Each checks the interface only through what
 // the screen shows (the state machine's current state, the widgets' presence).
@@ -40,6 +44,11 @@ public:
     // The started first level won and its rewards taken: the chests opened, the loot doubled once (a
     // second press sends nothing), and the way back to the lair hub with what the server holds.
     static void AddFirstLevelWon(Road& road);
+    // A stage that reads the player's record as the server stores it (asked by the device, as a fresh
+    // start would) and fails with what `differs` says, unless it says nothing; then `kind` logs what
+    // `agreed` says followed by ", as the server holds them".
+    static RoadStage ServerRecordAgrees(Road& road, std::string name, std::string kind, std::function<std::string()> agreed,
+                                        std::function<std::string(const POCO::PlayerModel& record)> differs);
     // A stage that taps the named widget once a finger can reach it, and is done when `goal` holds.
     static RoadStage Tap(std::string name, std::string widget, int budget, std::function<bool()> goal, std::string goalText);
     // The same for a widget that `find` picks among others of its name (`widget` names it in the log).

@@ -8,6 +8,7 @@
 #include "DailyRoad.h"
 #include "EventsRoad.h"
 #include "GoldShopRoad.h"
+#include "NameInUseRoad.h"
 #include "RoadScripts.h"
 #include "VipRoad.h"
 #include "meta/shop/ShopBoostersPanel.h"
@@ -89,6 +90,7 @@ RoadStage OpenTheChests(Road& road) {
 void ShopRoad::Build(Road& road) {
     RoadScripts::AddFirstLevelPlayed(road);
     RoadScripts::AddFirstLevelWon(road);
+    NameInUseRoad::Add(road);
     road.Add(RoadScripts::Tap("open the shop from the top bar", "ShopButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::Shop); }, "Shop to be entered"));
     road.Add(RoadScripts::Tap("open the boosters tab", "ShopBoostersTab", 600,
@@ -149,8 +151,8 @@ void ShopRoad::Build(Road& road) {
     AchievementsRoad::Add(road);
     VipRoad::Add(road);
     EventsRoad::Add(road);
-    road.EndsWith("the first level was won; then 3 boosters were bought with rubies in the shop's boosters tab and their chests "
-                  "opened, a gold pack was bought in its gold tab, 2 potions through the consumables tab's checkout, the daily quest the seeded player's earlier chest finished and "
+    road.EndsWith("the first level was won; the boss's rename to a name in use was refused with its popup and the game went on; then 3 boosters were bought with rubies in the shop's boosters tab and their chests "
+                  "opened, a gold pack was bought in its gold tab, 2 potions through the consumables tab's checkout and an experience boost with its ruby button, the daily quest the seeded player's earlier chest finished and "
                   "the day's login reward were collected, the achievements screen showed its rows, the VIP screen its "
                   "tiers and the event list the running and coming events, the first location its event banner and the map's shop node the mystery shop, before the lair hub opened again");
 }

@@ -5,6 +5,7 @@
 #include "meta/ranking/PlayerRankingItem.h"
 #include "net/records/levels/LevelRankingList.h"
 #include "net/service/PlayerService.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
@@ -44,6 +45,15 @@ void TopHundredRankedPopup::Cancel() {
 void TopHundredRankedPopup::OnDisable() {
     ++_request;
     UI::GenericConfirmationPopup::OnDisable();
+}
+
+void TopHundredRankedPopup::RemapReferences(const Platform::CloneMap& map) {
+    UI::GenericConfirmationPopup::RemapReferences(map);
+    TopHundredScrollView = map.Map(TopHundredScrollView);
+    TopHundredGrid = map.Map(TopHundredGrid);
+    TopHundredItemTemplate = map.Map(TopHundredItemTemplate);
+    PlayerPositionLabelGroup = map.Map(PlayerPositionLabelGroup);
+    PlayerPointsLabelGroup = map.Map(PlayerPointsLabelGroup);
 }
 
 void TopHundredRankedPopup::Answered(const std::shared_ptr<POCO::Ranking::LevelRankingList>& ranking) {

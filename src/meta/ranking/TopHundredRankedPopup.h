@@ -49,6 +49,8 @@ public:
     const POCO::Ranking::LevelRanking* PlayerRanking() const { return _playerRanking.get(); }
 
     void OnDisable() override;
+    // A popup opened from its template must fill its own list and labels, never the template's.
+    void RemapReferences(const Platform::CloneMap& map) override;
 
 private:
     void Answered(const std::shared_ptr<POCO::Ranking::LevelRankingList>& ranking);

@@ -467,10 +467,10 @@ void PlayerService::RemoveBoss(const std::string& playerId, std::int32_t bossId,
 }
 
 void PlayerService::RenameBoss(const std::string& playerId, std::int32_t bossId, const std::string& newName,
-                               RequestCallback<> callback) {
+                               RequestCallback<> callback, Errors customErrorCallback) {
     auto record = BossRecord<TO::Bosses::RenameBossTO>(playerId, bossId);
     record->NewName = newName;
-    ServiceCall::Run(A::RenameBoss, mock_, std::move(record), std::move(callback));
+    ServiceCall::Run(A::RenameBoss, mock_, std::move(record), std::move(callback), std::move(customErrorCallback));
 }
 
 void PlayerService::UnlockPassiveSkill(const std::string& playerId, std::int32_t bossId, std::int32_t skillId,

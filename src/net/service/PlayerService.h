@@ -168,8 +168,9 @@ public:
                  const std::shared_ptr<POCO::BossModel>& bossModel, Answer<POCO::BossModel> callback,
                  Errors customErrorCallback);
     void RemoveBoss(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback);
+    // Without `customErrorCallback` a refusal takes the default handling (the business-error popup).
     void RenameBoss(const std::string& playerId, std::int32_t bossId, const std::string& newName,
-                    RequestCallback<> callback);
+                    RequestCallback<> callback, Errors customErrorCallback = nullptr);
     void UnlockPassiveSkill(const std::string& playerId, std::int32_t bossId, std::int32_t skillId,
                             RequestCallback<> callback);
     void UpgradePassiveSkill(const std::string& playerId, std::int32_t bossId, std::int32_t skillId,

@@ -30,7 +30,9 @@ public:
     virtual void BuyBossSlot(Done done) = 0;
     // The answer's boss, converted to the client model.
     virtual void AddBoss(const std::string& bossName, const Units::UnitType& type, BossAnswer done) = 0;
-    virtual void RenameBoss(int bossId, const std::string& newName, Done done) = 0;
+    // `failed` hears a refusal, which still takes the business-error popup (a name the server holds
+    // taken keeps the game running through its configured popup, so the screen must be free again).
+    virtual void RenameBoss(int bossId, const std::string& newName, Done done, Done failed) = 0;
     // The player's avatar icon; a server without the action acknowledges nothing.
     virtual void UpdateAvatar(int avatarId, Done done) {
         (void)avatarId;

@@ -495,7 +495,8 @@ void InformationBarHandler::NameTyped(bool confirmed, const std::string& typed, 
     if (_renameSent) return;
     _renameSent = true;
     server->RenameBoss(_subscribedBoss->Id, name,
-                       ILairServer::Done(this, [this, name, price, vipPoints] { Renamed(name, price, vipPoints); }));
+                       ILairServer::Done(this, [this, name, price, vipPoints] { Renamed(name, price, vipPoints); }),
+                       ILairServer::Done(this, [this] { _renameSent = false; }));
 }
 
 void InformationBarHandler::Renamed(const std::string& name, int price, int vipPoints) {

@@ -66,6 +66,9 @@ void LairPopups::OpenInput(const std::string& text, const std::string& confirmKe
     if (h == nullptr) return;
     h->OpenInputPopup(
         [result = std::move(result)](bool confirmed, GenericConfirmationPopup* popup) {
+            // The opener keeps the popup open after a name it refuses (or the server does), so the
+            // popup must take the next name or the cancel; one it closes reports nothing more.
+            if (popup != nullptr) popup->ResetReport();
             auto* input = dynamic_cast<UI::InputPopup*>(popup);
             if (result) result(confirmed, input != nullptr ? input->Text : std::string());
         },

@@ -1,6 +1,7 @@
 #include "screens/lair/LairServer.h"
 
 #include "net/service/PlayerService.h"
+#include "net/service/RequestServices.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/BossModelExtensionMethods.h"
 #include "screens/lair/LairPlayer.h"
@@ -56,9 +57,19 @@ void LairServer::AddBoss(const std::string& bossName, const Units::UnitType& typ
                nullptr);
 }
 
-void LairServer::RenameBoss(int bossId, const std::string& newName, Done done) {
+void LairServer::RenameBoss(int bossId, const std::string& newName, Done done, Done failed) {
     std::string id;
-    if (auto* s = Service(id)) s->RenameBoss(id, bossId, newName, std::move(done));
+    auto* s = Service(id);
+    if (s == nullptr) return;
+    // The screen is told first, then the refusal takes the popup the pipeline would have shown.
+    PlayerService::Errors refused;
+    if (failed) {
+        refused = PlayerService::Errors([failed](Network::Service::BusinessErrors error) {
+            failed();
+            if (auto* popups = Network::Service::RequestServices::ErrorPopups) popups->ShowBusinessErrorPopupAndQuit(error);
+        });
+    }
+    s->RenameBoss(id, bossId, newName, std::move(done), std::move(refused));
 }
 
 void LairServer::UpdateAvatar(int avatarId, Done done) {

@@ -11,7 +11,7 @@ public:
     void RemoveBoss(int bossId, Done done) override;
     void BuyBossSlot(Done done) override;
     void AddBoss(const std::string& bossName, const Units::UnitType& type, BossAnswer done) override;
-    void RenameBoss(int bossId, const std::string& newName, Done done) override;
+    void RenameBoss(int bossId, const std::string& newName, Done done, Done failed) override;
     void UpdateAvatar(int avatarId, Done done) override;
     void IncreaseBossRank(int bossId, Done done) override;
     void UnlockActiveSkill(int bossId, int skillId, Done done) override;

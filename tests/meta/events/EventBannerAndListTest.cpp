@@ -72,6 +72,18 @@ protected:
         return child;
     }
     static float Alpha(EventBaloon* banner) { return banner->FatherWidget->Alpha(); }
+    // The banner of the running event, which ends two seconds on; its ends are counted in `ended`.
+    EventBaloon* BannerOfAnEventEndingInTwoSeconds() {
+        LootAndXp();
+        EventBaloon* banner = Banner();
+        MoveClockTo(Day(3).AddSeconds(-2));
+        banner->OnTimerEnded.Register(onEnded);
+        banner->Setup(*TimedEventUtil::GetCurrentEvent());
+        return banner;
+    }
+    int ended = 0;
+    std::function<void()> countEnd = [this] { ++ended; };
+    Corvane::Gameplay::Callbacks::Action<> onEnded{&countEnd};
 
     // A list whose row template has a picture and three labels in `Label` colour.
     EventsPanel* List() {
@@ -150,14 +162,7 @@ TEST_F(EventBannerAndListTest, ABannerOfAComingEventStaysHiddenAndARunningOneFad
 }
 
 TEST_F(EventBannerAndListTest, ABannerWhoseEventEndsRaisesOnceThenFadesOutASecondLater) {
-    LootAndXp();
-    EventBaloon* banner = Banner();
-    MoveClockTo(Day(3).AddSeconds(-2));
-    int ended = 0;
-    std::function<void()> body = [&] { ++ended; };
-    Corvane::Gameplay::Callbacks::Action<> onEnded{&body};
-    banner->OnTimerEnded.Register(onEnded);
-    banner->Setup(*TimedEventUtil::GetCurrentEvent());
+    EventBaloon* banner = BannerOfAnEventEndingInTwoSeconds();
     StepSeconds(1.0f);
     EXPECT_EQ(Alpha(banner), 1.0f);
     EXPECT_EQ(ended, 0);
@@ -239,14 +244,7 @@ TEST_F(EventBannerAndListTest, ABannerNamedByIdShowsTheCalendarsEventOfThatIdEls
 }
 
 TEST_F(EventBannerAndListTest, ABannerGoneWhileFadingAndCountingIsReachedByNothing) {
-    LootAndXp();
-    EventBaloon* banner = Banner();
-    MoveClockTo(Day(3).AddSeconds(-2));
-    int ended = 0;
-    std::function<void()> body = [&] { ++ended; };
-    Corvane::Gameplay::Callbacks::Action<> onEnded{&body};
-    banner->OnTimerEnded.Register(onEnded);
-    banner->Setup(*TimedEventUtil::GetCurrentEvent());
+    EventBaloon* banner = BannerOfAnEventEndingInTwoSeconds();
     Step(1, 0.05f);
     Platform::Object::Destroy(banner->GetGameObject());
     StepSeconds(3.0f);

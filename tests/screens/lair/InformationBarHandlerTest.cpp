@@ -240,6 +240,27 @@ TEST_F(InformationBarHandlerTest, RenamingTrimsTheNameChecksOthersAndSendsOnce) 
     EXPECT_FALSE(bar->RenameInFlight());
 }
 
+// A name the server refuses (one already in use, whose configured popup does not quit) leaves the
+// input open, charges nothing and lets the next name be sent; a refusal that comes after the bar has
+// gone reaches nothing.
+TEST_F(InformationBarHandlerTest, ARefusedRenameChargesNothingAndTheNextNameIsSent) {
+    auto* bar = MakeBar();
+    bar->EditBossName();
+    popups.Answer(true);
+    popups.AnswerInput(true, "Morrow");
+    ASSERT_EQ(server.Count("rename_boss"), 1);
+    ASSERT_TRUE(server.RefuseLastRename());
+    EXPECT_EQ(popups.Top().Kind, "input");
+    EXPECT_EQ(player.HardCurrency(), 100);
+    EXPECT_EQ(boss->Name, "Grim");
+    popups.AnswerInput(true, "Grimmer");
+    ASSERT_EQ(server.Count("rename_boss"), 2) << "a refused rename does not block the next";
+    EXPECT_EQ(server.Calls.back().Name, "Grimmer");
+    Platform::Object::Destroy(bar->GetGameObject());
+    Step();
+    EXPECT_FALSE(server.RefuseLastRename());
+}
+
 TEST_F(InformationBarHandlerTest, RenamingWithoutRubiesOpensTheShopAndARenameAnsweredLateReachesNothing) {
     player.SetHardCurrency(10);
     auto* bar = MakeBar();
