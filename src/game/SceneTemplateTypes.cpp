@@ -48,6 +48,7 @@
 #include "screens/lair/PreLoadNameInputPanel.h"
 #include "screens/lair/items/BossPreviewModel.h"
 #include "screens/lair/items/CraftPanel.h"
+#include "screens/lair/items/CraftedItem.h"
 #include "screens/lair/items/EquipSlot.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/SchematicSelectedPanel.h"
@@ -363,7 +364,25 @@ void RegisterLair() {
     Action<Inventory>("InventoryPanel.SellItem", [](auto& p) { p.SellItem(); });
     Action<Inventory>("InventoryPanel.ConfirmSellingItems", [](auto& p) { p.ConfirmSellingItems(); });
     Action<Inventory>("InventoryPanel.CancelSellingItems", [](auto& p) { p.CancelSellingItems(); });
-    ComponentTypeRegistry::Register<Lair::Items::CraftPanel>("CraftPanel");
+    using Craft = Lair::Items::CraftPanel;
+    ComponentTypeRegistry::Register<Craft>("CraftPanel")
+        .Field("CraftingTime", &Craft::CraftingTime)
+        .Field("AlloySlotCount", &Craft::AlloySlotCount)
+        .Link("Preview", Ref(&Craft::Preview))
+        .LinkList("SlotObjects", Refs(&Craft::SlotObjects))
+        .Link("FilterDPSButton", Ref(&Craft::FilterDPSButton))
+        .Link("FilterTankButton", Ref(&Craft::FilterTankButton))
+        .Link("FilterRegenButton", Ref(&Craft::FilterRegenButton))
+        .Link("FilterSpeedButton", Ref(&Craft::FilterSpeedButton))
+        .Link("FilterEnhancerButton", Ref(&Craft::FilterEnhancerButton))
+        .Link("FilterRuneButton", Ref(&Craft::FilterRuneButton));
+    Action<Craft>("CraftPanel.CraftButton", [](auto& p) { p.CraftButton(); });
+    Action<Craft>("CraftPanel.FilterIron", [](auto& p) { p.FilterIron(false); });
+    Action<Craft>("CraftPanel.FilterTitanium", [](auto& p) { p.FilterTitanium(false); });
+    Action<Craft>("CraftPanel.FilterObsidian", [](auto& p) { p.FilterObsidian(false); });
+    Action<Craft>("CraftPanel.FilterAdamantite", [](auto& p) { p.FilterAdamantite(false); });
+    Action<Craft>("CraftPanel.FilterGems", [](auto& p) { p.FilterGems(false); });
+    Action<Craft>("CraftPanel.FilterRunes", [](auto& p) { p.FilterRunes(false); });
     ComponentTypeRegistry::Register<Lair::Items::SchematicsPanel>("SchematicsPanel")
         .Link("ParentState", Ref(&Lair::Items::SchematicsPanel::ParentState))
         .Link("RaceFilter", Ref(&Lair::Items::SchematicsPanel::RaceFilter))

@@ -48,6 +48,16 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     potions->Id = 1;
     potions->Quantity = 5;
     player.Potions.emplace().push_back(potions);
+    // The fragments of one recipe, the helm of the first tier's set, and the minerals of its two
+    // slots and one to spare, so the lair road can craft it.
+    auto helm = std::make_shared<POCO::Fragment>();
+    helm->Id = CraftableRecipeId;
+    helm->Quantity = 5;
+    player.Fragments.emplace().push_back(helm);
+    auto ruby = std::make_shared<POCO::Mineral>();
+    ruby->Id = CraftMineralId;
+    ruby->Quantity = 3;
+    player.Minerals.emplace().push_back(ruby);
     // A welcome gift waits in the mailbox, so the social road can collect one.
     auto gift = std::make_shared<POCO::Message>();
     gift->Id = GiftMessageId;

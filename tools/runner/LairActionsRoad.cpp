@@ -12,10 +12,19 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
+#include "platform/engine/Object.h"
 #include "screens/lair/ClassSkillsPanel.h"
+#include "screens/lair/items/CraftMaterial.h"
+#include "screens/lair/items/CraftPanel.h"
+#include "screens/lair/items/EquipAfterCraftPopup.h"
 #include "screens/lair/items/InventoryPanel.h"
+#include "screens/lair/items/RequestSelectedSetPopup.h"
+#include "screens/lair/items/SchematicsPanel.h"
+#include "ui/CVUIPanelType.h"
 
 using Corvane::Lair::ClassSkillsPanel;
+using Corvane::Lair::Items::CraftMaterial;
+using Corvane::Lair::Items::CraftPanel;
 using Corvane::Lair::Items::InventoryPanel;
 
 namespace {
@@ -407,6 +416,196 @@ void LairActionsRoad::AddInventory(Road& road) {
                              if (record.HardCurrency != player->HardCurrency()) {
                                  return "the lair shows " + std::to_string(player->HardCurrency()) + " rubies, the server holds " +
                                         std::to_string(record.HardCurrency);
+                             }
+                             return std::string();
+                         }));
+}
+
+namespace {
+
+// The first shown schematic whose recipe the player holds every fragment of.
+Corvane::Lair::Items::SchematicSlot* CraftableSlot() {
+    const auto* recipes = Corvane::Lair::Items::SchematicsPanel::Instance();
+    const auto* player = ThePlayer();
+    if (recipes == nullptr || player == nullptr) return nullptr;
+    for (const auto& row : recipes->AllSchematicSets()) {
+        if (row.Get() == nullptr || !row->GetGameObject()->ActiveInHierarchy()) continue;
+        for (const auto& slot : row->Slots) {
+            const auto* recipe = slot.Get() != nullptr ? slot->Equipment : nullptr;
+            if (recipe != nullptr && recipe->FragmendsNeeded > 0 && player->FragmentQuantityById(recipe->Id) >= recipe->FragmendsNeeded) {
+                return slot.Get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+template <class Popup>
+Popup* OpenPopup() {
+    const auto popups = Platform::Object::FindObjectsOfType<Popup>();
+    for (auto* popup : popups) {
+        if (popup->GetGameObject()->ActiveInHierarchy() && !popup->IsAnimating()) return popup;
+    }
+    return nullptr;
+}
+
+// The first list entry a tap can place: shown, with a copy left.
+CraftMaterial* PlaceableMineral() {
+    const auto* panel = CraftPanel::Instance();
+    if (panel == nullptr) return nullptr;
+    for (const auto& ref : panel->CraftMaterials()) {
+        auto* entry = ref.Get();
+        if (entry != nullptr && entry->Shown && entry->Mineral != nullptr && entry->Count > 0) return entry;
+    }
+    return nullptr;
+}
+
+std::string AlloyShown() {
+    const auto* panel = CraftPanel::Instance();
+    std::string shown;
+    for (const auto& slot : panel->Slots()) {
+        if (slot.Mineral == nullptr) continue;
+        if (!shown.empty()) shown += ", ";
+        shown += slot.Mineral->Name;
+    }
+    return shown;
+}
+
+}  // namespace
+
+void LairActionsRoad::AddCrafting(Road& road) {
+    struct Craft {
+        int RecipeId = 0;
+        int MineralId = 0;
+        int MineralsBefore = 0;
+        int Instance = 0;
+        std::vector<int> Alloy;
+        int Taps = 0;
+        int FramesSinceTap = 0;
+    };
+    auto craft = std::make_shared<Craft>();
+
+    road.Add(RoadScripts::TapFound(
+        "tap the schematic whose fragments are all held", "Schematic-Slot",
+        [craft] {
+            auto* slot = CraftableSlot();
+            if (slot == nullptr) return static_cast<Platform::GameObject*>(nullptr);
+            craft->RecipeId = slot->Equipment->Id;
+            return slot->GetGameObject();
+        },
+        300,
+        [] {
+            const auto* popup = OpenPopup<Corvane::Lair::Items::RequestSelectedSetPopup>();
+            return popup != nullptr && popup->Details.CreateEnabled && popup->Details.Chosen != nullptr;
+        },
+        "the schematic's popup to offer the piece's creation"));
+    RoadStage create = RoadScripts::Tap("create the piece", "CreateButton", 300,
+                                        [] {
+                                            const auto* panel = CraftPanel::Instance();
+                                            return RoadScripts::LairStateSettled(Corvane::UI::CVUIPanelType::LairCraftItemCraft) &&
+                                                   panel != nullptr && panel->FreeSlots() > 0 && PlaceableMineral() != nullptr;
+                                        },
+                                        "the crafting screen to open on the recipe with its minerals listed");
+    auto created = create.Done;
+    create.Done = [created, craft, logging = &road](std::string& waiting) {
+        if (!created(waiting)) return false;
+        const auto* panel = CraftPanel::Instance();
+        const auto* entry = PlaceableMineral();
+        craft->MineralId = entry->Mineral->Id;
+        craft->MineralsBefore = ThePlayer()->MineralQuantity(craft->MineralId);
+        logging->Log().Line("lair", "the crafting screen shows recipe " + std::to_string(craft->RecipeId) + " with " +
+                                        std::to_string(panel->FreeSlots()) + " open slots; " + entry->Mineral->Name + " x" +
+                                        std::to_string(entry->Count) + " listed");
+        return true;
+    };
+    road.Add(std::move(create));
+
+    // One tap a mineral, each once the last copy has landed, until every open slot is filled.
+    RoadStage fill;
+    fill.Name = "tap minerals into the open slots";
+    fill.FrameBudget = 300;
+    fill.Begin = [craft] {
+        craft->Taps = 0;
+        craft->FramesSinceTap = 0;
+        return std::string();
+    };
+    fill.Done = [craft, logging = &road](std::string& waiting) {
+        waiting = "every open slot to hold a mineral";
+        const auto* panel = CraftPanel::Instance();
+        if (panel == nullptr) return false;
+        if (panel->FreeSlots() == 0 && panel->FlightsInAir() == 0) {
+            logging->Log().Line("lair", std::to_string(craft->Taps) + " taps filled the alloy: " + AlloyShown());
+            return true;
+        }
+        if (++craft->FramesSinceTap < 5 || CraftMaterial::IsTweening || panel->FlightsInAir() > 0) return false;
+        auto* entry = PlaceableMineral();
+        if (entry == nullptr) {
+            logging->Fail("no mineral is left to tap with " + std::to_string(panel->FreeSlots()) + " slots open");
+            return false;
+        }
+        if (Platform::UI::TouchDriver::Tap(entry->GetGameObject()).Reached) {
+            ++craft->Taps;
+            craft->FramesSinceTap = 0;
+        }
+        return false;
+    };
+    road.Add(std::move(fill));
+
+    // The answer starts the crafting sequence; at its end the game asks whether to wear the piece,
+    // and the player says yes.
+    RoadStage press = RoadScripts::Tap("press the craft button and wear the piece", "CraftItemButton", 600,
+                                       [craft] {
+                                           const auto* panel = CraftPanel::Instance();
+                                           const auto* boss = TheBoss();
+                                           if (panel == nullptr || boss == nullptr) return false;
+                                           if (panel->Crafted().has_value() && craft->Instance == 0) {
+                                               craft->Instance = panel->Crafted()->InstanceId;
+                                               craft->Alloy = panel->Crafted()->UsedMinerals;
+                                           }
+                                           if (craft->Instance == 0 || panel->IsCrafting() || panel->EquipRequestInFlight()) return false;
+                                           const bool worn = std::any_of(boss->Equipments.Equips.begin(), boss->Equipments.Equips.end(),
+                                                                         [&](const auto& i) { return i.InstanceId == craft->Instance; });
+                                           return worn && RoadScripts::LairStateSettled(Corvane::UI::CVUIPanelType::LairCraftRecipes);
+                                       },
+                                       "\"craft_item\" to be answered, the crafting sequence to end, the piece to be worn and the recipes to show again");
+    press.ExpectedPopups = {"Equip the new item?"};
+    auto pressed = press.Done;
+    press.Done = [pressed, craft, logging = &road](std::string& waiting) {
+        if (!pressed(waiting)) return false;
+        std::string alloy;
+        for (int id : craft->Alloy) alloy += (alloy.empty() ? "" : ", ") + std::to_string(id);
+        logging->Log().Line("lair", "crafted and worn: piece " + std::to_string(craft->RecipeId) + " (instance " + std::to_string(craft->Instance) +
+                                        ") of minerals " + alloy +
+                                        "; mineral " + std::to_string(craft->MineralId) + " " + std::to_string(craft->MineralsBefore) +
+                                        " -> " + std::to_string(ThePlayer()->MineralQuantity(craft->MineralId)));
+        return true;
+    };
+    road.Add(std::move(press));
+    road.Add(ServerHolds(road, "the server holds the crafted piece", "the boss wears the crafted piece and the minerals are spent",
+                         [craft](const POCO::PlayerModel& record, const POCO::BossModel& boss) {
+                             std::shared_ptr<POCO::Item> stored;
+                             if (boss.EquippedItems) {
+                                 for (const auto& i : *boss.EquippedItems) {
+                                     if (i && i->InstanceId == craft->Instance) stored = i;
+                                 }
+                             }
+                             if (!stored) return std::string("the server's boss does not wear the crafted piece");
+                             if (stored->Id != craft->RecipeId) {
+                                 return "the server holds piece " + std::to_string(stored->Id) + ", not " + std::to_string(craft->RecipeId);
+                             }
+                             const std::vector<int> minerals = stored->Minerals ? std::vector<int>(stored->Minerals->begin(), stored->Minerals->end())
+                                                                                : std::vector<int>{};
+                             if (minerals != craft->Alloy) return std::string("the server's piece carries another alloy");
+                             int held = 0;
+                             if (record.Minerals) {
+                                 for (const auto& m : *record.Minerals) {
+                                     if (m && m->Id == craft->MineralId) held = m->Quantity;
+                                 }
+                             }
+                             const int shown = ThePlayer()->MineralQuantity(craft->MineralId);
+                             if (held != shown) {
+                                 return "the lair counts " + std::to_string(shown) + " of mineral " + std::to_string(craft->MineralId) +
+                                        ", the server " + std::to_string(held);
                              }
                              return std::string();
                          }));

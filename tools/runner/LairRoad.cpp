@@ -94,10 +94,13 @@ void LairRoad::Build(Road& road) {
     road.Add(Open(road, "the crafting recipes", "CraftButton", CVUIPanelType::LairCraftRecipes, &Recipes));
     road.Add(Open(road, "the world map", "WorldMapButton", CVUIPanelType::LairWorldMap));
     road.Add(Open(road, "the hub", "HubButton", CVUIPanelType::LairHub));
-    WhereToFindStage::Add(road);
+    WhereToFindStage::AddRecipesFiltered(road);
+    LairActionsRoad::AddCrafting(road);
+    WhereToFindStage::AddDropEntry(road);
     road.EndsWith(
         "every lair screen was opened by touch: the boss's home and its stats, the class skill tree, the inventory, the "
         "crafting recipes, the world map and the hub; a passive skill was learned and an active one unlocked and dragged "
-        "into the first equip slot, a piece equipped, one sold and inventory cells bought, each as the server holds it; a "
-        "schematic's drop entry opened the world map on its level, fitted to its camera");
+        "into the first equip slot, a piece equipped, one sold and inventory cells bought, a piece crafted from a schematic "
+        "of the tier chosen on the filter bar and worn, each as the server holds it; a schematic's drop entry opened the "
+        "world map on its level, fitted to its camera");
 }
