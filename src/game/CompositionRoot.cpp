@@ -487,6 +487,7 @@ void CompositionRoot::InstallRegistry() {
     Alias::Register<Events::EventsSettingsAsset>();
     Alias::Register<SpecialEvents::SpecialEventsAsset>();
     Alias::Register<Shop::DynamicShopSettingsAsset>();
+    Alias::Register<Units::RaceCollectionAsset>();
     // Stage M.
     Alias::Register<Multiplayer::TimedChestConfigAsset>();
     Alias::Register<Multiplayer::LeagueChestConfigAsset>();

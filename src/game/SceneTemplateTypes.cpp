@@ -11,6 +11,7 @@
 #include "core/pools/InterfacePool.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
+#include "game/BossCreationTemplateTypes.h"
 #include "game/HeadlessSelectionCamera.h"
 #include "level/flow/HolderAssetRows.h"
 #include "meta/quests/DailyQuestItem.h"
@@ -64,6 +65,7 @@
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIPopup.h"
 #include "ui/CVUISceneState.h"
+#include "ui/CVUISceneStateButton.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
@@ -196,6 +198,9 @@ void RegisterInterface() {
     ComponentTypeRegistry::Register<UI::CVUIPopup>("CVUIPopup")
         .Custom("Type", TypeField(&UI::CVUIPopup::Type))
         .Link("Panel", Ref(&UI::CVUIPopup::Panel));
+    // A button that opens a scene state: the lair's way back to the boss selection.
+    ComponentTypeRegistry::Register<UI::CVUISceneStateButton>("CVUISceneStateButton")
+        .Custom("StateType", TypeField(&UI::CVUISceneStateButton::StateType));
     ComponentTypeRegistry::Register<UI::CVUIStateHolder>("CVUIStateHolder")
         .Link("InitialSceneState", Ref(&UI::CVUIStateHolder::InitialSceneState))
         .LinkList("States", Refs(&UI::CVUIStateHolder::States));
@@ -245,7 +250,7 @@ void RegisterStarters() {
             for (Platform::Transform* effect : effects) pool._pooledGFXs.push_back({effect->GetGameObject(), EachCapacity});
         });
     ComponentTypeRegistry::Register<Lair::PreLoadNameInputPanel>("PreLoadNameInputPanel");
-    ComponentTypeRegistry::Register<HeadlessSelectionCamera>("HeadlessSelectionCamera");
+    ComponentTypeRegistry::Register<HeadlessSelectionCamera>("HeadlessSelectionCamera").Field("Races", &HeadlessSelectionCamera::Races);
     ComponentTypeRegistry::Register<Lair::CharacterSelectionPanel>("CharacterSelectionPanel")
         .Link("ParentState", Ref(&Lair::CharacterSelectionPanel::ParentState));
     Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.SelectButton", [](auto& p) { p.SelectButton(); });
@@ -520,6 +525,7 @@ void SceneTemplateTypes::Register() {
     RegisterLair();
     RegisterDaily();
     RegisterShop();
+    BossCreationTemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game

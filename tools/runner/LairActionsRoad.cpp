@@ -13,7 +13,16 @@
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
 #include "platform/engine/Object.h"
+#include "core/collections/EnumCache.h"
+#include "net/records/config/UnitTypeText.h"
+#include "screens/lair/BossInfoView.h"
+#include "screens/lair/CharacterSelectionNameInputPanel.h"
+#include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/lair/ClassSelectionPanel.h"
 #include "screens/lair/ClassSkillsPanel.h"
+#include "screens/lair/RaceSelectionPanel.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
 #include "screens/lair/items/CraftMaterial.h"
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/EquipAfterCraftPopup.h"
@@ -609,4 +618,141 @@ void LairActionsRoad::AddCrafting(Road& road) {
                              }
                              return std::string();
                          }));
+}
+
+namespace {
+
+std::string KindOf(const Corvane::Units::UnitType& type) {
+    using Corvane::Utils::EnumCache;
+    return EnumCache<Corvane::Units::UnitRace>::String(type.Race) + " " + EnumCache<Corvane::Units::UnitClassNew>::String(type.Class) +
+           " of " + EnumCache<Corvane::Units::UnitSpec>::String(type.Spec);
+}
+
+// The boss-selection scene's interface has entered the state and finished entering it.
+bool SelectionSettled(Corvane::UI::CVUIPanelType type) {
+    const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
+    const auto* state = Corvane::UI::CVUIState::CurrentState();
+    return machine != nullptr && machine->CurrentState && machine->CurrentState->State == Corvane::UI::CVUIPanelType::CharSceneState &&
+           !machine->IsAnimating() && state != nullptr && state->Type == type && !state->HasRunningTasks();
+}
+
+}  // namespace
+
+void LairActionsRoad::AddBossCreation(Road& road, const std::string& name) {
+    using Corvane::Lair::CharacterSelectionPanel;
+    using Corvane::UI::CVUIPanelType;
+    road.Add(RoadScripts::Tap("go back to the boss selection", "BossSelectionButton", 600,
+                              [] {
+                                  const auto* panel = CharacterSelectionPanel::Instance();
+                                  return SelectionSettled(CVUIPanelType::CharSelection) && panel != nullptr && panel->SelectedBoss != nullptr;
+                              },
+                              "the boss selection to show the current boss"));
+    road.Add(RoadScripts::Tap("turn to the next slot", "NavRightButton", 120,
+                              [] {
+                                  const auto* panel = CharacterSelectionPanel::Instance();
+                                  return panel != nullptr && panel->SelectedBossSlot == 1 && panel->SelectedBoss == nullptr &&
+                                         panel->Infos.NameKey == "CharacterSelectionBaseEmptySlotBoss";
+                              },
+                              "the second slot to show as empty"));
+    road.Add(RoadScripts::Tap("create a boss in the empty slot", "SelectButton", 120,
+                              [] {
+                                  const auto* races = Corvane::Lair::RaceSelectionPanel::Instance();
+                                  return SelectionSettled(CVUIPanelType::CharCreationRaceSelection) && races != nullptr && races->Shown() == 0;
+                              },
+                              "the race screen to show the first race"));
+    RoadStage race = RoadScripts::Tap("choose the first race", "RaceSelectButton", 120,
+                                      [] { return SelectionSettled(CVUIPanelType::CharCreationClassSelection); },
+                                      "the class screen");
+    auto raced = race.Done;
+    race.Done = [raced, logging = &road](std::string& waiting) {
+        if (!raced(waiting)) return false;
+        logging->Log().Line("lair", "race " + Corvane::Lair::RaceSelectionPanel::Instance()->RaceNameKey + " chosen");
+        return true;
+    };
+    road.Add(std::move(race));
+    road.Add(RoadScripts::Tap("choose the mage", "ClassMageButton", 120,
+                              [] {
+                                  const auto* names = Corvane::Lair::CharacterSelectionNameInputPanel::Instance();
+                                  return names != nullptr && names->IsOpen && !names->IsAnimating();
+                              },
+                              "the name popup to open"));
+    struct Created {
+        std::size_t BossesBefore = 0;
+    };
+    auto created = std::make_shared<Created>();
+    RoadStage naming = RoadScripts::Tap("name the boss and confirm", "BossNameConfirmButton", 600,
+                                        [name] {
+                                            const auto* classes = Corvane::Lair::ClassSelectionPanel::Instance();
+                                            const auto* boss = TheBoss();
+                                            return SelectionSettled(CVUIPanelType::CharSelection) && classes != nullptr &&
+                                                   !classes->RequestInFlight() && boss != nullptr && boss->Name == name;
+                                        },
+                                        "\"add_boss\" to be answered and the boss selection to show again");
+    auto tap = naming.Begin;
+    naming.Begin = [tap, name, created] {
+        auto* names = Corvane::Lair::CharacterSelectionNameInputPanel::Instance();
+        if (names == nullptr) return std::string("no name popup");
+        if (const auto* player = ThePlayer()) created->BossesBefore = player->Bosses.size();
+        // Typed as a player types it: the field's change event with the text.
+        names->OnChange(name);
+        return tap();
+    };
+    auto named = naming.Done;
+    naming.Done = [named, logging = &road](std::string& waiting) {
+        if (!named(waiting)) return false;
+        const auto* boss = TheBoss();
+        int created = 0;
+        for (const auto& b : ThePlayer()->Bosses) {
+            if (Corvane::Lair::BossInfoView::IsCreated(b.get())) ++created;
+        }
+        logging->Log().Line("lair", "boss " + std::to_string(boss->Id) + " \"" + boss->Name + "\" created, a " + KindOf(boss->UnitType) +
+                                        "; the player has " +
+                                        std::to_string(created) + " bosses");
+        return true;
+    };
+    road.Add(std::move(naming));
+    road.Add(ServerHolds(road, "the server holds the new boss", "the new boss with its name and kind",
+                         [name](const POCO::PlayerModel& record, const POCO::BossModel& stored) {
+                             const auto* boss = TheBoss();
+                             if (stored.Name != name) return "the server's boss is named " + stored.Name.value_or("") + ", not " + name;
+                             const POCO::UnitType held = POCO::UnitTypeText::Parse(stored.UnitType);
+                             if (static_cast<int>(held.Race) != static_cast<int>(boss->UnitType.Race) ||
+                                 static_cast<int>(held.Class) != static_cast<int>(boss->UnitType.Class) ||
+                                 static_cast<int>(held.Spec) != static_cast<int>(boss->UnitType.Spec)) {
+                                 return "the lair shows a " + KindOf(boss->UnitType) + ", the server holds the kind " + stored.UnitType.value_or("");
+                             }
+                             if (!record.Bosses || record.Bosses->size() != 2u) return std::string("the server does not hold two bosses");
+                             return std::string();
+                         }));
+    // The select button was pressed a moment ago, and a button ignores a press that follows its
+    // last too closely: the player looks at the new boss for half a second first.
+    RoadStage play;
+    play.Name = "play the new boss";
+    play.FrameBudget = 600;
+    struct Press {
+        int Frames = 0;
+        bool Tapped = false;
+    };
+    auto press = std::make_shared<Press>();
+    play.Begin = [press] {
+        *press = Press{};
+        return std::string();
+    };
+    play.Done = [press, name, logging = &road](std::string& waiting) {
+        waiting = "the lair to open with the new boss";
+        if (!press->Tapped) {
+            if (++press->Frames < 30) return false;
+            if (!Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("SelectButton")).Reached) {
+                logging->Fail("the tap on 'SelectButton' did not reach it");
+                return false;
+            }
+            press->Tapped = true;
+            return false;
+        }
+        const auto* boss = TheBoss();
+        if (!RoadScripts::LairStateSettled(CVUIPanelType::LairHub) || boss == nullptr || boss->Name != name) return false;
+        logging->Log().Line("lair", "the lair opened with boss " + std::to_string(boss->Id) + " \"" + boss->Name + "\"");
+        return true;
+    };
+    road.Add(std::move(play));
 }

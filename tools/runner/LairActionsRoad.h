@@ -19,4 +19,7 @@ public:
     static void AddInventory(Road& road);
     // On the open crafting recipes.
     static void AddCrafting(Road& road);
+    // From the lair: back to the boss selection, a boss of the first race and the mage class named
+    // `name` in the empty slot, and into the lair with it.
+    static void AddBossCreation(Road& road, const std::string& name);
 };

@@ -97,10 +97,12 @@ void LairRoad::Build(Road& road) {
     WhereToFindStage::AddRecipesFiltered(road);
     LairActionsRoad::AddCrafting(road);
     WhereToFindStage::AddDropEntry(road);
+    LairActionsRoad::AddBossCreation(road, "Mira");
     road.EndsWith(
         "every lair screen was opened by touch: the boss's home and its stats, the class skill tree, the inventory, the "
         "crafting recipes, the world map and the hub; a passive skill was learned and an active one unlocked and dragged "
         "into the first equip slot, a piece equipped, one sold and inventory cells bought, a piece crafted from a schematic "
         "of the tier chosen on the filter bar and worn, each as the server holds it; a schematic's drop entry opened the "
-        "world map on its level, fitted to its camera");
+        "world map on its level, fitted to its camera; back in the boss selection a second boss was created in the empty "
+        "slot, as the server holds it, and the lair opened with it");
 }
