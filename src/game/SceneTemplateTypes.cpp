@@ -48,6 +48,7 @@
 #include "screens/lair/NavigationBarHandler.h"
 #include "screens/lair/PreLoadNameInputPanel.h"
 #include "screens/lair/items/BossPreviewModel.h"
+#include "screens/lair/BossHomePanel.h"
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/CraftedItem.h"
 #include "screens/lair/items/EquipSlot.h"
@@ -369,6 +370,16 @@ void RegisterLair() {
     Action<Inventory>("InventoryPanel.SellItem", [](auto& p) { p.SellItem(); });
     Action<Inventory>("InventoryPanel.ConfirmSellingItems", [](auto& p) { p.ConfirmSellingItems(); });
     Action<Inventory>("InventoryPanel.CancelSellingItems", [](auto& p) { p.CancelSellingItems(); });
+    // The home screen: the VIP tier, the boss's running boosts from their template, the offers button.
+    using Home = Lair::BossHomePanel;
+    ComponentTypeRegistry::Register<Home>("BossHomePanel")
+        .Link("VIPTierLabel", Ref(&Home::VIPTierLabel))
+        .Link("BoostTemplate", Ref(&Home::BoostTemplate))
+        .Link("BoostGrid", Ref(&Home::BoostGrid));
+    Action<Home>("BossHomePanel.OpenShopOffers", [](auto& p) { p.OpenShopOffers(); });
+    RegisterOnce<InGameBoostIcon>("InGameBoostIcon", [](auto& icon) {
+        icon.Link("IconTexture", Ref(&InGameBoostIcon::IconTexture));
+    });
     using Craft = Lair::Items::CraftPanel;
     ComponentTypeRegistry::Register<Craft>("CraftPanel")
         .Field("CraftingTime", &Craft::CraftingTime)

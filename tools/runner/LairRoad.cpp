@@ -6,6 +6,7 @@
 #include "RoadScripts.h"
 #include "WhereToFindStage.h"
 #include "player/handler/PlayerHandler.h"
+#include "screens/lair/BossHomePanel.h"
 #include "screens/lair/BossPanel.h"
 #include "screens/lair/BossStatsHandler.h"
 #include "screens/lair/ClassSkillsPanel.h"
@@ -65,6 +66,14 @@ std::string Inventory() {
            std::to_string(panel->EquipmentSlotsArray.size()) + " equipment slots worn";
 }
 
+std::string Home() {
+    const auto* home = Corvane::Lair::BossHomePanel::Instance();
+    if (home == nullptr) return "no home screen";
+    const auto* tier = home->VIPTierLabel.Get();
+    return "VIP tier \"" + (tier != nullptr ? tier->Text() : std::string()) + "\", " + std::to_string(home->BoostItems.size()) +
+           " boost icons";
+}
+
 std::string Recipes() {
     const auto* panel = Corvane::Lair::Items::SchematicsPanel::Instance();
     if (panel == nullptr) return "no recipes";
@@ -93,7 +102,7 @@ void LairRoad::Build(Road& road) {
     LairActionsRoad::AddInventory(road);
     road.Add(Open(road, "the crafting recipes", "CraftButton", CVUIPanelType::LairCraftRecipes, &Recipes));
     road.Add(Open(road, "the world map", "WorldMapButton", CVUIPanelType::LairWorldMap));
-    road.Add(Open(road, "the hub", "HubButton", CVUIPanelType::LairHub));
+    road.Add(Open(road, "the hub", "HubButton", CVUIPanelType::LairHub, &Home));
     WhereToFindStage::AddRecipesFiltered(road);
     LairActionsRoad::AddCrafting(road);
     WhereToFindStage::AddDropEntry(road);
