@@ -60,6 +60,8 @@
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
+#include "screens/map/worldmap/MapContinentChecker.h"
+#include "screens/map/worldmap/MapNodeCenterAdjuster.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "ui/BasePanel.h"
@@ -260,6 +262,25 @@ void RegisterStarters() {
 
 void RegisterWorldMap() {
     namespace Map = GUI::WorldMap;
+    // A centre point placed for the screen's shape, and a continent tinted by its playthrough's chapter.
+    ComponentTypeRegistry::Register<Map::MapNodeCenterAdjuster>("MapNodeCenterAdjuster")
+        .Field("WidePosition", &Map::MapNodeCenterAdjuster::WidePosition)
+        .Field("PortraitPosition", &Map::MapNodeCenterAdjuster::PortraitPosition);
+    ComponentTypeRegistry::Register<Map::MapContinentChecker>("MapContinentChecker")
+        .Custom("RequirementConfig", [](Map::MapContinentChecker& checker, const nlohmann::json& v) {
+            if (!v.is_array()) throw TemplateFieldError("expects a list of playthrough requirements");
+            checker.RequirementConfig.clear();
+            for (const auto& entry : v) {
+                Map::MapContinentChecker::ChapterRequiredPerPlaythrough row;
+                if (!entry.is_object() || !entry.contains("PlaythroughIndex") || !entry.contains("RequiredChapter") ||
+                    !entry["PlaythroughIndex"].is_number_integer() || !entry["RequiredChapter"].is_number_integer()) {
+                    throw TemplateFieldError("a requirement names its PlaythroughIndex and RequiredChapter as whole numbers");
+                }
+                row.PlaythroughIndex = entry["PlaythroughIndex"].get<int>();
+                row.RequiredChapter = entry["RequiredChapter"].get<int>();
+                checker.RequirementConfig.push_back(row);
+            }
+        });
     ComponentTypeRegistry::Register<Map::MapPanel>("MapPanel")
         .Link("CurrentMapController", Ref(&Map::MapPanel::CurrentMapController))
         .Link("InformationPanel", Ref(&Map::MapPanel::InformationPanel))
