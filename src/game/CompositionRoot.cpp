@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/assets/MinionTextures.h"
+#include "level/flow/scene/CombatLogManager.h"
 #include "level/presentation/cutscenes/CharacterPresentationSpeakerTexturePreload.h"
 #include "screens/lair/MenuCameraPanels.h"
 #include "screens/lair/RingSelectionCamera.h"
@@ -64,6 +65,7 @@
 #include "meta/news/ConfigAssetRows.h"
 #include "social/settings/AccountLinkTemplateTypes.h"
 #include "guild/GuildTemplateTypes.h"
+#include "game/GameplayStatisticsUpload.h"
 #include "game/RankedLevelView.h"
 #include "meta/ranking/IRankedLevelView.h"
 #include "social/news/NewsHandler.h"
@@ -501,6 +503,7 @@ void CompositionRoot::InstallRegistry() {
     Alias::Register<Events::EventsSettingsAsset>();
     Alias::Register<SpecialEvents::SpecialEventsAsset>();
     Alias::Register<Shop::DynamicShopSettingsAsset>();
+    Alias::Register<Units::RaceCollectionAsset>();
     // Stage M.
     Alias::Register<Multiplayer::TimedChestConfigAsset>();
     Alias::Register<Multiplayer::LeagueChestConfigAsset>();
@@ -602,6 +605,7 @@ void CompositionRoot::InstallHooks() {
         return stateMachine != nullptr ? &stateMachine->OnSceneUnload : nullptr;
     });
     _installs.Set(Gameplay::Level::LevelConditionManager::SceneUnloadEvent, Gameplay::Pool::PoolHandler::SceneUnloadEvent);
+    _installs.Set(Level::CombatLogManager::SendGameplayStats, &GameplayStatisticsUpload::Send);
     _installs.Set(Gameplay::Level::LevelConditionManager::PlayerOptionalConditions, []() -> const std::vector<int>* {
         auto* handler = Players::PlayerHandler::Instance();
         return handler != nullptr && handler->Player != nullptr ? &handler->Player->OptionalConditionsCompleted : nullptr;

@@ -10,6 +10,10 @@ namespace Corvane::Game {
 // selection panel as the ring camera does once its turn ends.
 class HeadlessSelectionCamera final : public Platform::Component, public Lair::ISelectionCamera {
 public:
+    // The race camera of boss creation rather than the boss slots' (authored): it settles on the race
+    // panel instead of the selection panel.
+    bool Races = false;
+
     void TurnTo(int slot) override;
     void EnableTouch() override {}
 

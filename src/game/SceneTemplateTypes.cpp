@@ -11,6 +11,7 @@
 #include "core/pools/InterfacePool.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
+#include "game/BossCreationTemplateTypes.h"
 #include "game/HeadlessSelectionCamera.h"
 #include "level/flow/HolderAssetRows.h"
 #include "meta/quests/DailyQuestItem.h"
@@ -48,7 +49,9 @@
 #include "screens/lair/NavigationBarHandler.h"
 #include "screens/lair/PreLoadNameInputPanel.h"
 #include "screens/lair/items/BossPreviewModel.h"
+#include "screens/lair/BossHomePanel.h"
 #include "screens/lair/items/CraftPanel.h"
+#include "screens/lair/items/CraftedItem.h"
 #include "screens/lair/items/EquipSlot.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/SchematicSelectedPanel.h"
@@ -58,12 +61,15 @@
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
+#include "screens/map/worldmap/MapContinentChecker.h"
+#include "screens/map/worldmap/MapNodeCenterAdjuster.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIPopup.h"
 #include "ui/CVUISceneState.h"
+#include "ui/CVUISceneStateButton.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
@@ -196,6 +202,9 @@ void RegisterInterface() {
     ComponentTypeRegistry::Register<UI::CVUIPopup>("CVUIPopup")
         .Custom("Type", TypeField(&UI::CVUIPopup::Type))
         .Link("Panel", Ref(&UI::CVUIPopup::Panel));
+    // A button that opens a scene state: the lair's way back to the boss selection.
+    ComponentTypeRegistry::Register<UI::CVUISceneStateButton>("CVUISceneStateButton")
+        .Custom("StateType", TypeField(&UI::CVUISceneStateButton::StateType));
     ComponentTypeRegistry::Register<UI::CVUIStateHolder>("CVUIStateHolder")
         .Link("InitialSceneState", Ref(&UI::CVUIStateHolder::InitialSceneState))
         .LinkList("States", Refs(&UI::CVUIStateHolder::States));
@@ -245,7 +254,7 @@ void RegisterStarters() {
             for (Platform::Transform* effect : effects) pool._pooledGFXs.push_back({effect->GetGameObject(), EachCapacity});
         });
     ComponentTypeRegistry::Register<Lair::PreLoadNameInputPanel>("PreLoadNameInputPanel");
-    ComponentTypeRegistry::Register<HeadlessSelectionCamera>("HeadlessSelectionCamera");
+    ComponentTypeRegistry::Register<HeadlessSelectionCamera>("HeadlessSelectionCamera").Field("Races", &HeadlessSelectionCamera::Races);
     ComponentTypeRegistry::Register<Lair::CharacterSelectionPanel>("CharacterSelectionPanel")
         .Link("ParentState", Ref(&Lair::CharacterSelectionPanel::ParentState));
     Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.SelectButton", [](auto& p) { p.SelectButton(); });
@@ -254,6 +263,25 @@ void RegisterStarters() {
 
 void RegisterWorldMap() {
     namespace Map = GUI::WorldMap;
+    // A centre point placed for the screen's shape, and a continent tinted by its playthrough's chapter.
+    ComponentTypeRegistry::Register<Map::MapNodeCenterAdjuster>("MapNodeCenterAdjuster")
+        .Field("WidePosition", &Map::MapNodeCenterAdjuster::WidePosition)
+        .Field("PortraitPosition", &Map::MapNodeCenterAdjuster::PortraitPosition);
+    ComponentTypeRegistry::Register<Map::MapContinentChecker>("MapContinentChecker")
+        .Custom("RequirementConfig", [](Map::MapContinentChecker& checker, const nlohmann::json& v) {
+            if (!v.is_array()) throw TemplateFieldError("expects a list of playthrough requirements");
+            checker.RequirementConfig.clear();
+            for (const auto& entry : v) {
+                Map::MapContinentChecker::ChapterRequiredPerPlaythrough row;
+                if (!entry.is_object() || !entry.contains("PlaythroughIndex") || !entry.contains("RequiredChapter") ||
+                    !entry["PlaythroughIndex"].is_number_integer() || !entry["RequiredChapter"].is_number_integer()) {
+                    throw TemplateFieldError("a requirement names its PlaythroughIndex and RequiredChapter as whole numbers");
+                }
+                row.PlaythroughIndex = entry["PlaythroughIndex"].get<int>();
+                row.RequiredChapter = entry["RequiredChapter"].get<int>();
+                checker.RequirementConfig.push_back(row);
+            }
+        });
     ComponentTypeRegistry::Register<Map::MapPanel>("MapPanel")
         .Link("CurrentMapController", Ref(&Map::MapPanel::CurrentMapController))
         .Link("InformationPanel", Ref(&Map::MapPanel::InformationPanel))
@@ -367,7 +395,35 @@ void RegisterLair() {
     Action<Inventory>("InventoryPanel.SellItem", [](auto& p) { p.SellItem(); });
     Action<Inventory>("InventoryPanel.ConfirmSellingItems", [](auto& p) { p.ConfirmSellingItems(); });
     Action<Inventory>("InventoryPanel.CancelSellingItems", [](auto& p) { p.CancelSellingItems(); });
-    ComponentTypeRegistry::Register<Lair::Items::CraftPanel>("CraftPanel");
+    // The home screen: the VIP tier, the boss's running boosts from their template, the offers button.
+    using Home = Lair::BossHomePanel;
+    ComponentTypeRegistry::Register<Home>("BossHomePanel")
+        .Link("VIPTierLabel", Ref(&Home::VIPTierLabel))
+        .Link("BoostTemplate", Ref(&Home::BoostTemplate))
+        .Link("BoostGrid", Ref(&Home::BoostGrid));
+    Action<Home>("BossHomePanel.OpenShopOffers", [](auto& p) { p.OpenShopOffers(); });
+    RegisterOnce<InGameBoostIcon>("InGameBoostIcon", [](auto& icon) {
+        icon.Link("IconTexture", Ref(&InGameBoostIcon::IconTexture));
+    });
+    using Craft = Lair::Items::CraftPanel;
+    ComponentTypeRegistry::Register<Craft>("CraftPanel")
+        .Field("CraftingTime", &Craft::CraftingTime)
+        .Field("AlloySlotCount", &Craft::AlloySlotCount)
+        .Link("Preview", Ref(&Craft::Preview))
+        .LinkList("SlotObjects", Refs(&Craft::SlotObjects))
+        .Link("FilterDPSButton", Ref(&Craft::FilterDPSButton))
+        .Link("FilterTankButton", Ref(&Craft::FilterTankButton))
+        .Link("FilterRegenButton", Ref(&Craft::FilterRegenButton))
+        .Link("FilterSpeedButton", Ref(&Craft::FilterSpeedButton))
+        .Link("FilterEnhancerButton", Ref(&Craft::FilterEnhancerButton))
+        .Link("FilterRuneButton", Ref(&Craft::FilterRuneButton));
+    Action<Craft>("CraftPanel.CraftButton", [](auto& p) { p.CraftButton(); });
+    Action<Craft>("CraftPanel.FilterIron", [](auto& p) { p.FilterIron(false); });
+    Action<Craft>("CraftPanel.FilterTitanium", [](auto& p) { p.FilterTitanium(false); });
+    Action<Craft>("CraftPanel.FilterObsidian", [](auto& p) { p.FilterObsidian(false); });
+    Action<Craft>("CraftPanel.FilterAdamantite", [](auto& p) { p.FilterAdamantite(false); });
+    Action<Craft>("CraftPanel.FilterGems", [](auto& p) { p.FilterGems(false); });
+    Action<Craft>("CraftPanel.FilterRunes", [](auto& p) { p.FilterRunes(false); });
     ComponentTypeRegistry::Register<Lair::Items::SchematicsPanel>("SchematicsPanel")
         .Link("ParentState", Ref(&Lair::Items::SchematicsPanel::ParentState))
         .Link("RaceFilter", Ref(&Lair::Items::SchematicsPanel::RaceFilter))
@@ -507,6 +563,7 @@ void SceneTemplateTypes::Register() {
     RegisterLair();
     RegisterDaily();
     RegisterShop();
+    BossCreationTemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game

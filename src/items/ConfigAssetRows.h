@@ -6,6 +6,7 @@
 #include "core/registry/Alias.h"
 #include "items/AlloyConfigurationAsset.h"
 #include "items/ItemCollectionAsset.h"
+#include "items/catalogues/RaceCollectionAsset.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +25,13 @@ struct Util::ConfigAssetRow<Units::Items::AlloyConfigurationAsset> {
     static constexpr std::string_view Name = "AlloyConfiguration";
     static constexpr Util::ConfigBundle Bundle = Util::ConfigBundle::Essential;
     static constexpr unsigned Stages = Util::AliasStage::Essentials;
+};
+// The playable races and their classes, read by the boss-creation screens.
+template <>
+struct Util::ConfigAssetRow<Units::RaceCollectionAsset> {
+    static constexpr std::string_view Name = "RaceCollection";
+    static constexpr Util::ConfigBundle Bundle = Util::ConfigBundle::Misc;
+    static constexpr unsigned Stages = Util::AliasStage::Rest;
 };
 
 }  // namespace Corvane

@@ -269,7 +269,9 @@ Platform::Task CVUIState::DelayedSwitchIn(float delay) {
     const CVUIPanelType fromType = previous != nullptr ? previous->Type : CVUIPanelType::None;
     CVUIState* next = CurrentSubstate();
     if (next == nullptr) {
-        // The state's own panel alone.
+        // The state's own panel alone: it is the state shown again, as if entered anew, so the
+        // screens that reach the tree through the current state find it and not the substate left.
+        _currentState = this;
         OnSwitchingInSubstateStart.Call(fromType, Type);
         SwitchInEntered();
         co_return;

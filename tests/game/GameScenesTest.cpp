@@ -39,6 +39,9 @@
 #include "platform/ui/TouchDriver.h"
 #include "screens/lair/ClassSkillsPanel.h"
 #include "screens/lair/NavigationBarButton.h"
+#include "screens/lair/items/CraftPanel.h"
+#include "screens/lair/items/CraftedItem.h"
+#include "screens/lair/items/CraftingItem.h"
 #include "screens/lair/items/ILevelSelection.h"
 #include "screens/lair/items/RequestSelectedSetPopup.h"
 #include "screens/lair/items/SchematicsFilterTierHandler.h"
@@ -287,6 +290,45 @@ TEST_F(GameScenesTest, TheSkillTreeIsLaidOutFromTheSceneForTheCurrentBoss) {
     EXPECT_EQ(panel->Tiers().size(), 3u);
     EXPECT_EQ(panel->Nodes()[2].SlotId, 1);
     EXPECT_EQ(panel->Nodes()[2].TierId, 1);
+}
+
+// The crafting screen as the lair ships it: its preview, five alloy slots in slot order and the six
+// filter buttons the minerals return to; its button, pressed with no recipe chosen, sends the player
+// back to the recipes through the crafting area's state.
+TEST_F(GameScenesTest, TheCraftingScreenShipsItsSlotsAndItsButtonWithoutARecipeOpensTheRecipes) {
+    OpenLair();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("CraftButton")).Reached);
+    Step(40);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairCraftRecipes);
+    CVUIState* craftArea = CVUIState::CurrentState()->ParentState();
+    ASSERT_NE(craftArea, nullptr);
+    Corvane::Lair::Items::CraftPanel::Equipment = nullptr;
+    ASSERT_TRUE(craftArea->OpenSubstate(CVUIPanelType::LairCraftItemCraft));
+    Step(40);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairCraftItemCraft);
+
+    const auto* panel = Corvane::Lair::Items::CraftPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->Preview.Get(), nullptr);
+    ASSERT_EQ(panel->SlotObjects.size(), 5u);
+    for (std::size_t i = 0; i < panel->SlotObjects.size(); ++i) {
+        const auto* object = panel->SlotObjects[i].Get();
+        ASSERT_NE(object, nullptr) << "slot " << i;
+        const auto* slot = object->GetComponent<Corvane::Lair::Items::CraftingItem>();
+        ASSERT_NE(slot, nullptr) << "slot " << i;
+        EXPECT_TRUE(slot->Locked) << "slot " << i << ": no recipe opens it";
+    }
+    for (auto kind : {Corvane::Minerals::MineralType::DPS, Corvane::Minerals::MineralType::Tank,
+                      Corvane::Minerals::MineralType::Regen, Corvane::Minerals::MineralType::Speed,
+                      Corvane::Minerals::MineralType::Enhancer, Corvane::Minerals::MineralType::Rune}) {
+        EXPECT_NE(panel->GetSection(kind), nullptr) << static_cast<int>(kind);
+    }
+    EXPECT_EQ(panel->ButtonLabelKey, "CraftInnerSelectButton");
+
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("CraftItemButton")).Reached);
+    Step(40);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairCraftRecipes);
+    EXPECT_FALSE(panel->IsCrafting());
 }
 
 TEST_F(GameScenesTest, WhereToFindAnItemOpensTheWorldMapOnItsLevelOnce) {

@@ -25,6 +25,11 @@ public:
         ++Opened;
         if (closed) closed();
     }
+    void OpenOfferChestOpeningPopup(const POCO::Offer::OfferConfig&, const std::shared_ptr<POCO::RewardInfo>&,
+                                    std::function<void()> closed) override {
+        ++Opened;
+        if (closed) closed();
+    }
 };
 
 class ShopInTheGameTest : public TestSupport::GameFixture {};

@@ -36,6 +36,12 @@ public:
         Opened.push_back(rewardInfo);
         Closers.push_back(std::move(closed));
     }
+    void OpenOfferChestOpeningPopup(const POCO::Offer::OfferConfig& offer, const std::shared_ptr<POCO::RewardInfo>& rewardInfo,
+                                    std::function<void()> closed) override {
+        OfferIds.push_back(offer.Id);
+        OpenChestOpeningPopup(rewardInfo, std::move(closed));
+    }
+    std::vector<int> OfferIds;
     void Close(std::size_t index) {
         if (index < Closers.size() && Closers[index]) Closers[index]();
     }

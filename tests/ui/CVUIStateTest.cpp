@@ -151,6 +151,24 @@ TEST_F(CVUIStateTest, AStateWhoseFirstEntryIsItselfOpensNoSubstate) {
     EXPECT_FALSE(home->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(CVUIStateTest, SwitchingBackToItsOwnPanelMakesTheStateTheCurrentOneAgain) {
+    CVUIState* home = State(CVUIPanelType::CharSelection);
+    CVUIState* race = State(CVUIPanelType::CharCreationRaceSelection, home);
+    AddSub(home, home);
+    AddSub(home, race);
+    home->EnterState(nullptr);
+    Step(2);
+    ASSERT_TRUE(home->OpenSubstate(CVUIPanelType::CharCreationRaceSelection));
+    Step(4);
+    ASSERT_EQ(CVUIState::CurrentState(), race);
+    ASSERT_TRUE(home->OpenSubstate(CVUIPanelType::CharSelection));
+    Step(4);
+    EXPECT_EQ(home->CurrentSubstateIndex(), 0);
+    EXPECT_FALSE(race->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(CVUIState::CurrentState(), home) << "the substate left is no longer the one shown";
+    EXPECT_FALSE(home->HasRunningTasks());
+}
+
 TEST_F(CVUIStateTest, BackClosesAnOpenPopupBeforeGoingBackFromASubstate) {
     auto [lair, hub, boss] = LairTree();
     GameObject* popupObject = GameObject::Create("RewardChoice");

@@ -69,6 +69,7 @@ void AddItemRoutes(Router& router);
 void AddLevelResultRoutes(Router& router);
 void AddRaidResultRoutes(Router& router);
 void AddSettingsRoutes(Router& router);
+void AddGameplayStatisticsRoutes(Router& router);
 void AddDailyRoutes(Router& router);
 void AddShopRoutes(Router& router);
 // After the level results: it wraps their "open_level".

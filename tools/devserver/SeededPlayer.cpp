@@ -45,11 +45,23 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     // Level 5 in its progression opens the bosses for hire, so the play road meets the power-up and
     // boss-for-hire popups before a level.
     player.Progression.emplace(std::vector<std::int32_t>{5});
+    // Two boss slots, the second empty, for the lair road's boss creation.
+    player.ExtraBossSlots = 2;
     // A few small potions for the power-up popup's potion slot.
     auto potions = std::make_shared<POCO::Potion>();
     potions->Id = 1;
     potions->Quantity = 5;
     player.Potions.emplace().push_back(potions);
+    // The fragments of one recipe, the helm of the first tier's set, and the minerals of its two
+    // slots and one to spare, so the lair road can craft it.
+    auto helm = std::make_shared<POCO::Fragment>();
+    helm->Id = CraftableRecipeId;
+    helm->Quantity = 5;
+    player.Fragments.emplace().push_back(helm);
+    auto ruby = std::make_shared<POCO::Mineral>();
+    ruby->Id = CraftMineralId;
+    ruby->Quantity = 3;
+    player.Minerals.emplace().push_back(ruby);
     // A welcome gift waits in the mailbox, so the social road can collect one.
     auto gift = std::make_shared<POCO::Message>();
     gift->Id = GiftMessageId;

@@ -9,8 +9,8 @@ namespace DevServer {
 
 // The returning player the server can start with, so that the runner's returning road needs no
 // set-up: the device "tyrantfall-returning", who has finished the initial tutorial, has the bosses
-// for hire open, holds 500 gold, 20 rubies and five small potions, owns one boss, and has one mail
-// message carrying a gift of 50 gold. Kept in the database like any other player; seeding again leaves an existing one as it is.
+// for hire open, holds 500 gold, 30 rubies, five small potions, the fragments of a helm's recipe and
+// three of the mineral its two slots take, owns one boss, and has one mail message carrying a gift of 50 gold. Kept in the database like any other player; seeding again leaves an existing one as it is.
 class SeededPlayer {
 public:
     static constexpr const char* DeviceId = "tyrantfall-returning";
@@ -18,6 +18,9 @@ public:
     static constexpr const char* BossName = "Vex";
     static constexpr std::int32_t GiftMessageId = 1;
     static constexpr std::int32_t GiftGold = 50;
+    // The recipe whose fragments the player holds in full, and the mineral it holds three of.
+    static constexpr std::int32_t CraftableRecipeId = 1000;
+    static constexpr std::int32_t CraftMineralId = 1;
 
     // The player id the server gives a device: the same device always gets the same id, so that
     // two runs of one road send the same requests.

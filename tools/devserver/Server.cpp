@@ -56,6 +56,7 @@ Server::Server(Options options)
     AddLevelResultRoutes(router_);
     AddRaidResultRoutes(router_);
     AddSettingsRoutes(router_);
+    AddGameplayStatisticsRoutes(router_);
     AddDailyRoutes(router_);
     AddShopRoutes(router_);
     AddLevelEntryRoutes(router_);

@@ -12,10 +12,28 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
+#include "platform/engine/Object.h"
+#include "core/collections/EnumCache.h"
+#include "net/records/config/UnitTypeText.h"
+#include "screens/lair/BossInfoView.h"
+#include "screens/lair/CharacterSelectionNameInputPanel.h"
+#include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/lair/ClassSelectionPanel.h"
 #include "screens/lair/ClassSkillsPanel.h"
+#include "screens/lair/RaceSelectionPanel.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
+#include "screens/lair/items/CraftMaterial.h"
+#include "screens/lair/items/CraftPanel.h"
+#include "screens/lair/items/EquipAfterCraftPopup.h"
 #include "screens/lair/items/InventoryPanel.h"
+#include "screens/lair/items/RequestSelectedSetPopup.h"
+#include "screens/lair/items/SchematicsPanel.h"
+#include "ui/CVUIPanelType.h"
 
 using Corvane::Lair::ClassSkillsPanel;
+using Corvane::Lair::Items::CraftMaterial;
+using Corvane::Lair::Items::CraftPanel;
 using Corvane::Lair::Items::InventoryPanel;
 
 namespace {
@@ -410,4 +428,331 @@ void LairActionsRoad::AddInventory(Road& road) {
                              }
                              return std::string();
                          }));
+}
+
+namespace {
+
+// The first shown schematic whose recipe the player holds every fragment of.
+Corvane::Lair::Items::SchematicSlot* CraftableSlot() {
+    const auto* recipes = Corvane::Lair::Items::SchematicsPanel::Instance();
+    const auto* player = ThePlayer();
+    if (recipes == nullptr || player == nullptr) return nullptr;
+    for (const auto& row : recipes->AllSchematicSets()) {
+        if (row.Get() == nullptr || !row->GetGameObject()->ActiveInHierarchy()) continue;
+        for (const auto& slot : row->Slots) {
+            const auto* recipe = slot.Get() != nullptr ? slot->Equipment : nullptr;
+            if (recipe != nullptr && recipe->FragmendsNeeded > 0 && player->FragmentQuantityById(recipe->Id) >= recipe->FragmendsNeeded) {
+                return slot.Get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+template <class Popup>
+Popup* OpenPopup() {
+    const auto popups = Platform::Object::FindObjectsOfType<Popup>();
+    for (auto* popup : popups) {
+        if (popup->GetGameObject()->ActiveInHierarchy() && !popup->IsAnimating()) return popup;
+    }
+    return nullptr;
+}
+
+// The first list entry a tap can place: shown, with a copy left.
+CraftMaterial* PlaceableMineral() {
+    const auto* panel = CraftPanel::Instance();
+    if (panel == nullptr) return nullptr;
+    for (const auto& ref : panel->CraftMaterials()) {
+        auto* entry = ref.Get();
+        if (entry != nullptr && entry->Shown && entry->Mineral != nullptr && entry->Count > 0) return entry;
+    }
+    return nullptr;
+}
+
+std::string AlloyShown() {
+    const auto* panel = CraftPanel::Instance();
+    std::string shown;
+    for (const auto& slot : panel->Slots()) {
+        if (slot.Mineral == nullptr) continue;
+        if (!shown.empty()) shown += ", ";
+        shown += slot.Mineral->Name;
+    }
+    return shown;
+}
+
+}  // namespace
+
+void LairActionsRoad::AddCrafting(Road& road) {
+    struct Craft {
+        int RecipeId = 0;
+        int MineralId = 0;
+        int MineralsBefore = 0;
+        int Instance = 0;
+        std::vector<int> Alloy;
+        int Taps = 0;
+        int FramesSinceTap = 0;
+    };
+    auto craft = std::make_shared<Craft>();
+
+    road.Add(RoadScripts::TapFound(
+        "tap the schematic whose fragments are all held", "Schematic-Slot",
+        [craft] {
+            auto* slot = CraftableSlot();
+            if (slot == nullptr) return static_cast<Platform::GameObject*>(nullptr);
+            craft->RecipeId = slot->Equipment->Id;
+            return slot->GetGameObject();
+        },
+        300,
+        [] {
+            const auto* popup = OpenPopup<Corvane::Lair::Items::RequestSelectedSetPopup>();
+            return popup != nullptr && popup->Details.CreateEnabled && popup->Details.Chosen != nullptr;
+        },
+        "the schematic's popup to offer the piece's creation"));
+    RoadStage create = RoadScripts::Tap("create the piece", "CreateButton", 300,
+                                        [] {
+                                            const auto* panel = CraftPanel::Instance();
+                                            return RoadScripts::LairStateSettled(Corvane::UI::CVUIPanelType::LairCraftItemCraft) &&
+                                                   panel != nullptr && panel->FreeSlots() > 0 && PlaceableMineral() != nullptr;
+                                        },
+                                        "the crafting screen to open on the recipe with its minerals listed");
+    auto created = create.Done;
+    create.Done = [created, craft, logging = &road](std::string& waiting) {
+        if (!created(waiting)) return false;
+        const auto* panel = CraftPanel::Instance();
+        const auto* entry = PlaceableMineral();
+        craft->MineralId = entry->Mineral->Id;
+        craft->MineralsBefore = ThePlayer()->MineralQuantity(craft->MineralId);
+        logging->Log().Line("lair", "the crafting screen shows recipe " + std::to_string(craft->RecipeId) + " with " +
+                                        std::to_string(panel->FreeSlots()) + " open slots; " + entry->Mineral->Name + " x" +
+                                        std::to_string(entry->Count) + " listed");
+        return true;
+    };
+    road.Add(std::move(create));
+
+    // One tap a mineral, each once the last copy has landed, until every open slot is filled.
+    RoadStage fill;
+    fill.Name = "tap minerals into the open slots";
+    fill.FrameBudget = 300;
+    fill.Begin = [craft] {
+        craft->Taps = 0;
+        craft->FramesSinceTap = 0;
+        return std::string();
+    };
+    fill.Done = [craft, logging = &road](std::string& waiting) {
+        waiting = "every open slot to hold a mineral";
+        const auto* panel = CraftPanel::Instance();
+        if (panel == nullptr) return false;
+        if (panel->FreeSlots() == 0 && panel->FlightsInAir() == 0) {
+            logging->Log().Line("lair", std::to_string(craft->Taps) + " taps filled the alloy: " + AlloyShown());
+            return true;
+        }
+        if (++craft->FramesSinceTap < 5 || CraftMaterial::IsTweening || panel->FlightsInAir() > 0) return false;
+        auto* entry = PlaceableMineral();
+        if (entry == nullptr) {
+            logging->Fail("no mineral is left to tap with " + std::to_string(panel->FreeSlots()) + " slots open");
+            return false;
+        }
+        if (Platform::UI::TouchDriver::Tap(entry->GetGameObject()).Reached) {
+            ++craft->Taps;
+            craft->FramesSinceTap = 0;
+        }
+        return false;
+    };
+    road.Add(std::move(fill));
+
+    // The answer starts the crafting sequence; at its end the game asks whether to wear the piece,
+    // and the player says yes.
+    RoadStage press = RoadScripts::Tap("press the craft button and wear the piece", "CraftItemButton", 600,
+                                       [craft] {
+                                           const auto* panel = CraftPanel::Instance();
+                                           const auto* boss = TheBoss();
+                                           if (panel == nullptr || boss == nullptr) return false;
+                                           if (panel->Crafted().has_value() && craft->Instance == 0) {
+                                               craft->Instance = panel->Crafted()->InstanceId;
+                                               craft->Alloy = panel->Crafted()->UsedMinerals;
+                                           }
+                                           if (craft->Instance == 0 || panel->IsCrafting() || panel->EquipRequestInFlight()) return false;
+                                           const bool worn = std::any_of(boss->Equipments.Equips.begin(), boss->Equipments.Equips.end(),
+                                                                         [&](const auto& i) { return i.InstanceId == craft->Instance; });
+                                           return worn && RoadScripts::LairStateSettled(Corvane::UI::CVUIPanelType::LairCraftRecipes);
+                                       },
+                                       "\"craft_item\" to be answered, the crafting sequence to end, the piece to be worn and the recipes to show again");
+    press.ExpectedPopups = {"Equip the new item?"};
+    auto pressed = press.Done;
+    press.Done = [pressed, craft, logging = &road](std::string& waiting) {
+        if (!pressed(waiting)) return false;
+        std::string alloy;
+        for (int id : craft->Alloy) alloy += (alloy.empty() ? "" : ", ") + std::to_string(id);
+        logging->Log().Line("lair", "crafted and worn: piece " + std::to_string(craft->RecipeId) + " (instance " + std::to_string(craft->Instance) +
+                                        ") of minerals " + alloy +
+                                        "; mineral " + std::to_string(craft->MineralId) + " " + std::to_string(craft->MineralsBefore) +
+                                        " -> " + std::to_string(ThePlayer()->MineralQuantity(craft->MineralId)));
+        return true;
+    };
+    road.Add(std::move(press));
+    road.Add(ServerHolds(road, "the server holds the crafted piece", "the boss wears the crafted piece and the minerals are spent",
+                         [craft](const POCO::PlayerModel& record, const POCO::BossModel& boss) {
+                             std::shared_ptr<POCO::Item> stored;
+                             if (boss.EquippedItems) {
+                                 for (const auto& i : *boss.EquippedItems) {
+                                     if (i && i->InstanceId == craft->Instance) stored = i;
+                                 }
+                             }
+                             if (!stored) return std::string("the server's boss does not wear the crafted piece");
+                             if (stored->Id != craft->RecipeId) {
+                                 return "the server holds piece " + std::to_string(stored->Id) + ", not " + std::to_string(craft->RecipeId);
+                             }
+                             const std::vector<int> minerals = stored->Minerals ? std::vector<int>(stored->Minerals->begin(), stored->Minerals->end())
+                                                                                : std::vector<int>{};
+                             if (minerals != craft->Alloy) return std::string("the server's piece carries another alloy");
+                             int held = 0;
+                             if (record.Minerals) {
+                                 for (const auto& m : *record.Minerals) {
+                                     if (m && m->Id == craft->MineralId) held = m->Quantity;
+                                 }
+                             }
+                             const int shown = ThePlayer()->MineralQuantity(craft->MineralId);
+                             if (held != shown) {
+                                 return "the lair counts " + std::to_string(shown) + " of mineral " + std::to_string(craft->MineralId) +
+                                        ", the server " + std::to_string(held);
+                             }
+                             return std::string();
+                         }));
+}
+
+namespace {
+
+std::string KindOf(const Corvane::Units::UnitType& type) {
+    using Corvane::Utils::EnumCache;
+    return EnumCache<Corvane::Units::UnitRace>::String(type.Race) + " " + EnumCache<Corvane::Units::UnitClassNew>::String(type.Class) +
+           " of " + EnumCache<Corvane::Units::UnitSpec>::String(type.Spec);
+}
+
+// The boss-selection scene's interface has entered the state and finished entering it.
+bool SelectionSettled(Corvane::UI::CVUIPanelType type) {
+    const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
+    const auto* state = Corvane::UI::CVUIState::CurrentState();
+    return machine != nullptr && machine->CurrentState && machine->CurrentState->State == Corvane::UI::CVUIPanelType::CharSceneState &&
+           !machine->IsAnimating() && state != nullptr && state->Type == type && !state->HasRunningTasks();
+}
+
+}  // namespace
+
+void LairActionsRoad::AddBossCreation(Road& road, const std::string& name) {
+    using Corvane::Lair::CharacterSelectionPanel;
+    using Corvane::UI::CVUIPanelType;
+    road.Add(RoadScripts::Tap("go back to the boss selection", "BossSelectionButton", 600,
+                              [] {
+                                  const auto* panel = CharacterSelectionPanel::Instance();
+                                  return SelectionSettled(CVUIPanelType::CharSelection) && panel != nullptr && panel->SelectedBoss != nullptr;
+                              },
+                              "the boss selection to show the current boss"));
+    road.Add(RoadScripts::Tap("turn to the next slot", "NavRightButton", 120,
+                              [] {
+                                  const auto* panel = CharacterSelectionPanel::Instance();
+                                  return panel != nullptr && panel->SelectedBossSlot == 1 && panel->SelectedBoss == nullptr &&
+                                         panel->Infos.NameKey == "CharacterSelectionBaseEmptySlotBoss";
+                              },
+                              "the second slot to show as empty"));
+    road.Add(RoadScripts::Tap("create a boss in the empty slot", "SelectButton", 120,
+                              [] {
+                                  const auto* races = Corvane::Lair::RaceSelectionPanel::Instance();
+                                  return SelectionSettled(CVUIPanelType::CharCreationRaceSelection) && races != nullptr && races->Shown() == 0;
+                              },
+                              "the race screen to show the first race"));
+    RoadStage race = RoadScripts::Tap("choose the first race", "RaceSelectButton", 120,
+                                      [] { return SelectionSettled(CVUIPanelType::CharCreationClassSelection); },
+                                      "the class screen");
+    auto raced = race.Done;
+    race.Done = [raced, logging = &road](std::string& waiting) {
+        if (!raced(waiting)) return false;
+        logging->Log().Line("lair", "race " + Corvane::Lair::RaceSelectionPanel::Instance()->RaceNameKey + " chosen");
+        return true;
+    };
+    road.Add(std::move(race));
+    road.Add(RoadScripts::Tap("choose the mage", "ClassMageButton", 120,
+                              [] {
+                                  const auto* names = Corvane::Lair::CharacterSelectionNameInputPanel::Instance();
+                                  return names != nullptr && names->IsOpen && !names->IsAnimating();
+                              },
+                              "the name popup to open"));
+    struct Created {
+        std::size_t BossesBefore = 0;
+    };
+    auto created = std::make_shared<Created>();
+    RoadStage naming = RoadScripts::Tap("name the boss and confirm", "BossNameConfirmButton", 600,
+                                        [name] {
+                                            const auto* classes = Corvane::Lair::ClassSelectionPanel::Instance();
+                                            const auto* boss = TheBoss();
+                                            return SelectionSettled(CVUIPanelType::CharSelection) && classes != nullptr &&
+                                                   !classes->RequestInFlight() && boss != nullptr && boss->Name == name;
+                                        },
+                                        "\"add_boss\" to be answered and the boss selection to show again");
+    auto tap = naming.Begin;
+    naming.Begin = [tap, name, created] {
+        auto* names = Corvane::Lair::CharacterSelectionNameInputPanel::Instance();
+        if (names == nullptr) return std::string("no name popup");
+        if (const auto* player = ThePlayer()) created->BossesBefore = player->Bosses.size();
+        // Typed as a player types it: the field's change event with the text.
+        names->OnChange(name);
+        return tap();
+    };
+    auto named = naming.Done;
+    naming.Done = [named, logging = &road](std::string& waiting) {
+        if (!named(waiting)) return false;
+        const auto* boss = TheBoss();
+        int created = 0;
+        for (const auto& b : ThePlayer()->Bosses) {
+            if (Corvane::Lair::BossInfoView::IsCreated(b.get())) ++created;
+        }
+        logging->Log().Line("lair", "boss " + std::to_string(boss->Id) + " \"" + boss->Name + "\" created, a " + KindOf(boss->UnitType) +
+                                        "; the player has " +
+                                        std::to_string(created) + " bosses");
+        return true;
+    };
+    road.Add(std::move(naming));
+    road.Add(ServerHolds(road, "the server holds the new boss", "the new boss with its name and kind",
+                         [name](const POCO::PlayerModel& record, const POCO::BossModel& stored) {
+                             const auto* boss = TheBoss();
+                             if (stored.Name != name) return "the server's boss is named " + stored.Name.value_or("") + ", not " + name;
+                             const POCO::UnitType held = POCO::UnitTypeText::Parse(stored.UnitType);
+                             if (static_cast<int>(held.Race) != static_cast<int>(boss->UnitType.Race) ||
+                                 static_cast<int>(held.Class) != static_cast<int>(boss->UnitType.Class) ||
+                                 static_cast<int>(held.Spec) != static_cast<int>(boss->UnitType.Spec)) {
+                                 return "the lair shows a " + KindOf(boss->UnitType) + ", the server holds the kind " + stored.UnitType.value_or("");
+                             }
+                             if (!record.Bosses || record.Bosses->size() != 2u) return std::string("the server does not hold two bosses");
+                             return std::string();
+                         }));
+    // The select button was pressed a moment ago, and a button ignores a press that follows its
+    // last too closely: the player looks at the new boss for half a second first.
+    RoadStage play;
+    play.Name = "play the new boss";
+    play.FrameBudget = 600;
+    struct Press {
+        int Frames = 0;
+        bool Tapped = false;
+    };
+    auto press = std::make_shared<Press>();
+    play.Begin = [press] {
+        *press = Press{};
+        return std::string();
+    };
+    play.Done = [press, name, logging = &road](std::string& waiting) {
+        waiting = "the lair to open with the new boss";
+        if (!press->Tapped) {
+            if (++press->Frames < 30) return false;
+            if (!Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("SelectButton")).Reached) {
+                logging->Fail("the tap on 'SelectButton' did not reach it");
+                return false;
+            }
+            press->Tapped = true;
+            return false;
+        }
+        const auto* boss = TheBoss();
+        if (!RoadScripts::LairStateSettled(CVUIPanelType::LairHub) || boss == nullptr || boss->Name != name) return false;
+        logging->Log().Line("lair", "the lair opened with boss " + std::to_string(boss->Id) + " \"" + boss->Name + "\"");
+        return true;
+    };
+    road.Add(std::move(play));
 }

@@ -7,7 +7,8 @@
 // What a player does on the lair's boss screens, by touch, each change checked against the server's
 // stored record afterwards: on the class skill tree a passive skill learned and the second active
 // skill unlocked, then dragged into the first equip slot; in the inventory a piece dragged onto its
-// equipment slot, another sold, and ten more cells bought with rubies.
+// equipment slot, another sold, and ten more cells bought with rubies; in the crafting recipes a piece
+// whose fragments are all held crafted from minerals tapped into its slots and worn at once.
 class LairActionsRoad {
 public:
     // On the open class skill tree.
@@ -16,4 +17,9 @@ public:
     static void AddPassiveLearned(Road& road, const std::string& what, int slotId);
     // On the open inventory.
     static void AddInventory(Road& road);
+    // On the open crafting recipes.
+    static void AddCrafting(Road& road);
+    // From the lair: back to the boss selection, a boss of the first race and the mage class named
+    // `name` in the empty slot, and into the lair with it.
+    static void AddBossCreation(Road& road, const std::string& name);
 };

@@ -6,6 +6,7 @@
 #include "RoadScripts.h"
 #include "WhereToFindStage.h"
 #include "player/handler/PlayerHandler.h"
+#include "screens/lair/BossHomePanel.h"
 #include "screens/lair/BossPanel.h"
 #include "screens/lair/BossStatsHandler.h"
 #include "screens/lair/ClassSkillsPanel.h"
@@ -65,6 +66,14 @@ std::string Inventory() {
            std::to_string(panel->EquipmentSlotsArray.size()) + " equipment slots worn";
 }
 
+std::string Home() {
+    const auto* home = Corvane::Lair::BossHomePanel::Instance();
+    if (home == nullptr) return "no home screen";
+    const auto* tier = home->VIPTierLabel.Get();
+    return "VIP tier \"" + (tier != nullptr ? tier->Text() : std::string()) + "\", " + std::to_string(home->BoostItems.size()) +
+           " boost icons";
+}
+
 std::string Recipes() {
     const auto* panel = Corvane::Lair::Items::SchematicsPanel::Instance();
     if (panel == nullptr) return "no recipes";
@@ -93,11 +102,16 @@ void LairRoad::Build(Road& road) {
     LairActionsRoad::AddInventory(road);
     road.Add(Open(road, "the crafting recipes", "CraftButton", CVUIPanelType::LairCraftRecipes, &Recipes));
     road.Add(Open(road, "the world map", "WorldMapButton", CVUIPanelType::LairWorldMap));
-    road.Add(Open(road, "the hub", "HubButton", CVUIPanelType::LairHub));
-    WhereToFindStage::Add(road);
+    road.Add(Open(road, "the hub", "HubButton", CVUIPanelType::LairHub, &Home));
+    WhereToFindStage::AddRecipesFiltered(road);
+    LairActionsRoad::AddCrafting(road);
+    WhereToFindStage::AddDropEntry(road);
+    LairActionsRoad::AddBossCreation(road, "Mira");
     road.EndsWith(
         "every lair screen was opened by touch: the boss's home and its stats, the class skill tree, the inventory, the "
         "crafting recipes, the world map and the hub; a passive skill was learned and an active one unlocked and dragged "
-        "into the first equip slot, a piece equipped, one sold and inventory cells bought, each as the server holds it; a "
-        "schematic's drop entry opened the world map on its level, fitted to its camera");
+        "into the first equip slot, a piece equipped, one sold and inventory cells bought, a piece crafted from a schematic "
+        "of the tier chosen on the filter bar and worn, each as the server holds it; a schematic's drop entry opened the "
+        "world map on its level, fitted to its camera; back in the boss selection a second boss was created in the empty "
+        "slot, as the server holds it, and the lair opened with it");
 }

@@ -46,7 +46,7 @@ Corvane::Lair::Items::DroppedItem* LevelEntry() {
 
 }  // namespace
 
-void WhereToFindStage::Add(Road& road) {
+void WhereToFindStage::AddRecipesFiltered(Road& road) {
     road.Add(RoadScripts::Tap("open the crafting recipes for a schematic", "CraftButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairCraftRecipes); },
                               "LairCraftRecipes to be entered"));
@@ -80,6 +80,9 @@ void WhereToFindStage::Add(Road& road) {
         return true;
     };
     road.Add(std::move(tier));
+}
+
+void WhereToFindStage::AddDropEntry(Road& road) {
     road.Add(RoadScripts::TapFound(
         "tap a schematic whose item drops at a level", "Schematic-Slot", [] {
             auto* slot = DroppingSlot();

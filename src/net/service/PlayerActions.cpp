@@ -6,7 +6,7 @@ namespace Assets::Scripts::Service {
 
 namespace {
 
-constexpr std::array<const ActionRow*, 132> Rows{
+constexpr std::array<const ActionRow*, 133> Rows{
     &PlayerActions::Create,
     &PlayerActions::CreateByFacebookReferral,
     &PlayerActions::LinkAccount,
@@ -88,6 +88,7 @@ constexpr std::array<const ActionRow*, 132> Rows{
     &PlayerActions::UpdateOneSignalPlayerId,
     &PlayerActions::CancelOneSignalNotification,
     &PlayerActions::SendFeedback,
+    &PlayerActions::CreateGameplayStatistics,
     &PlayerActions::GenerateDeviceCode,
     &PlayerActions::RetrieveAccountPlayer,
     &PlayerActions::TransferAccount,

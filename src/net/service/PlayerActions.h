@@ -41,6 +41,7 @@
 #include "net/records/inventory/SwitchedEquipedItemTO.h"
 #include "net/records/inventory/UnequipItemTO.h"
 #include "net/records/levels/FillEnergyTO.h"
+#include "net/records/quests_stats/CreateGameplayStatisticsTO.h"
 #include "net/records/levels/HandleOverloadedItemTO.h"
 #include "net/records/levels/LevelCompleteTO.h"
 #include "net/records/levels/LevelFailedTO.h"
@@ -134,6 +135,7 @@ using Corvane::Network::Service::ServiceAction;
 struct PlayerActions {
     static constexpr std::string_view Player = "api/player";
     static constexpr std::string_view Multiplayer = "api/multiplayer";
+    static constexpr std::string_view GameplayStatistics = "api/gameplay_statistics";
 
     static constexpr auto On = Corvane::Network::Service::Overlay::On;
     static constexpr auto Off = Corvane::Network::Service::Overlay::Off;
@@ -330,6 +332,9 @@ struct PlayerActions {
         "CancelOneSignalNotification", Player, "cancel_push_notification", On, Sends};
     static constexpr ServiceAction<Corvane::Network::TO::Feedback::FeedbackTO> SendFeedback{
         "SendFeedback", Player, "feedback", Off, Sends};
+    // Sent only to the development server; the method itself answers elsewhere, without a word.
+    static constexpr ServiceAction<::TO::GameplayStatistics::CreateGameplayStatisticsTO> CreateGameplayStatistics{
+        "CreateGameplayStatistics", GameplayStatistics, "create_gameplay_statistics", On, Sends};
 
     // Account link, import and deletion.
     static constexpr ServiceAction<std::string, POCO::AccountLinkDeviceCode> GenerateDeviceCode{

@@ -843,6 +843,20 @@ void PlayerService::CancelOneSignalNotification(const std::string& playerId,
     ServiceCall::Run(A::CancelOneSignalNotification, mock_, std::move(record), std::move(callback));
 }
 
+void PlayerService::CreateGameplayStatistics(
+    std::vector<std::shared_ptr<::TO::GameplayStatistics::GameplayStatisticsTO>> statistics, RequestCallback<> callback,
+    Errors customErrorCallback) {
+    if (!RequestHandler::Configuration().UseDevelopmentServer) {
+        if (callback) callback();
+        return;
+    }
+    auto record = std::make_shared<::TO::GameplayStatistics::CreateGameplayStatisticsTO>();
+    // Sent also when no boss was named: an empty list, never nil.
+    record->Statistics.emplace(std::move(statistics));
+    ServiceCall::Run(A::CreateGameplayStatistics, mock_, std::move(record), std::move(callback),
+                     std::move(customErrorCallback));
+}
+
 void PlayerService::SendFeedback(const std::string& playerId, const std::string& message,
                                  RequestCallback<> callback, Errors customErrorCallback) {
     auto record = PlayerRecord<Corvane::Network::TO::Feedback::FeedbackTO>(playerId);

@@ -21,6 +21,7 @@
 #include "net/records/pvp/OpponentList.h"
 #include "net/records/pvp/ResetResult.h"
 #include "net/records/pvp/Tutorial.h"
+#include "net/records/quests_stats/GameplayStatisticsTO.h"
 #include "net/records/pvp/UpgradeBox.h"
 #include "net/records/quests_stats/OneSignalNotificationType.h"
 #include "net/records/shop/BuyCoinsResult.h"
@@ -276,6 +277,11 @@ public:
     // The device's model, system and memory travel with the message; never the overlay.
     void SendFeedback(const std::string& playerId, const std::string& message, RequestCallback<> callback,
                       Errors customErrorCallback);
+
+    // The statistics of the bosses of a played level, one record each. Only the development server
+    // collects them: elsewhere the callback runs at once and nothing is sent.
+    void CreateGameplayStatistics(std::vector<std::shared_ptr<::TO::GameplayStatistics::GameplayStatisticsTO>> statistics,
+                                  RequestCallback<> callback, Errors customErrorCallback);
 
     // Account link, import and deletion.
     void GenerateDeviceCode(const std::string& deviceId, Answer<POCO::AccountLinkDeviceCode> callback);

@@ -17,6 +17,18 @@ int RaceCount() {
 }
 }  // namespace
 
+void RaceSelectionPanel::Awake() { _instance = this; }
+
+void RaceSelectionPanel::OnDestroy() {
+    if (_instance.Get() == this) _instance = nullptr;
+    BasePanel::OnDestroy();
+}
+
+void RaceSelectionPanel::StartOpeningPanel() {
+    BasePanel::StartOpeningPanel();
+    if (auto* scene = Units::Items::CharacterCreationHandler::Instance()) scene->SwitchCamera(1);
+}
+
 void RaceSelectionPanel::SelectBoss(int index, bool overrideChecks) {
     const int count = RaceCount();
     if (!overrideChecks) {

@@ -26,14 +26,22 @@ public:
     bool LeftArrowEnabled = false;
     bool RightArrowEnabled = false;
 
+    static RaceSelectionPanel* Instance() { return _instance.Get(); }
+
     void SelectBoss(int index, bool overrideChecks);
     void SelectButton();
     void LeftNavButton();
     void RightNavButton();
     int Shown() const { return _lastSelectedItem; }
 
+    void Awake() override;
+    void OnDestroy() override;
+    // The race camera is the one switched on while the race screen shows.
+    void StartOpeningPanel() override;
+
 private:
     int _lastSelectedItem = -1;
+    static inline Platform::ObjectRef<RaceSelectionPanel> _instance;
 };
 
 }  // namespace Corvane::Lair

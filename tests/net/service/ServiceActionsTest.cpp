@@ -977,6 +977,21 @@ std::vector<Row> MoreRows() {
              r.SystemMemorySize = 2048;
          }),
          false, Kind::Plain},
+        {"CreateGameplayStatistics",
+         [](Probe& p) {
+             auto boss = std::make_shared<TO::GameplayStatistics::GameplayStatisticsTO>();
+             boss->BossName = "Vex";
+             boss->UnitsKilled = 3;
+             Player().CreateGameplayStatistics({boss}, p.None(), p.Error());
+         },
+         "http://game.test/api/gameplay_statistics/create_gameplay_statistics",
+         Rec<TO::GameplayStatistics::CreateGameplayStatisticsTO>([](auto& r) {
+             auto boss = std::make_shared<TO::GameplayStatistics::GameplayStatisticsTO>();
+             boss->BossName = "Vex";
+             boss->UnitsKilled = 3;
+             r.Statistics.emplace().push_back(boss);
+         }),
+         true, Kind::Plain},
         {"GenerateDeviceCode",
          [](Probe& p) { Player().GenerateDeviceCode("p1", p.Record<POCO::AccountLinkDeviceCode>()); },
          P + "generate_device_code", Hex(P1), true, Kind::Record},
@@ -1619,6 +1634,7 @@ TEST(ServiceActionTablesTest, EveryRowIsAnActionOfTheServerAndEveryActionHasItsR
         {"UpdateOneSignalPlayerId", "api/player/update_one_signal_player_id", On, false, false},
         {"CancelOneSignalNotification", "api/player/cancel_push_notification", On, false, false},
         {"SendFeedback", "api/player/feedback", Off, false, false},
+        {"CreateGameplayStatistics", "api/gameplay_statistics/create_gameplay_statistics", On, false, false},
         {"GenerateDeviceCode", "api/player/generate_device_code", On, true, true},
         {"RetrieveAccountPlayer", "api/player/retrieve_account_player", On, false, true},
         {"TransferAccount", "api/player/transfer_account", On, false, false},
@@ -1790,6 +1806,22 @@ TEST_F(ServiceActionsTest, DeveloperActionsAreRefusedOffTheDevelopmentServer) {
     }
     EXPECT_EQ(transport->SentCount(), 0u);
     EXPECT_EQ(called, 0);
+}
+
+// Only the development server collects them: elsewhere the answer comes at once, with nothing sent and
+// no error logged; an empty list is still a list on the wire.
+TEST_F(ServiceActionsTest, GameplayStatisticsGoOnlyToTheDevelopmentServerAndAnEmptyListIsSent) {
+    env.Config().UseDevelopmentServer = false;
+    int called = 0;
+    Player().CreateGameplayStatistics({}, [&] { ++called; }, nullptr);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(transport->SentCount(), 0u);
+
+    env.Config().UseDevelopmentServer = true;
+    Player().CreateGameplayStatistics({}, [&] { ++called; }, nullptr);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    // The record's one key holds an empty array (0x90), not nil (0xc0).
+    EXPECT_EQ(TestSupport::ToHex(transport->SentAt(0).Data().Body), "91 90");
 }
 
 TEST_F(ServiceActionsTest, WithTheMockSetTheActionsAboutOthersAnswerAtOnceWithAnEmptyRecordAndSendNothing) {

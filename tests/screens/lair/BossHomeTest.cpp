@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "app/hud/InGameBoostIcon.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Sprite.h"
+#include "screens/lair/BossHomePanel.h"
 #include "screens/lair/BossPanel.h"
 #include "screens/lair/BossPanelsBase.h"
 #include "screens/lair/BossStatsHandler.h"
 #include "screens/lair/BossViewControl.h"
 #include "screens/lair/LairFixture.h"
+#include "support/ServicePipelineFixture.h"
 #include "screens/lair/LairNotices.h"
 #include "screens/lair/LairPanel.h"
 #include "screens/lair/items/ItemSlot.h"
@@ -26,6 +31,41 @@ protected:
         LairFixture::TearDown();
     }
 };
+
+// The home screen shows a running boost by an icon made from its template, one icon per type however
+// often the boost changes; a boost that has ended shows none.
+TEST_F(BossHomeTest, EachRunningBoostHasOneIconOfItsType) {
+    auto* clock = Platform::GameObject::Create("GameManager")->AddComponent<TestSupport::FixedServerClock>();
+    Util::Alias::Manager<Util::IServerClock>().Set(clock);
+    auto boss = Boss(1, "Rex");
+    boss->LastXpBoostDate = clock->Now + Platform::TimeSpan::FromHours(2);
+    boss->LastLootBoostDate = clock->Now - Platform::TimeSpan::FromHours(2);
+    player.Bosses = {boss};
+    player.SetCurrentBoss(boss);
+    auto* templates = Platform::GameObject::Create("Templates");
+    templates->SetActive(false);
+    auto* iconObject = Platform::GameObject::Create("Icon");
+    iconObject->GetTransform().SetParent(&templates->GetTransform(), false);
+    iconObject->AddComponent<InGameBoostIcon>()->IconTexture = iconObject->AddComponent<Platform::UI::Sprite>();
+    auto* homeObject = Platform::GameObject::Create("Home");
+    auto* home = homeObject->AddComponent<Lair::BossHomePanel>();
+    home->BoostTemplate = iconObject;
+    home->BoostGrid = Platform::GameObject::Create("Grid")->AddComponent<Platform::UI::Grid>();
+    home->OpenPanel();
+    Step(2);
+    ASSERT_EQ(home->BoostItems.size(), 1u) << "the experience boost runs, the loot boost never ran";
+    const InGameBoostIcon* xp = home->BoostItems[0].Get();
+    ASSERT_NE(xp, nullptr);
+    EXPECT_EQ(xp->BoostType, POCO::Boss::BoostType::XP);
+    EXPECT_EQ(xp->IconTexture->SpriteName, "XP-Potion");
+    EXPECT_EQ(xp->GetTransform()->Parent(), home->BoostGrid->GetTransform());
+    home->OnBoostChanged(POCO::Boss::BoostType::XP);
+    EXPECT_EQ(home->BoostItems.size(), 1u);
+    home->OnBoostChanged(POCO::Boss::BoostType::LOOT);
+    ASSERT_EQ(home->BoostItems.size(), 2u);
+    EXPECT_EQ(home->BoostItems[1]->IconTexture->SpriteName, "Loot-Potion");
+    Util::Alias::Manager<Util::IServerClock>().Reset();
+}
 
 TEST_F(BossHomeTest, PowerUpsMultiplyAndColourTheirValues) {
     auto boss = Boss(1, "Rex");

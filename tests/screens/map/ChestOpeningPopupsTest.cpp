@@ -123,6 +123,32 @@ TEST_F(ChestOpeningPopupsTest, TheTouchDriverTapsThroughEveryChestAndThePopupClo
     EXPECT_EQ(closed, 1);
 }
 
+// A special offer's rewards: the offer's chest comes first, in the offer's own model, with its own
+// items; its boosters' chests follow, then the player closes the popup once.
+TEST_F(ChestOpeningPopupsTest, AnOffersChestComesFirstInItsModelThenItsBoosters) {
+    POCO::Offer::OfferConfig offer;
+    offer.Id = 42;
+    offer.BoosterModelPath = "Chest-Default";
+    auto reward = TwoBoostersAndACage();
+    reward->Items.emplace({Item(7)});
+    chests.OpenOfferChestOpeningPopup(offer, reward, [this] { ++closed; });
+    offer.BoosterModelPath = "Cage-Epic";  // read when opened, not later
+    content.Arrive();
+    ASSERT_NE(Popup(), nullptr);
+    ASSERT_EQ(Popup()->RewardQueue.size(), 3u) << "the offer's chest and two boosters'";
+    EXPECT_EQ(Popup()->RewardQueue.front().BoosterPath, "Chest-Default");
+    EXPECT_EQ(Popup()->RewardQueue.front().Rewards.ReferenceId, 42);
+    Step(2);
+    content.Arrive();
+    ASSERT_NE(Popup()->CurrentChest(), nullptr);
+    Platform::UI::TouchDriver::Tap(Popup()->SkipAllButtonBehaviour->GetGameObject());
+    EXPECT_EQ(closed, 1);
+    Step(60);
+    content.Arrive();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(handler->CurrentPopup(), nullptr);
+}
+
 TEST_F(ChestOpeningPopupsTest, SkipAllByTheTouchDriverEndsAtOnce) {
     chests.OpenChestOpeningPopup(TwoBoostersAndACage(), [this] { ++closed; });
     content.Arrive();

@@ -27,6 +27,7 @@
 #include "items/bosses/BossInformation.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "screens/lair/items/CraftedItem.h"
+#include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/InterfaceReferences.h"
 #include "ui/IUIContent.h"
@@ -587,12 +588,18 @@ void CraftPanel::RemoveMineral(int slotIndex) {
     if (auto* view = SlotView(slotIndex)) view->ShowGlow(false);
 }
 
+void CraftPanel::OpenRecipes() {
+    OnOpenRecipes.Call();
+    auto* state = UI::CVUIState::CurrentState();
+    if (auto* parent = state != nullptr ? state->ParentState() : nullptr) parent->OpenSubstate(UI::CVUIPanelType::LairCraftRecipes);
+}
+
 void CraftPanel::CraftButton() {
     if (_crafting) return;
     SetCrafting(true);
     if (_recipe == nullptr) {
         SetCrafting(false);
-        OnOpenRecipes.Call();
+        OpenRecipes();
         return;
     }
     if (_freeSlots > 0) {
@@ -798,7 +805,7 @@ void CraftPanel::StoreItem() {
     if (_equipRequests.InFlight()) return;
     if (auto* popups = ILairPopups::Current) popups->CloseTop();
     _crafted.reset();
-    OnOpenRecipes.Call();
+    OpenRecipes();
 }
 
 void CraftPanel::EquipCrafted(bool skin) {
@@ -855,7 +862,7 @@ void CraftPanel::Equipped(const InventoryItem& item, const std::optional<Invento
     }
     if (auto* popups = ILairPopups::Current) popups->CloseTop();
     _crafted.reset();
-    OnOpenRecipes.Call();
+    OpenRecipes();
     if (!skin && ItemKindById(item.Equipment->Id) == ItemKind::Skin) Warn("EquippedSkinInGear");
 }
 

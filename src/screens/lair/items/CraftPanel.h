@@ -168,6 +168,8 @@ private:
     };
 
     void SetCrafting(bool crafting);
+    // The current state's parent opens the recipes, as after a craft or with no recipe to craft.
+    void OpenRecipes();
     void TrackFlight(Platform::GameObject* clone, int mineralId, bool tapped);
     // The flight of the clone has ended (landed or abandoned); false when it was not tracked (the
     // screen reopened meanwhile), so its landing must change nothing.

@@ -4,6 +4,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "screens/lair/items/BossPreviewModel.h"
+#include "screens/lair/items/CraftedItem.h"
+#include "screens/lair/items/CraftingItem.h"
 #include "screens/lair/items/EquipAfterCraftPopup.h"
 #include "screens/lair/items/RequestSelectedSetPopup.h"
 #include "screens/lair/items/RunePreviewFilter.h"
@@ -67,6 +69,12 @@ void LairItemsTemplateTypes::Register() {
         b.Markers.clear();
         for (auto* t : targets) b.Markers.emplace_back(t->GetGameObject());
     });
+    // The crafting screen's alloy slots and preview; the screen links them by slot order.
+    ComponentTypeRegistry::Register<CraftingItem>("CraftingItem")
+        .Field("SlotIndex", &CraftingItem::SlotIndex)
+        .Link("Particles", [](CraftingItem& slot, Transform& t) { slot.Particles = t.GetGameObject(); });
+    ComponentTypeRegistry::Register<CraftedItem>("CraftedItem")
+        .Link("Particles", [](CraftedItem& preview, Transform& t) { preview.Particles = t.GetGameObject(); });
     ComponentTypeRegistry::Register<RunePreviewFilter>("RunePreviewFilter").Field("FilterIndex", &RunePreviewFilter::FilterIndex);
     ComponentTypeRegistry::Register<BossPreviewModel>("BossPreviewModel");
     auto set = ComponentTypeRegistry::Register<Set>("RequestSelectedSetPopup");

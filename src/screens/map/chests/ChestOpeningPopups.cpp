@@ -10,6 +10,25 @@ namespace Corvane::GUI::Panels {
 
 void ChestOpeningPopups::OpenChestOpeningPopup(const std::shared_ptr<POCO::RewardInfo>& rewardInfo,
                                                std::function<void()> closed) {
+    Open(rewardInfo, [](POCO::RewardInfo& reward, UI::GenericConfirmationPopup* opened) {
+        if (auto* p = dynamic_cast<OpenChestPopup*>(opened)) p->SetupBoosterRewards(reward);
+    }, std::move(closed));
+}
+
+void ChestOpeningPopups::OpenOfferChestOpeningPopup(const POCO::Offer::OfferConfig& offer,
+                                                    const std::shared_ptr<POCO::RewardInfo>& rewardInfo,
+                                                    std::function<void()> closed) {
+    // The offer is read now: the popup's template may arrive after the caller's record is gone.
+    const int offerId = offer.Id;
+    const std::string model = offer.BoosterModelPath.value_or(std::string());
+    Open(rewardInfo, [offerId, model](POCO::RewardInfo& reward, UI::GenericConfirmationPopup* opened) {
+        if (auto* p = dynamic_cast<OpenChestPopup*>(opened)) p->SetupOfferRewards(offerId, model, reward);
+    }, std::move(closed));
+}
+
+void ChestOpeningPopups::Open(const std::shared_ptr<POCO::RewardInfo>& rewardInfo,
+                              std::function<void(POCO::RewardInfo&, UI::GenericConfirmationPopup*)> fill,
+                              std::function<void()> closed) {
     // Shared by the paths below, so `closed` runs once whichever comes first.
     auto once = std::make_shared<std::function<void()>>(std::move(closed));
     auto finish = [once] {
@@ -23,7 +42,7 @@ void ChestOpeningPopups::OpenChestOpeningPopup(const std::shared_ptr<POCO::Rewar
         return;
     }
     const Platform::ObjectRef<UI::PopupHandler> handlerRef(handler);
-    content->LoadTemplate(PopupBundlePath, PopupPath, [handlerRef, rewardInfo, finish](Platform::GameObject* popupTemplate) {
+    content->LoadTemplate(PopupBundlePath, PopupPath, [handlerRef, rewardInfo, fill, finish](Platform::GameObject* popupTemplate) {
         UI::PopupHandler* h = handlerRef.Get();
         if (h == nullptr) {
             finish();
@@ -37,9 +56,7 @@ void ChestOpeningPopups::OpenChestOpeningPopup(const std::shared_ptr<POCO::Rewar
             finish();
             return;
         }
-        auto setup = [rewardInfo](UI::GenericConfirmationPopup* opened) {
-            if (auto* p = dynamic_cast<OpenChestPopup*>(opened)) p->SetupBoosterRewards(*rewardInfo);
-        };
+        auto setup = [rewardInfo, fill](UI::GenericConfirmationPopup* opened) { fill(*rewardInfo, opened); };
         auto result = [handlerRef, finish](bool, UI::GenericConfirmationPopup* confirmed) {
             if (UI::PopupHandler* current = handlerRef.Get()) current->ClosePopup(confirmed);
             finish();

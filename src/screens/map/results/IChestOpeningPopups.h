@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/records/vip_offers/OfferConfig.h"
 #include <functional>
 #include <memory>
 
@@ -14,6 +15,10 @@ class IChestOpeningPopups {
 public:
     virtual ~IChestOpeningPopups() = default;
     virtual void OpenChestOpeningPopup(const std::shared_ptr<POCO::RewardInfo>& rewardInfo, std::function<void()> closed) = 0;
+    // A special offer's rewards: the offer's own chest first, in the offer's model, then its boosters'
+    // and cages'.
+    virtual void OpenOfferChestOpeningPopup(const POCO::Offer::OfferConfig& offer, const std::shared_ptr<POCO::RewardInfo>& rewardInfo,
+                                            std::function<void()> closed) = 0;
 
     static inline IChestOpeningPopups* Current = nullptr;
 };

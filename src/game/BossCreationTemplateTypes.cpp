@@ -1,0 +1,51 @@
+#include "game/BossCreationTemplateTypes.h"
+
+#include "game/TemplateLinks.h"
+#include "items/bosses/CharacterCreationHandler.h"
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "screens/lair/CharacterSelectionNameInputPanel.h"
+#include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/lair/ClassSelectionPanel.h"
+#include "screens/lair/RaceSelectionPanel.h"
+#include "ui/UIClickAction.h"
+
+namespace Corvane::Game {
+
+namespace {
+
+using Platform::ComponentTypeRegistry;
+using Platform::GameObject;
+
+template <class C, class F>
+void Action(const char* name, F call) {
+    UI::UIClickAction::RegisterAction(name, [call](GameObject& target) {
+        if (C* component = target.GetComponent<C>()) call(*component);
+    });
+}
+
+}  // namespace
+
+void BossCreationTemplateTypes::Register() {
+    if (ComponentTypeRegistry::Find("RaceSelectionPanel") != nullptr) return;
+    ComponentTypeRegistry::Register<Units::Items::CharacterCreationHandler>("CharacterCreationHandler");
+    ComponentTypeRegistry::Register<Lair::RaceSelectionPanel>("RaceSelectionPanel")
+        .Link("ParentState", TemplateLinks::Part(&Lair::RaceSelectionPanel::ParentState));
+    ComponentTypeRegistry::Register<Lair::ClassSelectionPanel>("ClassSelectionPanel")
+        .Link("ParentState", TemplateLinks::Part(&Lair::ClassSelectionPanel::ParentState))
+        .Link("NamePanel", TemplateLinks::Part(&Lair::ClassSelectionPanel::NamePanel));
+    ComponentTypeRegistry::Register<Lair::CharacterSelectionNameInputPanel>("CharacterSelectionNameInputPanel");
+
+    Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.LeftNavButton", [](auto& p) { p.LeftNavButton(); });
+    Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.RightNavButton", [](auto& p) { p.RightNavButton(); });
+    Action<Lair::RaceSelectionPanel>("RaceSelectionPanel.SelectButton", [](auto& p) { p.SelectButton(); });
+    Action<Lair::RaceSelectionPanel>("RaceSelectionPanel.LeftNavButton", [](auto& p) { p.LeftNavButton(); });
+    Action<Lair::RaceSelectionPanel>("RaceSelectionPanel.RightNavButton", [](auto& p) { p.RightNavButton(); });
+    Action<Lair::ClassSelectionPanel>("ClassSelectionPanel.SelectFirstClass", [](auto& p) { p.SelectFirstClass(); });
+    Action<Lair::ClassSelectionPanel>("ClassSelectionPanel.SelectSecondClass", [](auto& p) { p.SelectSecondClass(); });
+    Action<Lair::ClassSelectionPanel>("ClassSelectionPanel.SelectThirdClass", [](auto& p) { p.SelectThirdClass(); });
+    Action<Lair::CharacterSelectionNameInputPanel>("CharacterSelectionNameInputPanel.Confirm", [](auto& p) { p.Confirm(); });
+    Action<Lair::CharacterSelectionNameInputPanel>("CharacterSelectionNameInputPanel.Cancel", [](auto& p) { p.Cancel(); });
+}
+
+}  // namespace Corvane::Game
