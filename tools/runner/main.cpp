@@ -28,6 +28,7 @@
 #include "net/HolderAssetRows.h"
 #include "net/NetworkConfiguration.h"
 #include "net/records/resolvers/RecordResolvers.h"
+#include "platform/animation/AnimatorJournals.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/camera/CameraEffects.h"
@@ -324,8 +325,10 @@ int main(int argc, char** argv) {
     Platform::LogSink::SetEcho(true);
     // Everything the game installs into the framework, before any of it runs.
     Corvane::Game::CompositionRoot::Install();
-    // Nobody reads the audio stand-in's journal in a run; kept, it would grow for the whole session.
+    // Nobody reads the audio and animation stand-ins' journals in a run; kept, they would grow for the
+    // whole session, in a level's frames too.
     Platform::Audio::AudioManager::RecordJournal = false;
+    Platform::AnimatorJournals::SetKept(false);
     log.Line("tyrantfall", std::to_string(options->Frames) + " frames at most, dt " + std::to_string(options->Dt) +
                                " s, seed " + std::to_string(options->Seed));
     if (!options->Content.empty()) Platform::AssetLoader::SetContentRoot(options->Content);

@@ -59,9 +59,12 @@ GridGraph& PathFinder::AddGridGraph(int width, int depth, float nodeSize, Vector
     areaVersions_.push_back(0);
     areasValid_ = false;
     // The flood fill of a recount holds at most one graph's nodes: its room is made with the grid, not
-    // in the frame where walkability first changes.
+    // in the frame where walkability first changes; so are the search's buffers, which the first
+    // path asked for in a level then finds made.
     const auto nodes = static_cast<std::size_t>(graphs_.back()->NodeCount());
     if (areaPending_.capacity() < nodes) areaPending_.reserve(nodes);
+    if (entries_.size() < nodes) entries_.resize(nodes);
+    if (open_.capacity() < nodes) open_.reserve(nodes);
     return *graphs_.back();
 }
 
