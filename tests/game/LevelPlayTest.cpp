@@ -33,6 +33,7 @@
 #include "platform/camera/CameraEffects.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogSink.h"
+#include "app/Global.h"
 #include "core/pools/GlobalPool.h"
 #include "level/presentation/hud/InputMarkerHandler.h"
 #include "platform/engine/GameObject.h"
@@ -617,6 +618,51 @@ TEST_F(LevelPlayTest, TheWarriorsSwingEffectGoesBackToItsPoolAfterEachSwingThrou
     EXPECT_GT(swingsTaken, 3 * made) << "the fight swings far more often than the pool has copies";
     EXPECT_EQ(LevelPlayReport::Current().UnitsKilled, 0) << "the heroes were kept standing";
     ExpectTheNextLoadReleasesTheLevel();
+}
+
+// At low quality a scene pool starts with part of its baked copies and grows when it runs dry; the
+// shipped swamp levels bake enough that their units come from the copies made at set-up (a dead hero
+// is still out of its pool when the next one comes in), so no unit pool grows while a level plays.
+TEST_F(LevelPlayTest, TheSwampLevelsUnitPoolsCoverTheirWavesAtLowQualityWithoutGrowing) {
+    using Gameplay::Pool::Scene::ScenePool;
+    const auto quality = Global::GraphicsQuality;
+    Global::GraphicsQuality = Gameplay::Gfx::GraphicsQuality::Low;
+    const struct {
+        int index;
+        int levelId;
+        int unitId;
+    } rows[] = {{0, 1101, 5101}, {1, 1102, 0}, {2, 1103, 0}, {3, 1104, 5101}};
+    for (const auto& row : rows) {
+        Level::LevelManager::CurrentLevel = &swamp.Levels[static_cast<std::size_t>(row.index)];
+        ASSERT_EQ(swamp.Levels[static_cast<std::size_t>(row.index)].Id, row.levelId);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+        Step(1, RunnerDt);
+        auto* units = ScenePool::Pools<Gameplay::Unit::Entity>();
+        ASSERT_NE(units, nullptr) << row.levelId;
+        // Every unit pool's capacity as the level set it up.
+        auto capacities = [&] {
+            std::vector<std::pair<const void*, int>> now;
+            for (auto* pool : units->UnderlayingArray()) {
+                if (pool != nullptr) now.emplace_back(pool, pool->Capacity);
+            }
+            return now;
+        };
+        const auto made = capacities();
+        ASSERT_FALSE(made.empty()) << row.levelId;
+        if (row.unitId != 0) {
+            auto* heroes = units->Item(row.unitId, nullptr);
+            ASSERT_NE(heroes, nullptr) << row.levelId;
+            EXPECT_GE(heroes->Capacity, 3) << row.levelId << ": room for its three heroes";
+        }
+        const int budget = static_cast<int>(MaxLevelSeconds / RunnerDt);
+        for (int frame = 0; frame < budget && !LevelPlayReport::Current().Ended; ++frame) {
+            Step(1, RunnerDt);
+            ASSERT_EQ(capacities(), made) << row.levelId << ": a unit pool grew at frame " << frame;
+        }
+        EXPECT_TRUE(LevelPlayReport::Current().Ended) << row.levelId;
+        ExpectTheNextLoadReleasesTheLevel();
+    }
+    Global::GraphicsQuality = quality;
 }
 
 }  // namespace
