@@ -33,6 +33,7 @@
 #include "platform/camera/CameraEffects.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogSink.h"
+#include "app/Global.h"
 #include "core/pools/GlobalPool.h"
 #include "level/presentation/hud/InputMarkerHandler.h"
 #include "platform/engine/GameObject.h"
@@ -49,6 +50,7 @@
 #include "support/LevelPlayFixture.h"
 #include "ui/CVUIState.h"
 #include "units/boss/controllers/Boss.h"
+#include "units/core/entities/EntityComponentIds.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/BossSetup.h"
 #include "units/core/SoundGroup.h"
@@ -575,6 +577,92 @@ TEST_F(LevelPlayTest, AnArchersBasicShotInAContentLevelFliesFromItsPooledTemplat
     ExpectTheNextLoadReleasesTheLevel();
     EXPECT_EQ(ScenePool::Pools<Gameplay::Level::LineProjectile>(), nullptr);
     EXPECT_EQ(Gameplay::Level::ProjectileController::LineCount(), 0);
+}
+
+// The Warrior's swing effect has no child effect to end it: each finished swing goes back to its pool,
+// so a long fight (heroes kept standing for half a minute) takes every swing from the copies the pool
+// was made with and never grows it.
+TEST_F(LevelPlayTest, TheWarriorsSwingEffectGoesBackToItsPoolAfterEachSwingThroughALongFight) {
+    using Gameplay::Pool::Scene::ScenePool;
+    constexpr int Swing = 4101;
+    Level::LevelManager::CurrentLevel = &swamp.Levels[0];
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
+    ASSERT_EQ(LevelPlayReport::Current().UnitsSpawned, 1);
+    auto* effects = ScenePool::Pools<Gameplay::Gfx::PoolableGFXHandler>();
+    auto* swings = effects != nullptr ? effects->Item(Swing, nullptr) : nullptr;
+    ASSERT_NE(swings, nullptr) << "the Warrior's swing is pooled with the level";
+    const int made = swings->InstantiatedCount();
+    ASSERT_GT(made, 0);
+
+    // Every hero in play is given more health than a swing takes each frame, so the boss swings on and on.
+    auto healHeroes = [] {
+        using Gameplay::Unit::Components::AliveEntityComponent;
+        for (auto* entity : Platform::Object::FindObjectsOfType<Gameplay::Unit::Entity>()) {
+            if (entity->Kind == Gameplay::Unit::EntityKind::Boss || !entity->GetGameObject()->ActiveInHierarchy()) continue;
+            auto* alive = entity->GetEntityComponent<AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
+            if (alive != nullptr) alive->Health.CurrentValue = 1.0e6f;
+        }
+    };
+    int swingsTaken = 0;
+    int lastFree = FreeOf(effects, Swing);
+    for (int i = 0; i < static_cast<int>(30.0f / Dt); ++i) {
+        healHeroes();
+        Step(1, Dt);
+        const int free = FreeOf(effects, Swing);
+        if (free < lastFree) swingsTaken += lastFree - free;
+        lastFree = free;
+        EXPECT_EQ(swings->InstantiatedCount(), made) << "the swing pool grew after " << swingsTaken << " swings";
+        if (swings->InstantiatedCount() != made) break;
+    }
+    EXPECT_GT(swingsTaken, 3 * made) << "the fight swings far more often than the pool has copies";
+    EXPECT_EQ(LevelPlayReport::Current().UnitsKilled, 0) << "the heroes were kept standing";
+    ExpectTheNextLoadReleasesTheLevel();
+}
+
+// At low quality a scene pool starts with part of its baked copies and grows when it runs dry; the
+// shipped swamp levels bake enough that their units come from the copies made at set-up (a dead hero
+// is still out of its pool when the next one comes in), so no unit pool grows while a level plays.
+TEST_F(LevelPlayTest, TheSwampLevelsUnitPoolsCoverTheirWavesAtLowQualityWithoutGrowing) {
+    using Gameplay::Pool::Scene::ScenePool;
+    const auto quality = Global::GraphicsQuality;
+    Global::GraphicsQuality = Gameplay::Gfx::GraphicsQuality::Low;
+    const struct {
+        int index;
+        int levelId;
+        int unitId;
+    } rows[] = {{0, 1101, 5101}, {1, 1102, 0}, {2, 1103, 0}, {3, 1104, 5101}};
+    for (const auto& row : rows) {
+        Level::LevelManager::CurrentLevel = &swamp.Levels[static_cast<std::size_t>(row.index)];
+        ASSERT_EQ(swamp.Levels[static_cast<std::size_t>(row.index)].Id, row.levelId);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+        Step(1, RunnerDt);
+        auto* units = ScenePool::Pools<Gameplay::Unit::Entity>();
+        ASSERT_NE(units, nullptr) << row.levelId;
+        // Every unit pool's capacity as the level set it up.
+        auto capacities = [&] {
+            std::vector<std::pair<const void*, int>> now;
+            for (auto* pool : units->UnderlayingArray()) {
+                if (pool != nullptr) now.emplace_back(pool, pool->Capacity);
+            }
+            return now;
+        };
+        const auto made = capacities();
+        ASSERT_FALSE(made.empty()) << row.levelId;
+        if (row.unitId != 0) {
+            auto* heroes = units->Item(row.unitId, nullptr);
+            ASSERT_NE(heroes, nullptr) << row.levelId;
+            EXPECT_GE(heroes->Capacity, 3) << row.levelId << ": room for its three heroes";
+        }
+        const int budget = static_cast<int>(MaxLevelSeconds / RunnerDt);
+        for (int frame = 0; frame < budget && !LevelPlayReport::Current().Ended; ++frame) {
+            Step(1, RunnerDt);
+            ASSERT_EQ(capacities(), made) << row.levelId << ": a unit pool grew at frame " << frame;
+        }
+        EXPECT_TRUE(LevelPlayReport::Current().Ended) << row.levelId;
+        ExpectTheNextLoadReleasesTheLevel();
+    }
+    Global::GraphicsQuality = quality;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "RoadScripts.h"
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -314,6 +315,7 @@ void RoadScripts::AddLevelResults(Road& road) {
     auto counts = std::make_shared<Counts>();
     fight.Begin = [counts] {
         *counts = Counts{};
+        counts->Text.reserve(64);
         return std::string();
     };
     fight.Done = [failing, counts](std::string& waiting) {
@@ -321,8 +323,9 @@ void RoadScripts::AddLevelResults(Road& road) {
         if (level.UnitsKilled != counts->Killed || level.UnitsSpawned != counts->Spawned) {
             counts->Killed = level.UnitsKilled;
             counts->Spawned = level.UnitsSpawned;
-            counts->Text = "the level to end (" + std::to_string(level.UnitsKilled) + " of " +
-                           std::to_string(level.UnitsSpawned) + " enemies down)";
+            char text[64];
+            std::snprintf(text, sizeof text, "the level to end (%d of %d enemies down)", level.UnitsKilled, level.UnitsSpawned);
+            counts->Text.assign(text);
         }
         waiting.assign(counts->Text);
         if (level.Ended && !level.Victory) {

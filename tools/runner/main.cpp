@@ -30,6 +30,8 @@
 #include "net/HolderAssetRows.h"
 #include "net/NetworkConfiguration.h"
 #include "net/records/resolvers/RecordResolvers.h"
+#include "platform/animation/AnimatorJournals.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/camera/CameraEffects.h"
 #include "platform/device/Application.h"
@@ -124,9 +126,23 @@ struct LevelLog {
         Log->Line("level", std::string("ended level ") + std::to_string(level.LevelId) + (EndedInVictory ? " in victory" : " in failure") +
                                ": " + std::to_string(level.UnitsSpawned) + " units spawned, " +
                                std::to_string(level.UnitsKilled) + " killed, simulated " + simulated + " s in " +
-                               std::to_string(Frames) + " frames " + RoadLog::WallSeconds(WallSeconds, LevelWallDecimals) + "; rewards " +
-                               std::to_string(level.Gold) + " gold, " + std::to_string(level.Rubies) + " rubies, " +
-                               std::to_string(level.Experience) + " experience");
+                               std::to_string(Frames) + " frames " + WallAndMultiple(level.SimulatedSeconds) + ", " +
+                               AllocationsPerSteadyFrame() + "; rewards " + std::to_string(level.Gold) + " gold, " +
+                               std::to_string(level.Rubies) + " rubies, " + std::to_string(level.Experience) + " experience");
+    }
+    // The level's wall time and how many times faster than real time it ran, both read from the clock.
+    std::string WallAndMultiple(double simulatedSeconds) const {
+        char multiple[48] = "no wall time";
+        if (WallSeconds > 0.0) std::snprintf(multiple, sizeof multiple, "%.0fx real time", simulatedSeconds / WallSeconds);
+        const std::string wall = RoadLog::WallSeconds(WallSeconds, LevelWallDecimals);
+        return wall.substr(0, wall.size() - 1) + ", " + multiple + "}";
+    }
+    std::string AllocationsPerSteadyFrame() const {
+        if (!AllocationCount::Counting()) return "allocations not counted in this build";
+        if (SteadyFrames <= 0) return "no steady frames";
+        char value[64];
+        std::snprintf(value, sizeof value, "%.3f allocations per steady frame", static_cast<double>(SteadyAllocations) / SteadyFrames);
+        return value;
     }
     bool EndPending = false;
     bool EndedInVictory = false;
@@ -272,7 +288,7 @@ void WriteSummary(RoadLog& log, const RunnerOptions& options, const Road* road, 
                       level.SimulatedSeconds);
         levelLog.Close();
         log.Row("level played", std::string(played) + " in " + std::to_string(levelLog.Frames) + " frames " +
-                                    RoadLog::WallSeconds(levelLog.WallSeconds, LevelLog::LevelWallDecimals));
+                                    levelLog.WallAndMultiple(level.SimulatedSeconds));
         if (!AllocationCount::Counting()) {
             log.Row("level allocations", "not counted in this build");
         } else if (levelLog.SteadyFrames <= 0) {
@@ -313,6 +329,10 @@ int main(int argc, char** argv) {
     Platform::LogSink::SetEcho(true);
     // Everything the game installs into the framework, before any of it runs.
     Corvane::Game::CompositionRoot::Install();
+    // Nobody reads the audio and animation stand-ins' journals in a run; kept, they would grow for the
+    // whole session, in a level's frames too.
+    Platform::Audio::AudioManager::RecordJournal = false;
+    Platform::AnimatorJournals::SetKept(false);
     log.Line("tyrantfall", std::to_string(options->Frames) + " frames at most, dt " + std::to_string(options->Dt) +
                                " s, seed " + std::to_string(options->Seed));
     if (!options->Content.empty()) Platform::AssetLoader::SetContentRoot(options->Content);

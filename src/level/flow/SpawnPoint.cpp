@@ -17,6 +17,7 @@ Callbacks::Action<Unit::Components::IUnitComponent*> DeathHandler(SpawnPoint* po
 SpawnPoint::SpawnPoint(const SpawnPoint& other)
     : Platform::Component(other), MinionSpawnPointOption(other.MinionSpawnPointOption), BaseConfig(other.BaseConfig) {
     SpawnedEntities.reserve(2);
+    _tracked.reserve(2);
 }
 
 void SpawnPoint::RemapReferences(const Platform::CloneMap& map) {

@@ -40,7 +40,12 @@ public:
     const std::vector<Unit::IEntity*>& AditionalSpawnedEntities() const override { return SpawnedEntities; }
     Callback<Unit::IAditionalSpawnPoint*, Unit::IEntity*>& OnAditionalSpawn() override { return OnSpawnForUnits; }
 
-    SpawnPoint() { SpawnedEntities.reserve(2); }
+    // Room for a point's usual units, made with the level, so that its first spawn mid-level lists
+    // the unit without growing either list.
+    SpawnPoint() {
+        SpawnedEntities.reserve(2);
+        _tracked.reserve(2);
+    }
     SpawnPoint(const SpawnPoint& other);
 
     // The death handler registered on each spawned unit.

@@ -8,6 +8,7 @@
 #include "level/presentation/effects/GFXUtil.h"
 #include "level/presentation/effects/PoolableGFXLineHandler.h"
 #include "platform/engine/GameObject.h"
+#include "platform/log/FirstReport.h"
 #include "platform/log/LogSink.h"
 
 namespace Corvane::Gameplay::Gfx {
@@ -34,8 +35,11 @@ EffectPool* GfxUtil::DefaultPoolOf(int32_t uniqueId) {
 
 PoolableGFXHandler* GfxUtil::Take(EffectPool* pool, int32_t uniqueId, const char* where) {
     if (pool == nullptr) {
-        Platform::Debug::LogError("GfxUtil: no " + std::string(where) + " effect pool for unique id " +
-                                  std::to_string(uniqueId));
+        // An effect a level lacks is asked for at every swing: it is told once per id.
+        if (Platform::FirstReport::Of(where, uniqueId)) {
+            Platform::Debug::LogError("GfxUtil: no " + std::string(where) + " effect pool for unique id " +
+                                      std::to_string(uniqueId));
+        }
         return nullptr;
     }
     return pool->UseInstance();

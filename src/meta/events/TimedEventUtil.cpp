@@ -109,23 +109,39 @@ void TimedEventUtil::Release() {
     _table.reset();
 }
 
+namespace {
+
+// The day's event template and its row of the day table, or none.
+struct Today {
+    const TimedEvent* Source = nullptr;
+    const TimedEventTableItem* Row = nullptr;
+};
+
+Today TodayAt(Platform::DateTime now) {
+    const std::vector<TimedEventTableItem>* table = TimedEventUtil::DayTable();
+    const EventCollectionAsset* collection = Collection();
+    if (table == nullptr || collection == nullptr) return {};
+    const std::optional<Platform::DateTime> reference = Reference(*collection);
+    if (!reference) return {};
+    // Days before the reference count down to the day that holds them, so the day before is -1.
+    const TimedEventTableItem* row = Rows::RowOfDay(*table, Rows::DayNumber(*reference, now));
+    if (row == nullptr) return {};
+    const TimedEvent* source = TemplateOf(*collection, *row);
+    if (source == nullptr) return {};
+    return {source, row};
+}
+
+}  // namespace
+
 std::optional<TimedEvent> TimedEventUtil::GetCurrentEvent() {
     const std::optional<Platform::DateTime> now = ServerTime();
     return now ? GetCurrentEvent(*now) : std::nullopt;
 }
 
 std::optional<TimedEvent> TimedEventUtil::GetCurrentEvent(Platform::DateTime now) {
-    const std::vector<TimedEventTableItem>* table = DayTable();
-    const EventCollectionAsset* collection = Collection();
-    if (table == nullptr || collection == nullptr) return std::nullopt;
-    const std::optional<Platform::DateTime> reference = Reference(*collection);
-    if (!reference) return std::nullopt;
-    // Days before the reference count down to the day that holds them, so the day before is -1.
-    const TimedEventTableItem* row = Rows::RowOfDay(*table, Rows::DayNumber(*reference, now));
-    if (row == nullptr) return std::nullopt;
-    const TimedEvent* source = TemplateOf(*collection, *row);
-    if (source == nullptr) return std::nullopt;
-    return Dated(*source, now.Date(), *row);
+    const Today today = TodayAt(now);
+    if (today.Source == nullptr) return std::nullopt;
+    return Dated(*today.Source, now.Date(), *today.Row);
 }
 
 bool TimedEventUtil::TryGetCurrentTimedEvent(TimedEvent& timedEvent) {
@@ -134,11 +150,18 @@ bool TimedEventUtil::TryGetCurrentTimedEvent(TimedEvent& timedEvent) {
     return current.has_value();
 }
 
-bool TimedEventUtil::HasCurrentTimedEvent() { return GetCurrentEvent().has_value(); }
+// Asked at every kill (the booster drop's limit): the day's template answers, where a dated copy of
+// the event would copy its texts each time.
+bool TimedEventUtil::HasCurrentTimedEvent() {
+    const std::optional<Platform::DateTime> now = ServerTime();
+    return now && TodayAt(*now).Source != nullptr;
+}
 
 bool TimedEventUtil::HasCurrentTimedEventOfType(TimedEventType type) {
-    const std::optional<TimedEvent> current = GetCurrentEvent();
-    return current && current->EventType == type;
+    const std::optional<Platform::DateTime> now = ServerTime();
+    if (!now) return false;
+    const TimedEvent* source = TodayAt(*now).Source;
+    return source != nullptr && source->EventType == type;
 }
 
 std::vector<TimedEvent> TimedEventUtil::GetUpcomingEvents() {

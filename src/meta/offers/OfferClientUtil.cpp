@@ -17,6 +17,13 @@ namespace Corvane::Offer {
 
 namespace {
 
+// The watcher's pass runs every few seconds, in a level's frames too: the list the last pass kept is
+// handed back here when a newer one replaces it, so that the next pass fills its room again.
+OfferClientUtil::OfferList& SpareOffers() {
+    static OfferClientUtil::OfferList spare;
+    return spare;
+}
+
 }  // namespace
 
 std::optional<Platform::DateTime> OfferClientUtil::ServerTime() {
@@ -55,6 +62,8 @@ void OfferClientUtil::GetAllAvailableOffers(POCO::Offer::OfferType offerType, co
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const POCO::Offer::OfferData* offerData = player != nullptr ? player->OfferData.get() : nullptr;
     OfferList kept;
+    kept.swap(SpareOffers());
+    kept.clear();
     if (now) {
         kept.reserve(catalogue.size());
         for (const auto& offer : catalogue) {
@@ -148,6 +157,10 @@ bool OfferClientUtil::AreOffersDifferent(const OfferList& lastKnownOffers, const
 
 void OfferClientUtil::OnAllAvailableOffersLoaded(OfferList offers) {
     const bool changed = _lastKnownOffers && AreOffersDifferent(offers, *_lastKnownOffers);
+    if (_lastKnownOffers) {
+        _lastKnownOffers->clear();
+        SpareOffers().swap(*_lastKnownOffers);
+    }
     _lastKnownOffers = std::move(offers);
     if (changed) OnOffersChanged.Call();
 }

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include "platform/animation/AnimatorJournals.h"
 #include "platform/animation/IAnimationEventReceiver.h"
 #include "platform/animation/IAnimatorMoveReceiver.h"
 #include "platform/engine/GameObject.h"
@@ -79,7 +80,7 @@ void Animator::SetFireEvents(bool on) {
 }
 
 void Animator::Record(AnimatorCall::Kind op, std::string_view name, float value) {
-    if (!RecordJournal) return;
+    if (!RecordJournal || !AnimatorJournals::Kept()) return;
     journal_.push_back(AnimatorCall{op, std::string(name), value});
 }
 

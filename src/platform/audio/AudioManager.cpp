@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "platform/audio/PlaylistController.h"
@@ -10,21 +11,25 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/log/FirstReport.h"
 #include "platform/log/LogSink.h"
 
 namespace Platform::Audio {
 
 namespace {
 
+// A group's definition is shared with the variations playing from it, so that a playing record names
+// its group and variation by reference (a group redefined or deleted meanwhile keeps the old names
+// alive for those still playing).
 struct GroupState {
-    SoundGroupDefinition Definition;
+    std::shared_ptr<const SoundGroupDefinition> Definition;
     std::size_t NextVariation = 0;
 };
 
 struct PlayingVariation {
     int Id = 0;
-    std::string Group;
-    std::string Variation;
+    std::shared_ptr<const SoundGroupDefinition> Group;
+    const SoundVariationDefinition* Variation = nullptr;
     float Volume = 1.0f;
     float FadeFrom = 0.0f;
     float FadeTo = 0.0f;
@@ -66,7 +71,7 @@ AudioService& Service() {
 
 GroupState* FindGroup(std::string_view name) {
     for (auto& g : S().groups) {
-        if (g.Definition.Name == name) return &g;
+        if (g.Definition->Name == name) return &g;
     }
     return nullptr;
 }
@@ -78,6 +83,8 @@ PlayingVariation* FindPlaying(int id) {
     }
     return nullptr;
 }
+
+constexpr std::size_t PlayingRoom = 128;
 
 float Sane(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
@@ -104,19 +111,19 @@ void AudioManager::EnsureService() { Engine::AddService(&Service()); }
 void AudioManager::CreateSoundGroup(const SoundGroupDefinition& group) {
     EnsureService();
     if (GroupState* existing = FindGroup(group.Name)) {
-        existing->Definition = group;
+        existing->Definition = std::make_shared<const SoundGroupDefinition>(group);
         existing->NextVariation = 0;
         return;
     }
-    S().groups.push_back(GroupState{group, 0});
+    S().groups.push_back(GroupState{std::make_shared<const SoundGroupDefinition>(group), 0});
 }
 
 void AudioManager::DeleteSoundGroup(std::string_view name) {
     for (auto& p : S().playing) {
-        if (p.Group == name) p.Ended = true;
+        if (p.Group->Name == name) p.Ended = true;
     }
     Purge();
-    std::erase_if(S().groups, [name](const GroupState& g) { return g.Definition.Name == name; });
+    std::erase_if(S().groups, [name](const GroupState& g) { return g.Definition->Name == name; });
 }
 
 bool AudioManager::HasSoundGroup(std::string_view name) { return FindGroup(name) != nullptr; }
@@ -127,7 +134,8 @@ PlaySoundResult AudioManager::Play(AudioCall::Kind kind, std::string_view group,
     EnsureService();
     AudioCall call;
     call.Op = kind;
-    call.Name = std::string(group);
+    // The journal's copy of the names is made only for a journal that keeps them.
+    if (RecordJournal) call.Name = std::string(group);
     call.Volume = volumePercentage;
     call.Pitch = pitch.value_or(1.0f);
     call.Seconds = delaySeconds;
@@ -137,36 +145,42 @@ PlaySoundResult AudioManager::Play(AudioCall::Kind kind, std::string_view group,
 
     GroupState* g = FindGroup(group);
     const SoundVariationDefinition* chosen = nullptr;
-    if (g != nullptr && !g->Definition.Variations.empty()) {
+    if (g != nullptr && !g->Definition->Variations.empty()) {
+        const auto& variations = g->Definition->Variations;
         if (!variationName.empty()) {
-            for (const auto& v : g->Definition.Variations) {
+            for (const auto& v : variations) {
                 if (v.Name == variationName) chosen = &v;
             }
         } else {
-            chosen = &g->Definition.Variations[g->NextVariation % g->Definition.Variations.size()];
-            g->NextVariation = (g->NextVariation + 1) % g->Definition.Variations.size();
+            chosen = &variations[g->NextVariation % variations.size()];
+            g->NextVariation = (g->NextVariation + 1) % variations.size();
         }
     }
     if (chosen == nullptr) {
         call.Op = AudioCall::Kind::PlayRefused;
         Record(call);
-        Debug::LogWarning("AudioManager: no sound group or variation named \"" + std::string(group) + "\"" +
-                          (variationName.empty() ? "" : " / \"" + std::string(variationName) + "\""));
+        // A missing group is asked for at every hit: it is told once per group and variation.
+        if (FirstReport::Of(group, variationName)) {
+            Debug::LogWarning("AudioManager: no sound group or variation named \"" + std::string(group) + "\"" +
+                              (variationName.empty() ? "" : " / \"" + std::string(variationName) + "\""));
+        }
         return {};
     }
 
     PlayingVariation p;
     p.Id = S().nextId++;
-    p.Group = g->Definition.Name;
-    p.Variation = chosen->Name;
+    p.Group = g->Definition;
+    p.Variation = chosen;
     p.Volume = Sane(chosen->Volume * volumePercentage, 0.0f);
     p.DelayLeft = std::max(Sane(delaySeconds, 0.0f), 0.0f);
     p.TimeLeft = chosen->ClipLength;
-    p.Loop = g->Definition.Loop;
+    p.Loop = g->Definition->Loop;
     p.Position = call.Position;
     if (kind == AudioCall::Kind::Play3DFollowTransform) p.Follow = transform;
     call.VariationId = p.Id;
-    call.Detail = p.Variation;
+    if (RecordJournal) call.Detail = chosen->Name;
+    // Room for a level's sounds at once, so that a steady frame's sounds never grow the list.
+    if (S().playing.capacity() == 0) S().playing.reserve(PlayingRoom);
     S().playing.push_back(std::move(p));
     Record(call);
 
@@ -220,7 +234,7 @@ void AudioManager::FadeOutAllOfSound(std::string_view group, float seconds) {
     call.Time = Time::time();
     Record(call);
     for (auto& p : S().playing) {
-        if (p.Group == group && !p.Ended) StartFade(p, 0.0f, seconds, true);
+        if (p.Group->Name == group && !p.Ended) StartFade(p, 0.0f, seconds, true);
     }
     Purge();
 }
@@ -232,7 +246,7 @@ void AudioManager::StopAllOfSound(std::string_view group) {
     call.Time = Time::time();
     Record(call);
     for (auto& p : S().playing) {
-        if (p.Group == group) p.Ended = true;
+        if (p.Group->Name == group) p.Ended = true;
     }
     Purge();
 }
@@ -242,7 +256,7 @@ bool AudioManager::IsSoundGroupPlaying(std::string_view group) { return PlayingC
 int AudioManager::PlayingCount(std::string_view group) {
     int n = 0;
     for (const auto& p : S().playing) {
-        if (p.Group == group && !p.Ended) ++n;
+        if (p.Group->Name == group && !p.Ended) ++n;
     }
     return n;
 }
@@ -250,7 +264,7 @@ int AudioManager::PlayingCount(std::string_view group) {
 std::vector<VariationHandle> AudioManager::PlayingVariations(std::string_view group) {
     std::vector<VariationHandle> all;
     for (const auto& p : S().playing) {
-        if (p.Group == group && !p.Ended) all.emplace_back(p.Id);
+        if (p.Group->Name == group && !p.Ended) all.emplace_back(p.Id);
     }
     return all;
 }
@@ -319,7 +333,7 @@ void AudioManager::StopBus(std::string_view bus) {
     Record(call);
     for (auto& p : S().playing) {
         for (const auto& g : S().groups) {
-            if (g.Definition.Name == p.Group && g.Definition.Bus == bus) p.Ended = true;
+            if (g.Definition->Name == p.Group->Name && g.Definition->Bus == bus) p.Ended = true;
         }
     }
 }
@@ -370,8 +384,8 @@ void VariationHandle::FadeToVolume(float volume, float seconds) const {
     if (p == nullptr) return;
     AudioCall call;
     call.Op = AudioCall::Kind::VariationFade;
-    call.Name = p->Group;
-    call.Detail = p->Variation;
+    call.Name = p->Group->Name;
+    call.Detail = p->Variation->Name;
     call.VariationId = id_;
     call.Volume = volume;
     call.Seconds = seconds;
@@ -385,8 +399,8 @@ void VariationHandle::FadeOutNow() const {
     if (p == nullptr) return;
     AudioCall call;
     call.Op = AudioCall::Kind::VariationFadeOutNow;
-    call.Name = p->Group;
-    call.Detail = p->Variation;
+    call.Name = p->Group->Name;
+    call.Detail = p->Variation->Name;
     call.VariationId = id_;
     call.Seconds = AudioManager::DefaultFadeOutTime;
     call.Time = Time::time();
@@ -400,8 +414,8 @@ void VariationHandle::Stop() const {
     if (p == nullptr) return;
     AudioCall call;
     call.Op = AudioCall::Kind::VariationStop;
-    call.Name = p->Group;
-    call.Detail = p->Variation;
+    call.Name = p->Group->Name;
+    call.Detail = p->Variation->Name;
     call.VariationId = id_;
     call.Time = Time::time();
     AudioManager::Record(call);
@@ -421,7 +435,7 @@ Vector3 VariationHandle::Position() const {
 
 std::string VariationHandle::GroupName() const {
     const PlayingVariation* p = FindPlaying(id_);
-    return p != nullptr ? p->Group : std::string();
+    return p != nullptr ? p->Group->Name : std::string();
 }
 
 }  // namespace Platform::Audio

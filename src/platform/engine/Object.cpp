@@ -1,6 +1,7 @@
 #include "platform/engine/Object.h"
 
 #include <algorithm>
+#include <array>
 #include <typeinfo>
 
 #include "platform/engine/CloneMap.h"
@@ -108,9 +109,51 @@ Object* Object::InstantiateObject(const Object* original, Transform* parent) {
     return EngineCore::Find(resultId);
 }
 
+namespace {
+
+// The walk's stacks keep their capacity from one lookup to the next, so that a lookup in a frame
+// allocates nothing; one per nesting level, since a visitor may look objects up itself.
+class VisitStacks {
+public:
+    class Lease {
+    public:
+        explicit Lease(VisitStacks& owner) : owner_(owner), depth_(owner.depth_++) {
+            if (depth_ < Kept) {
+                stack_ = &owner.kept_[depth_];
+                stack_->clear();
+            } else {
+                stack_ = &own_;
+            }
+        }
+        ~Lease() { --owner_.depth_; }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        std::vector<Transform*>& Stack() { return *stack_; }
+
+    private:
+        VisitStacks& owner_;
+        std::size_t depth_;
+        std::vector<Transform*> own_;
+        std::vector<Transform*>* stack_ = nullptr;
+    };
+
+    static VisitStacks& Shared() {
+        static VisitStacks stacks;
+        return stacks;
+    }
+
+private:
+    static constexpr std::size_t Kept = 4;
+    std::array<std::vector<Transform*>, Kept> kept_;
+    std::size_t depth_ = 0;
+};
+
+}  // namespace
+
 void Object::VisitActive(const std::function<bool(Object*)>& visit, bool gameObjects) {
     // Walk with an explicit stack so deep hierarchies cannot overflow.
-    std::vector<Transform*> stack;
+    VisitStacks::Lease lease(VisitStacks::Shared());
+    std::vector<Transform*>& stack = lease.Stack();
     for (std::size_t si = 0; si < SceneManager::SceneCount(); ++si) {
         Scene* scene = SceneManager::GetSceneAt(si);
         for (auto it = scene->roots_.rbegin(); it != scene->roots_.rend(); ++it) stack.push_back(*it);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/log/FirstReport.h"
+
 namespace Platform {
 namespace {
 struct SinkState {
@@ -27,6 +29,8 @@ void LogSink::Write(LogLevel level, std::string_view message) {
     if (s.entries.size() >= MaxKept) {
         s.entries.erase(s.entries.begin(), s.entries.begin() + static_cast<std::ptrdiff_t>(MaxKept / 2));
     }
+    // Its whole room at once: a long run's log never grows its list line by line.
+    if (s.entries.capacity() < MaxKept) s.entries.reserve(MaxKept);
     s.entries.push_back(LogEntry{level, std::string(message)});
     if (s.echo) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
@@ -36,7 +40,10 @@ void LogSink::Write(LogLevel level, std::string_view message) {
 void LogSink::SetEcho(bool echo) { State().echo = echo; }
 bool LogSink::Echo() { return State().echo; }
 const std::vector<LogEntry>& LogSink::Entries() { return State().entries; }
-void LogSink::Clear() { State().entries.clear(); }
+void LogSink::Clear() {
+    State().entries.clear();
+    FirstReport::Forget();
+}
 
 bool LogSink::Contains(std::string_view fragment) {
     for (const auto& e : State().entries) {

@@ -9,6 +9,12 @@
 
 namespace Platform::Pathfinding {
 
+Path::Path() {
+    VectorPath.reserve(ReservedNodes);
+    Nodes.reserve(ReservedNodes);
+    claims_.reserve(ReservedClaims);
+}
+
 Path::~Path() {
     if (finder_ != nullptr) finder_->Forget(*this);
 }

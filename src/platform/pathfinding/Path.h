@@ -27,7 +27,9 @@ public:
     using Callback = std::function<void(Path&)>;
     using ReleaseHandler = std::function<void(Path&)>;
 
-    Path() = default;
+    // Made with room for a usual path and its claims, so that a pooled path, reused, never grows in
+    // a level's frames.
+    Path();
     Path(const Path&) = delete;
     Path& operator=(const Path&) = delete;
     // A path destroyed while queued is dropped from its path finder without a callback.
@@ -90,6 +92,8 @@ private:
     PathState state_ = PathState::Created;
     std::uint16_t pathId_ = 0;
     std::vector<const void*> claims_;
+    static constexpr std::size_t ReservedNodes = 64;
+    static constexpr std::size_t ReservedClaims = 4;
     ReleaseHandler releaseHandler_;
     PathFinder* finder_ = nullptr;
 };

@@ -58,6 +58,13 @@ GridGraph& PathFinder::AddGridGraph(int width, int depth, float nodeSize, Vector
     graphs_.push_back(std::make_unique<GridGraph>(static_cast<int>(graphs_.size()), width, depth, nodeSize, center));
     areaVersions_.push_back(0);
     areasValid_ = false;
+    // The flood fill of a recount holds at most one graph's nodes: its room is made with the grid, not
+    // in the frame where walkability first changes; so are the search's buffers, which the first
+    // path asked for in a level then finds made.
+    const auto nodes = static_cast<std::size_t>(graphs_.back()->NodeCount());
+    if (areaPending_.capacity() < nodes) areaPending_.reserve(nodes);
+    if (entries_.size() < nodes) entries_.resize(nodes);
+    if (open_.capacity() < nodes) open_.reserve(nodes);
     return *graphs_.back();
 }
 
@@ -74,7 +81,8 @@ void PathFinder::EnsureAreas() {
 
 void PathFinder::RecomputeAreas() {
     int nextArea = 1;
-    std::vector<int> pending;
+    std::vector<int>& pending = areaPending_;
+    pending.clear();
     for (std::size_t gi = 0; gi < graphs_.size(); ++gi) {
         GridGraph& graph = *graphs_[gi];
         for (int i = 0; i < graph.NodeCount(); ++i) graph.MutableNode(i).area_ = 0;

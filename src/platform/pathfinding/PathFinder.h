@@ -113,6 +113,8 @@ private:
     Vector3 searchEndPosition_;
     std::vector<SearchEntry> entries_;
     std::vector<OpenItem> open_;
+    // The flood fill's stack of the area recount, kept so that a recount in a frame allocates nothing.
+    std::vector<int> areaPending_;
     std::uint32_t stamp_ = 0;
     std::uint32_t serial_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "level/flow/ForcefullyBaked.h"
 #include "level/flow/LevelConfig.h"
 #include "level/flow/SpawnPoint.h"
 #include "level/flow/scene/SpawnerTemplateTypes.h"
@@ -184,6 +185,17 @@ TEST_F(SpawnerTemplateTest, ASpawnPointsPlayedOnceCutsceneAndTheLevelsDifficulty
     EXPECT_FALSE(points[1]->BaseConfig.Options.TriggerCutscenes) << "no cutscene unless asked for";
 }
 
+// A unit listed twice beside the scene pool is two copies more in the bake.
+TEST_F(SpawnerTemplateTest, TheHandBakedUnitsBesideTheScenePoolLoadOnePerEntry) {
+    auto parsed = Parse(R"({"objects": [{"name": "Spawner", "components": [
+        {"type": "ForcefullyBaked", "fields": {"Entities": ["units/Hero", "units/Hero"]}}]}]})");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* level = parsed.Asset->Instantiate();
+    auto* forced = level->GetComponent<Corvane::Pool::Scene::ForcefullyBaked>();
+    ASSERT_NE(forced, nullptr);
+    EXPECT_EQ(forced->Entities, (std::vector<Unit::Entity*>{heroTemplate, heroTemplate}));
+}
+
 TEST_F(SpawnerTemplateTest, UnknownTypesOutsideLinksAndUnloadedUnitsFailTheLoad) {
     struct Case {
         const char* name;
@@ -214,6 +226,10 @@ TEST_F(SpawnerTemplateTest, UnknownTypesOutsideLinksAndUnloadedUnitsFailTheLoad)
             {"type": "LevelConfig", "fields": {"DifficultyRamp": {"UpdateFrameInterval": -5}}}]}]})", "DifficultyRamp.UpdateFrameInterval"},
         {"cutscene flag not a flag", R"({"objects": [{"name": "S", "components": [
             {"type": "SpawnPoint", "fields": {"TriggerCutscenes": "yes"}}]}]})", "TriggerCutscenes"},
+        {"hand-baked units not a list", R"({"objects": [{"name": "S", "components": [
+            {"type": "ForcefullyBaked", "fields": {"Entities": "units/Hero"}}]}]})", "Entities"},
+        {"hand-baked unit not loaded", R"({"objects": [{"name": "S", "components": [
+            {"type": "ForcefullyBaked", "fields": {"Entities": ["units/Hero", "units/Dragon"]}}]}]})", "units/Dragon"},
     };
     for (const auto& c : cases) {
         auto parsed = Parse(c.text);

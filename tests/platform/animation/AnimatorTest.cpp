@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorJournals.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
@@ -169,6 +170,32 @@ TEST_F(AnimatorTest, JournalRecordsEveryRequestInOrder) {
     animator->RecordJournal = false;
     animator->Play("Movement");
     EXPECT_EQ(animator->Journal().size(), 3u);
+}
+
+// The run's switch silences every animator, made before or after it, while each still animates;
+// switched back, each journals again under its own setting.
+TEST_F(AnimatorTest, JournalsSwitchedOffForAllKeepNothingWhileAnimatorsStillPlay) {
+    // Back on for the tests that follow, whatever this one meets.
+    struct KeptAgain {
+        ~KeptAgain() { Platform::AnimatorJournals::SetKept(true); }
+    } keptAgain;
+    Animator* before = MakeAnimator();
+    Platform::AnimatorJournals::SetKept(false);
+    Animator* after = MakeAnimator();
+    for (Animator* animator : {before, after}) {
+        animator->SetFloat("AttackSpeed", 2.0f);
+        animator->CrossFadeInFixedTime("Attack", 0.125f);
+        EXPECT_TRUE(animator->Journal().empty());
+        EXPECT_EQ(animator->CurrentState(), "Attack");
+        EXPECT_FLOAT_EQ(animator->GetFloat("AttackSpeed"), 2.0f);
+    }
+    Platform::AnimatorJournals::SetKept(true);
+    before->Play("Movement");
+    after->RecordJournal = false;
+    after->Play("Movement");
+    ASSERT_EQ(before->Journal().size(), 1u);
+    EXPECT_EQ(before->Journal()[0].Name, "Movement");
+    EXPECT_TRUE(after->Journal().empty());
 }
 
 TEST_F(AnimatorTest, StringHashIsStableAndDistinguishesNames) {

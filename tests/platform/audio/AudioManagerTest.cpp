@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/PlaylistController.h"
 #include "platform/audio/SoundGroupCreator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/log/LogSink.h"
 #include "support/EngineFixture.h"
 
 using namespace Platform;
@@ -52,6 +56,57 @@ TEST_F(AudioManagerTest, MissingGroupPlaysNothingAndSaysSo) {
     // Requests on the empty handle do nothing.
     r.ActingVariation.Stop();
     r.ActingVariation.FadeToVolume(0.0f, 1.0f);
+}
+
+// A group the content lacks is asked for at every hit: the warning is given once per group and
+// variation until the log is cleared, while every request is still refused and journalled.
+TEST_F(AudioManagerTest, MissingGroupIsToldOncePerNameUntilTheLogIsCleared) {
+    const auto warnings = [] {
+        std::size_t n = 0;
+        for (const auto& e : LogSink::Entries()) {
+            if (e.Level == LogLevel::Warning && e.Message.find("no sound group or variation named") != std::string::npos) ++n;
+        }
+        return n;
+    };
+    for (int i = 0; i < 3; ++i) AudioManager::PlaySound("Nope");
+    EXPECT_EQ(warnings(), 1u);
+    EXPECT_TRUE(LogSink::Contains(LogLevel::Warning, "no sound group or variation named \"Nope\""));
+    AudioManager::PlaySound("Other");
+    AudioManager::PlaySound("Hit", 1.0f, std::nullopt, 0.0f, "nohit");
+    AudioManager::PlaySound("Hit", 1.0f, std::nullopt, 0.0f, "nohit");
+    EXPECT_EQ(warnings(), 3u);
+    EXPECT_TRUE(LogSink::Contains(LogLevel::Warning, "\"Hit\" / \"nohit\""));
+    EXPECT_EQ(AudioManager::JournalOf(AudioCall::Kind::PlayRefused).size(), 6u);
+    LogSink::Clear();
+    AudioManager::PlaySound("Nope");
+    EXPECT_EQ(warnings(), 1u);
+}
+
+// A playing variation names its group and variation by reference to the group's definition: a
+// redefinition of the group while it plays leaves it its own names (read under AddressSanitizer).
+TEST_F(AudioManagerTest, PlayingVariationKeepsItsNamesWhenItsGroupIsRedefined) {
+    const PlaySoundResult r = AudioManager::PlaySound("Loop");
+    AudioManager::CreateSoundGroup({"Loop", {{"other", 1.0f, 1.0f}}, true, "Music"});
+    ASSERT_TRUE(r.ActingVariation.IsPlaying());
+    EXPECT_EQ(r.ActingVariation.GroupName(), "Loop");
+    r.ActingVariation.Stop();
+    const auto stops = AudioManager::JournalOf(AudioCall::Kind::VariationStop);
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0].Name, "Loop");
+    EXPECT_EQ(stops[0].Detail, "loop");
+    EXPECT_EQ(AudioManager::PlaySound("Loop").ActingVariation.IsPlaying(), true);
+    EXPECT_EQ(AudioManager::JournalOf(AudioCall::Kind::Play2D).back().Detail, "other");
+}
+
+TEST_F(AudioManagerTest, WithoutTheJournalSoundsPlayAndNothingIsKept) {
+    AudioManager::RecordJournal = false;
+    const PlaySoundResult r = AudioManager::PlaySound("Hit");
+    AudioManager::PlaySound("Nope");
+    EXPECT_TRUE(r.ActingVariation.IsPlaying());
+    EXPECT_TRUE(AudioManager::IsSoundGroupPlaying("Hit"));
+    EXPECT_TRUE(AudioManager::Journal().empty());
+    AudioManager::Release();
+    EXPECT_TRUE(AudioManager::RecordJournal);
 }
 
 TEST_F(AudioManagerTest, LoopFadesThenKeepsPlayingUntilStopped) {

@@ -97,6 +97,10 @@ void LevelConditionManager::AddObjective(const LevelConditionPtr& levelCondition
     if (levelCondition == nullptr) return;
     AllLevelConditions.push_back(levelCondition);
     OnGoingLevelCondition.push_back(levelCondition);
+    // Conditions are added as the level is set up; the lists they end in get their room now, not in
+    // the frame that completes or fails them.
+    CompletedLevelConditions.reserve(AllLevelConditions.size());
+    FailedLevelConditions.reserve(AllLevelConditions.size());
     levelCondition->OnComplete().Register(CompletedAction(this, &LevelConditionManager::OnObjectiveCompleted));
     OnLevelConditionAdded.Call(levelCondition.get());
     levelCondition->Register();

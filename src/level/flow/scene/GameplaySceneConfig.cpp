@@ -10,6 +10,7 @@
 #include "core/loop/JobManager.h"
 #include "core/pools/scene/ScenePool.h"
 #include "core/util/LocalizedText.h"
+#include "level/flow/ForcefullyBaked.h"
 #include "level/flow/SpawnPoint.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "level/flow/scene/ILevelSceneHost.h"
@@ -158,12 +159,13 @@ void GameplaySceneConfig::SpawnerLoaded(const Platform::GameObject& spawnerTempl
         return;
     }
     LevelConfig = config;
-    // A spawner that carries its scene pool bakes what its spawn points will spawn before the pools are
-    // made; its units' bars are among that, so the bar templates are asked for from here on (the
-    // services' set-up starts their cache afresh).
-    if (auto* pool = spawner->GetComponentInChildren<Pool::Scene::ScenePool>(true)) {
+    // A spawner that carries its scene pool bakes what its spawn points will spawn, and the copies the
+    // level adds by hand, before the pools are made; its units' bars are among that, so the bar
+    // templates are asked for from here on (the services' set-up starts their cache afresh).
+    if (auto* pool = spawner->GetComponentInChildren<Gameplay::Pool::Scene::ScenePool>(true)) {
         Gameplay::UI::InGame::HealthBar::HealthBarUtil::Setup();
         pool->BakeObjectPools();
+        if (auto* forced = pool->GetGameObject()->GetComponent<Corvane::Pool::Scene::ForcefullyBaked>()) forced->Bake();
     }
     LevelServices::Settings settings = BaseSettings(*config, VertexLightingConfig, true);
     ILevelSceneHost* host = ILevelSceneHost::Current;

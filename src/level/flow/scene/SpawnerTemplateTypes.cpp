@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "level/flow/ForcefullyBaked.h"
 #include "level/flow/LevelConfig.h"
 #include "level/flow/SpawnPoint.h"
 #include "level/flow/projectiles/ProjectileTemplateTypes.h"
@@ -64,6 +65,20 @@ void SpawnerTemplateTypes::Register() {
 
     // The level's scene pool sits on the spawner: its spawn points' unit templates bake into it.
     ComponentTypeRegistry::Register<Pool::Scene::ScenePool>("ScenePool");
+    // Copies a level wants beyond one per spawn point (a unit listed twice bakes two), so that a pool
+    // started small at low quality still covers what the level has out at once.
+    ComponentTypeRegistry::Register<Corvane::Pool::Scene::ForcefullyBaked>("ForcefullyBaked")
+        .Custom("Entities", [](Corvane::Pool::Scene::ForcefullyBaked& b, const nlohmann::json& v) {
+            if (!v.is_array()) throw TemplateFieldError("Entities: a list of unit template names is expected");
+            b.Entities.clear();
+            for (const nlohmann::json& item : v) {
+                std::string name;
+                Read(item, name);
+                Unit::Entity* unit = UnitTemplates ? UnitTemplates(name) : nullptr;
+                if (unit == nullptr) throw TemplateFieldError("names the unit template '" + name + "', which the level has not loaded");
+                b.Entities.push_back(unit);
+            }
+        });
     ComponentTypeRegistry::Register<LevelConfig>("LevelConfig")
         .Field("MaxEnemiesAlive", &LevelConfig::MaxEnemiesAlive)
         .Custom("WorldCachedData",

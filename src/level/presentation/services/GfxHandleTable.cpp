@@ -9,6 +9,8 @@ void GfxHandleTable::DropEnded() {
     std::erase_if(_entries, [](const auto& e) { return !e.second.Playing(); });
 }
 
+GfxHandleTable::GfxHandleTable() { _entries.reserve(32); }
+
 int GfxHandleTable::Add(PoolableGFXHandler* gfx) {
     if (gfx == nullptr) return 0;
     DropEnded();

@@ -12,6 +12,9 @@ namespace Corvane::Gameplay::Gfx {
 // or the instance is gone, stopping it does nothing.
 class GfxHandleTable {
 public:
+    // Made with room for the effects a level runs at once, so that numbering one in a frame does not
+    // grow the table.
+    GfxHandleTable();
     // 0 for no effect; otherwise a number above 0 not in use by a live entry.
     int Add(PoolableGFXHandler* gfx);
     void Stop(int handle, bool immediate);

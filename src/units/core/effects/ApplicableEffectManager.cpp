@@ -261,7 +261,16 @@ void ApplicableEffectManager::Release() {
     S()._targetIds.Clear();
 }
 
-void ApplicableEffectManager::AddComponent(ApplicableEffectComponent& comp) { S()._components.push_back(&comp); }
+void ApplicableEffectManager::AddComponent(ApplicableEffectComponent& comp) {
+    // A unit is taken in as it is set up (pooled units at the level's set-up): its lists get room for
+    // a few effects now, so that the first blow that poisons or heals it allocates nothing.
+    constexpr std::size_t Room = 4;
+    if (comp.Dots.capacity() < Room) comp.Dots.reserve(Room);
+    if (comp.Hots.capacity() < Room) comp.Hots.reserve(Room);
+    if (comp.Statuses.capacity() < Room) comp.Statuses.reserve(Room);
+    if (comp.Attributes.capacity() < Room) comp.Attributes.reserve(Room);
+    S()._components.push_back(&comp);
+}
 
 void ApplicableEffectManager::RemoveApplicableEffectComponent(ApplicableEffectComponent& comp) {
     auto it = std::find(S()._components.begin(), S()._components.end(), &comp);

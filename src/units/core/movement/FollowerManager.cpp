@@ -61,6 +61,10 @@ void FollowerManager::OnUpdate() {
     // The due are gathered first and then sent by id, each looked up again: sending a unit may make a
     // skill stop or start following.
     _snapshot.clear();
+    // The due are at most every follower: room for twice the crowd seen so far, so that a crowd that
+    // grows a little in a steady fight never grows the list in a frame.
+    const auto followers = static_cast<std::size_t>(S()._followers->Count());
+    if (_snapshot.capacity() < followers) _snapshot.reserve(2 * followers);
     S()._followers->ExecuteOnAll([this, now](const Following& f) {
         if (f.Follower != nullptr && !(now < f.Due)) _snapshot.push_back(f.Id);
     });

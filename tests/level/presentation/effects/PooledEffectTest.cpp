@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/PoolableGFXHandler.h"
@@ -10,6 +12,7 @@
 #include "level/presentation/effects/GFXUtil.h"
 #include "level/presentation/effects/GfxRunHandle.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/log/LogSink.h"
 #include "platform/particles/ParticleSystem.h"
 #include "support/PresentationFixture.h"
 
@@ -193,6 +196,29 @@ TEST_F(PooledEffectTest, MissingPoolsAndPlainTemplatesForLinesPlayNothing) {
     EXPECT_EQ(GfxUtil::PlayPooledLineGfxAtPosition(13, Vector3(), Vector3(1, 0, 0), 1, 1, Vector3(1, 1, 1), 1), nullptr);
     EXPECT_TRUE(Platform::LogSink::Contains("is not a line effect"));
     EXPECT_EQ(pool->FreeCount(), 1);  // handed back
+}
+
+// A level that lacks an effect asks for it at every swing: the error is told once per pool and id
+// until the log is cleared, and every request still plays nothing.
+TEST_F(PooledEffectTest, MissingPoolIsToldOncePerPoolAndIdUntilTheLogIsCleared) {
+    const auto told = [](std::string_view what) {
+        std::size_t n = 0;
+        for (const auto& e : Platform::LogSink::Entries()) {
+            if (e.Level == Platform::LogLevel::Error && e.Message.find(what) != std::string::npos) ++n;
+        }
+        return n;
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(GfxUtil::PlayPooledGfxAtPosition(404, Vector3(), Vector3(1, 1, 1), 1.0f), nullptr);
+        EXPECT_EQ(GfxUtil::PlayDefaultPooledGfxAtPosition(404, Vector3(), Vector3(1, 1, 1), 1.0f), nullptr);
+        EXPECT_EQ(GfxUtil::PlayPooledGfxAtPosition(405, Vector3(), Vector3(1, 1, 1), 1.0f), nullptr);
+    }
+    EXPECT_EQ(told("no scene effect pool for unique id 404"), 1u);
+    EXPECT_EQ(told("no default effect pool for unique id 404"), 1u);
+    EXPECT_EQ(told("no scene effect pool for unique id 405"), 1u);
+    Platform::LogSink::Clear();
+    GfxUtil::PlayPooledGfxAtPosition(404, Vector3(), Vector3(1, 1, 1), 1.0f);
+    EXPECT_EQ(told("no scene effect pool for unique id 404"), 1u);
 }
 
 TEST_F(PooledEffectTest, PlacementCopiesOnceOrFollows) {

@@ -81,13 +81,16 @@ void BossMeleeBasicAttackComponent::ApplyEffects(IEntity& receiver, ApplicableEf
 void BossMeleeBasicAttackComponent::EndSkillCast() {
     FinishCast();
     if (_basicSkillDataWrapper.Combatant != nullptr) CombatUtil::SetCurrentTarget(*_basicSkillDataWrapper.Combatant, nullptr);
+    // A swing with no child effect to end it would stay out of its pool for good, and a long fight
+    // would grow the pool by a copy every few swings: the finished cast hands its swing back. A swing
+    // that already went back, or that plays for someone else by now, is left alone.
+    if (_gfxInstance) IBossSkillServices::Current().StopGfx(_gfxInstance, false);
     _gfxInstance = {};
 }
 
 void BossMeleeBasicAttackComponent::CancelCast() {
     if (_boss == nullptr) return;
     // The copy may be back in its pool and playing for someone else: only this use is stopped.
-    if (_gfxInstance) IBossSkillServices::Current().StopGfx(_gfxInstance, false);
     CancelPreCaster();
     CancelTimeline(_attackSpeed);
     EndSkillCast();
