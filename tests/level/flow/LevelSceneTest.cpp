@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/loop/GameLoopManager.h"
+#include "level/LevelContext.h"
 #include "level/flow/Level.h"
 #include "level/flow/LevelConfig.h"
 #include "level/flow/SpawnPoint.h"
@@ -166,6 +167,27 @@ TEST_F(LevelSceneTest, WavesWonThenAStrongerWaveLostAndTheNextLoadReleasesAll) {
     EXPECT_FALSE(Level::SpawnPointUtil::IsSetup());
     EXPECT_TRUE(Level::LevelConditionManager::Instance()->AllLevelConditions.empty());
     EXPECT_FALSE(GameplaySceneConfig::HasResultActions());
+}
+
+// A level scene that starts while the last level still runs (no scene load between them released it)
+// releases that level through the scene's own release before its context begins: its services, its
+// scene object and its result actions go, and nothing of it is waiting when the new level is set up.
+TEST_F(LevelSceneTest, ALevelSceneStartedWhileALevelRunsReleasesTheRunningLevelFirst) {
+    LoadLevel();
+    ASSERT_TRUE(LevelServices::IsSetUp());
+    Platform::ObjectRef<GameplaySceneConfig> first(GameplaySceneConfig::Instance());
+    ASSERT_NE(first.Get(), nullptr);
+    LevelManager::CollectedGold = 40;
+
+    auto* second = Platform::GameObject::Create("Level again")->AddComponent<GameplaySceneConfig>();
+    Step();
+    EXPECT_EQ(first.Get(), nullptr) << "the running level's scene object is released";
+    EXPECT_EQ(GameplaySceneConfig::Instance(), second);
+    ASSERT_NE(Corvane::Level::LevelContext::Current(), nullptr);
+    EXPECT_FALSE(LevelServices::IsSetUp()) << "the new level waits for its own spawner";
+    EXPECT_FALSE(GameplaySceneConfig::HasResultActions());
+    EXPECT_EQ(LevelManager::CollectedGold, 0);
+    EXPECT_FALSE(Level::SpawnPointUtil::IsSetup());
 }
 
 }  // namespace

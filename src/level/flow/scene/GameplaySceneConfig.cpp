@@ -140,8 +140,9 @@ void StopAndPauseUnits() {
 }  // namespace
 
 void GameplaySceneConfig::Start() {
+    // A level still running is released before this one takes the scene's statics.
+    LevelContext::Begin(LevelContext::GameServicesOrNone(), &GameplaySceneConfig::Release);
     _instance = this;
-    LevelContext::Begin(LevelContext::GameServicesOrNone());
     LevelManager::Setup(LevelManager::CurrentLevel);
 }
 

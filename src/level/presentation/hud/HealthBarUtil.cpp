@@ -12,6 +12,7 @@ void HealthBarUtil::Setup() { _healthBarPrefabByType = std::make_unique<std::uno
 void HealthBarUtil::Release() {
     _healthBarPrefabByType.reset();
     _loader = nullptr;
+    if (_defaultTemplates.Release != nullptr) _defaultTemplates.Release();
 }
 
 void HealthBarUtil::GetPrefabFromType(HealthBarType type, const std::function<void(EntityHealthBar*)>& callback) {
@@ -22,8 +23,8 @@ void HealthBarUtil::GetPrefabFromType(HealthBarType type, const std::function<vo
     if (prefab == nullptr) {
         if (_loader) {
             prefab = _loader(type);
-        } else if (_defaultLoader != nullptr) {
-            prefab = _defaultLoader(type);
+        } else if (_defaultTemplates.Load != nullptr) {
+            prefab = _defaultTemplates.Load(type);
         }
         if (prefab == nullptr) {
             Platform::Debug::LogError("HealthBarUtil: no health bar template for type " + std::to_string(key));

@@ -27,9 +27,14 @@ public:
         _alliedColor = allied;
     }
     static void SetTemplateLoader(TemplateLoader loader) { _loader = std::move(loader); }
-    // What the game loads templates with when no level set its own (installed for the run; Release
-    // keeps it).
-    static void SetDefaultTemplateLoader(EntityHealthBar* (*loader)(HealthBarType)) { _defaultLoader = loader; }
+    // What the game loads templates with when no level set its own, and how it lets go of what it
+    // loaded (installed for the run; Release keeps both). The bars' templates are a level's content: a
+    // template left loaded would keep its dormant objects alive after the level, so Release lets go.
+    struct DefaultTemplates {
+        EntityHealthBar* (*Load)(HealthBarType);
+        void (*Release)();
+    };
+    static void SetDefaultTemplates(DefaultTemplates templates) { _defaultTemplates = templates; }
 
     // Nothing for None or a type without a template (logged); otherwise the callback gets the
     // template before the call returns.
@@ -42,7 +47,7 @@ public:
 private:
     static inline std::unique_ptr<std::unordered_map<int, EntityHealthBar*>> _healthBarPrefabByType;
     static inline TemplateLoader _loader;
-    static inline EntityHealthBar* (*_defaultLoader)(HealthBarType) = nullptr;
+    static inline DefaultTemplates _defaultTemplates{};
     static inline Platform::Color _enemyColor{1.0f, 0.0f, 0.0f, 1.0f};
     static inline Platform::Color _alliedColor{0.0f, 1.0f, 0.0f, 1.0f};
 };
