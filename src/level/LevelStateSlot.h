@@ -24,6 +24,9 @@ enum class LevelStateSlot : std::size_t {
     InputMarkerHandler,
     CutsceneManager,
     SpawnPointUtil,
+    GameplayScene,
+    LevelCounters,
+    CombatLog,
     Count,
 };
 

@@ -124,12 +124,12 @@ TEST_F(LevelSceneTest, WavesWonThenAStrongerWaveLostAndTheNextLoadReleasesAll) {
     FightWave("Wave3", 1);
     ASSERT_TRUE(manager.LevelFinished());
     EXPECT_TRUE(manager.LevelResult());
-    EXPECT_EQ(LevelManager::CollectedGold, 300);
-    EXPECT_EQ(LevelManager::CollectedRuby, 2) << "stay-alive is won with the level";
+    EXPECT_EQ(LevelManager::CollectedGold(), 300);
+    EXPECT_EQ(LevelManager::CollectedRuby(), 2) << "stay-alive is won with the level";
     EXPECT_TRUE(results.Opened.empty()) << "the result waits";
     Step(60);
     EXPECT_EQ(results.Opened, (std::vector<std::string>{"victory"}));
-    EXPECT_TRUE(GameplaySceneConfig::Success);
+    EXPECT_TRUE(GameplaySceneConfig::Success());
     // The result is handed the level's outcome as it stood at the end.
     ASSERT_EQ(results.Outcomes.size(), 1u);
     const Corvane::Level::LevelOutcome won = results.Outcomes.back();
@@ -142,8 +142,8 @@ TEST_F(LevelSceneTest, WavesWonThenAStrongerWaveLostAndTheNextLoadReleasesAll) {
     EXPECT_FALSE(LevelServices::IsSetUp());
     EXPECT_EQ(GameplaySceneConfig::Instance(), nullptr);
     // The release takes the level's counters with it; the outcome handed out is the screens' own.
-    EXPECT_EQ(LevelManager::CollectedGold, 0);
-    EXPECT_EQ(LevelManager::CollectedRuby, 0);
+    EXPECT_EQ(LevelManager::CollectedGold(), 0);
+    EXPECT_EQ(LevelManager::CollectedRuby(), 0);
     EXPECT_EQ(Unit::UnitRegister::EnemiesKilledByPlayerCount(), 0);
     EXPECT_EQ(Corvane::Gameplay::Level::ILevelManager::Current, nullptr);
     EXPECT_EQ(LevelManager::CurrentLevel, &level) << "the level chosen stays for a replay";
@@ -160,7 +160,7 @@ TEST_F(LevelSceneTest, WavesWonThenAStrongerWaveLostAndTheNextLoadReleasesAll) {
     EXPECT_FALSE(again.LevelResult());
     Step(70);
     EXPECT_EQ(results.Opened, (std::vector<std::string>{"failure"}));
-    EXPECT_FALSE(GameplaySceneConfig::Success);
+    EXPECT_FALSE(GameplaySceneConfig::Success());
 
     Platform::SceneManager::SceneLoaded.Raise(Platform::SceneManager::GetActiveScene());
     EXPECT_FALSE(LevelServices::IsSetUp());
@@ -177,7 +177,7 @@ TEST_F(LevelSceneTest, ALevelSceneStartedWhileALevelRunsReleasesTheRunningLevelF
     ASSERT_TRUE(LevelServices::IsSetUp());
     Platform::ObjectRef<GameplaySceneConfig> first(GameplaySceneConfig::Instance());
     ASSERT_NE(first.Get(), nullptr);
-    LevelManager::CollectedGold = 40;
+    LevelManager::CollectedGold() = 40;
 
     auto* second = Platform::GameObject::Create("Level again")->AddComponent<GameplaySceneConfig>();
     Step();
@@ -186,7 +186,7 @@ TEST_F(LevelSceneTest, ALevelSceneStartedWhileALevelRunsReleasesTheRunningLevelF
     ASSERT_NE(Corvane::Level::LevelContext::Current(), nullptr);
     EXPECT_FALSE(LevelServices::IsSetUp()) << "the new level waits for its own spawner";
     EXPECT_FALSE(GameplaySceneConfig::HasResultActions());
-    EXPECT_EQ(LevelManager::CollectedGold, 0);
+    EXPECT_EQ(LevelManager::CollectedGold(), 0);
     EXPECT_FALSE(Level::SpawnPointUtil::IsSetup());
 }
 
