@@ -27,6 +27,8 @@ enum class LevelStateSlot : std::size_t {
     GameplayScene,
     LevelCounters,
     CombatLog,
+    HealthBarTemplates,
+    InitialTutorialScene,
     Count,
 };
 
