@@ -52,6 +52,8 @@ protected:
         auto* object = Platform::GameObject::Create("Failure");
         object->SetActive(false);
         auto* panel = object->AddComponent<EndGamePanelFailure>();
+        // The outcome the level hands its result screen when it ends.
+        panel->SetOutcome(Corvane::Level::LevelManager::Outcome());
         retry = Platform::GameObject::Create("Retry")->AddComponent<Corvane::UI::UIButtonEnhanced>();
         panel->RetryButtonEnhanced = Platform::ObjectRef<Corvane::UI::UIButtonEnhanced>(retry);
         object->SetActive(true);

@@ -107,6 +107,8 @@ protected:
     }
     EndGamePanelVictory* OpenedPanel() {
         auto* panel = GameObject::Create("Victory")->AddComponent<EndGamePanelVictory>();
+        // The outcome the level hands its result screen when it ends.
+        panel->SetOutcome(Corvane::Level::LevelManager::Outcome());
         panel->FinishOpeningPanel();
         return panel;
     }

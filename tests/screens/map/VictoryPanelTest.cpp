@@ -84,6 +84,8 @@ protected:
     }
     EndGamePanelVictory* Open() {
         auto* panel = Platform::GameObject::Create("Victory")->AddComponent<EndGamePanelVictory>();
+        // The outcome the level hands its result screen when it ends.
+        panel->SetOutcome(Corvane::Level::LevelManager::Outcome());
         panel->StartOpeningPanel();
         Step(2);
         return panel;
@@ -254,6 +256,7 @@ TEST_F(VictoryPanelTest, ASuccessScreenRefusedWhileTransitionsAreLockedOpensOnce
     CVUIState* gameplay = UiStateTree::State(CVUIPanelType::Gameplay, nullptr);
     EndGamePanelVictory* panel = nullptr;
     CVUIState* victory = UiStateTree::State(CVUIPanelType::GameplayVictoryState, gameplay, &panel);
+    panel->SetOutcome(Corvane::Level::LevelManager::Outcome());
     panel->MinimumDelayBeforeOpenChestInterface = 0.0f;
     CVUIState* success = UiStateTree::State(CVUIPanelType::GameplaySuccessState, gameplay);
     gameplay->EnterState(nullptr);
