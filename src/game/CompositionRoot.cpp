@@ -618,8 +618,8 @@ void CompositionRoot::InstallHooks() {
     _installs.Set(Units::Items::IMenuEffectPlayer::Current, &menuEffects);
     _installs.Call(&Gameplay::Unit::BossSkills::BossSkillAssetSource::Install, &Gameplay::Unit::BossSkills::BossSkillAssetSource::Uninstall);
     _installs.Set(Gameplay::Lighting::VertexLightingUtil::Assets, &lightingAssets);
-    _installs.Call([] { Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(&Assets::HealthBarTemplates::Load); },
-                   [] { Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(nullptr); });
+    _installs.Call([] { Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplates({&Assets::HealthBarTemplates::Load, &Assets::HealthBarTemplates::Release}); },
+                   [] { Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplates({}); });
     // The tooltip templates loaded during the run are released with the loader.
     _installs.AtClear(&Assets::TooltipTemplates::Release);
     _installs.Set(Followers::Tooltip::TooltipHandler::LoadTemplate, &Assets::TooltipTemplates::Load);

@@ -22,9 +22,9 @@ LevelPlaySnapshot LevelPlayReport::Current() {
     LevelPlaySnapshot snapshot = _snapshot;
     if (snapshot.Started && !snapshot.Ended) snapshot.SimulatedSeconds = Platform::Time::TimeAsDouble() - _startTime;
     if (!snapshot.Ended) {
-        snapshot.Gold = Level::LevelManager::CollectedGold;
-        snapshot.Rubies = Level::LevelManager::CollectedRuby;
-        snapshot.Experience = Level::LevelManager::CollectedXP;
+        snapshot.Gold = Level::LevelManager::CollectedGold();
+        snapshot.Rubies = Level::LevelManager::CollectedRuby();
+        snapshot.Experience = Level::LevelManager::CollectedXP();
     }
     return snapshot;
 }
@@ -51,9 +51,9 @@ void LevelPlayReport::LevelEnded(bool victory) {
     _snapshot.Victory = victory;
     _snapshot.SimulatedSeconds = _snapshot.Started ? Platform::Time::TimeAsDouble() - _startTime : 0.0;
     // The sums the level's conditions assigned at its end.
-    _snapshot.Gold = Level::LevelManager::CollectedGold;
-    _snapshot.Rubies = Level::LevelManager::CollectedRuby;
-    _snapshot.Experience = Level::LevelManager::CollectedXP;
+    _snapshot.Gold = Level::LevelManager::CollectedGold();
+    _snapshot.Rubies = Level::LevelManager::CollectedRuby();
+    _snapshot.Experience = Level::LevelManager::CollectedXP();
     OnLevelEnded.Call(victory);
 }
 

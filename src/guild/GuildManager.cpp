@@ -435,7 +435,7 @@ void GuildManager::FinishPlayGuildRaid(std::function<void(const std::shared_ptr<
         }
     }
     GuildService::Instance()->FinishPlayGuildRaid(
-        *guildId, player->Id, boss->Id, 0, level->Id, Level::LevelManager::CollectedBoosters,
+        *guildId, player->Id, boss->Id, 0, level->Id, Level::LevelManager::CollectedBoosters(),
         Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount(), boss->UsedPotions, conditions,
         {this,
          [this, callback = std::move(callback)](const std::shared_ptr<POCO::RewardInfo>& reward) {

@@ -48,7 +48,14 @@ std::unique_ptr<LevelContext>& Running() {
 }
 }  // namespace
 
-LevelContext* LevelContext::Begin(const Services& services) {
+LevelContext* LevelContext::Begin(const Services& services, void (*release)()) {
+    if (Running() && Running()->_release != nullptr) {
+        Platform::Debug::LogWarning("LevelContext: a level begins while the last one still runs; the last one is released first");
+        // Once: a release that calls Begin again must not release it twice.
+        void (*releaseRunning)() = Running()->_release;
+        Running()->_release = nullptr;
+        releaseRunning();
+    }
     if (!End()) {
         Platform::Debug::LogError("LevelContext: a level cannot begin while a context runs inside the last one; it is refused");
         return nullptr;
@@ -58,6 +65,7 @@ LevelContext* LevelContext::Begin(const Services& services) {
         return nullptr;
     }
     Running() = std::make_unique<LevelContext>(services);
+    Running()->_release = release;
     return Running().get();
 }
 

@@ -86,8 +86,11 @@ public:
     static Util::ContextStates& LooseStates();
     // The level scene's start: a new context on those services, after ending the level still running.
     // Refused (none, with an error) while another context runs: one the level scene did not begin, or
-    // one begun inside the running level.
-    static LevelContext* Begin(const Services& services);
+    // one begun inside the running level. `release` is the scene's own release of the level (its
+    // services, tasks and counters), which ends the context: a level still running when the next one
+    // begins is released through it first, so none of its set-up outlives it; without one the running
+    // context is only ended.
+    static LevelContext* Begin(const Services& services, void (*release)() = nullptr);
     // The level's release: the end of the running one (none: nothing happens). Refused (false, with an
     // error) while a context begun inside it runs; the level then stays current.
     static bool End();
@@ -100,6 +103,7 @@ private:
     static Gameplay::Unit::UnitContext::Services UnitServices(const Services& services);
 
     Services _services;
+    void (*_release)() = nullptr;
     // The unit context begins first and ends last: the level's own installs run inside it.
     Gameplay::Unit::UnitContext _unit;
     // Goes before the unit context and after the scope has ended.

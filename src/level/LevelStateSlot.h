@@ -24,6 +24,11 @@ enum class LevelStateSlot : std::size_t {
     InputMarkerHandler,
     CutsceneManager,
     SpawnPointUtil,
+    GameplayScene,
+    LevelCounters,
+    CombatLog,
+    HealthBarTemplates,
+    InitialTutorialScene,
     Count,
 };
 

@@ -32,6 +32,16 @@ enum class UnitStateSlot : std::size_t {
     NameUtil,
     BossControllerUtil,
     PassiveSkillUtil,
+    WorldCells,
+    TankTable,
+    CombatRules,
+    AIRegister,
+    Potions,
+    PathFailureNotices,
+    BlinkHooks,
+    InitialTutorialBossController,
+    UnitRegisterOutside,
+    Paths,
     Count,
 };
 

@@ -305,7 +305,7 @@ TEST_F(LevelFlowSeamsTest, TheDifficultyRampsRisesShowTheirWarningOnTheWarningLi
     EXPECT_EQ(line->BottomLabel->Text(), "The heroes grow stronger: level 3");
     ASSERT_GE(hiddenAt, 0.0f) << "the last warning goes";
     EXPECT_NEAR(hiddenAt - lastShownAt, 3.0f, 0.1f);
-    EXPECT_EQ(Gameplay::Level::UnitLevelController::TargetLevelToSpawn, 3);
+    EXPECT_EQ(Gameplay::Level::UnitLevelController::TargetLevelToSpawn(), 3);
 }
 
 // The level goes while a warning is on a warning line of its own scene: the line and its countdown go
@@ -358,7 +358,7 @@ TEST_F(LevelFlowSeamsTest, ALostLevelIsRevivedAndCanThenBeWon) {
     Seconds(2.0f);
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(losses, 1);
-    EXPECT_TRUE(Level::GameplaySceneConfig::Success);
+    EXPECT_TRUE(Level::GameplaySceneConfig::Success());
     EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayVictoryState);
     manager->onLevelComplete.Unregister(&onComplete);
 }

@@ -30,7 +30,7 @@ protected:
         EXPECT_NE(EnterUntilTheFirstHero(level), nullptr);
         for (int i = 0; i < static_cast<int>(20.0f / Dt) && Game::LevelPlayReport::Current().UnitsKilled == 0; ++i) Step(1, Dt);
         EXPECT_GE(Game::LevelPlayReport::Current().UnitsKilled, 1);
-        return Level::LevelManager::CollectedBoosters;
+        return Level::LevelManager::CollectedBoosters();
     }
 };
 

@@ -329,7 +329,7 @@ TEST_F(LevelPlayTest, WavesFoughtByTheAutoFightingBossEndInVictoryWithTheRewards
     EXPECT_EQ(won.Experience, 120);
     EXPECT_EQ(won.Rubies, 2);
     EXPECT_LT(won.SimulatedSeconds, MaxLevelSeconds);
-    EXPECT_TRUE(Level::GameplaySceneConfig::Success);
+    EXPECT_TRUE(Level::GameplaySceneConfig::Success());
     EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayVictoryState);
     EXPECT_EQ(ended, 1);
 
@@ -416,7 +416,7 @@ TEST_F(LevelPlayTest, AStrongerWaveKillsTheBossAndTheLevelIsLostAndTheNextLoadRe
     EXPECT_EQ(failed.Gold, 0);
     EXPECT_EQ(failed.Experience, 0);
     EXPECT_LT(failed.SimulatedSeconds, 60.0);
-    EXPECT_FALSE(Level::GameplaySceneConfig::Success);
+    EXPECT_FALSE(Level::GameplaySceneConfig::Success());
     EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayFailureState);
     EXPECT_EQ(lost, 1);
 

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "app/assets/CVAssetManager.h"
 #include "core/registry/ComponentEventUtil.h"
 #include "core/util/CVRandom.h"
 #include "game/LevelLeftovers.h"
 #include "game/LevelPlayReport.h"
 #include "level/LevelContext.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
@@ -149,6 +151,13 @@ protected:
 // Two levels played one after the other, then the first again: its third run is what a fresh process
 // sees of that level, so nothing of a level reaches the next.
 TEST_F(LevelRepeatTest, TheFirstLevelPlayedAgainAfterTwoLevelsIsAFreshRunOfIt) {
+    // The health bar bundle is open, as the boot leaves it: each level's heroes and boss load their
+    // bars' templates from it, and a template kept past its level keeps its dormant objects alive.
+    Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Assets::CVAssetManager::HealthBarsBundleName);
+    ASSERT_NE(Assets::CVAssetManager::HealthBarsBundle, nullptr);
+    struct CloseBundle {
+        ~CloseBundle() { Assets::CVAssetManager::HealthBarsBundle.reset(); }
+    } closeBundle;
     if (const char* out = std::getenv(TraceOut)) {
         std::ofstream(out) << Trace(0);
         return;

@@ -315,23 +315,23 @@ TEST_F(LevelSeamsPlayTest, APotionDrunkInALevelHealsThePlayersBossByItsShareOfMa
     Gameplay::Unit::Bosses::Boss* boss = EnterUntilTheFirstHero(Swamp.Levels[0]);
     ASSERT_NE(boss, nullptr);
     using Gameplay::Unit::Potions::PotionManager;
-    EXPECT_EQ(PotionManager::CurrentQuantity, 5) << "the stock of 7 within the level's limit of 5";
+    EXPECT_EQ(PotionManager::CurrentQuantity(), 5) << "the stock of 7 within the level's limit of 5";
     EXPECT_EQ(CurrentBoss().UsedPotions, 0) << "counted afresh for the level";
-    ASSERT_TRUE(PotionManager::PotionAsset.has_value());
+    ASSERT_TRUE(PotionManager::PotionAsset().has_value());
 
     const float max = AttributeUtil::GetAttributeMaxValue(boss->AttributeComponent, AttributeType::Health);
     EXPECT_FALSE([&] {
         PotionManager::ConsumePotion();
-        return PotionManager::CurrentQuantity != 5;
+        return PotionManager::CurrentQuantity() != 5;
     }()) << "at full health a potion is not drunk";
     AttributeUtil::SetAttributeCurrentValue(boss->AttributeComponent, AttributeType::Health, 0.2f * max);
     PotionManager::ConsumePotion();
     EXPECT_NEAR(AttributeUtil::GetAttributeCurrentValue(boss->AttributeComponent, AttributeType::Health), 0.5f * max, 0.01f * max);
-    EXPECT_EQ(PotionManager::CurrentQuantity, 4);
+    EXPECT_EQ(PotionManager::CurrentQuantity(), 4);
     EXPECT_EQ(CurrentBoss().UsedPotions, 1);
     // A second one within the cooldown is refused.
     PotionManager::ConsumePotion();
-    EXPECT_EQ(PotionManager::CurrentQuantity, 4);
+    EXPECT_EQ(PotionManager::CurrentQuantity(), 4);
 }
 
 // A heroic or berserk level's id scales its heroes: a tier-less hero of 60 health on a heroic level

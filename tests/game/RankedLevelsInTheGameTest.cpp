@@ -23,7 +23,7 @@ class RankedLevelsInTheGameTest : public TestSupport::GameFixture {
 protected:
     void TearDown() override {
         Level::LevelManager::CurrentLevel = nullptr;
-        Level::LevelManager::Score = 0;
+        Level::LevelManager::Score() = 0;
         GameFixture::TearDown();
         Platform::Tweening::Tweens::Release();
     }
@@ -53,8 +53,8 @@ TEST_F(RankedLevelsInTheGameTest, TheHighScoreRulesPointsReachTheRankedPanel) {
     auto* label = holder->AddComponent<Platform::UI::Label>();
     auto* panel = holder->AddComponent<GUI::Panels::InGameRankedPanel>();
     panel->Label = label;
-    Level::LevelManager::Score = 1250;
-    Gameplay::Level::HighScoreCondition::UpdateScore(Level::LevelManager::Score);
+    Level::LevelManager::Score() = 1250;
+    Gameplay::Level::HighScoreCondition::UpdateScore(Level::LevelManager::Score());
     Step(40);
     EXPECT_EQ(panel->CurrentScore(), 1250);
     EXPECT_EQ(label->Text(), "001250");
@@ -63,8 +63,8 @@ TEST_F(RankedLevelsInTheGameTest, TheHighScoreRulesPointsReachTheRankedPanel) {
     Platform::Object::Destroy(holder);
     Step();
     EXPECT_EQ(GUI::Panels::InGameRankedPanel::Instance(), nullptr);
-    Level::LevelManager::Score = 1400;
-    Gameplay::Level::HighScoreCondition::UpdateScore(Level::LevelManager::Score);
+    Level::LevelManager::Score() = 1400;
+    Gameplay::Level::HighScoreCondition::UpdateScore(Level::LevelManager::Score());
     Step(40);
 }
 

@@ -105,7 +105,7 @@ TEST_F(RankedScreensTest, TheRankedScreensPlayButtonOpensTheRankedLevelWhosePlay
 TEST_F(RankedScreensTest, TheHighScoreConditionsPointsReachTheInLevelScoreCounter) {
     using Corvane::Gameplay::Level::HighScoreCondition;
     ASSERT_NE(HighScoreCondition::UpdateScore, nullptr);
-    Corvane::Level::LevelManager::Score = 40;
+    Corvane::Level::LevelManager::Score() = 40;
     HighScoreCondition::UpdateScore(40);
 
     auto* object = Platform::GameObject::Create("RankedScore");
@@ -114,12 +114,12 @@ TEST_F(RankedScreensTest, TheHighScoreConditionsPointsReachTheInLevelScoreCounte
     auto* panel = object->AddComponent<Corvane::GUI::Panels::InGameRankedPanel>();
     panel->Label = Platform::ObjectRef<Platform::UI::Label>(label);
     Step();
-    Corvane::Level::LevelManager::Score = 1234;
+    Corvane::Level::LevelManager::Score() = 1234;
     HighScoreCondition::UpdateScore(1234);
     Step(40);
     EXPECT_EQ(panel->CurrentScore(), 1234);
     EXPECT_EQ(label->Text(), "001234");
-    Corvane::Level::LevelManager::Score = 0;
+    Corvane::Level::LevelManager::Score() = 0;
     Platform::Tweening::Tweens::Release();
 }
 

@@ -219,7 +219,7 @@ TEST_F(SpawnerSceneTest, AWaveUnderALimitOfThreeDrainsAsTheBossKillsRisesAndDrop
 
     // More kills, but no more chests than the level's cap.
     BossKills(*LivingHeroes().front());
-    EXPECT_EQ(Corvane::Level::LevelManager::CollectedBoosters, 2);
+    EXPECT_EQ(Corvane::Level::LevelManager::CollectedBoosters(), 2);
     Run(3.0f);
     EXPECT_TRUE(LootController::Running().empty()) << "every chest opened, closed and went back";
     EXPECT_EQ(Pool::GlobalPool::Pool<Slots::Loot>()->FreeCount(), 4);

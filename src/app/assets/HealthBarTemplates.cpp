@@ -76,6 +76,11 @@ EntityHealthBar* HealthBarTemplates::Load(HealthBarType type) {
     return bar;
 }
 
-void HealthBarTemplates::Release() { Loaded().clear(); }
+void HealthBarTemplates::Release() {
+    for (auto& [path, entry] : Loaded()) {
+        if (Platform::GameObject* instance = entry.Instance.Get(); instance != nullptr && !instance->IsDestroyPending()) Platform::Object::DestroyImmediate(instance);
+    }
+    Loaded().clear();
+}
 
 }  // namespace Corvane::Assets

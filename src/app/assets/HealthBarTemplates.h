@@ -9,7 +9,8 @@ class EntityHealthBar;
 namespace Corvane::Assets {
 
 // The health bar templates out of the health bar bundle, at the paths the unit configuration gives
-// per bar type. Each template is read once and kept for the run.
+// per bar type. Each template is read once and kept until the level's bars are released, which drops
+// the templates and their instances.
 class HealthBarTemplates {
 public:
     // Null, with an error logged, when the bundle is not open, the type has no path, or the template

@@ -92,6 +92,42 @@ TEST_F(LevelContextTest, TheUnitRegisterIsTheContextsWorldAndTheNextLevelStartsE
     EXPECT_FALSE(UnitRegister::IsSetup());
 }
 
+// A level begun while the last one's scene still runs releases that one through the release its scene
+// gave, once and inside its own context, before the next context begins; a level given none is only
+// ended.
+struct RecordedRelease {
+    static inline std::vector<LevelContext*> releasedUnder;
+    static inline int enemiesSeen = -1;
+    static void Release() {
+        releasedUnder.push_back(LevelContext::Current());
+        enemiesSeen = UnitRegister::EnemiesCurrentCount();
+        UnitRegister::Release();
+        LevelContext::End();
+    }
+};
+
+TEST_F(LevelContextTest, ALevelStillRunningWhenTheNextBeginsIsReleasedThroughItsScenesReleaseFirst) {
+    RecordedRelease::releasedUnder.clear();
+    LevelContext* first = LevelContext::Begin({}, &RecordedRelease::Release);
+    ASSERT_NE(first, nullptr);
+    UnitRegister::Setup();
+    UnitRegister::EnemiesCurrentCount() = 3;
+
+    LevelContext* second = LevelContext::Begin({});
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(RecordedRelease::releasedUnder.size(), 1u);
+    EXPECT_EQ(RecordedRelease::releasedUnder[0], first) << "the release runs while the first level is still current";
+    EXPECT_EQ(RecordedRelease::enemiesSeen, 3);
+    EXPECT_EQ(LevelContext::Current(), second);
+    EXPECT_FALSE(UnitRegister::IsSetup());
+
+    // The second was given no release: the third only ends it, and the first's release is not run again.
+    ASSERT_NE(LevelContext::Begin({}), nullptr);
+    EXPECT_EQ(RecordedRelease::releasedUnder.size(), 1u);
+    LevelContext::End();
+    EXPECT_EQ(RecordedRelease::releasedUnder.size(), 1u) << "the level's own end does not call its release";
+}
+
 // Without a context (the menu's idle bosses, the rules' own tests) the register keeps a world of its
 // own from Setup to Release, and a limit set before the set-up is the coming level's.
 TEST_F(LevelContextTest, WithoutAContextTheRegisterKeepsAWorldOfItsOwnFromSetupToRelease) {

@@ -16,13 +16,13 @@ class CombatLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Platform::LogSink::Clear();
-        CombatLogManager::Entries.clear();
+        CombatLogManager::Entries().clear();
         sent.clear();
         CombatLogManager::SendGameplayStats = [](std::vector<CombatLogEntry> entries) { sent = std::move(entries); };
     }
     void TearDown() override {
         CombatLogManager::SendGameplayStats = nullptr;
-        CombatLogManager::Entries.clear();
+        CombatLogManager::Entries().clear();
     }
     static inline std::vector<CombatLogEntry> sent;
 };
@@ -73,7 +73,7 @@ TEST_F(CombatLogTest, WhoIsLoggedAndSent) {
         EXPECT_TRUE(entry.HasBeenReported) << c.name;
         EXPECT_EQ(Platform::LogSink::Contains("COMBAT LOG ENTRY"), c.logged) << c.name;
     }
-    EXPECT_EQ(CombatLogManager::Entries.size(), 3u) << "every entry is collected and sent";
+    EXPECT_EQ(CombatLogManager::Entries().size(), 3u) << "every entry is collected and sent";
 }
 
 TEST_F(CombatLogTest, AnEntryIsReportedOnceAndPublishingSendsACopy) {
@@ -82,12 +82,12 @@ TEST_F(CombatLogTest, AnEntryIsReportedOnceAndPublishingSendsACopy) {
     entry.UnitsKilled = 4;
     entry.ReportStats();
     entry.ReportStats();
-    ASSERT_EQ(CombatLogManager::Entries.size(), 1u);
+    ASSERT_EQ(CombatLogManager::Entries().size(), 1u);
     entry.UnitsKilled = 99;
     CombatLogManager::PublishEntries();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].UnitsKilled, 4) << "what was reported is sent";
-    EXPECT_TRUE(CombatLogManager::Entries.empty());
+    EXPECT_TRUE(CombatLogManager::Entries().empty());
     CombatLogManager::PublishEntries();
     EXPECT_TRUE(sent.empty()) << "nothing left to send";
 }

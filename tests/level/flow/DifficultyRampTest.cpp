@@ -40,16 +40,16 @@ TEST(RelativeDifficultyTest, WorkedExamples) {
     };
     for (const auto& c : cases) {
         UnitLevelController::SetupRelativeDifficulty(c.boss, c.hasHired ? &c.hired : nullptr, *c.tiers);
-        EXPECT_EQ(UnitLevelController::TargetLevelToSpawn, c.target) << c.name;
+        EXPECT_EQ(UnitLevelController::TargetLevelToSpawn(), c.target) << c.name;
         UnitLevelController::ReleaseRelativeDifficulty();
-        EXPECT_EQ(UnitLevelController::TargetLevelToSpawn, -1);
+        EXPECT_EQ(UnitLevelController::TargetLevelToSpawn(), -1);
     }
 }
 
 TEST(RelativeDifficultyTest, NoTiersGiveMultiplierOneAndAnError) {
     Platform::LogSink::Clear();
     UnitLevelController::SetupRelativeDifficulty({20, 100}, nullptr, {});
-    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn, 220);
+    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn(), 220);
     EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "no difficulty tiers"));
     UnitLevelController::ReleaseRelativeDifficulty();
 }
@@ -120,19 +120,19 @@ TEST_F(DifficultyRampTest, TenToTwentyOverAHundredSecondsStepsEvery600Frames) {
     hero->Components.Alive.Health.CurrentValue = hero->Components.Alive.Health.DefaultValue / 2.0f;
 
     StepToFrame(599);
-    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn, 10) << "no step before frame 600";
+    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn(), 10) << "no step before frame 600";
     StepToFrame(600);
     EXPECT_NEAR(Platform::Time::time(), 50.0f, 0.01f);
-    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn, 15) << "the default curve at 0.5 gives 10 + 5";
+    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn(), 15) << "the default curve at 0.5 gives 10 + 5";
     EXPECT_EQ(hero->Components.Unit.GetLevel(), 15) << "the living hero grows";
     EXPECT_EQ(ally->Components.Unit.GetLevel(), 10) << "the player's team is left alone";
     const auto& health = hero->Components.Alive.Health;
     EXPECT_FLOAT_EQ(health.CurrentValue / health.DefaultValue, 0.5f) << "a step keeps the unit's share of health";
 
     StepToFrame(1200);
-    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn, 20);
+    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn(), 20);
     StepToFrame(1800);
-    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn, 20) << "after the duration the curve holds its end";
+    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn(), 20) << "after the duration the curve holds its end";
     EXPECT_EQ(warning.levels, (std::vector<int>{15, 20})) << "a warning only on a rise";
     EXPECT_EQ(warning.key, "WarningDifficultyChanged");
     IDifficultyWarning::Current = nullptr;
@@ -147,7 +147,7 @@ TEST_F(DifficultyRampTest, StoppedRampNoLongerChangesLevels) {
     UnitLevelController::SetupDifficultyRamp(Ramp());
     UnitLevelController::Stop();
     StepToFrame(1300);
-    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn, 10);
+    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn(), 10);
 }
 
 TEST_F(DifficultyRampTest, NoDurationReadsTheCurvesEndFromTheFirstStep) {
@@ -156,12 +156,12 @@ TEST_F(DifficultyRampTest, NoDurationReadsTheCurvesEndFromTheFirstStep) {
     config.UpdateFrameInterval = 0;  // the first step runs at no elapsed time (0 / 0)
     UnitLevelController::SetupDifficultyRamp(config);
     Step(1, Dt);
-    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn, 20);
+    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn(), 20);
 }
 
 TEST_F(DifficultyRampTest, ASecondSetUpEndsTheFirstAndReleaseWithoutARampDoesNothing) {
     UnitLevelController::ReleaseDifficultyRamp();
-    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn, -1);
+    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn(), -1);
 
     UnitLevelController::SetupDifficultyRamp(Ramp());
     UnitLevelController::SetupDifficultyRamp(Ramp());
@@ -172,7 +172,7 @@ TEST_F(DifficultyRampTest, ASecondSetUpEndsTheFirstAndReleaseWithoutARampDoesNot
     EXPECT_EQ(UnitLevelController::TrackedCount(), 0u);
     UnitLevelController::ReleaseDifficultyRamp();
     EXPECT_FALSE(UnitLevelController::IsRamping());
-    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn, -1);
+    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn(), -1);
 }
 
 }  // namespace

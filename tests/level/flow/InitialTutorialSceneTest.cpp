@@ -162,7 +162,7 @@ TEST_F(InitialTutorialSceneTest, ItSetsUpTheTutorialsServicesAFrameLaterStartsWh
 
     Step();
     ASSERT_TRUE(Corvane::Level::LevelServices::IsSetUp());
-    EXPECT_EQ(InitialTutorialSceneConfig::LevelConfig.Get(), scene->GetGameObject()->GetComponent<Level::LevelConfig>());
+    EXPECT_EQ(InitialTutorialSceneConfig::LevelConfig().Get(), scene->GetGameObject()->GetComponent<Level::LevelConfig>());
     // The fixed pair of NPC controllers, whatever the configuration lists.
     EXPECT_NE(Unit::Npc::BasicUnitController::Instance(), nullptr);
     EXPECT_NE(Unit::Npc::StationarySkillesController::Instance(), nullptr);
@@ -205,7 +205,7 @@ TEST_F(InitialTutorialSceneTest, ItSetsUpTheTutorialsServicesAFrameLaterStartsWh
     EXPECT_FALSE(InitialTutorialBossController::IsSetup());
     EXPECT_EQ(skillBar.Calls, (std::vector<std::string>{"setup with templates", "release"}));
     EXPECT_EQ(InitialTutorialSceneConfig::Instance(), nullptr);
-    EXPECT_EQ(InitialTutorialSceneConfig::LevelConfig.Get(), nullptr);
+    EXPECT_EQ(InitialTutorialSceneConfig::LevelConfig().Get(), nullptr);
     EXPECT_EQ(InitialTutorialSceneConfig::GameLogicHolder(), nullptr);
     Step();
     EXPECT_EQ(Platform::GameObject::Find("Tutorial"), nullptr) << "the scene's object goes with the release";

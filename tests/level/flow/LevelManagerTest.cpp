@@ -84,12 +84,12 @@ TEST(LevelDataTest, AvailableLevelsDropInactiveAndClosedOnesInLocationOrder) {
 TEST_F(LevelManagerTest, SetupZeroesTheCountersKeepsTheBonusAndPicksLuckyCharms) {
     Level level;
     level.LuckyCharmRate = 3;
-    LevelManager::CollectedBoosters = 5;
-    LevelManager::CollectedXP = 5;
-    LevelManager::Score = 9;
-    LevelManager::Vouchers = 2;
+    LevelManager::CollectedBoosters() = 5;
+    LevelManager::CollectedXP() = 5;
+    LevelManager::Score() = 9;
+    LevelManager::Vouchers() = 2;
     LevelManager::SpecialBonuses = 1.5f;
-    LevelManager::HasLevelReward = true;
+    LevelManager::HasLevelReward() = true;
     int changes = 0;
     auto onChange = [&changes] { ++changes; };
     LevelManager::OnLevelChange.Register(&onChange);
@@ -104,13 +104,13 @@ TEST_F(LevelManagerTest, SetupZeroesTheCountersKeepsTheBonusAndPicksLuckyCharms)
         EXPECT_EQ(LevelManager::LuckyCharmAmmountSelected, c.selected) << "held " << c.held.value_or(-1);
     }
     EXPECT_EQ(LevelManager::CurrentLevel, &level);
-    EXPECT_EQ(LevelManager::CollectedBoosters + LevelManager::CollectedXP + LevelManager::Score + LevelManager::Vouchers, 0);
+    EXPECT_EQ(LevelManager::CollectedBoosters() + LevelManager::CollectedXP() + LevelManager::Score() + LevelManager::Vouchers(), 0);
     EXPECT_FLOAT_EQ(LevelManager::SpecialBonuses, 1.5f);
-    EXPECT_FALSE(LevelManager::HasLevelReward);
+    EXPECT_FALSE(LevelManager::HasLevelReward());
     EXPECT_EQ(changes, 4);
     ASSERT_NE(Corvane::Gameplay::Level::ILevelManager::Current, nullptr);
     Corvane::Gameplay::Level::ILevelManager::Current->SetCollectedBoosters(2);
-    EXPECT_EQ(LevelManager::CollectedBoosters, 2) << "the framework's view is the manager's counter";
+    EXPECT_EQ(LevelManager::CollectedBoosters(), 2) << "the framework's view is the manager's counter";
 }
 
 TEST_F(LevelManagerTest, LoadingSceneSwitchesOnlyToASetNextLevel) {
@@ -147,13 +147,13 @@ TEST_F(LevelManagerTest, TheOutcomeIsTheLevelsCountersAndTheReleaseClearsThemBut
     level.Id = 12;
     LevelManager::CurrentLocation = &location;
     LevelManager::Setup(&level);
-    LevelManager::CollectedBoosters = 2;
-    LevelManager::CollectedXP = 40;
-    LevelManager::CollectedGold = 300;
-    LevelManager::CollectedRuby = 5;
+    LevelManager::CollectedBoosters() = 2;
+    LevelManager::CollectedXP() = 40;
+    LevelManager::CollectedGold() = 300;
+    LevelManager::CollectedRuby() = 5;
     LevelManager::SpecialBonuses = 0.25f;
-    LevelManager::Score = 77;
-    LevelManager::Vouchers = 3;
+    LevelManager::Score() = 77;
+    LevelManager::Vouchers() = 3;
     LevelManager::LuckyCharmAmmountSelected = 1;
     LevelManager::SetPowerUps({LevelPowerUpType::Loot});
     Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 9;
@@ -173,12 +173,12 @@ TEST_F(LevelManagerTest, TheOutcomeIsTheLevelsCountersAndTheReleaseClearsThemBut
 
     Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 0;
     LevelManager::Release();
-    EXPECT_EQ(LevelManager::CollectedBoosters, 0);
-    EXPECT_EQ(LevelManager::CollectedXP, 0);
-    EXPECT_EQ(LevelManager::CollectedGold, 0);
-    EXPECT_EQ(LevelManager::CollectedRuby, 0);
-    EXPECT_EQ(LevelManager::Score, 0);
-    EXPECT_EQ(LevelManager::Vouchers, 0);
+    EXPECT_EQ(LevelManager::CollectedBoosters(), 0);
+    EXPECT_EQ(LevelManager::CollectedXP(), 0);
+    EXPECT_EQ(LevelManager::CollectedGold(), 0);
+    EXPECT_EQ(LevelManager::CollectedRuby(), 0);
+    EXPECT_EQ(LevelManager::Score(), 0);
+    EXPECT_EQ(LevelManager::Vouchers(), 0);
     EXPECT_EQ(Corvane::Gameplay::Level::ILevelManager::Current, nullptr);
     // What is chosen before a level is not the level's to take.
     EXPECT_EQ(LevelManager::CurrentLevel, &level);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/loop/GameLoopManager.h"
+#include "level/LevelContext.h"
 #include "level/flow/Level.h"
 #include "level/flow/LevelConfig.h"
 #include "level/flow/SpawnPoint.h"
@@ -123,12 +124,12 @@ TEST_F(LevelSceneTest, WavesWonThenAStrongerWaveLostAndTheNextLoadReleasesAll) {
     FightWave("Wave3", 1);
     ASSERT_TRUE(manager.LevelFinished());
     EXPECT_TRUE(manager.LevelResult());
-    EXPECT_EQ(LevelManager::CollectedGold, 300);
-    EXPECT_EQ(LevelManager::CollectedRuby, 2) << "stay-alive is won with the level";
+    EXPECT_EQ(LevelManager::CollectedGold(), 300);
+    EXPECT_EQ(LevelManager::CollectedRuby(), 2) << "stay-alive is won with the level";
     EXPECT_TRUE(results.Opened.empty()) << "the result waits";
     Step(60);
     EXPECT_EQ(results.Opened, (std::vector<std::string>{"victory"}));
-    EXPECT_TRUE(GameplaySceneConfig::Success);
+    EXPECT_TRUE(GameplaySceneConfig::Success());
     // The result is handed the level's outcome as it stood at the end.
     ASSERT_EQ(results.Outcomes.size(), 1u);
     const Corvane::Level::LevelOutcome won = results.Outcomes.back();
@@ -141,8 +142,8 @@ TEST_F(LevelSceneTest, WavesWonThenAStrongerWaveLostAndTheNextLoadReleasesAll) {
     EXPECT_FALSE(LevelServices::IsSetUp());
     EXPECT_EQ(GameplaySceneConfig::Instance(), nullptr);
     // The release takes the level's counters with it; the outcome handed out is the screens' own.
-    EXPECT_EQ(LevelManager::CollectedGold, 0);
-    EXPECT_EQ(LevelManager::CollectedRuby, 0);
+    EXPECT_EQ(LevelManager::CollectedGold(), 0);
+    EXPECT_EQ(LevelManager::CollectedRuby(), 0);
     EXPECT_EQ(Unit::UnitRegister::EnemiesKilledByPlayerCount(), 0);
     EXPECT_EQ(Corvane::Gameplay::Level::ILevelManager::Current, nullptr);
     EXPECT_EQ(LevelManager::CurrentLevel, &level) << "the level chosen stays for a replay";
@@ -159,13 +160,34 @@ TEST_F(LevelSceneTest, WavesWonThenAStrongerWaveLostAndTheNextLoadReleasesAll) {
     EXPECT_FALSE(again.LevelResult());
     Step(70);
     EXPECT_EQ(results.Opened, (std::vector<std::string>{"failure"}));
-    EXPECT_FALSE(GameplaySceneConfig::Success);
+    EXPECT_FALSE(GameplaySceneConfig::Success());
 
     Platform::SceneManager::SceneLoaded.Raise(Platform::SceneManager::GetActiveScene());
     EXPECT_FALSE(LevelServices::IsSetUp());
     EXPECT_FALSE(Level::SpawnPointUtil::IsSetup());
     EXPECT_TRUE(Level::LevelConditionManager::Instance()->AllLevelConditions.empty());
     EXPECT_FALSE(GameplaySceneConfig::HasResultActions());
+}
+
+// A level scene that starts while the last level still runs (no scene load between them released it)
+// releases that level through the scene's own release before its context begins: its services, its
+// scene object and its result actions go, and nothing of it is waiting when the new level is set up.
+TEST_F(LevelSceneTest, ALevelSceneStartedWhileALevelRunsReleasesTheRunningLevelFirst) {
+    LoadLevel();
+    ASSERT_TRUE(LevelServices::IsSetUp());
+    Platform::ObjectRef<GameplaySceneConfig> first(GameplaySceneConfig::Instance());
+    ASSERT_NE(first.Get(), nullptr);
+    LevelManager::CollectedGold() = 40;
+
+    auto* second = Platform::GameObject::Create("Level again")->AddComponent<GameplaySceneConfig>();
+    Step();
+    EXPECT_EQ(first.Get(), nullptr) << "the running level's scene object is released";
+    EXPECT_EQ(GameplaySceneConfig::Instance(), second);
+    ASSERT_NE(Corvane::Level::LevelContext::Current(), nullptr);
+    EXPECT_FALSE(LevelServices::IsSetUp()) << "the new level waits for its own spawner";
+    EXPECT_FALSE(GameplaySceneConfig::HasResultActions());
+    EXPECT_EQ(LevelManager::CollectedGold(), 0);
+    EXPECT_FALSE(Level::SpawnPointUtil::IsSetup());
 }
 
 }  // namespace

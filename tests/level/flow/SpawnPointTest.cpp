@@ -84,13 +84,13 @@ TEST_F(SpawnPointTest, TheDifficultyTargetSetsTheLevelOfEverySpawnAndSummon) {
     auto* point = MakePoint("Point", heroTemplate, {3, 0, 5});
     point->BaseConfig.Options.Level = 4;
     for (const auto& c : cases) {
-        UnitLevelController::TargetLevelToSpawn = c.target;
+        UnitLevelController::TargetLevelToSpawn() = c.target;
         SpawnPointUtil::TrySpawn(*point);
         EXPECT_EQ(controller->Options.back().Level, c.level) << "target " << c.target;
         SpawnPointUtil::SummonAtPosition(point->BaseConfig, {1, 0, 1}, Platform::Quaternion::identity);
         EXPECT_EQ(controller->Options.back().Level, c.level) << "summoned, target " << c.target;
     }
-    UnitLevelController::TargetLevelToSpawn = -1;
+    UnitLevelController::TargetLevelToSpawn() = -1;
     EXPECT_EQ(controller->Options.front().Position, Platform::Vector3(3, 0, 5)) << "radius 0 spawns on the point";
     EXPECT_EQ(point->SpawnedEntities.size(), 3u) << "summons are not the point's";
 }

@@ -245,6 +245,8 @@ TEST_F(DoubleRewardPopupTest, TheSuccessScreensOfferTakenSendsOneDoubleLoot) {
     EndGamePanelVictory::LevelReward->BoosterReward = std::vector<std::shared_ptr<POCO::BoosterReward>>{booster};
     auto* object = Platform::GameObject::Create("Success");
     auto* panel = object->AddComponent<Corvane::GUI::Panels::EndGamePanelSuccess>();
+    // The outcome the level hands its result screen when it ends.
+    panel->SetOutcome(Corvane::Level::LevelManager::Outcome());
     panel->OpenPanel();
     Step(3);
     content.Arrive();

@@ -41,8 +41,8 @@ protected:
     void TearDown() override {
         Corvane::DailyQuests::IDailyQuestManager::Current = nullptr;
         LevelManager::CurrentLevel = nullptr;
-        LevelManager::CollectedBoosters = 0;
-        LevelManager::BossFailedInThisLevel = false;
+        LevelManager::CollectedBoosters() = 0;
+        LevelManager::BossFailedInThisLevel() = false;
         Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 0;
         handler->HiredBoss.reset();
         MapScreenFixture::TearDown();
@@ -52,6 +52,8 @@ protected:
         auto* object = Platform::GameObject::Create("Failure");
         object->SetActive(false);
         auto* panel = object->AddComponent<EndGamePanelFailure>();
+        // The outcome the level hands its result screen when it ends.
+        panel->SetOutcome(Corvane::Level::LevelManager::Outcome());
         retry = Platform::GameObject::Create("Retry")->AddComponent<Corvane::UI::UIButtonEnhanced>();
         panel->RetryButtonEnhanced = Platform::ObjectRef<Corvane::UI::UIButtonEnhanced>(retry);
         object->SetActive(true);
@@ -83,7 +85,7 @@ protected:
 };
 
 TEST_F(FailurePanelTest, TheLostLevelIsReportedWithTheLevelsCounts) {
-    LevelManager::CollectedBoosters = 2;
+    LevelManager::CollectedBoosters() = 2;
     boss->UsedPotions = 1;
     Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 14;
     Open();
@@ -119,7 +121,7 @@ TEST_F(FailurePanelTest, TheAnswerIsShownNotBookedAndTheUsedPotionsLeaveTheStock
     answer.SoftCurrency = 500;
     AnswerFailed(answer);
     EXPECT_EQ(handler->Player->SoftCurrency(), gold);
-    EXPECT_TRUE(LevelManager::BossFailedInThisLevel);
+    EXPECT_TRUE(LevelManager::BossFailedInThisLevel());
     EXPECT_EQ(handler->Player->PotionQuantity(40), 3);
     EXPECT_EQ(boss->UsedPotions, 0);
 }
@@ -132,7 +134,7 @@ TEST_F(FailurePanelTest, ABusinessErrorOfTheLossReportGoesToThePipelinesErrorPop
     // The screen takes no error on itself: the request pipeline's popup ends the game.
     EXPECT_EQ(env.Services.BusinessErrorPopups,
               std::vector<Corvane::Network::Service::BusinessErrors>{Corvane::Network::Service::BusinessErrors::ServerOnMaintenance});
-    EXPECT_FALSE(LevelManager::BossFailedInThisLevel);
+    EXPECT_FALSE(LevelManager::BossFailedInThisLevel());
 }
 
 TEST_F(FailurePanelTest, AScreenGoneBeforeTheAnswerIsNotReached) {
@@ -140,7 +142,7 @@ TEST_F(FailurePanelTest, AScreenGoneBeforeTheAnswerIsNotReached) {
     Platform::Object::Destroy(panel->GetGameObject());
     Step();
     AnswerFailed(POCO::RewardInfo{});
-    EXPECT_FALSE(LevelManager::BossFailedInThisLevel);
+    EXPECT_FALSE(LevelManager::BossFailedInThisLevel());
 }
 
 TEST_F(FailurePanelTest, RetryIsOffFromLevel20000) {

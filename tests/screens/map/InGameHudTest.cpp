@@ -35,7 +35,7 @@ using Platform::Tweening::Tweens;
 class InGameHudTest : public TestSupport::MapScreenFixture {
 protected:
     void TearDown() override {
-        Corvane::Level::LevelManager::Score = 0;
+        Corvane::Level::LevelManager::Score() = 0;
         MapScreenFixture::TearDown();
         Tweens::Release();
         Platform::PlayerPrefs::Release();
@@ -111,10 +111,10 @@ TEST_F(InGameHudTest, TimerShakePutsTheLabelBack) {
 TEST_F(InGameHudTest, ScoreCountsUpToTheLevelScore) {
     auto* score = Panel<InGameRankedPanel>("Score");
     Step();
-    Corvane::Level::LevelManager::Score = 1500;
+    Corvane::Level::LevelManager::Score() = 1500;
     score->UpdateScore();
     Step(3);
-    Corvane::Level::LevelManager::Score = 2500;
+    Corvane::Level::LevelManager::Score() = 2500;
     score->UpdateScore();
     Step(40);
     EXPECT_EQ(score->CurrentScore(), 2500);
@@ -127,7 +127,7 @@ TEST_F(InGameHudTest, InstancesAreClearedWhenThePanelsGo) {
     auto* score = Panel<InGameRankedPanel>("Score");
     Step();
     counter->OnUpdate(9, TweenType::LERP);
-    Corvane::Level::LevelManager::Score = 90;
+    Corvane::Level::LevelManager::Score() = 90;
     score->UpdateScore();
     timer->OnUpdate(9, TweenType::SHAKE);
     Platform::Object::Destroy(counter->GetGameObject());

@@ -13,6 +13,8 @@
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/InstallList.h"
+#include "core/registry/ScopedSlot.h"
 #include "items/HolderAssetRows.h"
 #include "items/ItemCollectionAsset.h"
 #include "meta/HolderAssetRows.h"
@@ -97,7 +99,6 @@ protected:
         LevelManager::CurrentLocation = nullptr;
         LevelManager::CurrentLevel = nullptr;
         MapNodeOpenPanel::RaidUnlocked = nullptr;
-        Corvane::GUI::WorldMap::ISinglePlayerChestRewards::Current = nullptr;
         MapPanel::ChangingPlaythrough = false;
         Platform::AnalyticsService::Release();
         MapScreenFixture::TearDown();
@@ -582,7 +583,7 @@ TEST_F(LevelDetailPanelTest, ACampaignLevelListsTheMinionsOfItsChests) {
             return {};
         }
     } chests;
-    Corvane::GUI::WorldMap::ISinglePlayerChestRewards::Current = &chests;
+    const Corvane::Util::ScopedSlot chestsSlot(Corvane::GUI::WorldMap::ISinglePlayerChestRewards::Current, &chests);
     GameObject* templates = Child(panel->GetGameObject(), "RewardTemplates");
     templates->SetActive(false);
     panel->MutliplayerRewardPrefab = Child(templates, "Minion");
@@ -620,7 +621,6 @@ TEST_F(LevelDetailPanelTest, ACampaignLevelListsTheMinionsOfItsChests) {
     LevelManager::Setup(&location.Levels[1]);
     Step();
     EXPECT_TRUE(icons().empty());
-    Corvane::GUI::WorldMap::ISinglePlayerChestRewards::Current = nullptr;
 }
 
 // A level's loot comes with its configuration.
@@ -682,16 +682,17 @@ class LevelDetailBalloonTest : public LevelDetailPanelTest {
 protected:
     void SetUp() override {
         LevelDetailPanelTest::SetUp();
-        Corvane::UI::ITimedEventSource::Current = &events;
+        installs.Set(Corvane::UI::ITimedEventSource::Current, &events);
         balloon = Child(panel->GetGameObject(), "Balloon")->AddComponent<RecordingBalloon>();
         panel->EventBaloon = balloon;
     }
     void TearDown() override {
-        Corvane::UI::ITimedEventSource::Current = nullptr;
-        Corvane::GUI::WorldMap::ISpecialEventObjectives::Current = nullptr;
+        installs.Clear();
         LevelDetailPanelTest::TearDown();
     }
     ScriptedTimedEvents events;
+    // The balloon's fakes, put back in the tear-down.
+    Corvane::Util::InstallList installs;
     RecordingBalloon* balloon = nullptr;
 };
 
@@ -762,7 +763,7 @@ TEST_F(LevelDetailBalloonTest, SpecialObjectivesFollowTheLastTopLevelCondition) 
     Step();
 
     RecordingSpecialObjectives objectives;
-    Corvane::GUI::WorldMap::ISpecialEventObjectives::Current = &objectives;
+    const Corvane::Util::ScopedSlot objectivesSlot(Corvane::GUI::WorldMap::ISpecialEventObjectives::Current, &objectives);
     auto first = Condition(1);
     first->Childs().push_back(Condition(2));
     location.Levels[0].LevelConditions = {Condition(3), first};

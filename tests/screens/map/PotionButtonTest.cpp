@@ -105,7 +105,7 @@ TEST_F(PotionButtonTest, ADrinkShowsAFullCooldownThatEmptiesThenTheLastPotionDis
     EXPECT_NEAR(button->CooldownSprite->FillAmount, 0.5f, 0.06f);
     // A press during the cooldown drinks nothing.
     button->OnClick();
-    EXPECT_EQ(PotionManager::CurrentQuantity, 1);
+    EXPECT_EQ(PotionManager::CurrentQuantity(), 1);
     RunFor(1.2f);
     EXPECT_EQ(button->CooldownSprite->FillAmount, 0.0f);
     EXPECT_TRUE(button->Button->IsActive());
@@ -155,7 +155,7 @@ TEST_F(PotionButtonTest, AButtonDestroyedDuringItsCooldownIsNeverReachedAgain) {
     RunFor(2.5f);
     Hurt();
     PotionManager::ConsumePotion();
-    EXPECT_EQ(PotionManager::CurrentQuantity, 1);
+    EXPECT_EQ(PotionManager::CurrentQuantity(), 1);
     RunFor(0.5f);
 }
 

@@ -36,6 +36,8 @@ protected:
         auto* object = Platform::GameObject::Create("Revive");
         object->SetActive(false);
         auto* panel = object->AddComponent<EndGamePanelRevive>();
+        // The outcome the level hands its result screen when it ends.
+        panel->SetOutcome(Corvane::Level::LevelManager::Outcome());
         panel->TotalReviveTime = 2.0f;
         bar = Platform::GameObject::Create("Bar")->AddComponent<Platform::UI::Sprite>();
         panel->TimeBarSprite = Platform::ObjectRef<Platform::UI::Sprite>(bar);

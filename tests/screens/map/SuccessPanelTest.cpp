@@ -94,6 +94,8 @@ protected:
         auto* object = Platform::GameObject::Create("Success");
         object->SetActive(false);
         auto* panel = object->AddComponent<EndGamePanelSuccess>();
+        // The outcome the level hands its result screen when it ends.
+        panel->SetOutcome(Corvane::Level::LevelManager::Outcome());
         if (scene) scene(*panel);
         container = Platform::GameObject::Create("DoubleLoot");
         container->GetTransform().SetPosition(Platform::Vector3(0, 100, 0));
@@ -598,6 +600,8 @@ protected:
     Corvane::GUI::Panels::EndGamePanelSuccessGuildRaid* OpenRaid() {
         auto* object = Platform::GameObject::Create("GuildRaidSuccess");
         auto* panel = object->AddComponent<Corvane::GUI::Panels::EndGamePanelSuccessGuildRaid>();
+        // The outcome the level hands its result screen when it ends.
+        panel->SetOutcome(Corvane::Level::LevelManager::Outcome());
         panel->LevelProgressComponent = Platform::GameObject::Create("RaidProgress");
         panel->StartOpeningPanel();
         Step(2);

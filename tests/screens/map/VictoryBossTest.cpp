@@ -42,14 +42,14 @@ protected:
         menu.table = SceneEffectPools();
         GfxUtil::SetDefaultPool(&menu);
         LevelManager::CurrentLevel = &level;
-        Corvane::Level::GameplaySceneConfig::Success = true;
+        Corvane::Level::GameplaySceneConfig::Success() = true;
         BossController::Setup();
         AIBossController::Setup();
     }
     void TearDown() override {
         AIBossController::Release();
         BossController::Release();
-        Corvane::Level::GameplaySceneConfig::Success = false;
+        Corvane::Level::GameplaySceneConfig::Success() = false;
         LevelManager::CurrentLevel = nullptr;
         GfxUtil::UnsetDefaultPool();
         Corvane::Players::PlayerHandler::SetInstance(nullptr);
@@ -107,6 +107,8 @@ protected:
     }
     EndGamePanelVictory* OpenedPanel() {
         auto* panel = GameObject::Create("Victory")->AddComponent<EndGamePanelVictory>();
+        // The outcome the level hands its result screen when it ends.
+        panel->SetOutcome(Corvane::Level::LevelManager::Outcome());
         panel->FinishOpeningPanel();
         return panel;
     }
@@ -153,7 +155,7 @@ TEST_F(VictoryBossTest, TheCheerTriggerFiresAtHalfASecondOnlyForASucceededLevelT
     TestSupport::TestBoss* boss = PlayerBoss();
     for (const Case& c : cases) {
         boss->AnimationComponent.Animator->ClearJournal();
-        Corvane::Level::GameplaySceneConfig::Success = c.success;
+        Corvane::Level::GameplaySceneConfig::Success() = c.success;
         level.IsEndless = c.endless;
         GameObject* panel = OpenedPanel()->GetGameObject();
         Run(0.45f);

@@ -62,11 +62,11 @@ protected:
         installs.Clear();
         EndGamePanelVictory::LevelReward.reset();
         LevelManager::CurrentLevel = nullptr;
-        LevelManager::CollectedBoosters = 0;
-        LevelManager::Score = 0;
-        LevelManager::Vouchers = 0;
+        LevelManager::CollectedBoosters() = 0;
+        LevelManager::Score() = 0;
+        LevelManager::Vouchers() = 0;
         LevelManager::SpecialBonuses = 0.0f;
-        LevelManager::HasLevelReward = false;
+        LevelManager::HasLevelReward() = false;
         Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 0;
         handler->HiredBoss.reset();
         if (LevelConditionManager::HasInstance()) {
@@ -84,6 +84,8 @@ protected:
     }
     EndGamePanelVictory* Open() {
         auto* panel = Platform::GameObject::Create("Victory")->AddComponent<EndGamePanelVictory>();
+        // The outcome the level hands its result screen when it ends.
+        panel->SetOutcome(Corvane::Level::LevelManager::Outcome());
         panel->StartOpeningPanel();
         Step(2);
         return panel;
@@ -118,9 +120,9 @@ protected:
 };
 
 TEST_F(VictoryPanelTest, TheWonLevelIsReportedWithItsCounts) {
-    LevelManager::CollectedBoosters = 3;
-    LevelManager::Score = 4200;
-    LevelManager::Vouchers = 2;
+    LevelManager::CollectedBoosters() = 3;
+    LevelManager::Score() = 4200;
+    LevelManager::Vouchers() = 2;
     LevelManager::SpecialBonuses = 1.5f;
     boss->UsedPotions = 1;
     Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 25;
@@ -154,8 +156,8 @@ TEST_F(VictoryPanelTest, AHandedOutcomeIsReportedWhateverTheLevelsCountersSayWhe
     outcome.Vouchers = 1;
     // What a release (or the next level) leaves in the counters by the time the screen opens.
     LevelManager::CurrentLevel = &other;
-    LevelManager::CollectedBoosters = 0;
-    LevelManager::Score = 0;
+    LevelManager::CollectedBoosters() = 0;
+    LevelManager::Score() = 0;
     Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 0;
     auto* panel = Platform::GameObject::Create("Victory")->AddComponent<EndGamePanelVictory>();
     panel->SetOutcome(outcome);
@@ -254,6 +256,7 @@ TEST_F(VictoryPanelTest, ASuccessScreenRefusedWhileTransitionsAreLockedOpensOnce
     CVUIState* gameplay = UiStateTree::State(CVUIPanelType::Gameplay, nullptr);
     EndGamePanelVictory* panel = nullptr;
     CVUIState* victory = UiStateTree::State(CVUIPanelType::GameplayVictoryState, gameplay, &panel);
+    panel->SetOutcome(Corvane::Level::LevelManager::Outcome());
     panel->MinimumDelayBeforeOpenChestInterface = 0.0f;
     CVUIState* success = UiStateTree::State(CVUIPanelType::GameplaySuccessState, gameplay);
     gameplay->EnterState(nullptr);
@@ -293,7 +296,7 @@ TEST_F(VictoryPanelTest, TheSuccessScreenIsHandedTheOutcomeTheVictoryWasHanded) 
     gameplay->EnterState(nullptr);
     Step(3);
     // The level goes before the answer comes: its counters are gone, the screens keep theirs.
-    LevelManager::CollectedBoosters = 0;
+    LevelManager::CollectedBoosters() = 0;
     LevelManager::CurrentLevel = nullptr;
     Answer(POCO::RewardInfo{});
     Step(30);

@@ -61,12 +61,12 @@ TEST_F(InitialTutorialBossControllerTest, TapsOffMoveNothingWhileSkillButtonsSti
     auto* boss = AddBoss();
     ASSERT_EQ(InitialTutorialBossController::PlayerControlledBoss(), boss);
     EXPECT_FALSE(boss->AutoAttack) << "the starting boss does not fight by itself";
-    InitialTutorialBossController::HandleInput = false;
+    InitialTutorialBossController::HandleInput() = false;
     Tap({0, 0, 6});
     EXPECT_TRUE(controllerServices->Walks.empty());
     EXPECT_TRUE(InitialTutorialBossController::SkillButtonClicked(*skill));
     EXPECT_EQ(casts, 1);
-    InitialTutorialBossController::HandleInput = true;
+    InitialTutorialBossController::HandleInput() = true;
     skill->CancelCast();
     Step(1);
     Tap({0, 0, 6});

@@ -89,7 +89,7 @@ protected:
 
 TEST_F(WorldGridTest, NodeIdsAndLookups) {
     UseWorld("100,10,0,");
-    EXPECT_EQ(WorldUtil::HalfWorldSize, 50);
+    EXPECT_EQ(WorldUtil::HalfWorldSize(), 50);
     EXPECT_EQ(WorldUtil::GetNodeId(-10, -10), -10040);
     EXPECT_EQ(WorldUtil::GetNodeId(10, -10), 10040);
     EXPECT_EQ(WorldUtil::GetNodeId(0, 0), 50);

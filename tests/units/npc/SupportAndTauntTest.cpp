@@ -58,7 +58,7 @@ protected:
         gfx->SetActive(false);
     }
     void TearDown() override {
-        TankUtil::Units = nullptr;
+        TankUtil::Units() = nullptr;
         Platform::Engine::Reset();
         ApplicableEffectManager::Release();
         level.reset();
@@ -230,7 +230,7 @@ TEST_F(SupportAndTauntTest, TheTauntForcesItsUnitOntoTheAttackerAndTauntsTheEnem
     ally->BasicComponents.Attributes.Health->DeltaChange = -40.0f;
     CombatUtil::SetCurrentTarget(attacker->BasicComponents.Combatant, ally);
     const std::vector<IEntity*> table = {ally, attacker, bystander};
-    TankUtil::Units = &table;
+    TankUtil::Units() = &table;
     auto* unit = Caster<TauntSkillComponent>([](TauntSkillDefinition& d) {
         Shape(d);
         d.Attack = {5.0f, 0.0f, 0.0f, 4.0f, {}};
@@ -257,7 +257,7 @@ TEST_F(SupportAndTauntTest, TheTauntsEndWhenTheirTaunterDies) {
     ally->BasicComponents.Attributes.Health->DeltaChange = -40.0f;
     CombatUtil::SetCurrentTarget(attacker->BasicComponents.Combatant, ally);
     const std::vector<IEntity*> table = {ally, attacker, bystander};
-    TankUtil::Units = &table;
+    TankUtil::Units() = &table;
     auto* unit = Caster<TauntSkillComponent>([](TauntSkillDefinition& d) {
         Shape(d);
         d.Attack = {5.0f, 0.0f, 0.0f, 4.0f, {}};

@@ -27,7 +27,7 @@ SpawnPointTrigger* ConditionScene::FindTrigger(const std::string& name, const ch
 
 std::vector<Platform::ObjectRef<SpawnPoint>> ConditionScene::LevelSpawnPoints() {
     std::vector<Platform::ObjectRef<SpawnPoint>> points;
-    LevelConfig* config = ::Corvane::Level::GameplaySceneConfig::LevelConfig.Get();
+    LevelConfig* config = ::Corvane::Level::GameplaySceneConfig::LevelConfig().Get();
     Platform::GameObject* holder = config != nullptr ? config->SpawnPointHolders.Get() : nullptr;
     const std::vector<SpawnPoint*> found =
         holder != nullptr ? holder->GetComponentsInChildren<SpawnPoint>(true) : Platform::Object::FindObjectsOfType<SpawnPoint>();

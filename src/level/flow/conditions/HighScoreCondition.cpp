@@ -42,8 +42,8 @@ void HighScoreCondition::OnUnitSpawn(SpawnPoint*, Unit::IEntity* unit) {
 
 void HighScoreCondition::OnUnitDeath(Unit::Components::IUnitComponent* unit) {
     if (!_units.Remove(unit)) return;
-    ::Corvane::Level::LevelManager::Score += unit->GetPoints();
-    if (UpdateScore != nullptr) UpdateScore(::Corvane::Level::LevelManager::Score);
+    ::Corvane::Level::LevelManager::Score() += unit->GetPoints();
+    if (UpdateScore != nullptr) UpdateScore(::Corvane::Level::LevelManager::Score());
 }
 
 void HighScoreCondition::OnBossDeath() { Complete(true); }

@@ -31,7 +31,7 @@ void KillAllGuildBossesCondition::Register() {
     _enemyKilledUnits = 0;
     _enemyTotalUnits = 0;
     GuildBossSpawnPoints.clear();
-    if (LevelConfig* config = ::Corvane::Level::GameplaySceneConfig::LevelConfig.Get()) GuildBossSpawnPoints = config->GuildBossSpawners;
+    if (LevelConfig* config = ::Corvane::Level::GameplaySceneConfig::LevelConfig().Get()) GuildBossSpawnPoints = config->GuildBossSpawners;
     _listening = true;
     for (const auto& ref : GuildBossSpawnPoints) {
         GuildBossSpawnPoint* point = ref.Get();

@@ -180,9 +180,9 @@ void LevelConditionManager::FinishLevel(bool result) {
         gold += c->Rewards.SoftCurrency;
         ruby += c->Rewards.HardCurrency;
     }
-    LevelManager::CollectedXP = xp;
-    LevelManager::CollectedGold = gold;
-    LevelManager::CollectedRuby = ruby;
+    LevelManager::CollectedXP() = xp;
+    LevelManager::CollectedGold() = gold;
+    LevelManager::CollectedRuby() = ruby;
     ::Corvane::Level::GameplaySceneConfig::FinishGame(_levelResult);
 }
 

@@ -44,7 +44,7 @@ void CombatLogEntry::ReportStats() {
     if (HasBeenReported) return;
     if (!IsHiredBoss && !BossName.empty()) Platform::Debug::Log(LogText());
     HasBeenReported = true;
-    CombatLogManager::Entries.push_back(*this);
+    CombatLogManager::Entries().push_back(*this);
 }
 
 }  // namespace Corvane::Level

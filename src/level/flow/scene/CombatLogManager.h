@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 #include "level/flow/scene/CombatLogEntry.h"
 
 namespace Corvane::Level {
@@ -10,7 +12,12 @@ namespace Corvane::Level {
 // Entries are kept as copies: an entry the caller changes after reporting does not change what is sent.
 class CombatLogManager {
 public:
-    static inline std::vector<CombatLogEntry> Entries{};
+    // The running level's entries, gone with it.
+    struct Log final : Util::ContextStates::State {
+        static constexpr LevelStateSlot Slot = LevelStateSlot::CombatLog;
+        std::vector<CombatLogEntry> Entries;
+    };
+    static std::vector<CombatLogEntry>& Entries();
     // The gameplay statistics request (installed by the composition root; none: nothing is sent).
     static inline void (*SendGameplayStats)(std::vector<CombatLogEntry> entries) = nullptr;
 

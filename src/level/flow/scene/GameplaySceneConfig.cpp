@@ -140,9 +140,21 @@ void StopAndPauseUnits() {
 }
 }  // namespace
 
+GameplaySceneConfig::State& GameplaySceneConfig::S() { return LevelContext::StateOf<State>(); }
+
+GameplaySceneConfig::State::~State() {
+    if (_sceneLoadedSubscription != 0) Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
+    for (const auto& tracker : _trackers) tracker->Unregister();
+    for (Platform::TaskHandle* task : {&_startTask, &_lightTask}) {
+        if (!task->IsNone() && task->IsRunning()) Jobs::JobManager::Instance()->StopCoroutine(*task);
+    }
+    if (GameplaySceneConfig* scene = _instance.Get(); scene != nullptr && !_triggerTask.IsNone() && _triggerTask.IsRunning()) scene->StopCoroutine(_triggerTask);
+}
+
 void GameplaySceneConfig::Start() {
-    _instance = this;
-    LevelContext::Begin(LevelContext::GameServicesOrNone());
+    // A level still running is released before this one takes the scene's statics.
+    LevelContext::Begin(LevelContext::GameServicesOrNone(), &GameplaySceneConfig::Release);
+    S()._instance = this;
     LevelManager::Setup(LevelManager::CurrentLevel);
 }
 
@@ -158,7 +170,7 @@ void GameplaySceneConfig::SpawnerLoaded(const Platform::GameObject& spawnerTempl
         if (spawner != nullptr) Platform::Object::Destroy(spawner);
         return;
     }
-    LevelConfig = config;
+    LevelConfig() = config;
     // A spawner that carries its scene pool bakes what its spawn points will spawn, and the copies the
     // level adds by hand, before the pools are made; its units' bars are among that, so the bar
     // templates are asked for from here on (the services' set-up starts their cache afresh).
@@ -173,15 +185,15 @@ void GameplaySceneConfig::SpawnerLoaded(const Platform::GameObject& spawnerTempl
         settings.SkillBar = host->SkillBarTemplates();
         settings.SkillBarHost = host->SkillBarHost();
     }
-    _skillBarShown = settings.SkillBar.SkillContainer != nullptr;
+    S()._skillBarShown = settings.SkillBar.SkillContainer != nullptr;
     LevelServices::Setup(*config, settings);
     const Corvane::Level::Level* level = LevelManager::CurrentLevel;
-    _lightTask = AfterServices(level, VertexLightingConfig.has_value(), true);
+    S()._lightTask = AfterServices(level, VertexLightingConfig.has_value(), true);
     AnnounceSetUp(level);
     RunStartCutscene();
     if (host != nullptr) host->StartHeartBeat();
-    if (_sceneLoadedSubscription == 0) {
-        _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });
+    if (S()._sceneLoadedSubscription == 0) {
+        S()._sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });
     }
 }
 
@@ -264,13 +276,13 @@ void GameplaySceneConfig::StartGame() {
     SetupFollowers();
     // One frame for the passive skill templates, then the player's boss is asked for.
     Unit::Passives::PassiveSkillUtil::Setup(false);
-    _startTask = Jobs::JobManager::WaitForAndCallback({}, [generation] {
-        _startTask = {};
+    S()._startTask = Jobs::JobManager::WaitForAndCallback({}, [generation] {
+        S()._startTask = {};
         if (generation == _generation) SpawnBosses();
     });
 }
 
-void GameplaySceneConfig::SpawnBosses() { SpawnPlayerBoss(LevelConfig.Get(), &GameplaySceneConfig::OnBossLoaded); }
+void GameplaySceneConfig::SpawnBosses() { SpawnPlayerBoss(LevelConfig().Get(), &GameplaySceneConfig::OnBossLoaded); }
 
 void GameplaySceneConfig::SpawnPlayerBoss(Gameplay::Level::LevelConfig* config, void (*arrived)()) {
     BossController::OnPlayerControlledBossAdded.Register(arrived);
@@ -285,11 +297,11 @@ void GameplaySceneConfig::SpawnPlayerBoss(Gameplay::Level::LevelConfig* config, 
 
 void GameplaySceneConfig::OnBossLoaded() {
     BossController::OnPlayerControlledBossAdded.Unregister(&GameplaySceneConfig::OnBossLoaded);
-    if (Unit::Bosses::Boss* boss = BossController::PlayerControlledBoss(); boss != nullptr && _skillBarShown) {
+    if (Unit::Bosses::Boss* boss = BossController::PlayerControlledBoss(); boss != nullptr && S()._skillBarShown) {
         Gameplay::UI::Ingame::BossSkillBarHandler::OnBossAdded(&boss->SkillCasterComponent);
     }
     AIBossController::OnHiredBossAdded.Register(&GameplaySceneConfig::OnSetupComplete);
-    Gameplay::Level::LevelConfig* config = LevelConfig.Get();
+    Gameplay::Level::LevelConfig* config = LevelConfig().Get();
     if (config != nullptr) SetupMinigame(config->Minigame);
     Gameplay::Level::HiredBossSpawnPoint* hired = config != nullptr ? config->HiredBossSpawner.Get() : nullptr;
     if (hired == nullptr || !hired->SpawnBoss()) OnSetupComplete();
@@ -298,8 +310,8 @@ void GameplaySceneConfig::OnBossLoaded() {
 void GameplaySceneConfig::SetupMinigame(Gameplay::Unit::Encounters::MinigameType minigame) {
     using Gameplay::Unit::Encounters::MinigameType;
     // One game per level: a boss reported twice must not set a second one up over the first.
-    if (_minigame != MinigameType::NONE) return;
-    _minigame = minigame;
+    if (S()._minigame != MinigameType::NONE) return;
+    S()._minigame = minigame;
     switch (minigame) {
         case MinigameType::EXPLOSION_BARRELS: Gameplay::Unit::Encounters::ExplosionBarrelsController::Setup(); break;
         case MinigameType::SMASH_TIME: Gameplay::Unit::Encounters::HammerTimeController::Setup(); break;
@@ -310,20 +322,20 @@ void GameplaySceneConfig::SetupMinigame(Gameplay::Unit::Encounters::MinigameType
 
 void GameplaySceneConfig::ReleaseMinigame() {
     using Gameplay::Unit::Encounters::MinigameType;
-    switch (_minigame) {
+    switch (S()._minigame) {
         case MinigameType::EXPLOSION_BARRELS: Gameplay::Unit::Encounters::ExplosionBarrelsController::Release(); break;
         case MinigameType::SMASH_TIME: Gameplay::Unit::Encounters::HammerTimeController::Release(); break;
         case MinigameType::SPELL_MEMORIZING: Gameplay::Unit::Encounters::GeniusController::Release(); break;
         case MinigameType::NONE: break;
     }
-    _minigame = MinigameType::NONE;
+    S()._minigame = MinigameType::NONE;
 }
 
 void GameplaySceneConfig::OnSetupComplete() {
     AIBossController::OnHiredBossAdded.Unregister(&GameplaySceneConfig::OnSetupComplete);
-    _actionsReady = true;
-    _finished = false;
-    Gameplay::Level::LevelConfig* config = LevelConfig.Get();
+    S()._actionsReady = true;
+    S()._finished = false;
+    Gameplay::Level::LevelConfig* config = LevelConfig().Get();
     if (config == nullptr) return;
     Unit::Passives::PassiveSkillUtil::Release();
     ILevelSceneHost* host = ILevelSceneHost::Current;
@@ -343,17 +355,17 @@ void GameplaySceneConfig::OnSetupComplete() {
     if (AIBossController::Instance() != nullptr) AIBossController::UnpauseAll();
     Gameplay::Level::LevelConditionManager::Instance()->SetupLevelConditions();
     if (host != nullptr) host->LevelStarted();
-    GameplaySceneConfig* scene = _instance.Get();
+    GameplaySceneConfig* scene = S()._instance.Get();
     if (scene != nullptr && scene->InLoadingScreen) {
         scene->InLoadingScreen = false;
         if (host != nullptr) host->RemoveLoadingOverlay();
     }
     // Units already standing in trigger volumes when the spawn points woke are reported a frame later.
     const std::uint32_t generation = _generation;
-    _triggerTask = Jobs::JobManager::WaitForAndCallback(
+    S()._triggerTask = Jobs::JobManager::WaitForAndCallback(
         {},
         [generation] {
-            _triggerTask = {};
+            S()._triggerTask = {};
             if (generation == _generation && Gameplay::Level::SpawnPointTriggerController::IsSetup()) {
                 Gameplay::Level::SpawnPointTriggerController::RefireTriggers();
             }
@@ -374,46 +386,46 @@ void GameplaySceneConfig::StopFollowers() {
 void GameplaySceneConfig::RegisterTrackers(const Corvane::Level::Level& level) {
     UnregisterTrackers();
     // The level's records serve every play: each play registers copies, which start without run-time state.
-    for (const InLevelUnitTracker& tracker : level.UnitTrackers) _trackers.push_back(std::make_unique<InLevelUnitTracker>(tracker));
+    for (const InLevelUnitTracker& tracker : level.UnitTrackers) S()._trackers.push_back(std::make_unique<InLevelUnitTracker>(tracker));
     for (const InLevelObjectiveTracker& tracker : level.ObjectiveTrackers) {
-        _trackers.push_back(std::make_unique<InLevelObjectiveTracker>(tracker));
+        S()._trackers.push_back(std::make_unique<InLevelObjectiveTracker>(tracker));
     }
-    for (const auto& tracker : _trackers) tracker->Register();
+    for (const auto& tracker : S()._trackers) tracker->Register();
 }
 
 void GameplaySceneConfig::UnregisterTrackers() {
-    for (const auto& tracker : _trackers) tracker->Unregister();
-    _trackers.clear();
+    for (const auto& tracker : S()._trackers) tracker->Unregister();
+    S()._trackers.clear();
 }
 
 void GameplaySceneConfig::StopTasks() {
     BossController::OnPlayerControlledBossAdded.Unregister(&GameplaySceneConfig::OnBossLoaded);
     AIBossController::OnHiredBossAdded.Unregister(&GameplaySceneConfig::OnSetupComplete);
-    if (!_startTask.IsNone()) {
-        if (_startTask.IsRunning()) Jobs::JobManager::Instance()->StopCoroutine(_startTask);
-        _startTask = {};
+    if (!S()._startTask.IsNone()) {
+        if (S()._startTask.IsRunning()) Jobs::JobManager::Instance()->StopCoroutine(S()._startTask);
+        S()._startTask = {};
     }
-    if (!_lightTask.IsNone()) {
-        if (_lightTask.IsRunning()) Jobs::JobManager::Instance()->StopCoroutine(_lightTask);
-        _lightTask = {};
+    if (!S()._lightTask.IsNone()) {
+        if (S()._lightTask.IsRunning()) Jobs::JobManager::Instance()->StopCoroutine(S()._lightTask);
+        S()._lightTask = {};
     }
-    if (!_triggerTask.IsNone()) {
-        if (GameplaySceneConfig* scene = _instance.Get(); scene != nullptr && _triggerTask.IsRunning()) scene->StopCoroutine(_triggerTask);
-        _triggerTask = {};
+    if (!S()._triggerTask.IsNone()) {
+        if (GameplaySceneConfig* scene = S()._instance.Get(); scene != nullptr && S()._triggerTask.IsRunning()) scene->StopCoroutine(S()._triggerTask);
+        S()._triggerTask = {};
     }
 }
 
 void GameplaySceneConfig::FinishGame(bool isVictorious) {
-    if (!_actionsReady) {
+    if (!S()._actionsReady) {
         Platform::Debug::LogWarning("GameplaySceneConfig.FinishGame: the level is not set up (or already released); ignored");
         return;
     }
-    if (_finished) {
+    if (S()._finished) {
         Platform::Debug::LogWarning("GameplaySceneConfig.FinishGame: the level has already ended; ignored");
         return;
     }
-    _finished = true;
-    Success = isVictorious;
+    S()._finished = true;
+    Success() = isVictorious;
     ILevelSceneHost* host = ILevelSceneHost::Current;
     if (host != nullptr) host->SetPlaying(false);
     StopAndPauseUnits();
@@ -429,9 +441,9 @@ void GameplaySceneConfig::FinishGame(bool isVictorious) {
         host->LevelComplete(isVictorious);
     }
     const std::uint32_t generation = _generation;
-    const std::uint32_t life = _life;
+    const std::uint32_t life = S()._life;
     auto open = [generation, life, isVictorious]() {
-        if (generation != _generation || life != _life) return;
+        if (generation != _generation || life != S()._life) return;
         if (isVictorious) {
             Victory();
         } else {
@@ -446,15 +458,15 @@ void GameplaySceneConfig::FinishGame(bool isVictorious) {
 }
 
 bool GameplaySceneConfig::Revive() {
-    if (!_actionsReady) {
+    if (!S()._actionsReady) {
         Platform::Debug::LogWarning("GameplaySceneConfig.Revive: the level is not set up (or already released); ignored");
         return false;
     }
-    const bool ended = _finished;
-    _finished = false;
-    ++_life;
+    const bool ended = S()._finished;
+    S()._finished = false;
+    ++S()._life;
     if (!ended) return true;
-    Success = false;
+    Success() = false;
     if (Unit::UnitRegister::IsSetup()) Unit::UnitUtil::UnpauseAllUnits();
     if (Unit::Controllers::BossController::Instance() != nullptr) Unit::Controllers::BossController::UnpauseAll();
     if (Unit::Controllers::AIBossController::Instance() != nullptr) Unit::Controllers::AIBossController::UnpauseAll();
@@ -489,25 +501,25 @@ void GameplaySceneConfig::Failure() {
 }
 
 void GameplaySceneConfig::Release() {
-    if (_sceneLoadedSubscription != 0) {
-        Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
-        _sceneLoadedSubscription = 0;
+    if (S()._sceneLoadedSubscription != 0) {
+        Platform::SceneManager::SceneLoaded.Unsubscribe(S()._sceneLoadedSubscription);
+        S()._sceneLoadedSubscription = 0;
     }
-    Success = false;
+    Success() = false;
     StopFollowers();
     UnregisterTrackers();
     StopTasks();
-    if (ILevelSceneHost* host = ILevelSceneHost::Current; host != nullptr && LevelConfig.Get() != nullptr) host->StopLevelTasks();
+    if (ILevelSceneHost* host = ILevelSceneHost::Current; host != nullptr && LevelConfig().Get() != nullptr) host->StopLevelTasks();
     if (Gameplay::Level::LevelConditionManager::HasInstance()) Gameplay::Level::LevelConditionManager::Instance()->ClearAll();
     // The minigame goes after the NPC controllers, within the services' release.
     LevelServices::Release(&GameplaySceneConfig::ReleaseMinigame);
     ReleaseMinigame();  // no services were set up: nothing else to wait for
-    LevelConfig = Platform::ObjectRef<Gameplay::Level::LevelConfig>();
-    if (GameplaySceneConfig* instance = _instance.Get()) Platform::Object::Destroy(instance->GetGameObject());
-    _instance = Platform::ObjectRef<GameplaySceneConfig>();
-    _actionsReady = false;
-    _finished = false;
-    _skillBarShown = false;
+    LevelConfig() = Platform::ObjectRef<Gameplay::Level::LevelConfig>();
+    if (GameplaySceneConfig* instance = S()._instance.Get()) Platform::Object::Destroy(instance->GetGameObject());
+    S()._instance = Platform::ObjectRef<GameplaySceneConfig>();
+    S()._actionsReady = false;
+    S()._finished = false;
+    S()._skillBarShown = false;
     ++_generation;
     LevelManager::Release();
     LevelContext::End();

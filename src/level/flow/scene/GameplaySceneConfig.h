@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 #include "platform/engine/GameObject.h"
 
 #include "level/flow/LevelConfig.h"
@@ -40,15 +42,16 @@ class Level;
 // none of them reaches a released level.
 class GameplaySceneConfig : public Platform::Component {
 public:
-    static inline bool Success = false;
+    // The running level ended in victory.
+    static bool& Success() { return S().Success; }
     // The running level's configuration component (none between levels).
-    static inline Platform::ObjectRef<Gameplay::Level::LevelConfig> LevelConfig;
+    static Platform::ObjectRef<Gameplay::Level::LevelConfig>& LevelConfig() { return S().LevelConfig; }
     static inline float TimeToWaitAfterSuccess = 1.0f;
     static inline float TimeToWaitAfterFailure = 1.0f;
     static inline IGameplayResultStates* ResultStates = nullptr;
 
     // The running scene component (none between levels).
-    static GameplaySceneConfig* Instance() { return _instance.Get(); }
+    static GameplaySceneConfig* Instance() { return S()._instance.Get(); }
 
     // The loading overlay is still shown; cleared when the scene removes it.
     bool InLoadingScreen = true;
@@ -76,11 +79,11 @@ public:
     static void Failure();
     static void Release();
 
-    static bool HasResultActions() { return _actionsReady; }
+    static bool HasResultActions() { return S()._actionsReady; }
     // The running level's unit and objective trackers: copies of the level's records, registered when
     // all bosses are in and unregistered by Release.
-    static const std::vector<std::unique_ptr<InLevelTracker>>& Trackers() { return _trackers; }
-    static bool IsFinished() { return _finished; }
+    static const std::vector<std::unique_ptr<InLevelTracker>>& Trackers() { return S()._trackers; }
+    static bool IsFinished() { return S()._finished; }
 
     // Steps the first tutorial's scene shares. The services' settings: the world grid read from the
     // level's gzip cache (none, logged, when it is missing or does not read), the lighting, the chat
@@ -107,21 +110,31 @@ public:
     static void ReleaseMinigame();
 
 private:
-    static inline bool _actionsReady = false;
-    static inline bool _finished = false;
-    // Bumped by each revive: a result wait of an earlier life opens nothing.
-    static inline std::uint32_t _life = 0;
-    static inline Gameplay::Unit::Encounters::MinigameType _minigame = Gameplay::Unit::Encounters::MinigameType::NONE;
+    // What the running level's scene keeps, in its context. A context that ends before the scene's
+    // release leaves no subscription, tracker or task of its level behind.
+    struct State final : Util::ContextStates::State {
+        static constexpr LevelStateSlot Slot = LevelStateSlot::GameplayScene;
+        ~State() override;
+        bool Success = false;
+        Platform::ObjectRef<Gameplay::Level::LevelConfig> LevelConfig;
+        bool _actionsReady = false;
+        bool _finished = false;
+        // Bumped by each revive: a result wait of an earlier life opens nothing.
+        std::uint32_t _life = 0;
+        Gameplay::Unit::Encounters::MinigameType _minigame = Gameplay::Unit::Encounters::MinigameType::NONE;
+        Platform::ObjectRef<GameplaySceneConfig> _instance;
+        int _sceneLoadedSubscription = 0;
+        // Tasks on the job manager that must not outlive the level.
+        Platform::TaskHandle _startTask{};
+        Platform::TaskHandle _triggerTask{};
+        Platform::TaskHandle _lightTask{};
+        // The level's display gave the skill bar its templates, so the bar is built for the player's boss.
+        bool _skillBarShown = false;
+        std::vector<std::unique_ptr<InLevelTracker>> _trackers{};
+    };
+    static State& S();
+    // Rises across levels, so that a wait of a level that has gone never matches the next one.
     static inline std::uint32_t _generation = 0;
-    static inline Platform::ObjectRef<GameplaySceneConfig> _instance;
-    static inline int _sceneLoadedSubscription = 0;
-    // Tasks on the job manager that must not outlive the level.
-    static inline Platform::TaskHandle _startTask{};
-    static inline Platform::TaskHandle _triggerTask{};
-    static inline Platform::TaskHandle _lightTask{};
-    // The level's display gave the skill bar its templates, so the bar is built for the player's boss.
-    static inline bool _skillBarShown = false;
-    static inline std::vector<std::unique_ptr<InLevelTracker>> _trackers{};
 
     static void StartGame();
     static void SpawnBosses();

@@ -58,7 +58,7 @@ void InitialTutorialSceneConfig::OnBundlesLoaded() {
         Platform::Debug::LogError("InitialTutorialSceneConfig: \"" + GetGameObject()->Name() + "\" has no LevelConfig");
         return;
     }
-    LevelConfig = config;
+    LevelConfig() = config;
     // The first level has no hired boss: the relative difficulty measures the player's boss alone.
     LevelServices::Settings settings = GameplaySceneConfig::BaseSettings(*config, VertexLightingConfig, false);
     settings.FirstTutorial = true;
@@ -66,12 +66,12 @@ void InitialTutorialSceneConfig::OnBundlesLoaded() {
     settings.TutorialSkillBar = ITutorialSkillBar::Current;
     LevelServices::Setup(*config, settings);
     const Corvane::Level::Level* level = LevelManager::CurrentLevel;
-    _lightTask = GameplaySceneConfig::AfterServices(level, VertexLightingConfig.has_value(), false);
+    S()._lightTask = GameplaySceneConfig::AfterServices(level, VertexLightingConfig.has_value(), false);
     GameplaySceneConfig::AnnounceSetUp(level);
     RunStartCutscene();
     if (ILevelSceneHost* host = ILevelSceneHost::Current) host->StartHeartBeat();
-    if (_sceneLoadedSubscription == 0) {
-        _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });
+    if (S()._sceneLoadedSubscription == 0) {
+        S()._sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });
     }
 }
 
@@ -91,21 +91,21 @@ void InitialTutorialSceneConfig::StartGame() {
     const std::uint32_t generation = _generation;
     GameplaySceneConfig::SetupFollowers();
     Gameplay::Unit::Passives::PassiveSkillUtil::Setup(false);
-    _startTask = Jobs::JobManager::WaitForAndCallback({}, [generation] {
-        _startTask = {};
+    S()._startTask = Jobs::JobManager::WaitForAndCallback({}, [generation] {
+        S()._startTask = {};
         if (generation == _generation) SpawnBoss();
     });
 }
 
 void InitialTutorialSceneConfig::SpawnBoss() {
     // The tutorial's boss controller reports through the player's controller's event.
-    GameplaySceneConfig::SpawnPlayerBoss(LevelConfig.Get(), &InitialTutorialSceneConfig::OnBossSpawned);
+    GameplaySceneConfig::SpawnPlayerBoss(LevelConfig().Get(), &InitialTutorialSceneConfig::OnBossSpawned);
 }
 
 void InitialTutorialSceneConfig::OnBossSpawned() {
     // The tutorial's script may bring a boss in again; the level starts once.
-    if (_actionsReady || LevelConfig.Get() == nullptr) return;
-    _actionsReady = true;
+    if (S()._actionsReady || LevelConfig().Get() == nullptr) return;
+    S()._actionsReady = true;
     Gameplay::Unit::Passives::PassiveSkillUtil::Release();
     ILevelSceneHost* host = ILevelSceneHost::Current;
     if (host != nullptr) {
@@ -127,28 +127,37 @@ void InitialTutorialSceneConfig::StopTasks() {
     if (InitialTutorialBossController::IsSetup()) {
         InitialTutorialBossController::OnPlayerControlledBossAdded().Unregister(&InitialTutorialSceneConfig::OnBossSpawned);
     }
-    for (Platform::TaskHandle* task : {&_startTask, &_lightTask}) {
+    for (Platform::TaskHandle* task : {&S()._startTask, &S()._lightTask}) {
         if (!task->IsNone() && task->IsRunning()) Jobs::JobManager::Instance()->StopCoroutine(*task);
         *task = {};
     }
 }
 
+InitialTutorialSceneConfig::State& InitialTutorialSceneConfig::S() { return LevelContext::StateOf<State>(); }
+
+InitialTutorialSceneConfig::State::~State() {
+    if (_sceneLoadedSubscription != 0) Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
+    for (Platform::TaskHandle* task : {&_startTask, &_lightTask}) {
+        if (!task->IsNone() && task->IsRunning()) Jobs::JobManager::Instance()->StopCoroutine(*task);
+    }
+}
+
 void InitialTutorialSceneConfig::Release() {
-    if (_sceneLoadedSubscription != 0) {
-        Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
-        _sceneLoadedSubscription = 0;
+    if (S()._sceneLoadedSubscription != 0) {
+        Platform::SceneManager::SceneLoaded.Unsubscribe(S()._sceneLoadedSubscription);
+        S()._sceneLoadedSubscription = 0;
     }
     _gameLogicHolder = Platform::ObjectRef<Platform::GameObject>();
     GameplaySceneConfig::StopFollowers();
     GameplaySceneConfig::UnregisterTrackers();
     StopTasks();
-    if (ILevelSceneHost* host = ILevelSceneHost::Current; host != nullptr && LevelConfig.Get() != nullptr) host->StopLevelTasks();
+    if (ILevelSceneHost* host = ILevelSceneHost::Current; host != nullptr && LevelConfig().Get() != nullptr) host->StopLevelTasks();
     if (Gameplay::Level::LevelConditionManager::HasInstance()) Gameplay::Level::LevelConditionManager::Instance()->ClearAll();
     LevelServices::Release();
-    LevelConfig = Platform::ObjectRef<Gameplay::Level::LevelConfig>();
+    LevelConfig() = Platform::ObjectRef<Gameplay::Level::LevelConfig>();
     if (InitialTutorialSceneConfig* instance = _instance.Get()) Platform::Object::Destroy(instance->GetGameObject());
     _instance = Platform::ObjectRef<InitialTutorialSceneConfig>();
-    _actionsReady = false;
+    S()._actionsReady = false;
     ++_generation;
     LevelManager::Release();
     LevelContext::End();

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 #include "level/flow/LevelConfig.h"
 #include "level/flow/LocationAsset.h"
 #include "level/presentation/hud/BossSkillBarWrapper.h"
@@ -35,7 +37,8 @@ public:
     float TimeToWaitAfterSuccess = 1.0f;
     float TimeToWaitAfterFailure = 1.0f;
 
-    static inline Platform::ObjectRef<Gameplay::Level::LevelConfig> LevelConfig;
+    // The running tutorial level's configuration component (none between levels).
+    static Platform::ObjectRef<Gameplay::Level::LevelConfig>& LevelConfig() { return S().LevelConfig; }
     static InitialTutorialSceneConfig* Instance() { return _instance.Get(); }
 
     // Makes the tutorial level current: the first level, with id -1, of the first location that starts
@@ -51,7 +54,7 @@ public:
     static void OnBossSpawned();
     static void Release();
 
-    static bool HasResultActions() { return _actionsReady; }
+    static bool HasResultActions() { return S()._actionsReady; }
     static Platform::GameObject* GameLogicHolder() { return _gameLogicHolder.Get(); }
 
 private:
@@ -61,11 +64,21 @@ private:
 
     static inline Platform::ObjectRef<InitialTutorialSceneConfig> _instance;
     static inline Platform::ObjectRef<Platform::GameObject> _gameLogicHolder;
-    static inline bool _actionsReady = false;
+    // Rises across levels, so that a wait of a level that has gone never matches the next one.
     static inline std::uint32_t _generation = 0;
-    static inline int _sceneLoadedSubscription = 0;
-    static inline Platform::TaskHandle _startTask{};
-    static inline Platform::TaskHandle _lightTask{};
+    // What the running tutorial level keeps, in its context (the scene's object and its game-logic
+    // holder are known before the level begins). A context that ends before the release leaves no
+    // subscription or task of it behind.
+    struct State final : Util::ContextStates::State {
+        static constexpr LevelStateSlot Slot = LevelStateSlot::InitialTutorialScene;
+        ~State() override;
+        Platform::ObjectRef<Gameplay::Level::LevelConfig> LevelConfig;
+        bool _actionsReady = false;
+        int _sceneLoadedSubscription = 0;
+        Platform::TaskHandle _startTask{};
+        Platform::TaskHandle _lightTask{};
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Level

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 
+#include "level/LevelContext.h"
 #include "level/flow/scene/ILuckyCharmSource.h"
 #include "units/core/entities/UnitRegister.h"
 
 namespace Corvane::Level {
 
+LevelManager::Counters& LevelManager::S() { return LevelContext::StateOf<Counters>(); }
+
 namespace {
 class FrameworkLevelManager final : public Gameplay::Level::ILevelManager {
 public:
-    int CollectedBoosters() const override { return LevelManager::CollectedBoosters; }
-    void SetCollectedBoosters(int count) override { LevelManager::CollectedBoosters = count; }
+    int CollectedBoosters() const override { return LevelManager::CollectedBoosters(); }
+    void SetCollectedBoosters(int count) override { LevelManager::CollectedBoosters() = count; }
     bool HasLootPowerUp() const override { return LevelManager::LevelHasLootPowerUp(); }
 };
 }  // namespace
@@ -31,13 +34,13 @@ namespace {
 // A level's counters, zero at its start and after its release; the special bonuses are not the
 // level's own.
 void ZeroCounters() {
-    LevelManager::CollectedBoosters = 0;
-    LevelManager::CollectedXP = 0;
-    LevelManager::CollectedGold = 0;
-    LevelManager::CollectedRuby = 0;
-    LevelManager::Score = 0;
-    LevelManager::Vouchers = 0;
-    LevelManager::HasLevelReward = false;
+    LevelManager::CollectedBoosters() = 0;
+    LevelManager::CollectedXP() = 0;
+    LevelManager::CollectedGold() = 0;
+    LevelManager::CollectedRuby() = 0;
+    LevelManager::Score() = 0;
+    LevelManager::Vouchers() = 0;
+    LevelManager::HasLevelReward() = false;
 }
 }  // namespace
 
@@ -53,13 +56,13 @@ LevelOutcome LevelManager::Outcome() {
     LevelOutcome outcome;
     outcome.PlayedLevel = CurrentLevel;
     outcome.PlayedLocation = CurrentLocation;
-    outcome.CollectedBoosters = CollectedBoosters;
-    outcome.CollectedXP = CollectedXP;
-    outcome.CollectedGold = CollectedGold;
-    outcome.CollectedRuby = CollectedRuby;
+    outcome.CollectedBoosters = CollectedBoosters();
+    outcome.CollectedXP = CollectedXP();
+    outcome.CollectedGold = CollectedGold();
+    outcome.CollectedRuby = CollectedRuby();
     outcome.SpecialBonuses = SpecialBonuses;
-    outcome.Score = Score;
-    outcome.Vouchers = Vouchers;
+    outcome.Score = Score();
+    outcome.Vouchers = Vouchers();
     outcome.EnemiesKilledByPlayer = Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount();
     outcome.LuckyCharmAmmountSelected = LuckyCharmAmmountSelected;
     return outcome;

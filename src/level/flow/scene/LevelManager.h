@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/collections/Callback.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 #include "level/flow/ILevelManager.h"
 #include "level/flow/Level.h"
 #include "level/flow/LocationAsset.h"
@@ -23,15 +25,28 @@ public:
     static inline Level* NextLevel = nullptr;
     static inline LocationAsset* CurrentLocation = nullptr;
     static inline Level* CurrentLevel = nullptr;
-    static inline int CollectedBoosters = 0;
+    // The running level's counters, in its context: zero at its start and gone with it.
+    struct Counters final : Util::ContextStates::State {
+        static constexpr LevelStateSlot Slot = LevelStateSlot::LevelCounters;
+        int CollectedBoosters = 0;
+        bool BossFailedInThisLevel = false;
+        int CollectedXP = 0;
+        int CollectedGold = 0;
+        int CollectedRuby = 0;
+        int Score = 0;
+        int Vouchers = 0;
+        bool HasLevelReward = false;
+    };
+    static Counters& S();
+    static int& CollectedBoosters() { return S().CollectedBoosters; }
     // The boss lost the running level once already (set by the failure screen).
-    static inline bool BossFailedInThisLevel = false;
-    static inline int CollectedXP = 0;
-    static inline int CollectedGold = 0;
-    static inline int CollectedRuby = 0;
+    static bool& BossFailedInThisLevel() { return S().BossFailedInThisLevel; }
+    static int& CollectedXP() { return S().CollectedXP; }
+    static int& CollectedGold() { return S().CollectedGold; }
+    static int& CollectedRuby() { return S().CollectedRuby; }
     static inline float SpecialBonuses = 0.0f;
-    static inline int Score = 0;
-    static inline int Vouchers = 0;
+    static int& Score() { return S().Score; }
+    static int& Vouchers() { return S().Vouchers; }
     static inline int LuckyCharmAmmountSelected = 0;
     static inline bool EnabledChatBubbles = false;
     static inline std::vector<LevelPowerUpType> CurrentLevelPowerUps{};
@@ -56,7 +71,7 @@ public:
     static bool LevelHasLootPowerUp();
     // The reward answer of the finished level belongs to the records layer; the manager only knows
     // whether one was set.
-    static inline bool HasLevelReward = false;
+    static bool& HasLevelReward() { return S().HasLevelReward; }
 
     // The rate itself when the current boss holds at least that many charms, else 0 (0 without a boss).
     static int DefaultLuckyCharmAmount(int luckyCharmRate);

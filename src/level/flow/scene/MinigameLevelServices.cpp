@@ -18,7 +18,7 @@ void MinigameLevelServices::Uninstall() {
     if (Current == &Services()) Current = nullptr;
 }
 
-void MinigameLevelServices::SetLevelVouchers(int vouchers) { LevelManager::Vouchers = vouchers; }
+void MinigameLevelServices::SetLevelVouchers(int vouchers) { LevelManager::Vouchers() = vouchers; }
 
 void MinigameLevelServices::FinishLevel(bool won) {
     // Without a running level there is nothing to end.

@@ -188,7 +188,7 @@ Unit::Entity* SpawnPointUtil::SummonAtPosition(const SpawnPointBaseConfig& confi
     options.AditionalReferences.AditionalTexts = config.AditionalReferences.AditionalTexts;
     options.Position = positionToSpawn;
     options.Rotation = rotation;
-    const int target = UnitLevelController::TargetLevelToSpawn;
+    const int target = UnitLevelController::TargetLevelToSpawn();
     if (target != -1) options.Level = target == 0 ? 1 : target;
     return controller->SpawnEntity(*toSpawn, options);
 }

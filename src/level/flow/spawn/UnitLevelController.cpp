@@ -47,19 +47,19 @@ void UnitLevelController::SetupRelativeDifficulty(const DifficultyBossStrength& 
     const int xp = std::max(boss.ExperienceLevel, hiredBoss != nullptr ? hiredBoss->ExperienceLevel : 0);
     const int items = std::max(boss.TotalItemLevel, hiredBoss != nullptr ? hiredBoss->TotalItemLevel : 0);
     const float multiplier = TierMultiplier(xp, tiers);
-    TargetLevelToSpawn = Platform::Mathf::RoundToInt(static_cast<float>(items + 6 * xp) * multiplier);
+    TargetLevelToSpawn() = Platform::Mathf::RoundToInt(static_cast<float>(items + 6 * xp) * multiplier);
 }
 
 void UnitLevelController::SetupDifficultyRamp(const DifficultyRamperConfig& config) {
     // A ramp already running would register its handlers a second time: end it first.
     if (S()._ramping) ReleaseDifficultyRamp();
     Setup();
-    Config = config;
+    Config() = config;
     S()._startTime = Platform::Time::time();
     S()._instances.clear();
     S()._instances.reserve(TrackedCapacity);
-    S()._nextFrameToUpdate = Config.UpdateFrameInterval;
-    TargetLevelToSpawn = Config.MinimumLevel;
+    S()._nextFrameToUpdate = Config().UpdateFrameInterval;
+    TargetLevelToSpawn() = Config().MinimumLevel;
     Unit::UnitRegister::OnUnitAdded.Register(UnitAction(&UnitLevelController::OnUnitRegistered));
     Unit::UnitRegister::OnUnitRemoved.Register(UnitAction(&UnitLevelController::OnUnitUnregistered));
     S()._ramping = true;
@@ -71,7 +71,7 @@ void UnitLevelController::Stop() {
 }
 
 void UnitLevelController::ReleaseRelativeDifficulty() {
-    TargetLevelToSpawn = -1;
+    TargetLevelToSpawn() = -1;
     Release();
 }
 
@@ -80,9 +80,9 @@ void UnitLevelController::ReleaseDifficultyRamp() {
     Stop();
     Unit::UnitRegister::OnUnitAdded.Unregister(UnitAction(&UnitLevelController::OnUnitRegistered));
     Unit::UnitRegister::OnUnitRemoved.Unregister(UnitAction(&UnitLevelController::OnUnitUnregistered));
-    TargetLevelToSpawn = -1;
+    TargetLevelToSpawn() = -1;
     S()._instances.clear();
-    Config = DifficultyRamperConfig{};
+    Config() = DifficultyRamperConfig{};
     S()._ramping = false;
     Release();
 }
@@ -108,25 +108,25 @@ void UnitLevelController::OnUnitUnregistered(Unit::Components::IUnitComponent* u
 void UnitLevelController::OnUpdate() {
     const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
     if (frame < S()._nextFrameToUpdate) return;
-    S()._nextFrameToUpdate = frame + Config.UpdateFrameInterval;
-    const int previous = TargetLevelToSpawn;
+    S()._nextFrameToUpdate = frame + Config().UpdateFrameInterval;
+    const int previous = TargetLevelToSpawn();
 
     const float elapsed = Platform::Time::time() - S()._startTime;
-    float t = elapsed / Config.DurationUntilMaxLevel;
-    const auto& keys = Config.DifficultyCurve.keys();
+    float t = elapsed / Config().DurationUntilMaxLevel;
+    const auto& keys = Config().DifficultyCurve.keys();
     // No duration reads the curve at its end, also at no elapsed time (0 / 0).
     if (!std::isfinite(t)) t = keys.empty() ? 0.0f : keys.back().time;
-    const float c = Config.DifficultyCurve.Evaluate(t);
-    TargetLevelToSpawn = Config.MinimumLevel +
-                         Platform::Mathf::RoundToInt(c * static_cast<float>(Config.MaximumLevel - Config.MinimumLevel));
+    const float c = Config().DifficultyCurve.Evaluate(t);
+    TargetLevelToSpawn() = Config().MinimumLevel +
+                         Platform::Mathf::RoundToInt(c * static_cast<float>(Config().MaximumLevel - Config().MinimumLevel));
 
-    if (Config.ShowWarning && previous < TargetLevelToSpawn && IDifficultyWarning::Current != nullptr) {
-        IDifficultyWarning::Current->ShowWarning(WarningTextKey, TargetLevelToSpawn, WarningSeconds);
+    if (Config().ShowWarning && previous < TargetLevelToSpawn() && IDifficultyWarning::Current != nullptr) {
+        IDifficultyWarning::Current->ShowWarning(WarningTextKey, TargetLevelToSpawn(), WarningSeconds);
     }
     for (const auto& record : S()._instances) {
         if (record.UnitComponent->GetTeam() == Unit::Teams::PlayerTeam) continue;
-        Unit::AttributeUtil::UpdateLevel(*record.AttributeComponent, TargetLevelToSpawn);
-        record.UnitComponent->SetLevel(TargetLevelToSpawn);
+        Unit::AttributeUtil::UpdateLevel(*record.AttributeComponent, TargetLevelToSpawn());
+        record.UnitComponent->SetLevel(TargetLevelToSpawn());
     }
 }
 

@@ -29,8 +29,9 @@ public:
     static constexpr float WarningSeconds = 3.0f;
     static constexpr int TrackedCapacity = 35;
 
-    static inline int TargetLevelToSpawn = -1;
-    static inline DifficultyRamperConfig Config{};
+    // The running level's target level (-1: none) and ramp settings.
+    static int& TargetLevelToSpawn() { return S().TargetLevelToSpawn; }
+    static DifficultyRamperConfig& Config() { return S().Config; }
 
     static void Setup();
     // hiredBoss may be absent; tiers should hold at least one entry (none: multiplier 1, logged).
@@ -68,6 +69,8 @@ private:
     // What one fight (or level) keeps of it, in the running context; see LevelContext.
     struct State final : Util::ContextStates::State {
         static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::DifficultyRamp;
+        int TargetLevelToSpawn = -1;
+        DifficultyRamperConfig Config{};
         bool _ramping = false;
         std::uint32_t _nextFrameToUpdate = 0;
         float _startTime = 0.0f;

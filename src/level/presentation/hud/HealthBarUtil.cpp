@@ -2,34 +2,38 @@
 
 #include <string>
 
+#include "level/LevelContext.h"
 #include "platform/log/LogSink.h"
 #include "units/core/combat/TeamUtil.h"
 
 namespace Corvane::Gameplay::UI::InGame::HealthBar {
 
-void HealthBarUtil::Setup() { _healthBarPrefabByType = std::make_unique<std::unordered_map<int, EntityHealthBar*>>(); }
+HealthBarUtil::Templates& HealthBarUtil::S() { return ::Corvane::Level::LevelContext::StateOf<Templates>(); }
+
+void HealthBarUtil::Setup() { S()._healthBarPrefabByType = std::make_unique<std::unordered_map<int, EntityHealthBar*>>(); }
 
 void HealthBarUtil::Release() {
-    _healthBarPrefabByType.reset();
-    _loader = nullptr;
+    S()._healthBarPrefabByType.reset();
+    S()._loader = nullptr;
+    if (_defaultTemplates.Release != nullptr) _defaultTemplates.Release();
 }
 
 void HealthBarUtil::GetPrefabFromType(HealthBarType type, const std::function<void(EntityHealthBar*)>& callback) {
-    if (type == HealthBarType::None || _healthBarPrefabByType == nullptr) return;
+    if (type == HealthBarType::None || S()._healthBarPrefabByType == nullptr) return;
     const int key = static_cast<int>(type);
-    auto found = _healthBarPrefabByType->find(key);
-    EntityHealthBar* prefab = found != _healthBarPrefabByType->end() ? found->second : nullptr;
+    auto found = S()._healthBarPrefabByType->find(key);
+    EntityHealthBar* prefab = found != S()._healthBarPrefabByType->end() ? found->second : nullptr;
     if (prefab == nullptr) {
-        if (_loader) {
-            prefab = _loader(type);
-        } else if (_defaultLoader != nullptr) {
-            prefab = _defaultLoader(type);
+        if (S()._loader) {
+            prefab = S()._loader(type);
+        } else if (_defaultTemplates.Load != nullptr) {
+            prefab = _defaultTemplates.Load(type);
         }
         if (prefab == nullptr) {
             Platform::Debug::LogError("HealthBarUtil: no health bar template for type " + std::to_string(key));
             return;
         }
-        (*_healthBarPrefabByType)[key] = prefab;
+        (*S()._healthBarPrefabByType)[key] = prefab;
     }
     if (callback) callback(prefab);
 }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 #include "level/presentation/EntityHealthBar.h"
 #include "level/presentation/hud/HealthBarType.h"
 #include "platform/math/Color.h"
@@ -26,10 +28,15 @@ public:
         _enemyColor = enemy;
         _alliedColor = allied;
     }
-    static void SetTemplateLoader(TemplateLoader loader) { _loader = std::move(loader); }
-    // What the game loads templates with when no level set its own (installed for the run; Release
-    // keeps it).
-    static void SetDefaultTemplateLoader(EntityHealthBar* (*loader)(HealthBarType)) { _defaultLoader = loader; }
+    static void SetTemplateLoader(TemplateLoader loader) { S()._loader = std::move(loader); }
+    // What the game loads templates with when no level set its own, and how it lets go of what it
+    // loaded (installed for the run; Release keeps both). The bars' templates are a level's content: a
+    // template left loaded would keep its dormant objects alive after the level, so Release lets go.
+    struct DefaultTemplates {
+        EntityHealthBar* (*Load)(HealthBarType);
+        void (*Release)();
+    };
+    static void SetDefaultTemplates(DefaultTemplates templates) { _defaultTemplates = templates; }
 
     // Nothing for None or a type without a template (logged); otherwise the callback gets the
     // template before the call returns.
@@ -40,9 +47,15 @@ public:
     static void SetHealthBarColor(EntityHealthBar& bar, Unit::Teams team);
 
 private:
-    static inline std::unique_ptr<std::unordered_map<int, EntityHealthBar*>> _healthBarPrefabByType;
-    static inline TemplateLoader _loader;
-    static inline EntityHealthBar* (*_defaultLoader)(HealthBarType) = nullptr;
+    // The running level's templates by type and the loader its scene set (outside any level, the
+    // menu's idle scene's), gone with its context.
+    struct Templates final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::HealthBarTemplates;
+        std::unique_ptr<std::unordered_map<int, EntityHealthBar*>> _healthBarPrefabByType;
+        TemplateLoader _loader;
+    };
+    static Templates& S();
+    static inline DefaultTemplates _defaultTemplates{};
     static inline Platform::Color _enemyColor{1.0f, 0.0f, 0.0f, 1.0f};
     static inline Platform::Color _alliedColor{0.0f, 1.0f, 0.0f, 1.0f};
 };

@@ -57,7 +57,7 @@ void InputHandler::CallCallback(const Vector3& position, bool continuous) {
 }
 
 void InitialTutorialInputHandler::CallCallback(const Vector3& position, bool continuous) {
-    InputHandler::CallCallback(HasForcedPosition ? ForcedPosition : position, continuous);
+    InputHandler::CallCallback(HasForcedPosition() ? ForcedPosition() : position, continuous);
 }
 
 void InputHandler::MobileController() {

@@ -53,6 +53,7 @@ protected:
     static void InnerSetup(std::unique_ptr<InputHandler> handler);
 
 private:
+    friend class InitialTutorialInputHandler;
     void MobileController();
     void InteractionStart(const Platform::Vector3& screen);
     void ContinuousInteraction(const Platform::Vector3& screen);
@@ -79,6 +80,9 @@ private:
         Platform::RaycastHit _hit;
         Platform::ObjectRef<Platform::GameObject> _playerInputObject;
         bool _hasMoved = false;
+        // The first tutorial's forced report position.
+        bool _hasForcedPosition = false;
+        Platform::Vector3 _forcedPosition;
         bool _zooming = false;
         float _zoomSqrDistance = 0.0f;
         float _zoomLastSqrDistance = 0.0f;
@@ -90,8 +94,8 @@ private:
 // carries it instead of where the finger is.
 class InitialTutorialInputHandler final : public InputHandler {
 public:
-    static inline bool HasForcedPosition = false;
-    static inline Platform::Vector3 ForcedPosition;
+    static bool& HasForcedPosition() { return S()._hasForcedPosition; }
+    static Platform::Vector3& ForcedPosition() { return S()._forcedPosition; }
 
     static void SetupTutorialInput();
     void CallCallback(const Platform::Vector3& position, bool continuous) override;

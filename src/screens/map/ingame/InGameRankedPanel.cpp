@@ -33,7 +33,7 @@ void InGameRankedPanel::UpdateScore() {
                                     _currentScore = value;
                                     if (Platform::UI::Label* l = Label.Get()) l->SetText(ScoreText(value));
                                 },
-                                Corvane::Level::LevelManager::Score, 0.5f);
+                                Corvane::Level::LevelManager::Score(), 0.5f);
 }
 
 void InGameRankedPanel::RemapReferences(const Platform::CloneMap& map) { Label = map.Map(Label); }

@@ -8,7 +8,7 @@
 
 namespace Corvane::GUI::Panels {
 
-// The level's score, counted up to LevelManager::Score whenever the high-score condition adds points.
+// The level's score, counted up to LevelManager::Score() whenever the high-score condition adds points.
 class InGameRankedPanel : public UI::BasePanel {
 public:
     Platform::ObjectRef<Platform::UI::Label> Label;

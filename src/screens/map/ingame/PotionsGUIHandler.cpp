@@ -20,7 +20,7 @@ void PotionsGUIHandler::Awake() {
     _onPotionConsumed = Gameplay::Callbacks::Action<>(this, &PotionsGUIHandler::UpdateGUI);
     PotionManager::OnPotionConsumed.Register(_onPotionConsumed);
     _listening = true;
-    if (!PotionManager::PotionAsset) {
+    if (!PotionManager::PotionAsset()) {
         if (Platform::UI::Label* label = QuantityLabel.Get()) label->SetText("");
         if (UI::UIButtonEnhanced* button = Button.Get()) button->DisableBehaviour(false, "");
         if (Platform::UI::Sprite* cooldown = CooldownSprite.Get()) cooldown->SetAlpha(0.0f);
@@ -35,7 +35,7 @@ void PotionsGUIHandler::Awake() {
 }
 
 void PotionsGUIHandler::UpdateGUI() {
-    if (Platform::UI::Label* label = QuantityLabel.Get()) label->SetText(std::to_string(PotionManager::CurrentQuantity));
+    if (Platform::UI::Label* label = QuantityLabel.Get()) label->SetText(std::to_string(PotionManager::CurrentQuantity()));
     UI::UIButtonEnhanced* button = Button.Get();
     Platform::UI::Sprite* cooldown = CooldownSprite.Get();
     if (PotionManager::GetCanConsumePotion()) {
@@ -43,7 +43,7 @@ void PotionsGUIHandler::UpdateGUI() {
         if (cooldown != nullptr) cooldown->FillAmount = 0.0f;
         return;
     }
-    if (PotionManager::CurrentQuantity < 1) {
+    if (PotionManager::CurrentQuantity() < 1) {
         if (button != nullptr) button->DisableBehaviour(false, "");
         if (cooldown != nullptr) cooldown->SetAlpha(0.0f);
         return;
@@ -53,9 +53,9 @@ void PotionsGUIHandler::UpdateGUI() {
 }
 
 void PotionsGUIHandler::OnUpdate() {
-    const float cooldownSeconds = PotionManager::PotionAsset ? PotionManager::PotionAsset->Cooldown : 0.0f;
+    const float cooldownSeconds = PotionManager::PotionAsset() ? PotionManager::PotionAsset()->Cooldown : 0.0f;
     if (Platform::UI::Sprite* cooldown = CooldownSprite.Get()) {
-        cooldown->FillAmount = CooldownFill(Platform::Time::time() - PotionManager::LastConsumeTime, cooldownSeconds);
+        cooldown->FillAmount = CooldownFill(Platform::Time::time() - PotionManager::LastConsumeTime(), cooldownSeconds);
     }
     if (!PotionManager::GetCanConsumePotion()) return;
     UpdateGUI();

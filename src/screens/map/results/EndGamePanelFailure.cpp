@@ -79,7 +79,7 @@ void EndGamePanelFailure::ProcessRewards(const POCO::RewardInfo& rewardInfo, boo
     if (!hasRevived) {
         if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) handler->HandleLevelKilledHeroes();
     }
-    Level::LevelManager::BossFailedInThisLevel = true;
+    Level::LevelManager::BossFailedInThisLevel() = true;
     if (auto* grid = ObjectivesGrid.Get()) grid->Reposition();
     if (auto* table = RewardsTable.Get()) table->Reposition();
     if (auto* scroll = RewardsScrollView.Get()) scroll->ResetPosition();

@@ -139,7 +139,7 @@ void EndGamePanelVictory::StartClosingPanel() {
 Platform::Task EndGamePanelVictory::PlayCheerAnimation() {
     co_yield Platform::WaitForSeconds{0.5f};
     const Level::Level* level = Outcome().PlayedLevel;
-    if (!Level::GameplaySceneConfig::Success || (level != nullptr && level->IsEndless)) co_return;
+    if (!Level::GameplaySceneConfig::Success() || (level != nullptr && level->IsEndless)) co_return;
     Gameplay::Unit::Bosses::Boss* boss = BossController::PlayerControlledBoss();
     if (boss == nullptr) co_return;
     if (Platform::Animator* animator = boss->AnimationComponent.Animator) {
@@ -208,7 +208,7 @@ void EndGamePanelVictory::OnRewardsProcessed(const std::shared_ptr<POCO::RewardI
                                             Analytics::CVAnalyticsEventType::ProgressionCompleted, true);
     }
     LevelReward = rewardInfo;
-    Level::LevelManager::HasLevelReward = true;
+    Level::LevelManager::HasLevelReward() = true;
     const float waitTime =
         std::max(0.0f, MinimumDelayBeforeOpenChestInterface - (Platform::Time::realtimeSinceStartup() - _timeElapsedCounter));
     if (HasChests(*rewardInfo)) {

@@ -1,13 +1,18 @@
 #include "screens/map/results/LevelOutcomeHolder.h"
 
-#include "level/flow/scene/LevelManager.h"
+#include "platform/log/LogSink.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIState.h"
 
 namespace Corvane::GUI::Panels {
 
 const Level::LevelOutcome& LevelOutcomeHolder::Outcome() {
-    if (!_outcome) _outcome = Level::LevelManager::Outcome();
+    if (!_outcome) {
+        // The running level's counters are not this screen's: a screen opened without the level's
+        // outcome shows none rather than whatever a later level holds.
+        Platform::Debug::LogError("LevelOutcomeHolder: a result screen was opened without the level's outcome; it shows an empty one");
+        _outcome = Level::LevelOutcome{};
+    }
     return *_outcome;
 }
 

@@ -13,8 +13,8 @@ namespace Corvane::GUI::Panels {
 
 // The part of a result screen that keeps the finished level's outcome: handed to it when the level
 // ends (before its state opens), kept as its own copy, so what it reports and shows does not change
-// when the level is released under it. A screen opened without one (by hand, in a test) takes the
-// running level's outcome when it first reads it.
+// when the level is released under it. A screen opened without one reports that as an error and
+// shows an empty outcome.
 class LevelOutcomeHolder {
 public:
     virtual ~LevelOutcomeHolder() = default;

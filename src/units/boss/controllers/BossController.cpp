@@ -39,14 +39,15 @@ using Bosses::IBossControllerServices;
 using Skills::BossSkillCancelationType;
 using Skills::SkillUtil;
 
-namespace {
-
-struct TapLookup {
+struct BossController::TapLookup {
     Queries::TappedEntityQuery Query;
     Queries::FirstResultAggregator Aggregator;
     Queries::QueryResult<Components::WorldEntityComponent*> Result{1};
 };
-std::unique_ptr<TapLookup> tapLookup;
+
+BossController::State::~State() { GameLoop::ForgetInLoop(_instance.get()); }
+
+namespace {
 
 Skills::IBossSkillComponent* CurrentCast(Boss& boss) {
     return boss.SkillCasterComponent.Casting ? boss.SkillCasterComponent.CurrentSkill : nullptr;
@@ -69,7 +70,7 @@ void BossController::Setup() {
     self->_onReachTarget = Callbacks::Action<>(self, &BossController::OnReachTarget);
     GoToPositionOriginalMethod = &BossController::WalkToPosition;
     GoToPositionMethod = GoToPositionOriginalMethod;
-    tapLookup = std::make_unique<TapLookup>();
+    S()._tapLookup = std::make_unique<TapLookup>();
     ListenToInput();
     GameLoop::GameLoopManager::RegisterUpdate(self);
     IPlayerControlledBossSource::Current = self;
@@ -91,8 +92,8 @@ void BossController::Release() {
     S()._player.Reset();
     S()._bosses->Clear();
     S()._bosses.reset();
-    if (tapLookup) tapLookup->Result.Data.Clear();
-    tapLookup.reset();
+    if (S()._tapLookup) S()._tapLookup->Result.Data.Clear();
+    S()._tapLookup.reset();
     if (IPlayerControlledBossSource::Current == S()._instance.get()) IPlayerControlledBossSource::Current = nullptr;
     S()._instance.reset();
 }
@@ -266,6 +267,7 @@ void BossController::OnUpdate() {
 }
 
 IEntity* BossController::FindTapped(Platform::Vector3 position) {
+    TapLookup* const tapLookup = S()._tapLookup.get();
     if (tapLookup == nullptr) return nullptr;
     float context = 2.0f * static_cast<float>(World::WorldManager::CellSize());
     const Queries::QueryOptions options{position, context};

@@ -121,12 +121,15 @@ private:
     Callbacks::Action<> _onReachTarget;
     bool _listening = false;
     bool _registered = false;
+    // The tap's area query and its buffers.
+    struct TapLookup;
     // What one fight (or level) keeps of it, in the running context; see UnitContext.
     struct State final : Util::ContextStates::State {
         static constexpr UnitStateSlot Slot = UnitStateSlot::BossController;
         // A context that ends before its release takes the controller off the frame loop first.
-        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        ~State() override;
         std::unique_ptr<BossController> _instance;
+        std::unique_ptr<TapLookup> _tapLookup;
         std::unique_ptr<Collections::CVCollection<Platform::ObjectRef<Boss>>> _bosses;
         Platform::ObjectRef<Boss> _player;
     };

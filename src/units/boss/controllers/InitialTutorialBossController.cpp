@@ -1,6 +1,7 @@
 #include "units/boss/controllers/InitialTutorialBossController.h"
 
 #include "platform/engine/ObjectRef.h"
+#include "units/UnitContext.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/IBossControllerServices.h"
@@ -25,30 +26,38 @@ Platform::Task AddThenAdjust(Platform::ObjectRef<Bosses::Boss> ref, std::uint32_
 
 }  // namespace
 
+InitialTutorialBossController::Tutorial& InitialTutorialBossController::S() { return UnitContext::StateOf<Tutorial>(); }
+
+InitialTutorialBossController::Tutorial::~Tutorial() {
+    if (SetUp) UnregisterTaps();
+}
+
+void InitialTutorialBossController::UnregisterTaps() {
+    auto& services = Bosses::IBossControllerServices::Current();
+    services.OnFloorTapped().Unregister(TappedAction());
+    services.OnFloorTappedContinuous().Unregister(TappedContinuousAction());
+}
+
 void InitialTutorialBossController::Setup() {
-    _onGroundTapped = Callbacks::Action<Platform::Vector3>(&InitialTutorialBossController::GroundTapped);
-    _onGroundTappedContinuous = Callbacks::Action<Platform::Vector3>(&InitialTutorialBossController::GroundTappedContinuous);
-    HandleInput = true;
+    Tutorial& state = S();
+    state.HandleInput = true;
     ++_generation;
     BossController::Setup();
     BossController::IgnoreInput();
     auto& services = Bosses::IBossControllerServices::Current();
-    services.OnFloorTapped().Register(_onGroundTapped);
-    services.OnFloorTappedContinuous().Register(_onGroundTappedContinuous);
-    _setUp = true;
+    services.OnFloorTapped().Register(TappedAction());
+    services.OnFloorTappedContinuous().Register(TappedContinuousAction());
+    state.SetUp = true;
 }
 
 void InitialTutorialBossController::Release() {
-    if (_setUp) {
-        auto& services = Bosses::IBossControllerServices::Current();
-        services.OnFloorTapped().Unregister(_onGroundTapped);
-        services.OnFloorTappedContinuous().Unregister(_onGroundTappedContinuous);
-    }
+    Tutorial& state = S();
+    if (state.SetUp) UnregisterTaps();
     // All three, so that no subscriber of the tutorial script is kept past the level.
     OnToggleAutoFight.Clear();
     OnCastSkill.Clear();
     OnSkillCanceled.Clear();
-    _setUp = false;
+    state.SetUp = false;
     ++_generation;
     BossController::Release();
 }
@@ -105,12 +114,12 @@ void InitialTutorialBossController::StopAndPauseAll() { BossController::StopAndP
 void InitialTutorialBossController::UnpauseAll() { BossController::UnpauseAll(); }
 
 void InitialTutorialBossController::OnGroundTapped(Platform::Vector3 position) {
-    if (!HandleInput) return;
+    if (!HandleInput()) return;
     if (auto* controller = BossController::Instance()) controller->OnGroundTapped(position);
 }
 
 void InitialTutorialBossController::OnGroundTappedContinuous(Platform::Vector3 position) {
-    if (!HandleInput) return;
+    if (!HandleInput()) return;
     if (auto* controller = BossController::Instance()) controller->OnGroundTappedContinuous(position);
 }
 

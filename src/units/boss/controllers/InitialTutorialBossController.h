@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/collections/Action.h"
 #include "core/collections/Callback.h"
+#include "core/registry/ContextStates.h"
 #include "platform/math/Vector3.h"
 #include "platform/tasks/Task.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
@@ -34,14 +37,15 @@ public:
     // The attack power the starting boss's self-buff adds.
     static constexpr float TutorialAttackPowerModifier = 3000.0f;
 
-    static inline bool HandleInput = false;
+    // Floor taps move the boss (the tutorial script switches them off and on); the running fight's.
+    static bool& HandleInput() { return S().HandleInput; }
     static inline Callback<> OnToggleAutoFight{1};
     static inline Callback<Skills::IBossSkillComponent*> OnCastSkill{1};
     static inline Callback<> OnSkillCanceled{1};
 
     static void Setup();
     static void Release();
-    static bool IsSetup() { return _setUp; }
+    static bool IsSetup() { return S().SetUp; }
 
     static Bosses::Boss* PlayerControlledBoss();
     static std::function<void(Bosses::Boss&, Platform::Vector3)>& GoToPositionMethod();
@@ -69,10 +73,22 @@ private:
     static void GroundTapped(Platform::Vector3 position) { OnGroundTapped(position); }
     static void GroundTappedContinuous(Platform::Vector3 position) { OnGroundTappedContinuous(position); }
 
-    static inline bool _setUp = false;
+    // The floor-tap subscriptions: the same function's actions compare equal, so each is made anew.
+    static Callbacks::Action<Platform::Vector3> TappedAction() { return Callbacks::Action<Platform::Vector3>(&InitialTutorialBossController::GroundTapped); }
+    static Callbacks::Action<Platform::Vector3> TappedContinuousAction() {
+        return Callbacks::Action<Platform::Vector3>(&InitialTutorialBossController::GroundTappedContinuous);
+    }
+    // The running fight's switches; a fight that ends set up takes its floor taps off the services.
+    struct Tutorial final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::InitialTutorialBossController;
+        ~Tutorial() override;
+        bool HandleInput = false;
+        bool SetUp = false;
+    };
+    static Tutorial& S();
+    static void UnregisterTaps();
+
     static inline std::uint32_t _generation = 0;
-    static inline Callbacks::Action<Platform::Vector3> _onGroundTapped;
-    static inline Callbacks::Action<Platform::Vector3> _onGroundTappedContinuous;
 };
 
 }  // namespace Corvane::Gameplay::Unit::Controllers

@@ -6,6 +6,7 @@
 #include "core/registry/Alias.h"
 #include "core/util/CVRandom.h"
 #include "core/util/ILog.h"
+#include "units/UnitContext.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Mathf.h"
 #include "units/core/Entity.h"
@@ -238,10 +239,20 @@ float CombatUtil::BaseCriticalDamage() {
     return base != nullptr ? *base : 0.0f;
 }
 
-bool CombatUtil::IsSetup() { return _state != nullptr; }
+// The fight's rules, held by its context; one left set up when the context ends is released with it.
+struct CombatUtil::RulesSlot final : Corvane::Util::ContextStates::State {
+    static constexpr UnitStateSlot Slot = UnitStateSlot::CombatRules;
+    CombatUtil::State* Rules = nullptr;
+    ~RulesSlot() override { Drop(Rules); }
+};
+
+CombatUtil::State*& CombatUtil::Rules() { return UnitContext::StateOf<RulesSlot>().Rules; }
+
+bool CombatUtil::IsSetup() { return Rules() != nullptr; }
 
 void CombatUtil::Setup() {
     Release();
+    State*& _state = Rules();
     _state = new State();
     _state->NearstTarget.Setup();
     _state->NearestAlly.Setup();
@@ -251,7 +262,9 @@ void CombatUtil::Setup() {
     _state->MeleeDPS.Setup();
 }
 
-void CombatUtil::Release() {
+void CombatUtil::Release() { Drop(Rules()); }
+
+void CombatUtil::Drop(State*& _state) {
     if (_state == nullptr) return;
     _state->NearstTarget.Release();
     _state->NearestAlly.Release();
@@ -451,6 +464,7 @@ bool CombatUtil::DealDamageInRadiusExceptAndNotify(IDamageCallback& damageCallba
 template <class Calculator>
 bool CombatUtil::RunCalculator(Calculator& calculator, IEntity& entity, Platform::Vector3 center, float diameter,
                                Skills::TargetPriority& result) {
+    State* const _state = Rules();
     calculator.Options.PositionToStartQuery = center;
     calculator.Options.Diameter = diameter;
     if (calculator.CalculatePossibleTargets(entity, _state->NearstTargetResult.data(), 1)) {
@@ -462,34 +476,40 @@ bool CombatUtil::RunCalculator(Calculator& calculator, IEntity& entity, Platform
 }
 
 bool CombatUtil::GetNearstTarget(IEntity& entity, Platform::Vector3 center, float radius, Skills::TargetPriority& result) {
+    State* const _state = Rules();
     if (_state == nullptr) return false;
     return RunCalculator(_state->NearstTarget, entity, center, 2.0f * radius + 100.0f, result);
 }
 
 bool CombatUtil::GetNearestAlly(IEntity& entity, Platform::Vector3 center, float radius, Skills::TargetPriority& result) {
+    State* const _state = Rules();
     if (_state == nullptr) return false;
     return RunCalculator(_state->NearestAlly, entity, center, 2.0f * radius + 100.0f, result);
 }
 
 bool CombatUtil::GetBestTargetToDisable(IEntity& entity, Platform::Vector3 center, float radius, Skills::TargetPriority& result) {
+    State* const _state = Rules();
     if (_state == nullptr) return false;
     return RunCalculator(_state->RangedSupport, entity, center, 2.0f * radius + 100.0f, result);
 }
 
 bool CombatUtil::GetMostDamageableArea(IEntity& entity, Platform::Vector3 center, float range, float damageRadius,
                                        Skills::TargetPriority& result) {
+    State* const _state = Rules();
     if (_state == nullptr) return false;
     _state->RangedDPSArea.DamageRadius = damageRadius;
     return RunCalculator(_state->RangedDPSArea, entity, center, 2.0f * range, result);
 }
 
 bool CombatUtil::GetTargetInRange(IEntity& entity, Platform::Vector3 center, float range, Skills::TargetPriority& result) {
+    State* const _state = Rules();
     if (_state == nullptr) return false;
     return RunCalculator(_state->RangedDPS, entity, center, 2.0f * range, result);
 }
 
 CombatUtil::ScoredPosition CombatUtil::RunPositionQuery(int which, IEntity& entity, Platform::Vector3 targetPosition, float radius,
                                                         float minimumRange) {
+    State* const _state = Rules();
     if (_state == nullptr) return {};
     _state->QueryOptions = Queries::QueryOptions{targetPosition, 2.0f * radius};
     Queries::PositionQuery* query = which == 0   ? static_cast<Queries::PositionQuery*>(&_state->FarthestPositionAroundEnemy)
@@ -641,6 +661,7 @@ float CombatUtil::GetCurrentAttackSpeedMultiplayer(const Components::AttributeCo
 
 void CombatUtil::GetEntitiesInArea(IEntity& entity, Platform::Vector3 center, float radius, Queries::QueryResult<IEntity*>& result,
                                    Teams containingTeam, bool considerCaster) {
+    State* const _state = Rules();
     if (_state == nullptr) return;
     _state->QueryOptions = Queries::QueryOptions{center, 2.0f * radius};
     Queries::EntitiesByTeamInAreaWrapper context{containingTeam, &_state->EntitiesByTeamInAreaHash, considerCaster};
@@ -666,6 +687,7 @@ void CombatUtil::GetAlliesInArea(IEntity& entity, Platform::Vector3 center, floa
 }
 
 void CombatUtil::GetEntitiesOutsideArea(IEntity& entity, Platform::Vector3 center, float radius, Queries::QueryResult<IEntity*>& result) {
+    State* const _state = Rules();
     if (_state == nullptr) return;
     _state->QueryOptions = Queries::QueryOptions{center, 2.0f * radius};
     Queries::EntitiesOutsideAreaWrapper context{&_state->EntitiesOutsideAreaHash};

@@ -126,7 +126,11 @@ private:
                                        Platform::GameObject* gfx, float gfxSpeed);
 
     struct State;
-    static inline State* _state = nullptr;
+    struct RulesSlot;
+    // The running fight's calculators, queries and buffers (none before Setup); they go with its
+    // context.
+    static State*& Rules();
+    static void Drop(State*& state);
 };
 
 }  // namespace Corvane::Gameplay::Unit

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/GameObject.h"
+#include "units/UnitContext.h"
 #include "units/core/combat/TeamUtil.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
@@ -16,16 +17,17 @@ UnitRegister& Instance() {
     static UnitRegister instance;
     return instance;
 }
-// The world the register made for itself when no owner had made one current.
-std::unique_ptr<UnitWorld>& OwnWorld() {
-    static std::unique_ptr<UnitWorld> world;
-    return world;
-}
-// Between levels the counters are a scratch pair that each Setup zeroes.
-UnitWorld& Scratch() {
-    static UnitWorld scratch;
-    return scratch;
-}
+// What the register keeps outside any fight, with the rest of the state kept between fights: the
+// world it made for itself when no owner had made one current, and the counters between levels, a
+// scratch pair that each Setup zeroes.
+struct Outside final : Util::ContextStates::State {
+    static constexpr UnitStateSlot Slot = UnitStateSlot::UnitRegisterOutside;
+    std::unique_ptr<UnitWorld> OwnWorld;
+    UnitWorld Scratch;
+};
+Outside& KeptOutside() { return UnitContext::LooseStates().Get<Outside>(); }
+std::unique_ptr<UnitWorld>& OwnWorld() { return KeptOutside().OwnWorld; }
+UnitWorld& Scratch() { return KeptOutside().Scratch; }
 UnitWorld& CurrentWorld() { return UnitWorld::Current() != nullptr ? *UnitWorld::Current() : Scratch(); }
 }  // namespace
 

@@ -2,14 +2,22 @@
 
 #include <algorithm>
 
+#include "units/UnitContext.h"
+
 namespace Corvane::Gameplay::Unit::Movement {
 
+std::unordered_map<const Components::MovementComponent*, std::vector<PathFailureNotices::Listener>>& PathFailureNotices::Listeners() {
+    return UnitContext::StateOf<Waiting>().Listeners;
+}
+
 void PathFailureNotices::Register(const Components::MovementComponent& movement, const Listener& listener) {
+    auto& _listeners = Listeners();
     std::vector<Listener>& listeners = _listeners[&movement];
     if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) listeners.push_back(listener);
 }
 
 void PathFailureNotices::Unregister(const Components::MovementComponent& movement, const Listener& listener) {
+    auto& _listeners = Listeners();
     const auto found = _listeners.find(&movement);
     if (found == _listeners.end()) return;
     std::erase(found->second, listener);
@@ -17,6 +25,7 @@ void PathFailureNotices::Unregister(const Components::MovementComponent& movemen
 }
 
 void PathFailureNotices::Raise(const Components::MovementComponent& movement) {
+    auto& _listeners = Listeners();
     const auto found = _listeners.find(&movement);
     if (found == _listeners.end()) return;
     const std::vector<Listener> listeners = found->second;
@@ -29,6 +38,7 @@ void PathFailureNotices::Raise(const Components::MovementComponent& movement) {
 }
 
 std::size_t PathFailureNotices::Count() {
+    auto& _listeners = Listeners();
     std::size_t count = 0;
     for (const auto& [movement, listeners] : _listeners) count += listeners.size();
     return count;

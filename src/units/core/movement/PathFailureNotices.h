@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/collections/Action.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Components {
 class MovementComponent;
@@ -30,7 +32,12 @@ public:
     static std::size_t Count();
 
 private:
-    static inline std::unordered_map<const Components::MovementComponent*, std::vector<Listener>> _listeners;
+    // The running fight's listeners, gone with its context.
+    struct Waiting final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::PathFailureNotices;
+        std::unordered_map<const Components::MovementComponent*, std::vector<Listener>> Listeners;
+    };
+    static std::unordered_map<const Components::MovementComponent*, std::vector<Listener>>& Listeners();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Movement

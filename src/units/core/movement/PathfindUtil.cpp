@@ -6,6 +6,7 @@
 #include "core/pools/specifics/DefaultPoolableInstantiator.h"
 #include "platform/log/LogSink.h"
 #include "platform/pathfinding/PathFinder.h"
+#include "units/UnitContext.h"
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/movement/MovementUtil.h"
 
@@ -26,120 +27,139 @@ Vector3 PositionOf(const MovementComponent& component) {
 
 }  // namespace
 
+PathfindUtil::Paths& PathfindUtil::S() { return UnitContext::StateOf<Paths>(); }
+
+PathfindUtil::Paths::~Paths() {
+    if (PathPool != nullptr) ReleaseIn(*this);
+}
+
 void PathfindUtil::Setup() {
-    if (_pool) Release();
+    Paths& s = S();
+    if (s.PathPool) Release();
     auto config = std::make_shared<Pool::Specifics::ABPathPoolConfig<Path>>();
-    _pool = std::make_unique<Pool::CVPool<Path>>();
-    _pool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<Path>>(), config, config, config, PoolSize);
-    _moveComponentByPath = std::make_unique<Collections::CVCollection<MovementComponent*>>(10);
-    _walkabilityConstraint = Platform::Pathfinding::NearestNodeConstraint{};
-    _walkabilityConstraint.ConstrainArea = false;
-    _walkabilityConstraint.ConstrainWalkability = true;
-    _walkabilityConstraint.Walkable = true;
+    s.PathPool = std::make_unique<Pool::CVPool<Path>>();
+    s.PathPool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<Path>>(), config, config, config, PoolSize);
+    s.MoveComponentByPath = std::make_unique<Collections::CVCollection<MovementComponent*>>(10);
+    s.WalkabilityConstraint = Platform::Pathfinding::NearestNodeConstraint{};
+    s.WalkabilityConstraint.ConstrainArea = false;
+    s.WalkabilityConstraint.ConstrainWalkability = true;
+    s.WalkabilityConstraint.Walkable = true;
     MaxPassThroughObjects = DefaultPassThroughObjects;
 }
 
-void PathfindUtil::Release() {
+void PathfindUtil::Release() { ReleaseIn(S()); }
+
+void PathfindUtil::ReleaseIn(Paths& s) {
     // Every path goes back to the pool before the pool goes: requests in flight are failed and
     // returned now, followed paths are released by their holders.
-    const std::vector<MovementComponent*> holders(_holders.begin(), _holders.end());
-    for (MovementComponent* holder : holders) Forget(*holder);
-    _holders.clear();
+    const std::vector<MovementComponent*> holders(s.Holders.begin(), s.Holders.end());
+    for (MovementComponent* holder : holders) ForgetIn(s, *holder);
+    s.Holders.clear();
     // A stopped request the path finder has not answered yet is held by nobody else: it comes back
     // now, while its pool is still there to take it (else it would be lost with the pool).
     if (PathFinder* finder = PathFinder::Active()) finder->FlushPaths();
-    if (_pool) _pool->Release();
-    _pool.reset();
-    _moveComponentByPath.reset();
-    _inUse = 0;
+    if (s.PathPool) s.PathPool->Release();
+    s.PathPool.reset();
+    s.MoveComponentByPath.reset();
+    s.InUse = 0;
 }
 
-void PathfindUtil::ReturnToPool(Path& path) {
-    --_inUse;
-    if (_pool) _pool->FreeInstance(&path);
+void PathfindUtil::ReturnToPool(Paths& s, Path& path) {
+    --s.InUse;
+    if (s.PathPool) s.PathPool->FreeInstance(&path);
 }
 
 void PathfindUtil::StartPath(MovementComponent& component, Vector3 target, bool pushToFront) {
-    if (component.CalculatingPath != nullptr) StopPath(component);
+    Paths& s = S();
+    if (component.CalculatingPath != nullptr) StopPathIn(s, component);
     PathFinder* finder = PathFinder::Active();
-    if (!_pool || finder == nullptr) {
+    if (!s.PathPool || finder == nullptr) {
         // A scene without a walking grid (or without the path service) can never answer: the unit is
         // told now rather than left waiting for a path that never comes.
-        Platform::Debug::LogError(!_pool ? "PathfindUtil.StartPath: the path service is not set up; the unit stays where it is"
+        Platform::Debug::LogError(!s.PathPool ? "PathfindUtil.StartPath: the path service is not set up; the unit stays where it is"
                                          : "PathfindUtil.StartPath: the scene has no path finder; the unit stays where it is");
         MovementUtil::OnPathFailed(component);
         return;
     }
-    _walkabilityConstraint.GraphMask = GraphMaskOf(component);
+    s.WalkabilityConstraint.GraphMask = GraphMaskOf(component);
     const Vector3 end = GetNearstPosition(target);
-    Path* path = _pool->UseInstance();
+    Path* path = s.PathPool->UseInstance();
     if (path == nullptr) {
         Platform::Debug::LogError("PathfindUtil.StartPath: every path of the pool is in use; the unit stays where it is");
         MovementUtil::OnPathFailed(component);
         return;
     }
-    ++_inUse;
-    path->SetReleaseHandler([](Path& p) { ReturnToPool(p); });
+    ++s.InUse;
+    Paths* from = &s;
+    path->SetReleaseHandler([from](Path& p) { ReturnToPool(*from, p); });
     const Vector3 start = PositionOf(component);
-    path->Configure(start, end, [](Path& p) { OnPathComplete(p); });
+    path->Configure(start, end, [from](Path& p) { OnPathCompleteIn(*from, p); });
     path->Constraint = Platform::Pathfinding::NearestNodeConstraint::WalkableOn(GraphMaskOf(component));
     path->Constraint.ConstrainArea = true;
     const auto startNode = finder->GetNearest(start, Platform::Pathfinding::NearestNodeConstraint::WalkableOn(GraphMaskOf(component)));
     path->Constraint.Area = startNode.Node != nullptr ? finder->AreaOf(*startNode.Node) : 0;
     if (!finder->StartPath(*path, pushToFront)) {
         // Nobody holds it: straight back to the pool.
-        ReturnToPool(*path);
+        ReturnToPool(s, *path);
         MovementUtil::OnPathFailed(component);
         return;
     }
     component.CalculatingPath = path;
-    _moveComponentByPath->Add(path->PathId(), &component);
-    _holders.insert(&component);
+    s.MoveComponentByPath->Add(path->PathId(), &component);
+    s.Holders.insert(&component);
 }
 
-void PathfindUtil::StopPath(MovementComponent& component) {
+void PathfindUtil::StopPath(MovementComponent& component) { StopPathIn(S(), component); }
+
+void PathfindUtil::StopPathIn(Paths& s, MovementComponent& component) {
     Path* path = component.CalculatingPath;
     if (path == nullptr) return;
     MovementComponent* waiting = nullptr;
-    if (_moveComponentByPath && _moveComponentByPath->TryGetValue(path->PathId(), waiting) && waiting == &component) {
+    if (s.MoveComponentByPath && s.MoveComponentByPath->TryGetValue(path->PathId(), waiting) && waiting == &component) {
         // The path finder still holds its claim and recycles the path when it returns it failed.
         path->FailWithError("stopped");
-        _moveComponentByPath->Remove(path->PathId());
+        s.MoveComponentByPath->Remove(path->PathId());
     }
     component.CalculatingPath = nullptr;
-    if (component.CurrentPath == nullptr) _holders.erase(&component);
+    if (component.CurrentPath == nullptr) s.Holders.erase(&component);
 }
 
-void PathfindUtil::FinishPath(MovementComponent& component) {
+void PathfindUtil::FinishPath(MovementComponent& component) { FinishPathIn(S(), component); }
+
+void PathfindUtil::FinishPathIn(Paths& s, MovementComponent& component) {
     Path* path = component.CurrentPath;
     if (path == nullptr) return;
     component.CurrentPath = nullptr;
-    if (component.CalculatingPath == nullptr) _holders.erase(&component);
+    if (component.CalculatingPath == nullptr) s.Holders.erase(&component);
     path->Release(&component);
 }
 
-void PathfindUtil::Forget(MovementComponent& component) {
+void PathfindUtil::Forget(MovementComponent& component) { ForgetIn(S(), component); }
+
+void PathfindUtil::ForgetIn(Paths& s, MovementComponent& component) {
     if (component.CalculatingPath != nullptr) {
         Path* path = component.CalculatingPath;
-        StopPath(component);
+        StopPathIn(s, component);
         // Returned at once, so nothing outlives the component or the pool.
         if (PathFinder* finder = PathFinder::Active()) finder->BlockUntilCalculated(*path);
     }
-    FinishPath(component);
-    _holders.erase(&component);
+    FinishPathIn(s, component);
+    s.Holders.erase(&component);
 }
 
-void PathfindUtil::OnPathComplete(Path& path) {
+void PathfindUtil::OnPathComplete(Path& path) { OnPathCompleteIn(S(), path); }
+
+void PathfindUtil::OnPathCompleteIn(Paths& s, Path& path) {
     MovementComponent* component = nullptr;
-    if (!_moveComponentByPath || !_moveComponentByPath->TryGetValue(path.PathId(), component) || component == nullptr) return;
-    _moveComponentByPath->Remove(path.PathId());
+    if (!s.MoveComponentByPath || !s.MoveComponentByPath->TryGetValue(path.PathId(), component) || component == nullptr) return;
+    s.MoveComponentByPath->Remove(path.PathId());
     path.OnComplete = nullptr;
     if (component->CalculatingPath != &path) return;
     if (path.Error()) {
         // No route: the unit must not wait for an answer that never comes. The path finder's claim
         // was the last one, so the path goes back to the pool when this returns.
         component->CalculatingPath = nullptr;
-        if (component->CurrentPath == nullptr) _holders.erase(component);
+        if (component->CurrentPath == nullptr) s.Holders.erase(component);
         MovementUtil::OnPathFailed(*component);
         return;
     }
@@ -156,7 +176,7 @@ void PathfindUtil::OnPathComplete(Path& path) {
 Vector3 PathfindUtil::GetNearstPosition(Vector3 position) {
     PathFinder* finder = PathFinder::Active();
     if (finder == nullptr) return position;
-    const auto nearest = finder->GetNearest(position, _walkabilityConstraint);
+    const auto nearest = finder->GetNearest(position, S().WalkabilityConstraint);
     return nearest.Node != nullptr ? nearest.Position : position;
 }
 

@@ -6,9 +6,11 @@
 
 #include "core/collections/CVCollection.h"
 #include "core/pools/CVPool.h"
+#include "core/registry/ContextStates.h"
 #include "platform/math/Vector3.h"
 #include "platform/pathfinding/NearestNodeConstraint.h"
 #include "platform/pathfinding/Path.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Components {
 class MovementComponent;
@@ -31,7 +33,7 @@ public:
     static void Setup();
     // Every component still holding or awaiting a path lets go of it; the pool is dropped.
     static void Release();
-    static bool IsSetUp() { return _pool != nullptr; }
+    static bool IsSetUp() { return S().PathPool != nullptr; }
 
     // Replaces any request in flight; the target is moved to its nearest walkable point first.
     static void StartPath(Components::MovementComponent& component, Platform::Vector3 target, bool pushToFront);
@@ -47,17 +49,29 @@ public:
     static Platform::Vector3 GetMaxPointAtStraightLine(Platform::Vector3 start, Platform::Vector3 direction, float length);
 
     // Paths handed out and not yet back in the pool, and requests waiting for their answer (tests).
-    static int PathsInUse() { return _inUse; }
-    static int PendingRequests() { return _moveComponentByPath != nullptr ? _moveComponentByPath->Count() : 0; }
+    static int PathsInUse() { return S().InUse; }
+    static int PendingRequests() { return S().MoveComponentByPath != nullptr ? S().MoveComponentByPath->Count() : 0; }
 
 private:
-    static void ReturnToPool(Platform::Pathfinding::Path& path);
-
-    static inline std::unique_ptr<Pool::CVPool<Platform::Pathfinding::Path>> _pool;
-    static inline std::unique_ptr<Collections::CVCollection<Components::MovementComponent*>> _moveComponentByPath;
-    static inline std::unordered_set<Components::MovementComponent*> _holders;
-    static inline Platform::Pathfinding::NearestNodeConstraint _walkabilityConstraint;
-    static inline int _inUse = 0;
+    // The running fight's pool, its requests in flight and who holds its paths. Each path is handed
+    // back to the state it came from; a fight that ends before its release gets every path back
+    // before its pool goes, as Release does.
+    struct Paths final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::Paths;
+        ~Paths() override;
+        std::unique_ptr<Pool::CVPool<Platform::Pathfinding::Path>> PathPool;
+        std::unique_ptr<Collections::CVCollection<Components::MovementComponent*>> MoveComponentByPath;
+        std::unordered_set<Components::MovementComponent*> Holders;
+        Platform::Pathfinding::NearestNodeConstraint WalkabilityConstraint;
+        int InUse = 0;
+    };
+    static Paths& S();
+    static void ReleaseIn(Paths& s);
+    static void StopPathIn(Paths& s, Components::MovementComponent& component);
+    static void FinishPathIn(Paths& s, Components::MovementComponent& component);
+    static void ForgetIn(Paths& s, Components::MovementComponent& component);
+    static void OnPathCompleteIn(Paths& s, Platform::Pathfinding::Path& path);
+    static void ReturnToPool(Paths& s, Platform::Pathfinding::Path& path);
 };
 
 }  // namespace Corvane::Gameplay::Unit::Movement

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Time.h"
+#include "units/UnitContext.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/entities/AttributeComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
@@ -10,6 +11,8 @@
 #include "units/core/potions/IPotionHost.h"
 
 namespace Corvane::Gameplay::Unit::Potions {
+
+PotionManager::Stock& PotionManager::S() { return UnitContext::StateOf<Stock>(); }
 
 namespace {
 
@@ -21,30 +24,30 @@ Components::AttributeComponent* BossAttributes(IPotionHost& host) {
 }  // namespace
 
 void PotionManager::Setup() {
-    LastConsumeTime = std::numeric_limits<float>::lowest();
-    PotionAsset.reset();
-    CurrentQuantity = 0;
+    LastConsumeTime() = std::numeric_limits<float>::lowest();
+    PotionAsset().reset();
+    CurrentQuantity() = 0;
     IPotionHost* host = IPotionHost::Current;
     if (host == nullptr || !host->HasCurrentBoss()) return;
     host->SetUsedPotions(0);
-    PotionAsset = host->EquippedPotion();
+    PotionAsset() = host->EquippedPotion();
     // A boss whose potion asset is missing drinks none, rather than drinking an unknown potion.
-    if (!PotionAsset) return;
-    CurrentQuantity = std::clamp(host->EquippedPotionStock(), 0, std::max(0, host->MaxUsablePotionsPerLevel()));
+    if (!PotionAsset()) return;
+    CurrentQuantity() = std::clamp(host->EquippedPotionStock(), 0, std::max(0, host->MaxUsablePotionsPerLevel()));
 }
 
 void PotionManager::Release() {
-    PotionAsset.reset();
-    CurrentQuantity = 0;
+    PotionAsset().reset();
+    CurrentQuantity() = 0;
     OnPotionConsumed.Clear();
 }
 
 bool PotionManager::GetCanConsumePotion() {
     IPotionHost* host = IPotionHost::Current;
-    if (host == nullptr || !PotionAsset || CurrentQuantity < 1) return false;
+    if (host == nullptr || !PotionAsset() || CurrentQuantity() < 1) return false;
     Components::AttributeComponent* attributes = BossAttributes(*host);
     if (attributes == nullptr || !(AttributeUtil::GetAttributeCurrentValue(*attributes, AttributeType::Health) > 0.0f)) return false;
-    return Platform::Time::time() - LastConsumeTime >= PotionAsset->Cooldown;
+    return Platform::Time::time() - LastConsumeTime() >= PotionAsset()->Cooldown;
 }
 
 void PotionManager::ConsumePotion() {
@@ -52,13 +55,13 @@ void PotionManager::ConsumePotion() {
     IPotionHost& host = *IPotionHost::Current;
     Components::AttributeComponent& attributes = *BossAttributes(host);
     if (!(AttributeUtil::GetCurrentPercentValue(attributes, AttributeType::Health) < 1.0f)) return;
-    const float heal = PotionAsset->HealAbsolute > 0.0f
-                           ? PotionAsset->HealAbsolute
-                           : PotionAsset->HealPerncentage * AttributeUtil::GetAttributeMaxValue(attributes, AttributeType::Health);
+    const float heal = PotionAsset()->HealAbsolute > 0.0f
+                           ? PotionAsset()->HealAbsolute
+                           : PotionAsset()->HealPerncentage * AttributeUtil::GetAttributeMaxValue(attributes, AttributeType::Health);
     host.ConsumePotion(heal);
-    --CurrentQuantity;
+    --CurrentQuantity();
     if (host.BossForHireUnlocked()) host.SetUsedPotions(host.UsedPotions() + 1);
-    LastConsumeTime = Platform::Time::time();
+    LastConsumeTime() = Platform::Time::time();
     OnPotionConsumed.Call();
     host.CustomEvent("Level - General", "Potion", host.CurrentLevelName());
 }

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/collections/Callback.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 #include "units/core/potions/PotionNumbers.h"
 
 namespace Corvane::Gameplay::Unit::Potions {
@@ -16,9 +18,18 @@ class PotionManager {
 public:
     // Raised after each potion, the last registered first.
     static inline Callback<> OnPotionConsumed{1};
-    static inline std::optional<PotionNumbers> PotionAsset;
-    static inline int CurrentQuantity = 0;
-    static inline float LastConsumeTime = std::numeric_limits<float>::lowest();
+    // The running fight's potion, how many may still be drunk and when the last one was; gone with
+    // its context.
+    struct Stock final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::Potions;
+        std::optional<PotionNumbers> PotionAsset;
+        int CurrentQuantity = 0;
+        float LastConsumeTime = std::numeric_limits<float>::lowest();
+    };
+    static Stock& S();
+    static std::optional<PotionNumbers>& PotionAsset() { return S().PotionAsset; }
+    static int& CurrentQuantity() { return S().CurrentQuantity; }
+    static float& LastConsumeTime() { return S().LastConsumeTime; }
 
     static void Setup();
     static void Release();

@@ -26,7 +26,7 @@ void PositionQuery::Execute(IEntity* executer, std::span<World::WorldNode* const
             casterDiameter = w->Diameter;
         }
     }
-    const float half = World::WorldUtil::CellSize / 2.0f;
+    const float half = World::WorldUtil::CellSize() / 2.0f;
     const float minSqr = MinSquared(context, casterDiameter);
     const float radius = options.Diameter / 2.0f;
     const float maxSqr = radius * radius;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/ILog.h"
+#include "units/UnitContext.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/MovementComponent.h"
@@ -15,20 +16,25 @@ namespace {
 const Util::Logging::ILog Log;
 }  // namespace
 
-void AIUtil::Setup() { _context = std::make_unique<AIContext>(); }
+AIUtil::Register& AIUtil::S() { return UnitContext::StateOf<Register>(); }
+
+void AIUtil::Setup() { S().Context = std::make_unique<AIContext>(); }
 
 void AIUtil::AddAIComponent(AIComponent& component) {
+    AIContext* const _context = Context();
     if (_context == nullptr) return;
     _context->AllComponents.push_back(&component);
 }
 
 void AIUtil::RemoveAIComponent(const AIComponent& component) {
+    AIContext* const _context = Context();
     if (_context == nullptr) return;
     auto& all = _context->AllComponents;
     all.erase(std::remove(all.begin(), all.end(), &component), all.end());
 }
 
 std::vector<AIComponent*> AIUtil::GetTeam(Teams team) {
+    AIContext* const _context = Context();
     std::vector<AIComponent*> members;
     if (_context == nullptr) return members;
     for (AIComponent* component : _context->AllComponents) {

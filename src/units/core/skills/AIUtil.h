@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 #include "units/core/combat/Teams.h"
 #include "units/core/skills/AIContext.h"
 #include "units/core/skills/Behaviour.h"
@@ -19,7 +21,7 @@ public:
     // A new, empty register; the one before it is dropped.
     static void Setup();
     // None before the first Setup.
-    static AIContext* Context() { return _context.get(); }
+    static AIContext* Context() { return S().Context.get(); }
 
     // Ignored before Setup.
     static void AddAIComponent(AIComponent& component);
@@ -32,8 +34,12 @@ public:
     // without a tank, or a unit without movement changes nothing.
     static void UpdateAI(AIComponent& component);
 
-private:
-    static inline std::unique_ptr<AIContext> _context;
+    // The running fight's register, gone with its context.
+    struct Register final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::AIRegister;
+        std::unique_ptr<AIContext> Context;
+    };
+    static Register& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Skills

@@ -41,7 +41,7 @@ WorldManager::Grid::~Grid() {
     if (Update != nullptr && Update->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(Update.get());
     // A unit leaves the list when it goes, so the ones listed are alive: none keeps a node of this grid.
     if (AllEntities != nullptr) AllEntities->ExecuteOnAll([](Components::WorldEntityComponent* unit) { unit->CurrentNodes.Clear(); });
-    if (World != nullptr) WorldUtil::Release();
+    // The cell table is this context's too, and goes with it.
 }
 
 WorldManager::Grid& WorldManager::State() { return UnitContext::StateOf<Grid>(); }

@@ -8,6 +8,7 @@
 #include "core/loop/GameLoopManager.h"
 #include "core/util/CVRandom.h"
 #include "platform/gzip/Gzip.h"
+#include "units/UnitContext.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "platform/math/Mathf.h"
 #include "units/core/world/WorldManager.h"
@@ -95,54 +96,64 @@ std::string WorldUtil::SerializeWorldData(const WorldCacheData& data) {
     return text;
 }
 
+WorldUtil::Cells& WorldUtil::S() { return UnitContext::StateOf<Cells>(); }
+
 void WorldUtil::Setup(Collections::CVCollection<WorldNode*>* nodes, float cellSize, int halfWorldSize) {
-    _worldNodes = nodes;
-    CellSize = cellSize;
-    HalfWorldSize = halfWorldSize;
+    Cells& cells = S();
+    cells.WorldNodes = nodes;
+    cells.CellSize = cellSize;
+    cells.HalfWorldSize = halfWorldSize;
 }
 
-void WorldUtil::Release() { _worldNodes = nullptr; }
+void WorldUtil::Release() { S().WorldNodes = nullptr; }
 
-int WorldUtil::GetNodeId(int tileX, int tileZ) {
-    return tileX >= 0 ? 1000 * tileX + (tileZ + HalfWorldSize) : 1000 * tileX - (tileZ + HalfWorldSize);
+int WorldUtil::GetNodeId(int tileX, int tileZ) { return NodeId(S(), tileX, tileZ); }
+
+int WorldUtil::NodeId(const Cells& cells, int tileX, int tileZ) {
+    const int half = cells.HalfWorldSize;
+    return tileX >= 0 ? 1000 * tileX + (tileZ + half) : 1000 * tileX - (tileZ + half);
 }
 
-WorldNodeCalculationWrapper WorldUtil::CalculateAreaBounds(Platform::Vector3 centre, float diameter) {
+WorldNodeCalculationWrapper WorldUtil::CalculateAreaBounds(Platform::Vector3 centre, float diameter) { return AreaBounds(S(), centre, diameter); }
+
+WorldNodeCalculationWrapper WorldUtil::AreaBounds(const Cells& cells, Platform::Vector3 centre, float diameter) {
+    const int half = cells.HalfWorldSize;
     WorldNodeCalculationWrapper w;
     const float r = diameter * 0.5f;
     w.MinX = centre.x - r;
     w.MaxX = centre.x + r;
     w.MinZ = centre.z - r;
     w.MaxZ = centre.z + r;
-    const double cell = CellSize;
+    const double cell = cells.CellSize;
     const auto tile = [cell](float edge) {
         return cell > 0.0 ? Platform::Mathf::FloatToInt(cell * std::floor(static_cast<double>(edge) / cell)) : 0;
     };
-    w.MinTileX = std::max(tile(w.MinX), -HalfWorldSize);
-    w.MaxTileX = std::min(tile(w.MaxX), HalfWorldSize);
-    w.MinTileZ = std::max(tile(w.MinZ), -HalfWorldSize);
-    w.MaxTileZ = std::min(tile(w.MaxZ), HalfWorldSize);
+    w.MinTileX = std::max(tile(w.MinX), -half);
+    w.MaxTileX = std::min(tile(w.MaxX), half);
+    w.MinTileZ = std::max(tile(w.MinZ), -half);
+    w.MaxTileZ = std::min(tile(w.MaxZ), half);
     w.DeltaX = w.MaxTileX - w.MinTileX;
     w.DeltaY = w.MaxTileZ - w.MinTileZ;
     return w;
 }
 
-bool WorldUtil::PrepareLookup(Platform::Vector3 centre, float diameter, WorldNodeCalculationWrapper& w, int& step) {
-    if (_worldNodes == nullptr) return false;
-    w = CalculateAreaBounds(centre, diameter);
-    step = Platform::Mathf::FloatToInt(CellSize);
+bool WorldUtil::PrepareLookup(const Cells& cells, Platform::Vector3 centre, float diameter, WorldNodeCalculationWrapper& w, int& step) {
+    if (cells.WorldNodes == nullptr) return false;
+    w = AreaBounds(cells, centre, diameter);
+    step = Platform::Mathf::FloatToInt(cells.CellSize);
     return w.DeltaX >= 0 && step > 0;
 }
 
 int WorldUtil::GetNodeIdByPosition(std::span<WorldNode*> out, Platform::Vector3 centre, float diameter) {
+    const Cells& cells = S();
     WorldNodeCalculationWrapper w;
     int step = 0;
-    if (!PrepareLookup(centre, diameter, w, step)) return 0;
+    if (!PrepareLookup(cells, centre, diameter, w, step)) return 0;
     int count = 0;
     for (int dx = 0; dx <= w.DeltaX; dx += step) {
         for (int dz = 0; dz <= w.DeltaY; dz += step) {
             WorldNode* node = nullptr;
-            if (_worldNodes->TryGetValue(GetNodeId(w.MinTileX + dx, w.MinTileZ + dz), node)) {
+            if (cells.WorldNodes->TryGetValue(NodeId(cells, w.MinTileX + dx, w.MinTileZ + dz), node)) {
                 if (static_cast<std::size_t>(count) >= out.size()) return count;
                 out[static_cast<std::size_t>(count++)] = node;
             }
@@ -152,13 +163,14 @@ int WorldUtil::GetNodeIdByPosition(std::span<WorldNode*> out, Platform::Vector3 
 }
 
 int WorldUtil::GetRadialNodeIdByPosition(std::span<WorldNode*> out, Platform::Vector3 centre, float diameter) {
+    const Cells& cells = S();
     WorldNodeCalculationWrapper w;
     int step = 0;
-    if (!PrepareLookup(centre, diameter, w, step)) return 0;
+    if (!PrepareLookup(cells, centre, diameter, w, step)) return 0;
     int count = 0;
     const auto add = [&](int tileX, int tileZ) {
         WorldNode* node = nullptr;
-        if (!_worldNodes->TryGetValue(GetNodeId(tileX, tileZ), node)) return true;
+        if (!cells.WorldNodes->TryGetValue(NodeId(cells, tileX, tileZ), node)) return true;
         if (static_cast<std::size_t>(count) >= out.size()) return false;
         out[static_cast<std::size_t>(count++)] = node;
         return true;
@@ -178,7 +190,8 @@ int WorldUtil::GetRadialNodeIdByPosition(std::span<WorldNode*> out, Platform::Ve
 
 void WorldUtil::SetupComponent(Components::WorldEntityComponent& component) {
     component.Id = Utils::IdGenerator::GetNewId();
-    const double perSide = CellSize > 0.0f ? static_cast<double>(component.Diameter) / CellSize : 0.0;
+    const float cellSize = CellSize();
+    const double perSide = cellSize > 0.0f ? static_cast<double>(component.Diameter) / cellSize : 0.0;
     component.CurrentNodes = Collections::CVList<WorldNode*>(std::max(0, Platform::Mathf::FloatToInt(perSide * perSide)));
     component.UpdateInfoTargetFrame = GameLoop::GameLoopManager::FrameCount() +
                                       static_cast<std::uint32_t>(Wrappers::CVRandom::GlobalRandom().RangeI(10));

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "core/collections/CVCollection.h"
+#include "core/registry/ContextStates.h"
 #include "platform/assets/AssetResult.h"
 #include "platform/math/Vector3.h"
+#include "units/UnitStateSlot.h"
 #include "units/core/world/WorldCacheData.h"
 #include "units/core/world/WorldNodeCalculationWrapper.h"
 
@@ -22,8 +24,16 @@ namespace Corvane::Gameplay::Unit::World {
 // the world size.
 class WorldUtil {
 public:
-    static inline float CellSize = 0.0f;
-    static inline int HalfWorldSize = 0;
+    // The running fight's cell table, set up with its world grid and gone with its context.
+    struct Cells final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::WorldCells;
+        float CellSize = 0.0f;
+        int HalfWorldSize = 0;
+        Collections::CVCollection<WorldNode*>* WorldNodes = nullptr;
+    };
+    static Cells& S();
+    static float CellSize() { return S().CellSize; }
+    static int HalfWorldSize() { return S().HalfWorldSize; }
 
     // Inflates and parses a level's cache; a corrupt stream or malformed text is an error naming why.
     static Platform::AssetResult<WorldCacheData> LoadWorldData(std::span<const std::uint8_t> compressed);
@@ -48,8 +58,9 @@ public:
 
 private:
     // The clamped bounds and the integer cell step of a lookup; false when it can find nothing.
-    static bool PrepareLookup(Platform::Vector3 centre, float diameter, WorldNodeCalculationWrapper& w, int& step);
-    static inline Collections::CVCollection<WorldNode*>* _worldNodes = nullptr;
+    static bool PrepareLookup(const Cells& cells, Platform::Vector3 centre, float diameter, WorldNodeCalculationWrapper& w, int& step);
+    static int NodeId(const Cells& cells, int tileX, int tileZ);
+    static WorldNodeCalculationWrapper AreaBounds(const Cells& cells, Platform::Vector3 centre, float diameter);
 };
 
 }  // namespace Corvane::Gameplay::Unit::World

@@ -1,5 +1,6 @@
 #include "units/npc/skills/TankUtil.h"
 
+#include "units/UnitContext.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/CombatantComponent.h"
@@ -9,11 +10,14 @@
 
 namespace Corvane::Gameplay::Unit::Npc {
 
+const std::vector<IEntity*>*& TankUtil::Units() { return UnitContext::StateOf<Table>().Units; }
+
 IEntity* TankUtil::GetMostDamagedEntity(Teams team) {
-    if (Units == nullptr) return nullptr;
+    const std::vector<IEntity*>* const units = Units();
+    if (units == nullptr) return nullptr;
     IEntity* most = nullptr;
     float lowest = 0.0f;
-    for (IEntity* unit : *Units) {
+    for (IEntity* unit : *units) {
         auto* component = unit != nullptr ? unit->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent) : nullptr;
         if (component == nullptr || component->GetTeam() != team) continue;
         const float change = EntityUtil::GetAlive(unit).Health.DeltaChange;
@@ -26,8 +30,9 @@ IEntity* TankUtil::GetMostDamagedEntity(Teams team) {
 }
 
 IEntity* TankUtil::GetAttackerOf(IEntity& atackee) {
-    if (Units == nullptr) return nullptr;
-    for (IEntity* unit : *Units) {
+    const std::vector<IEntity*>* const units = Units();
+    if (units == nullptr) return nullptr;
+    for (IEntity* unit : *units) {
         auto* combatant = unit != nullptr ? unit->GetEntityComponent<Components::CombatantComponent>(EntityComponentIds::CombatantComponent) : nullptr;
         if (combatant != nullptr && CombatUtil::GetCurrentTarget(*combatant) == &atackee) return unit;
     }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 #include "units/core/combat/Teams.h"
 
 namespace Corvane::Gameplay::Unit {
@@ -14,8 +16,13 @@ namespace Corvane::Gameplay::Unit::Npc {
 // attacks it. Single-player levels have no such table (Units stays empty), so both answer none there.
 class TankUtil {
 public:
-    // The player-against-player controller's units while such a level runs; none otherwise.
-    static inline const std::vector<IEntity*>* Units = nullptr;
+    // The player-against-player controller's units while such a fight runs (its unit context's); none
+    // otherwise.
+    struct Table final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::TankTable;
+        const std::vector<IEntity*>* Units = nullptr;
+    };
+    static const std::vector<IEntity*>*& Units();
 
     // The unit of that side whose health fell the most in its current window; none without a table.
     static IEntity* GetMostDamagedEntity(Teams team);

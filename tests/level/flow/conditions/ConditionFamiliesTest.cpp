@@ -145,9 +145,9 @@ TEST_F(ConditionFamiliesTest, EndedAndClearedConditionsAreReachedByNoUnit) {
            C("UnitFromSpawnPointMustSurviveCondition", 3, R"("SpawnPointName":"Conditional","IsOptional":true)"),
            C("MultipleUnitFromSpawnPointMustDieCondition", 4, R"("SpawnPointNames":["Ordinary","Conditional"],"IsOptional":true)")});
     manager().FinishLevel(false);
-    const int score = Corvane::Level::LevelManager::Score;
+    const int score = Corvane::Level::LevelManager::Score();
     for (TestMeleeUnit* unit : living) RecordingSpawnController::Kill(*unit);
-    EXPECT_EQ(Corvane::Level::LevelManager::Score, score) << "an ended high score counts no more";
+    EXPECT_EQ(Corvane::Level::LevelManager::Score(), score) << "an ended high score counts no more";
 
     manager().ClearAll();  // the conditions are gone now
     TestMeleeUnit* later = SpawnAt(*ordinary);
@@ -344,7 +344,7 @@ TEST_F(ConditionFamiliesTest, TheBossDyingDecides) {
 }
 
 TEST_F(ConditionFamiliesTest, TheHighScoreAddsThePointsOfEveryEnemyItHears) {
-    Corvane::Level::LevelManager::Score = 0;
+    Corvane::Level::LevelManager::Score() = 0;
     auto* point = MakePoint("Wave", heroTemplate);
     auto* allies = MakePoint("Allies", minionTemplate);
     allies->BaseConfig.SpawnPlayerAlly = true;
@@ -357,7 +357,7 @@ TEST_F(ConditionFamiliesTest, TheHighScoreAddsThePointsOfEveryEnemyItHears) {
     TestMeleeUnit* ally = SpawnAt(*allies);
     ally->Components.Unit.Points = 100;
     RecordingSpawnController::Kill(*ally);
-    EXPECT_EQ(Corvane::Level::LevelManager::Score, 23) << "allies score nothing";
+    EXPECT_EQ(Corvane::Level::LevelManager::Score(), 23) << "allies score nothing";
 }
 
 TEST_F(ConditionFamiliesTest, AUnitWithoutMaximumHealthHasNoShare) {

@@ -30,10 +30,10 @@ protected:
         source.TemplatesAtOnce = true;
         source.DressAtOnce = true;
         config = Platform::GameObject::Create("Spawner")->AddComponent<Level::LevelConfig>();
-        Corvane::Level::GameplaySceneConfig::LevelConfig = config;
+        Corvane::Level::GameplaySceneConfig::LevelConfig() = config;
     }
     void TearDown() override {
-        Corvane::Level::GameplaySceneConfig::LevelConfig = {};
+        Corvane::Level::GameplaySceneConfig::LevelConfig() = {};
         ConditionLevelFixture::TearDown();
     }
     GuildBossSpawnPoint* Point(Unit::Teams team) {
@@ -112,7 +112,7 @@ TEST_F(GuildBossConditionTest, TheLevelIsLostWhenTheLastAllyFallsEvenWithTheLast
         Corvane::Level::GameplaySceneConfig::Release();
         // The result actions only: with no level configuration the scene starts nothing itself.
         Corvane::Level::GameplaySceneConfig::OnSetupComplete();
-        Corvane::Level::GameplaySceneConfig::LevelConfig = config;
+        Corvane::Level::GameplaySceneConfig::LevelConfig() = config;
     }
 }
 

@@ -77,9 +77,9 @@ TEST_F(LevelConditionManagerTest, TheEndOfLevelRule) {
 }
 
 TEST_F(LevelConditionManagerTest, FinishLevelCompletesEveryOngoingConditionAndAssignsTheSums) {
-    LevelManager::CollectedXP = 999;
-    LevelManager::CollectedGold = 999;
-    LevelManager::CollectedRuby = 999;
+    LevelManager::CollectedXP() = 999;
+    LevelManager::CollectedGold() = 999;
+    LevelManager::CollectedRuby() = 999;
     Start({C("LevelCondition", 1, Reward(10, 1, 100)), C("LevelCondition", 2, R"("CanOnlyFail":true,)" + Reward(20, 2, 200)),
            C("LevelCondition", 3, R"("CanOnlyFail":true,)" + Reward(40, 4, 400)), C("LevelCondition", 4, Reward(80, 8, 800)),
            C("LevelCondition", 5, R"("IsOptional":true,)" + Reward(160, 16, 1600))});
@@ -89,9 +89,9 @@ TEST_F(LevelConditionManagerTest, FinishLevelCompletesEveryOngoingConditionAndAs
     EXPECT_TRUE(manager().OnGoingLevelCondition.empty()) << "all five were completed";
     EXPECT_EQ(Ids(manager().CompletedLevelConditions), (std::vector<int>{2, 3})) << "only can-only-fail ones win with the level";
     EXPECT_EQ(Ids(manager().FailedLevelConditions), (std::vector<int>{1, 4, 5}));
-    EXPECT_EQ(LevelManager::CollectedGold, 60) << "assigned, not added";
-    EXPECT_EQ(LevelManager::CollectedRuby, 6);
-    EXPECT_EQ(LevelManager::CollectedXP, 600);
+    EXPECT_EQ(LevelManager::CollectedGold(), 60) << "assigned, not added";
+    EXPECT_EQ(LevelManager::CollectedRuby(), 6);
+    EXPECT_EQ(LevelManager::CollectedXP(), 600);
     Step();
     EXPECT_EQ(results.Opened, (std::vector<std::string>{"victory"}));
 }
@@ -103,8 +103,8 @@ TEST_F(LevelConditionManagerTest, AnOptionalObjectiveDoneInAnEarlierPlayComplete
     EXPECT_FALSE(manager().LevelFinished()) << "no end check during set-up";
     EXPECT_EQ(Ids(manager().OptionalLevelConditionsCompleted()), (std::vector<int>{7}));
     InPlay(1)->Complete(true);
-    EXPECT_EQ(LevelManager::CollectedGold, 5);
-    EXPECT_EQ(LevelManager::CollectedXP, 50);
+    EXPECT_EQ(LevelManager::CollectedGold(), 5);
+    EXPECT_EQ(LevelManager::CollectedXP(), 50);
 }
 
 TEST_F(LevelConditionManagerTest, ChildOrders) {
@@ -179,7 +179,7 @@ TEST_F(LevelConditionManagerTest, EndsHappenOnce) {
     EXPECT_EQ(one->Result, Result::Completed) << "a won condition never fails later";
     EXPECT_EQ(Ids(manager().CompletedLevelConditions), (std::vector<int>{1, 2})) << "filed once; the end rule completed the other";
     EXPECT_EQ(filed.calls, 2);
-    EXPECT_EQ(LevelManager::CollectedGold, 11);
+    EXPECT_EQ(LevelManager::CollectedGold(), 11);
 
     // A minigame ending the level again changes nothing and opens no second result.
     manager().FinishLevel(true);

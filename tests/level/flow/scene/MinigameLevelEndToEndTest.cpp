@@ -39,7 +39,7 @@ protected:
         config = std::make_shared<Corvane::Units::MinigamesConfigurationAsset>();
         Corvane::Util::Alias::Set<Corvane::Units::MinigamesConfigurationAsset>(config);
         MinigameLevelServices::Install();
-        LevelManager::Vouchers = 0;
+        LevelManager::Vouchers() = 0;
         auto* boss = TestSupport::MakeMeleeUnit({.Name = "Boss", .Team = Teams::PlayerTeam, .Position = {30, 0, 30}, .Health = 300.0f});
         bossUnit = boss;
         bossSource.Unit = &boss->Components.Unit;
@@ -68,7 +68,7 @@ protected:
         Step(2);
         EXPECT_TRUE(manager().LevelFinished());
         EXPECT_TRUE(manager().LevelResult());
-        EXPECT_EQ(LevelManager::Vouchers, vouchers);
+        EXPECT_EQ(LevelManager::Vouchers(), vouchers);
         EXPECT_EQ(results.Opened, (std::vector<std::string>{"victory"}));
     }
 

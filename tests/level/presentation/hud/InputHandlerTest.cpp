@@ -63,7 +63,7 @@ protected:
         Corvane::Gameplay::Pool::GlobalPool::InputMarker.Reset();
         InputHandler::Release();
         InputHandler::ResetRun();
-        InitialTutorialInputHandler::HasForcedPosition = false;
+        InitialTutorialInputHandler::HasForcedPosition() = false;
         Platform::Touchscreen::Reset();
         Platform::LayerMask::ResetTable();
         PresentationFixture::TearDown();
@@ -178,14 +178,14 @@ TEST_F(InputHandlerTest, PinchZoomsAndALeftOverFingerIsIgnored) {
 TEST_F(InputHandlerTest, TutorialForcedPosition) {
     InitialTutorialInputHandler::SetupTutorialInput();
     Listen();
-    InitialTutorialInputHandler::HasForcedPosition = true;
-    InitialTutorialInputHandler::ForcedPosition = Vector3(7, 0, 7);
+    InitialTutorialInputHandler::HasForcedPosition() = true;
+    InitialTutorialInputHandler::ForcedPosition() = Vector3(7, 0, 7);
     Play(OneFinger({B, M, E}, Vector2(560, 320)));
     ASSERT_EQ(tapped.points.size(), 1u);
     ASSERT_EQ(dragged.points.size(), 1u);
     EXPECT_EQ(tapped.points[0], Vector3(7, 0, 7));
     EXPECT_EQ(dragged.points[0], Vector3(7, 0, 7));
-    InitialTutorialInputHandler::HasForcedPosition = false;
+    InitialTutorialInputHandler::HasForcedPosition() = false;
     Play(OneFinger({B, E}, Vector2(640, 360)));
     EXPECT_NEAR(tapped.points[1].x, 0.0f, 1e-3f);
 }

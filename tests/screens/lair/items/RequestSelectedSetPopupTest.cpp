@@ -4,6 +4,8 @@
 
 #include <deque>
 
+#include "core/registry/InstallList.h"
+#include "core/registry/ScopedSlot.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TouchDriver.h"
 #include "items/FakeModelSource.h"
@@ -133,6 +135,8 @@ protected:
     }
 
     WarningTexts warningTexts;
+    // What a fixture installs for its test, put back in its tear-down.
+    Corvane::Util::InstallList installs;
     EquipmentSetAsset set;
     Units::Items::ItemCollectionAsset items;
     std::vector<Level::LocationAsset> locations;
@@ -258,7 +262,7 @@ class SetPreviewTest : public RequestSelectedSetPopupTest {
 protected:
     void SetUp() override {
         RequestSelectedSetPopupTest::SetUp();
-        Units::Items::IModelAssetSource::Current = &models;
+        installs.Set(Units::Items::IModelAssetSource::Current, &models);
         Item(101, EquipmentSlot::Head);
         Item(110, EquipmentSlot::Weapon, UnitSpec::Spec1);
         Item(111, EquipmentSlot::Weapon, UnitSpec::Spec2);
@@ -267,7 +271,7 @@ protected:
         popup->BossPlaceholder = preview;
     }
     void TearDown() override {
-        Units::Items::IModelAssetSource::Current = nullptr;
+        installs.Clear();
         RequestSelectedSetPopupTest::TearDown();
     }
     void OpenPopup() {
@@ -433,11 +437,10 @@ class SchematicSelectedPanelTest : public RequestSelectedSetPopupTest {
 protected:
     void SetUp() override {
         RequestSelectedSetPopupTest::SetUp();
-        Lair::Items::ILevelSelection::Current = &selection;
+        installs.Set(Lair::Items::ILevelSelection::Current, &selection);
     }
     void TearDown() override {
-        Lair::Items::ILevelSelection::Current = nullptr;
-        Lair::Items::ILairOffers::Current = nullptr;
+        installs.Clear();
         Lair::Items::SchematicSelectedPanel::EquipmentSetSelected = nullptr;
         Lair::Items::CraftPanel::Equipment = nullptr;
         RequestSelectedSetPopupTest::TearDown();
@@ -519,7 +522,7 @@ TEST_F(SchematicSelectedPanelTest, OffersComeFirstAndALockedOneSaysWhy) {
     booster.Infos.Id = 44;
     booster.Fragments = {101};
     TestSupport::RecordingLairOffers offers;
-    Lair::Items::ILairOffers::Current = &offers;
+    const Corvane::Util::ScopedSlot offersSlot(Lair::Items::ILairOffers::Current, &offers);
     auto offer = [](int id, Availability availability, Status status, bool expired = false) {
         Offer o;
         o.OfferId = id;
@@ -607,7 +610,11 @@ protected:
         RequestSelectedSetPopupTest::SetUp();
         UI::UIContent::Install(&content);
         handler = Platform::GameObject::Create("PopupHandler")->AddComponent<UI::PopupHandler>();
-        Lair::ILairPopups::Current = &game;
+        installs.Set(Lair::ILairPopups::Current, &game);
+    }
+    void TearDown() override {
+        installs.Clear();
+        RequestSelectedSetPopupTest::TearDown();
     }
     template <class T>
     T* Template(const char* name) {
@@ -673,7 +680,7 @@ TEST_F(LairItemPopupsTest, TheSetPopupAndTheEquipOfferOpenFromTheirTemplates) {
 // through their own buttons.
 TEST_F(LairItemPopupsTest, TheShippedTemplatesOpenAndTheirButtonsAnswer) {
     ItemsTests::FakeModelSource models;
-    Units::Items::IModelAssetSource::Current = &models;
+    const Corvane::Util::ScopedSlot modelsSlot(Units::Items::IModelAssetSource::Current, &models);
     Platform::UI::UITemplateTypes::Register();
     UI::UITemplateTypes::Register();
     Lair::Items::LairItemsTemplateTypes::Register();
@@ -733,7 +740,6 @@ TEST_F(LairItemPopupsTest, TheShippedTemplatesOpenAndTheirButtonsAnswer) {
                                                                           Lair::Items::EquipAfterCraftOptions::GEAR}));
     game.CloseTop();
     Step(30);
-    Units::Items::IModelAssetSource::Current = nullptr;
 }
 
 }  // namespace

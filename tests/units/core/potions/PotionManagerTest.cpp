@@ -61,14 +61,14 @@ TEST_F(PotionManagerTest, ThePerLevelLimitCapsTheStockAndTheFirstPotionIsNeverBl
         host.Limit = c.limit;
         host.Used = 4;
         PotionManager::Setup();
-        EXPECT_EQ(PotionManager::CurrentQuantity, c.quantity);
+        EXPECT_EQ(PotionManager::CurrentQuantity(), c.quantity);
         EXPECT_EQ(host.Used, 0) << "the boss starts the level with no potion used";
         EXPECT_EQ(PotionManager::GetCanConsumePotion(), c.quantity > 0) << "the cooldown does not hold back the first";
         PotionManager::Release();
     }
     host.HasBoss = false;
     PotionManager::Setup();
-    EXPECT_EQ(PotionManager::CurrentQuantity, 0);
+    EXPECT_EQ(PotionManager::CurrentQuantity(), 0);
 }
 
 TEST_F(PotionManagerTest, APotionHealsItsShareAndTheCooldownHoldsTheNextForTenSeconds) {
@@ -84,7 +84,7 @@ TEST_F(PotionManagerTest, APotionHealsItsShareAndTheCooldownHoldsTheNextForTenSe
     PotionManager::ConsumePotion();
     ASSERT_EQ(host.Heals.size(), 1u);
     EXPECT_FLOAT_EQ(host.Heals[0], 300.0f) << "0.3 of 1000 maximum health";
-    EXPECT_EQ(PotionManager::CurrentQuantity, 4);
+    EXPECT_EQ(PotionManager::CurrentQuantity(), 4);
     EXPECT_EQ(host.Used, 1);
     EXPECT_EQ(consumed, 1);
     ASSERT_EQ(host.Events.size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(PotionManagerTest, APotionHealsItsShareAndTheCooldownHoldsTheNextForTenSe
 
     // An absolute heal wins over the share; without boss for hire the count of used potions stays.
     host.ForHire = false;
-    PotionManager::PotionAsset->HealAbsolute = 120.0f;
+    PotionManager::PotionAsset()->HealAbsolute = 120.0f;
     Hurt();
     PotionManager::ConsumePotion();
     ASSERT_EQ(host.Heals.size(), 2u);
@@ -124,7 +124,7 @@ TEST_F(PotionManagerTest, APotionHealsItsShareAndTheCooldownHoldsTheNextForTenSe
 TEST_F(PotionManagerTest, ABossWhosePotionAssetIsMissingDrinksNone) {
     host.Potion.reset();
     PotionManager::Setup();
-    EXPECT_EQ(PotionManager::CurrentQuantity, 0);
+    EXPECT_EQ(PotionManager::CurrentQuantity(), 0);
     Hurt();
     PotionManager::ConsumePotion();
     EXPECT_TRUE(host.Heals.empty());

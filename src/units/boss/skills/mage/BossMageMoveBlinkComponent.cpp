@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Time.h"
+#include "units/UnitContext.h"
 #include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
@@ -67,25 +68,34 @@ void BossMageMoveBlinkComponent::OnAnimationEvent(int eventId) {
     }
 }
 
+BossMageMoveBlinkComponent::HookOwners& BossMageMoveBlinkComponent::Owners() { return UnitContext::StateOf<HookOwners>(); }
+
+BossMageMoveBlinkComponent::HookOwners::~HookOwners() {
+    if (AI != nullptr) Controllers::AIBossController::GoToPositionMethod = Controllers::AIBossController::GoToPositionOriginalMethod;
+    if (Player != nullptr) Controllers::BossController::GoToPositionMethod = Controllers::BossController::GoToPositionOriginalMethod;
+}
+
 void BossMageMoveBlinkComponent::InstallHook() {
+    HookOwners& owners = Owners();
     if (IsAI()) {
         Controllers::AIBossController::GoToPositionMethod = _blinkMethod;
-        _aiHookOwner = this;
+        owners.AI = this;
     } else {
         Controllers::BossController::GoToPositionMethod = _blinkMethod;
-        _playerHookOwner = this;
+        owners.Player = this;
     }
 }
 
 void BossMageMoveBlinkComponent::RestoreHook() {
+    HookOwners& owners = Owners();
     if (IsAI()) {
-        if (_aiHookOwner != this) return;
+        if (owners.AI != this) return;
         Controllers::AIBossController::GoToPositionMethod = Controllers::AIBossController::GoToPositionOriginalMethod;
-        _aiHookOwner = nullptr;
+        owners.AI = nullptr;
     } else {
-        if (_playerHookOwner != this) return;
+        if (owners.Player != this) return;
         Controllers::BossController::GoToPositionMethod = Controllers::BossController::GoToPositionOriginalMethod;
-        _playerHookOwner = nullptr;
+        owners.Player = nullptr;
     }
 }
 

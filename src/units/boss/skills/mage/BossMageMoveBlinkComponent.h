@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "core/registry/ContextStates.h"
 #include "platform/math/Vector3.h"
+#include "units/UnitStateSlot.h"
 #include "units/boss/skills/BossSkillComponentIds.h"
 #include "units/boss/skills/BossSkillComponentOf.h"
 #include "units/boss/skills/mage/BossMageMoveBlinkDefinition.h"
@@ -49,9 +51,15 @@ private:
     int _blinksLeft = 0;
     bool _applied = false;
 
-    // Which blink skill's method is in each controller kind's hook (none: the walk or another's).
-    static inline BossMageMoveBlinkComponent* _aiHookOwner = nullptr;
-    static inline BossMageMoveBlinkComponent* _playerHookOwner = nullptr;
+    // Which blink skill's method is in each controller kind's hook (none: the walk or another's), for
+    // the running fight; a fight that ends with a hook still owned gives the walk back.
+    struct HookOwners final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::BlinkHooks;
+        ~HookOwners() override;
+        BossMageMoveBlinkComponent* AI = nullptr;
+        BossMageMoveBlinkComponent* Player = nullptr;
+    };
+    static HookOwners& Owners();
 };
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills
