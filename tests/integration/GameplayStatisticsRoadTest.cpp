@@ -34,10 +34,10 @@ protected:
         auto* holder = Corvane::Util::Alias::Holder.Get();
         ASSERT_NE(holder, nullptr);
         ASSERT_TRUE(holder->LoadAuthored());
-        CombatLogManager::Entries.clear();
+        CombatLogManager::Entries().clear();
     }
     void TearDown() override {
-        CombatLogManager::Entries.clear();
+        CombatLogManager::Entries().clear();
         session.Stop();
         GameFixture::TearDown();
     }
@@ -73,10 +73,10 @@ TEST_F(GameplayStatisticsRoadTest, PublishedEntriesReachTheServerWithoutTheNamel
     CombatLogEntry nameless;
     nameless.UnitsKilled = 9;
     nameless.ReportStats();
-    ASSERT_EQ(CombatLogManager::Entries.size(), 2u);
+    ASSERT_EQ(CombatLogManager::Entries().size(), 2u);
 
     CombatLogManager::PublishEntries();
-    EXPECT_TRUE(CombatLogManager::Entries.empty());
+    EXPECT_TRUE(CombatLogManager::Entries().empty());
     std::shared_ptr<CreateGameplayStatisticsTO> kept;
     ASSERT_TRUE(session.RunUntil([&] { return (kept = LastBatch()) != nullptr; }, 200));
     ASSERT_TRUE(kept->Statistics);

@@ -21,7 +21,7 @@ const std::vector<RegistryAssetFile>& RegistryAssetFiles() {
         {Essential, "AlloyConfiguration"}, {Essential, "ArchetypeCollection"}, {Essential, "GuildConfiguration"},
         {Misc, "MiscColorsConfiguration"}, {Misc, "ElementalWeekConfig"}, {Misc, "AtlasManager"}, {Misc, "VipConfig"},
         {Misc, "NewsConfig"}, {Misc, "RankedConfig"}, {Misc, "MinigamesConfiguration"}, {Misc, "ShopEventConfig"},
-        {Misc, "EventsSettings"}, {Misc, "SpecialEventsConfig"}, {Misc, "NameCollection"}, {Misc, "EventPopups"},
+        {Misc, "EventsSettings"}, {Misc, "SpecialEventsConfig"}, {Misc, "NameCollection"}, {Misc, "EventPopups"}, {Misc, "RaceCollection"},
         {Misc, "MultiplayerGuildRaidUpgradeDropConfig"}, {Misc, "UpgradeBoxConfig"}, {DynamicShop, "DynamicShopSetting"},
         {Localization, "LocalizationConfiguration"}, {Multiplayer, "TimedChestsConfig"}, {Multiplayer, "LeagueChestConfig"},
         {Multiplayer, "MultiplayerPassiveSkillCollection"}, {Multiplayer, "ShopCageConfig"},

@@ -86,6 +86,7 @@ std::vector<Entry> LaterEntries() {
             {"EventsSetting", [] { return Alias::Get<Corvane::Events::EventsSettingsAsset>() != nullptr; }},
             {"SpecialEventsConfiguration", [] { return Alias::Get<Corvane::SpecialEvents::SpecialEventsAsset>() != nullptr; }},
             {"DynamicShopSetting", [] { return Alias::Get<Corvane::Shop::DynamicShopSettingsAsset>() != nullptr; }},
+            {"RaceCollection", [] { return Alias::Get<Corvane::Units::RaceCollectionAsset>() != nullptr; }},
             {"TimedChestConfig", [] { return Alias::Get<Corvane::Multiplayer::TimedChestConfigAsset>() != nullptr; }},
             {"LeagueChestConfig", [] { return Alias::Get<Corvane::Multiplayer::LeagueChestConfigAsset>() != nullptr; }},
             {"MultiplayerPassiveSkillCollection", [] { return Alias::Get<Corvane::Multiplayer::MultiplayerPassiveSkillCollection>() != nullptr; }},
