@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/localization/LabelGroup.h"
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -59,14 +60,32 @@ protected:
     void SetUp() override {
         BadgeFixture::SetUp();
         Make();
-        IGuildBadgeState::Current = &guild;
-        Corvane::Analytics::IClassSkillsEvents::Current = &skills;
+        guildSlot.emplace(IGuildBadgeState::Current, &guild);
+        skillsSlot.emplace(Corvane::Analytics::IClassSkillsEvents::Current, &skills);
         tutorials.Played = {NotificationGuildPlayerInvite::GuildTutorial};
     }
     void TearDown() override {
         BadgeFixture::TearDown();
-        IGuildBadgeState::Current = nullptr;
-        Corvane::Analytics::IClassSkillsEvents::Current = nullptr;
+        skillsSlot.reset();
+        guildSlot.reset();
+    }
+    // The three guild badges on screen for an officer with one waiting request: the menu badge (active),
+    // the chat badge and the join-request badge.
+    struct GuildBadges {
+        GameObject* menu;
+        GameObject* chat;
+        GameObject* invite;
+    };
+    GuildBadges GuildBadgesForAnOfficerWithARequest() {
+        guild.Officer = true;
+        guild.Requests = 1;
+        auto* menu = Badge<NotificationIconGuildMenu>();
+        menu->GetGameObject()->SetActive(true);
+        GameObject* chat = GameObject::Create("Chat");
+        chat->AddComponent<NotificationGuildChat>();
+        GameObject* invite = GameObject::Create("Invite");
+        invite->AddComponent<NotificationGuildPlayerInvite>();
+        return {menu->GetGameObject(), chat, invite};
     }
     // A badge of kind T, inactive, with its sprite on a child and, for the kinds that have one, a
     // conditional button waiting on the tutorial `condition`.
@@ -91,6 +110,8 @@ protected:
 
     FakeGuild guild;
     FakeSkillEvents skills;
+    std::optional<Corvane::Util::ScopedSlot<IGuildBadgeState*>> guildSlot;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Analytics::IClassSkillsEvents*>> skillsSlot;
 };
 
 TEST_F(GuildAndCountBadgesTest, TheGuildMenuBadgeShowsAnOfficerTheWaitingRequestsAndNeverAPlainMember) {
@@ -198,18 +219,9 @@ TEST_F(GuildAndCountBadgesTest, TheJoinRequestBadgeScalesInForAnOfficerWithReque
 // The badges registered on the guild state, which lives for the run; a badge destroyed while
 // registered must not be reached by the next announcement.
 TEST_F(GuildAndCountBadgesTest, ADestroyedGuildBadgeIsNotReachedByTheNextAnnouncement) {
-    guild.Officer = true;
-    guild.Requests = 1;
-    auto* menu = Badge<NotificationIconGuildMenu>();
-    menu->GetGameObject()->SetActive(true);
-    GameObject* chat = GameObject::Create("Chat");
-    chat->AddComponent<NotificationGuildChat>();
-    GameObject* invite = GameObject::Create("Invite");
-    invite->AddComponent<NotificationGuildPlayerInvite>();
+    const GuildBadges badges = GuildBadgesForAnOfficerWithARequest();
     Step();
-    Platform::Object::Destroy(menu->GetGameObject());
-    Platform::Object::Destroy(chat);
-    Platform::Object::Destroy(invite);
+    for (GameObject* badge : {badges.menu, badges.chat, badges.invite}) Platform::Object::Destroy(badge);
     Step();
     // The announcements reach what is still registered (the probe), and nothing gone.
     int heard = 0;
@@ -288,22 +300,13 @@ namespace {
 // The state a badge registered with is the one it leaves, also once another is installed (the run's
 // state is uninstalled before its objects go).
 TEST_F(GuildAndCountBadgesTest, ABadgeLeavesTheStateItJoinedEvenWhenItIsNoLongerInstalled) {
-    guild.Officer = true;
-    guild.Requests = 1;
-    auto* menu = Badge<NotificationIconGuildMenu>();
-    menu->GetGameObject()->SetActive(true);
-    GameObject* chat = GameObject::Create("Chat");
-    chat->AddComponent<NotificationGuildChat>();
-    GameObject* invite = GameObject::Create("Invite");
-    invite->AddComponent<NotificationGuildPlayerInvite>();
+    const GuildBadges badges = GuildBadgesForAnOfficerWithARequest();
     auto* skill = Badge<NotificationIconSkillPoint>();
     skill->GetGameObject()->SetActive(true);
     Step();
-    IGuildBadgeState::Current = nullptr;
-    Corvane::Analytics::IClassSkillsEvents::Current = nullptr;
-    Platform::Object::Destroy(menu->GetGameObject());
-    Platform::Object::Destroy(chat);
-    Platform::Object::Destroy(invite);
+    skillsSlot->Restore();
+    guildSlot->Restore();
+    for (GameObject* badge : {badges.menu, badges.chat, badges.invite}) Platform::Object::Destroy(badge);
     Platform::Object::Destroy(skill->GetGameObject());
     Step();
     int heard = 0;
