@@ -1,5 +1,5 @@
-// The shipped text tables of every language the game offers hold the texts of the VIP screen, the
-// boss's rename, the shop's checkout, the daily screens and the shipped achievements, with the same placeholders in each
+// The shipped text tables of every language the game offers hold the texts the screens, popups, warnings and
+// tooltips ask for by key, and the names the shipped content gives by key, with the same placeholders in each
 // language, so no screen shows a key, "..." or a blank, and no text formats with a missing value.
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/LocalizationUtil.h"
@@ -90,6 +91,206 @@ TEST_F(ShippedTextsTest, TheVipRenameShopDailyAndAchievementKeysHaveTextsWithThe
             EXPECT_EQ(Placeholders(found->second), row.placeholders) << language << ": " << row.key << " = " << found->second;
         }
     }
+}
+
+// The rows the screens' lookups name, each with the placeholders its call site fills.
+struct Row {
+    const char* key;
+    std::set<std::string> placeholders;
+};
+
+void ExpectEveryLanguageHolds(const std::vector<Row>& rows) {
+    for (const char* language : {"english", "french"}) {
+        const auto table = Shipped(language);
+        ASSERT_NE(table, nullptr) << language;
+        for (const auto& row : rows) {
+            const auto found = table->Data.find(row.key);
+            ASSERT_NE(found, table->Data.end()) << language << ": " << row.key;
+            EXPECT_FALSE(found->second.empty()) << language << ": " << row.key;
+            EXPECT_NE(found->second, "...") << language << ": " << row.key;
+            EXPECT_EQ(Placeholders(found->second), row.placeholders) << language << ": " << row.key << " = " << found->second;
+        }
+    }
+}
+
+TEST_F(ShippedTextsTest, TheInventoryLairMapErrorAccountMailOfferAndShippedNameKeysHaveTextsWithTheSamePlaceholdersInEveryLanguage) {
+    ExpectEveryLanguageHolds({
+        {"GenericAny", {}},
+        {"PowerUpTitle", {}},
+        {"NotEnoughLuckyCharm", {}},
+        {"DontHaveNextLevel", {}},
+        {"DoubleLootRubyWarning", {}},
+        {"VideoRefillLuckyCharmAmmountLabel", {"{0}"}},
+        {"RubyRefillLuckyCharmAmmountLabel", {}},
+        {"NotEnoughHardCurrency", {}},
+        {"GenericBought", {}},
+        {"GenericUnavailable", {}},
+        {"GeneticPotion", {}},
+        {"InvalidLevelRequirement", {}},
+        {"NoRubyForDoubleLootPopupDescription", {}},
+        {"NoRubyForRevivePopupDescription", {}},
+        {"PowerUpNeedGold", {"{0}"}},
+        {"PowerUpNeedRubies", {"{0}"}},
+        {"RaidRewardPopupDoubleButton", {}},
+        {"RaidRewardPopupRecipeProgression", {}},
+        {"ConfirmDoubleRaidRewardTitle", {}},
+        {"ConfirmDoubleRaidRewardMessage", {"{0}"}},
+        {"TimeSecondAbbreviationKey", {}},
+        {"EnergyToolbarFullIn", {"{0}"}},
+        {"ErrorPopupErrorCode", {}},
+        {"GenericErrorPopupDescription", {}},
+        {"ErrorLoadingAllAssetBundlesTitle", {}},
+        {"ErrorLoadingAllAssetBundles", {}},
+        {"ErrorLoadingAllAssetBundlesRetry", {}},
+        {"ErrorLoadingAllAssetBundlesContinue", {}},
+        {"InternetProblemPopupTitle", {}},
+        {"InternetProblemPopupDescription", {}},
+        {"QuitGameTitle", {}},
+        {"QuitGameMessage", {}},
+        {"QuitGameConfirm", {}},
+        {"BossInventoryDescriptionNone", {}},
+        {"BossInventoryItemIncreasesBy", {"{0}"}},
+        {"BossInventoryItemLevel", {"{0}"}},
+        {"BossInventoryItemLevelGreenColor", {"{0}"}},
+        {"BossInventoryNoAttributes", {}},
+        {"BossInventoryRequiresLevel", {"{0}", "{1}"}},
+        {"BossInventoryRuneFragmentTooltip", {"{0}", "{1}", "{2}"}},
+        {"BossInventoryRuneTooltip", {"{0}"}},
+        {"BossInventorySelect", {}},
+        {"BossInventorySellingList", {}},
+        {"BossNamePopupFeedbackRepeated", {}},
+        {"BuyBossSlotPopupTitle", {}},
+        {"BuyBossSlotPopupDescription", {}},
+        {"BuyBossSlotPopupConfirmButton", {}},
+        {"BuyBossSlotPopupValidationRuby", {}},
+        {"CancelSellItemPopupTitle", {}},
+        {"CancelSellItemPopupDescription", {}},
+        {"CantEquipTooltip", {}},
+        {"ClassArcher", {}},
+        {"ClassMage", {}},
+        {"ClassWarrior", {}},
+        {"RaceDragon", {}},
+        {"RaceSkeleton", {}},
+        {"RaceSquid", {}},
+        {"ConfirmBuyInventorySlotPopupTitle", {}},
+        {"ConfirmBuyInventorySlotPopupDescription", {"{0}"}},
+        {"ConfirmSellAllPopupTitle", {}},
+        {"ConfirmSellAllPopupDescription", {"{0}"}},
+        {"ConfirmSellPopupTitle", {}},
+        {"ConfirmSellPopupDescription", {"{0}"}},
+        {"SellItemPopupTitle", {}},
+        {"SellItemPopupDescription", {"{0}"}},
+        {"CraftInnerIncomplete", {}},
+        {"FormatItemIncompleteNameKey", {"{0}", "{1}", "{2}"}},
+        {"CraftRecepiePopRequiredBossWarning", {"{0}", "{1}"}},
+        {"DeleteBossPopupTitle", {}},
+        {"DeleteBossPopupDescription", {}},
+        {"EquippedSkinInGear", {}},
+        {"EquippedWeaponInvalidTooltip", {}},
+        {"FacebookAlreadyAssociatedTitle", {}},
+        {"FacebookAlreadyAssociatedDescription", {}},
+        {"FacebookConectionButton", {}},
+        {"FacebookConectionErrorDescription", {}},
+        {"FacebookConectionErrorDescriptionName", {"{0}"}},
+        {"FacebookGenericError", {}},
+        {"FacebookGenericErrorDescription", {}},
+        {"GenericExperience", {}},
+        {"GenericMaxLevel", {}},
+        {"GoldShopBalloon", {}},
+        {"RubyShopBalloon", {}},
+        {"IconPopupTitle", {}},
+        {"InventoryLimitPopupTitle", {}},
+        {"InventoryLimitPopupDescription", {}},
+        {"InventoryLimitNotEnoughRuby", {}},
+        {"MaxLuckyCharmWarning", {"{0}"}},
+        {"NotEnoughLuckyCharmWarning", {}},
+        {"NotEnoughTickets", {}},
+        {"PlayMapPlaythroughEliteButton", {}},
+        {"PlaythroughHasEnded", {"{0}"}},
+        {"RepeatedNamePopupTitle", {}},
+        {"RepeatedNamePopupDescription", {}},
+        {"SkillResetPopupTitle", {}},
+        {"SkillResetPopupDescription", {}},
+        {"SkillSwitchPopupTitle", {}},
+        {"SkillSwitchPopupDescription", {"{0}", "{1}"}},
+        {"SkinStatus", {}},
+        {"UnavailablePlaythrough", {}},
+        {"VisualOnlyTooltip", {}},
+        {"WarningBossInfoItemMinLevel", {"{0}"}},
+        {"WarningBossInfoItemNotEquipment", {}},
+        {"WarningInventoryCantEquip", {"{0}", "{1}"}},
+        {"WarningInventoryCantUnnequip", {}},
+        {"WarningInventoryFull", {}},
+        {"WarningMinLevelRequired", {}},
+        {"WarningSkillHaventLearned", {}},
+        {"WarningSkinNotAvailable", {}},
+        {"WarningGuildInviteReceived", {"{0}"}},
+        {"GuildSkillAttack", {}},
+        {"GuildSkillDefense", {}},
+        {"GuildSkillHealth", {}},
+        {"ItemBannerRing", {}},
+        {"ItemChestplate", {}},
+        {"ItemGoblinBag", {}},
+        {"ItemGreatsword", {}},
+        {"ItemHealthPotion", {}},
+        {"ItemHelm", {}},
+        {"ItemJesterBlade", {}},
+        {"ItemLongbow", {}},
+        {"ItemOrb", {}},
+        {"ItemRifle", {}},
+        {"ItemSkullCharm", {}},
+        {"ItemSpaulders", {}},
+        {"ItemStaff", {}},
+        {"ItemSwordAndShield", {}},
+        {"ItemTwinCrossbows", {}},
+        {"ItemTwinblades", {}},
+        {"ItemWandAndTome", {}},
+        {"MinionArcherGoblin", {}},
+        {"MinionHealerShaman", {}},
+        {"MinionMageImp", {}},
+        {"MinionTankOgre", {}},
+        {"RunePrefixFire2", {}},
+        {"RunePrefixFire3", {}},
+        {"RunePrefixPoison2", {}},
+        {"RunePrefixPoison3", {}},
+        {"RunePrefixShadow2", {}},
+        {"RunePrefixShadow3", {}},
+        {"RunePrefixWater2", {}},
+        {"RunePrefixWater3", {}},
+        {"SetCarnival", {}},
+        {"SetDread", {}},
+        {"SetEmber", {}},
+        {"SetGuild", {}},
+        {"SetTrinkets", {}},
+        {"TrinketSkullName", {}},
+        {"TrinketSkullDesc", {}},
+        {"MailTitle", {}},
+        {"MailTitleQuantity", {"{0}"}},
+        {"MailNoGiftLabel", {}},
+        {"MailFrom", {}},
+        {"GenericShowTime", {}},
+        {"GenericCollect", {}},
+        {"GenericDelete", {}},
+        {"HiredBossMailSubject", {}},
+        {"HiredBossMessageContent", {"{0}", "{1}", "{2}"}},
+        {"HiredBossMailSender", {}},
+        {"MailGuildInviteSubject", {}},
+        {"MailGuildInviteContent", {"{0}", "{1}"}},
+        {"MailTutorialSubject", {}},
+        {"MailTutorialContent", {}},
+        {"MailKeeperSender", {}},
+        {"SelectACountryPopupTitle", {}},
+        {"GenericNoneUpper", {}},
+        {"NoOffersLabel", {}},
+        {"OfferDiscountLabel", {"{0}"}},
+        {"OfferTimer", {"{0}"}},
+        {"OfferTitleLairFounders", {}},
+        {"OfferTitleWinterHoard", {}},
+        {"TimeDaySuffixKey", {}},
+        {"TimeHourSuffixKey", {}},
+        {"TimeMinuteSuffixKey", {}},
+        {"TimeSecondSuffixKey", {}},
+    });
 }
 
 }  // namespace
