@@ -398,4 +398,30 @@ TEST_F(ShippedTextsTest, ThePermissionSkillBossCreationPowerUpWarningVideoLevelL
     });
 }
 
+TEST_F(ShippedTextsTest, TheSkillTooltipBossSlotCraftButtonFacebookFailureAndDifficultyKeysHaveTextsWithTheSamePlaceholdersInEveryLanguage) {
+    ExpectEveryLanguageHolds({
+        {"BossSkillsMenuCurrentLevel", {}},
+        {"BossSkillsMenuNextLevel", {}},
+        {"BossSkillsMenuSkillMaxedOut", {}},
+        {"BossSkillsMenuSkillNotLearned", {}},
+        {"CantSellEquippedItems", {}},
+        {"CharacterSelectionBaseBuySlotBoss", {}},
+        {"CharacterSelectionBaseLocketSlotBoss", {}},
+        {"CharacterSelectionBaseCreateNewBoss", {}},
+        {"CharacterSelectionBaseEmptySlotBoss", {}},
+        {"CharacterSelectionRaceLocked", {}},
+        {"CraftInnerBCraftButton", {}},
+        {"CraftInnerSelectButton", {}},
+        {"FacebookLoginCancelled", {}},
+        {"FacebookLoginTryAgain", {}},
+        {"FacebookOperationFailed", {}},
+        {"FacebookOperationFailedMultipleAccounts", {}},
+        {"FacebookOperationFailedNotAssociated", {}},
+        {"GenericSelect", {}},
+        {"SkinWeaponNotEqualsRealWeapon", {}},
+        {"WarningCraftCantEquip", {}},
+        {"WarningDifficultyChanged", {"{0}"}},
+    });
+}
+
 }  // namespace
