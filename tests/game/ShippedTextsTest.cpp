@@ -498,4 +498,31 @@ TEST_F(ShippedTextsTest, TheShippedAlloyBoostBoosterQuestMineralRunePotionGoldPa
     });
 }
 
+TEST_F(ShippedTextsTest, TheShippedBoostBoosterPassiveAndActiveSkillDescriptionsHaveTextsWithTheValuesTheirScreensFill) {
+    ExpectEveryLanguageHolds({
+        {"BoostXpDescription", {"{0}"}},
+        {"BoostLootDescription", {"{0}"}},
+        {"BoosterShopCommonDescription", {}},
+        {"BoosterShopRareDescription", {}},
+        {"PassiveWarriorToughnessDesc", {"{0}"}},
+        {"PassiveWarriorFuryDesc", {"{0}"}},
+        {"PassiveMageToughnessDesc", {"{0}"}},
+        {"PassiveMageFuryDesc", {"{0}"}},
+        {"PassiveArcherToughnessDesc", {"{0}"}},
+        {"PassiveArcherFuryDesc", {"{0}"}},
+        {"SkillWarriorBasicDesc", {}},
+        {"SkillWarriorInitialDesc", {}},
+        {"SkillWarriorSecondDesc", {}},
+        {"SkillWarriorThirdDesc", {}},
+        {"SkillMageBasicDesc", {}},
+        {"SkillMageInitialDesc", {}},
+        {"SkillMageSecondDesc", {}},
+        {"SkillMageThirdDesc", {}},
+        {"SkillArcherBasicDesc", {}},
+        {"SkillArcherInitialDesc", {}},
+        {"SkillArcherSecondDesc", {}},
+        {"SkillArcherThirdDesc", {}},
+    });
+}
+
 }  // namespace
