@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/registry/ScopedSlot.h"
 #include "level/flow/Level.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/scene/ILuckyCharmSource.h"
@@ -23,9 +24,9 @@ struct Charms final : ILuckyCharmSource {
 
 class LevelManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { ILuckyCharmSource::Current = &charms; }
+    void SetUp() override { charmsSlot.emplace(ILuckyCharmSource::Current, &charms); }
     void TearDown() override {
-        ILuckyCharmSource::Current = nullptr;
+        charmsSlot.reset();
         LevelManager::NextLocation = nullptr;
         LevelManager::NextLevel = nullptr;
         LevelManager::CurrentLocation = nullptr;
@@ -35,6 +36,7 @@ protected:
         Corvane::Gameplay::Level::ILevelManager::Current = nullptr;
     }
     Charms charms;
+    std::optional<Corvane::Util::ScopedSlot<ILuckyCharmSource*>> charmsSlot;
 };
 
 TEST(LevelDataTest, GuildRaidLevelsAreTheIdsFrom10000To19999) {
