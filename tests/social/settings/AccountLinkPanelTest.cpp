@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "net/records/account/AccountLinkDeviceCode.h"
 #include "net/records/account/AccountLinkTO.h"
 #include "net/records/base/MessagePackSerializer.h"
@@ -416,7 +417,7 @@ TEST_F(AccountLinkPanelTest, TheFirstStartPanelWithoutAnyPlayerLooksUpWithEmptyI
 }
 
 TEST_F(AccountLinkPanelTest, TheFirstStartCancelClosesOnlyItselfOnceAndReopensPlayerCreation) {
-    Corvane::Players::IPlayerNamePanel::Current = &names;
+    Corvane::Util::ScopedSlot namesSlot(Corvane::Players::IPlayerNamePanel::Current, &names);
     scene.players->Player->Id.clear();
     // The account-link button popup lies beneath, as beside the name panel.
     scene.popups->OpenSimplePopup(nullptr, "beneath", "", "");
@@ -439,7 +440,7 @@ TEST_F(AccountLinkPanelTest, TheFirstStartCancelClosesOnlyItselfOnceAndReopensPl
 
 TEST_F(AccountLinkPanelTest, AnImportAtFirstStartLoadsTheImportedPlayerInsteadOfARestart) {
     scene.players->Player->Id.clear();
-    Corvane::Players::IPlayerNamePanel::Current = &names;
+    Corvane::Util::ScopedSlot namesSlot(Corvane::Players::IPlayerNamePanel::Current, &names);
     scene.popups->OpenAccountLinkPopup([&](bool, Corvane::UI::GenericConfirmationPopup*) { scene.popups->ClosePopup(); });
     scene.Settle();
     LookUpCode("CODE2");
@@ -524,7 +525,7 @@ TEST_F(AccountLinkPanelTest, AnInspectionOrWarningGoneWhileItsRequestIsInFlightI
 
 TEST_F(AccountLinkPanelTest, TheNamePanelsAccountLinkButtonOpensTheFirstStartPanelAndItsOpenerClosesIt) {
     Corvane::Lair::LairPopups lairPopups;
-    Corvane::Lair::ILairPopups::Current = &lairPopups;
+    Corvane::Util::ScopedSlot lairPopupsSlot(Corvane::Lair::ILairPopups::Current, &lairPopups);
     GameObject* namePanel = GameObject::Create("PreLoadNameInputPanel");
     auto* name = namePanel->AddComponent<Corvane::Lair::PreLoadNameInputPanel>();
     ASSERT_EQ(Corvane::Players::IPlayerNamePanel::Current, name);
@@ -537,7 +538,7 @@ TEST_F(AccountLinkPanelTest, TheNamePanelsAccountLinkButtonOpensTheFirstStartPan
     scene.Press("CloseButton");
     scene.Settle(10);
     EXPECT_EQ(scene.popups->OpenCount(), 0u);
-    Corvane::Lair::ILairPopups::Current = nullptr;
+    lairPopupsSlot.Restore();
 }
 
 // The social network's login as far as the id: initialised, logged in, the id read.
