@@ -24,7 +24,11 @@ struct Charms final : ILuckyCharmSource {
 
 class LevelManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { charmsSlot.emplace(ILuckyCharmSource::Current, &charms); }
+    void SetUp() override {
+        charmsSlot.emplace(ILuckyCharmSource::Current, &charms);
+        // A manager made by a test installs itself here; what the slot held before comes back after.
+        managerSlot.emplace(Corvane::Gameplay::Level::ILevelManager::Current, Corvane::Gameplay::Level::ILevelManager::Current);
+    }
     void TearDown() override {
         charmsSlot.reset();
         LevelManager::NextLocation = nullptr;
@@ -33,10 +37,11 @@ protected:
         LevelManager::CurrentLevel = nullptr;
         LevelManager::CurrentLevelPowerUps.clear();
         LevelManager::OnLevelChange.Clear();
-        Corvane::Gameplay::Level::ILevelManager::Current = nullptr;
+        managerSlot.reset();
     }
     Charms charms;
     std::optional<Corvane::Util::ScopedSlot<ILuckyCharmSource*>> charmsSlot;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Gameplay::Level::ILevelManager*>> managerSlot;
 };
 
 TEST(LevelDataTest, GuildRaidLevelsAreTheIdsFrom10000To19999) {

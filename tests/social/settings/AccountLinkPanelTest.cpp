@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,8 @@ class AccountLinkPanelTest : public TestSupport::ScriptedGameFixture {
 protected:
     void SetUp() override {
         ScriptedGameFixture::SetUp();
+        // The name panel a test builds installs itself here; what the slot held before comes back after.
+        namePanelSlot.emplace(Corvane::Players::IPlayerNamePanel::Current, Corvane::Players::IPlayerNamePanel::Current);
         Corvane::Social::FacebookManager::Release();
         Platform::SocialNetwork::Release();
         ASSERT_NO_FATAL_FAILURE(scene.Build());
@@ -95,7 +98,7 @@ protected:
     }
     void TearDown() override {
         Platform::Engine::Reset();
-        Corvane::Players::IPlayerNamePanel::Current = nullptr;
+        namePanelSlot.reset();
         Corvane::Social::FacebookManager::Release();
         Platform::SocialNetwork::Release();
         scene.Release();
@@ -163,6 +166,7 @@ protected:
     // Outlives the player handler, which leaves it when destroyed.
     TestSupport::RecordingNamePanel names;
     TestSupport::AccountLinkScene scene;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IPlayerNamePanel*>> namePanelSlot;
 };
 
 TEST_F(AccountLinkPanelTest, TheSettingsPanelShowsLoginOrLogoutByTheLinkedIdsOfTheActiveButtons) {
