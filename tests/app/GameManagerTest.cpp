@@ -9,6 +9,7 @@
 #include "net/service/RequestServices.h"
 #include "platform/audio/AudioManager.h"
 #include "app/localization/LocalizationUtil.h"
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Label.h"
@@ -148,8 +149,8 @@ public:
 
 TEST_F(GameManagerTest, TheReviveResetsTheLevelAndResumesPlay) {
     RevivedLevel level;
-    Corvane::App::ILevelRevive::Current = &level;
-    Corvane::Network::Service::RequestServices::Analytics = &level;
+    Corvane::Util::ScopedSlot reviveSlot(Corvane::App::ILevelRevive::Current, &level);
+    Corvane::Util::ScopedSlot analyticsSlot(Corvane::Network::Service::RequestServices::Analytics, &level);
     int revived = 0;
     std::function<void()> count = [&] {
         level.Calls.push_back("onRevive");
@@ -161,8 +162,8 @@ TEST_F(GameManagerTest, TheReviveResetsTheLevelAndResumesPlay) {
     EXPECT_EQ(level.Calls, (std::vector<std::string>{"trackers", "conditions", "Level - General/Revive/Swamp-3/1", "trackers", "onRevive"}));
     EXPECT_EQ(manager->State, Corvane::App::GameState::Playing);
     EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Boss-Revive"), 1);
-    Corvane::App::ILevelRevive::Current = nullptr;
-    Corvane::Network::Service::RequestServices::Analytics = nullptr;
+    analyticsSlot.Restore();
+    reviveSlot.Restore();
 
     // Outside a level the revive still resumes play.
     manager->State = Corvane::App::GameState::InMenu;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/assets/RankedVisualAssets.h"
 #include "app/config/RankedConfigurationAsset.h"
 #include "core/registry/Alias.h"
+#include "core/registry/ScopedSlot.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -54,7 +56,7 @@ protected:
         config->FlagRewardBundlePath = "gfx/ranked";
         Corvane::Util::Alias::Set<Corvane::Configuration::RankedConfigurationAsset>(config);
         Corvane::UI::UIContent::Install(&content);
-        Corvane::Players::IRankedVisualAssets::Current = &assets;
+        assetsSlot.emplace(Corvane::Players::IRankedVisualAssets::Current, &assets);
         RankedUtil::RankedLevelId = 40;
         GameObject* model = GameObject::Create("Model");
         switcher = model->AddComponent<ModelEquipmentSwitcher>();
@@ -66,13 +68,14 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         RankedUtil::Release();
-        Corvane::Players::IRankedVisualAssets::Current = nullptr;
+        assetsSlot.reset();
         Corvane::UI::UIContent::Install(nullptr);
         Corvane::Util::Alias::Set<Corvane::Configuration::RankedConfigurationAsset>(nullptr);
     }
 
     VisualContent content;
     Corvane::Assets::RankedVisualAssets assets;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IRankedVisualAssets*>> assetsSlot;
     ModelEquipmentSwitcher* switcher = nullptr;
     GameObject* chest = nullptr;
     Corvane::Players::Player::Boss boss;

@@ -9,6 +9,7 @@
 #include "app/states/InGameState.h"
 #include "app/states/LairBossState.h"
 #include "app/states/LairSocialState.h"
+#include "core/registry/ScopedSlot.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
 #include "level/presentation/cutscenes/CutsceneManager.h"
 #include "platform/engine/GameObject.h"
@@ -44,7 +45,6 @@ protected:
         Corvane::Players::PlayerHandler::SetInstance(handler);
     }
     void TearDown() override {
-        Corvane::UI::ITutorialProgress::Current = nullptr;
         Corvane::Gameplay::Cutscenes::CutsceneManager::LevelHandler = nullptr;
         Corvane::Players::PlayerHandler::SetInstance(nullptr);
         EngineFixture::TearDown();
@@ -105,7 +105,8 @@ TEST_F(UiStatesTest, TheStatesThatChooseTheirFirstSubstateOnEntry) {
         if (c.inGuild) handler->Player->SetGuild(std::make_shared<POCO::Guild::PlayerGuildModel>());
         tutorials.inventory = c.inventoryUnlocked;
         tutorials.guild = c.guildUnlocked;
-        Corvane::UI::ITutorialProgress::Current = c.tutorialManager ? &tutorials : nullptr;
+        Corvane::Util::ScopedSlot tutorialSlot(Corvane::UI::ITutorialProgress::Current,
+                                               c.tutorialManager ? &tutorials : nullptr);
         CVUIState* state = nullptr;
         if (c.kind == 0) {
             state = State<Corvane::UI::CharacterCreationState>(CVUIPanelType::CharHandling);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/PlayerHandlerLoader.h"
+#include "core/registry/ScopedSlot.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildRaidProgressionEndLevelComponent.h"
 #include "meta/quests/IDailyQuestManager.h"
@@ -106,11 +107,10 @@ TEST_F(GuildClientTest, ThePollsGuildEntranceReachesTheClient) {
 
 TEST_F(GuildClientTest, TheRaidQuestIsCountedForTheClient) {
     TestSupport::RecordingDailyQuests quests;
-    auto* before = Corvane::DailyQuests::IDailyQuestManager::Current;
-    Corvane::DailyQuests::IDailyQuestManager::Current = &quests;
+    Corvane::Util::ScopedSlot questsSlot(Corvane::DailyQuests::IDailyQuestManager::Current, &quests);
     ASSERT_NE(GuildManager::RaidParticipated, nullptr);
     GuildManager::RaidParticipated();
-    Corvane::DailyQuests::IDailyQuestManager::Current = before;
+    questsSlot.Restore();
     EXPECT_EQ(quests.ByType, (std::vector<std::pair<POCO::DailyQuestType, int>>{
                                  {POCO::DailyQuestType::ParticipateGuildRaid, 1}}));
 }

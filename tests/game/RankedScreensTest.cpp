@@ -9,6 +9,7 @@
 
 #include "app/config/RankedConfigurationAsset.h"
 #include "core/registry/Alias.h"
+#include "core/registry/ScopedSlot.h"
 #include "game/RankedScreens.h"
 #include "level/flow/conditions/HighScoreCondition.h"
 #include "level/flow/scene/LevelManager.h"
@@ -61,7 +62,6 @@ protected:
         Platform::Engine::Reset();
         Platform::Tweening::Tweens::Release();
         CVUIState::ResetStatics();
-        Corvane::GUI::Entry::ILevelEntryPopups::Current = nullptr;
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
         Corvane::Level::LevelManager::CurrentLocation = nullptr;
         TestSupport::RankedConfigs::Forget();
@@ -86,7 +86,7 @@ TEST_F(RankedScreensTest, TheRankedScreensPlayButtonOpensTheRankedLevelWhosePlay
     ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairGenericalMap);
 
     TestSupport::RecordingLevelEntryPopups entry;
-    Corvane::GUI::Entry::ILevelEntryPopups::Current = &entry;
+    Corvane::Util::ScopedSlot entrySlot(Corvane::GUI::Entry::ILevelEntryPopups::Current, &entry);
     ASSERT_NE(Corvane::Ranking::IRankedLevelView::Current, nullptr);
     // The ranked level panel's own play button.
     Platform::Transform& map = CVUIState::CurrentState()->GetGameObject()->GetTransform();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/registry/ScopedSlot.h"
 #include "game/CompositionRoot.h"
 #include "meta/shop/IShopChestPopups.h"
 #include "meta/shop/ShopBoostersPanel.h"
@@ -50,18 +51,16 @@ TEST_F(ShopInTheGameTest, WithoutAnEventThePopupsHearNoneAtOnce) {
 
 TEST_F(ShopInTheGameTest, BoughtBoostersOpenInTheGamesChestPopup) {
     Chests chests;
-    auto* before = Corvane::GUI::Panels::IChestOpeningPopups::Current;
-    Corvane::GUI::Panels::IChestOpeningPopups::Current = &chests;
+    Corvane::Util::ScopedSlot chestsSlot(Corvane::GUI::Panels::IChestOpeningPopups::Current, &chests);
     bool closed = false;
     ASSERT_NE(Corvane::Shop::IShopChestPopups::Current, nullptr);
     Corvane::Shop::IShopChestPopups::Current->OpenChestPopup(std::make_shared<POCO::RewardInfo>(), [&closed] { closed = true; });
     EXPECT_EQ(chests.Opened, 1);
     EXPECT_TRUE(closed);
-    Corvane::GUI::Panels::IChestOpeningPopups::Current = nullptr;
+    Corvane::Util::ScopedSlot noChestPopup(Corvane::GUI::Panels::IChestOpeningPopups::Current, nullptr);
     closed = false;
     Corvane::Shop::IShopChestPopups::Current->OpenChestPopup(std::make_shared<POCO::RewardInfo>(), [&closed] { closed = true; });
     EXPECT_TRUE(closed) << "without a chest popup the shop goes on at once";
-    Corvane::GUI::Panels::IChestOpeningPopups::Current = before;
 }
 
 // A schematic's booster chosen on the crafting screen opens the shop from the lair, on the boosters

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "guild/GuildMainPanel.h"
 #include "guild/GuildManager.h"
 #include "guild/IGuildBadges.h"
@@ -51,7 +53,7 @@ std::shared_ptr<PlayerRequestToGuildModel> Request(const char* playerId) {
 class GuildManagerTest : public TestSupport::GuildClientFixture {
 protected:
     void SetUp() override {
-        Corvane::Guild::IGuildBadges::Current = &badges;
+        badgesSlot.emplace(Corvane::Guild::IGuildBadges::Current, &badges);
         Corvane::Guild::GuildMainPanel::UpdateRequest = false;
         Platform::AnalyticsService::Release();
         GuildClientFixture::SetUp();
@@ -59,7 +61,7 @@ protected:
     void TearDown() override {
         Platform::Engine::Reset();
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
-        Corvane::Guild::IGuildBadges::Current = nullptr;
+        badgesSlot.reset();
         Platform::ApplicationFocus::Set(true);
         GuildClientFixture::TearDown();
     }
@@ -84,6 +86,7 @@ protected:
     }
 
     Badges badges;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Guild::IGuildBadges*>> badgesSlot;
 };
 
 TEST(GuildRankingFrames, BandsOfFivePlacesAndNoFrameOutside) {

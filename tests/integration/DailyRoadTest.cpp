@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "core/registry/IServerClock.h"
+#include "core/registry/ScopedSlot.h"
 #include "game/AnswerServerClock.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "meta/HolderAssetRows.h"
@@ -98,9 +100,9 @@ protected:
         chest.SoftCurrencyMultiplier = 1.0f;
         chest.HardCurrencyReward = 2;
         holder->Set<Corvane::DailyQuests::Slots::DailyQuests>(std::make_shared<std::vector<DailyQuestAsset>>(std::vector{chest}));
-        Corvane::DailyQuests::IDailyQuestManager::Current = &manager;
-        Corvane::Players::IPlayerUpkeep::Current = &upkeep;
-        Corvane::LoginRewards::IRewardPopups::Current = &player;
+        managerSlot.emplace(Corvane::DailyQuests::IDailyQuestManager::Current, &manager);
+        upkeepSlot.emplace(Corvane::Players::IPlayerUpkeep::Current, &upkeep);
+        playerSlot.emplace(Corvane::LoginRewards::IRewardPopups::Current, &player);
         machine = GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
         Corvane::UI::CVUIStateMachine::SetInstance(machine);
         handler = GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
@@ -119,9 +121,9 @@ protected:
     }
     void TearDown() override {
         Platform::Engine::Reset();
-        Corvane::DailyQuests::IDailyQuestManager::Current = nullptr;
-        Corvane::Players::IPlayerUpkeep::Current = nullptr;
-        Corvane::LoginRewards::IRewardPopups::Current = nullptr;
+        managerSlot.reset();
+        upkeepSlot.reset();
+        playerSlot.reset();
         Corvane::UI::CVUIStateMachine::SetInstance(nullptr);
         Corvane::Players::PlayerHandler::SetInstance(nullptr);
         Corvane::Network::Service::RequestServices::ServerClock = nullptr;
@@ -135,8 +137,11 @@ protected:
     Corvane::App::GameManager* clock = nullptr;
     Corvane::Game::AnswerServerClock answers;
     Corvane::DailyQuests::DailyQuestManager manager;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::DailyQuests::IDailyQuestManager*>> managerSlot;
     TestSupport::DailyRewardsUnlockedUpkeep upkeep;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IPlayerUpkeep*>> upkeepSlot;
     ChoosingPlayer player;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::LoginRewards::IRewardPopups*>> playerSlot;
     Corvane::UI::CVUIStateMachine* machine = nullptr;
     Corvane::Players::PlayerHandler* handler = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "meta/HolderAssetRows.h"
 #include "meta/shop/ConsumableConfirmationPopup.h"
 #include "meta/shop/ShopCheckoutPanel.h"
@@ -58,7 +59,7 @@ protected:
         popup->PopupPanel = price->AddComponent<Platform::UI::Panel>();
         content.Templates["PricePopup"] = price;
         Corvane::UI::UIContent::Install(&content);
-        Corvane::Players::IAvatarTextures::Current = &content;
+        contentSlot.emplace(Corvane::Players::IAvatarTextures::Current, &content);
         popups = GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
 
         handler = GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
@@ -76,7 +77,7 @@ protected:
     void TearDown() override {
         Platform::Engine::Reset();
         Corvane::Players::PlayerItemsContext::Release();
-        Corvane::Players::IAvatarTextures::Current = nullptr;
+        contentSlot.reset();
         Corvane::UI::UIContent::Install(nullptr);
         Corvane::Localization::LocalizationUtil::Main = nullptr;
         Corvane::Util::Alias::Holder = nullptr;
@@ -84,6 +85,7 @@ protected:
     }
 
     ShopTests::ShopContent content;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IAvatarTextures*>> contentSlot;
     Corvane::Utils::ConfigAssetHolder* holder = nullptr;
     Corvane::UI::PopupHandler* popups = nullptr;
     Corvane::Players::PlayerHandler* handler = nullptr;

@@ -5,9 +5,11 @@
 // say.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "guild/GuildManager.h"
 #include "guild/IGuildNews.h"
 #include "level/flow/Level.h"
@@ -50,14 +52,14 @@ class GuildRoadTest : public TestSupport::DevServerPipelineFixture {
 protected:
     void SetUp() override {
         DevServerPipelineFixture::SetUp();
-        Corvane::Guild::IGuildNews::Current = &news;
+        newsSlot.emplace(Corvane::Guild::IGuildNews::Current, &news);
         handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
         client = handler->GetGameObject()->AddComponent<GuildManager>();
     }
     void TearDown() override {
         Platform::Engine::Reset();
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
-        Corvane::Guild::IGuildNews::Current = nullptr;
+        newsSlot.reset();
         GuildService::ResetInstance();
         NewsService::ResetInstance();
         DevServerPipelineFixture::TearDown();
@@ -83,6 +85,7 @@ protected:
     }
 
     News news;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Guild::IGuildNews*>> newsSlot;
     Corvane::Players::PlayerHandler* handler = nullptr;
     GuildManager* client = nullptr;
 };

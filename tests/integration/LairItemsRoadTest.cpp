@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
+#include "core/registry/ScopedSlot.h"
 #include "net/service/PlayerService.h"
 #include "net/service/RequestHandler.h"
 #include "platform/net/CurlHttpTransport.h"
@@ -37,8 +39,8 @@ protected:
     void SetUp() override {
         ItemsFixture::SetUp();
         ASSERT_TRUE(session.Start()) << session.server.Problem();
-        Lair::ILairServer::Current = &lairServer;
-        Players::IPlayerPopups::Current = &playerPopups;
+        lairServerSlot.emplace(Lair::ILairServer::Current, &lairServer);
+        playerPopupsSlot.emplace(Players::IPlayerPopups::Current, &playerPopups);
         machine = Platform::GameObject::Create("UIStateMachine")->AddComponent<UI::CVUIStateMachine>();
         UI::CVUIStateMachine::SetInstance(machine);
         iron.Id = 1;
@@ -49,7 +51,8 @@ protected:
     }
     void TearDown() override {
         UI::CVUIStateMachine::SetInstance(nullptr);
-        Players::IPlayerPopups::Current = nullptr;
+        playerPopupsSlot.reset();
+        lairServerSlot.reset();
         CraftPanel::Equipment = nullptr;
         ItemsFixture::TearDown();
         session.Stop();
@@ -81,7 +84,9 @@ protected:
 
     TestSupport::DevServerSession session;
     Lair::LairServer lairServer;
+    std::optional<Corvane::Util::ScopedSlot<Lair::ILairServer*>> lairServerSlot;
     TestSupport::RecordingPlayerPopups playerPopups;
+    std::optional<Corvane::Util::ScopedSlot<Players::IPlayerPopups*>> playerPopupsSlot;
     UI::CVUIStateMachine* machine = nullptr;
     MineralAsset iron, fire;
 };

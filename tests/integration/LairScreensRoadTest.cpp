@@ -5,6 +5,9 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "core/registry/ScopedSlot.h"
 #include "items/bosses/CharacterCreationHandler.h"
 #include "items/catalogues/RaceCollectionAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
@@ -48,7 +51,7 @@ protected:
     void SetUp() override {
         LairFixture::SetUp();
         ASSERT_TRUE(session.Start()) << session.server.Problem();
-        Lair::ILairServer::Current = &lairServer;
+        lairServerSlot.emplace(Lair::ILairServer::Current, &lairServer);
 
         // The prices and levels the server also charges by: the shipped boss configuration.
         Platform::AssetLoader::ResetContentRoot();
@@ -86,6 +89,7 @@ protected:
     }
     void TearDown() override {
         TouchDriver::Reset();
+        lairServerSlot.reset();
         LairFixture::TearDown();
         Lair::LairPlayer::Override = nullptr;
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
@@ -148,6 +152,7 @@ protected:
 
     TestSupport::DevServerSession session;
     Lair::LairServer lairServer;
+    std::optional<Corvane::Util::ScopedSlot<Lair::ILairServer*>> lairServerSlot;
     std::unique_ptr<Players::Player> loaded;
     Lair::CharacterSelectionPanel* selection = nullptr;
     const Units::ActiveSkillInfo* mageInitial = nullptr;

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "items/bosses/HiredBossInformation.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/scene/LevelManager.h"
@@ -87,8 +89,8 @@ protected:
         MapEntryScene::PopupRoot<Corvane::GUI::Panels::RaidConfirmationPopup>(raid);
         content.Templates["RaidConfirmationPopup"] = raid;
         popupHandler = GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
-        Corvane::GUI::Entry::ILevelEntryPopups::Current = &entryPopups;
-        Corvane::VIP::ILuckyCharmRefillPopups::Current = &charmPopups;
+        entryPopupsSlot.emplace(Corvane::GUI::Entry::ILevelEntryPopups::Current, &entryPopups);
+        charmPopupsSlot.emplace(Corvane::VIP::ILuckyCharmRefillPopups::Current, &charmPopups);
         GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
 
         Corvane::Level::Level level;
@@ -122,13 +124,11 @@ protected:
     }
     void TearDown() override {
         Platform::UI::TouchDriver::Reset();
-        Corvane::GUI::Entry::ILevelEntryPopups::Current = nullptr;
-        Corvane::VIP::ILuckyCharmRefillPopups::Current = nullptr;
+        entryPopupsSlot.reset();
+        charmPopupsSlot.reset();
         LevelManager::CurrentLocation = nullptr;
         LevelManager::CurrentLevel = nullptr;
         MapPanel::ChangingPlaythrough = false;
-        Corvane::GUI::Panels::IChestOpeningPopups::Current = nullptr;
-        Corvane::GUI::Panels::IDoubleRewardPopups::Current = nullptr;
         Corvane::GUI::Rewards::RewardIconCreator::BoosterLookup = nullptr;
         MapScreenOn::TearDown();
         Corvane::UI::UIContent::Install(nullptr);
@@ -277,7 +277,9 @@ protected:
     std::vector<std::shared_ptr<Platform::SceneTemplate>> keptTemplates;
     Corvane::UI::PopupHandler* popupHandler = nullptr;
     Corvane::GUI::Entry::LevelEntryPopups entryPopups;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::GUI::Entry::ILevelEntryPopups*>> entryPopupsSlot;
     Corvane::GUI::Entry::LuckyCharmPopups charmPopups;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::VIP::ILuckyCharmRefillPopups*>> charmPopupsSlot;
     Corvane::Level::LocationAsset location;
     MapPanel* map = nullptr;
     Corvane::GUI::WorldMap::Node* node = nullptr;
@@ -363,9 +365,9 @@ TEST_F(LevelEntryRoadTest, ARaidsChestShowsInTwoPhasesItsLootDoublesOnceAndTheRe
     MapEntryScene::PopupRoot<Corvane::UI::GenericConfirmationPopup>(simple);
     popupHandler->SimplePopupTemplate = simple;
     TestSupport::RecordingChestOpening chests;
-    Corvane::GUI::Panels::IChestOpeningPopups::Current = &chests;
+    Corvane::Util::ScopedSlot chestsSlot(Corvane::GUI::Panels::IChestOpeningPopups::Current, &chests);
     Corvane::GUI::Panels::DoubleRewardPopups offers;
-    Corvane::GUI::Panels::IDoubleRewardPopups::Current = &offers;
+    Corvane::Util::ScopedSlot offersSlot(Corvane::GUI::Panels::IDoubleRewardPopups::Current, &offers);
     using Corvane::GUI::Rewards::RewardIconCreator;
     RewardIconCreator::BoosterLookup = [](int id) -> std::optional<RewardIconCreator::BoosterLook> {
         if (id != 7) return std::nullopt;

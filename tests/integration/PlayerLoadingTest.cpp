@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/PlayerHandlerLoader.h"
+#include "core/registry/ScopedSlot.h"
 #include "net/service/PlayerService.h"
 #include "net/service/RequestHandler.h"
 #include "platform/device/DeviceInfo.h"
@@ -47,13 +48,13 @@ protected:
         RequestHandler::UrlPrefix = server.BaseUrl();
         Platform::PlayerPrefs::SetStore(prefs);
         PlayerHandler::KeyStore = &keys;
-        IPlayerNamePanel::Current = &panel;
+        panelSlot.emplace(IPlayerNamePanel::Current, &panel);
     }
     void TearDown() override {
         Platform::Engine::Reset();
         PlayerService::ResetInstance();
         env.Stop();
-        IPlayerNamePanel::Current = nullptr;
+        panelSlot.reset();
         PlayerHandler::KeyStore = nullptr;
         PlayerHandler::TestNameEnabled = false;
         PlayerHandler::SetUniqueDeviceId("");
@@ -94,6 +95,7 @@ protected:
     std::shared_ptr<Platform::MemoryPreferenceStore> prefs = std::make_shared<Platform::MemoryPreferenceStore>();
     Platform::MemorySecureKeyStore keys;
     TestSupport::RecordingNamePanel panel;
+    std::optional<Corvane::Util::ScopedSlot<IPlayerNamePanel*>> panelSlot;
     int loaded = 0;
     int delayed = 0;
     bool delayedBeforeLoaded = false;
@@ -249,7 +251,7 @@ public:
 // stops when it is destroyed.
 TEST_F(PlayerLoadingTest, NewsEventsAreListenedToOnceAcrossReloads) {
     FakeNews news;
-    Corvane::Players::IPlayerNewsEvents::Current = &news;
+    Corvane::Util::ScopedSlot newsSlot(Corvane::Players::IPlayerNewsEvents::Current, &news);
     PlayerHandler* handler = Start("device-n");
     handler->Init();
     ASSERT_TRUE(RunUntil([&] { return panel.Opens == 1; }));
@@ -278,7 +280,7 @@ TEST_F(PlayerLoadingTest, NewsEventsAreListenedToOnceAcrossReloads) {
     news.invites.Call();
     RunUntil([] { return false; }, 30);
     EXPECT_EQ(invitesUpdated, 1);
-    Corvane::Players::IPlayerNewsEvents::Current = nullptr;
+    newsSlot.Restore();
 }
 
 }  // namespace

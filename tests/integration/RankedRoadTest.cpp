@@ -6,11 +6,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/config/RankedConfigurationAsset.h"
 #include "core/registry/Alias.h"
+#include "core/registry/ScopedSlot.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "support/InstantBossModels.h"
 #include "level/flow/scene/LevelManager.h"
@@ -39,8 +41,7 @@ protected:
     void SetUp() override {
         DevServerPipelineFixture::SetUp();
         if (HasFatalFailure()) return;
-        previousModels = Corvane::Units::Items::IModelAssetSource::Current;
-        Corvane::Units::Items::IModelAssetSource::Current = &models;
+        modelsSlot.emplace(Corvane::Units::Items::IModelAssetSource::Current, &models);
         auto config = std::make_shared<Corvane::Configuration::RankedConfigurationAsset>();
         config->LevelsConfig.push_back(TestSupport::RankedConfigs::Level(RankedLevelId));
         TestSupport::RankedConfigs::Use(config);
@@ -49,7 +50,7 @@ protected:
     }
     void TearDown() override {
         Platform::Engine::Reset();
-        Corvane::Units::Items::IModelAssetSource::Current = previousModels;
+        modelsSlot.reset();
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
         Corvane::Level::LevelManager::CurrentLocation = nullptr;
         TestSupport::RankedConfigs::Forget();
@@ -87,7 +88,7 @@ protected:
     }
 
     TestSupport::InstantBossModels models;
-    Corvane::Units::Items::IModelAssetSource* previousModels = nullptr;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Units::Items::IModelAssetSource*>> modelsSlot;
     Corvane::Players::PlayerHandler* handler = nullptr;
 };
 

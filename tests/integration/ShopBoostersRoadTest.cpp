@@ -7,10 +7,12 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "meta/shop/BoosterCollectionAsset.h"
 #include "meta/shop/IShopChestPopups.h"
 #include "meta/shop/ShopBoostersPanel.h"
@@ -56,12 +58,12 @@ protected:
         Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
         holder->Set<Corvane::Booster::BoosterCollectionAsset>(std::make_shared<Corvane::Booster::BoosterCollectionAsset>(
             nlohmann::json::parse(boosterFile).get<Corvane::Booster::BoosterCollectionAsset>()));
-        Corvane::Shop::IShopChestPopups::Current = &chests;
+        chestsSlot.emplace(Corvane::Shop::IShopChestPopups::Current, &chests);
         Corvane::Players::PlayerItemsContext::Install();
     }
     void TearDown() override {
         Corvane::Players::PlayerItemsContext::Release();
-        Corvane::Shop::IShopChestPopups::Current = nullptr;
+        chestsSlot.reset();
         Corvane::Util::Alias::Holder = {};
         MapScreenOn::TearDown();
     }
@@ -87,6 +89,7 @@ protected:
 
     Corvane::Utils::ConfigAssetHolder* holder = nullptr;
     Chests chests;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Shop::IShopChestPopups*>> chestsSlot;
 };
 
 TEST_F(ShopBoostersRoadTest, ARubyBoosterBoughtAtThreeIsChargedTheShownPriceAndItsChestsOpen) {

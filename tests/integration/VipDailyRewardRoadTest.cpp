@@ -7,12 +7,14 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/GameManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/IServerClock.h"
+#include "core/registry/ScopedSlot.h"
 #include "game/AnswerServerClock.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "meta/vip/VipConfigAsset.h"
@@ -44,14 +46,14 @@ protected:
         clock = Platform::GameObject::Create("GameManager")->AddComponent<Corvane::App::GameManager>();
         Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
         Corvane::Network::Service::RequestServices::ServerClock = &answers;
-        Corvane::VIP::ILuckyCharmRefillPopups::Current = &popups;
+        popupsSlot.emplace(Corvane::VIP::ILuckyCharmRefillPopups::Current, &popups);
         VIPClientUtil::OnRecurrentRewardGiven.Register(&VIPClientUtil::CollectRecurrentReward);
     }
     void TearDown() override {
         VIPClientUtil::Release();
         VIPClientUtil::OnRecurrentRewardGiven.Clear();
         VIPClientUtil::DisableRecurrentReward = true;
-        Corvane::VIP::ILuckyCharmRefillPopups::Current = nullptr;
+        popupsSlot.reset();
         Corvane::Network::Service::RequestServices::ServerClock = nullptr;
         MapScreenOn::TearDown();
     }
@@ -59,6 +61,7 @@ protected:
     Corvane::App::GameManager* clock = nullptr;
     Corvane::Game::AnswerServerClock answers;
     TestSupport::RecordingLuckyCharmPopups popups;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::VIP::ILuckyCharmRefillPopups*>> popupsSlot;
 };
 
 TEST_F(VipDailyRewardRoadTest, AfterServerMidnightTheRewardIsAnsweredBookedAddedAndShown) {

@@ -52,17 +52,18 @@ protected:
     void SetUp() override {
         ItemsFixture::SetUp();
         LinearExperienceTable(60);
-        IItemsPlayerContext::Current = &slots;
+        slotsSlot.emplace(IItemsPlayerContext::Current, &slots);
         // Over whatever the game installed, which comes back when the test ends.
         modelSlot.emplace(IModelAssetSource::Current, &source);
-        IMenuEffectPlayer::Current = &effects;
+        effectsSlot.emplace(IMenuEffectPlayer::Current, &effects);
         // Every boss model template carries an animator.
         source.Decorate = [](GameObject* model) { model->AddComponent<Platform::Animator>(); };
     }
     std::optional<Corvane::Util::ScopedSlot<Corvane::Units::Items::IModelAssetSource*>> modelSlot;
     void TearDown() override {
-        IMenuEffectPlayer::Current = nullptr;
+        effectsSlot.reset();
         modelSlot.reset();
+        slotsSlot.reset();
         ItemsFixture::TearDown();
     }
 
@@ -102,8 +103,10 @@ protected:
     }
 
     SlotsContext slots;
+    std::optional<Corvane::Util::ScopedSlot<IItemsPlayerContext*>> slotsSlot;
     FakeModelSource source;
     RecordingEffects effects;
+    std::optional<Corvane::Util::ScopedSlot<IMenuEffectPlayer*>> effectsSlot;
 };
 
 TEST_F(CharacterCreationHandlerTest, SlotsFillOneAfterAnotherWithGatesOnLockedSlots) {

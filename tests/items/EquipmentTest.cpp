@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/registry/ScopedSlot.h"
 #include "game/CompositionRoot.h"
 #include "items/EquipmentSetAsset.h"
 #include "items/ItemLookup.h"
@@ -376,13 +377,7 @@ public:
     std::vector<IEquipSlot*> EquipmentSlots() override { return Slots; }
 };
 
-class ItemSlotTooltipTest : public EquipmentTest {
-protected:
-    void TearDown() override {
-        IInventoryPanelSlots::Current = nullptr;
-        EquipmentTest::TearDown();
-    }
-};
+class ItemSlotTooltipTest : public EquipmentTest {};
 
 TEST_F(ItemSlotTooltipTest, WornAndInventoryCellsShowTheirTooltipAndMarkTheComparedPiece) {
     BossInformation boss;
@@ -397,7 +392,7 @@ TEST_F(ItemSlotTooltipTest, WornAndInventoryCellsShowTheirTooltipAndMarkTheCompa
     FakeSlot wornWeapon(EquipmentSlot::Weapon, 1001);
     FakePanel panel;
     panel.Slots = {&wornWeapon, &wornHead};
-    IInventoryPanelSlots::Current = &panel;
+    Corvane::Util::ScopedSlot panelSlot(IInventoryPanelSlots::Current, &panel);
 
     // A worn cell shows the plain tooltip and marks nothing.
     EquipmentUtil::ShowTooltip(boss, wornHead, false);
@@ -416,7 +411,7 @@ TEST_F(ItemSlotTooltipTest, WornAndInventoryCellsShowTheirTooltipAndMarkTheCompa
     EXPECT_EQ(bagCell.Shown, 1);
 
     // With no panel open nothing is marked; an empty cell shows nothing.
-    IInventoryPanelSlots::Current = nullptr;
+    panelSlot.Restore();
     EquipmentUtil::ShowTooltip(boss, bagCell, false);
     EXPECT_EQ(wornHead.Marked, 1);
     FakeSlot empty(EquipmentSlot::None, 3);

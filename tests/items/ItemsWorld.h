@@ -14,6 +14,7 @@
 #include "items/HolderAssetRows.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "items/AlloyConfigurationAsset.h"
 #include "items/IItemsPlayerContext.h"
 #include "items/ItemCollectionAsset.h"
@@ -107,10 +108,10 @@ protected:
         Corvane::Util::Alias::Set<Corvane::Util::TextTable>(texts);
         currentTexts = texts.get();
         Corvane::Util::LocalizedText::Install(&LocalizedLookup);
-        IItemsPlayerContext::Current = &context;
+        contextSlot.emplace(IItemsPlayerContext::Current, &context);
     }
     void TearDown() override {
-        IItemsPlayerContext::Current = nullptr;
+        contextSlot.reset();
         Corvane::Util::LocalizedText::Install(nullptr);
         currentTexts = nullptr;
         Corvane::Util::Alias::Release();
@@ -148,6 +149,7 @@ protected:
     }
 
     FakePlayerContext context;
+    std::optional<Corvane::Util::ScopedSlot<IItemsPlayerContext*>> contextSlot;
     Corvane::Utils::ConfigAssetHolder* holder = nullptr;
     std::shared_ptr<Corvane::Configuration::UnitConfigurationAsset> unit;
     std::shared_ptr<Corvane::Configuration::PlayerAndBossConfigurationAsset> playerAndBoss;

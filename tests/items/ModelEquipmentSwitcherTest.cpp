@@ -314,13 +314,14 @@ class ModelTintingTest : public ModelEquipmentSwitcherTest {
 protected:
     void SetUp() override {
         ModelEquipmentSwitcherTest::SetUp();
-        IModelVertexLighting::Current = &lighting;
+        lightingSlot.emplace(IModelVertexLighting::Current, &lighting);
     }
     void TearDown() override {
-        IModelVertexLighting::Current = nullptr;
+        lightingSlot.reset();
         ModelEquipmentSwitcherTest::TearDown();
     }
     FakeLighting lighting;
+    std::optional<Corvane::Util::ScopedSlot<IModelVertexLighting*>> lightingSlot;
 };
 
 TEST_F(ModelTintingTest, PiecesTakeTheirElementsColoursAndTheMenuRenderQueue) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/registry/ScopedSlot.h"
 #include "items/formulas/AttributeUtility.h"
 #include "items/formulas/ShopCagePrice.h"
 #include "items/formulas/ValuesUtil.h"
@@ -242,9 +243,10 @@ TEST_F(ValuesUtilTest, CagePriceByIdAtThePlayersLeague) {
         EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(c.id), c.price) << "cage " << c.id << " league " << c.league;
     }
     // Without a player, the first league.
-    IItemsPlayerContext::Current = nullptr;
-    EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(7), 100);
-    IItemsPlayerContext::Current = &context;
+    {
+        Corvane::Util::ScopedSlot noPlayer(IItemsPlayerContext::Current, nullptr);
+        EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(7), 100);
+    }
 }
 
 TEST_F(ValuesUtilTest, ExperiencePowerUpComparesAccumulatedExperienceWithTheCap) {

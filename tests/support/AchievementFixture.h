@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "meta/HolderAssetRows.h"
 #include "meta/achievements/AchievementByTypeAsset.h"
 #include "meta/achievements/AchievementCollectionAsset.h"
@@ -48,13 +50,13 @@ protected:
         byType = std::make_shared<Corvane::Achievements::AchievementByTypeAsset>();
         holder->Set<Corvane::Achievements::AchievementCollectionAsset>(catalogue);
         holder->Set<Corvane::Achievements::AchievementByTypeAsset>(byType);
-        Corvane::Players::IPlayerAchievements::Current = &manager;
-        Corvane::Achievements::IAchievementBadges::Current = &badges;
+        managerSlot.emplace(Corvane::Players::IPlayerAchievements::Current, &manager);
+        badgesSlot.emplace(Corvane::Achievements::IAchievementBadges::Current, &badges);
         manager.OnAchievementUnlocked.Register(&heard);
     }
     void TearDown() override {
-        Corvane::Achievements::IAchievementBadges::Current = nullptr;
-        Corvane::Players::IPlayerAchievements::Current = nullptr;
+        badgesSlot.reset();
+        managerSlot.reset();
         Corvane::Util::Alias::Holder = {};
         MapScreenFixture::TearDown();
     }
@@ -89,7 +91,9 @@ protected:
     std::shared_ptr<Corvane::Achievements::AchievementCollectionAsset> catalogue;
     std::shared_ptr<Corvane::Achievements::AchievementByTypeAsset> byType;
     Corvane::Achievements::AchievementManager manager;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IPlayerAchievements*>> managerSlot;
     RecordingAchievementBadges badges;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Achievements::IAchievementBadges*>> badgesSlot;
     std::vector<int> unlocked;
     Heard heard{&unlocked};
 };

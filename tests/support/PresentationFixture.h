@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/loop/GameLoopManager.h"
@@ -10,6 +11,7 @@
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/pools/CVPool.h"
 #include "core/pools/scene/ScenePool.h"
+#include "core/registry/ScopedSlot.h"
 #include "game/CompositionRoot.h"
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/GraphicsQualitySetting.h"
@@ -44,7 +46,7 @@ protected:
         Corvane::Gameplay::GameLoop::GameLoopManager::ShouldLateUpdate = true;
         Corvane::Gameplay::Tasks::WaitForSecondsManager::Setup();
         Corvane::Gameplay::Tasks::TaskUtil::Setup();
-        Corvane::Gameplay::Gfx::GraphicsQualitySetting::Current = Corvane::Gameplay::Gfx::GraphicsQuality::Low;
+        qualitySetting.emplace(Corvane::Gameplay::Gfx::GraphicsQualitySetting::Current, Corvane::Gameplay::Gfx::GraphicsQuality::Low);
         using Corvane::Gameplay::Pool::Scene::ScenePool;
         Platform::GameObject::Create("ScenePool")->AddComponent<ScenePool>();
         ScenePool::Setup();
@@ -60,6 +62,7 @@ protected:
         Platform::Audio::AudioManager::Release();
         Platform::Tweening::Tweens::Release();
         Platform::LightmapSettings::Reset();
+        qualitySetting.reset();
     }
 
     static void Frame(float dt = 1.0f / 60.0f) {
@@ -105,6 +108,8 @@ protected:
     static Corvane::Gameplay::Pool::Scene::ScenePool::PoolTable<Handler>* SceneEffectPools() {
         return Corvane::Gameplay::Pool::Scene::ScenePool::Pools<Handler>();
     }
+
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Gameplay::Gfx::GraphicsQuality>> qualitySetting;
 };
 
 }  // namespace TestSupport

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/IMessageReceiver.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Sprite.h"
@@ -147,15 +148,11 @@ public:
 
 class ConditionalTest : public UiTest::UiFixture {
 protected:
-    void TearDown() override {
-        Corvane::UI::ITutorialProgress::Current = nullptr;
-        UiFixture::TearDown();
-    }
     FakeTutorials tutorials;
 };
 
 TEST_F(ConditionalTest, ButtonsStayLockedUntilTheirTutorialWasPlayed) {
-    Corvane::UI::ITutorialProgress::Current = &tutorials;
+    Corvane::Util::ScopedSlot tutorialSlot(Corvane::UI::ITutorialProgress::Current, &tutorials);
     tutorials.Played = {4};  // Shop
     tutorials.PlayedMultiplayer = {2};
     struct Case {
@@ -193,7 +190,7 @@ TEST_F(ConditionalTest, ButtonsStayLockedUntilTheirTutorialWasPlayed) {
 }
 
 TEST_F(ConditionalTest, OtherButtonKindsAndElements) {
-    Corvane::UI::ITutorialProgress::Current = &tutorials;
+    Corvane::Util::ScopedSlot tutorialSlot(Corvane::UI::ITutorialProgress::Current, &tutorials);
     GameObject* passiveGo = GameObject::Create("Passive");
     passiveGo->SetActive(false);
     auto* passive = passiveGo->AddComponent<Corvane::UI::UIPassiveButtonEnhanced>();
@@ -214,7 +211,7 @@ TEST_F(ConditionalTest, OtherButtonKindsAndElements) {
     EXPECT_FALSE(element->ActiveSelf());
 
     // With no tutorial manager nothing changes.
-    Corvane::UI::ITutorialProgress::Current = nullptr;
+    Corvane::Util::ScopedSlot noTutorials(Corvane::UI::ITutorialProgress::Current, nullptr);
     GameObject* untouched = GameObject::Create("Untouched");
     untouched->AddComponent<Corvane::UI::UIConditionalElement>()->Condition = 8;
     Step();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Texture.h"
@@ -31,11 +32,11 @@ class GoldAndPanelPopupsTest : public UiTest::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        ITimedEventSource::Current = &events;
+        eventsSlot.emplace(ITimedEventSource::Current, &events);
     }
     void TearDown() override {
         UiFixture::TearDown();
-        ITimedEventSource::Current = nullptr;
+        eventsSlot.reset();
         Corvane::UI::ProfanityPopup::LoadMinionTexture = nullptr;
     }
 
@@ -71,6 +72,7 @@ protected:
     }
 
     ScriptedEvents events;
+    std::optional<Corvane::Util::ScopedSlot<ITimedEventSource*>> eventsSlot;
 };
 
 // Buying gold in the embedded shop confirms the popup; the description is the opener's text.

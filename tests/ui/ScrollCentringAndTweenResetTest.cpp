@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
@@ -165,7 +166,7 @@ public:
 // takes the atlas sprite's size with Snap.
 TEST_F(ScrollCentringAndTweenResetTest, TheAtlasSwitchFollowsTheEventAtlasWhileRegistered) {
     RecordingSwitches switches;
-    Corvane::UI::IEventAtlasSwitches::Current = &switches;
+    Corvane::Util::ScopedSlot switchesSlot(Corvane::UI::IEventAtlasSwitches::Current, &switches);
     GameObject* go = GameObject::Create("Icon");
     go->SetActive(false);
     auto* sprite = go->AddComponent<Platform::UI::Sprite>();
@@ -208,7 +209,6 @@ TEST_F(ScrollCentringAndTweenResetTest, TheAtlasSwitchFollowsTheEventAtlasWhileR
     GameObject::Destroy(go);
     Step();
     EXPECT_TRUE(switches.Registered.empty()) << "a destroyed component leaves the keeper";
-    Corvane::UI::IEventAtlasSwitches::Current = nullptr;
 }
 
 }  // namespace

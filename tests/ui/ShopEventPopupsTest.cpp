@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
+#include "core/registry/ScopedSlot.h"
 #include "platform/ui/Panel.h"
 #include "support/ScriptedDynamicShop.h"
 
@@ -21,10 +23,10 @@ class ShopEventPopupsTest : public UiTest::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        IDynamicShopReferences::Current = &shop;
+        shopSlot.emplace(IDynamicShopReferences::Current, &shop);
     }
     void TearDown() override {
-        IDynamicShopReferences::Current = nullptr;
+        shopSlot.reset();
         UiFixture::TearDown();
     }
     // A template whose description already carries the event's own text.
@@ -35,6 +37,7 @@ protected:
     }
 
     TestSupport::ScriptedDynamicShop shop;
+    std::optional<Corvane::Util::ScopedSlot<IDynamicShopReferences*>> shopSlot;
     std::vector<GenericConfirmationPopup*> given;
     PopupHandler::PopupAction Given() {
         return [this](GenericConfirmationPopup* popup) { given.push_back(popup); };

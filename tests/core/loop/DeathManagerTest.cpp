@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/loop/GameLoopManager.h"
+#include "core/registry/ScopedSlot.h"
 #include "core/util/CVRandom.h"
 #include "level/flow/ILevelManager.h"
 #include "level/flow/ILootController.h"
@@ -51,19 +53,19 @@ protected:
         GameLoopManager::Setup();
         Platform::GameObject::Create("loop")->AddComponent<GameLoopManager>();
         DeathManager::Setup();
-        Corvane::Gameplay::Level::ILevelManager::Current = &level;
-        Corvane::Gameplay::Level::ILootController::Current = &level;
-        Corvane::Players::ILevelUtil::Current = &level;
-        Corvane::Gameplay::Unit::Controllers::IPlayerControlledBossSource::Current = &bossSource;
+        levelManagerSlot.emplace(Corvane::Gameplay::Level::ILevelManager::Current, &level);
+        lootSlot.emplace(Corvane::Gameplay::Level::ILootController::Current, &level);
+        levelUtilSlot.emplace(Corvane::Players::ILevelUtil::Current, &level);
+        bossSourceSlot.emplace(Corvane::Gameplay::Unit::Controllers::IPlayerControlledBossSource::Current, &bossSource);
         bossSource.boss = &boss;
     }
     void TearDown() override {
         DeathManager::Release();
         GameLoopManager::Release();
-        Corvane::Gameplay::Level::ILevelManager::Current = nullptr;
-        Corvane::Gameplay::Level::ILootController::Current = nullptr;
-        Corvane::Players::ILevelUtil::Current = nullptr;
-        Corvane::Gameplay::Unit::Controllers::IPlayerControlledBossSource::Current = nullptr;
+        bossSourceSlot.reset();
+        levelUtilSlot.reset();
+        lootSlot.reset();
+        levelManagerSlot.reset();
         Platform::Time::timeScale = 1.0f;
         GameFixture::TearDown();
     }
@@ -80,6 +82,10 @@ protected:
     TestSupport::FakeUnitRegister units;
     FakeLevel level;
     FakeBossSource bossSource;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Gameplay::Level::ILevelManager*>> levelManagerSlot;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Gameplay::Level::ILootController*>> lootSlot;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::ILevelUtil*>> levelUtilSlot;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Gameplay::Unit::Controllers::IPlayerControlledBossSource*>> bossSourceSlot;
     FakeUnit boss{1, "boss", Teams::PlayerTeam};
     std::vector<IUnitComponent*> returned;
 };
@@ -169,7 +175,7 @@ TEST_F(DeathManagerTest, BoosterDrops) {
     level = FakeLevel{};
     level.maxDrop = 5;
     level.lootPowerUp = true;
-    Corvane::Gameplay::Level::ILevelManager::Current = nullptr;
+    Corvane::Util::ScopedSlot outsideALevel(Corvane::Gameplay::Level::ILevelManager::Current, nullptr);
     Platform::LogSink::Clear();
     const std::size_t corpses = DeathManager::CorpseCount();
     FakeUnit third(12, "c", Teams::HeroesTeam, 1.0f);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/loop/GameLoopManager.h"
+#include "core/registry/ScopedSlot.h"
 #include "level/flow/spawn/DifficultyRamperConfig.h"
 #include "level/flow/spawn/IDifficultyWarning.h"
 #include "level/flow/spawn/UnitLevelController.h"
@@ -108,7 +109,7 @@ TEST(DifficultyRamperConfigTest, TheDefaultsStepEvery600FramesAlongTheSmoothRise
 
 TEST_F(DifficultyRampTest, TenToTwentyOverAHundredSecondsStepsEvery600Frames) {
     RecordingWarning warning;
-    IDifficultyWarning::Current = &warning;
+    Corvane::Util::ScopedSlot warningSlot(IDifficultyWarning::Current, &warning);
     UnitLevelController::SetupDifficultyRamp(Ramp(true));
     auto* point = MakePoint("Heroes", heroTemplate);
     SpawnPointUtil::TrySpawn(*point);
@@ -135,7 +136,7 @@ TEST_F(DifficultyRampTest, TenToTwentyOverAHundredSecondsStepsEvery600Frames) {
     EXPECT_EQ(UnitLevelController::TargetLevelToSpawn(), 20) << "after the duration the curve holds its end";
     EXPECT_EQ(warning.levels, (std::vector<int>{15, 20})) << "a warning only on a rise";
     EXPECT_EQ(warning.key, "WarningDifficultyChanged");
-    IDifficultyWarning::Current = nullptr;
+    warningSlot.Restore();
 
     UnitLevelController::Stop();
     StepToFrame(2400);

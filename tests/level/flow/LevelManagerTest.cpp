@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/registry/ScopedSlot.h"
 #include "level/flow/Level.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/scene/ILuckyCharmSource.h"
@@ -23,18 +24,24 @@ struct Charms final : ILuckyCharmSource {
 
 class LevelManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { ILuckyCharmSource::Current = &charms; }
+    void SetUp() override {
+        charmsSlot.emplace(ILuckyCharmSource::Current, &charms);
+        // A manager made by a test installs itself here; what the slot held before comes back after.
+        managerSlot.emplace(Corvane::Gameplay::Level::ILevelManager::Current, Corvane::Gameplay::Level::ILevelManager::Current);
+    }
     void TearDown() override {
-        ILuckyCharmSource::Current = nullptr;
+        charmsSlot.reset();
         LevelManager::NextLocation = nullptr;
         LevelManager::NextLevel = nullptr;
         LevelManager::CurrentLocation = nullptr;
         LevelManager::CurrentLevel = nullptr;
         LevelManager::CurrentLevelPowerUps.clear();
         LevelManager::OnLevelChange.Clear();
-        Corvane::Gameplay::Level::ILevelManager::Current = nullptr;
+        managerSlot.reset();
     }
     Charms charms;
+    std::optional<Corvane::Util::ScopedSlot<ILuckyCharmSource*>> charmsSlot;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Gameplay::Level::ILevelManager*>> managerSlot;
 };
 
 TEST(LevelDataTest, GuildRaidLevelsAreTheIdsFrom10000To19999) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "level/flow/Level.h"
 #include "level/flow/scene/ISoccerServices.h"
 #include "level/flow/scene/LevelManager.h"
@@ -42,16 +43,18 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         level.Id = 77;
-        Corvane::Level::LevelManager::CurrentLevel = &level;
-        ISoccerServices::Current = &services;
+        levelSlot.emplace(Corvane::Level::LevelManager::CurrentLevel, &level);
+        servicesSlot.emplace(ISoccerServices::Current, &services);
     }
     void TearDown() override {
-        ISoccerServices::Current = nullptr;
-        Corvane::Level::LevelManager::CurrentLevel = nullptr;
+        servicesSlot.reset();
+        levelSlot.reset();
         EngineFixture::TearDown();
     }
     Corvane::Level::Level level;
     RecordingSoccerServices services;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Level::Level*>> levelSlot;
+    std::optional<Corvane::Util::ScopedSlot<ISoccerServices*>> servicesSlot;
 };
 
 TEST_F(LevelSceneReferencesTest, TheScorePanelGoesUnderTheHealthBarHalfASecondIn) {

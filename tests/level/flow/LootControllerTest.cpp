@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/pools/GlobalPool.h"
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/Object.h"
 #include "level/flow/LootHolder.h"
 #include "level/flow/PoolKinds.h"
@@ -49,10 +51,10 @@ protected:
         LootController::Setup();
         boss = TestSupport::MakeMeleeUnit({.Name = "Boss", .Team = Unit::Teams::PlayerTeam, .Position = {10, 0, 0}});
         source.boss = &boss->Components.Unit;
-        Unit::Controllers::IPlayerControlledBossSource::Current = &source;
+        sourceSlot.emplace(Unit::Controllers::IPlayerControlledBossSource::Current, &source);
     }
     void TearDown() override {
-        Unit::Controllers::IPlayerControlledBossSource::Current = nullptr;
+        sourceSlot.reset();
         LootController::Release();
         GlobalPool::Release();
         PresentationFixture::TearDown();
@@ -66,6 +68,7 @@ protected:
     LootHolder* holderTemplate = nullptr;
     TestSupport::TestMeleeUnit* boss = nullptr;
     BossSource source;
+    std::optional<Corvane::Util::ScopedSlot<Unit::Controllers::IPlayerControlledBossSource*>> sourceSlot;
 };
 
 TEST_F(LootControllerTest, AChestOpensFliesItsLootOntoTheBossClosesAndGoesBack) {

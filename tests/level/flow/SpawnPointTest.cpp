@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "level/flow/SpawnPoint.h"
 #include "level/flow/spawn/ISpawnCutscenes.h"
 #include "level/flow/spawn/SpawnPointUtil.h"
@@ -147,13 +148,13 @@ struct RecordingCutscenes final : ISpawnCutscenes {
 
 TEST_F(SpawnPointTest, AFlaggedSpawnAsksForItsCutscene) {
     RecordingCutscenes cutscenes;
-    ISpawnCutscenes::Current = &cutscenes;
+    Corvane::Util::ScopedSlot cutscenesSlot(ISpawnCutscenes::Current, &cutscenes);
     auto* point = MakePoint("Point", heroTemplate);
     point->BaseConfig.Options.TriggerCutscenes = true;
     point->BaseConfig.Options.CutsceneUniqueName = "OgreIntro";
     point->BaseConfig.Options.CutsceneIndex = 2;
     SpawnPointUtil::TrySpawn(*point);
-    ISpawnCutscenes::Current = nullptr;
+    cutscenesSlot.Restore();
     EXPECT_EQ(cutscenes.played, (std::vector<std::string>{"OgreIntro#2"}));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "level/flow/spawn/SpawnPointTrigger.h"
 #include "level/flow/spawn/SpawnPointTriggerConfig.h"
 #include "level/flow/spawn/SpawnPointTriggerController.h"
@@ -130,12 +131,12 @@ TEST_F(SpawnPointTriggerTest, AUnitLeavingWhileItsTriggerIsOffIsNotListedWhenItC
 
 TEST_F(SpawnPointTriggerTest, BossOnlyTriggerWithoutABossAndACompletedLevelRaiseNothing) {
     NoBoss noBoss;
-    Unit::Controllers::IPlayerControlledBossSource::Current = &noBoss;
+    Corvane::Util::ScopedSlot bossSlot(Unit::Controllers::IPlayerControlledBossSource::Current, &noBoss);
     auto* bossOnly = Box("BossOnly", {0, 0, 0});
     bossOnly->TriggerTriggerConfig.IsTriggeredByBoss = true;
     Walker("A", {0, 0, 0});
     Step(3);
-    Unit::Controllers::IPlayerControlledBossSource::Current = nullptr;
+    bossSlot.Restore();
     Step(3);
     EXPECT_TRUE(bossOnly->CurrentCollisions.Count() == 0);
 

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/localization/LocalizeLabel.h"
+#include "core/registry/ScopedSlot.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "meta/achievements/AchievementItem.h"
 #include "meta/achievements/AchievementPanel.h"
@@ -43,7 +45,7 @@ class AchievementPanelTest : public TestSupport::AchievementFixture {
 protected:
     void SetUp() override {
         AchievementFixture::SetUp();
-        Corvane::Players::IAvatarTextures::Current = &pictures;
+        picturesSlot.emplace(Corvane::Players::IAvatarTextures::Current, &pictures);
         // Gold: tier 1 halfway, tier 2 after it. Raids: tier 2 of its chain, complete. Crafting: nothing yet.
         auto& gold = Add(1, AchievementType::SoftCurrency, {1000}, 1);
         gold.SoftCurrencyReward = 100;
@@ -63,7 +65,7 @@ protected:
         panel = Corvane::Achievements::AchievementScreenLayout::Build(root);
     }
     void TearDown() override {
-        Corvane::Players::IAvatarTextures::Current = nullptr;
+        picturesSlot.reset();
         AchievementFixture::TearDown();
     }
     // Opens the panel and lets the opening, the rows' fills and the fade-in run out.
@@ -85,6 +87,7 @@ protected:
     }
 
     Pictures pictures;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IAvatarTextures*>> picturesSlot;
     Platform::GameObject* root = nullptr;
     AchievementPanel* panel = nullptr;
 };

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "meta/news/NewsEventItem.h"
 #include "meta/news/NewsScriptableObject.h"
 #include "meta/news/NewsUtil.h"
@@ -66,10 +68,10 @@ protected:
         Corvane::Util::Alias::Set<Corvane::Offer::OfferCollectionAsset>(offers);
         config = std::make_shared<Corvane::News::NewsScriptableObject>();
         Corvane::Util::Alias::Set<Corvane::News::NewsScriptableObject>(config);
-        Corvane::UI::ITutorialProgress::Current = &tutorial;
+        tutorialSlot.emplace(Corvane::UI::ITutorialProgress::Current, &tutorial);
     }
     void TearDown() override {
-        Corvane::UI::ITutorialProgress::Current = nullptr;
+        tutorialSlot.reset();
         Corvane::Players::PlayerHandler::SetInstance(nullptr);
         Corvane::Players::PlaythroughClientUtil::PlaythroughInfo = nullptr;
         EventCalendarFixture::TearDown();
@@ -119,6 +121,7 @@ protected:
     std::shared_ptr<Corvane::Offer::OfferCollectionAsset> offers;
     std::shared_ptr<Corvane::News::NewsScriptableObject> config;
     PlaythroughTutorial tutorial;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::UI::ITutorialProgress*>> tutorialSlot;
 };
 
 TEST_F(NewsUtilTest, TheEventsPageHoldsTheWeekAndTheNextTimedEventsByStart) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/localization/LocalizationUtil.h"
+#include "core/registry/ScopedSlot.h"
 #include "meta/offers/OfferFixture.h"
 #include "meta/offers/OfferGUIUtil.h"
 #include "meta/offers/OfferLairIconReferences.h"
@@ -90,7 +91,6 @@ protected:
     void TearDown() override {
         OfferGUIUtil::LoadPicture = nullptr;
         OfferGUIUtil::preSelectedOffer = nullptr;
-        Corvane::UI::ITutorialProgress::Current = nullptr;
         Corvane::Localization::LocalizationUtil::Main.reset();
         Platform::Engine::Reset();
         Platform::Tweening::Tweens::Release();
@@ -306,10 +306,10 @@ TEST_F(OfferScreensTest, TheLairIconShowsTheOfferEndingFirstAndTheCount) {
     EXPECT_FALSE(icon.TimerLabel->Text().empty());
 
     LockedShop locked;
-    Corvane::UI::ITutorialProgress::Current = &locked;
+    Corvane::Util::ScopedSlot tutorialSlot(Corvane::UI::ITutorialProgress::Current, &locked);
     OfferGUIUtil::UpdateOfferLairIcon(icon);
     EXPECT_FALSE(icon.Parent->ActiveSelf()) << "hidden while the shop is locked";
-    Corvane::UI::ITutorialProgress::Current = nullptr;
+    tutorialSlot.Restore();
 
     // The screen goes with its countdown running and its picture in flight.
     OfferGUIUtil::UpdateOfferLairIcon(icon);

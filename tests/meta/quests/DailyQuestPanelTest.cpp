@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "core/registry/IServerClock.h"
+#include "core/registry/ScopedSlot.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "meta/HolderAssetRows.h"
 #include "meta/quests/DailyQuestItem.h"
@@ -123,13 +125,13 @@ protected:
         handler->Player->Bosses.push_back(boss);
         handler->Player->SetCurrentBoss(boss);
         handler->Player->LastTimeCollectVideoReward = clock->Now.AddMinutes(-600);
-        Corvane::DailyQuests::IDailyQuestManager::Current = &manager;
+        managerSlot.emplace(Corvane::DailyQuests::IDailyQuestManager::Current, &manager);
         Platform::RewardedVideoNetwork::Init("app-key", "unit");
         Platform::RewardedVideoNetwork::SetAvailable(true);
         BuildPage();
     }
     void TearDown() override {
-        Corvane::DailyQuests::IDailyQuestManager::Current = nullptr;
+        managerSlot.reset();
         Platform::Engine::Reset();
         Corvane::Players::PlayerHandler::SetInstance(nullptr);
         Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Reset();
@@ -202,6 +204,7 @@ protected:
     }
 
     DailyQuestManager manager;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::DailyQuests::IDailyQuestManager*>> managerSlot;
     TestSupport::FixedServerClock* clock = nullptr;
     Corvane::Players::PlayerHandler* handler = nullptr;
     DailyQuestPanel* panel = nullptr;

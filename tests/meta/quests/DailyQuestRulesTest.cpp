@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "meta/HolderAssetRows.h"
 #include "meta/quests/DailyQuestManager.h"
 #include "net/records/quests_stats/CollectedDailyQuest.h"
@@ -71,16 +73,16 @@ protected:
         Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
         handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
         Corvane::Players::PlayerHandler::SetInstance(handler);
-        Corvane::UI::ITutorialProgress::Current = &unlocks;
-        Corvane::Players::IPlayerUpkeep::Current = &badges;
-        Corvane::DailyQuests::IDailyQuestManager::Current = &manager;
+        unlocksSlot.emplace(Corvane::UI::ITutorialProgress::Current, &unlocks);
+        badgesSlot.emplace(Corvane::Players::IPlayerUpkeep::Current, &badges);
+        managerSlot.emplace(Corvane::DailyQuests::IDailyQuestManager::Current, &manager);
         manager.OnDailyQuestCompleted.Register(&completed);
         manager.OnDailyQuestUpdated.Register(&updated);
     }
     void TearDown() override {
-        Corvane::DailyQuests::IDailyQuestManager::Current = nullptr;
-        Corvane::Players::IPlayerUpkeep::Current = nullptr;
-        Corvane::UI::ITutorialProgress::Current = nullptr;
+        managerSlot.reset();
+        badgesSlot.reset();
+        unlocksSlot.reset();
         Corvane::Players::PlayerHandler::SetInstance(nullptr);
         Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Reset();
         Corvane::Util::Alias::Holder = {};
@@ -113,8 +115,11 @@ protected:
     TestSupport::FixedServerClock* clock = nullptr;
     Corvane::Players::PlayerHandler* handler = nullptr;
     Unlocks unlocks;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::UI::ITutorialProgress*>> unlocksSlot;
     Badges badges;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IPlayerUpkeep*>> badgesSlot;
     DailyQuestManager manager;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::DailyQuests::IDailyQuestManager*>> managerSlot;
     std::vector<std::string> events;
     struct Heard {
         std::vector<std::string>* into;

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "level/flow/Level.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/conditions/LevelConditionReader.h"
@@ -67,7 +69,7 @@ protected:
     void SetUp() override {
         MapScreenFixture::SetUp();
         handler->Player->SetCurrentBoss(boss);
-        IRankedLevelView::Current = &view;
+        viewSlot.emplace(IRankedLevelView::Current, &view);
         Platform::AnalyticsService::Release();
         level.Id = 100001;
         level.Name = "RankedArena1";
@@ -81,7 +83,7 @@ protected:
     }
     void TearDown() override {
         Platform::Engine::Reset();
-        IRankedLevelView::Current = nullptr;
+        viewSlot.reset();
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
         Corvane::Level::LevelManager::CurrentLocation = nullptr;
         Platform::AnalyticsService::Release();
@@ -96,6 +98,7 @@ protected:
     }
 
     RecordingLevelView view;
+    std::optional<Corvane::Util::ScopedSlot<IRankedLevelView*>> viewSlot;
     Corvane::Level::Level level;
     Corvane::Level::LocationAsset location;
     RankedMapPanel* panel = nullptr;

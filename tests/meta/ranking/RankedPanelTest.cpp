@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/localization/LabelGroup.h"
 #include "core/registry/Alias.h"
 #include "core/registry/IServerClock.h"
+#include "core/registry/ScopedSlot.h"
 #include "core/util/TextTable.h"
 #include "platform/time/DateTime.h"
 #include "items/equipment/IModelAssetSource.h"
@@ -69,8 +71,7 @@ protected:
     void SetUp() override {
         MapScreenFixture::SetUp();
         handler->Player->SetCurrentBoss(boss);
-        previousModels = Corvane::Units::Items::IModelAssetSource::Current;
-        Corvane::Units::Items::IModelAssetSource::Current = &models;
+        modelsSlot.emplace(Corvane::Units::Items::IModelAssetSource::Current, &models);
         config = std::make_shared<Corvane::Configuration::RankedConfigurationAsset>();
         config->LevelsConfig.push_back(TestSupport::RankedConfigs::Level(100001, {Reward(1, 500), Reward(2, 300), Reward(3, 200), Reward(4, 100), Reward(5, 50)}));
         UseConfig();
@@ -81,7 +82,7 @@ protected:
     }
     void TearDown() override {
         Platform::Engine::Reset();
-        Corvane::Units::Items::IModelAssetSource::Current = previousModels;
+        modelsSlot.reset();
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
         Corvane::Level::LevelManager::CurrentLocation = nullptr;
         TestSupport::RankedConfigs::Forget();
@@ -113,7 +114,7 @@ protected:
     Corvane::Localization::LabelGroup& RewardLabel(int position) const { return *panel->RewardsHardCurrencyLabel[position].Get(); }
 
     TestSupport::InstantBossModels models;
-    Corvane::Units::Items::IModelAssetSource* previousModels = nullptr;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Units::Items::IModelAssetSource*>> modelsSlot;
     std::shared_ptr<Corvane::Configuration::RankedConfigurationAsset> config;
     RankedPanel* panel = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/localization/LocalizeLabel.h"
 #include "core/registry/Alias.h"
 #include "core/registry/IServerClock.h"
+#include "core/registry/ScopedSlot.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "meta/rewards/DailyRewardSlot.h"
 #include "meta/rewards/DailyRewardsFX.h"
@@ -121,15 +123,15 @@ protected:
         handler->Player->NextLoginRewardTime = clock->Now.AddHours(-1);
         machine = GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
         Corvane::UI::CVUIStateMachine::SetInstance(machine);
-        Corvane::LoginRewards::IRewardPopups::Current = &popups;
-        Corvane::Players::IPlayerUpkeep::Current = &upkeep;
+        popupsSlot.emplace(Corvane::LoginRewards::IRewardPopups::Current, &popups);
+        upkeepSlot.emplace(Corvane::Players::IPlayerUpkeep::Current, &upkeep);
         // This month's bundle: 39 for September 2019, one more per month since.
         handler->Player->LastCollectedLoginRewardBundleId = 39 + 87;
         BuildScreen();
     }
     void TearDown() override {
-        Corvane::LoginRewards::IRewardPopups::Current = nullptr;
-        Corvane::Players::IPlayerUpkeep::Current = nullptr;
+        popupsSlot.reset();
+        upkeepSlot.reset();
         Platform::Engine::Reset();
         Corvane::UI::CVUIStateMachine::SetInstance(nullptr);
         Corvane::Players::PlayerHandler::SetInstance(nullptr);
@@ -211,7 +213,9 @@ protected:
     }
 
     AnsweredPopups popups;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::LoginRewards::IRewardPopups*>> popupsSlot;
     TestSupport::DailyRewardsUnlockedUpkeep upkeep;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IPlayerUpkeep*>> upkeepSlot;
     TestSupport::FixedServerClock* clock = nullptr;
     Corvane::Players::PlayerHandler* handler = nullptr;
     Corvane::UI::CVUIStateMachine* machine = nullptr;

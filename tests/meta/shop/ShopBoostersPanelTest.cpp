@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "items/ItemCollectionAsset.h"
 #include "meta/events/EventCollectionAsset.h"
 #include "meta/events/TimedEventUtil.h"
@@ -93,7 +96,7 @@ protected:
         content.Templates["RubiesPopup"] = PopupTemplate("RubiesPopup");
         content.Templates["GoldPopup"] = PopupTemplate("GoldPopup");
         Corvane::UI::UIContent::Install(&content);
-        Corvane::Shop::IShopChestPopups::Current = &chests;
+        chestsSlot.emplace(Corvane::Shop::IShopChestPopups::Current, &chests);
         popups = GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
 
         // The player's tier: boosters 10 % cheaper, one VIP point a ruby.
@@ -129,7 +132,7 @@ protected:
     }
     void TearDown() override {
         Corvane::Players::PlayerItemsContext::Release();
-        Corvane::Shop::IShopChestPopups::Current = nullptr;
+        chestsSlot.reset();
         Corvane::Util::Alias::Holder = {};
         MapScreenFixture::TearDown();
         Corvane::UI::UIContent::Install(nullptr);
@@ -196,6 +199,7 @@ protected:
 
     Content content;
     RecordingChests chests;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Shop::IShopChestPopups*>> chestsSlot;
     Corvane::UI::PopupHandler* popups = nullptr;
     Corvane::Utils::ConfigAssetHolder* holder = nullptr;
     std::shared_ptr<Corvane::Booster::BoosterCollectionAsset> catalogue;

@@ -6,12 +6,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "app/localization/LocalizationUtil.h"
 #include "app/localization/LocalizeLabel.h"
+#include "core/registry/ScopedSlot.h"
 #include "meta/shop/ShopCheckoutPanel.h"
 #include "net/records/vip_offers/VipConfig.h"
 #include "platform/engine/GameObject.h"
@@ -84,7 +86,7 @@ protected:
         content.Templates["RubiesPopup"] = PopupTemplate("RubiesPopup");
         content.Templates["GoldPopup"] = PopupTemplate("GoldPopup");
         Corvane::UI::UIContent::Install(&content);
-        Corvane::Players::IAvatarTextures::Current = &content;
+        contentSlot.emplace(Corvane::Players::IAvatarTextures::Current, &content);
         popups = GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
 
         // Every player is at the tier of 0 points: potions 10 % cheaper, 0.15 VIP points a ruby.
@@ -132,7 +134,7 @@ protected:
         Corvane::Players::PlayerItemsContext::Release();
         Corvane::Players::PlayerHandler::SetInstance(nullptr);
         Corvane::Players::Player::VipProgramme.reset();
-        Corvane::Players::IAvatarTextures::Current = nullptr;
+        contentSlot.reset();
         EngineFixture::TearDown();
         Corvane::UI::UIContent::Install(nullptr);
         Corvane::Localization::LocalizationUtil::Main.reset();
@@ -154,6 +156,7 @@ protected:
     };
 
     Content content;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IAvatarTextures*>> contentSlot;
     Corvane::UI::PopupHandler* popups = nullptr;
     Corvane::Players::PlayerHandler* handler = nullptr;
     ShopCheckoutPanel* checkout = nullptr;

@@ -15,6 +15,7 @@
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "items/ItemsWorld.h"
 #include "meta/HolderAssetRows.h"
 #include "net/records/base/MessagePackSerializer.h"
@@ -90,7 +91,7 @@ protected:
         Corvane::Localization::LocalizationUtil::Main = texts;
         for (const char* name : {"RubiesPopup", "GoldPopup", "PricePopup"}) content.Templates[name] = PopupTemplate(name);
         Corvane::UI::UIContent::Install(&content);
-        Corvane::Players::IAvatarTextures::Current = &content;
+        contentSlot.emplace(Corvane::Players::IAvatarTextures::Current, &content);
         popups = GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
 
         GameObject* loaderObject = GameObject::Create("Loader");
@@ -112,11 +113,11 @@ protected:
         boss->Id = 7;
         handler->Player->Bosses = {boss};
         items.Boss = boss.get();
-        Corvane::Units::Items::IItemsPlayerContext::Current = &items;
+        itemsSlot.emplace(Corvane::Units::Items::IItemsPlayerContext::Current, &items);
     }
     void TearDown() override {
-        Corvane::Units::Items::IItemsPlayerContext::Current = nullptr;
-        Corvane::Players::IAvatarTextures::Current = nullptr;
+        itemsSlot.reset();
+        contentSlot.reset();
         Corvane::UI::UIContent::Install(nullptr);
         Corvane::Players::Player::VipProgramme = nullptr;
         Corvane::Localization::LocalizationUtil::Main = nullptr;
@@ -147,7 +148,9 @@ protected:
     }
 
     ShopContent content;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IAvatarTextures*>> contentSlot;
     ItemsTests::FakePlayerContext items;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Units::Items::IItemsPlayerContext*>> itemsSlot;
     Corvane::Utils::ConfigAssetHolder* holder = nullptr;
     Corvane::UI::PopupHandler* popups = nullptr;
     Corvane::App::LoaderHandler* loader = nullptr;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "meta/shop/ShopNavigationButton.h"
 #include "meta/shop/ShopPanel.h"
 #include "platform/engine/GameObject.h"
@@ -46,10 +48,10 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ShopPanel::InitialWindowType = CVUIPanelType::ShopRubies;
-        Corvane::UI::ITutorialProgress::Current = &tutorial;
+        tutorialSlot.emplace(Corvane::UI::ITutorialProgress::Current, &tutorial);
     }
     void TearDown() override {
-        Corvane::UI::ITutorialProgress::Current = nullptr;
+        tutorialSlot.reset();
         EngineFixture::TearDown();
     }
 
@@ -86,6 +88,7 @@ protected:
     };
 
     ShopTutorial tutorial;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::UI::ITutorialProgress*>> tutorialSlot;
     ShopPanel* shop = nullptr;
     std::vector<BasePanel*> tabs;
     std::vector<UIPassiveButtonEnhanced*> buttons;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
+#include "core/registry/ScopedSlot.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "meta/vip/VIPGUIUtil.h"
 #include "net/records/base/ReturnPackage.h"
@@ -28,10 +30,10 @@ class LuckyCharmRulesTest : public TestSupport::MapScreenFixture {
 protected:
     void SetUp() override {
         MapScreenFixture::SetUp();
-        Corvane::VIP::ILuckyCharmRefillPopups::Current = &popups;
+        popupsSlot.emplace(Corvane::VIP::ILuckyCharmRefillPopups::Current, &popups);
     }
     void TearDown() override {
-        Corvane::VIP::ILuckyCharmRefillPopups::Current = nullptr;
+        popupsSlot.reset();
         MapScreenFixture::TearDown();
     }
     void Accept(std::size_t index) {
@@ -48,6 +50,7 @@ protected:
         return widget;
     }
     TestSupport::RecordingLuckyCharmPopups popups;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::VIP::ILuckyCharmRefillPopups*>> popupsSlot;
 };
 
 TEST(BossUtilTest, TheCapFollowsTheLevelCurveAndAddsTheTierCap) {

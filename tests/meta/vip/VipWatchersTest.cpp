@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "app/GameManager.h"
 #include "core/registry/IServerClock.h"
+#include "core/registry/ScopedSlot.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "meta/vip/VIPGUIUtil.h"
 #include "net/records/vip_offers/RefillLuckyCharmTO.h"
@@ -30,7 +32,7 @@ class VipWatchersTest : public TestSupport::MapScreenFixture {
 protected:
     void SetUp() override {
         MapScreenFixture::SetUp();
-        Corvane::VIP::ILuckyCharmRefillPopups::Current = &popups;
+        popupsSlot.emplace(Corvane::VIP::ILuckyCharmRefillPopups::Current, &popups);
         clock = Platform::GameObject::Create("GameManager")->AddComponent<Corvane::App::GameManager>();
         Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
         // Level-1 caps: 20 plus the tier's 4 (tier 0, below 100 points) or 10 (tier 1, from 100
@@ -44,7 +46,7 @@ protected:
         VIPClientUtil::Release();
         VIPClientUtil::OnRecurrentRewardGiven.Clear();
         VIPClientUtil::DisableRecurrentReward = true;
-        Corvane::VIP::ILuckyCharmRefillPopups::Current = nullptr;
+        popupsSlot.reset();
         MapScreenFixture::TearDown();
     }
     static std::shared_ptr<POCO::VIP::VipTierConfig> Tier(int level, int points, int cap, int rubies, int gold) {
@@ -66,6 +68,7 @@ protected:
     static void StepSeconds(float seconds) { Step(Platform::Mathf::FloatToInt(seconds * 10.0f), 0.1f); }
 
     TestSupport::RecordingLuckyCharmPopups popups;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::VIP::ILuckyCharmRefillPopups*>> popupsSlot;
     Corvane::App::GameManager* clock = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/GameObject.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/handler/PlayerItemsContext.h"
@@ -63,12 +64,11 @@ TEST_F(PlayerItemsContextTest, AnEquipmentSetRefreshesItsOwner) {
         }
     } recording;
     recording.Boss = first.get();
-    IItemsPlayerContext::Current = &recording;
+    Corvane::Util::ScopedSlot recordingSlot(IItemsPlayerContext::Current, &recording);
     const std::vector<Corvane::Units::Items::InventoryItem> none;
     second->Equipments.SetEquipments(&none, -1, second->Id, true);
     ASSERT_FALSE(recording.Asked.empty());
     for (const int id : recording.Asked) EXPECT_EQ(id, 2);
-    PlayerItemsContext::Install();
 }
 
 TEST(PlayerItemsContextWithoutPlayerTest, AnswersAsForAGameWithoutAPlayer) {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/registry/Alias.h"
 #include "core/registry/IServerClock.h"
+#include "core/registry/ScopedSlot.h"
 #include "net/records/guild/GuildInviteToPlayerModelList.h"
 #include "net/service/PlayerService.h"
 #include "net/service/RequestHandler.h"
@@ -62,7 +64,7 @@ protected:
         auto collection = std::make_shared<Corvane::LoginRewards::DailyLoginRewardCollection>();
         collection->Rewards.LoginRewards->resize(3);
         Corvane::Util::Alias::Set<Corvane::LoginRewards::DailyLoginRewardCollection>(collection);
-        Corvane::Players::IPlayerUpkeep::Current = &upkeep;
+        upkeepSlot.emplace(Corvane::Players::IPlayerUpkeep::Current, &upkeep);
         handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<PlayerHandler>();
         handler->Player->Id = "p-1";
         handler->OnStartUnlockingDailyReward.Register({this, &PlayerUpkeepTest::Started});
@@ -70,7 +72,7 @@ protected:
         handler->OnGuildInviteUpdated.Register({this, &PlayerUpkeepTest::InvitesUpdated});
     }
     void TearDown() override {
-        Corvane::Players::IPlayerUpkeep::Current = nullptr;
+        upkeepSlot.reset();
         Corvane::Util::Alias::Release();
         PlayerHandler::SetUniqueDeviceId("");
         ServicePipelineFixture::TearDown();
@@ -96,6 +98,7 @@ protected:
 
     TestSupport::RecordingPlayerPopups popups;
     UpkeepRecorder upkeep;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IPlayerUpkeep*>> upkeepSlot;
     TestSupport::FixedServerClock* clock = nullptr;
     PlayerHandler* handler = nullptr;
     std::vector<std::string> events;

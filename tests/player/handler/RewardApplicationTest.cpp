@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "items/AlloyConfigurationAsset.h"
 #include "items/HolderAssetRows.h"
 #include "items/ItemCollectionAsset.h"
@@ -69,16 +72,17 @@ protected:
         auto& player = *handler->Player;
         player.VipData = std::make_shared<POCO::VIP::VipData>();
         player.MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
-        IMailCatalogue::Current = &mailbox;
+        mailboxSlot.emplace(IMailCatalogue::Current, &mailbox);
     }
     void TearDown() override {
-        IMailCatalogue::Current = nullptr;
+        mailboxSlot.reset();
         EngineFixture::TearDown();
         Corvane::Util::Alias::Release();
         PlayerHandler::SetUniqueDeviceId("");
     }
 
     Mailbox mailbox;
+    std::optional<Corvane::Util::ScopedSlot<IMailCatalogue*>> mailboxSlot;
     PlayerHandler* handler = nullptr;
 };
 

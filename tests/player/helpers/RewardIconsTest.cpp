@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "player/handler/PlayerHandler.h"
@@ -45,7 +47,7 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        Corvane::Players::IRewardAtlases::Current = &atlases;
+        atlasesSlot.emplace(Corvane::Players::IRewardAtlases::Current, &atlases);
         handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
         gui = Platform::GameObject::Create("Reward")->AddComponent<RewardItemGui>();
         gui->RaritySprite = Make<Platform::UI::Sprite>("Rarity");
@@ -61,7 +63,7 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        Corvane::Players::IRewardAtlases::Current = nullptr;
+        atlasesSlot.reset();
         Corvane::Players::PlayerHandler::SetUniqueDeviceId("");
     }
     template <class W>
@@ -70,6 +72,7 @@ protected:
     }
 
     Atlases atlases;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IRewardAtlases*>> atlasesSlot;
     Corvane::Players::PlayerHandler* handler = nullptr;
     RewardItemGui* gui = nullptr;
     EquipmentConfig fragment;

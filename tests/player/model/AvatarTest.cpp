@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "player/model/AvatarComponent.h"
@@ -66,7 +68,7 @@ protected:
         collection = Collection();
         AvatarComponent::Collection = &collection;
         AvatarComponent::GuildRankingMaxSize = 10;
-        Corvane::Players::IAvatarTextures::Current = &textures;
+        texturesSlot.emplace(Corvane::Players::IAvatarTextures::Current, &textures);
         auto* object = Platform::GameObject::Create("Avatar");
         avatar = object->AddComponent<AvatarComponent>();
         avatar->AvatarTexture = Platform::ObjectRef<Platform::UI::Texture>(
@@ -81,12 +83,13 @@ protected:
         EngineFixture::TearDown();
         AvatarComponent::Collection = nullptr;
         AvatarComponent::GuildRankingMaxSize = 0;
-        Corvane::Players::IAvatarTextures::Current = nullptr;
+        texturesSlot.reset();
     }
     void Shown(const std::string& texture) { shown.push_back(texture); }
 
     AvatarCollection collection;
     Textures textures;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IAvatarTextures*>> texturesSlot;
     AvatarComponent* avatar = nullptr;
     Platform::UI::Texture* frame = nullptr;
     Platform::UI::Sprite* sprite = nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "net/service/ILocalizedTexts.h"
 #include "net/service/RequestServices.h"
 #include "platform/engine/GameObject.h"
@@ -35,7 +36,6 @@ protected:
         PlayerHandler::SetInstance(handler);
     }
     void TearDown() override {
-        Corvane::Players::IPlayerAchievements::Current = nullptr;
         PlayerHandler::ClearLevelPowerUps = nullptr;
         EngineFixture::TearDown();
         PlayerHandler::SetInstance(nullptr);
@@ -124,7 +124,7 @@ TEST_F(PlayerLevelAndGearTest, TheKillCheckUnlocksOnlyCompleteWildcardAchievemen
         {5, UnitRace::Dragon, UnitClassNew::AnyClass},
     };
     achievements.Complete = {1, 2, 3, 4};
-    Corvane::Players::IPlayerAchievements::Current = &achievements;
+    Corvane::Util::ScopedSlot achievementsSlot(Corvane::Players::IPlayerAchievements::Current, &achievements);
     struct Case {
         UnitRace race;
         UnitClassNew unitClass;
@@ -148,7 +148,7 @@ TEST_F(PlayerLevelAndGearTest, TheLevelsKillsGrowTheRaceAndClassCountersAndCheck
     RecordingAchievements achievements;
     achievements.Kills = {{1, UnitRace::Skeleton, UnitClassNew::AnyClass}, {2, UnitRace::AnyPlayableRace, UnitClassNew::Archer}};
     achievements.Complete = {1, 2};
-    Corvane::Players::IPlayerAchievements::Current = &achievements;
+    Corvane::Util::ScopedSlot achievementsSlot(Corvane::Players::IPlayerAchievements::Current, &achievements);
     auto boss = std::make_shared<Player::Boss>();
     boss->UnitType.Race = UnitRace::Skeleton;
     boss->UnitType.Class = UnitClassNew::Archer;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "platform/device/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -39,14 +41,14 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Keyboard::Reset();
-        Corvane::Device::IBackKeyInterface::Current = &ui;
+        uiSlot.emplace(Corvane::Device::IBackKeyInterface::Current, &ui);
         util = Platform::GameObject::Create("AndroidUtil")->AddComponent<AndroidUtil>();
         Step();
     }
     void TearDown() override {
         EngineFixture::TearDown();
         Keyboard::Reset();
-        Corvane::Device::IBackKeyInterface::Current = nullptr;
+        uiSlot.reset();
     }
     void Press() {
         Keyboard::Tap(KeyCode::Escape);
@@ -54,6 +56,7 @@ protected:
     }
 
     Interface ui;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Device::IBackKeyInterface*>> uiSlot;
     TestSupport::RecordingPlayerPopups popups;
     AndroidUtil* util = nullptr;
 };

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/services/AnalyticsService.h"
@@ -37,14 +39,14 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         AnalyticsService::Release();
-        Corvane::Analytics::IClassSkillsEvents::Current = &events;
+        eventsSlot.emplace(Corvane::Analytics::IClassSkillsEvents::Current, &events);
         handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
         boss = std::make_shared<Corvane::Players::Player::Boss>();
         handler->Player->Bosses = {boss};
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        Corvane::Analytics::IClassSkillsEvents::Current = nullptr;
+        eventsSlot.reset();
         AnalyticsService::Release();
         Corvane::Players::PlayerHandler::SetUniqueDeviceId("");
     }
@@ -67,6 +69,7 @@ protected:
     }
 
     Events events;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Analytics::IClassSkillsEvents*>> eventsSlot;
     Corvane::Players::PlayerHandler* handler = nullptr;
     std::shared_ptr<Corvane::Players::Player::Boss> boss;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "core/registry/Alias.h"
 #include "core/registry/LocalPrefsUtils.h"
+#include "core/registry/ScopedSlot.h"
 #include "items/IItemsPlayerContext.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -78,11 +80,11 @@ protected:
         EngineFixture::SetUp();
         Platform::PlayerPrefs::SetStore(nullptr);
         UI::UIContent::Install(&texts);
-        Units::Items::IItemsPlayerContext::Current = &context;
+        contextSlot.emplace(Units::Items::IItemsPlayerContext::Current, &context);
         Lair::LairPlayer::Override = &player;
-        Lair::ILairServer::Current = &server;
-        Lair::ILairPopups::Current = &popups;
-        Lair::ISelectionCamera::Current = &camera;
+        serverSlot.emplace(Lair::ILairServer::Current, &server);
+        popupsSlot.emplace(Lair::ILairPopups::Current, &popups);
+        cameraSlot.emplace(Lair::ISelectionCamera::Current, &camera);
         config = std::make_shared<Configuration::PlayerAndBossConfigurationAsset>();
         Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(config);
         Util::Alias::Set<Utils::LocalPrefsUtils::ClassSkillSlots>(std::make_shared<int>(3));
@@ -95,11 +97,11 @@ protected:
         Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(nullptr);
         Util::Alias::Set<Utils::LocalPrefsUtils::ClassSkillSlots>(nullptr);
         Util::Alias::Set<Units::SkillCollectionAsset>(nullptr);
-        Lair::ILairServer::Current = nullptr;
-        Lair::ILairPopups::Current = nullptr;
-        Lair::ISelectionCamera::Current = nullptr;
+        serverSlot.reset();
+        popupsSlot.reset();
+        cameraSlot.reset();
         Lair::LairPlayer::Override = nullptr;
-        Units::Items::IItemsPlayerContext::Current = nullptr;
+        contextSlot.reset();
         UI::UIContent::Install(nullptr);
         Platform::PlayerPrefs::Release();
     }
@@ -118,10 +120,14 @@ protected:
 
     KeyTexts texts;
     VipContext context;
+    std::optional<Corvane::Util::ScopedSlot<Units::Items::IItemsPlayerContext*>> contextSlot;
     Players::Player player;
     TestSupport::RecordingLairServer server;
+    std::optional<Corvane::Util::ScopedSlot<Lair::ILairServer*>> serverSlot;
     TestSupport::RecordingLairPopups popups;
+    std::optional<Corvane::Util::ScopedSlot<Lair::ILairPopups*>> popupsSlot;
     TestSupport::RecordingSelectionCamera camera;
+    std::optional<Corvane::Util::ScopedSlot<Lair::ISelectionCamera*>> cameraSlot;
     std::shared_ptr<Configuration::PlayerAndBossConfigurationAsset> config;
     std::shared_ptr<Units::SkillCollectionAsset> skills;
 };

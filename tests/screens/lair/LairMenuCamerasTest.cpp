@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "LairFixture.h"
+#include "core/registry/ScopedSlot.h"
 #include "level/presentation/cameras/CharacterSelectionCamera.h"
 #include "level/presentation/cameras/IMenuCameraPanels.h"
 #include "platform/input/ScreenTransformGesture.h"
@@ -27,15 +30,16 @@ class LairMenuCamerasTest : public LairFixture {
 protected:
     void SetUp() override {
         LairFixture::SetUp();
-        IMenuCameraPanels::Current = &panels;
-        ISelectionCamera::Current = &ring;
+        panelsSlot.emplace(IMenuCameraPanels::Current, &panels);
+        ringSlot.emplace(ISelectionCamera::Current, &ring);
         player.UnlockedBossSlots = 3;
         auto big = Boss(12, "Mor");
         big->UnitType.Race = Corvane::Units::UnitRace::Dragon;
         player.Bosses = {Boss(11, "Grim"), big, Boss(13, "Vex")};
     }
     void TearDown() override {
-        IMenuCameraPanels::Current = nullptr;
+        ringSlot.reset();
+        panelsSlot.reset();
         LairFixture::TearDown();
         Platform::Tweening::Tweens::Release();
     }
@@ -60,7 +64,9 @@ protected:
     }
 
     Corvane::Lair::MenuCameraPanels panels;
+    std::optional<Corvane::Util::ScopedSlot<IMenuCameraPanels*>> panelsSlot;
     RingSelectionCamera ring{RingSelectionCamera::Ring::BossSelection};
+    std::optional<Corvane::Util::ScopedSlot<ISelectionCamera*>> ringSlot;
     Platform::TouchLayer* touch = nullptr;
     Platform::GameObject* holder = nullptr;
 };

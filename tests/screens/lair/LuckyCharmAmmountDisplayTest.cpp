@@ -1,6 +1,9 @@
+#include "core/registry/ScopedSlot.h"
 #include "screens/lair/LuckyCharmAmmountDisplay.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "meta/vip/ILuckyCharmRefillPopups.h"
 #include "platform/engine/GameObject.h"
@@ -16,7 +19,7 @@ class LuckyCharmAmmountDisplayTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Corvane::VIP::ILuckyCharmRefillPopups::Current = &popups;
+        popupsSlot.emplace(Corvane::VIP::ILuckyCharmRefillPopups::Current, &popups);
         display = Platform::GameObject::Create("Display")->AddComponent<LuckyCharmAmmountDisplay>();
         label = Platform::GameObject::Create("Amount")->AddComponent<Platform::UI::Label>();
         auto& widget = display->Widget;
@@ -27,11 +30,12 @@ protected:
         widget.References.CurrentAmmountLabels.emplace_back(label);
     }
     void TearDown() override {
-        Corvane::VIP::ILuckyCharmRefillPopups::Current = nullptr;
+        popupsSlot.reset();
         EngineFixture::TearDown();
     }
 
     TestSupport::RecordingLuckyCharmPopups popups;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::VIP::ILuckyCharmRefillPopups*>> popupsSlot;
     LuckyCharmAmmountDisplay* display = nullptr;
     Platform::UI::Label* label = nullptr;
 };

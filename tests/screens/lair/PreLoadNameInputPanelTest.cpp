@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/GameObject.h"
 #include "screens/lair/LairFixture.h"
 
@@ -12,10 +15,16 @@ using Lair::PreLoadNameInputPanel;
 
 class PreLoadNameInputPanelTest : public LairFixture {
 protected:
+    void SetUp() override {
+        LairFixture::SetUp();
+        // A panel a test builds installs itself here; what the slot held before comes back after.
+        namePanelSlot.emplace(Players::IPlayerNamePanel::Current, Players::IPlayerNamePanel::Current);
+    }
     void TearDown() override {
         LairFixture::TearDown();
-        Players::IPlayerNamePanel::Current = nullptr;
+        namePanelSlot.reset();
     }
+    std::optional<Corvane::Util::ScopedSlot<Players::IPlayerNamePanel*>> namePanelSlot;
     static inline std::vector<std::string> confirmed;
     static void Confirmed(const std::string& name) { confirmed.push_back(name); }
 };

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "meta/HolderAssetRows.h"
 #include "meta/shop/BoosterCollectionAsset.h"
 #include "platform/engine/GameObject.h"
@@ -38,12 +40,12 @@ protected:
         catalogue->ShopBoosters[0].Infos.Id = 1200;
         catalogue->ShopBoosters[0].ChestPrefabPath = "shop/Chest-Gold";
         holder->Set<Corvane::Booster::BoosterCollectionAsset>(catalogue);
-        IBoosterChests::Current = &chests;
-        Corvane::DailyQuests::IDailyQuestManager::Current = &quests;
+        chestsSlot.emplace(IBoosterChests::Current, &chests);
+        questsSlot.emplace(Corvane::DailyQuests::IDailyQuestManager::Current, &quests);
     }
     void TearDown() override {
-        IBoosterChests::Current = nullptr;
-        Corvane::DailyQuests::IDailyQuestManager::Current = nullptr;
+        chestsSlot.reset();
+        questsSlot.reset();
         Corvane::Util::Alias::Holder.Reset();
         EngineFixture::TearDown();
     }
@@ -55,7 +57,9 @@ protected:
 
     Corvane::Utils::ConfigAssetHolder* holder = nullptr;
     CatalogueBoosterChests chests;
+    std::optional<Corvane::Util::ScopedSlot<IBoosterChests*>> chestsSlot;
     TestSupport::RecordingDailyQuests quests;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::DailyQuests::IDailyQuestManager*>> questsSlot;
 };
 
 TEST_F(BoosterChestsTest, ABoosterOpensInTheChestItsCatalogueEntryNames) {
@@ -90,7 +94,7 @@ TEST_F(BoosterChestsTest, OpenedBoostersAdvanceEveryChestQuestByTheirNumber) {
     quests.ById.clear();
     popup->BaseSetup(POCO::RewardInfo{});
     EXPECT_TRUE(quests.ById.empty()) << "no booster, no quest";
-    Corvane::DailyQuests::IDailyQuestManager::Current = nullptr;
+    Corvane::Util::ScopedSlot noQuests(Corvane::DailyQuests::IDailyQuestManager::Current, nullptr);
     popup->BaseSetup(reward);
 }
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/popups/IMultiplayerChestCards.h"
+#include "core/registry/ScopedSlot.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
@@ -79,7 +81,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Corvane::UI::UIContent::Install(&content);
-        IMultiplayerChestCards::Current = &cards;
+        cardsSlot.emplace(IMultiplayerChestCards::Current, &cards);
         Platform::LayerMask::SetLayerName(12, "Chest");
         Platform::Audio::AudioManager::ClearJournal();
         material = std::make_shared<Platform::Material>("Frame", std::vector<std::string>{"_RedColor"});
@@ -92,7 +94,7 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         Platform::LayerMask::ResetTable();
-        IMultiplayerChestCards::Current = nullptr;
+        cardsSlot.reset();
         Corvane::UI::UIContent::Install(nullptr);
     }
     static GameObject* Dormant(const std::string& name, GameObject* parent = nullptr) {
@@ -166,6 +168,7 @@ protected:
 
     TestSupport::HeldTemplateContent content;
     RecordingCards cards;
+    std::optional<Corvane::Util::ScopedSlot<IMultiplayerChestCards*>> cardsSlot;
     std::shared_ptr<Platform::Material> material;
     OpenChestPopup* popup = nullptr;
 };

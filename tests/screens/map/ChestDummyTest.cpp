@@ -7,10 +7,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/registry/Alias.h"
+#include "core/registry/ScopedSlot.h"
 #include "items/ItemCollectionAsset.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "platform/animation/Animator.h"
@@ -136,7 +138,7 @@ protected:
     void SetUp() override {
         MapScreenFixture::SetUp();
         Corvane::UI::UIContent::Install(&content);
-        Corvane::Units::Items::IModelAssetSource::Current = &models;
+        modelsSlot.emplace(Corvane::Units::Items::IModelAssetSource::Current, &models);
         boss->UnitType = Type(UnitRace::Squid, UnitClassNew::Mage, UnitSpec::Spec2);
         handler->Player->SetCurrentBoss(boss);
         items = std::make_shared<Corvane::Units::Items::ItemCollectionAsset>();
@@ -153,7 +155,7 @@ protected:
         AddEquipment(41, EquipmentSlot::Ring01);
     }
     void TearDown() override {
-        Corvane::Units::Items::IModelAssetSource::Current = nullptr;
+        modelsSlot.reset();
         Corvane::UI::UIContent::Install(nullptr);
         MapScreenFixture::TearDown();
     }
@@ -227,6 +229,7 @@ protected:
 
     TestSupport::HeldTemplateContent content;
     HeldModels models;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Units::Items::IModelAssetSource*>> modelsSlot;
     std::shared_ptr<Corvane::Units::Items::ItemCollectionAsset> items;
     Corvane::Units::Items::EquipmentColorMask mask;
     OpenChestPopup* popup = nullptr;

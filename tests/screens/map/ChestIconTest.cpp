@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/config/MiscColorsConfigurationAsset.h"
 #include "core/registry/Alias.h"
+#include "core/registry/ScopedSlot.h"
 #include "items/catalogues/EquipmentConfig.h"
 #include "items/minerals/MineralAsset.h"
 #include "items/minerals/MineralFragmentAsset.h"
@@ -41,11 +43,11 @@ protected:
         colours->ItemColorByItemQuality.Add(ItemRarity::Epic, Color(0.56f, 0, 0.64f, 1));
         colours->ItemColorByItemQuality.Add(ItemRarity::Legendary, Color(0.88f, 0.45f, 0.01f, 1));
         Corvane::Util::Alias::Set<Corvane::Configuration::MiscColorsConfigurationAsset>(colours);
-        Corvane::Players::IRewardAtlases::Current = &atlases;
+        atlasesSlot.emplace(Corvane::Players::IRewardAtlases::Current, &atlases);
         frameMaterial = std::make_shared<Platform::Material>("Frame", std::vector<std::string>{"_RedColor", "_GreenColor"});
     }
     void TearDown() override {
-        Corvane::Players::IRewardAtlases::Current = nullptr;
+        atlasesSlot.reset();
         Corvane::Util::Alias::Release();
         EngineFixture::TearDown();
     }
@@ -69,6 +71,7 @@ protected:
 
     std::shared_ptr<Corvane::Configuration::MiscColorsConfigurationAsset> colours;
     TestSupport::RecordingRewardAtlases atlases;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IRewardAtlases*>> atlasesSlot;
     std::shared_ptr<Platform::Material> frameMaterial;
 };
 

@@ -10,6 +10,7 @@
 
 #include "app/popups/IMultiplayerChestCards.h"
 #include "core/registry/Alias.h"
+#include "core/registry/ScopedSlot.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
@@ -62,7 +63,6 @@ protected:
         handler = GameObject::Create("Popups")->AddComponent<Corvane::UI::PopupHandler>();
     }
     void TearDown() override {
-        Corvane::App::IMultiplayerChestCards::Current = nullptr;
         Corvane::Util::Alias::Release();
         EngineFixture::TearDown();
         Corvane::UI::UIContent::Install(nullptr);
@@ -220,7 +220,7 @@ TEST_F(ChestOpeningPopupsTest, TheShippedChestTemplatesHoldEveryTemplateTheirCar
 
 TEST_F(ChestOpeningPopupsTest, TheShippedCageShowsAMinionAFormationAndAnUpgradeBoxOnItsCardsAndPanels) {
     Corvane::Multiplayer::MultiplayerChestCards cards;
-    Corvane::App::IMultiplayerChestCards::Current = &cards;
+    Corvane::Util::ScopedSlot cardsSlot(Corvane::App::IMultiplayerChestCards::Current, &cards);
     Corvane::Multiplayer::MinionGameData goblin;
     goblin.Id = 101;
     goblin.ArchetypeId = 1;

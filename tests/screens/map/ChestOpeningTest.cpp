@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/camera/Camera.h"
@@ -69,7 +70,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Corvane::UI::UIContent::Install(&content);
-        Corvane::GUI::Panels::IBoosterChests::Current = &boosters;
+        boostersSlot.emplace(Corvane::GUI::Panels::IBoosterChests::Current, &boosters);
         AudioManager::ClearJournal();
         boosters.Paths[7] = "boosters/chests/Gold-Chest";
         boosters.Paths[8] = "Plain";
@@ -80,7 +81,7 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         Corvane::UI::UIContent::Install(nullptr);
-        Corvane::GUI::Panels::IBoosterChests::Current = nullptr;
+        boostersSlot.reset();
     }
 
     // A dormant chest model: the card and its effects, the two placeholders, an animator and the
@@ -177,6 +178,7 @@ protected:
 
     TestSupport::HeldTemplateContent content;
     FakeBoosterChests boosters;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::GUI::Panels::IBoosterChests*>> boostersSlot;
     std::vector<bool> reports;
 };
 

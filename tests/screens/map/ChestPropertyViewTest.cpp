@@ -6,10 +6,12 @@
 #include "platform/log/LogSink.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "items/HolderAssetRows.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -40,7 +42,7 @@ protected:
     void SetUp() override {
         MapScreenFixture::SetUp();
         Corvane::UI::UIContent::Install(&content);
-        Corvane::Players::IRewardAtlases::Current = &atlases;
+        atlasesSlot.emplace(Corvane::Players::IRewardAtlases::Current, &atlases);
         for (const char* key : {"ItemTypeMineral", "ItemTypeGem", "ItemTypeRune"}) content.Texts[key] = key;
         auto* holder = Corvane::Utils::ConfigAssetHolder::Instance();
         auto& minerals = holder->Edit<Corvane::Minerals::Slots::MineralsDictionary>();
@@ -54,7 +56,7 @@ protected:
         content.Templates["Chest-Default"] = ChestModel();
     }
     void TearDown() override {
-        Corvane::Players::IRewardAtlases::Current = nullptr;
+        atlasesSlot.reset();
         Corvane::UI::UIContent::Install(nullptr);
         MapScreenFixture::TearDown();
     }
@@ -131,6 +133,7 @@ protected:
 
     TestSupport::HeldTemplateContent content;
     TestSupport::RecordingRewardAtlases atlases;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IRewardAtlases*>> atlasesSlot;
 };
 
 TEST_F(ChestPropertyViewTest, EachMineralAndRuneFragmentShowsItsFrameQuantityAndType) {

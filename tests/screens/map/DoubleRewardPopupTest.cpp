@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "level/flow/scene/LevelManager.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/shop/BoosterReward.h"
@@ -66,7 +67,6 @@ protected:
     }
     void TearDown() override {
         Corvane::UI::ProfanityPopup::LoadMinionTexture = nullptr;
-        Corvane::GUI::Panels::IDoubleRewardPopups::Current = nullptr;
         EndGamePanelVictory::LevelReward.reset();
         LevelManager::CurrentLevel = nullptr;
         Platform::UI::TouchDriver::Reset();
@@ -238,7 +238,7 @@ TEST_F(DoubleRewardPopupTest, AMissingTemplateMakesNoOfferAndTheOpenerGoesOn) {
 }
 
 TEST_F(DoubleRewardPopupTest, TheSuccessScreensOfferTakenSendsOneDoubleLoot) {
-    Corvane::GUI::Panels::IDoubleRewardPopups::Current = &opener;
+    Corvane::Util::ScopedSlot openerSlot(Corvane::GUI::Panels::IDoubleRewardPopups::Current, &opener);
     EndGamePanelVictory::LevelReward = std::make_shared<POCO::RewardInfo>();
     auto booster = std::make_shared<POCO::BoosterReward>();
     booster->BoosterId = 1000;

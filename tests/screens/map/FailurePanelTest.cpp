@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/registry/ScopedSlot.h"
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/LevelManager.h"
 #include "net/records/base/ReturnPackage.h"
@@ -36,10 +38,10 @@ protected:
         level.LuckyCharmRate = 5;
         LevelManager::CurrentLevel = &level;
         handler->Player->SetCurrentBoss(boss);
-        Corvane::DailyQuests::IDailyQuestManager::Current = &quests;
+        questsSlot.emplace(Corvane::DailyQuests::IDailyQuestManager::Current, &quests);
     }
     void TearDown() override {
-        Corvane::DailyQuests::IDailyQuestManager::Current = nullptr;
+        questsSlot.reset();
         LevelManager::CurrentLevel = nullptr;
         LevelManager::CollectedBoosters() = 0;
         LevelManager::BossFailedInThisLevel() = false;
@@ -74,6 +76,7 @@ protected:
         return transport->SentCount();
     }
     TestSupport::RecordingDailyQuests quests;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::DailyQuests::IDailyQuestManager*>> questsSlot;
 
     void AnswerFailed(const POCO::RewardInfo& answer) {
         transport->Answer(IndexOf("level_failed"), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(answer)));

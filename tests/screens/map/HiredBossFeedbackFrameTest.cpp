@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "items/bosses/HiredBossInformation.h"
 #include "net/records/config/UnitTypeText.h"
 #include "net/records/social/BossForHire.h"
@@ -51,13 +53,13 @@ class HiredBossFeedbackFrameTest : public TestSupport::MapScreenFixture {
 protected:
     void SetUp() override {
         MapScreenFixture::SetUp();
-        Corvane::Players::IAvatarTextures::Current = &avatars;
+        avatarsSlot.emplace(Corvane::Players::IAvatarTextures::Current, &avatars);
         handler->Player->SetCurrentBoss(boss);
         panel = GameObject::Create("Success")->AddComponent<Corvane::UI::BasePanel>();
     }
     void TearDown() override {
         Corvane::UI::UIContent::Install(nullptr);
-        Corvane::Players::IAvatarTextures::Current = nullptr;
+        avatarsSlot.reset();
         handler->HiredBoss.reset();
         MapScreenFixture::TearDown();
         Platform::Tweening::Tweens::Release();
@@ -83,6 +85,7 @@ protected:
     }
 
     HeldAvatars avatars;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IAvatarTextures*>> avatarsSlot;
     Corvane::UI::BasePanel* panel = nullptr;
 };
 

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "items/bosses/HiredBossInformation.h"
 #include "level/flow/scene/LevelManager.h"
 #include "meta/HolderAssetRows.h"
@@ -61,8 +63,8 @@ protected:
         MapScreenFixture::SetUp();
         Corvane::UI::UIContent::Install(&content);
         popupHandler = GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
-        Corvane::GUI::Entry::ILevelEntryPopups::Current = &entryPopups;
-        Corvane::VIP::ILuckyCharmRefillPopups::Current = &charmPopups;
+        entryPopupsSlot.emplace(Corvane::GUI::Entry::ILevelEntryPopups::Current, &entryPopups);
+        charmPopupsSlot.emplace(Corvane::VIP::ILuckyCharmRefillPopups::Current, &charmPopups);
 
         health = Asset(4, PowerUpType::Health);
         loot = Asset(9, PowerUpType::Loot);
@@ -94,8 +96,8 @@ protected:
     }
     void TearDown() override {
         Platform::UI::TouchDriver::Reset();
-        Corvane::GUI::Entry::ILevelEntryPopups::Current = nullptr;
-        Corvane::VIP::ILuckyCharmRefillPopups::Current = nullptr;
+        entryPopupsSlot.reset();
+        charmPopupsSlot.reset();
         Corvane::UI::UIContent::Install(nullptr);
         LevelManager::CurrentLevel = nullptr;
         MapPanel::ChangingPlaythrough = false;
@@ -143,7 +145,9 @@ protected:
     TestSupport::HeldTemplateContent content;
     Corvane::UI::PopupHandler* popupHandler = nullptr;
     Corvane::GUI::Entry::LevelEntryPopups entryPopups;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::GUI::Entry::ILevelEntryPopups*>> entryPopupsSlot;
     Corvane::GUI::Entry::LuckyCharmPopups charmPopups;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::VIP::ILuckyCharmRefillPopups*>> charmPopupsSlot;
     std::shared_ptr<Corvane::PowerUps::PowerUpAsset> health, loot;
     Corvane::Level::Level level;
     MapPanel* panel = nullptr;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,9 @@ class LevelLaunchTest : public TestSupport::MapScreenFixture {
 protected:
     void SetUp() override {
         MapScreenFixture::SetUp();
-        Corvane::GUI::Entry::ILevelEntryPopups::Current = &popups;
-        Corvane::GUI::Entry::IHiredBossBundles::Current = &bundles;
-        Corvane::VIP::ILuckyCharmRefillPopups::Current = &charmPopups;
+        popupsSlot.emplace(Corvane::GUI::Entry::ILevelEntryPopups::Current, &popups);
+        bundlesSlot.emplace(Corvane::GUI::Entry::IHiredBossBundles::Current, &bundles);
+        charmPopupsSlot.emplace(Corvane::VIP::ILuckyCharmRefillPopups::Current, &charmPopups);
         minigames = std::make_shared<Corvane::Units::MinigamesConfigurationAsset>();
         minigames->Levels = {{601, 3}};
         Corvane::Util::Alias::Set<Corvane::Units::MinigamesConfigurationAsset>(minigames);
@@ -67,9 +68,9 @@ protected:
         Platform::GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
     }
     void TearDown() override {
-        Corvane::GUI::Entry::ILevelEntryPopups::Current = nullptr;
-        Corvane::GUI::Entry::IHiredBossBundles::Current = nullptr;
-        Corvane::VIP::ILuckyCharmRefillPopups::Current = nullptr;
+        popupsSlot.reset();
+        bundlesSlot.reset();
+        charmPopupsSlot.reset();
         LevelManager::CurrentLevel = nullptr;
         MapPanel::ChangingPlaythrough = false;
         MapScreenFixture::TearDown();
@@ -113,8 +114,11 @@ protected:
     bool GameSceneRequested() const { return Platform::LogSink::Contains("GameSceneState"); }
 
     TestSupport::RecordingLevelEntryPopups popups;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::GUI::Entry::ILevelEntryPopups*>> popupsSlot;
     TestSupport::RecordingHiredBossBundles bundles;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::GUI::Entry::IHiredBossBundles*>> bundlesSlot;
     TestSupport::RecordingLuckyCharmPopups charmPopups;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::VIP::ILuckyCharmRefillPopups*>> charmPopupsSlot;
     std::shared_ptr<Corvane::Units::MinigamesConfigurationAsset> minigames;
     Corvane::Level::Level level;
     Corvane::PowerUps::PowerUpAsset health;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "meta/HolderAssetRows.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
@@ -36,7 +38,7 @@ protected:
         host.Boss = TestSupport::MakeMeleeUnit({.Name = "Boss", .Health = 1000.0f, .Damage = 0});
         host.Potion->Cooldown = 2.0f;
         host.Stock = 2;
-        Corvane::Gameplay::Unit::Potions::IPotionHost::Current = &host;
+        hostSlot.emplace(Corvane::Gameplay::Unit::Potions::IPotionHost::Current, &host);
 
         Corvane::Potions::PotionAsset kind;
         kind.Infos.Id = 31;
@@ -51,7 +53,7 @@ protected:
     }
     void TearDown() override {
         PotionManager::Release();
-        Corvane::Gameplay::Unit::Potions::IPotionHost::Current = nullptr;
+        hostSlot.reset();
         Corvane::Players::PlayerHandler::SetInstance(nullptr);
         Corvane::Utils::ConfigAssetHolder::Instance()->Edit<Corvane::Potions::Slots::Potions>().clear();
         Platform::Engine::Reset();
@@ -84,6 +86,7 @@ protected:
 
     std::unique_ptr<TestSupport::UnitLevel> level;
     TestSupport::RecordingPotionHost host;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Gameplay::Unit::Potions::IPotionHost*>> hostSlot;
     Corvane::Players::PlayerHandler* handler = nullptr;
 };
 

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "items/FakeModelSource.h"
 #include "items/catalogues/EquipmentConfig.h"
 #include "level/flow/scene/LevelManager.h"
@@ -49,7 +51,7 @@ class PreLevelBossViewTest : public TestSupport::MapScreenFixture {
 protected:
     void SetUp() override {
         MapScreenFixture::SetUp();
-        Corvane::Units::Items::IModelAssetSource::Current = &models;
+        modelsSlot.emplace(Corvane::Units::Items::IModelAssetSource::Current, &models);
         head.Id = 11;
         head.Slot = EquipmentSlot::Head;
         headSkin.Id = 12;
@@ -70,7 +72,7 @@ protected:
         Corvane::Level::LevelManager::CurrentLevel = &level;
     }
     void TearDown() override {
-        Corvane::Units::Items::IModelAssetSource::Current = nullptr;
+        modelsSlot.reset();
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
         Corvane::Util::Alias::Set<Corvane::Units::SkillCollectionAsset>(nullptr);
         MapScreenFixture::TearDown();
@@ -159,6 +161,7 @@ protected:
     }
 
     ItemsTests::FakeModelSource models;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Units::Items::IModelAssetSource*>> modelsSlot;
     std::shared_ptr<Corvane::Units::SkillCollectionAsset> skills = std::make_shared<Corvane::Units::SkillCollectionAsset>();
     EquipmentConfig head, headSkin, chest;
     Corvane::Level::Level level;

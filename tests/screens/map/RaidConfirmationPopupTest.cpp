@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "level/flow/scene/LevelManager.h"
 #include "net/records/levels/RaidTO.h"
 #include "platform/engine/Object.h"
@@ -31,8 +33,8 @@ class RaidConfirmationPopupTest : public TestSupport::MapScreenFixture {
 protected:
     void SetUp() override {
         MapScreenFixture::SetUp();
-        Corvane::GUI::Entry::IRaidProgress::Current = &progress;
-        Corvane::VIP::ILuckyCharmRefillPopups::Current = &charmPopups;
+        progressSlot.emplace(Corvane::GUI::Entry::IRaidProgress::Current, &progress);
+        charmPopupsSlot.emplace(Corvane::VIP::ILuckyCharmRefillPopups::Current, &charmPopups);
         misc->MaxSimultaneousRaid = 3;
         level.Id = 31;
         level.Name = "Swamp";
@@ -41,8 +43,8 @@ protected:
         texts->Data["NotEnoughLuckyCharm"] = "<NotEnoughLuckyCharm>";
     }
     void TearDown() override {
-        Corvane::GUI::Entry::IRaidProgress::Current = nullptr;
-        Corvane::VIP::ILuckyCharmRefillPopups::Current = nullptr;
+        progressSlot.reset();
+        charmPopupsSlot.reset();
         LevelManager::CurrentLevel = nullptr;
         MapScreenFixture::TearDown();
     }
@@ -65,7 +67,9 @@ protected:
     }
 
     RecordingRaidProgress progress;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::GUI::Entry::IRaidProgress*>> progressSlot;
     TestSupport::RecordingLuckyCharmPopups charmPopups;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::VIP::ILuckyCharmRefillPopups*>> charmPopupsSlot;
     Corvane::Level::Level level;
     std::vector<bool> results;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "level/flow/scene/LevelManager.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "platform/engine/GameObject.h"
@@ -64,8 +65,8 @@ protected:
             if (id == 1) return RewardIconCreator::BoosterLook{"b1", ItemRarity::Common};
             return std::nullopt;
         };
-        Corvane::GUI::Panels::IChestOpeningPopups::Current = &chests;
-        Corvane::GUI::Panels::IDoubleRewardPopups::Current = &doubleRewards;
+        chestsSlot.emplace(Corvane::GUI::Panels::IChestOpeningPopups::Current, &chests);
+        doubleRewardsSlot.emplace(Corvane::GUI::Panels::IDoubleRewardPopups::Current, &doubleRewards);
         auto* popups = Platform::GameObject::Create("Popups")->AddComponent<Corvane::UI::PopupHandler>();
         Platform::GameObject* simple = Platform::GameObject::Create("SimplePopup");
         simple->SetActive(false);
@@ -74,8 +75,8 @@ protected:
         popupHandler = popups;
     }
     void TearDown() override {
-        Corvane::GUI::Panels::IChestOpeningPopups::Current = nullptr;
-        Corvane::GUI::Panels::IDoubleRewardPopups::Current = nullptr;
+        chestsSlot.reset();
+        doubleRewardsSlot.reset();
         RewardIconCreator::BoosterLookup = nullptr;
         LevelManager::CurrentLevel = nullptr;
         MapScreenFixture::TearDown();
@@ -120,7 +121,9 @@ protected:
 
     Corvane::Level::Level level;
     TestSupport::RecordingChestOpening chests;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::GUI::Panels::IChestOpeningPopups*>> chestsSlot;
     TestSupport::RecordingDoubleRewardPopups doubleRewards;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::GUI::Panels::IDoubleRewardPopups*>> doubleRewardsSlot;
     Corvane::UI::PopupHandler* popupHandler = nullptr;
     std::vector<bool> reports;
 };

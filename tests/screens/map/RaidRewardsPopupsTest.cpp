@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/registry/ScopedSlot.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
@@ -41,12 +43,12 @@ protected:
         instance->SetActive(false);
         content.Templates["RaidRewardsPopup"] = instance;
         Corvane::UI::UIContent::Install(&content);
-        Corvane::GUI::Panels::IChestOpeningPopups::Current = &chests;
+        chestsSlot.emplace(Corvane::GUI::Panels::IChestOpeningPopups::Current, &chests);
         handler = Platform::GameObject::Create("Popups")->AddComponent<Corvane::UI::PopupHandler>();
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        Corvane::GUI::Panels::IChestOpeningPopups::Current = nullptr;
+        chestsSlot.reset();
         Corvane::UI::UIContent::Install(nullptr);
         kept.reset();
         Platform::ComponentTypeRegistry::Release();
@@ -56,6 +58,7 @@ protected:
     TestSupport::HeldTemplateContent content;
     std::shared_ptr<Platform::SceneTemplate> kept;
     TestSupport::RecordingChestOpening chests;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::GUI::Panels::IChestOpeningPopups*>> chestsSlot;
     Corvane::UI::PopupHandler* handler = nullptr;
     int loaded = 0;
     int collected = 0;

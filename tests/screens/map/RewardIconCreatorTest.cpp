@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/registry/Alias.h"
+#include "core/registry/ScopedSlot.h"
 #include "items/ItemCollectionAsset.h"
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/UpgradeBox.h"
@@ -56,7 +57,6 @@ protected:
     }
     void TearDown() override {
         RewardIconCreator::LoadEventAtlas = nullptr;
-        Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current = nullptr;
         Corvane::GUI::Rewards::MinionDrops::Release();
         Platform::AnalyticsService::Release();
         Corvane::Util::Alias::Release();
@@ -270,7 +270,7 @@ std::shared_ptr<POCO::Multiplayer::ChestContent> Chest(std::vector<int> models, 
 // met, and one per upgrade box with its kind's icon; a model the catalogue lacks shows nothing.
 TEST_F(RewardIconCreatorTest, ChestContentsShowTheirMinionsByModelAndTheirBoxes) {
     PrizeLooks looks;
-    Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current = &looks;
+    Corvane::Util::ScopedSlot looksSlot(Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current, &looks);
     Corvane::Players::RewardsIconBundle bundle;
     bundle.MultiplayerChests.emplace(std::vector<std::shared_ptr<POCO::Multiplayer::ChestContent>>{Chest({201, 101, 201, 999}, {5}), nullptr, Chest({101, 201}, {6})});
     creator.CreateIcons(bundle, IconsToCreate::All);
@@ -296,7 +296,7 @@ TEST_F(RewardIconCreatorTest, ChestContentsShowTheirMinionsByModelAndTheirBoxes)
 
     // Without the player-against-player catalogue no minion shows.
     creator.ClearAllIcons();
-    Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current = nullptr;
+    Corvane::Util::ScopedSlot noLooks(Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current, nullptr);
     creator.CreateIcons(bundle, IconsToCreate::All);
     EXPECT_EQ(Names(), (std::vector<std::string>{"AAAAAAAAAAChest", "AAAAAAAAAAChest"}));
 }
@@ -305,7 +305,7 @@ TEST_F(RewardIconCreatorTest, ChestContentsShowTheirMinionsByModelAndTheirBoxes)
 // answer; another answer's chests report again.
 TEST_F(RewardIconCreatorTest, MinionDropsAreReportedOncePerAnswer) {
     PrizeLooks looks;
-    Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current = &looks;
+    Corvane::Util::ScopedSlot looksSlot(Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current, &looks);
     auto drops = [] {
         std::vector<std::string> found;
         for (const auto& event : Platform::AnalyticsService::EngineEvents()) {

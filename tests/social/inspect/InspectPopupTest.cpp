@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,12 +96,11 @@ protected:
             Corvane::Localization::LocalizationUtil::Main->Data[key] = key;
         }
         Corvane::Localization::LocalizationUtil::Main->Data["WarningFriendRequestSucess"] = "asked {0}";
-        previousTextures = Corvane::Players::IAvatarTextures::Current;
-        Corvane::Players::IAvatarTextures::Current = &textures;
+        texturesSlot.emplace(Corvane::Players::IAvatarTextures::Current, &textures);
     }
     void TearDown() override {
         Platform::Engine::Reset();
-        Corvane::Players::IAvatarTextures::Current = previousTextures;
+        texturesSlot.reset();
         scene.Release();
         ScriptedGameFixture::TearDown();
         Corvane::Game::CompositionRoot::Uninstall();
@@ -170,7 +170,7 @@ protected:
 
     TestSupport::AccountLinkScene scene;
     HeldTextures textures;
-    Corvane::Players::IAvatarTextures* previousTextures = nullptr;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IAvatarTextures*>> texturesSlot;
 };
 
 TEST_F(InspectPopupTest, TheBossesAreListedInOrderWithoutTheDeletedOnesAndTheFirstIsSelected) {

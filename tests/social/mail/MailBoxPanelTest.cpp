@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/localization/LocalizationUtil.h"
+#include "core/registry/ScopedSlot.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"
@@ -77,7 +79,7 @@ class MailBoxPanelTest : public MailTests::MailFixture {
 protected:
     void SetUp() override {
         MailFixture::SetUp();
-        Corvane::Social::IMailGuild::Current = &guild;
+        guildSlot.emplace(Corvane::Social::IMailGuild::Current, &guild);
         handler = GameObject::Create("Players")->AddComponent<Corvane::Players::PlayerHandler>();
         Corvane::Players::PlayerHandler::SetInstance(handler);
         player().Id = "me";
@@ -94,7 +96,7 @@ protected:
         root->SetActive(true);
     }
     void TearDown() override {
-        Corvane::Social::IMailGuild::Current = nullptr;
+        guildSlot.reset();
         Corvane::UI::CVUIStateMachine::SetInstance(nullptr);
         Corvane::Gameplay::Gfx::CurrencyGFXUtil::Release();
         Corvane::UI::CVUIState::ResetStatics();
@@ -140,6 +142,7 @@ protected:
     }
 
     RecordingGuild guild;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Social::IMailGuild*>> guildSlot;
     Corvane::UI::CVUIStateMachine* machine = nullptr;
     Corvane::Players::PlayerHandler* handler = nullptr;
     MailBoxPanel* panel = nullptr;
@@ -476,10 +479,10 @@ protected:
         piece(1002, Corvane::Units::Items::EquipmentSlot::AnyFinger, 3, Corvane::Units::Items::ItemRarity::Epic);
         piece(200001, Corvane::Units::Items::EquipmentSlot::AnyFinger, 1, Corvane::Units::Items::ItemRarity::Heirloom);
         Corvane::Util::Alias::Set<Corvane::Units::Items::ItemCollectionAsset>(items);
-        Corvane::Players::IRewardAtlases::Current = &atlases;
+        atlasesSlot.emplace(Corvane::Players::IRewardAtlases::Current, &atlases);
     }
     void TearDown() override {
-        Corvane::Players::IRewardAtlases::Current = nullptr;
+        atlasesSlot.reset();
         Corvane::Util::Alias::Set<Corvane::Units::Items::ItemCollectionAsset>(nullptr);
         MailBoxPanelTest::TearDown();
     }
@@ -496,6 +499,7 @@ protected:
     }
 
     AskedAtlases atlases;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IRewardAtlases*>> atlasesSlot;
     TestSupport::RecordingPlayerPopups popups;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/ScopedSlot.h"
 #include "core/util/LocalizedText.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
@@ -90,10 +92,10 @@ protected:
         avatars->PlayerAvatars = {"PlayerAvatar_", {1, 2, 3}};
         avatars->GuildAvatars = {"GuildAvatar_", {1, 2, 3}};
         Corvane::Util::Alias::Holder->Set<Corvane::Players::AvatarCollection>(avatars);
-        Corvane::Players::IAvatarTextures::Current = &textures;
+        texturesSlot.emplace(Corvane::Players::IAvatarTextures::Current, &textures);
     }
     void TearDown() override {
-        Corvane::Players::IAvatarTextures::Current = nullptr;
+        texturesSlot.reset();
         ServicePipelineFixture::TearDown();
         Platform::Tweening::Tweens::Release();
         Corvane::Localization::LocalizationUtil::Main.reset();
@@ -103,6 +105,7 @@ protected:
 
     std::shared_ptr<Corvane::Social::MailMessagesAsset> catalogue;
     HeldTextures textures;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IAvatarTextures*>> texturesSlot;
 };
 
 }  // namespace MailTests

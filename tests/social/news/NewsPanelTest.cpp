@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -66,7 +68,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         NewsPanel::InitialFilter = NewsStartupFilter::Events;
-        INewsBoard::Current = &board;
+        boardSlot.emplace(INewsBoard::Current, &board);
         content.Texts = {{"LairPopupNoEventsAvailable", "No events"}, {"LairPopupNoReportsAvailable", "No reports"}};
         Corvane::UI::UIContent::Install(&content);
         GameObject* bundle = GameObject::Create("Bundle");
@@ -112,7 +114,7 @@ protected:
         Platform::Engine::Reset();
         Platform::Tweening::Tweens::Release();
         Corvane::UI::UIContent::Install(nullptr);
-        INewsBoard::Current = nullptr;
+        boardSlot.reset();
         NewsPanel::InitialFilter = NewsStartupFilter::Events;
         EngineFixture::TearDown();
     }
@@ -139,6 +141,7 @@ protected:
     }
 
     HeldNewsBoard board;
+    std::optional<Corvane::Util::ScopedSlot<INewsBoard*>> boardSlot;
     TestSupport::HeldTemplateContent content;
     NewsPanel* panel = nullptr;
     GameObject* grid = nullptr;

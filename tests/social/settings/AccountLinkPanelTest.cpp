@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "net/records/account/AccountLinkDeviceCode.h"
 #include "net/records/account/AccountLinkTO.h"
 #include "net/records/base/MessagePackSerializer.h"
@@ -86,6 +88,8 @@ class AccountLinkPanelTest : public TestSupport::ScriptedGameFixture {
 protected:
     void SetUp() override {
         ScriptedGameFixture::SetUp();
+        // The name panel a test builds installs itself here; what the slot held before comes back after.
+        namePanelSlot.emplace(Corvane::Players::IPlayerNamePanel::Current, Corvane::Players::IPlayerNamePanel::Current);
         Corvane::Social::FacebookManager::Release();
         Platform::SocialNetwork::Release();
         ASSERT_NO_FATAL_FAILURE(scene.Build());
@@ -94,7 +98,7 @@ protected:
     }
     void TearDown() override {
         Platform::Engine::Reset();
-        Corvane::Players::IPlayerNamePanel::Current = nullptr;
+        namePanelSlot.reset();
         Corvane::Social::FacebookManager::Release();
         Platform::SocialNetwork::Release();
         scene.Release();
@@ -162,6 +166,7 @@ protected:
     // Outlives the player handler, which leaves it when destroyed.
     TestSupport::RecordingNamePanel names;
     TestSupport::AccountLinkScene scene;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IPlayerNamePanel*>> namePanelSlot;
 };
 
 TEST_F(AccountLinkPanelTest, TheSettingsPanelShowsLoginOrLogoutByTheLinkedIdsOfTheActiveButtons) {
@@ -416,7 +421,7 @@ TEST_F(AccountLinkPanelTest, TheFirstStartPanelWithoutAnyPlayerLooksUpWithEmptyI
 }
 
 TEST_F(AccountLinkPanelTest, TheFirstStartCancelClosesOnlyItselfOnceAndReopensPlayerCreation) {
-    Corvane::Players::IPlayerNamePanel::Current = &names;
+    Corvane::Util::ScopedSlot namesSlot(Corvane::Players::IPlayerNamePanel::Current, &names);
     scene.players->Player->Id.clear();
     // The account-link button popup lies beneath, as beside the name panel.
     scene.popups->OpenSimplePopup(nullptr, "beneath", "", "");
@@ -439,7 +444,7 @@ TEST_F(AccountLinkPanelTest, TheFirstStartCancelClosesOnlyItselfOnceAndReopensPl
 
 TEST_F(AccountLinkPanelTest, AnImportAtFirstStartLoadsTheImportedPlayerInsteadOfARestart) {
     scene.players->Player->Id.clear();
-    Corvane::Players::IPlayerNamePanel::Current = &names;
+    Corvane::Util::ScopedSlot namesSlot(Corvane::Players::IPlayerNamePanel::Current, &names);
     scene.popups->OpenAccountLinkPopup([&](bool, Corvane::UI::GenericConfirmationPopup*) { scene.popups->ClosePopup(); });
     scene.Settle();
     LookUpCode("CODE2");
@@ -524,7 +529,7 @@ TEST_F(AccountLinkPanelTest, AnInspectionOrWarningGoneWhileItsRequestIsInFlightI
 
 TEST_F(AccountLinkPanelTest, TheNamePanelsAccountLinkButtonOpensTheFirstStartPanelAndItsOpenerClosesIt) {
     Corvane::Lair::LairPopups lairPopups;
-    Corvane::Lair::ILairPopups::Current = &lairPopups;
+    Corvane::Util::ScopedSlot lairPopupsSlot(Corvane::Lair::ILairPopups::Current, &lairPopups);
     GameObject* namePanel = GameObject::Create("PreLoadNameInputPanel");
     auto* name = namePanel->AddComponent<Corvane::Lair::PreLoadNameInputPanel>();
     ASSERT_EQ(Corvane::Players::IPlayerNamePanel::Current, name);
@@ -537,7 +542,7 @@ TEST_F(AccountLinkPanelTest, TheNamePanelsAccountLinkButtonOpensTheFirstStartPan
     scene.Press("CloseButton");
     scene.Settle(10);
     EXPECT_EQ(scene.popups->OpenCount(), 0u);
-    Corvane::Lair::ILairPopups::Current = nullptr;
+    lairPopupsSlot.Restore();
 }
 
 // The social network's login as far as the id: initialised, logged in, the id read.

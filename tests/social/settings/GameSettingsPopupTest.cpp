@@ -31,6 +31,7 @@
 #include "player/model/Player.h"
 #include "player/platform/FacebookManager.h"
 #include "SettingsPopupKit.h"
+#include "core/registry/ScopedSlot.h"
 #include "social/settings/DownloadProfilePopup.h"
 #include "social/settings/GameSettingsPopup.h"
 #include "social/settings/ILanguageFlagAtlas.h"
@@ -81,7 +82,7 @@ protected:
         Platform::Application::Release();
         Corvane::Level::LevelManager::EnabledChatBubbles = false;
         Corvane::UI::UIContent::Install(&content);
-        Corvane::Social::Settings::ILanguageFlagAtlas::Current = &atlas;
+        atlasSlot.emplace(Corvane::Social::Settings::ILanguageFlagAtlas::Current, &atlas);
         auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
         table->Data = {{"SettingsPopupFacebookButtonIn", "Log in"}, {"SettingsPopupFacebookButtonOut", "Log out"},
                        {"GenericLoading", "Loading..."}, {"OpeningBrowserPopupTitle", "Community chat"},
@@ -103,7 +104,7 @@ protected:
         ServicePipelineFixture::TearDown();
         Corvane::UI::CVUIState::ResetStatics();
         Corvane::UI::UIContent::Install(nullptr);
-        Corvane::Social::Settings::ILanguageFlagAtlas::Current = nullptr;
+        atlasSlot.reset();
         Corvane::Localization::LocalizationUtil::Main.reset();
         Corvane::Util::Alias::Set<Corvane::Configuration::MiscConfiguration>(nullptr);
         Corvane::Social::FacebookManager::Release();
@@ -189,6 +190,7 @@ protected:
 
     UiTest::FakeContent content;
     FakeFlagAtlas atlas;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Social::Settings::ILanguageFlagAtlas*>> atlasSlot;
     Corvane::Players::PlayerHandler* players = nullptr;
     Corvane::UI::PopupHandler* handler = nullptr;
 };

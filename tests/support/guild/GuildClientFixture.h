@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/registry/ScopedSlot.h"
 #include "guild/GuildManager.h"
 #include "guild/IGuildNews.h"
 #include "net/records/base/MessagePackSerializer.h"
@@ -24,14 +26,14 @@ protected:
 
     void SetUp() override {
         ServicePipelineFixture::SetUp();
-        Corvane::Guild::IGuildNews::Current = &news;
+        newsSlot.emplace(Corvane::Guild::IGuildNews::Current, &news);
         handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
         handler->Player->Id = "p-1";
         manager = handler->GetGameObject()->AddComponent<Corvane::Guild::GuildManager>();
     }
     void TearDown() override {
         Platform::Engine::Reset();
-        Corvane::Guild::IGuildNews::Current = nullptr;
+        newsSlot.reset();
         ServicePipelineFixture::TearDown();
     }
 
@@ -48,6 +50,7 @@ protected:
     }
 
     RecordingGuildNews news;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Guild::IGuildNews*>> newsSlot;
     Corvane::Players::PlayerHandler* handler = nullptr;
     Corvane::Guild::GuildManager* manager = nullptr;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
@@ -47,12 +49,12 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Platform::PlayerPrefs::SetStore(nullptr);
-        Corvane::UI::ITutorialProgress::Current = &tutorials;
+        tutorialsSlot.emplace(Corvane::UI::ITutorialProgress::Current, &tutorials);
     }
     void TearDown() override {
         EngineFixture::TearDown();
         Platform::Tweening::Tweens::Release();
-        Corvane::UI::ITutorialProgress::Current = nullptr;
+        tutorialsSlot.reset();
         Platform::PlayerPrefs::Release();
     }
 
@@ -65,6 +67,7 @@ protected:
     static std::string Stored() { return Platform::PlayerPrefs::GetString("notifications"); }
 
     PlayedTutorials tutorials;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::UI::ITutorialProgress*>> tutorialsSlot;
     BadgeEvents events;
     Manager* manager = nullptr;
 };

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include <algorithm>
 #include <optional>
 
+#include "core/registry/ScopedSlot.h"
 #include "level/presentation/cameras/CharacterCreationBaseCamera.h"
 #include "level/presentation/cameras/CharacterSelectionCamera.h"
 #include "level/presentation/cameras/IMenuCameraPanels.h"
@@ -118,10 +120,10 @@ class LairCameraTest : public MenuCameraTest {
 protected:
     void SetUp() override {
         MenuCameraTest::SetUp();
-        Cameras::IMenuCameraPanels::Current = &panels;
+        panelsSlot.emplace(Cameras::IMenuCameraPanels::Current, &panels);
     }
     void TearDown() override {
-        Cameras::IMenuCameraPanels::Current = nullptr;
+        panelsSlot.reset();
         MenuCameraTest::TearDown();
     }
     static Platform::Transform* Placeholder(const Vector3& position, float pitch) {
@@ -150,6 +152,7 @@ protected:
     }
 
     RecordingPanels panels;
+    std::optional<Corvane::Util::ScopedSlot<Cameras::IMenuCameraPanels*>> panelsSlot;
     Platform::GameObject* holder = nullptr;
     Platform::Camera* lensCamera = nullptr;
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "core/pools/GlobalPool.h"
+#include "core/registry/ScopedSlot.h"
 #include "core/util/CVRandom.h"
 #include "game/CompositionRoot.h"
 #include "level/presentation/PoolKinds.h"
@@ -47,10 +49,10 @@ protected:
         Make<Slots::AllyFillingLineGizmo>("allyFillingLine");
         GlobalPool::Setup();
         GizmoManager::Setup();
-        INpcPresentation::Current = &presentation;
+        presentationSlot.emplace(INpcPresentation::Current, &presentation);
     }
     void TearDown() override {
-        INpcPresentation::Current = nullptr;
+        presentationSlot.reset();
         GizmoManager::Release();
         GlobalPool::Release();
         Platform::Engine::Reset();
@@ -96,6 +98,7 @@ protected:
 
     std::unique_ptr<TestSupport::NpcLevel> level;
     Gfx::NpcPresentation presentation;
+    std::optional<Corvane::Util::ScopedSlot<INpcPresentation*>> presentationSlot;
     GlobalPool* global = nullptr;
 };
 

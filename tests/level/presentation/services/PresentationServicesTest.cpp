@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/registry/ScopedSlot.h"
 #include "core/pools/scene/ScenePool.h"
 #include "game/CompositionRoot.h"
 #include "level/presentation/GfxUtil.h"
@@ -139,7 +140,7 @@ TEST_F(PresentationServicesTest, QualityOfEffects) {
     };
     for (const auto& c : cases) {
         templ->PossibleQualities = c.possible;
-        Gfx::GraphicsQualitySetting::Current = c.current;
+        Corvane::Util::ScopedSlot quality(Gfx::GraphicsQualitySetting::Current, c.current);
         EXPECT_EQ(npc.CanPlayAtCurrentQuality(*templ->GetGameObject()), c.playable)
             << static_cast<int>(c.possible) << " at " << static_cast<int>(c.current);
     }

@@ -1,6 +1,9 @@
+#include "core/registry/ScopedSlot.h"
 #include "screens/lair/items/CraftPanel.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "screens/lair/items/CraftMaterial.h"
 #include "screens/lair/items/CraftingItem.h"
@@ -39,7 +42,7 @@ class CraftPanelTest : public ItemsFixture {
 protected:
     void SetUp() override {
         ItemsFixture::SetUp();
-        Players::IPlayerPopups::Current = &playerPopups;
+        playerPopupsSlot.emplace(Players::IPlayerPopups::Current, &playerPopups);
         machine = Platform::GameObject::Create("UIStateMachine")->AddComponent<UI::CVUIStateMachine>();
         UI::CVUIStateMachine::SetInstance(machine);
         iron = Mineral(1, MineralType::DPS);
@@ -51,7 +54,7 @@ protected:
     }
     void TearDown() override {
         UI::CVUIStateMachine::SetInstance(nullptr);
-        Players::IPlayerPopups::Current = nullptr;
+        playerPopupsSlot.reset();
         CraftPanel::Equipment = nullptr;
         ItemsFixture::TearDown();
     }
@@ -90,6 +93,7 @@ protected:
     static void Filtered(Minerals::MineralType) { ++raised; }
 
     TestSupport::RecordingPlayerPopups playerPopups;
+    std::optional<Corvane::Util::ScopedSlot<Players::IPlayerPopups*>> playerPopupsSlot;
     UI::CVUIStateMachine* machine = nullptr;
     CraftPanel* panel = nullptr;
     MineralAsset iron, steel, gem, fire, water;
@@ -660,7 +664,7 @@ TEST_F(AlloySlotsTest, ThePreviewShowsTheRecipeGlowsInTheRunesElementAndTheCraft
 
 TEST_F(AlloySlotsTest, ClosingTheScreenDressesTheLairsBossInItsSkins) {
     ItemsTests::FakeModelSource models;
-    Units::Items::IModelAssetSource::Current = &models;
+    Corvane::Util::ScopedSlot modelsSlot(Units::Items::IModelAssetSource::Current, &models);
     auto* stand = Platform::GameObject::Create("Stand");
     stand->SetTag("BossDummy");
     auto* model = Platform::GameObject::Create("LairBoss");
@@ -671,7 +675,6 @@ TEST_F(AlloySlotsTest, ClosingTheScreenDressesTheLairsBossInItsSkins) {
     panel->ClosePanel();
     EXPECT_GT(lairBoss->OutstandingArrivals(), 0);
     models.DeliverUntilQuiet();
-    Units::Items::IModelAssetSource::Current = nullptr;
 }
 
 TEST_F(AlloySlotsTest, ARuneColoursEverySlotWithItsElementAndTheCraftPlaysItsEffect) {

@@ -1,6 +1,9 @@
+#include "core/registry/ScopedSlot.h"
 #include "screens/lair/items/DroppedItem.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "screens/lair/items/ILevelSelection.h"
 #include "screens/lair/items/ItemsFixture.h"
@@ -25,14 +28,15 @@ class DroppedItemTest : public ItemsFixture {
 protected:
     void SetUp() override {
         ItemsFixture::SetUp();
-        ILevelSelection::Current = &selection;
+        selectionSlot.emplace(ILevelSelection::Current, &selection);
         entry = Platform::GameObject::Create("Drop")->AddComponent<DroppedItem>();
     }
     void TearDown() override {
-        ILevelSelection::Current = nullptr;
+        selectionSlot.reset();
         ItemsFixture::TearDown();
     }
     RecordingLevelSelection selection;
+    std::optional<Corvane::Util::ScopedSlot<ILevelSelection*>> selectionSlot;
     DroppedItem* entry = nullptr;
     int actions = 0;
 };

@@ -2,8 +2,10 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "core/registry/Alias.h"
+#include "core/registry/ScopedSlot.h"
 #include "items/catalogues/EquipmentConfig.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "platform/engine/GameObject.h"
@@ -49,10 +51,10 @@ protected:
         player.Id = "player-1";
         player.Bosses = {boss};
         player.SetCurrentBoss(boss);
-        Players::IPlayerAchievements::Current = &achievementChecks;
+        achievementChecksSlot.emplace(Players::IPlayerAchievements::Current, &achievementChecks);
     }
     void TearDown() override {
-        Players::IPlayerAchievements::Current = nullptr;
+        achievementChecksSlot.reset();
         Platform::UI::TouchDriver::Reset();
         ItemSlot::OnItemDragStart.Clear();
         LairFixture::TearDown();
@@ -148,6 +150,7 @@ protected:
     // Given to the screen when set before it opens.
     Lair::Items::BossPreviewModel* placeholder = nullptr;
     RecordingAchievementChecks achievementChecks;
+    std::optional<Corvane::Util::ScopedSlot<Players::IPlayerAchievements*>> achievementChecksSlot;
 };
 
 }  // namespace LairTests

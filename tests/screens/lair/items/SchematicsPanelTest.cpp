@@ -1,3 +1,4 @@
+#include "core/registry/ScopedSlot.h"
 #include "screens/lair/items/SchematicsPanel.h"
 
 #include <gtest/gtest.h>
@@ -264,7 +265,7 @@ TEST_F(SchematicsPanelTest, TheChoiceIsKeptForTheSelectedPanelAndInGuildModeRequ
     Set(1);
     const auto& helmet = Helmet(501, 1, 2);
     TestSupport::RecordingLairGuild guild;
-    Lair::ILairGuild::Current = &guild;
+    Corvane::Util::ScopedSlot guildSlot(Lair::ILairGuild::Current, &guild);
     auto* panel = Open(UI::CVUIPanelType::LairSocial);
     Platform::UI::TouchDriver::Tap(HelmetSlot(*panel->AllSchematicSets()[0].Get())->GetGameObject());
     EXPECT_EQ(Lair::Items::SchematicSelectedPanel::EquipmentSetSelected, &sets[0]);
@@ -282,7 +283,7 @@ TEST_F(SchematicsPanelTest, TheChoiceIsKeptForTheSelectedPanelAndInGuildModeRequ
     Step();
     guild.Succeed(0);
     EXPECT_EQ(guild.RefreshesAsked, 1);
-    Lair::ILairGuild::Current = nullptr;
+    guildSlot.Restore();
     Lair::Items::SchematicSelectedPanel::EquipmentSetSelected = nullptr;
 }
 

@@ -1,8 +1,10 @@
+#include "core/registry/ScopedSlot.h"
 #include "units/core/debug/Test.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -51,7 +53,7 @@ class DebugUnitTesterTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Corvane::Gameplay::Unit::IUnitDebugActions::Current = &actions;
+        actionsSlot.emplace(Corvane::Gameplay::Unit::IUnitDebugActions::Current, &actions);
         for (FakeUnit* u : {&me, &ally, &enemy, &enemyOfOtherTeam}) units.Add(*u);
         actions.health[&ally] = 800.0f;
         actions.world[&me] = Place("me", {3, 0, 4});
@@ -65,7 +67,7 @@ protected:
         Step();
     }
     void TearDown() override {
-        Corvane::Gameplay::Unit::IUnitDebugActions::Current = nullptr;
+        actionsSlot.reset();
         Keyboard::Reset();
         EngineFixture::TearDown();
     }
@@ -81,6 +83,7 @@ protected:
 
     TestSupport::FakeUnitRegister units;
     FakeActions actions;
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Gameplay::Unit::IUnitDebugActions*>> actionsSlot;
     FakeUnit me{1, "Boss_Myself(Clone)", Teams::PlayerTeam};
     FakeUnit ally{2, "Minion_Ally", Teams::PlayerTeam};
     FakeUnit enemyOfOtherTeam{3, "Knight_Fake", Teams::GlobalEnemiesTeam};

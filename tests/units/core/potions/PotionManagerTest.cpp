@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
@@ -30,11 +32,11 @@ protected:
         EngineFixture::SetUp();
         level = std::make_unique<TestSupport::UnitLevel>();
         host.Boss = MakeMeleeUnit({.Name = "Boss", .Health = 1000.0f, .Damage = 0});
-        IPotionHost::Current = &host;
+        hostSlot.emplace(IPotionHost::Current, &host);
     }
     void TearDown() override {
         PotionManager::Release();
-        IPotionHost::Current = nullptr;
+        hostSlot.reset();
         Platform::Engine::Reset();
         level.reset();
         EngineFixture::TearDown();
@@ -47,6 +49,7 @@ protected:
 
     std::unique_ptr<TestSupport::UnitLevel> level;
     RecordingPotionHost host;
+    std::optional<Corvane::Util::ScopedSlot<IPotionHost*>> hostSlot;
 };
 
 TEST_F(PotionManagerTest, ThePerLevelLimitCapsTheStockAndTheFirstPotionIsNeverBlocked) {
