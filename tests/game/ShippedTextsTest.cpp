@@ -43,12 +43,29 @@ std::set<std::string> Placeholders(const std::string& text) {
 
 class ShippedTextsTest : public TestSupport::GameFixture {};
 
+// The rows the screens' lookups name, each with the placeholders its call site fills.
+struct Row {
+    const char* key;
+    std::set<std::string> placeholders;
+};
+
+void ExpectEveryLanguageHolds(const std::vector<Row>& rows) {
+    for (const char* language : {"english", "french"}) {
+        const auto table = Shipped(language);
+        ASSERT_NE(table, nullptr) << language;
+        for (const auto& row : rows) {
+            const auto found = table->Data.find(row.key);
+            ASSERT_NE(found, table->Data.end()) << language << ": " << row.key;
+            EXPECT_FALSE(found->second.empty()) << language << ": " << row.key;
+            EXPECT_NE(found->second, "...") << language << ": " << row.key;
+            EXPECT_EQ(Placeholders(found->second), row.placeholders) << language << ": " << row.key << " = " << found->second;
+        }
+    }
+}
+
 TEST_F(ShippedTextsTest, TheVipRenameShopDailyAndAchievementKeysHaveTextsWithTheSamePlaceholdersInEveryLanguage) {
     // Each key with the placeholders its screen fills.
-    const struct {
-        const char* key;
-        std::set<std::string> placeholders;
-    } rows[] = {
+    ExpectEveryLanguageHolds({
         {"VIPFullRefill", {}},
         {"VIPDailyRewardTimer", {"{0}"}},
         {"VIPLuckCharmCapDesc", {"{0}"}},
@@ -79,38 +96,7 @@ TEST_F(ShippedTextsTest, TheVipRenameShopDailyAndAchievementKeysHaveTextsWithThe
         {"AchGoldTitle1", {}},
         {"AchGoldDescription", {"{0}"}},
         {"AchAllDescription", {"{0}"}},
-    };
-    for (const char* language : {"english", "french"}) {
-        const auto table = Shipped(language);
-        ASSERT_NE(table, nullptr) << language;
-        for (const auto& row : rows) {
-            const auto found = table->Data.find(row.key);
-            ASSERT_NE(found, table->Data.end()) << language << ": " << row.key;
-            EXPECT_FALSE(found->second.empty()) << language << ": " << row.key;
-            EXPECT_NE(found->second, "...") << language << ": " << row.key;
-            EXPECT_EQ(Placeholders(found->second), row.placeholders) << language << ": " << row.key << " = " << found->second;
-        }
-    }
-}
-
-// The rows the screens' lookups name, each with the placeholders its call site fills.
-struct Row {
-    const char* key;
-    std::set<std::string> placeholders;
-};
-
-void ExpectEveryLanguageHolds(const std::vector<Row>& rows) {
-    for (const char* language : {"english", "french"}) {
-        const auto table = Shipped(language);
-        ASSERT_NE(table, nullptr) << language;
-        for (const auto& row : rows) {
-            const auto found = table->Data.find(row.key);
-            ASSERT_NE(found, table->Data.end()) << language << ": " << row.key;
-            EXPECT_FALSE(found->second.empty()) << language << ": " << row.key;
-            EXPECT_NE(found->second, "...") << language << ": " << row.key;
-            EXPECT_EQ(Placeholders(found->second), row.placeholders) << language << ": " << row.key << " = " << found->second;
-        }
-    }
+    });
 }
 
 TEST_F(ShippedTextsTest, TheInventoryLairMapErrorAccountMailOfferAndShippedNameKeysHaveTextsWithTheSamePlaceholdersInEveryLanguage) {
