@@ -14,7 +14,6 @@
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
 #include "meta/events/EventBaloon.h"
-#include "net/NetworkConfiguration.h"
 #include "meta/events/EventCollectionAsset.h"
 #include "meta/events/EventItem.h"
 #include "meta/events/EventUtil.h"
@@ -36,6 +35,7 @@
 #include "screens/map/worldmap/MapPanel.h"
 #include "support/GameFixture.h"
 #include "support/ShippedTexts.h"
+#include "support/ContentBundles.h"
 #include "support/MapScreenFixture.h"
 #include "support/ServicePipelineFixture.h"
 #include "ui/CVUIState.h"
@@ -64,10 +64,7 @@ protected:
         holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
         Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
         ASSERT_TRUE(holder->LoadAuthored());
-        // No asset server: the bundles are read from the content folder.
-        if (auto network = holder->Get<Corvane::Network::NetworkConfiguration>()) network->AssetBundleDevServerBaseUrl.clear();
-        std::string error;
-        ASSERT_TRUE(Corvane::Assets::CVAssetManager::OpenConfigurationBundles(&error)) << error;
+        ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
         Alias::Cache<Corvane::Events::EventsSettingsAsset>();
         ASSERT_NE(Alias::Get<Corvane::Events::EventsSettingsAsset>(), nullptr) << "the events settings load from the misc bundle";
         handler->Player->SetCurrentBoss(boss);

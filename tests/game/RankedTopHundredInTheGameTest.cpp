@@ -18,7 +18,6 @@
 #include "level/flow/scene/LevelManager.h"
 #include "meta/ranking/PlayerRankingItem.h"
 #include "meta/ranking/TopHundredRankedPopup.h"
-#include "net/NetworkConfiguration.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/levels/LevelRankingList.h"
 #include "platform/assets/AssetLoader.h"
@@ -26,6 +25,7 @@
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/TouchDriver.h"
 #include "support/ScriptedGameFixture.h"
+#include "support/ContentBundles.h"
 #include "support/MapScreenFixture.h"
 #include "ui/CVUIState.h"
 #include "ui/PopupHandler.h"
@@ -49,10 +49,7 @@ protected:
         holder = Alias::Holder.Get();
         ASSERT_NE(holder, nullptr);
         ASSERT_TRUE(holder->LoadAuthored());
-        // No asset server: the bundles are read from the content folder.
-        if (auto network = holder->Get<Corvane::Network::NetworkConfiguration>()) network->AssetBundleDevServerBaseUrl.clear();
-        std::string error;
-        ASSERT_TRUE(Corvane::Assets::CVAssetManager::OpenConfigurationBundles(&error)) << error;
+        ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
         Alias::Cache<Corvane::Configuration::RankedConfigurationAsset>();
         ASSERT_NE(Alias::Get<Corvane::Configuration::RankedConfigurationAsset>(), nullptr) << "the ranked levels load from the misc bundle";
         handler->Player->SetCurrentBoss(boss);
