@@ -20,15 +20,19 @@ namespace Corvane::Gameplay::Level {
 
 LootController::State& LootController::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
-LootController LootController::_controller;
+LootController* LootController::Controller() {
+    State& state = S();
+    if (state._controller == nullptr) state._controller = std::make_unique<LootController>();
+    return state._controller.get();
+}
 
 void LootController::Setup() {
-    if (_instance != nullptr) Release();
+    if (S()._instance != nullptr) Release();
     S()._instances.clear();
     S()._instances.reserve(2);
-    _instance = &_controller;
-    GameLoop::GameLoopManager::RegisterUpdate(_instance);
-    ILootController::Current = _instance;
+    S()._instance = Controller();
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance);
+    ILootController::Current = S()._instance;
 }
 
 void LootController::Release() {
@@ -36,9 +40,9 @@ void LootController::Release() {
         FreeInstance(S()._instances.back());
         S()._instances.pop_back();
     }
-    if (_instance != nullptr && _instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance);
-    if (ILootController::Current == _instance) ILootController::Current = nullptr;
-    _instance = nullptr;
+    if (S()._instance != nullptr && S()._instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance);
+    if (ILootController::Current == S()._instance) ILootController::Current = nullptr;
+    S()._instance = nullptr;
 }
 
 void LootController::SpawnLoot(const Platform::Vector3& position, const Platform::Quaternion& rotation) {

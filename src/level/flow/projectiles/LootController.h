@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/loop/IUpdatable.h"
 #include "level/flow/ILootController.h"
 #include "level/flow/projectiles/LootInstance.h"
+#include "core/loop/LoopForget.h"
 #include "core/registry/ContextStates.h"
 #include "level/LevelStateSlot.h"
 
@@ -20,8 +22,8 @@ public:
     static void Setup();
     // Every running chest is ended.
     static void Release();
-    static bool IsSetup() { return _instance != nullptr; }
-    static LootController* Instance() { return _instance; }
+    static bool IsSetup() { return S()._instance != nullptr; }
+    static LootController* Instance() { return S()._instance; }
 
     void SpawnLoot(const Platform::Vector3& position, const Platform::Quaternion& rotation) override;
     static void FreeInstance(LootInstance& instance);
@@ -35,12 +37,20 @@ public:
 private:
     static void StopLootGfx(LootInstance& instance);
 
-    static LootController _controller;
-    static inline LootController* _instance = nullptr;
+    // The controller of the running context, made with its state on first use.
+    static LootController* Controller();
     bool _registeredOnUpdate = false;
     // What one fight (or level) keeps of it, in the running context; see LevelContext.
     struct State final : Util::ContextStates::State {
         static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::Loot;
+        // A context that ends before its release takes the controller off the frame loop and its seam
+        // first.
+        ~State() override {
+            GameLoop::ForgetInLoop(_instance);
+            if (_instance != nullptr && ILootController::Current == _instance) ILootController::Current = nullptr;
+        }
+        std::unique_ptr<LootController> _controller;
+        LootController* _instance = nullptr;
         std::vector<LootInstance> _instances{};
         int _nextId = 0;
     };

@@ -23,7 +23,11 @@ namespace Corvane::Gameplay::Level {
 
 ProjectileController::State& ProjectileController::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
-ProjectileController ProjectileController::_controller;
+ProjectileController* ProjectileController::Controller() {
+    State& state = S();
+    if (state._controller == nullptr) state._controller = std::make_unique<ProjectileController>();
+    return state._controller.get();
+}
 
 namespace {
 
@@ -124,17 +128,17 @@ void RemoveFrom(std::vector<T*>& list, int& count, T& projectile) {
 }  // namespace
 
 void ProjectileController::Setup() {
-    _instance = &_controller;
+    S()._instance = Controller();
     S()._seekers.reserve(64);
     S()._arcSeekers.reserve(64);
     S()._lines.reserve(64);
     S()._arcExplosives.reserve(64);
-    GameLoop::GameLoopManager::RegisterUpdate(_instance);
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance);
 }
 
 void ProjectileController::Release() {
-    if (_instance != nullptr && _instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance);
-    _instance = nullptr;
+    if (S()._instance != nullptr && S()._instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance);
+    S()._instance = nullptr;
     S()._seekers.clear();
     S()._arcSeekers.clear();
     S()._lines.clear();

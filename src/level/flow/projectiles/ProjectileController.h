@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/loop/IUpdatable.h"
 #include "platform/math/Vector3.h"
+#include "core/loop/LoopForget.h"
 #include "core/registry/ContextStates.h"
 #include "level/LevelStateSlot.h"
 
@@ -32,7 +34,7 @@ public:
     static void Setup();
     // Flights still running are dropped from the lists; the scene pool's release takes the instances.
     static void Release();
-    static bool IsSetup() { return _instance != nullptr; }
+    static bool IsSetup() { return S()._instance != nullptr; }
 
     static SeekerProjectile* LaunchSeekerProjectile(int32_t projectileUniqueId, IHasProjectile<SeekerProjectile>& skill,
                                                     Platform::Transform& targetTransform, const Platform::Vector3& projectileSourcePosition,
@@ -81,8 +83,8 @@ private:
     static void UpdateLines();
     static void UpdateArcExplosives();
 
-    static ProjectileController _controller;
-    static inline ProjectileController* _instance = nullptr;
+    // The controller of the running context, made with its state on first use.
+    static ProjectileController* Controller();
     // A seeker in flight with its own transform, read once at launch (every frame reads it).
     struct SeekerFlight {
         SeekerProjectile* Projectile = nullptr;
@@ -92,6 +94,10 @@ private:
     // What one fight (or level) keeps of it, in the running context; see LevelContext.
     struct State final : Util::ContextStates::State {
         static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::Projectiles;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance); }
+        std::unique_ptr<ProjectileController> _controller;
+        ProjectileController* _instance = nullptr;
         std::vector<SeekerFlight> _seekers{};
         std::vector<ArcSeekerProjectile*> _arcSeekers{};
         std::vector<LineProjectile*> _lines{};

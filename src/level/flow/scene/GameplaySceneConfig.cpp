@@ -254,9 +254,9 @@ void GameplaySceneConfig::RunStartCutscene() {
         InLoadingScreen = false;
         host->RemoveLoadingOverlay();
     }
-    const std::uint32_t generation = _generation;
+    const std::uint32_t generation = S()._generation;
     host->PlayStartCutscene([generation] {
-        if (generation == _generation) StartGame();
+        if (generation == S()._generation) StartGame();
     });
 }
 
@@ -272,13 +272,13 @@ void GameplaySceneConfig::SetupFollowers() {
 }
 
 void GameplaySceneConfig::StartGame() {
-    const std::uint32_t generation = _generation;
+    const std::uint32_t generation = S()._generation;
     SetupFollowers();
     // One frame for the passive skill templates, then the player's boss is asked for.
     Unit::Passives::PassiveSkillUtil::Setup(false);
     S()._startTask = Jobs::JobManager::WaitForAndCallback({}, [generation] {
         S()._startTask = {};
-        if (generation == _generation) SpawnBosses();
+        if (generation == S()._generation) SpawnBosses();
     });
 }
 
@@ -361,12 +361,12 @@ void GameplaySceneConfig::OnSetupComplete() {
         if (host != nullptr) host->RemoveLoadingOverlay();
     }
     // Units already standing in trigger volumes when the spawn points woke are reported a frame later.
-    const std::uint32_t generation = _generation;
+    const std::uint32_t generation = S()._generation;
     S()._triggerTask = Jobs::JobManager::WaitForAndCallback(
         {},
         [generation] {
             S()._triggerTask = {};
-            if (generation == _generation && Gameplay::Level::SpawnPointTriggerController::IsSetup()) {
+            if (generation == S()._generation && Gameplay::Level::SpawnPointTriggerController::IsSetup()) {
                 Gameplay::Level::SpawnPointTriggerController::RefireTriggers();
             }
         },
@@ -440,10 +440,10 @@ void GameplaySceneConfig::FinishGame(bool isVictorious) {
         host->StopHeartBeat();
         host->LevelComplete(isVictorious);
     }
-    const std::uint32_t generation = _generation;
+    const std::uint32_t generation = S()._generation;
     const std::uint32_t life = S()._life;
     auto open = [generation, life, isVictorious]() {
-        if (generation != _generation || life != S()._life) return;
+        if (generation != S()._generation || life != S()._life) return;
         if (isVictorious) {
             Victory();
         } else {
@@ -479,9 +479,9 @@ bool GameplaySceneConfig::Revive() {
 void GameplaySceneConfig::Victory() {
     ILevelSceneHost* host = ILevelSceneHost::Current;
     if (host != nullptr && host->HasEndCutscene()) {
-        const std::uint32_t generation = _generation;
+        const std::uint32_t generation = S()._generation;
         host->PlayEndCutscene([generation] {
-            if (generation != _generation) return;
+            if (generation != S()._generation) return;
             if (Unit::Controllers::BossController::Instance() != nullptr) Unit::Controllers::BossController::StopAndPauseAll(AllButAnimation);
             if (Unit::Controllers::AIBossController::Instance() != nullptr) Unit::Controllers::AIBossController::StopAndPauseAll(AllButAnimation);
             StopAndPauseUnits();
@@ -520,7 +520,7 @@ void GameplaySceneConfig::Release() {
     S()._actionsReady = false;
     S()._finished = false;
     S()._skillBarShown = false;
-    ++_generation;
+    S()._generation = ::Corvane::Gameplay::Unit::Generations::Next();
     LevelManager::Release();
     LevelContext::End();
 }

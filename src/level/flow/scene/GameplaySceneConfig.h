@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/registry/ContextStates.h"
+#include "units/Generations.h"
 #include "level/LevelStateSlot.h"
 #include "platform/engine/GameObject.h"
 
@@ -114,6 +115,8 @@ private:
     // release leaves no subscription, tracker or task of its level behind.
     struct State final : Util::ContextStates::State {
         static constexpr LevelStateSlot Slot = LevelStateSlot::GameplayScene;
+        // The number of its last set-up or release (Generations): a task started before it is stale.
+        std::uint32_t _generation = ::Corvane::Gameplay::Unit::Generations::Next();
         ~State() override;
         bool Success = false;
         Platform::ObjectRef<Gameplay::Level::LevelConfig> LevelConfig;
@@ -134,7 +137,6 @@ private:
     };
     static State& S();
     // Rises across levels, so that a wait of a level that has gone never matches the next one.
-    static inline std::uint32_t _generation = 0;
 
     static void StartGame();
     static void SpawnBosses();

@@ -21,7 +21,11 @@ namespace Corvane::Gameplay::Level {
 
 SpawnPointTriggerController::State& SpawnPointTriggerController::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
-SpawnPointTriggerController SpawnPointTriggerController::_controller;
+SpawnPointTriggerController* SpawnPointTriggerController::Controller() {
+    State& state = S();
+    if (state._controller == nullptr) state._controller = std::make_unique<SpawnPointTriggerController>();
+    return state._controller.get();
+}
 
 namespace {
 using RemovedAction = Callbacks::Action<Unit::Components::IUnitComponent*>;  // also the additions
@@ -35,11 +39,11 @@ Callback<bool>* CompleteEvent() {
 }  // namespace
 
 void SpawnPointTriggerController::Setup() {
-    if (_instance != nullptr) Release();
-    _instance = &_controller;
+    if (S()._instance != nullptr) Release();
+    S()._instance = Controller();
     S()._snapshot.reserve(64);
     S()._listed.reserve(16);
-    GameLoop::GameLoopManager::RegisterLateUpdate(_instance);
+    GameLoop::GameLoopManager::RegisterLateUpdate(S()._instance);
     Unit::UnitRegister::OnUnitRemoved.Register(RemovedAction(&SpawnPointTriggerController::OnEntityRemoved));
     Unit::UnitRegister::OnUnitAdded.Register(RemovedAction(&SpawnPointTriggerController::OnEntityAdded));
     if (Callback<bool>* complete = CompleteEvent()) complete->Register(CompleteAction(&SpawnPointTriggerController::OnLevelCompleted));
@@ -52,16 +56,16 @@ void SpawnPointTriggerController::Release() {
     if (Callback<bool>* complete = CompleteEvent()) complete->Unregister(CompleteAction(&SpawnPointTriggerController::OnLevelCompleted));
     S()._roster.clear();
     S()._rosterDirty = true;
-    if (_instance != nullptr && _instance->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(_instance);
+    if (S()._instance != nullptr && S()._instance->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(S()._instance);
     OnAreaEnter.Clear();
     OnAreaExit.Clear();
-    _instance = nullptr;
+    S()._instance = nullptr;
     S()._snapshot.clear();
     S()._listed.clear();
 }
 
 void SpawnPointTriggerController::OnLevelComplete() {
-    if (_instance != nullptr && _instance->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(_instance);
+    if (S()._instance != nullptr && S()._instance->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(S()._instance);
 }
 
 void SpawnPointTriggerController::OnLevelCompleted(bool) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/collections/Callback.h"
 #include "core/loop/ILateUpdatable.h"
 #include "level/flow/spawn/SpawnPointTriggerConfig.h"
 #include "platform/math/Vector3.h"
+#include "core/loop/LoopForget.h"
 #include "core/registry/ContextStates.h"
 #include "level/LevelStateSlot.h"
 
@@ -34,7 +36,7 @@ public:
 
     static void Setup();
     static void Release();
-    static bool IsSetup() { return _instance != nullptr; }
+    static bool IsSetup() { return S()._instance != nullptr; }
     // The event raised when the level ends (the game manager's level-complete event), or none; the
     // composition root installs where it is. Setup registers a handler there that, when the level
     // ends, leaves the event and ends the checks; Release leaves it too.
@@ -81,13 +83,17 @@ private:
     static void MarkCandidates(const SpawnPointTriggerConfig& config, const Platform::Vector3& centre);
     static void TakeSnapshot();
 
-    static SpawnPointTriggerController _controller;
-    static inline SpawnPointTriggerController* _instance = nullptr;
+    // The controller of the running context, made with its state on first use.
+    static SpawnPointTriggerController* Controller();
     // The snapshot's positions and kinds side by side, for the tests of every trigger.
     bool _registered = false;
     // What one fight (or level) keeps of it, in the running context; see LevelContext.
     struct State final : Util::ContextStates::State {
         static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::SpawnPointTriggers;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance); }
+        std::unique_ptr<SpawnPointTriggerController> _controller;
+        SpawnPointTriggerController* _instance = nullptr;
         std::vector<SpawnPointTrigger*> _allTriggers{};
         std::vector<SpawnPointTrigger*> _knownTriggers{};
         std::vector<Candidate> _snapshot{};

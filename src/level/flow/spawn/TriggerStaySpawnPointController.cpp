@@ -15,7 +15,11 @@ namespace Corvane::Gameplay::Level {
 
 TriggerStaySpawnPointController::State& TriggerStaySpawnPointController::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
-TriggerStaySpawnPointController TriggerStaySpawnPointController::_controller;
+TriggerStaySpawnPointController* TriggerStaySpawnPointController::Controller() {
+    State& state = S();
+    if (state._controller == nullptr) state._controller = std::make_unique<TriggerStaySpawnPointController>();
+    return state._controller.get();
+}
 
 namespace {
 using TriggerAction = Callbacks::Action<SpawnPointTrigger*, Unit::IEntity*>;
@@ -23,22 +27,22 @@ using DeathAction = Callbacks::Action<Unit::Components::IUnitComponent*>;
 }  // namespace
 
 void TriggerStaySpawnPointController::Setup() {
-    if (_instance != nullptr) Release();
-    _instance = &_controller;
+    if (S()._instance != nullptr) Release();
+    S()._instance = Controller();
     S()._entries.clear();
     S()._entries.reserve(20);
-    GameLoop::GameLoopManager::RegisterLateUpdate(_instance);
+    GameLoop::GameLoopManager::RegisterLateUpdate(S()._instance);
     SpawnPointTriggerController::OnAreaEnter.Register(TriggerAction(&TriggerStaySpawnPointController::OnTriggerEnter));
     SpawnPointTriggerController::OnAreaExit.Register(TriggerAction(&TriggerStaySpawnPointController::OnTriggerExit));
 }
 
 void TriggerStaySpawnPointController::Release() {
-    if (_instance != nullptr && _instance->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(_instance);
+    if (S()._instance != nullptr && S()._instance->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(S()._instance);
     SpawnPointTriggerController::OnAreaEnter.Unregister(TriggerAction(&TriggerStaySpawnPointController::OnTriggerEnter));
     SpawnPointTriggerController::OnAreaExit.Unregister(TriggerAction(&TriggerStaySpawnPointController::OnTriggerExit));
     for (auto& entry : S()._entries) StopWatching(entry);
     S()._entries.clear();
-    _instance = nullptr;
+    S()._instance = nullptr;
 }
 
 void TriggerStaySpawnPointController::AddSpawnPoint(TriggerStaySpawnPoint& spawnPoint) {

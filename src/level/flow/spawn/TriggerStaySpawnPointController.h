@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/loop/ILateUpdatable.h"
 #include "level/flow/spawn/WatchedUnit.h"
 #include "platform/engine/ObjectRef.h"
+#include "core/loop/LoopForget.h"
 #include "core/registry/ContextStates.h"
 #include "level/LevelStateSlot.h"
 
@@ -40,7 +42,7 @@ public:
 
     static void Setup();
     static void Release();
-    static bool IsSetup() { return _instance != nullptr; }
+    static bool IsSetup() { return S()._instance != nullptr; }
     static void AddSpawnPoint(TriggerStaySpawnPoint& spawnPoint);
     static const std::vector<Entry>& Entries() { return S()._entries; }
 
@@ -56,12 +58,16 @@ private:
     static void OnUnitDeath(Unit::Components::IUnitComponent* unit);
     static void StopWatching(Entry& entry);
 
-    static TriggerStaySpawnPointController _controller;
-    static inline TriggerStaySpawnPointController* _instance = nullptr;
+    // The controller of the running context, made with its state on first use.
+    static TriggerStaySpawnPointController* Controller();
     bool _registered = false;
     // What one fight (or level) keeps of it, in the running context; see LevelContext.
     struct State final : Util::ContextStates::State {
         static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::TriggerStaySpawnPoints;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance); }
+        std::unique_ptr<TriggerStaySpawnPointController> _controller;
+        TriggerStaySpawnPointController* _instance = nullptr;
         std::vector<Entry> _entries{};
     };
     static State& S();

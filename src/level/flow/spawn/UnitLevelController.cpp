@@ -20,15 +20,19 @@ namespace Corvane::Gameplay::Level {
 
 UnitLevelController::State& UnitLevelController::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
-UnitLevelController UnitLevelController::_controller;
+UnitLevelController* UnitLevelController::Controller() {
+    State& state = S();
+    if (state._controller == nullptr) state._controller = std::make_unique<UnitLevelController>();
+    return state._controller.get();
+}
 
 namespace {
 using UnitAction = Callbacks::Action<Unit::Components::IUnitComponent*>;
 }
 
-void UnitLevelController::Setup() { _instance = &_controller; }
+void UnitLevelController::Setup() { S()._instance = Controller(); }
 
-void UnitLevelController::Release() { _instance = nullptr; }
+void UnitLevelController::Release() { S()._instance = nullptr; }
 
 float UnitLevelController::TierMultiplier(int experienceLevel, std::span<const float> tiers) {
     if (tiers.empty()) {
@@ -63,11 +67,11 @@ void UnitLevelController::SetupDifficultyRamp(const DifficultyRamperConfig& conf
     Unit::UnitRegister::OnUnitAdded.Register(UnitAction(&UnitLevelController::OnUnitRegistered));
     Unit::UnitRegister::OnUnitRemoved.Register(UnitAction(&UnitLevelController::OnUnitUnregistered));
     S()._ramping = true;
-    GameLoop::GameLoopManager::RegisterUpdate(_instance);
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance);
 }
 
 void UnitLevelController::Stop() {
-    if (_instance != nullptr && _instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance);
+    if (S()._instance != nullptr && S()._instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance);
 }
 
 void UnitLevelController::ReleaseRelativeDifficulty() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "core/loop/IUpdatable.h"
 #include "level/flow/spawn/DifficultyRamperConfig.h"
+#include "core/loop/LoopForget.h"
 #include "core/registry/ContextStates.h"
 #include "level/LevelStateSlot.h"
 
@@ -62,13 +64,17 @@ private:
         Unit::Components::IUnitComponent* UnitComponent;
     };
 
-    static UnitLevelController _controller;
-    static inline UnitLevelController* _instance = nullptr;
+    // The controller of the running context, made with its state on first use.
+    static UnitLevelController* Controller();
 
     bool _registeredOnUpdate = false;
     // What one fight (or level) keeps of it, in the running context; see LevelContext.
     struct State final : Util::ContextStates::State {
         static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::DifficultyRamp;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance); }
+        std::unique_ptr<UnitLevelController> _controller;
+        UnitLevelController* _instance = nullptr;
         int TargetLevelToSpawn = -1;
         DifficultyRamperConfig Config{};
         bool _ramping = false;

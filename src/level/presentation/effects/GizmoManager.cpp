@@ -29,7 +29,7 @@ float Dt() { return Platform::Time::deltaTime(); }
 
 // 6a: grows a circle to `target`; true when full.
 bool ExpandOuterGauge(Platform::Transform& t, float target) {
-    if (target > t.LocalScale().x) t.SetLocalScale(t.LocalScale() + OneFlat * (target * Dt() * GizmoManager::ExpandSpeed));
+    if (target > t.LocalScale().x) t.SetLocalScale(t.LocalScale() + OneFlat * (target * Dt() * GizmoManager::ExpandSpeed()));
     if (target <= t.LocalScale().x) {
         t.SetLocalScale(OneFlat * target);
         return true;
@@ -39,7 +39,7 @@ bool ExpandOuterGauge(Platform::Transform& t, float target) {
 
 // 6b: shrinks a circle of size `size`; true when gone.
 bool ShrinkOuterGauge(Platform::Transform& t, float size) {
-    const float step = GizmoManager::ShrinkSpeed * size * Dt();
+    const float step = GizmoManager::ShrinkSpeed() * size * Dt();
     t.SetLocalScale(t.LocalScale() - Vector3(step, 0.0f, step));
     // A NaN scale counts as gone rather than shrinking for ever.
     if (!(t.LocalScale().x > 0.0f)) {
@@ -65,7 +65,7 @@ bool ExpandInnerGauge(Platform::Transform& t, float duration) {
 // 6d: grows a strip along z to `target`; true when full.
 bool ExpandOuterLine(Platform::Transform& t, float target) {
     Vector3 s = t.LocalScale();
-    if (target > s.z) s.z += Dt() * target * GizmoManager::ExpandSpeed;
+    if (target > s.z) s.z += Dt() * target * GizmoManager::ExpandSpeed();
     if (target <= s.z) {
         s.z = target;
         t.SetLocalScale(s);
@@ -78,7 +78,7 @@ bool ExpandOuterLine(Platform::Transform& t, float target) {
 // 6e: shrinks a strip of length `size`; true when gone.
 bool ShrinkOuterLine(Platform::Transform& t, float size) {
     Vector3 s = t.LocalScale();
-    s.z -= GizmoManager::ShrinkSpeed * size * Dt();
+    s.z -= GizmoManager::ShrinkSpeed() * size * Dt();
     const bool gone = !(s.z > 0.0f);
     if (gone) s.z = 0.0f;
     t.SetLocalScale(s);
@@ -126,16 +126,16 @@ void LineFollowInput(LineGizmo& gizmo) {
 }  // namespace
 
 void GizmoManager::Setup() {
-    static GizmoManager manager;
-    if (_instance != nullptr) Release();
-    _instance = &manager;
+    if (S()._instance != nullptr) Release();
+    if (S()._manager == nullptr) S()._manager = std::make_unique<GizmoManager>();
+    S()._instance = S()._manager.get();
     S()._gaugeGizmos = std::make_unique<Table<GaugeGizmo>>(TableCapacity);
     S()._fillingGaugeGizmos = std::make_unique<Table<FillingGaugeGizmo>>(TableCapacity);
     S()._lineGizmos = std::make_unique<Table<LineGizmo>>(TableCapacity);
     S()._fillingLineGizmos = std::make_unique<Table<FillingLineGizmo>>(TableCapacity);
-    GameLoop::GameLoopManager::RegisterUpdate(_instance);
-    ShrinkSpeed = DEFAULT_SHRINK_SPEED;
-    ExpandSpeed = DEFAULT_EXPAND_SPEED;
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance);
+    S()._shrinkSpeed = DEFAULT_SHRINK_SPEED;
+    S()._expandSpeed = DEFAULT_EXPAND_SPEED;
 }
 
 template <class T>
@@ -197,14 +197,14 @@ void GizmoManager::Release() {
     clear(S()._fillingGaugeGizmos);
     clear(S()._lineGizmos);
     clear(S()._fillingLineGizmos);
-    if (_instance != nullptr) GameLoop::GameLoopManager::UnregisterUpdate(_instance);
-    _instance = nullptr;
+    if (S()._instance != nullptr) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance);
+    S()._instance = nullptr;
 }
 
 template <class T>
 T* GizmoManager::Take(Unit::Teams casterTeam, Pool::CVPool<T>* ally, Pool::CVPool<T>* enemy,
                       Pool::CVPool<T>*& from) {
-    if (_instance == nullptr) {
+    if (S()._instance == nullptr) {
         Platform::Debug::LogError("GizmoManager: not set up; no gizmo shown");
         return nullptr;
     }

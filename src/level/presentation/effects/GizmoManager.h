@@ -12,6 +12,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "units/core/combat/Teams.h"
+#include "core/loop/LoopForget.h"
 #include "core/registry/ContextStates.h"
 #include "level/LevelStateSlot.h"
 
@@ -28,12 +29,13 @@ public:
     static constexpr float LerpDelta = 0.5f;
     static constexpr const char* ShowSound = "Area-Gizmo-Show";
 
-    static inline float ShrinkSpeed = DEFAULT_SHRINK_SPEED;
-    static inline float ExpandSpeed = DEFAULT_EXPAND_SPEED;
+    // The running level's speeds (each set-up starts them at their defaults).
+    static float& ShrinkSpeed() { return S()._shrinkSpeed; }
+    static float& ExpandSpeed() { return S()._expandSpeed; }
 
     static void Setup();
     static void Release();
-    static bool IsSetUp() { return _instance != nullptr; }
+    static bool IsSetUp() { return S()._instance != nullptr; }
 
     // Without the manager or a pool the result is the empty record (id 0) and nothing is shown.
     static GizmoInstance<GaugeGizmo> CreateGaugeGizmo(Unit::Teams casterTeam, const Platform::Vector3& position,
@@ -115,10 +117,15 @@ private:
 
     bool _registeredOnUpdate = false;
 
-    static inline GizmoManager* _instance = nullptr;
     // What one fight (or level) keeps of it, in the running context; see LevelContext.
     struct State final : Util::ContextStates::State {
         static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::GizmoManager;
+        // A context that ends before its release takes the manager off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance); }
+        std::unique_ptr<GizmoManager> _manager;
+        GizmoManager* _instance = nullptr;
+        float _shrinkSpeed = DEFAULT_SHRINK_SPEED;
+        float _expandSpeed = DEFAULT_EXPAND_SPEED;
         std::unique_ptr<Table<GaugeGizmo>> _gaugeGizmos;
         std::unique_ptr<Table<FillingGaugeGizmo>> _fillingGaugeGizmos;
         std::unique_ptr<Table<LineGizmo>> _lineGizmos;

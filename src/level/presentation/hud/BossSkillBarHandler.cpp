@@ -31,7 +31,7 @@ float BossSkillBarHandler::Readiness(float currentCooldown, float maxCooldown) {
 
 void BossSkillBarHandler::Setup(const BossSkillBarWrapper& wrapper, IBossSkillBarHost* host) {
     if (S()._instance != nullptr) Release();
-    ++_generation;
+    S()._generation = ::Corvane::Gameplay::Unit::Generations::Next();
     S()._instance = std::make_unique<BossSkillBarHandler>();
     S()._beginHidden = false;
     S()._buildStarted = false;
@@ -48,7 +48,7 @@ void BossSkillBarHandler::Setup(const BossSkillBarWrapper& wrapper, IBossSkillBa
 }
 
 void BossSkillBarHandler::Release() {
-    ++_generation;
+    S()._generation = ::Corvane::Gameplay::Unit::Generations::Next();
     if (S()._instance != nullptr && S()._instance->_registered) GameLoopManager::UnregisterUpdate(S()._instance.get());
     if (S()._skills != nullptr) {
         // Buttons outlive the bar with their scene; they no longer call into it.
@@ -70,7 +70,7 @@ void BossSkillBarHandler::Release() {
 void BossSkillBarHandler::OnBossAdded(Unit::Components::BossSkillCasterComponent* caster) {
     if (S()._instance == nullptr || caster == nullptr || S()._buildStarted) return;
     S()._buildStarted = true;
-    Jobs::JobManager::Instance()->StartCoroutine(Build(_generation, caster));
+    Jobs::JobManager::Instance()->StartCoroutine(Build(S()._generation, caster));
 }
 
 Platform::Task BossSkillBarHandler::Build(std::uint32_t generation, Unit::Components::BossSkillCasterComponent* caster) {
@@ -127,7 +127,7 @@ Platform::Task BossSkillBarHandler::Build(std::uint32_t generation, Unit::Compon
         S()._host->LoadIcon(S()._host->SkillSpriteName(activeSkillId), [itemRef, loaded, generation](const std::string& texture) {
             ++*loaded;
             // The bar may be gone, or the button destroyed, by the time the icon arrives.
-            if (generation != _generation) return;
+            if (generation != S()._generation) return;
             if (BossSkillItem* target = itemRef.Get()) {
                 if (auto* s = target->Sprite.Get()) s->TextureName = texture;
                 if (auto* s = target->CooldownSprite.Get()) s->TextureName = texture;
@@ -136,9 +136,9 @@ Platform::Task BossSkillBarHandler::Build(std::uint32_t generation, Unit::Compon
     }
     while (*loaded < count) {
         co_yield nullptr;
-        if (generation != _generation) co_return;
+        if (generation != S()._generation) co_return;
     }
-    if (generation != _generation || S()._instance == nullptr) co_return;
+    if (generation != S()._generation || S()._instance == nullptr) co_return;
     if (Platform::GameObject* row = S()._skillContainer.Get()) {
         if (auto* grid = row->GetComponent<Platform::UI::Grid>()) grid->Reposition();
         for (int32_t i = 0; i < S()._skills->Count; ++i) {

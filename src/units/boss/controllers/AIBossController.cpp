@@ -25,7 +25,7 @@ using Bosses::IBossControllerServices;
 
 void AIBossController::Setup() {
     Release();
-    ++_generation;
+    S()._generation = ::Corvane::Gameplay::Unit::Generations::Next();
     S()._instance = std::make_unique<AIBossController>();
     S()._bosses = std::make_unique<Collections::CVCollection<Platform::ObjectRef<Boss>>>(1);
     S()._instance->_onHealthChange = Callbacks::Action<Components::AliveEntityComponent*>(S()._instance.get(), &AIBossController::OnHealthChange);
@@ -39,7 +39,7 @@ void AIBossController::Setup() {
 
 void AIBossController::Release() {
     if (S()._instance == nullptr) return;
-    ++_generation;
+    S()._generation = ::Corvane::Gameplay::Unit::Generations::Next();
     S()._bosses->StartIterator();
     while (S()._bosses->Next()) {
         if (Boss* boss = S()._bosses->Current().Get()) S()._instance->ReleaseEntity(*boss);
@@ -88,7 +88,7 @@ Entity* AIBossController::SpawnEntity(Entity&, const SpawnEntityOption&) {
 void AIBossController::AddEntity(IEntity& entity) {
     auto* boss = dynamic_cast<Boss*>(&entity);
     if (boss == nullptr) return;
-    Jobs::JobManager::Instance()->StartCoroutine(InnerAddBoss(Platform::ObjectRef<Boss>(boss), _generation));
+    Jobs::JobManager::Instance()->StartCoroutine(InnerAddBoss(Platform::ObjectRef<Boss>(boss), S()._generation));
 }
 
 Platform::Task AIBossController::InnerAddBoss(Platform::ObjectRef<Boss> ref, std::uint32_t generation) {

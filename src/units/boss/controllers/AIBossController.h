@@ -16,6 +16,7 @@
 #include "units/core/entities/IEntityController.h"
 #include "units/core/skills/HighestPrioritySkillChooser.h"
 #include "core/registry/ContextStates.h"
+#include "units/Generations.h"
 #include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Components {
@@ -76,12 +77,11 @@ public:
 
 private:
     static Platform::Task InnerAddBoss(Platform::ObjectRef<Boss> ref, std::uint32_t generation);
-    static bool IsCurrent(std::uint32_t generation) { return S()._instance != nullptr && generation == _generation; }
+    static bool IsCurrent(std::uint32_t generation) { return S()._instance != nullptr && generation == S()._generation; }
     void OnHealthChange(Components::AliveEntityComponent* alive);
     void OnTakeDamage(Components::AliveEntityComponent* alive, Components::CombatantComponent* attacker, DamageResult result);
     void Unhook(Boss& boss);
 
-    static inline std::uint32_t _generation = 0;
 
     Skills::HighestPrioritySkillChooser _skillChooser;
     Callbacks::Action<Components::AliveEntityComponent*> _onHealthChange;
@@ -90,6 +90,8 @@ private:
     // What one fight (or level) keeps of it, in the running context; see UnitContext.
     struct State final : Util::ContextStates::State {
         static constexpr UnitStateSlot Slot = UnitStateSlot::AIBossController;
+        // The number of its last set-up or release (Generations): a task started before it is stale.
+        std::uint32_t _generation = ::Corvane::Gameplay::Unit::Generations::Next();
         // A context that ends before its release takes the controller off the frame loop first.
         ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
         std::unique_ptr<AIBossController> _instance;

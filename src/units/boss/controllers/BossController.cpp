@@ -57,7 +57,7 @@ Skills::IBossSkillComponent* CurrentCast(Boss& boss) {
 
 void BossController::Setup() {
     Release();
-    ++_generation;
+    S()._generation = ::Corvane::Gameplay::Unit::Generations::Next();
     S()._instance = std::make_unique<BossController>();
     S()._bosses = std::make_unique<Collections::CVCollection<Platform::ObjectRef<Boss>>>(1);
     S()._player.Reset();
@@ -78,7 +78,7 @@ void BossController::Setup() {
 
 void BossController::Release() {
     if (S()._instance == nullptr) return;
-    ++_generation;
+    S()._generation = ::Corvane::Gameplay::Unit::Generations::Next();
     if (S()._instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
     IgnoreInput();
     S()._bosses->StartIterator();
@@ -129,13 +129,13 @@ void BossController::IgnoreInput() {
 Platform::Task BossController::AddBossEntity(IEntity& entity) {
     auto* boss = dynamic_cast<Boss*>(&entity);
     if (boss == nullptr) return Platform::Task();
-    return InnerAdd(Platform::ObjectRef<Boss>(boss), _generation);
+    return InnerAdd(Platform::ObjectRef<Boss>(boss), S()._generation);
 }
 
 void BossController::AddEntity(IEntity& entity) {
     auto* boss = dynamic_cast<Boss*>(&entity);
     if (boss == nullptr) return;
-    Jobs::JobManager::Instance()->StartCoroutine(InnerAdd(Platform::ObjectRef<Boss>(boss), _generation));
+    Jobs::JobManager::Instance()->StartCoroutine(InnerAdd(Platform::ObjectRef<Boss>(boss), S()._generation));
 }
 
 Platform::Task BossController::InnerAdd(Platform::ObjectRef<Boss> ref, std::uint32_t generation) {

@@ -16,6 +16,7 @@
 #include "units/core/entities/IEntityController.h"
 #include "units/core/skills/HighestPrioritySkillChooser.h"
 #include "core/registry/ContextStates.h"
+#include "units/Generations.h"
 #include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Components {
@@ -98,7 +99,7 @@ public:
 
 private:
     static Platform::Task InnerAdd(Platform::ObjectRef<Boss> ref, std::uint32_t generation);
-    static bool IsCurrent(std::uint32_t generation) { return S()._instance != nullptr && generation == _generation; }
+    static bool IsCurrent(std::uint32_t generation) { return S()._instance != nullptr && generation == S()._generation; }
     bool GetCanAutoAttack(Boss& boss) const;
     void TappedGroundNotCasting(Boss& boss, Platform::Vector3 position, IEntity* tapped, bool continuous);
     void TappedGroundWhileCasting(Boss& boss, Platform::Vector3 position, IEntity* tapped, bool continuous);
@@ -111,7 +112,6 @@ private:
     void OnReachTarget();
     void Unhook(Boss& boss);
 
-    static inline std::uint32_t _generation = 0;
 
     Skills::HighestPrioritySkillChooser _skillChooser;
     Callbacks::Action<Platform::Vector3> _onGroundTapped;
@@ -126,6 +126,8 @@ private:
     // What one fight (or level) keeps of it, in the running context; see UnitContext.
     struct State final : Util::ContextStates::State {
         static constexpr UnitStateSlot Slot = UnitStateSlot::BossController;
+        // The number of its last set-up or release (Generations): a task started before it is stale.
+        std::uint32_t _generation = ::Corvane::Gameplay::Unit::Generations::Next();
         // A context that ends before its release takes the controller off the frame loop first.
         ~State() override;
         std::unique_ptr<BossController> _instance;

@@ -39,7 +39,7 @@ void PlayAtBall(const Platform::ObjectRef<Platform::GameObject>& gfx, BallUnit& 
 
 void BallController::Setup() {
     Release();
-    ++_generation;
+    S()._generation = ::Corvane::Gameplay::Unit::Generations::Next();
     S()._instance = std::make_unique<BallController>();
     IBallController::Instance = S()._instance.get();
     S()._skillChooser = std::make_unique<Skills::HighestPrioritySkillChooser>();
@@ -52,7 +52,7 @@ void BallController::Setup() {
 void BallController::Release() {
     if (S()._instance == nullptr) return;
     // Goal, cooldown and respawn work must not reach the ball after the scene.
-    ++_generation;
+    S()._generation = ::Corvane::Gameplay::Unit::Generations::Next();
     StopGoalWork();
     if (ISoccerBallServices::Current != nullptr) ISoccerBallServices::Current->ListenToGoals(false);
     if (BallUnit* ball = S()._ballUnit.Get()) InnerRemove(*ball);
@@ -244,7 +244,7 @@ void BallController::IncreaseScore(bool forBoss) {
     _goalSequence = true;
     Jobs::JobManager* host = Jobs::JobManager::Instance();
     S()._taskHost = Platform::ObjectRef<Jobs::JobManager>(host);
-    S()._goalTask = host->StartCoroutine(InnerIncreaseScore(forBoss, _generation));
+    S()._goalTask = host->StartCoroutine(InnerIncreaseScore(forBoss, S()._generation));
 }
 
 Platform::Task BallController::InnerIncreaseScore(bool forBoss, std::uint32_t generation) {

@@ -18,6 +18,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
 #include "core/registry/ContextStates.h"
+#include "units/Generations.h"
 #include "units/UnitStateSlot.h"
 
 namespace Corvane::Jobs {
@@ -79,7 +80,7 @@ private:
     void IncreaseScore(bool forBoss);
     static Platform::Task InnerIncreaseScore(bool forBoss, std::uint32_t generation);
     static void EndGoalCooldown(std::uint32_t generation);
-    static bool IsCurrent(std::uint32_t generation) { return S()._instance != nullptr && generation == _generation; }
+    static bool IsCurrent(std::uint32_t generation) { return S()._instance != nullptr && generation == S()._generation; }
     static void StopGoalWork();
 
     bool _registeredOnUpdate = false;
@@ -91,10 +92,11 @@ private:
     // The engine's generator, not the game's: the shying offset is presentation-grade and unseeded
     // (seeded from the tick count), so it does not shift the gameplay draws.
     // Goal, cooldown and respawn work started for this set-up; a later set-up or the release ends it.
-    static inline std::uint32_t _generation = 0;
     // What one fight (or level) keeps of it, in the running context; see UnitContext.
     struct State final : Util::ContextStates::State {
         static constexpr UnitStateSlot Slot = UnitStateSlot::BallController;
+        // The number of its last set-up or release (Generations): a task started before it is stale.
+        std::uint32_t _generation = ::Corvane::Gameplay::Unit::Generations::Next();
         // A context that ends before its release takes the controller off the frame loop first.
         ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
         std::unique_ptr<BallController> _instance;
