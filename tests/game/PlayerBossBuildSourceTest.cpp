@@ -251,7 +251,7 @@ TEST_F(PlayerBossBuildSourceTest, TheGamesHandOverGivesTheBuiltBossesToTheLevels
     Level::LevelServices::Setup(*config, {});
     int hiredAdded = 0;
     auto onHired = [&hiredAdded] { ++hiredAdded; };
-    Gameplay::Unit::Controllers::AIBossController::OnHiredBossAdded.Register(&onHired);
+    Gameplay::Unit::Controllers::AIBossController::OnHiredBossAdded().Register(&onHired);
 
     auto* point = Platform::GameObject::Create("BossSpawner")->AddComponent<BossSpawnPoint>();
     auto* hiredPoint = Platform::GameObject::Create("HiredSpawner")->AddComponent<HiredBossSpawnPoint>();
@@ -268,7 +268,7 @@ TEST_F(PlayerBossBuildSourceTest, TheGamesHandOverGivesTheBuiltBossesToTheLevels
     EXPECT_EQ(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), built);
     EXPECT_EQ(handler->BossForHireId, other->Id());
     EXPECT_EQ(hiredAdded, 1);
-    Gameplay::Unit::Controllers::AIBossController::OnHiredBossAdded.Unregister(&onHired);
+    Gameplay::Unit::Controllers::AIBossController::OnHiredBossAdded().Unregister(&onHired);
     Level::LevelServices::Release();
 }
 

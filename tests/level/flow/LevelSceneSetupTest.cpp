@@ -208,12 +208,12 @@ TEST_F(LevelSceneSetupTest, AStartCutsceneRemovesTheOverlayFirstAndTheHiredBossI
     BossController::OnPlayerControlledBossAdded.Call();
     ASSERT_EQ(handOver.Calls.size(), 2u) << "the hired boss is built when the player's boss is in";
     EXPECT_FALSE(Started());
-    AIBossController::OnHiredBossAdded.Call();
+    AIBossController::OnHiredBossAdded().Call();
     EXPECT_TRUE(Started());
     EXPECT_EQ(host.Of("overlay").size(), 1u) << "the overlay is removed once";
     EXPECT_EQ(host.Of("sound group"), (std::vector<std::string>{"sound group SG-Boss-Mage from boss/mage"}));
     // A second report (another AI boss added) starts nothing again.
-    AIBossController::OnHiredBossAdded.Call();
+    AIBossController::OnHiredBossAdded().Call();
     EXPECT_EQ(host.Of("level started").size(), 1u);
 }
 
@@ -242,7 +242,7 @@ TEST_F(LevelSceneSetupTest, ALevelReleasedWhileItsStartIsPendingIsNeverReached) 
     ASSERT_EQ(handOver.Calls.size(), 1u);
     ReleaseLevel();
     BossController::OnPlayerControlledBossAdded.Call();
-    AIBossController::OnHiredBossAdded.Call();
+    AIBossController::OnHiredBossAdded().Call();
     EXPECT_EQ(handOver.Calls.size(), 1u) << "no hired boss for a released level";
     EXPECT_TRUE(host.Of("level started").empty());
     EXPECT_EQ(host.Of("tasks stopped").size(), 3u) << "each released level stops the game's level tasks";

@@ -81,7 +81,7 @@ TEST_F(AIBossControllerTest, TheHiredBossIsAnnouncedOnceAfterItsHealthBarAndTrac
         ++announced;
         seenAtAnnouncement = controllerServices->Calls;
     };
-    AIBossController::OnHiredBossAdded.Register(&onHired);
+    AIBossController::OnHiredBossAdded().Register(&onHired);
     UntilControlled(boss);
     Step(40);
     EXPECT_EQ(announced, 1);

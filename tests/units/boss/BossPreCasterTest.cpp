@@ -44,12 +44,12 @@ protected:
         WaitForSecondsManager::Setup();
         BossSkillGizmoUtil::Setup();
         controllerServices = std::make_unique<TestSupport::BossControllerServicesRecorder>();
-        Controllers::AIBossController::GoToPositionMethod = [this](Bosses::Boss&, Platform::Vector3 p) { aiWalks.push_back(p); };
-        Controllers::BossController::GoToPositionMethod = [this](Bosses::Boss&, Platform::Vector3 p) { playerWalks.push_back(p); };
+        Controllers::AIBossController::GoToPositionMethod() = [this](Bosses::Boss&, Platform::Vector3 p) { aiWalks.push_back(p); };
+        Controllers::BossController::GoToPositionMethod() = [this](Bosses::Boss&, Platform::Vector3 p) { playerWalks.push_back(p); };
     }
     void TearDown() override {
-        Controllers::AIBossController::GoToPositionMethod = nullptr;
-        Controllers::BossController::GoToPositionMethod = nullptr;
+        Controllers::AIBossController::GoToPositionMethod() = nullptr;
+        Controllers::BossController::GoToPositionMethod() = nullptr;
         Platform::Engine::Reset();
         controllerServices.reset();
         BossSkillGizmoUtil::Release();
@@ -274,7 +274,7 @@ TEST_F(BossPreCasterTest, ABossAlreadyInReachStartsItsBodyAtOnceAndKeepsItUninte
     // The skill's own walk, as the default services make it.
     BossSkills::IBossSkillServices::Install(nullptr);
     // Standing in reach, the boss arrives as soon as it is sent.
-    Controllers::AIBossController::GoToPositionMethod = [](Bosses::Boss& b, Platform::Vector3) { b.MovementComponent.OnReachTarget.Call(); };
+    Controllers::AIBossController::GoToPositionMethod() = [](Bosses::Boss& b, Platform::Vector3) { b.MovementComponent.OnReachTarget.Call(); };
     MakeBoss(Bosses::BossController::AI, 5.0f, SkillCastPositionChooserType::AnyPosition);
     BossSkills::IBossSkillServices::Install(services.get());
     Hero("Close", {1, 0, 0});
@@ -287,7 +287,7 @@ TEST_F(BossPreCasterTest, ABossAlreadyInReachStartsItsBodyAtOnceAndKeepsItUninte
 
 TEST_F(BossPreCasterTest, ACarryArrivingAtOnceAtATargetThatCannotBeCarriedEndsItsCast) {
     BossSkills::IBossSkillServices::Install(nullptr);
-    Controllers::AIBossController::GoToPositionMethod = [](Bosses::Boss& b, Platform::Vector3) { b.MovementComponent.OnReachTarget.Call(); };
+    Controllers::AIBossController::GoToPositionMethod() = [](Bosses::Boss& b, Platform::Vector3) { b.MovementComponent.OnReachTarget.Call(); };
     auto loaded = BossSkills::BossSkillAssetLoader::Load({"BossCarry", "boss/any", 201});
     ASSERT_TRUE(loaded.Skill) << loaded.Error;
     boss = TestSupport::MakeTestBoss({.Controller = Bosses::BossController::AI}, List(std::move(loaded.Skill)));

@@ -22,17 +22,17 @@ protected:
         BossSkillTestFixture::SetUp();
         // The controllers' walking hooks, recorded: a walk is a call here.
         auto walk = [this](Bosses::Boss&, Platform::Vector3 to) { walks.push_back(to); };
-        Controllers::BossController::GoToPositionOriginalMethod = walk;
-        Controllers::BossController::GoToPositionMethod = walk;
-        Controllers::AIBossController::GoToPositionOriginalMethod = walk;
-        Controllers::AIBossController::GoToPositionMethod = walk;
+        Controllers::BossController::GoToPositionOriginalMethod() = walk;
+        Controllers::BossController::GoToPositionMethod() = walk;
+        Controllers::AIBossController::GoToPositionOriginalMethod() = walk;
+        Controllers::AIBossController::GoToPositionMethod() = walk;
     }
     void TearDown() override {
         BossSkillTestFixture::TearDown();
-        Controllers::BossController::GoToPositionOriginalMethod = nullptr;
-        Controllers::BossController::GoToPositionMethod = nullptr;
-        Controllers::AIBossController::GoToPositionOriginalMethod = nullptr;
-        Controllers::AIBossController::GoToPositionMethod = nullptr;
+        Controllers::BossController::GoToPositionOriginalMethod() = nullptr;
+        Controllers::BossController::GoToPositionMethod() = nullptr;
+        Controllers::AIBossController::GoToPositionOriginalMethod() = nullptr;
+        Controllers::AIBossController::GoToPositionMethod() = nullptr;
     }
     template <class T>
     T* Make(const char* asset, int id, Bosses::BossController controller = Bosses::BossController::Player) {
@@ -42,7 +42,7 @@ protected:
         return s;
     }
     // A floor tap as the player's controller answers it.
-    void Tap(Platform::Vector3 to) { Controllers::BossController::GoToPositionMethod(*boss, to); }
+    void Tap(Platform::Vector3 to) { Controllers::BossController::GoToPositionMethod()(*boss, to); }
     Platform::Vector3 BossAt() const { return boss->GetTransform()->Position(); }
     static float Health(TestSupport::TestMeleeUnit* u) { return u->Components.Alive.Health.CurrentValue; }
 
@@ -142,8 +142,8 @@ TEST_F(MageBlinkOrbTest, ReleasingTheBossWithBlinksPendingPutsTheWalkBack) {
         Step(1, 0.01f);
         // Under the sanitizer: the hook no longer reaches the released skill.
         auto* other = TestSupport::MakeTestBoss({.Name = "Other", .Controller = controller}, {});
-        auto& hook = controller == Bosses::BossController::AI ? Controllers::AIBossController::GoToPositionMethod
-                                                              : Controllers::BossController::GoToPositionMethod;
+        auto& hook = controller == Bosses::BossController::AI ? Controllers::AIBossController::GoToPositionMethod()
+                                                              : Controllers::BossController::GoToPositionMethod();
         hook(*other, {0, 0, 4});
         EXPECT_EQ(walks.size(), 1u);
         Platform::Object::Destroy(other->GetGameObject());

@@ -300,7 +300,7 @@ void GameplaySceneConfig::OnBossLoaded() {
     if (Unit::Bosses::Boss* boss = BossController::PlayerControlledBoss(); boss != nullptr && S()._skillBarShown) {
         Gameplay::UI::Ingame::BossSkillBarHandler::OnBossAdded(&boss->SkillCasterComponent);
     }
-    AIBossController::OnHiredBossAdded.Register(&GameplaySceneConfig::OnSetupComplete);
+    AIBossController::OnHiredBossAdded().Register(&GameplaySceneConfig::OnSetupComplete);
     Gameplay::Level::LevelConfig* config = LevelConfig().Get();
     if (config != nullptr) SetupMinigame(config->Minigame);
     Gameplay::Level::HiredBossSpawnPoint* hired = config != nullptr ? config->HiredBossSpawner.Get() : nullptr;
@@ -332,7 +332,7 @@ void GameplaySceneConfig::ReleaseMinigame() {
 }
 
 void GameplaySceneConfig::OnSetupComplete() {
-    AIBossController::OnHiredBossAdded.Unregister(&GameplaySceneConfig::OnSetupComplete);
+    AIBossController::OnHiredBossAdded().Unregister(&GameplaySceneConfig::OnSetupComplete);
     S()._actionsReady = true;
     S()._finished = false;
     Gameplay::Level::LevelConfig* config = LevelConfig().Get();
@@ -400,7 +400,7 @@ void GameplaySceneConfig::UnregisterTrackers() {
 
 void GameplaySceneConfig::StopTasks() {
     BossController::OnPlayerControlledBossAdded.Unregister(&GameplaySceneConfig::OnBossLoaded);
-    AIBossController::OnHiredBossAdded.Unregister(&GameplaySceneConfig::OnSetupComplete);
+    AIBossController::OnHiredBossAdded().Unregister(&GameplaySceneConfig::OnSetupComplete);
     if (!S()._startTask.IsNone()) {
         if (S()._startTask.IsRunning()) Jobs::JobManager::Instance()->StopCoroutine(S()._startTask);
         S()._startTask = {};

@@ -15,7 +15,7 @@ using Unit::Controllers::BossController;
 }  // namespace
 
 void HiredBossCompanionOption::Awake() {
-    AIBossController::OnHiredBossAdded.Register(BossAction(this, &HiredBossCompanionOption::OnHiredBossSpawned));
+    AIBossController::OnHiredBossAdded().Register(BossAction(this, &HiredBossCompanionOption::OnHiredBossSpawned));
     _registered = true;
 }
 
@@ -29,7 +29,7 @@ void HiredBossCompanionOption::OnHiredBossSpawned() {
 
 void HiredBossCompanionOption::OnDestroy() {
     if (!_registered) return;
-    AIBossController::OnHiredBossAdded.Unregister(BossAction(this, &HiredBossCompanionOption::OnHiredBossSpawned));
+    AIBossController::OnHiredBossAdded().Unregister(BossAction(this, &HiredBossCompanionOption::OnHiredBossSpawned));
     _registered = false;
 }
 

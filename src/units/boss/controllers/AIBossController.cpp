@@ -33,8 +33,8 @@ void AIBossController::Setup() {
         Callbacks::Action<Components::AliveEntityComponent*, Components::CombatantComponent*, DamageResult>(S()._instance.get(),
                                                                                                           &AIBossController::OnTakeDamage);
     GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
-    GoToPositionOriginalMethod = &AIBossController::WalkToPosition;
-    GoToPositionMethod = GoToPositionOriginalMethod;
+    GoToPositionOriginalMethod() = &AIBossController::WalkToPosition;
+    GoToPositionMethod() = GoToPositionOriginalMethod();
 }
 
 void AIBossController::Release() {
@@ -44,9 +44,9 @@ void AIBossController::Release() {
     while (S()._bosses->Next()) {
         if (Boss* boss = S()._bosses->Current().Get()) S()._instance->ReleaseEntity(*boss);
     }
-    OnHiredBossAdded.Clear();
-    GoToPositionMethod = nullptr;
-    GoToPositionOriginalMethod = nullptr;
+    OnHiredBossAdded().Clear();
+    GoToPositionMethod() = nullptr;
+    GoToPositionOriginalMethod() = nullptr;
     S()._bosses->Clear();
     S()._bosses.reset();
     if (S()._instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
@@ -116,7 +116,7 @@ Platform::Task AIBossController::InnerAddBoss(Platform::ObjectRef<Boss> ref, std
                                                 BossMigrationUtil::GetTrackerIndexFromBossType(boss->UnitComponent.BossType), true);
     }
     StatusUtil::RemoveStatus(boss->StatusComponent, EntityStatus::Paused);
-    if (boss->Id() == services.BossForHireId()) OnHiredBossAdded.Call();
+    if (boss->Id() == services.BossForHireId()) OnHiredBossAdded().Call();
 }
 
 void AIBossController::OnUpdate() {

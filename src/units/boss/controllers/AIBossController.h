@@ -46,9 +46,11 @@ public:
     static constexpr float TrinketChancePercent = 10.0f;
     static constexpr float TrackerHeight = 10.0f;
 
-    static inline Callback<> OnHiredBossAdded{1};
-    static inline std::function<void(Boss&, Platform::Vector3)> GoToPositionMethod;
-    static inline std::function<void(Boss&, Platform::Vector3)> GoToPositionOriginalMethod;
+    // The running fight's hired boss taken over.
+    static Callback<>& OnHiredBossAdded() { return S()._onHiredBossAdded; }
+    // The running fight's walk of a boss to a position (a skill may swap it) and the controller's own.
+    static std::function<void(Boss&, Platform::Vector3)>& GoToPositionMethod() { return S()._goToPosition; }
+    static std::function<void(Boss&, Platform::Vector3)>& GoToPositionOriginalMethod() { return S()._goToPositionOriginal; }
 
     static void Setup();
     static void Release();
@@ -90,6 +92,9 @@ private:
     // What one fight (or level) keeps of it, in the running context; see UnitContext.
     struct State final : Util::ContextStates::State {
         static constexpr UnitStateSlot Slot = UnitStateSlot::AIBossController;
+        std::function<void(Boss&, Platform::Vector3)> _goToPosition;
+        std::function<void(Boss&, Platform::Vector3)> _goToPositionOriginal;
+        Callback<> _onHiredBossAdded{1};
         // The number of its last set-up or release (Generations): a task started before it is stale.
         std::uint32_t _generation = ::Corvane::Gameplay::Unit::Generations::Next();
         // A context that ends before its release takes the controller off the frame loop first.

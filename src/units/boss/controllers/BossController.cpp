@@ -68,8 +68,8 @@ void BossController::Setup() {
     self->_onTakeDamage =
         Callbacks::Action<Components::AliveEntityComponent*, Components::CombatantComponent*, DamageResult>(self, &BossController::OnTakeDamage);
     self->_onReachTarget = Callbacks::Action<>(self, &BossController::OnReachTarget);
-    GoToPositionOriginalMethod = &BossController::WalkToPosition;
-    GoToPositionMethod = GoToPositionOriginalMethod;
+    GoToPositionOriginalMethod() = &BossController::WalkToPosition;
+    GoToPositionMethod() = GoToPositionOriginalMethod();
     S()._tapLookup = std::make_unique<TapLookup>();
     ListenToInput();
     GameLoop::GameLoopManager::RegisterUpdate(self);
@@ -87,8 +87,8 @@ void BossController::Release() {
     }
     OnPlayerControlledBossAdded.Clear();
     OnPlayerControlledDie.Clear();
-    GoToPositionMethod = nullptr;
-    GoToPositionOriginalMethod = nullptr;
+    GoToPositionMethod() = nullptr;
+    GoToPositionOriginalMethod() = nullptr;
     S()._player.Reset();
     S()._bosses->Clear();
     S()._bosses.reset();
@@ -310,11 +310,11 @@ void BossController::OnGroundTappedContinuous(Platform::Vector3 position) {
 
 void BossController::SendTo(Boss& boss, Platform::Vector3 position, bool continuous) {
     if (continuous) {
-        if (GoToPositionOriginalMethod) GoToPositionOriginalMethod(boss, position);
+        if (GoToPositionOriginalMethod()) GoToPositionOriginalMethod()(boss, position);
         return;
     }
     PlayWalkGFX(position);
-    if (GoToPositionMethod) GoToPositionMethod(boss, position);
+    if (GoToPositionMethod()) GoToPositionMethod()(boss, position);
 }
 
 void BossController::TappedGroundNotCasting(Boss& boss, Platform::Vector3 position, IEntity* tapped, bool continuous) {

@@ -53,8 +53,9 @@ public:
 
     static inline Callback<> OnPlayerControlledBossAdded{1};
     static inline Callback<> OnPlayerControlledDie{1};
-    static inline std::function<void(Boss&, Platform::Vector3)> GoToPositionMethod;
-    static inline std::function<void(Boss&, Platform::Vector3)> GoToPositionOriginalMethod;
+    // The running fight's walk of a boss to a position (a skill may swap it) and the controller's own.
+    static std::function<void(Boss&, Platform::Vector3)>& GoToPositionMethod() { return S()._goToPosition; }
+    static std::function<void(Boss&, Platform::Vector3)>& GoToPositionOriginalMethod() { return S()._goToPositionOriginal; }
 
     static void Setup();
     static void Release();
@@ -126,6 +127,8 @@ private:
     // What one fight (or level) keeps of it, in the running context; see UnitContext.
     struct State final : Util::ContextStates::State {
         static constexpr UnitStateSlot Slot = UnitStateSlot::BossController;
+        std::function<void(Boss&, Platform::Vector3)> _goToPosition;
+        std::function<void(Boss&, Platform::Vector3)> _goToPositionOriginal;
         // The number of its last set-up or release (Generations): a task started before it is stale.
         std::uint32_t _generation = ::Corvane::Gameplay::Unit::Generations::Next();
         // A context that ends before its release takes the controller off the frame loop first.

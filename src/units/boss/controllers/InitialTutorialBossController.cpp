@@ -65,7 +65,7 @@ void InitialTutorialBossController::Release() {
 Bosses::Boss* InitialTutorialBossController::PlayerControlledBoss() { return BossController::PlayerControlledBoss(); }
 
 std::function<void(Bosses::Boss&, Platform::Vector3)>& InitialTutorialBossController::GoToPositionMethod() {
-    return BossController::GoToPositionMethod;
+    return BossController::GoToPositionMethod();
 }
 
 Callback<>& InitialTutorialBossController::OnPlayerControlledDie() { return BossController::OnPlayerControlledDie; }

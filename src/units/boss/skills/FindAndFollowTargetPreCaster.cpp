@@ -56,8 +56,8 @@ void FindAndFollowTargetPreCaster::UpdatePath() {
     const Platform::Vector3 position = GetBestPosition();
     // The target may have gone while the position was chosen: the walk is then over.
     if (!_following) return;
-    const auto& goTo = _bossType.Controller == Bosses::BossController::Player ? Controllers::BossController::GoToPositionMethod
-                                                                               : Controllers::AIBossController::GoToPositionMethod;
+    const auto& goTo = _bossType.Controller == Bosses::BossController::Player ? Controllers::BossController::GoToPositionMethod()
+                                                                               : Controllers::AIBossController::GoToPositionMethod();
     if (goTo) {
         goTo(*boss, position);
     } else {

@@ -71,17 +71,17 @@ void BossMageMoveBlinkComponent::OnAnimationEvent(int eventId) {
 BossMageMoveBlinkComponent::HookOwners& BossMageMoveBlinkComponent::Owners() { return UnitContext::StateOf<HookOwners>(); }
 
 BossMageMoveBlinkComponent::HookOwners::~HookOwners() {
-    if (AI != nullptr) Controllers::AIBossController::GoToPositionMethod = Controllers::AIBossController::GoToPositionOriginalMethod;
-    if (Player != nullptr) Controllers::BossController::GoToPositionMethod = Controllers::BossController::GoToPositionOriginalMethod;
+    if (AI != nullptr) Controllers::AIBossController::GoToPositionMethod() = Controllers::AIBossController::GoToPositionOriginalMethod();
+    if (Player != nullptr) Controllers::BossController::GoToPositionMethod() = Controllers::BossController::GoToPositionOriginalMethod();
 }
 
 void BossMageMoveBlinkComponent::InstallHook() {
     HookOwners& owners = Owners();
     if (IsAI()) {
-        Controllers::AIBossController::GoToPositionMethod = _blinkMethod;
+        Controllers::AIBossController::GoToPositionMethod() = _blinkMethod;
         owners.AI = this;
     } else {
-        Controllers::BossController::GoToPositionMethod = _blinkMethod;
+        Controllers::BossController::GoToPositionMethod() = _blinkMethod;
         owners.Player = this;
     }
 }
@@ -90,11 +90,11 @@ void BossMageMoveBlinkComponent::RestoreHook() {
     HookOwners& owners = Owners();
     if (IsAI()) {
         if (owners.AI != this) return;
-        Controllers::AIBossController::GoToPositionMethod = Controllers::AIBossController::GoToPositionOriginalMethod;
+        Controllers::AIBossController::GoToPositionMethod() = Controllers::AIBossController::GoToPositionOriginalMethod();
         owners.AI = nullptr;
     } else {
         if (owners.Player != this) return;
-        Controllers::BossController::GoToPositionMethod = Controllers::BossController::GoToPositionOriginalMethod;
+        Controllers::BossController::GoToPositionMethod() = Controllers::BossController::GoToPositionOriginalMethod();
         owners.Player = nullptr;
     }
 }
