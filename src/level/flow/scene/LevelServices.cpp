@@ -119,158 +119,292 @@ std::vector<EntityControllerType> LevelServices::ControllersToSetUp(const std::v
     return kinds;
 }
 
-void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Settings& settings) {
-    // The first tutorial's scene: a shorter list, its own input, skill bar and boss controller, and a
-    // fixed pair of NPC controllers.
-    const bool tutorial = settings.FirstTutorial;
-    S()._firstTutorial = tutorial;
-    GameLoop::GameLoopManager::Setup();
-    Gameplay::Level::TriggerStaySpawnPointController::Setup();
-    if (!tutorial) Unit::NameUtil::Setup(Corvane::Util::Alias::Get<Corvane::Units::NameCollectionAsset>(),
+void LevelServices::SetupNames() {
+    Unit::NameUtil::Setup(Corvane::Util::Alias::Get<Corvane::Units::NameCollectionAsset>(),
                           [](const std::string& key) { return Corvane::Util::LocalizedText::Get(key); });
-    Gameplay::Level::SpawnPointTriggerController::Setup();
-    if (!tutorial) Gameplay::Level::ObjectiveSpawnPointController::Setup();
-    Unit::ExpiringEntitiesManager::Setup();
-    Gameplay::Level::ProjectileController::Setup();
-    Unit::Movement::FollowerManager::Setup();
-    if (!tutorial) Gameplay::Level::LootController::Setup();
-    Unit::AliveUtil::Setup();
-    Unit::CombatUtil::Setup();
-    Unit::BossSkillGizmoUtil::Setup();
-    if (!tutorial) Gameplay::Level::TriggeredSpawnPointController::Setup();
-    Tasks::WaitForSecondsManager::Setup();
+}
+
+void LevelServices::SetupHealthBars(const Settings& settings) {
     UI::InGame::HealthBar::HealthBarUtil::Setup();
     S()._healthBars = settings.HealthBarsParent != nullptr;
     if (S()._healthBars) UI::InGame::HealthBar::HealthBarController::Setup(settings.HealthBarsParent, 4.0f);
-    // The difficulty: the authored ramp (per frame, so here in the frame order), else the relative
-    // difficulty by the player's bosses.
+}
+
+void LevelServices::SetupDifficulty(const Gameplay::Level::LevelConfig& config, const Settings& settings, bool withHiredBoss) {
+    // The authored ramp (per frame, so here in the frame order), else the relative difficulty by the
+    // player's bosses.
     S()._ramp = config.HasDifficultyRamp;
     S()._relative = !S()._ramp && config.HasDynamicDifficulty && settings.Boss.has_value();
     if (S()._ramp) {
         Gameplay::Level::UnitLevelController::SetupDifficultyRamp(config.DifficultyRamp);
     } else if (S()._relative) {
-        const bool hired = settings.HiredBoss.has_value() && !tutorial;
+        const bool hired = settings.HiredBoss.has_value() && withHiredBoss;
         Gameplay::Level::UnitLevelController::SetupRelativeDifficulty(*settings.Boss, hired ? &*settings.HiredBoss : nullptr, config.Tiers);
     } else if (config.HasDynamicDifficulty) {
         Platform::Debug::LogError("LevelServices: a dynamic difficulty without the player's boss; the units keep their levels");
     }
+}
+
+void LevelServices::SetupUnitRegister(const Gameplay::Level::LevelConfig& config) {
     Unit::UnitRegister::Setup();
     Unit::UnitRegister::EnemiesCountLimit() = config.MaxEnemiesAlive;
-    if (tutorial) {
-        Inputs::InitialTutorialInputHandler::SetupTutorialInput();
-    } else {
-        Inputs::InputHandler::Setup();
-    }
-    Gameplay::Level::SpawnPointUtil::Setup();
-    if (tutorial) {
-        S()._tutorialSkillBar = settings.TutorialSkillBar;
-        if (S()._tutorialSkillBar != nullptr) S()._tutorialSkillBar->Setup(settings.SkillBar);
-    } else {
-        Corvane::Gameplay::UI::Ingame::BossSkillBarHandler::Setup(settings.SkillBar, settings.SkillBarHost);
-    }
-    Unit::BossControllerUtil::Setup();
-    if (tutorial) {
-        Unit::Controllers::InitialTutorialBossController::Setup();
-    } else {
-        Unit::Controllers::BossController::Setup();
-        Unit::Controllers::AIBossController::Setup();
-    }
-    S()._controllers = tutorial ? std::vector<EntityControllerType>{EntityControllerType::BasicUnitController, EntityControllerType::StationarySkilless}
-                            : ControllersToSetUp(config.NeededSpawners);
+}
+
+void LevelServices::SetupTutorialSkillBar(const Settings& settings) {
+    S()._tutorialSkillBar = settings.TutorialSkillBar;
+    if (S()._tutorialSkillBar != nullptr) S()._tutorialSkillBar->Setup(settings.SkillBar);
+}
+
+void LevelServices::SetupControllers(std::vector<EntityControllerType> kinds) {
+    S()._controllers = std::move(kinds);
     for (EntityControllerType kind : S()._controllers) SetupController(kind);
-    Unit::Movement::MovementManager::Setup();
-    Gizmos::GizmoManager::Setup();
-    Tasks::DeathManager::Setup();
-    Unit::Skills::SkillAnimationManager::Setup();
-    Unit::ApplicableEffectManager::Setup();
-    Unit::Movement::PathfindUtil::Setup();
-    Tasks::TaskUtil::Setup();
-    Corvane::Gameplay::Lighting::VertexLightingUtil::Setup(settings.VertexLighting);
+}
+
+void LevelServices::SetupWorld(const Settings& settings) {
     // A grid somebody else built (a test's own level) is left as it is.
     S()._world = settings.World.has_value() && !Unit::World::WorldManager::IsSetup();
     if (S()._world) Unit::World::WorldManager::SetupWithWorldCacheData(*settings.World);
-    Pool::GlobalPool::Setup();
-    Pool::Scene::ScenePool::Setup();
-    if (!tutorial) Unit::Potions::PotionManager::Setup();
-    Inputs::InputMarkerHandler::Setup();
-    static const Corvane::Dialogue::DialogueScriptableObject noDialogues;
-    Corvane::Dialogue::DialogUtil::Setup(settings.Dialogues != nullptr ? *settings.Dialogues : noDialogues);
-    S()._setUp = true;
 }
 
-void LevelServices::Release(void (*afterControllers)()) {
-    if (!S()._setUp) return;
-    S()._setUp = false;
-    const bool tutorial = S()._firstTutorial;
-    S()._firstTutorial = false;
-    Unit::ExpiringEntitiesManager::Release();
-    if (!tutorial) {
-        Gameplay::Level::TriggerStaySpawnPointController::Release();
-        Gameplay::Level::SpawnPointTriggerController::Release();
-        Gameplay::Level::ObjectiveSpawnPointController::Release();
-    }
-    Gameplay::Level::ProjectileController::Release();
-    Unit::Movement::FollowerManager::Release();
-    if (!tutorial) Gameplay::Level::LootController::Release();
-    Unit::BossSkillGizmoUtil::Release();
-    Unit::AliveUtil::Release();
-    Unit::CombatUtil::Release();
-    if (!tutorial) Gameplay::Level::TriggeredSpawnPointController::Release();
-    Tasks::WaitForSecondsManager::Release();
+void LevelServices::SetupDialogues(const Settings& settings) {
+    static const Corvane::Dialogue::DialogueScriptableObject noDialogues;
+    Corvane::Dialogue::DialogUtil::Setup(settings.Dialogues != nullptr ? *settings.Dialogues : noDialogues);
+}
+
+void LevelServices::ReleaseHealthBars() {
     if (S()._healthBars) UI::InGame::HealthBar::HealthBarController::Release();
     UI::InGame::HealthBar::HealthBarUtil::Release();
-    if (tutorial) {
-        Gameplay::Level::SpawnPointTriggerController::Release();
-        Gameplay::Level::TriggerStaySpawnPointController::Release();
-    }
-    Inputs::InputHandler::Release();
-    // Set up by the level's start task, after the services; released here, in the services' order.
-    UI::InGame::UIFollowers::UIFollowerController::Release();
-    if (tutorial) {
-        Unit::Controllers::InitialTutorialBossController::Release();
-        Unit::BossControllerUtil::Release();
-        if (S()._tutorialSkillBar != nullptr) S()._tutorialSkillBar->Release();
-        S()._tutorialSkillBar = nullptr;
-        Unit::Movement::MovementManager::Release();
-    } else {
-        Unit::Controllers::AIBossController::Release();
-        Unit::Controllers::BossController::Release();
-        Unit::BossControllerUtil::Release();
-        Corvane::Gameplay::UI::Ingame::BossSkillBarHandler::Release();
-        Unit::Movement::MovementManager::Release();
-        Corvane::Dialogue::DialogUtil::Release();
-    }
+}
+
+void LevelServices::ReleaseTutorialSkillBar() {
+    if (S()._tutorialSkillBar != nullptr) S()._tutorialSkillBar->Release();
+    S()._tutorialSkillBar = nullptr;
+}
+
+void LevelServices::ReleaseControllers(void (*afterControllers)()) {
     for (EntityControllerType kind : S()._controllers) ReleaseController(kind);
     S()._controllers.clear();
     if (afterControllers != nullptr) afterControllers();
-    // The tutorial's script sets the ramp up for its last step, so the tutorial always releases it.
-    if (S()._ramp || tutorial) {
+}
+
+void LevelServices::ReleaseDifficulty(bool alwaysRamp) {
+    if (S()._ramp || alwaysRamp) {
         Gameplay::Level::UnitLevelController::ReleaseDifficultyRamp();
     } else if (S()._relative) {
         Gameplay::Level::UnitLevelController::ReleaseRelativeDifficulty();
     }
     S()._ramp = false;
     S()._relative = false;
-    Unit::UnitRegister::Release();
-    Gameplay::Level::SpawnPointUtil::Release();
-    Gizmos::GizmoManager::Release();
-    Tasks::DeathManager::Release();
-    Unit::Skills::SkillAnimationManager::Release();
-    Unit::ApplicableEffectManager::Release();
-    Unit::Movement::PathfindUtil::Release();
-    Tasks::TaskUtil::Release();
-    Corvane::Gameplay::Lighting::VertexLightingUtil::Release();
+}
+
+void LevelServices::ReleaseWorld() {
     if (S()._world) Unit::World::WorldManager::Release();
     S()._world = false;
-    Pool::GlobalPool::Release();
-    Pool::Scene::ScenePool::Release();
-    GameLoop::GameLoopManager::Release();
-    if (!tutorial) Unit::Potions::PotionManager::Release();
-    Inputs::InputMarkerHandler::Release();
-    if (tutorial) {
-        Corvane::Dialogue::DialogUtil::Release();
-    } else {
-        Unit::NameUtil::Release();
+}
+
+const LevelServices::Plan& LevelServices::LevelPlan() {
+    using namespace Gameplay::Level;
+    using Unit::Controllers::AIBossController;
+    using Unit::Controllers::BossController;
+    constexpr Part U = Part::UnitCore;
+    constexpr Part L = Part::Level;
+    static constexpr Step setup[] = {
+        {U, [](const Run&) { GameLoop::GameLoopManager::Setup(); }},
+        {L, [](const Run&) { TriggerStaySpawnPointController::Setup(); }},
+        {U, [](const Run&) { SetupNames(); }},
+        {L, [](const Run&) { SpawnPointTriggerController::Setup(); }},
+        {L, [](const Run&) { ObjectiveSpawnPointController::Setup(); }},
+        {U, [](const Run&) { Unit::ExpiringEntitiesManager::Setup(); }},
+        {L, [](const Run&) { ProjectileController::Setup(); }},
+        {U, [](const Run&) { Unit::Movement::FollowerManager::Setup(); }},
+        {L, [](const Run&) { LootController::Setup(); }},
+        {U, [](const Run&) { Unit::AliveUtil::Setup(); }},
+        {U, [](const Run&) { Unit::CombatUtil::Setup(); }},
+        {U, [](const Run&) { Unit::BossSkillGizmoUtil::Setup(); }},
+        {L, [](const Run&) { TriggeredSpawnPointController::Setup(); }},
+        {U, [](const Run&) { Tasks::WaitForSecondsManager::Setup(); }},
+        {L, [](const Run& run) { SetupHealthBars(*run.Options); }},
+        {L, [](const Run& run) { SetupDifficulty(*run.Config, *run.Options, true); }},
+        {U, [](const Run& run) { SetupUnitRegister(*run.Config); }},
+        {L, [](const Run&) { Inputs::InputHandler::Setup(); }},
+        {L, [](const Run&) { SpawnPointUtil::Setup(); }},
+        {L, [](const Run& run) { UI::Ingame::BossSkillBarHandler::Setup(run.Options->SkillBar, run.Options->SkillBarHost); }},
+        {U, [](const Run&) { Unit::BossControllerUtil::Setup(); }},
+        {U, [](const Run&) { BossController::Setup(); }},
+        {U, [](const Run&) { AIBossController::Setup(); }},
+        {U, [](const Run& run) { SetupControllers(ControllersToSetUp(run.Config->NeededSpawners)); }},
+        {U, [](const Run&) { Unit::Movement::MovementManager::Setup(); }},
+        {L, [](const Run&) { Gizmos::GizmoManager::Setup(); }},
+        {U, [](const Run&) { Tasks::DeathManager::Setup(); }},
+        {U, [](const Run&) { Unit::Skills::SkillAnimationManager::Setup(); }},
+        {U, [](const Run&) { Unit::ApplicableEffectManager::Setup(); }},
+        {U, [](const Run&) { Unit::Movement::PathfindUtil::Setup(); }},
+        {U, [](const Run&) { Tasks::TaskUtil::Setup(); }},
+        {L, [](const Run& run) { Lighting::VertexLightingUtil::Setup(run.Options->VertexLighting); }},
+        {U, [](const Run& run) { SetupWorld(*run.Options); }},
+        {U, [](const Run&) { Pool::GlobalPool::Setup(); }},
+        {U, [](const Run&) { Pool::Scene::ScenePool::Setup(); }},
+        {U, [](const Run&) { Unit::Potions::PotionManager::Setup(); }},
+        {L, [](const Run&) { Inputs::InputMarkerHandler::Setup(); }},
+        {L, [](const Run& run) { SetupDialogues(*run.Options); }},
+    };
+    static constexpr Step release[] = {
+        {U, [](const Run&) { Unit::ExpiringEntitiesManager::Release(); }},
+        {L, [](const Run&) { TriggerStaySpawnPointController::Release(); }},
+        {L, [](const Run&) { SpawnPointTriggerController::Release(); }},
+        {L, [](const Run&) { ObjectiveSpawnPointController::Release(); }},
+        {L, [](const Run&) { ProjectileController::Release(); }},
+        {U, [](const Run&) { Unit::Movement::FollowerManager::Release(); }},
+        {L, [](const Run&) { LootController::Release(); }},
+        {U, [](const Run&) { Unit::BossSkillGizmoUtil::Release(); }},
+        {U, [](const Run&) { Unit::AliveUtil::Release(); }},
+        {U, [](const Run&) { Unit::CombatUtil::Release(); }},
+        {L, [](const Run&) { TriggeredSpawnPointController::Release(); }},
+        {U, [](const Run&) { Tasks::WaitForSecondsManager::Release(); }},
+        {L, [](const Run&) { ReleaseHealthBars(); }},
+        {L, [](const Run&) { Inputs::InputHandler::Release(); }},
+        // Set up by the level's start task, after the services; released here, in the services' order.
+        {L, [](const Run&) { UI::InGame::UIFollowers::UIFollowerController::Release(); }},
+        {U, [](const Run&) { AIBossController::Release(); }},
+        {U, [](const Run&) { BossController::Release(); }},
+        {U, [](const Run&) { Unit::BossControllerUtil::Release(); }},
+        {L, [](const Run&) { UI::Ingame::BossSkillBarHandler::Release(); }},
+        {U, [](const Run&) { Unit::Movement::MovementManager::Release(); }},
+        {L, [](const Run&) { Corvane::Dialogue::DialogUtil::Release(); }},
+        {U, [](const Run& run) { ReleaseControllers(run.AfterControllers); }},
+        {L, [](const Run&) { ReleaseDifficulty(false); }},
+        {U, [](const Run&) { Unit::UnitRegister::Release(); }},
+        {L, [](const Run&) { SpawnPointUtil::Release(); }},
+        {L, [](const Run&) { Gizmos::GizmoManager::Release(); }},
+        {U, [](const Run&) { Tasks::DeathManager::Release(); }},
+        {U, [](const Run&) { Unit::Skills::SkillAnimationManager::Release(); }},
+        {U, [](const Run&) { Unit::ApplicableEffectManager::Release(); }},
+        {U, [](const Run&) { Unit::Movement::PathfindUtil::Release(); }},
+        {U, [](const Run&) { Tasks::TaskUtil::Release(); }},
+        {L, [](const Run&) { Lighting::VertexLightingUtil::Release(); }},
+        {U, [](const Run&) { ReleaseWorld(); }},
+        {U, [](const Run&) { Pool::GlobalPool::Release(); }},
+        {U, [](const Run&) { Pool::Scene::ScenePool::Release(); }},
+        {U, [](const Run&) { GameLoop::GameLoopManager::Release(); }},
+        {U, [](const Run&) { Unit::Potions::PotionManager::Release(); }},
+        {L, [](const Run&) { Inputs::InputMarkerHandler::Release(); }},
+        {U, [](const Run&) { Unit::NameUtil::Release(); }},
+    };
+    static constexpr Plan plan{setup, release};
+    return plan;
+}
+
+const LevelServices::Plan& LevelServices::FirstTutorialPlan() {
+    using namespace Gameplay::Level;
+    using Unit::Controllers::InitialTutorialBossController;
+    constexpr Part U = Part::UnitCore;
+    constexpr Part L = Part::Level;
+    static constexpr Step setup[] = {
+        {U, [](const Run&) { GameLoop::GameLoopManager::Setup(); }},
+        {L, [](const Run&) { TriggerStaySpawnPointController::Setup(); }},
+        {L, [](const Run&) { SpawnPointTriggerController::Setup(); }},
+        {U, [](const Run&) { Unit::ExpiringEntitiesManager::Setup(); }},
+        {L, [](const Run&) { ProjectileController::Setup(); }},
+        {U, [](const Run&) { Unit::Movement::FollowerManager::Setup(); }},
+        {U, [](const Run&) { Unit::AliveUtil::Setup(); }},
+        {U, [](const Run&) { Unit::CombatUtil::Setup(); }},
+        {U, [](const Run&) { Unit::BossSkillGizmoUtil::Setup(); }},
+        {U, [](const Run&) { Tasks::WaitForSecondsManager::Setup(); }},
+        {L, [](const Run& run) { SetupHealthBars(*run.Options); }},
+        {L, [](const Run& run) { SetupDifficulty(*run.Config, *run.Options, false); }},
+        {U, [](const Run& run) { SetupUnitRegister(*run.Config); }},
+        {L, [](const Run&) { Inputs::InitialTutorialInputHandler::SetupTutorialInput(); }},
+        {L, [](const Run&) { SpawnPointUtil::Setup(); }},
+        {L, [](const Run& run) { SetupTutorialSkillBar(*run.Options); }},
+        {U, [](const Run&) { Unit::BossControllerUtil::Setup(); }},
+        {U, [](const Run&) { InitialTutorialBossController::Setup(); }},
+        {U, [](const Run&) { SetupControllers({EntityControllerType::BasicUnitController, EntityControllerType::StationarySkilless}); }},
+        {U, [](const Run&) { Unit::Movement::MovementManager::Setup(); }},
+        {L, [](const Run&) { Gizmos::GizmoManager::Setup(); }},
+        {U, [](const Run&) { Tasks::DeathManager::Setup(); }},
+        {U, [](const Run&) { Unit::Skills::SkillAnimationManager::Setup(); }},
+        {U, [](const Run&) { Unit::ApplicableEffectManager::Setup(); }},
+        {U, [](const Run&) { Unit::Movement::PathfindUtil::Setup(); }},
+        {U, [](const Run&) { Tasks::TaskUtil::Setup(); }},
+        {L, [](const Run& run) { Lighting::VertexLightingUtil::Setup(run.Options->VertexLighting); }},
+        {U, [](const Run& run) { SetupWorld(*run.Options); }},
+        {U, [](const Run&) { Pool::GlobalPool::Setup(); }},
+        {U, [](const Run&) { Pool::Scene::ScenePool::Setup(); }},
+        {L, [](const Run&) { Inputs::InputMarkerHandler::Setup(); }},
+        {L, [](const Run& run) { SetupDialogues(*run.Options); }},
+    };
+    static constexpr Step release[] = {
+        {U, [](const Run&) { Unit::ExpiringEntitiesManager::Release(); }},
+        {L, [](const Run&) { ProjectileController::Release(); }},
+        {U, [](const Run&) { Unit::Movement::FollowerManager::Release(); }},
+        {U, [](const Run&) { Unit::BossSkillGizmoUtil::Release(); }},
+        {U, [](const Run&) { Unit::AliveUtil::Release(); }},
+        {U, [](const Run&) { Unit::CombatUtil::Release(); }},
+        {U, [](const Run&) { Tasks::WaitForSecondsManager::Release(); }},
+        {L, [](const Run&) { ReleaseHealthBars(); }},
+        {L, [](const Run&) { SpawnPointTriggerController::Release(); }},
+        {L, [](const Run&) { TriggerStaySpawnPointController::Release(); }},
+        {L, [](const Run&) { Inputs::InputHandler::Release(); }},
+        {L, [](const Run&) { UI::InGame::UIFollowers::UIFollowerController::Release(); }},
+        {U, [](const Run&) { InitialTutorialBossController::Release(); }},
+        {U, [](const Run&) { Unit::BossControllerUtil::Release(); }},
+        {L, [](const Run&) { ReleaseTutorialSkillBar(); }},
+        {U, [](const Run&) { Unit::Movement::MovementManager::Release(); }},
+        {U, [](const Run& run) { ReleaseControllers(run.AfterControllers); }},
+        // The tutorial's script sets the ramp up for its last step, so the tutorial always releases it.
+        {L, [](const Run&) { ReleaseDifficulty(true); }},
+        {U, [](const Run&) { Unit::UnitRegister::Release(); }},
+        {L, [](const Run&) { SpawnPointUtil::Release(); }},
+        {L, [](const Run&) { Gizmos::GizmoManager::Release(); }},
+        {U, [](const Run&) { Tasks::DeathManager::Release(); }},
+        {U, [](const Run&) { Unit::Skills::SkillAnimationManager::Release(); }},
+        {U, [](const Run&) { Unit::ApplicableEffectManager::Release(); }},
+        {U, [](const Run&) { Unit::Movement::PathfindUtil::Release(); }},
+        {U, [](const Run&) { Tasks::TaskUtil::Release(); }},
+        {L, [](const Run&) { Lighting::VertexLightingUtil::Release(); }},
+        {U, [](const Run&) { ReleaseWorld(); }},
+        {U, [](const Run&) { Pool::GlobalPool::Release(); }},
+        {U, [](const Run&) { Pool::Scene::ScenePool::Release(); }},
+        {U, [](const Run&) { GameLoop::GameLoopManager::Release(); }},
+        {L, [](const Run&) { Inputs::InputMarkerHandler::Release(); }},
+        {L, [](const Run&) { Corvane::Dialogue::DialogUtil::Release(); }},
+    };
+    static constexpr Plan plan{setup, release};
+    return plan;
+}
+
+void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Settings& settings) {
+    SetupParts(config, settings, settings.FirstTutorial ? FirstTutorialPlan() : LevelPlan(), true);
+}
+
+void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Settings& settings, const Plan& plan) {
+    SetupParts(config, settings, plan, true);
+}
+
+void LevelServices::SetupUnitCore(const Gameplay::Level::LevelConfig& config, const Settings& settings, const Plan& plan) {
+    SetupParts(config, settings, plan, false);
+}
+
+void LevelServices::SetupParts(const Gameplay::Level::LevelConfig& config, const Settings& settings, const Plan& plan, bool levelPart) {
+    S()._plan = &plan;
+    S()._levelPart = levelPart;
+    const Run run{&config, &settings, nullptr};
+    for (const Step& step : plan.Setup) {
+        if (levelPart || step.Of == Part::UnitCore) step.Do(run);
+    }
+    S()._setUp = true;
+}
+
+void LevelServices::Release(void (*afterControllers)()) {
+    if (!S()._setUp) return;
+    S()._setUp = false;
+    const Plan* plan = S()._plan;
+    const bool levelPart = S()._levelPart;
+    S()._plan = nullptr;
+    S()._levelPart = false;
+    const Run run{nullptr, nullptr, afterControllers};
+    for (const Step& step : plan->Release) {
+        if (levelPart || step.Of == Part::UnitCore) step.Do(run);
     }
 }
 
