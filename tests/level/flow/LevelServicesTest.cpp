@@ -10,6 +10,7 @@
 #include "core/loop/GameLoopManager.h"
 #include "level/flow/LevelConfig.h"
 #include "level/flow/scene/LevelServices.h"
+#include "level/flow/projectiles/LootController.h"
 #include "level/flow/spawn/SpawnPointTriggerController.h"
 #include "level/flow/spawn/SpawnPointUtil.h"
 #include "platform/engine/GameObject.h"
@@ -157,6 +158,55 @@ TEST_F(LevelServicesTest, TheFirstTutorialsShorterListRunsInItsOwnFrameOrderWhat
                                         "InitialTutorialInputHandler", "BossController", "BasicUnitController", "MovementManager",
                                         "GizmoManager", "DeathManager", "SkillAnimationManager", "ApplicableEffectManager", "TaskUtil",
                                         "InputMarkerHandler"}));
+    LevelServices::Release();
+    EXPECT_FALSE(LevelServices::IsSetUp());
+    EXPECT_FALSE(Corvane::Gameplay::Unit::UnitRegister::IsSetup());
+    EXPECT_EQ(Corvane::Gameplay::Unit::Controllers::BossController::Instance(), nullptr);
+    GameLoopManager::UpdateUpdatablesList();
+    EXPECT_TRUE(Names(GameLoopManager::Updatables()).empty());
+}
+
+TEST_F(LevelServicesTest, TheFirstTutorialsPlanGivenOutrightSetsUpWhatItsFlagChooses) {
+    auto* config = Platform::GameObject::Create("Tutorial")->AddComponent<Corvane::Gameplay::Level::LevelConfig>();
+    config->NeededSpawners = {EntityControllerType::Stationary};
+    LevelServices::Settings flagged;
+    flagged.FirstTutorial = true;
+    LevelServices::Setup(*config, flagged);
+    GameLoopManager::UpdateUpdatablesList();
+    const std::vector<std::string> byFlag = Names(GameLoopManager::Updatables());
+    LevelServices::Release();
+
+    LevelServices::Setup(*config, LevelServices::Settings{}, LevelServices::FirstTutorialPlan());
+    GameLoopManager::UpdateUpdatablesList();
+    EXPECT_EQ(Names(GameLoopManager::Updatables()), byFlag);
+    EXPECT_FALSE(Corvane::Gameplay::Level::LootController::IsSetup());
+    LevelServices::Release();
+    EXPECT_FALSE(Corvane::Gameplay::Unit::UnitRegister::IsSetup());
+}
+
+// A battle of units alone: the level's plan's unit core steps, in the same frame order, and none of
+// the level's own services; its release releases what they set up.
+TEST_F(LevelServicesTest, TheUnitCoresStepsAloneSetUpNoneOfTheLevelsServicesAndReleaseWhatTheySetUp) {
+    auto* config = Platform::GameObject::Create("Battle")->AddComponent<Corvane::Gameplay::Level::LevelConfig>();
+    config->MaxEnemiesAlive = 5;
+    config->NeededSpawners = {EntityControllerType::BasicUnitController};
+    config->HasDifficultyRamp = true;
+    config->DifficultyRamp = {1, 10, 60.0f};
+    LevelServices::SetupUnitCore(*config, {}, LevelServices::LevelPlan());
+    GameLoopManager::UpdateUpdatablesList();
+    GameLoopManager::UpdateLateUpdatablesList();
+    EXPECT_EQ(Names(GameLoopManager::Updatables()),
+              (std::vector<std::string>{"ExpiringEntitiesManager", "FollowerManager", "WaitForSecondsManager", "BossController",
+                                        "AIBossController", "BasicUnitController", "MovementManager", "DeathManager",
+                                        "SkillAnimationManager", "ApplicableEffectManager", "TaskUtil"}));
+    EXPECT_TRUE(Names(GameLoopManager::LateUpdatables()).empty());
+    EXPECT_TRUE(LevelServices::IsSetUp());
+    EXPECT_TRUE(Corvane::Gameplay::Unit::UnitRegister::IsSetup());
+    EXPECT_EQ(Corvane::Gameplay::Unit::UnitRegister::EnemiesCountLimit(), 5);
+    EXPECT_FALSE(Corvane::Gameplay::Level::SpawnPointTriggerController::IsSetup());
+    EXPECT_FALSE(Corvane::Gameplay::Level::SpawnPointUtil::IsSetup());
+    EXPECT_FALSE(Corvane::Gameplay::Level::LootController::IsSetup());
+
     LevelServices::Release();
     EXPECT_FALSE(LevelServices::IsSetUp());
     EXPECT_FALSE(Corvane::Gameplay::Unit::UnitRegister::IsSetup());
