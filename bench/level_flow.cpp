@@ -130,6 +130,7 @@ void BM_LevelServicesSetUpAndRelease(benchmark::State& state) {
     Platform::Engine::Reset();
     GameLoopManager::Setup();
     const bool inContext = state.range(0) != 0;
+    const std::uint64_t allocationsBefore = Bench::HeapAllocations();
     for (auto _ : state) {
         if (inContext) Corvane::Level::LevelContext::Begin({});
         Level::TriggerStaySpawnPointController::Setup();
@@ -153,6 +154,8 @@ void BM_LevelServicesSetUpAndRelease(benchmark::State& state) {
         if (inContext) Corvane::Level::LevelContext::End();
         GameLoopManager::RunFramePass();
     }
+    state.counters["allocs_per_level"] =
+        static_cast<double>(Bench::HeapAllocations() - allocationsBefore) / static_cast<double>(state.iterations());
     GameLoopManager::Release();
     Platform::Engine::Reset();
 }
