@@ -12,7 +12,7 @@ namespace Corvane::Gameplay::Level {
 class TimeCondition : public LevelCondition {
 public:
     // The UI colour configuration's quest warning colour (installed by the interface).
-    static inline Platform::Color QuestWarningColor{1.0f, 0.0f, 0.0f, 1.0f};
+    static constexpr Platform::Color QuestWarningColor{1.0f, 0.0f, 0.0f, 1.0f};
 
     int TimeToSurvive = 0;
     int WarningTime = 0;

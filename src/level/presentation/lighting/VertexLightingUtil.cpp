@@ -18,36 +18,73 @@ namespace Corvane::Gameplay::Lighting {
 
 using GameLoop::GameLoopManager;
 
+// The lighting of the scene loaded now. One scene is loaded at a time, so it is the process's: its lights
+// and lit objects register as the scene loads (before a level's context begins), the menus' scenes light
+// their models with it too, and each set-up and release starts it afresh but for the ambient colour,
+// which is kept across scenes.
+struct VertexLightingUtil::Scene {
+    VertexLightingUtil* _utilReference = nullptr;
+    VertexLightingUtil _util;
+    std::optional<VertexLightingSceneConfig> _config;
+    VertexLightingTimeIndex _currentLightingVariantIndex = VertexLightingTimeIndex::None;
+    Platform::Color32 _ambientColor;
+    std::vector<VertexLightObject> _lights;
+    std::vector<Platform::ObjectRef<VertexLitObject>> _litObjects;
+    std::vector<Platform::ObjectRef<VertexLight>> _queuedLights;
+    std::vector<Platform::ObjectRef<VertexLitObject>> _queuedLitObjects;
+    std::vector<Platform::ObjectRef<VertexLightDependentObject>> _lightmapDependentObjects;
+    // The registered objects by the slot of their next look (FrameToUpdate modulo UpdateInterval).
+    std::array<LitList, UpdateInterval> _schedule;
+    LitList _flashing;
+    // Counts set-ups and releases, so that a variant task can tell it belongs to a scene that is gone.
+    std::uint32_t _generation = 0;
+    int _paints = 0;
+};
+
+VertexLightingUtil::Scene& VertexLightingUtil::S() {
+    static Scene scene;
+    return scene;
+}
+
+bool VertexLightingUtil::IsSetUp() { return S()._config.has_value(); }
+Platform::Color32 VertexLightingUtil::AmbientColor() { return S()._ambientColor; }
+VertexLightingTimeIndex VertexLightingUtil::CurrentTimeIndex() { return S()._currentLightingVariantIndex; }
+int VertexLightingUtil::LightsCount() { return static_cast<int>(S()._lights.size()); }
+int VertexLightingUtil::LitObjectsCount() { return static_cast<int>(S()._litObjects.size()); }
+int VertexLightingUtil::QueuedLightsCount() { return static_cast<int>(S()._queuedLights.size()); }
+int VertexLightingUtil::QueuedLitObjectsCount() { return static_cast<int>(S()._queuedLitObjects.size()); }
+int VertexLightingUtil::Paints() { return S()._paints; }
+
+
 std::uint8_t VertexLightingUtil::ToChannel(float value) {
     // Truncated toward zero, clamped to a byte; NaN reads 0.
     return Platform::Mathf::FloatToInt<std::uint8_t>(value);
 }
 
 void VertexLightingUtil::Setup(const VertexLightingSceneConfig& config) {
-    static VertexLightingUtil util;
-    if (_config) Release();
-    ++_generation;
-    _config = config;
-    _utilReference = &util;
-    _lights.clear();
-    _lights.reserve(ListCapacity);
+    if (S()._config) Release();
+    ++S()._generation;
+    S()._config = config;
+    S()._utilReference = &S()._util;
+    S()._lights.clear();
+    S()._lights.reserve(ListCapacity);
     ForgetSchedules();
-    _litObjects.clear();
-    _litObjects.reserve(ListCapacity);
+    S()._litObjects.clear();
+    S()._litObjects.reserve(ListCapacity);
 }
 
 void VertexLightingUtil::Release() {
-    ++_generation;
-    if (_utilReference != nullptr && _utilReference->RegisteredOnUpdate()) GameLoopManager::UnregisterUpdate(_utilReference);
-    _lights.clear();
+    ++S()._generation;
+    if (S()._utilReference != nullptr && S()._utilReference->RegisteredOnUpdate()) GameLoopManager::UnregisterUpdate(S()._utilReference);
+    S()._lights.clear();
     ForgetSchedules();
-    _litObjects.clear();
-    _queuedLights.clear();
-    _queuedLitObjects.clear();
-    _lightmapDependentObjects.clear();
-    _utilReference = nullptr;
-    _config.reset();
-    _currentLightingVariantIndex = VertexLightingTimeIndex::None;
+    S()._litObjects.clear();
+    S()._queuedLights.clear();
+    S()._queuedLitObjects.clear();
+    S()._lightmapDependentObjects.clear();
+    S()._utilReference = nullptr;
+    S()._config.reset();
+    S()._currentLightingVariantIndex = VertexLightingTimeIndex::None;
 }
 
 std::string VertexLightingUtil::GetSceneLightmapAssetBundlePath(const VertexLightingSceneConfig& config) {
@@ -62,17 +99,17 @@ std::string VertexLightingUtil::GetSceneDefaultLightmapAssetBundleName(const std
 }
 
 Platform::Task VertexLightingUtil::SetVertexLightVariant(VertexLightingTimeIndex timeIndex, bool withDependencies) {
-    if (!_config) {
+    if (!S()._config) {
         Platform::Debug::LogError("VertexLightingUtil.SetVertexLightVariant: not set up");
         co_return;
     }
-    const std::uint32_t generation = _generation;
-    const VertexLightingSceneConfig config = *_config;
+    const std::uint32_t generation = S()._generation;
+    const VertexLightingSceneConfig config = *S()._config;
     if (config.MapPresets.empty()) {
         // Nothing to choose: keep the ambient, record the index and let what waits be lit.
         Platform::Debug::LogError("VertexLightingUtil: the scene has no lighting presets");
-        _currentLightingVariantIndex = timeIndex;
-        OnLightMapLoaded({}, VertexLightingVariant{timeIndex, _ambientColor, {}});
+        S()._currentLightingVariantIndex = timeIndex;
+        OnLightMapLoaded({}, VertexLightingVariant{timeIndex, S()._ambientColor, {}});
         co_return;
     }
     const VertexLightingVariant* preset = &config.MapPresets.back();
@@ -82,15 +119,15 @@ Platform::Task VertexLightingUtil::SetVertexLightVariant(VertexLightingTimeIndex
             break;
         }
     }
-    _ambientColor = preset->AmbientColor;
-    _currentLightingVariantIndex = timeIndex;
+    S()._ambientColor = preset->AmbientColor;
+    S()._currentLightingVariantIndex = timeIndex;
     const std::string bundle = GetSceneLightmapAssetBundlePath(config);
     std::vector<Platform::LightmapData> lightmaps;
     for (const std::string& name : preset->LightmapPaths) {
         std::shared_ptr<Platform::Texture2D> texture;
         if (Assets != nullptr) {
             co_yield Assets->LoadTexture(bundle, name, withDependencies, &texture);
-            if (generation != _generation) co_return;  // the scene was released meanwhile
+            if (generation != S()._generation) co_return;  // the scene was released meanwhile
         } else {
             texture = std::make_shared<Platform::Texture2D>(Platform::Texture2D{name});
         }
@@ -101,22 +138,22 @@ Platform::Task VertexLightingUtil::SetVertexLightVariant(VertexLightingTimeIndex
 
 void VertexLightingUtil::OnLightMapLoaded(std::vector<Platform::LightmapData> lightmaps,
                                           const VertexLightingVariant& preset) {
-    if (!_config) return;
+    if (!S()._config) return;
     Platform::LightmapSettings::SetLightmaps(std::move(lightmaps));
-    _ambientColor = preset.AmbientColor;
-    while (!_lightmapDependentObjects.empty()) {
-        VertexLightDependentObject* obj = _lightmapDependentObjects.back().Get();
-        _lightmapDependentObjects.pop_back();
+    S()._ambientColor = preset.AmbientColor;
+    while (!S()._lightmapDependentObjects.empty()) {
+        VertexLightDependentObject* obj = S()._lightmapDependentObjects.back().Get();
+        S()._lightmapDependentObjects.pop_back();
         if (obj != nullptr) CheckVertexLightDependentObject(obj);
     }
     std::vector<Platform::ObjectRef<VertexLight>> lights;
-    lights.swap(_queuedLights);
+    lights.swap(S()._queuedLights);
     for (const auto& ref : lights) {
         if (VertexLight* light = ref.Get()) RegisterVertexLight(light);
     }
-    if (_utilReference != nullptr && !_utilReference->RegisteredOnUpdate()) GameLoopManager::RegisterUpdate(_utilReference);
+    if (S()._utilReference != nullptr && !S()._utilReference->RegisteredOnUpdate()) GameLoopManager::RegisterUpdate(S()._utilReference);
     std::vector<Platform::ObjectRef<VertexLitObject>> objects;
-    objects.swap(_queuedLitObjects);
+    objects.swap(S()._queuedLitObjects);
     for (const auto& ref : objects) {
         if (VertexLitObject* obj = ref.Get()) RegisterVertexLitObject(obj);
     }
@@ -124,28 +161,28 @@ void VertexLightingUtil::OnLightMapLoaded(std::vector<Platform::LightmapData> li
 
 void VertexLightingUtil::RegisterVertexLight(VertexLight* light) {
     if (light == nullptr) return;
-    if (!_config) {
-        _queuedLights.emplace_back(light);
+    if (!S()._config) {
+        S()._queuedLights.emplace_back(light);
         return;
     }
-    _lights.push_back(VertexLightObject{light->GetInstanceID(), light->Color, light->Radius * light->Radius,
+    S()._lights.push_back(VertexLightObject{light->GetInstanceID(), light->Color, light->Radius * light->Radius,
                                         light->GetTransform()->Position()});
 }
 
 void VertexLightingUtil::UnregisterVertexLight(VertexLight* light) {
     if (light == nullptr) return;
-    auto it = std::find_if(_lights.begin(), _lights.end(),
+    auto it = std::find_if(S()._lights.begin(), S()._lights.end(),
                            [id = light->GetInstanceID()](const VertexLightObject& l) { return l.InstanceId == id; });
-    if (it != _lights.end()) _lights.erase(it);
+    if (it != S()._lights.end()) S()._lights.erase(it);
 }
 
 void VertexLightingUtil::RegisterVertexLitObject(VertexLitObject* obj) {
     if (obj == nullptr) return;
-    if (!_config) {
-        _queuedLitObjects.emplace_back(obj);
+    if (!S()._config) {
+        S()._queuedLitObjects.emplace_back(obj);
         return;
     }
-    _litObjects.emplace_back(obj);
+    S()._litObjects.emplace_back(obj);
     ForcePaint(obj);
     Schedule(obj);
     if (obj->ColorMultiplier > VertexLitObject::RestMultiplier) NoteFlash(obj);
@@ -153,19 +190,19 @@ void VertexLightingUtil::RegisterVertexLitObject(VertexLitObject* obj) {
 
 void VertexLightingUtil::UnregisterVertexLitObject(VertexLitObject* obj) {
     const Platform::ObjectRef<VertexLitObject> ref(obj);
-    auto it = std::find(_litObjects.begin(), _litObjects.end(), ref);
-    if (it == _litObjects.end()) return;
-    _litObjects.erase(it);
+    auto it = std::find(S()._litObjects.begin(), S()._litObjects.end(), ref);
+    if (it == S()._litObjects.end()) return;
+    S()._litObjects.erase(it);
     // Registered twice, it is still looked at for the entry that is left.
-    if (std::find(_litObjects.begin(), _litObjects.end(), ref) == _litObjects.end()) Unschedule(obj);
+    if (std::find(S()._litObjects.begin(), S()._litObjects.end(), ref) == S()._litObjects.end()) Unschedule(obj);
 }
 
 void VertexLightingUtil::UnregisterVertexLitObjectAtIndex(int index) {
-    if (index < 0 || index >= static_cast<int>(_litObjects.size())) return;
-    VertexLitObject* obj = _litObjects[static_cast<std::size_t>(index)].Get();
-    _litObjects.erase(_litObjects.begin() + index);
+    if (index < 0 || index >= static_cast<int>(S()._litObjects.size())) return;
+    VertexLitObject* obj = S()._litObjects[static_cast<std::size_t>(index)].Get();
+    S()._litObjects.erase(S()._litObjects.begin() + index);
     if (obj != nullptr &&
-        std::find(_litObjects.begin(), _litObjects.end(), Platform::ObjectRef<VertexLitObject>(obj)) == _litObjects.end()) {
+        std::find(S()._litObjects.begin(), S()._litObjects.end(), Platform::ObjectRef<VertexLitObject>(obj)) == S()._litObjects.end()) {
         Unschedule(obj);
     }
 }
@@ -181,49 +218,49 @@ void VertexLightingUtil::Schedule(VertexLitObject* obj) {
     const int slot = static_cast<int>(obj->FrameToUpdate % UpdateInterval);
     VertexLitObject::ScheduleMark& mark = obj->Schedule;
     if (mark.Slot == slot) return;
-    if (mark.Slot >= 0) EraseFirst(_schedule[static_cast<std::size_t>(mark.Slot)], obj);
-    _schedule[static_cast<std::size_t>(slot)].emplace_back(obj);
+    if (mark.Slot >= 0) EraseFirst(S()._schedule[static_cast<std::size_t>(mark.Slot)], obj);
+    S()._schedule[static_cast<std::size_t>(slot)].emplace_back(obj);
     mark.Slot = slot;
 }
 
 void VertexLightingUtil::Unschedule(VertexLitObject* obj) {
     VertexLitObject::ScheduleMark& mark = obj->Schedule;
-    if (mark.Slot >= 0) EraseFirst(_schedule[static_cast<std::size_t>(mark.Slot)], obj);
-    if (mark.FlashListed) EraseFirst(_flashing, obj);
+    if (mark.Slot >= 0) EraseFirst(S()._schedule[static_cast<std::size_t>(mark.Slot)], obj);
+    if (mark.FlashListed) EraseFirst(S()._flashing, obj);
     mark.Slot = -1;
     mark.FlashListed = false;
 }
 
 void VertexLightingUtil::ForgetSchedules() {
-    for (LitList& slot : _schedule) {
+    for (LitList& slot : S()._schedule) {
         for (const auto& ref : slot) {
             if (VertexLitObject* obj = ref.Get()) obj->Schedule.Slot = -1;
         }
         slot.clear();
     }
-    for (const auto& ref : _flashing) {
+    for (const auto& ref : S()._flashing) {
         if (VertexLitObject* obj = ref.Get()) obj->Schedule.FlashListed = false;
     }
-    _flashing.clear();
+    S()._flashing.clear();
 }
 
 void VertexLightingUtil::NoteFlash(VertexLitObject* obj) {
     if (obj == nullptr || obj->Schedule.Slot < 0 || obj->Schedule.FlashListed) return;
-    _flashing.emplace_back(obj);
+    S()._flashing.emplace_back(obj);
     obj->Schedule.FlashListed = true;
 }
 
 // Objects deleted without being told (a torn-down scene) leave empty references behind.
 void VertexLightingUtil::DropGoneLitObjects() {
-    std::erase_if(_litObjects, [](const Platform::ObjectRef<VertexLitObject>& ref) { return ref.Get() == nullptr; });
+    std::erase_if(S()._litObjects, [](const Platform::ObjectRef<VertexLitObject>& ref) { return ref.Get() == nullptr; });
 }
 
 void VertexLightingUtil::RegisterVertexLightDependentObject(VertexLightDependentObject* obj) {
     if (obj == nullptr || obj->SupportedTimes.empty()) return;
-    if (_currentLightingVariantIndex != VertexLightingTimeIndex::None) {
+    if (S()._currentLightingVariantIndex != VertexLightingTimeIndex::None) {
         CheckVertexLightDependentObject(obj);
     } else {
-        _lightmapDependentObjects.emplace_back(obj);
+        S()._lightmapDependentObjects.emplace_back(obj);
     }
 }
 
@@ -231,7 +268,7 @@ void VertexLightingUtil::CheckVertexLightDependentObject(VertexLightDependentObj
     Platform::GameObject* holder = obj->LightsHolder.Get();
     if (holder == nullptr) return;
     const bool supported = std::find(obj->SupportedTimes.begin(), obj->SupportedTimes.end(),
-                                     _currentLightingVariantIndex) != obj->SupportedTimes.end();
+                                     S()._currentLightingVariantIndex) != obj->SupportedTimes.end();
     if (supported) holder->SetActive(true);
     else Platform::Object::Destroy(holder);
 }
@@ -243,9 +280,9 @@ void VertexLightingUtil::ForcePaint(VertexLitObject* obj) {
 }
 
 void VertexLightingUtil::Paint(VertexLitObject* obj, bool ignoreProximity) {
-    Platform::Color32 c = obj->HasAbnormalEffectColor ? obj->AbnormalEffectColor : _ambientColor;
+    Platform::Color32 c = obj->HasAbnormalEffectColor ? obj->AbnormalEffectColor : S()._ambientColor;
     const Platform::Vector3 p = obj->GetTransform()->Position();
-    for (const VertexLightObject& light : _lights) {
+    for (const VertexLightObject& light : S()._lights) {
         // A light of no radius reaches nothing (and must not divide by zero).
         if (!(light.SqrRadius > 0.0f)) continue;
         const float d2 = (p - light.Position).sqrMagnitude();
@@ -272,7 +309,7 @@ void VertexLightingUtil::Paint(VertexLitObject* obj, bool ignoreProximity) {
     obj->LastRawColor = c;
     obj->LastPaintedMultiplier = m;
     obj->LastUpdatedPosition = p;
-    ++_paints;
+    ++S()._paints;
     for (std::size_t k = 0; k < obj->Colors.size(); ++k) {
         auto& colors = obj->Colors[k].Colors;
         std::fill(colors.begin(), colors.end(), painted);
@@ -285,8 +322,8 @@ void VertexLightingUtil::Paint(VertexLitObject* obj, bool ignoreProximity) {
 }
 
 void VertexLightingUtil::FadeFlashes(float dt) {
-    for (std::size_t i = 0; i < _flashing.size();) {
-        VertexLitObject* obj = _flashing[i].Get();
+    for (std::size_t i = 0; i < S()._flashing.size();) {
+        VertexLitObject* obj = S()._flashing[i].Get();
         if (obj != nullptr && obj->ColorMultiplier > VertexLitObject::RestMultiplier) {
             obj->ColorMultiplier -= 4.0f * dt;
             if (obj->ColorMultiplier < VertexLitObject::RestMultiplier) obj->ColorMultiplier = VertexLitObject::RestMultiplier;
@@ -296,14 +333,14 @@ void VertexLightingUtil::FadeFlashes(float dt) {
             continue;
         }
         if (obj != nullptr) obj->Schedule.FlashListed = false;
-        _flashing.erase(_flashing.begin() + static_cast<std::ptrdiff_t>(i));
+        S()._flashing.erase(S()._flashing.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 
 void VertexLightingUtil::OnUpdate() {
     const std::uint32_t frame = GameLoopManager::FrameCount();
     FadeFlashes(Platform::Time::deltaTime());
-    LitList& due = _schedule[frame % UpdateInterval];
+    LitList& due = S()._schedule[frame % UpdateInterval];
     for (std::size_t i = 0; i < due.size();) {
         VertexLitObject* obj = due[i].Get();
         if (obj == nullptr) {

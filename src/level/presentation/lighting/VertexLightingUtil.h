@@ -41,7 +41,7 @@ public:
 
     static void Setup(const VertexLightingSceneConfig& config);
     static void Release();
-    static bool IsSetUp() { return _config.has_value(); }
+    static bool IsSetUp();
 
     // Run by the scene after Setup. A Release while it waits abandons it.
     static Platform::Task SetVertexLightVariant(VertexLightingTimeIndex timeIndex, bool withDependencies);
@@ -61,13 +61,13 @@ public:
     static std::string GetSceneLightmapAssetBundlePath(const VertexLightingSceneConfig& config);
     static std::string GetSceneDefaultLightmapAssetBundleName(const std::string& sceneName);
 
-    static Platform::Color32 AmbientColor() { return _ambientColor; }
-    static VertexLightingTimeIndex CurrentTimeIndex() { return _currentLightingVariantIndex; }
-    static int LightsCount() { return static_cast<int>(_lights.size()); }
-    static int LitObjectsCount() { return static_cast<int>(_litObjects.size()); }
-    static int QueuedLightsCount() { return static_cast<int>(_queuedLights.size()); }
-    static int QueuedLitObjectsCount() { return static_cast<int>(_queuedLitObjects.size()); }
-    static int Paints() { return _paints; }
+    static Platform::Color32 AmbientColor();
+    static VertexLightingTimeIndex CurrentTimeIndex();
+    static int LightsCount();
+    static int LitObjectsCount();
+    static int QueuedLightsCount();
+    static int QueuedLitObjectsCount();
+    static int Paints();
 
     bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
     void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
@@ -84,21 +84,10 @@ private:
 
     bool _registeredOnUpdate = false;
 
-    static inline VertexLightingUtil* _utilReference = nullptr;
-    static inline std::optional<VertexLightingSceneConfig> _config;
-    static inline VertexLightingTimeIndex _currentLightingVariantIndex = VertexLightingTimeIndex::None;
-    static inline Platform::Color32 _ambientColor;
-    static inline std::vector<VertexLightObject> _lights;
-    static inline std::vector<Platform::ObjectRef<VertexLitObject>> _litObjects;
-    static inline std::vector<Platform::ObjectRef<VertexLight>> _queuedLights;
-    static inline std::vector<Platform::ObjectRef<VertexLitObject>> _queuedLitObjects;
-    static inline std::vector<Platform::ObjectRef<VertexLightDependentObject>> _lightmapDependentObjects;
-    // The registered objects by the slot of their next look (FrameToUpdate modulo UpdateInterval).
-    static inline std::array<LitList, UpdateInterval> _schedule;
-    static inline LitList _flashing;
-    // Counts set-ups and releases, so that a variant task can tell it belongs to a scene that is gone.
-    static inline std::uint32_t _generation = 0;
-    static inline int _paints = 0;
+    // The loaded scene's lighting: its settings, lights, lit objects and their schedules (one scene is
+    // loaded at a time; see the source).
+    struct Scene;
+    static Scene& S();
 };
 
 }  // namespace Corvane::Gameplay::Lighting

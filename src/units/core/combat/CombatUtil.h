@@ -36,7 +36,7 @@ class IEntity;
 class CombatUtil {
 public:
     static constexpr int DefaultHitGfxUniqueId = 10010;
-    static inline float RadiusOffset = 1.1f;
+    static constexpr float RadiusOffset = 1.1f;
     // The share of speed a slow removes (the slow applier's default).
     static constexpr float DefaultSlowMultiplier = 0.5f;
     // The registry slot of the unit configuration's base critical damage: the configuration fills it

@@ -44,7 +44,6 @@ void PathfindUtil::Setup() {
     s.WalkabilityConstraint.ConstrainArea = false;
     s.WalkabilityConstraint.ConstrainWalkability = true;
     s.WalkabilityConstraint.Walkable = true;
-    MaxPassThroughObjects = DefaultPassThroughObjects;
 }
 
 void PathfindUtil::Release() { ReleaseIn(S()); }

@@ -28,7 +28,7 @@ class PathfindUtil {
 public:
     static constexpr int PoolSize = 200;
     static constexpr float DefaultPassThroughObjects = 1.0f;
-    static inline float MaxPassThroughObjects = DefaultPassThroughObjects;
+    static constexpr float MaxPassThroughObjects = DefaultPassThroughObjects;
 
     static void Setup();
     // Every component still holding or awaiting a path lets go of it; the pool is dropped.

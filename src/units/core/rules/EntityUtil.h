@@ -43,9 +43,9 @@ struct StationarySkillessUnitComponents;
 class EntityUtil {
 public:
     static constexpr float LifeRegenInterval = 0.5f;
-    // When set (an administrator plays), a missing alive component is a failure instead of a silent
-    // empty one.
-    static inline bool ReportMissingComponents = false;
+    // On in a developer's build that wants a missing alive component to fail loudly instead of reading
+    // as a silent empty one.
+    static constexpr bool ReportMissingComponents = false;
 
     // Flags.
     static constexpr bool HasFlag(std::uint32_t flags, std::uint32_t mask) { return (flags & mask) == mask; }
