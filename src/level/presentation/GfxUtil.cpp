@@ -18,13 +18,16 @@ using EffectPool = Pool::CVPool<PoolableGFXHandler>;
 EffectPool* GfxUtil::ScenePoolOf(int32_t uniqueId) {
     // Effects are played many times a frame: the table is looked up again only when the scene pool
     // has made or dropped one since.
-    static std::uint32_t epoch = 0;
-    static Pool::Scene::ScenePool::PoolTable<PoolableGFXHandler>* table = nullptr;
-    if (table == nullptr || epoch != Pool::Scene::ScenePool::TablesEpoch()) {
-        table = Pool::Scene::ScenePool::Pools<PoolableGFXHandler>();
-        epoch = Pool::Scene::ScenePool::TablesEpoch();
+    struct Lookup {
+        std::uint32_t Epoch = 0;
+        Pool::Scene::ScenePool::PoolTable<PoolableGFXHandler>* Table = nullptr;
+    };
+    static Lookup lookup;
+    if (lookup.Table == nullptr || lookup.Epoch != Pool::Scene::ScenePool::TablesEpoch()) {
+        lookup.Table = Pool::Scene::ScenePool::Pools<PoolableGFXHandler>();
+        lookup.Epoch = Pool::Scene::ScenePool::TablesEpoch();
     }
-    return table != nullptr ? table->Item(uniqueId, nullptr) : nullptr;
+    return lookup.Table != nullptr ? lookup.Table->Item(uniqueId, nullptr) : nullptr;
 }
 
 EffectPool* GfxUtil::DefaultPoolOf(int32_t uniqueId) {

@@ -136,7 +136,6 @@ private:
         std::vector<std::unique_ptr<InLevelTracker>> _trackers{};
     };
     static State& S();
-    // Rises across levels, so that a wait of a level that has gone never matches the next one.
 
     static void StartGame();
     static void SpawnBosses();

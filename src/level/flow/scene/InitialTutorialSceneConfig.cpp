@@ -81,19 +81,19 @@ void InitialTutorialSceneConfig::RunStartCutscene() {
         StartGame();
         return;
     }
-    const std::uint32_t generation = S()._generation;
+    const std::uint32_t generation = _generation;
     host->PlayStartCutscene([generation] {
-        if (generation == S()._generation) StartGame();
+        if (generation == _generation) StartGame();
     });
 }
 
 void InitialTutorialSceneConfig::StartGame() {
-    const std::uint32_t generation = S()._generation;
+    const std::uint32_t generation = _generation;
     GameplaySceneConfig::SetupFollowers();
     Gameplay::Unit::Passives::PassiveSkillUtil::Setup(false);
     S()._startTask = Jobs::JobManager::WaitForAndCallback({}, [generation] {
         S()._startTask = {};
-        if (generation == S()._generation) SpawnBoss();
+        if (generation == _generation) SpawnBoss();
     });
 }
 
@@ -158,7 +158,7 @@ void InitialTutorialSceneConfig::Release() {
     if (InitialTutorialSceneConfig* instance = _instance.Get()) Platform::Object::Destroy(instance->GetGameObject());
     _instance = Platform::ObjectRef<InitialTutorialSceneConfig>();
     S()._actionsReady = false;
-    S()._generation = ::Corvane::Gameplay::Unit::Generations::Next();
+    ++_generation;
     LevelManager::Release();
     LevelContext::End();
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/registry/ContextStates.h"
-#include "units/Generations.h"
 #include "level/LevelStateSlot.h"
 #include "level/flow/LevelConfig.h"
 #include "level/flow/LocationAsset.h"
@@ -66,13 +65,12 @@ private:
     static inline Platform::ObjectRef<InitialTutorialSceneConfig> _instance;
     static inline Platform::ObjectRef<Platform::GameObject> _gameLogicHolder;
     // Rises across levels, so that a wait of a level that has gone never matches the next one.
+    static inline std::uint32_t _generation = 0;
     // What the running tutorial level keeps, in its context (the scene's object and its game-logic
     // holder are known before the level begins). A context that ends before the release leaves no
     // subscription or task of it behind.
     struct State final : Util::ContextStates::State {
         static constexpr LevelStateSlot Slot = LevelStateSlot::InitialTutorialScene;
-        // The number of its last set-up or release (Generations): a task started before it is stale.
-        std::uint32_t _generation = ::Corvane::Gameplay::Unit::Generations::Next();
         ~State() override;
         Platform::ObjectRef<Gameplay::Level::LevelConfig> LevelConfig;
         bool _actionsReady = false;

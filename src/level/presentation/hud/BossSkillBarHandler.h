@@ -69,11 +69,11 @@ private:
 
     bool _registered = false;
 
-    // Bumped by Setup and Release, so a build or icon load from an earlier bar finds it gone.
     // What one fight (or level) keeps of it, in the running context; see LevelContext.
     struct State final : Util::ContextStates::State {
         static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::BossSkillBarHandler;
-        // The number of its last set-up or release (Generations): a task started before it is stale.
+        // The number of its last set-up or release (Generations): a task started before it is stale. Bumped by
+        // Setup and Release, so a build or icon load from an earlier bar finds it gone.
         std::uint32_t _generation = ::Corvane::Gameplay::Unit::Generations::Next();
         // A context that ends before its release takes the controller off the frame loop first.
         ~State() override { GameLoop::ForgetInLoop(_instance.get()); }

@@ -12,14 +12,14 @@ namespace Corvane::Gameplay::Unit::Controllers {
 
 namespace {
 
-Platform::Task AddThenAdjust(Platform::ObjectRef<Bosses::Boss> ref, std::uint32_t generation) {
+Platform::Task AddThenAdjust(Platform::ObjectRef<Bosses::Boss> ref, std::uint32_t generation, std::uint32_t* current) {
     Bosses::Boss* boss = ref.Get();
     if (boss == nullptr) co_return;
     auto add = BossController::AddBossEntity(*boss);
     co_yield std::move(add);
     // The boss or the level may have gone while the player controller took it over.
     boss = ref.Get();
-    if (boss == nullptr || !InitialTutorialBossController::IsCurrent(generation) || !InitialTutorialBossController::IsSetup()) co_return;
+    if (boss == nullptr || generation != *current || !InitialTutorialBossController::IsSetup()) co_return;
     boss->AutoAttack = false;
     InitialTutorialBossController::StrengthenSelfBuff(*boss);
 }
@@ -41,7 +41,7 @@ void InitialTutorialBossController::UnregisterTaps() {
 void InitialTutorialBossController::Setup() {
     Tutorial& state = S();
     state.HandleInput = true;
-    S()._generation = ::Corvane::Gameplay::Unit::Generations::Next();
+    ++_generation;
     BossController::Setup();
     BossController::IgnoreInput();
     auto& services = Bosses::IBossControllerServices::Current();
@@ -58,7 +58,7 @@ void InitialTutorialBossController::Release() {
     OnCastSkill.Clear();
     OnSkillCanceled.Clear();
     state.SetUp = false;
-    S()._generation = ::Corvane::Gameplay::Unit::Generations::Next();
+    ++_generation;
     BossController::Release();
 }
 
@@ -75,7 +75,7 @@ Callback<>& InitialTutorialBossController::OnPlayerControlledBossAdded() { retur
 Platform::Task InitialTutorialBossController::AddBossEntity(IEntity& entity) {
     auto* boss = dynamic_cast<Bosses::Boss*>(&entity);
     if (boss == nullptr) return Platform::Task();
-    return AddThenAdjust(Platform::ObjectRef<Bosses::Boss>(boss), S()._generation);
+    return AddThenAdjust(Platform::ObjectRef<Bosses::Boss>(boss), _generation, &_generation);
 }
 
 bool InitialTutorialBossController::StrengthenSelfBuff(Bosses::Boss& boss) {

@@ -6,7 +6,6 @@
 #include "core/collections/Action.h"
 #include "core/collections/Callback.h"
 #include "core/registry/ContextStates.h"
-#include "units/Generations.h"
 #include "platform/math/Vector3.h"
 #include "platform/tasks/Task.h"
 #include "units/UnitStateSlot.h"
@@ -47,8 +46,6 @@ public:
     static void Setup();
     static void Release();
     static bool IsSetup() { return S().SetUp; }
-    // Whether a task stamped with that number belongs to the running set-up.
-    static bool IsCurrent(std::uint32_t generation) { return generation == S()._generation; }
 
     static Bosses::Boss* PlayerControlledBoss();
     static std::function<void(Bosses::Boss&, Platform::Vector3)>& GoToPositionMethod();
@@ -84,8 +81,6 @@ private:
     // The running fight's switches; a fight that ends set up takes its floor taps off the services.
     struct Tutorial final : Util::ContextStates::State {
         static constexpr UnitStateSlot Slot = UnitStateSlot::InitialTutorialBossController;
-        // The number of its last set-up or release (Generations): a task started before it is stale.
-        std::uint32_t _generation = ::Corvane::Gameplay::Unit::Generations::Next();
         ~Tutorial() override;
         bool HandleInput = false;
         bool SetUp = false;
@@ -93,6 +88,7 @@ private:
     static Tutorial& S();
     static void UnregisterTaps();
 
+    static inline std::uint32_t _generation = 0;
 };
 
 }  // namespace Corvane::Gameplay::Unit::Controllers

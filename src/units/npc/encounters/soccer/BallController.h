@@ -91,11 +91,11 @@ private:
 
     // The engine's generator, not the game's: the shying offset is presentation-grade and unseeded
     // (seeded from the tick count), so it does not shift the gameplay draws.
-    // Goal, cooldown and respawn work started for this set-up; a later set-up or the release ends it.
     // What one fight (or level) keeps of it, in the running context; see UnitContext.
     struct State final : Util::ContextStates::State {
         static constexpr UnitStateSlot Slot = UnitStateSlot::BallController;
-        // The number of its last set-up or release (Generations): a task started before it is stale.
+        // The number of its last set-up or release (Generations): a task started before it is stale. Goal,
+        // cooldown and respawn work started for this set-up; a later set-up or the release ends it.
         std::uint32_t _generation = ::Corvane::Gameplay::Unit::Generations::Next();
         // A context that ends before its release takes the controller off the frame loop first.
         ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
