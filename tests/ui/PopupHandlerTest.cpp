@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "UiFixture.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/Texture.h"
 #include "ui/EventPopup.h"
+#include "ui/IRequestSelectedSetPopup.h"
+#include "ui/ITicketQuantityPopup.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/Panel.h"
 
@@ -14,6 +18,23 @@ namespace {
 
 using Corvane::UI::GenericConfirmationPopup;
 using Corvane::UI::PopupHandler;
+
+// Popups whose set-up the handler hands over, recording it in the test's log (copies share it).
+class TicketPopup : public GenericConfirmationPopup, public Corvane::UI::ITicketQuantityPopup {
+public:
+    std::vector<std::string>* Log = nullptr;
+    void Setup(int ticketQuantity) override { Log->push_back("tickets " + std::to_string(ticketQuantity)); }
+};
+class SetPopup : public GenericConfirmationPopup, public Corvane::UI::IRequestSelectedSetPopup {
+public:
+    std::vector<std::string>* Log = nullptr;
+    void Setup(const Corvane::Units::Items::EquipmentSetAsset&, Corvane::Units::Items::EquipmentSlot, Corvane::Units::UnitSpec,
+               Chosen chosen) override {
+        Log->push_back("set");
+        Picked = std::move(chosen);
+    }
+    IRequestSelectedSetPopup::Chosen Picked;
+};
 
 class PopupHandlerTest : public UiTest::UiFixture {
 protected:
@@ -195,6 +216,77 @@ TEST_F(PopupHandlerTest, TheEventPopupOpensFromItsBundleShowingItsPicture) {
     EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallIn"), 1);
     ASSERT_NE(handler->CurrentPopup(), nullptr);
     EXPECT_NE(handler->CurrentPopup(), popup) << "a copy of the template, not the template";
+}
+
+// The free tickets' popup: the caller's action sees it before it shows the quantity; a template
+// without a ticket popup still opens, and shows none.
+TEST_F(PopupHandlerTest, TheFreeTicketsPopupHearsItsQuantityAfterTheCallersAction) {
+    PopupHandler* handler = Handler();
+    std::vector<std::string> log;
+    Platform::GameObject* root = PopupTemplate("CrawlingDragonRewardsPopup");
+    Platform::Object::DestroyImmediate(root->GetComponent<GenericConfirmationPopup>());
+    auto* tickets = root->AddComponent<TicketPopup>();
+    tickets->PopupPanel = root->GetComponent<Platform::UI::Panel>();
+    tickets->Log = &log;
+    content.Templates["CrawlingDragonRewardsPopup"] = root;
+    std::vector<bool> answers;
+    handler->OpenCrawlingDragonRewardsPopup([&answers](bool confirmed, GenericConfirmationPopup*) { answers.push_back(confirmed); }, 3,
+                                            [&log](GenericConfirmationPopup* popup) {
+                                                log.push_back(dynamic_cast<TicketPopup*>(popup) != nullptr ? "caller" : "caller, no ticket popup");
+                                            });
+    Step(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"caller", "tickets 3"}));
+    ASSERT_NE(handler->CurrentPopup(), nullptr);
+    handler->CurrentPopup()->Confirm();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    handler->ClosePopup(handler->CurrentPopup());
+    Step(4);
+
+    content.Templates["CrawlingDragonRewardsPopup"] = PopupTemplate("Plain");
+    log.clear();
+    handler->OpenCrawlingDragonRewardsPopup(nullptr, 3, [&log](GenericConfirmationPopup*) { log.push_back("caller"); });
+    Step(4);
+    EXPECT_EQ(log, std::vector<std::string>{"caller"});
+    EXPECT_NE(handler->CurrentPopup(), nullptr);
+}
+
+// The set popup takes its set, slot, spec and chooser; its caller gets it only when the template holds
+// a set popup.
+TEST_F(PopupHandlerTest, TheSetPopupsCallerGetsThePopupOnlyWhenItsTemplateHoldsOne) {
+    PopupHandler* handler = Handler();
+    std::vector<std::string> log;
+    Platform::GameObject* root = PopupTemplate("RequestSelectedSetPopup");
+    Platform::Object::DestroyImmediate(root->GetComponent<GenericConfirmationPopup>());
+    auto* set = root->AddComponent<SetPopup>();
+    set->PopupPanel = root->GetComponent<Platform::UI::Panel>();
+    set->Log = &log;
+    content.Templates["RequestSelectedSetPopup"] = root;
+    const Corvane::Units::Items::EquipmentSetAsset asset;
+    int chosen = 0;
+    GenericConfirmationPopup* given = nullptr;
+    handler->OpenRequestSelectedSetPopup([&chosen](const Corvane::Units::Items::EquipmentConfig*) { ++chosen; }, asset,
+                                         Corvane::Units::Items::EquipmentSlot::Head, Corvane::Units::UnitSpec::AnySpec, {},
+                                         [&given](GenericConfirmationPopup* popup) { given = popup; });
+    Step(4);
+    EXPECT_EQ(log, std::vector<std::string>{"set"});
+    auto* opened = dynamic_cast<SetPopup*>(given);
+    ASSERT_NE(opened, nullptr);
+    opened->Picked(nullptr);
+    EXPECT_EQ(chosen, 1);
+    handler->ClosePopup(opened);
+    Step(4);
+
+    content.Templates["RequestSelectedSetPopup"] = PopupTemplate("Plain");
+    given = opened;
+    bool called = false;
+    handler->OpenRequestSelectedSetPopup(nullptr, asset, Corvane::Units::Items::EquipmentSlot::Head, Corvane::Units::UnitSpec::AnySpec, {},
+                                         [&given, &called](GenericConfirmationPopup* popup) {
+                                             given = popup;
+                                             called = true;
+                                         });
+    Step(4);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(given, nullptr) << "a template without a set popup hands its caller nothing";
 }
 
 TEST_F(PopupHandlerTest, ThePreloadErrorPopupGoesAboveAllAndStopsTime) {

@@ -2,7 +2,6 @@
 
 #include "player/IPlayerPopups.h"
 #include "screens/lair/items/EquipAfterCraftPopup.h"
-#include "screens/lair/items/RequestSelectedSetPopup.h"
 #include "ui/IUIContent.h"
 #include "ui/InputPopup.h"
 #include "ui/InputValidationHelper.h"
@@ -101,17 +100,8 @@ void LairPopups::OpenAccountLink(Result result) {
 
 void LairPopups::OpenSetRequest(const Units::Items::EquipmentSetAsset& set, Units::Items::EquipmentSlot slot,
                                 Units::UnitSpec unitSpec, SetChoice chosen) {
-    auto* h = PopupHandler::Instance();
-    if (h == nullptr) return;
     // The set is catalogue data, which outlives the template's load.
-    const auto* chosenSet = &set;
-    auto setup = [chosenSet, slot, unitSpec, chosen = std::move(chosen)](GenericConfirmationPopup* popup) {
-        if (auto* request = dynamic_cast<Items::RequestSelectedSetPopup*>(popup)) {
-            request->Setup(*chosenSet, slot, unitSpec, chosen);
-        }
-    };
-    h->InnerLoadPopupFromAssetBundle(setup, nullptr, h->RequestSelectedSetPopup.BundlePath,
-                                     h->RequestSelectedSetPopup.Path, {});
+    if (auto* h = PopupHandler::Instance()) h->OpenRequestSelectedSetPopup(std::move(chosen), set, slot, unitSpec);
 }
 
 bool LairPopups::OpenEquipAfterCraft(const std::string& description, EquipChoice choice) {
