@@ -466,23 +466,6 @@ void PopupHandler::OpenCrawlingDragonRewardsPopup(PopupResult callback, int tick
                                   CrawlingDragonRewardsPopup.Path, {});
 }
 
-void PopupHandler::OpenRequestSelectedSetPopup(IRequestSelectedSetPopup::Chosen callback, const Units::Items::EquipmentSetAsset& set,
-                                               Units::Items::EquipmentSlot slot, Units::UnitSpec unitSpec,
-                                               const std::string& soundGroup, PopupAction popupCallback) {
-    const auto* chosenSet = &set;
-    auto setup = [chosenSet, slot, unitSpec, callback = std::move(callback),
-                  popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
-        auto* request = dynamic_cast<IRequestSelectedSetPopup*>(popup);
-        if (request != nullptr) {
-            request->Setup(*chosenSet, slot, unitSpec, callback);
-        } else {
-            Platform::Debug::LogError("PopupHandler: the set popup's template holds no set popup");
-        }
-        if (popupCallback) popupCallback(request != nullptr ? popup : nullptr);
-    };
-    InnerLoadPopupFromAssetBundle(setup, nullptr, RequestSelectedSetPopup.BundlePath, RequestSelectedSetPopup.Path, soundGroup);
-}
-
 void PopupHandler::OpenDedidezuvuzUpPopup(PopupResult callback, PopupAction popupCallback) {
     OpenTemplatePopup(DedidezuvuzUpPopup, std::move(callback), {}, std::move(popupCallback));
 }

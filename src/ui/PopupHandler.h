@@ -13,7 +13,6 @@
 #include "ui/IDynamicShopReferences.h"
 #include "ui/IInspectGuildPopup.h"
 #include "ui/IInspectPopup.h"
-#include "ui/IRequestSelectedSetPopup.h"
 #include "ui/PopupTemplateSettings.h"
 
 namespace Corvane::UI {
@@ -164,13 +163,6 @@ public:
     // template whose popup takes no quantity is logged and shows none.
     void OpenCrawlingDragonRewardsPopup(PopupResult callback, int ticketQuantity, PopupAction popupCallback = nullptr);
     void OpenDedidezuvuzUpPopup(PopupResult callback, PopupAction popupCallback = nullptr);
-    // The pieces of one set with the slot touched chosen; `callback` hears the piece the player creates
-    // (none when closed without a choice), and the popup has no result callback. popupCallback gets the
-    // popup only when its template holds a set popup, else nothing. The set must outlive the load
-    // (catalogue data does).
-    void OpenRequestSelectedSetPopup(IRequestSelectedSetPopup::Chosen callback, const Units::Items::EquipmentSetAsset& set,
-                                     Units::Items::EquipmentSlot slot, Units::UnitSpec unitSpec,
-                                     const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
     void OpenGuildSkillPopup(PopupResult callback, PopupAction popupCallback = nullptr);
     // The popups of the road into a level. The caller fills the popup in popupCallback. Unlike the
     // kinds above, a popup that cannot open (popups blocked, no content, a missing template or one

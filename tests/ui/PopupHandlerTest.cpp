@@ -9,7 +9,6 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/Texture.h"
 #include "ui/EventPopup.h"
-#include "ui/IRequestSelectedSetPopup.h"
 #include "ui/ITicketQuantityPopup.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/Panel.h"
@@ -25,17 +24,6 @@ public:
     std::vector<std::string>* Log = nullptr;
     void Setup(int ticketQuantity) override { Log->push_back("tickets " + std::to_string(ticketQuantity)); }
 };
-class SetPopup : public GenericConfirmationPopup, public Corvane::UI::IRequestSelectedSetPopup {
-public:
-    std::vector<std::string>* Log = nullptr;
-    void Setup(const Corvane::Units::Items::EquipmentSetAsset&, Corvane::Units::Items::EquipmentSlot, Corvane::Units::UnitSpec,
-               Chosen chosen) override {
-        Log->push_back("set");
-        Picked = std::move(chosen);
-    }
-    IRequestSelectedSetPopup::Chosen Picked;
-};
-
 class PopupHandlerTest : public UiTest::UiFixture {
 protected:
     // Opens a simple popup and lets it finish opening; the popup it gave.
@@ -248,45 +236,6 @@ TEST_F(PopupHandlerTest, TheFreeTicketsPopupHearsItsQuantityAfterTheCallersActio
     Step(4);
     EXPECT_EQ(log, std::vector<std::string>{"caller"});
     EXPECT_NE(handler->CurrentPopup(), nullptr);
-}
-
-// The set popup takes its set, slot, spec and chooser; its caller gets it only when the template holds
-// a set popup.
-TEST_F(PopupHandlerTest, TheSetPopupsCallerGetsThePopupOnlyWhenItsTemplateHoldsOne) {
-    PopupHandler* handler = Handler();
-    std::vector<std::string> log;
-    Platform::GameObject* root = PopupTemplate("RequestSelectedSetPopup");
-    Platform::Object::DestroyImmediate(root->GetComponent<GenericConfirmationPopup>());
-    auto* set = root->AddComponent<SetPopup>();
-    set->PopupPanel = root->GetComponent<Platform::UI::Panel>();
-    set->Log = &log;
-    content.Templates["RequestSelectedSetPopup"] = root;
-    const Corvane::Units::Items::EquipmentSetAsset asset;
-    int chosen = 0;
-    GenericConfirmationPopup* given = nullptr;
-    handler->OpenRequestSelectedSetPopup([&chosen](const Corvane::Units::Items::EquipmentConfig*) { ++chosen; }, asset,
-                                         Corvane::Units::Items::EquipmentSlot::Head, Corvane::Units::UnitSpec::AnySpec, {},
-                                         [&given](GenericConfirmationPopup* popup) { given = popup; });
-    Step(4);
-    EXPECT_EQ(log, std::vector<std::string>{"set"});
-    auto* opened = dynamic_cast<SetPopup*>(given);
-    ASSERT_NE(opened, nullptr);
-    opened->Picked(nullptr);
-    EXPECT_EQ(chosen, 1);
-    handler->ClosePopup(opened);
-    Step(4);
-
-    content.Templates["RequestSelectedSetPopup"] = PopupTemplate("Plain");
-    given = opened;
-    bool called = false;
-    handler->OpenRequestSelectedSetPopup(nullptr, asset, Corvane::Units::Items::EquipmentSlot::Head, Corvane::Units::UnitSpec::AnySpec, {},
-                                         [&given, &called](GenericConfirmationPopup* popup) {
-                                             given = popup;
-                                             called = true;
-                                         });
-    Step(4);
-    EXPECT_TRUE(called);
-    EXPECT_EQ(given, nullptr) << "a template without a set popup hands its caller nothing";
 }
 
 TEST_F(PopupHandlerTest, ThePreloadErrorPopupGoesAboveAllAndStopsTime) {

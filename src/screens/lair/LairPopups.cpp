@@ -2,6 +2,7 @@
 
 #include "player/IPlayerPopups.h"
 #include "screens/lair/items/EquipAfterCraftPopup.h"
+#include "screens/lair/items/RequestSelectedSetPopup.h"
 #include "ui/IUIContent.h"
 #include "ui/InputPopup.h"
 #include "ui/InputValidationHelper.h"
@@ -100,8 +101,17 @@ void LairPopups::OpenAccountLink(Result result) {
 
 void LairPopups::OpenSetRequest(const Units::Items::EquipmentSetAsset& set, Units::Items::EquipmentSlot slot,
                                 Units::UnitSpec unitSpec, SetChoice chosen) {
+    auto* h = PopupHandler::Instance();
+    if (h == nullptr) return;
     // The set is catalogue data, which outlives the template's load.
-    if (auto* h = PopupHandler::Instance()) h->OpenRequestSelectedSetPopup(std::move(chosen), set, slot, unitSpec);
+    const auto* chosenSet = &set;
+    auto setup = [chosenSet, slot, unitSpec, chosen = std::move(chosen)](GenericConfirmationPopup* popup) {
+        if (auto* request = dynamic_cast<Items::RequestSelectedSetPopup*>(popup)) {
+            request->Setup(*chosenSet, slot, unitSpec, chosen);
+        }
+    };
+    h->InnerLoadPopupFromAssetBundle(setup, nullptr, h->RequestSelectedSetPopup.BundlePath,
+                                     h->RequestSelectedSetPopup.Path, {});
 }
 
 bool LairPopups::OpenEquipAfterCraft(const std::string& description, EquipChoice choice) {

@@ -11,7 +11,6 @@
 #include "screens/lair/items/SchematicSlot.h"
 #include "screens/lair/items/SelectedSetDetails.h"
 #include "ui/GenericConfirmationPopup.h"
-#include "ui/IRequestSelectedSetPopup.h"
 
 namespace Corvane::Lair::Items {
 
@@ -19,7 +18,7 @@ namespace Corvane::Lair::Items {
 // name, comparison and the levels that drop it, the race and class warning and the rune elements of
 // the preview. Create hands the chosen item to the opener, close hands it nothing; the opener closes
 // the popup. It asks the server nothing.
-class RequestSelectedSetPopup : public UI::GenericConfirmationPopup, public UI::IRequestSelectedSetPopup {
+class RequestSelectedSetPopup : public UI::GenericConfirmationPopup {
 public:
     using EquipmentSetAsset = Units::Items::EquipmentSetAsset;
     using EquipmentConfig = Units::Items::EquipmentConfig;
@@ -44,7 +43,7 @@ public:
     float BlackCoverAlpha = 1.0f;
 
     void Setup(const EquipmentSetAsset& set, Units::Items::EquipmentSlot slot, Units::UnitSpec unitSpec,
-               SelectedItemCallback selectedItemCallback) override;
+               SelectedItemCallback selectedItemCallback);
     void SelectItem(SchematicSlot* slot);
     void FilterRuneList(Units::Items::EquipmentElement element);
     void SelectRuneFilter(Units::Items::EquipmentElement element);
