@@ -138,7 +138,8 @@ void GoldShopTemplateTypes::Register() {
         .Link("ShopItemPrefab", TemplateLinks::Object(&CrawlingDragonShopPopup::ShopItemPrefab))
         .Link("TrinketFilter", TemplateLinks::Part(&CrawlingDragonShopPopup::TrinketFilter))
         .Link("TicketFilter", TemplateLinks::Part(&CrawlingDragonShopPopup::TicketFilter));
-    Type<CrawlingDragonRewardsPopup>("CrawlingDragonRewardsPopup")
+    // The free tickets the lair's home shows on arrival, a popup of its own bundle.
+    UI::UITemplateTypes::RegisterPopup<CrawlingDragonRewardsPopup>("CrawlingDragonRewardsPopup")
         .Link("TicketQuantityLabel", TemplateLinks::Part(&CrawlingDragonRewardsPopup::TicketQuantityLabel));
     Type<DynamicShopBaloonReferences>("DynamicShopBaloonReferences")
         .Link("CountdownLabel", TemplateLinks::Part(&DynamicShopBaloonReferences::CountdownLabel));

@@ -36,6 +36,7 @@
 #include "screens/lair/BossPanel.h"
 #include "screens/lair/BossStatsHandler.h"
 #include "ui/CVUIAnimation.h"
+#include "ui/UIPressAction.h"
 #include "screens/lair/CharacterSelectionPanel.h"
 #include "screens/lair/ClassSkillDraggable.h"
 #include "screens/lair/ClassSkillItemActive.h"
@@ -43,6 +44,7 @@
 #include "screens/lair/ClassSkillsPanel.h"
 #include "platform/ui/DragDropContainer.h"
 #include "ui/UIDragDropItemEnhanced.h"
+#include "screens/lair/DedidezuvuzPopup.h"
 #include "screens/lair/InformationBarHandler.h"
 #include "screens/lair/LairPanel.h"
 #include "screens/lair/NavigationBarButton.h"
@@ -190,6 +192,16 @@ void RegisterInterface() {
             Platform::TemplateValues::Read(v, action.Method);
             if (!UI::UIClickAction::HasAction(action.Method)) throw TemplateFieldError("names no click action: \"" + action.Method + "\"");
         });
+    const auto pressMethod = [](std::string UI::UIPressAction::* member) {
+        return [member](UI::UIPressAction& action, const nlohmann::json& v) {
+            Platform::TemplateValues::Read(v, action.*member);
+            if (!UI::UIClickAction::HasAction(action.*member)) throw TemplateFieldError("names no click action: \"" + action.*member + "\"");
+        };
+    };
+    ComponentTypeRegistry::Register<UI::UIPressAction>("UIPressAction")
+        .Link("Target", Ref(&UI::UIPressAction::Target))
+        .Custom("PressMethod", pressMethod(&UI::UIPressAction::PressMethod))
+        .Custom("ReleaseMethod", pressMethod(&UI::UIPressAction::ReleaseMethod));
     RegisterOnce<UI::UIPassiveButtonEnhanced>("UIPassiveButtonEnhanced");
     ComponentTypeRegistry::Register<Platform::UI::InputBlocker>("InputBlocker");
     RegisterOnce<Platform::UI::Table>("Table");
@@ -328,8 +340,18 @@ void RegisterLair() {
         .Link("ParentState", Ref(&Lair::NavigationBarButton::ParentState));
     Action<Lair::NavigationBarButton>("NavigationBarButton.OnButtonClicked", [](auto& b) { b.OnButtonClicked(); });
     ComponentTypeRegistry::Register<Lair::InformationBarHandler>("InformationBarHandler")
-        .Link("BossArea", Ref(&Lair::InformationBarHandler::BossArea));
+        .Link("BossArea", Ref(&Lair::InformationBarHandler::BossArea))
+        .Link("LuckyCharmTooltipWidget", Ref(&Lair::InformationBarHandler::LuckyCharmTooltipWidget))
+        .Link("ExperienceTooltipWidget", Ref(&Lair::InformationBarHandler::ExperienceTooltipWidget));
+    // The tooltips show while their button is held.
+    Action<Lair::InformationBarHandler>("InformationBarHandler.ShowLuckyCharmTooltip", [](auto& b) { b.ShowLuckyCharmTooltip(); });
+    Action<Lair::InformationBarHandler>("InformationBarHandler.HideLuckyCharmTooltip", [](auto& b) { b.HideLuckyCharmTooltip(); });
+    Action<Lair::InformationBarHandler>("InformationBarHandler.ShowExperienceTooltip", [](auto& b) { b.ShowExperienceTooltip(); });
+    Action<Lair::InformationBarHandler>("InformationBarHandler.HideExperienceTooltip", [](auto& b) { b.HideExperienceTooltip(); });
     Action<Lair::InformationBarHandler>("InformationBarHandler.EditBossName", [](auto& b) { b.EditBossName(); });
+    Action<Lair::InformationBarHandler>("InformationBarHandler.RefillLuckyCharm", [](auto& b) { b.RefillLuckyCharm(); });
+    // The boss rank-up popup, from its bundle (the lair's home and the selection's rank-up button).
+    UI::UITemplateTypes::RegisterPopup<Lair::DedidezuvuzPopup>("DedidezuvuzPopup");
     RegisterOnce<Lair::BossStatsHandler>("BossStatsHandler");
     ComponentTypeRegistry::Register<Lair::BossPanel>("BossPanel")
         .Link("StateToListenTo", Ref(&Lair::BossPanel::StateToListenTo))
@@ -400,8 +422,12 @@ void RegisterLair() {
     ComponentTypeRegistry::Register<Home>("BossHomePanel")
         .Link("VIPTierLabel", Ref(&Home::VIPTierLabel))
         .Link("BoostTemplate", Ref(&Home::BoostTemplate))
-        .Link("BoostGrid", Ref(&Home::BoostGrid));
+        .Link("BoostGrid", Ref(&Home::BoostGrid))
+        .Link("DiscordAnimation", Ref(&Home::DiscordAnimation))
+        .Link("DiscordHolder", Ref(&Home::DiscordHolder));
     Action<Home>("BossHomePanel.OpenShopOffers", [](auto& p) { p.OpenShopOffers(); });
+    Action<Home>("BossHomePanel.OpenDiscord", [](auto& p) { p.OpenDiscord(); });
+    Action<Home>("BossHomePanel.FeedbackButton", [](auto& p) { p.FeedbackButton(); });
     RegisterOnce<InGameBoostIcon>("InGameBoostIcon", [](auto& icon) {
         icon.Link("IconTexture", Ref(&InGameBoostIcon::IconTexture));
     });

@@ -14,6 +14,7 @@
 #include "platform/log/LogSink.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/ITicketQuantityPopup.h"
 #include "ui/IUIContent.h"
 
 namespace Corvane::UI {
@@ -450,6 +451,19 @@ void PopupHandler::OpenEventPopup(PopupResult callback, std::string popupTexture
 
 void PopupHandler::OpenCrawlingDragonShopPopup(PopupResult callback, PopupAction popupCallback) {
     OpenTemplatePopup(CrawlingDragonShopPopup, std::move(callback), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenCrawlingDragonRewardsPopup(PopupResult callback, int ticketQuantity, PopupAction popupCallback) {
+    auto setup = [ticketQuantity, popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
+        if (popupCallback) popupCallback(popup);
+        if (auto* tickets = dynamic_cast<ITicketQuantityPopup*>(popup)) {
+            tickets->Setup(ticketQuantity);
+        } else {
+            Platform::Debug::LogError("PopupHandler: the free tickets popup's template takes no ticket quantity");
+        }
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(callback), CrawlingDragonRewardsPopup.BundlePath,
+                                  CrawlingDragonRewardsPopup.Path, {});
 }
 
 void PopupHandler::OpenDedidezuvuzUpPopup(PopupResult callback, PopupAction popupCallback) {

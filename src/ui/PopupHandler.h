@@ -107,6 +107,7 @@ public:
     PopupTemplateSettings AccountLinkWarningPopup{"AccountLinkWarningPopup", "popups/accountlinkwarning"};
     PopupTemplateSettings AccountLinkDevicePopup{"AccountLinkDevicePopup", "popups/accountlinkdevice"};
     PopupTemplateSettings CrawlingDragonShopPopup{"CrawlingDragonShopPopup", "popups/crawlingdragonshop"};
+    PopupTemplateSettings CrawlingDragonRewardsPopup{"CrawlingDragonRewardsPopup", "popups/crawlingdragonrewards"};
     PopupTemplateSettings DedidezuvuzUpPopup{"DedidezuvuzUpPopup", "popups/dedidezuvuzup"};
     PopupTemplateSettings GuildSkillsPopup{"GuildSkillsPopup", "popups/guildskills"};
     PopupTemplateSettings SimpleLargePopup{"SimpleLargePopup", "popups/simplelarge"};
@@ -158,6 +159,9 @@ public:
     void OpenAccountLinkWarningPopup(PopupResult callback, PopupAction popupCallback = nullptr);
     void OpenAccountLinkDevicePopup(PopupResult callback, PopupAction popupCallback = nullptr);
     void OpenCrawlingDragonShopPopup(PopupResult callback, PopupAction popupCallback = nullptr);
+    // The mystery shop's free tickets; popupCallback sees the popup before it shows the quantity. A
+    // template whose popup takes no quantity is logged and shows none.
+    void OpenCrawlingDragonRewardsPopup(PopupResult callback, int ticketQuantity, PopupAction popupCallback = nullptr);
     void OpenDedidezuvuzUpPopup(PopupResult callback, PopupAction popupCallback = nullptr);
     void OpenGuildSkillPopup(PopupResult callback, PopupAction popupCallback = nullptr);
     // The popups of the road into a level. The caller fills the popup in popupCallback. Unlike the

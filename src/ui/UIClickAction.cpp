@@ -24,6 +24,15 @@ bool UIClickAction::HasAction(std::string_view name) { return Actions().find(nam
 
 void UIClickAction::ReleaseActions() { Actions().clear(); }
 
+void UIClickAction::RunAction(std::string_view name, Platform::GameObject& target) {
+    auto it = Actions().find(name);
+    if (it == Actions().end()) {
+        Platform::Debug::LogError("UIClickAction: no action named \"" + std::string(name) + "\" for '" + target.Name() + "'");
+        return;
+    }
+    it->second(target);
+}
+
 void UIClickAction::Run() {
     Platform::GameObject* target = Target.Get();
     if (target == nullptr) {

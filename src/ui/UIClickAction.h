@@ -29,6 +29,8 @@ public:
 
     static void RegisterAction(std::string name, Action action);
     static bool HasAction(std::string_view name);
+    // Runs a named action on a target; an unknown name is logged and runs nothing.
+    static void RunAction(std::string_view name, Platform::GameObject& target);
     static void ReleaseActions();
 
     // Runs the action on the target now, as a click does.

@@ -511,4 +511,23 @@ TEST_F(ShippedTextsTest, TheShippedBoostBoosterPassiveAndActiveSkillDescriptions
     });
 }
 
+TEST_F(ShippedTextsTest, TheLairHomeAndTopBarKeysHaveTextsWithTheSamePlaceholdersInEveryLanguage) {
+    ExpectEveryLanguageHolds({
+        {"DiscordPopupTitle", {}},
+        {"DiscordPopupDescription", {}},
+        {"FeedbackPanelTitle", {}},
+        {"FeedbackPanelSendButton", {}},
+        {"FeedbackPanelThanks", {}},
+        {"FeedbackPanelMessage", {}},
+        {"GenericEmptyMessage", {}},
+        {"CrawlingDragonRewardsTitle", {}},
+        {"CrawlingDragonRewardsDescription", {}},
+        {"BossRankUpPopupTitle", {}},
+        {"BossRankUpPopupDescription", {}},
+        {"LuckyCharmRefillPopupTitle", {}},
+        {"LuckyCharmWarningFullWarning", {}},
+        {"EnergyToolbarFullIn", {"{0}"}},
+    });
+}
+
 }  // namespace

@@ -53,6 +53,12 @@ public:
     void OpenInput(const std::string& text, const std::string&, const std::string&, InputResult result) override {
         Push({"input", {}, text, 0, 0, {}, std::move(result)});
     }
+    int SizeLimit = 0;
+    void OpenMultilineInput(int sizeLimit, const std::string& title, const std::string&, const std::string&,
+                            const std::string&, InputResult result) override {
+        SizeLimit = sizeLimit;
+        Push({"multiline", title, {}, 0, 0, {}, std::move(result)});
+    }
     void OpenGameSettings(Result result) override { Push({"settings", {}, {}, 0, 0, std::move(result), {}}); }
     void OpenSetRequest(const Corvane::Units::Items::EquipmentSetAsset& set, Corvane::Units::Items::EquipmentSlot slot,
                         Corvane::Units::UnitSpec, SetChoice chosen) override {

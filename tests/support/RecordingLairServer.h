@@ -49,6 +49,9 @@ public:
     void UpdateAvatar(int avatarId, Done done) override {
         Calls.push_back({"update_avatar", 0, avatarId, 0, {}, {}, std::move(done), {}});
     }
+    void SendFeedback(const std::string& message, Done done) override {
+        Calls.push_back({"feedback", 0, 0, 0, message, {}, std::move(done), {}});
+    }
     void IncreaseBossRank(int bossId, Done done) override { Calls.push_back({"increase_boss_rank", bossId, 0, 0, {}, {}, std::move(done), {}}); }
     void UnlockActiveSkill(int bossId, int skillId, Done done) override {
         Calls.push_back({"unlock_active_skill", bossId, skillId, 0, {}, {}, std::move(done), {}});

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "UiFixture.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/Texture.h"
 #include "ui/EventPopup.h"
+#include "ui/ITicketQuantityPopup.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/Panel.h"
 
@@ -15,6 +18,12 @@ namespace {
 using Corvane::UI::GenericConfirmationPopup;
 using Corvane::UI::PopupHandler;
 
+// Popups whose set-up the handler hands over, recording it in the test's log (copies share it).
+class TicketPopup : public GenericConfirmationPopup, public Corvane::UI::ITicketQuantityPopup {
+public:
+    std::vector<std::string>* Log = nullptr;
+    void Setup(int ticketQuantity) override { Log->push_back("tickets " + std::to_string(ticketQuantity)); }
+};
 class PopupHandlerTest : public UiTest::UiFixture {
 protected:
     // Opens a simple popup and lets it finish opening; the popup it gave.
@@ -195,6 +204,38 @@ TEST_F(PopupHandlerTest, TheEventPopupOpensFromItsBundleShowingItsPicture) {
     EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallIn"), 1);
     ASSERT_NE(handler->CurrentPopup(), nullptr);
     EXPECT_NE(handler->CurrentPopup(), popup) << "a copy of the template, not the template";
+}
+
+// The free tickets' popup: the caller's action sees it before it shows the quantity; a template
+// without a ticket popup still opens, and shows none.
+TEST_F(PopupHandlerTest, TheFreeTicketsPopupHearsItsQuantityAfterTheCallersAction) {
+    PopupHandler* handler = Handler();
+    std::vector<std::string> log;
+    Platform::GameObject* root = PopupTemplate("CrawlingDragonRewardsPopup");
+    Platform::Object::DestroyImmediate(root->GetComponent<GenericConfirmationPopup>());
+    auto* tickets = root->AddComponent<TicketPopup>();
+    tickets->PopupPanel = root->GetComponent<Platform::UI::Panel>();
+    tickets->Log = &log;
+    content.Templates["CrawlingDragonRewardsPopup"] = root;
+    std::vector<bool> answers;
+    handler->OpenCrawlingDragonRewardsPopup([&answers](bool confirmed, GenericConfirmationPopup*) { answers.push_back(confirmed); }, 3,
+                                            [&log](GenericConfirmationPopup* popup) {
+                                                log.push_back(dynamic_cast<TicketPopup*>(popup) != nullptr ? "caller" : "caller, no ticket popup");
+                                            });
+    Step(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"caller", "tickets 3"}));
+    ASSERT_NE(handler->CurrentPopup(), nullptr);
+    handler->CurrentPopup()->Confirm();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    handler->ClosePopup(handler->CurrentPopup());
+    Step(4);
+
+    content.Templates["CrawlingDragonRewardsPopup"] = PopupTemplate("Plain");
+    log.clear();
+    handler->OpenCrawlingDragonRewardsPopup(nullptr, 3, [&log](GenericConfirmationPopup*) { log.push_back("caller"); });
+    Step(4);
+    EXPECT_EQ(log, std::vector<std::string>{"caller"});
+    EXPECT_NE(handler->CurrentPopup(), nullptr);
 }
 
 TEST_F(PopupHandlerTest, ThePreloadErrorPopupGoesAboveAllAndStopsTime) {

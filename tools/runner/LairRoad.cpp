@@ -3,6 +3,7 @@
 #include <string>
 
 #include "LairActionsRoad.h"
+#include "LairHomeRoad.h"
 #include "RoadScripts.h"
 #include "WhereToFindStage.h"
 #include "player/handler/PlayerHandler.h"
@@ -103,13 +104,15 @@ void LairRoad::Build(Road& road) {
     road.Add(Open(road, "the crafting recipes", "CraftButton", CVUIPanelType::LairCraftRecipes, &Recipes));
     road.Add(Open(road, "the world map", "WorldMapButton", CVUIPanelType::LairWorldMap));
     road.Add(Open(road, "the hub", "HubButton", CVUIPanelType::LairHub, &Home));
+    LairHomeRoad::Add(road);
     WhereToFindStage::AddRecipesFiltered(road);
     LairActionsRoad::AddCrafting(road);
     WhereToFindStage::AddDropEntry(road);
     LairActionsRoad::AddBossCreation(road, "Mira");
     road.EndsWith(
         "every lair screen was opened by touch: the boss's home and its stats, the class skill tree, the inventory, the "
-        "crafting recipes, the world map and the hub; a passive skill was learned and an active one unlocked and dragged "
+        "crafting recipes, the world map and the hub; the community chat was opened from the hub's notice and a feedback "
+        "message sent, as the server holds it, and the top bar's lucky-charm countdown and refill button answered; a passive skill was learned and an active one unlocked and dragged "
         "into the first equip slot, a piece equipped, one sold and inventory cells bought, a piece crafted from a schematic "
         "of the tier chosen on the filter bar and worn, each as the server holds it; a schematic's drop entry opened the "
         "world map on its level, fitted to its camera; back in the boss selection a second boss was created in the empty "

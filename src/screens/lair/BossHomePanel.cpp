@@ -1,13 +1,22 @@
 #include "screens/lair/BossHomePanel.h"
 
+#include "app/config/MiscConfiguration.h"
 #include "app/localization/LocalizationUtil.h"
+#include "core/registry/Alias.h"
 #include "meta/offers/OfferClientUtil.h"
 #include "meta/vip/VIPClientUtil.h"
+#include "platform/log/LogSink.h"
+#include "platform/device/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "player/helpers/BossUtil.h"
+#include "screens/lair/ILairPopups.h"
+#include "screens/lair/ILairServer.h"
 #include "screens/lair/LairPlayer.h"
+#include "ui/ITutorialProgress.h"
+#include "ui/IUIContent.h"
 
 namespace Corvane::Lair {
 
@@ -29,12 +38,78 @@ void BossHomePanel::StartOpeningPanel() {
         if (Players::BossUtil::HasBoostActive(*boss, BoostType::LOOT)) OnBoostChanged(BoostType::LOOT);
     }
     MoveBoostGrid(BoostGridOpenY);
+    SetupDiscordNotification();
     SetVipTierLabel();
 }
 
 void BossHomePanel::StartClosingPanel() {
     BasePanel::StartClosingPanel();
+    if (auto* holder = DiscordHolder.Get(); holder != nullptr && holder->ActiveSelf()) {
+        if (auto* animation = DiscordAnimation.Get()) animation->StartAnimation(true);
+    }
     MoveBoostGrid(BoostGridClosedY);
+}
+
+void BossHomePanel::SetupDiscordNotification() {
+    auto* holder = DiscordHolder.Get();
+    auto* progress = UI::ITutorialProgress::Current;
+    const bool show = progress != nullptr && progress->HasBeenPlayed(GuildTutorialType) &&
+                      Platform::PlayerPrefs::GetInt(OpenedDiscordKey, 0) != 1;
+    if (holder != nullptr) holder->SetActive(show);
+    if (!show) return;
+    if (auto* animation = DiscordAnimation.Get()) animation->StartAnimation(false);
+}
+
+void BossHomePanel::HideDiscordNotice() {
+    if (auto* animation = DiscordAnimation.Get()) animation->StartAnimation(true);
+}
+
+void BossHomePanel::OpenDiscord() {
+    auto* popups = ILairPopups::Current;
+    if (popups == nullptr) return;
+    Platform::ObjectRef<BossHomePanel> self(this);
+    popups->OpenConfirm(
+        UI::UIContent::TextOrEmpty("DiscordPopupTitle"),
+        UI::UIContent::TextOrEmpty("DiscordPopupDescription"), "GenericYes", "GenericNo",
+        [self](bool confirmed) {
+            if (ILairPopups::Current) ILairPopups::Current->CloseTop();
+            if (!confirmed) return;
+            Platform::PlayerPrefs::SetInt(OpenedDiscordKey, 1);
+            // The address is the game's own setting, never a text from outside.
+            const auto misc = Util::Alias::Get<Configuration::MiscConfiguration>();
+            if (misc == nullptr || misc->CommunityChatInvitationUrl.empty()) {
+                Platform::Debug::LogError("BossHomePanel: no community chat address is configured");
+            } else {
+                Platform::Application::OpenURL(misc->CommunityChatInvitationUrl);
+            }
+            if (BossHomePanel* home = self.Get()) home->HideDiscordNotice();
+        });
+}
+
+void BossHomePanel::FeedbackButton() {
+    auto* popups = ILairPopups::Current;
+    if (popups == nullptr) return;
+    const auto misc = Util::Alias::Get<Configuration::MiscConfiguration>();
+    const int limit = misc != nullptr ? misc->MaxLengthFeedbackMessage : 0;
+    Platform::ObjectRef<BossHomePanel> self(this);
+    popups->OpenMultilineInput(
+        limit, UI::UIContent::TextOrEmpty("FeedbackPanelTitle"), "FeedbackPanelSendButton", "GenericCancel",
+        "GenericEmptyMessage", [self](bool confirmed, const std::string& text) {
+            if (ILairPopups::Current) ILairPopups::Current->CloseTop();
+            BossHomePanel* home = self.Get();
+            if (!confirmed || text.empty() || home == nullptr || ILairServer::Current == nullptr) return;
+            ILairServer::Current->SendFeedback(text, ILairServer::Done(home, [self] {
+                BossHomePanel* thanked = self.Get();
+                if (thanked == nullptr) return;
+                ++thanked->_feedbacksSent;
+                if (ILairPopups::Current == nullptr) return;
+                ILairPopups::Current->OpenSimple(UI::UIContent::TextOrEmpty("FeedbackPanelThanks"),
+                                                 UI::UIContent::TextOrEmpty("FeedbackPanelMessage"),
+                                                 "GenericOk", [](bool) {
+                                                     if (ILairPopups::Current) ILairPopups::Current->CloseTop();
+                                                 });
+            }));
+        });
 }
 
 void BossHomePanel::MoveBoostGrid(float y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/hud/InGameBoostIcon.h"
@@ -8,12 +9,15 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "ui/BasePanel.h"
+#include "ui/CVUIAnimation.h"
 
 namespace Corvane::Lair {
 
 // The lair's home screen: the player's VIP tier, an icon per running boost of the current boss, and
-// the button to the shop's offers. Each boost type has at most one icon, made from the template the
+// the buttons to the shop's offers, to the community chat and to the feedback message. Each boost type has at most one icon, made from the template the
 // first time that type runs; a boost that starts while the screen is closed shows on its next opening.
+// The community-chat notice invites a player who has played the guild tutorial until the chat has
+// been opened once (from here or from the settings).
 // The offer icon, the news board's own opening and the daily VIP reward are the home screen's
 // companion's (`game/LairHomeOffersAndNews`).
 class BossHomePanel : public UI::BasePanel {
@@ -22,6 +26,10 @@ public:
     Platform::ObjectRef<Platform::GameObject> BoostTemplate;
     Platform::ObjectRef<Platform::UI::Grid> BoostGrid;
     std::vector<Platform::ObjectRef<InGameBoostIcon>> BoostItems;
+    Platform::ObjectRef<UI::CVUIAnimation> DiscordAnimation;
+    Platform::ObjectRef<Platform::GameObject> DiscordHolder;
+    static constexpr std::string_view OpenedDiscordKey = "openedDiscord";
+    static constexpr int GuildTutorialType = 8;
     // Where the boost grid rests while the screen is open, and where it waits while it is closed.
     static constexpr float BoostGridX = 614.0f;
     static constexpr float BoostGridOpenY = -180.0f;
@@ -33,6 +41,11 @@ public:
     void OnBoostChanged(POCO::Boss::BoostType type);
     void SetVipTierLabel();
     void OpenShopOffers();
+    void SetupDiscordNotification();
+    void OpenDiscord();
+    // A message to the developers; a blank one is not sent, a sent one is thanked for.
+    void FeedbackButton();
+    int FeedbacksSent() const { return _feedbacksSent; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -41,6 +54,8 @@ public:
 
 private:
     void MoveBoostGrid(float y);
+    void HideDiscordNotice();
+    int _feedbacksSent = 0;
     static inline Platform::ObjectRef<BossHomePanel> _instance;
 };
 

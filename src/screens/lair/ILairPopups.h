@@ -32,6 +32,17 @@ public:
     virtual void OpenInput(const std::string& text, const std::string& confirmKey, const std::string& cancelKey,
                            InputResult result) = 0;
     virtual void OpenGameSettings(Result result) = 0;
+    // A message of at most sizeLimit characters under a localised title, the blank-text warning a key;
+    // the result hears the typed text trimmed. A scene without the popup opens nothing.
+    virtual void OpenMultilineInput(int sizeLimit, const std::string& title, const std::string& confirmKey,
+                                    const std::string& cancelKey, const std::string& blankWarningKey, InputResult result) {
+        (void)sizeLimit;
+        (void)title;
+        (void)confirmKey;
+        (void)cancelKey;
+        (void)blankWarningKey;
+        (void)result;
+    }
     virtual void CloseTop() = 0;
     // The starting render queue of the top popup's panel, -1 when none is open. Read it before
     // closing the popup: a closed popup is on its way out.

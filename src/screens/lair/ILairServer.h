@@ -38,6 +38,12 @@ public:
         (void)avatarId;
         (void)done;
     }
+    // The player's feedback message; a refusal is dropped without a word. A server without the
+    // action acknowledges nothing.
+    virtual void SendFeedback(const std::string& message, Done done) {
+        (void)message;
+        (void)done;
+    }
     virtual void IncreaseBossRank(int bossId, Done done) = 0;
     virtual void UnlockActiveSkill(int bossId, int skillId, Done done) = 0;
     virtual void UnlockPassiveSkill(int bossId, int skillId, Done done) = 0;

@@ -14,6 +14,7 @@
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "meta/vip/VIPClientUtil.h"
+#include "meta/vip/VIPGUIUtil.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/math/Mathf.h"
@@ -437,6 +438,11 @@ void InformationBarHandler::BuyMoreHardCurrency() {
         if (auto* bar = self.Get()) bar->_rubyPopupOpen = false;
     });
     if (!opened) _rubyPopupOpen = false;
+}
+
+void InformationBarHandler::RefillLuckyCharm() {
+    if (BlockInput) return;
+    VIP::VIPGUIUtil::ShowLuckyCharmRefillPopup();
 }
 
 void InformationBarHandler::EditBossName() {

@@ -91,6 +91,8 @@ public:
     static std::string BossAvatarAsset(const Units::Items::BossInformation& boss);
     void BuyMoreSoftCurrency();
     void BuyMoreHardCurrency();
+    // A warning when the current boss's lucky charms are full, else the refill popup.
+    void RefillLuckyCharm();
     void ShowLuckyCharmTooltip();
     void HideLuckyCharmTooltip();
     void ShowExperienceTooltip();

@@ -5,6 +5,8 @@
 #include "screens/lair/items/RequestSelectedSetPopup.h"
 #include "ui/IUIContent.h"
 #include "ui/InputPopup.h"
+#include "ui/InputValidationHelper.h"
+#include "ui/MultilineInputPopup.h"
 #include "ui/PopupHandler.h"
 
 namespace Corvane::Lair {
@@ -73,6 +75,20 @@ void LairPopups::OpenInput(const std::string& text, const std::string& confirmKe
             if (result) result(confirmed, input != nullptr ? input->Text : std::string());
         },
         text, confirmKey, cancelKey);
+}
+
+void LairPopups::OpenMultilineInput(int sizeLimit, const std::string& title, const std::string& confirmKey,
+                                    const std::string& cancelKey, const std::string& blankWarningKey, InputResult result) {
+    auto* h = PopupHandler::Instance();
+    if (h == nullptr) return;
+    h->OpenMultilineInputPopup(
+        [result = std::move(result)](bool confirmed, GenericConfirmationPopup* popup) {
+            const auto* input = dynamic_cast<UI::MultilineInputPopup*>(popup);
+            const Platform::UI::Input* field = input != nullptr ? input->MessageInput.Get() : nullptr;
+            const std::string text = field != nullptr ? UI::InputValidationHelper::Trim(field->Value()) : std::string();
+            if (result) result(confirmed, text);
+        },
+        sizeLimit, title, confirmKey, cancelKey, blankWarningKey);
 }
 
 void LairPopups::OpenGameSettings(Result result) {

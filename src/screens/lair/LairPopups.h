@@ -19,6 +19,8 @@ public:
     void OpenInput(const std::string& text, const std::string& confirmKey, const std::string& cancelKey,
                    InputResult result) override;
     void OpenGameSettings(Result result) override;
+    void OpenMultilineInput(int sizeLimit, const std::string& title, const std::string& confirmKey,
+                            const std::string& cancelKey, const std::string& blankWarningKey, InputResult result) override;
     void OpenAccountLink(Result result) override;
     void CloseTop() override;
     int TopRenderQueue() const override;

@@ -77,6 +77,13 @@ void LairServer::UpdateAvatar(int avatarId, Done done) {
     if (auto* s = Service(id)) s->UpdateAvatar(id, avatarId, std::move(done));
 }
 
+void LairServer::SendFeedback(const std::string& message, Done done) {
+    std::string id;
+    if (auto* s = Service(id)) {
+        s->SendFeedback(id, message, std::move(done), PlayerService::Errors([](Network::Service::BusinessErrors) {}));
+    }
+}
+
 void LairServer::IncreaseBossRank(int bossId, Done done) {
     std::string id;
     if (auto* s = Service(id)) s->IncreaseBossRank(id, bossId, std::move(done), nullptr);

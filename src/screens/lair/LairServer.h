@@ -13,6 +13,7 @@ public:
     void AddBoss(const std::string& bossName, const Units::UnitType& type, BossAnswer done) override;
     void RenameBoss(int bossId, const std::string& newName, Done done, Done failed) override;
     void UpdateAvatar(int avatarId, Done done) override;
+    void SendFeedback(const std::string& message, Done done) override;
     void IncreaseBossRank(int bossId, Done done) override;
     void UnlockActiveSkill(int bossId, int skillId, Done done) override;
     void UnlockPassiveSkill(int bossId, int skillId, Done done) override;

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "app/config/MiscConfiguration.h"
+#include "platform/device/Application.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "ui/ITutorialProgress.h"
+
 #include "platform/engine/GameObject.h"
 #include "app/hud/InGameBoostIcon.h"
 #include "platform/ui/Grid.h"
@@ -24,12 +31,40 @@ using Lair::BossStatsHandler;
 using Lair::LairNotice;
 using Index = Units::Attributes::AttributeIndex;
 
+// Which tutorials the player has played: only the guild's, when told.
+class GuildTutorial final : public UI::ITutorialProgress {
+public:
+    bool GuildPlayed = false;
+    bool HasBeenPlayed(int type) override { return GuildPlayed && type == 8; }
+    bool HasBeenPlayedMultiplayer(int) override { return false; }
+};
+
 class BossHomeTest : public LairFixture {
 protected:
     void TearDown() override {
+        tutorialSlot.reset();
+        Util::Alias::Set<Configuration::MiscConfiguration>(nullptr);
+        Platform::Application::Release();
         Lair::LairPanel::Spawn = nullptr;
         LairFixture::TearDown();
     }
+    // A home screen with its community-chat notice.
+    Lair::BossHomePanel* HomeWithNotice() {
+        auto* home = Platform::GameObject::Create("Home")->AddComponent<Lair::BossHomePanel>();
+        auto* notice = Platform::GameObject::Create("DiscordNotice");
+        notice->GetTransform().SetParent(home->GetTransform(), false);
+        home->DiscordHolder = notice;
+        home->DiscordAnimation = notice->AddComponent<UI::CVUIAnimation>();
+        return home;
+    }
+    void Configure(const std::string& url, int feedbackLimit) {
+        auto misc = std::make_shared<Configuration::MiscConfiguration>();
+        misc->CommunityChatInvitationUrl = url;
+        misc->MaxLengthFeedbackMessage = feedbackLimit;
+        Util::Alias::Set<Configuration::MiscConfiguration>(misc);
+    }
+    GuildTutorial tutorial;
+    std::optional<Corvane::Util::ScopedSlot<UI::ITutorialProgress*>> tutorialSlot;
 };
 
 // The home screen shows a running boost by an icon made from its template, one icon per type however
@@ -220,6 +255,102 @@ TEST_F(BossHomeTest, TheLairKeepsOneModelAndDropsALateOne) {
     pending[2](Platform::GameObject::Create("Model3"));
     Step();
     EXPECT_EQ(Platform::GameObject::Find("Model3"), nullptr);
+}
+
+// The notice invites only a player who has played the guild tutorial, and only until the chat has
+// been opened once.
+TEST_F(BossHomeTest, TheCommunityNoticeShowsAfterTheGuildTutorialUntilTheChatWasOpened) {
+    struct Row {
+        bool tutorials, guildPlayed;
+        int opened;
+        bool shown;
+    };
+    const Row rows[] = {{false, true, 0, false}, {true, false, 0, false}, {true, true, 0, true}, {true, true, 1, false}};
+    for (const auto& row : rows) {
+        tutorialSlot.reset();
+        if (row.tutorials) tutorialSlot.emplace(UI::ITutorialProgress::Current, &tutorial);
+        tutorial.GuildPlayed = row.guildPlayed;
+        Platform::PlayerPrefs::SetInt("openedDiscord", row.opened);
+        auto* home = HomeWithNotice();
+        home->DiscordHolder->SetActive(!row.shown);
+        home->OpenPanel();
+        EXPECT_EQ(home->DiscordHolder->ActiveSelf(), row.shown)
+            << "tutorials " << row.tutorials << ", guild played " << row.guildPlayed << ", opened " << row.opened;
+        Platform::Object::Destroy(home->GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(BossHomeTest, OpeningTheCommunityChatAsksFirstAndRemembersAYes) {
+    tutorialSlot.emplace(UI::ITutorialProgress::Current, &tutorial);
+    tutorial.GuildPlayed = true;
+    Configure("https://chat.example/invite", 280);
+    auto* home = HomeWithNotice();
+    home->OpenPanel();
+    ASSERT_TRUE(home->DiscordHolder->ActiveSelf());
+
+    home->OpenDiscord();
+    ASSERT_EQ(popups.Open.size(), 1u);
+    EXPECT_EQ(popups.Top().Kind, "confirm");
+    EXPECT_EQ(popups.Top().Title, "DiscordPopupTitle");
+    EXPECT_EQ(popups.Top().Text, "DiscordPopupDescription");
+    popups.Answer(false);
+    EXPECT_TRUE(popups.Open.empty()) << "the answer closes the question";
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("openedDiscord", 0), 0);
+    EXPECT_TRUE(Platform::Application::OpenedURLs().empty());
+
+    home->OpenDiscord();
+    popups.Answer(true);
+    EXPECT_TRUE(popups.Open.empty());
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("openedDiscord", 0), 1);
+    EXPECT_EQ(Platform::Application::OpenedURLs(), std::vector<std::string>{"https://chat.example/invite"});
+
+    // The next showing has no notice.
+    home->StartClosingPanel();
+    home->OpenPanel();
+    EXPECT_FALSE(home->DiscordHolder->ActiveSelf());
+}
+
+// The feedback popup is sized by the configuration; a blank message is not sent, a sent one is
+// thanked for once the server has it, and an answer after the screen is gone shows nothing.
+TEST_F(BossHomeTest, FeedbackIsSentTrimmedAndThankedForOnlyWhileTheScreenLives) {
+    Configure("https://chat.example/invite", 280);
+    auto* home = Platform::GameObject::Create("Home")->AddComponent<Lair::BossHomePanel>();
+    home->FeedbackButton();
+    ASSERT_EQ(popups.Open.size(), 1u);
+    EXPECT_EQ(popups.Top().Kind, "multiline");
+    EXPECT_EQ(popups.Top().Title, "FeedbackPanelTitle");
+    EXPECT_EQ(popups.SizeLimit, 280);
+    popups.AnswerInput(true, "");
+    EXPECT_TRUE(popups.Open.empty());
+    EXPECT_TRUE(server.Calls.empty()) << "a blank message is not sent";
+
+    home->FeedbackButton();
+    popups.AnswerInput(false, "never mind");
+    EXPECT_TRUE(server.Calls.empty()) << "a cancelled message is not sent";
+
+    home->FeedbackButton();
+    popups.AnswerInput(true, "More dragons");
+    ASSERT_EQ(server.Calls.size(), 1u);
+    EXPECT_EQ(server.Calls[0].Action, "feedback");
+    EXPECT_EQ(server.Calls[0].Name, "More dragons");
+    EXPECT_TRUE(popups.Open.empty()) << "nothing shows before the answer";
+    server.Calls[0].Answer();
+    ASSERT_EQ(popups.Open.size(), 1u);
+    EXPECT_EQ(popups.Top().Kind, "simple");
+    EXPECT_EQ(popups.Top().Title, "FeedbackPanelThanks");
+    EXPECT_EQ(popups.Top().Text, "FeedbackPanelMessage");
+    EXPECT_EQ(home->FeedbacksSent(), 1);
+    popups.Answer(true);
+    EXPECT_TRUE(popups.Open.empty());
+
+    home->FeedbackButton();
+    popups.AnswerInput(true, "Again");
+    ASSERT_EQ(server.Calls.size(), 2u);
+    Platform::Object::Destroy(home->GetGameObject());
+    Step();
+    server.Calls[1].Answer();
+    EXPECT_TRUE(popups.Open.empty()) << "a screen gone thanks nobody";
 }
 
 }  // namespace

@@ -164,4 +164,56 @@ TEST_F(ChestFragmentViewTest, AViewDestroyedDuringItsTweensIsNotReached) {
     EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u) << "the view's tweens ended with it";
 }
 
+// While the count runs, the progress block's scale follows the curve towards the target scale and,
+// with a curve back to 0, ends where it began; a skip puts it back at once, and a view destroyed in
+// the middle of the pulse is reached no more.
+TEST_F(ChestFragmentViewTest, TheProgressBlockPulsesByItsCurveAndASkipOrDestructionStopsIt) {
+    OpenChestItemFragmentProperties* view = NewView();
+    view->ProgressionBarScaleCurve = Platform::AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
+    view->ProgressionBarTargetScale = {1.2f, 1.4f, 1.0f};
+    view->SetupFragment(40, 9, 5, 8, totals, awarded);
+    view->Setup("Helm", "", "Equipment");
+    Platform::Transform* block = view->ProgressBlock->GetTransform();
+    float widest = 0.0f;
+    float tallestAtWidest = 0.0f;
+    for (int frame = 0; frame < 240; ++frame) {
+        Step();
+        if (block->LocalScale().x > widest) {
+            widest = block->LocalScale().x;
+            tallestAtWidest = block->LocalScale().y;
+        }
+    }
+    EXPECT_NEAR(widest, 1.2f, 0.01f) << "the curve's top reaches the target scale";
+    EXPECT_NEAR(tallestAtWidest, 1.4f, 0.02f);
+    EXPECT_NEAR(block->LocalScale().x, 1.0f, 0.001f) << "and comes back";
+    EXPECT_NEAR(block->LocalScale().y, 1.0f, 0.001f);
+
+    awarded[40] = 0;
+    OpenChestItemFragmentProperties* skipped = NewView();
+    skipped->ProgressionBarScaleCurve = view->ProgressionBarScaleCurve;
+    skipped->ProgressionBarTargetScale = {1.2f, 1.2f, 1.0f};
+    skipped->SetupFragment(40, 9, 5, 8, totals, awarded);
+    skipped->Setup("Helm", "", "Equipment");
+    Step(100);  // past the delay, into the pulse
+    ASSERT_GT(skipped->ProgressBlock->GetTransform()->LocalScale().x, 1.01f);
+    skipped->SkipAnimations();
+    EXPECT_EQ(skipped->ProgressBlock->GetTransform()->LocalScale(), Platform::Vector3::one);
+    Step(60);
+    EXPECT_EQ(skipped->ProgressBlock->GetTransform()->LocalScale(), Platform::Vector3::one) << "the pulse was stopped";
+
+    awarded[40] = 0;
+    OpenChestItemFragmentProperties* gone = NewView();
+    gone->ProgressionBarScaleCurve = view->ProgressionBarScaleCurve;
+    gone->ProgressionBarTargetScale = {1.2f, 1.2f, 1.0f};
+    gone->SetupFragment(40, 9, 5, 8, totals, awarded);
+    gone->Setup("Helm", "", "Equipment");
+    const Platform::ObjectRef<Platform::UI::Widget> pulsed(gone->ProgressBlock.Get());
+    Step(100);
+    Platform::Object::Destroy(gone->GetGameObject());
+    Step(2);
+    const Platform::Vector3 left = pulsed->GetTransform()->LocalScale();
+    Step(120);
+    EXPECT_EQ(pulsed->GetTransform()->LocalScale(), left) << "a view gone pulses nothing";
+}
+
 }  // namespace

@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
+#include "screens/map/chests/OpenChestItemAccessoryProperties.h"
+#include "screens/map/chests/OpenChestItemFragmentProperties.h"
+#include "screens/map/chests/OpenChestItemMineralFragmentProperties.h"
+#include "screens/map/chests/OpenChestItemMineralProperties.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +219,21 @@ TEST_F(ChestOpeningPopupsTest, TheShippedChestTemplatesHoldEveryTemplateTheirCar
         EXPECT_NE(card->CameraPlaceholder.Get(), nullptr) << chest;
         EXPECT_NE(card->ItemPlaceholder.Get(), nullptr) << chest;
         for (const auto& [name, link] : links) EXPECT_NE((card->*link).Get(), nullptr) << chest << ": " << name;
+        // The views that fill themselves from their reward are of their own kind.
+        const auto kind = [&](Ref link, auto* probe) {
+            using V = std::remove_pointer_t<decltype(probe)>;
+            const GameObject* view = (card->*link).Get();
+            return view != nullptr && view->GetComponent<V>() != nullptr;
+        };
+        EXPECT_TRUE(kind(&OpenChestItem::ItemPropertiesPrefab, static_cast<Corvane::GUI::Panels::OpenChestItemAccessoryProperties*>(nullptr)))
+            << chest;
+        EXPECT_TRUE(kind(&OpenChestItem::MineralPropertiesPrefab, static_cast<Corvane::GUI::Panels::OpenChestItemMineralProperties*>(nullptr)))
+            << chest;
+        EXPECT_TRUE(kind(&OpenChestItem::MineralFragmentPropertiesPrefab,
+                         static_cast<Corvane::GUI::Panels::OpenChestItemMineralFragmentProperties*>(nullptr)))
+            << chest;
+        EXPECT_TRUE(kind(&OpenChestItem::FragmentPropertiesPrefab, static_cast<Corvane::GUI::Panels::OpenChestItemFragmentProperties*>(nullptr)))
+            << chest;
     }
     const auto* popup = content.Templates.at("OpenChestPopup")->GetComponent<OpenChestPopup>();
     ASSERT_NE(popup, nullptr);

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "items/catalogues/EquipmentConfig.h"
+#include "items/equipment/InventoryItem.h"
+#include "screens/map/chests/OpenChestItemAccessoryProperties.h"
+#include "screens/map/chests/OpenChestItemMineralFragmentProperties.h"
+#include "screens/map/chests/OpenChestItemMineralProperties.h"
+
 #include "platform/log/LogSink.h"
 
 #include <memory>
@@ -74,13 +80,15 @@ protected:
         child->GetTransform().SetParent(&parent->GetTransform(), false);
         return child;
     }
+    // A view template of the kind the card fills.
+    template <class V>
     static GameObject* View(GameObject* parent, const std::string& name) {
         GameObject* view = Child(parent, name);
         view->SetActive(false);
         auto* animation = view->AddComponent<Corvane::UI::CVUIAnimation>();
         animation->StartsOnOpenPanel = true;
         animation->StartsOnClosePanel = true;
-        auto* properties = view->AddComponent<OpenChestItemProperties>();
+        auto* properties = view->AddComponent<V>();
         properties->ItemIconFrame = Child(view, "Frame")->AddComponent<Platform::UI::Sprite>();
         properties->ItemIcon = Child(view, "Icon")->AddComponent<Platform::UI::Sprite>();
         properties->ItemQuantity = Child(view, "Quantity")->AddComponent<Platform::UI::Label>();
@@ -96,8 +104,9 @@ protected:
         effects->Animator = root->AddComponent<Platform::Animator>();
         auto* card = root->AddComponent<OpenChestItem>();
         card->ItemPlaceholder = &Child(root, "ItemPlaceholder")->GetTransform();
-        card->MineralPropertiesPrefab = View(root, "MineralView");
-        card->MineralFragmentPropertiesPrefab = View(root, "MineralFragmentView");
+        card->MineralPropertiesPrefab = View<Corvane::GUI::Panels::OpenChestItemMineralProperties>(root, "MineralView");
+        card->MineralFragmentPropertiesPrefab =
+            View<Corvane::GUI::Panels::OpenChestItemMineralFragmentProperties>(root, "MineralFragmentView");
         return root;
     }
     struct Shown {
@@ -169,6 +178,48 @@ TEST_F(ChestPropertyViewTest, EachMineralAndRuneFragmentShowsItsFrameQuantityAnd
         }
     }
     EXPECT_EQ(atlases.Asked, (std::vector<std::string>(4, "mineral")));
+}
+
+// An item shows the frame of its rarity, its own icon from its atlas (a trinket's from the trinket
+// atlas), no quantity, the rank-1 mark only at rank 1, and the accessory type.
+TEST_F(ChestPropertyViewTest, AnItemShowsItsRarityFrameNoQuantityItsRankAndTheAccessoryType) {
+    content.Texts["ItemTypeAccessory"] = "Accessory";
+    struct Case {
+        int id;
+        ItemRarity rarity;
+        int rank;
+        const char* frame;
+        const char* atlas;
+    };
+    const Case cases[] = {{2001, ItemRarity::Legendary, 1, "Item-Quality-Legendary", "item"},
+                          {100004, ItemRarity::Uncommon, 2, "Item-Quality-Uncommon", "trinket"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        atlases.Asked.clear();
+        Corvane::Units::Items::EquipmentConfig equip;
+        equip.Id = c.id;
+        equip.Rarity = c.rarity;
+        equip.Rank = c.rank;
+        equip.IconSpriteName = "Icon" + std::to_string(c.id);
+        Corvane::Units::Items::InventoryItem item;
+        item.Object = &equip;
+        item.Equipment = &equip;
+        GameObject* root = GameObject::Create("Root");
+        GameObject* object = View<Corvane::GUI::Panels::OpenChestItemAccessoryProperties>(root, "ItemView");
+        object->SetActive(true);
+        auto* view = object->GetComponent<Corvane::GUI::Panels::OpenChestItemAccessoryProperties>();
+        view->ItemQuantity->GetGameObject()->SetActive(true);
+        view->SetupAccessory(item);
+        EXPECT_EQ(view->ItemIconFrame->SpriteName, c.frame);
+        EXPECT_EQ(view->ItemIcon->SpriteName, "Icon" + std::to_string(c.id));
+        EXPECT_FALSE(view->ItemQuantity->GetGameObject()->ActiveSelf()) << "an item has no quantity";
+        EXPECT_EQ(view->RankSprite->ActiveSelf(), c.rank == 1);
+        EXPECT_EQ(view->ItemType->Text(), "Accessory");
+        ASSERT_EQ(atlases.Asked.size(), 1u);
+        EXPECT_EQ(atlases.Asked[0].rfind(c.atlas, 0), 0u) << atlases.Asked[0];
+        Platform::Object::Destroy(root);
+        Step();
+    }
 }
 
 TEST_F(ChestPropertyViewTest, FrameSpritesNameTheRarity) {

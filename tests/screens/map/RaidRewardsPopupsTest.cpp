@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/registry/ScopedSlot.h"
 #include "platform/assets/ComponentTypeRegistry.h"
@@ -92,6 +93,58 @@ TEST_F(RaidRewardsPopupsTest, AMissingTemplateLetsTheOpenerGoOn) {
     content.Arrive();
     EXPECT_EQ(loaded, 0);
     EXPECT_EQ(collected, 1);
+}
+
+TEST_F(RaidRewardsPopupsTest, AnOffersRewardsOpenTheOffersChestsWithoutTheDoubleLoot) {
+    POCO::Offer::OfferConfig offer;
+    offer.Id = 7;
+    auto reward = std::make_shared<POCO::RewardInfo>();
+    reward->BoosterReward.emplace({std::make_shared<POCO::BoosterReward>()});
+    RaidRewardsPopups::Options options;
+    options.ShowDoubleLoot = true;
+    RaidRewardsPopups::OpenOfferRewardsPopup(offer, reward, "Offer bought", "Your rewards", options, [this] { ++loaded; },
+                                             [this] { ++collected; });
+    content.Arrive();
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(Popup()->IsOfferReward);
+    ASSERT_TRUE(Popup()->Offer.has_value());
+    EXPECT_EQ(Popup()->Offer->Id, 7);
+    EXPECT_FALSE(Popup()->ShowDoubleLoot);
+    Step(2);
+    EXPECT_TRUE(Platform::UI::TouchDriver::Tap(Popup()->CollectButtonBehaviour->GetGameObject()).Reached);
+    EXPECT_EQ(chests.OfferIds, std::vector<int>{7});
+    ASSERT_EQ(chests.Opened.size(), 1u);
+    EXPECT_EQ(chests.Opened[0], reward);
+}
+
+TEST_F(RaidRewardsPopupsTest, SetupForgetsAnEarlierOffer) {
+    POCO::Offer::OfferConfig offer;
+    offer.Id = 7;
+    RaidRewardsPopup* popup = Platform::GameObject::Create("Raid")->AddComponent<RaidRewardsPopup>();
+    popup->IsOfferReward = true;
+    popup->Offer = offer;
+    popup->Setup(std::make_shared<POCO::RewardInfo>(), false, Corvane::GUI::Rewards::IconsToCreate::All);
+    EXPECT_FALSE(popup->IsOfferReward);
+    EXPECT_FALSE(popup->Offer.has_value());
+}
+
+TEST_F(RaidRewardsPopupsTest, APopupGoneWhileItsOffersChestsOpenIsNotReached) {
+    POCO::Offer::OfferConfig offer;
+    offer.Id = 3;
+    auto reward = std::make_shared<POCO::RewardInfo>();
+    reward->BoosterReward.emplace({std::make_shared<POCO::BoosterReward>()});
+    RaidRewardsPopups::OpenOfferRewardsPopup(offer, reward, "", "", {}, nullptr, [this] { ++collected; });
+    content.Arrive();
+    ASSERT_NE(Popup(), nullptr);
+    Step(2);
+    Platform::UI::TouchDriver::Tap(Popup()->CollectButtonBehaviour->GetGameObject());
+    ASSERT_EQ(chests.OfferIds, std::vector<int>{3});
+    Platform::Object::DestroyImmediate(Popup()->GetGameObject());
+    chests.Close(0);
+    Step(2);
+    EXPECT_EQ(handler->CurrentPopup(), nullptr);
+    EXPECT_EQ(collected, 0);
 }
 
 }  // namespace

@@ -12,7 +12,11 @@
 #include "screens/map/chests/OpenChestItemMultiplayerProperties.h"
 #include "screens/map/chests/OpenChestItem.h"
 #include "screens/map/chests/OpenChestItemEffects.h"
+#include "platform/assets/MathJson.h"
+#include "screens/map/chests/OpenChestItemAccessoryProperties.h"
 #include "screens/map/chests/OpenChestItemFragmentProperties.h"
+#include "screens/map/chests/OpenChestItemMineralFragmentProperties.h"
+#include "screens/map/chests/OpenChestItemMineralProperties.h"
 #include "screens/map/chests/OpenChestPopup.h"
 #include "ui/CVUIAnimation.h"
 
@@ -128,6 +132,13 @@ void ChestTemplateTypes::Register() {
 
     auto plain = ComponentTypeRegistry::Register<OpenChestItemProperties>("OpenChestItemProperties");
     ViewLinks(plain);
+    // The item, mineral and rune fragment views fill themselves from their reward.
+    auto accessory = ComponentTypeRegistry::Register<OpenChestItemAccessoryProperties>("OpenChestItemAccessoryProperties");
+    ViewLinks(accessory);
+    auto mineral = ComponentTypeRegistry::Register<OpenChestItemMineralProperties>("OpenChestItemMineralProperties");
+    ViewLinks(mineral);
+    auto runeFragment = ComponentTypeRegistry::Register<OpenChestItemMineralFragmentProperties>("OpenChestItemMineralFragmentProperties");
+    ViewLinks(runeFragment);
     auto multiplayer = ComponentTypeRegistry::Register<OpenChestItemMultiplayerProperties>("OpenChestItemMultiplayerProperties");
     ViewLinks(multiplayer);
     using Fragment = OpenChestItemFragmentProperties;
@@ -138,7 +149,14 @@ void ChestTemplateTypes::Register() {
         .Link("ProgressionBar", ToComponent<Platform::UI::Slider>(&Fragment::ProgressionBar))
         .Link("ProgressionLabel", ToComponent<Platform::UI::Label>(&Fragment::ProgressionLabel))
         .Link("ProgressionBarGFXOnCompletion", ToComponent<Gameplay::Gfx::GFXOnce>(&Fragment::ProgressionBarGFXOnCompletion))
-        .Link("ProgressionBarCompletedGFXLoop", ToComponent<Gameplay::Gfx::GFXLoop>(&Fragment::ProgressionBarCompletedGFXLoop));
+        .Link("ProgressionBarCompletedGFXLoop", ToComponent<Gameplay::Gfx::GFXLoop>(&Fragment::ProgressionBarCompletedGFXLoop))
+        .Custom("ProgressionBarScaleCurve",
+                [](Fragment& view, const nlohmann::json& v) { view.ProgressionBarScaleCurve = v.get<Platform::AnimationCurve>(); })
+        // [x, y, z]
+        .Custom("ProgressionBarTargetScale", [](Fragment& view, const nlohmann::json& v) {
+            if (!v.is_array() || v.size() != 3) throw Platform::TemplateFieldError("expects [x, y, z]");
+            view.ProgressionBarTargetScale = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+        });
 }
 
 }  // namespace Corvane::GUI::Panels

@@ -22,13 +22,17 @@
 #include "meta/shop/PotionAsset.h"
 #include "meta/shop/ShopLookup.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/RewardUtil.h"
 #include "app/popups/IMultiplayerChestCards.h"
 #include "screens/map/chests/OpenChestFormationIconPrefab.h"
 #include "screens/map/chests/OpenChestIconPrefab.h"
 #include "screens/map/chests/OpenChestUpgradeIconPrefab.h"
+#include "screens/map/chests/OpenChestItemAccessoryProperties.h"
 #include "screens/map/chests/OpenChestItemFragmentProperties.h"
+#include "screens/map/chests/OpenChestItemMineralFragmentProperties.h"
+#include "screens/map/chests/OpenChestItemMineralProperties.h"
 #include "screens/map/chests/OpenChestPopup.h"
 #include "ui/IUIContent.h"
 
@@ -57,18 +61,6 @@ Units::UnitType CurrentBossType() {
     return boss != nullptr ? boss->UnitType : Units::UnitType{};
 }
 
-// The icon atlas of an equipment item: the trinket atlas for a trinket, else its tier's, class's,
-// source's and set's.
-void RequestItemAtlas(const EquipmentConfig& equip, std::function<void(const std::string&)> loaded) {
-    Players::IRewardAtlases* atlases = Players::IRewardAtlases::Current;
-    if (atlases == nullptr) return;
-    if (equip.Id >= 100000 && equip.Id <= 199999) {
-        atlases->GetTrinketItemIconAtlas(std::move(loaded));
-    } else {
-        atlases->GetItemIconAtlas(std::move(loaded), equip.Tier, equip.Type.Class, equip.Source, equip.SetIndex);
-    }
-}
-
 int OwnedFragments(int id) {
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     Players::Player* player = handler != nullptr ? handler->Player.get() : nullptr;
@@ -83,12 +75,7 @@ void ResetUnder(Platform::GameObject* object, Platform::Transform* parent) {
     t.SetLocalScale(Platform::Vector3::one);
 }
 
-// The main text table's text of a key; the key itself when the table lacks it.
-std::string Localised(const std::string& key) {
-    const UI::IUIContent* content = UI::UIContent::Get();
-    if (content == nullptr || key.empty()) return key;
-    return content->Text(key).value_or(key);
-}
+std::string Localised(const std::string& key) { return OpenChestItemProperties::Localised(key); }
 
 }  // namespace
 
@@ -478,7 +465,8 @@ Platform::Task OpenChestItem::OnEquipmentInstanceLoaded(EquipmentConfig equip, P
     ColourDummy(*shown, equip.Colors.GetColorMask(Units::Items::EquipmentElement::Regular));
 }
 
-OpenChestItemProperties* OpenChestItem::NewView(const Platform::ObjectRef<Platform::GameObject>& prefab) {
+template <class V>
+V* OpenChestItem::NewView(const Platform::ObjectRef<Platform::GameObject>& prefab) {
     OpenChestPopup* popup = _popupReference.Get();
     Platform::GameObject* templateObject = prefab.Get();
     if (popup == nullptr || templateObject == nullptr) return nullptr;
@@ -491,7 +479,13 @@ OpenChestItemProperties* OpenChestItem::NewView(const Platform::ObjectRef<Platfo
     view->SetActive(true);
     OpenChestItemProperties* properties = view->GetComponent<OpenChestItemProperties>();
     _currentProperties = properties;
-    return properties;
+    V* kind = dynamic_cast<V*>(properties);
+    // A template of another view kind still opens and closes, showing nothing of the reward.
+    if (kind == nullptr && properties != nullptr) {
+        Platform::Debug::LogError("OpenChestItem: the properties template '" + templateObject->Name() + "' holds another kind of view");
+        properties->Setup();
+    }
+    return kind;
 }
 
 void OpenChestItem::ShowItemProperties(bool instant) {
@@ -500,59 +494,20 @@ void OpenChestItem::ShowItemProperties(bool instant) {
     const ChestItemRewardConfig& r = _currentReward;
     switch (r.Type) {
     case T::Mineral:
-        if (auto* view = NewView(MineralPropertiesPrefab)) {
-            const auto* mineral = Units::Items::CraftingUtil::GetMineralById(r.Mineral->Id);
-            const char* typeKey = mineral == nullptr                                 ? "ItemTypeMineral"
-                                      : mineral->Type == Minerals::MineralType::Enhancer ? "ItemTypeGem"
-                                      : mineral->Type == Minerals::MineralType::Rune     ? "ItemTypeRune"
-                                                                                          : "ItemTypeMineral";
-            if (mineral != nullptr) {
-                view->ShowIcon(OpenChestItemProperties::FrameSprite(false, mineral->Rarity), mineral->IconSpriteName);
-                if (auto* atlases = Players::IRewardAtlases::Current) atlases->GetMineralItemIconAtlas(view->AtlasCallback());
-                view->ShowRank(mineral->Rank == 1);
-            }
-            view->ShowQuantity(r.Mineral->Quantity);
-            view->Setup(Localised(mineral != nullptr ? mineral->Name : std::string()),
-                        mineral != nullptr ? Units::Items::ItemLookup::MineralFullAttributes(mineral) : std::string(),
-                        Localised(typeKey));
+        if (auto* view = NewView<OpenChestItemMineralProperties>(MineralPropertiesPrefab)) {
+            view->SetupMinerals(Units::Items::CraftingUtil::GetMineralById(r.Mineral->Id), r.Mineral->Quantity);
         }
         break;
     case T::MineralFragment:
-        if (auto* view = NewView(MineralFragmentPropertiesPrefab)) {
-            const auto* fragment = Units::Items::CraftingUtil::GetMineralFragmentById(r.MineralFragment->Id);
-            const Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
-            // Every rune fragment shows the legendary fragment frame.
-            view->ShowIcon(OpenChestItemProperties::FrameSprite(true, Units::Items::ItemRarity::Legendary),
-                           fragment != nullptr ? fragment->IconSpriteName : std::string());
-            if (auto* atlases = Players::IRewardAtlases::Current) atlases->GetMineralItemIconAtlas(view->AtlasCallback());
-            view->ShowQuantity(r.MineralFragment->Quantity);
-            view->Setup(Localised(fragment != nullptr ? fragment->Name : std::string()),
-                        fragment != nullptr && holder != nullptr
-                            ? Units::Items::ItemLookup::MineraFragmentFullAttributes(*holder, fragment)
-                            : std::string(),
-                        Localised("ItemTypeRune"));
+        if (auto* view = NewView<OpenChestItemMineralFragmentProperties>(MineralFragmentPropertiesPrefab)) {
+            view->SetupMineralFragments(Units::Items::CraftingUtil::GetMineralFragmentById(r.MineralFragment->Id),
+                                        r.MineralFragment->Quantity);
         }
         break;
     case T::Item:
-        if (auto* view = NewView(ItemPropertiesPrefab)) {
+        if (auto* view = NewView<OpenChestItemAccessoryProperties>(ItemPropertiesPrefab)) {
             const auto catalogue = Util::Alias::Get<Units::Items::ItemCollectionAsset>();
-            const auto* item = GenericItemById(r.Item->Id);
-            std::string name = Localised(item != nullptr ? item->ItemNameKey : std::string());
-            std::string stats;
-            if (catalogue && item != nullptr) {
-                const Units::Items::InventoryItem owned = catalogue->GetInventoryItemFromItem(*r.Item);
-                if (const EquipmentConfig* equip = owned.Equipment) {
-                    view->ShowIcon(OpenChestItemProperties::FrameSprite(false, equip->Rarity), equip->IconSpriteName);
-                    RequestItemAtlas(*equip, view->AtlasCallback());
-                    name = Units::Items::EquipmentUtil::GetCraftedEquipmentName(*equip, owned.AlloyOrNull());
-                    stats = Units::Items::EquipmentUtil::GetCraftedEquipmentSideComparisonWithEquippedTooltip(
-                        Units::Items::CraftedEquipment::FromItem(owned));
-                }
-                view->ShowRank(item->Rank == 1);
-            }
-            // An item has no quantity.
-            view->ShowQuantity(std::nullopt);
-            view->Setup(name, stats, Localised("ItemTypeAccessory"));
+            view->SetupAccessory(catalogue ? catalogue->GetInventoryItemFromItem(*r.Item) : Units::Items::InventoryItem{});
         }
         break;
     case T::Fragment:

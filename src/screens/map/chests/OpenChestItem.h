@@ -128,7 +128,9 @@ private:
     void HideItemProperties();
     void PlayMultiplayerChestSound();
     Platform::GameObject* SpawnIcon(const Platform::ObjectRef<Platform::GameObject>& prefab);
-    OpenChestItemProperties* NewView(const Platform::ObjectRef<Platform::GameObject>& prefab);
+    // The reward's view from its template under the popup's placeholder, as the view kind V.
+    template <class V = OpenChestItemProperties>
+    V* NewView(const Platform::ObjectRef<Platform::GameObject>& prefab);
     void LoadEquipmentInstance(const Units::Items::EquipmentConfig& equip);
     void SpawnMinionItem(const POCO::Multiplayer::Minion& minion);
     Platform::Task OnMinionInstanceLoaded(Platform::GameObject* model);

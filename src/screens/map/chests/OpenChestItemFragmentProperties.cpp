@@ -2,6 +2,7 @@
 
 #include "platform/engine/CloneMap.h"
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "platform/math/Mathf.h"
@@ -17,7 +18,9 @@ OpenChestItemFragmentProperties::OpenChestItemFragmentProperties(const OpenChest
       ProgressionLabel(other.ProgressionLabel),
       ProgressionBarFullColor(other.ProgressionBarFullColor),
       ProgressionBarGFXOnCompletion(other.ProgressionBarGFXOnCompletion),
-      ProgressionBarCompletedGFXLoop(other.ProgressionBarCompletedGFXLoop) {}
+      ProgressionBarCompletedGFXLoop(other.ProgressionBarCompletedGFXLoop),
+      ProgressionBarScaleCurve(other.ProgressionBarScaleCurve),
+      ProgressionBarTargetScale(other.ProgressionBarTargetScale) {}
 
 void OpenChestItemFragmentProperties::RemapReferences(const Platform::CloneMap& map) {
     OpenChestItemProperties::RemapReferences(map);
@@ -97,6 +100,23 @@ void OpenChestItemFragmentProperties::OnAnimationComplete() {
         .OnUpdate([self] {
             if (auto* v = self.Get()) v->UpdateLabelDuringAnimation();
         });
+    if (Platform::UI::Widget* block = ProgressBlock.Get()) {
+        // The way from the block's scale now to the target, walked linearly and shaped by the curve.
+        const Platform::Vector3 start = block->GetTransform()->LocalScale();
+        auto way = std::make_shared<float>(0.0f);
+        _progressBarSizeTweener = Platform::Tweening::Tweens::To(
+            [way] { return *way; },
+            [self, way, start](float t) {
+                *way = t;
+                auto* v = self.Get();
+                Platform::UI::Widget* pulsed = v != nullptr ? v->ProgressBlock.Get() : nullptr;
+                if (pulsed == nullptr) return;
+                const float e = v->ProgressionBarScaleCurve.Evaluate(t);
+                pulsed->GetTransform()->SetLocalScale(Platform::Vector3::LerpUnclamped(start, v->ProgressionBarTargetScale, e));
+            },
+            1.0f, ProgressBarTweenDurations);
+        _progressBarSizeTweener.SetDelay(ProgressDelaySeconds).SetEase(Platform::Tweening::Ease::Linear);
+    }
 }
 
 void OpenChestItemFragmentProperties::UpdateLabelDuringAnimation() {
@@ -129,6 +149,7 @@ void OpenChestItemFragmentProperties::KillProgressTweens() {
     _progressBarTweener.Kill();
     _progressBarLabelTweener.Kill();
     _progressBarColorTweener.Kill();
+    _progressBarSizeTweener.Kill();
 }
 
 void OpenChestItemFragmentProperties::SkipAnimations() {

@@ -4,7 +4,9 @@
 
 #include "level/presentation/effects/GFXLoop.h"
 #include "level/presentation/effects/GFXOnce.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 #include "platform/ui/Slider.h"
 #include "screens/map/chests/FragmentProgress.h"
 #include "screens/map/chests/OpenChestItemProperties.h"
@@ -13,7 +15,8 @@ namespace Corvane::GUI::Panels {
 
 // The property view of an equipment fragment: beside the base view it shows how far the revealed
 // fragments bring the player towards crafting the item, and counts that progress up; the bar turns to
-// the full colour, once, when the count reaches the fragments needed.
+// the full colour, once, when the count reaches the fragments needed. While it counts, the progress
+// block's scale moves towards its target scale by the curve (a curve back to 0 makes a pulse).
 class OpenChestItemFragmentProperties : public OpenChestItemProperties {
 public:
     static constexpr float FullColorSeconds = 0.1f;
@@ -26,6 +29,9 @@ public:
     Platform::Color ProgressionBarFullColor = Platform::Color::green;
     Platform::ObjectRef<Gameplay::Gfx::GFXOnce> ProgressionBarGFXOnCompletion;
     Platform::ObjectRef<Gameplay::Gfx::GFXLoop> ProgressionBarCompletedGFXLoop;
+    // The fraction of the way from the block's scale to the target scale at each moment of the count.
+    Platform::AnimationCurve ProgressionBarScaleCurve;
+    Platform::Vector3 ProgressionBarTargetScale = Platform::Vector3::one;
 
     OpenChestItemFragmentProperties() = default;
     OpenChestItemFragmentProperties(const OpenChestItemFragmentProperties& other);
@@ -64,6 +70,7 @@ private:
     Platform::Tweening::TweenHandle _progressBarTweener;
     Platform::Tweening::TweenHandle _progressBarLabelTweener;
     Platform::Tweening::TweenHandle _progressBarColorTweener;
+    Platform::Tweening::TweenHandle _progressBarSizeTweener;
 };
 
 }  // namespace Corvane::GUI::Panels

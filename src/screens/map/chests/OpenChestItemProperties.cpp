@@ -1,5 +1,7 @@
 #include "screens/map/chests/OpenChestItemProperties.h"
 
+#include "ui/IUIContent.h"
+
 #include "core/collections/EnumCache.h"
 
 #include "platform/engine/CloneMap.h"
@@ -141,6 +143,12 @@ void OpenChestItemProperties::OnDestroy() {
             end->OnCompleteAnimation.Unregister(Action<>(this, &OpenChestItemProperties::OnFinishRemoveItem));
         }
     }
+}
+
+std::string OpenChestItemProperties::Localised(const std::string& key) {
+    const UI::IUIContent* content = UI::UIContent::Get();
+    if (content == nullptr || key.empty()) return key;
+    return content->Text(key).value_or(key);
 }
 
 std::string OpenChestItemProperties::FrameSprite(bool fragment, Units::Items::ItemRarity rarity) {

@@ -53,6 +53,8 @@ public:
     void OnAtlasLoaded(const std::string& atlas);
     std::function<void(const std::string&)> AtlasCallback();
     static std::string FrameSprite(bool fragment, Units::Items::ItemRarity rarity);
+    // The main text table's text of a key; the key itself when the table lacks it.
+    static std::string Localised(const std::string& key);
 
     bool HasSkipped() const { return _hasSkipped; }
     bool AnimationFinished() const { return _animationFinished; }

@@ -18,10 +18,12 @@
 #include "screens/map/entry/ConsumableItem.h"
 #include "screens/map/entry/HoldButton.h"
 #include "screens/map/entry/LuckyCharmAmmountPopup.h"
+#include "screens/map/entry/LuckyCharmRefillPopup.h"
 #include "screens/map/entry/PowerUpItem.h"
 #include "screens/map/entry/PowerUpPopup.h"
 #include "screens/map/entry/RaidConfirmationPopup.h"
 #include "screens/map/entry/SkillItem.h"
+#include "ui/UIClickAction.h"
 #include "ui/UITemplateTypes.h"
 
 namespace Corvane::GUI::Entry {
@@ -172,6 +174,22 @@ void EntryTemplateTypes::Register() {
 
     // The chooser a replay opens before it sends.
     UI::UITemplateTypes::RegisterPopup<Panels::LuckyCharmAmmountPopup>("LuckyCharmAmmountPopup");
+
+    // The refill offer of the top bar's refill button and of a raid short of charms.
+    using Refill = Panels::LuckyCharmRefillPopup;
+    UI::UITemplateTypes::RegisterPopup<Refill>("LuckyCharmRefillPopup")
+        .Link("VideoRefillAmmountLabel", [](Refill& p, Transform& t) { p.VideoRefillAmmountLabel = On<Localization::LocalizeLabel>(t); })
+        .Link("RubyRefillAmmountLabel", [](Refill& p, Transform& t) { p.RubyRefillAmmountLabel = On<Localization::LocalizeLabel>(t); })
+        .Link("RubyRefillPriceLabel", [](Refill& p, Transform& t) { p.RubyRefillPriceLabel = On<Platform::UI::Label>(t); })
+        .Link("VipPointAmmountLabel", [](Refill& p, Transform& t) { p.VipPointAmmountLabel = On<Platform::UI::Label>(t); })
+        .Link("RubyRefillButton", [](Refill& p, Transform& t) { p.RubyRefillButton = On<UI::UIButtonEnhanced>(t); });
+    const auto refillAction = [](const char* name, void (Refill::*choose)()) {
+        UI::UIClickAction::RegisterAction(name, [choose](GameObject& target) {
+            if (Refill* popup = target.GetComponent<Refill>()) (popup->*choose)();
+        });
+    };
+    refillAction("LuckyCharmRefillPopup.OnVideoRefillClicked", &Refill::OnVideoRefillClicked);
+    refillAction("LuckyCharmRefillPopup.OnRubyRefillClicked", &Refill::OnRubyRefillClicked);
 }
 
 }  // namespace Corvane::GUI::Entry

@@ -79,6 +79,8 @@ bool RaidRewardsPopup::HoldsChests() const {
 void RaidRewardsPopup::Setup(const std::shared_ptr<POCO::RewardInfo>& rewards, bool showDoubleButton, IconsToCreate iconsToCreate) {
     _rewardInfo = rewards ? rewards : std::make_shared<POCO::RewardInfo>();
     _chestsOpened = false;
+    IsOfferReward = false;
+    Offer.reset();
     ShowDoubleLoot = showDoubleButton;
     IconCreator.ClearAllIcons();
     IconCreator.CreateIcons(*_rewardInfo, iconsToCreate);
@@ -202,9 +204,14 @@ void RaidRewardsPopup::CollectButton() {
         return;
     }
     const Platform::ObjectRef<RaidRewardsPopup> self(this);
-    chests->OpenChestOpeningPopup(_rewardInfo, [self] {
+    auto opened = [self] {
         if (RaidRewardsPopup* popup = self.Get()) popup->OnChestsOpened();
-    });
+    };
+    if (IsOfferReward && Offer) {
+        chests->OpenOfferChestOpeningPopup(*Offer, _rewardInfo, opened);
+    } else {
+        chests->OpenChestOpeningPopup(_rewardInfo, opened);
+    }
 }
 
 void RaidRewardsPopup::OnChestsOpened() {

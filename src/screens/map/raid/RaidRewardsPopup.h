@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/collections/Callback.h"
 #include "items/equipment/InventoryItem.h"
 #include "net/records/rewards/RewardInfo.h"
+#include "net/records/vip_offers/OfferConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
@@ -49,6 +51,9 @@ public:
     int RewardPanelAnchor = 100;
     int RewardPanelAnchorWithDoubleButton = 250;
     bool ShowDoubleLoot = false;
+    // A special offer's rewards open their chests as the offer's own chest first; Setup clears both.
+    bool IsOfferReward = false;
+    std::optional<POCO::Offer::OfferConfig> Offer;
 
     void Setup(const std::shared_ptr<POCO::RewardInfo>& rewards, bool showDoubleButton, Rewards::IconsToCreate iconsToCreate);
     void CollectButton();

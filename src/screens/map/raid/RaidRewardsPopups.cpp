@@ -1,5 +1,7 @@
 #include "screens/map/raid/RaidRewardsPopups.h"
 
+#include <utility>
+
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "screens/map/raid/RaidRewardsPopup.h"
@@ -11,6 +13,20 @@ namespace Corvane::GUI::Panels {
 void RaidRewardsPopups::Open(const std::shared_ptr<POCO::RewardInfo>& rewards, const std::string& title,
                              const std::string& description, const Options& options, std::function<void()> loaded,
                              std::function<void()> collected) {
+    OpenPopup(std::nullopt, rewards, title, description, options, std::move(loaded), std::move(collected));
+}
+
+void RaidRewardsPopups::OpenOfferRewardsPopup(const POCO::Offer::OfferConfig& offer, const std::shared_ptr<POCO::RewardInfo>& rewards,
+                                              const std::string& title, const std::string& description, const Options& options,
+                                              std::function<void()> loaded, std::function<void()> collected) {
+    Options offerOptions = options;
+    offerOptions.ShowDoubleLoot = false;
+    OpenPopup(offer, rewards, title, description, offerOptions, std::move(loaded), std::move(collected));
+}
+
+void RaidRewardsPopups::OpenPopup(const std::optional<POCO::Offer::OfferConfig>& offer, const std::shared_ptr<POCO::RewardInfo>& rewards,
+                                  const std::string& title, const std::string& description, const Options& options,
+                                  std::function<void()> loaded, std::function<void()> collected) {
     auto once = std::make_shared<std::function<void()>>(std::move(collected));
     auto finish = [once] {
         if (auto callback = std::exchange(*once, nullptr)) callback();
@@ -24,7 +40,7 @@ void RaidRewardsPopups::Open(const std::shared_ptr<POCO::RewardInfo>& rewards, c
     }
     const Platform::ObjectRef<UI::PopupHandler> handlerRef(handler);
     content->LoadTemplate(PopupBundlePath, PopupPath,
-                          [handlerRef, rewards, title, description, options, loaded = std::move(loaded), finish](
+                          [handlerRef, offer, rewards, title, description, options, loaded = std::move(loaded), finish](
                               Platform::GameObject* popupTemplate) {
                               UI::PopupHandler* h = handlerRef.Get();
                               if (h == nullptr) {
@@ -39,10 +55,14 @@ void RaidRewardsPopups::Open(const std::shared_ptr<POCO::RewardInfo>& rewards, c
                                   finish();
                                   return;
                               }
-                              auto setup = [rewards, title, description, options, loaded](UI::GenericConfirmationPopup* opened) {
+                              auto setup = [offer, rewards, title, description, options, loaded](UI::GenericConfirmationPopup* opened) {
                                   auto* p = dynamic_cast<RaidRewardsPopup*>(opened);
                                   if (p == nullptr) return;
                                   p->Setup(rewards, options.ShowDoubleLoot, options.Icons);
+                                  if (offer) {
+                                      p->IsOfferReward = true;
+                                      p->Offer = offer;
+                                  }
                                   if (auto* label = p->RaidResultsTitle.Get()) label->SetText(title);
                                   if (auto* label = p->RaidDescriptionTitle.Get()) label->SetText(description);
                                   p->AfterChestsTitle = options.AfterChestsTitle;

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "net/records/rewards/RewardInfo.h"
+#include "net/records/vip_offers/OfferConfig.h"
 #include "screens/map/rewards/IconsToCreate.h"
 
 namespace Corvane::GUI::Panels {
@@ -28,6 +30,16 @@ public:
 
     static void Open(const std::shared_ptr<POCO::RewardInfo>& rewards, const std::string& title, const std::string& description,
                      const Options& options, std::function<void()> loaded, std::function<void()> collected);
+    // The same popup for a special offer's rewards: never with the double loot (whatever the options
+    // say), and its chests open as the offer's.
+    static void OpenOfferRewardsPopup(const POCO::Offer::OfferConfig& offer, const std::shared_ptr<POCO::RewardInfo>& rewards,
+                                      const std::string& title, const std::string& description, const Options& options,
+                                      std::function<void()> loaded, std::function<void()> collected);
+
+private:
+    static void OpenPopup(const std::optional<POCO::Offer::OfferConfig>& offer, const std::shared_ptr<POCO::RewardInfo>& rewards,
+                          const std::string& title, const std::string& description, const Options& options,
+                          std::function<void()> loaded, std::function<void()> collected);
 };
 
 }  // namespace Corvane::GUI::Panels

@@ -1,0 +1,206 @@
+// The lair's home screen as the game installs and lays it out: once it has opened, the one notice
+// waiting shows from its shipped popup (free tickets before the rank-up), and its community-chat
+// notice and feedback button work against the game's own popups and server actions.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/assets/AssetBundleUtil.h"
+#include "app/assets/CVAssetManager.h"
+#include "app/config/MiscConfiguration.h"
+#include "app/localization/LocalizationUtil.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "game/GameScenes.h"
+#include "meta/shop/CrawlingDragonRewardsPopup.h"
+#include "meta/shop/ShopEventConfigAsset.h"
+#include "net/records/base/ReturnPackage.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/device/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/tasks/TaskScheduler.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/TouchDriver.h"
+#include "screens/lair/DedidezuvuzPopup.h"
+#include "screens/lair/InformationBarHandler.h"
+#include "screens/map/entry/LuckyCharmRefillPopup.h"
+#include "support/ContentBundles.h"
+#include "support/MapScreenFixture.h"
+#include "support/ScriptedGameFixture.h"
+#include "ui/CVUIState.h"
+#include "ui/MultilineInputPopup.h"
+#include "ui/PopupHandler.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace {
+
+using Corvane::Game::GameScenes;
+using Corvane::UI::CVUIPanelType;
+using Corvane::UI::CVUIState;
+using Corvane::UI::PopupHandler;
+using Corvane::Util::Alias;
+
+class LairHomeInTheGameTest : public TestSupport::MapScreenOn<TestSupport::ScriptedGameFixture> {
+protected:
+    void SetUp() override {
+        MapScreenOn::SetUp();
+        if (HasFatalFailure()) return;
+        Platform::AssetLoader::ResetContentRoot();
+        GameScenes::Release();
+        holder = Alias::Holder.Get();
+        ASSERT_NE(holder, nullptr);
+        ASSERT_TRUE(holder->LoadAuthored());
+        ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
+        // As the boot caches every registered asset.
+        Alias::Cache<Corvane::ShopEvent::ShopEventConfigAsset>();
+        Alias::Cache<Corvane::Configuration::MiscConfiguration>();
+        handler->Player->SetCurrentBoss(boss);
+        // The bundles' manifest and lookup table, as the boot reads them, for the popups' bundles.
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
+        Step(4);
+    }
+    void TearDown() override {
+        Platform::UI::TouchDriver::Reset();
+        MapScreenOn::TearDown();
+        GameScenes::Release();
+        Corvane::Assets::CVAssetManager::Release();
+        Corvane::Localization::LocalizationUtil::Main.reset();
+        Platform::Application::Release();
+    }
+    void EnterLair() {
+        ASSERT_TRUE(GameScenes::Build("lair"));
+        Step(30);
+        ASSERT_NE(CVUIState::CurrentState(), nullptr);
+        ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub);
+    }
+    void Tap(const char* name) {
+        Platform::GameObject* go = Platform::GameObject::Find(name);
+        ASSERT_NE(go, nullptr) << name;
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(go).Reached) << name;
+    }
+    Corvane::UI::GenericConfirmationPopup* Top() const { return PopupHandler::Instance()->CurrentPopup(); }
+    std::size_t SentTo(const std::string& url) const {
+        for (std::size_t i = 0; i < transport->SentCount(); ++i) {
+            if (transport->SentAt(i).Data().Url == url) return i;
+        }
+        return transport->SentCount();
+    }
+
+    Corvane::Utils::ConfigAssetHolder* holder = nullptr;
+};
+
+TEST_F(LairHomeInTheGameTest, TheFreeTicketsShowFromTheirShippedPopupBeforeTheRankUpAndOnlyOnce) {
+    handler->Player->DisplayFreeTicket = true;
+    boss->DisplayRankUp = true;
+    EnterLair();
+    auto* tickets = dynamic_cast<Corvane::Shop::CrawlingDragonRewardsPopup*>(Top());
+    ASSERT_NE(tickets, nullptr) << "the free tickets opened from their bundle";
+    ASSERT_NE(tickets->TicketQuantityLabel.Get(), nullptr);
+    EXPECT_EQ(tickets->TicketQuantityLabel->Text(), "3") << "the shipped shop event's daily tickets";
+    Tap("OkButton");
+    Step(30);
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_FALSE(handler->Player->DisplayFreeTicket);
+    EXPECT_TRUE(boss->DisplayRankUp) << "one notice per opening";
+}
+
+TEST_F(LairHomeInTheGameTest, ABossAtItsRankCapIsOfferedTheRankUpOfItsOwnSlotOnArrival) {
+    auto second = std::make_shared<Corvane::Players::Player::Boss>();
+    second->Id = 9;
+    second->UnitType = boss->UnitType;
+    handler->Player->Bosses.push_back(second);
+    second->DisplayRankUp = true;
+    handler->Player->SetCurrentBoss(second);
+    EnterLair();
+    auto* rankUp = dynamic_cast<Corvane::Lair::DedidezuvuzPopup*>(Top());
+    ASSERT_NE(rankUp, nullptr) << "the rank-up popup opened from its bundle";
+    EXPECT_EQ(rankUp->SelectedBossModelIndex, 1);
+}
+
+TEST_F(LairHomeInTheGameTest, TheCommunityNoticeOpensTheConfiguredChatOnceAndFeedbackReachesTheServer) {
+    EnterLair();
+    ASSERT_EQ(Top(), nullptr) << "no notice waits: " << (Top() != nullptr ? Top()->GetGameObject()->Name() : std::string());
+    Platform::GameObject* notice = Platform::GameObject::Find("DiscordNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->ActiveSelf()) << "the game answers every tutorial played";
+    Tap("DiscordButton");
+    Step(30);
+    ASSERT_NE(Top(), nullptr);
+    Top()->Confirm();
+    Step(30);
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("openedDiscord", 0), 1);
+    const auto misc = Alias::Get<Corvane::Configuration::MiscConfiguration>();
+    ASSERT_NE(misc, nullptr);
+    ASSERT_FALSE(misc->CommunityChatInvitationUrl.empty());
+    EXPECT_EQ(Platform::Application::OpenedURLs(), std::vector<std::string>{misc->CommunityChatInvitationUrl});
+
+    Tap("FeedbackButton");
+    Step(30);
+    auto* input = dynamic_cast<Corvane::UI::MultilineInputPopup*>(Top());
+    ASSERT_NE(input, nullptr) << "the feedback popup opened from its bundle";
+    input->MessageInput->SetValue("  More dragons  ");
+    Tap("Confirm");
+    Step(5);
+    EXPECT_EQ(Top(), nullptr) << "nothing shows before the answer";
+    const std::size_t sent = SentTo("http://game.test/api/player/feedback");
+    ASSERT_LT(sent, transport->SentCount());
+    const auto& body = transport->SentAt(sent).Data().Body;
+    const std::string bytes(body.begin(), body.end());
+    EXPECT_NE(bytes.find("More dragons"), std::string::npos);
+    EXPECT_EQ(bytes.find("  More dragons"), std::string::npos) << "sent trimmed";
+    transport->Answer(sent, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+    Step(30);
+    ASSERT_NE(Top(), nullptr) << "the thanks, once the server has the message";
+    EXPECT_EQ(dynamic_cast<Corvane::UI::MultilineInputPopup*>(Top()), nullptr);
+    ASSERT_NE(Top()->OkButtonBehaviour.Get(), nullptr);
+    EXPECT_TRUE(Top()->OkButtonBehaviour->GetGameObject()->ActiveInHierarchy()) << "a one-button popup";
+    Top()->Confirm();
+    Step(30);
+    EXPECT_EQ(Top(), nullptr);
+
+    // The next showing of the home has no notice.
+    CVUIState::CurrentState()->ParentState()->OpenSubstate(CVUIPanelType::LairBoss);
+    Step(30);
+    CVUIState::CurrentState()->ParentState()->OpenSubstate(CVUIPanelType::LairHub);
+    Step(30);
+    EXPECT_FALSE(notice->ActiveSelf());
+}
+
+// The top bar as the lair lays it out: held, the lucky-charm count shows the countdown to the next
+// refill and hides it when let go; a boss short of charms is offered the shipped refill popup, with
+// its price, and a cancel buys nothing.
+TEST_F(LairHomeInTheGameTest, TheLuckyCharmCountShowsItsCountdownWhileHeldAndTheRefillButtonOffersTheShippedRefill) {
+    boss->SetLuckyCharm(0);
+    EnterLair();
+    ASSERT_EQ(Top(), nullptr);
+    auto* bar = Platform::GameObject::Find("InformationBar")->GetComponent<Corvane::Lair::InformationBarHandler>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Press(Platform::GameObject::Find("LuckyCharmCounter")).Reached);
+    Step();
+    EXPECT_TRUE(bar->ShowingLuckyCharmTooltip());
+    EXPECT_FALSE(bar->LuckyCharmTooltipText.empty());
+    Platform::UI::TouchDriver::Release();
+    Step();
+    EXPECT_FALSE(bar->ShowingLuckyCharmTooltip());
+
+    const int rubies = handler->Player->HardCurrency();
+    Tap("LuckyCharmRefillButton");
+    Step(30);
+    auto* offer = dynamic_cast<Corvane::GUI::Panels::LuckyCharmRefillPopup*>(Top());
+    ASSERT_NE(offer, nullptr) << "the refill opened from its bundle";
+    ASSERT_NE(offer->RubyRefillPriceLabel.Get(), nullptr);
+    EXPECT_FALSE(offer->RubyRefillPriceLabel->Text().empty());
+    ASSERT_NE(offer->RubyRefillButton.Get(), nullptr);
+    Tap("RefillCancel");
+    Step(30);
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_EQ(boss->LuckyCharm(), 0);
+    EXPECT_EQ(handler->Player->HardCurrency(), rubies);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include "LairHomeRoad.h"
+
+#include <memory>
+#include <string>
+
+#include "RoadScripts.h"
+#include "app/config/MiscConfiguration.h"
+#include "core/registry/Alias.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/social/FeedbackTO.h"
+#include "net/service/RequestHandler.h"
+#include "platform/device/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/net/Http.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/TouchDriver.h"
+#include "player/handler/PlayerHandler.h"
+#include "screens/lair/BossHomePanel.h"
+#include "screens/lair/InformationBarHandler.h"
+#include "screens/map/entry/LuckyCharmRefillPopup.h"
+#include "ui/MultilineInputPopup.h"
+#include "ui/PopupHandler.h"
+#include "ui/WarningHandler.h"
+
+namespace {
+
+constexpr const char* Message = "More dragons in the second continent, please";
+
+bool NoPopup() {
+    const auto* handler = Corvane::UI::PopupHandler::Instance();
+    return handler != nullptr && handler->OpenCount() == 0;
+}
+
+Corvane::Lair::InformationBarHandler* Bar() {
+    Platform::GameObject* go = Platform::GameObject::Find("InformationBar");
+    return go != nullptr ? go->GetComponent<Corvane::Lair::InformationBarHandler>() : nullptr;
+}
+
+std::string ChatAddress() {
+    const auto misc = Corvane::Util::Alias::Get<Corvane::Configuration::MiscConfiguration>();
+    return misc != nullptr ? misc->CommunityChatInvitationUrl : std::string();
+}
+
+void AddCommunityChat(Road& road) {
+    RoadStage chat = RoadScripts::Tap("open the community chat from its notice", "DiscordButton", 300,
+                                      [] {
+                                          const auto& opened = Platform::Application::OpenedURLs();
+                                          return NoPopup() && !opened.empty() && opened.back() == ChatAddress() &&
+                                                 Platform::PlayerPrefs::GetInt(Corvane::Lair::BossHomePanel::OpenedDiscordKey, 0) == 1;
+                                      },
+                                      "the question to be answered and the chat to open");
+    chat.ExpectedPopups = {"Community chat"};
+    auto opened = chat.Done;
+    chat.Done = [opened, logging = &road](std::string& waiting) {
+        if (!opened(waiting)) return false;
+        logging->Log().Line("lair", "the community chat opened at " + ChatAddress() + ", and the notice will not show again");
+        return true;
+    };
+    road.Add(std::move(chat));
+}
+
+// The message is typed while the popup opens; the runner's player sends it once it is still, and
+// takes the thanks that come with the server's answer.
+void AddFeedback(Road& road) {
+    auto typed = std::make_shared<bool>(false);
+    RoadStage send = RoadScripts::Tap("send a feedback message", "FeedbackButton", 600,
+                                      [typed] {
+                                          const auto* handler = Corvane::UI::PopupHandler::Instance();
+                                          auto* input = handler != nullptr ? dynamic_cast<Corvane::UI::MultilineInputPopup*>(handler->CurrentPopup()) : nullptr;
+                                          if (input != nullptr && !*typed) {
+                                              if (auto* field = input->MessageInput.Get()) {
+                                                  field->SetValue(std::string("  ") + Message + "  ");
+                                                  *typed = true;
+                                              }
+                                          }
+                                          const auto* home = Corvane::Lair::BossHomePanel::Instance();
+                                          return *typed && home != nullptr && home->FeedbacksSent() == 1 && NoPopup();
+                                      },
+                                      "the message to be sent and thanked for");
+    send.ExpectedPopups = {"Feedback", "Thank you!"};
+    road.Add(std::move(send));
+
+    // What the server kept, asked on its developer route.
+    RoadStage kept;
+    kept.Name = "the server keeps the feedback";
+    kept.FrameBudget = 300;
+    auto request = std::make_shared<std::shared_ptr<Platform::HttpRequest>>();
+    kept.Begin = [request] {
+        auto* players = Corvane::Players::PlayerHandler::Instance();
+        if (players == nullptr || !players->Player) return std::string("no player to ask for");
+        const auto body = Wire::MessagePackSerializer::Serialize<Wire::Text>(Wire::Text(players->Player->Id));
+        auto data = Platform::HttpRequestData::Post(Corvane::Network::Service::RequestHandler::UrlPrefix + "api/dev/last_feedback", body,
+                                                    {{"Content-Type", "application/x-msgpack"}});
+        data.TimeoutSeconds = 10;
+        *request = Platform::Http::Send(std::move(data));
+        return std::string();
+    };
+    kept.Done = [request, logging = &road](std::string& waiting) {
+        waiting = "\"last_feedback\" to be answered";
+        if (!*request || !(*request)->IsDone()) return false;
+        std::shared_ptr<Corvane::Network::TO::Feedback::FeedbackTO> record;
+        const std::vector<std::uint8_t> answer = (*request)->Body();
+        if ((*request)->Status() != 200 ||
+            !Wire::MessagePackSerializer::TryDeserialize<Corvane::Network::TO::Feedback::FeedbackTO>(answer, record) || !record) {
+            logging->Fail("the server kept no feedback");
+            return false;
+        }
+        const std::string message = record->Message.value_or(std::string());
+        if (message != Message) {
+            logging->Fail("the server kept the feedback \"" + message + "\"");
+            return false;
+        }
+        logging->Log().Line("lair", "feedback \"" + message + "\" sent without its spaces, as the server holds it");
+        return true;
+    };
+    road.Add(std::move(kept));
+}
+
+void AddLuckyCharms(Road& road) {
+    RoadStage hold;
+    hold.Name = "hold the lucky-charm count";
+    hold.FrameBudget = 120;
+    hold.Begin = [] {
+        Platform::GameObject* counter = Platform::GameObject::Find("LuckyCharmCounter");
+        if (counter == nullptr) return std::string("no lucky-charm count in the top bar");
+        if (!Platform::UI::TouchDriver::Press(counter).Reached) return std::string("the lucky-charm count cannot be pressed");
+        return std::string();
+    };
+    hold.Done = [logging = &road](std::string& waiting) {
+        waiting = "the refill countdown to show";
+        auto* bar = Bar();
+        if (bar == nullptr || !bar->ShowingLuckyCharmTooltip() || bar->LuckyCharmTooltipText.empty()) return false;
+        // The minutes left to the next hourly refill follow the server's clock, so the log names only
+        // the countdown's text around them.
+        const std::string& tooltip = bar->LuckyCharmTooltipText;
+        const std::string prefix = "Full in ";
+        if (tooltip.rfind(prefix, 0) != 0) {
+            logging->Fail("the lucky-charm tooltip reads \"" + tooltip + "\"");
+            return false;
+        }
+        logging->Log().Line("lair", "the top bar shows " + bar->LuckyCharmText + " lucky charms; held, its tooltip counts down (\"" + prefix +
+                                        "...\") to the next refill");
+        Platform::UI::TouchDriver::Release();
+        return true;
+    };
+    road.Add(std::move(hold));
+
+    // Charms short of the cap open the refill offer, which the player reads and cancels; full charms
+    // only warn.
+    auto cancelled = std::make_shared<bool>(false);
+    RoadStage refill = RoadScripts::Tap("tap the lucky-charm refill", "LuckyCharmRefillButton", 240,
+                                        [] { return true; }, "the refill's answer");
+    auto begin = refill.Begin;
+    refill.Begin = [begin, cancelled] {
+        *cancelled = false;
+        return begin();
+    };
+    auto tap = refill.Done;
+    refill.Done = [tap, cancelled, logging = &road](std::string& waiting) {
+        if (!tap(waiting)) return false;
+        waiting = "the refill offer, or the full charms' warning";
+        const auto* handler = Corvane::UI::PopupHandler::Instance();
+        auto* offer = handler != nullptr ? dynamic_cast<Corvane::GUI::Panels::LuckyCharmRefillPopup*>(handler->CurrentPopup()) : nullptr;
+        if (offer != nullptr && !*cancelled) {
+            if (offer->IsAnimating()) return false;
+            const auto text = [](const Platform::ObjectRef<Platform::UI::Label>& label) {
+                return label.Get() != nullptr ? label->Text() : std::string("?");
+            };
+            const auto localised = [&text](const Platform::ObjectRef<Corvane::Localization::LocalizeLabel>& label) {
+                return label.Get() != nullptr ? text(label->Label) : std::string("?");
+            };
+            logging->Log().Line("lair", "the refill offers " + localised(offer->VideoRefillAmmountLabel) + " charms for a video, or \"" +
+                                            localised(offer->RubyRefillAmmountLabel) + "\" for " + text(offer->RubyRefillPriceLabel) +
+                                            " rubies and " + text(offer->VipPointAmmountLabel) + " VIP points; cancelled");
+            Platform::GameObject* cancel = Platform::GameObject::Find("RefillCancel");
+            if (cancel == nullptr || !Platform::UI::TouchDriver::Tap(cancel).Reached) {
+                logging->Fail("the refill offer has no cancel button to tap");
+                return false;
+            }
+            *cancelled = true;
+            return false;
+        }
+        if (*cancelled) return NoPopup();
+        const auto* warnings = Corvane::UI::WarningHandler::Instance();
+        if (warnings == nullptr || warnings->CurrentText().empty() || !NoPopup()) return false;
+        logging->Log().Line("lair", "the refill button warns \"" + warnings->CurrentText() + "\"");
+        return true;
+    };
+    road.Add(std::move(refill));
+}
+
+}  // namespace
+
+void LairHomeRoad::Add(Road& road) {
+    AddCommunityChat(road);
+    AddFeedback(road);
+    AddLuckyCharms(road);
+}
