@@ -35,7 +35,7 @@
 #include "items/HolderAssetRows.h"
 #include "level/flow/projectiles/BossProjectileLauncher.h"
 #include "level/flow/projectiles/NpcProjectileLauncher.h"
-#include "level/flow/ConfigAssetRows.h"
+#include "player/helpers/ConfigAssetRows.h"
 #include "level/flow/HolderAssetRows.h"
 #include "level/presentation/HolderAssetRows.h"
 #include "level/flow/PoolKinds.h"
@@ -487,7 +487,7 @@ void CompositionRoot::InstallRegistry() {
     Alias::Register<Multiplayer::MultiplayerConfigAsset>();
     Alias::Register<Offer::OfferCollectionAsset>();
     Alias::Register<Units::Items::ItemCollectionAsset>();
-    Alias::Register<Level::PlaythroughConfigurationAsset>();
+    Alias::Register<Players::PlaythroughConfigurationAsset>();
     Alias::Register<Units::Items::AlloyConfigurationAsset>();
     Alias::Register<Multiplayer::ArchetypeCollectionAsset>();
     Alias::Register<Configuration::GuildConfigurationAsset>();
