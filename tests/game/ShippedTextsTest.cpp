@@ -422,6 +422,7 @@ TEST_F(ShippedTextsTest, TheShippedAlloyBoostBoosterQuestMineralRunePotionGoldPa
         {"AlloyWarlord", {}},
         {"BoostXpName", {}},
         {"BoostLootName", {}},
+        {"PlaythroughCampaign", {}},
         {"BoosterLevelCommonName", {}},
         {"BoosterShopCommonName", {}},
         {"BoosterShopRareName", {}},

@@ -28,6 +28,12 @@ bool HasIndex(const PlaythroughClientUtil::PlaythroughList& list, int index) {
 
 }  // namespace
 
+void PlaythroughClientUtil::Configure(const PlaythroughConfigurationAsset* asset) {
+    PlaythroughInfo = asset != nullptr ? asset->PlaythroughInfo : nullptr;
+    Playthroughs = asset != nullptr ? asset->Playthroughs : std::vector<Playthrough>{};
+    SetupAvailablePlaythroughs();
+}
+
 const PlaythroughClientUtil::PlaythroughList& PlaythroughClientUtil::SetupAvailablePlaythroughs() {
     PlaythroughList available;
     for (const auto& config : PlaythroughUtil::GetAvailablePlaythroughs(PlaythroughInfo.get(), Utils::TimeUtil::ServerNow())) {
