@@ -6,6 +6,7 @@
 #include "core/registry/LocalPrefsUtils.h"
 #include "core/util/TimeUtil.h"
 #include "player/handler/PlayerHandler.h"
+#include "platform/log/LogSink.h"
 #include "player/helpers/PlaythroughUtil.h"
 
 namespace Corvane::Players {
@@ -29,8 +30,13 @@ bool HasIndex(const PlaythroughClientUtil::PlaythroughList& list, int index) {
 }  // namespace
 
 void PlaythroughClientUtil::Configure(const PlaythroughConfigurationAsset* asset) {
-    PlaythroughInfo = asset != nullptr ? asset->PlaythroughInfo : nullptr;
-    Playthroughs = asset != nullptr ? asset->Playthroughs : std::vector<Playthrough>{};
+    if (asset != nullptr) {
+        PlaythroughInfo = asset->PlaythroughInfo;
+        Playthroughs = asset->Playthroughs;
+    } else {
+        // The registry has already reported why the asset is missing; what was set stays.
+        Platform::Debug::LogWarning("PlaythroughClientUtil: no playthrough configuration; the playthroughs stay as they are");
+    }
     SetupAvailablePlaythroughs();
 }
 

@@ -30,8 +30,8 @@ public:
     static inline Callback<const PlaythroughList&> OnPlaythroughsChanged{1, false};
     static inline Callback<> OnChangePlayThroughIndex{1, false};
 
-    // Takes the configuration asset's windows and entries (none: no playthrough is offered) and
-    // rebuilds the offered list; the game calls it once the player is loaded.
+    // Takes the configuration asset's windows and entries (with none, a warning, and what was set
+    // stays) and rebuilds the offered list; the game calls it once the player is loaded.
     static void Configure(const PlaythroughConfigurationAsset* asset);
     static void Setup() { SetupAvailablePlaythroughs(); }
     static const PlaythroughList& SetupAvailablePlaythroughs();
