@@ -116,8 +116,9 @@ void NewsPanel::TemplateLoaded(std::uint64_t load, const std::string& assetName,
     if (_load != load) return;
     if (!assetName.empty()) {
         if (prototype != nullptr) {
-            // Kept under the template's own name, the name entries look it up by.
-            templates.try_emplace(prototype->Name(), prototype);
+            // Kept under the template's own name, the name entries look it up by; a load asked for
+            // because the one kept went replaces it.
+            templates.insert_or_assign(prototype->Name(), Platform::ObjectRef<Platform::GameObject>(prototype));
         } else {
             Platform::Debug::LogError("NewsPanel: the bundle news/items has no template '" + assetName +
                                       "'; its entries get no page");
