@@ -410,6 +410,24 @@ TEST_F(ShippedTextsTest, TheSkillTooltipBossSlotCraftButtonFacebookFailureAndDif
     });
 }
 
+// The keys some screens build as they run (the elemental week's title is "GuildElementWeekTitle"
+// followed by the element's name) and the titles of the popups the roads answer by their title.
+TEST_F(ShippedTextsTest, TheRunTimeBuiltElementalWeekTitlesAndThePopupTitlesHaveTextsInEveryLanguage) {
+    ExpectEveryLanguageHolds({
+        {"GuildElementWeekTitleRegular", {}},
+        {"GuildElementWeekTitleFire", {}},
+        {"GuildElementWeekTitlePoison", {}},
+        {"GuildElementWeekTitleWater", {}},
+        {"GuildElementWeekTitleShadow", {}},
+        {"LuckyCharmAmmountPopupTitle", {}},
+        {"LuckyCharmAmmountPopupDescription", {}},
+        {"DownloadProfileTitle", {}},
+        {"DownloadProfileDescription", {}},
+        {"GenericConfirmation", {}},
+        {"PopupMessageAreYouSure", {}},
+    });
+}
+
 TEST_F(ShippedTextsTest, TheShippedAlloyBoostBoosterQuestMineralRunePotionGoldPackAndSkillNamesHaveTextsInEveryLanguage) {
     ExpectEveryLanguageHolds({
         {"AlloyBastion", {}},

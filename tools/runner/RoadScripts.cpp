@@ -463,7 +463,7 @@ void RoadScripts::AddLostLevelReplay(Road& road) {
                                    return level.Started && !level.Ended && Settled(CVUIPanelType::GameSceneState);
                                },
                                "\"replay_level\" to be answered and the level to start again");
-    replay.ExpectedPopups = {"LuckyCharms"};
+    replay.ExpectedPopups = {"Lucky charms", "LuckyCharms"};
     road.Add(std::move(replay));
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/localization/LocalizationTemplateTypes.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -103,6 +104,8 @@ void EntryTemplateTypes::Register() {
     if (ComponentTypeRegistry::Find("BossStatsHandler") == nullptr) {
         ComponentTypeRegistry::Register<Lair::BossStatsHandler>("BossStatsHandler");
     }
+    // The lucky-charm chooser's title is a localised label.
+    Localization::LocalizationTemplateTypes::Register();
     if (ComponentTypeRegistry::Find("EquipSlot") == nullptr) {
         ComponentTypeRegistry::Register<Lair::Items::EquipSlot>("EquipSlot").Field("Kind", &Lair::Items::EquipSlot::Kind);
     }
