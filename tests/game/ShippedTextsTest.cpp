@@ -421,6 +421,7 @@ TEST_F(ShippedTextsTest, TheRunTimeBuiltElementalWeekTitlesAndThePopupTitlesHave
         {"GuildElementWeekTitleShadow", {}},
         {"LuckyCharmAmmountPopupTitle", {}},
         {"LuckyCharmAmmountPopupDescription", {}},
+        {"RefillLuckyCharmPopupTitle", {}},
         {"DownloadProfileTitle", {}},
         {"DownloadProfileDescription", {}},
         {"GenericConfirmation", {}},

@@ -19,10 +19,12 @@
 #include "screens/map/entry/ConsumableItem.h"
 #include "screens/map/entry/HoldButton.h"
 #include "screens/map/entry/LuckyCharmAmmountPopup.h"
+#include "screens/map/entry/LuckyCharmRefillPopup.h"
 #include "screens/map/entry/PowerUpItem.h"
 #include "screens/map/entry/PowerUpPopup.h"
 #include "screens/map/entry/RaidConfirmationPopup.h"
 #include "screens/map/entry/SkillItem.h"
+#include "ui/UIClickAction.h"
 #include "ui/UITemplateTypes.h"
 
 namespace Corvane::GUI::Entry {
@@ -175,6 +177,25 @@ void EntryTemplateTypes::Register() {
 
     // The chooser a replay opens before it sends.
     UI::UITemplateTypes::RegisterPopup<Panels::LuckyCharmAmmountPopup>("LuckyCharmAmmountPopup");
+
+    // The refill offered when the boss holds too few lucky charms: its two buttons choose the way.
+    using Panels::LuckyCharmRefillPopup;
+    UI::UITemplateTypes::RegisterPopup<LuckyCharmRefillPopup>("LuckyCharmRefillPopup")
+        .Link("VideoRefillAmmountLabel",
+              [](LuckyCharmRefillPopup& p, Transform& t) { p.VideoRefillAmmountLabel = On<Localization::LocalizeLabel>(t); })
+        .Link("RubyRefillAmmountLabel",
+              [](LuckyCharmRefillPopup& p, Transform& t) { p.RubyRefillAmmountLabel = On<Localization::LocalizeLabel>(t); })
+        .Link("RubyRefillPriceLabel", [](LuckyCharmRefillPopup& p, Transform& t) { p.RubyRefillPriceLabel = On<Platform::UI::Label>(t); })
+        .Link("VipPointAmmountLabel", [](LuckyCharmRefillPopup& p, Transform& t) { p.VipPointAmmountLabel = On<Platform::UI::Label>(t); })
+        .Link("RubyRefillButton", [](LuckyCharmRefillPopup& p, Transform& t) { p.RubyRefillButton = On<UI::UIButtonEnhanced>(t); });
+    const auto refillAction = [](const char* name, void (LuckyCharmRefillPopup::*click)()) {
+        if (UI::UIClickAction::HasAction(name)) return;
+        UI::UIClickAction::RegisterAction(name, [click](GameObject& target) {
+            if (auto* popup = target.GetComponent<LuckyCharmRefillPopup>()) (popup->*click)();
+        });
+    };
+    refillAction("LuckyCharmRefillPopup.OnVideoRefillClicked", &LuckyCharmRefillPopup::OnVideoRefillClicked);
+    refillAction("LuckyCharmRefillPopup.OnRubyRefillClicked", &LuckyCharmRefillPopup::OnRubyRefillClicked);
 }
 
 }  // namespace Corvane::GUI::Entry
