@@ -35,7 +35,7 @@
 #include "items/HolderAssetRows.h"
 #include "level/flow/projectiles/BossProjectileLauncher.h"
 #include "level/flow/projectiles/NpcProjectileLauncher.h"
-#include "level/flow/ConfigAssetRows.h"
+#include "player/helpers/ConfigAssetRows.h"
 #include "level/flow/HolderAssetRows.h"
 #include "level/presentation/HolderAssetRows.h"
 #include "level/flow/PoolKinds.h"
@@ -158,6 +158,7 @@
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/conditions/HighScoreCondition.h"
 #include "player/helpers/LevelUtil.h"
+#include "player/helpers/PlaythroughClientUtil.h"
 #include "screens/map/ingame/InGameRankedPanel.h"
 #include "level/flow/scene/MinigameLevelServices.h"
 #include "level/flow/scene/SoccerBallServices.h"
@@ -364,6 +365,8 @@ LevelSpecialObjectives levelSpecialObjectives;
 AnswerServerClock answerServerClock;
 // Once the player is loaded: the VIP programme of the registry's configuration, then its watchers.
 void StartVipWatchers() {
+    // The offers are gated by the playthroughs' windows, so those come first.
+    Players::PlaythroughClientUtil::Configure(Alias::Get<Players::PlaythroughConfigurationAsset>().get());
     // The offers are watched first, as start-up has it.
     Offer::OfferClientUtil::StartOffersWatcher();
     const auto config = Alias::Get<VIP::VipConfigAsset>();
@@ -487,7 +490,7 @@ void CompositionRoot::InstallRegistry() {
     Alias::Register<Multiplayer::MultiplayerConfigAsset>();
     Alias::Register<Offer::OfferCollectionAsset>();
     Alias::Register<Units::Items::ItemCollectionAsset>();
-    Alias::Register<Level::PlaythroughConfigurationAsset>();
+    Alias::Register<Players::PlaythroughConfigurationAsset>();
     Alias::Register<Units::Items::AlloyConfigurationAsset>();
     Alias::Register<Multiplayer::ArchetypeCollectionAsset>();
     Alias::Register<Configuration::GuildConfigurationAsset>();
@@ -733,6 +736,7 @@ void CompositionRoot::InstallEventsAndVip() {
     ConfigAssetHolder::RegisterAuthored<Events::EventCollectionAsset>();
     _installs.AtClear(&Events::TimedEventUtil::Release);
     _installs.AtClear(&VIP::VIPClientUtil::Release);
+    _installs.AtClear(&Players::PlaythroughClientUtil::Release);
     _installs.Set(App::MenuAISceneStarter::OnLairStarted, &Events::TimedEventUtil::Init);
     _installs.Set(App::PreloadSceneStarter::StartWatchers, &StartVipWatchers);
     _installs.Set(UI::ITimedEventSource::Current, &timedEventSource);

@@ -38,7 +38,8 @@ void RankingTemplateTypes::Register() {
         .Link("TopHundredGrid", TemplateLinks::Part(&TopHundredRankedPopup::TopHundredGrid))
         .Link("TopHundredItemTemplate", TemplateLinks::Object(&TopHundredRankedPopup::TopHundredItemTemplate))
         .Link("PlayerPositionLabelGroup", TemplateLinks::Part(&TopHundredRankedPopup::PlayerPositionLabelGroup))
-        .Link("PlayerPointsLabelGroup", TemplateLinks::Part(&TopHundredRankedPopup::PlayerPointsLabelGroup));
+        .Link("PlayerPointsLabelGroup", TemplateLinks::Part(&TopHundredRankedPopup::PlayerPointsLabelGroup))
+        .Link("LoadingHandler", TemplateLinks::Object(&TopHundredRankedPopup::LoadingHandler));
     ComponentTypeRegistry::Register<PlayerRankingItem>("PlayerRankingItem")
         .Link("PlayerPositionLabelGroup", TemplateLinks::Part(&PlayerRankingItem::PlayerPositionLabelGroup))
         .Link("PlayerPointsLabelGroup", TemplateLinks::Part(&PlayerRankingItem::PlayerPointsLabelGroup))

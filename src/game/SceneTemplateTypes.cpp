@@ -67,6 +67,7 @@
 #include "screens/map/worldmap/MapNodeCenterAdjuster.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "screens/map/worldmap/PlaythroughButton.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIPopup.h"
@@ -304,7 +305,25 @@ void RegisterWorldMap() {
         .Link("PlaythroughScrollBlocker3DUI", Ref(&Map::MapPanel::PlaythroughScrollBlocker3DUI))
         .Link("MapFollowerHandler", Ref(&Map::MapPanel::MapFollowerHandler))
         .Link("MapFollower", Ref(&Map::MapPanel::MapFollower))
-        .Link("MapFollowerOptional", Ref(&Map::MapPanel::MapFollowerOptional));
+        .Link("MapFollowerOptional", Ref(&Map::MapPanel::MapFollowerOptional))
+        .Link("PlaythroughButtonTable", Ref(&Map::MapPanel::PlaythroughButtonTable))
+        .Link("PlaythroughButtonBlueprint", Ref(&Map::MapPanel::PlaythroughButtonBlueprint));
+    using Playthrough = Map::PlaythroughButton;
+    ComponentTypeRegistry::Register<Playthrough>("PlaythroughButton")
+        .Link("UIPassiveButtonEnhanced", Ref(&Playthrough::UIPassiveButtonEnhanced))
+        .Link("LabelName", Ref(&Playthrough::LabelName))
+        .Link("LabelNameShadow", Ref(&Playthrough::LabelNameShadow))
+        .Link("Glow", Ref(&Playthrough::Glow))
+        .Link("Sprite", Ref(&Playthrough::Sprite))
+        .Link("Blocker", Ref(&Playthrough::Blocker))
+        .Link("TimerLabelHolder", [](Playthrough& b, Transform& t) { b.TimerLabelConfig.References.LabelHolder = t.GetGameObject(); })
+        .Link("TimerLabel", [](Playthrough& b, Transform& t) {
+            b.TimerLabelConfig.References.Label = t.GetGameObject()->GetComponent<Platform::UI::Label>();
+        })
+        .Custom("TimerHolderWhen", [](Playthrough& b, const nlohmann::json& v) {
+            if (!v.is_number_integer() || (v.get<int>() != 0 && v.get<int>() != 1)) throw TemplateFieldError("expects 0 (STARTS) or 1 (ENDS)");
+            b.TimerLabelConfig.References.TimerHolderWhen = static_cast<Corvane::Ranking::TimerHolderWhen>(v.get<int>());
+        });
     ComponentTypeRegistry::Register<Map::MapController>("MapController")
         .Link("CenterMap", Ref(&Map::MapController::CenterMap))
         .Link("CenterNode", Ref(&Map::MapController::CenterNode));

@@ -18,6 +18,9 @@
 #include "meta/offers/OfferClientUtil.h"
 #include "meta/offers/OfferCollectionAsset.h"
 #include "meta/offers/OfferGUIUtil.h"
+#include "meta/offers/OfferUtil.h"
+#include "app/PreloadSceneStarter.h"
+#include "player/helpers/PlaythroughConfigurationAsset.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
@@ -85,6 +88,33 @@ TEST_F(OfferContentInTheGameTest, TheShippedCatalogueLoadsWithItsPicturesAndText
     }
     for (const char* key : {"OfferTimer", "OfferDiscountLabel", "NoOffersLabel", "GenericNoneUpper"}) {
         EXPECT_TRUE(Corvane::Localization::LocalizationUtil::LocalizationKeyExistOnDictionay(key)) << key;
+    }
+}
+
+TEST_F(OfferContentInTheGameTest, ThePlayersLoadSetsTheShippedPlaythroughsWhichOpenTheShippedOffers) {
+    Corvane::Players::PlaythroughClientUtil::PlaythroughInfo = nullptr;
+    Alias::Cache<Corvane::Offer::OfferCollectionAsset>();
+    Alias::Cache<Corvane::Players::PlaythroughConfigurationAsset>();
+    const auto catalogue = Alias::Get<Corvane::Offer::OfferCollectionAsset>();
+    ASSERT_NE(catalogue, nullptr);
+    ASSERT_FALSE(catalogue->Offers.empty());
+    EXPECT_FALSE(Corvane::Offer::OfferUtil::IsOfferPlaythroughActive(*catalogue->Offers[0], nullptr, clock->Now))
+        << "before the load no playthrough is offered";
+
+    // What the start-up runs once the player is loaded, as the composition root installed it.
+    ASSERT_NE(Corvane::App::PreloadSceneStarter::StartWatchers, nullptr);
+    Corvane::App::PreloadSceneStarter::StartWatchers();
+
+    const auto* campaign = Corvane::Players::PlaythroughClientUtil::GetConfig(0);
+    ASSERT_NE(campaign, nullptr) << "the shipped campaign's window";
+    EXPECT_FALSE(campaign->IsLimited);
+    const auto& offered = Corvane::Players::PlaythroughClientUtil::GetAvailablePlaythroughs();
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].Index, 0);
+    TestSupport::LoadShippedTexts();
+    EXPECT_TRUE(Corvane::Localization::LocalizationUtil::LocalizationKeyExistOnDictionay(offered[0].NameKey)) << offered[0].NameKey;
+    for (const auto& offer : catalogue->Offers) {
+        EXPECT_TRUE(Corvane::Offer::OfferUtil::IsOfferPlaythroughActive(*offer, nullptr, clock->Now)) << offer->Id;
     }
 }
 

@@ -410,6 +410,25 @@ TEST_F(ShippedTextsTest, TheSkillTooltipBossSlotCraftButtonFacebookFailureAndDif
     });
 }
 
+// The keys some screens build as they run (the elemental week's title is "GuildElementWeekTitle"
+// followed by the element's name) and the titles of the popups the roads answer by their title.
+TEST_F(ShippedTextsTest, TheRunTimeBuiltElementalWeekTitlesAndThePopupTitlesHaveTextsInEveryLanguage) {
+    ExpectEveryLanguageHolds({
+        {"GuildElementWeekTitleRegular", {}},
+        {"GuildElementWeekTitleFire", {}},
+        {"GuildElementWeekTitlePoison", {}},
+        {"GuildElementWeekTitleWater", {}},
+        {"GuildElementWeekTitleShadow", {}},
+        {"LuckyCharmAmmountPopupTitle", {}},
+        {"LuckyCharmAmmountPopupDescription", {}},
+        {"RefillLuckyCharmPopupTitle", {}},
+        {"DownloadProfileTitle", {}},
+        {"DownloadProfileDescription", {}},
+        {"GenericConfirmation", {}},
+        {"PopupMessageAreYouSure", {}},
+    });
+}
+
 TEST_F(ShippedTextsTest, TheShippedAlloyBoostBoosterQuestMineralRunePotionGoldPackAndSkillNamesHaveTextsInEveryLanguage) {
     ExpectEveryLanguageHolds({
         {"AlloyBastion", {}},
@@ -422,6 +441,12 @@ TEST_F(ShippedTextsTest, TheShippedAlloyBoostBoosterQuestMineralRunePotionGoldPa
         {"AlloyWarlord", {}},
         {"BoostXpName", {}},
         {"BoostLootName", {}},
+        {"PlaythroughCampaign", {}},
+        {"Swamp 1", {}},
+        {"Swamp 2", {}},
+        {"Swamp Outpost", {}},
+        {"Swamp Ambush", {}},
+        {"Swamp Throne", {}},
         {"BoosterLevelCommonName", {}},
         {"BoosterShopCommonName", {}},
         {"BoosterShopRareName", {}},

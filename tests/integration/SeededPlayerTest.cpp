@@ -1,9 +1,13 @@
 // The development server's seeded returning player and its player ids: the seed is stored once and
-// kept across restarts (seeding again changes nothing the player did), and a device's player id is
-// the same on every fresh server, so two runs of a road send the same bodies.
+// kept across restarts (seeding again changes nothing the player did), a device's player id is the
+// same on every fresh server, so two runs of a road send the same bodies, and the seeded players'
+// bosses hold their scores on the shipped ranked level, once however often the server is seeded.
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
+#include "net/records/levels/LevelRankingList.h"
 #include "support/DevServerPipelineFixture.h"
 
 using Assets::Scripts::Service::PlayerService;
@@ -54,6 +58,36 @@ TEST_F(SeededPlayerTest, TheReturningPlayerIsStoredOnceAndKeptAcrossRestarts) {
     EXPECT_EQ(*player->Id, id);
     ASSERT_EQ(player->Bosses->size(), 1u);
     EXPECT_EQ((*player->Bosses)[0]->Name, "Vexa");
+}
+
+TEST_F(SeededPlayerTest, TheSeededBossesHoldTheirScoresOnTheShippedRankedLevelOnce) {
+    // Seeded a second time on the same database: the scores are not stored twice.
+    ASSERT_TRUE(server.Restart({"--seed-player"})) << server.Problem();
+    RequestHandler::UrlPrefix = server.BaseUrl();
+    const PlayerPtr returning = LoadPlayer("tyrantfall-returning");
+    ASSERT_TRUE(returning && returning->Id && returning->Bosses && !returning->Bosses->empty());
+    std::shared_ptr<POCO::Ranking::LevelRankingList> answer;
+    PlayerService::Instance()->RetrieveFullLevelRanking(
+        100001, *returning->Id, (*returning->Bosses)[0]->Id,
+        [&](const std::shared_ptr<POCO::Ranking::LevelRankingList>& list) { answer = list; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return answer != nullptr; }));
+    ASSERT_TRUE(answer->Ranking);
+    const struct {
+        const char* player;
+        const char* boss;
+        int score;
+    } rows[] = {{"Orla", "Morrow", 4200}, {"Bren", "Cinder", 1300}};
+    ASSERT_EQ(answer->Ranking->size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const auto& line = (*answer->Ranking)[i];
+        ASSERT_NE(line, nullptr) << i;
+        EXPECT_EQ(line->Position, static_cast<int>(i) + 1) << i;
+        EXPECT_EQ(line->PlayerName, rows[i].player) << i;
+        ASSERT_NE(line->Boss, nullptr) << i;
+        EXPECT_EQ(line->Boss->Name, rows[i].boss) << i;
+        EXPECT_EQ(line->LevelScore, rows[i].score) << i;
+    }
+    EXPECT_EQ(answer->PlayersBossScore, 0) << "the returning player's boss holds no score";
 }
 
 TEST_F(SeededPlayerTest, ADevicesPlayerIdIsTheSameOnEveryFreshServer) {

@@ -21,8 +21,8 @@
 namespace TestSupport {
 
 // The whole game installed, with a loaded player whose offers the watcher reads, a server clock the
-// test sets, and the normal playthrough open for good (the game's playthrough windows are not loaded
-// from its configuration yet). Tear-down gives the game its content source back.
+// test sets, and the normal playthrough open for good, as the test's own window rather than the
+// shipped configuration the player's load sets. Tear-down gives the game its content source back.
 class OfferGameFixture : public GameFixture {
 protected:
     void SetUp() override {

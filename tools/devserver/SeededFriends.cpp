@@ -1,12 +1,14 @@
 #include "SeededFriends.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Answers.h"
 #include "FriendLists.h"
 #include "GuildMemberships.h"
 #include "NewsLog.h"
+#include "RankingScores.h"
 #include "SeededPlayer.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/config/UnitTypeText.h"
@@ -92,6 +94,23 @@ bool SeedGuild(Database& db, const std::string& ownerId, const std::string& owne
     return stored;
 }
 
+// Orla's boss first, Bren's after it; a ranking already stored is left as it is.
+bool SeedRankedScores(Database& db, const std::string& orla, const std::string& bren, std::string& problem) {
+    if (!RankingScores::Of(db, SeededFriends::RankedLevelId).empty()) return true;
+    std::vector<std::shared_ptr<POCO::Ranking::LevelRanking>> rows;
+    for (const auto& [player, score] : {std::pair{orla, SeededFriends::AskingScore}, std::pair{bren, SeededFriends::AddedScore}}) {
+        auto row = std::make_shared<POCO::Ranking::LevelRanking>();
+        row->LevelId = SeededFriends::RankedLevelId;
+        row->PlayerId = player;
+        row->BossId = 1;
+        row->LevelScore = score;
+        rows.push_back(std::move(row));
+    }
+    if (RankingScores::Store(db, SeededFriends::RankedLevelId, std::move(rows))) return true;
+    problem = "the seeded ranked scores were not stored";
+    return false;
+}
+
 }  // namespace
 
 bool SeededFriends::Seed(Database& db, std::int64_t ticks, const std::string& returningId, std::string& problem) {
@@ -104,6 +123,7 @@ bool SeededFriends::Seed(Database& db, std::int64_t ticks, const std::string& re
         FriendLists::Request(db, orla, returningId);
         NewsLog::Raise(db, returningId, NewsFriendRequest);
         if (!SeedGuild(db, orla, AskingName, problem)) return false;
+        if (!SeedRankedScores(db, orla, SeededPlayer::PlayerIdFor("tyrantfall-bren"), problem)) return false;
     }
     return true;
 }

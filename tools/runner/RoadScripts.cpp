@@ -53,6 +53,20 @@ RoadStage MapCalendarNote(RoadLog& log) {
         const std::string charms = Corvane::VIP::VIPGUIUtil::GetLuckyCharmLabelText();
         log.Line("map", std::string("event: ") + (event ? event->NameKey + (running ? " (running)" : " (coming)") : "none") +
                             "; lucky charms: " + (charms.empty() ? "none" : charms));
+        // The playthrough buttons the map made, the shown one marked.
+        std::string buttons;
+        if (const auto* panel = Corvane::GUI::WorldMap::MapPanel::Instance()) {
+            for (const auto& playthrough : Corvane::Players::PlaythroughClientUtil::GetAvailablePlaythroughs()) {
+                const auto* button = panel->PlaythroughButtonOf(playthrough.Index);
+                if (button == nullptr) continue;
+                const auto* name = button->LabelName.Get();
+                const auto* label = name != nullptr ? name->Label.Get() : nullptr;
+                buttons += (buttons.empty() ? "" : ", ") + std::to_string(playthrough.Index) + " \"" +
+                           (label != nullptr ? label->Text() : std::string()) + "\"" +
+                           (button == panel->CurrentPlaythroughButton() ? " (shown)" : "");
+            }
+        }
+        log.Line("map", "playthrough buttons: " + (buttons.empty() ? std::string("none") : buttons));
         return std::string();
     };
     stage.Done = [](std::string&) { return true; };
@@ -449,7 +463,7 @@ void RoadScripts::AddLostLevelReplay(Road& road) {
                                    return level.Started && !level.Ended && Settled(CVUIPanelType::GameSceneState);
                                },
                                "\"replay_level\" to be answered and the level to start again");
-    replay.ExpectedPopups = {"LuckyCharms"};
+    replay.ExpectedPopups = {"Lucky charms", "LuckyCharms"};
     road.Add(std::move(replay));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "ui/UIClickAction.h"
 
 namespace Corvane::News {
 
@@ -17,6 +18,12 @@ void NewsTemplateTypes::Register() {
         });
     ComponentTypeRegistry::Register<NewsOfferItem>("NewsOfferItem");
     ComponentTypeRegistry::Register<NewsRankedItem>("NewsRankedItem");
+    // A ranked row opens the ranked screen when pressed.
+    if (!UI::UIClickAction::HasAction("NewsRankedItem.OnClick")) {
+        UI::UIClickAction::RegisterAction("NewsRankedItem.OnClick", [](Platform::GameObject& row) {
+            if (NewsRankedItem* item = row.GetComponent<NewsRankedItem>()) item->OnClick();
+        });
+    }
 }
 
 }  // namespace Corvane::News

@@ -26,6 +26,7 @@ void TopHundredRankedPopup::Setup() {
         Platform::Debug::LogWarning("TopHundredRankedPopup: no level, boss or service to ask the ranking for");
         return;
     }
+    if (Platform::GameObject* loading = LoadingHandler.Get()) loading->SetActive(true);
     const int request = ++_request;
     service->RetrieveFullLevelRanking(
         level->Id, player->Id, boss->Id,
@@ -54,6 +55,7 @@ void TopHundredRankedPopup::RemapReferences(const Platform::CloneMap& map) {
     TopHundredItemTemplate = map.Map(TopHundredItemTemplate);
     PlayerPositionLabelGroup = map.Map(PlayerPositionLabelGroup);
     PlayerPointsLabelGroup = map.Map(PlayerPointsLabelGroup);
+    LoadingHandler = map.Map(LoadingHandler);
 }
 
 void TopHundredRankedPopup::Answered(const std::shared_ptr<POCO::Ranking::LevelRankingList>& ranking) {
@@ -107,6 +109,8 @@ Platform::Task TopHundredRankedPopup::Fill(std::shared_ptr<POCO::Ranking::LevelR
     }
     if (Platform::UI::Grid* grid = TopHundredGrid.Get()) grid->Reposition();
     if (Platform::UI::ScrollView* scroll = TopHundredScrollView.Get()) scroll->ResetPosition();
+    co_yield nullptr;
+    if (Platform::GameObject* loading = LoadingHandler.Get()) loading->SetActive(false);
 }
 
 }  // namespace Corvane::Ranking

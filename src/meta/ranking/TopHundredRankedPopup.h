@@ -41,6 +41,8 @@ public:
     Platform::ObjectRef<Platform::GameObject> TopHundredItemTemplate;
     Platform::ObjectRef<Localization::LabelGroup> PlayerPositionLabelGroup;
     Platform::ObjectRef<Localization::LabelGroup> PlayerPointsLabelGroup;
+    // The popup's small loading overlay: shown from the request until a frame after the lines came.
+    Platform::ObjectRef<Platform::GameObject> LoadingHandler;
 
     void Setup();
     void Cancel();

@@ -6,6 +6,7 @@
 #include "core/registry/LocalPrefsUtils.h"
 #include "core/util/TimeUtil.h"
 #include "player/handler/PlayerHandler.h"
+#include "platform/log/LogSink.h"
 #include "player/helpers/PlaythroughUtil.h"
 
 namespace Corvane::Players {
@@ -27,6 +28,17 @@ bool HasIndex(const PlaythroughClientUtil::PlaythroughList& list, int index) {
 }
 
 }  // namespace
+
+void PlaythroughClientUtil::Configure(const PlaythroughConfigurationAsset* asset) {
+    if (asset != nullptr) {
+        PlaythroughInfo = asset->PlaythroughInfo;
+        Playthroughs = asset->Playthroughs;
+    } else {
+        // The registry has already reported why the asset is missing; what was set stays.
+        Platform::Debug::LogWarning("PlaythroughClientUtil: no playthrough configuration; the playthroughs stay as they are");
+    }
+    SetupAvailablePlaythroughs();
+}
 
 const PlaythroughClientUtil::PlaythroughList& PlaythroughClientUtil::SetupAvailablePlaythroughs() {
     PlaythroughList available;

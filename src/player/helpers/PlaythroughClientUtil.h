@@ -8,6 +8,7 @@
 #include "net/records/config/PlaythroughInfo.h"
 #include "platform/tasks/Task.h"
 #include "player/helpers/Playthrough.h"
+#include "player/helpers/PlaythroughConfigurationAsset.h"
 
 namespace Corvane::Players {
 
@@ -29,6 +30,9 @@ public:
     static inline Callback<const PlaythroughList&> OnPlaythroughsChanged{1, false};
     static inline Callback<> OnChangePlayThroughIndex{1, false};
 
+    // Takes the configuration asset's windows and entries (with none, a warning, and what was set
+    // stays) and rebuilds the offered list; the game calls it once the player is loaded.
+    static void Configure(const PlaythroughConfigurationAsset* asset);
     static void Setup() { SetupAvailablePlaythroughs(); }
     static const PlaythroughList& SetupAvailablePlaythroughs();
     static const PlaythroughList& GetAvailablePlaythroughs() { return _available; }

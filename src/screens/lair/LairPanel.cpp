@@ -6,6 +6,7 @@
 #include "items/bosses/BossModelSpawner.h"
 #include "screens/lair/ILairPopups.h"
 #include "screens/lair/LairPlayer.h"
+#include "player/helpers/PlaythroughClientUtil.h"
 
 namespace Corvane::Lair {
 
@@ -18,6 +19,8 @@ void LairPanel::FinishOpeningPanel() {
 void LairPanel::StartOpeningPanel() {
     BasePanel::StartOpeningPanel();
     _open = true;
+    // A window may have opened or closed, or a level unlocked a playthrough, since the last opening.
+    Players::PlaythroughClientUtil::SetupAvailablePlaythroughs();
     auto* player = LairPlayer::Get();
     auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     auto* stand = BossDummy.Get();

@@ -116,8 +116,10 @@ void NewsPanel::TemplateLoaded(std::uint64_t load, const std::string& assetName,
     if (_load != load) return;
     if (!assetName.empty()) {
         if (prototype != nullptr) {
-            // Kept under the template's own name, the name entries look it up by.
-            templates.try_emplace(prototype->Name(), prototype);
+            // Kept under the asset name the entries look it up by, whatever the delivered object is
+            // called (the game's content hands over a copy named "...(Clone)"); a load asked for
+            // because the one kept went replaces it.
+            templates.insert_or_assign(assetName, Platform::ObjectRef<Platform::GameObject>(prototype));
         } else {
             Platform::Debug::LogError("NewsPanel: the bundle news/items has no template '" + assetName +
                                       "'; its entries get no page");
@@ -177,7 +179,7 @@ void NewsPanel::FillData(const NewsList& list, std::string_view key, bool sortBy
     }
     if (sortByName) {
         std::stable_sort(pages.begin(), pages.end(),
-                         [](const auto& left, const auto& right) { return left.second->Name() < right.second->Name(); });
+                         [](const auto& left, const auto& right) { return left.first->AssetName < right.first->AssetName; });
     }
     Platform::UI::Grid* grid = Grid.Get();
     Platform::UI::Grid* footer = FooterGrid.Get();
@@ -185,7 +187,7 @@ void NewsPanel::FillData(const NewsList& list, std::string_view key, bool sortBy
     for (std::size_t i = 0; i < pages.size(); ++i) {
         Platform::GameObject* page =
             Platform::Object::Instantiate(pages[i].second, grid != nullptr ? &grid->GetGameObject()->GetTransform() : nullptr);
-        page->SetName(pages[i].second->Name());
+        page->SetName(pages[i].first->AssetName);
         page->SetActive(true);
         if (auto* row = page->GetComponent<UI::News::INewsItem>()) row->SetData(pages[i].first);
         if (dotTemplate == nullptr) continue;

@@ -6,6 +6,7 @@
 #include "app/localization/GameLanguageItem.h"
 #include "app/localization/LabelGroup.h"
 #include "app/localization/LocalizeLabel.h"
+#include "app/localization/LocalizationTemplateTypes.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -51,21 +52,7 @@ void Action(const char* name, F call) {
 bool Registered(const char* name) { return ComponentTypeRegistry::Find(name) != nullptr; }
 
 void RegisterSharedWidgets() {
-    if (!Registered("LocalizeLabel")) {
-        ComponentTypeRegistry::Register<Localization::LocalizeLabel>("LocalizeLabel")
-            .Field("DesiredKey", &Localization::LocalizeLabel::DesiredKey)
-            .Field("FontRole", &Localization::LocalizeLabel::FontRole)
-            .Link("Label", Ref(&Localization::LocalizeLabel::Label))
-            .Link("Group", Ref(&Localization::LocalizeLabel::Group));
-    }
-    if (!Registered("LabelGroup")) {
-        ComponentTypeRegistry::Register<Localization::LabelGroup>("LabelGroup")
-            .Field("Size", &Localization::LabelGroup::Size)
-            .LinkList("Labels", [](Localization::LabelGroup& group, const std::vector<Transform*>& targets) {
-                group.Labels.clear();
-                for (Transform* t : targets) group.Labels.push_back(On<Platform::UI::Label>(*t));
-            });
-    }
+    Localization::LocalizationTemplateTypes::Register();
     if (!Registered("CameraLayerHandler")) ComponentTypeRegistry::Register<UI::CameraLayerHandler>("CameraLayerHandler");
     if (!Registered("Input")) {
         ComponentTypeRegistry::Register<Platform::UI::Input>("Input").Field("CharacterLimit", &Platform::UI::Input::CharacterLimit);

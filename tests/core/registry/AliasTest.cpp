@@ -4,7 +4,7 @@
 #include "items/config/ConfigAssetRows.h"
 #include "guild/IGuildManager.h"
 #include "items/ConfigAssetRows.h"
-#include "level/flow/ConfigAssetRows.h"
+#include "player/helpers/ConfigAssetRows.h"
 #include "meta/events/ConfigAssetRows.h"
 #include "meta/offers/ConfigAssetRows.h"
 #include "meta/rewards/ConfigAssetRows.h"
@@ -68,7 +68,7 @@ std::vector<Entry> EssentialEntries() {
             {"MultiplayerConfig", [] { return Alias::Get<Corvane::Multiplayer::MultiplayerConfiguration>() != nullptr; }},
             {"OfferCollection", [] { return Alias::Get<Corvane::Offer::OfferCollectionAsset>() != nullptr; }},
             {"ItemCollection", [] { return Alias::Get<Corvane::Units::Items::ItemCollectionAsset>() != nullptr; }},
-            {"PlaythroughConfiguration", [] { return Alias::Get<Corvane::Level::PlaythroughConfigurationAsset>() != nullptr; }},
+            {"PlaythroughConfiguration", [] { return Alias::Get<Corvane::Players::PlaythroughConfigurationAsset>() != nullptr; }},
             {"AlloyConfiguration", [] { return Alias::Get<Corvane::Units::Items::AlloyConfigurationAsset>() != nullptr; }},
             {"ArchetypeCollection", [] { return Alias::Get<Corvane::Multiplayer::ArchetypeCollectionAsset>() != nullptr; }},
             {"GuildConfig", [] { return Alias::Get<Corvane::Configuration::GuildConfigurationAsset>() != nullptr; }}};

@@ -113,6 +113,26 @@ TEST_F(TopHundredRankedPopupTest, AHundredOfTwoHundredFiftyLinesAndThePlayerAt18
     EXPECT_EQ(popup->PlayerRanking(), nullptr);
 }
 
+TEST_F(TopHundredRankedPopupTest, TheLoadingOverlayShowsFromTheRequestUntilAFrameAfterTheLinesCame) {
+    GameObject* loading = Child(popup->GetGameObject(), "Loading");
+    loading->SetActive(false);
+    popup->LoadingHandler = loading;
+    popup->Setup();
+    EXPECT_TRUE(loading->ActiveSelf()) << "from the request on";
+    Step(30);
+    EXPECT_TRUE(loading->ActiveSelf()) << "while no answer came";
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(*Ranking(3))));
+    int frames = 0;
+    while (Shown() < 3 && frames < 60) {
+        Step();
+        ++frames;
+    }
+    ASSERT_EQ(Shown(), 3);
+    EXPECT_TRUE(loading->ActiveSelf()) << "the frame the lines came in";
+    Step();
+    EXPECT_FALSE(loading->ActiveSelf()) << "a frame later";
+}
+
 TEST_F(TopHundredRankedPopupTest, AnAnswerWithoutLinesOrBossesShowsWhatItHas) {
     popup->Setup();
     POCO::Ranking::LevelRankingList empty;

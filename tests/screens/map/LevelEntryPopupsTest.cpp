@@ -34,6 +34,8 @@
 #include "screens/map/entry/LevelEntryPopups.h"
 #include "screens/map/entry/LuckyCharmAmmountPopup.h"
 #include "screens/map/entry/LuckyCharmPopups.h"
+#include "screens/map/entry/LuckyCharmRefillPopup.h"
+#include "game/SceneTemplateTypes.h"
 #include "screens/map/entry/PowerUpItem.h"
 #include "screens/map/entry/PowerUpPopup.h"
 #include "screens/map/entry/RaidConfirmationPopup.h"
@@ -387,6 +389,51 @@ TEST_F(LevelEntryPopupsTest, TheShippedLuckyCharmTemplatesButtonsAnswerThePopup)
         EXPECT_TRUE(Platform::UI::TouchDriver::Tap(button->GetGameObject()).Reached) << c.button;
         Step(30);
         EXPECT_EQ(chosen, c.chosen) << c.button;
+        EXPECT_EQ(popupHandler->OpenCount(), 0u) << c.button;
+    }
+    Platform::ComponentTypeRegistry::Release();
+}
+
+// The shipped template of the refill, as the game opens it when the boss holds too few lucky charms:
+// it shows the ruby price with its VIP points, each of its two buttons confirms with its own way of
+// refilling, and its close button confirms none.
+TEST_F(LevelEntryPopupsTest, TheShippedRefillTemplatesButtonsChooseTheirWayOfRefilling) {
+    Platform::UI::UITemplateTypes::Register();
+    Corvane::UI::UITemplateTypes::Register();
+    Corvane::GUI::Entry::EntryTemplateTypes::Register();
+    // The scenes' list, which the game registers after these, holds the click action's type.
+    Corvane::Game::SceneTemplateTypes::Register();
+    auto loaded = Platform::SceneTemplate::Load("bundles/popups/luckycharmrefill", "LuckyCharmRefillPopup");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    GameObject* refill = loaded.Asset->Instantiate(nullptr);
+    refill->SetActive(false);
+    content.Templates["LuckyCharmRefillPopup"] = refill;
+    using Mode = POCO::VIP::LuckyCharmRefillMode;
+    struct Case {
+        const char* button;
+        bool confirmed;
+        Mode mode;
+    };
+    const Case cases[] = {{"VideoButton", true, Mode::Ad}, {"RubyButton", true, Mode::HardCurrency}, {"CloseButton", false, Mode::HardCurrency}};
+    for (const Case& c : cases) {
+        std::vector<std::pair<bool, Mode>> answers;
+        charmPopups.OpenLuckyCharmRefillPopup(3, 30, 0, [&answers](bool confirmed, Mode mode) { answers.emplace_back(confirmed, mode); });
+        Arrive();
+        auto* popup = dynamic_cast<Corvane::GUI::Panels::LuckyCharmRefillPopup*>(popupHandler->CurrentPopup());
+        ASSERT_NE(popup, nullptr) << c.button;
+        ASSERT_NE(popup->RubyRefillPriceLabel.Get(), nullptr) << "the template links its labels";
+        EXPECT_EQ(popup->RubyRefillPriceLabel->Text(), "0") << c.button;
+        ASSERT_NE(popup->VipPointAmmountLabel.Get(), nullptr);
+        EXPECT_EQ(popup->VipPointAmmountLabel->Text(), "0") << c.button;
+        Platform::Transform* button = popup->GetGameObject()->GetTransform().Find(c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        EXPECT_TRUE(Platform::UI::TouchDriver::Tap(button->GetGameObject()).Reached) << c.button;
+        Step(30);
+        std::vector<Mode> confirmed;
+        for (const auto& [yes, mode] : answers) {
+            if (yes) confirmed.push_back(mode);
+        }
+        EXPECT_EQ(confirmed, c.confirmed ? std::vector<Mode>{c.mode} : std::vector<Mode>{}) << c.button;
         EXPECT_EQ(popupHandler->OpenCount(), 0u) << c.button;
     }
     Platform::ComponentTypeRegistry::Release();

@@ -215,6 +215,42 @@ TEST_F(NewsPanelTest, TheReportsTabFirstOnceWhenAskedAndTemplatesLoadedOncePerNa
     panel->FinishClosingPanel();
 }
 
+// A template that went between two openings (its bundle unloaded with a scene) is loaded again, and
+// the one that arrives is the one its pages are made from.
+TEST_F(NewsPanelTest, ATemplateGoneSinceTheLastOpeningIsLoadedAgainAndUsed) {
+    board.Events = {Entry("week", "Fire")};
+    Open();
+    ASSERT_EQ(Pages(), (std::vector<std::string>{"week"}));
+    panel->FinishClosingPanel();
+    Platform::Object::Destroy(content.Templates["Fire"]);
+    Step();
+    GameObject* bundle = GameObject::Create("BundleAgain");
+    bundle->SetActive(false);
+    GameObject* again = Child(bundle, "Fire");
+    again->AddComponent<RecordingRow>();
+    content.Templates["Fire"] = again;
+
+    const std::size_t asked = content.Asked.size();
+    Open();
+    EXPECT_EQ(content.Asked.size(), asked + 1) << "the gone template is asked for again";
+    EXPECT_EQ(Pages(), (std::vector<std::string>{"week"})) << "its page made from the template that arrived";
+    panel->FinishClosingPanel();
+}
+
+// The game's content hands over a copy of each template under another object name ("...(Clone)"):
+// the entries still find their templates by the asset name, and the pages, sorted and named by it.
+TEST_F(NewsPanelTest, TemplatesDeliveredUnderAnotherNameStillMakeTheirPagesNamedByTheAsset) {
+    for (const char* name : {"Fire", "Zebra", "Apple", "Mango"}) content.Templates[name]->SetName(std::string(name) + "(Clone)");
+    board.Events = {Entry("week", "Fire")};
+    Open();
+    ASSERT_EQ(Pages(), (std::vector<std::string>{"week"}));
+    EXPECT_EQ(grid->GetTransform().GetChild(0)->GetGameObject()->Name(), "Fire");
+    panel->ReportsClick();
+    Step(10);
+    EXPECT_EQ(Pages(), (std::vector<std::string>{"a", "m", "z"})) << "sorted by the asset names";
+    panel->FinishClosingPanel();
+}
+
 // An entry whose template the bundle lacks gets neither page nor dot, and the dots stay one per page.
 TEST_F(NewsPanelTest, AnEntryWithoutItsTemplateGetsNoPageAndNoDot) {
     board.Events = {Entry("week", "Fire"), Entry("lost", "Missing"), Entry("xp", "Xp")};

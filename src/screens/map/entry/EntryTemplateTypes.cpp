@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/localization/LocalizationTemplateTypes.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -105,6 +106,8 @@ void EntryTemplateTypes::Register() {
     if (ComponentTypeRegistry::Find("BossStatsHandler") == nullptr) {
         ComponentTypeRegistry::Register<Lair::BossStatsHandler>("BossStatsHandler");
     }
+    // The lucky-charm chooser's title is a localised label.
+    Localization::LocalizationTemplateTypes::Register();
     if (ComponentTypeRegistry::Find("EquipSlot") == nullptr) {
         ComponentTypeRegistry::Register<Lair::Items::EquipSlot>("EquipSlot").Field("Kind", &Lair::Items::EquipSlot::Kind);
     }
@@ -175,21 +178,24 @@ void EntryTemplateTypes::Register() {
     // The chooser a replay opens before it sends.
     UI::UITemplateTypes::RegisterPopup<Panels::LuckyCharmAmmountPopup>("LuckyCharmAmmountPopup");
 
-    // The refill offer of the top bar's refill button and of a raid short of charms.
-    using Refill = Panels::LuckyCharmRefillPopup;
-    UI::UITemplateTypes::RegisterPopup<Refill>("LuckyCharmRefillPopup")
-        .Link("VideoRefillAmmountLabel", [](Refill& p, Transform& t) { p.VideoRefillAmmountLabel = On<Localization::LocalizeLabel>(t); })
-        .Link("RubyRefillAmmountLabel", [](Refill& p, Transform& t) { p.RubyRefillAmmountLabel = On<Localization::LocalizeLabel>(t); })
-        .Link("RubyRefillPriceLabel", [](Refill& p, Transform& t) { p.RubyRefillPriceLabel = On<Platform::UI::Label>(t); })
-        .Link("VipPointAmmountLabel", [](Refill& p, Transform& t) { p.VipPointAmmountLabel = On<Platform::UI::Label>(t); })
-        .Link("RubyRefillButton", [](Refill& p, Transform& t) { p.RubyRefillButton = On<UI::UIButtonEnhanced>(t); });
-    const auto refillAction = [](const char* name, void (Refill::*choose)()) {
-        UI::UIClickAction::RegisterAction(name, [choose](GameObject& target) {
-            if (Refill* popup = target.GetComponent<Refill>()) (popup->*choose)();
+    // The refill offered when the boss holds too few lucky charms: its two buttons choose the way.
+    using Panels::LuckyCharmRefillPopup;
+    UI::UITemplateTypes::RegisterPopup<LuckyCharmRefillPopup>("LuckyCharmRefillPopup")
+        .Link("VideoRefillAmmountLabel",
+              [](LuckyCharmRefillPopup& p, Transform& t) { p.VideoRefillAmmountLabel = On<Localization::LocalizeLabel>(t); })
+        .Link("RubyRefillAmmountLabel",
+              [](LuckyCharmRefillPopup& p, Transform& t) { p.RubyRefillAmmountLabel = On<Localization::LocalizeLabel>(t); })
+        .Link("RubyRefillPriceLabel", [](LuckyCharmRefillPopup& p, Transform& t) { p.RubyRefillPriceLabel = On<Platform::UI::Label>(t); })
+        .Link("VipPointAmmountLabel", [](LuckyCharmRefillPopup& p, Transform& t) { p.VipPointAmmountLabel = On<Platform::UI::Label>(t); })
+        .Link("RubyRefillButton", [](LuckyCharmRefillPopup& p, Transform& t) { p.RubyRefillButton = On<UI::UIButtonEnhanced>(t); });
+    const auto refillAction = [](const char* name, void (LuckyCharmRefillPopup::*click)()) {
+        if (UI::UIClickAction::HasAction(name)) return;
+        UI::UIClickAction::RegisterAction(name, [click](GameObject& target) {
+            if (auto* popup = target.GetComponent<LuckyCharmRefillPopup>()) (popup->*click)();
         });
     };
-    refillAction("LuckyCharmRefillPopup.OnVideoRefillClicked", &Refill::OnVideoRefillClicked);
-    refillAction("LuckyCharmRefillPopup.OnRubyRefillClicked", &Refill::OnRubyRefillClicked);
+    refillAction("LuckyCharmRefillPopup.OnVideoRefillClicked", &LuckyCharmRefillPopup::OnVideoRefillClicked);
+    refillAction("LuckyCharmRefillPopup.OnRubyRefillClicked", &LuckyCharmRefillPopup::OnRubyRefillClicked);
 }
 
 }  // namespace Corvane::GUI::Entry

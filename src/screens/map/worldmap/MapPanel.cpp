@@ -139,7 +139,11 @@ void MapPanel::FinishOpeningPanel() {
 
 void MapPanel::StartOpeningPanel() {
     BasePanel::StartOpeningPanel();
-    SetupFollowers();
+    if (PlaythroughButtonBlueprint.Get() != nullptr) {
+        ReopenPlaythroughs();
+    } else {
+        SetupFollowers();
+    }
 }
 
 void MapPanel::SetupFollowers() {
@@ -189,6 +193,11 @@ void MapPanel::ChangePlaythrough(int playthroughIndex) {
     // The screen records the playthrough it shows: a request for one that is not offered leaves
     // the current one, and the index then names that one rather than the refused request.
     CurrentPlaythroughIndex = Players::PlaythroughClientUtil::GetCurrentPlaythroughIndex();
+    PlaythroughButton* shown = PlaythroughButtonOf(CurrentPlaythroughIndex);
+    PlaythroughButton* previous = _currentPlaythroughButton.Get();
+    if (previous != nullptr && previous != shown) previous->SetUnselected();
+    _currentPlaythroughButton = shown;
+    if (shown != nullptr) shown->SetSelected();
     if (_changeWindow.IsRunning()) StopCoroutine(_changeWindow);
     ChangingPlaythrough = true;
     _changeWindow = StartCoroutine(ChangeWindow());
@@ -202,6 +211,46 @@ Platform::Task MapPanel::ChangeWindow() {
     ChangingPlaythrough = false;
 }
 
+PlaythroughButton* MapPanel::PlaythroughButtonOf(int playthroughIndex) const {
+    const auto it = _playthroughButtonsLookup.find(playthroughIndex);
+    return it != _playthroughButtonsLookup.end() ? it->second.Get() : nullptr;
+}
+
+void MapPanel::CreatePlaythrough(const Players::Playthrough& playthrough) {
+    Platform::GameObject* blueprint = PlaythroughButtonBlueprint.Get();
+    if (blueprint == nullptr || PlaythroughButtonOf(playthrough.Index) != nullptr) return;
+    Platform::Transform* table = PlaythroughButtonTable.Get();
+    Platform::GameObject* made = Platform::Object::Instantiate(blueprint, table != nullptr ? table : &GetGameObject()->GetTransform());
+    auto* button = made != nullptr ? made->GetComponent<PlaythroughButton>() : nullptr;
+    if (button == nullptr) {
+        if (made != nullptr) Platform::Object::Destroy(made);
+        return;
+    }
+    // Given its playthrough while still hidden, so that its enabling dresses it.
+    made->SetActive(false);
+    button->Init(playthrough);
+    made->SetActive(true);
+    _playthroughButtonsLookup[playthrough.Index] = button;
+}
+
+void MapPanel::ReopenPlaythroughs() {
+    const auto& available = Players::PlaythroughClientUtil::GetAvailablePlaythroughs();
+    for (auto it = _playthroughButtonsLookup.begin(); it != _playthroughButtonsLookup.end();) {
+        const int index = it->first;
+        const bool offered = std::any_of(available.begin(), available.end(),
+                                         [index](const Players::Playthrough& p) { return p.Index == index; });
+        if (offered && it->second.Get() != nullptr) {
+            ++it;
+            continue;
+        }
+        if (PlaythroughButton* gone = it->second.Get()) Platform::Object::Destroy(gone->GetGameObject());
+        it = _playthroughButtonsLookup.erase(it);
+    }
+    for (const Players::Playthrough& playthrough : available) CreatePlaythrough(playthrough);
+    if (Platform::GameObject* blueprint = PlaythroughButtonBlueprint.Get()) blueprint->SetActive(false);
+    ChangePlaythrough(Players::PlaythroughClientUtil::GetCurrentPlaythroughIndex());
+}
+
 void MapPanel::OnAllPlaythroughsChanged(const Players::PlaythroughClientUtil::PlaythroughList& lastAvailable) {
     OnPlaythroughsChanged(lastAvailable, Players::PlaythroughClientUtil::GetAvailablePlaythroughs());
 }
@@ -213,7 +262,9 @@ void MapPanel::OnPlaythroughsChanged(const Players::PlaythroughClientUtil::Playt
                            [index](const Players::Playthrough& p) { return p.Index == index; });
     };
     for (const Players::Playthrough& old : lastAvailable) {
-        if (offered(old.Index) || old.Index != CurrentPlaythroughIndex) continue;
+        if (offered(old.Index)) continue;
+        if (PlaythroughButton* ended = PlaythroughButtonOf(old.Index)) ended->PlaythroughFinished();
+        if (old.Index != CurrentPlaythroughIndex) continue;
         Warn(Util::TextFormat::FormatValues(Text("PlaythroughHasEnded"), Text(old.NameKey)));
         _currentPlaythroughChangedAutomatically = true;
         ClosePopupScreensIfNeeded();

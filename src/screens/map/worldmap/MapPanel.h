@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "screens/map/worldmap/Node.h"
+#include "screens/map/worldmap/PlaythroughButton.h"
 #include "ui/BasePanel.h"
 #include "ui/UIButtonEnhanced.h"
 
@@ -58,7 +60,13 @@ public:
     Platform::ObjectRef<Followers::UIFollowTargetPointingHandler> MapFollowerHandler;
     Platform::ObjectRef<Platform::GameObject> MapFollower;
     Platform::ObjectRef<Platform::GameObject> MapFollowerOptional;
+    // The strip of playthrough buttons: the table they are made under and the hidden blueprint of one.
+    Platform::ObjectRef<Platform::Transform> PlaythroughButtonTable;
+    Platform::ObjectRef<Platform::GameObject> PlaythroughButtonBlueprint;
     int CurrentPlaythroughIndex = 0;
+    PlaythroughButton* CurrentPlaythroughButton() const { return _currentPlaythroughButton.Get(); }
+    // The button of an offered playthrough, or null.
+    PlaythroughButton* PlaythroughButtonOf(int playthroughIndex) const;
     // The lucky charms a raid needs before its popup opens; the scene's value.
     int _energyCost = 0;
 
@@ -87,6 +95,9 @@ public:
     void OnPlaythroughsChanged(const Players::PlaythroughClientUtil::PlaythroughList& lastAvailable,
                                const Players::PlaythroughClientUtil::PlaythroughList& available);
     void ClosePopupScreensIfNeeded();
+    // Buttons of playthroughs no longer offered go; each offered playthrough without one gets one, in
+    // the offered order; then the current playthrough is shown.
+    void ReopenPlaythroughs();
     // The pointers of the shown map made again: one, created hidden, over the centre of each node
     // with an active quest (the default template) or an optional one (the optional template).
     void SetupFollowers();
@@ -119,6 +130,7 @@ private:
     void OnRaidPopupResult(bool confirmed, const std::shared_ptr<POCO::RewardInfo>& rewards);
     Platform::Task ChangeWindow();
     MapNodeOpenPanel* Information() const;
+    void CreatePlaythrough(const Players::Playthrough& playthrough);
 
     static inline Platform::ObjectRef<MapPanel> _instance;
     Platform::ObjectRef<Node> _selectedNode;
@@ -128,6 +140,8 @@ private:
     Platform::TaskHandle _changeWindow{};
     std::vector<Platform::ObjectRef<Followers::UIFollowTargetEnhanced>> _pointers;
     bool _pointersSetUp = false;
+    std::map<int, Platform::ObjectRef<PlaythroughButton>> _playthroughButtonsLookup;
+    Platform::ObjectRef<PlaythroughButton> _currentPlaythroughButton;
 };
 
 }  // namespace Corvane::GUI::WorldMap

@@ -4,16 +4,14 @@
 // composition root (src/game/) registers them with the registry.
 
 #include "core/registry/Alias.h"
-#include "level/flow/PlaythroughConfigurationAsset.h"
+#include "player/helpers/PlaythroughConfigurationAsset.h"
 
-#include <memory>
-#include <string>
 #include <string_view>
 
 namespace Corvane {
 
 template <>
-struct Util::ConfigAssetRow<Level::PlaythroughConfigurationAsset> {
+struct Util::ConfigAssetRow<Players::PlaythroughConfigurationAsset> {
     static constexpr std::string_view Name = "PlaythroughConfiguration";
     static constexpr Util::ConfigBundle Bundle = Util::ConfigBundle::Essential;
     static constexpr unsigned Stages = Util::AliasStage::Essentials;
