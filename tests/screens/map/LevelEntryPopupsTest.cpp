@@ -414,7 +414,7 @@ TEST_F(LevelEntryPopupsTest, TheShippedRefillTemplatesButtonsChooseTheirWayOfRef
         bool confirmed;
         Mode mode;
     };
-    const Case cases[] = {{"VideoButton", true, Mode::Ad}, {"RubyButton", true, Mode::HardCurrency}, {"CloseButton", false, Mode::HardCurrency}};
+    const Case cases[] = {{"VideoButton", true, Mode::Ad}, {"RubyButton", true, Mode::HardCurrency}, {"RefillCancel", false, Mode::HardCurrency}};
     for (const Case& c : cases) {
         std::vector<std::pair<bool, Mode>> answers;
         charmPopups.OpenLuckyCharmRefillPopup(3, 30, 0, [&answers](bool confirmed, Mode mode) { answers.emplace_back(confirmed, mode); });
