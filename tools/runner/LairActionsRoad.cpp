@@ -629,6 +629,12 @@ std::string KindOf(const Corvane::Units::UnitType& type) {
 }
 
 // The boss-selection scene's interface has entered the state and finished entering it.
+// "the second slot", "the third slot": how the stage's text names a boss slot.
+std::string SlotName(int slot) {
+    static const char* const names[] = {"the first slot", "the second slot", "the third slot", "the fourth slot"};
+    return slot >= 0 && slot < 4 ? names[slot] : "slot " + std::to_string(slot + 1);
+}
+
 bool SelectionSettled(Corvane::UI::CVUIPanelType type) {
     const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
     const auto* state = Corvane::UI::CVUIState::CurrentState();
@@ -638,7 +644,9 @@ bool SelectionSettled(Corvane::UI::CVUIPanelType type) {
 
 }  // namespace
 
-void LairActionsRoad::AddBossCreation(Road& road, const std::string& name) {
+void LairActionsRoad::AddBossCreation(Road& road, const std::string& name) { AddBossCreation(road, name, 1, BossClass::Mage); }
+
+void LairActionsRoad::AddBossCreation(Road& road, const std::string& name, int slot, BossClass bossClass) {
     using Corvane::Lair::CharacterSelectionPanel;
     using Corvane::UI::CVUIPanelType;
     road.Add(RoadScripts::Tap("go back to the boss selection", "BossSelectionButton", 600,
@@ -647,13 +655,31 @@ void LairActionsRoad::AddBossCreation(Road& road, const std::string& name) {
                                   return SelectionSettled(CVUIPanelType::CharSelection) && panel != nullptr && panel->SelectedBoss != nullptr;
                               },
                               "the boss selection to show the current boss"));
+    // The selection opens on the first slot; the finger turns right slot by slot, pausing on each
+    // boss passed (a button ignores a press that follows its last too closely).
+    for (int passed = 1; passed < slot; ++passed) {
+        auto frames = std::make_shared<int>(0);
+        RoadStage turn = RoadScripts::Tap("turn to the next slot", "NavRightButton", 120,
+                                          [passed, frames] {
+                                              const auto* panel = CharacterSelectionPanel::Instance();
+                                              return ++*frames >= 30 && panel != nullptr && panel->SelectedBossSlot == passed &&
+                                                     panel->SelectedBoss != nullptr;
+                                          },
+                                          SlotName(passed) + " to show its boss");
+        auto tap = turn.Begin;
+        turn.Begin = [tap, frames] {
+            *frames = 0;
+            return tap();
+        };
+        road.Add(std::move(turn));
+    }
     road.Add(RoadScripts::Tap("turn to the next slot", "NavRightButton", 120,
-                              [] {
+                              [slot] {
                                   const auto* panel = CharacterSelectionPanel::Instance();
-                                  return panel != nullptr && panel->SelectedBossSlot == 1 && panel->SelectedBoss == nullptr &&
+                                  return panel != nullptr && panel->SelectedBossSlot == slot && panel->SelectedBoss == nullptr &&
                                          panel->Infos.NameKey == "CharacterSelectionBaseEmptySlotBoss";
                               },
-                              "the second slot to show as empty"));
+                              SlotName(slot) + " to show as empty"));
     road.Add(RoadScripts::Tap("create a boss in the empty slot", "SelectButton", 120,
                               [] {
                                   const auto* races = Corvane::Lair::RaceSelectionPanel::Instance();
@@ -670,7 +696,8 @@ void LairActionsRoad::AddBossCreation(Road& road, const std::string& name) {
         return true;
     };
     road.Add(std::move(race));
-    road.Add(RoadScripts::Tap("choose the mage", "ClassMageButton", 120,
+    const bool mage = bossClass == BossClass::Mage;
+    road.Add(RoadScripts::Tap(mage ? "choose the mage" : "choose the archer", mage ? "ClassMageButton" : "ClassArcherButton", 120,
                               [] {
                                   const auto* names = Corvane::Lair::CharacterSelectionNameInputPanel::Instance();
                                   return names != nullptr && names->IsOpen && !names->IsAnimating();
@@ -712,7 +739,7 @@ void LairActionsRoad::AddBossCreation(Road& road, const std::string& name) {
     };
     road.Add(std::move(naming));
     road.Add(ServerHolds(road, "the server holds the new boss", "the new boss with its name and kind",
-                         [name](const POCO::PlayerModel& record, const POCO::BossModel& stored) {
+                         [name, slot](const POCO::PlayerModel& record, const POCO::BossModel& stored) {
                              const auto* boss = TheBoss();
                              if (stored.Name != name) return "the server's boss is named " + stored.Name.value_or("") + ", not " + name;
                              const POCO::UnitType held = POCO::UnitTypeText::Parse(stored.UnitType);
@@ -721,7 +748,11 @@ void LairActionsRoad::AddBossCreation(Road& road, const std::string& name) {
                                  static_cast<int>(held.Spec) != static_cast<int>(boss->UnitType.Spec)) {
                                  return "the lair shows a " + KindOf(boss->UnitType) + ", the server holds the kind " + stored.UnitType.value_or("");
                              }
-                             if (!record.Bosses || record.Bosses->size() != 2u) return std::string("the server does not hold two bosses");
+                             const auto bosses = static_cast<std::size_t>(slot) + 1;
+                             if (!record.Bosses || record.Bosses->size() != bosses) {
+                                 return bosses == 2u ? std::string("the server does not hold two bosses")
+                                                     : "the server does not hold " + std::to_string(bosses) + " bosses";
+                             }
                              return std::string();
                          }));
     // The select button was pressed a moment ago, and a button ignores a press that follows its

@@ -19,7 +19,11 @@ public:
     static void AddInventory(Road& road);
     // On the open crafting recipes.
     static void AddCrafting(Road& road);
+    enum class BossClass { Mage, Archer };
     // From the lair: back to the boss selection, a boss of the first race and the mage class named
-    // `name` in the empty slot, and into the lair with it.
+    // `name` in the empty second slot, and into the lair with it.
     static void AddBossCreation(Road& road, const std::string& name);
+    // The same for a boss of the class in the empty slot (counted from 0) right of the current boss's:
+    // the player then has `slot + 1` bosses.
+    static void AddBossCreation(Road& road, const std::string& name, int slot, BossClass bossClass);
 };

@@ -53,6 +53,9 @@ constexpr int AmbushLevel = 1104;
 // The stronger waves of the first location, which the boss loses; their boss-spawn conversation has
 // the boss speak as it comes in, and the champion of the first wave gloat over the loss.
 constexpr int StrongerLevel = 1102;
+// The first level of the first location: three heroes, which a boss of any class fresh from its
+// creation beats.
+constexpr int FirstLevel = 1101;
 // The throne of the first location: the evil boss, its three health bars, its two specials (its bar
 // hidden while it is away) and its final form, which it announces.
 constexpr int EvilBossLevel = 1105;
@@ -127,30 +130,16 @@ bool CastStarted(const BossSkillInstance& skill) {
 
 // A player's cast from the skill bar while the level plays: the first button whose skill is ready
 // is tapped once an enemy is in; a skill that waits for its aim gets a finger on the floor under the
-// nearest enemy, as the level's camera shows it. Done once the skill has begun.
-RoadStage CastFromTheBar(Road& road) {
-    RoadStage stage;
-    stage.Name = "cast a skill from the skill bar";
-    stage.FrameBudget = 1800;
-    struct Cast {
-        int Index = -1;
-        int Step = 0;
-        int Frames = 0;
-        bool Aimed = false;
-        Platform::Vector3 Target;
-        Platform::Vector2 Floor;
-    };
-    auto cast = std::make_shared<Cast>();
-    stage.Begin = [cast] {
-        *cast = Cast{};
-        return std::string();
-    };
-    stage.Done = [cast, logging = &road](std::string& waiting) {
+// nearest enemy, as the level's camera shows it. `Advance` is called once a frame and answers true
+// on the frame the skill has begun, once its cast is logged; the next call looks for another.
+class BarCast {
+public:
+    bool Advance(Road& road, std::string& waiting) {
         const auto* skills = BossSkillBarHandler::Skills();
         waiting = "a skill of the bar to be ready with an enemy in";
         if (Corvane::Game::LevelPlayReport::Current().Ended) waiting = "a cast, though the level ended first";
         if (skills == nullptr) return false;
-        if (cast->Index < 0) {
+        if (index_ < 0) {
             Platform::Vector3 enemy;
             if (!NearestEnemy(enemy)) return false;
             for (int i = 0; i < skills->Count; ++i) {
@@ -159,48 +148,107 @@ RoadStage CastFromTheBar(Road& road) {
                 if (item == nullptr || item->Sprite.Get() == nullptr || item->Sprite->FillAmount < 1.0f) continue;
                 if (skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) continue;
                 if (!Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) continue;
-                cast->Index = i;
-                cast->Frames = 0;
+                index_ = i;
+                frames_ = 0;
                 return false;
             }
             return false;
         }
-        const BossSkillInstance& skill = (*skills)[cast->Index];
+        const BossSkillInstance& skill = (*skills)[index_];
         const int skillId = skill.Definition != nullptr ? skill.Definition->ActiveSkillId : 0;
         waiting = "skill " + std::to_string(skillId) + " to begin";
-        ++cast->Frames;
+        ++frames_;
         const bool aimed = Unit::BossSkillGizmoUtil::RangeGizmo() != 0 || Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
-        if (cast->Step == 0 && aimed) {
+        if (step_ == 0 && aimed) {
             Platform::Vector3 enemy;
             Platform::Camera* camera = Platform::Camera::Main();
             if (camera != nullptr && NearestEnemy(enemy)) {
                 const Platform::Vector3 screen = camera->WorldToScreenPoint(enemy);
-                cast->Floor = Platform::Vector2(screen.x, screen.y);
-                cast->Aimed = true;
-                cast->Target = enemy;
-                Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, cast->Floor, Platform::TouchPhase::Began}});
-                cast->Step = 1;
+                floor_ = Platform::Vector2(screen.x, screen.y);
+                aimedAt_ = true;
+                target_ = enemy;
+                Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, floor_, Platform::TouchPhase::Began}});
+                step_ = 1;
             }
             return false;
         }
-        if (cast->Step == 1) {
-            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, cast->Floor, Platform::TouchPhase::Ended}});
-            cast->Step = 2;
+        if (step_ == 1) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, floor_, Platform::TouchPhase::Ended}});
+            step_ = 2;
             return false;
         }
-        if (cast->Step == 2) {
+        if (step_ == 2) {
             Platform::Touchscreen::Reset();
-            cast->Step = 3;
+            step_ = 3;
         }
         if (!CastStarted(skill)) {
             // A tap the boss did not take (it was busy) is tried again on a later frame.
-            if (cast->Frames > 120) *cast = Cast{};
+            if (frames_ > 120) *this = BarCast{};
             return false;
         }
         char where[96] = "";
-        if (cast->Aimed) std::snprintf(where, sizeof where, ", aimed at the enemy at (%.2f, %.2f)", static_cast<double>(cast->Target.x), static_cast<double>(cast->Target.z));
-        logging->Log().Line("cast", "skill " + std::to_string(skillId) + " from the bar's button " + std::to_string(cast->Index) + where);
+        if (aimedAt_) std::snprintf(where, sizeof where, ", aimed at the enemy at (%.2f, %.2f)", static_cast<double>(target_.x), static_cast<double>(target_.z));
+        road.Log().Line("cast", "skill " + std::to_string(skillId) + " from the bar's button " + std::to_string(index_) + where);
+        *this = BarCast{};
         return true;
+    }
+
+private:
+    int index_ = -1;
+    int step_ = 0;
+    int frames_ = 0;
+    bool aimedAt_ = false;
+    Platform::Vector3 target_;
+    Platform::Vector2 floor_;
+};
+
+// One cast from the skill bar: done once the skill has begun.
+RoadStage CastFromTheBar(Road& road) {
+    RoadStage stage;
+    stage.Name = "cast a skill from the skill bar";
+    stage.FrameBudget = 1800;
+    auto cast = std::make_shared<BarCast>();
+    stage.Begin = [cast] {
+        *cast = BarCast{};
+        return std::string();
+    };
+    stage.Done = [cast, logging = &road](std::string& waiting) { return cast->Advance(*logging, waiting); };
+    return stage;
+}
+
+// The level fought to its end by the skill bar: each time a skill is ready with an enemy in, the
+// finger casts it, aimed onto the nearest enemy when it waits for its aim. A level that ends with
+// no cast from the bar fails the road: it was the auto-fight's win, not the bar's.
+RoadStage WinByTheBar(Road& road) {
+    RoadStage stage;
+    stage.Name = "fight the level by the skill bar's casts";
+    // Ten minutes of game time at 60 frames a second.
+    stage.FrameBudget = 36000;
+    struct Fight {
+        BarCast Cast;
+        int Casts = 0;
+    };
+    auto fight = std::make_shared<Fight>();
+    stage.Begin = [fight] {
+        *fight = Fight{};
+        return std::string();
+    };
+    stage.Done = [fight, logging = &road](std::string& waiting) {
+        if (Corvane::Game::LevelPlayReport::Current().Ended) {
+            // A finger that was down when the level ended is lifted.
+            Platform::Touchscreen::Reset();
+            if (fight->Casts == 0) {
+                logging->Fail("the level ended before a cast from the skill bar");
+                return false;
+            }
+            logging->Log().Line("cast", std::to_string(fight->Casts) + (fight->Casts == 1 ? " cast" : " casts") +
+                                            " from the skill bar in the level");
+            return true;
+        }
+        std::string cast;
+        if (fight->Cast.Advance(*logging, cast)) ++fight->Casts;
+        waiting = "the level to end (" + std::to_string(fight->Casts) + " casts from the bar so far; " + cast + ")";
+        return false;
     };
     return stage;
 }
@@ -457,6 +505,13 @@ void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
     RoadScripts::AddLevelStart(road);
 }
 
+void LevelsRoad::AddLevelWonByTheBar(Road& road, int levelId) {
+    AddLevelChosen(road, levelId);
+    road.Add(WinByTheBar(road));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
+}
+
 void LevelsRoad::Build(Road& road) {
     RoadScripts::AddFirstLevelPlayed(road);
     road.Add(CastFromTheBar(road));
@@ -482,9 +537,16 @@ void LevelsRoad::Build(Road& road) {
     road.Add(LostToItsWaves(road));
     road.Add(RoadScripts::Tap("back to the lair from the defeat panel", "ContinueButton", 1200,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the lair to open again"));
+    // The other two classes, each a boss made in the player's next empty slot, win the first level
+    // by their bars' casts.
+    LairActionsRoad::AddBossCreation(road, "Mira", 1, LairActionsRoad::BossClass::Mage);
+    AddLevelWonByTheBar(road, FirstLevel);
+    LairActionsRoad::AddBossCreation(road, "Vesper", 2, LairActionsRoad::BossClass::Archer);
+    AddLevelWonByTheBar(road, FirstLevel);
     road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
                   "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush whose "
                   "heroes came in with a cutscene, then the evil boss's throne, its bars broken, its specials and its final "
                   "form, its first kill dropping the loot power-up's booster, each back in the lair with what the server holds; then the stronger waves, "
-                  "lost, and back to the lair from the defeat panel");
+                  "lost, and back to the lair from the defeat panel; then a mage and an archer, each created in the next empty "
+                  "slot, won the first level by their skill bars' casts");
 }
