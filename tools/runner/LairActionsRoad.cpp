@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "RoadScripts.h"
 #include "net/records/config/BossModel.h"
@@ -187,17 +188,63 @@ void LairActionsRoad::AddPassiveLearned(Road& road, const std::string& what, int
         }));
 }
 
+void LairActionsRoad::AddActiveUnlocked(Road& road, const std::string& what, int slotId, int unlocked) {
+    road.Add(SelectNode(what, slotId));
+    road.Add(PressUnlock(
+        road, "unlock " + what,
+        [unlocked] {
+            const auto* boss = TheBoss();
+            return boss != nullptr && boss->UnlockedActiveSkills.size() == static_cast<std::size_t>(unlocked);
+        },
+        [slotId] { return "active skill " + std::to_string(SkillIdAt(slotId)) + " unlocked; " + EquipBar(); }));
+}
+
+void LairActionsRoad::AddActiveSwitched(Road& road, const std::string& what, int slotId) {
+    road.Add(SelectNode(what, slotId));
+    struct Switch {
+        int Rubies = 0;
+        std::vector<int> Before;
+    };
+    auto before = std::make_shared<Switch>();
+    RoadStage stage = PressUnlock(
+        road, "switch to " + what,
+        [slotId] {
+            const auto* boss = TheBoss();
+            const int id = SkillIdAt(slotId);
+            return boss != nullptr && std::any_of(boss->UnlockedActiveSkills.begin(), boss->UnlockedActiveSkills.end(),
+                                                  [id](const auto* s) { return s != nullptr && s->Id == id; });
+        },
+        [slotId, before] {
+            const auto* boss = TheBoss();
+            std::string given;
+            for (const int id : before->Before) {
+                const bool kept = std::any_of(boss->UnlockedActiveSkills.begin(), boss->UnlockedActiveSkills.end(),
+                                              [id](const auto* s) { return s != nullptr && s->Id == id; });
+                if (!kept) given = std::to_string(id);
+            }
+            return "active skill " + given + " switched for " + std::to_string(SkillIdAt(slotId)) + " for " +
+                   std::to_string(before->Rubies - ThePlayer()->HardCurrency()) + " rubies; " + EquipBar();
+        });
+    // The tree asks first whether the unlocked sibling of the tier is to be given up, for its price.
+    stage.ExpectedPopups = {"Switch skill?"};
+    auto press = stage.Begin;
+    stage.Begin = [press, before] {
+        *before = Switch{};
+        if (const auto* player = ThePlayer()) before->Rubies = player->HardCurrency();
+        if (const auto* boss = TheBoss()) {
+            for (const auto* s : boss->UnlockedActiveSkills) {
+                if (s != nullptr) before->Before.push_back(s->Id);
+            }
+        }
+        return press();
+    };
+    road.Add(std::move(stage));
+}
+
 void LairActionsRoad::AddSkillTree(Road& road) {
     // The tree's second node of the first row is a passive skill; learning it opens the second row.
     AddPassiveLearned(road, "the passive skill", 3);
-    road.Add(SelectNode("the second active skill", 1));
-    road.Add(PressUnlock(
-        road, "unlock the second active skill",
-        [] {
-            const auto* boss = TheBoss();
-            return boss != nullptr && boss->UnlockedActiveSkills.size() == 2u;
-        },
-        [] { return "active skill " + std::to_string(SkillIdAt(1)) + " unlocked; " + EquipBar(); }));
+    AddActiveUnlocked(road, "the second active skill", 1, 2);
 
     RoadStage drag;
     drag.Name = "drag the second active skill into the first equip slot";

@@ -15,6 +15,12 @@ public:
     static void AddSkillTree(Road& road);
     // On the open class skill tree: the passive skill at that tree position selected and learned.
     static void AddPassiveLearned(Road& road, const std::string& what, int slotId);
+    // On the open class skill tree: the active skill at that tree position selected and unlocked,
+    // after which the boss holds `unlocked` active skills.
+    static void AddActiveUnlocked(Road& road, const std::string& what, int slotId, int unlocked);
+    // On the open class skill tree: the active skill at that tree position selected and taken in
+    // place of its tier's unlocked sibling, the switch's price confirmed in its popup.
+    static void AddActiveSwitched(Road& road, const std::string& what, int slotId);
     // On the open inventory.
     static void AddInventory(Road& road);
     // On the open crafting recipes.

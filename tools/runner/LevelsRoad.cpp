@@ -429,6 +429,18 @@ void AddPassivesLearned(Road& road) {
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again"));
 }
 
+// In the lair, from the hub: the class skill tree, where `change` acts, and back to the hub.
+void AddOnTheSkillTree(Road& road, const std::function<void()>& change) {
+    road.Add(RoadScripts::Tap("open the boss's home", "BossButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairBoss); }, "the boss's home to be entered"));
+    road.Add(RoadScripts::Tap("open the class skill tree", "ClassSkillsButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairBossClassSkills); },
+                              "the class skill tree to be entered"));
+    change();
+    road.Add(RoadScripts::Tap("back to the hub from the skill tree", "HubButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again"));
+}
+
 // The level's boss carries one passive skill object for each learned passive that acts in a level;
 // a constant one is added to its numbers instead.
 RoadStage PassivesCarried(Road& road) {
@@ -537,6 +549,13 @@ void LevelsRoad::Build(Road& road) {
     road.Add(LostToItsWaves(road));
     road.Add(RoadScripts::Tap("back to the lair from the defeat panel", "ContinueButton", 1200,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the lair to open again"));
+    // The Warrior's summon, unlocked with the points of the levels since, goes into the equip bar's
+    // second open slot and is cast from the level's bar; then its totem, the summon's sibling in the
+    // tree's tier, is taken in its place for rubies and cast in turn.
+    AddOnTheSkillTree(road, [&road] { LairActionsRoad::AddActiveUnlocked(road, "the second active skill", 1, 2); });
+    AddLevelWonByTheBar(road, FirstLevel);
+    AddOnTheSkillTree(road, [&road] { LairActionsRoad::AddActiveSwitched(road, "the third active skill", 2); });
+    AddLevelWonByTheBar(road, FirstLevel);
     // The other two classes, each a boss made in the player's next empty slot, win the first level
     // by their bars' casts.
     LairActionsRoad::AddBossCreation(road, "Mira", 1, LairActionsRoad::BossClass::Mage);
@@ -547,6 +566,7 @@ void LevelsRoad::Build(Road& road) {
                   "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush whose "
                   "heroes came in with a cutscene, then the evil boss's throne, its bars broken, its specials and its final "
                   "form, its first kill dropping the loot power-up's booster, each back in the lair with what the server holds; then the stronger waves, "
-                  "lost, and back to the lair from the defeat panel; then a mage and an archer, each created in the next empty "
-                  "slot, won the first level by their skill bars' casts");
+                  "lost, and back to the lair from the defeat panel; then the first level won again by the bar's casts with the "
+                  "warrior's summon unlocked, and again with its totem switched in for it; then a mage and an archer, each "
+                  "created in the next empty slot, won the first level by their skill bars' casts");
 }

@@ -10,8 +10,9 @@
 // leads the boss onto it by taps; the outpost caps its booster drops; then the ambush, whose first
 // heroes come in with a cutscene; then the evil boss's throne, with the loot power-up bought for
 // rubies, whose first kill drops a booster; then the stronger waves, lost, and the way back to the
-// lair from the defeat panel; last a Mage and an Archer, each created in the next empty boss slot,
-// win the first level by their skill bars' casts. Each level is chosen by its id among the level list's buttons, as a player picks it by
+// lair from the defeat panel; then the first level twice more by the bar's casts, with the Warrior's
+// summon unlocked, then with its totem switched in for rubies; last a Mage and an Archer, each
+// created in the next empty boss slot, win the first level by their skill bars' casts. Each level is chosen by its id among the level list's buttons, as a player picks it by
 // its title.
 class LevelsRoad {
 public:
