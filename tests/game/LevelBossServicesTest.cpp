@@ -236,7 +236,7 @@ protected:
         evil = dynamic_cast<Gameplay::Unit::Encounters::AuthoredEvilBossUnit*>(Gameplay::Unit::Encounters::EvilBossController::Boss());
         ASSERT_NE(evil, nullptr) << "the throne's spawn point brings the evil boss in";
         effects = Platform::Object::FindObjectOfType<Gameplay::Cameras::CameraEffectsHandler>();
-        ASSERT_NE(effects, nullptr) << "the level scene's camera carries its effects";
+        ASSERT_NE(effects, nullptr) << "the level scene's camera rig carries its effects";
         dialogues = Followers::Dialogue::DialogueFollowerHandler::Instance();
         ASSERT_NE(dialogues, nullptr) << "the level scene's interface carries its speech bubbles";
         Step(1, Dt);
