@@ -7,6 +7,7 @@
 
 #include "Answers.h"
 #include "Database.h"
+#include "RankingScores.h"
 #include "Router.h"
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/levels/LevelRanking.h"
@@ -23,22 +24,6 @@ using POCO::Ranking::LevelRankingList;
 
 // How many rows "retrieve_ranking" answers: the ranked screen's top five.
 constexpr std::size_t TopRows = 5;
-
-std::string RankingKey(std::int32_t levelId) { return "ranking:" + std::to_string(levelId); }
-
-// Every score of the level, one row per boss.
-std::vector<std::shared_ptr<LevelRanking>> Scores(Database& db, std::int32_t levelId) {
-    const std::vector<std::uint8_t> stored = db.GuildState(RankingKey(levelId));
-    if (stored.empty()) return {};
-    auto list = Answers::Read<LevelRankingList>(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
-    return list && list->Ranking ? *list->Ranking : std::vector<std::shared_ptr<LevelRanking>>{};
-}
-
-bool StoreScores(Database& db, std::int32_t levelId, std::vector<std::shared_ptr<LevelRanking>> rows) {
-    LevelRankingList list;
-    list.Ranking = std::move(rows);
-    return db.SetGuildState(RankingKey(levelId), Wire::MessagePackSerializer::Serialize(list, Answers::Resolver()));
-}
 
 std::shared_ptr<POCO::PlayerModel> Player(Database& db, const std::string& id) {
     const std::vector<std::uint8_t> stored = db.PlayerById(id);
@@ -61,7 +46,7 @@ Reply Undecodable(std::string_view action) {
 Reply Ranking(RequestContext& context, std::string_view action, std::size_t rowsShown) {
     auto request = Answers::Read<TO::Ranking::LevelRankingTO>(context.Body);
     if (!request || !request->PlayerId) return Undecodable(action);
-    std::vector<std::shared_ptr<LevelRanking>> rows = Scores(*context.Db, request->LevelId);
+    std::vector<std::shared_ptr<LevelRanking>> rows = RankingScores::Of(*context.Db, request->LevelId);
     Sort(rows);
     LevelRankingList answer;
     std::vector<std::shared_ptr<LevelRanking>> shownRows;
@@ -89,7 +74,7 @@ Reply Ranking(RequestContext& context, std::string_view action, std::size_t rows
 // screen's top, and "retrieve_full_ranking" the whole ranking, best first (a tie to the score made
 // first), which the top-hundred popup cuts itself and in which it finds the player's own line; both
 // name the asking boss's score. The scores come from "api/dev/ranking_score" (a level, player, boss
-// and score; the best score of a boss is kept), since this server plays no ranked level.
+// and score; the best score of a boss is kept) and from a won ranked level's "level_complete".
 void AddRankingRoutes(Router& router) {
     router.Add("POST", "api/player/retrieve_ranking", [](RequestContext& context) { return Ranking(context, "retrieve_ranking", TopRows); });
     router.Add("POST", "api/player/retrieve_full_ranking", [](RequestContext& context) {
@@ -101,15 +86,7 @@ void AddRankingRoutes(Router& router) {
         if (!score || !score->PlayerId) return Undecodable("ranking_score");
         const auto editing = context.Db->EditLock();
         if (!Player(*context.Db, *score->PlayerId)) return Reply::Text(404, "no player " + *score->PlayerId);
-        std::vector<std::shared_ptr<LevelRanking>> rows = Scores(*context.Db, score->LevelId);
-        auto same = std::find_if(rows.begin(), rows.end(),
-                                 [&](const auto& row) { return row->PlayerId == score->PlayerId && row->BossId == score->BossId; });
-        if (same == rows.end()) {
-            rows.push_back(score);
-        } else if ((*same)->LevelScore < score->LevelScore) {
-            (*same)->LevelScore = score->LevelScore;
-        }
-        if (!StoreScores(*context.Db, score->LevelId, std::move(rows))) return Reply::Text(500, "the ranking was not stored");
+        if (!RankingScores::KeepBest(*context.Db, *score)) return Reply::Text(500, "the ranking was not stored");
         return Reply::Record(Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer));
     });
 }
