@@ -11,6 +11,7 @@
 #include "level/flow/Level.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/presentation/hud/BossSkillBarHandler.h"
+#include "meta/ranking/RankedPanel.h"
 #include "level/presentation/hud/BossSkillItem.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -59,6 +60,8 @@ constexpr int FirstLevel = 1101;
 // The throne of the first location: the evil boss, its three health bars, its two specials (its bar
 // hidden while it is away) and its final form, which it announces.
 constexpr int EvilBossLevel = 1105;
+// The ranked level: heroes worth points coming without end, until the boss falls.
+constexpr int RankedLevel = 100001;
 
 // The button of the shown level list bound to the level, when the list shows it.
 Platform::GameObject* ShownButtonOf(int levelId) {
@@ -492,6 +495,76 @@ RoadStage LootPowerUpBought(Road& road) {
     return buy;
 }
 
+// The shown button of that name on one of the lair's ranked substates (the ranked screen and the
+// ranked level panel each have a Play button).
+Platform::GameObject* RankedButton(const char* substate, const char* button) {
+    Platform::GameObject* root = Platform::GameObject::Find(substate);
+    Platform::Transform* found = root != nullptr ? root->GetTransform().Find(button) : nullptr;
+    Platform::GameObject* object = found != nullptr ? found->GetGameObject() : nullptr;
+    return object != nullptr && object->ActiveInHierarchy() ? object : nullptr;
+}
+
+// The ranked screen, opened from the lair's hub as the news board's ranked row opens it: the lair's
+// root opens its ranked substate.
+RoadStage RankedScreenOpened() {
+    RoadStage stage;
+    stage.Name = "open the ranked screen as its news row does";
+    stage.FrameBudget = 600;
+    stage.Begin = [] {
+        Corvane::UI::CVUIState* current = Corvane::UI::CVUIState::CurrentState();
+        Corvane::UI::CVUIState* root = current != nullptr ? current->ParentState() : nullptr;
+        if (root == nullptr || !root->OpenSubstate(CVUIPanelType::LairGlobalRanking)) return std::string("no lair root to open the ranked screen on");
+        return std::string();
+    };
+    stage.Done = [](std::string& waiting) {
+        waiting = "the ranked screen to open and its ranking to load";
+        if (!RoadScripts::LairStateSettled(CVUIPanelType::LairGlobalRanking)) return false;
+        Platform::GameObject* root = Platform::GameObject::Find("LairGlobalRanking");
+        const auto* panel = root != nullptr ? root->GetComponent<Corvane::Ranking::RankedPanel>() : nullptr;
+        const auto* loading = panel != nullptr ? panel->LoadingHandler.Get() : nullptr;
+        return loading == nullptr || !loading->ActiveSelf();
+    };
+    return stage;
+}
+
+// The ranked level fought to its end: it ends when the boss falls, and its score is the points of
+// the heroes the boss killed first.
+RoadStage RankedFoughtToItsEnd(Road& road, const std::shared_ptr<int>& score) {
+    RoadStage stage;
+    stage.Name = "the ranked level is fought until the boss falls";
+    // Ten minutes of game time at 60 frames a second.
+    stage.FrameBudget = 36000;
+    stage.Done = [logging = &road, score](std::string& waiting) {
+        const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+        waiting = "the boss to fall in the ranked level";
+        if (!level.Ended) return false;
+        *score = Corvane::Level::LevelManager::Score();
+        logging->Log().Line("ranked", std::string("the boss fell; the ranked level ends ") + (level.Victory ? "won" : "lost") + " with " +
+                                          std::to_string(Corvane::Level::LevelManager::Score()) + " points for " +
+                                          std::to_string(level.UnitsKilled) + " heroes killed");
+        return true;
+    };
+    return stage;
+}
+
+// The ranked screen, opened again, shows the boss's points as the server's ranking holds them: the
+// score the ranked level ended with.
+RoadStage RankedScoreShown(Road& road, const std::shared_ptr<int>& score) {
+    RoadStage stage;
+    stage.Name = "the ranked screen shows the ranked level's score";
+    stage.FrameBudget = 600;
+    stage.Done = [logging = &road, score](std::string& waiting) {
+        waiting = "the ranked screen to show the boss's points as " + std::to_string(*score);
+        Platform::GameObject* root = Platform::GameObject::Find("LairGlobalRanking");
+        const auto* panel = root != nullptr ? root->GetComponent<Corvane::Ranking::RankedPanel>() : nullptr;
+        const auto* points = panel != nullptr ? panel->PlayerPointsLabelGroup.Get() : nullptr;
+        if (points == nullptr || points->Text != std::to_string(*score)) return false;
+        logging->Log().Line("ranked", "the ranked screen shows the boss's " + points->Text + " points, as the server's ranking holds them");
+        return true;
+    };
+    return stage;
+}
+
 }  // namespace
 
 void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
@@ -522,6 +595,38 @@ void LevelsRoad::AddLevelWonByTheBar(Road& road, int levelId) {
     road.Add(WinByTheBar(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
+}
+
+void LevelsRoad::AddRankedLevelPlayed(Road& road) {
+    road.Add(RankedScreenOpened());
+    road.Add(RoadScripts::TapFound("press Play on the ranked screen", "the ranked screen's Play button",
+                                   [] { return RankedButton("LairGlobalRanking", "PlayButton"); }, 600,
+                                   [] {
+                                       const auto* level = Corvane::Level::LevelManager::CurrentLevel;
+                                       return RoadScripts::LairStateSettled(CVUIPanelType::LairGenericalMap) && level != nullptr &&
+                                              level->Id == RankedLevel;
+                                   },
+                                   "the ranked level panel to open on the ranked level"));
+    road.Add(RoadScripts::TapFound("press Play on the ranked level", "the ranked level panel's Play button",
+                                   [] { return RankedButton("LairGenericalMap", "PlayButton"); }, 600, &PowerUpPopupOpen,
+                                   "the power-up popup to open"));
+    // The ranked level prices no power-up: the player goes on with none.
+    road.Add(RoadScripts::TapFound("go on from the power-ups to the ranked level", "Next",
+                                   [] {
+                                       const auto* popup = Corvane::GUI::Panels::PowerUpPopup::Instance.Get();
+                                       const auto* next = PowerUpPopupOpen() ? popup->ButtonNext.Get() : nullptr;
+                                       return next != nullptr ? next->GetGameObject() : nullptr;
+                                   },
+                                   600, [] { return InGameplayState(CVUIPanelType::GameSceneState) || Corvane::Game::LevelPlayReport::Current().Started; },
+                                   "\"open_level\" to be answered and the level scene to open"));
+    RoadScripts::AddLevelStart(road);
+    road.Add(CastFromTheBar(road));
+    auto score = std::make_shared<int>(-1);
+    road.Add(RankedFoughtToItsEnd(road, score));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
+    road.Add(RankedScreenOpened());
+    road.Add(RankedScoreShown(road, score));
 }
 
 void LevelsRoad::Build(Road& road) {
@@ -562,11 +667,13 @@ void LevelsRoad::Build(Road& road) {
     AddLevelWonByTheBar(road, FirstLevel);
     LairActionsRoad::AddBossCreation(road, "Vesper", 2, LairActionsRoad::BossClass::Archer);
     AddLevelWonByTheBar(road, FirstLevel);
+    AddRankedLevelPlayed(road);
     road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
                   "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush whose "
                   "heroes came in with a cutscene, then the evil boss's throne, its bars broken, its specials and its final "
                   "form, its first kill dropping the loot power-up's booster, each back in the lair with what the server holds; then the stronger waves, "
                   "lost, and back to the lair from the defeat panel; then the first level won again by the bar's casts with the "
                   "warrior's summon unlocked, and again with its totem switched in for it; then a mage and an archer, each "
-                  "created in the next empty slot, won the first level by their skill bars' casts");
+                  "created in the next empty slot, won the first level by their skill bars' casts; then the ranked level, from the ranked "
+                  "screen, fought until the boss fell, its score in its result and then on the ranked screen");
 }
