@@ -556,6 +556,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<PowerUps::Slots::PowerUps>();
     ConfigAssetHolder::RegisterAuthored<Corvane::Sound::SoundListAsset>();
     ConfigAssetHolder::RegisterAuthored<Gameplay::Cutscenes::CharacterPresentationsScriptableObject>();
+    ConfigAssetHolder::RegisterAuthored<Dialogue::DialogueScriptableObject>();
 
     ConfigAssetHolder::RegisterSceneLoadedAction(&Meta::ClearAtlasReferences);
 }

@@ -12,6 +12,7 @@
 #include "game/LevelSkillBar.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/presentation/cameras/CameraEffectsHandler.h"
+#include "level/presentation/cameras/CameraFollow.h"
 #include "level/presentation/followers/dialogue/DialogueFollower.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "platform/engine/GameObject.h"
@@ -92,6 +93,40 @@ void AddSpeechBubbles(GameObject* parent, Platform::Camera* uiCamera) {
     root->SetActive(true);
 }
 
+// The level's camera rig over the main camera: once the player's boss is in, the camera follows it
+// from straight above, between the nearest and the farthest zoom (higher over a grown boss), turned
+// to the level's camera direction; the skills' and encounters' shakes and approaches move it, and
+// the victory screen frames the boss through the end camera from in front.
+GameObject* AddCameraRig(GameObject* mainCamera) {
+    GameObject* rig = GameObject::Create(std::string(LevelScene::CameraRigName));
+    GameObject* holder = Child(rig, "RotationHolder");
+    auto marker = [](GameObject* parent, const char* name, Platform::Vector3 at, float pitch) {
+        Platform::Transform& t = Child(parent, name)->GetTransform();
+        t.SetLocalPosition(at);
+        t.SetLocalEulerAngles(Platform::Vector3(pitch, 0.0f, 0.0f));
+        return &t;
+    };
+    auto* follow = rig->AddComponent<Gameplay::Cameras::CameraFollow>();
+    follow->RotationHolderTransform = &holder->GetTransform();
+    follow->MinOffsetTransformMinScale = marker(holder, "NearestOffset", Platform::Vector3(0.0f, LevelScene::NearestCameraHeight, 0.0f), 90.0f);
+    follow->MaxOffsetTransformMinScale = marker(holder, "FarthestOffset", Platform::Vector3(0.0f, LevelScene::FarthestCameraHeight, 0.0f), 90.0f);
+    follow->MinOffsetTransformMaxScale =
+        marker(holder, "NearestOffsetGrown", Platform::Vector3(0.0f, LevelScene::NearestCameraHeight * LevelScene::GrownBossHeightFactor, 0.0f), 90.0f);
+    follow->MaxOffsetTransformMaxScale =
+        marker(holder, "FarthestOffsetGrown", Platform::Vector3(0.0f, LevelScene::FarthestCameraHeight * LevelScene::GrownBossHeightFactor, 0.0f), 90.0f);
+    follow->CameraTransform = &mainCamera->GetTransform();
+    follow->ListenerTransform = &Child(rig, "Listener")->GetTransform();
+    GameObject* end = Child(rig, "EndCamera");
+    end->AddComponent<Platform::Camera>();
+    end->SetActive(false);
+    follow->EndCamera = end;
+    follow->EndGameMinPos = marker(rig, "EndCameraPose", Platform::Vector3(0.0f, 4.0f, -8.0f), 20.0f);
+    follow->EndGameMaxPos = marker(rig, "EndCameraPoseGrown", Platform::Vector3(0.0f, 6.0f, -12.0f), 20.0f);
+    follow->EndGameBossPos = marker(rig, "VictoryBossPlace", Platform::Vector3(0.0f, 0.0f, 0.0f), 0.0f);
+    follow->EndGameBossForHirePos = marker(rig, "VictoryHiredBossPlace", Platform::Vector3(2.5f, 0.0f, 0.5f), 0.0f);
+    return rig;
+}
+
 template <class State>
 State* AddState(GameObject* go, CVUIPanelType type) {
     go->SetActive(false);
@@ -147,8 +182,11 @@ void LevelScene::Build() {
     cameraObject->GetTransform().SetEulerAngles(Platform::Vector3(90.0f, 0.0f, 0.0f));
     Platform::Camera::SetMain(cameraObject->AddComponent<Platform::Camera>());
     // The level's shakes, slow motions, darkenings and approaches play on it while the level lives:
-    // the skills and encounters ask the camera effects, which this handler receives.
-    cameraObject->AddComponent<Gameplay::Cameras::CameraEffectsHandler>();
+    // the skills and encounters ask the camera effects, which this handler receives. It stands on the
+    // rig, which stays on when the victory turns the main camera off for the end camera (the boss's
+    // steps still shake then).
+    GameObject* rig = AddCameraRig(cameraObject);
+    rig->AddComponent<Gameplay::Cameras::CameraEffectsHandler>();
     // The floor the touches land on: the ground plane under the whole walking grid.
     GameObject* floor = GameObject::Create(std::string(FloorName));
     floor->SetLayer(std::max(FloorLayer(), 0));

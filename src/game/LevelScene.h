@@ -9,7 +9,8 @@ namespace Corvane::Game {
 // state with its cutscene, play, pause, victory and failure substates, the parent of the boss skill
 // bar's row, the interface camera and,
 // when the game manager keeps none, the panel of the health bars as its health bar parent), the
-// level's camera (the main camera, straight above the walking grid's middle) and the floor under the
+// level's camera (the main camera, straight above the walking grid's middle until the camera rig
+// follows the player's boss with it, and the end camera of the victory) and the floor under the
 // grid on the "Floor" layer that the floor touches are read on, the global pool with the ground
 // gizmos of both sides, the scene component of the level and the loader of the current level's content. The gameplay scene state names SceneName as
 // its scene; every level plays in it, the loader reads which level from the level manager.
@@ -20,6 +21,14 @@ public:
     static constexpr std::string_view HealthBarsName = "HealthBars";
     static constexpr std::string_view GameCameraName = "GameCamera";
     static constexpr float GameCameraHeight = 40.0f;
+    // The rig the main camera follows the player's boss with, and its heights above the boss at the
+    // nearest and the farthest zoom (the stored zoom starts at 0.4: about the height over the grid's
+    // middle before the boss is in).
+    static constexpr std::string_view CameraRigName = "CameraRig";
+    static constexpr float NearestCameraHeight = 32.0f;
+    static constexpr float FarthestCameraHeight = 52.0f;
+    // Over a boss grown to twice its size (the largest it grows), both heights a quarter higher.
+    static constexpr float GrownBossHeightFactor = 1.25f;
     static constexpr std::string_view FloorName = "Floor";
     static constexpr std::string_view FloorLayerName = "Floor";
     // The walking grid is at most 1024 cells a side, centred on the origin.

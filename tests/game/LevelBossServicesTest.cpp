@@ -13,6 +13,7 @@
 #include "game/LevelSceneLoader.h"
 #include "items/bosses/BossInformation.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "items/ItemCollectionAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
@@ -21,6 +22,8 @@
 #include "level/presentation/cameras/CameraEffectsHandler.h"
 #include "level/presentation/followers/dialogue/DialogueFollower.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "level/presentation/hud/BossSkillBarHandler.h"
+#include "level/presentation/hud/BossSkillItem.h"
 #include "level/presentation/hud/HealthBarController.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetLoader.h"
@@ -35,6 +38,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TouchDriver.h"
 #include "platform/ui/Widget.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -42,7 +46,6 @@
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/BossSetup.h"
-#include "units/boss/skills/BossSkillAssetLoader.h"
 #include "units/boss/skills/BossSkillComponent.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/skills/IBossSkillComponent.h"
@@ -62,6 +65,8 @@ using Gameplay::Unit::Controllers::BossController;
 // boss's presentation the game's.
 class LevelBossServicesTest : public TestSupport::GameFixture {
 protected:
+    // The shipped skull charm (an item of the catalogue's trinket set) and the skill it carries.
+    static constexpr int SkullCharmItemId = 100001;
     static constexpr int TrinketSkillId = 900;
     static constexpr float Dt = 1.0f / 30.0f;
 
@@ -73,7 +78,9 @@ protected:
         auto units = essential->LoadAsset<Configuration::UnitConfigurationAsset>("UnitConfiguration");
         auto bosses = essential->LoadAsset<Configuration::PlayerAndBossConfigurationAsset>("PlayerAndBossConfiguration");
         auto skills = essential->LoadAsset<Units::SkillCollectionAsset>("SkillCollection");
-        ASSERT_TRUE(units && bosses && skills);
+        auto items = essential->LoadAsset<Units::Items::ItemCollectionAsset>("ItemCollection");
+        ASSERT_TRUE(units && bosses && skills && items);
+        itemCatalogue = items.Asset;
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(units.Asset);
         Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(bosses.Asset);
         catalogue = std::make_shared<Units::SkillCollectionAsset>(*skills.Asset);
@@ -128,27 +135,28 @@ protected:
         for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
         return BossController::PlayerControlledBoss();
     }
-    // The trinket of the catalogue's id, at that chance.
+    // The shipped catalogue's skull trinket at that chance (the catalogue is the test's copy).
     void CatalogueTrinketChance(float chance) {
-        Units::TrinketSkillInfo trinket;
-        trinket.Id = TrinketSkillId;
-        trinket.TrinketId = 100001;
-        trinket.Class = Units::BossClass::Any;
-        trinket.ChanceToCast = chance;
-        catalogue->TrinketSkillInfos = {trinket};
+        for (auto& trinket : catalogue->TrinketSkillInfos) {
+            if (trinket.Id == TrinketSkillId) trinket.ChanceToCast = chance;
+        }
     }
-    // A buff trinket of the trinket content worn by the boss, as the boss set-up gives it one.
-    Gameplay::Unit::Skills::IBossSkillComponent* WearBuffTrinket(Gameplay::Unit::Bosses::Boss& boss) {
-        auto loaded = Gameplay::Unit::BossSkills::BossSkillAssetLoader::Load({"TrinketBossBuff", "boss/trinkets", TrinketSkillId});
-        EXPECT_TRUE(loaded.Skill) << loaded.Error;
-        if (!loaded.Skill) return nullptr;
-        auto* trinket = loaded.Skill.get();
-        boss.AddEntityComponent(*trinket);
-        boss.CacheComponentList();
-        EXPECT_TRUE(trinket->Setup());
-        boss.SkillCasterComponent.TrinketSkills.push_back(trinket);
-        boss.OwnedSkills.push_back(std::move(loaded.Skill));
-        return trinket;
+    // The player's boss wears the shipped skull charm on its first finger, as an equipped piece of
+    // the server's record comes in.
+    void WearTheSkullCharm() {
+        const Units::Items::EquipmentConfig* charm = itemCatalogue->EquipmentById(SkullCharmItemId);
+        ASSERT_NE(charm, nullptr) << "the item catalogue ships the skull charm";
+        Units::Items::InventoryItem worn;
+        worn.Equipment = charm;
+        worn.InstanceId = 1;
+        handler->Player->Bosses.front()->EquipStoredItem(worn, 1, false);
+    }
+    // The trinket skill the level gave the boss for what it wears.
+    static Gameplay::Unit::Skills::IBossSkillComponent* WornTrinket(Gameplay::Unit::Bosses::Boss& boss, int trinketSkillId) {
+        for (auto* trinket : boss.SkillCasterComponent.TrinketSkills) {
+            if (trinket->GetDefinition() != nullptr && trinket->GetDefinition()->ActiveSkillId == trinketSkillId) return trinket;
+        }
+        return nullptr;
     }
     static Gameplay::Unit::Skills::IBossSkillComponent* SkillOf(Gameplay::Unit::Bosses::Boss& boss, int activeSkillId) {
         for (auto& skill : boss.OwnedSkills) {
@@ -158,12 +166,17 @@ protected:
     }
 
     std::shared_ptr<Units::SkillCollectionAsset> catalogue;
+    std::shared_ptr<Units::Items::ItemCollectionAsset> itemCatalogue;
     Level::LocationAsset swamp;
     App::GameManager* manager = nullptr;
     Players::PlayerHandler* handler = nullptr;
 };
 
+// The boss wears the shipped skull charm; the level gives it the charm's trinket skill from the
+// catalogue, which fires at the first decision slot at a chance of 100 and never at 0.
 TEST_F(LevelBossServicesTest, ATrinketOfTheCataloguesChanceHundredFiresAtTheFirstSlotAndOfChanceZeroNever) {
+    WearTheSkullCharm();
+    if (HasFatalFailure()) return;
     struct Case {
         float Chance;
         bool Fires;
@@ -173,8 +186,8 @@ TEST_F(LevelBossServicesTest, ATrinketOfTheCataloguesChanceHundredFiresAtTheFirs
         CatalogueTrinketChance(c.Chance);
         Gameplay::Unit::Bosses::Boss* boss = EnterTheLevel();
         ASSERT_NE(boss, nullptr);
-        auto* trinket = WearBuffTrinket(*boss);
-        ASSERT_NE(trinket, nullptr);
+        auto* trinket = WornTrinket(*boss, TrinketSkillId);
+        ASSERT_NE(trinket, nullptr) << "the level builds the boss the skull's trinket skill from the shipped catalogue";
         ASSERT_TRUE(trinket->IsAvailable());
         // A decision slot comes every 20 frames; three seconds hold several.
         bool fired = false;
@@ -188,21 +201,35 @@ TEST_F(LevelBossServicesTest, ATrinketOfTheCataloguesChanceHundredFiresAtTheFirs
     }
 }
 
+// A finger on the level's skill bar: the button of the Archer's standing volley casts nothing while
+// the game manager says the game is in a menu, reviving or holding the units, and casts once it plays.
 TEST_F(LevelBossServicesTest, TheSkillBarCastsOnlyWhileTheGameManagerSaysPlaying) {
     Gameplay::Unit::Bosses::Boss* boss = EnterTheLevel();
     ASSERT_NE(boss, nullptr);
     auto* volley = SkillOf(*boss, 301);
     ASSERT_NE(volley, nullptr) << "the Archer's standing volley";
+    Platform::GameObject* button = nullptr;
+    for (int i = 0; i < static_cast<int>(5.0f / Dt) && button == nullptr; ++i) {
+        Step(1, Dt);
+        const auto* skills = Gameplay::UI::Ingame::BossSkillBarHandler::Skills();
+        for (int k = 0; skills != nullptr && k < skills->Count; ++k) {
+            auto* item = (*skills)[k].UI.Get();
+            if ((*skills)[k].Component == volley && item != nullptr) button = item->GetGameObject();
+        }
+    }
+    ASSERT_NE(button, nullptr) << "the level's bar has the volley's button";
     ASSERT_EQ(manager->State, App::GameState::Playing) << "the level's start set it";
     for (App::GameState paused : {App::GameState::InMenu, App::GameState::Reviving, App::GameState::PausedAI}) {
         SCOPED_TRACE(static_cast<int>(paused));
         manager->State = paused;
-        EXPECT_FALSE(BossController::SkillButtonClicked(*volley));
+        EXPECT_TRUE(Platform::UI::TouchDriver::Tap(button).Reached);
         EXPECT_NE(boss->SkillCasterComponent.CurrentSkill, volley) << "nothing was cast";
-        Step(1, Dt);
+        EXPECT_LE(volley->CurrentCooldown(), 0.0f) << "its cooldown has not begun";
+        // Half a second between taps, as a finger goes.
+        Step(static_cast<int>(0.5f / Dt), Dt);
     }
     manager->State = App::GameState::Playing;
-    EXPECT_TRUE(BossController::SkillButtonClicked(*volley));
+    EXPECT_TRUE(Platform::UI::TouchDriver::Tap(button).Reached);
     EXPECT_EQ(boss->SkillCasterComponent.CurrentSkill, volley);
 }
 
@@ -236,7 +263,7 @@ protected:
         evil = dynamic_cast<Gameplay::Unit::Encounters::AuthoredEvilBossUnit*>(Gameplay::Unit::Encounters::EvilBossController::Boss());
         ASSERT_NE(evil, nullptr) << "the throne's spawn point brings the evil boss in";
         effects = Platform::Object::FindObjectOfType<Gameplay::Cameras::CameraEffectsHandler>();
-        ASSERT_NE(effects, nullptr) << "the level scene's camera carries its effects";
+        ASSERT_NE(effects, nullptr) << "the level scene's camera rig carries its effects";
         dialogues = Followers::Dialogue::DialogueFollowerHandler::Instance();
         ASSERT_NE(dialogues, nullptr) << "the level scene's interface carries its speech bubbles";
         Step(1, Dt);

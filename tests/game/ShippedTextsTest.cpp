@@ -12,6 +12,9 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/LocalizationUtil.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "level/presentation/followers/DialogueCollection.h"
+#include "platform/engine/GameObject.h"
 #include "platform/assets/AssetBundle.h"
 #include "support/GameFixture.h"
 
@@ -553,6 +556,26 @@ TEST_F(ShippedTextsTest, TheLairHomeAndTopBarKeysHaveTextsWithTheSamePlaceholder
         {"LuckyCharmWarningFullWarning", {}},
         {"EnergyToolbarFullIn", {"{0}"}},
     });
+}
+
+// The units' combat chat lines, as the game's holder loads them from the shipped content: every
+// collection applies to some unit and has lines, and every line has its text in every language,
+// without placeholders (a chat line formats nothing).
+TEST_F(ShippedTextsTest, TheShippedChatLinesApplyToUnitsAndHaveTextsInEveryLanguage) {
+    auto* holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+    ASSERT_TRUE(holder->LoadAuthored("holder"));
+    const auto chat = holder->Get<Corvane::Dialogue::DialogueScriptableObject>();
+    ASSERT_NE(chat, nullptr) << "the holder loads the chat lines";
+    ASSERT_FALSE(chat->Collections.empty());
+    std::vector<Row> rows;
+    for (const auto& collection : chat->Collections) {
+        EXPECT_TRUE(collection.Specific != 0 || collection.Group != Corvane::Dialogue::UnitGroup::None)
+            << "a collection for no unit never speaks";
+        EXPECT_GT(collection.Chance, 0.0f);
+        EXPECT_FALSE(collection.Messages.empty());
+        for (const auto& key : collection.Messages) rows.push_back({key.c_str(), {}});
+    }
+    ExpectEveryLanguageHolds(rows);
 }
 
 }  // namespace

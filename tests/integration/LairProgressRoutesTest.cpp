@@ -8,6 +8,7 @@
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/config/ActiveSkillTO.h"
 #include "net/records/config/RenameBossTO.h"
+#include "net/records/config/SwitchUnlockedActiveSkillsTO.h"
 #include "net/records/inventory/CraftItemTO.h"
 #include "net/records/inventory/EquipItemTO.h"
 #include "net/records/inventory/SwitchedEquipedItemTO.h"
@@ -193,6 +194,62 @@ TEST_F(LairProgressRoutesTest, ARenameCostsTheConfiguredPriceAndNeverMoreThanThe
     }
     rename.BossId = bossId + 1;
     EXPECT_EQ(Post("rename_boss", rename)->Status(), 400) << "a boss the player does not have";
+}
+
+// A switch gives up an unlocked active skill for another for the rubies its confirmation shows: the
+// shipped configuration's base of 10 and 5 for each tier, the Archer's third skill (its place 2 in the
+// tree) in the first, so 15; a switch that cannot happen changes nothing and is not charged.
+TEST_F(LairProgressRoutesTest, ASkillSwitchSwapsTheUnlockedSkillForItsPriceOrChangesNothing) {
+    TO::Skills::ActiveSkillTO unlock;
+    unlock.PlayerId = id;
+    unlock.BossId = bossId;
+    unlock.ActiveSkillId = 302;
+    ASSERT_EQ(Post("unlock_active_skill", unlock)->Status(), 200);
+    auto player = LoadPlayer(Device);
+    player->HardCurrency = 20;
+    ASSERT_EQ(server.StorePlayer(*player), 200);
+
+    auto switching = [&](int oldId, int newId) {
+        TO::Skills::SwitchUnlockedActiveSkillsTO request;
+        request.PlayerId = id;
+        request.BossId = bossId;
+        request.OldActiveSkillId = oldId;
+        request.NewActiveSkillId = newId;
+        return request;
+    };
+    const Snapshot before = Take();
+    struct Row {
+        const char* name;
+        TO::Skills::SwitchUnlockedActiveSkillsTO request;
+        int rubies;
+    };
+    const Row refused[] = {
+        {"a skill given up that is not unlocked", switching(301, 303), 20},
+        {"a new skill unlocked already", switching(302, 302), 20},
+        {"a skill the catalogue does not have", switching(302, 9999), 20},
+        {"a player short of the price", switching(302, 303), 14},
+    };
+    for (const auto& row : refused) {
+        player = LoadPlayer(Device);
+        player->HardCurrency = row.rubies;
+        ASSERT_EQ(server.StorePlayer(*player), 200);
+        const Snapshot arranged = Take();
+        EXPECT_EQ(Post("switch_unlocked_active_skill", row.request)->Status(), 409) << row.name;
+        EXPECT_TRUE(Take() == arranged) << row.name;
+    }
+    player = LoadPlayer(Device);
+    player->HardCurrency = 20;
+    ASSERT_EQ(server.StorePlayer(*player), 200);
+    EXPECT_EQ(Post("switch_unlocked_active_skill", switching(302, 303))->Status(), 200);
+    const Snapshot after = Take();
+    EXPECT_EQ(after.Unlocked, std::vector<int>({303}));
+    EXPECT_EQ(after.Rubies, 5);
+    EXPECT_EQ(before.Unlocked, std::vector<int>({302}));
+    EXPECT_EQ(Post("switch_unlocked_active_skill", [&] {
+                  auto r = switching(302, 303);
+                  r.BossId = bossId + 1;
+                  return r;
+              }())->Status(), 400) << "a boss the player does not have";
 }
 
 // A boss's name is shown beside other players' bosses, so a rename to one another boss bears is refused

@@ -21,6 +21,8 @@
 #include "net/records/inventory/Potion.h"
 #include "net/records/levels/LevelCompleteTO.h"
 #include "net/records/levels/LevelFailedTO.h"
+#include "net/records/levels/LevelRankingList.h"
+#include "net/records/levels/LevelRankingTO.h"
 #include "net/records/levels/OpenLevelTO.h"
 #include "net/records/levels/QuitLevelTO.h"
 #include "net/records/player/CreatePlayerTO.h"
@@ -74,6 +76,13 @@ constexpr const char* SinglePlayerChests = R"json({"Chests": [
   {"LevelId": 1104, "Minions": [{"ArchetypeId": 4, "ModelId": 401}]}
 ]})json";
 
+// The ranked level, whose location stands in the ranked configuration: its high-score condition
+// pays 200 gold and 100 experience.
+constexpr const char* RankedConfig = R"json({"LevelsConfig": [{"Location": {"Id": 90, "Name": "Ranked Arena", "SceneName": "Game",
+  "Levels": [{"Id": 100001, "Name": "Ranked Arena 1", "IsActive": true, "LevelConditionsSerialized": [
+    "{\"$type\":\"HighScoreCondition\",\"Id\":10000101,\"Rewards\":{\"SoftCurrency\":200,\"Xp\":100}}"
+  ]}]}, "RankedRewards": []}]})json";
+
 const Wire::IFormatterResolver& Resolver() { return Corvane::Network::RecordResolvers::Composite(); }
 
 class LevelResultRoutesTest : public ::testing::Test {
@@ -82,6 +91,7 @@ public:
         content.Write("holder/Locations.json", Locations);
         content.Write("holder/PowerUps.json", PowerUps);
         content.Write("bundles/multiplayer/scriptableobjects/misc/SinglePlayerChests.json", SinglePlayerChests);
+        content.Write("bundles/scriptableobjects/misc/RankedConfig.json", RankedConfig);
         ASSERT_TRUE(server.Start({"--content", content.Root().string()})) << server.Problem();
         TO::CreatePlayer::CreatePlayerTO create;
         create.UDID = "level-device";
@@ -742,6 +752,47 @@ TEST_F(BoundedLevelResultRoutesTest, ALevelsUsedPotionsAreTakenFromTheBosssEquip
         }
         EXPECT_EQ(stacks(), c.after) << c.name;
     }
+}
+
+// A ranked level is settled as the others are: refused while it is not being played, and once won
+// it pays its condition and its score enters the level's ranking, where each boss keeps its best.
+TEST_F(LevelResultRoutesTest, AWonRankedLevelPaysItsConditionAndKeepsTheBossesBestScoreInTheRanking) {
+    constexpr int Ranked = 100001;
+    auto scored = [&](int score) {
+        TO::Level::LevelCompleteTO won = Won(Ranked);
+        won.LevelScore = score;
+        return won;
+    };
+    const auto ranking = [&]() -> std::vector<int> {
+        TO::Ranking::LevelRankingTO ask;
+        ask.LevelId = Ranked;
+        ask.PlayerId = playerId;
+        ask.BossId = bossId;
+        const auto answer = Decode<POCO::Ranking::LevelRankingList>(Post("retrieve_full_ranking", ask));
+        if (!answer || !answer->Ranking) return {-1};
+        std::vector<int> scores{answer->PlayersBossScore};
+        for (const auto& row : *answer->Ranking) scores.push_back(row ? row->LevelScore : -1);
+        return scores;
+    };
+
+    EXPECT_EQ(Post("level_complete", scored(900)).Status, 409) << "not being played";
+    EXPECT_EQ(ranking(), (std::vector<int>{0})) << "a refused result enters no score";
+    EXPECT_EQ(Purse(), (std::vector<int>{0, 0, 0, 0}));
+
+    const auto reward = OpenedThen("level_complete", scored(750));
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->SoftCurrency, 200);
+    EXPECT_EQ(reward->Experience, 100);
+    EXPECT_EQ(Purse(), (std::vector<int>{200, 0, 100, 100}));
+    EXPECT_EQ(ranking(), (std::vector<int>{750, 750}));
+
+    ASSERT_TRUE(OpenedThen("level_complete", scored(300)));
+    EXPECT_EQ(ranking(), (std::vector<int>{750, 750})) << "a lower score leaves the best";
+    ASSERT_TRUE(OpenedThen("level_complete", scored(1200)));
+    EXPECT_EQ(ranking(), (std::vector<int>{1200, 1200}));
+
+    EXPECT_EQ(Post("level_complete", scored(5000)).Status, 200) << "sent again: answered as paid";
+    EXPECT_EQ(ranking(), (std::vector<int>{1200, 1200})) << "a result sent again scores nothing";
 }
 
 }  // namespace

@@ -123,8 +123,11 @@ def reaches(bin_dir, script, end_text, lines):
     if "FAILED" in output:
         fail("a failure line in a road that reached its end", output, errors)
     no_sort_keys(output, errors)
-    # A won level's end line counts every enemy that came in as fallen, the last blow's included.
-    for spawned, killed in re.findall(r"in victory: (\d+) units spawned, (\d+) killed", output):
+    # A won level's end line counts every enemy that came in as fallen, the last blow's included; a
+    # ranked level (an id above 99999) is won by the boss's own fall, with its heroes still standing.
+    for level, spawned, killed in re.findall(r"ended level (\d+) in victory: (\d+) units spawned, (\d+) killed", output):
+        if int(level) > 99999:
+            continue
         if spawned != killed or spawned == "0":
             fail(f"a won level's end line counts {killed} of {spawned} enemies killed", output, errors)
     print(f"'{script}' reached its end")

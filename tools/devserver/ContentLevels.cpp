@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "ContentConfiguration.h"
+#include "app/config/RankedConfigurationAsset.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/conditions/LevelConditionReader.h"
 #include "meta/powerups/PowerUpAsset.h"
@@ -24,13 +25,24 @@ std::map<std::int32_t, LevelRewards> ContentLevels::Read(const std::string& cont
     // A content folder whose locations are missing or do not read has no levels to pay for.
     const auto locations =
         ContentConfiguration::Read<std::vector<Corvane::Level::LocationAsset>>(contentDir, std::filesystem::path("holder") / "Locations.json");
-    if (!locations) return levels;
+    // The ranked levels' location stands in the ranked configuration, not among the world map's.
+    const auto ranked = ContentConfiguration::Read<Corvane::Configuration::RankedConfigurationAsset>(
+        contentDir, std::filesystem::path("bundles") / "scriptableobjects" / "misc" / "RankedConfig.json");
+    std::vector<Corvane::Level::LocationAsset> all = locations ? *locations : std::vector<Corvane::Level::LocationAsset>{};
+    const std::size_t worldMapLocations = all.size();
+    for (const auto& config : ranked ? ranked->LevelsConfig : std::vector<Corvane::Configuration::RankedLevelConfig>{}) {
+        if (config.Location) all.push_back(*config.Location);
+    }
+    if (all.empty()) return levels;
+    std::size_t place = 0;
     // Missing power-ups offer none.
     const auto powerUps = ContentConfiguration::Read<std::vector<Corvane::PowerUps::PowerUpAsset>>(
         contentDir, std::filesystem::path("holder") / "PowerUps.json");
-    for (const auto& location : *locations) {
+    for (const auto& location : all) {
+        const bool ranked = place++ >= worldMapLocations;
         for (const auto& level : location.Levels) {
             LevelRewards& rewards = levels[level.Id];
+            rewards.Ranked = ranked;
             rewards.DoubleLootPrice = level.DoubleLootPrice;
             for (const auto& powerUp : powerUps ? *powerUps : std::vector<Corvane::PowerUps::PowerUpAsset>{}) {
                 using Corvane::PowerUps::PowerUpType;

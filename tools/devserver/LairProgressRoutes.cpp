@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,16 @@
 #include "net/records/config/PassiveSkillTO.h"
 #include "net/records/config/ResetSkillsTO.h"
 #include "net/records/config/RenameBossTO.h"
+#include "net/records/config/SwitchUnlockedActiveSkillsTO.h"
 #include "net/records/inventory/CraftItemTO.h"
 #include "net/records/inventory/EquipItemTO.h"
 #include "net/records/inventory/SwitchedEquipedItemTO.h"
 #include "net/records/inventory/UnequipItemTO.h"
 #include "net/records/player/PlayerModel.h"
+#include "net/records/vip_offers/VipTiers.h"
+#include "items/formulas/ItemRounding.h"
+#include "meta/vip/VipConfigAsset.h"
+#include "screens/lair/ClassSkillRules.h"
 
 namespace DevServer {
 
@@ -59,6 +65,33 @@ std::int32_t RenamePrice(const std::string& contentDir) {
     return bosses ? bosses->ChangeBossNamePrice : 0;
 }
 
+// A skill switch's price in rubies, as the game shows it on its confirmation: the configuration's
+// base and its step for the tier of the new skill's place in the tree, with the discount of the
+// player's VIP tier. None when the catalogue does not list the skill.
+std::optional<std::int32_t> SwitchPrice(const POCO::PlayerModel& player, const std::string& contentDir, std::int32_t skillId) {
+    const auto catalogue = ContentConfiguration::ReadEssential<nlohmann::json>(contentDir, "SkillCollection");
+    const auto bosses = ContentConfiguration::Bosses(contentDir);
+    if (!catalogue || !catalogue->is_object() || !bosses) return std::nullopt;
+    const auto list = catalogue->find("ActiveSkillInfos");
+    if (list == catalogue->end() || !list->is_array()) return std::nullopt;
+    for (const auto& skill : *list) {
+        if (!skill.is_object() || skill.value("Id", -1) != skillId) continue;
+        const int base = Corvane::Lair::ClassSkillRules::SwitchBasePrice(bosses->SwitchSkillBasePrice,
+                                                                         bosses->SwitchSkillPriceIncrementPerTier,
+                                                                         skill.value("Position", 0));
+        float percent = 0.0f;
+        const auto programme =
+            ContentConfiguration::Read<Corvane::VIP::VipConfigAsset>(contentDir, "bundles/scriptableobjects/misc/VipConfig.json");
+        if (programme && programme->Config) {
+            const auto* tier = POCO::VIP::VipTiers::TierOf(*programme->Config,
+                                                           POCO::VIP::VipTiers::Level(*programme->Config, player.VipData.get()));
+            if (tier != nullptr && tier->PermanentRewards) percent = tier->PermanentRewards->SwitchSkillPriceMultiplier;
+        }
+        return Corvane::Units::Items::ItemRounding::Ceil(static_cast<float>(base) * (1.0f + percent / 100.0f));
+    }
+    return std::nullopt;
+}
+
 Outcome Equip(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,
               const std::shared_ptr<POCO::Item>& oldItem) {
     auto boss = PlayerRecordEdits::BossOf(player, bossId);
@@ -96,6 +129,27 @@ void AddLairProgressRoutes(Router& router) {
                 return Outcome::Refused(409, "the skill is unlocked already or no skill");
             }
             unlocked.push_back(r.ActiveSkillId);
+            return Outcome{};
+        });
+    // An unlocked active skill given up for another of the catalogue, for the switch's price: a boss
+    // that has not unlocked the old one, holds the new one already, or a player short of the rubies
+    // is refused and nothing changes.
+    AddAction<TO::Skills::SwitchUnlockedActiveSkillsTO>(
+        router, "switch_unlocked_active_skill",
+        [](const TO::Skills::SwitchUnlockedActiveSkillsTO& r, POCO::PlayerModel& p, RequestContext& context) {
+            auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
+            if (!boss) return Outcome::Refused(400, "no such boss");
+            auto& unlocked = boss->UnlockedActiveSkills ? *boss->UnlockedActiveSkills : boss->UnlockedActiveSkills.emplace();
+            const auto old = std::find(unlocked.begin(), unlocked.end(), r.OldActiveSkillId);
+            if (old == unlocked.end()) return Outcome::Refused(409, "the skill given up is not unlocked");
+            if (std::find(unlocked.begin(), unlocked.end(), r.NewActiveSkillId) != unlocked.end()) {
+                return Outcome::Refused(409, "the new skill is unlocked already");
+            }
+            const auto price = SwitchPrice(p, context.ContentDir, r.NewActiveSkillId);
+            if (!price) return Outcome::Refused(409, "the catalogue has no skill " + std::to_string(r.NewActiveSkillId));
+            if (*price > p.HardCurrency) return Outcome::Refused(409, "the switch costs " + std::to_string(*price) + " rubies");
+            p.HardCurrency -= std::max(*price, 0);
+            *old = r.NewActiveSkillId;
             return Outcome{};
         });
     // A passive skill learned at level 1; one the boss knows already is refused.

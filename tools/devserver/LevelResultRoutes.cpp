@@ -22,6 +22,7 @@
 
 #include "Answers.h"
 #include "ContentLevels.h"
+#include "RankingScores.h"
 #include "PlayerRecordEdits.h"
 #include "Database.h"
 #include "RecordRules.h"
@@ -228,6 +229,18 @@ void AddLevelResultRoutes(Router& router) {
             }
             AddOnce(step.Player->Progression, request.LevelId);
             AddOnce(boss->CompletedChaptersIds, request.LevelId);
+            if (level->Ranked) {
+                POCO::Ranking::LevelRanking score;
+                score.LevelId = request.LevelId;
+                score.PlayerId = request.PlayerId;
+                score.BossId = request.BossId;
+                // A negative score counts as none.
+                score.LevelScore = std::max(0, request.LevelScore);
+                if (!RankingScores::KeepBest(*context.Db, score)) {
+                    refusal = "the ranking of level " + std::to_string(request.LevelId) + " could not be stored";
+                    return std::nullopt;
+                }
+            }
             step.StorePlayer = true;
             step.Next = Play{request.LevelId, PlayState::Won, Wire::MessagePackSerializer::Serialize(reward, Answers::Resolver())};
             return Answers::Write(std::move(reward), context.Answer);

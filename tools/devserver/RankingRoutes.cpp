@@ -74,7 +74,7 @@ Reply Ranking(RequestContext& context, std::string_view action, std::size_t rows
 // screen's top, and "retrieve_full_ranking" the whole ranking, best first (a tie to the score made
 // first), which the top-hundred popup cuts itself and in which it finds the player's own line; both
 // name the asking boss's score. The scores come from "api/dev/ranking_score" (a level, player, boss
-// and score; the best score of a boss is kept), since this server plays no ranked level.
+// and score; the best score of a boss is kept) and from a won ranked level's "level_complete".
 void AddRankingRoutes(Router& router) {
     router.Add("POST", "api/player/retrieve_ranking", [](RequestContext& context) { return Ranking(context, "retrieve_ranking", TopRows); });
     router.Add("POST", "api/player/retrieve_full_ranking", [](RequestContext& context) {
@@ -86,15 +86,7 @@ void AddRankingRoutes(Router& router) {
         if (!score || !score->PlayerId) return Undecodable("ranking_score");
         const auto editing = context.Db->EditLock();
         if (!Player(*context.Db, *score->PlayerId)) return Reply::Text(404, "no player " + *score->PlayerId);
-        std::vector<std::shared_ptr<LevelRanking>> rows = RankingScores::Of(*context.Db, score->LevelId);
-        auto same = std::find_if(rows.begin(), rows.end(),
-                                 [&](const auto& row) { return row->PlayerId == score->PlayerId && row->BossId == score->BossId; });
-        if (same == rows.end()) {
-            rows.push_back(score);
-        } else if ((*same)->LevelScore < score->LevelScore) {
-            (*same)->LevelScore = score->LevelScore;
-        }
-        if (!RankingScores::Store(*context.Db, score->LevelId, std::move(rows))) return Reply::Text(500, "the ranking was not stored");
+        if (!RankingScores::KeepBest(*context.Db, *score)) return Reply::Text(500, "the ranking was not stored");
         return Reply::Record(Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer));
     });
 }

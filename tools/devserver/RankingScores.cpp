@@ -1,5 +1,6 @@
 #include "RankingScores.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,20 @@ bool RankingScores::Store(Database& db, std::int32_t levelId, std::vector<std::s
     POCO::Ranking::LevelRankingList list;
     list.Ranking = std::move(rows);
     return db.SetGuildState(RankingKey(levelId), Wire::MessagePackSerializer::Serialize(list, Answers::Resolver()));
+}
+
+bool RankingScores::KeepBest(Database& db, const POCO::Ranking::LevelRanking& score) {
+    std::vector<std::shared_ptr<POCO::Ranking::LevelRanking>> rows = Of(db, score.LevelId);
+    auto same = std::find_if(rows.begin(), rows.end(),
+                             [&](const auto& row) { return row && row->PlayerId == score.PlayerId && row->BossId == score.BossId; });
+    if (same == rows.end()) {
+        rows.push_back(std::make_shared<POCO::Ranking::LevelRanking>(score));
+    } else if ((*same)->LevelScore < score.LevelScore) {
+        (*same)->LevelScore = score.LevelScore;
+    } else {
+        return true;
+    }
+    return Store(db, score.LevelId, std::move(rows));
 }
 
 }  // namespace DevServer

@@ -14,6 +14,9 @@ class RankingScores {
 public:
     static std::vector<std::shared_ptr<POCO::Ranking::LevelRanking>> Of(Database& db, std::int32_t levelId);
     static bool Store(Database& db, std::int32_t levelId, std::vector<std::shared_ptr<POCO::Ranking::LevelRanking>> rows);
+    // The boss's row takes the score when it beats the one it holds (a boss with none gets a row);
+    // false only when the ranking could not be stored.
+    static bool KeepBest(Database& db, const POCO::Ranking::LevelRanking& score);
 };
 
 }  // namespace DevServer

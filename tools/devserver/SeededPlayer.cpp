@@ -45,8 +45,9 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     // Level 5 in its progression opens the bosses for hire, so the play road meets the power-up and
     // boss-for-hire popups before a level.
     player.Progression.emplace(std::vector<std::int32_t>{5});
-    // Two boss slots, the second empty, for the lair road's boss creation.
-    player.ExtraBossSlots = 2;
+    // Three boss slots, the second and third empty: the lair road creates a Mage in the second, the
+    // levels road a Mage and an Archer in the second and third.
+    player.ExtraBossSlots = 3;
     // A few small potions for the power-up popup's potion slot.
     auto potions = std::make_shared<POCO::Potion>();
     potions->Id = 1;

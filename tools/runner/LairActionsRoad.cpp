@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "RoadScripts.h"
 #include "net/records/config/BossModel.h"
@@ -187,17 +188,63 @@ void LairActionsRoad::AddPassiveLearned(Road& road, const std::string& what, int
         }));
 }
 
+void LairActionsRoad::AddActiveUnlocked(Road& road, const std::string& what, int slotId, int unlocked) {
+    road.Add(SelectNode(what, slotId));
+    road.Add(PressUnlock(
+        road, "unlock " + what,
+        [unlocked] {
+            const auto* boss = TheBoss();
+            return boss != nullptr && boss->UnlockedActiveSkills.size() == static_cast<std::size_t>(unlocked);
+        },
+        [slotId] { return "active skill " + std::to_string(SkillIdAt(slotId)) + " unlocked; " + EquipBar(); }));
+}
+
+void LairActionsRoad::AddActiveSwitched(Road& road, const std::string& what, int slotId) {
+    road.Add(SelectNode(what, slotId));
+    struct Switch {
+        int Rubies = 0;
+        std::vector<int> Before;
+    };
+    auto before = std::make_shared<Switch>();
+    RoadStage stage = PressUnlock(
+        road, "switch to " + what,
+        [slotId] {
+            const auto* boss = TheBoss();
+            const int id = SkillIdAt(slotId);
+            return boss != nullptr && std::any_of(boss->UnlockedActiveSkills.begin(), boss->UnlockedActiveSkills.end(),
+                                                  [id](const auto* s) { return s != nullptr && s->Id == id; });
+        },
+        [slotId, before] {
+            const auto* boss = TheBoss();
+            std::string given;
+            for (const int id : before->Before) {
+                const bool kept = std::any_of(boss->UnlockedActiveSkills.begin(), boss->UnlockedActiveSkills.end(),
+                                              [id](const auto* s) { return s != nullptr && s->Id == id; });
+                if (!kept) given = std::to_string(id);
+            }
+            return "active skill " + given + " switched for " + std::to_string(SkillIdAt(slotId)) + " for " +
+                   std::to_string(before->Rubies - ThePlayer()->HardCurrency()) + " rubies; " + EquipBar();
+        });
+    // The tree asks first whether the unlocked sibling of the tier is to be given up, for its price.
+    stage.ExpectedPopups = {"Switch skill?"};
+    auto press = stage.Begin;
+    stage.Begin = [press, before] {
+        *before = Switch{};
+        if (const auto* player = ThePlayer()) before->Rubies = player->HardCurrency();
+        if (const auto* boss = TheBoss()) {
+            for (const auto* s : boss->UnlockedActiveSkills) {
+                if (s != nullptr) before->Before.push_back(s->Id);
+            }
+        }
+        return press();
+    };
+    road.Add(std::move(stage));
+}
+
 void LairActionsRoad::AddSkillTree(Road& road) {
     // The tree's second node of the first row is a passive skill; learning it opens the second row.
     AddPassiveLearned(road, "the passive skill", 3);
-    road.Add(SelectNode("the second active skill", 1));
-    road.Add(PressUnlock(
-        road, "unlock the second active skill",
-        [] {
-            const auto* boss = TheBoss();
-            return boss != nullptr && boss->UnlockedActiveSkills.size() == 2u;
-        },
-        [] { return "active skill " + std::to_string(SkillIdAt(1)) + " unlocked; " + EquipBar(); }));
+    AddActiveUnlocked(road, "the second active skill", 1, 2);
 
     RoadStage drag;
     drag.Name = "drag the second active skill into the first equip slot";
@@ -629,6 +676,12 @@ std::string KindOf(const Corvane::Units::UnitType& type) {
 }
 
 // The boss-selection scene's interface has entered the state and finished entering it.
+// "the second slot", "the third slot": how the stage's text names a boss slot.
+std::string SlotName(int slot) {
+    static const char* const names[] = {"the first slot", "the second slot", "the third slot", "the fourth slot"};
+    return slot >= 0 && slot < 4 ? names[slot] : "slot " + std::to_string(slot + 1);
+}
+
 bool SelectionSettled(Corvane::UI::CVUIPanelType type) {
     const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
     const auto* state = Corvane::UI::CVUIState::CurrentState();
@@ -638,7 +691,9 @@ bool SelectionSettled(Corvane::UI::CVUIPanelType type) {
 
 }  // namespace
 
-void LairActionsRoad::AddBossCreation(Road& road, const std::string& name) {
+void LairActionsRoad::AddBossCreation(Road& road, const std::string& name) { AddBossCreation(road, name, 1, BossClass::Mage); }
+
+void LairActionsRoad::AddBossCreation(Road& road, const std::string& name, int slot, BossClass bossClass) {
     using Corvane::Lair::CharacterSelectionPanel;
     using Corvane::UI::CVUIPanelType;
     road.Add(RoadScripts::Tap("go back to the boss selection", "BossSelectionButton", 600,
@@ -647,13 +702,31 @@ void LairActionsRoad::AddBossCreation(Road& road, const std::string& name) {
                                   return SelectionSettled(CVUIPanelType::CharSelection) && panel != nullptr && panel->SelectedBoss != nullptr;
                               },
                               "the boss selection to show the current boss"));
+    // The selection opens on the first slot; the finger turns right slot by slot, pausing on each
+    // boss passed (a button ignores a press that follows its last too closely).
+    for (int passed = 1; passed < slot; ++passed) {
+        auto frames = std::make_shared<int>(0);
+        RoadStage turn = RoadScripts::Tap("turn to the next slot", "NavRightButton", 120,
+                                          [passed, frames] {
+                                              const auto* panel = CharacterSelectionPanel::Instance();
+                                              return ++*frames >= 30 && panel != nullptr && panel->SelectedBossSlot == passed &&
+                                                     panel->SelectedBoss != nullptr;
+                                          },
+                                          SlotName(passed) + " to show its boss");
+        auto tap = turn.Begin;
+        turn.Begin = [tap, frames] {
+            *frames = 0;
+            return tap();
+        };
+        road.Add(std::move(turn));
+    }
     road.Add(RoadScripts::Tap("turn to the next slot", "NavRightButton", 120,
-                              [] {
+                              [slot] {
                                   const auto* panel = CharacterSelectionPanel::Instance();
-                                  return panel != nullptr && panel->SelectedBossSlot == 1 && panel->SelectedBoss == nullptr &&
+                                  return panel != nullptr && panel->SelectedBossSlot == slot && panel->SelectedBoss == nullptr &&
                                          panel->Infos.NameKey == "CharacterSelectionBaseEmptySlotBoss";
                               },
-                              "the second slot to show as empty"));
+                              SlotName(slot) + " to show as empty"));
     road.Add(RoadScripts::Tap("create a boss in the empty slot", "SelectButton", 120,
                               [] {
                                   const auto* races = Corvane::Lair::RaceSelectionPanel::Instance();
@@ -670,7 +743,8 @@ void LairActionsRoad::AddBossCreation(Road& road, const std::string& name) {
         return true;
     };
     road.Add(std::move(race));
-    road.Add(RoadScripts::Tap("choose the mage", "ClassMageButton", 120,
+    const bool mage = bossClass == BossClass::Mage;
+    road.Add(RoadScripts::Tap(mage ? "choose the mage" : "choose the archer", mage ? "ClassMageButton" : "ClassArcherButton", 120,
                               [] {
                                   const auto* names = Corvane::Lair::CharacterSelectionNameInputPanel::Instance();
                                   return names != nullptr && names->IsOpen && !names->IsAnimating();
@@ -712,7 +786,7 @@ void LairActionsRoad::AddBossCreation(Road& road, const std::string& name) {
     };
     road.Add(std::move(naming));
     road.Add(ServerHolds(road, "the server holds the new boss", "the new boss with its name and kind",
-                         [name](const POCO::PlayerModel& record, const POCO::BossModel& stored) {
+                         [name, slot](const POCO::PlayerModel& record, const POCO::BossModel& stored) {
                              const auto* boss = TheBoss();
                              if (stored.Name != name) return "the server's boss is named " + stored.Name.value_or("") + ", not " + name;
                              const POCO::UnitType held = POCO::UnitTypeText::Parse(stored.UnitType);
@@ -721,7 +795,11 @@ void LairActionsRoad::AddBossCreation(Road& road, const std::string& name) {
                                  static_cast<int>(held.Spec) != static_cast<int>(boss->UnitType.Spec)) {
                                  return "the lair shows a " + KindOf(boss->UnitType) + ", the server holds the kind " + stored.UnitType.value_or("");
                              }
-                             if (!record.Bosses || record.Bosses->size() != 2u) return std::string("the server does not hold two bosses");
+                             const auto bosses = static_cast<std::size_t>(slot) + 1;
+                             if (!record.Bosses || record.Bosses->size() != bosses) {
+                                 return bosses == 2u ? std::string("the server does not hold two bosses")
+                                                     : "the server does not hold " + std::to_string(bosses) + " bosses";
+                             }
                              return std::string();
                          }));
     // The select button was pressed a moment ago, and a button ignores a press that follows its

@@ -15,11 +15,21 @@ public:
     static void AddSkillTree(Road& road);
     // On the open class skill tree: the passive skill at that tree position selected and learned.
     static void AddPassiveLearned(Road& road, const std::string& what, int slotId);
+    // On the open class skill tree: the active skill at that tree position selected and unlocked,
+    // after which the boss holds `unlocked` active skills.
+    static void AddActiveUnlocked(Road& road, const std::string& what, int slotId, int unlocked);
+    // On the open class skill tree: the active skill at that tree position selected and taken in
+    // place of its tier's unlocked sibling, the switch's price confirmed in its popup.
+    static void AddActiveSwitched(Road& road, const std::string& what, int slotId);
     // On the open inventory.
     static void AddInventory(Road& road);
     // On the open crafting recipes.
     static void AddCrafting(Road& road);
+    enum class BossClass { Mage, Archer };
     // From the lair: back to the boss selection, a boss of the first race and the mage class named
-    // `name` in the empty slot, and into the lair with it.
+    // `name` in the empty second slot, and into the lair with it.
     static void AddBossCreation(Road& road, const std::string& name);
+    // The same for a boss of the class in the empty slot (counted from 0) right of the current boss's:
+    // the player then has `slot + 1` bosses.
+    static void AddBossCreation(Road& road, const std::string& name, int slot, BossClass bossClass);
 };

@@ -11,6 +11,7 @@
 #include "level/flow/Level.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/presentation/hud/BossSkillBarHandler.h"
+#include "meta/ranking/RankedPanel.h"
 #include "level/presentation/hud/BossSkillItem.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -53,9 +54,14 @@ constexpr int AmbushLevel = 1104;
 // The stronger waves of the first location, which the boss loses; their boss-spawn conversation has
 // the boss speak as it comes in, and the champion of the first wave gloat over the loss.
 constexpr int StrongerLevel = 1102;
+// The first level of the first location: three heroes, which a boss of any class fresh from its
+// creation beats.
+constexpr int FirstLevel = 1101;
 // The throne of the first location: the evil boss, its three health bars, its two specials (its bar
 // hidden while it is away) and its final form, which it announces.
 constexpr int EvilBossLevel = 1105;
+// The ranked level: heroes worth points coming without end, until the boss falls.
+constexpr int RankedLevel = 100001;
 
 // The button of the shown level list bound to the level, when the list shows it.
 Platform::GameObject* ShownButtonOf(int levelId) {
@@ -127,30 +133,16 @@ bool CastStarted(const BossSkillInstance& skill) {
 
 // A player's cast from the skill bar while the level plays: the first button whose skill is ready
 // is tapped once an enemy is in; a skill that waits for its aim gets a finger on the floor under the
-// nearest enemy, as the level's camera shows it. Done once the skill has begun.
-RoadStage CastFromTheBar(Road& road) {
-    RoadStage stage;
-    stage.Name = "cast a skill from the skill bar";
-    stage.FrameBudget = 1800;
-    struct Cast {
-        int Index = -1;
-        int Step = 0;
-        int Frames = 0;
-        bool Aimed = false;
-        Platform::Vector3 Target;
-        Platform::Vector2 Floor;
-    };
-    auto cast = std::make_shared<Cast>();
-    stage.Begin = [cast] {
-        *cast = Cast{};
-        return std::string();
-    };
-    stage.Done = [cast, logging = &road](std::string& waiting) {
+// nearest enemy, as the level's camera shows it. `Advance` is called once a frame and answers true
+// on the frame the skill has begun, once its cast is logged; the next call looks for another.
+class BarCast {
+public:
+    bool Advance(Road& road, std::string& waiting) {
         const auto* skills = BossSkillBarHandler::Skills();
         waiting = "a skill of the bar to be ready with an enemy in";
         if (Corvane::Game::LevelPlayReport::Current().Ended) waiting = "a cast, though the level ended first";
         if (skills == nullptr) return false;
-        if (cast->Index < 0) {
+        if (index_ < 0) {
             Platform::Vector3 enemy;
             if (!NearestEnemy(enemy)) return false;
             for (int i = 0; i < skills->Count; ++i) {
@@ -159,48 +151,107 @@ RoadStage CastFromTheBar(Road& road) {
                 if (item == nullptr || item->Sprite.Get() == nullptr || item->Sprite->FillAmount < 1.0f) continue;
                 if (skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) continue;
                 if (!Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) continue;
-                cast->Index = i;
-                cast->Frames = 0;
+                index_ = i;
+                frames_ = 0;
                 return false;
             }
             return false;
         }
-        const BossSkillInstance& skill = (*skills)[cast->Index];
+        const BossSkillInstance& skill = (*skills)[index_];
         const int skillId = skill.Definition != nullptr ? skill.Definition->ActiveSkillId : 0;
         waiting = "skill " + std::to_string(skillId) + " to begin";
-        ++cast->Frames;
+        ++frames_;
         const bool aimed = Unit::BossSkillGizmoUtil::RangeGizmo() != 0 || Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
-        if (cast->Step == 0 && aimed) {
+        if (step_ == 0 && aimed) {
             Platform::Vector3 enemy;
             Platform::Camera* camera = Platform::Camera::Main();
             if (camera != nullptr && NearestEnemy(enemy)) {
                 const Platform::Vector3 screen = camera->WorldToScreenPoint(enemy);
-                cast->Floor = Platform::Vector2(screen.x, screen.y);
-                cast->Aimed = true;
-                cast->Target = enemy;
-                Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, cast->Floor, Platform::TouchPhase::Began}});
-                cast->Step = 1;
+                floor_ = Platform::Vector2(screen.x, screen.y);
+                aimedAt_ = true;
+                target_ = enemy;
+                Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, floor_, Platform::TouchPhase::Began}});
+                step_ = 1;
             }
             return false;
         }
-        if (cast->Step == 1) {
-            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, cast->Floor, Platform::TouchPhase::Ended}});
-            cast->Step = 2;
+        if (step_ == 1) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, floor_, Platform::TouchPhase::Ended}});
+            step_ = 2;
             return false;
         }
-        if (cast->Step == 2) {
+        if (step_ == 2) {
             Platform::Touchscreen::Reset();
-            cast->Step = 3;
+            step_ = 3;
         }
         if (!CastStarted(skill)) {
             // A tap the boss did not take (it was busy) is tried again on a later frame.
-            if (cast->Frames > 120) *cast = Cast{};
+            if (frames_ > 120) *this = BarCast{};
             return false;
         }
         char where[96] = "";
-        if (cast->Aimed) std::snprintf(where, sizeof where, ", aimed at the enemy at (%.2f, %.2f)", static_cast<double>(cast->Target.x), static_cast<double>(cast->Target.z));
-        logging->Log().Line("cast", "skill " + std::to_string(skillId) + " from the bar's button " + std::to_string(cast->Index) + where);
+        if (aimedAt_) std::snprintf(where, sizeof where, ", aimed at the enemy at (%.2f, %.2f)", static_cast<double>(target_.x), static_cast<double>(target_.z));
+        road.Log().Line("cast", "skill " + std::to_string(skillId) + " from the bar's button " + std::to_string(index_) + where);
+        *this = BarCast{};
         return true;
+    }
+
+private:
+    int index_ = -1;
+    int step_ = 0;
+    int frames_ = 0;
+    bool aimedAt_ = false;
+    Platform::Vector3 target_;
+    Platform::Vector2 floor_;
+};
+
+// One cast from the skill bar: done once the skill has begun.
+RoadStage CastFromTheBar(Road& road) {
+    RoadStage stage;
+    stage.Name = "cast a skill from the skill bar";
+    stage.FrameBudget = 1800;
+    auto cast = std::make_shared<BarCast>();
+    stage.Begin = [cast] {
+        *cast = BarCast{};
+        return std::string();
+    };
+    stage.Done = [cast, logging = &road](std::string& waiting) { return cast->Advance(*logging, waiting); };
+    return stage;
+}
+
+// The level fought to its end by the skill bar: each time a skill is ready with an enemy in, the
+// finger casts it, aimed onto the nearest enemy when it waits for its aim. A level that ends with
+// no cast from the bar fails the road: it was the auto-fight's win, not the bar's.
+RoadStage WinByTheBar(Road& road) {
+    RoadStage stage;
+    stage.Name = "fight the level by the skill bar's casts";
+    // Ten minutes of game time at 60 frames a second.
+    stage.FrameBudget = 36000;
+    struct Fight {
+        BarCast Cast;
+        int Casts = 0;
+    };
+    auto fight = std::make_shared<Fight>();
+    stage.Begin = [fight] {
+        *fight = Fight{};
+        return std::string();
+    };
+    stage.Done = [fight, logging = &road](std::string& waiting) {
+        if (Corvane::Game::LevelPlayReport::Current().Ended) {
+            // A finger that was down when the level ended is lifted.
+            Platform::Touchscreen::Reset();
+            if (fight->Casts == 0) {
+                logging->Fail("the level ended before a cast from the skill bar");
+                return false;
+            }
+            logging->Log().Line("cast", std::to_string(fight->Casts) + (fight->Casts == 1 ? " cast" : " casts") +
+                                            " from the skill bar in the level");
+            return true;
+        }
+        std::string cast;
+        if (fight->Cast.Advance(*logging, cast)) ++fight->Casts;
+        waiting = "the level to end (" + std::to_string(fight->Casts) + " casts from the bar so far; " + cast + ")";
+        return false;
     };
     return stage;
 }
@@ -381,6 +432,18 @@ void AddPassivesLearned(Road& road) {
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again"));
 }
 
+// In the lair, from the hub: the class skill tree, where `change` acts, and back to the hub.
+void AddOnTheSkillTree(Road& road, const std::function<void()>& change) {
+    road.Add(RoadScripts::Tap("open the boss's home", "BossButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairBoss); }, "the boss's home to be entered"));
+    road.Add(RoadScripts::Tap("open the class skill tree", "ClassSkillsButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairBossClassSkills); },
+                              "the class skill tree to be entered"));
+    change();
+    road.Add(RoadScripts::Tap("back to the hub from the skill tree", "HubButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again"));
+}
+
 // The level's boss carries one passive skill object for each learned passive that acts in a level;
 // a constant one is added to its numbers instead.
 RoadStage PassivesCarried(Road& road) {
@@ -432,6 +495,76 @@ RoadStage LootPowerUpBought(Road& road) {
     return buy;
 }
 
+// The shown button of that name on one of the lair's ranked substates (the ranked screen and the
+// ranked level panel each have a Play button).
+Platform::GameObject* RankedButton(const char* substate, const char* button) {
+    Platform::GameObject* root = Platform::GameObject::Find(substate);
+    Platform::Transform* found = root != nullptr ? root->GetTransform().Find(button) : nullptr;
+    Platform::GameObject* object = found != nullptr ? found->GetGameObject() : nullptr;
+    return object != nullptr && object->ActiveInHierarchy() ? object : nullptr;
+}
+
+// The ranked screen, opened from the lair's hub as the news board's ranked row opens it: the lair's
+// root opens its ranked substate.
+RoadStage RankedScreenOpened() {
+    RoadStage stage;
+    stage.Name = "open the ranked screen as its news row does";
+    stage.FrameBudget = 600;
+    stage.Begin = [] {
+        Corvane::UI::CVUIState* current = Corvane::UI::CVUIState::CurrentState();
+        Corvane::UI::CVUIState* root = current != nullptr ? current->ParentState() : nullptr;
+        if (root == nullptr || !root->OpenSubstate(CVUIPanelType::LairGlobalRanking)) return std::string("no lair root to open the ranked screen on");
+        return std::string();
+    };
+    stage.Done = [](std::string& waiting) {
+        waiting = "the ranked screen to open and its ranking to load";
+        if (!RoadScripts::LairStateSettled(CVUIPanelType::LairGlobalRanking)) return false;
+        Platform::GameObject* root = Platform::GameObject::Find("LairGlobalRanking");
+        const auto* panel = root != nullptr ? root->GetComponent<Corvane::Ranking::RankedPanel>() : nullptr;
+        const auto* loading = panel != nullptr ? panel->LoadingHandler.Get() : nullptr;
+        return loading == nullptr || !loading->ActiveSelf();
+    };
+    return stage;
+}
+
+// The ranked level fought to its end: it ends when the boss falls, and its score is the points of
+// the heroes the boss killed first.
+RoadStage RankedFoughtToItsEnd(Road& road, const std::shared_ptr<int>& score) {
+    RoadStage stage;
+    stage.Name = "the ranked level is fought until the boss falls";
+    // Ten minutes of game time at 60 frames a second.
+    stage.FrameBudget = 36000;
+    stage.Done = [logging = &road, score](std::string& waiting) {
+        const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+        waiting = "the boss to fall in the ranked level";
+        if (!level.Ended) return false;
+        *score = Corvane::Level::LevelManager::Score();
+        logging->Log().Line("ranked", std::string("the boss fell; the ranked level ends ") + (level.Victory ? "won" : "lost") + " with " +
+                                          std::to_string(Corvane::Level::LevelManager::Score()) + " points for " +
+                                          std::to_string(level.UnitsKilled) + " heroes killed");
+        return true;
+    };
+    return stage;
+}
+
+// The ranked screen, opened again, shows the boss's points as the server's ranking holds them: the
+// score the ranked level ended with.
+RoadStage RankedScoreShown(Road& road, const std::shared_ptr<int>& score) {
+    RoadStage stage;
+    stage.Name = "the ranked screen shows the ranked level's score";
+    stage.FrameBudget = 600;
+    stage.Done = [logging = &road, score](std::string& waiting) {
+        waiting = "the ranked screen to show the boss's points as " + std::to_string(*score);
+        Platform::GameObject* root = Platform::GameObject::Find("LairGlobalRanking");
+        const auto* panel = root != nullptr ? root->GetComponent<Corvane::Ranking::RankedPanel>() : nullptr;
+        const auto* points = panel != nullptr ? panel->PlayerPointsLabelGroup.Get() : nullptr;
+        if (points == nullptr || points->Text != std::to_string(*score)) return false;
+        logging->Log().Line("ranked", "the ranked screen shows the boss's " + points->Text + " points, as the server's ranking holds them");
+        return true;
+    };
+    return stage;
+}
+
 }  // namespace
 
 void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
@@ -455,6 +588,45 @@ void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
     if (withLootPowerUp) road.Add(LootPowerUpBought(road));
     RoadScripts::AddLevelPreparation(road);
     RoadScripts::AddLevelStart(road);
+}
+
+void LevelsRoad::AddLevelWonByTheBar(Road& road, int levelId) {
+    AddLevelChosen(road, levelId);
+    road.Add(WinByTheBar(road));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
+}
+
+void LevelsRoad::AddRankedLevelPlayed(Road& road) {
+    road.Add(RankedScreenOpened());
+    road.Add(RoadScripts::TapFound("press Play on the ranked screen", "the ranked screen's Play button",
+                                   [] { return RankedButton("LairGlobalRanking", "PlayButton"); }, 600,
+                                   [] {
+                                       const auto* level = Corvane::Level::LevelManager::CurrentLevel;
+                                       return RoadScripts::LairStateSettled(CVUIPanelType::LairGenericalMap) && level != nullptr &&
+                                              level->Id == RankedLevel;
+                                   },
+                                   "the ranked level panel to open on the ranked level"));
+    road.Add(RoadScripts::TapFound("press Play on the ranked level", "the ranked level panel's Play button",
+                                   [] { return RankedButton("LairGenericalMap", "PlayButton"); }, 600, &PowerUpPopupOpen,
+                                   "the power-up popup to open"));
+    // The ranked level prices no power-up: the player goes on with none.
+    road.Add(RoadScripts::TapFound("go on from the power-ups to the ranked level", "Next",
+                                   [] {
+                                       const auto* popup = Corvane::GUI::Panels::PowerUpPopup::Instance.Get();
+                                       const auto* next = PowerUpPopupOpen() ? popup->ButtonNext.Get() : nullptr;
+                                       return next != nullptr ? next->GetGameObject() : nullptr;
+                                   },
+                                   600, [] { return InGameplayState(CVUIPanelType::GameSceneState) || Corvane::Game::LevelPlayReport::Current().Started; },
+                                   "\"open_level\" to be answered and the level scene to open"));
+    RoadScripts::AddLevelStart(road);
+    road.Add(CastFromTheBar(road));
+    auto score = std::make_shared<int>(-1);
+    road.Add(RankedFoughtToItsEnd(road, score));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
+    road.Add(RankedScreenOpened());
+    road.Add(RankedScoreShown(road, score));
 }
 
 void LevelsRoad::Build(Road& road) {
@@ -482,9 +654,26 @@ void LevelsRoad::Build(Road& road) {
     road.Add(LostToItsWaves(road));
     road.Add(RoadScripts::Tap("back to the lair from the defeat panel", "ContinueButton", 1200,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the lair to open again"));
+    // The Warrior's summon, unlocked with the points of the levels since, goes into the equip bar's
+    // second open slot and is cast from the level's bar; then its totem, the summon's sibling in the
+    // tree's tier, is taken in its place for rubies and cast in turn.
+    AddOnTheSkillTree(road, [&road] { LairActionsRoad::AddActiveUnlocked(road, "the second active skill", 1, 2); });
+    AddLevelWonByTheBar(road, FirstLevel);
+    AddOnTheSkillTree(road, [&road] { LairActionsRoad::AddActiveSwitched(road, "the third active skill", 2); });
+    AddLevelWonByTheBar(road, FirstLevel);
+    // The other two classes, each a boss made in the player's next empty slot, win the first level
+    // by their bars' casts.
+    LairActionsRoad::AddBossCreation(road, "Mira", 1, LairActionsRoad::BossClass::Mage);
+    AddLevelWonByTheBar(road, FirstLevel);
+    LairActionsRoad::AddBossCreation(road, "Vesper", 2, LairActionsRoad::BossClass::Archer);
+    AddLevelWonByTheBar(road, FirstLevel);
+    AddRankedLevelPlayed(road);
     road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
                   "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush whose "
                   "heroes came in with a cutscene, then the evil boss's throne, its bars broken, its specials and its final "
                   "form, its first kill dropping the loot power-up's booster, each back in the lair with what the server holds; then the stronger waves, "
-                  "lost, and back to the lair from the defeat panel");
+                  "lost, and back to the lair from the defeat panel; then the first level won again by the bar's casts with the "
+                  "warrior's summon unlocked, and again with its totem switched in for it; then a mage and an archer, each "
+                  "created in the next empty slot, won the first level by their skill bars' casts; then the ranked level, from the ranked "
+                  "screen, fought until the boss fell, its score in its result and then on the ranked screen");
 }

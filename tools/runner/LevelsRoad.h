@@ -9,8 +9,12 @@
 // from its tower until the tower falls, then jumps down and fights on the ground, where the player
 // leads the boss onto it by taps; the outpost caps its booster drops; then the ambush, whose first
 // heroes come in with a cutscene; then the evil boss's throne, with the loot power-up bought for
-// rubies, whose first kill drops a booster; last the stronger waves, lost, and the way back to the
-// lair from the defeat panel. Each level is chosen by its id among the level list's buttons, as a player picks it by
+// rubies, whose first kill drops a booster; then the stronger waves, lost, and the way back to the
+// lair from the defeat panel; then the first level twice more by the bar's casts, with the Warrior's
+// summon unlocked, then with its totem switched in for rubies; last a Mage and an Archer, each
+// created in the next empty boss slot, win the first level by their skill bars' casts; then the
+// ranked level, from the ranked screen (opened as its news row opens it) and its level panel, fought
+// until the boss falls, its score kept in the server's ranking. Each level is chosen by its id among the level list's buttons, as a player picks it by
 // its title.
 class LevelsRoad {
 public:
@@ -19,4 +23,10 @@ public:
     // Play, the preparation popups (with the loot power-up bought for rubies when asked) and the level's
     // start.
     static void AddLevelChosen(Road& road, int levelId, bool withLootPowerUp = false);
+    // From the lair hub: the level of that id chosen and fought by the skill bar's casts to its win,
+    // its result screens, and back to the lair with what the server holds.
+    static void AddLevelWonByTheBar(Road& road, int levelId);
+    // From the lair hub: the ranked screen, its level panel, the preparation popups, the ranked level
+    // fought with the bar's casts until the boss falls, its result screens and back to the lair.
+    static void AddRankedLevelPlayed(Road& road);
 };

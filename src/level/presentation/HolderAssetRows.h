@@ -7,6 +7,7 @@
 
 #include "core/registry/ConfigAssetHolder.h"
 #include "level/presentation/cutscenes/CharacterPresentationsScriptableObject.h"
+#include "level/presentation/followers/DialogueCollection.h"
 #include "level/presentation/sound/SoundListAsset.h"
 
 namespace Corvane {
@@ -20,6 +21,13 @@ struct Utils::HolderAssetRow<Sound::SoundListAsset> {
 template <>
 struct Utils::HolderAssetRow<Gameplay::Cutscenes::CharacterPresentationsScriptableObject> {
     static constexpr std::string_view Name = "CharacterPresentations";
+    static constexpr bool Required = false;
+};
+
+// The units' combat chat lines, by action and kind of unit.
+template <>
+struct Utils::HolderAssetRow<Dialogue::DialogueScriptableObject> {
+    static constexpr std::string_view Name = "DialogueListSO";
     static constexpr bool Required = false;
 };
 

@@ -185,6 +185,22 @@ TEST_F(SpawnerTemplateTest, ASpawnPointsPlayedOnceCutsceneAndTheLevelsDifficulty
     EXPECT_FALSE(points[1]->BaseConfig.Options.TriggerCutscenes) << "no cutscene unless asked for";
 }
 
+// The ranked level's score comes from the points its spawn points give their units.
+TEST_F(SpawnerTemplateTest, ASpawnPointGivesItsUnitsScorePointsOnlyWhenItHasThem) {
+    auto parsed = Parse(R"({"objects": [
+        {"name": "Spawner", "components": [{"type": "LevelConfig"}]},
+        {"name": "Scored", "parent": "Spawner", "components": [
+            {"type": "SpawnPoint", "fields": {"ToSpawn": "units/Hero", "HasPoints": true, "Points": 150}}]},
+        {"name": "Plain", "parent": "Spawner", "components": [{"type": "SpawnPoint", "fields": {"ToSpawn": "units/Hero"}}]}]})");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* level = parsed.Asset->Instantiate();
+    auto points = level->GetComponentsInChildren<SpawnPoint>(true);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_TRUE(points[0]->BaseConfig.Options.HasPoints);
+    EXPECT_EQ(points[0]->BaseConfig.Options.Points, 150);
+    EXPECT_FALSE(points[1]->BaseConfig.Options.HasPoints) << "a unit keeps its own points unless its point gives some";
+}
+
 // A unit listed twice beside the scene pool is two copies more in the bake.
 TEST_F(SpawnerTemplateTest, TheHandBakedUnitsBesideTheScenePoolLoadOnePerEntry) {
     auto parsed = Parse(R"({"objects": [{"name": "Spawner", "components": [

@@ -35,6 +35,7 @@
 #include "level/presentation/hud/UIFollowerLayer.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
 #include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
 #include "platform/camera/Camera.h"
 #include "units/core/world/WorldUtil.h"
 #include "level/flow/scene/LevelManager.h"
@@ -203,8 +204,13 @@ LevelServices::Settings GameplaySceneConfig::BaseSettings(const Gameplay::Level:
     LevelServices::Settings settings;
     settings.World = ReadWorldOf(config);
     if (lighting) settings.VertexLighting = *lighting;
-    // The chat lines are read while the services are set up; the registry keeps them meanwhile.
-    settings.Dialogues = Corvane::Util::Alias::Get<Corvane::Dialogue::DialogueScriptableObject>().get();
+    // The chat lines are read while the services are set up; the registry (or, for the authored
+    // content, the holder) keeps them meanwhile.
+    auto dialogues = Corvane::Util::Alias::Get<Corvane::Dialogue::DialogueScriptableObject>();
+    if (!dialogues && Corvane::Util::Alias::Holder.Get() != nullptr) {
+        dialogues = Corvane::Util::Alias::Holder->Get<Corvane::Dialogue::DialogueScriptableObject>();
+    }
+    settings.Dialogues = dialogues.get();
     if (ILevelSceneHost* host = ILevelSceneHost::Current) settings.HealthBarsParent = host->HealthBarsParent();
     // The relative difficulty measures the player's boss (and its hired boss).
     if (Gameplay::Level::IBossBuildSource* source = Gameplay::Level::IBossBuildSource::Current) {

@@ -214,6 +214,8 @@ void SpawnerTemplateTypes::Register() {
         .Custom("SpawnerType", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.SpawnerType); })
         .Custom("Level", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Options.Level); })
         .Custom("LootChance", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Options.LootChance); })
+        .Custom("HasPoints", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Options.HasPoints); })
+        .Custom("Points", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Options.Points); })
         .Custom("OverrideTeam", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Options.OverrideTeam); })
         .Custom("TeamToSet", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Options.TeamToSet); })
         .Custom("OverrideUnitLimit", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Options.OverrideUnitLimit); })

@@ -419,6 +419,29 @@ TEST_F(ChatLineTest, ChoiceByChanceAndKind) {
     EXPECT_EQ(bubble->TargetOffset, Vector3(0, 50, 0));
 }
 
+// The chat line asset is authored by numbers: each field read as written, one left out at its
+// default, and a number that names no action or unit group is an error of the asset rather than a
+// collection that silently never applies.
+TEST_F(ChatLineTest, TheAssetReadsItsAuthoredNumbersAndRefusesOnesThatNameNothing) {
+    const auto read = nlohmann::json::parse(R"({"Collections": [
+        {"Chance": 0.25, "Action": 5, "Messages": ["A", "B"], "Group": 3},
+        {"Action": 1, "Specific": 40}]})").get<Corvane::Dialogue::DialogueScriptableObject>();
+    ASSERT_EQ(read.Collections.size(), 2u);
+    EXPECT_EQ(read.Collections[0].Chance, 0.25f);
+    EXPECT_EQ(read.Collections[0].Action, Action::Kill);
+    EXPECT_EQ(read.Collections[0].Messages, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(read.Collections[0].Group, Group::Healers);
+    EXPECT_EQ(read.Collections[1].Action, Action::RequestHeal);
+    EXPECT_EQ(read.Collections[1].Chance, 0.0f);
+    EXPECT_EQ(read.Collections[1].Group, Group::None);
+    EXPECT_EQ(read.Collections[1].Specific, 40);
+    for (const char* bad : {R"({"Collections": [{"Action": 7}]})", R"({"Collections": [{"Action": -1}]})",
+                            R"({"Collections": [{"Group": 4}]})", R"({"Collections": [{"Action": "Kill"}]})",
+                            R"({"Collections": {}})", R"([])"}) {
+        EXPECT_THROW(nlohmann::json::parse(bad).get<Corvane::Dialogue::DialogueScriptableObject>(), nlohmann::json::exception) << bad;
+    }
+}
+
 TEST_F(ChatLineTest, LinePositionsAndTheHealthBarAnchor) {
     Collection three{1.0f, Action::Attack, {"A", "B", "C"}, Group::AllUnits, 0};
     Speaker& s = Chatty(3);
