@@ -20,6 +20,7 @@ public:
                    InputResult result) override;
     void OpenGameSettings(Result result) override;
     void OpenAccountLink(Result result) override;
+    void OpenPlayerIcon(const std::string& titleKey, IconResult result) override;
     void CloseTop() override;
     int TopRenderQueue() const override;
     void OpenSetRequest(const Units::Items::EquipmentSetAsset& set, Units::Items::EquipmentSlot slot,
