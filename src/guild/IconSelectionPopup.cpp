@@ -9,6 +9,8 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
+#include "platform/ui/Grid.h"
+#include "ui/UIButtonEnhanced.h"
 #include "player/HolderAssetRows.h"
 #include "player/model/AvatarCollection.h"
 
@@ -17,6 +19,8 @@ namespace Corvane::Guild {
 void IconSelectionPopup::Setup(UI::IconType iconType) {
     SelectedIcon = -1;
     SelectedIconTexture.clear();
+    // Nothing to confirm until a picture is picked.
+    if (UI::UIButtonEnhanced* confirm = ConfirmButtonBehaviour.Get()) confirm->DisableBehaviour(false, {});
     for (const auto& ref : _items) {
         if (IconSelectionItem* item = ref.Get()) item->SetSelected(false);
     }
@@ -47,12 +51,14 @@ void IconSelectionPopup::Setup(UI::IconType iconType) {
         item->Setup(id, player ? Players::AvatarType::Player : Players::AvatarType::Guild);
         _items.emplace_back(item);
     }
+    if (auto* layout = grid->GetComponent<Platform::UI::Grid>()) layout->Reposition();
 }
 
 void IconSelectionPopup::SelectIcon(IconSelectionItem* item) {
     if (item == nullptr) return;
     SelectedIcon = item->IconId;
     SelectedIconTexture = item->Texture();
+    if (UI::UIButtonEnhanced* confirm = ConfirmButtonBehaviour.Get()) confirm->ActivateBehaviour(false);
     for (const auto& ref : _items) {
         if (IconSelectionItem* entry = ref.Get()) entry->SetSelected(entry == item);
     }

@@ -13,8 +13,9 @@ namespace Corvane::Guild {
 class IconSelectionItem;
 
 // The pictures a player or a guild may take as its avatar, from the avatar collection, one entry each
-// (made from IconItemTemplate under IconsGrid). A tap picks an entry; the opener reads SelectedIcon
-// (-1 while nothing is picked) and SelectedIconTexture once the popup has answered. Opened by the
+// (made from IconItemTemplate under IconsGrid). A tap picks an entry, and only then does the confirm
+// button take a tap; the opener reads SelectedIcon (-1 while nothing is picked) and SelectedIconTexture
+// once the popup has answered. Opened by the
 // popup handler (bundle "popups/iconselection").
 //
 // Contract: a Setup for the kind already listed keeps its entries and only forgets the pick; another

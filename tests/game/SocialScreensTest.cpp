@@ -225,6 +225,35 @@ std::shared_ptr<POCO::Guild::PlayerRequestToGuildModel> JoinRequest(const char* 
 // The game's guild client beside the player handler, as the player's load adds it: the hub's guild
 // badge shows a guild's administrator the players waiting to join, and falls once the client has
 // taken the last request out of the guild and announced it; a plain member never sees it for requests.
+TEST_F(SocialScreensTest, TheHubsGuildBadgeLightsForTheJoinedGuildsDueFragmentRequestAndFallsWhenThePlayerIsKicked) {
+    Corvane::Game::GuildClient::AddGuildManager(*players);
+    auto* client = Corvane::Guild::GuildManager::Instance();
+    ASSERT_NE(client, nullptr);
+    auto guild = std::make_shared<POCO::Guild::GuildModel>();
+    guild->Id = "g-1";
+    guild->Name = "Keep";
+    auto me = std::make_shared<POCO::Guild::GuildMemberModel>();
+    me->PlayerId = "me";
+    me->Privilege = POCO::Guild::GuildPrivilege::Member;
+    guild->Members.emplace().push_back(me);
+    client->SetupGuild(guild);
+    Platform::UI::TouchDriver::Tap(Find("SocialButton"));
+    Step(30);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+    GameObject* badge = Find("GuildBadge");
+    ASSERT_NE(badge, nullptr);
+    const auto lit = [badge] {
+        const auto* sprite = badge->GetComponent<Platform::UI::Sprite>();
+        return sprite != nullptr && sprite->Enabled() && badge->GetTransform().LocalScale() != Platform::Vector3::zero;
+    };
+    EXPECT_TRUE(lit()) << "a member who never asked for fragments may ask its new guild";
+    client->PlayerKicked();
+    Step(30);
+    EXPECT_FALSE(lit());
+    EXPECT_FALSE(Corvane::Notifications::NotificationManager::Instance()->HasGuildNotification(
+        std::string(Corvane::Guild::GuildManager::RequestFragmentBadge)));
+}
+
 TEST_F(SocialScreensTest, TheHubsGuildBadgeShowsALeaderTheWaitingJoinRequestsUntilTheyAreAnswered) {
     Corvane::Game::GuildClient::AddGuildManager(*players);
     auto* client = Corvane::Guild::GuildManager::Instance();
@@ -238,6 +267,12 @@ TEST_F(SocialScreensTest, TheHubsGuildBadgeShowsALeaderTheWaitingJoinRequestsUnt
     guild->Members.emplace().push_back(me);
     guild->PlayersRequests.emplace(std::vector{JoinRequest("p2"), JoinRequest("p3")});
     client->SetupGuild(guild);
+    // The guild's fragment request, due at the set-up (no cooldown configured here), is made at once:
+    // no badge of the Guild menu is left, only the join requests.
+    Step();
+    auto* notifications = Corvane::Notifications::NotificationManager::Instance();
+    ASSERT_TRUE(notifications->HasGuildNotification(std::string(Corvane::Guild::GuildManager::RequestFragmentBadge)));
+    notifications->RemoveGuildNotification(std::string(Corvane::Guild::GuildManager::RequestFragmentBadge));
 
     Platform::UI::TouchDriver::Tap(Find("SocialButton"));
     Step(30);

@@ -51,6 +51,9 @@ GameObject* PopupTemplate() {
     popup->PopupPanel = root->AddComponent<Platform::UI::Panel>();
     popup->PopupTitle = Child(root, "Title")->AddComponent<Platform::UI::Label>();
     popup->IconsGrid = Child(root, "IconsGrid");
+    GameObject* confirm = Child(root, "Confirm");
+    confirm->AddComponent<Platform::UI::TouchArea>();
+    popup->ConfirmButtonBehaviour = confirm->AddComponent<Corvane::UI::UIButtonEnhanced>();
     GameObject* holder = Child(root, "IconTemplates");
     holder->SetActive(false);
     GameObject* entry = Child(holder, "IconEntry");
@@ -176,7 +179,9 @@ TEST_F(IconSelectionPopupTest, TheOpenerHearsThePickOnceThePopupIsClosed) {
     Step(40);
     ASSERT_EQ(popup->Items().size(), 3u);
     IconSelectionItem* second = popup->Items()[1].Get();
+    EXPECT_FALSE(popup->ConfirmButtonBehaviour->IsActive()) << "nothing to confirm before a pick";
     second->Select();
+    EXPECT_TRUE(popup->ConfirmButtonBehaviour->IsActive());
     EXPECT_EQ(popup->SelectedIcon, 1);
     EXPECT_EQ(popup->SelectedIconTexture, "Player-01");
     EXPECT_TRUE(second->SelectedMark->ActiveSelf());

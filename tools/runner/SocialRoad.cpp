@@ -80,6 +80,9 @@ bool NoPopupOpen() {
     return handler != nullptr && handler->OpenCount() == 0;
 }
 
+// The icon popup's title, as the English table has it.
+constexpr const char* IconPopupTitle = "Choose your icon";
+
 int AvatarId() {
     const auto* handler = Corvane::Players::PlayerHandler::Instance();
     return handler != nullptr && handler->Player ? handler->Player->AvatarId() : -1;
@@ -91,7 +94,7 @@ int AvatarId() {
 // picked and confirmed, and the server's answer gives the player that avatar.
 void SocialRoad::AddAvatarChoice(Road& road) {
     auto picked = std::make_shared<int>(-1);
-    road.Add(RoadScripts::Tap("open the avatar pictures", "PlayerAvatarButton", 300,
+    RoadStage open = RoadScripts::Tap("open the avatar pictures", "PlayerAvatarButton", 300,
                               [logging = &road] {
                                   auto* popup = IconPopup();
                                   if (popup == nullptr || popup->Items().empty()) return false;
@@ -99,36 +102,33 @@ void SocialRoad::AddAvatarChoice(Road& road) {
                                                                     " player pictures; the player's is " + std::to_string(AvatarId()));
                                   return true;
                               },
-                              "the icon selection popup to list the player's pictures"));
-    road.Add(RoadScripts::TapFound("pick another picture", "IconEntry",
-                                   [picked]() -> Platform::GameObject* {
-                                       auto* popup = IconPopup();
-                                       if (popup == nullptr) return nullptr;
-                                       for (const auto& ref : popup->Items()) {
-                                           const auto* item = ref.Get();
-                                           if (item != nullptr && item->IconId != AvatarId()) {
-                                               *picked = item->IconId;
-                                               return const_cast<Platform::GameObject*>(item->GetGameObject());
-                                           }
-                                       }
-                                       return nullptr;
-                                   },
-                                   120,
-                                   [picked] {
-                                       const auto* popup = IconPopup();
-                                       return popup != nullptr && *picked != -1 && popup->SelectedIcon == *picked;
-                                   },
-                                   "the picture to be picked"));
-    RoadStage confirm = RoadScripts::Tap("confirm the picture", "IconConfirmButton", 600,
-                                         [picked] { return NoPopupOpen() && AvatarId() == *picked; },
-                                         "\"update_avatar\" to be answered and the player to take the picture");
-    auto confirmed = confirm.Done;
-    confirm.Done = [confirmed, picked, logging = &road](std::string& waiting) {
-        if (!confirmed(waiting)) return false;
+                              "the icon selection popup to list the player's pictures");
+    open.ExpectedPopups = {IconPopupTitle};
+    road.Add(std::move(open));
+    // Once a picture is picked the popup's confirm takes a tap, and the player's hand answers it.
+    RoadStage pick = RoadScripts::TapFound("pick another picture", "IconEntry",
+                                           [picked]() -> Platform::GameObject* {
+                                               auto* popup = IconPopup();
+                                               if (popup == nullptr) return nullptr;
+                                               for (const auto& ref : popup->Items()) {
+                                                   const auto* item = ref.Get();
+                                                   if (item != nullptr && item->IconId != AvatarId()) {
+                                                       *picked = item->IconId;
+                                                       return const_cast<Platform::GameObject*>(item->GetGameObject());
+                                                   }
+                                               }
+                                               return nullptr;
+                                           },
+                                           600, [picked] { return *picked != -1 && NoPopupOpen() && AvatarId() == *picked; },
+                                           "the picture to be picked and confirmed, \"update_avatar\" answered and the player to take it");
+    pick.ExpectedPopups = {IconPopupTitle};
+    auto done = pick.Done;
+    pick.Done = [done, picked, logging = &road](std::string& waiting) {
+        if (!done(waiting)) return false;
         logging->Log().Line("avatar", "the player's avatar is now picture " + std::to_string(*picked));
         return true;
     };
-    road.Add(std::move(confirm));
+    road.Add(std::move(pick));
     road.Add(RoadScripts::ServerRecordAgrees(
         road, "the server holds the avatar", "avatar", [] { return "the avatar is picture " + std::to_string(AvatarId()); },
         [](const POCO::PlayerModel& record) {
