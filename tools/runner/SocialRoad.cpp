@@ -95,14 +95,16 @@ int AvatarId() {
 void SocialRoad::AddAvatarChoice(Road& road) {
     auto picked = std::make_shared<int>(-1);
     RoadStage open = RoadScripts::Tap("open the avatar pictures", "PlayerAvatarButton", 300,
-                              [logging = &road] {
-                                  auto* popup = IconPopup();
-                                  if (popup == nullptr || popup->Items().empty()) return false;
-                                  logging->Log().Line("avatar", "the picture list shows " + std::to_string(popup->Items().size()) +
-                                                                    " player pictures; the player's is " + std::to_string(AvatarId()));
-                                  return true;
-                              },
-                              "the icon selection popup to list the player's pictures");
+                                      [logging = &road] {
+                                          auto* popup = IconPopup();
+                                          if (popup == nullptr || popup->Items().empty()) return false;
+                                          logging->Log().Line("avatar", "the picture list shows " +
+                                                                            std::to_string(popup->Items().size()) +
+                                                                            " player pictures; the player's is " +
+                                                                            std::to_string(AvatarId()));
+                                          return true;
+                                      },
+                                      "the icon selection popup to list the player's pictures");
     open.ExpectedPopups = {IconPopupTitle};
     road.Add(std::move(open));
     // Once a picture is picked the popup's confirm takes a tap, and the player's hand answers it.
@@ -235,7 +237,8 @@ void SocialRoad::Build(Road& road) {
     road.EndsWith("the social hub's mailbox gave its gift (the gold grew, the mailbox badge fell), and the settings switched "
                   "the language to French and back; a friend request went by name, a received one was accepted (the list "
                   "shows the friend with its bonus) and the friend was inspected (its boss in gear, then in its skins), and "
-                  "the friend's guild was opened from the "
-                  "inspection and joined, and the hub's guild badge lit for the guild's fragment request; the top bar's avatar opened the picture list and another picture became the player's avatar, as the server holds it; a fresh device code moved the player to a "
+                  "the friend's guild was opened from the inspection and joined, and the hub's guild badge lit for the "
+                  "guild's fragment request; the top bar's avatar opened the picture list and another picture became the "
+                  "player's avatar, as the server holds it; a fresh device code moved the player to a "
                   "second device once and found nobody the second time, and the restart notice quit the game");
 }
