@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "guild/GuildMemberRow.h"
 #include "guild/IconSelectionItem.h"
 #include "guild/IconSelectionPopup.h"
 #include "guild/InspectGuildPopup.h"
@@ -27,7 +28,13 @@ void GuildTemplateTypes::Register() {
         .Link("GuildNameLabel", Ref(&InspectGuildPopup::GuildNameLabel))
         .Link("MembersLabel", Ref(&InspectGuildPopup::MembersLabel))
         .Link("JoinButtonBehavior", Ref(&InspectGuildPopup::JoinButtonBehavior))
-        .Link("JoinButtonLabel", Ref(&InspectGuildPopup::JoinButtonLabel));
+        .Link("JoinButtonLabel", Ref(&InspectGuildPopup::JoinButtonLabel))
+        .Link("MemberRowTemplate", [](InspectGuildPopup& popup, Platform::Transform& t) { popup.MemberRowTemplate = t.GetGameObject(); })
+        .Link("MembersGrid", [](InspectGuildPopup& popup, Platform::Transform& t) { popup.MembersGrid = t.GetGameObject(); });
+    Platform::ComponentTypeRegistry::Register<GuildMemberRow>("GuildMemberRow").Link("NameLabel", Ref(&GuildMemberRow::NameLabel));
+    UI::UIClickAction::RegisterAction("GuildMemberRow.Inspect", [](Platform::GameObject& target) {
+        if (auto* row = target.GetComponent<GuildMemberRow>()) row->Inspect();
+    });
     UI::UIClickAction::RegisterAction("InspectGuildPopup.JoinButton", [](Platform::GameObject& target) {
         if (auto* popup = target.GetComponent<InspectGuildPopup>()) popup->JoinButton();
     });
