@@ -153,6 +153,8 @@
 #include "game/HolderLoadingHints.h"
 #include "game/PlayerUpkeep.h"
 #include "game/QuestBadges.h"
+#include "game/ItemBadges.h"
+#include "player/model/IItemBadges.h"
 #include "meta/quests/DailyQuestManager.h"
 #include "ui/ILoadingHints.h"
 #include "level/flow/scene/LevelManager.h"
@@ -355,6 +357,7 @@ GuildNewsEvents guildNews;
 GuildBadges guildBadges;
 GuildBadgeState guildBadgeState;
 QuestBadges questBadges;
+ItemBadges itemBadges;
 LanguageFlagAtlas languageFlagAtlas;
 // What the player service's offline mock reads of the running game, for the run.
 App::OfflineGame offlineGame;
@@ -925,6 +928,7 @@ void CompositionRoot::InstallRequestServices() {
 void CompositionRoot::InstallBadges() {
     _installs.Call(&Social::NotificationTemplateTypes::Register, [] {});
     _installs.Set(DailyQuests::IQuestBadges::Current, &questBadges);
+    _installs.Set(Players::IItemBadges::Current, &itemBadges);
     _installs.Set(Notifications::IGuildBadgeState::Current, &guildBadgeState);
 }
 

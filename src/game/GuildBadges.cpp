@@ -9,9 +9,17 @@ namespace Corvane::Game {
 using Notifications::NotificationManager;
 
 void GuildBadges::AddGuildBadge(const std::string& id) {
-    NotificationManager::Instance()->AddGuildNotification(std::make_shared<Notifications::GuildNotification>(id), 0.0f);
+    if (NotificationManager* manager = NotificationManager::Instance()) {
+        manager->AddGuildNotification(std::make_shared<Notifications::GuildNotification>(id), 0.0f);
+    }
 }
 
-void GuildBadges::RemoveGuildBadge(const std::string& id) { NotificationManager::Instance()->RemoveGuildNotification(id); }
+void GuildBadges::RemoveGuildBadge(const std::string& id) {
+    if (NotificationManager* manager = NotificationManager::Instance()) manager->RemoveGuildNotification(id);
+}
+
+void GuildBadges::RemoveAllGuildBadges() {
+    if (NotificationManager* manager = NotificationManager::Instance()) manager->RemoveAllGuildNotifications();
+}
 
 }  // namespace Corvane::Game

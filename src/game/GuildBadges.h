@@ -6,11 +6,12 @@
 
 namespace Corvane::Game {
 
-// The guild's badges on the run's notification manager.
+// The guild's badges on the run's notification manager; without one nothing is raised.
 class GuildBadges final : public Guild::IGuildBadges {
 public:
     void AddGuildBadge(const std::string& id) override;
     void RemoveGuildBadge(const std::string& id) override;
+    void RemoveAllGuildBadges() override;
 };
 
 }  // namespace Corvane::Game

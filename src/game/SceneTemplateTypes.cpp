@@ -371,6 +371,7 @@ void RegisterLair() {
     Action<Lair::InformationBarHandler>("InformationBarHandler.RefillLuckyCharm", [](auto& b) { b.RefillLuckyCharm(); });
     // The boss rank-up popup, from its bundle (the lair's home and the selection's rank-up button).
     UI::UITemplateTypes::RegisterPopup<Lair::DedidezuvuzPopup>("DedidezuvuzPopup");
+    Action<Lair::InformationBarHandler>("InformationBarHandler.ChangePlayerAvatar", [](auto& b) { b.ChangePlayerAvatar(); });
     RegisterOnce<Lair::BossStatsHandler>("BossStatsHandler");
     ComponentTypeRegistry::Register<Lair::BossPanel>("BossPanel")
         .Link("StateToListenTo", Ref(&Lair::BossPanel::StateToListenTo))
@@ -425,7 +426,9 @@ void RegisterLair() {
     RegisterOnce<UI::UIDragDropItemEnhanced>("UIDragDropItemEnhanced", [](auto& type) {
         type.Field("CloneOnDrag", static_cast<bool UI::UIDragDropItemEnhanced::*>(&Platform::UI::DragDropItem::CloneOnDrag));
     });
-    RegisterOnce<Lair::Items::ItemSlot>("ItemSlot");
+    RegisterOnce<Lair::Items::ItemSlot>("ItemSlot", [](auto& type) {
+        type.Link("Notification", Ref(&Lair::Items::ItemSlot::Notification));
+    });
     using Inventory = Lair::Items::InventoryPanel;
     ComponentTypeRegistry::Register<Inventory>("InventoryPanel")
         .Link("ItemTemplate", Ref(&Inventory::ItemTemplate))
@@ -476,7 +479,8 @@ void RegisterLair() {
         .Link("ClassFilter", Ref(&Lair::Items::SchematicsPanel::ClassFilter))
         .Link("TierFilter", Ref(&Lair::Items::SchematicsPanel::TierFilter))
         .Link("RegularToggle", Ref(&Lair::Items::SchematicsPanel::RegularToggle))
-        .Link("SkinToggle", Ref(&Lair::Items::SchematicsPanel::SkinToggle));
+        .Link("SkinToggle", Ref(&Lair::Items::SchematicsPanel::SkinToggle))
+        .Link("SlotBadgeTemplate", Ref(&Lair::Items::SchematicsPanel::SlotBadgeTemplate));
     Action<Lair::Items::SchematicsFilterHandler>("SchematicsFilterHandler.OpenFilter", [](auto& bar) { bar.OpenFilter(); });
     Action<UI::ToggleComponent>("ToggleComponent.OnToggle", [](auto& toggle) { toggle.OnToggle(); });
     ComponentTypeRegistry::Register<Lair::Items::SchematicSelectedPanel>("SchematicSelectedPanel");

@@ -193,13 +193,24 @@ void GuildManager::OnPlayerLoaded() {
     if (membership && membership->GuildId && !membership->GuildId->empty()) {
         RetrieveOwnGuild(*membership->GuildId);
     } else {
-        Guild.reset();
+        // Loaded with no guild: badges kept from an earlier guild have nothing left to mark.
+        LeftGuild();
     }
 }
 
 void GuildManager::OnMembershipChange(const std::shared_ptr<POCO::Guild::PlayerGuildModel>& membership) {
     // The membership gone elsewhere (a leave, a server reload without guild) takes the guild with it.
-    if (!membership || !membership->GuildId || membership->GuildId->empty()) Guild.reset();
+    if ((!membership || !membership->GuildId || membership->GuildId->empty()) && Guild) LeftGuild();
+}
+
+void GuildManager::LeftGuild() {
+    Guild.reset();
+    if (_cooldown.IsRunning()) StopCoroutine(_cooldown);
+    RemoveAllGuildBadges();
+}
+
+void GuildManager::RemoveAllGuildBadges() const {
+    if (IGuildBadges::Current != nullptr) IGuildBadges::Current->RemoveAllGuildBadges();
 }
 
 void GuildManager::OnLevelChange() {
@@ -236,11 +247,12 @@ void GuildManager::SetupGuild(std::shared_ptr<GuildModel> guild) {
         }
     }
     if (Players::PlayerHandler* handler = _handler.Get()) handler->ClearGuildInvite();
+    ScheduleFragmentRequestBadge();
     OnJoinGuild.Call();
 }
 
 void GuildManager::PlayerKicked() {
-    Guild.reset();
+    LeftGuild();
     _messagesTime = 0;
     SetUnseenChatQuantity(0);
     if (Players::Player* player = CurrentPlayer()) player->SetGuild(nullptr);
@@ -386,6 +398,19 @@ void GuildManager::InsertFragmentRequest(int fragmentId, std::function<void()> c
              if (callback) callback();
          }},
         {this, [this](BusinessErrors) { End(Pending::FragmentRequest); }}, true);
+}
+
+void GuildManager::ScheduleFragmentRequestBadge() {
+    // A cooldown already running (a request just made) brings the badge back itself.
+    if (_cooldown.IsRunning()) return;
+    const auto config = Util::Alias::Get<Configuration::GuildConfigurationAsset>();
+    double remaining = config ? static_cast<double>(config->GuildCooldownRequest) : 0.0;
+    const Players::Player* player = CurrentPlayer();
+    auto* clock = Util::Alias::Manager<Util::IServerClock>().Get();
+    if (player != nullptr && clock != nullptr) {
+        remaining -= (clock->ServerDateSkewed() - player->LastTimeRequestFragment).TotalSeconds();
+    }
+    _cooldown = StartCoroutine(RequestCooldown(remaining > 0.0 ? static_cast<float>(remaining) : 0.0f));
 }
 
 Platform::Task GuildManager::RequestCooldown(float seconds) {

@@ -155,6 +155,11 @@ private:
     void AnswerInvite(Pending action, const std::string& guildId, std::function<void()> callback);
     void End(Pending action) { _pending[static_cast<std::size_t>(action)] = false; }
     Platform::Task RequestCooldown(float seconds);
+    // The fragment request badge comes back once the cooldown since the player's last request is over.
+    void ScheduleFragmentRequestBadge();
+    void RemoveAllGuildBadges() const;
+    // The player is in no guild any more: the guild, its pending badge and every guild badge go.
+    void LeftGuild();
     Players::Player* CurrentPlayer() const;
     std::string PlayerId() const;
 

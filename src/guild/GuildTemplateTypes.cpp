@@ -2,7 +2,11 @@
 
 #include <functional>
 
+#include "guild/GuildMemberRow.h"
+#include "guild/IconSelectionItem.h"
+#include "guild/IconSelectionPopup.h"
 #include "guild/InspectGuildPopup.h"
+#include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "ui/UIClickAction.h"
@@ -24,9 +28,29 @@ void GuildTemplateTypes::Register() {
         .Link("GuildNameLabel", Ref(&InspectGuildPopup::GuildNameLabel))
         .Link("MembersLabel", Ref(&InspectGuildPopup::MembersLabel))
         .Link("JoinButtonBehavior", Ref(&InspectGuildPopup::JoinButtonBehavior))
-        .Link("JoinButtonLabel", Ref(&InspectGuildPopup::JoinButtonLabel));
+        .Link("JoinButtonLabel", Ref(&InspectGuildPopup::JoinButtonLabel))
+        .Link("MemberRowTemplate", [](InspectGuildPopup& popup, Platform::Transform& t) { popup.MemberRowTemplate = t.GetGameObject(); })
+        .Link("MembersGrid", [](InspectGuildPopup& popup, Platform::Transform& t) { popup.MembersGrid = t.GetGameObject(); });
+    Platform::ComponentTypeRegistry::Register<GuildMemberRow>("GuildMemberRow").Link("NameLabel", Ref(&GuildMemberRow::NameLabel));
+    UI::UIClickAction::RegisterAction("GuildMemberRow.Inspect", [](Platform::GameObject& target) {
+        if (auto* row = target.GetComponent<GuildMemberRow>()) row->Inspect();
+    });
     UI::UIClickAction::RegisterAction("InspectGuildPopup.JoinButton", [](Platform::GameObject& target) {
         if (auto* popup = target.GetComponent<InspectGuildPopup>()) popup->JoinButton();
+    });
+    UI::UITemplateTypes::RegisterPopup<IconSelectionPopup>("IconSelectionPopup")
+        .Link("IconItemTemplate", [](IconSelectionPopup& popup, Platform::Transform& t) { popup.IconItemTemplate = t.GetGameObject(); })
+        .Link("IconsGrid", [](IconSelectionPopup& popup, Platform::Transform& t) { popup.IconsGrid = t.GetGameObject(); });
+    // The avatar of an entry (a player's or a guild's picture), unless another screen registered it.
+    if (Platform::ComponentTypeRegistry::Find("AvatarComponent") == nullptr) {
+        Platform::ComponentTypeRegistry::Register<Players::AvatarComponent>("AvatarComponent")
+            .Link("AvatarTexture", Ref(&Players::AvatarComponent::AvatarTexture));
+    }
+    Platform::ComponentTypeRegistry::Register<IconSelectionItem>("IconSelectionItem")
+        .Link("Avatar", Ref(&IconSelectionItem::Avatar))
+        .Link("SelectedMark", [](IconSelectionItem& item, Platform::Transform& t) { item.SelectedMark = t.GetGameObject(); });
+    UI::UIClickAction::RegisterAction("IconSelectionItem.Select", [](Platform::GameObject& target) {
+        if (auto* item = target.GetComponent<IconSelectionItem>()) item->Select();
     });
 }
 

@@ -11,6 +11,8 @@ public:
     virtual ~IGuildBadges() = default;
     virtual void AddGuildBadge(const std::string& id) = 0;
     virtual void RemoveGuildBadge(const std::string& id) = 0;
+    // Every guild badge goes: the player has no guild (left, kicked, or none once loaded).
+    virtual void RemoveAllGuildBadges() = 0;
 
     static inline IGuildBadges* Current = nullptr;
 };

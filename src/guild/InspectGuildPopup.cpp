@@ -6,6 +6,8 @@
 #include "guild/GuildManager.h"
 #include "items/config/GuildConfigurationAsset.h"
 #include "platform/engine/CloneMap.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Grid.h"
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -61,6 +63,7 @@ void InspectGuildPopup::Shown(const std::shared_ptr<POCO::Guild::GuildModel>& gu
         members->SetText(Util::TextFormat::Format(Text::MainText("InspectGuildPopupMembers"),
                                                   {std::to_string(guild->MembersCount), std::to_string(max)}));
     }
+    ListMembers(*guild, max);
     const bool canJoin = CanJoin(*guild, LocalGuildId(), max);
     if (UI::UIButtonEnhanced* join = JoinButtonBehavior.Get()) {
         if (canJoin) {
@@ -72,6 +75,43 @@ void InspectGuildPopup::Shown(const std::shared_ptr<POCO::Guild::GuildModel>& gu
     if (Platform::UI::Label* label = JoinButtonLabel.Get()) {
         label->SetText(Text::MainText(canJoin ? "InspectGuildPopupJoin" : "InspectGuildPopupCannotJoin"));
     }
+}
+
+void InspectGuildPopup::ListMembers(const POCO::Guild::GuildModel& guild, int maxMembers) {
+    ClearRows();
+    Platform::GameObject* rowTemplate = MemberRowTemplate.Get();
+    if (rowTemplate == nullptr || !guild.Members) return;
+    Platform::GameObject* grid = MembersGrid.Get() != nullptr ? MembersGrid.Get() : GetGameObject();
+    for (const auto& member : *guild.Members) {
+        if (static_cast<int>(_rows.size()) >= maxMembers) break;
+        if (!member) continue;
+        Platform::GameObject* entry = Platform::Object::Instantiate(rowTemplate, &grid->GetTransform());
+        auto* row = entry->GetComponent<GuildMemberRow>();
+        if (row == nullptr) {
+            Platform::Debug::LogError("InspectGuildPopup: the member row template holds no member row");
+            Platform::Object::Destroy(entry);
+            return;
+        }
+        entry->SetActive(true);
+        row->Setup(*member);
+        _rows.emplace_back(row);
+    }
+    if (auto* layout = grid->GetComponent<Platform::UI::Grid>()) layout->Reposition();
+}
+
+void InspectGuildPopup::ClearRows() {
+    for (const auto& ref : _rows) {
+        if (GuildMemberRow* row = ref.Get()) Platform::Object::Destroy(row->GetGameObject());
+    }
+    _rows.clear();
+}
+
+std::vector<GuildMemberRow*> InspectGuildPopup::MemberRows() const {
+    std::vector<GuildMemberRow*> rows;
+    for (const auto& ref : _rows) {
+        if (GuildMemberRow* row = ref.Get()) rows.push_back(row);
+    }
+    return rows;
 }
 
 void InspectGuildPopup::JoinButton() {
@@ -94,6 +134,9 @@ void InspectGuildPopup::RemapReferences(const Platform::CloneMap& map) {
     MembersLabel = map.Map(MembersLabel);
     JoinButtonBehavior = map.Map(JoinButtonBehavior);
     JoinButtonLabel = map.Map(JoinButtonLabel);
+    MemberRowTemplate = map.Map(MemberRowTemplate);
+    MembersGrid = map.Map(MembersGrid);
+    _rows.clear();
     _guild.reset();
     _source = 0;
     _joining = false;

@@ -403,6 +403,26 @@ void PopupHandler::OpenCountryPopup(PopupResult callback, const std::string& tit
                                   CountrySelectionPopup.Path, soundGroup);
 }
 
+void PopupHandler::OpenIconPopup(PopupResult callback, IconType iconType, const std::string& titleKey,
+                                 const std::string& soundGroup, PopupAction popupCallback) {
+    auto setup = [titleKey, iconType, popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
+        SetLabel(popup->PopupTitle, UIContent::TextOrEmpty(titleKey));
+        if (auto* icons = dynamic_cast<IIconSelectionPopup*>(popup)) {
+            icons->Setup(iconType);
+        } else {
+            Platform::Debug::LogError("PopupHandler: the icon popup's template holds no icon selection popup");
+        }
+        if (popupCallback) popupCallback(popup);
+    };
+    ObjectRef<PopupHandler> self(this);
+    auto closeThenReport = [self, callback = std::move(callback)](bool isConfirmed, GenericConfirmationPopup* popup) {
+        if (PopupHandler* handler = self.Get()) handler->ClosePopup(popup);
+        if (callback) callback(isConfirmed, popup);
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(closeThenReport), IconSelectionPopup.BundlePath, IconSelectionPopup.Path,
+                                  soundGroup);
+}
+
 void PopupHandler::OpenRaidConfirmationPopup(PopupResult callback, const std::string& soundGroup,
                                              PopupAction popupCallback) {
     OpenTemplatePopup(RaidConfirmationPopup, std::move(callback), soundGroup, std::move(popupCallback));

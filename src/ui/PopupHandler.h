@@ -11,6 +11,7 @@
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/ICountrySelectionPopup.h"
 #include "ui/IDynamicShopReferences.h"
+#include "ui/IIconSelectionPopup.h"
 #include "ui/IInspectGuildPopup.h"
 #include "ui/IInspectPopup.h"
 #include "ui/PopupTemplateSettings.h"
@@ -99,6 +100,7 @@ public:
     PopupTemplateSettings InspectPopup{"InspectPopup", "popups/inspect"};
     PopupTemplateSettings InspectGuildPopup{"InspectGuildPopup", "popups/inspectguild"};
     PopupTemplateSettings CountrySelectionPopup{"CountrySelectionPopup", "popups/countryselection"};
+    PopupTemplateSettings IconSelectionPopup{"IconSelectionPopup", "popups/iconselection"};
     PopupTemplateSettings RaidConfirmationPopup{"RaidConfirmationPopup", "popups/raidconfirmation"};
     PopupTemplateSettings MultiplayerLeagueRewardsPopup{"MultiplayerLeagueRewardsPopup", "popups/multiplayerleaguerewards"};
     PopupTemplateSettings MultiplayerSpecialOffer{"MultiplayerSpecialOffer", "popups/multiplayerspecialoffer"};
@@ -147,6 +149,12 @@ public:
     // selection popup is logged and lists nothing.
     void OpenCountryPopup(PopupResult callback, const std::string& titleKey, bool addAnyCountry,
                           const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
+    // The player's or a guild's avatar pictures, titled with the localised text of `titleKey`. The popup
+    // is closed before `callback` hears the result; the caller reads the pick from the popup it is
+    // handed (IIconSelectionPopup). A template whose popup is no icon selection popup is logged and
+    // lists nothing.
+    void OpenIconPopup(PopupResult callback, IconType iconType, const std::string& titleKey,
+                       const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
     void OpenLeagueRewardPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
     void OpenMultiplayerSpecialOfferPopup(PopupResult callback, const std::string& soundGroup = {},
                                           PopupAction popupCallback = nullptr);

@@ -220,7 +220,48 @@ std::shared_ptr<POCO::Guild::PlayerRequestToGuildModel> JoinRequest(const char* 
     return request;
 }
 
+// The guild "Keep" whose one member is the local player "me" with `privilege`.
+std::shared_ptr<POCO::Guild::GuildModel> KeepWithMe(POCO::Guild::GuildPrivilege privilege,
+                                                    std::shared_ptr<POCO::Guild::GuildMemberModel>& me) {
+    auto guild = std::make_shared<POCO::Guild::GuildModel>();
+    guild->Id = "g-1";
+    guild->Name = "Keep";
+    me = std::make_shared<POCO::Guild::GuildMemberModel>();
+    me->PlayerId = "me";
+    me->Privilege = privilege;
+    guild->Members.emplace().push_back(me);
+    return guild;
+}
+
+// The hub's guild badge shows: its sprite on and popped in.
+bool Lit(const GameObject* badge) {
+    const auto* sprite = badge->GetComponent<Platform::UI::Sprite>();
+    return sprite != nullptr && sprite->Enabled() && badge->GetTransform().LocalScale() != Platform::Vector3::zero;
+}
+
 }  // namespace
+
+// The game's guild client beside the player handler, as the player's load adds it: a member who never
+// asked for fragments may ask the guild just joined, and the hub's guild badge says so until the
+// player has no guild any more.
+TEST_F(SocialScreensTest, TheHubsGuildBadgeLightsForTheJoinedGuildsDueFragmentRequestAndFallsWhenThePlayerIsKicked) {
+    Corvane::Game::GuildClient::AddGuildManager(*players);
+    auto* client = Corvane::Guild::GuildManager::Instance();
+    ASSERT_NE(client, nullptr);
+    std::shared_ptr<POCO::Guild::GuildMemberModel> me;
+    client->SetupGuild(KeepWithMe(POCO::Guild::GuildPrivilege::Member, me));
+    Platform::UI::TouchDriver::Tap(Find("SocialButton"));
+    Step(30);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+    GameObject* badge = Find("GuildBadge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(Lit(badge)) << "the fragment request is due";
+    client->PlayerKicked();
+    Step(30);
+    EXPECT_FALSE(Lit(badge));
+    EXPECT_FALSE(Corvane::Notifications::NotificationManager::Instance()->HasGuildNotification(
+        std::string(Corvane::Guild::GuildManager::RequestFragmentBadge)));
+}
 
 // The game's guild client beside the player handler, as the player's load adds it: the hub's guild
 // badge shows a guild's administrator the players waiting to join, and falls once the client has
@@ -229,25 +270,23 @@ TEST_F(SocialScreensTest, TheHubsGuildBadgeShowsALeaderTheWaitingJoinRequestsUnt
     Corvane::Game::GuildClient::AddGuildManager(*players);
     auto* client = Corvane::Guild::GuildManager::Instance();
     ASSERT_NE(client, nullptr);
-    auto guild = std::make_shared<POCO::Guild::GuildModel>();
-    guild->Id = "g-1";
-    guild->Name = "Keep";
-    auto me = std::make_shared<POCO::Guild::GuildMemberModel>();
-    me->PlayerId = "me";
-    me->Privilege = POCO::Guild::GuildPrivilege::Administrator;
-    guild->Members.emplace().push_back(me);
+    std::shared_ptr<POCO::Guild::GuildMemberModel> me;
+    auto guild = KeepWithMe(POCO::Guild::GuildPrivilege::Administrator, me);
     guild->PlayersRequests.emplace(std::vector{JoinRequest("p2"), JoinRequest("p3")});
     client->SetupGuild(guild);
+    // The guild's fragment request, due at the set-up (no cooldown configured here), is made at once:
+    // no badge of the Guild menu is left, only the join requests.
+    Step();
+    auto* notifications = Corvane::Notifications::NotificationManager::Instance();
+    ASSERT_TRUE(notifications->HasGuildNotification(std::string(Corvane::Guild::GuildManager::RequestFragmentBadge)));
+    notifications->RemoveGuildNotification(std::string(Corvane::Guild::GuildManager::RequestFragmentBadge));
 
     Platform::UI::TouchDriver::Tap(Find("SocialButton"));
     Step(30);
     ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
     GameObject* badge = Find("GuildBadge");
     ASSERT_NE(badge, nullptr);
-    const auto lit = [badge] {
-        const auto* sprite = badge->GetComponent<Platform::UI::Sprite>();
-        return sprite != nullptr && sprite->Enabled() && badge->GetTransform().LocalScale() != Platform::Vector3::zero;
-    };
+    const auto lit = [badge] { return Lit(badge); };
     EXPECT_TRUE(lit()) << "two players wait to join";
 
     // Both are answered: the client takes them out of the guild, then announces each.

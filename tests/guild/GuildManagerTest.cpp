@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/Alias.h"
+#include "core/registry/IServerClock.h"
 #include "core/registry/ScopedSlot.h"
 #include "guild/GuildMainPanel.h"
 #include "guild/GuildManager.h"
 #include "guild/IGuildBadges.h"
 #include "guild/IGuildNews.h"
+#include "items/config/GuildConfigurationAsset.h"
 #include "level/flow/Level.h"
 #include "level/flow/scene/LevelManager.h"
 #include "net/records/base/MessagePackSerializer.h"
@@ -24,6 +27,7 @@
 #include "net/records/resolvers/RecordResolvers.h"
 #include "net/records/social/NewsTO.h"
 #include "platform/device/ApplicationFocus.h"
+#include "platform/time/TimeSpan.h"
 #include "platform/services/AnalyticsService.h"
 #include "player/handler/PlayerHandler.h"
 #include "support/Hex.h"
@@ -41,6 +45,7 @@ public:
     std::vector<std::string> Log;
     void AddGuildBadge(const std::string& id) override { Log.push_back("+" + id); }
     void RemoveGuildBadge(const std::string& id) override { Log.push_back("-" + id); }
+    void RemoveAllGuildBadges() override { Log.push_back("-all"); }
 };
 
 std::shared_ptr<PlayerRequestToGuildModel> Request(const char* playerId) {
@@ -434,8 +439,66 @@ TEST_F(GuildManagerTest, FragmentRequestOneAtATimeThenBadgeAfterTheCooldown) {
     EXPECT_EQ(done, 1);
     EXPECT_EQ(news.Forced, 1);
     Step();
-    EXPECT_EQ(badges.Log, (std::vector<std::string>{"-RequestFragment", "+RequestFragment"}))
-        << "without a configured cooldown the badge comes back at once";
+    EXPECT_EQ(badges.Log, (std::vector<std::string>{"+RequestFragment", "-RequestFragment", "+RequestFragment"}))
+        << "due at the set-up (never asked), taken by the request, and without a configured cooldown back at once";
+}
+
+TEST_F(GuildManagerTest, AJoinedGuildsFragmentRequestBadgeComesOnceTheCooldownSinceTheLastRequestIsOver) {
+    struct Case {
+        const char* Name;
+        int AskedSecondsAgo;  // -1: never asked
+        float BeforeBadge;    // seconds after the set-up with no badge yet; -1: the badge comes at once
+    };
+    // A cooldown of 600 seconds between two requests.
+    const Case cases[] = {
+        {"never asked", -1, -1.0f},
+        {"asked long ago", 3600, -1.0f},
+        {"asked 100 seconds ago", 100, 490.0f},
+    };
+    auto* clock = Platform::GameObject::Create("Clock")->AddComponent<TestSupport::FixedServerClock>();
+    Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
+    auto config = std::make_shared<Corvane::Configuration::GuildConfigurationAsset>();
+    config->GuildCooldownRequest = 600;
+    Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(config);
+    for (const Case& c : cases) {
+        handler->Player->SetGuild(nullptr);
+        manager->PlayerKicked();
+        Step();
+        badges.Log.clear();
+        handler->Player->LastTimeRequestFragment =
+            c.AskedSecondsAgo < 0 ? Platform::DateTime() : clock->Now - Platform::TimeSpan::FromSeconds(c.AskedSecondsAgo);
+        manager->SetupGuild(Guild());
+        Step();
+        if (c.BeforeBadge > 0.0f) {
+            Step(static_cast<int>(c.BeforeBadge), 1.0f);
+            EXPECT_TRUE(badges.Log.empty()) << c.Name;
+            Step(20, 1.0f);
+        }
+        EXPECT_EQ(badges.Log, std::vector<std::string>{"+RequestFragment"}) << c.Name;
+    }
+    Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(nullptr);
+    Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Reset();
+}
+
+TEST_F(GuildManagerTest, EveryGuildBadgeGoesWhenThePlayerHasNoGuild) {
+    handler->OnPlayerLoaded.Call();
+    EXPECT_EQ(badges.Log, std::vector<std::string>{"-all"}) << "loaded with no guild";
+    enum class Leave { Kicked, MembershipGone };
+    for (const Leave leave : {Leave::Kicked, Leave::MembershipGone}) {
+        const char* name = leave == Leave::Kicked ? "kicked" : "the membership gone";
+        manager->SetupGuild(Guild());
+        Step();
+        ASSERT_EQ(badges.Log.back(), "+RequestFragment") << name << ": due at the set-up";
+        badges.Log.clear();
+        if (leave == Leave::Kicked) {
+            news.Kicked.Call();
+        } else {
+            handler->Player->SetGuild(nullptr);
+        }
+        Step(5, 1.0f);
+        EXPECT_EQ(badges.Log, std::vector<std::string>{"-all"}) << name;
+        EXPECT_EQ(manager->Guild, nullptr) << name;
+    }
 }
 
 // Lifetime: a client that goes leaves nothing behind on the poll, the player handler or the player,

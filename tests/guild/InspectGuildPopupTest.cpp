@@ -10,6 +10,7 @@
 
 #include "core/registry/Alias.h"
 #include "guild/GuildManager.h"
+#include "guild/GuildMemberRow.h"
 #include "guild/IGuildNews.h"
 #include "guild/InspectGuildPopup.h"
 #include "items/config/GuildConfigurationAsset.h"
@@ -133,6 +134,54 @@ TEST_F(InspectGuildPopupTest, AMemberOfAGuildIsOfferedNoJoin) {
     const std::size_t before = transport->SentCount();
     popup->JoinButton();
     EXPECT_EQ(transport->SentCount(), before);
+}
+
+std::shared_ptr<POCO::Guild::GuildMemberModel> Member(const std::string& id, const std::string& name) {
+    auto member = std::make_shared<POCO::Guild::GuildMemberModel>();
+    member->PlayerId = id;
+    member->PlayerName = name;
+    return member;
+}
+
+// The member list is the other guild's: each member gets a row under the grid with its name escaped,
+// no more rows than a guild holds, and a second answer replaces the rows instead of adding to them.
+TEST_F(InspectGuildPopupTest, EachMemberGetsARowBoundedByTheGuildsRoom) {
+    config->GuildMaxMembers = 2;
+    Platform::GameObject* rowTemplate = Platform::GameObject::Create("MemberRow");
+    auto* templateRow = rowTemplate->AddComponent<Corvane::Guild::GuildMemberRow>();
+    templateRow->NameLabel = rowTemplate->AddComponent<Platform::UI::Label>();
+    rowTemplate->SetActive(false);
+    Platform::GameObject* grid = Platform::GameObject::Create("MembersGrid");
+    popup->MemberRowTemplate = rowTemplate;
+    popup->MembersGrid = grid;
+
+    GuildModel guild = Keep(true, 3);
+    guild.Members.emplace();
+    guild.Members->push_back(Member("p-orla", "[color=red]Orla"));
+    guild.Members->push_back(nullptr);
+    guild.Members->push_back(Member("p-bren", "Bren"));
+    guild.Members->push_back(Member("p-cael", "Cael"));
+    popup->Setup("guild-keep", 0);
+    AnswerWith(0, guild);
+    auto rows = popup->MemberRows();
+    ASSERT_EQ(rows.size(), 2u) << "a missing member is skipped and the rows stop at the guild's room";
+    EXPECT_EQ(rows[0]->PlayerId(), "p-orla");
+    EXPECT_EQ(rows[0]->NameLabel->PlainText(), "[color=red]Orla");
+    EXPECT_NE(rows[0]->NameLabel->Text(), "[color=red]Orla") << "the member's name is shown as text, not as markup";
+    EXPECT_EQ(rows[1]->PlayerId(), "p-bren");
+    for (auto* row : rows) {
+        EXPECT_EQ(row->GetGameObject()->GetTransform().Parent(), &grid->GetTransform());
+        EXPECT_TRUE(row->GetGameObject()->ActiveSelf());
+    }
+
+    popup->Setup("guild-keep", 0);
+    GuildModel fewer = Keep(true, 1);
+    fewer.Members.emplace();
+    fewer.Members->push_back(Member("p-cael", "Cael"));
+    AnswerWith(1, fewer);
+    rows = popup->MemberRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->PlayerId(), "p-cael");
 }
 
 // Lifetime: a popup gone before the guild or the join is answered is reached by neither.

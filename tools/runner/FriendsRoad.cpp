@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "RoadScripts.h"
 #include "platform/engine/GameObject.h"
@@ -11,6 +12,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "guild/GuildManager.h"
+#include "guild/GuildMemberRow.h"
 #include "guild/InspectGuildPopup.h"
 #include "social/friends/FriendsPanel.h"
 #include "game/InspectedBossView.h"
@@ -132,6 +134,44 @@ std::string LocalGuildId() {
     return membership && membership->GuildId ? *membership->GuildId : std::string();
 }
 
+// The top inspection once it has shown its player as a guild's member.
+Corvane::Social::InspectPopup* MemberInspection() {
+    auto* popup = Top<Corvane::Social::InspectPopup>();
+    return popup != nullptr && !popup->IsAnimating() && popup->InspectedPlayer() != nullptr &&
+                   popup->Source() == Corvane::UI::IInspectPopup::SourceInpect::Guild
+               ? popup
+               : nullptr;
+}
+
+// From the guild popup, its first member row is inspected as a guild's member and the inspection is
+// closed back onto the guild popup.
+void AddMemberInspection(Road& road) {
+    RoadStage inspect = RoadScripts::TapFound(
+        "inspect the guild's first member", "MemberRow",
+        []() -> Platform::GameObject* {
+            auto* popup = ShownGuildPopup();
+            const auto rows = popup != nullptr ? popup->MemberRows() : std::vector<Corvane::Guild::GuildMemberRow*>{};
+            return rows.empty() ? nullptr : rows.front()->GetGameObject();
+        },
+        600, [] { return MemberInspection() != nullptr; }, "the member's inspection to open as a guild's");
+    auto inspected = inspect.Done;
+    inspect.Done = [inspected, logging = &road](std::string& waiting) {
+        if (!inspected(waiting)) return false;
+        auto* popup = MemberInspection();
+        logging->Log().Line("guild", "the member's inspection shows " + popup->InspectedPlayer()->Name.value_or(std::string()) + ": " +
+                                         ButtonsOf(*popup));
+        return true;
+    };
+    road.Add(std::move(inspect));
+    road.Add(RoadScripts::TapFound(
+        "close the member's inspection", "CloseButton",
+        []() -> Platform::GameObject* {
+            auto* popup = MemberInspection();
+            return popup != nullptr && popup->CancelButtonBehaviour ? popup->CancelButtonBehaviour->GetGameObject() : nullptr;
+        },
+        300, [] { return ShownGuildPopup() != nullptr; }, "the guild popup to be on top again"));
+}
+
 // From the inspection, the inspected friend's guild is opened and joined: the guild popup closes
 // once the guild client has set the guild up as the player's own.
 void AddGuildVisit(Road& road) {
@@ -150,12 +190,16 @@ void AddGuildVisit(Road& road) {
         auto* popup = ShownGuildPopup();
         const auto text = [](const Platform::ObjectRef<Platform::UI::Label>& label) { return label ? label->PlainText() : std::string("?"); };
         *shown = popup->ShownGuild()->Id.value_or(std::string());
+        std::string rows;
+        for (auto* row : popup->MemberRows()) rows += (rows.empty() ? "" : ", ") + text(row->NameLabel);
         logging->Log().Line("guild", "the guild popup shows " + text(popup->GuildNameLabel) + ", " + text(popup->MembersLabel) +
+                                         " [" + rows + "]" +
                                          ", its join button reads '" + text(popup->JoinButtonLabel) + "' (" +
                                          (popup->JoinButtonBehavior && popup->JoinButtonBehavior->IsActive() ? "active" : "inactive") + ")");
         return true;
     };
     road.Add(std::move(open));
+    AddMemberInspection(road);
     RoadStage join = RoadScripts::TapFound(
         "join the guild", "JoinButton",
         []() -> Platform::GameObject* {

@@ -12,6 +12,7 @@
 #include "screens/lair/BossStatsHandler.h"
 #include "screens/lair/ClassSkillsPanel.h"
 #include "screens/lair/items/InventoryPanel.h"
+#include "social/notifications/NotificationIconInventory.h"
 #include "screens/lair/items/SchematicsPanel.h"
 #include "ui/CVUIPanelType.h"
 
@@ -63,8 +64,17 @@ std::string Inventory() {
     for (const auto& slot : panel->EquipmentSlotsArray) {
         if (const auto* equip = slot.Get(); equip != nullptr && equip->Item() != nullptr) ++worn;
     }
-    return std::to_string(panel->ItemSlots().size()) + " cells, " + std::to_string(worn) + " of " +
-           std::to_string(panel->EquipmentSlotsArray.size()) + " equipment slots worn";
+    // The cells that show their new-item badge: the pieces the level brought.
+    int marked = 0;
+    for (const auto& ref : panel->ItemSlots()) {
+        const auto* cell = ref.Get();
+        const auto* badge = cell != nullptr && cell->Notification
+                                ? cell->Notification->GetComponent<Corvane::Notifications::NotificationIconInventory>()
+                                : nullptr;
+        if (badge != nullptr && badge->NotificationSprite && badge->NotificationSprite->Enabled()) ++marked;
+    }
+    return std::to_string(panel->ItemSlots().size()) + " cells (" + std::to_string(marked) + " marked new), " +
+           std::to_string(worn) + " of " + std::to_string(panel->EquipmentSlotsArray.size()) + " equipment slots worn";
 }
 
 std::string Home() {

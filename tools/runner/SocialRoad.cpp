@@ -11,7 +11,12 @@
 #include "platform/ui/Label.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "guild/IconSelectionItem.h"
+#include "net/records/player/PlayerModel.h"
+#include "guild/IconSelectionPopup.h"
 #include "social/mail/MailBoxPanel.h"
+#include "ui/PopupHandler.h"
+#include "social/notifications/NotificationIconGuildMenu.h"
 #include "ui/CVUIPanelType.h"
 
 using Corvane::UI::CVUIPanelType;
@@ -55,7 +60,97 @@ struct Before {
     int Id = 0;
 };
 
+// Whether the hub's guild button shows its badge, popped in to its resting size.
+bool GuildBadgeLit() {
+    Platform::GameObject* badge = Platform::GameObject::Find("GuildBadge");
+    if (badge == nullptr || !badge->ActiveInHierarchy()) return false;
+    const auto* icon = badge->GetComponent<Corvane::Notifications::NotificationIconGuildMenu>();
+    const auto* sprite = icon != nullptr ? icon->NotificationSprite.Get() : nullptr;
+    return sprite != nullptr && sprite->Enabled() && badge->GetTransform().LocalScale() == icon->InitialScale();
+}
+
+Corvane::Guild::IconSelectionPopup* IconPopup() {
+    const auto* handler = Corvane::UI::PopupHandler::Instance();
+    auto* popup = handler != nullptr ? dynamic_cast<Corvane::Guild::IconSelectionPopup*>(handler->CurrentPopup()) : nullptr;
+    return popup != nullptr && !popup->IsAnimating() ? popup : nullptr;
+}
+
+bool NoPopupOpen() {
+    const auto* handler = Corvane::UI::PopupHandler::Instance();
+    return handler != nullptr && handler->OpenCount() == 0;
+}
+
+// The icon popup's title, as the English table has it.
+constexpr const char* IconPopupTitle = "Choose your icon";
+
+int AvatarId() {
+    const auto* handler = Corvane::Players::PlayerHandler::Instance();
+    return handler != nullptr && handler->Player ? handler->Player->AvatarId() : -1;
+}
+
 }  // namespace
+
+// From the top bar's avatar, the picture list opens; a picture other than the player's own is
+// picked and confirmed, and the server's answer gives the player that avatar.
+void SocialRoad::AddAvatarChoice(Road& road) {
+    auto picked = std::make_shared<int>(-1);
+    RoadStage open = RoadScripts::Tap("open the avatar pictures", "PlayerAvatarButton", 300,
+                                      [logging = &road] {
+                                          auto* popup = IconPopup();
+                                          if (popup == nullptr || popup->Items().empty()) return false;
+                                          logging->Log().Line("avatar", "the picture list shows " +
+                                                                            std::to_string(popup->Items().size()) +
+                                                                            " player pictures; the player's is " +
+                                                                            std::to_string(AvatarId()));
+                                          return true;
+                                      },
+                                      "the icon selection popup to list the player's pictures");
+    open.ExpectedPopups = {IconPopupTitle};
+    road.Add(std::move(open));
+    // Once a picture is picked the popup's confirm takes a tap, and the player's hand answers it.
+    RoadStage pick = RoadScripts::TapFound("pick another picture", "IconEntry",
+                                           [picked]() -> Platform::GameObject* {
+                                               auto* popup = IconPopup();
+                                               if (popup == nullptr) return nullptr;
+                                               for (const auto& ref : popup->Items()) {
+                                                   const auto* item = ref.Get();
+                                                   if (item != nullptr && item->IconId != AvatarId()) {
+                                                       *picked = item->IconId;
+                                                       return const_cast<Platform::GameObject*>(item->GetGameObject());
+                                                   }
+                                               }
+                                               return nullptr;
+                                           },
+                                           600, [picked] { return *picked != -1 && NoPopupOpen() && AvatarId() == *picked; },
+                                           "the picture to be picked and confirmed, \"update_avatar\" answered and the player to take it");
+    pick.ExpectedPopups = {IconPopupTitle};
+    auto done = pick.Done;
+    pick.Done = [done, picked, logging = &road](std::string& waiting) {
+        if (!done(waiting)) return false;
+        logging->Log().Line("avatar", "the player's avatar is now picture " + std::to_string(*picked));
+        return true;
+    };
+    road.Add(std::move(pick));
+    road.Add(RoadScripts::ServerRecordAgrees(
+        road, "the server holds the avatar", "avatar", [] { return "the avatar is picture " + std::to_string(AvatarId()); },
+        [](const POCO::PlayerModel& record) {
+            return record.AvatarId == AvatarId() ? std::string()
+                                                 : "the server holds picture " + std::to_string(record.AvatarId) + ", the player " +
+                                                       std::to_string(AvatarId());
+        }));
+}
+
+// Once the player is in a guild, its fragment request is due (the seeded player never asked one):
+// the guild client raises the guild badge, which the hub's guild button shows.
+void SocialRoad::AddGuildBadge(Road& road) {
+    road.Add(RoadScripts::Tap("back to the social hub with a guild", "SocialButton", 300,
+                              [logging = &road] {
+                                  if (!RoadScripts::LairStateSettled(CVUIPanelType::LairSocial) || !GuildBadgeLit()) return false;
+                                  logging->Log().Line("guild", "the hub's guild badge lights: the guild's fragment request is due");
+                                  return true;
+                              },
+                              "LairSocial to be entered with its guild badge lit"));
+}
 
 void SocialRoad::AddMailbox(Road& road) {
     auto before = std::make_shared<Before>();
@@ -136,11 +231,14 @@ void SocialRoad::Build(Road& road) {
     AddMailbox(road);
     SettingsRoad::Add(road);
     FriendsRoad::Add(road);
+    AddGuildBadge(road);
+    AddAvatarChoice(road);
     AccountLinkRoad::Add(road);
     road.EndsWith("the social hub's mailbox gave its gift (the gold grew, the mailbox badge fell), and the settings switched "
                   "the language to French and back; a friend request went by name, a received one was accepted (the list "
                   "shows the friend with its bonus) and the friend was inspected (its boss in gear, then in its skins), and "
-                  "the friend's guild was opened from the "
-                  "inspection and joined; a fresh device code moved the player to a "
+                  "the friend's guild was opened from the inspection and joined, and the hub's guild badge lit for the "
+                  "guild's fragment request; the top bar's avatar opened the picture list and another picture became the "
+                  "player's avatar, as the server holds it; a fresh device code moved the player to a "
                   "second device once and found nobody the second time, and the restart notice quit the game");
 }

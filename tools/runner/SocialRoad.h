@@ -11,4 +11,8 @@ public:
     static void Build(Road& road);
     // The stages from the lair into the mailbox and through its gift, for roads that go on from there.
     static void AddMailbox(Road& road);
+    // Back in the hub once the player joined a guild: its guild button shows the guild badge.
+    static void AddGuildBadge(Road& road);
+    // The player's avatar changed from the top bar's picture list.
+    static void AddAvatarChoice(Road& road);
 };

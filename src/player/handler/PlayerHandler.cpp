@@ -530,7 +530,7 @@ void PlayerHandler::InnerProcessRewardInfo(const POCO::RewardInfo& reward, const
             // The item keeps the upgrade level the server gave it.
             player.Inventory.CreateItem(equipment, item->InstanceId,
                                         Units::Items::Alloy::AlloyFromIdList(item->Minerals ? &*item->Minerals : nullptr),
-                                        item->Upgrade, -1, true);
+                                        item->Upgrade, -1, true, true);
         }
     }
     const auto alloys = Util::Alias::Get<Units::Items::AlloyConfigurationAsset>();

@@ -20,11 +20,14 @@ public:
     std::vector<InventoryItem> Items;
 
     // Makes an owned item; stores it when asked. Position -1 lets the inventory choose the
-    // smallest free one.
+    // smallest free one. With `showNotification` the stored item's slot gets its new-item badge, announced
+    // 3.4 seconds later (the item is still flying to its slot).
     InventoryItem CreateItem(const Units::Items::EquipmentConfig* item, int instanceId,
                              std::optional<Units::Items::Alloy> alloy, int upgradeLevel, int itemPosition,
-                             bool storeInInventory);
-    void CreateItem(InventoryItem item);
+                             bool storeInInventory, bool showNotification = false);
+    void CreateItem(InventoryItem item, bool showNotification = false);
+
+    static constexpr float NewItemBadgeDelay = 3.4f;
     int GetNextItemPosition() const;
     const InventoryItem* ItemBySlotPosition(int position) const;
     int Count() const { return static_cast<int>(Items.size()); }

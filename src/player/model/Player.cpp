@@ -18,6 +18,7 @@
 #include "player/PlayerTexts.h"
 #include "net/records/vip_offers/VipTiers.h"
 #include "platform/math/Mathf.h"
+#include "player/model/IItemBadges.h"
 #include "player/model/IPlayerAchievements.h"
 #include "player/platform/CVAnalytics.h"
 #include "player/platform/DDNAHelper.h"
@@ -274,6 +275,7 @@ bool Player::AddFragment(const Units::Items::EquipmentConfig& equipment, int qua
     bool found = false;
     const auto complete = [&] {
         CompleteRecipes.push_back(equipment.Id);
+        if (IItemBadges::Current != nullptr) IItemBadges::Current->AddFragmentBadge(equipment.Id);
         if (equipment.Id > LastNonSkinItemId) {
             CVAnalytics::CustomEvent("Recipe - Completed", "Skin", static_cast<float>(equipment.Id),
                                      CVAnalyticsEventType::Design, true);

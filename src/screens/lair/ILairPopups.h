@@ -69,11 +69,11 @@ public:
 
     // The account-link popup of the first-start name panel; a scene without it opens nothing.
     virtual void OpenAccountLink(Result result) { (void)result; }
-    // The player-avatar picker; it reports the picked icon (-1 for none) and closes itself. A scene
-    // without it opens nothing.
+    // The player-avatar picker, titled with the text of `titleKey`; it reports the picked icon (-1 for
+    // none) and closes itself. A scene without it opens nothing.
     using IconResult = std::function<void(bool confirmed, int icon)>;
-    virtual void OpenPlayerIcon(const std::string& title, IconResult result) {
-        (void)title;
+    virtual void OpenPlayerIcon(const std::string& titleKey, IconResult result) {
+        (void)titleKey;
         (void)result;
     }
 

@@ -192,7 +192,7 @@ void InformationBarHandler::ChangePlayerAvatar() {
     auto* popups = ILairPopups::Current;
     if (popups == nullptr || LairPlayer::Get() == nullptr) return;
     Platform::ObjectRef<InformationBarHandler> self(this);
-    popups->OpenPlayerIcon(Text("IconPopupTitle"), [self](bool confirmed, int icon) {
+    popups->OpenPlayerIcon("IconPopupTitle", [self](bool confirmed, int icon) {
         auto* bar = self.Get();
         auto* player = LairPlayer::Get();
         auto* server = ILairServer::Current;

@@ -99,6 +99,17 @@ void LairPopups::OpenAccountLink(Result result) {
     if (auto* h = PopupHandler::Instance()) h->OpenAccountLinkPopup(Forward(std::move(result)));
 }
 
+void LairPopups::OpenPlayerIcon(const std::string& titleKey, IconResult result) {
+    auto* h = PopupHandler::Instance();
+    if (h == nullptr) return;
+    h->OpenIconPopup(
+        [result = std::move(result)](bool confirmed, GenericConfirmationPopup* popup) {
+            const auto* icons = dynamic_cast<const UI::IIconSelectionPopup*>(popup);
+            if (result) result(confirmed, icons != nullptr ? icons->PickedIcon() : -1);
+        },
+        UI::IconType::Player, titleKey);
+}
+
 void LairPopups::OpenSetRequest(const Units::Items::EquipmentSetAsset& set, Units::Items::EquipmentSlot slot,
                                 Units::UnitSpec unitSpec, SetChoice chosen) {
     auto* h = PopupHandler::Instance();

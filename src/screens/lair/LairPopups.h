@@ -22,6 +22,7 @@ public:
     void OpenMultilineInput(int sizeLimit, const std::string& title, const std::string& confirmKey,
                             const std::string& cancelKey, const std::string& blankWarningKey, InputResult result) override;
     void OpenAccountLink(Result result) override;
+    void OpenPlayerIcon(const std::string& titleKey, IconResult result) override;
     void CloseTop() override;
     int TopRenderQueue() const override;
     void OpenSetRequest(const Units::Items::EquipmentSetAsset& set, Units::Items::EquipmentSlot slot,

@@ -20,6 +20,7 @@
 #include "core/registry/Alias.h"
 #include "core/registry/ScopedSlot.h"
 #include "guild/GuildManager.h"
+#include "guild/GuildMemberRow.h"
 #include "guild/InspectGuildPopup.h"
 #include "items/config/GuildConfigurationAsset.h"
 #include "net/records/guild/GuildModel.h"
@@ -248,6 +249,39 @@ TEST_F(InspectPopupTest, AnInspectionOpenedWithoutAResultHandlerClosesByItsClose
     scene.Press("CloseButton");
     scene.Settle(30);
     EXPECT_EQ(scene.popups->OpenCount(), 0u);
+}
+
+// A guild's member row inspects that member as a guild's: the request asks for the member's id and
+// the popup opens with the source Guild and no boss preselected.
+TEST_F(InspectPopupTest, AGuildsMemberRowInspectsThatMemberAsAGuilds) {
+    Platform::GameObject* object = Platform::GameObject::Create("MemberRow");
+    auto* row = object->AddComponent<Corvane::Guild::GuildMemberRow>();
+    row->Setup(POCO::Guild::GuildMemberModel{});
+    const std::size_t idle = transport->SentCount();
+    row->Inspect();
+    scene.Settle();
+    EXPECT_EQ(transport->SentCount(), idle) << "a member without an id is not asked for";
+
+    POCO::Guild::GuildMemberModel member;
+    member.PlayerId = "other";
+    member.PlayerName = "Orla";
+    row->Setup(member);
+    const std::size_t before = transport->SentCount();
+    row->Inspect();
+    scene.Settle();
+    ASSERT_EQ(transport->SentCount(), before + 1);
+    const std::size_t asked = LastSent("api/player/inspect");
+    POCO::PlayerModel shown = Shown();
+    shown.Bosses = {Boss(1, "Vex", POCO::UnitClassNew::Warrior)};
+    transport->Answer(asked, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(shown)));
+    scene.Settle();
+    auto* popup = scene.Top<InspectPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Source(), Source::Guild);
+    ASSERT_NE(popup->InspectedPlayer(), nullptr);
+    EXPECT_EQ(popup->InspectedPlayer()->Id, std::optional<std::string>("other"));
+    ASSERT_NE(popup->SelectedBoss(), nullptr);
+    EXPECT_EQ(popup->SelectedBoss()->Name, "Vex") << "no boss preselected: the first is selected";
 }
 
 // The guild button's rules, from the top, the first that holds deciding: locked guilds, nobody in a

@@ -6,6 +6,7 @@
 #include "items/equipment/EquipmentUtil.h"
 #include "items/equipment/IItemSlot.h"
 #include "net/records/quests_stats/AchievementType.h"
+#include "player/model/IItemBadges.h"
 #include "player/model/IPlayerAchievements.h"
 #include "player/model/Player.h"
 #include "screens/lair/ILairPopups.h"
@@ -713,7 +714,7 @@ Platform::Task CraftPanel::Crafting(float time, int instanceId) {
     std::optional<Units::Items::Alloy> alloy;
     if (!_alloyMinerals.empty()) alloy = Units::Items::Alloy(_alloyMinerals);
     if (player != nullptr && recipe != nullptr) {
-        _crafted = player->Inventory.CreateItem(recipe, instanceId, alloy, 0, -1, true);
+        _crafted = player->Inventory.CreateItem(recipe, instanceId, alloy, 0, -1, true, true);
     }
     OnStartCrafting.Call();
     co_yield Platform::WaitForSeconds{time};
@@ -854,7 +855,16 @@ void CraftPanel::Equipped(const InventoryItem& item, const std::optional<Invento
             }
         }
     }
-    const int inventoryPosition = item.Position;
+    // The piece's cell is the one the inventory gave it when it was crafted (the craft's copy may still
+    // read "any free cell").
+    int inventoryPosition = item.Position;
+    for (const InventoryItem& stored : p->Inventory.Items) {
+        if (stored.InstanceId == item.InstanceId) {
+            inventoryPosition = stored.Position;
+            break;
+        }
+    }
+    if (auto* badges = Players::IItemBadges::Current) badges->RemoveInventoryBadge(inventoryPosition, 0.0f);
     b->EquipStoredItem(item, position, skin);
     std::erase_if(p->Inventory.Items, [&](const InventoryItem& i) { return i.InstanceId == item.InstanceId; });
     if (old) {

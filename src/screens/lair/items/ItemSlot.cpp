@@ -7,9 +7,11 @@
 #include "level/presentation/followers/tooltip/TooltipFollower.h"
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "player/helpers/RewardItemGui.h"
+#include "player/model/IItemBadges.h"
 #include "screens/lair/LairPlayer.h"
 #include "screens/lair/items/EquipSlot.h"
 #include "screens/lair/items/InventoryPanel.h"
@@ -71,6 +73,11 @@ std::unique_ptr<Platform::Component> ItemSlot::Clone() const {
     return copy;
 }
 
+void ItemSlot::RemapReferences(const Platform::CloneMap& map) {
+    Platform::Component::RemapReferences(map);
+    Notification = map.Map(Notification);
+}
+
 void ItemSlot::Set(int slotPosition, const InventoryItem* item, bool locked, int bossLevel) {
     _bossLevel = bossLevel;
     SetInfos(slotPosition, item, locked);
@@ -79,6 +86,9 @@ void ItemSlot::Set(int slotPosition, const InventoryItem* item, bool locked, int
 void ItemSlot::SetInfos(int slotPosition, const InventoryItem* item, bool locked) {
     _locked = locked;
     _slotPosition = slotPosition;
+    if (auto* badges = Players::IItemBadges::Current; badges != nullptr && Notification) {
+        badges->ShowInventoryBadge(Notification.Get(), slotPosition);
+    }
     _item.reset();
     if (item != nullptr) _item = *item;
     if (Has.OutterFrame) Shows.OutterFrame = locked ? Halved(_defaultOutterFrameColor) : _defaultOutterFrameColor;

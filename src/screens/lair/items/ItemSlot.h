@@ -77,6 +77,8 @@ public:
     Platform::Color ItemOutterFrameSellingColor = Platform::Color::red;
     Platform::Color ItemSellingColor = Platform::Color::gray;
     Platform::Vector3 TooltipRelativePos{0.0f, 100.0f, 0.0f};
+    // The cell's new-item badge (optional): the object whose badge icon the cell points at its position.
+    Platform::ObjectRef<Platform::GameObject> Notification;
 
     Callback<ItemSlot*> OnItemClick{1, false};
     Callback<ItemSlot*> OnItemDoubleClick{1, false};
@@ -126,6 +128,7 @@ public:
 
     void Awake() override;
     std::unique_ptr<Platform::Component> Clone() const override;
+    void RemapReferences(const Platform::CloneMap& map) override;
 
     // Flies the drag clone to a cell (or back to this one); `landed` runs on landing unless the clone,
     // or a cell it names, is gone. Without a drag manager the clone lands at once.

@@ -1,6 +1,8 @@
 #include "screens/lair/items/SchematicSlot.h"
 
 #include "core/collections/EnumCache.h"
+#include "platform/engine/GameObject.h"
+#include "player/model/IItemBadges.h"
 #include "screens/lair/items/SchematicRules.h"
 
 namespace Corvane::Lair::Items {
@@ -14,7 +16,7 @@ void SchematicSlot::Setup(const EquipmentConfig* config, int fragments, bool req
         RankSprite.clear();
         CompletionText.clear();
         IsCompleted = false;
-        Badge = -1;
+        SetBadge(-1);
         return;
     }
     FrameSprite = "Fragment-Item-Quality-" + Utils::EnumCache<Units::Items::ItemRarity>::String(config->Rarity);
@@ -24,7 +26,14 @@ void SchematicSlot::Setup(const EquipmentConfig* config, int fragments, bool req
                                            requestMode);
     CompletionText = look.CompletionText;
     IsCompleted = look.Complete;
-    Badge = config->Id;
+    SetBadge(config->Id);
+}
+
+void SchematicSlot::SetBadge(int setId) {
+    Badge = setId;
+    if (auto* badges = Players::IItemBadges::Current; badges != nullptr && Notification) {
+        badges->ShowFragmentBadge(Notification.Get(), setId);
+    }
 }
 
 }  // namespace Corvane::Lair::Items

@@ -5,6 +5,7 @@
 #include "core/collections/Callback.h"
 #include "items/catalogues/EquipmentConfig.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/ui/ITouchReceiver.h"
 
 namespace Corvane::Lair::Items {
@@ -26,6 +27,8 @@ public:
     std::string CompletionText;  // empty: the label and its background are hidden
     bool Selected = false;
     int Badge = -1;
+    // The slot's completed-recipe badge (optional), pointed at `Badge`.
+    Platform::ObjectRef<Platform::GameObject> Notification;
 
     ::Callback<SchematicSlot*> OnItemClick{1, false};
 
@@ -33,6 +36,9 @@ public:
     // name it (which, in request mode, is what leaves the slot incomplete).
     void Setup(const EquipmentConfig* config, int fragments, bool requestMode);
     void OnClick() override { OnItemClick.Call(this); }
+
+private:
+    void SetBadge(int setId);
 };
 
 }  // namespace Corvane::Lair::Items

@@ -300,6 +300,11 @@ SchematicSet* SchematicsPanel::Row(std::size_t index) {
             auto* slot = slotObject->AddComponent<SchematicSlot>();
             slot->Slot = kind;
             slot->Spec = unitSpec;
+            if (auto* badge = SlotBadgeTemplate.Get()) {
+                Platform::GameObject* copy = Platform::Object::Instantiate(badge, &slotObject->GetTransform());
+                copy->SetActive(true);
+                slot->Notification = copy;
+            }
             row->Slots.emplace_back(slot);
         }
         if (_rows.size() <= index) {

@@ -44,6 +44,8 @@ public:
     // The campaign sets' and the skin sets' toggles; the skin toggle is locked in guild mode.
     Platform::ObjectRef<UI::ToggleComponent> RegularToggle;
     Platform::ObjectRef<UI::ToggleComponent> SkinToggle;
+    // The completed-recipe badge each schematic slot carries a copy of (optional).
+    Platform::ObjectRef<Platform::GameObject> SlotBadgeTemplate;
     // The slots of the row template, in order.
     std::vector<std::pair<EquipmentSlot, Units::UnitSpec>> RowSlots = {
         {EquipmentSlot::Head, Units::UnitSpec::AnySpec},      {EquipmentSlot::Chest, Units::UnitSpec::AnySpec},

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "screens/lair/items/CraftMaterial.h"
+#include "support/RecordingItemBadges.h"
 #include "screens/lair/items/CraftingItem.h"
 #include "screens/lair/items/CraftedItem.h"
 #include "items/FakeModelSource.h"
@@ -224,6 +225,26 @@ TEST_F(CraftPanelTest, EquippingAfterTheCraftSwitchesTheWornPieceOnce) {
     ASSERT_NE(InInventory(60), nullptr);
     EXPECT_EQ(InInventory(60)->Position, craftedPosition);
     EXPECT_TRUE(popups.Open.empty());
+}
+
+TEST_F(CraftPanelTest, ACraftedPieceIsMarkedNewAndWearingItFromTheOfferTakesItsMarkAtOnce) {
+    TestSupport::RecordingItemBadges badges;
+    Corvane::Util::ScopedSlot slot{Players::IItemBadges::Current, static_cast<Players::IItemBadges*>(&badges)};
+    Wear(Piece(701, EquipmentSlot::Head), 60, EquipmentSlot::Head);
+    Open(Recipe(1));
+    panel->TapMineral(iron);
+    panel->CraftButton();
+    ASSERT_TRUE(server.CraftCalls[0].Answer(77));
+    const int craftedPosition = InInventory(77)->Position;
+    const std::string delay = std::to_string(3.4f);
+    EXPECT_EQ(badges.Raised, std::vector<std::string>{"slot " + std::to_string(craftedPosition) + " after " + delay});
+    Step(200);
+    popups.Answer(true);
+    popups.Answer(true);
+    ASSERT_TRUE(server.ItemCalls[0].Answer());
+    EXPECT_EQ(badges.Raised, (std::vector<std::string>{"slot " + std::to_string(craftedPosition) + " after " + delay,
+                                                       "unmark " + std::to_string(craftedPosition) + " after " + std::to_string(0.0f)}))
+        << "the cell the piece left loses its mark; the piece taken off goes back to it without one";
 }
 
 TEST_F(CraftPanelTest, TheOfferAfterTheCraftDependsOnTheSkinTutorialAndARunningTutorial) {

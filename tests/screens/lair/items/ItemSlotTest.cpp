@@ -6,6 +6,8 @@
 #include "items/equipment/EquipmentUtil.h"
 #include "screens/lair/items/ItemsFixture.h"
 #include "screens/lair/items/TooltipStage.h"
+#include "core/registry/ScopedSlot.h"
+#include "support/RecordingItemBadges.h"
 #include "ui/UIDragDropUtils.h"
 
 namespace LairTests {
@@ -62,6 +64,23 @@ TEST_F(ItemSlotTest, ACellShowsItsItemAsTheTableSays) {
             EXPECT_EQ(slot->Item()->Position, 4);
         }
     }
+}
+
+TEST_F(ItemSlotTest, ACellPointsItsNewItemBadgeAtItsPositionEmptyOrNot) {
+    TestSupport::RecordingItemBadges badges;
+    Corvane::Util::ScopedSlot slot{Players::IItemBadges::Current, static_cast<Players::IItemBadges*>(&badges)};
+    auto* cell = Cell("Cell");
+    auto* badge = Platform::GameObject::Create("Badge");
+    badge->GetTransform().SetParent(&cell->GetGameObject()->GetTransform());
+    cell->Notification = badge;
+    const InventoryItem item = Owned(Piece(100, EquipmentSlot::Head, 1, 10), 1, 0);
+    cell->Set(7, &item, false, -1);
+    cell->Set(8, nullptr, false, -1);
+    using Shown = std::vector<std::pair<Platform::GameObject*, int>>;
+    EXPECT_EQ(badges.InventoryShown, (Shown{{badge, 7}, {badge, 8}}));
+    auto* plain = Cell("Plain");
+    plain->Set(9, &item, false, -1);
+    EXPECT_EQ(badges.InventoryShown.size(), 2u) << "a cell without a badge points none";
 }
 
 TEST_F(ItemSlotTest, ALockedCellHalvesItsFrameColourAlphaIncluded) {

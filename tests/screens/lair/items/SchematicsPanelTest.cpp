@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/ItemsFixture.h"
 #include "screens/lair/items/SchematicSelectedPanel.h"
+#include "support/RecordingItemBadges.h"
 #include "support/RecordingLairGuild.h"
 #include "ui/CVUIStateMachine.h"
 
@@ -239,6 +241,40 @@ TEST_F(SchematicsPanelTest, SlotsShowTheirFragmentsOutOfTheNeeded) {
         Platform::Object::Destroy(panel->GetGameObject());
         Step();
     }
+}
+
+TEST_F(SchematicsPanelTest, EverySlotCarriesItsOwnCopyOfTheBadgeTemplatePointedAtItsItemOrAtNone) {
+    TestSupport::RecordingItemBadges badges;
+    Corvane::Util::ScopedSlot slot{Players::IItemBadges::Current, static_cast<Players::IItemBadges*>(&badges)};
+    Set(1);
+    Helmet(30, 1, 10);
+    auto* stateObject = Platform::GameObject::Create("State");
+    auto* state = stateObject->AddComponent<UI::CVUIState>();
+    state->Type = UI::CVUIPanelType::LairCraft;
+    auto* panel = Platform::GameObject::Create("Schematics")->AddComponent<SchematicsPanel>();
+    auto* badgeTemplate = Platform::GameObject::Create("SlotBadge");
+    panel->SlotBadgeTemplate = badgeTemplate;
+    panel->ParentState = state;
+    panel->Sets = &sets;
+    panel->Catalogue = &items;
+    panel->OpenPanel();
+    Step(20);
+    ASSERT_EQ(panel->AllSchematicSets().size(), 1u);
+    const SchematicSet& row = *panel->AllSchematicSets()[0].Get();
+    std::vector<int> keys;
+    for (const auto& ref : row.Slots) {
+        const SchematicSlot* s = ref.Get();
+        ASSERT_NE(s->Notification.Get(), nullptr);
+        EXPECT_NE(s->Notification.Get(), badgeTemplate);
+        EXPECT_EQ(s->Notification->GetTransform().Parent(), &s->GetGameObject()->GetTransform());
+        const auto shown = std::find_if(badges.FragmentShown.rbegin(), badges.FragmentShown.rend(),
+                                        [&](const auto& entry) { return entry.first == s->Notification.Get(); });
+        ASSERT_NE(shown, badges.FragmentShown.rend());
+        keys.push_back(shown->second);
+    }
+    std::vector<int> expected(row.Slots.size(), -1);
+    expected[0] = 30;
+    EXPECT_EQ(keys, expected) << "the helmet's slot is pointed at its item, the slots without an item at none";
 }
 
 TEST_F(SchematicsPanelTest, ATouchedSlotOpensTheSetPopupWhoseChoiceOpensTheCraftScreen) {
