@@ -1,5 +1,11 @@
 #include "game/CompositionRoot.h"
 
+#include "game/ArenaScene.h"
+#include "game/BattleOutcome.h"
+#include "game/MinionBundles.h"
+#include "game/MultiplayerTemplateTypes.h"
+#include "pvp/match/BattleContext.h"
+
 #include <optional>
 
 #include "app/assets/MinionTextures.h"
@@ -434,6 +440,7 @@ void CompositionRoot::Install() {
     InstallRankedLevels();
     InstallBadges();
     InstallLevelPowerUps();
+    InstallMultiplayer();
 }
 
 // The lair shop: its currency packs from the authored content, its purchases' chests opening in the
@@ -444,6 +451,27 @@ void CompositionRoot::InstallShop() {
     ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopSoulStonePack>();
     _installs.Set(Shop::IShopChestPopups::Current, &shopChestPopups);
     _installs.Set(UI::IDynamicShopReferences::Current, &dynamicShopPopups);
+}
+
+namespace {
+ArenaScene arenaHost;
+MinionBundles minionBundles;
+BattleOutcome battleOutcome;
+Multiplayer::BattleContext::Services BattleServicesOfTheGame() {
+    Multiplayer::BattleContext::Services services;
+    services.Arena = &arenaHost;
+    services.Minions = &minionBundles;
+    services.Report = &battleOutcome;
+    return services;
+}
+}  // namespace
+
+// The player-against-player battle: its template types, the arena scene and the services its
+// battles run on.
+void CompositionRoot::InstallMultiplayer() {
+    MultiplayerTemplateTypes::Register();
+    ArenaScene::Register();
+    _installs.Set(Multiplayer::BattleContext::GameServices, &BattleServicesOfTheGame);
 }
 
 void CompositionRoot::Uninstall() {

@@ -6,6 +6,7 @@
 #include "core/loop/GameLoopManager.h"
 #include "core/loop/LoopForget.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/SphereCollider.h"
@@ -39,6 +40,7 @@ DomeController::DomeController(const DomeController& other)
       MinMeshRadius(other.MinMeshRadius),
       MaxAuraGfxRadius(other.MaxAuraGfxRadius),
       DelayToFacesOn(other.DelayToFacesOn),
+      ColliderRadius(other.ColliderRadius),
       AuraGfx(other.AuraGfx),
       AuraCastGfx(other.AuraCastGfx),
       StatuesCastGfx(other.StatuesCastGfx),
@@ -54,6 +56,10 @@ void DomeController::Awake() {
     if (!Material->HasProperty(RadiusProperty)) Material->AddProperty(RadiusProperty);
     Material->SetFloat(RadiusProperty, InitialRadius);
     if (Collider == nullptr) Collider = GetGameObject()->GetComponent<Platform::SphereCollider>();
+    if (Collider == nullptr) {
+        Collider = GetGameObject()->AddComponent<Platform::SphereCollider>();
+        Collider->radius = ColliderRadius;
+    }
 }
 
 void DomeController::OnEnable() {
@@ -68,6 +74,11 @@ void DomeController::OnDestroy() {
     if (S()._instance.Get() == this) S()._instance.Reset();
 }
 
+DomeController* DomeController::Instance() {
+    if (S()._instance.Get() == nullptr) S()._instance = Platform::Object::FindObjectOfType<DomeController>();
+    return S()._instance.Get();
+}
+
 void DomeController::Setup() {
     if (DomeController* dome = Instance()) dome->InnerSetup();
 }
@@ -80,8 +91,14 @@ void DomeController::InnerSetup() {
     Material->SetFloat(RadiusProperty, InitialRadius);
     _maxMeshRadius = Material->GetFloat(RadiusProperty);
     _maxColliderRadius = Collider != nullptr ? Collider->radius : 0.0f;
-    // Enabling starts its clock when it was disabled (as the scene authors it).
-    SetEnabled(true);
+    // Enabling starts its clock when it was disabled (as the scene authors it). A dome enabled before
+    // the battle's frame loop existed was never taken on by it: its clock starts now.
+    if (!Enabled()) {
+        SetEnabled(true);
+    } else if (!_registered) {
+        _enabledTime = Platform::Time::time();
+        GameLoopManager::RegisterUpdate(this);
+    }
 }
 
 float DomeController::SafeRadius() const { return Collider != nullptr ? Collider->radius : 0.0f; }

@@ -36,6 +36,8 @@ public:
     float MinMeshRadius = 3.0f;
     float MaxAuraGfxRadius = 1.027f;
     float DelayToFacesOn = 1.0f;
+    // The safe area's radius as authored, for a dome whose object carries no collider.
+    float ColliderRadius = 0.0f;
     Platform::ObjectRef<Platform::GameObject> AuraGfx;
     Platform::ObjectRef<Platform::GameObject> AuraCastGfx;
     Platform::ObjectRef<Platform::GameObject> StatuesCastGfx;
@@ -49,7 +51,8 @@ public:
     DomeController(const DomeController& other);
     ~DomeController() override;
 
-    static DomeController* Instance() { return S()._instance.Get(); }
+    // The arena's dome; found once per battle when the arena was built before its battle began.
+    static DomeController* Instance();
     static void Setup();
     static void Release();
 

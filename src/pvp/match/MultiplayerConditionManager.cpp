@@ -1,11 +1,17 @@
 #include "pvp/match/MultiplayerConditionManager.h"
 
+#include "platform/engine/Object.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 
 namespace Corvane::Multiplayer {
 
 MultiplayerConditionManager::State& MultiplayerConditionManager::S() { return BattleContext::StateOf<State>(); }
+
+MultiplayerConditionManager* MultiplayerConditionManager::Instance() {
+    if (S()._instance.Get() == nullptr) S()._instance = Platform::Object::FindObjectOfType<MultiplayerConditionManager>();
+    return S()._instance.Get();
+}
 
 void MultiplayerConditionManager::Awake() { S()._instance = this; }
 

@@ -17,8 +17,9 @@ public:
     // Subscribers run last-registered first; cleared after its one call.
     static ::Callback<bool>& OnEndGame() { return S()._onEndGame; }
     static bool MatchFinished() { return S()._matchFinished; }
-    // The arena's manager (none without an arena).
-    static MultiplayerConditionManager* Instance() { return S()._instance.Get(); }
+    // The arena's manager (none without an arena); the arena's own, found once per battle, when the
+    // arena was built before its battle began.
+    static MultiplayerConditionManager* Instance();
 
     void Awake() override;
     void OnDestroy() override;

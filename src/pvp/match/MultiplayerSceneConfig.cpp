@@ -9,7 +9,9 @@
 #include "core/util/CVRandom.h"
 #include "level/flow/projectiles/ProjectileController.h"
 #include "level/presentation/effects/GizmoManager.h"
+#include "level/presentation/EntityHealthBar.h"
 #include "level/presentation/hud/HealthBarController.h"
+#include "level/presentation/hud/HealthBarType.h"
 #include "level/presentation/hud/HealthBarUtil.h"
 #include "level/presentation/hud/InputHandler.h"
 #include "level/presentation/hud/UIFollowerController.h"
@@ -114,6 +116,10 @@ Platform::Task MultiplayerSceneConfig::Setup() {
             cells.push_back(cell != nullptr ? cell->Position() : Platform::Vector3());
         }
     }
+    // The units' bars: one widget for each unit of two full teams.
+    UI::InGame::HealthBar::HealthBarUtil::GetPrefabFromType(UI::InGame::HealthBar::HealthBarType::Small, [](UI::InGame::HealthBar::EntityHealthBar* bar) {
+        if (bar != nullptr) Pool::Scene::ScenePool::Add<UI::InGame::HealthBar::EntityHealthBar>(bar, 2 * MAX_MINIONS_PER_PARTY);
+    });
     Platform::GameObject* bars = arena != nullptr ? arena->HealthBarsParent() : nullptr;
     if (bars != nullptr) UI::InGame::HealthBar::HealthBarController::Setup(bars, 1.0f);
     Subscription() = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });

@@ -1,0 +1,109 @@
+// The player-against-player battle on what the game installs and ships: the arena scene built through
+// the game's scenes, its units from the content's unit template, models and skills, two seeded teams
+// from their mode records fought to the end, the battle's context gone afterwards, and a level
+// played in the same process.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/registry/Alias.h"
+#include "core/util/CVRandom.h"
+#include "game/ArenaScene.h"
+#include "game/BattleOutcome.h"
+#include "level/LevelContext.h"
+#include "net/records/pvp/EquippedFormation.h"
+#include "net/records/pvp/Formation.h"
+#include "net/records/pvp/FormationCell.h"
+#include "net/records/pvp/Minion.h"
+#include "net/records/pvp/MinionAtCell.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "platform/assets/AssetBundle.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/match/BattleContext.h"
+#include "pvp/match/MultiplayerConditionManager.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerUnit.h"
+#include "pvp/match/MultiplayerUnitController.h"
+#include "support/ArenaTeams.h"
+#include "support/LevelPlayFixture.h"
+#include "units/core/world/UnitWorld.h"
+
+namespace {
+
+using namespace Corvane;
+namespace Records = POCO::Multiplayer;
+using Game::ArenaScene;
+using Game::BattleOutcome;
+using Multiplayer::BattleContext;
+
+class ArenaBattleInTheGameTest : public TestSupport::LevelPlayFixture {
+protected:
+    void SetUp() override {
+        LevelPlayFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ArenaScene::Register();
+        ASSERT_TRUE(TestSupport::CacheArenaConfiguration());
+        BattleOutcome::Reset();
+    }
+    void TearDown() override {
+        ArenaScene::Match.reset();
+        LevelPlayFixture::TearDown();
+    }
+
+    // Four against three from content, fought until the end-of-battle event.
+    void FightToTheEnd() {
+        // Archer, tank, healer and mage against two tanks and a mage.
+        ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
+                                              TestSupport::ArenaTeam({{2, 201}, {2, 201}, {4, 401}}, {6, 7, 8}, 11)};
+        Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(77);
+        EXPECT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
+        int frame = 0;
+        int budget = static_cast<int>(180.0f / RunnerDt);
+        for (; frame < budget && BattleOutcome::Ended() == 0; ++frame) Step(1, RunnerDt);
+        EXPECT_LT(frame, budget) << "the battle did not end by itself";
+    }
+};
+
+TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALevelThenStartsEmpty) {
+    FightToTheEnd();
+    ASSERT_NE(BattleContext::Current(), nullptr) << "the arena's battle runs in its context";
+    EXPECT_EQ(Gameplay::Unit::UnitWorld::Current(), &BattleContext::Current()->Units());
+    EXPECT_EQ(Gameplay::Unit::UnitWorld::Current()->EnemiesCountLimit, 24);
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::BossParty().size(), 4u);
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::RivalParty().size(), 3u);
+    EXPECT_EQ(BattleOutcome::Ended(), 1);
+    ASSERT_TRUE(BattleOutcome::LastResult().has_value());
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::Result(), BattleOutcome::LastResult());
+    // Nothing more is announced after the end.
+    Step(120, RunnerDt);
+    EXPECT_EQ(BattleOutcome::Ended(), 1);
+
+    // The next scene releases the battle: its world slot, its state and its end event go with it.
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+    EXPECT_EQ(BattleContext::Current(), nullptr);
+    EXPECT_EQ(Gameplay::Unit::UnitWorld::Current(), nullptr);
+    EXPECT_EQ(Multiplayer::MultiplayerUnitController::Instance(), nullptr);
+    EXPECT_FALSE(Multiplayer::MultiplayerConditionManager::MatchFinished());
+
+    // A second battle in the same process starts from nothing and fights to its end alike.
+    const std::optional<bool> first = BattleOutcome::LastResult();
+    BattleOutcome::Reset();
+    EXPECT_FALSE(Multiplayer::MultiplayerGameplayManager::Result().has_value()) << "a result outside any battle";
+    FightToTheEnd();
+    EXPECT_EQ(BattleOutcome::Ended(), 1);
+    EXPECT_EQ(BattleOutcome::LastResult(), first);
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::BossParty().size(), 4u) << "the first battle's units are not in the second";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+
+    // A level after the battles starts from nothing and plays to its end.
+    const auto report = PlayToTheEnd(0);
+    EXPECT_TRUE(report.Ended);
+    ExpectTheNextLoadReleasesTheLevel();
+}
+
+}  // namespace
