@@ -4,7 +4,10 @@
 #include "game/MinionBundles.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/log/LogSink.h"
+#include "core/registry/Alias.h"
+#include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/MultiplayerGameplayPanel.h"
+#include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/MultiplayerSceneConfig.h"
 
 namespace Corvane::Game {
@@ -26,15 +29,25 @@ Platform::Task ArenaMatchStarter::Run() {
         }
         unitTemplate = std::move(loaded.Asset);
     }
-    // The player's team is set up whole before the opponent's first unit is made.
-    for (const auto& [data, team] : {std::pair{teams.Player, Gameplay::Unit::Teams::PlayerTeam},
-                                     std::pair{teams.Opponent, Gameplay::Unit::Teams::HeroesTeam}}) {
-        if (data == nullptr) continue;
-        const auto* equipped = MultiplayerSceneConfig::EquippedOf(*data);
+    // The player's team, from its inventory, is set up whole before the opponent's first unit is made.
+    if (teams.Player != nullptr) {
+        const auto config = Util::Alias::Get<Multiplayer::MultiplayerConfiguration>();
+        const auto inventory = Multiplayer::MultiplayerInventory::GetMultiplayerMinions(teams.Player, config ? config->MaxFormationSlots : 0,
+                                                                                       config ? config->FormationCells : 0);
+        MultiplayerSceneConfig::MinionAtCells cells;
+        for (const auto& at : inventory->ToMinionAtCells(teams.Player->CurrentFormationSlot))
+            cells.push_back(std::make_shared<POCO::Multiplayer::MinionAtCell>(at));
+        co_yield MultiplayerSceneConfig::SpawnTeam(unitTemplate.get(), MultiplayerSceneConfig::CreatePlayerMinions(*inventory),
+                                                   MultiplayerSceneConfig::FormationOf(*teams.Player), cells,
+                                                   Gameplay::Unit::Teams::PlayerTeam);
+    }
+    if (teams.Opponent != nullptr) {
+        const auto* equipped = MultiplayerSceneConfig::EquippedOf(*teams.Opponent);
         MultiplayerSceneConfig::MinionAtCells cells;
         if (equipped != nullptr && equipped->MinionAtCells) cells = *equipped->MinionAtCells;
-        co_yield MultiplayerSceneConfig::SpawnTeam(unitTemplate.get(), MultiplayerSceneConfig::CreateOpponentMinions(*data),
-                                                   MultiplayerSceneConfig::FormationOf(*data), cells, team);
+        co_yield MultiplayerSceneConfig::SpawnTeam(unitTemplate.get(), MultiplayerSceneConfig::CreateOpponentMinions(*teams.Opponent),
+                                                   MultiplayerSceneConfig::FormationOf(*teams.Opponent), cells,
+                                                   Gameplay::Unit::Teams::HeroesTeam);
     }
     Multiplayer::MultiplayerGameplayPanel::StartOpeningPanel();
 }

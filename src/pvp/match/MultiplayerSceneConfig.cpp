@@ -27,6 +27,7 @@
 #include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "pvp/match/MultiplayerUtils.h"
@@ -201,6 +202,16 @@ MultiplayerSceneConfig::Minions MultiplayerSceneConfig::CreateOpponentMinions(co
             }
         }
     }
+    return minions;
+}
+
+MultiplayerSceneConfig::Minions MultiplayerSceneConfig::CreatePlayerMinions(const MultiplayerInventory& inventory) {
+    Minions minions{};
+    if (inventory.Data() == nullptr) return minions;
+    auto slot = inventory.Equipped.find(inventory.Data()->CurrentFormationSlot);
+    if (slot == inventory.Equipped.end()) return minions;
+    const auto& items = slot->second.Minions;
+    for (std::size_t i = 0; i < items.size() && i < minions.size(); ++i) minions[i] = inventory.GetMinion(items[i]);
     return minions;
 }
 

@@ -19,6 +19,8 @@ class Scene;
 
 namespace Corvane::Multiplayer {
 
+class MultiplayerInventory;
+
 // The arena scene's set-up: on its first frame it begins the battle's context, re-seeds the shared
 // generator with 1000 and sets up the unit simulation in its fixed order (two steps, the passive
 // skills between them), hands the arena's cells to the match manager and is ready; when the next scene
@@ -52,6 +54,8 @@ public:
     // The equipped team of a player's mode data (its current slot): the minions by their cell entries,
     // at most four; none named by an entry stays empty.
     static Minions CreateOpponentMinions(const POCO::Multiplayer::MultiplayerData& data);
+    // The player's team: the minions of the inventory's formation on the current slot, by cell.
+    static Minions CreatePlayerMinions(const MultiplayerInventory& inventory);
     static const POCO::Multiplayer::EquippedFormation* EquippedOf(const POCO::Multiplayer::MultiplayerData& data);
     static std::shared_ptr<POCO::Multiplayer::Formation> FormationOf(const POCO::Multiplayer::MultiplayerData& data);
 
