@@ -15,6 +15,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "pvp/match/LifeBar.h"
+#include "pvp/match/MultiplayerGameplayPanel.h"
 #include "pvp/match/MultiplayerSceneConfig.h"
 
 namespace Corvane::Game {
@@ -54,6 +57,23 @@ void ArenaScene::Build() {
     Platform::GameObject::Create(HealthBarsName)->AddComponent<Platform::UI::Panel>();
     Platform::GameObject::Create("WalkingGrid")->AddComponent<ArenaWalkingGrid>();
     if (!GameScenes::Build(ContentFolder)) return;
+    // The battle display: its two side bars and its floating numbers.
+    Platform::GameObject* hud = Platform::GameObject::Create(HudName);
+    auto* panel = hud->AddComponent<Multiplayer::MultiplayerGameplayPanel>();
+    for (auto [name, bar] : {std::pair{"LeftLifeBar", &panel->LeftLifeBar}, std::pair{"RightLifeBar", &panel->RightLifeBar}}) {
+        Platform::GameObject* object = Platform::GameObject::Create(name);
+        object->GetTransform().SetParent(&hud->GetTransform(), false);
+        *bar = object->AddComponent<Multiplayer::LifeBar>();
+        (*bar)->LifeSprite = Platform::GameObject::Create("Life")->AddComponent<Platform::UI::Sprite>();
+        (*bar)->DamageSprite = Platform::GameObject::Create("Damage")->AddComponent<Platform::UI::Sprite>();
+        (*bar)->LifeSprite->GetTransform()->SetParent(&object->GetTransform(), false);
+        (*bar)->DamageSprite->GetTransform()->SetParent(&object->GetTransform(), false);
+    }
+    panel->RightLifeBar->SetInvert(true);
+    panel->DamageColor = {Platform::Color::white, Platform::Color::red};
+    panel->HealColor = {Platform::Color::white, Platform::Color::green};
+    panel->CriticalColor = {Platform::Color::yellow, Platform::Color::red};
+    panel->RedEffectColor = {Platform::Color::red, Platform::Color::red};
     Platform::GameObject* setup = Platform::GameObject::Create("ArenaSetup");
     setup->AddComponent<Multiplayer::MultiplayerSceneConfig>()->CacheData = WorldCache();
     if (Match) setup->AddComponent<ArenaMatchStarter>();

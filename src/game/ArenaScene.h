@@ -16,7 +16,7 @@ class Transform;
 namespace Corvane::Game {
 
 // The game's battle arena, built by the scene manager under SceneName: the frame loop, the camera
-// over the arena, the health bars' panel, the arena's content ("scenes/arena": its cells, its dome and
+// over the arena, the health bars' panel, the battle display (`MultiplayerGameplayPanel` with its two side bars), the arena's content ("scenes/arena": its cells, its dome and
 // its end-of-battle watcher), and the arena's set-up with the world grid of "scenes/arena/WorldCache".
 // It is the battle's arena host (cells "Cell<n>" under "Cells"). Until the opponent choice screen and
 // its hand-over are built, the arena itself fights the match the game was given (Match): once the
@@ -28,6 +28,7 @@ public:
     static constexpr const char* ContentFolder = "arena";
     static constexpr const char* CameraName = "ArenaCamera";
     static constexpr const char* HealthBarsName = "HealthBars";
+    static constexpr const char* HudName = "BattleHud";
 
     struct Teams {
         std::shared_ptr<POCO::Multiplayer::MultiplayerData> Player;

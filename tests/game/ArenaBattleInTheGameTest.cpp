@@ -24,7 +24,9 @@
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/MultiplayerConditionManager.h"
+#include "pvp/match/LifeBar.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerGameplayPanel.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "support/ArenaTeams.h"
@@ -76,10 +78,18 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::RivalParty().size(), 3u);
     EXPECT_EQ(BattleOutcome::Ended(), 1);
     ASSERT_TRUE(BattleOutcome::LastResult().has_value());
+    // The display's side bars show the sides' health: the loser's is empty.
+    auto* hud = Multiplayer::MultiplayerGameplayPanel::Instance();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->LeftLifeBar != nullptr && hud->RightLifeBar != nullptr);
+    EXPECT_EQ(hud->LeftLifeBar->CurrentHp(), Multiplayer::MultiplayerUtils::GetPartyHealth(Multiplayer::MultiplayerGameplayManager::BossParty()));
+    EXPECT_EQ(*BattleOutcome::LastResult() ? hud->RightLifeBar->CurrentHp() : hud->LeftLifeBar->CurrentHp(), 0);
+
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::Result(), BattleOutcome::LastResult());
     // Nothing more is announced after the end.
     Step(120, RunnerDt);
     EXPECT_EQ(BattleOutcome::Ended(), 1);
+    EXPECT_EQ(hud->FreeNumbers(), Multiplayer::MultiplayerGameplayPanel::DAMAGE_POOL_CAPACITY) << "every number shown came back";
 
     // The next scene releases the battle: its world slot, its state and its end event go with it.
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
