@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,7 +22,9 @@
 #include "pvp/match/MultiplayerGameplayPanel.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
+#include "core/loop/GameLoopManager.h"
 #include "support/EngineFixture.h"
+#include "support/FakeSkill.h"
 #include "support/UnitLevel.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityStatus.h"
@@ -35,10 +38,17 @@ using namespace Corvane::Multiplayer;
 namespace Records = POCO::Multiplayer;
 using Gameplay::Unit::Teams;
 
-// Minions with neither model nor skill: they cannot reach each other.
+// Minions with neither model nor skill (they cannot reach each other), or with a recording basic
+// attack when a test asks for one.
 struct NoAssets final : IMinionAssets {
+    std::function<void()> OnCast;
     const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
-    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> GetSkill(std::string_view) override { return nullptr; }
+    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> GetSkill(std::string_view name) override {
+        if (name != "Recording") return nullptr;
+        auto skill = std::make_unique<TestSupport::FakeSkill>(9001, true, 5, 0.0f);
+        skill->OnCast = OnCast;
+        return skill;
+    }
 };
 struct RecordingReport final : IBattleReport {
     std::vector<bool> Results;
@@ -106,6 +116,42 @@ TEST_F(BattleUnitsTest, AUnitIsBuiltFromItsRecordAndStandsStillUntilTheBattleSta
     EXPECT_EQ(unit->GetGameObject()->Name().rfind("MultiplayerUnit.PlayerTeam.TANK (", 0), 0u) << unit->GetGameObject()->Name();
     MultiplayerGameplayPanel::StartOpeningPanel();
     EXPECT_FALSE(Gameplay::Unit::StatusUtil::HasStatus(unit->BasicComponents.Status, Gameplay::Unit::EntityStatus::Paused));
+}
+
+TEST_F(BattleUnitsTest, AUnitDecidesEveryThirtyFramesFromASlotDrawnWithinTenFramesOfItsArrival) {
+    Util::Alias::Get<ArchetypeCollectionAsset>()->Archetypes[0].BasicAttackAsset = "Recording";
+    std::vector<std::uint32_t> decisions;
+    assets.OnCast = [&] { decisions.push_back(Gameplay::GameLoop::GameLoopManager::FrameCount()); };
+    static std::uint32_t arrival = 0;
+    static void (*const noteArrival)(Gameplay::Unit::Components::IUnitComponent*) = [](Gameplay::Unit::Components::IUnitComponent*) {
+        arrival = Gameplay::GameLoop::GameLoopManager::FrameCount();
+    };
+    Gameplay::Unit::UnitRegister::OnUnitAdded.Register(noteArrival);
+    MultiplayerUnit* unit = Spawn(Teams::PlayerTeam, {0, 0, 0}, 5);
+    Step(6);
+    Gameplay::Unit::UnitRegister::OnUnitAdded.Unregister(noteArrival);
+    ASSERT_TRUE(unit->IsInBattle());
+    const auto* record = MultiplayerUnitController::FindWrapperById(unit->Id());
+    ASSERT_NE(record, nullptr);
+    const std::uint32_t first = record->NextUpdateFrame;
+    EXPECT_LE(first - arrival, 10u);
+    // Paused until the battle starts: no decision and no cooldown runs down.
+    auto* skill = dynamic_cast<TestSupport::FakeSkill*>(unit->BasicComponents.SkillCaster.Skills.back());
+    ASSERT_NE(skill, nullptr);
+    skill->CooldownLeft = 5.0f;
+    Step(40);
+    EXPECT_TRUE(decisions.empty());
+    EXPECT_FLOAT_EQ(skill->CooldownLeft, 5.0f);
+    skill->CooldownLeft = -1.0f;
+    MultiplayerGameplayPanel::StartOpeningPanel();
+    const std::uint32_t start = Gameplay::GameLoop::GameLoopManager::FrameCount();
+    Step(100);
+    ASSERT_GE(decisions.size(), 3u);
+    // Its slots kept their beat while it was paused: the first decision is the next slot after the
+    // start, then one every 30 frames.
+    EXPECT_EQ((decisions[0] - first) % 30u, 0u);
+    EXPECT_LE(decisions[0] - start, 30u);
+    for (std::size_t i = 1; i < decisions.size(); ++i) EXPECT_EQ(decisions[i] - decisions[i - 1], 30u) << "decision " << i;
 }
 
 TEST_F(BattleUnitsTest, AMinionOfAnUnknownArchetypeIsLeftOut) {
