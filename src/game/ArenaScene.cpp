@@ -17,6 +17,8 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "pvp/match/LifeBar.h"
+#include "pvp/match/MultiplayerCameraController.h"
+#include "pvp/match/MultiplayerCameraInput.h"
 #include "pvp/match/MultiplayerGameplayPanel.h"
 #include "pvp/match/MultiplayerSceneConfig.h"
 
@@ -54,6 +56,12 @@ void ArenaScene::Build() {
     Platform::GameObject* camera = Platform::GameObject::Create(CameraName);
     camera->GetTransform().SetPosition(Platform::Vector3(0.0f, 20.0f, -20.0f));
     Platform::Camera::SetMain(camera->AddComponent<Platform::Camera>());
+    // The camera circles the arena: the choice screen's configuration until the battle takes its own.
+    auto* controller = camera->AddComponent<Multiplayer::MultiplayerCameraController>();
+    controller->Camera = camera;
+    auto* input = camera->AddComponent<Multiplayer::MultiplayerCameraInput>();
+    input->Controller = controller;
+    input->Configs = {{Platform::Vector3(0.0f, 0.0f, 0.0f), 0.5f, 14.0f, 10.0f}, {Platform::Vector3(0.0f, 0.0f, 0.0f), 0.2f, 12.0f, 8.0f}};
     Platform::GameObject::Create(HealthBarsName)->AddComponent<Platform::UI::Panel>();
     Platform::GameObject::Create("WalkingGrid")->AddComponent<ArenaWalkingGrid>();
     if (!GameScenes::Build(ContentFolder)) return;

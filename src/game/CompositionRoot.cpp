@@ -3,7 +3,9 @@
 #include "game/ArenaScene.h"
 #include "game/BattleOutcome.h"
 #include "game/MinionBundles.h"
+#include "game/MultiplayerRewards.h"
 #include "game/MultiplayerTemplateTypes.h"
+#include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/BattleContext.h"
 
 #include <optional>
@@ -456,6 +458,7 @@ void CompositionRoot::InstallShop() {
 namespace {
 ArenaScene arenaHost;
 MinionBundles minionBundles;
+MultiplayerRewards multiplayerRewards;
 BattleOutcome battleOutcome;
 Multiplayer::BattleContext::Services BattleServicesOfTheGame() {
     Multiplayer::BattleContext::Services services;
@@ -466,12 +469,14 @@ Multiplayer::BattleContext::Services BattleServicesOfTheGame() {
 }
 }  // namespace
 
-// The player-against-player battle: its template types, the arena scene and the services its
-// battles run on.
+// The player-against-player mode: the battle's template types, the arena scene and the services its
+// battles run on; a reward's mode chests and upgrade boxes into the mode's inventory, with its badges.
 void CompositionRoot::InstallMultiplayer() {
     MultiplayerTemplateTypes::Register();
     ArenaScene::Register();
     _installs.Set(Multiplayer::BattleContext::GameServices, &BattleServicesOfTheGame);
+    _installs.Set(Players::IMultiplayerRewards::Current, &multiplayerRewards);
+    _installs.Set(Multiplayer::MultiplayerInventory::HasNewItemBadge, &MultiplayerRewards::HasNewItemBadge);
 }
 
 void CompositionRoot::Uninstall() {

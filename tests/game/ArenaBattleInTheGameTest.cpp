@@ -13,6 +13,11 @@
 #include "core/util/CVRandom.h"
 #include "game/ArenaScene.h"
 #include "game/BattleOutcome.h"
+#include "game/MultiplayerRewards.h"
+#include "net/records/pvp/ChestContent.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "player/handler/IMultiplayerRewards.h"
+#include "pvp/match/MultiplayerInventory.h"
 #include "level/LevelContext.h"
 #include "net/records/pvp/EquippedFormation.h"
 #include "net/records/pvp/Formation.h"
@@ -114,6 +119,34 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     const auto report = PlayToTheEnd(0);
     EXPECT_TRUE(report.Ended);
     ExpectTheNextLoadReleasesTheLevel();
+}
+
+TEST_F(ArenaBattleInTheGameTest, ARewardsModeChestGoesIntoThePlayersRecordAndInventoryWithItsBadgeAndSoulStones) {
+    auto& player = *handler->Player;
+    player.MultiplayerData = TestSupport::ArenaTeam({{1, 101}, {2, 201}}, {0, 1}, 1);
+    const int soulStones = player.SoulStones();
+    auto chest = std::make_shared<Records::ChestContent>();
+    auto minion = std::make_shared<Records::Minion>();
+    minion->Id = 50;
+    minion->ArchetypeId = 4;
+    minion->ModelId = 401;
+    chest->Minions = std::vector{minion};
+    chest->Coins = 5;
+    POCO::RewardInfo reward;
+    reward.MultiplayerChests = std::vector{chest};
+    handler->InnerProcessRewardInfo(reward, "test", false);
+    ASSERT_EQ(player.MultiplayerData->Minions->size(), 3u);
+    EXPECT_EQ(player.MultiplayerData->Minions->back()->Id, 50);
+    EXPECT_GE(player.SoulStones(), soulStones + 5) << "the chest's soul stones, with the bonus";
+    // Unequipped, new and badged: first in the mode's inventory.
+    ASSERT_NE(Players::IMultiplayerRewards::Current, nullptr);
+    auto* rewards = dynamic_cast<Game::MultiplayerRewards*>(Players::IMultiplayerRewards::Current);
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_NE(rewards->Inventory(), nullptr);
+    ASSERT_FALSE(rewards->Inventory()->Inventory.empty());
+    EXPECT_EQ(rewards->Inventory()->Inventory.front().Id, 50);
+    EXPECT_EQ(rewards->Inventory()->Inventory.front().Type, Records::ClassType::MINION);
+    EXPECT_TRUE(Game::MultiplayerRewards::HasNewItemBadge(50, Records::ClassType::MINION));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "pvp/match/MultiplayerGameplayManager.h"
 
+#include "platform/engine/Object.h"
 #include "pvp/match/BattleContext.h"
+#include "pvp/match/MultiplayerCameraInput.h"
 #include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/MultiplayerUnit.h"
@@ -32,6 +34,7 @@ void MultiplayerGameplayManager::WatchEndGame() {
 void MultiplayerGameplayManager::Handle_EndGame(bool won) {
     if (S()._result.has_value()) return;
     S()._result = won;
+    if (auto* input = Platform::Object::FindObjectOfType<MultiplayerCameraInput>()) input->HaltInput();
     Gameplay::Unit::UnitUtil::StopAndPauseAllUnits(Gameplay::Unit::StopOption::All);
     BattleContext* battle = BattleContext::Current();
     if (battle != nullptr && battle->GetServices().Report != nullptr) battle->GetServices().Report->BattleEnded(won);

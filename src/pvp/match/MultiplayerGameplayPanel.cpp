@@ -11,6 +11,8 @@
 #include "platform/math/Mathf.h"
 #include "platform/ui/Label.h"
 #include "pvp/match/BattleContext.h"
+#include "pvp/match/MultiplayerCameraController.h"
+#include "pvp/match/MultiplayerCameraInput.h"
 #include "pvp/match/DamageNumber.h"
 #include "pvp/match/DomeController.h"
 #include "pvp/match/LifeBar.h"
@@ -35,6 +37,11 @@ MultiplayerGameplayPanel* MultiplayerGameplayPanel::Instance() { return Platform
 
 void MultiplayerGameplayPanel::StartOpeningPanel() {
     MultiplayerGameplayManager::WatchEndGame();
+    if (auto* input = Platform::Object::FindObjectOfType<MultiplayerCameraInput>()) {
+        input->ChangeConfig(0);
+        input->SetCanMove(true);
+        if (input->Controller != nullptr) input->Controller->UseZoomOGameStart();
+    }
     if (MultiplayerConditionManager* conditions = MultiplayerConditionManager::Instance()) {
         conditions->Setup();
     } else {
