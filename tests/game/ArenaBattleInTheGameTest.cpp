@@ -149,4 +149,31 @@ TEST_F(ArenaBattleInTheGameTest, ARewardsModeChestGoesIntoThePlayersRecordAndInv
     EXPECT_TRUE(Game::MultiplayerRewards::HasNewItemBadge(50, Records::ClassType::MINION));
 }
 
+TEST_F(ArenaBattleInTheGameTest, AnOpponentsBadEntriesLeaveTheirCellsEmpty) {
+    // Six entries: a good one, a cell index past the formation's cells, a cell past the arena's, a
+    // minion the record lacks, and two good ones past the fourth.
+    auto opponent = TestSupport::ArenaTeam({{2, 201}, {2, 201}, {2, 201}, {2, 201}, {2, 201}, {2, 201}}, {6, 7, 99, 8, 5, 2}, 11);
+    auto& entries = *opponent->EquippedFormations->front()->MinionAtCells;
+    entries[1]->CellIndex = 40;
+    entries[3]->MinionId = 999;
+    ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{2, 201}}, {0}, 1), opponent};
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
+    Step(60, RunnerDt);
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::BossParty().size(), 1u);
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::RivalParty().size(), 1u) << "only the first entry was good";
+    EXPECT_TRUE(Platform::LogSink::Contains("more than four minions"));
+    EXPECT_TRUE(Platform::LogSink::Contains("its cell stays empty"));
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+
+    // An equipped formation naming a formation the record lacks spawns no team.
+    auto stale = TestSupport::ArenaTeam({{2, 201}}, {6}, 11);
+    stale->EquippedFormations->front()->FormationId = 77;
+    ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{2, 201}}, {0}, 1), stale};
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
+    Step(60, RunnerDt);
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::BossParty().size(), 1u);
+    EXPECT_TRUE(Multiplayer::MultiplayerGameplayManager::RivalParty().empty());
+}
+
 }  // namespace
