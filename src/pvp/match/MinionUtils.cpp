@@ -5,6 +5,8 @@
 
 #include "core/registry/Alias.h"
 #include "core/util/CVRandom.h"
+#include "net/shared/SharedInventoryUtil.h"
+#include "net/shared/SharedLeagueUtil.h"
 #include "net/records/pvp/BuffAttribute.h"
 #include "net/records/pvp/Formation.h"
 #include "platform/math/Mathf.h"
@@ -137,6 +139,51 @@ CalculatedMinion MinionUtils::GetCalculatedMinionWithBoxStat(CalculatedMinion ca
         default: break;
     }
     return calculated;
+}
+
+bool MinionUtils::IsLevelMax(int league, int level) {
+    const MultiplayerConfiguration* config = Config();
+    const int skulls = config != nullptr ? config->MaxSkullsPerLeague : MAX_SKULLS;
+    return level >= ::SharedUtil::Multiplayer::SharedLeagueUtil::GetMaxLevelByLeague(league, skulls);
+}
+
+float MinionUtils::GetNextLevelRatio(int experience, int league, int level) {
+    const MultiplayerConfiguration* config = Config();
+    const int next = ::SharedUtil::Multiplayer::SharedInventoryUtil::GetNextLevelXp(league, level, config != nullptr ? config->MaxSkullsPerLeague : MAX_SKULLS);
+    // A level with no experience to the next has nothing to show.
+    return next > 0 ? static_cast<float>(experience) / static_cast<float>(next) : 0.0f;
+}
+
+std::shared_ptr<Minion> MinionUtils::CloneMinion(const Minion& minion, std::shared_ptr<Minion> clone) {
+    if (clone == nullptr) clone = std::make_shared<Minion>();
+    clone->ArchetypeId = minion.ArchetypeId;
+    clone->League = minion.League;
+    clone->Crowns = minion.Crowns;
+    clone->Level = minion.Level;
+    clone->Experience = minion.Experience;
+    clone->AttackDV = minion.AttackDV;
+    clone->HealthDV = minion.HealthDV;
+    clone->SpeedDV = minion.SpeedDV;
+    clone->CriticalDV = minion.CriticalDV;
+    clone->Rarity = minion.Rarity;
+    clone->Buffs.clear();
+    clone->ActiveSkillAssets = minion.ActiveSkillAssets;
+    clone->PassiveSkillIds = minion.PassiveSkillIds;
+    if (minion.UpgradesActive) clone->UpgradesActive = minion.UpgradesActive;
+    return clone;
+}
+
+void MinionUtils::SetModel(Minion* minion) {
+    if (minion == nullptr) return;
+    const auto minions = Util::Alias::Get<Slots::Minions>();
+    if (!minions) return;
+    // The catalogue's list order is its id order in the table the registry keeps: the smallest id of
+    // the archetype is its first.
+    const MinionGameData* first = nullptr;
+    for (const auto& [id, data] : *minions) {
+        if (data.ArchetypeId == minion->ArchetypeId && (first == nullptr || data.Id < first->Id)) first = &data;
+    }
+    if (first != nullptr) minion->ModelId = first->Id;
 }
 
 const MinionGameData* MinionUtils::GetMinionGameData(int modelId) {

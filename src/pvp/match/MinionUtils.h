@@ -62,6 +62,19 @@ public:
     static CalculatedMinion GetCalculatedMinionWithBoxStat(CalculatedMinion calculated, const POCO::Multiplayer::UpgradeBoxConfig& box,
                                                            int league);
 
+    static bool IsLevelMax(const POCO::Multiplayer::Minion& minion) { return IsLevelMax(minion.League, minion.Level); }
+    static bool IsLevelMax(int league, int level);
+    static float GetNextLevelRatio(const POCO::Multiplayer::Minion& minion) {
+        return GetNextLevelRatio(minion.Experience, minion.League, minion.Level);
+    }
+    static float GetNextLevelRatio(int experience, int league, int level);
+    // A copy of the minion's statistics and skills into `clone` (a new record when none): its buffs are
+    // not copied, nor its id, model and creation date.
+    static std::shared_ptr<POCO::Multiplayer::Minion> CloneMinion(const POCO::Multiplayer::Minion& minion,
+                                                                  std::shared_ptr<POCO::Multiplayer::Minion> clone = nullptr);
+    // The model id of the first minion data of the minion's archetype; unchanged when none.
+    static void SetModel(POCO::Multiplayer::Minion* minion);
+
     // Lookups (none when nothing matches).
     static const MinionGameData* GetMinionGameData(int modelId);
     static const ArchetypeInfo* GetArchetypeInfoByArchetypeId(int id);

@@ -22,7 +22,11 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
+#include "core/registry/Alias.h"
+#include "net/records/pvp/FormationCell.h"
+#include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/BattleContext.h"
+#include "pvp/match/MinionUtils.h"
 #include "pvp/match/DomeController.h"
 #include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerConditionManager.h"
@@ -201,6 +205,59 @@ MultiplayerSceneConfig::Minions MultiplayerSceneConfig::CreateOpponentMinions(co
                 break;
             }
         }
+    }
+    return minions;
+}
+
+namespace {
+const std::vector<int>* CollectionCells(const ArchetypeCollectionAsset& collection, Unit::Teams team) {
+    return team == Unit::Teams::PlayerTeam ? &collection.AllyFormation : &collection.OpponentFormation;
+}
+}  // namespace
+
+std::shared_ptr<Records::Formation> MultiplayerSceneConfig::CreateArchetypeCollectionFormation(Unit::Teams team) {
+    const auto collection = Util::Alias::Get<ArchetypeCollectionAsset>();
+    if (!collection) return nullptr;
+    auto formation = std::make_shared<Records::Formation>();
+    formation->Id = 0;
+    formation->Rarity = Records::Rarity::Common;
+    formation->League = collection->GetLeague();
+    formation->Cells.emplace();
+    for (int number : *CollectionCells(*collection, team)) {
+        auto cell = std::make_shared<Records::FormationCell>();
+        cell->Cell = number;
+        cell->Archetype = Records::MinionArchetype::ANY;
+        formation->Cells->push_back(cell);
+    }
+    return formation;
+}
+
+MultiplayerSceneConfig::MinionAtCells MultiplayerSceneConfig::CreateArchetypeCollectionMinionAtCell(Unit::Teams team) {
+    MinionAtCells entries;
+    const auto collection = Util::Alias::Get<ArchetypeCollectionAsset>();
+    if (!collection) return entries;
+    const std::size_t count = std::min(CollectionCells(*collection, team)->size(), static_cast<std::size_t>(MAX_MINIONS_PER_PARTY));
+    for (std::size_t i = 0; i < count; ++i) {
+        auto entry = std::make_shared<Records::MinionAtCell>();
+        entry->CellIndex = static_cast<int>(i);
+        entry->MinionId = static_cast<int>(i);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+MultiplayerSceneConfig::Minions MultiplayerSceneConfig::CreateArchetypeCollectionMinions(Unit::Teams team) {
+    Minions minions{};
+    const auto collection = Util::Alias::Get<ArchetypeCollectionAsset>();
+    if (!collection) return minions;
+    for (int i = 0; i < MAX_MINIONS_PER_PARTY; ++i) {
+        const int id = team == Unit::Teams::PlayerTeam ? collection->GetIdFromHeroes(i) : collection->GetIdFromEnemies(i);
+        if (id == -2) break;
+        auto minion = MinionUtils::CreateModel(collection->GetLeague(), 0, 0, 0, 0, 0, 0, id);
+        if (minion == nullptr) continue;
+        minion->Id = i;
+        MinionUtils::SetModel(minion.get());
+        minions[static_cast<std::size_t>(i)] = minion;
     }
     return minions;
 }

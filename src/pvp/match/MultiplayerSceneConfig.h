@@ -56,6 +56,12 @@ public:
     static Minions CreateOpponentMinions(const POCO::Multiplayer::MultiplayerData& data);
     // The player's team: the minions of the inventory's formation on the current slot, by cell.
     static Minions CreatePlayerMinions(const MultiplayerInventory& inventory);
+    // The archetype collection's test match: its side's formation (league of the collection, a cell of
+    // any archetype per listed cell number), cell entries (entry i on cell i) and minions (an archetype
+    // per place, -1 any but the first, the list ending at its end).
+    static std::shared_ptr<POCO::Multiplayer::Formation> CreateArchetypeCollectionFormation(Gameplay::Unit::Teams team);
+    static MinionAtCells CreateArchetypeCollectionMinionAtCell(Gameplay::Unit::Teams team);
+    static Minions CreateArchetypeCollectionMinions(Gameplay::Unit::Teams team);
     static const POCO::Multiplayer::EquippedFormation* EquippedOf(const POCO::Multiplayer::MultiplayerData& data);
     static std::shared_ptr<POCO::Multiplayer::Formation> FormationOf(const POCO::Multiplayer::MultiplayerData& data);
 
