@@ -16,19 +16,40 @@ using Multiplayer::MultiplayerSceneConfig;
 
 void ArenaMatchStarter::Start() { StartCoroutine(Run()); }
 
-Platform::Task ArenaMatchStarter::Run() {
-    while (MultiplayerSceneConfig::Instance() == nullptr || !MultiplayerSceneConfig::Instance()->IsReady()) co_yield nullptr;
-    if (!ArenaScene::Match) co_return;
-    const ArenaScene::Teams teams = *ArenaScene::Match;
+const Platform::SceneTemplate* ArenaMatchStarter::UnitTemplate() {
     static std::shared_ptr<Platform::SceneTemplate> unitTemplate;
     if (unitTemplate == nullptr) {
         auto loaded = Platform::SceneTemplate::Load(MinionBundles::ModelsFolder, "MultiplayerUnit");
         if (!loaded.Asset) {
             Platform::Debug::LogError("arena: no unit template: " + loaded.Error);
-            co_return;
+            return nullptr;
         }
         unitTemplate = std::move(loaded.Asset);
     }
+    return unitTemplate.get();
+}
+
+Platform::Task ArenaMatchStarter::FightTheTestMatch() {
+    const Platform::SceneTemplate* unitTemplate = UnitTemplate();
+    if (unitTemplate == nullptr) co_return;
+    for (const auto team : {Gameplay::Unit::Teams::PlayerTeam, Gameplay::Unit::Teams::HeroesTeam}) {
+        co_yield MultiplayerSceneConfig::SpawnTeam(unitTemplate, MultiplayerSceneConfig::CreateArchetypeCollectionMinions(team),
+                                                   MultiplayerSceneConfig::CreateArchetypeCollectionFormation(team),
+                                                   MultiplayerSceneConfig::CreateArchetypeCollectionMinionAtCell(team), team);
+    }
+    Multiplayer::MultiplayerGameplayPanel::StartOpeningPanel();
+}
+
+Platform::Task ArenaMatchStarter::Run() {
+    while (MultiplayerSceneConfig::Instance() == nullptr || !MultiplayerSceneConfig::Instance()->IsReady()) co_yield nullptr;
+    if (!ArenaScene::Match) {
+        // No match handed over: the archetype collection's test match, both sides from the content.
+        co_yield FightTheTestMatch();
+        co_return;
+    }
+    const ArenaScene::Teams teams = *ArenaScene::Match;
+    const Platform::SceneTemplate* unitTemplate = UnitTemplate();
+    if (unitTemplate == nullptr) co_return;
     // The player's team, from its inventory, is set up whole before the opponent's first unit is made.
     if (teams.Player != nullptr) {
         const auto config = Util::Alias::Get<Multiplayer::MultiplayerConfiguration>();
@@ -37,7 +58,7 @@ Platform::Task ArenaMatchStarter::Run() {
         MultiplayerSceneConfig::MinionAtCells cells;
         for (const auto& at : inventory->ToMinionAtCells(teams.Player->CurrentFormationSlot))
             cells.push_back(std::make_shared<POCO::Multiplayer::MinionAtCell>(at));
-        co_yield MultiplayerSceneConfig::SpawnTeam(unitTemplate.get(), MultiplayerSceneConfig::CreatePlayerMinions(*inventory),
+        co_yield MultiplayerSceneConfig::SpawnTeam(unitTemplate, MultiplayerSceneConfig::CreatePlayerMinions(*inventory),
                                                    MultiplayerSceneConfig::FormationOf(*teams.Player), cells,
                                                    Gameplay::Unit::Teams::PlayerTeam);
     }
@@ -45,7 +66,7 @@ Platform::Task ArenaMatchStarter::Run() {
         const auto* equipped = MultiplayerSceneConfig::EquippedOf(*teams.Opponent);
         MultiplayerSceneConfig::MinionAtCells cells;
         if (equipped != nullptr && equipped->MinionAtCells) cells = *equipped->MinionAtCells;
-        co_yield MultiplayerSceneConfig::SpawnTeam(unitTemplate.get(), MultiplayerSceneConfig::CreateOpponentMinions(*teams.Opponent),
+        co_yield MultiplayerSceneConfig::SpawnTeam(unitTemplate, MultiplayerSceneConfig::CreateOpponentMinions(*teams.Opponent),
                                                    MultiplayerSceneConfig::FormationOf(*teams.Opponent), cells,
                                                    Gameplay::Unit::Teams::HeroesTeam);
     }

@@ -84,7 +84,7 @@ void ArenaScene::Build() {
     panel->RedEffectColor = {Platform::Color::red, Platform::Color::red};
     Platform::GameObject* setup = Platform::GameObject::Create("ArenaSetup");
     setup->AddComponent<Multiplayer::MultiplayerSceneConfig>()->CacheData = WorldCache();
-    if (Match) setup->AddComponent<ArenaMatchStarter>();
+    setup->AddComponent<ArenaMatchStarter>();
 }
 
 Platform::Transform* ArenaScene::Cell(int cell) {

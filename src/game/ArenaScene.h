@@ -34,7 +34,7 @@ public:
         std::shared_ptr<POCO::Multiplayer::MultiplayerData> Player;
         std::shared_ptr<POCO::Multiplayer::MultiplayerData> Opponent;
     };
-    // The match the next arena fights (none: the arena only sets up).
+    // The match the next arena fights (none: the archetype collection's test match).
     static inline std::optional<Teams> Match;
 
     static void Register();

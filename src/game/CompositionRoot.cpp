@@ -473,7 +473,6 @@ Multiplayer::BattleContext::Services BattleServicesOfTheGame() {
 // battles run on; a reward's mode chests and upgrade boxes into the mode's inventory, with its badges.
 void CompositionRoot::InstallMultiplayer() {
     MultiplayerTemplateTypes::Register();
-    ArenaScene::Register();
     _installs.Set(Multiplayer::BattleContext::GameServices, &BattleServicesOfTheGame);
     _installs.Set(Players::IMultiplayerRewards::Current, &multiplayerRewards);
     _installs.Set(Multiplayer::MultiplayerInventory::HasNewItemBadge, &MultiplayerRewards::HasNewItemBadge);

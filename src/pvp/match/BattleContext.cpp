@@ -17,9 +17,11 @@ Gameplay::Unit::UnitContext::Services UnitServices(const BattleContext::Services
     return units;
 }
 
+// Never destroyed: a battle still running when the program exits (a runner stopping in the arena)
+// would otherwise end after the registries its states undo themselves from have gone.
 std::unique_ptr<BattleContext>& Running() {
-    static std::unique_ptr<BattleContext> running;
-    return running;
+    static auto* running = new std::unique_ptr<BattleContext>();
+    return *running;
 }
 }  // namespace
 

@@ -29,6 +29,8 @@ public:
     void Setup();
     void EndGame(bool youWin);
     void ClearAll();
+    // Whether it watches the parties (from Setup to a scene change).
+    bool IsWatching() const { return _watching; }
 
 private:
     bool _watching = false;
