@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/loop/GameLoopManager.h"
+#include "core/pools/GlobalPool.h"
 #include "game/ArenaMatchStarter.h"
 #include "game/ArenaWalkingGrid.h"
 #include "game/GameScenes.h"
@@ -64,6 +65,8 @@ void ArenaScene::Build() {
     input->Configs = {{Platform::Vector3(0.0f, 0.0f, 0.0f), 0.5f, 14.0f, 10.0f}, {Platform::Vector3(0.0f, 0.0f, 0.0f), 0.2f, 12.0f, 8.0f}};
     Platform::GameObject::Create(HealthBarsName)->AddComponent<Platform::UI::Panel>();
     Platform::GameObject::Create("WalkingGrid")->AddComponent<ArenaWalkingGrid>();
+    // The battle's run-wide pools: the arena authors none of its own yet.
+    Platform::GameObject::Create("GlobalPool")->AddComponent<Gameplay::Pool::GlobalPool>();
     if (!GameScenes::Build(ContentFolder)) return;
     // The battle display: its two side bars and its floating numbers.
     Platform::GameObject* hud = Platform::GameObject::Create(HudName);

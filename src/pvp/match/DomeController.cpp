@@ -64,7 +64,8 @@ void DomeController::Awake() {
 
 void DomeController::OnEnable() {
     _enabledTime = Platform::Time::time();
-    if (!_registered) GameLoopManager::RegisterUpdate(this);
+    // A dome built with its arena, before the battle's frame loop exists, is taken on at its set-up.
+    if (!_registered && GameLoopManager::ShouldUpdate) GameLoopManager::RegisterUpdate(this);
 }
 
 void DomeController::OnDestroy() {
