@@ -13,6 +13,7 @@
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/MinionUtils.h"
 #include "pvp/match/MultiplayerSceneConfig.h"
+#include "pvp/match/SZMathUtil.h"
 
 namespace {
 
@@ -132,6 +133,15 @@ TEST_F(MinionRecordsTest, TheCollectionsTestMatchPlacesEachSideOnItsListedCells)
     EXPECT_EQ(allies[2]->ArchetypeId, 3);
     EXPECT_EQ(allies[3], nullptr) << "the list ends after three";
     EXPECT_EQ(MultiplayerSceneConfig::GetCellIndexByMinionId(nullptr, 1), 0);
+}
+
+TEST(SZMathUtilTest, RangesConvertAndIntersectAndARangeOfNoWidthMapsToItsEnd) {
+    EXPECT_FLOAT_EQ(SZMathUtil::ConvertRange(0.0f, 10.0f, 0.0f, 100.0f, 2.5f), 25.0f);
+    EXPECT_FLOAT_EQ(SZMathUtil::ConvertRange(3.0f, 3.0f, 0.0f, 100.0f, 7.0f), 100.0f);
+    EXPECT_FLOAT_EQ(SZMathUtil::ConvertRange01(3.0f, 3.0f, 8.0f), 1.0f);
+    EXPECT_FLOAT_EQ(SZMathUtil::ConvertRange01(2.0f, 4.0f, 3.0f), 0.5f);
+    EXPECT_TRUE(SZMathUtil::RangeIntersect(5.0f, 1.0f, 4.0f, 9.0f)) << "either bound order";
+    EXPECT_FALSE(SZMathUtil::RangeIntersect(1.0f, 2.0f, 3.0f, 4.0f));
 }
 
 }  // namespace
