@@ -60,8 +60,8 @@ protected:
         LevelPlayFixture::TearDown();
     }
 
-    // Four against three from content, fought until the end-of-battle event.
-    void FightToTheEnd() {
+    // Four against three from content, fought until the end-of-battle event; the frames it took.
+    int FightToTheEnd() {
         // Archer, tank, healer and mage against two tanks and a mage.
         ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
                                               TestSupport::ArenaTeam({{2, 201}, {2, 201}, {4, 401}}, {6, 7, 8}, 11)};
@@ -71,11 +71,12 @@ protected:
         int budget = static_cast<int>(180.0f / RunnerDt);
         for (; frame < budget && BattleOutcome::Ended() == 0; ++frame) Step(1, RunnerDt);
         EXPECT_LT(frame, budget) << "the battle did not end by itself";
+        return frame;
     }
 };
 
 TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALevelThenStartsEmpty) {
-    FightToTheEnd();
+    const int firstFrames = FightToTheEnd();
     ASSERT_NE(BattleContext::Current(), nullptr) << "the arena's battle runs in its context";
     EXPECT_EQ(Gameplay::Unit::UnitWorld::Current(), &BattleContext::Current()->Units());
     EXPECT_EQ(Gameplay::Unit::UnitWorld::Current()->EnemiesCountLimit, 24);
@@ -104,11 +105,12 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     EXPECT_EQ(Multiplayer::MultiplayerUnitController::Instance(), nullptr);
     EXPECT_FALSE(Multiplayer::MultiplayerConditionManager::MatchFinished());
 
-    // A second battle in the same process starts from nothing and fights to its end alike.
+    // A second battle in the same process, some fifty seconds of the run's clock later, starts from
+    // nothing and plays the same course: the same frames to the same end.
     const std::optional<bool> first = BattleOutcome::LastResult();
     BattleOutcome::Reset();
     EXPECT_FALSE(Multiplayer::MultiplayerGameplayManager::Result().has_value()) << "a result outside any battle";
-    FightToTheEnd();
+    EXPECT_EQ(FightToTheEnd(), firstFrames);
     EXPECT_EQ(BattleOutcome::Ended(), 1);
     EXPECT_EQ(BattleOutcome::LastResult(), first);
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::BossParty().size(), 4u) << "the first battle's units are not in the second";
