@@ -13,7 +13,9 @@
 #include "game/ArenaScene.h"
 #include "game/BattleOutcome.h"
 #include "game/CompositionRoot.h"
+#include "platform/animation/AnimatorJournals.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "support/ArenaTeams.h"
@@ -26,6 +28,9 @@ constexpr float Dt = 1.0f / 60.0f;
 // The arena with both teams set up and fighting.
 bool EnterTheBattle() {
     Game::CompositionRoot::Install();
+    // As the game's runner: nobody reads the animation and audio stand-ins' journals in a run.
+    Platform::Audio::AudioManager::RecordJournal = false;
+    Platform::AnimatorJournals::SetKept(false);
     Platform::Engine::Reset();
     Game::ArenaScene::Register();
     Platform::AssetLoader::ResetContentRoot();
