@@ -1,5 +1,13 @@
 #include "game/CompositionRoot.h"
 
+#include "game/ArenaScene.h"
+#include "game/BattleOutcome.h"
+#include "game/MinionBundles.h"
+#include "game/MultiplayerRewards.h"
+#include "game/MultiplayerTemplateTypes.h"
+#include "pvp/match/MultiplayerInventory.h"
+#include "pvp/match/BattleContext.h"
+
 #include <optional>
 
 #include "app/assets/MinionTextures.h"
@@ -440,6 +448,7 @@ void CompositionRoot::Install() {
     InstallRankedLevels();
     InstallBadges();
     InstallLevelPowerUps();
+    InstallMultiplayer();
 }
 
 // The lair shop: its currency packs from the authored content, its purchases' chests opening in the
@@ -450,6 +459,29 @@ void CompositionRoot::InstallShop() {
     ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopSoulStonePack>();
     _installs.Set(Shop::IShopChestPopups::Current, &shopChestPopups);
     _installs.Set(UI::IDynamicShopReferences::Current, &dynamicShopPopups);
+}
+
+namespace {
+ArenaScene arenaHost;
+MinionBundles minionBundles;
+MultiplayerRewards multiplayerRewards;
+BattleOutcome battleOutcome;
+Multiplayer::BattleContext::Services BattleServicesOfTheGame() {
+    Multiplayer::BattleContext::Services services;
+    services.Arena = &arenaHost;
+    services.Minions = &minionBundles;
+    services.Report = &battleOutcome;
+    return services;
+}
+}  // namespace
+
+// The player-against-player mode: the battle's template types, the arena scene and the services its
+// battles run on; a reward's mode chests and upgrade boxes into the mode's inventory, with its badges.
+void CompositionRoot::InstallMultiplayer() {
+    MultiplayerTemplateTypes::Register();
+    _installs.Set(Multiplayer::BattleContext::GameServices, &BattleServicesOfTheGame);
+    _installs.Set(Players::IMultiplayerRewards::Current, &multiplayerRewards);
+    _installs.Set(Multiplayer::MultiplayerInventory::HasNewItemBadge, &MultiplayerRewards::HasNewItemBadge);
 }
 
 void CompositionRoot::Uninstall() {

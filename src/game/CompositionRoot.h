@@ -46,6 +46,7 @@ private:
     static void InstallRankedLevels();
     static void InstallBadges();
     static void InstallLevelPowerUps();
+    static void InstallMultiplayer();
 
     static inline bool _installed = false;
 };

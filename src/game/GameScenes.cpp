@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/AchievementScreens.h"
+#include "game/ArenaScene.h"
 #include "game/LevelResultPanels.h"
 #include "game/LevelScene.h"
 #include "game/NewsBoardScreen.h"
@@ -142,6 +143,8 @@ void GameScenes::Register() {
     SceneManager::RegisterSceneBuilder(std::string(CharacterSelectionScene), [](Platform::Scene&) { BuildInto("characterselection"); });
     SceneManager::RegisterSceneBuilder(std::string(LairScene), [](Platform::Scene&) { BuildInto("lair"); });
     SceneManager::RegisterSceneBuilder(std::string(InitialTutorialScene), [](Platform::Scene&) { BuildInto("initialtutorial"); });
+    // The arena of the player-against-player battles.
+    ArenaScene::Register();
     // The level scene with its end-of-level panels and the popups of the menus.
     SceneManager::RegisterSceneBuilder(std::string(LevelScene::SceneName), [](Platform::Scene&) {
         LevelScene::Build();

@@ -6,6 +6,7 @@
 
 #include "LairRoad.h"
 #include "LevelsRoad.h"
+#include "PvpRoad.h"
 #include "SocialRoad.h"
 #include "ShopRoad.h"
 #include "game/LevelPlayReport.h"
@@ -656,6 +657,10 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     }
     if (script == "levels") {
         LevelsRoad::Build(road);
+        return;
+    }
+    if (script == "pvp") {
+        PvpRoad::Build(road);
         return;
     }
     if (script == "new") {

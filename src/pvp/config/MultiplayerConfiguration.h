@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/assets/AssetJson.h"
+#include "pvp/config/BuffConfigJson.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +23,12 @@ public:
     float SellBuffMultiplier{};
     int FormationCells{};
     int GridCells{};
+    POCO::Multiplayer::AttributeDVRange FormationAttackDVRange{};
+    POCO::Multiplayer::AttributeDVRange FormationHealthDVRange{};
+    POCO::Multiplayer::AttributeDVRange AttackDVRange{};
+    POCO::Multiplayer::AttributeDVRange HealthDVRange{};
+    POCO::Multiplayer::AttributeDVRange CriticalDVRange{};
+    POCO::Multiplayer::AttributeDVRange SpeedDVRange{};
     int WinXpIncrement{};
     int LostXpDecrement{};
     std::vector<int> XpToNextLeague{};
@@ -33,7 +39,10 @@ public:
     float SellUpgradeMultiplier{};
     int MaxLeague{};
     float CachedActionsSendInterval{};
-    int MaxPrestige{};};
+    int MaxPrestige{};
+    // The battle's floating damage number (a template of the scenes' folder).
+    std::string DamageNumberTemplate{};
+};
 
 inline void from_json(const nlohmann::json& j, MultiplayerConfiguration& a) {
     Platform::Json::RequireObject(j, "MultiplayerConfiguration");
@@ -50,6 +59,12 @@ inline void from_json(const nlohmann::json& j, MultiplayerConfiguration& a) {
     Platform::Json::Read(j, "SellBuffMultiplier", a.SellBuffMultiplier);
     Platform::Json::Read(j, "FormationCells", a.FormationCells);
     Platform::Json::Read(j, "GridCells", a.GridCells);
+    Platform::Json::Read(j, "FormationAttackDVRange", a.FormationAttackDVRange);
+    Platform::Json::Read(j, "FormationHealthDVRange", a.FormationHealthDVRange);
+    Platform::Json::Read(j, "AttackDVRange", a.AttackDVRange);
+    Platform::Json::Read(j, "HealthDVRange", a.HealthDVRange);
+    Platform::Json::Read(j, "CriticalDVRange", a.CriticalDVRange);
+    Platform::Json::Read(j, "SpeedDVRange", a.SpeedDVRange);
     Platform::Json::Read(j, "WinXpIncrement", a.WinXpIncrement);
     Platform::Json::Read(j, "LostXpDecrement", a.LostXpDecrement);
     Platform::Json::Read(j, "XpToNextLeague", a.XpToNextLeague);
@@ -61,6 +76,7 @@ inline void from_json(const nlohmann::json& j, MultiplayerConfiguration& a) {
     Platform::Json::Read(j, "MaxLeague", a.MaxLeague);
     Platform::Json::Read(j, "CachedActionsSendInterval", a.CachedActionsSendInterval);
     Platform::Json::Read(j, "MaxPrestige", a.MaxPrestige);
+    Platform::Json::Read(j, "DamageNumberTemplate", a.DamageNumberTemplate);
 }
 
 }  // namespace Corvane::Multiplayer

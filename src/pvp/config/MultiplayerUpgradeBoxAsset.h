@@ -23,6 +23,8 @@ inline void from_json(const nlohmann::json& j, MultiplayerUpgradeBoxAsset& a) {
         Platform::Json::RequireObject(entry, "UpgradeBoxConfig");
         POCO::Multiplayer::UpgradeBoxConfig box;
         Platform::Json::Read(entry, "UpgradeBoxConfigId", box.UpgradeBoxConfigId);
+        Platform::Json::Read(entry, "Archetype", box.Archetype);
+        Platform::Json::Read(entry, "MinionStat", box.MinionStat);
         Platform::Json::Read(entry, "UpgradeValue", box.UpgradeValue);
         Platform::Json::Read(entry, "DropChance", box.DropChance);
         std::string icon;

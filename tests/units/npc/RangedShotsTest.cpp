@@ -210,8 +210,9 @@ TEST_F(RangedShotsTest, AnInstantRayHitsItsTargetAtTheApplyEventUnlessTheTargetD
         });
         BasicUnitController::Instance()->AddEntity(*mage);
         auto& skill = mage->Attacks.front();
-        // The unit reaches its place at 0.4 s; the apply event is 0.4 s later.
-        for (int f = 0; f < 50; ++f) Platform::Engine::Step(Dt);
+        // The unit reaches its place at 0.4 s; the apply event is 0.4 s later. The target dies once the
+        // attack has started its cooldown, on whichever frame of the run's clock that falls.
+        for (int f = 0; f < 50 || (dies && skill.CurrentCooldown() <= 0.0f && f < 100); ++f) Platform::Engine::Step(Dt);
         ASSERT_TRUE(skill.IsCasting());
         if (dies) {
             AttributeUtil::SetAttributeCurrentValue(dummy->BasicComponents.Attributes, AttributeType::Health, 0.0f);

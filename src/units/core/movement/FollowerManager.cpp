@@ -28,7 +28,7 @@ void FollowerManager::Release() {
 
 void FollowerManager::StartFollowing(IFollower& follower) {
     if (S()._followers == nullptr) return;
-    const float due = Platform::Time::time() + UpdateInterval;
+    const double due = Platform::Time::TimeAsDouble() + UpdateInterval;
     Following entry;
     entry.Follower = &follower;
     entry.Due = due;
@@ -40,7 +40,7 @@ void FollowerManager::StartFollowing(IFollower& follower) {
         }
     }
     S()._followers->Add(follower.Id(), entry);
-    follower.SetNextUpdateTime(due);
+    follower.SetNextUpdateTime(static_cast<float>(due));
 }
 
 void FollowerManager::StopFollowing(const IFollower& follower) {
@@ -57,7 +57,7 @@ bool FollowerManager::IsFollowing(const IFollower& follower) {
 
 void FollowerManager::OnUpdate() {
     if (S()._followers == nullptr || S()._followers->Count() == 0) return;
-    const float now = Platform::Time::time();
+    const double now = Platform::Time::TimeAsDouble();
     // The due are gathered first and then sent by id, each looked up again: sending a unit may make a
     // skill stop or start following.
     _snapshot.clear();
@@ -79,7 +79,7 @@ void FollowerManager::OnUpdate() {
         entry->Due = now + UpdateInterval;
         // The entry is not used past here: sending the unit may change the table.
         IFollower* follower = entry->Follower;
-        follower->SetNextUpdateTime(entry->Due);
+        follower->SetNextUpdateTime(static_cast<float>(entry->Due));
         Components::MovementComponent* movement = follower->MovementComponent();
         const auto& next = follower->GetNextPositionMethod();
         if (movement != nullptr && next) MovementManager::GoToPosition(*movement, next());

@@ -45,7 +45,9 @@ private:
     // of reaching into every skill of a crowd.
     struct Following {
         IFollower* Follower = nullptr;
-        float Due = 0.0f;
+        // In full precision: a float deadline of the run's clock rounds differently an hour in than at
+        // the start, and a follower would then move a frame earlier or later in the same fight.
+        double Due = 0.0;
         int Id = 0;
         // The unit that owns the follower's movement, when it has one.
         Platform::ObjectRef<Entity> Unit;

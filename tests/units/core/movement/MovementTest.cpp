@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/util/CVRandom.h"
 #include "platform/log/LogSink.h"
@@ -561,6 +562,33 @@ TEST_F(MovementTest, FollowersAreSentEveryFourTenthsOfASecondAndNeverReachedOnce
     }
     EXPECT_EQ(Movement::FollowerManager::Count(), 0);
     Step(30);
+}
+
+TEST_F(MovementTest, AFollowerIsSentOnTheSameFramesHoweverLateInTheRunItStarts) {
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(0, 0));
+    // The frames (after its start) on which a follower is asked, over five seconds at 60 a second.
+    const auto framesAsked = [&] {
+        std::vector<int> frames;
+        Movement::TargetFollowerHelper follower;
+        follower.IdValue = 9;
+        follower.Movement = &unit->Movement;
+        int frame = 0;
+        follower.NextPosition = [&] {
+            frames.push_back(frame);
+            return Cell(0, 0);
+        };
+        Movement::FollowerManager::StartFollowing(follower);
+        for (frame = 1; frame <= 300; ++frame) Step(1, 1.0f / 60.0f);
+        Movement::FollowerManager::StopFollowing(follower);
+        return frames;
+    };
+    const std::vector<int> atTheStart = framesAsked();
+    ASSERT_FALSE(atTheStart.empty());
+    // A second fight in the same process starts tens of seconds into the run's clock, or an hour in.
+    for (const float later : {48.55f, 611.3f, 3600.0f}) {
+        Step(1, later - Platform::Time::time());
+        EXPECT_EQ(framesAsked(), atTheStart) << "started at " << later << " s";
+    }
 }
 
 TEST_F(MovementTest, AFollowerWhoseUnitWasDestroyedLeavesWithoutItsMovementBeingReached) {

@@ -1,0 +1,106 @@
+#include "game/ArenaScene.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/loop/GameLoopManager.h"
+#include "core/pools/GlobalPool.h"
+#include "game/ArenaMatchStarter.h"
+#include "game/ArenaWalkingGrid.h"
+#include "game/GameScenes.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "pvp/match/LifeBar.h"
+#include "pvp/match/MultiplayerCameraController.h"
+#include "pvp/match/MultiplayerCameraInput.h"
+#include "pvp/match/MultiplayerGameplayPanel.h"
+#include "pvp/match/MultiplayerSceneConfig.h"
+
+namespace Corvane::Game {
+
+namespace {
+Platform::GameObject* Child(Platform::GameObject* parent, std::string_view name) {
+    if (parent == nullptr) return nullptr;
+    Platform::Transform& transform = parent->GetTransform();
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
+        Platform::GameObject* child = transform.GetChild(i)->GetGameObject();
+        if (child->Name() == name) return child;
+    }
+    return nullptr;
+}
+
+std::vector<std::uint8_t> WorldCache() {
+    std::filesystem::path file = Platform::AssetLoader::PathOf(std::string("scenes/") + ArenaScene::ContentFolder, "WorldCache");
+    file.replace_extension(".bytes");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Platform::Debug::LogError("arena: no world grid cache at " + file.string());
+        return {};
+    }
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+void ArenaScene::Register() {
+    Platform::SceneManager::RegisterSceneBuilder(std::string(SceneName), [](Platform::Scene&) { Build(); });
+}
+
+void ArenaScene::Build() {
+    Platform::GameObject::Create("GameLoop")->AddComponent<Gameplay::GameLoop::GameLoopManager>();
+    Platform::GameObject* camera = Platform::GameObject::Create(CameraName);
+    camera->GetTransform().SetPosition(Platform::Vector3(0.0f, 20.0f, -20.0f));
+    Platform::Camera::SetMain(camera->AddComponent<Platform::Camera>());
+    // The camera circles the arena: the choice screen's configuration until the battle takes its own.
+    auto* controller = camera->AddComponent<Multiplayer::MultiplayerCameraController>();
+    controller->Camera = camera;
+    auto* input = camera->AddComponent<Multiplayer::MultiplayerCameraInput>();
+    input->Controller = controller;
+    input->Configs = {{Platform::Vector3(0.0f, 0.0f, 0.0f), 0.5f, 14.0f, 10.0f}, {Platform::Vector3(0.0f, 0.0f, 0.0f), 0.2f, 12.0f, 8.0f}};
+    Platform::GameObject::Create(HealthBarsName)->AddComponent<Platform::UI::Panel>();
+    Platform::GameObject::Create("WalkingGrid")->AddComponent<ArenaWalkingGrid>();
+    // The battle's run-wide pools: the arena authors none of its own yet.
+    Platform::GameObject::Create("GlobalPool")->AddComponent<Gameplay::Pool::GlobalPool>();
+    if (!GameScenes::Build(ContentFolder)) return;
+    // The battle display: its two side bars and its floating numbers.
+    Platform::GameObject* hud = Platform::GameObject::Create(HudName);
+    auto* panel = hud->AddComponent<Multiplayer::MultiplayerGameplayPanel>();
+    for (auto [name, bar] : {std::pair{"LeftLifeBar", &panel->LeftLifeBar}, std::pair{"RightLifeBar", &panel->RightLifeBar}}) {
+        Platform::GameObject* object = Platform::GameObject::Create(name);
+        object->GetTransform().SetParent(&hud->GetTransform(), false);
+        *bar = object->AddComponent<Multiplayer::LifeBar>();
+        (*bar)->LifeSprite = Platform::GameObject::Create("Life")->AddComponent<Platform::UI::Sprite>();
+        (*bar)->DamageSprite = Platform::GameObject::Create("Damage")->AddComponent<Platform::UI::Sprite>();
+        (*bar)->LifeSprite->GetTransform()->SetParent(&object->GetTransform(), false);
+        (*bar)->DamageSprite->GetTransform()->SetParent(&object->GetTransform(), false);
+    }
+    panel->RightLifeBar->SetInvert(true);
+    panel->DamageColor = {Platform::Color::white, Platform::Color::red};
+    panel->HealColor = {Platform::Color::white, Platform::Color::green};
+    panel->CriticalColor = {Platform::Color::yellow, Platform::Color::red};
+    panel->RedEffectColor = {Platform::Color::red, Platform::Color::red};
+    Platform::GameObject* setup = Platform::GameObject::Create("ArenaSetup");
+    setup->AddComponent<Multiplayer::MultiplayerSceneConfig>()->CacheData = WorldCache();
+    setup->AddComponent<ArenaMatchStarter>();
+}
+
+Platform::Transform* ArenaScene::Cell(int cell) {
+    Platform::GameObject* cells = Child(Platform::GameObject::Find("Arena"), "Cells");
+    Platform::GameObject* at = Child(cells, "Cell" + std::to_string(cell));
+    return at != nullptr ? &at->GetTransform() : nullptr;
+}
+
+int ArenaScene::CellCount() {
+    Platform::GameObject* cells = Child(Platform::GameObject::Find("Arena"), "Cells");
+    return cells != nullptr ? static_cast<int>(cells->GetTransform().ChildCount()) : 0;
+}
+
+Platform::GameObject* ArenaScene::HealthBarsParent() { return Platform::GameObject::Find(HealthBarsName); }
+
+}  // namespace Corvane::Game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "net/records/pvp/MultiplayerData.h"
+#include "pvp/match/IBattleServices.h"
+
+namespace Platform {
+class GameObject;
+class Transform;
+}  // namespace Platform
+
+namespace Corvane::Game {
+
+// The game's battle arena, built by the scene manager under SceneName: the frame loop, the camera
+// over the arena, the health bars' panel, the battle display (`MultiplayerGameplayPanel` with its two side bars), the arena's content ("scenes/arena": its cells, its dome and
+// its end-of-battle watcher), and the arena's set-up with the world grid of "scenes/arena/WorldCache".
+// It is the battle's arena host (cells "Cell<n>" under "Cells"). Until the opponent choice screen and
+// its hand-over are built, the arena itself fights the match the game was given (Match): once the
+// set-up is ready it spawns the player's equipped team, then the opponent's, from the unit template
+// "MultiplayerUnit" of the models bundle, and opens the battle.
+class ArenaScene final : public Multiplayer::IArenaHost {
+public:
+    static constexpr std::string_view SceneName = "Multiplayer-Gameplay";
+    static constexpr const char* ContentFolder = "arena";
+    static constexpr const char* CameraName = "ArenaCamera";
+    static constexpr const char* HealthBarsName = "HealthBars";
+    static constexpr const char* HudName = "BattleHud";
+
+    struct Teams {
+        std::shared_ptr<POCO::Multiplayer::MultiplayerData> Player;
+        std::shared_ptr<POCO::Multiplayer::MultiplayerData> Opponent;
+    };
+    // The match the next arena fights (none: the archetype collection's test match).
+    static inline std::optional<Teams> Match;
+
+    static void Register();
+    static void Build();
+
+    Platform::Transform* Cell(int cell) override;
+    int CellCount() override;
+    Platform::GameObject* HealthBarsParent() override;
+};
+
+}  // namespace Corvane::Game

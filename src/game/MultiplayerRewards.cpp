@@ -1,0 +1,81 @@
+#include "game/MultiplayerRewards.h"
+
+#include "core/registry/Alias.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/match/MultiplayerInventory.h"
+#include "social/notifications/NotificationManager.h"
+
+namespace Corvane::Game {
+
+namespace Records = POCO::Multiplayer;
+
+MultiplayerRewards::MultiplayerRewards() = default;
+MultiplayerRewards::~MultiplayerRewards() = default;
+
+namespace {
+Players::Player* ThePlayer() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    return handler != nullptr ? handler->Player.get() : nullptr;
+}
+
+void Badge(int id, Records::ClassType type) {
+    if (auto* notifications = Notifications::NotificationManager::Instance())
+        notifications->AddItemNotification(std::make_shared<Notifications::MultiplayerItemCollectedNotification>(id, type));
+}
+
+// Appends each record to the player's list, offers it to the inventory at its new place, and badges it.
+template <class Record, class Offer>
+void Append(Wire::List<std::shared_ptr<Record>>& list, const Wire::List<std::shared_ptr<Record>>& added, Records::ClassType type,
+            Offer offer) {
+    if (!added) return;
+    if (!list) list.emplace();
+    for (const auto& record : *added) {
+        if (record == nullptr) continue;
+        list->push_back(record);
+        offer(*record, static_cast<int>(list->size()) - 1);
+        Badge(record->Id, type);
+    }
+}
+}  // namespace
+
+bool MultiplayerRewards::HasNewItemBadge(int id, Records::ClassType type) {
+    if (!Notifications::NotificationManager::HasInstance()) return false;
+    return Notifications::NotificationManager::Instance()->HasItemNotification(id, type);
+}
+
+Multiplayer::MultiplayerInventory* MultiplayerRewards::Inventory() {
+    Players::Player* player = ThePlayer();
+    if (player == nullptr || player->MultiplayerData == nullptr) return nullptr;
+    if (_inventory == nullptr || _of != player->MultiplayerData) {
+        const auto config = Util::Alias::Get<Multiplayer::MultiplayerConfiguration>();
+        _of = player->MultiplayerData;
+        _inventory = Multiplayer::MultiplayerInventory::GetMultiplayerMinions(_of, config ? config->MaxFormationSlots : 0,
+                                                                            config ? config->FormationCells : 0);
+    }
+    return _inventory.get();
+}
+
+void MultiplayerRewards::AddNewContent(const Records::ChestContent& content) {
+    Players::Player* player = ThePlayer();
+    Multiplayer::MultiplayerInventory* inventory = Inventory();
+    if (player == nullptr || inventory == nullptr) return;
+    Append(player->MultiplayerData->Minions, content.Minions, Records::ClassType::MINION,
+           [inventory](const Records::Minion& minion, int index) { inventory->AddMinion(minion, index); });
+    Append(player->MultiplayerData->Formations, content.Formations, Records::ClassType::FORMATION,
+           [inventory](const Records::Formation& formation, int index) { inventory->AddFormation(formation, index); });
+    inventory->Reorder();
+    if (content.Coins > 0) player->GiveCurrencies(0, 0, 0, 0, 0, "multiplayer_chest", true, false, 0, 0, 0, content.Coins);
+    if (content.HardCurrency > 0) player->GiveCurrencies(0, content.HardCurrency, 0, 0, 0, "multiplayer_chest", true, false);
+}
+
+void MultiplayerRewards::AddNewUpgradeBoxes(const std::vector<std::shared_ptr<Records::UpgradeBox>>& boxes) {
+    Players::Player* player = ThePlayer();
+    Multiplayer::MultiplayerInventory* inventory = Inventory();
+    if (player == nullptr || inventory == nullptr) return;
+    Append(player->MultiplayerData->UpgradeBoxes, Wire::List<std::shared_ptr<Records::UpgradeBox>>(boxes), Records::ClassType::UPGRADE,
+           [inventory](const Records::UpgradeBox& box, int index) { inventory->AddUpgradeBox(box, index); });
+}
+
+}  // namespace Corvane::Game

@@ -1,0 +1,29 @@
+#include "game/MultiplayerTemplateTypes.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/physics/SphereCollider.h"
+#include "pvp/match/DomeController.h"
+#include "pvp/match/MultiplayerConditionManager.h"
+#include "pvp/match/MultiplayerModelInfo.h"
+#include "pvp/match/MultiplayerUnit.h"
+#include "units/npc/archetypes/NpcUnitTemplateFields.h"
+
+namespace Corvane::Game {
+
+void MultiplayerTemplateTypes::Register() {
+    using Platform::ComponentTypeRegistry;
+    Gameplay::Unit::Npc::NpcUnitTemplateFields::Register<Multiplayer::MultiplayerUnit>("MultiplayerUnit");
+    ComponentTypeRegistry::Register<Multiplayer::MultiplayerModelInfo>("MultiplayerModelInfo")
+        .Field("Diameter", &Multiplayer::MultiplayerModelInfo::Diameter);
+    ComponentTypeRegistry::Register<Multiplayer::DomeController>("DomeController")
+        .Field("StartTime", &Multiplayer::DomeController::StartTime)
+        .Field("Duration", &Multiplayer::DomeController::Duration)
+        .Field("DamageAmmount", &Multiplayer::DomeController::DamageAmmount)
+        .Field("InitialRadius", &Multiplayer::DomeController::InitialRadius)
+        .Field("MinMeshRadius", &Multiplayer::DomeController::MinMeshRadius)
+        .Field("ColliderRadius", &Multiplayer::DomeController::ColliderRadius);
+    ComponentTypeRegistry::Register<Multiplayer::MultiplayerConditionManager>("MultiplayerConditionManager");
+}
+
+}  // namespace Corvane::Game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "core/loop/IUpdatable.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+
+namespace Platform {
+class Transform;
+}
+namespace Platform::UI {
+class Label;
+}
+
+namespace Corvane::Multiplayer {
+
+class MultiplayerGameplayPanel;
+
+// A floating number of the battle display over a unit: shown for 0.5 s of game time (shrinking from
+// 0.25 s), travelling from its start along its arc's direction, then given back to the display that
+// lent it. It holds its unit and its display weakly.
+class DamageNumber final : public Platform::Component, public Gameplay::GameLoop::IUpdatable {
+public:
+    static constexpr float Lifetime = 0.5f;
+    static constexpr float ShrinkAt = 0.25f;
+
+    Platform::UI::Label* Text = nullptr;
+
+    ~DamageNumber() override;
+    void Setup(MultiplayerGameplayPanel* pool, Platform::Transform* parent, int value, bool isCritical, int size, float angle, float distance,
+               const std::vector<Platform::Color>& colors);
+    void SetColor(const std::vector<Platform::Color>& colors);
+    void Unregister();
+    void OnDisable() override { Unregister(); }
+
+    bool RegisteredOnUpdate() const override { return _registered; }
+    void SetRegisteredOnUpdate(bool value) override { _registered = value; }
+    void OnUpdate() override;
+
+    float Timer() const { return _timer; }
+    bool Shrinking() const { return _shrinking; }
+    Platform::Vector3 TravelEnd() const { return _travelEnd; }
+
+private:
+    float _timer = 0.0f;
+    bool _shrinking = false;
+    bool _registered = false;
+    Platform::Vector3 _travelEnd;
+    Platform::ObjectRef<MultiplayerGameplayPanel> _pool;
+    Platform::ObjectRef<Platform::GameObject> _parent;
+};
+
+}  // namespace Corvane::Multiplayer

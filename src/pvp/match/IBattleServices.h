@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace Platform {
+class GameObject;
+class SceneTemplate;
+class Transform;
+}  // namespace Platform
+namespace Corvane::Gameplay::Unit::Skills {
+class IUnitSkillComponent;
+}
+
+namespace Corvane::Multiplayer {
+
+// What a battle asks of the arena it is fought in: its cell positions (by formation cell number),
+// the parent of the units' health bars. The game's arena scene answers; a test gives its own.
+class IArenaHost {
+public:
+    virtual ~IArenaHost() = default;
+    // The placeholder of that cell number (none past the arena's cells).
+    virtual Platform::Transform* Cell(int cell) = 0;
+    virtual int CellCount() = 0;
+    virtual Platform::GameObject* HealthBarsParent() = 0;
+};
+
+// The minions' models and skills, from the mode's bundles.
+class IMinionAssets {
+public:
+    virtual ~IMinionAssets() = default;
+    // The model template of a minion model id (none when the models bundle lacks it).
+    virtual const Platform::SceneTemplate* GetModel(int modelId) = 0;
+    // A new copy of the skill asset of that name, for one unit (none when the skills bundle lacks it).
+    virtual std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> GetSkill(std::string_view assetName) = 0;
+};
+
+// Told once when a battle has ended, with its result (true when the player won).
+class IBattleReport {
+public:
+    virtual ~IBattleReport() = default;
+    virtual void BattleEnded(bool won) = 0;
+};
+
+}  // namespace Corvane::Multiplayer

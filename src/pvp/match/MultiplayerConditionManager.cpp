@@ -1,0 +1,46 @@
+#include "pvp/match/MultiplayerConditionManager.h"
+
+#include "platform/engine/Object.h"
+#include "pvp/match/BattleContext.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
+
+namespace Corvane::Multiplayer {
+
+MultiplayerConditionManager::State& MultiplayerConditionManager::S() { return BattleContext::StateOf<State>(); }
+
+MultiplayerConditionManager* MultiplayerConditionManager::Instance() {
+    if (S()._instance.Get() == nullptr) S()._instance = Platform::Object::FindObjectOfType<MultiplayerConditionManager>();
+    return S()._instance.Get();
+}
+
+void MultiplayerConditionManager::Awake() { S()._instance = this; }
+
+void MultiplayerConditionManager::OnDestroy() {
+    if (S()._instance.Get() == this) S()._instance.Reset();
+}
+
+void MultiplayerConditionManager::Setup() { _watching = true; }
+
+void MultiplayerConditionManager::ClearAll() { _watching = false; }
+
+void MultiplayerConditionManager::Update() {
+    if (!_watching || S()._matchFinished) return;
+    const int a = MultiplayerUtils::GetPartyHealth(MultiplayerGameplayManager::BossParty());
+    const int b = MultiplayerUtils::GetPartyHealth(MultiplayerGameplayManager::RivalParty());
+    if (a >= 1 && b <= 0) {
+        EndGame(true);
+    } else if (a <= 0 && b >= 1) {
+        EndGame(false);
+    } else if (a <= 0 && b <= 0) {
+        // Both sides fall in the same frame: the player wins.
+        EndGame(true);
+    }
+}
+
+void MultiplayerConditionManager::EndGame(bool youWin) {
+    S()._matchFinished = true;
+    S()._onEndGame.Call(youWin);
+    S()._onEndGame.Clear();
+}
+
+}  // namespace Corvane::Multiplayer

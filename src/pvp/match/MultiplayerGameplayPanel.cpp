@@ -1,0 +1,194 @@
+#include "pvp/match/MultiplayerGameplayPanel.h"
+
+#include <cmath>
+
+#include "core/collections/Action.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
+#include "platform/ui/Label.h"
+#include "pvp/match/BattleContext.h"
+#include "pvp/match/MultiplayerCameraController.h"
+#include "pvp/match/MultiplayerCameraInput.h"
+#include "pvp/match/DamageNumber.h"
+#include "pvp/match/DomeController.h"
+#include "pvp/match/LifeBar.h"
+#include "pvp/match/MultiplayerConditionManager.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerUnit.h"
+#include "units/core/entities/AliveEntityComponent.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/IEntity.h"
+#include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/rules/UnitUtil.h"
+
+namespace Corvane::Multiplayer {
+
+using Gameplay::Unit::Components::AliveEntityComponent;
+using Gameplay::Unit::Components::CombatantComponent;
+using Gameplay::Unit::DamageResult;
+
+MultiplayerGameplayPanel::State& MultiplayerGameplayPanel::S() { return BattleContext::StateOf<State>(); }
+
+MultiplayerGameplayPanel* MultiplayerGameplayPanel::Instance() { return Platform::Object::FindObjectOfType<MultiplayerGameplayPanel>(); }
+
+void MultiplayerGameplayPanel::StartOpeningPanel() {
+    MultiplayerGameplayManager::WatchEndGame();
+    if (auto* input = Platform::Object::FindObjectOfType<MultiplayerCameraInput>()) {
+        input->ChangeConfig(0);
+        input->SetCanMove(true);
+        if (input->Controller != nullptr) input->Controller->UseZoomOGameStart();
+    }
+    if (MultiplayerConditionManager* conditions = MultiplayerConditionManager::Instance()) {
+        conditions->Setup();
+    } else {
+        Platform::Debug::LogError("MultiplayerGameplayPanel: the arena has no condition manager; the battle cannot end");
+    }
+    DomeController::Setup();
+    Gameplay::Unit::UnitUtil::UnpauseAllUnits();
+    if (MultiplayerGameplayPanel* panel = Instance()) panel->Setup();
+}
+
+void MultiplayerGameplayPanel::Awake() {
+    if (_poolHolder.Get() != nullptr) return;
+    Platform::GameObject* holder = Platform::GameObject::Create("DamagePool");
+    holder->GetTransform().SetParent(GetTransform(), false);
+    _poolHolder = holder;
+    for (int i = 0; i < DAMAGE_POOL_CAPACITY; ++i) {
+        Platform::GameObject* object = Platform::GameObject::Create("DamageNumber");
+        object->GetTransform().SetParent(&holder->GetTransform(), false);
+        auto* number = object->AddComponent<DamageNumber>();
+        number->Text = object->AddComponent<Platform::UI::Label>();
+        object->SetActive(false);
+        _pool.push_back(number);
+    }
+}
+
+void MultiplayerGameplayPanel::OnDestroy() {
+    Unsubscribe();
+    // The numbers still out come back before their pool goes.
+    _pool.clear();
+}
+
+void MultiplayerGameplayPanel::Unsubscribe() {
+    for (const auto& handle : _subscribed) {
+        MultiplayerUnit* unit = handle.Get();
+        if (unit == nullptr) continue;
+        AliveEntityComponent& alive = unit->BasicComponents.Alive;
+        alive.OnHealthChange.Unregister(Gameplay::Callbacks::Action<AliveEntityComponent*>(this, &MultiplayerGameplayPanel::Handle_OnHealthChange));
+        alive.OnTakeDamage.Unregister(Gameplay::Callbacks::Action<AliveEntityComponent*, CombatantComponent*, DamageResult>(
+            this, &MultiplayerGameplayPanel::Handle_OnTakeDamage));
+        alive.OnExtraEffectReceived.Unregister(
+            Gameplay::Callbacks::Action<AliveEntityComponent*, float, int>(this, &MultiplayerGameplayPanel::Handle_OnExtraEffectReceived));
+    }
+    _subscribed.clear();
+}
+
+void MultiplayerGameplayPanel::Setup() {
+    auto total = [](const Party& party) {
+        float sum = 0.0f;
+        for (const auto& handle : party) {
+            if (MultiplayerUnit* unit = handle.Get()) sum += unit->BasicComponents.Alive.Health.CurrentValue;
+        }
+        return Platform::Mathf::RoundToInt(sum);
+    };
+    if (LeftLifeBar != nullptr) LeftLifeBar->Setup(total(MultiplayerGameplayManager::BossParty()));
+    if (RightLifeBar != nullptr) RightLifeBar->Setup(total(MultiplayerGameplayManager::RivalParty()));
+    for (const Party* party : {&MultiplayerGameplayManager::BossParty(), &MultiplayerGameplayManager::RivalParty()}) {
+        for (const auto& handle : *party) {
+            if (MultiplayerUnit* unit = handle.Get()) SetupUnit(*unit);
+        }
+    }
+}
+
+void MultiplayerGameplayPanel::SetupUnit(MultiplayerUnit& unit) {
+    AliveEntityComponent& alive = unit.BasicComponents.Alive;
+    alive.OnHealthChange.Register(Gameplay::Callbacks::Action<AliveEntityComponent*>(this, &MultiplayerGameplayPanel::Handle_OnHealthChange));
+    alive.OnTakeDamage.Register(Gameplay::Callbacks::Action<AliveEntityComponent*, CombatantComponent*, DamageResult>(
+        this, &MultiplayerGameplayPanel::Handle_OnTakeDamage));
+    alive.OnExtraEffectReceived.Register(
+        Gameplay::Callbacks::Action<AliveEntityComponent*, float, int>(this, &MultiplayerGameplayPanel::Handle_OnExtraEffectReceived));
+    _subscribed.emplace_back(&unit);
+}
+
+void MultiplayerGameplayPanel::Update() {
+    if (LeftLifeBar != nullptr) LeftLifeBar->SetCurrentHp(MultiplayerUtils::GetPartyHealth(MultiplayerGameplayManager::BossParty()));
+    if (RightLifeBar != nullptr) RightLifeBar->SetCurrentHp(MultiplayerUtils::GetPartyHealth(MultiplayerGameplayManager::RivalParty()));
+}
+
+void MultiplayerGameplayPanel::Handle_OnHealthChange(AliveEntityComponent* alive) {
+    if (alive == nullptr) return;
+    float delta = alive->Delta;
+    if (delta <= 0.0f) return;
+    // A heal below 1 shows as 1; the unit's own record of the change is left as it was.
+    if (delta < 1.0f) delta = 1.0f;
+    DamageResult result;
+    result.DamageDealt = -delta;
+    ShowNumber(alive, result, ExtraEffectReceived::None);
+}
+
+void MultiplayerGameplayPanel::Handle_OnTakeDamage(AliveEntityComponent* alive, CombatantComponent*, DamageResult result) {
+    ShowNumber(alive, result, ExtraEffectReceived::None);
+}
+
+void MultiplayerGameplayPanel::Handle_OnExtraEffectReceived(AliveEntityComponent* alive, float effectResult, int extraEffect) {
+    DamageResult result;
+    result.DamageDealt = effectResult;
+    ShowNumber(alive, result, static_cast<ExtraEffectReceived>(extraEffect));
+}
+
+std::optional<MultiplayerGameplayPanel::Shown> MultiplayerGameplayPanel::ShowNumber(AliveEntityComponent* alive, DamageResult result,
+                                                                                   ExtraEffectReceived kind) {
+    if (alive == nullptr || alive->Entity() == nullptr || result.DamageDealt == 0.0f) return std::nullopt;
+    auto* world = alive->Entity()->GetEntityComponent<Gameplay::Unit::Components::WorldEntityComponent>(
+        Gameplay::Unit::EntityComponentIds::WorldEntityComponent);
+    // Checked before a number is taken: a unit without a place would keep it from the pool for good.
+    if (world == nullptr || world->Transform == nullptr || _pool.empty()) return std::nullopt;
+    DamageNumber* number = _pool.front();
+    _pool.pop_front();
+    number->GetGameObject()->SetActive(true);
+
+    const int id = alive->Entity()->Id();
+    const float now = Platform::Time::time();
+    int step = 0;
+    if (auto it = S()._damages.find(id); it != S()._damages.end()) {
+        step = (now - it->second.Time > TimeDiffToArch || it->second.Count >= ArchCount) ? 0 : it->second.Count + 1;
+    }
+    S()._damages[id] = {step, now};
+
+    Shown shown;
+    shown.Step = step;
+    shown.Value = Platform::Mathf::CeilToInt(result.DamageDealt);
+    if (IsTestingCritical) {
+        // The display's own test switch: the battle's platform source, not the seeded generator.
+        BattleContext* battle = BattleContext::Current();
+        const double draw = battle != nullptr ? battle->BattleRandom().NextDouble() : 1.0;
+        shown.Critical = draw < 0.15;
+        if (shown.Critical) shown.Value = Platform::Mathf::CeilToInt(static_cast<float>(shown.Value) * 1.35f);
+    } else {
+        shown.Critical = result.CriticalHit;
+    }
+    const float t = ArchCount > 0 ? static_cast<float>(step) / static_cast<float>(ArchCount) : 0.0f;
+    const float angle = Platform::Mathf::Lerp(MinAngle, MaxAngle, t) * (Platform::Mathf::PI / 180.0f);
+    shown.Colors = &DamageColor;
+    if (kind == ExtraEffectReceived::Red) {
+        shown.Colors = &RedEffectColor;
+    } else if (kind == ExtraEffectReceived::None) {
+        if (shown.Value >= 1 && shown.Critical) shown.Colors = &CriticalColor;
+        if (shown.Value < 0) shown.Colors = &HealColor;
+    }
+    number->Setup(this, world->Transform, shown.Value, shown.Critical, NumberSize, angle, TranslationDistance, *shown.Colors);
+    return shown;
+}
+
+void MultiplayerGameplayPanel::ReturnNumber(DamageNumber& number) {
+    Platform::GameObject* holder = _poolHolder.Get();
+    if (holder != nullptr) number.GetTransform()->SetParent(&holder->GetTransform(), false);
+    number.GetGameObject()->SetActive(false);
+    _pool.push_back(&number);
+}
+
+}  // namespace Corvane::Multiplayer

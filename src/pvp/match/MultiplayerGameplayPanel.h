@@ -1,0 +1,97 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/registry/ContextStates.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/math/Color.h"
+#include "pvp/match/BattleStateSlot.h"
+#include "pvp/match/ExtraEffectReceived.h"
+#include "units/core/entities/DamageResult.h"
+
+namespace Corvane::Gameplay::Unit::Components {
+class AliveEntityComponent;
+class CombatantComponent;
+}  // namespace Corvane::Gameplay::Unit::Components
+
+namespace Corvane::Multiplayer {
+
+class DamageNumber;
+class LifeBar;
+class MultiplayerUnit;
+
+// The battle display: its opening starts the battle (the end-of-battle rules, the dome, every unit
+// unpaused); while the battle runs it shows each side's summed health on its bar and a floating number
+// over a unit for every hit, heal and extra effect it receives, consecutive numbers on one unit
+// fanning out along an arc. Its numbers come from a pool of its own; those out when it goes are taken
+// back, and it leaves the units' events when it goes.
+class MultiplayerGameplayPanel final : public Platform::Component {
+public:
+    static constexpr int DAMAGE_POOL_CAPACITY = 100;
+
+    int NumberSize = 24;
+    int ArchCount = 4;
+    float TimeDiffToArch = 0.5f;
+    float TranslationDistance = 60.0f;
+    float MinAngle = 60.0f;
+    float MaxAngle = 120.0f;
+    bool IsTestingCritical = false;
+    std::vector<Platform::Color> DamageColor;
+    std::vector<Platform::Color> HealColor;
+    std::vector<Platform::Color> CriticalColor;
+    std::vector<Platform::Color> RedEffectColor;
+    LifeBar* LeftLifeBar = nullptr;
+    LifeBar* RightLifeBar = nullptr;
+
+    // The battle's start, with the arena's display when it has one.
+    static void StartOpeningPanel();
+    static MultiplayerGameplayPanel* Instance();
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void Setup();
+    void SetupUnit(MultiplayerUnit& unit);
+
+    void Handle_OnHealthChange(Gameplay::Unit::Components::AliveEntityComponent* alive);
+    void Handle_OnTakeDamage(Gameplay::Unit::Components::AliveEntityComponent* alive, Gameplay::Unit::Components::CombatantComponent* attacker,
+                             Gameplay::Unit::DamageResult result);
+    void Handle_OnExtraEffectReceived(Gameplay::Unit::Components::AliveEntityComponent* alive, float effectResult, int extraEffect);
+
+    // What a number shows: its value, whether critical, its arc step and its colours.
+    struct Shown {
+        int Value = 0;
+        bool Critical = false;
+        int Step = 0;
+        const std::vector<Platform::Color>* Colors = nullptr;
+    };
+    std::optional<Shown> ShowNumber(Gameplay::Unit::Components::AliveEntityComponent* alive, Gameplay::Unit::DamageResult result,
+                                    ExtraEffectReceived extraEffect);
+
+    void ReturnNumber(DamageNumber& number);
+    int FreeNumbers() const { return static_cast<int>(_pool.size()); }
+
+private:
+    void Unsubscribe();
+
+    struct IdTime {
+        int Count = 0;
+        float Time = 0.0f;
+    };
+    struct State final : Util::ContextStates::State {
+        static constexpr BattleStateSlot Slot = BattleStateSlot::Hud;
+        std::unordered_map<int, IdTime> _damages;
+    };
+    static State& S();
+
+    Platform::ObjectRef<Platform::GameObject> _poolHolder;
+    std::deque<DamageNumber*> _pool;
+    std::vector<Platform::ObjectRef<MultiplayerUnit>> _subscribed;
+};
+
+}  // namespace Corvane::Multiplayer

@@ -1,0 +1,309 @@
+#include "pvp/match/MultiplayerSceneConfig.h"
+
+#include "core/loop/DeathManager.h"
+#include "core/loop/GameLoopManager.h"
+#include "core/loop/TaskUtil.h"
+#include "core/loop/WaitForSecondsManager.h"
+#include "core/pools/GlobalPool.h"
+#include "core/pools/scene/ScenePool.h"
+#include "core/util/CVRandom.h"
+#include "level/flow/projectiles/ProjectileController.h"
+#include "level/presentation/effects/GizmoManager.h"
+#include "level/presentation/EntityHealthBar.h"
+#include "level/presentation/hud/HealthBarController.h"
+#include "level/presentation/hud/HealthBarType.h"
+#include "level/presentation/hud/HealthBarUtil.h"
+#include "level/presentation/hud/InputHandler.h"
+#include "level/presentation/hud/UIFollowerController.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "core/registry/Alias.h"
+#include "net/records/pvp/FormationCell.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/match/BattleContext.h"
+#include "pvp/match/MinionUtils.h"
+#include "pvp/match/DomeController.h"
+#include "pvp/match/IBattleServices.h"
+#include "pvp/match/MultiplayerConditionManager.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerInventory.h"
+#include "pvp/match/MultiplayerUnit.h"
+#include "pvp/match/MultiplayerUnitController.h"
+#include "pvp/match/MultiplayerUtils.h"
+#include "units/core/combat/AliveUtil.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/effects/ApplicableEffectManager.h"
+#include "units/core/entities/UnitRegister.h"
+#include "units/core/movement/FollowerManager.h"
+#include "units/core/movement/MovementManager.h"
+#include "units/core/movement/PathfindUtil.h"
+#include "units/core/passives/PassiveSkillUtil.h"
+#include "units/core/skills/SkillAnimationManager.h"
+#include "units/core/world/WorldManager.h"
+#include "units/core/world/WorldUtil.h"
+
+namespace Corvane::Multiplayer {
+
+using namespace Gameplay;
+namespace Records = POCO::Multiplayer;
+
+namespace {
+// The battle's set-up state that outlives no battle: whether it has set up, and its scene's subscription.
+bool& SetUp() {
+    static bool setUp = false;
+    return setUp;
+}
+int& Subscription() {
+    static int id = 0;
+    return id;
+}
+Platform::ObjectRef<MultiplayerSceneConfig>& Current() {
+    static Platform::ObjectRef<MultiplayerSceneConfig> current;
+    return current;
+}
+}  // namespace
+
+MultiplayerSceneConfig* MultiplayerSceneConfig::Instance() { return Current().Get(); }
+
+void MultiplayerSceneConfig::Start() {
+    Current() = this;
+    StartCoroutine(Setup());
+}
+
+void MultiplayerSceneConfig::OnDestroy() {
+    if (Current().Get() == this) Current().Reset();
+}
+
+Platform::Task MultiplayerSceneConfig::Setup() {
+    // Begun before the re-seed: what the context draws at its start is not the battle's.
+    if (BattleContext::Begin(BattleContext::GameServicesOrNone()) == nullptr) co_return;
+    Wrappers::CVRandom::GlobalRandom().SetSeed(Seed);
+    auto world = Unit::World::WorldUtil::LoadWorldData(CacheData);
+    if (!world.Asset) Platform::Debug::LogError("MultiplayerSceneConfig: the arena's world grid cannot be read: " + world.Error);
+    GameLoop::GameLoopManager::Setup();
+    Gameplay::Level::ProjectileController::Setup();
+    Unit::Movement::FollowerManager::Setup();
+    Unit::AliveUtil::Setup();
+    Unit::CombatUtil::Setup();
+    Tasks::WaitForSecondsManager::Setup();
+    UI::InGame::HealthBar::HealthBarUtil::Setup();
+    Unit::UnitRegister::Setup();
+    Unit::UnitRegister::EnemiesCountLimit() = 24;
+    MultiplayerUnitController::Setup();
+    Unit::Movement::MovementManager::Setup();
+    Inputs::InputHandler::Setup();
+    Gizmos::GizmoManager::Setup();
+    Tasks::DeathManager::Setup();
+    Unit::Skills::SkillAnimationManager::Setup();
+    Unit::Passives::PassiveSkillUtil::Setup(true);
+    SetUp() = true;
+    co_yield nullptr;
+
+    Unit::ApplicableEffectManager::Setup();
+    Unit::Movement::PathfindUtil::Setup();
+    Tasks::TaskUtil::Setup();
+    if (world.Asset) Unit::World::WorldManager::SetupWithWorldCacheData(std::move(*world.Asset));
+    Pool::GlobalPool::Setup();
+    IArenaHost* arena = BattleContext::Current() != nullptr ? BattleContext::Current()->GetServices().Arena : nullptr;
+    UI::InGame::UIFollowers::UIFollowerController::Setup(Platform::Camera::Main(), Platform::Camera::Main());
+    UI::InGame::UIFollowers::UIFollowerController::SetupBoundlessLayer(UI::InGame::UIFollowers::UIFollowerLayer::HealthBars);
+    Pool::Scene::ScenePool::Setup();
+    auto& cells = MultiplayerGameplayManager::Cells();
+    cells.clear();
+    if (arena != nullptr) {
+        for (int i = 0; i < arena->CellCount(); ++i) {
+            Platform::Transform* cell = arena->Cell(i);
+            cells.push_back(cell != nullptr ? cell->Position() : Platform::Vector3());
+        }
+    }
+    // The units' bars: one widget for each unit of two full teams.
+    UI::InGame::HealthBar::HealthBarUtil::GetPrefabFromType(UI::InGame::HealthBar::HealthBarType::Small, [](UI::InGame::HealthBar::EntityHealthBar* bar) {
+        if (bar != nullptr) Pool::Scene::ScenePool::Add<UI::InGame::HealthBar::EntityHealthBar>(bar, 2 * MAX_MINIONS_PER_PARTY);
+    });
+    Platform::GameObject* bars = arena != nullptr ? arena->HealthBarsParent() : nullptr;
+    if (bars != nullptr) UI::InGame::HealthBar::HealthBarController::Setup(bars, 1.0f);
+    Subscription() = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });
+    _ready = true;
+}
+
+void MultiplayerSceneConfig::Release() {
+    if (Subscription() != 0) Platform::SceneManager::SceneLoaded.Unsubscribe(Subscription());
+    Subscription() = 0;
+    if (!SetUp()) return;
+    SetUp() = false;
+    Gameplay::Level::ProjectileController::Release();
+    Inputs::InputHandler::Release();
+    Unit::Movement::FollowerManager::Release();
+    Unit::AliveUtil::Release();
+    Unit::CombatUtil::Release();
+    Tasks::WaitForSecondsManager::Release();
+    UI::InGame::HealthBar::HealthBarUtil::Release();
+    UI::InGame::HealthBar::HealthBarController::Release();
+    MultiplayerGameplayManager::Release();
+    DomeController::Release();
+    MultiplayerUnitController::Release();
+    Unit::UnitRegister::Release();
+    Unit::Movement::MovementManager::Release();
+    Gizmos::GizmoManager::Release();
+    Tasks::DeathManager::Release();
+    Unit::Skills::SkillAnimationManager::Release();
+    Unit::Passives::PassiveSkillUtil::Release();
+    Unit::ApplicableEffectManager::Release();
+    Unit::Movement::PathfindUtil::Release();
+    Tasks::TaskUtil::Release();
+    Unit::World::WorldManager::Release();
+    Pool::GlobalPool::Release();
+    Pool::Scene::ScenePool::Release();
+    UI::InGame::UIFollowers::UIFollowerController::Release();
+    GameLoop::GameLoopManager::Release();
+    BattleContext::End();
+}
+
+int MultiplayerSceneConfig::GetCellIndexByMinionId(const MinionAtCells* list, int minionId) {
+    if (list == nullptr) return 0;
+    for (const auto& entry : *list) {
+        if (entry != nullptr && entry->MinionId == minionId) return entry->CellIndex;
+    }
+    return 0;
+}
+
+const Records::EquippedFormation* MultiplayerSceneConfig::EquippedOf(const Records::MultiplayerData& data) {
+    if (!data.EquippedFormations) return nullptr;
+    for (const auto& equipped : *data.EquippedFormations) {
+        if (equipped != nullptr && equipped->SlotId == data.CurrentFormationSlot) return equipped.get();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Records::Formation> MultiplayerSceneConfig::FormationOf(const Records::MultiplayerData& data) {
+    const Records::EquippedFormation* equipped = EquippedOf(data);
+    if (equipped == nullptr || !data.Formations) return nullptr;
+    for (const auto& formation : *data.Formations) {
+        if (formation != nullptr && formation->Id == equipped->FormationId) return formation;
+    }
+    return nullptr;
+}
+
+MultiplayerSceneConfig::Minions MultiplayerSceneConfig::CreateOpponentMinions(const Records::MultiplayerData& data) {
+    Minions minions{};
+    const Records::EquippedFormation* equipped = EquippedOf(data);
+    if (equipped == nullptr || !equipped->MinionAtCells || !data.Minions) return minions;
+    const auto& entries = *equipped->MinionAtCells;
+    // A team is at most four: entries past the fourth are another player's data this battle ignores.
+    if (entries.size() > static_cast<std::size_t>(MAX_MINIONS_PER_PARTY))
+        Platform::Debug::LogWarning("MultiplayerSceneConfig: a team lists more than four minions; the rest are left out");
+    for (std::size_t k = 0; k < entries.size() && k < minions.size(); ++k) {
+        if (entries[k] == nullptr) continue;
+        for (const auto& minion : *data.Minions) {
+            if (minion != nullptr && minion->Id == entries[k]->MinionId) {
+                minions[k] = minion;
+                break;
+            }
+        }
+    }
+    return minions;
+}
+
+namespace {
+const std::vector<int>* CollectionCells(const ArchetypeCollectionAsset& collection, Unit::Teams team) {
+    return team == Unit::Teams::PlayerTeam ? &collection.AllyFormation : &collection.OpponentFormation;
+}
+}  // namespace
+
+std::shared_ptr<Records::Formation> MultiplayerSceneConfig::CreateArchetypeCollectionFormation(Unit::Teams team) {
+    const auto collection = Util::Alias::Get<ArchetypeCollectionAsset>();
+    if (!collection) return nullptr;
+    auto formation = std::make_shared<Records::Formation>();
+    formation->Id = 0;
+    formation->Rarity = Records::Rarity::Common;
+    formation->League = collection->GetLeague();
+    formation->Cells.emplace();
+    for (int number : *CollectionCells(*collection, team)) {
+        auto cell = std::make_shared<Records::FormationCell>();
+        cell->Cell = number;
+        cell->Archetype = Records::MinionArchetype::ANY;
+        formation->Cells->push_back(cell);
+    }
+    return formation;
+}
+
+MultiplayerSceneConfig::MinionAtCells MultiplayerSceneConfig::CreateArchetypeCollectionMinionAtCell(Unit::Teams team) {
+    MinionAtCells entries;
+    const auto collection = Util::Alias::Get<ArchetypeCollectionAsset>();
+    if (!collection) return entries;
+    const std::size_t count = std::min(CollectionCells(*collection, team)->size(), static_cast<std::size_t>(MAX_MINIONS_PER_PARTY));
+    for (std::size_t i = 0; i < count; ++i) {
+        auto entry = std::make_shared<Records::MinionAtCell>();
+        entry->CellIndex = static_cast<int>(i);
+        entry->MinionId = static_cast<int>(i);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+MultiplayerSceneConfig::Minions MultiplayerSceneConfig::CreateArchetypeCollectionMinions(Unit::Teams team) {
+    Minions minions{};
+    const auto collection = Util::Alias::Get<ArchetypeCollectionAsset>();
+    if (!collection) return minions;
+    for (int i = 0; i < MAX_MINIONS_PER_PARTY; ++i) {
+        const int id = team == Unit::Teams::PlayerTeam ? collection->GetIdFromHeroes(i) : collection->GetIdFromEnemies(i);
+        if (id == -2) break;
+        auto minion = MinionUtils::CreateModel(collection->GetLeague(), 0, 0, 0, 0, 0, 0, id);
+        if (minion == nullptr) continue;
+        minion->Id = i;
+        MinionUtils::SetModel(minion.get());
+        minions[static_cast<std::size_t>(i)] = minion;
+    }
+    return minions;
+}
+
+MultiplayerSceneConfig::Minions MultiplayerSceneConfig::CreatePlayerMinions(const MultiplayerInventory& inventory) {
+    Minions minions{};
+    if (inventory.Data() == nullptr) return minions;
+    auto slot = inventory.Equipped.find(inventory.Data()->CurrentFormationSlot);
+    if (slot == inventory.Equipped.end()) return minions;
+    const auto& items = slot->second.Minions;
+    for (std::size_t i = 0; i < items.size() && i < minions.size(); ++i) minions[i] = inventory.GetMinion(items[i]);
+    return minions;
+}
+
+Platform::Task MultiplayerSceneConfig::SpawnTeam(const Platform::SceneTemplate* unitTemplate, Minions minions,
+                                                 std::shared_ptr<Records::Formation> formation, MinionAtCells minionAtCells, Unit::Teams team) {
+    if (unitTemplate == nullptr || formation == nullptr) {
+        Platform::Debug::LogError("MultiplayerSceneConfig.SpawnTeam: no unit template or no formation; the team is not spawned");
+        co_return;
+    }
+    for (const auto& minion : minions) {
+        if (minion == nullptr) continue;
+        const int cellIndex = GetCellIndexByMinionId(&minionAtCells, minion->Id);
+        const bool knownCellIndex = formation->Cells && cellIndex >= 0 && static_cast<std::size_t>(cellIndex) < formation->Cells->size() &&
+                                    (*formation->Cells)[static_cast<std::size_t>(cellIndex)] != nullptr;
+        const std::optional<Platform::Vector3> at =
+            knownCellIndex ? MultiplayerGameplayManager::CellPosition((*formation->Cells)[static_cast<std::size_t>(cellIndex)]->Cell)
+                           : std::nullopt;
+        if (!at) {
+            Platform::Debug::LogError("MultiplayerSceneConfig.SpawnTeam: minion " + std::to_string(minion->Id) +
+                                      " names no cell of its formation or of the arena; its cell stays empty");
+            continue;
+        }
+        const auto archetypes = MultiplayerUtils::GetFormationArchetypes(*formation, minionAtCells);
+        Platform::GameObject* copy = unitTemplate->Instantiate();
+        auto* unit = copy->GetComponent<MultiplayerUnit>();
+        if (unit == nullptr) {
+            Platform::Debug::LogError("MultiplayerSceneConfig.SpawnTeam: the unit template carries no MultiplayerUnit");
+            Platform::Object::Destroy(copy);
+            co_return;
+        }
+        copy->GetTransform().SetPosition(*at);
+        Platform::ObjectRef<MultiplayerUnit> spawned(unit);
+        co_yield unit->Setup(minion, team, formation, archetypes);
+        if (MultiplayerUnit* done = spawned.Get(); done != nullptr && done->IsInBattle()) MultiplayerGameplayManager::Add(*done);
+    }
+}
+
+}  // namespace Corvane::Multiplayer

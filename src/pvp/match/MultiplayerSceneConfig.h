@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "net/records/pvp/Formation.h"
+#include "net/records/pvp/Minion.h"
+#include "net/records/pvp/MinionAtCell.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "platform/engine/Component.h"
+#include "platform/tasks/Task.h"
+#include "units/core/combat/Teams.h"
+
+namespace Platform {
+class SceneTemplate;
+class Scene;
+}  // namespace Platform
+
+namespace Corvane::Multiplayer {
+
+class MultiplayerInventory;
+
+// The arena scene's set-up: on its first frame it begins the battle's context, re-seeds the shared
+// generator with 1000 and sets up the unit simulation in its fixed order (two steps, the passive
+// skills between them), hands the arena's cells to the match manager and is ready; when the next scene
+// has loaded it releases everything in its fixed order, the frame loop last, and ends the context.
+// It also spawns teams: every minion record is another player's data here, so each index it follows
+// is checked, and a bad entry leaves its cell empty.
+class MultiplayerSceneConfig final : public Platform::Component {
+public:
+    static constexpr int MAX_MINIONS_PER_PARTY = 4;
+    static constexpr std::uint32_t Seed = 1000u;
+    using Minions = std::array<std::shared_ptr<POCO::Multiplayer::Minion>, MAX_MINIONS_PER_PARTY>;
+    using MinionAtCells = std::vector<std::shared_ptr<POCO::Multiplayer::MinionAtCell>>;
+
+    // The arena's world grid, in the grid cache format.
+    std::vector<std::uint8_t> CacheData;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    Platform::Task Setup();
+    // Released once; also when the scene goes without a next one loading.
+    static void Release();
+    bool IsReady() const { return _ready; }
+    static MultiplayerSceneConfig* Instance();
+
+    // One team, one unit at a time, each standing on its cell and set up before the next is made.
+    static Platform::Task SpawnTeam(const Platform::SceneTemplate* unitTemplate, Minions minions,
+                                    std::shared_ptr<POCO::Multiplayer::Formation> formation, MinionAtCells minionAtCells,
+                                    Gameplay::Unit::Teams team);
+    static int GetCellIndexByMinionId(const MinionAtCells* minionAtCells, int minionId);
+    // The equipped team of a player's mode data (its current slot): the minions by their cell entries,
+    // at most four; none named by an entry stays empty.
+    static Minions CreateOpponentMinions(const POCO::Multiplayer::MultiplayerData& data);
+    // The player's team: the minions of the inventory's formation on the current slot, by cell.
+    static Minions CreatePlayerMinions(const MultiplayerInventory& inventory);
+    // The archetype collection's test match: its side's formation (league of the collection, a cell of
+    // any archetype per listed cell number), cell entries (entry i on cell i) and minions (an archetype
+    // per place, -1 any but the first, the list ending at its end).
+    static std::shared_ptr<POCO::Multiplayer::Formation> CreateArchetypeCollectionFormation(Gameplay::Unit::Teams team);
+    static MinionAtCells CreateArchetypeCollectionMinionAtCell(Gameplay::Unit::Teams team);
+    static Minions CreateArchetypeCollectionMinions(Gameplay::Unit::Teams team);
+    static const POCO::Multiplayer::EquippedFormation* EquippedOf(const POCO::Multiplayer::MultiplayerData& data);
+    static std::shared_ptr<POCO::Multiplayer::Formation> FormationOf(const POCO::Multiplayer::MultiplayerData& data);
+
+private:
+    bool _ready = false;
+    int _sceneLoaded = 0;
+};
+
+}  // namespace Corvane::Multiplayer

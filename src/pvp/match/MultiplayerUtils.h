@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "net/records/pvp/BuffAttribute.h"
+#include "net/records/pvp/Formation.h"
+#include "net/records/pvp/FormationBuff.h"
+#include "net/records/pvp/Minion.h"
+#include "net/records/pvp/MinionArchetype.h"
+#include "net/records/pvp/MinionAtCell.h"
+#include "net/records/pvp/MinionStat.h"
+#include "net/records/pvp/Rarity.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace POCO::Multiplayer {
+struct Buff;
+struct MinionBuffConfig;
+}  // namespace POCO::Multiplayer
+namespace Corvane::Gameplay::Unit {
+class IEntity;
+}
+namespace Corvane::Gameplay::Unit::Components {
+class AttributeComponent;
+}
+
+namespace Corvane::Multiplayer {
+
+class MultiplayerUnit;
+using Party = std::vector<Platform::ObjectRef<MultiplayerUnit>>;
+
+// The mode's shared rules over its records and configuration: formation and minion buffs, the
+// archetypes of a formation's occupied cells, damage from attack power, a party's health. Static and
+// stateless.
+class MultiplayerUtils {
+public:
+    using Stat = POCO::Multiplayer::MinionStat;
+    using Archetype = POCO::Multiplayer::MinionArchetype;
+
+    // The shown statistics, in the order every list of them follows.
+    static constexpr std::array<Stat, 4> AllStats = {Stat::HEALTH, Stat::ATTACK, Stat::SPEED, Stat::CRITICAL};
+    static constexpr std::array<Archetype, 6> AllArchetypes = {Archetype::TANK, Archetype::ARCHER, Archetype::MELEE,
+                                                               Archetype::MAGE, Archetype::HEALER, Archetype::ANY};
+
+    static int GetFormationDV(Stat stat, int dv);
+    static float GetFormationBuffValue(const POCO::Multiplayer::FormationBuff* buff, int league, POCO::Multiplayer::Rarity rarity);
+    static float GetFormationBuffValue(const POCO::Multiplayer::Formation* formation, Stat stat);
+    static int GetFormationBuffValueByLeague(int league, float baseValue);
+    static float GetMinionBuffValue(POCO::Multiplayer::Rarity rarity, Stat stat);
+    static const POCO::Multiplayer::MinionBuffConfig* GetMinionBuffConfigByRarity(POCO::Multiplayer::Rarity rarity);
+    static const POCO::Multiplayer::Buff* GetMinionBuffByAttributeId(const POCO::Multiplayer::Minion& minion, Stat stat);
+    static std::vector<POCO::Multiplayer::BuffAttribute> GetMinionBuffs(const POCO::Multiplayer::Minion& minion,
+                                                                        const std::vector<Archetype>& teamArchetypes);
+    // For each entry, the archetype of its formation cell (an entry naming no cell is left out).
+    static std::vector<Archetype> GetFormationArchetypes(const POCO::Multiplayer::Formation& formation,
+                                                         std::span<const std::shared_ptr<POCO::Multiplayer::MinionAtCell>> minionAtCells);
+    static bool CanApplyDebuff(Gameplay::Unit::IEntity* entity);
+    static int CalculateDamageAttributeComponent(const Gameplay::Unit::Components::AttributeComponent& attributes, float multiplier);
+    static int CalculateDamageAttackValue(float attack, float multiplier);
+    // The sum of each living unit's current health rounded half to even, at least 0; a unit gone or
+    // dead counts 0.
+    static int GetPartyHealth(const Party& party);
+};
+
+}  // namespace Corvane::Multiplayer

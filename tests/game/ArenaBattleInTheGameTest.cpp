@@ -1,0 +1,181 @@
+// The player-against-player battle on what the game installs and ships: the arena scene built through
+// the game's scenes, its units from the content's unit template, models and skills, two seeded teams
+// from their mode records fought to the end, the battle's context gone afterwards, and a level
+// played in the same process.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/registry/Alias.h"
+#include "core/util/CVRandom.h"
+#include "game/ArenaScene.h"
+#include "game/BattleOutcome.h"
+#include "game/MultiplayerRewards.h"
+#include "net/records/pvp/ChestContent.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "player/handler/IMultiplayerRewards.h"
+#include "pvp/match/MultiplayerInventory.h"
+#include "level/LevelContext.h"
+#include "net/records/pvp/EquippedFormation.h"
+#include "net/records/pvp/Formation.h"
+#include "net/records/pvp/FormationCell.h"
+#include "net/records/pvp/Minion.h"
+#include "net/records/pvp/MinionAtCell.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "platform/assets/AssetBundle.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/match/BattleContext.h"
+#include "pvp/match/MultiplayerConditionManager.h"
+#include "pvp/match/LifeBar.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerGameplayPanel.h"
+#include "pvp/match/MultiplayerUnit.h"
+#include "pvp/match/MultiplayerUnitController.h"
+#include "support/ArenaTeams.h"
+#include "support/LevelPlayFixture.h"
+#include "units/core/world/UnitWorld.h"
+
+namespace {
+
+using namespace Corvane;
+namespace Records = POCO::Multiplayer;
+using Game::ArenaScene;
+using Game::BattleOutcome;
+using Multiplayer::BattleContext;
+
+class ArenaBattleInTheGameTest : public TestSupport::LevelPlayFixture {
+protected:
+    void SetUp() override {
+        LevelPlayFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ArenaScene::Register();
+        ASSERT_TRUE(TestSupport::CacheArenaConfiguration());
+        BattleOutcome::Reset();
+    }
+    void TearDown() override {
+        ArenaScene::Match.reset();
+        LevelPlayFixture::TearDown();
+    }
+
+    // Four against three from content, fought until the end-of-battle event; the frames it took.
+    int FightToTheEnd() {
+        // Archer, tank, healer and mage against two tanks and a mage.
+        ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
+                                              TestSupport::ArenaTeam({{2, 201}, {2, 201}, {4, 401}}, {6, 7, 8}, 11)};
+        Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(77);
+        EXPECT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
+        int frame = 0;
+        int budget = static_cast<int>(180.0f / RunnerDt);
+        for (; frame < budget && BattleOutcome::Ended() == 0; ++frame) Step(1, RunnerDt);
+        EXPECT_LT(frame, budget) << "the battle did not end by itself";
+        return frame;
+    }
+};
+
+TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALevelThenStartsEmpty) {
+    const int firstFrames = FightToTheEnd();
+    ASSERT_NE(BattleContext::Current(), nullptr) << "the arena's battle runs in its context";
+    EXPECT_EQ(Gameplay::Unit::UnitWorld::Current(), &BattleContext::Current()->Units());
+    EXPECT_EQ(Gameplay::Unit::UnitWorld::Current()->EnemiesCountLimit, 24);
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::BossParty().size(), 4u);
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::RivalParty().size(), 3u);
+    EXPECT_EQ(BattleOutcome::Ended(), 1);
+    ASSERT_TRUE(BattleOutcome::LastResult().has_value());
+    // The display's side bars show the sides' health: the loser's is empty.
+    auto* hud = Multiplayer::MultiplayerGameplayPanel::Instance();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->LeftLifeBar != nullptr && hud->RightLifeBar != nullptr);
+    EXPECT_EQ(hud->LeftLifeBar->CurrentHp(), Multiplayer::MultiplayerUtils::GetPartyHealth(Multiplayer::MultiplayerGameplayManager::BossParty()));
+    EXPECT_EQ(*BattleOutcome::LastResult() ? hud->RightLifeBar->CurrentHp() : hud->LeftLifeBar->CurrentHp(), 0);
+
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::Result(), BattleOutcome::LastResult());
+    // Nothing more is announced after the end.
+    Step(120, RunnerDt);
+    EXPECT_EQ(BattleOutcome::Ended(), 1);
+    EXPECT_EQ(hud->FreeNumbers(), Multiplayer::MultiplayerGameplayPanel::DAMAGE_POOL_CAPACITY) << "every number shown came back";
+
+    // The next scene releases the battle: its world slot, its state and its end event go with it.
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+    EXPECT_EQ(BattleContext::Current(), nullptr);
+    EXPECT_EQ(Gameplay::Unit::UnitWorld::Current(), nullptr);
+    EXPECT_EQ(Multiplayer::MultiplayerUnitController::Instance(), nullptr);
+    EXPECT_FALSE(Multiplayer::MultiplayerConditionManager::MatchFinished());
+
+    // A second battle in the same process, some fifty seconds of the run's clock later, starts from
+    // nothing and plays the same course: the same frames to the same end.
+    const std::optional<bool> first = BattleOutcome::LastResult();
+    BattleOutcome::Reset();
+    EXPECT_FALSE(Multiplayer::MultiplayerGameplayManager::Result().has_value()) << "a result outside any battle";
+    EXPECT_EQ(FightToTheEnd(), firstFrames);
+    EXPECT_EQ(BattleOutcome::Ended(), 1);
+    EXPECT_EQ(BattleOutcome::LastResult(), first);
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::BossParty().size(), 4u) << "the first battle's units are not in the second";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+
+    // A level after the battles starts from nothing and plays to its end.
+    const auto report = PlayToTheEnd(0);
+    EXPECT_TRUE(report.Ended);
+    ExpectTheNextLoadReleasesTheLevel();
+}
+
+TEST_F(ArenaBattleInTheGameTest, ARewardsModeChestGoesIntoThePlayersRecordAndInventoryWithItsBadgeAndSoulStones) {
+    auto& player = *handler->Player;
+    player.MultiplayerData = TestSupport::ArenaTeam({{1, 101}, {2, 201}}, {0, 1}, 1);
+    const int soulStones = player.SoulStones();
+    auto chest = std::make_shared<Records::ChestContent>();
+    auto minion = std::make_shared<Records::Minion>();
+    minion->Id = 50;
+    minion->ArchetypeId = 4;
+    minion->ModelId = 401;
+    chest->Minions = std::vector{minion};
+    chest->Coins = 5;
+    POCO::RewardInfo reward;
+    reward.MultiplayerChests = std::vector{chest};
+    handler->InnerProcessRewardInfo(reward, "test", false);
+    ASSERT_EQ(player.MultiplayerData->Minions->size(), 3u);
+    EXPECT_EQ(player.MultiplayerData->Minions->back()->Id, 50);
+    EXPECT_GE(player.SoulStones(), soulStones + 5) << "the chest's soul stones, with the bonus";
+    // Unequipped, new and badged: first in the mode's inventory.
+    ASSERT_NE(Players::IMultiplayerRewards::Current, nullptr);
+    auto* rewards = dynamic_cast<Game::MultiplayerRewards*>(Players::IMultiplayerRewards::Current);
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_NE(rewards->Inventory(), nullptr);
+    ASSERT_FALSE(rewards->Inventory()->Inventory.empty());
+    EXPECT_EQ(rewards->Inventory()->Inventory.front().Id, 50);
+    EXPECT_EQ(rewards->Inventory()->Inventory.front().Type, Records::ClassType::MINION);
+    EXPECT_TRUE(Game::MultiplayerRewards::HasNewItemBadge(50, Records::ClassType::MINION));
+}
+
+TEST_F(ArenaBattleInTheGameTest, AnOpponentsBadEntriesLeaveTheirCellsEmpty) {
+    // Six entries: a good one, a cell index past the formation's cells, a cell past the arena's, a
+    // minion the record lacks, and two good ones past the fourth.
+    auto opponent = TestSupport::ArenaTeam({{2, 201}, {2, 201}, {2, 201}, {2, 201}, {2, 201}, {2, 201}}, {6, 7, 99, 8, 5, 2}, 11);
+    auto& entries = *opponent->EquippedFormations->front()->MinionAtCells;
+    entries[1]->CellIndex = 40;
+    entries[3]->MinionId = 999;
+    ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{2, 201}}, {0}, 1), opponent};
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
+    Step(60, RunnerDt);
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::BossParty().size(), 1u);
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::RivalParty().size(), 1u) << "only the first entry was good";
+    EXPECT_TRUE(Platform::LogSink::Contains("more than four minions"));
+    EXPECT_TRUE(Platform::LogSink::Contains("its cell stays empty"));
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+
+    // An equipped formation naming a formation the record lacks spawns no team.
+    auto stale = TestSupport::ArenaTeam({{2, 201}}, {6}, 11);
+    stale->EquippedFormations->front()->FormationId = 77;
+    ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{2, 201}}, {0}, 1), stale};
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
+    Step(60, RunnerDt);
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::BossParty().size(), 1u);
+    EXPECT_TRUE(Multiplayer::MultiplayerGameplayManager::RivalParty().empty());
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The battle display's numbers and bars: what a hit, a heal and an extra effect show over their unit
+// (value, sign, mark, size, colours, arc step), how long a number lives, the side bars' drain, and the
+// display's stored subscriptions when it goes before the units.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Label.h"
+#include "pvp/match/BattleContext.h"
+#include "pvp/match/DamageNumber.h"
+#include "pvp/match/LifeBar.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerGameplayPanel.h"
+#include "pvp/match/MultiplayerUnit.h"
+#include "support/EngineFixture.h"
+#include "core/loop/GameLoopManager.h"
+
+namespace {
+
+using namespace Corvane;
+using namespace Corvane::Multiplayer;
+using Gameplay::Unit::DamageResult;
+using Platform::Color;
+
+class BattleHudTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_NE(BattleContext::Begin({}), nullptr);
+        Gameplay::GameLoop::GameLoopManager::Setup();
+        Platform::GameObject::Create("GameLoop")->AddComponent<Gameplay::GameLoop::GameLoopManager>();
+        panel = Platform::GameObject::Create("Hud")->AddComponent<MultiplayerGameplayPanel>();
+        panel->NumberSize = 20;
+        panel->DamageColor = {Color::red, Color::black};
+        panel->HealColor = {Color::green, Color::black};
+        panel->CriticalColor = {Color::yellow, Color::black};
+        panel->RedEffectColor = {Color::magenta, Color::black};
+        unit = Unit();
+    }
+    void TearDown() override {
+        Platform::Engine::Reset();
+        Gameplay::GameLoop::GameLoopManager::Release();
+        BattleContext::End();
+        EngineFixture::TearDown();
+    }
+    MultiplayerUnit* Unit() {
+        auto* made = Platform::GameObject::Create("Unit")->AddComponent<MultiplayerUnit>();
+        made->BasicComponents.World.Transform = made->GetTransform();
+        made->AddEntityComponent(made->BasicComponents.Alive);
+        made->AddEntityComponent(made->BasicComponents.World);
+        return made;
+    }
+    static DamageResult Hit(float value, bool critical = false) {
+        DamageResult result;
+        result.DamageDealt = value;
+        result.CriticalHit = critical;
+        return result;
+    }
+    // The number last taken from the pool (the first one out is the pool's first).
+    DamageNumber* Shown() {
+        for (auto* number : Platform::Object::FindObjectsOfType<DamageNumber>()) {
+            if (number->GetGameObject()->ActiveSelf()) return number;
+        }
+        return nullptr;
+    }
+
+    MultiplayerGameplayPanel* panel = nullptr;
+    MultiplayerUnit* unit = nullptr;
+};
+
+TEST_F(BattleHudTest, EachEventShowsItsValueMarkAndColours) {
+    struct Case {
+        const char* name;
+        float value;
+        bool critical;
+        ExtraEffectReceived kind;
+        int shown;
+        const char* text;
+        int size;
+        Color top;
+    };
+    const Case cases[] = {
+        {"a hit of 12.2 rounds up", 12.2f, false, ExtraEffectReceived::None, 13, "13", 20, Color::red},
+        {"a critical hit is marked and larger", 12.2f, true, ExtraEffectReceived::None, 13, "13!", 28, Color::yellow},
+        {"a red extra effect", 7.0f, false, ExtraEffectReceived::Red, 7, "7", 20, Color::magenta},
+        {"a heal passed as damage rounds to 0", -0.5f, false, ExtraEffectReceived::None, 0, "0", 20, Color::red},
+        {"a heal shows without its sign", -4.0f, false, ExtraEffectReceived::None, -4, "4", 20, Color::green},
+    };
+    for (const Case& c : cases) {
+        const auto shown = panel->ShowNumber(&unit->BasicComponents.Alive, Hit(c.value, c.critical), c.kind);
+        ASSERT_TRUE(shown.has_value()) << c.name;
+        EXPECT_EQ(shown->Value, c.shown) << c.name;
+        DamageNumber* number = Shown();
+        ASSERT_NE(number, nullptr) << c.name;
+        EXPECT_EQ(number->Text->Text(), c.text) << c.name;
+        EXPECT_EQ(number->Text->FontSize, c.size) << c.name;
+        EXPECT_EQ(number->Text->GradientTop, c.top) << c.name;
+        number->Unregister();
+    }
+    EXPECT_FALSE(panel->ShowNumber(&unit->BasicComponents.Alive, Hit(0.0f), ExtraEffectReceived::None).has_value()) << "exactly 0 shows nothing";
+    EXPECT_EQ(panel->FreeNumbers(), MultiplayerGameplayPanel::DAMAGE_POOL_CAPACITY);
+}
+
+TEST_F(BattleHudTest, AHealBelowOneShowsOneAndLeavesTheUnitsChangeAsItWas) {
+    unit->BasicComponents.Alive.Delta = 0.3f;
+    panel->Handle_OnHealthChange(&unit->BasicComponents.Alive);
+    DamageNumber* number = Shown();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->Text->Text(), "1");
+    EXPECT_EQ(number->Text->GradientTop, Color::green);
+    EXPECT_FLOAT_EQ(unit->BasicComponents.Alive.Delta, 0.3f);
+}
+
+TEST_F(BattleHudTest, NumbersOnOneUnitFanOutAlongTheArcAndStartAgainAfterAPause) {
+    panel->ArchCount = 4;
+    panel->TimeDiffToArch = 0.5f;
+    std::vector<int> steps;
+    for (int i = 0; i < 7; ++i) {
+        steps.push_back(panel->ShowNumber(&unit->BasicComponents.Alive, Hit(1.0f), ExtraEffectReceived::None)->Step);
+        Step(6, 0.1f / 6.0f);
+    }
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 0, 1}));
+    Step(36, 0.6f / 36.0f);
+    EXPECT_EQ(panel->ShowNumber(&unit->BasicComponents.Alive, Hit(1.0f), ExtraEffectReceived::None)->Step, 0);
+}
+
+TEST_F(BattleHudTest, ANumberLivesHalfASecondOfGameTimeAndAUnitWithoutAPlaceTakesNone) {
+    panel->ShowNumber(&unit->BasicComponents.Alive, Hit(3.0f), ExtraEffectReceived::None);
+    Step(20, 0.02f);
+    EXPECT_EQ(panel->FreeNumbers(), MultiplayerGameplayPanel::DAMAGE_POOL_CAPACITY - 1) << "0.4 s: still shown";
+    Step(10, 0.02f);
+    EXPECT_EQ(panel->FreeNumbers(), MultiplayerGameplayPanel::DAMAGE_POOL_CAPACITY) << "back after 0.5 s";
+    auto* placeless = Platform::GameObject::Create("Placeless")->AddComponent<MultiplayerUnit>();
+    placeless->AddEntityComponent(placeless->BasicComponents.Alive);
+    EXPECT_FALSE(panel->ShowNumber(&placeless->BasicComponents.Alive, Hit(3.0f), ExtraEffectReceived::None).has_value());
+    EXPECT_EQ(panel->FreeNumbers(), MultiplayerGameplayPanel::DAMAGE_POOL_CAPACITY) << "the pool keeps its number";
+}
+
+TEST_F(BattleHudTest, TheDamageBarDrainsFromWhereItIsAndAHealAboveItStopsIt) {
+    auto* bar = Platform::GameObject::Create("Bar")->AddComponent<LifeBar>();
+    bar->DamageDuration = 1.0f;
+    bar->Setup(100);
+    bar->SetCurrentHp(80);
+    bar->Tick(0.5f);
+    EXPECT_FLOAT_EQ(bar->LifeFill(), 0.8f);
+    const float afterFirst = bar->DamageFill();
+    EXPECT_GT(afterFirst, 0.8f);
+    bar->SetCurrentHp(60);
+    bar->Tick(0.0f);
+    EXPECT_LE(bar->DamageFill(), afterFirst) << "a second hit does not jump back to full";
+    bar->SetCurrentHp(100);
+    bar->Tick(0.1f);
+    const float stopped = bar->DamageFill();
+    bar->Tick(0.1f);
+    EXPECT_FLOAT_EQ(bar->DamageFill(), stopped) << "the heal above the drain ends it";
+    EXPECT_FLOAT_EQ(bar->LifeFill(), 1.0f);
+    auto* empty = Platform::GameObject::Create("Empty")->AddComponent<LifeBar>();
+    empty->Setup(0);
+    empty->Tick(0.1f);
+    EXPECT_FLOAT_EQ(empty->LifeFill(), 0.0f) << "a side without health shows an empty bar";
+}
+
+TEST_F(BattleHudTest, ADisplayGoneBeforeItsUnitsIsNotReachedByTheirEvents) {
+    MultiplayerGameplayManager::Add(*unit);
+    panel->Setup();
+    panel->ShowNumber(&unit->BasicComponents.Alive, Hit(3.0f), ExtraEffectReceived::None);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step(1);
+    unit->BasicComponents.Alive.Delta = 5.0f;
+    unit->BasicComponents.Alive.OnHealthChange.Call(&unit->BasicComponents.Alive);
+    unit->BasicComponents.Alive.OnTakeDamage.Call(&unit->BasicComponents.Alive, nullptr, Hit(2.0f));
+    Step(40, 0.02f);
+    EXPECT_EQ(MultiplayerGameplayPanel::Instance(), nullptr);
+}
+
+}  // namespace

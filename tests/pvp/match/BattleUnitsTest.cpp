@@ -1,0 +1,208 @@
+// Battle units in a battle of their own: built from their minion records, standing still until the
+// battle starts, ended by the dome when they cannot meet, and a unit destroyed while it is being set
+// up is not reached by its set-up again.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/loop/DeathManager.h"
+#include "core/registry/Alias.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/physics/SphereCollider.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/match/BattleContext.h"
+#include "pvp/match/DomeController.h"
+#include "pvp/match/IBattleServices.h"
+#include "pvp/match/MultiplayerConditionManager.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerGameplayPanel.h"
+#include "pvp/match/MultiplayerUnit.h"
+#include "pvp/match/MultiplayerUnitController.h"
+#include "core/loop/GameLoopManager.h"
+#include "support/EngineFixture.h"
+#include "support/FakeSkill.h"
+#include "support/UnitLevel.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/entities/UnitRegister.h"
+#include "units/core/skills/IUnitSkillComponent.h"
+
+namespace {
+
+using namespace Corvane;
+using namespace Corvane::Multiplayer;
+namespace Records = POCO::Multiplayer;
+using Gameplay::Unit::Teams;
+
+// Minions with neither model nor skill (they cannot reach each other), or with a recording basic
+// attack when a test asks for one.
+struct NoAssets final : IMinionAssets {
+    std::function<void()> OnCast;
+    const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
+    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> GetSkill(std::string_view name) override {
+        if (name != "Recording") return nullptr;
+        auto skill = std::make_unique<TestSupport::FakeSkill>(9001, true, 5, 0.0f);
+        skill->OnCast = OnCast;
+        return skill;
+    }
+};
+struct RecordingReport final : IBattleReport {
+    std::vector<bool> Results;
+    void BattleEnded(bool won) override { Results.push_back(won); }
+};
+
+class BattleUnitsTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        auto archetypes = std::make_shared<ArchetypeCollectionAsset>();
+        ArchetypeInfo tank;
+        tank.Id = 2;
+        tank.MinionArchetype = Records::MinionArchetype::TANK;
+        tank.BaseHealth = 100;
+        tank.BaseAttack = 10;
+        tank.Range = 2.0f;
+        archetypes->Archetypes.push_back(tank);
+        Util::Alias::Set<ArchetypeCollectionAsset>(archetypes);
+        Util::Alias::Set<MultiplayerConfiguration>(std::make_shared<MultiplayerConfiguration>());
+        ASSERT_NE(BattleContext::Begin({nullptr, &assets, &report}), nullptr);
+        level = std::make_unique<TestSupport::UnitLevel>(40, 2);
+        Gameplay::Tasks::DeathManager::Setup();
+        MultiplayerUnitController::Setup();
+    }
+    void TearDown() override {
+        MultiplayerUnitController::Release();
+        Gameplay::Tasks::DeathManager::Release();
+        Platform::Engine::Reset();
+        level.reset();
+        BattleContext::End();
+        Util::Alias::Release();
+        EngineFixture::TearDown();
+    }
+    // A tank of that team, its set-up started where it stands.
+    MultiplayerUnit* Spawn(Teams team, Platform::Vector3 at, int id) {
+        auto* object = Platform::GameObject::Create("Unit");
+        object->GetTransform().SetPosition(at);
+        auto* unit = object->AddComponent<MultiplayerUnit>();
+        unit->SetFlags(1581059u);
+        auto minion = std::make_shared<Records::Minion>();
+        minion->Id = id;
+        minion->ArchetypeId = 2;
+        minion->League = 1;
+        minion->Level = 1;
+        unit->StartCoroutine(unit->Setup(minion, team, std::make_shared<Records::Formation>(), {}));
+        return unit;
+    }
+
+    NoAssets assets;
+    RecordingReport report;
+    std::unique_ptr<TestSupport::UnitLevel> level;
+};
+
+TEST_F(BattleUnitsTest, AUnitIsBuiltFromItsRecordAndStandsStillUntilTheBattleStarts) {
+    MultiplayerUnit* unit = Spawn(Teams::PlayerTeam, {0, 0, 0}, 5);
+    Step(6);
+    ASSERT_TRUE(unit->IsInBattle());
+    EXPECT_EQ(MultiplayerUnitController::Count(), 1);
+    EXPECT_EQ(Gameplay::Unit::UnitRegister::Entities().Count(), 1);
+    EXPECT_FLOAT_EQ(unit->BasicComponents.Alive.Health.CurrentValue, 80.0f) << "league 1, level 1, base 100";
+    EXPECT_FLOAT_EQ(unit->BasicComponents.Combatant.Range.CurrentValue, 2.0f);
+    EXPECT_EQ(unit->BasicComponents.Attributes.QuadDamageChange, nullptr) << "quad damage removed";
+    EXPECT_TRUE(Gameplay::Unit::StatusUtil::HasStatus(unit->BasicComponents.Status, Gameplay::Unit::EntityStatus::Paused));
+    EXPECT_EQ(unit->GetGameObject()->Name().rfind("MultiplayerUnit.PlayerTeam.TANK (", 0), 0u) << unit->GetGameObject()->Name();
+    MultiplayerGameplayPanel::StartOpeningPanel();
+    EXPECT_FALSE(Gameplay::Unit::StatusUtil::HasStatus(unit->BasicComponents.Status, Gameplay::Unit::EntityStatus::Paused));
+}
+
+TEST_F(BattleUnitsTest, AUnitDecidesEveryThirtyFramesFromASlotDrawnWithinTenFramesOfItsArrival) {
+    Util::Alias::Get<ArchetypeCollectionAsset>()->Archetypes[0].BasicAttackAsset = "Recording";
+    std::vector<std::uint32_t> decisions;
+    assets.OnCast = [&] { decisions.push_back(Gameplay::GameLoop::GameLoopManager::FrameCount()); };
+    static std::uint32_t arrival = 0;
+    static void (*const noteArrival)(Gameplay::Unit::Components::IUnitComponent*) = [](Gameplay::Unit::Components::IUnitComponent*) {
+        arrival = Gameplay::GameLoop::GameLoopManager::FrameCount();
+    };
+    Gameplay::Unit::UnitRegister::OnUnitAdded.Register(noteArrival);
+    MultiplayerUnit* unit = Spawn(Teams::PlayerTeam, {0, 0, 0}, 5);
+    Step(6);
+    Gameplay::Unit::UnitRegister::OnUnitAdded.Unregister(noteArrival);
+    ASSERT_TRUE(unit->IsInBattle());
+    const auto* record = MultiplayerUnitController::FindWrapperById(unit->Id());
+    ASSERT_NE(record, nullptr);
+    const std::uint32_t first = record->NextUpdateFrame;
+    EXPECT_LE(first - arrival, 10u);
+    // Paused until the battle starts: no decision and no cooldown runs down.
+    auto* skill = dynamic_cast<TestSupport::FakeSkill*>(unit->BasicComponents.SkillCaster.Skills.back());
+    ASSERT_NE(skill, nullptr);
+    skill->CooldownLeft = 5.0f;
+    Step(40);
+    EXPECT_TRUE(decisions.empty());
+    EXPECT_FLOAT_EQ(skill->CooldownLeft, 5.0f);
+    skill->CooldownLeft = -1.0f;
+    MultiplayerGameplayPanel::StartOpeningPanel();
+    const std::uint32_t start = Gameplay::GameLoop::GameLoopManager::FrameCount();
+    Step(100);
+    ASSERT_GE(decisions.size(), 3u);
+    // Its slots kept their beat while it was paused: the first decision is the next slot after the
+    // start, then one every 30 frames.
+    EXPECT_EQ((decisions[0] - first) % 30u, 0u);
+    EXPECT_LE(decisions[0] - start, 30u);
+    for (std::size_t i = 1; i < decisions.size(); ++i) EXPECT_EQ(decisions[i] - decisions[i - 1], 30u) << "decision " << i;
+}
+
+TEST_F(BattleUnitsTest, AMinionOfAnUnknownArchetypeIsLeftOut) {
+    auto* object = Platform::GameObject::Create("Unit");
+    auto* unit = object->AddComponent<MultiplayerUnit>();
+    auto minion = std::make_shared<Records::Minion>();
+    minion->ArchetypeId = 77;
+    unit->StartCoroutine(unit->Setup(minion, Teams::HeroesTeam, nullptr, {}));
+    Step(6);
+    EXPECT_FALSE(unit->IsInBattle());
+    EXPECT_EQ(MultiplayerUnitController::Count(), 0);
+    EXPECT_TRUE(Platform::LogSink::Contains("names no known archetype"));
+}
+
+TEST_F(BattleUnitsTest, AUnitDestroyedWhileItIsSetUpIsNotReachedAgain) {
+    for (int frames = 0; frames < 5; ++frames) {
+        MultiplayerUnit* unit = Spawn(Teams::PlayerTeam, {0, 0, 0}, 5);
+        Step(frames);
+        Platform::Object::Destroy(unit->GetGameObject());
+        Step(8);
+        EXPECT_EQ(MultiplayerUnitController::Count(), 0) << "destroyed after " << frames << " frames";
+        EXPECT_EQ(Gameplay::Unit::UnitRegister::Entities().Count(), 0) << "destroyed after " << frames << " frames";
+    }
+}
+
+TEST_F(BattleUnitsTest, TheDomeEndsTwoUnitsThatCannotMeet) {
+    MultiplayerUnit* ally = Spawn(Teams::PlayerTeam, {-10, 0, 0}, 1);
+    MultiplayerUnit* rival = Spawn(Teams::HeroesTeam, {10, 0, 0}, 2);
+    Step(6);
+    ASSERT_TRUE(ally->IsInBattle() && rival->IsInBattle());
+    MultiplayerGameplayManager::Add(*ally);
+    MultiplayerGameplayManager::Add(*rival);
+    auto* domeObject = Platform::GameObject::Create("Dome");
+    domeObject->SetActive(false);
+    domeObject->AddComponent<Platform::SphereCollider>()->radius = 12.0f;
+    auto* dome = domeObject->AddComponent<DomeController>();
+    dome->InitialRadius = 15.0f;
+    dome->StartTime = 1.0f;
+    dome->Duration = 2.0f;
+    dome->DamageAmmount = 30.0f;
+    domeObject->SetActive(true);
+    Platform::GameObject::Create("Conditions")->AddComponent<MultiplayerConditionManager>();
+    MultiplayerGameplayPanel::StartOpeningPanel();
+    int frame = 0;
+    for (; frame < 600 && report.Results.empty(); ++frame) Step(1);
+    ASSERT_EQ(report.Results.size(), 1u) << "the battle did not end";
+    EXPECT_TRUE(report.Results[0]) << "both sides fell in the same frame: the player's win";
+    // They fell outside a safe area too small to reach them: every unit of the battle is tested, not
+    // only those on the grid cells around it.
+    EXPECT_LT(dome->SafeRadius(), 10.0f);
+    EXPECT_TRUE(MultiplayerConditionManager::MatchFinished());
+}
+
+}  // namespace

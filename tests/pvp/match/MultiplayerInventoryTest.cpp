@@ -1,0 +1,171 @@
+// The mode's inventory: the player's record turned into unequipped items and equipped slots, and the
+// unequipped items' display order (badges first, then minions, formations and boxes in their orders).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/registry/Alias.h"
+#include "net/records/pvp/EquippedFormation.h"
+#include "net/records/pvp/FormationCell.h"
+#include "net/records/pvp/UpgradeBox.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/match/MultiplayerInventory.h"
+
+namespace {
+
+using namespace Corvane::Multiplayer;
+namespace Records = POCO::Multiplayer;
+using Records::ClassType;
+
+std::shared_ptr<Records::Minion> MinionOf(int id, int archetype, int model, int league, Records::Rarity rarity) {
+    auto minion = std::make_shared<Records::Minion>();
+    minion->Id = id;
+    minion->ArchetypeId = archetype;
+    minion->ModelId = model;
+    minion->League = league;
+    minion->Rarity = rarity;
+    return minion;
+}
+std::shared_ptr<Records::Formation> FormationOf(int id, int league, std::vector<Records::MinionArchetype> cells = {}) {
+    auto formation = std::make_shared<Records::Formation>();
+    formation->Id = id;
+    formation->League = league;
+    formation->Cells.emplace();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        auto cell = std::make_shared<Records::FormationCell>();
+        cell->Cell = static_cast<int>(i);
+        cell->Archetype = cells[i];
+        formation->Cells->push_back(cell);
+    }
+    return formation;
+}
+
+class MultiplayerInventoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto boxes = std::make_shared<MultiplayerUpgradeBoxAsset>();
+        const struct {
+            int id;
+            Records::ArchetypeIds archetype;
+            Records::MinionStat stat;
+        } configs[] = {{1, Records::ArchetypeIds::Tank, Records::MinionStat::HEALTH},
+                       {2, Records::ArchetypeIds::Tank, Records::MinionStat::ATTACK},
+                       {3, Records::ArchetypeIds::Archer, Records::MinionStat::SPEED},
+                       {4, Records::ArchetypeIds::Tank, Records::MinionStat::CRITICAL}};
+        for (const auto& c : configs) {
+            Records::UpgradeBoxConfig box;
+            box.UpgradeBoxConfigId = c.id;
+            box.Archetype = c.archetype;
+            box.MinionStat = c.stat;
+            boxes->upgradeBoxesConfig.push_back(box);
+        }
+        Corvane::Util::Alias::Set<MultiplayerUpgradeBoxAsset>(boxes);
+        data = std::make_shared<Records::MultiplayerData>();
+        data->Minions = std::vector{MinionOf(1, 2, 201, 1, Records::Rarity::Common), MinionOf(2, 1, 101, 1, Records::Rarity::Common),
+                                    MinionOf(3, 2, 201, 3, Records::Rarity::Common), MinionOf(4, 2, 201, 3, Records::Rarity::Epic)};
+        data->Formations = std::vector{FormationOf(10, 1), FormationOf(11, 4), FormationOf(0, 9)};
+        data->UpgradeBoxes.emplace();
+        for (int config : {1, 4, 3, 2, 1}) {
+            auto box = std::make_shared<Records::UpgradeBox>();
+            box->Id = 100 + static_cast<int>(data->UpgradeBoxes->size());
+            box->UpgradeBoxConfigId = config;
+            data->UpgradeBoxes->push_back(box);
+        }
+    }
+    void TearDown() override {
+        MultiplayerInventory::HasNewItemBadge = nullptr;
+        Corvane::Util::Alias::Release();
+    }
+    std::shared_ptr<Records::MultiplayerData> data;
+};
+
+TEST_F(MultiplayerInventoryTest, UnbadgedItemsListMinionsThenFormationsThenBoxesInTheirOrders) {
+    MultiplayerInventory inventory(data);
+    inventory.Filter(std::nullopt);
+    std::vector<std::pair<ClassType, int>> order;
+    for (const InventoryItem& item : inventory.Inventory) order.emplace_back(item.Type, item.Id);
+    const std::vector<std::pair<ClassType, int>> expected{
+        // Archetype ascending, then model, then league and rarity descending.
+        {ClassType::MINION, 2}, {ClassType::MINION, 4}, {ClassType::MINION, 3}, {ClassType::MINION, 1},
+        // The highest league first.
+        {ClassType::FORMATION, 0}, {ClassType::FORMATION, 11}, {ClassType::FORMATION, 10},
+        // The archer's box, then the tank's ATTACK box before its HEALTH boxes before the rest.
+        {ClassType::UPGRADE, 102}, {ClassType::UPGRADE, 103}, {ClassType::UPGRADE, 100}, {ClassType::UPGRADE, 104}, {ClassType::UPGRADE, 101}};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(inventory.GetFirstFormationIndex(), 4);
+}
+
+TEST_F(MultiplayerInventoryTest, ABadgedFormationSortsBeforeAnUnbadgedMinion) {
+    MultiplayerInventory::HasNewItemBadge = [](int id, ClassType type) { return type == ClassType::FORMATION && id == 10; };
+    MultiplayerInventory inventory(data);
+    inventory.Filter(std::nullopt);
+    ASSERT_FALSE(inventory.Inventory.empty());
+    EXPECT_EQ(inventory.Inventory.front().Type, ClassType::FORMATION);
+    EXPECT_EQ(inventory.Inventory.front().Id, 10);
+}
+
+TEST_F(MultiplayerInventoryTest, AFilterLeavesOnlyItsKind) {
+    MultiplayerInventory inventory(data);
+    inventory.Filter(MultiplayerFilter{InventortyFilterType::FORMATION, 0});
+    EXPECT_EQ(inventory.Inventory.size(), 3u);
+    inventory.Filter(MultiplayerFilter{InventortyFilterType::UPGRADE, 0});
+    EXPECT_EQ(inventory.Inventory.size(), 5u);
+    EXPECT_EQ(inventory.GetFirstFormationIndex(), -1);
+}
+
+TEST_F(MultiplayerInventoryTest, TheRecordBecomesUnequippedItemsAndOneEntryPerCellOfEachEquippedSlot) {
+    data->Formations = std::vector{FormationOf(10, 1, {Records::MinionArchetype::TANK, Records::MinionArchetype::ARCHER,
+                                                        Records::MinionArchetype::ANY, Records::MinionArchetype::MAGE}),
+                                   FormationOf(11, 4), FormationOf(0, 9)};
+    auto equipped = std::make_shared<Records::EquippedFormation>();
+    equipped->SlotId = 0;
+    equipped->FormationId = 10;
+    auto first = std::make_shared<Records::MinionAtCell>();
+    first->MinionId = 1;
+    first->CellIndex = 0;
+    auto missing = std::make_shared<Records::MinionAtCell>();
+    missing->MinionId = 99;
+    missing->CellIndex = 1;
+    equipped->MinionAtCells = std::vector{first, missing};
+    // A slot naming a formation the record lacks is left out rather than read past the list.
+    auto stale = std::make_shared<Records::EquippedFormation>();
+    stale->SlotId = 1;
+    stale->FormationId = 77;
+    data->EquippedFormations = std::vector{equipped, stale};
+    const auto inventory = MultiplayerInventory::GetMultiplayerMinions(data, 3, 4);
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_TRUE(inventory->HasEquippedFormationAt(0));
+    EXPECT_FALSE(inventory->HasEquippedFormationAt(1));
+    const ItemFormation& slot = inventory->Equipped.at(0);
+    ASSERT_EQ(slot.Minions.size(), 4u);
+    EXPECT_EQ(slot.Minions[0].Type, ClassType::MINION);
+    EXPECT_EQ(slot.Minions[0].Id, 1);
+    // A minion missing from the record leaves its cell a placeholder of the cell's archetype.
+    EXPECT_EQ(slot.Minions[1].Type, ClassType::ARCHETYPE);
+    EXPECT_EQ(slot.Minions[1].Id, static_cast<int>(Records::MinionArchetype::ARCHER));
+    EXPECT_EQ(slot.Minions[2].Id, -1) << "an empty ANY cell";
+    EXPECT_EQ(inventory->GetEquippedMinionsCountAt(0), 1);
+    // Placed minions and equipped formations are not listed; a formation with id 0 never is.
+    std::vector<int> listedFormations;
+    for (const InventoryItem& item : inventory->Inventory) {
+        if (item.Type == ClassType::MINION) {
+            EXPECT_NE(item.Id, 1);
+        }
+        if (item.Type == ClassType::FORMATION) listedFormations.push_back(item.Id);
+    }
+    EXPECT_EQ(listedFormations, (std::vector<int>{11}));
+    EXPECT_EQ(inventory->ToMinionAtCells(0).size(), 1u);
+    EXPECT_TRUE(inventory->ToMinionAtCells(2).empty());
+    EXPECT_EQ(MultiplayerInventory::GetMultiplayerMinions(nullptr, 3, 4), nullptr);
+}
+
+TEST_F(MultiplayerInventoryTest, ARecordWithoutEquippedFormationsListsEverythingAndEquipsNothing) {
+    const auto inventory = MultiplayerInventory::GetMultiplayerMinions(data, 3, 4);
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_TRUE(inventory->Equipped.empty());
+    EXPECT_EQ(inventory->Inventory.size(), 4u + 2u) << "every minion and every formation but the one with id 0";
+}
+
+}  // namespace
