@@ -46,6 +46,7 @@ private:
     static void InstallRankedLevels();
     static void InstallBadges();
     static void InstallLevelPowerUps();
+    static void InstallTutorials();
 
     static inline bool _installed = false;
 };

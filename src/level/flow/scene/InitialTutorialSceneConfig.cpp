@@ -51,7 +51,8 @@ void InitialTutorialSceneConfig::OnBundlesLoaded() {
         Platform::Debug::LogError("InitialTutorialSceneConfig: a level is already set up; the tutorial is not");
         return;
     }
-    LevelContext::Begin(LevelContext::GameServicesOrNone());
+    // A level that begins while this one still runs releases it first, through the tutorial's own release.
+    LevelContext::Begin(LevelContext::GameServicesOrNone(), &InitialTutorialSceneConfig::Release);
     LevelManager::Setup(LevelManager::CurrentLevel);
     auto* config = GetGameObject()->GetComponent<Gameplay::Level::LevelConfig>();
     if (config == nullptr) {

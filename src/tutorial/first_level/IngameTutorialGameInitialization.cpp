@@ -1,0 +1,35 @@
+#include "tutorial/first_level/IngameTutorialGameInitialization.h"
+
+#include "core/registry/ConfigAssetHolder.h"
+#include "level/flow/HolderAssetRows.h"
+#include "level/flow/scene/InitialTutorialSceneConfig.h"
+#include "platform/log/LogSink.h"
+#include "tutorial/engine/TutorialManager.h"
+
+namespace Corvane::Tutorials {
+
+void IngameTutorialGameInitialization::Start() {
+    if (auto* holder = Utils::ConfigAssetHolder::Instance()) {
+        if (!Level::InitialTutorialSceneConfig::MakeTutorialLevelCurrent(holder->Edit<Level::Slots::Locations>())) {
+            Platform::Debug::LogError("IngameTutorialGameInitialization: no location starts with the tutorial level (id -1)");
+        }
+    }
+    App::GameInitialization::Start();
+    if (auto* scene = GetGameObject()->GetComponent<Level::InitialTutorialSceneConfig>()) {
+        StartCoroutine(scene->Setup(GameLogicHolder.Get()));
+    } else {
+        Platform::Debug::LogError("IngameTutorialGameInitialization: \"" + GetGameObject()->Name() + "\" has no InitialTutorialSceneConfig");
+    }
+    if (TutorialManager* manager = TutorialManager::Current) {
+        manager->SetInitialTutorialPlaying(true);
+        _playing = true;
+    }
+}
+
+void IngameTutorialGameInitialization::OnDestroy() {
+    if (!_playing) return;
+    _playing = false;
+    if (TutorialManager* manager = TutorialManager::Current) manager->SetInitialTutorialPlaying(false);
+}
+
+}  // namespace Corvane::Tutorials
