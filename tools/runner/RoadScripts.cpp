@@ -646,7 +646,7 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     }
     if (script == "new") {
         road.Add(BootTo(CVUIPanelType::InitialTutorialSceneState));
-        road.EndsWith("the initial tutorial would begin here; the tutorials are not built yet");
+        road.EndsWith("the initial tutorial would begin here; nothing opens the tutorial level yet");
         return;
     }
     AddFirstLevelPlayed(road);

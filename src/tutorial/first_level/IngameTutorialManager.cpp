@@ -2,6 +2,8 @@
 
 #include "app/GameManager.h"
 #include "app/localization/LocalizationUtil.h"
+#include "level/presentation/GfxUtil.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -11,6 +13,8 @@
 #include "platform/ui/Widget.h"
 #include "player/platform/CVAnalytics.h"
 #include "ui/CVUIAnimation.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/InitialTutorialBossController.h"
 
 namespace Corvane::Tutorials {
 
@@ -133,6 +137,17 @@ void IngameTutorialManager::Focus(float alpha, float timeScale) {
                                    timeScale, FocusSeconds)
                             .SetUpdate(true)
                             .SetLink(this);
+}
+
+void IngameTutorialManager::SmallObjectiveCompleted() { Feedback(SmallObjectiveSound, SmallObjectiveEffect); }
+
+void IngameTutorialManager::ObjectiveCompleted() { Feedback(ObjectiveSound, ObjectiveEffect); }
+
+void IngameTutorialManager::Feedback(const char* sound, int effect) {
+    Gameplay::Unit::Bosses::Boss* boss = Gameplay::Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss();
+    if (boss == nullptr) return;
+    ::Platform::Audio::AudioManager::PlaySound3DAtTransform(sound, &boss->GetGameObject()->GetTransform(), 1.0f);
+    Gameplay::Gfx::GfxUtil::PlayPooledGfxAndReparent(effect, boss->GetGameObject(), 1.0f);
 }
 
 }  // namespace Corvane::Tutorials

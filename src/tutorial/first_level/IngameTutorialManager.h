@@ -57,6 +57,14 @@ public:
     void FocusOn();
     void FocusOff();
 
+    // The success feedback at the player's boss: a small objective's, and a step's.
+    static constexpr const char* SmallObjectiveSound = "Overhead-Arrow-Appear";
+    static constexpr int SmallObjectiveEffect = 10012;
+    static constexpr const char* ObjectiveSound = "Major-Objective-Completed";
+    static constexpr int ObjectiveEffect = 10013;
+    void SmallObjectiveCompleted();
+    void ObjectiveCompleted();
+
     bool Started() const { return _started; }
     bool WaitsForTheLevel() const { return _listeningForStart; }
     float TutorialTotalTime() const { return _tutorialTotalTime; }
@@ -67,6 +75,7 @@ private:
     Platform::Task CloseInstruction();
     void StopInstructionTasks();
     void Focus(float alpha, float timeScale);
+    static void Feedback(const char* sound, int effect);
 
     Platform::ObjectRef<App::GameManager> _gameManager;
     bool _listeningForStart = false;

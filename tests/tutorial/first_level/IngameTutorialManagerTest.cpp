@@ -15,9 +15,13 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/audio/AudioManager.h"
 #include "support/PresentationFixture.h"
+#include "support/TestBoss.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
 #include "ui/CVUIAnimation.h"
+#include "units/boss/controllers/BossController.h"
+#include "units/boss/controllers/InitialTutorialBossController.h"
 
 namespace {
 
@@ -166,6 +170,31 @@ TEST_F(IngameTutorialManagerTest, ATutorialThatEndsInFocusLeavesTheGameAtItsPace
     Platform::Object::Destroy(manager->GetGameObject());
     Frames(20);
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f) << "no tween of the script writes the time scale any more";
+}
+
+TEST_F(IngameTutorialManagerTest, SuccessSoundsPlayAtThePlayersBossByTheirKind) {
+    using Corvane::Gameplay::Unit::Controllers::InitialTutorialBossController;
+    InitialTutorialBossController::Setup();
+    auto* boss = TestSupport::MakeTestBoss({.Controller = Corvane::Gameplay::Unit::Bosses::BossController::Player, .SetUp = false}, {});
+    boss->GetGameObject()->GetTransform().SetPosition(Platform::Vector3(3.0f, 0.0f, 4.0f));
+    Corvane::Gameplay::Unit::Controllers::BossController::Instance()->AddEntity(*boss);
+    Frames(2);
+    ASSERT_EQ(InitialTutorialBossController::PlayerControlledBoss(), boss);
+    for (const char* group : {"Overhead-Arrow-Appear", "Major-Objective-Completed"}) {
+        Platform::Audio::AudioManager::CreateSoundGroup({group, {{group, 0.3f, 1.0f}}, false, "SFX"});
+    }
+    IngameTutorialManager* manager = MakeManager();
+    const auto played = [] {
+        std::vector<std::string> names;
+        for (const Platform::Audio::AudioCall& c : Platform::Audio::AudioManager::Journal()) {
+            if (c.Op == Platform::Audio::AudioCall::Kind::Play3DAtTransform) names.push_back(c.Name);
+        }
+        return names;
+    };
+    manager->SmallObjectiveCompleted();
+    manager->ObjectiveCompleted();
+    EXPECT_EQ(played(), (std::vector<std::string>{"Overhead-Arrow-Appear", "Major-Objective-Completed"}));
+    InitialTutorialBossController::Release();
 }
 
 }  // namespace
