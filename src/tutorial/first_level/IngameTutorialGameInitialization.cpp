@@ -5,6 +5,7 @@
 #include "level/flow/scene/InitialTutorialSceneConfig.h"
 #include "platform/log/LogSink.h"
 #include "tutorial/engine/TutorialManager.h"
+#include "tutorial/first_level/InitialTutorialPlayerHandler.h"
 
 namespace Corvane::Tutorials {
 
@@ -14,6 +15,8 @@ void IngameTutorialGameInitialization::Start() {
             Platform::Debug::LogError("IngameTutorialGameInitialization: no location starts with the tutorial level (id -1)");
         }
     }
+    _installs = std::make_shared<Util::InstallList>();
+    _installs->Call([] { InitialTutorialPlayerHandler::StandIn(); }, [] { InitialTutorialPlayerHandler::Restore(); });
     App::GameInitialization::Start();
     if (auto* scene = GetGameObject()->GetComponent<Level::InitialTutorialSceneConfig>()) {
         StartCoroutine(scene->Setup(GameLogicHolder.Get()));
@@ -27,6 +30,8 @@ void IngameTutorialGameInitialization::Start() {
 }
 
 void IngameTutorialGameInitialization::OnDestroy() {
+    if (_installs != nullptr) _installs->Clear();
+    _installs.reset();
     if (!_playing) return;
     _playing = false;
     if (TutorialManager* manager = TutorialManager::Current) manager->SetInitialTutorialPlaying(false);

@@ -2,6 +2,14 @@
 
 #include "app/GameManager.h"
 #include "app/localization/LocalizationUtil.h"
+#include "core/registry/Alias.h"
+#include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "net/service/PlayerService.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/PlayerHandler.h"
+#include "tutorial/first_level/InitialTutorialPlayerHandler.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIStateMachine.h"
 #include "level/presentation/GfxUtil.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/Object.h"
@@ -148,6 +156,43 @@ void IngameTutorialManager::Feedback(const char* sound, int effect) {
     if (boss == nullptr) return;
     ::Platform::Audio::AudioManager::PlaySound3DAtTransform(sound, &boss->GetGameObject()->GetTransform(), 1.0f);
     Gameplay::Gfx::GfxUtil::PlayPooledGfxAndReparent(effect, boss->GetGameObject(), 1.0f);
+}
+
+void IngameTutorialManager::FinishTutorial() { StartCoroutine(TutorialFinish()); }
+
+Platform::Task IngameTutorialManager::TutorialFinish() {
+    if (_tutorialFinished) co_return;
+    _tutorialFinished = true;
+    if (auto* standIn = dynamic_cast<InitialTutorialPlayerHandler*>(Players::PlayerHandler::Instance())) {
+        Platform::Object::Destroy(standIn->GetGameObject());
+    }
+    co_yield nullptr;
+    InitialTutorialPlayerHandler::Restore();
+    co_yield nullptr;
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    if (handler == nullptr || !handler->Player || service == nullptr) {
+        Platform::Debug::LogError("IngameTutorialManager: no player or player service to record the tutorial with");
+        co_return;
+    }
+    service->FinishInitialTutorial(handler->Player->Id, [] { OnTutorialRecorded(); });
+}
+
+void IngameTutorialManager::OnTutorialRecorded() {
+    using Analytics::CVAnalytics;
+    CVAnalytics::CustomEvent(std::string("Tutorial - ") + VersionId, "Completed", 1.0f, Analytics::CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, Analytics::CVAnalyticsEventType::Design, true);
+    if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) player->FinishedInitialTutorial = true;
+    UnloadResources();
+    // Start-up cached only the essential assets while the tutorial was unfinished.
+    Util::Alias::InitCacheAllAssets();
+    if (Corvane::UI::CVUIStateMachine* machine = Corvane::UI::CVUIStateMachine::Instance()) {
+        machine->OpenState(Corvane::UI::CVUIPanelType::CharSceneState);
+    }
+}
+
+void IngameTutorialManager::UnloadResources() {
+    if (auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance()) bubbles->RemoveAllFollowers(true);
 }
 
 }  // namespace Corvane::Tutorials

@@ -65,6 +65,15 @@ public:
     void SmallObjectiveCompleted();
     void ObjectiveCompleted();
 
+    // The end, from the tutorial failure screen's release: the tutorial's player handler goes, the real
+    // one comes back, "finish_initial_tutorial" records the tutorial and, once answered without error,
+    // the player has finished it, every configuration asset is cached and boss selection opens. Once.
+    void FinishTutorial();
+    // What the answer does; the script may be gone by then.
+    static void OnTutorialRecorded();
+    // Every speech bubble at once.
+    static void UnloadResources();
+
     bool Started() const { return _started; }
     bool WaitsForTheLevel() const { return _listeningForStart; }
     float TutorialTotalTime() const { return _tutorialTotalTime; }
@@ -76,10 +85,12 @@ private:
     void StopInstructionTasks();
     void Focus(float alpha, float timeScale);
     static void Feedback(const char* sound, int effect);
+    Platform::Task TutorialFinish();
 
     Platform::ObjectRef<App::GameManager> _gameManager;
     bool _listeningForStart = false;
     bool _started = false;
+    bool _tutorialFinished = false;
     bool _instructionsOpen = false;
     Platform::TaskHandle _instructionsOpenTask{};
     Platform::TaskHandle _instructionsCloseTask{};
