@@ -92,6 +92,7 @@
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/first_level/InGameSkillHandlerTutorial.h"
 #include "tutorial/first_level/FirstLevelTemplateTypes.h"
+#include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
 #include "level/flow/scene/ITutorialSkillBar.h"
 #include "ui/PopupHandler.h"
 #include "game/DynamicShopPopupReferences.h"
@@ -974,6 +975,7 @@ void CompositionRoot::InstallTutorials() {
     _installs.Set(UI::ITutorialProgress::Current, &tutorialManager);
     _installs.Set(Level::ITutorialSkillBar::Current, &tutorialSkillBar);
     _installs.Call(&Tutorials::FirstLevelTemplateTypes::Register, [] {});
+    _installs.Set(GUI::Panels::EndGamePanelFailureInitialTutorial::FinishTutorial, &Tutorials::FirstLevelTemplateTypes::FinishTheScenesTutorial);
     _installs.Set(UI::PopupHandler::TutorialRunning, [] { return tutorialManager.Running(); });
     _installs.AtClear([] { tutorialManager.Release(); });
 }

@@ -12,6 +12,10 @@
 #include "tutorial/first_level/IngameTutorialGameInitialization.h"
 #include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
 #include "tutorial/first_level/IngameTutorialIntroManager.h"
+#include "tutorial/first_level/IngameTutorialManager.h"
+#include "tutorial/first_level/InitialTutorialPlayerHandler.h"
+#include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
+#include "ui/UIClickAction.h"
 #include "ui/ITutorialProgress.h"
 #include "ui/PopupHandler.h"
 
@@ -93,6 +97,23 @@ TEST_F(TutorialsInTheGameTest, TheFirstLevelsPiecesMayStandInTheLevelsTemplates)
     EXPECT_EQ(intro->SpawnPointHolder->Name(), "Spawns");
     ASSERT_EQ(intro->Destinations.size(), 2u);
     EXPECT_EQ(intro->Destinations[0]->GetGameObject()->Name(), "Place");
+}
+
+TEST_F(TutorialsInTheGameTest, TheFailureScreensReleaseEndsTheScenesTutorial) {
+    Corvane::Players::PlayerHandler::SetInstance(handler);
+    Corvane::Tutorials::InitialTutorialPlayerHandler::StandIn();
+    Platform::GameObject::Create("Script")->AddComponent<Corvane::Tutorials::IngameTutorialManager>();
+    Platform::GameObject* screen = Platform::GameObject::Create("GameplayFailureState");
+    screen->AddComponent<Corvane::GUI::Panels::EndGamePanelFailureInitialTutorial>();
+    ASSERT_TRUE(Corvane::UI::UIClickAction::HasAction("EndGamePanelFailureInitialTutorial.ReleaseSpiritButton"));
+    auto* click = screen->AddComponent<Corvane::UI::UIClickAction>();
+    click->Method = "EndGamePanelFailureInitialTutorial.ReleaseSpiritButton";
+    click->Run();
+    Step(3);
+    // The script's end has begun: the tutorial's player handler has gone and the real one is back.
+    EXPECT_FALSE(Corvane::Tutorials::InitialTutorialPlayerHandler::StandsIn());
+    EXPECT_EQ(Corvane::Players::PlayerHandler::Instance(), handler);
+    Corvane::Players::PlayerHandler::SetInstance(nullptr);
 }
 
 }  // namespace
