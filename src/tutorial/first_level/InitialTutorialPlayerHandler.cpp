@@ -2,6 +2,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/log/LogSink.h"
+#include "items/bosses/BossInformation.h"
 
 namespace Corvane::Tutorials {
 
@@ -16,9 +19,36 @@ InitialTutorialPlayerHandler* InitialTutorialPlayerHandler::StandIn() {
     Players::PlayerHandler::SetInstance(standIn);
     // The tutorial speaks for the real player to the server.
     if (real != nullptr && real->Player && standIn->Player) standIn->Player->Id = real->Player->Id;
+    auto mockup = Platform::AssetLoader::Load<InitialTutorialMockupPlayer>(InitialTutorialMockupPlayer::Folder,
+                                                                          InitialTutorialMockupPlayer::Name);
+    if (!mockup) {
+        Platform::Debug::LogError("the first level's player has no boss: " + mockup.Error);
+    } else {
+        standIn->TakeMockup(std::move(mockup.Asset));
+    }
     _standIn = standIn;
     _active = true;
     return standIn;
+}
+
+bool InitialTutorialPlayerHandler::TakeMockup(std::shared_ptr<const InitialTutorialMockupPlayer> mockup) {
+    if (!mockup || !Player) return false;
+    auto boss = std::make_shared<Units::Items::BossInformation>();
+    boss->Name = mockup->BossName;
+    boss->UnitType = Units::UnitType{Units::UnitController::Player, mockup->Race, Units::UnitClassNew::Warrior,
+                                     Units::UnitSpec::None, Units::UnitSpecial::None};
+    boss->InitializeBoss();
+    boss->SetExperienceLevel(mockup->ExperienceLevel);
+    // The catalogue's warrior skills a new boss starts with give way to the level's own.
+    boss->EquippedActiveSkills.clear();
+    boss->UnlockedActiveSkills.clear();
+    for (const Units::ActiveSkillInfo& skill : mockup->Skills) {
+        boss->EquippedActiveSkills.push_back(&skill);
+        boss->UnlockedActiveSkills.push_back(&skill);
+    }
+    _mockup = std::move(mockup);
+    Player->Bosses = {boss};
+    return true;
 }
 
 void InitialTutorialPlayerHandler::Restore() {
