@@ -3,6 +3,7 @@
 #include "core/registry/ConfigAssetHolder.h"
 #include "level/flow/HolderAssetRows.h"
 #include "level/flow/scene/InitialTutorialSceneConfig.h"
+#include "level/flow/scene/LevelManager.h"
 #include "platform/log/LogSink.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/first_level/InitialTutorialPlayerHandler.h"
@@ -11,7 +12,9 @@ namespace Corvane::Tutorials {
 
 void IngameTutorialGameInitialization::Start() {
     if (auto* holder = Utils::ConfigAssetHolder::Instance()) {
-        if (!Level::InitialTutorialSceneConfig::MakeTutorialLevelCurrent(holder->Edit<Level::Slots::Locations>())) {
+        // The scene may have made its own tutorial location current already.
+        const bool current = Level::LevelManager::CurrentLevel != nullptr && Level::LevelManager::CurrentLevel->Id == -1;
+        if (!Level::InitialTutorialSceneConfig::MakeTutorialLevelCurrent(holder->Edit<Level::Slots::Locations>()) && !current) {
             Platform::Debug::LogError("IngameTutorialGameInitialization: no location starts with the tutorial level (id -1)");
         }
     }

@@ -55,6 +55,7 @@ void InitialTutorialSceneConfig::OnBundlesLoaded() {
     LevelContext::Begin(LevelContext::GameServicesOrNone(), &InitialTutorialSceneConfig::Release);
     LevelManager::Setup(LevelManager::CurrentLevel);
     auto* config = GetGameObject()->GetComponent<Gameplay::Level::LevelConfig>();
+    if (config == nullptr) config = _loadedConfig.Get();
     if (config == nullptr) {
         Platform::Debug::LogError("InitialTutorialSceneConfig: \"" + GetGameObject()->Name() + "\" has no LevelConfig");
         return;
@@ -74,6 +75,11 @@ void InitialTutorialSceneConfig::OnBundlesLoaded() {
     if (S()._sceneLoadedSubscription == 0) {
         S()._sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });
     }
+}
+
+void InitialTutorialSceneConfig::SpawnerLoaded(Platform::GameObject& spawner) {
+    _loadedConfig = spawner.GetComponent<Gameplay::Level::LevelConfig>();
+    if (_loadedConfig.Get() == nullptr) Platform::Debug::LogError("InitialTutorialSceneConfig: the spawner \"" + spawner.Name() + "\" has no LevelConfig");
 }
 
 void InitialTutorialSceneConfig::RunStartCutscene() {
