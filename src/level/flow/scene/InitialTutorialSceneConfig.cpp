@@ -65,6 +65,10 @@ void InitialTutorialSceneConfig::OnBundlesLoaded() {
     LevelServices::Settings settings = GameplaySceneConfig::BaseSettings(*config, VertexLightingConfig, false);
     settings.FirstTutorial = true;
     settings.SkillBar = Wrapper;
+    // A scene that authors no bar templates of its own takes the game's.
+    if (settings.SkillBar.SkillContainer == nullptr) {
+        if (ILevelSceneHost* host = ILevelSceneHost::Current) settings.SkillBar = host->SkillBarTemplates();
+    }
     settings.TutorialSkillBar = ITutorialSkillBar::Current;
     LevelServices::Setup(*config, settings);
     const Corvane::Level::Level* level = LevelManager::CurrentLevel;

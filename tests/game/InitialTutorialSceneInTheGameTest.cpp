@@ -10,7 +10,9 @@
 
 #include "game/GameScenes.h"
 #include "game/InitialTutorialScene.h"
+#include "level/flow/scene/ILevelSceneHost.h"
 #include "level/flow/scene/InitialTutorialSceneConfig.h"
+#include "level/presentation/hud/IBossSkillBarHost.h"
 #include "platform/engine/Object.h"
 #include "support/SwampLevelFixture.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
@@ -25,7 +27,7 @@ namespace {
 using namespace Corvane;
 using Gameplay::Unit::Controllers::InitialTutorialBossController;
 
-class InitialTutorialSceneTest : public TestSupport::SwampLevelFixture {
+class InitialTutorialSceneInTheGameTest : public TestSupport::SwampLevelFixture {
 protected:
     void SetUp() override {
         SwampLevelFixture::SetUp();
@@ -44,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(InitialTutorialSceneTest, TheTutorialLevelPlaysWithTheTutorialsWarriorAndItsFourSkillsInBarOrder) {
+TEST_F(InitialTutorialSceneInTheGameTest, TheTutorialLevelPlaysWithTheTutorialsWarriorAndItsFourSkillsInBarOrder) {
     Gameplay::Unit::Bosses::Boss* boss = EnterTutorial();
     ASSERT_NE(Level::LevelManager::CurrentLevel, nullptr);
     EXPECT_EQ(Level::LevelManager::CurrentLevel->Id, -1);
@@ -66,9 +68,18 @@ TEST_F(InitialTutorialSceneTest, TheTutorialLevelPlaysWithTheTutorialsWarriorAnd
         if (std::find(expected.begin(), expected.end(), id) != expected.end()) bar.push_back(id);
     }
     EXPECT_EQ(bar, expected);
+    // The bar's icons are the level's own skills' sprites, which the catalogue does not know.
+    Level::ILevelSceneHost* host = Level::ILevelSceneHost::Current;
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(host->SkillBarHost(), nullptr);
+    EXPECT_NE(host->SkillBarTemplates().SkillContainer, nullptr) << "the tutorial's bar has the game's templates";
+    for (const auto* info : Players::PlayerHandler::Instance()->Player->CurrentBoss()->EquippedActiveSkills) {
+        EXPECT_FALSE(info->SpriteName.empty());
+        EXPECT_EQ(host->SkillBarHost()->SkillSpriteName(info->Id), info->SpriteName);
+    }
 }
 
-TEST_F(InitialTutorialSceneTest, TheRealHandlerComesBackWhenTheTutorialsSceneGoes) {
+TEST_F(InitialTutorialSceneInTheGameTest, TheRealHandlerComesBackWhenTheTutorialsSceneGoes) {
     EnterTutorial();
     ASSERT_TRUE(Tutorials::InitialTutorialPlayerHandler::StandsIn());
     Platform::SceneManager::LoadScene("Empty");
