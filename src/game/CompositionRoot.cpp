@@ -97,6 +97,12 @@
 #include "units/skills/ConfigAssetRows.h"
 #include "game/DailyRewardPopups.h"
 #include "ui/ITutorialProgress.h"
+#include "tutorial/engine/TutorialManager.h"
+#include "tutorial/first_level/InGameSkillHandlerTutorial.h"
+#include "tutorial/first_level/FirstLevelTemplateTypes.h"
+#include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
+#include "level/flow/scene/ITutorialSkillBar.h"
+#include "ui/PopupHandler.h"
 #include "game/DynamicShopPopupReferences.h"
 #include "game/MenuEffectPlayer.h"
 #include "game/ShopChestPopups.h"
@@ -241,7 +247,6 @@
 #include "meta/vip/VIPClientUtil.h"
 #include "app/starters/MenuAISceneStarter.h"
 #include "app/PreloadSceneStarter.h"
-#include "game/TutorialProgressPlaceholder.h"
 #include "game/GameScenes.h"
 #include "game/LairLevelSelection.h"
 #include "game/SceneTemplateTypes.h"
@@ -353,8 +358,8 @@ LevelKillLoot killLoot;
 LevelSoccerServices soccerServices;
 // The boss models of the menus; a level installs its own over them for its life.
 HeadlessBossModels bossModels;
-// The seams of subsystems not built yet.
-TutorialProgressPlaceholder tutorialProgress;
+// The tutorials' director, for the run.
+Tutorials::TutorialManager tutorialManager;
 EventAtlasSwitches eventAtlasSwitches;
 DailyQuests::DailyQuestManager dailyQuestManager;
 DailyRewardPopups dailyRewardPopups;
@@ -449,6 +454,7 @@ void CompositionRoot::Install() {
     InstallBadges();
     InstallLevelPowerUps();
     InstallMultiplayer();
+    InstallTutorials();
 }
 
 // The lair shop: its currency packs from the authored content, its purchases' chests opening in the
@@ -759,11 +765,10 @@ void CompositionRoot::UninstallPresentation() { _presentationInstalls.Clear(); }
 // The seams of the subsystems still to come, a line each: each placeholder answers its seam's
 // harmless default and logs once, naming its seam, when first asked after its install.
 void CompositionRoot::InstallPlaceholders() {
-    const auto place = [](auto& slot, auto& placeholder) {
+    [[maybe_unused]] const auto place = [](auto& slot, auto& placeholder) {
         placeholder.Rearm();
         _installs.Set(slot, &placeholder);
     };
-    place(UI::ITutorialProgress::Current, tutorialProgress);
 }
 
 // The timed event calendar from the holder's event collection, its watcher started with each lair
@@ -853,11 +858,19 @@ void CompositionRoot::InstallGoldShop() {
     _installs.Set(GUI::Panels::ShopItemGold::GoldPackBuyer, &Shop::ShopGoldPanel::BuyFromInstance);
 }
 
+namespace {
+// What lives beside the player handler and hears its load: the guild client and the tutorials' director.
+void AddPlayerServices(Players::PlayerHandler& handler) {
+    GuildClient::AddGuildManager(handler);
+    tutorialManager.ListenForPlayer(handler);
+}
+}  // namespace
+
 // The guild client: beside the player handler from the player's load, behind the lair's fragment
 // requests and the guild raid level's end, with the raid quest counted for it; it hears the news
 // poll's guild events and shows its badges on the notification manager.
 void CompositionRoot::InstallGuild() {
-    _installs.Set(App::PlayerHandlerLoader::AddPlayerServices, &GuildClient::AddGuildManager);
+    _installs.Set(App::PlayerHandlerLoader::AddPlayerServices, &AddPlayerServices);
     _installs.Set(Guild::GuildManager::RaidParticipated, &GuildClient::CountRaidParticipation);
     _installs.Set(Lair::ILairGuild::Current, &guildClient);
     _installs.Set(GUI::Panels::IGuildRaidResults::Current, &guildClient);
@@ -988,6 +1001,24 @@ void CompositionRoot::InstallRankedLevels() {
             };
         },
         [] { Gameplay::Level::HighScoreCondition::UpdateScore = nullptr; });
+}
+
+namespace {
+// The first level's skill bar, its icons out of the game's skill bar host, for the run.
+Tutorials::InGameSkillHandlerTutorial tutorialSkillBar{levelSceneHost.SkillBarHost()};
+}  // namespace
+
+// The tutorials: the director answers the interface which features stay locked and whether a tutorial
+// runs (the popups keep their order meanwhile); it forgets the player and its flags with the run. The
+// first level's scene sets the tutorial's skill bar up with its level.
+void CompositionRoot::InstallTutorials() {
+    _installs.Set(Tutorials::TutorialManager::Current, &tutorialManager);
+    _installs.Set(UI::ITutorialProgress::Current, &tutorialManager);
+    _installs.Set(Level::ITutorialSkillBar::Current, &tutorialSkillBar);
+    _installs.Call(&Tutorials::FirstLevelTemplateTypes::Register, [] {});
+    _installs.Set(GUI::Panels::EndGamePanelFailureInitialTutorial::FinishTutorial, &Tutorials::FirstLevelTemplateTypes::FinishTheScenesTutorial);
+    _installs.Set(UI::PopupHandler::TutorialRunning, [] { return tutorialManager.Running(); });
+    _installs.AtClear([] { tutorialManager.Release(); });
 }
 
 }  // namespace Corvane::Game

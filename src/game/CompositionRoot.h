@@ -47,6 +47,7 @@ private:
     static void InstallBadges();
     static void InstallLevelPowerUps();
     static void InstallMultiplayer();
+    static void InstallTutorials();
 
     static inline bool _installed = false;
 };

@@ -5,6 +5,7 @@
 
 #include "game/AchievementScreens.h"
 #include "game/ArenaScene.h"
+#include "game/InitialTutorialScene.h"
 #include "game/LevelResultPanels.h"
 #include "game/LevelScene.h"
 #include "game/NewsBoardScreen.h"
@@ -142,7 +143,11 @@ void GameScenes::Register() {
     SceneManager::RegisterSceneBuilder(UI::CVUIStateMachine::LoadingSceneName, [](Platform::Scene&) {});
     SceneManager::RegisterSceneBuilder(std::string(CharacterSelectionScene), [](Platform::Scene&) { BuildInto("characterselection"); });
     SceneManager::RegisterSceneBuilder(std::string(LairScene), [](Platform::Scene&) { BuildInto("lair"); });
-    SceneManager::RegisterSceneBuilder(std::string(InitialTutorialScene), [](Platform::Scene&) { BuildInto("initialtutorial"); });
+    // The first level's world with the tutorial's pieces, and the menus' popups and roots.
+    SceneManager::RegisterSceneBuilder(std::string(InitialTutorialScene), [](Platform::Scene&) {
+        Game::InitialTutorialScene::Build();
+        BuildInto("initialtutorial");
+    });
     // The arena of the player-against-player battles.
     ArenaScene::Register();
     // The level scene with its end-of-level panels and the popups of the menus.

@@ -142,6 +142,13 @@ void LevelScene::Register() {
 }
 
 void LevelScene::Build() {
+    BuildWorld();
+    GameObject* level = GameObject::Create("Level");
+    level->AddComponent<Level::GameplaySceneConfig>();
+    level->AddComponent<LevelSceneLoader>();
+}
+
+void LevelScene::BuildWorld() {
     GameObject* holderObject = GameObject::Create("UIStateHolder");
     auto* holder = holderObject->AddComponent<UI::CVUIStateHolder>();
     GameObject* rootObject = Child(holderObject, "Gameplay");
@@ -238,10 +245,6 @@ void LevelScene::Build() {
     AddGizmoTemplate<Slots::EnemyFillingGaugeGizmo>(*pool, gizmos, "EnemyFillingGauge");
     AddGizmoTemplate<Slots::EnemyLineGizmo>(*pool, gizmos, "EnemyLine");
     AddGizmoTemplate<Slots::EnemyFillingLineGizmo>(*pool, gizmos, "EnemyFillingLine");
-
-    GameObject* level = GameObject::Create("Level");
-    level->AddComponent<Level::GameplaySceneConfig>();
-    level->AddComponent<LevelSceneLoader>();
 }
 
 }  // namespace Corvane::Game

@@ -46,6 +46,9 @@ public:
     static void Register();
     // Builds the scene's objects into the active scene.
     static void Build();
+    // The level's world without its level object: the interface states, cameras, floor and global
+    // pool every level scene plays in (the first level's scene builds its own level object on it).
+    static void BuildWorld();
 };
 
 }  // namespace Corvane::Game

@@ -6,6 +6,7 @@
 
 #include "level/flow/projectiles/BossProjectileTemplates.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
+#include "level/flow/scene/InitialTutorialSceneConfig.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/SpawnerTemplateTypes.h"
 #include "platform/assets/AssetLoader.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "platform/pathfinding/PathFinder.h"
 #include "ui/CVUIStateHolder.h"
@@ -34,7 +36,8 @@ void LevelSceneLoader::Start() {
     ReleaseLevelContent();
     const Level::Level* level = Level::LevelManager::CurrentLevel;
     auto* scene = GetGameObject()->GetComponent<Level::GameplaySceneConfig>();
-    if (level == nullptr || scene == nullptr) {
+    auto* tutorial = GetGameObject()->GetComponent<Level::InitialTutorialSceneConfig>();
+    if (level == nullptr || (scene == nullptr && tutorial == nullptr)) {
         LogError(level == nullptr ? "no level is being entered" : "the level scene has no scene component");
         return;
     }
@@ -48,7 +51,12 @@ void LevelSceneLoader::Start() {
     _skillServices.Install();
     LoadBossSkillTemplates();
     auto spawner = Platform::SceneTemplate::Load(folder, level->SpawnersHolderName);
-    if (spawner) {
+    if (spawner && scene == nullptr) {
+        // The first level's scene plays on the loaded spawner itself, which goes with the scene's object.
+        Platform::GameObject* loaded = spawner.Asset->Instantiate();
+        loaded->GetTransform().SetParent(&GetGameObject()->GetTransform(), false);
+        tutorial->SpawnerLoaded(*loaded);
+    } else if (spawner) {
         // The scene copies what it is given; the loaded copy goes at once.
         Platform::GameObject* loaded = spawner.Asset->Instantiate();
         scene->SpawnerLoaded(*loaded);

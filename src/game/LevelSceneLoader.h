@@ -24,7 +24,8 @@ namespace Corvane::Game {
 // Loads the current level's content into the level scene on its first frame: enters the level's
 // interface tree, builds the walking grid from the level's "World" asset, makes
 // the unit templates its spawner names available, and hands the spawner template to the level's
-// scene component, which sets the level up. The content lives in the level's spawner folder
+// scene component, which sets the level up (the first level's scene, with InitialTutorialSceneConfig
+// in its place, plays on an instance of the spawner kept under the loader's object). The content lives in the level's spawner folder
 // (Level.SpawnersAssetBundleName): the spawner template (Level.SpawnersHolderName), the unit
 // templates and text assets (the gzip world grid cache, "<name>.bytes") by the names the spawner
 // gives, and "World", the walking grid:

@@ -12,6 +12,9 @@
 #include "units/boss/controllers/BossController.h"
 #include "units/core/rules/CarrierUtil.h"
 #include "units/skills/SkillCollectionAsset.h"
+#include "items/bosses/BossInformation.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
 
 namespace Corvane::Game {
 
@@ -30,7 +33,14 @@ Platform::GameObject* Named(Platform::GameObject* root, std::string_view name) {
 
 const Units::ActiveSkillInfo* CatalogueEntry(int activeSkillId) {
     const auto catalogue = Util::Alias::Get<Units::SkillCollectionAsset>();
-    return catalogue != nullptr ? catalogue->ActiveSkillById(activeSkillId) : nullptr;
+    if (const Units::ActiveSkillInfo* entry = catalogue != nullptr ? catalogue->ActiveSkillById(activeSkillId) : nullptr) return entry;
+    // A level's own skills (the first level's warrior's) are records of the player's boss, not of the catalogue.
+    const auto* boss = Players::PlayerHandler::CurrentPlayer() != nullptr ? Players::PlayerHandler::CurrentPlayer()->CurrentBoss() : nullptr;
+    if (boss == nullptr) return nullptr;
+    for (const Units::ActiveSkillInfo* skill : boss->EquippedActiveSkills) {
+        if (skill != nullptr && skill->Id == activeSkillId) return skill;
+    }
+    return nullptr;
 }
 }  // namespace
 

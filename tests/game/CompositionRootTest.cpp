@@ -22,6 +22,7 @@
 #include "platform/log/LogSink.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "support/GameFixture.h"
+#include "support/PlayedTutorialsOfTheGame.h"
 #include "units/core/Entity.h"
 #include "player/IPlayerPopups.h"
 #include "player/handler/IPlayerUpkeep.h"
@@ -139,7 +140,10 @@ TEST_F(CompositionRootTest, ThePlayerReachesTheInterfaceThroughTheGamesOwnServic
     EXPECT_TRUE(UI::CVUIStateMachine::EnterStateStartObserver);
     // With no interface up, nothing opens and the caller is told so.
     EXPECT_EQ(Players::IPlayerPopups::Current->OpenSimplePopup(nullptr, "T", "D", "Ok"), 0);
-    // The tutorials' placeholder counts every tutorial played, the daily rewards' included.
+    // The daily rewards wait for the quests tutorial: locked before any player, open once a player
+    // who has played it is loaded.
+    EXPECT_FALSE(Players::IPlayerUpkeep::Current->DailyRewardsUnlocked());
+    TestSupport::PlayTheLairsTutorials();
     EXPECT_TRUE(Players::IPlayerUpkeep::Current->DailyRewardsUnlocked());
     std::string atlas = "unset";
     Players::IRewardAtlases::Current->GetTrinketItemIconAtlas([&atlas](const std::string& a) { atlas = a; });

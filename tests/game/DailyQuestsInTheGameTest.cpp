@@ -15,6 +15,7 @@
 #include "player/handler/IPlayerUpkeep.h"
 #include "player/handler/PlayerHandler.h"
 #include "support/GameFixture.h"
+#include "support/PlayedTutorialsOfTheGame.h"
 #include "support/ServicePipelineFixture.h"
 #include "social/notifications/NotificationManager.h"
 
@@ -53,6 +54,8 @@ protected:
 };
 
 TEST_F(DailyQuestsInTheGameTest, TwoCraftsCompleteTheFirstCraftingQuestWithItsBadge) {
+    // A player who has played the lair's tutorials: the daily quests are open.
+    TestSupport::PlayTheLairsTutorials();
     auto* upkeep = dynamic_cast<Corvane::Game::PlayerUpkeep*>(Corvane::Players::IPlayerUpkeep::Current);
     ASSERT_NE(upkeep, nullptr);
     IDailyQuestManager* quests = IDailyQuestManager::Current;

@@ -52,6 +52,7 @@
 #include "level/presentation/followers/MapFollower.h"
 #include "support/GameFixture.h"
 #include "support/MapScreenFixture.h"
+#include "support/PlayedTutorialsOfTheGame.h"
 #include "support/TempContent.h"
 #include "ui/CVUIState.h"
 #include "ui/GenericConfirmationPopup.h"
@@ -168,6 +169,8 @@ TEST_F(GameScenesTest, TheSocialEntryOpensTheHubAndItsFriendsButtonTheFriendsScr
 // remembers (the gold tab for a first opening), each tab button shows its own tab alone, and the
 // fourth button, shut in every case, opens nothing.
 TEST_F(GameScenesTest, TheShopOpensOnItsRememberedTabAndEachTabByTouch) {
+    // A player who has played the lair's tutorials: the shop and its offers are open.
+    TestSupport::PlayTheLairsTutorials();
     using Corvane::Shop::ShopPanel;
     ShopPanel::InitialWindowType = CVUIPanelType::ShopRubies;
     OpenLair();

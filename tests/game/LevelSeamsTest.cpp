@@ -43,6 +43,7 @@
 #include "support/SwampLevelFixture.h"
 #include "ui/IDynamicShopReferences.h"
 #include "ui/ITimedEventSource.h"
+#include "level/flow/scene/ITutorialSkillBar.h"
 #include "ui/ITutorialProgress.h"
 #include "ui/widgets/AtlasSwitchComponent.h"
 #include "units/boss/controllers/Boss.h"
@@ -94,6 +95,7 @@ TEST_F(LevelSeamsInstallTest, EverySeamTheGameInstallsIsSetAfterInstallAndEmptyA
         {"ISoccerServices", [] { return static_cast<const void*>(Level::ISoccerServices::Current); }},
         {"IModelAssetSource", [] { return static_cast<const void*>(Units::Items::IModelAssetSource::Current); }},
         {"ITutorialProgress", [] { return static_cast<const void*>(UI::ITutorialProgress::Current); }},
+        {"ITutorialSkillBar", [] { return static_cast<const void*>(Level::ITutorialSkillBar::Current); }},
         {"ITimedEventSource", [] { return static_cast<const void*>(UI::ITimedEventSource::Current); }},
         {"IEventAtlasSwitches", [] { return static_cast<const void*>(UI::IEventAtlasSwitches::Current); }},
         {"IDailyQuestManager", [] { return static_cast<const void*>(DailyQuests::IDailyQuestManager::Current); }},
@@ -127,9 +129,8 @@ TEST_F(LevelSeamsInstallTest, EachPlaceholderAnswersItsDefaultAndLogsOnceNamingI
         const char* Seam;
         std::function<bool()> AskAndCheckDefault;
     };
-    const Row rows[] = {
-        {"ITutorialProgress", [] { return UI::ITutorialProgress::Current->HasBeenPlayed(3) && !UI::ITutorialProgress::Current->HasBeenPlayed(0); }},
-    };
+    // The tutorials' seam was the last placeholder; a seam whose subsystem is not built adds its row.
+    const std::vector<Row> rows = {};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Seam);
         LogSink::Clear();

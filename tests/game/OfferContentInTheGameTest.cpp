@@ -38,6 +38,7 @@
 #include "social/news/NewsPanel.h"
 #include "support/OfferGameFixture.h"
 #include "support/HeldTemplateContent.h"
+#include "support/PlayedTutorialsOfTheGame.h"
 #include "support/ShippedTexts.h"
 #include "support/UiStateTree.h"
 #include "ui/CVUIState.h"
@@ -119,6 +120,8 @@ TEST_F(OfferContentInTheGameTest, ThePlayersLoadSetsTheShippedPlaythroughsWhichO
 }
 
 TEST_F(OfferContentInTheGameTest, TheShippedOfferReachesTheLairIconAndOpensTheNewsOnItsReport) {
+    // A player who has played the lair's tutorials: the shop's offers are open.
+    TestSupport::PlayTheLairsTutorials();
     TestSupport::LoadShippedTexts();
     TestSupport::HeldTemplateContent content;
     Corvane::UI::UIContent::Install(&content);

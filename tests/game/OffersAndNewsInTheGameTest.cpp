@@ -40,6 +40,7 @@
 #include "social/news/NewsPanel.h"
 #include "support/OfferGameFixture.h"
 #include "support/HeldTemplateContent.h"
+#include "support/PlayedTutorialsOfTheGame.h"
 #include "support/UiStateTree.h"
 #include "ui/CVUIState.h"
 
@@ -206,6 +207,8 @@ TEST_F(OffersAndNewsInTheGameTest, TheContentHasAnEventRowForEveryElementAndEven
 // The home screen's offer icon follows the offers on sale, and an offer on sale with a report not
 // listed before opens the board by itself on its reports tab, once.
 TEST_F(OffersAndNewsInTheGameTest, TheHomeScreenShowsTheOfferIconAndOpensTheNewsForANewOffer) {
+    // A player who has played the lair's tutorials: the shop's offers are open.
+    TestSupport::PlayTheLairsTutorials();
     TestSupport::HeldTemplateContent content;
     Corvane::UI::UIContent::Install(&content);
     OfferReport(content, 9);

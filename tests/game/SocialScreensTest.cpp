@@ -35,6 +35,7 @@
 #include "social/notifications/NotificationManager.h"
 #include "support/GameFixture.h"
 #include "support/PipelineEnvironment.h"
+#include "support/PlayedTutorialsOfTheGame.h"
 #include "support/UiStateTree.h"
 #include "ui/CVUIState.h"
 
@@ -267,6 +268,8 @@ TEST_F(SocialScreensTest, TheHubsGuildBadgeLightsForTheJoinedGuildsDueFragmentRe
 // badge shows a guild's administrator the players waiting to join, and falls once the client has
 // taken the last request out of the guild and announced it; a plain member never sees it for requests.
 TEST_F(SocialScreensTest, TheHubsGuildBadgeShowsALeaderTheWaitingJoinRequestsUntilTheyAreAnswered) {
+    // A player who has played the lair's tutorials: the guild is open.
+    TestSupport::PlayTheLairsTutorials();
     Corvane::Game::GuildClient::AddGuildManager(*players);
     auto* client = Corvane::Guild::GuildManager::Instance();
     ASSERT_NE(client, nullptr);

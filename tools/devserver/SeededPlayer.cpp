@@ -34,6 +34,15 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     player.CreationTime = Platform::DateTime(ticks, Platform::DateTimeKind::Utc);
     player.FinishedInitialTutorial = true;
     player.FinishedBossCreationTutorial = true;
+    // A player this far has played the lair's tutorials: every feature the roads visit is open.
+    for (bool POCO::PlayerModel::*finished :
+         {&POCO::PlayerModel::FinishedClassSkillTutorial, &POCO::PlayerModel::FinishedInventoryTutorial,
+          &POCO::PlayerModel::FinishedCraftingTutorial, &POCO::PlayerModel::FinishedRaidTutorial,
+          &POCO::PlayerModel::FinishedQuestsTutorial, &POCO::PlayerModel::FinishedOptionalObjectivesTutorial,
+          &POCO::PlayerModel::FinishedMailTutorial, &POCO::PlayerModel::FinishedShopTutorial,
+          &POCO::PlayerModel::FinishedBossForHireTutorial, &POCO::PlayerModel::FinishedGuildTutorial}) {
+        player.*finished = true;
+    }
     player.SoftCurrency = 500;
     // Rubies for the shop road: a rename's price (50, refused and not charged), then 3 boosters (15),
     // the smallest gold pack (10), 2 small potions (4) and an experience boost (14 at the boss's level

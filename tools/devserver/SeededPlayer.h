@@ -8,7 +8,8 @@
 namespace DevServer {
 
 // The returning player the server can start with, so that the runner's returning road needs no
-// set-up: the device "tyrantfall-returning", who has finished the initial tutorial, has the bosses
+// set-up: the device "tyrantfall-returning", who has finished the initial tutorial and the lair's
+// tutorials up to the guild's (so the tutorials keep none of the screens the roads visit locked), has the bosses
 // for hire open, holds 500 gold, 30 rubies, five small potions, the fragments of a helm's recipe and
 // three of the mineral its two slots take, owns one boss, and has one mail message carrying a gift of 50 gold. Kept in the database like any other player; seeding again leaves an existing one as it is.
 class SeededPlayer {

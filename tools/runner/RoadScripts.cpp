@@ -13,6 +13,8 @@
 #include "items/formulas/ValuesUtil.h"
 #include "level/flow/Level.h"
 #include "level/flow/scene/LevelManager.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/InitialTutorialBossController.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/service/PlayerService.h"
@@ -665,7 +667,22 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     }
     if (script == "new") {
         road.Add(BootTo(CVUIPanelType::InitialTutorialSceneState));
-        road.EndsWith("the initial tutorial would begin here; the tutorials are not built yet");
+        RoadStage warrior;
+        warrior.Name = "the tutorial's warrior comes in";
+        warrior.FrameBudget = 600;
+        warrior.Done = [logging = &road](std::string& waiting) {
+            waiting = "the tutorial level's boss";
+            using Corvane::Gameplay::Unit::Controllers::InitialTutorialBossController;
+            const auto* level = Corvane::Level::LevelManager::CurrentLevel;
+            if (level == nullptr || level->Id != -1 || !InitialTutorialBossController::IsSetup()) return false;
+            auto* boss = InitialTutorialBossController::PlayerControlledBoss();
+            if (boss == nullptr) return false;
+            logging->Log().Line("tutorial", "level -1 plays; the warrior has " + std::to_string(boss->SkillCasterComponent.Skills.size()) +
+                                                " skills with its basic attack");
+            return true;
+        };
+        road.Add(std::move(warrior));
+        road.EndsWith("the tutorial level plays with its warrior; its steps are not scripted yet");
         return;
     }
     AddFirstLevelPlayed(road);

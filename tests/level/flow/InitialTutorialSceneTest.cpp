@@ -11,6 +11,7 @@
 
 #include "core/loop/GameLoopManager.h"
 #include "core/registry/InstallList.h"
+#include "level/LevelContext.h"
 #include "level/flow/Level.h"
 #include "level/flow/LevelConfig.h"
 #include "level/flow/LocationAsset.h"
@@ -218,6 +219,19 @@ TEST_F(InitialTutorialSceneTest, AReleaseBeforeTheSetUpReachesNothing) {
     Platform::Object::DestroyImmediate(InitialTutorialSceneConfig::Instance()->GetGameObject());
     Step(2);
     EXPECT_FALSE(Corvane::Level::LevelServices::IsSetUp());
+}
+
+TEST_F(InitialTutorialSceneTest, ALevelBegunWhileTheTutorialLevelRunsReleasesItFirst) {
+    ASSERT_NE(Begin(), nullptr);
+    Step();
+    ASSERT_TRUE(Corvane::Level::LevelServices::IsSetUp());
+    Platform::LogSink::Clear();
+    ASSERT_NE(Corvane::Level::LevelContext::Begin(Corvane::Level::LevelContext::Services{}), nullptr);
+    EXPECT_EQ(skillBar.Calls, (std::vector<std::string>{"setup with templates", "release"})) << "released through its own release";
+    EXPECT_EQ(InitialTutorialSceneConfig::Instance(), nullptr);
+    EXPECT_FALSE(InitialTutorialBossController::IsSetup());
+    EXPECT_FALSE(Corvane::Level::LevelServices::IsSetUp()) << "the new level starts with nothing of the tutorial's";
+    Corvane::Level::LevelContext::End();
 }
 
 }  // namespace

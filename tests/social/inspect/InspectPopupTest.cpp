@@ -31,6 +31,7 @@
 #include "game/InspectedBossView.h"
 #include "net/records/inventory/Item.h"
 #include "items/ItemCollectionAsset.h"
+#include "support/PlayedTutorialsOfTheGame.h"
 #include "support/ScriptedGameFixture.h"
 #include "support/social/AccountLinkScene.h"
 
@@ -92,6 +93,8 @@ protected:
         ScriptedGameFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(scene.Build());
         scene.players->Player->Id = "me";
+        // The player has played the lair's tutorials: the guild buttons are open.
+        TestSupport::PlayTheLairsTutorials();
         for (const char* key : {"InspectPlayerPopupAlreadyFriend", "InspectPlayerPopupAddFriend", "InspectPlayerPopupViewGuild",
                                 "InspectPlayerPopupIntiteToGuild", "InspectPlayerPopupGuildInvite", "WarningFriendsGenericError"}) {
             Corvane::Localization::LocalizationUtil::Main->Data[key] = key;

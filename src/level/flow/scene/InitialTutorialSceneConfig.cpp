@@ -51,9 +51,11 @@ void InitialTutorialSceneConfig::OnBundlesLoaded() {
         Platform::Debug::LogError("InitialTutorialSceneConfig: a level is already set up; the tutorial is not");
         return;
     }
-    LevelContext::Begin(LevelContext::GameServicesOrNone());
+    // A level that begins while this one still runs releases it first, through the tutorial's own release.
+    LevelContext::Begin(LevelContext::GameServicesOrNone(), &InitialTutorialSceneConfig::Release);
     LevelManager::Setup(LevelManager::CurrentLevel);
     auto* config = GetGameObject()->GetComponent<Gameplay::Level::LevelConfig>();
+    if (config == nullptr) config = _loadedConfig.Get();
     if (config == nullptr) {
         Platform::Debug::LogError("InitialTutorialSceneConfig: \"" + GetGameObject()->Name() + "\" has no LevelConfig");
         return;
@@ -63,6 +65,10 @@ void InitialTutorialSceneConfig::OnBundlesLoaded() {
     LevelServices::Settings settings = GameplaySceneConfig::BaseSettings(*config, VertexLightingConfig, false);
     settings.FirstTutorial = true;
     settings.SkillBar = Wrapper;
+    // A scene that authors no bar templates of its own takes the game's.
+    if (settings.SkillBar.SkillContainer == nullptr) {
+        if (ILevelSceneHost* host = ILevelSceneHost::Current) settings.SkillBar = host->SkillBarTemplates();
+    }
     settings.TutorialSkillBar = ITutorialSkillBar::Current;
     LevelServices::Setup(*config, settings);
     const Corvane::Level::Level* level = LevelManager::CurrentLevel;
@@ -73,6 +79,11 @@ void InitialTutorialSceneConfig::OnBundlesLoaded() {
     if (S()._sceneLoadedSubscription == 0) {
         S()._sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });
     }
+}
+
+void InitialTutorialSceneConfig::SpawnerLoaded(Platform::GameObject& spawner) {
+    _loadedConfig = spawner.GetComponent<Gameplay::Level::LevelConfig>();
+    if (_loadedConfig.Get() == nullptr) Platform::Debug::LogError("InitialTutorialSceneConfig: the spawner \"" + spawner.Name() + "\" has no LevelConfig");
 }
 
 void InitialTutorialSceneConfig::RunStartCutscene() {

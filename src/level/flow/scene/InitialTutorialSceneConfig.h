@@ -49,6 +49,9 @@ public:
     // in) and sets the level up a frame later. Started on this component by the tutorial's start.
     Platform::Task Setup(Platform::GameObject* gameLogicHolder);
     void OnBundlesLoaded();
+    // The level's spawner, loaded for this scene: its level configuration stands for one on the
+    // component's own object (which comes first). The spawner's object stays the caller's.
+    void SpawnerLoaded(Platform::GameObject& spawner);
     void RunStartCutscene();
     // The player's boss has been added to the tutorial's boss controller: the level starts.
     static void OnBossSpawned();
@@ -58,6 +61,8 @@ public:
     static Platform::GameObject* GameLogicHolder() { return _gameLogicHolder.Get(); }
 
 private:
+    Platform::ObjectRef<Gameplay::Level::LevelConfig> _loadedConfig;
+
     static void StartGame();
     static void SpawnBoss();
     static void StopTasks();

@@ -10,6 +10,7 @@
 #include "platform/ui/Texture.h"
 #include "platform/ui/TouchDriver.h"
 #include "support/PresentationFixture.h"
+#include "support/SkillBarSkill.h"
 #include "units/core/skills/BossSkillCancelationType.h"
 
 using namespace Corvane::Gameplay;
@@ -20,35 +21,7 @@ using UI::Ingame::BossSkillItem;
 
 namespace {
 
-// A boss skill with a cooldown and a cancelation type, its own definition.
-class BarSkill final : public Unit::Skills::IBossSkillComponent, public Unit::Skills::IBossSkillDefinition {
-public:
-    BarSkill(int id, float cooldown, bool basic = false) : cooldown_(cooldown), basic_(basic) { ActiveSkillId = id; }
-    float Left = 0.0f;
-    std::int32_t Cancelation = Unit::Skills::BossSkillCancelationType::Anything;
-
-    Unit::IEntity* Entity() const override { return nullptr; }
-    void SetEntity(Unit::IEntity*) override {}
-    int UniqueComponentTypeId() const override { return 0; }
-    bool Setup() override { return true; }
-    void Release() override {}
-    bool IsAvailable() override { return Left <= 0.0f; }
-    float CurrentCooldown() const override { return Left; }
-    void SetCurrentCooldown(float s) override { Left = s; }
-    void Cast() override {}
-    void CancelCast() override {}
-    Unit::Skills::IBossSkillDefinition* GetDefinition() override { return this; }
-    Unit::Skills::SkillPriority CalculatePriority(Unit::Components::BossSkillCasterComponent&) override { return {}; }
-    std::int32_t GetCurrentCancelationType() const override { return Cancelation; }
-    float GetCooldown() const override { return cooldown_; }
-    int GetDefaultPriority() const override { return 0; }
-    bool GetIsBasicAttack() const override { return basic_; }
-    Unit::Skills::SkillCastPositionChooserType GetPositionChooserType() const override { return {}; }
-
-private:
-    float cooldown_;
-    bool basic_;
-};
+using BarSkill = TestSupport::SkillBarSkill;
 
 // The boss controller and catalogue as the bar sees them; icons arrive when the test delivers them.
 struct FakeHost final : UI::Ingame::IBossSkillBarHost {

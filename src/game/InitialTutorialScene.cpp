@@ -1,0 +1,47 @@
+#include "game/InitialTutorialScene.h"
+
+#include <string>
+
+#include "game/LevelScene.h"
+#include "game/LevelSceneLoader.h"
+#include "level/flow/scene/InitialTutorialSceneConfig.h"
+#include "level/flow/scene/LevelManager.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "tutorial/first_level/IngameTutorialGameInitialization.h"
+#include "tutorial/first_level/IngameTutorialManager.h"
+
+namespace Corvane::Game {
+
+void InitialTutorialScene::Build() {
+    LevelScene::BuildWorld();
+    auto location = Platform::AssetLoader::Load<Level::LocationAsset>(LocationFolder, LocationAssetName);
+    if (!location) {
+        Platform::Debug::LogError("the first level's scene has no level: " + location.Error);
+        return;
+    }
+    if (location.Asset->Levels.empty() || location.Asset->Levels.front().Id != -1) {
+        Platform::Debug::LogError("the first level's scene has no level: its location does not start with the level of id -1");
+        return;
+    }
+    // The level manager may still point into the location kept before: it goes only once the new
+    // one is current.
+    Level::LevelManager::CurrentLocation = location.Asset.get();
+    Level::LevelManager::CurrentLevel = &location.Asset->Levels.front();
+    _location = std::move(location.Asset);
+
+    Platform::GameObject* level = Platform::GameObject::Create("Level");
+    // The object the level wakes once the player's boss is in.
+    Platform::GameObject* gameLogic = Platform::GameObject::Create("GameLogic");
+    gameLogic->GetTransform().SetParent(&level->GetTransform(), false);
+    gameLogic->SetActive(false);
+    auto* start = level->AddComponent<Tutorials::IngameTutorialGameInitialization>();
+    start->GameLogicHolder = gameLogic;
+    level->AddComponent<Level::InitialTutorialSceneConfig>();
+    level->AddComponent<Tutorials::IngameTutorialManager>();
+    level->AddComponent<LevelSceneLoader>();
+}
+
+}  // namespace Corvane::Game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "level/flow/LocationAsset.h"
+
+namespace Corvane::Game {
+
+// The scene of the first level a new player plays: the level's world as every level scene has it
+// (LevelScene::BuildWorld) and a level object carrying the tutorial's pieces in the order they start:
+// the level's start (IngameTutorialGameInitialization), the tutorial scene controller, the script
+// (IngameTutorialManager) and the loader of the level's content. The level is the first of the
+// tutorial's own location, read from "levels/tutorial/Location" when the scene is built and made
+// current; it is not one of the world map's locations. A missing or broken location is logged and
+// the level object is not built.
+class InitialTutorialScene {
+public:
+    static constexpr std::string_view LocationFolder = "levels/tutorial";
+    static constexpr std::string_view LocationAssetName = "Location";
+
+    static void Build();
+    // The tutorial's location while its scene was last built (none before).
+    static const Level::LocationAsset* Location() { return _location.get(); }
+
+private:
+    // Kept for the run: the level manager points into it while the tutorial plays.
+    static inline std::shared_ptr<Level::LocationAsset> _location;
+};
+
+}  // namespace Corvane::Game

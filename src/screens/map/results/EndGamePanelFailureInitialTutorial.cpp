@@ -1,0 +1,17 @@
+#include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
+
+#include "platform/log/LogSink.h"
+
+namespace Corvane::GUI::Panels {
+
+void EndGamePanelFailureInitialTutorial::ReleaseSpiritButton() {
+    if (IsAnimating() || _released) return;
+    _released = true;
+    if (FinishTutorial == nullptr) {
+        Platform::Debug::LogError("EndGamePanelFailureInitialTutorial: nothing ends the tutorial");
+        return;
+    }
+    FinishTutorial();
+}
+
+}  // namespace Corvane::GUI::Panels

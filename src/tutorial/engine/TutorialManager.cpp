@@ -1,0 +1,251 @@
+#include "tutorial/engine/TutorialManager.h"
+
+#include <algorithm>
+
+#include "net/service/PlayerService.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "units/core/queries/NearstTargetQuery.h"
+
+namespace Corvane::Tutorials {
+
+namespace {
+using POCO::Multiplayer::Tutorial;
+
+bool Played(const Players::Player& player, Tutorial tutorial) {
+    if (!player.MultiplayerData || !player.MultiplayerData->Tutorials) return false;
+    const auto& played = *player.MultiplayerData->Tutorials;
+    return std::find(played.begin(), played.end(), tutorial) != played.end();
+}
+}  // namespace
+
+std::vector<Tutorials::TutorialByLevel> TutorialManager::DefaultTutorialByLevel() {
+    return {{TutorialType::ClassSkill, 1},  {TutorialType::Inventory, 2},          {TutorialType::Craft, 3},
+            {TutorialType::Raid, 4},        {TutorialType::BossForHire, 5},        {TutorialType::Shop, 5},
+            {TutorialType::Achievements, 6}, {TutorialType::OptionalObjectives, 7}, {TutorialType::Guild, 8},
+            {TutorialType::Playthrough, 9}};
+}
+
+std::string_view TutorialManager::SingleplayerAsset(TutorialType type) {
+    switch (type) {
+        case TutorialType::ClassSkill: return "ClassSkill-Tutorial.prefab";
+        case TutorialType::Inventory: return "Inventory-Tutorial.prefab";
+        case TutorialType::Shop: return "Shop-Booster-Tutorial.prefab";
+        case TutorialType::BossCreation: return "FirstBoss-Tutorial.prefab";
+        case TutorialType::Mail: return "Mailbox-Tutorial.prefab";
+        case TutorialType::Guild: return "Guild-Tutorial.prefab";
+        case TutorialType::Achievements: return "Quests-Tutorial.prefab";
+        case TutorialType::OptionalObjectives: return "OptionalObjectives-Tutorial.prefab";
+        case TutorialType::Craft: return "Crafting-Tutorial.prefab";
+        case TutorialType::BossForHire: return "PowerUp-BossForHire-Tutorial.prefab";
+        case TutorialType::Raid: return "Raid-Tutorial.prefab";
+        case TutorialType::GuildRaid: return "GuildRaid-Tutorial.prefab";
+        case TutorialType::Playthrough: return "Playthrough-Tutorial.prefab";
+        case TutorialType::ItemSkins: return "ItemSkins-Tutorial.prefab";
+        case TutorialType::WorldMap: return "Play-Tutorial.prefab";
+        default: return {};
+    }
+}
+
+std::string TutorialManager::MultiplayerAsset(Tutorial tutorial) const {
+    switch (tutorial) {
+        case Tutorial::Interface: return InterfaceTutorialPath;
+        case Tutorial::LoseFight: return QuickplayLoseTutorialPath;
+        case Tutorial::RematchFight: return QuickplayRematchTutorialPath;
+        case Tutorial::WinStreak: return WinStreakTutorialPath;
+        case Tutorial::Championship: return ChampionshipTutorialPath;
+        case Tutorial::QuickplaySkip: return QuickplaySkipTutorialPath;
+        case Tutorial::FreeChest: return FreeCageTutorialPath;
+        case Tutorial::PreInitial: return PreInitialTutorialPath;
+        default: return {};
+    }
+}
+
+void TutorialManager::ListenForPlayer(Players::PlayerHandler& handler) {
+    StopListening();
+    _handler = Platform::ObjectRef<Players::PlayerHandler>(&handler);
+    handler.OnPlayerLoaded.Register({this, &TutorialManager::OnPlayerLoaded});
+    _listening = true;
+}
+
+void TutorialManager::StopListening() {
+    if (!_listening) return;
+    _listening = false;
+    if (Players::PlayerHandler* handler = _handler.Get()) handler->OnPlayerLoaded.Unregister({this, &TutorialManager::OnPlayerLoaded});
+}
+
+void TutorialManager::OnPlayerLoaded() {
+    StopListening();
+    Players::PlayerHandler* handler = _handler.Get();
+    if (handler == nullptr || !handler->Player) return;
+    SetInitialFeatureStatus(*handler->Player);
+}
+
+void TutorialManager::SetInitialFeatureStatus(const Players::Player& player) {
+    UnlockFlags& f = Flags;
+    f.ClassSkillsUnlocked = player.FinishedClassSkillTutorial;
+    f.InventoryUnlocked = player.FinishedInventoryTutorial;
+    f.CraftingUnlocked = player.FinishedCraftingTutorial;
+    f.RaidUnlocked = player.FinishedRaidTutorial;
+    f.MailUnlocked = player.FinishedMailTutorial;
+    f.RecipesUnlocked = player.FinishedCraftingTutorial;
+    f.ShopUnlocked = player.FinishedShopTutorial;
+    f.OptionalObjectivesUnlocked = player.FinishedOptionalObjectivesTutorial;
+    f.BoostersUnlocked = player.FinishedShopTutorial;
+    f.BossForHireUnlocked = player.FinishedBossForHireTutorial;
+    f.PlaythroughsUnlocked = player.FinishedPlaythroughTutorial;
+    f.BossCreationUnlocked = true;
+    f.UpgradingUnlocked = false;
+    f.InscriptionUnlocked = false;
+    f.RaceSkillsUnlocked = false;
+    f.GuildUnlocked = player.FinishedGuildTutorial;
+    f.GuildRaidUnlocked = false;
+    f.MentorsUnlocked = false;
+    f.FriendsUnlocked = true;
+    f.LeaderboardsUnlocked = false;
+    f.DailyMissionsUnlocked = player.FinishedQuestsTutorial;
+    f.DailyRewardsUnlocked = player.FinishedQuestsTutorial;
+    f.AchievementsUnlocked = player.FinishedQuestsTutorial;
+    f.EventsUnlocked = true;
+    f.GlobalWarUnlocked = false;
+    f.MultiplayerUnlocked = player.FinishedMultiplayerInitialTutorial;
+}
+
+void TutorialManager::RunTutorial(TutorialType tutorialType) { RunSingleplayerTutorial(tutorialType); }
+
+void TutorialManager::RunTutorial(Tutorial tutorial) { RunMultiplayerTutorial(tutorial); }
+
+void TutorialManager::RunSingleplayerTutorial(TutorialType type) {
+    SingleCurrentTutorial = type;
+    UnlockFlags& f = Flags;
+    switch (type) {
+        case TutorialType::ClassSkill: f.ClassSkillsUnlocked = true; break;
+        case TutorialType::Inventory: f.InventoryUnlocked = true; break;
+        case TutorialType::Shop: f.ShopUnlocked = f.BoostersUnlocked = true; break;
+        case TutorialType::Mail: f.MailUnlocked = true; break;
+        case TutorialType::Guild: f.GuildUnlocked = true; break;
+        case TutorialType::Achievements:
+            f.DailyMissionsUnlocked = f.DailyRewardsUnlocked = f.AchievementsUnlocked = true;
+            // The login rewards open with the quests: their timer starts now.
+            if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) handler->UnlockNextDailyReward();
+            break;
+        case TutorialType::Craft: f.RecipesUnlocked = f.CraftingUnlocked = true; break;
+        case TutorialType::Raid: f.RaidUnlocked = true; break;
+        case TutorialType::Playthrough: f.PlaythroughsUnlocked = true; break;
+        case TutorialType::Multiplayer:
+            // The player-against-player introduction: its template is the manager's own setting.
+            MultiplayerCurrentTutorial = Tutorial::Initial;
+            LoadAndRunTutorial(TUTORIAL_ASSET_PATH, IntroductionTutorialPath);
+            return;
+        default: break;
+    }
+    const std::string_view asset = SingleplayerAsset(type);
+    if (asset.empty()) return;
+    LoadAndRunTutorial(TUTORIAL_ASSET_PATH, std::string(asset));
+}
+
+void TutorialManager::RunMultiplayerTutorial(Tutorial tutorial) {
+    MultiplayerCurrentTutorial = tutorial;
+    const std::string asset = MultiplayerAsset(tutorial);
+    if (tutorial == Tutorial::Interface && !HasBeenPlayed(Tutorial::PreInitial)) {
+        auto* service = Assets::Scripts::Service::PlayerService::Instance();
+        const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+        if (service != nullptr && player != nullptr) {
+            // The answer may come after the run's player handler is gone: it reads whichever player lives then.
+            service->FinishMultiplayerTutorial(
+                player->Id, Tutorial::PreInitial,
+                [] {
+                    Players::Player* current = Players::PlayerHandler::CurrentPlayer();
+                    if (current == nullptr) return;
+                    if (!current->MultiplayerData) current->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+                    auto& played = current->MultiplayerData->Tutorials;
+                    if (!played) played.emplace();
+                    played->push_back(Tutorial::PreInitial);
+                },
+                nullptr);
+        }
+    }
+    if (asset.empty()) return;
+    LoadAndRunTutorial(TUTORIAL_ASSET_PATH, asset);
+}
+
+void TutorialManager::LoadAndRunTutorial(std::string_view bundle, const std::string& asset) {
+    // One tutorial at a time: a second load would leave the first one's template (and its mock) behind
+    // with nobody to finish it.
+    if (_running) {
+        Platform::Debug::LogError("TutorialManager: \"" + asset + "\" asked for while \"" + _loadingAsset + "\" runs; not loaded");
+        return;
+    }
+    // The interface tutorials' step engine is not built, so a template could not run once loaded and
+    // the manager would stay running for good, holding every other tutorial back: it stays idle.
+    Platform::Debug::LogError("TutorialManager: the interface tutorial \"" + asset + "\" of \"" + std::string(bundle) +
+                              "\" cannot run: the interface tutorials are not built");
+}
+
+bool TutorialManager::HasBeenPlayed(TutorialType tutorialType) const {
+    const UnlockFlags& f = Flags;
+    switch (tutorialType) {
+        case TutorialType::ClassSkill: return f.ClassSkillsUnlocked;
+        case TutorialType::Inventory: return f.InventoryUnlocked;
+        case TutorialType::Recipes: return f.RecipesUnlocked;
+        case TutorialType::Shop: return f.ShopUnlocked;
+        case TutorialType::BossCreation: return f.BossCreationUnlocked;
+        case TutorialType::Mail: return f.MailUnlocked;
+        case TutorialType::RaceSkills: return f.RaceSkillsUnlocked;
+        case TutorialType::Guild: return f.GuildUnlocked;
+        case TutorialType::DailyRewards: return f.DailyRewardsUnlocked;
+        case TutorialType::Achievements: return f.AchievementsUnlocked;
+        case TutorialType::OptionalObjectives: return f.OptionalObjectivesUnlocked;
+        case TutorialType::GlobalWar: return f.GlobalWarUnlocked;
+        case TutorialType::Craft: return f.CraftingUnlocked;
+        case TutorialType::BossForHire: return f.BossForHireUnlocked;
+        case TutorialType::Boosters: return f.BoostersUnlocked;
+        case TutorialType::Raid: return f.RaidUnlocked;
+        case TutorialType::Mentors: return f.MentorsUnlocked;
+        case TutorialType::DailyMissions: return f.DailyMissionsUnlocked;
+        case TutorialType::Friends: return f.FriendsUnlocked;
+        case TutorialType::Leaderboards: return f.LeaderboardsUnlocked;
+        case TutorialType::Events: return f.EventsUnlocked;
+        case TutorialType::Upgrade: return f.UpgradingUnlocked;
+        case TutorialType::PotionCraft: return f.InscriptionUnlocked;
+        case TutorialType::GuildRaid: return f.GuildRaidUnlocked;
+        case TutorialType::Playthrough: return f.PlaythroughsUnlocked;
+        case TutorialType::Multiplayer: return f.MultiplayerUnlocked;
+        default: return false;
+    }
+}
+
+bool TutorialManager::HasBeenPlayed(Tutorial tutorial) const {
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    return player != nullptr && Played(*player, tutorial);
+}
+
+bool TutorialManager::GetTutorialRequirementByLevelId(int levelId) const {
+    for (const Tutorials::TutorialByLevel& entry : TutorialByLevel) {
+        if (entry.LevelId <= levelId && !HasBeenPlayed(entry.TutorialType)) return true;
+    }
+    return false;
+}
+
+void TutorialManager::FinishTutorial() {
+    _running = false;
+    _loadingAsset.clear();
+    SingleCurrentTutorial = TutorialType::None;
+    MultiplayerCurrentTutorial = Tutorial::None;
+}
+
+void TutorialManager::SetInitialTutorialPlaying(bool playing) {
+    IsInitialTutorialPlaying = playing;
+    Gameplay::Unit::Queries::NearstTargetQuery::InitialTutorialPlaying = playing;
+}
+
+void TutorialManager::Release() {
+    StopListening();
+    _handler = Platform::ObjectRef<Players::PlayerHandler>();
+    FinishTutorial();
+    Flags = UnlockFlags{};
+    if (IsInitialTutorialPlaying) SetInitialTutorialPlaying(false);
+}
+
+}  // namespace Corvane::Tutorials

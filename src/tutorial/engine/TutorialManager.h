@@ -1,0 +1,165 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/records/pvp/Tutorial.h"
+#include "platform/engine/ObjectRef.h"
+#include "tutorial/engine/TutorialByLevel.h"
+#include "tutorial/engine/TutorialType.h"
+#include "ui/ITutorialProgress.h"
+
+namespace Corvane::Players {
+class Player;
+class PlayerHandler;
+}  // namespace Corvane::Players
+
+namespace Corvane::Tutorials {
+
+// The tutorials' director for the whole run: it derives the feature-unlock flags from the player's
+// finished tutorials when the player is first loaded, raises them as tutorials start, and answers the
+// interface (through UI::ITutorialProgress) which features a tutorial still keeps locked. Before the
+// first load every flag is down and nothing is played.
+//
+// It is a plain object of the composition root, so its state (the flags, Running, the current
+// tutorials) belongs to it rather than to statics. It reaches the player handler only through a weak
+// handle: a handler destroyed before its load is simply never heard, and Release takes the listener
+// off a living handler, so a handler's load never reaches a released manager.
+class TutorialManager final : public UI::ITutorialProgress {
+public:
+    static constexpr std::string_view TUTORIAL_ASSET_PATH = "tutorials/interfaces";
+
+    // The levels at which tutorials, features and modes open.
+    static constexpr int ClassSkillTutRequirement = 1;
+    static constexpr int InventoryTutRequirement = 2;
+    static constexpr int CraftTutRequirement = 3;
+    static constexpr int RaidTutRequirement = 4;
+    static constexpr int BossForHireTutRequirement = 5;
+    static constexpr int ShopTutRequirement = 5;
+    static constexpr int QuestsTutRequirement = 6;
+    static constexpr int OptionalObjTutRequirement = 7;
+    static constexpr int MailTutRequirement = 8;
+    static constexpr int GuildTutRequirement = 8;
+    static constexpr int PlaythroughModeRequirement = 9;
+    static constexpr int ItemSkinsRequirement = 9;
+    static constexpr int MultiplayerRequirement = 10;
+    static constexpr int RequestRatingRequirement = 10;
+    static constexpr int EliteModeRequirement = 46;
+    static constexpr int HeroicModeRequirement = 1046;
+    static constexpr int BerserkModeRequirement = 2046;
+
+    // The player-against-player tutorials' templates; a scene may name others.
+    std::string PreInitialTutorialPath = "Pre-Multiplayer-Tutorial.prefab";
+    std::string IntroductionTutorialPath = "Multiplayer-Introduction-Tutorial.prefab";
+    std::string InterfaceTutorialPath = "Multiplayer-Interface-Tutorial.prefab";
+    std::string QuickplayRematchTutorialPath = "Multiplayer-Quickplay-Rematch-Tutorial.prefab";
+    std::string QuickplayLoseTutorialPath = "Multiplayer-Quickplay-Lose-Tutorial.prefab";
+    std::string WinStreakTutorialPath = "Multiplayer-Win-Streak-Tutorial.prefab";
+    std::string ChampionshipTutorialPath = "Multiplayer-Championship-Tutorial.prefab";
+    std::string FreeCageTutorialPath = "Multiplayer-Free-Cage-Tutorial.prefab";
+    std::string QuickplaySkipTutorialPath = "Multiplayer-Quickplay-Skip-Tutorial.prefab";
+
+    TutorialType SingleCurrentTutorial = TutorialType::None;
+    POCO::Multiplayer::Tutorial MultiplayerCurrentTutorial = POCO::Multiplayer::Tutorial::None;
+
+    // The feature-unlock flags; other subsystems only read them. During a run they only rise.
+    struct UnlockFlags {
+        bool ClassSkillsUnlocked = false;
+        bool InventoryUnlocked = false;
+        bool CraftingUnlocked = false;
+        bool RaidUnlocked = false;
+        bool MailUnlocked = false;
+        bool RecipesUnlocked = false;
+        bool ShopUnlocked = false;
+        bool OptionalObjectivesUnlocked = false;
+        bool BoostersUnlocked = false;
+        bool BossForHireUnlocked = false;
+        bool PlaythroughsUnlocked = false;
+        bool BossCreationUnlocked = false;
+        bool UpgradingUnlocked = false;
+        bool InscriptionUnlocked = false;
+        bool RaceSkillsUnlocked = false;
+        bool GuildUnlocked = false;
+        bool GuildRaidUnlocked = false;
+        bool MentorsUnlocked = false;
+        bool FriendsUnlocked = false;
+        bool LeaderboardsUnlocked = false;
+        bool DailyMissionsUnlocked = false;
+        bool DailyRewardsUnlocked = false;
+        bool AchievementsUnlocked = false;
+        bool EventsUnlocked = false;
+        bool GlobalWarUnlocked = false;
+        bool MultiplayerUnlocked = false;
+    };
+    UnlockFlags Flags;
+    // Set by the first level's scripted battle while it plays.
+    bool IsInitialTutorialPlaying = false;
+    // Also tells the unit simulation, whose area queries count the units that cannot be hurt then.
+    void SetInitialTutorialPlaying(bool playing);
+
+    // The run's manager, installed by the game; none in a test that installs nothing.
+    static inline TutorialManager* Current = nullptr;
+
+    std::vector<Tutorials::TutorialByLevel> TutorialByLevel = DefaultTutorialByLevel();
+    static std::vector<Tutorials::TutorialByLevel> DefaultTutorialByLevel();
+
+    // The asset a tutorial kind loads from TUTORIAL_ASSET_PATH; empty for a kind without one.
+    static std::string_view SingleplayerAsset(TutorialType type);
+    std::string MultiplayerAsset(POCO::Multiplayer::Tutorial tutorial) const;
+
+    // Hears the handler's first player load; a later call moves the listener to the new handler.
+    void ListenForPlayer(Players::PlayerHandler& handler);
+    // The player is loaded: only the first load counts.
+    void OnPlayerLoaded();
+    // Every flag from the player's finished tutorials.
+    void SetInitialFeatureStatus(const Players::Player& player);
+
+    // Both act on every call, also while another tutorial runs: a caller that must not start a second
+    // one looks at Running first.
+    void RunTutorial(TutorialType tutorialType);
+    void RunTutorial(POCO::Multiplayer::Tutorial tutorial);
+    bool HasBeenPlayed(TutorialType tutorialType) const;
+    bool HasBeenPlayed(POCO::Multiplayer::Tutorial tutorial) const;
+    // Whether a tutorial of a level up to levelId is still to be played (the first in table order).
+    bool GetTutorialRequirementByLevelId(int levelId) const;
+    // Back to idle: nothing running, no current tutorial of either family.
+    void FinishTutorial();
+
+    // From the start of a tutorial's load until it finishes.
+    bool Running() const { return _running; }
+    // The template the running tutorial loads, empty when none (the interface tutorials' step engine
+    // that would run it is not built: see LoadAndRunTutorial).
+    const std::string& LoadingAsset() const { return _loadingAsset; }
+
+    // Forgets the player's handler and every flag (the run ends, or a test starts afresh).
+    void Release();
+
+    // UI::ITutorialProgress
+    bool HasBeenPlayed(int tutorialType) override { return HasBeenPlayed(static_cast<TutorialType>(tutorialType)); }
+    bool HasBeenPlayedMultiplayer(int tutorial) override { return HasBeenPlayed(static_cast<POCO::Multiplayer::Tutorial>(tutorial)); }
+    bool InventoryUnlocked() override { return Flags.InventoryUnlocked; }
+    bool GuildUnlocked() override { return Flags.GuildUnlocked; }
+    bool CraftingUnlocked() override { return Flags.CraftingUnlocked; }
+    bool ShopUnlocked() override { return Flags.ShopUnlocked; }
+    bool RaidUnlocked() override { return Flags.RaidUnlocked; }
+    bool BossForHireUnlocked() override { return Flags.BossForHireUnlocked; }
+    bool GlobalWarUnlocked() override { return Flags.GlobalWarUnlocked; }
+    bool DailyMissionsUnlocked() override { return Flags.DailyMissionsUnlocked; }
+    bool GuildRaidUnlocked() override { return Flags.GuildRaidUnlocked; }
+    bool DailyRewardsUnlocked() override { return Flags.DailyRewardsUnlocked; }
+
+private:
+    void RunSingleplayerTutorial(TutorialType type);
+    void RunMultiplayerTutorial(POCO::Multiplayer::Tutorial tutorial);
+    void LoadAndRunTutorial(std::string_view bundle, const std::string& asset);
+    void StopListening();
+
+    Platform::ObjectRef<Players::PlayerHandler> _handler;
+    bool _listening = false;
+    bool _running = false;
+    std::string _loadingAsset;
+};
+
+}  // namespace Corvane::Tutorials

@@ -1,0 +1,63 @@
+#include "tutorial/first_level/InitialTutorialPlayerHandler.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/log/LogSink.h"
+#include "items/bosses/BossInformation.h"
+
+namespace Corvane::Tutorials {
+
+InitialTutorialPlayerHandler* InitialTutorialPlayerHandler::StandIn() {
+    if (_active) return _standIn.Get();
+    Players::PlayerHandler* real = Players::PlayerHandler::Instance();
+    _original = real;
+    auto* object = Platform::GameObject::Create("InitialTutorialPlayerHandler");
+    Platform::Object::DontDestroyOnLoad(object);
+    // Its creation makes it the current handler.
+    auto* standIn = object->AddComponent<InitialTutorialPlayerHandler>();
+    Players::PlayerHandler::SetInstance(standIn);
+    // The tutorial speaks for the real player to the server.
+    if (real != nullptr && real->Player && standIn->Player) standIn->Player->Id = real->Player->Id;
+    auto mockup = Platform::AssetLoader::Load<InitialTutorialMockupPlayer>(InitialTutorialMockupPlayer::Folder,
+                                                                          InitialTutorialMockupPlayer::Name);
+    if (!mockup) {
+        Platform::Debug::LogError("the first level's player has no boss: " + mockup.Error);
+    } else {
+        standIn->TakeMockup(std::move(mockup.Asset));
+    }
+    _standIn = standIn;
+    _active = true;
+    return standIn;
+}
+
+bool InitialTutorialPlayerHandler::TakeMockup(std::shared_ptr<const InitialTutorialMockupPlayer> mockup) {
+    if (!mockup || !Player) return false;
+    auto boss = std::make_shared<Units::Items::BossInformation>();
+    boss->Name = mockup->BossName;
+    boss->UnitType = Units::UnitType{Units::UnitController::Player, mockup->Race, Units::UnitClassNew::Warrior,
+                                     Units::UnitSpec::None, Units::UnitSpecial::None};
+    boss->InitializeBoss();
+    boss->SetExperienceLevel(mockup->ExperienceLevel);
+    // The catalogue's warrior skills a new boss starts with give way to the level's own.
+    boss->EquippedActiveSkills.clear();
+    boss->UnlockedActiveSkills.clear();
+    for (const Units::ActiveSkillInfo& skill : mockup->Skills) {
+        boss->EquippedActiveSkills.push_back(&skill);
+        boss->UnlockedActiveSkills.push_back(&skill);
+    }
+    _mockup = std::move(mockup);
+    Player->Bosses = {boss};
+    return true;
+}
+
+void InitialTutorialPlayerHandler::Restore() {
+    if (!_active) return;
+    _active = false;
+    if (InitialTutorialPlayerHandler* standIn = _standIn.Get()) Platform::Object::Destroy(standIn->GetGameObject());
+    _standIn.Reset();
+    Players::PlayerHandler::SetInstance(_original.Get());
+    _original.Reset();
+}
+
+}  // namespace Corvane::Tutorials

@@ -1,0 +1,92 @@
+// The first level's scene as the game builds it: the tutorial level of the content's own location
+// becomes current, its world and spawner are loaded, the tutorial's stand-in player handler gives the
+// level its warrior, which comes in with Heroic Leap, Blood Thirst, Charge and Bladestorm, and the
+// real handler comes back once the scene goes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "game/GameScenes.h"
+#include "game/InitialTutorialScene.h"
+#include "level/flow/scene/ILevelSceneHost.h"
+#include "level/flow/scene/InitialTutorialSceneConfig.h"
+#include "level/presentation/hud/IBossSkillBarHost.h"
+#include "platform/engine/Object.h"
+#include "support/SwampLevelFixture.h"
+#include "tutorial/first_level/IngameTutorialManager.h"
+#include "tutorial/first_level/InitialTutorialPlayerHandler.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/InitialTutorialBossController.h"
+#include "units/core/skills/IBossSkillComponent.h"
+#include "units/core/skills/IBossSkillDefinition.h"
+
+namespace {
+
+using namespace Corvane;
+using Gameplay::Unit::Controllers::InitialTutorialBossController;
+
+class InitialTutorialSceneInTheGameTest : public TestSupport::SwampLevelFixture {
+protected:
+    void SetUp() override {
+        SwampLevelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Platform::SceneManager::RegisterSceneBuilder(std::string(Game::GameScenes::InitialTutorialScene),
+                                                     [](Platform::Scene&) { Game::InitialTutorialScene::Build(); });
+    }
+    // Loads the first level's scene and steps until the player's boss is in, within five seconds.
+    Gameplay::Unit::Bosses::Boss* EnterTutorial() {
+        EXPECT_TRUE(Platform::SceneManager::LoadScene(Game::GameScenes::InitialTutorialScene));
+        for (int i = 0; i < static_cast<int>(5.0f / Dt); ++i) {
+            Step(1, Dt);
+            if (InitialTutorialBossController::IsSetup() && InitialTutorialBossController::PlayerControlledBoss() != nullptr) break;
+        }
+        return InitialTutorialBossController::IsSetup() ? InitialTutorialBossController::PlayerControlledBoss() : nullptr;
+    }
+};
+
+TEST_F(InitialTutorialSceneInTheGameTest, TheTutorialLevelPlaysWithTheTutorialsWarriorAndItsFourSkillsInBarOrder) {
+    Gameplay::Unit::Bosses::Boss* boss = EnterTutorial();
+    ASSERT_NE(Level::LevelManager::CurrentLevel, nullptr);
+    EXPECT_EQ(Level::LevelManager::CurrentLevel->Id, -1);
+    EXPECT_TRUE(Tutorials::InitialTutorialPlayerHandler::StandsIn());
+    EXPECT_NE(Players::PlayerHandler::Instance(), Handler);
+    EXPECT_NE(Level::InitialTutorialSceneConfig::LevelConfig().Get(), nullptr) << "the spawner's configuration sets the level up";
+    EXPECT_NE(Platform::Object::FindObjectOfType<Tutorials::IngameTutorialManager>(), nullptr) << "the script runs with the level";
+    ASSERT_NE(boss, nullptr) << "the tutorial's warrior comes in";
+    std::vector<int> skills;
+    for (auto* skill : boss->SkillCasterComponent.Skills) {
+        if (skill->GetDefinition() != nullptr) skills.push_back(skill->GetDefinition()->ActiveSkillId);
+    }
+    // The mock-up's skill records, Heroic Leap to Bladestorm, after the warrior's basic attack.
+    std::vector<int> expected;
+    for (const auto* info : Players::PlayerHandler::Instance()->Player->CurrentBoss()->EquippedActiveSkills) expected.push_back(info->Id);
+    ASSERT_EQ(expected.size(), 4u);
+    std::vector<int> bar;
+    for (int id : skills) {
+        if (std::find(expected.begin(), expected.end(), id) != expected.end()) bar.push_back(id);
+    }
+    EXPECT_EQ(bar, expected);
+    // The bar's icons are the level's own skills' sprites, which the catalogue does not know.
+    Level::ILevelSceneHost* host = Level::ILevelSceneHost::Current;
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(host->SkillBarHost(), nullptr);
+    EXPECT_NE(host->SkillBarTemplates().SkillContainer, nullptr) << "the tutorial's bar has the game's templates";
+    for (const auto* info : Players::PlayerHandler::Instance()->Player->CurrentBoss()->EquippedActiveSkills) {
+        EXPECT_FALSE(info->SpriteName.empty());
+        EXPECT_EQ(host->SkillBarHost()->SkillSpriteName(info->Id), info->SpriteName);
+    }
+}
+
+TEST_F(InitialTutorialSceneInTheGameTest, TheRealHandlerComesBackWhenTheTutorialsSceneGoes) {
+    EnterTutorial();
+    ASSERT_TRUE(Tutorials::InitialTutorialPlayerHandler::StandsIn());
+    Platform::SceneManager::LoadScene("Empty");
+    Step(2, Dt);
+    EXPECT_FALSE(Tutorials::InitialTutorialPlayerHandler::StandsIn());
+    EXPECT_EQ(Players::PlayerHandler::Instance(), Handler);
+    EXPECT_EQ(Level::InitialTutorialSceneConfig::Instance(), nullptr) << "the tutorial's level went with its scene";
+}
+
+}  // namespace

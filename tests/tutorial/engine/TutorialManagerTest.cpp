@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "support/EngineFixture.h"
+#include "tutorial/engine/TutorialManager.h"
+
+namespace {
+
+using Corvane::Players::Player;
+using Corvane::Players::PlayerHandler;
+using Corvane::Tutorials::TutorialManager;
+using Corvane::Tutorials::TutorialType;
+using T = TutorialType;
+using POCO::Multiplayer::Tutorial;
+
+// What every loaded player has unlocked whatever it has finished.
+const std::set<T> AlwaysPlayed = {T::BossCreation, T::Friends, T::Events};
+
+std::set<T> PlayedTypes(const TutorialManager& manager) {
+    std::set<T> played;
+    for (int value = 0; value <= 28; ++value) {
+        if (manager.HasBeenPlayed(static_cast<T>(value))) played.insert(static_cast<T>(value));
+    }
+    return played;
+}
+
+std::set<T> With(std::set<T> types) {
+    types.insert(AlwaysPlayed.begin(), AlwaysPlayed.end());
+    return types;
+}
+
+class TutorialManagerTest : public TestSupport::EngineFixture {
+protected:
+    void TearDown() override {
+        manager.Release();
+        PlayerHandler::SetInstance(nullptr);
+        TestSupport::EngineFixture::TearDown();
+    }
+
+    PlayerHandler* MakeHandler() {
+        auto* handler = Platform::GameObject::Create("Players")->AddComponent<PlayerHandler>();
+        PlayerHandler::SetInstance(handler);
+        return handler;
+    }
+
+    TutorialManager manager;
+};
+
+struct FinishedCase {
+    const char* Name;
+    bool Player::*Finished;
+    std::set<T> Played;
+};
+
+TEST_F(TutorialManagerTest, EachFinishedTutorialUnlocksExactlyItsFeatures) {
+    const std::vector<FinishedCase> cases = {
+        {"class skill", &Player::FinishedClassSkillTutorial, {T::ClassSkill}},
+        {"inventory", &Player::FinishedInventoryTutorial, {T::Inventory}},
+        {"crafting", &Player::FinishedCraftingTutorial, {T::Craft, T::Recipes}},
+        {"raid", &Player::FinishedRaidTutorial, {T::Raid}},
+        {"mail", &Player::FinishedMailTutorial, {T::Mail}},
+        {"shop", &Player::FinishedShopTutorial, {T::Shop, T::Boosters}},
+        {"optional objectives", &Player::FinishedOptionalObjectivesTutorial, {T::OptionalObjectives}},
+        {"boss for hire", &Player::FinishedBossForHireTutorial, {T::BossForHire}},
+        {"playthrough", &Player::FinishedPlaythroughTutorial, {T::Playthrough}},
+        {"guild", &Player::FinishedGuildTutorial, {T::Guild}},
+        {"quests", &Player::FinishedQuestsTutorial, {T::DailyMissions, T::DailyRewards, T::Achievements}},
+        {"multiplayer", &Player::FinishedMultiplayerInitialTutorial, {T::Multiplayer}},
+        // These open nothing of their own.
+        {"guild raid", &Player::FinishedGuildRaidTutorial, {}},
+        {"item skins", &Player::FinishedItemSkinsTutorial, {}},
+        {"world map", &Player::FinishedWorldMapTutorial, {}},
+    };
+    for (const FinishedCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Player player;
+        player.*c.Finished = true;
+        manager.SetInitialFeatureStatus(player);
+        EXPECT_EQ(PlayedTypes(manager), With(c.Played));
+    }
+}
+
+TEST_F(TutorialManagerTest, QuestsAloneOpenTheQuestFeaturesAndTheAlwaysOpenOnes) {
+    Player player;
+    player.FinishedQuestsTutorial = true;
+    manager.SetInitialFeatureStatus(player);
+    const TutorialManager::UnlockFlags& f = manager.Flags;
+    EXPECT_TRUE(f.DailyMissionsUnlocked && f.DailyRewardsUnlocked && f.AchievementsUnlocked);
+    EXPECT_TRUE(f.BossCreationUnlocked && f.FriendsUnlocked && f.EventsUnlocked);
+    EXPECT_FALSE(f.ClassSkillsUnlocked || f.InventoryUnlocked || f.CraftingUnlocked || f.RaidUnlocked || f.MailUnlocked ||
+                 f.RecipesUnlocked || f.ShopUnlocked || f.OptionalObjectivesUnlocked || f.BoostersUnlocked || f.BossForHireUnlocked ||
+                 f.PlaythroughsUnlocked || f.UpgradingUnlocked || f.InscriptionUnlocked || f.RaceSkillsUnlocked || f.GuildUnlocked ||
+                 f.GuildRaidUnlocked || f.MentorsUnlocked || f.LeaderboardsUnlocked || f.GlobalWarUnlocked || f.MultiplayerUnlocked);
+    // The interface reads the same flags through its seam.
+    Corvane::UI::ITutorialProgress& seam = manager;
+    EXPECT_TRUE(seam.DailyRewardsUnlocked());
+    EXPECT_TRUE(seam.DailyMissionsUnlocked());
+    EXPECT_FALSE(seam.InventoryUnlocked());
+    EXPECT_FALSE(seam.GuildUnlocked());
+    EXPECT_FALSE(seam.ShopUnlocked());
+}
+
+TEST_F(TutorialManagerTest, SomeTutorialsNeverCountAsPlayed) {
+    Player veteran;
+    for (bool Player::*finished :
+         {&Player::FinishedClassSkillTutorial, &Player::FinishedInventoryTutorial, &Player::FinishedCraftingTutorial,
+          &Player::FinishedRaidTutorial, &Player::FinishedQuestsTutorial, &Player::FinishedGuildRaidTutorial,
+          &Player::FinishedItemSkinsTutorial, &Player::FinishedWorldMapTutorial, &Player::FinishedGuildTutorial}) {
+        veteran.*finished = true;
+    }
+    manager.SetInitialFeatureStatus(veteran);
+    manager.RunTutorial(T::ItemSkins);
+    manager.RunTutorial(T::WorldMap);
+    manager.RunTutorial(T::GuildRaid);
+    for (T type : {T::None, T::ItemSkins, T::WorldMap, T::GuildRaid}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        EXPECT_FALSE(manager.HasBeenPlayed(type));
+    }
+}
+
+struct RunCase {
+    T Type;
+    std::string Asset;  // empty: nothing to load
+    std::set<T> Raised;
+};
+
+TEST_F(TutorialManagerTest, RunningAKindRaisesItsFlagsAndAsksForItsTemplate) {
+    const std::vector<RunCase> cases = {
+        {T::ClassSkill, "ClassSkill-Tutorial.prefab", {T::ClassSkill}},
+        {T::Inventory, "Inventory-Tutorial.prefab", {T::Inventory}},
+        {T::Shop, "Shop-Booster-Tutorial.prefab", {T::Shop, T::Boosters}},
+        {T::BossCreation, "FirstBoss-Tutorial.prefab", {}},
+        {T::Mail, "Mailbox-Tutorial.prefab", {T::Mail}},
+        {T::Guild, "Guild-Tutorial.prefab", {T::Guild}},
+        {T::Achievements, "Quests-Tutorial.prefab", {T::DailyMissions, T::DailyRewards, T::Achievements}},
+        {T::OptionalObjectives, "OptionalObjectives-Tutorial.prefab", {}},
+        {T::Craft, "Crafting-Tutorial.prefab", {T::Recipes, T::Craft}},
+        {T::BossForHire, "PowerUp-BossForHire-Tutorial.prefab", {}},
+        {T::Raid, "Raid-Tutorial.prefab", {T::Raid}},
+        {T::GuildRaid, "GuildRaid-Tutorial.prefab", {}},
+        {T::Playthrough, "Playthrough-Tutorial.prefab", {T::Playthrough}},
+        {T::ItemSkins, "ItemSkins-Tutorial.prefab", {}},
+        {T::Multiplayer, "Multiplayer-Introduction-Tutorial.prefab", {}},
+        {T::WorldMap, "Play-Tutorial.prefab", {}},
+        {T::Recipes, "", {}},
+        {T::None, "", {}},
+        {T::Friends, "", {}},
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Type));
+        manager.Release();
+        Platform::LogSink::Clear();
+        manager.RunTutorial(c.Type);
+        EXPECT_EQ(manager.SingleCurrentTutorial, c.Type);
+        EXPECT_EQ(PlayedTypes(manager), c.Raised);
+        if (c.Asset.empty()) {
+            EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Error), 0u);
+        } else {
+            EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "\"" + c.Asset + "\""));
+        }
+        // No template can run yet: the manager never stays running for one.
+        EXPECT_FALSE(manager.Running());
+    }
+}
+
+TEST_F(TutorialManagerTest, TheIntroductionMakesTheInitialMultiplayerTutorialCurrent) {
+    manager.RunTutorial(T::Multiplayer);
+    EXPECT_EQ(manager.MultiplayerCurrentTutorial, Tutorial::Initial);
+    EXPECT_FALSE(manager.HasBeenPlayed(T::Multiplayer));
+}
+
+TEST_F(TutorialManagerTest, MultiplayerTutorialsLoadTheirSettingsTemplates) {
+    const std::vector<std::pair<Tutorial, std::string>> cases = {
+        {Tutorial::LoseFight, "Multiplayer-Quickplay-Lose-Tutorial.prefab"},
+        {Tutorial::RematchFight, "Multiplayer-Quickplay-Rematch-Tutorial.prefab"},
+        {Tutorial::WinStreak, "Multiplayer-Win-Streak-Tutorial.prefab"},
+        {Tutorial::Championship, "Multiplayer-Championship-Tutorial.prefab"},
+        {Tutorial::QuickplaySkip, "Multiplayer-Quickplay-Skip-Tutorial.prefab"},
+        {Tutorial::FreeChest, "Multiplayer-Free-Cage-Tutorial.prefab"},
+        {Tutorial::PreInitial, "Pre-Multiplayer-Tutorial.prefab"},
+        {Tutorial::None, ""},
+        {Tutorial::Initial, ""},
+    };
+    for (const auto& [tutorial, asset] : cases) {
+        SCOPED_TRACE(static_cast<int>(tutorial));
+        Platform::LogSink::Clear();
+        manager.RunTutorial(tutorial);
+        EXPECT_EQ(manager.MultiplayerCurrentTutorial, tutorial);
+        if (asset.empty()) {
+            EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Error), 0u);
+        } else {
+            EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "\"" + asset + "\""));
+        }
+    }
+    // A scene may name another template.
+    manager.WinStreakTutorialPath = "Streak.prefab";
+    Platform::LogSink::Clear();
+    manager.RunTutorial(Tutorial::WinStreak);
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "\"Streak.prefab\""));
+}
+
+TEST_F(TutorialManagerTest, MultiplayerTutorialsArePlayedWhenThePlayersListHoldsThem) {
+    PlayerHandler* handler = MakeHandler();
+    handler->Player->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+    handler->Player->MultiplayerData->Tutorials = std::vector<Tutorial>{Tutorial::Initial, Tutorial::WinStreak};
+    EXPECT_TRUE(manager.HasBeenPlayed(Tutorial::Initial));
+    EXPECT_TRUE(manager.HasBeenPlayed(Tutorial::WinStreak));
+    EXPECT_FALSE(manager.HasBeenPlayed(Tutorial::Interface));
+    // Through the seam too.
+    EXPECT_TRUE(static_cast<Corvane::UI::ITutorialProgress&>(manager).HasBeenPlayedMultiplayer(5));
+    EXPECT_FALSE(static_cast<Corvane::UI::ITutorialProgress&>(manager).HasBeenPlayedMultiplayer(2));
+    handler->Player->MultiplayerData.reset();
+    EXPECT_FALSE(manager.HasBeenPlayed(Tutorial::Initial));
+}
+
+TEST_F(TutorialManagerTest, ALevelRequiresTheFirstUnplayedTutorialUpToIt) {
+    manager.Flags.ClassSkillsUnlocked = true;
+    manager.Flags.InventoryUnlocked = true;
+    manager.Flags.CraftingUnlocked = true;
+    EXPECT_TRUE(manager.GetTutorialRequirementByLevelId(4));  // the raid tutorial of level 4
+    EXPECT_FALSE(manager.GetTutorialRequirementByLevelId(3));
+    EXPECT_FALSE(manager.GetTutorialRequirementByLevelId(0));
+    manager.Flags.RaidUnlocked = true;
+    EXPECT_FALSE(manager.GetTutorialRequirementByLevelId(4));
+    EXPECT_TRUE(manager.GetTutorialRequirementByLevelId(5));
+}
+
+TEST_F(TutorialManagerTest, TheDefaultLevelTableIsTheTenTutorialsInOrder) {
+    const std::vector<std::pair<T, int>> expected = {{T::ClassSkill, 1}, {T::Inventory, 2},        {T::Craft, 3},
+                                                     {T::Raid, 4},       {T::BossForHire, 5},      {T::Shop, 5},
+                                                     {T::Achievements, 6}, {T::OptionalObjectives, 7}, {T::Guild, 8},
+                                                     {T::Playthrough, 9}};
+    ASSERT_EQ(manager.TutorialByLevel.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(manager.TutorialByLevel[i].TutorialType, expected[i].first) << i;
+        EXPECT_EQ(manager.TutorialByLevel[i].LevelId, expected[i].second) << i;
+    }
+}
+
+TEST_F(TutorialManagerTest, FinishingResetsBothFamiliesWhicheverRan) {
+    manager.RunTutorial(T::Craft);
+    manager.RunTutorial(Tutorial::WinStreak);
+    manager.FinishTutorial();
+    EXPECT_EQ(manager.SingleCurrentTutorial, T::None);
+    EXPECT_EQ(manager.MultiplayerCurrentTutorial, Tutorial::None);
+    EXPECT_FALSE(manager.Running());
+    // The flags raised by the run stay up.
+    EXPECT_TRUE(manager.HasBeenPlayed(T::Craft));
+}
+
+TEST_F(TutorialManagerTest, OnlyTheFirstPlayerLoadSetsTheFlags) {
+    PlayerHandler* handler = MakeHandler();
+    manager.ListenForPlayer(*handler);
+    // Before the load nothing is played.
+    EXPECT_TRUE(PlayedTypes(manager).empty());
+    handler->Player->FinishedInventoryTutorial = true;
+    handler->OnPlayerLoaded.Call();
+    EXPECT_EQ(PlayedTypes(manager), With({T::Inventory}));
+    handler->Player->FinishedGuildTutorial = true;
+    handler->OnPlayerLoaded.Call();
+    EXPECT_FALSE(manager.HasBeenPlayed(T::Guild));
+}
+
+TEST_F(TutorialManagerTest, AHandlerDestroyedBeforeItsLoadLeavesTheManagerIdle) {
+    PlayerHandler* handler = MakeHandler();
+    manager.ListenForPlayer(*handler);
+    Platform::Object::DestroyImmediate(handler->GetGameObject());
+    Step();
+    // Releasing (the run's end) with the handler gone reaches nothing.
+    manager.Release();
+    EXPECT_TRUE(PlayedTypes(manager).empty());
+}
+
+TEST_F(TutorialManagerTest, AReleasedManagerIsNotReachedByALaterLoad) {
+    PlayerHandler* handler = MakeHandler();
+    auto released = std::make_unique<TutorialManager>();
+    released->ListenForPlayer(*handler);
+    released->Release();
+    released.reset();
+    handler->Player->FinishedInventoryTutorial = true;
+    // Under AddressSanitizer a listener left behind would be a use after free here.
+    handler->OnPlayerLoaded.Call();
+    manager.ListenForPlayer(*handler);
+    handler->OnPlayerLoaded.Call();
+    EXPECT_TRUE(manager.HasBeenPlayed(T::Inventory));
+}
+
+TEST_F(TutorialManagerTest, ListeningToASecondHandlerLeavesTheFirst) {
+    PlayerHandler* first = MakeHandler();
+    PlayerHandler* second = Platform::GameObject::Create("Players2")->AddComponent<PlayerHandler>();
+    manager.ListenForPlayer(*first);
+    manager.ListenForPlayer(*second);
+    first->Player->FinishedMailTutorial = true;
+    first->OnPlayerLoaded.Call();
+    EXPECT_FALSE(manager.HasBeenPlayed(T::Mail));
+    second->Player->FinishedRaidTutorial = true;
+    second->OnPlayerLoaded.Call();
+    EXPECT_TRUE(manager.HasBeenPlayed(T::Raid));
+}
+
+}  // namespace
