@@ -1004,8 +1004,10 @@ void CompositionRoot::InstallRankedLevels() {
 }
 
 namespace {
-// The first level's skill bar, its icons out of the game's skill bar host, for the run.
-Tutorials::InGameSkillHandlerTutorial tutorialSkillBar{levelSceneHost.SkillBarHost()};
+// The first level's skill bar, its icons out of the game's skill bar host, for the run. Never destroyed:
+// a run may end inside the first level, and a bar still set up would then unregister from the frame
+// loop after the loop's own lists are gone.
+Tutorials::InGameSkillHandlerTutorial& tutorialSkillBar = *new Tutorials::InGameSkillHandlerTutorial{levelSceneHost.SkillBarHost()};
 }  // namespace
 
 // The tutorials: the director answers the interface which features stay locked and whether a tutorial

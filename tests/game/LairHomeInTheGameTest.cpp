@@ -30,6 +30,7 @@
 #include "screens/map/entry/LuckyCharmRefillPopup.h"
 #include "support/ContentBundles.h"
 #include "support/MapScreenFixture.h"
+#include "support/PlayedTutorialsOfTheGame.h"
 #include "support/ScriptedGameFixture.h"
 #include "ui/CVUIState.h"
 #include "ui/MultilineInputPopup.h"
@@ -59,6 +60,8 @@ protected:
         Alias::Cache<Corvane::ShopEvent::ShopEventConfigAsset>();
         Alias::Cache<Corvane::Configuration::MiscConfiguration>();
         handler->Player->SetCurrentBoss(boss);
+        // A player who has played the lair's tutorials: the community notice waits for the guild's.
+        TestSupport::PlayTheLairsTutorials();
         // The bundles' manifest and lookup table, as the boot reads them, for the popups' bundles.
         Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
         Step(4);

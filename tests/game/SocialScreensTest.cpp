@@ -246,6 +246,8 @@ bool Lit(const GameObject* badge) {
 // asked for fragments may ask the guild just joined, and the hub's guild badge says so until the
 // player has no guild any more.
 TEST_F(SocialScreensTest, TheHubsGuildBadgeLightsForTheJoinedGuildsDueFragmentRequestAndFallsWhenThePlayerIsKicked) {
+    // A player who has played the lair's tutorials: the guild is open.
+    TestSupport::PlayTheLairsTutorials();
     Corvane::Game::GuildClient::AddGuildManager(*players);
     auto* client = Corvane::Guild::GuildManager::Instance();
     ASSERT_NE(client, nullptr);

@@ -18,6 +18,7 @@
 #include "app/popups/IMultiplayerChestCards.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ScopedSlot.h"
+#include "game/MultiplayerTemplateTypes.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
@@ -249,6 +250,8 @@ TEST_F(ChestOpeningPopupsTest, TheShippedCageShowsAMinionAFormationAndAnUpgradeB
     goblin.ModelTemplate = "GoblinArcher";
     Corvane::Util::Alias::Set<Corvane::Multiplayer::Slots::Minions>(
         std::make_shared<Corvane::Multiplayer::Slots::Minions::Slot>(Corvane::Multiplayer::Slots::Minions::Slot{{101, goblin}}));
+    // The shipped models carry the battle's model record, a type the game registers.
+    Corvane::Game::MultiplayerTemplateTypes::Register();
     auto loadedModel = Platform::SceneTemplate::Load("bundles/multiplayer/models", "GoblinArcher");
     ASSERT_TRUE(loadedModel) << loadedModel.Error;
     kept.push_back(loadedModel.Asset);
