@@ -49,7 +49,9 @@ public:
 private:
     std::uint32_t _contraint = 0u;
     IEntityController* _entityController = nullptr;
-    Collections::CVCollection<IEntityComponent*> _components{10};
+    // Room for a hero's whole table: a table that grows does so at the unit's first wake in a level,
+    // which would then allocate in a steady frame. Growth keeps the walk order, so the room changes no rule.
+    Collections::CVCollection<IEntityComponent*> _components{20};
     std::vector<IEntityComponent*> _componentsCache;
 };
 
