@@ -33,16 +33,18 @@
 #include "platform/ui/TouchDriver.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
-#include "support/GameFixture.h"
-#include "support/ShippedTexts.h"
 #include "support/ContentBundles.h"
+#include "support/GameFixture.h"
 #include "support/MapScreenFixture.h"
 #include "support/ServicePipelineFixture.h"
+#include "support/ShippedTexts.h"
+#include "support/TapByName.h"
 #include "ui/CVUIState.h"
 #include "ui/PopupHandler.h"
 
 namespace {
 
+using TestSupport::Tap;
 using Corvane::Game::GameScenes;
 using Corvane::GUI::Panels::Events::EventBaloon;
 using Corvane::GUI::Panels::Events::EventItem;
@@ -86,11 +88,6 @@ protected:
         Step(10);
         ASSERT_NE(CVUIState::CurrentState(), nullptr);
         ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub);
-    }
-    void Tap(const char* name) {
-        Platform::GameObject* go = Platform::GameObject::Find(name);
-        ASSERT_NE(go, nullptr) << name;
-        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(go).Reached) << name;
     }
 
     TestSupport::FixedServerClock* clock = nullptr;

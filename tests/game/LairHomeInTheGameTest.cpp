@@ -32,6 +32,7 @@
 #include "support/MapScreenFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
 #include "support/ScriptedGameFixture.h"
+#include "support/TapByName.h"
 #include "ui/CVUIState.h"
 #include "ui/MultilineInputPopup.h"
 #include "ui/PopupHandler.h"
@@ -39,6 +40,7 @@
 
 namespace {
 
+using TestSupport::Tap;
 using Corvane::Game::GameScenes;
 using Corvane::UI::CVUIPanelType;
 using Corvane::UI::CVUIState;
@@ -79,11 +81,6 @@ protected:
         Step(30);
         ASSERT_NE(CVUIState::CurrentState(), nullptr);
         ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub);
-    }
-    void Tap(const char* name) {
-        Platform::GameObject* go = Platform::GameObject::Find(name);
-        ASSERT_NE(go, nullptr) << name;
-        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(go).Reached) << name;
     }
     Corvane::UI::GenericConfirmationPopup* Top() const { return PopupHandler::Instance()->CurrentPopup(); }
     std::size_t SentTo(const std::string& url) const {

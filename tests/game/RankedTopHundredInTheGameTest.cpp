@@ -24,14 +24,16 @@
 #include "platform/engine/GameObject.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/TouchDriver.h"
-#include "support/ScriptedGameFixture.h"
 #include "support/ContentBundles.h"
 #include "support/MapScreenFixture.h"
+#include "support/ScriptedGameFixture.h"
+#include "support/TapByName.h"
 #include "ui/CVUIState.h"
 #include "ui/PopupHandler.h"
 
 namespace {
 
+using TestSupport::Tap;
 using Corvane::Game::GameScenes;
 using Corvane::Ranking::TopHundredRankedPopup;
 using Corvane::UI::CVUIPanelType;
@@ -62,11 +64,6 @@ protected:
         GameScenes::Release();
         Corvane::Assets::CVAssetManager::Release();
         Corvane::Localization::LocalizationUtil::Main.reset();
-    }
-    void Tap(const char* name) {
-        Platform::GameObject* go = Platform::GameObject::Find(name);
-        ASSERT_NE(go, nullptr) << name;
-        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(go).Reached) << name;
     }
     // The index of the first request sent to that route, or the count sent when none was.
     std::size_t SentTo(const std::string& url) const {

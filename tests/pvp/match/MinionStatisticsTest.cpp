@@ -95,7 +95,7 @@ TEST_F(MinionStatisticsTest, HealthAndAttackFollowTheLeagueAndLevelCurve) {
         float dv;
         int expected;
     };
-    const Case cases[] = {{1, 1, 100, 0.0f, 80}, {2, 5, 120, 15.0f, 442}};
+    const Case cases[] = {{1, 1, 100, 0.0f, 80}, {3, 1, 100, 0.0f, 219}, {2, 5, 120, 15.0f, 442}};
     for (const Case& c : cases) {
         EXPECT_EQ(MinionUtils::GetMinionHealthOrAttackStat(c.league, c.level, c.base, c.dv), c.expected)
             << "league " << c.league << " level " << c.level << " base " << c.base << " dv " << c.dv;
@@ -127,8 +127,9 @@ TEST_F(MinionStatisticsTest, UpgradeBoxesAddTheirOwnLeaguesValue) {
     auto unknown = std::make_shared<Records::UpgradeBox>();
     unknown->UpgradeBoxConfigId = 99;
     minion.UpgradesActive = std::vector{first, third, unknown};
-    const int expected = 80 + MinionUtils::GetMinionHealthOrAttackStat(1, 1, 100, 0.0f) + MinionUtils::GetMinionHealthOrAttackStat(3, 1, 100, 0.0f);
-    EXPECT_FLOAT_EQ(MinionUtils::GetMinionStatWithUpgradeActives(minion, Stat::ATTACK), static_cast<float>(expected));
+    // The base 80, then each box's value at its league and level 1 from the curve: 80 at league 1, 219 at
+    // league 3 (t1 1.3, t2 4.96, t3 2,256.25, t4 66: 2,196.5 / 10); the unknown box adds nothing.
+    EXPECT_FLOAT_EQ(MinionUtils::GetMinionStatWithUpgradeActives(minion, Stat::ATTACK), 80.0f + 80.0f + 219.0f);
     EXPECT_FLOAT_EQ(MinionUtils::GetMinionStatWithUpgradeActives(minion, Stat::HEALTH), 80.0f) << "an ATTACK box leaves HEALTH alone";
 }
 
