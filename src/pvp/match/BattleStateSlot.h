@@ -12,6 +12,7 @@ enum class BattleStateSlot : std::size_t {
     ConditionManager,
     Dome,
     Hud,
+    Scene,
     Count,
 };
 

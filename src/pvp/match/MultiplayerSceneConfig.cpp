@@ -53,15 +53,7 @@ using namespace Gameplay;
 namespace Records = POCO::Multiplayer;
 
 namespace {
-// The battle's set-up state that outlives no battle: whether it has set up, and its scene's subscription.
-bool& SetUp() {
-    static bool setUp = false;
-    return setUp;
-}
-int& Subscription() {
-    static int id = 0;
-    return id;
-}
+// The arena scene's own object, held weakly: it stands before its battle begins and after it ends.
 Platform::ObjectRef<MultiplayerSceneConfig>& Current() {
     static Platform::ObjectRef<MultiplayerSceneConfig> current;
     return current;
@@ -69,6 +61,8 @@ Platform::ObjectRef<MultiplayerSceneConfig>& Current() {
 }  // namespace
 
 MultiplayerSceneConfig* MultiplayerSceneConfig::Instance() { return Current().Get(); }
+
+MultiplayerSceneConfig::State& MultiplayerSceneConfig::S() { return BattleContext::StateOf<State>(); }
 
 void MultiplayerSceneConfig::Start() {
     Current() = this;
@@ -101,7 +95,7 @@ Platform::Task MultiplayerSceneConfig::Setup() {
     Tasks::DeathManager::Setup();
     Unit::Skills::SkillAnimationManager::Setup();
     Unit::Passives::PassiveSkillUtil::Setup(true);
-    SetUp() = true;
+    S().SetUp = true;
     co_yield nullptr;
 
     Unit::ApplicableEffectManager::Setup();
@@ -127,15 +121,16 @@ Platform::Task MultiplayerSceneConfig::Setup() {
     });
     Platform::GameObject* bars = arena != nullptr ? arena->HealthBarsParent() : nullptr;
     if (bars != nullptr) UI::InGame::HealthBar::HealthBarController::Setup(bars, 1.0f);
-    Subscription() = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });
+    S().Subscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });
     _ready = true;
 }
 
 void MultiplayerSceneConfig::Release() {
-    if (Subscription() != 0) Platform::SceneManager::SceneLoaded.Unsubscribe(Subscription());
-    Subscription() = 0;
-    if (!SetUp()) return;
-    SetUp() = false;
+    State& state = S();
+    if (state.Subscription != 0) Platform::SceneManager::SceneLoaded.Unsubscribe(state.Subscription);
+    state.Subscription = 0;
+    if (!state.SetUp) return;
+    state.SetUp = false;
     Gameplay::Level::ProjectileController::Release();
     Inputs::InputHandler::Release();
     Unit::Movement::FollowerManager::Release();

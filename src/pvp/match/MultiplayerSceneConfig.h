@@ -4,12 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "core/registry/ContextStates.h"
 #include "net/records/pvp/Formation.h"
 #include "net/records/pvp/Minion.h"
 #include "net/records/pvp/MinionAtCell.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "platform/engine/Component.h"
 #include "platform/tasks/Task.h"
+#include "pvp/match/BattleStateSlot.h"
 #include "units/core/combat/Teams.h"
 
 namespace Platform {
@@ -68,6 +70,14 @@ public:
 private:
     bool _ready = false;
     int _sceneLoaded = 0;
+
+    // The battle's own systems: whether they are set up, and the scene change that releases them.
+    struct State final : Util::ContextStates::State {
+        static constexpr BattleStateSlot Slot = BattleStateSlot::Scene;
+        bool SetUp = false;
+        int Subscription = 0;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Multiplayer
