@@ -1020,6 +1020,8 @@ void CompositionRoot::InstallTutorials() {
     _installs.Call(&Tutorials::FirstLevelTemplateTypes::Register, [] {});
     _installs.Set(GUI::Panels::EndGamePanelFailureInitialTutorial::FinishTutorial, &Tutorials::FirstLevelTemplateTypes::FinishTheScenesTutorial);
     _installs.Set(UI::PopupHandler::TutorialRunning, [] { return tutorialManager.Running(); });
+    _installs.Set(Players::PlaythroughClientUtil::PlaythroughTutorialPlayed,
+                  +[] { return tutorialManager.HasBeenPlayed(Tutorials::TutorialType::Playthrough); });
     _installs.AtClear([] { tutorialManager.Release(); });
 }
 

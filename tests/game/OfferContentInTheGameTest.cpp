@@ -41,6 +41,7 @@
 #include "support/PlayedTutorialsOfTheGame.h"
 #include "support/ShippedTexts.h"
 #include "support/UiStateTree.h"
+#include "tutorial/engine/TutorialManager.h"
 #include "ui/CVUIState.h"
 
 namespace {
@@ -117,6 +118,44 @@ TEST_F(OfferContentInTheGameTest, ThePlayersLoadSetsTheShippedPlaythroughsWhichO
     for (const auto& offer : catalogue->Offers) {
         EXPECT_TRUE(Corvane::Offer::OfferUtil::IsOfferPlaythroughActive(*offer, nullptr, clock->Now)) << offer->Id;
     }
+}
+
+// The shipped Dragon's Crawl is offered only inside its window (2027-02-01 to 2027-02-15, UTC) and
+// only to a player who has played the playthroughs' tutorial, as the game's tutorial manager answers.
+TEST_F(OfferContentInTheGameTest, TheShippedDragonsCrawlIsOfferedInItsWindowToAPlayerPastItsTutorial) {
+    Alias::Cache<Corvane::Players::PlaythroughConfigurationAsset>();
+    struct Row {
+        const char* name;
+        DateTime now;
+        bool tutorialPlayed;
+        std::vector<int> offered;
+    };
+    const Row rows[] = {
+        {"inside the window", DateTime(2027, 2, 7, 12, 0, 0, Platform::DateTimeKind::Utc), true, {0, 6}},
+        {"inside the window, its tutorial not played", DateTime(2027, 2, 7, 12, 0, 0, Platform::DateTimeKind::Utc), false, {0}},
+        {"the moment it opens", DateTime(2027, 2, 1, 0, 0, 0, Platform::DateTimeKind::Utc), true, {0, 6}},
+        {"the moment it ends", DateTime(2027, 2, 15, 0, 0, 0, Platform::DateTimeKind::Utc), true, {0}},
+        {"before it", DateTime(2027, 1, 31, 23, 59, 59, Platform::DateTimeKind::Utc), true, {0}},
+    };
+    for (const Row& row : rows) {
+        clock->Now = row.now;
+        if (row.tutorialPlayed) {
+            TestSupport::PlayTheLairsTutorials();
+        } else {
+            Corvane::Players::Player novice;
+            Corvane::Tutorials::TutorialManager::Current->SetInitialFeatureStatus(novice);
+        }
+        Corvane::App::PreloadSceneStarter::StartWatchers();
+        std::vector<int> offered;
+        for (const auto& playthrough : Corvane::Players::PlaythroughClientUtil::GetAvailablePlaythroughs()) offered.push_back(playthrough.Index);
+        EXPECT_EQ(offered, row.offered) << row.name;
+    }
+    const auto* crawl = Corvane::Players::PlaythroughClientUtil::GetConfig(6);
+    ASSERT_NE(crawl, nullptr);
+    EXPECT_TRUE(crawl->IsLimited);
+    EXPECT_FALSE(crawl->IsMonthly) << "a window's button counts down";
+    TestSupport::LoadShippedTexts();
+    EXPECT_EQ(Corvane::Localization::LocalizationUtil::GetLocalizedText("PlaythroughCrawlingDragon"), "The Dragon's Crawl");
 }
 
 TEST_F(OfferContentInTheGameTest, TheShippedOfferReachesTheLairIconAndOpensTheNewsOnItsReport) {

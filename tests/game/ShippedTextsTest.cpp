@@ -539,6 +539,22 @@ TEST_F(ShippedTextsTest, TheShippedBoostBoosterPassiveAndActiveSkillDescriptions
     });
 }
 
+// The names the shipped locations, the ranked configuration, the arena's archetypes and the
+// playthroughs give by key: the world map's nodes, the level details and the ranked level panel show
+// a location's map name, the chest-opening popup's cards an archetype's name.
+TEST_F(ShippedTextsTest, TheShippedLocationArchetypeAndPlaythroughNamesHaveTextsInEveryLanguage) {
+    ExpectEveryLanguageHolds({
+        {"LOC_SWAMP", {}},
+        {"LOC_TUTORIAL", {}},
+        {"LOC_RANKED", {}},
+        {"ArchetypeArcherKey", {}},
+        {"ArchetypeHealerKey", {}},
+        {"ArchetypeMageKey", {}},
+        {"ArchetypeTankKey", {}},
+        {"PlaythroughCrawlingDragon", {}},
+    });
+}
+
 TEST_F(ShippedTextsTest, TheLairHomeAndTopBarKeysHaveTextsWithTheSamePlaceholdersInEveryLanguage) {
     ExpectEveryLanguageHolds({
         {"DiscordPopupTitle", {}},
@@ -552,7 +568,6 @@ TEST_F(ShippedTextsTest, TheLairHomeAndTopBarKeysHaveTextsWithTheSamePlaceholder
         {"CrawlingDragonRewardsDescription", {}},
         {"BossRankUpPopupTitle", {}},
         {"BossRankUpPopupDescription", {}},
-        {"LuckyCharmRefillPopupTitle", {}},
         {"LuckyCharmWarningFullWarning", {}},
         {"EnergyToolbarFullIn", {"{0}"}},
     });

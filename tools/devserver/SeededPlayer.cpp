@@ -40,7 +40,8 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
           &POCO::PlayerModel::FinishedCraftingTutorial, &POCO::PlayerModel::FinishedRaidTutorial,
           &POCO::PlayerModel::FinishedQuestsTutorial, &POCO::PlayerModel::FinishedOptionalObjectivesTutorial,
           &POCO::PlayerModel::FinishedMailTutorial, &POCO::PlayerModel::FinishedShopTutorial,
-          &POCO::PlayerModel::FinishedBossForHireTutorial, &POCO::PlayerModel::FinishedGuildTutorial}) {
+          &POCO::PlayerModel::FinishedBossForHireTutorial, &POCO::PlayerModel::FinishedGuildTutorial,
+          &POCO::PlayerModel::FinishedPlaythroughTutorial}) {
         player.*finished = true;
     }
     player.SoftCurrency = 500;

@@ -14,6 +14,9 @@
 #include "platform/ui/Sprite.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/PlaythroughButton.h"
+#include "player/helpers/PlaythroughClientUtil.h"
+#include "platform/engine/Transform.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/PopupHandler.h"
 
@@ -55,6 +58,48 @@ std::string ListShown(const std::vector<const EventItem*>& rows) {
     return line;
 }
 
+// The map's playthrough buttons, in the order the map lists them.
+std::vector<const Corvane::GUI::WorldMap::PlaythroughButton*> PlaythroughButtons() {
+    std::vector<const Corvane::GUI::WorldMap::PlaythroughButton*> buttons;
+    const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
+    const Platform::Transform* table = map != nullptr ? map->PlaythroughButtonTable.Get() : nullptr;
+    if (table == nullptr) return buttons;
+    for (std::size_t i = 0; i < table->ChildCount(); ++i) {
+        const Platform::GameObject* child = table->GetChild(i)->GetGameObject();
+        const auto* button = child->GetComponent<Corvane::GUI::WorldMap::PlaythroughButton>();
+        if (button != nullptr && button->Playthrough() && child->ActiveInHierarchy()) buttons.push_back(button);
+    }
+    return buttons;
+}
+
+const Platform::UI::Label* TimerOf(const Corvane::GUI::WorldMap::PlaythroughButton& button) {
+    return button.TimerLabelConfig.References.Label.Get();
+}
+
+// Every button has its name, and a window's button its countdown, a frame after it was enabled.
+bool PlaythroughsDressed() {
+    const auto buttons = PlaythroughButtons();
+    if (buttons.empty()) return false;
+    for (const auto* button : buttons) {
+        const auto* name = button->LabelName.Get();
+        if (name == nullptr || name->Label.Get() == nullptr || name->Label->Text().empty()) return false;
+        const auto* config = Corvane::Players::PlaythroughClientUtil::GetConfig(button->Playthrough()->Index);
+        if (config != nullptr && config->IsLimited && !config->IsMonthly && !Counting(TimerOf(*button))) return false;
+    }
+    return true;
+}
+
+std::string PlaythroughsShown() {
+    std::string line = "the world map offers";
+    bool first = true;
+    for (const auto* button : PlaythroughButtons()) {
+        line += std::string(first ? " " : ", ") + button->LabelName->Label->Text() +
+                (Counting(TimerOf(*button)) ? " (counting down to the end of its window)" : " (for good)");
+        first = false;
+    }
+    return line;
+}
+
 EventBaloon* LevelBanner() {
     const auto* details = Corvane::GUI::WorldMap::MapNodeOpenPanel::Instance();
     return details != nullptr ? dynamic_cast<EventBaloon*>(details->EventBaloon.Get()) : nullptr;
@@ -90,8 +135,16 @@ void EventsRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(hub));
-    road.Add(RoadScripts::Tap("open the world map for its banner", "WorldMapButton", 600,
-                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairWorldMap); }, "the world map to open"));
+    RoadStage map = RoadScripts::Tap("open the world map for its banner", "WorldMapButton", 600,
+                                     [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairWorldMap) && PlaythroughsDressed(); },
+                                     "the world map to open with its playthrough buttons");
+    const auto opened = map.Done;
+    map.Done = [opened, logging = &road](std::string& waiting) {
+        if (!opened(waiting)) return false;
+        logging->Log().Line("events", PlaythroughsShown());
+        return true;
+    };
+    road.Add(std::move(map));
     RoadStage banner = RoadScripts::Tap("tap the first location for its banner", "Node0Marker", 300,
                                         [] {
                                             const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
