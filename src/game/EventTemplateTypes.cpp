@@ -9,7 +9,9 @@
 #include "platform/engine/GameObject.h"
 #include "screens/map/worldmap/CrawlingDragonWorldMapInfo.h"
 #include "screens/map/worldmap/ShopNode.h"
+#include "ui/EventPopup.h"
 #include "ui/UIClickAction.h"
+#include "ui/UITemplateTypes.h"
 #include "ui/widgets/AtlasSwitchComponent.h"
 
 namespace Corvane::Game {
@@ -36,6 +38,8 @@ void EventTemplateTypes::Register() {
     using GUI::Panels::Events::EventItem;
     using GUI::Panels::Events::EventsButton;
     using GUI::Panels::Events::EventsPanel;
+    // The event popup of the bundle "popups/eventpopup": the handler sets its picture.
+    UI::UITemplateTypes::RegisterPopup<UI::EventPopup>("EventPopup").Link("PopupTexture", TemplateLinks::Part(&UI::EventPopup::PopupTexture));
     // The screens below the events layer find the banner as their base type; this one replaces it.
     ComponentTypeRegistry::Register<EventBaloon>("EventBaloon")
         .Link("FatherWidget", TemplateLinks::Part(&EventBaloon::FatherWidget))

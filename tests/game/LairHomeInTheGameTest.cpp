@@ -32,8 +32,10 @@
 #include "support/MapScreenFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
 #include "support/ScriptedGameFixture.h"
+#include "support/ShippedTexts.h"
 #include "support/TapByName.h"
 #include "ui/CVUIState.h"
+#include "ui/EventPopup.h"
 #include "ui/MultilineInputPopup.h"
 #include "ui/PopupHandler.h"
 #include "ui/UIButtonEnhanced.h"
@@ -201,6 +203,34 @@ TEST_F(LairHomeInTheGameTest, TheLuckyCharmCountShowsItsCountdownWhileHeldAndThe
     EXPECT_EQ(Top(), nullptr);
     EXPECT_EQ(boss->LuckyCharm(), 0);
     EXPECT_EQ(handler->Player->HardCurrency(), rubies);
+}
+
+// The event popup as the handler opens it from its shipped bundle: the picture it is given, the shipped
+// title, and its OK answering the opener once. Nothing in the game opens it (its picture service names
+// none), so this is the popup's layout, not a notice of the home screen.
+TEST_F(LairHomeInTheGameTest, TheHandlerOpensTheShippedEventPopupWithThePictureItIsGiven) {
+    TestSupport::LoadShippedTexts();
+    EnterLair();
+    ASSERT_EQ(Top(), nullptr);
+    std::vector<bool> answers;
+    // The opener closes what it opened, as the home screen's notices do.
+    PopupHandler::Instance()->OpenEventPopup(
+        [&answers](bool confirmed, Corvane::UI::GenericConfirmationPopup* popup) {
+            answers.push_back(confirmed);
+            PopupHandler::Instance()->ClosePopup(popup);
+        },
+        "FrostFestival", "");
+    Step(30);
+    auto* popup = dynamic_cast<Corvane::UI::EventPopup*>(Top());
+    ASSERT_NE(popup, nullptr) << "the event popup opened from its bundle";
+    ASSERT_NE(popup->PopupTexture.Get(), nullptr);
+    EXPECT_EQ(popup->PopupTexture->TextureName, "FrostFestival");
+    ASSERT_NE(popup->PopupTitle.Get(), nullptr);
+    EXPECT_EQ(popup->PopupTitle->PlainText(), "A new event has begun!");
+    Tap("OkButton");
+    Step(30);
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_EQ(answers, std::vector<bool>{true});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "meta/HolderAssetRows.h"
 #include "meta/shop/ShopCheckoutPanel.h"
 #include "meta/shop/ShopItemConsumable.h"
+#include "meta/shop/ShopUtil.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "net/service/PlayerService.h"
 #include "platform/engine/Object.h"
@@ -25,17 +26,10 @@ namespace {
 
 using Units::Items::ValuesUtil;
 
-template <class T>
-std::vector<T> HolderList() {
+std::vector<BoostAsset> HolderBoosts() {
     const Utils::ConfigAssetHolder* holder = Units::Items::ItemsConfig::Holder();
-    if (holder == nullptr) return {};
-    if constexpr (std::is_same_v<T, BoostAsset>) {
-        auto list = holder->Get<Slots::Boosts>();
-        return list ? *list : std::vector<T>{};
-    } else {
-        auto list = holder->Get<Potions::Slots::Potions>();
-        return list ? *list : std::vector<T>{};
-    }
+    auto list = holder != nullptr ? holder->Get<Slots::Boosts>() : nullptr;
+    return list ? *list : std::vector<BoostAsset>{};
 }
 
 void Design(std::string_view key, std::string_view parameter) {
@@ -95,8 +89,20 @@ void ShopConsumablesPanel::StartOpeningPanel() {
     UI::BasePanel::StartOpeningPanel();
     // A second opening without a closing between must not subscribe a widget twice.
     Unsubscribe();
-    _consumables = HolderList<Potions::PotionAsset>();
-    _boosts = HolderList<BoostAsset>();
+    const int opening = ++_opening;
+    Platform::ObjectRef<ShopConsumablesPanel> self(this);
+    // While a dynamic shop event runs its own consumables arrive with its references; a panel that
+    // closed, or opened again, meanwhile lays out nothing from them.
+    ShopUtil::GetConsumablePacks([self, opening](std::vector<Potions::PotionAsset> consumables) {
+        ShopConsumablesPanel* panel = self.Get();
+        if (panel == nullptr || panel->_opening != opening) return;
+        panel->LayOut(std::move(consumables));
+    });
+}
+
+void ShopConsumablesPanel::LayOut(std::vector<Potions::PotionAsset> consumables) {
+    _consumables = std::move(consumables);
+    _boosts = HolderBoosts();
     std::size_t position = 0;
     for (const auto& consumable : _consumables) {
         ShopItemConsumable* item = WidgetAt(position, consumable.Infos, false, 0);
@@ -130,6 +136,7 @@ void ShopConsumablesPanel::Unsubscribe() {
 
 void ShopConsumablesPanel::StartClosingPanel() {
     UI::BasePanel::StartClosingPanel();
+    ++_opening;
     Unsubscribe();
     if (auto* checkout = ShopCheckoutPanel.Get()) checkout->Close();
 }

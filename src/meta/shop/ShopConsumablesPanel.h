@@ -61,6 +61,7 @@ public:
 private:
     ShopItemConsumable* WidgetAt(std::size_t position, const ShopItemInfo& infos, bool boost, int boostDuration);
     void Unsubscribe();
+    void LayOut(std::vector<Potions::PotionAsset> consumables);
     void PotionAnswered(int potionId, int quantity, std::string name, int softPrice, int hardPrice, int points);
     void BoostAnswered(POCO::Boss::BoostType type, int duration, int hardPrice, int points);
 
@@ -69,6 +70,8 @@ private:
     std::vector<bool> _subscribedAsBoost;
     std::vector<Potions::PotionAsset> _consumables;
     std::vector<BoostAsset> _boosts;
+    // Counts the openings and closings, so that consumables arriving late reach only their opening.
+    int _opening = 0;
     int _buyingItem = 0;
     int _quantityItems = 0;
     int soft = 0;

@@ -70,13 +70,45 @@ void ShopUtil::GetShopReferences(std::function<void(std::shared_ptr<Dynamic::Dyn
         return;
     }
     const std::string bundle = event->ShopReferencesAssetBundlePath;
-    Assets::CVAssetManager::LoadAsset<Dynamic::DynamicShopReferences>(
-        bundle, event->ShopReferencesAssetName,
-        [bundle, callback = std::move(callback)](std::shared_ptr<Dynamic::DynamicShopReferences> references) {
-            // The templates it names live in the same bundle.
-            if (references) references->BundleName = bundle;
-            if (callback) callback(std::move(references));
+    auto arrived = [bundle, callback = std::move(callback)](std::shared_ptr<Dynamic::DynamicShopReferences> references) {
+        // The templates it names live in the same bundle.
+        if (references) references->BundleName = bundle;
+        if (callback) callback(std::move(references));
+    };
+    if (LoadReferences) {
+        LoadReferences(*event, std::move(arrived));
+        return;
+    }
+    Assets::CVAssetManager::LoadAsset<Dynamic::DynamicShopReferences>(bundle, event->ShopReferencesAssetName, std::move(arrived));
+}
+
+void ShopUtil::GetCurrentBaloonData(std::function<void(std::optional<DynamicShopBaloonData>)> callback) {
+    GetShopReferences([callback = std::move(callback)](std::shared_ptr<Dynamic::DynamicShopReferences> references) {
+        // The end is the event's running now: one that ended while its references loaded has none.
+        const auto event = GetCurrentShopEvent();
+        const auto end = event ? event->EndDate.TryToDateTime() : std::nullopt;
+        if (!references || !end) {
+            if (callback) callback(std::nullopt);
+            return;
+        }
+        DynamicShopBaloonData baloon;
+        baloon.CountdownTextKey = references->BaloonCountdownTextKey;
+        baloon.EndDate = *end;
+        if (callback) callback(std::move(baloon));
+    });
+}
+
+void ShopUtil::GetConsumablePacks(std::function<void(std::vector<Potions::PotionAsset>)> callback) {
+    if (!callback) return;
+    if (HasDynamicShopEvent()) {
+        GetShopReferences([callback = std::move(callback)](std::shared_ptr<Dynamic::DynamicShopReferences> references) {
+            callback(references ? references->ConsumableItems : std::vector<Potions::PotionAsset>{});
         });
+        return;
+    }
+    const Utils::ConfigAssetHolder* holder = Units::Items::ItemsConfig::Holder();
+    auto potions = holder != nullptr ? holder->Get<Potions::Slots::Potions>() : nullptr;
+    callback(potions ? *potions : std::vector<Potions::PotionAsset>{});
 }
 
 std::string ShopUtil::EventLocalizationAssetName(const std::string& language) {

@@ -8,6 +8,8 @@
 
 #include "items/EquipmentTier.h"
 #include "meta/shop/BaseBooster.h"
+#include "meta/shop/DynamicShopBaloonData.h"
+#include "meta/shop/PotionAsset.h"
 #include "meta/shop/DynamicShopEvent.h"
 #include "meta/shop/DynamicShopReferences.h"
 #include "meta/shop/ShopBooster.h"
@@ -42,6 +44,15 @@ public:
     // The name of the event's shop text table for a language ("Shop-English"): a name inside the
     // event's bundle, so a language name can never reach a path.
     static std::string EventLocalizationAssetName(const std::string& language);
+    // Later: the current event's balloon, its countdown key from the references and its end the
+    // event's; none when the event ended before or while its references loaded.
+    static void GetCurrentBaloonData(std::function<void(std::optional<DynamicShopBaloonData>)> callback);
+    // The consumables on sale: while a dynamic shop event runs, later, the event's own (none when its
+    // references do not arrive); otherwise, at once, the holder's potions.
+    static void GetConsumablePacks(std::function<void(std::vector<Potions::PotionAsset>)> callback);
+    // The slot of the references' load (the asset manager when empty; tests put their own).
+    static inline std::function<void(const Dynamic::DynamicShopEvent&, std::function<void(std::shared_ptr<Dynamic::DynamicShopReferences>)>)>
+        LoadReferences;
 
     // The holder's packs, sorted in place ascending by StorePosition on every call (equal positions in
     // any order), and that same list handed out; none while the holder has no packs.

@@ -9,6 +9,9 @@
 #include "meta/shop/ShopCheckoutPanel.h"
 #include "meta/shop/ShopConsumablesPanel.h"
 #include "meta/shop/ShopItemConsumable.h"
+#include "meta/shop/ShopUtil.h"
+#include "meta/shop/DynamicShopSettingsAsset.h"
+#include "core/registry/Alias.h"
 #include "net/records/inventory/BuyPotionTO.h"
 #include "net/records/inventory/BuyTemporaryBoostTO.h"
 #include "platform/log/LogSink.h"
@@ -213,6 +216,47 @@ TEST_F(ShopConsumablesPanelTest, APanelGoneBeforeItsAnswerIsNotReached) {
     Step(3);
     EXPECT_EQ(Player().HardCurrency(), 100);
     EXPECT_EQ(Player().PotionQuantity(3), 0);
+}
+
+// During a dynamic shop event the tab lays out the event's consumables when its references arrive:
+// an opening answered after the tab closed, or after it was destroyed, lays out nothing.
+TEST_F(ShopConsumablesPanelTest, DuringADynamicShopEventTheEventsConsumablesAreLaidOutOnlyForTheOpeningTheyAnswer) {
+    using Corvane::Shop::ShopUtil;
+    using Corvane::Util::SerializedDateTime;
+    auto settings = std::make_shared<Corvane::Shop::DynamicShopSettingsAsset>();
+    settings->Events = {{"WinterReferences", "dynamicshop/winter", SerializedDateTime::FromDateTime(Platform::DateTime(2027, 3, 10, 0, 0, 0)),
+                         SerializedDateTime::FromDateTime(Platform::DateTime(2027, 3, 12, 0, 0, 0))}};
+    Corvane::Util::Alias::Set<Corvane::Shop::DynamicShopSettingsAsset>(settings);
+    auto* clock = GameObject::Create("Clock")->AddComponent<TestSupport::FixedServerClock>();
+    clock->Now = Platform::DateTime(2027, 3, 11, 0, 0, 0);
+    Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
+    handler->Player->FinishedShopTutorial = true;
+    auto references = std::make_shared<Corvane::Shop::Dynamic::DynamicShopReferences>();
+    references->ConsumableItems.resize(2);
+    references->ConsumableItems[0].Infos.Id = 7;
+    references->ConsumableItems[1].Infos.Id = 8;
+    std::vector<std::function<void(std::shared_ptr<Corvane::Shop::Dynamic::DynamicShopReferences>)>> pending;
+    ShopUtil::LoadReferences = [&pending](const auto&, auto loaded) { pending.push_back(std::move(loaded)); };
+
+    panel->StartOpeningPanel();
+    EXPECT_TRUE(panel->ShopItems().empty()) << "nothing before the references";
+    panel->StartClosingPanel();
+    panel->StartOpeningPanel();
+    ASSERT_EQ(pending.size(), 2u);
+    pending[0](references);
+    EXPECT_TRUE(panel->ShopItems().empty()) << "the closed opening's answer lays out nothing";
+    pending[1](references);
+    ASSERT_EQ(panel->ShopItems().size(), 3u) << "the event's two consumables, then the boost";
+    EXPECT_EQ(Item(0)->Infos.Id, 7);
+    EXPECT_EQ(Item(1)->Infos.Id, 8);
+
+    panel->StartClosingPanel();
+    panel->StartOpeningPanel();
+    ASSERT_EQ(pending.size(), 3u);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    pending[2](references);  // reaches no panel
+    ShopUtil::LoadReferences = nullptr;
 }
 
 }  // namespace

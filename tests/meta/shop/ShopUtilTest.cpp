@@ -213,4 +213,89 @@ TEST_F(ShopUtilTest, PacksAreSortedInPlaceByStorePositionAndFoundByIdAfterTheSor
     EXPECT_EQ(calls, 1) << "an id no pack carries calls back with none";
 }
 
+// During a dynamic shop event the consumables and the balloon come from the event's references once
+// they arrive, the balloon's end being the event's; outside one the holder's potions come at once.
+class ShopUtilEventTest : public ShopUtilTest {
+protected:
+    void SetUp() override {
+        ShopUtilTest::SetUp();
+        using Corvane::Util::SerializedDateTime;
+        auto settings = std::make_shared<Corvane::Shop::DynamicShopSettingsAsset>();
+        settings->Events = {{"WinterReferences", "dynamicshop/winter", SerializedDateTime::FromDateTime(DateTime(2027, 3, 10, 0, 0, 0)),
+                             SerializedDateTime::FromDateTime(DateTime(2027, 3, 12, 18, 0, 0))}};
+        Corvane::Util::Alias::Set<Corvane::Shop::DynamicShopSettingsAsset>(settings);
+        clock = Platform::GameObject::Create("Clock")->AddComponent<TestSupport::FixedServerClock>();
+        clock->Now = DateTime(2027, 3, 11, 0, 0, 0);
+        Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
+        handler->Player->FinishedShopTutorial = true;
+        auto potion = std::make_shared<std::vector<Corvane::Potions::PotionAsset>>(1);
+        potion->front().Infos.Id = 1;
+        holder->Set<Corvane::Potions::Slots::Potions>(potion);
+        references = std::make_shared<Corvane::Shop::Dynamic::DynamicShopReferences>(nlohmann::json::parse(R"({
+            "ShopPanelPrefab": "WinterShopPanel",
+            "ConsumableItems": [{"Infos": {"Id": 7}}, {"Infos": {"Id": 8}}],
+            "BaloonData": {"CountdownTextKey": "WinterShopEndsIn"}
+        })").get<Corvane::Shop::Dynamic::DynamicShopReferences>());
+        ShopUtil::LoadReferences = [this](const auto& event, auto loaded) {
+            asked.push_back(event.ShopReferencesAssetName);
+            pending = std::move(loaded);
+        };
+    }
+    void TearDown() override {
+        ShopUtil::LoadReferences = nullptr;
+        ShopUtilTest::TearDown();
+    }
+    void Arrive(bool withReferences = true) {
+        auto loaded = std::move(pending);
+        pending = nullptr;
+        ASSERT_TRUE(loaded) << "a load was asked for";
+        loaded(withReferences ? references : nullptr);
+    }
+    static std::vector<int> Ids(const std::vector<Corvane::Potions::PotionAsset>& potions) {
+        std::vector<int> ids;
+        for (const auto& potion : potions) ids.push_back(potion.Infos.Id);
+        return ids;
+    }
+
+    TestSupport::FixedServerClock* clock = nullptr;
+    std::shared_ptr<Corvane::Shop::Dynamic::DynamicShopReferences> references;
+    std::vector<std::string> asked;
+    std::function<void(std::shared_ptr<Corvane::Shop::Dynamic::DynamicShopReferences>)> pending;
+};
+
+TEST_F(ShopUtilEventTest, TheConsumablesAreTheEventsOnceItsReferencesArriveAndTheHoldersOutsideAnEvent) {
+    std::vector<std::vector<int>> answers;
+    const auto hear = [&answers](std::vector<Corvane::Potions::PotionAsset> potions) { answers.push_back(Ids(potions)); };
+    ShopUtil::GetConsumablePacks(hear);
+    EXPECT_TRUE(answers.empty()) << "later, with the references";
+    EXPECT_EQ(asked, std::vector<std::string>{"WinterReferences"});
+    Arrive();
+    EXPECT_EQ(answers, (std::vector<std::vector<int>>{{7, 8}}));
+    ShopUtil::GetConsumablePacks(hear);
+    Arrive(false);
+    EXPECT_EQ(answers.back(), std::vector<int>{}) << "references that do not arrive sell nothing of the event's";
+    handler->Player->FinishedShopTutorial = false;  // no event before the shop tutorial
+    ShopUtil::GetConsumablePacks(hear);
+    EXPECT_EQ(answers.back(), std::vector<int>{1}) << "at once, the holder's";
+    EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST_F(ShopUtilEventTest, TheBalloonCountsDownWithTheReferencesKeyToTheEventsEnd) {
+    std::vector<std::optional<Corvane::Shop::DynamicShopBaloonData>> answers;
+    const auto hear = [&answers](std::optional<Corvane::Shop::DynamicShopBaloonData> baloon) { answers.push_back(std::move(baloon)); };
+    ShopUtil::GetCurrentBaloonData(hear);
+    EXPECT_TRUE(answers.empty());
+    Arrive();
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_TRUE(answers[0].has_value());
+    EXPECT_EQ(answers[0]->CountdownTextKey, "WinterShopEndsIn");
+    EXPECT_EQ(answers[0]->EndDate, DateTime(2027, 3, 12, 18, 0, 0));
+    // The event ends while its references load: no balloon.
+    ShopUtil::GetCurrentBaloonData(hear);
+    clock->Now = DateTime(2027, 3, 12, 18, 0, 0);
+    Arrive();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(answers[1].has_value());
+}
+
 }  // namespace
