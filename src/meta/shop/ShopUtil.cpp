@@ -13,6 +13,7 @@
 #include "meta/offers/OfferUtil.h"
 #include "meta/shop/DynamicShopSettingsAsset.h"
 #include "platform/math/Mathf.h"
+#include "platform/text/Parse.h"
 #include "player/handler/PlayerHandler.h"
 
 namespace Corvane::Shop {
@@ -109,6 +110,10 @@ void ShopUtil::GetConsumablePacks(std::function<void(std::vector<Potions::Potion
     const Utils::ConfigAssetHolder* holder = Units::Items::ItemsConfig::Holder();
     auto potions = holder != nullptr ? holder->Get<Potions::Slots::Potions>() : nullptr;
     callback(potions ? *potions : std::vector<Potions::PotionAsset>{});
+}
+
+std::optional<Platform::DateTime> ShopUtil::ConvertTimeFromString(std::string_view text) {
+    return Platform::Parse::TryParseGeneralDate(text);
 }
 
 std::string ShopUtil::EventLocalizationAssetName(const std::string& language) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "items/EquipmentTier.h"
@@ -50,6 +51,9 @@ public:
     // The consumables on sale: while a dynamic shop event runs, later, the event's own (none when its
     // references do not arrive); otherwise, at once, the holder's potions.
     static void GetConsumablePacks(std::function<void(std::vector<Potions::PotionAsset>)> callback);
+    // The date and time the text denotes in the general forms the game's culture (the invariant one)
+    // reads; none for text that denotes none.
+    static std::optional<Platform::DateTime> ConvertTimeFromString(std::string_view text);
     // The slot of the references' load (the asset manager when empty; tests put their own).
     static inline std::function<void(const Dynamic::DynamicShopEvent&, std::function<void(std::shared_ptr<Dynamic::DynamicShopReferences>)>)>
         LoadReferences;

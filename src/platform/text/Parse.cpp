@@ -129,6 +129,35 @@ std::optional<std::int64_t> Parse::TryParseLong(std::string_view text) { return 
 std::optional<double> Parse::TryParseDouble(std::string_view text) { return ParseReal<double>(text); }
 std::optional<float> Parse::TryParseFloat(std::string_view text) { return ParseReal<float>(text); }
 
+std::optional<DateTime> Parse::TryParseGeneralDate(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (auto roundTrip = TryParseRoundTripDate(text)) return roundTrip;
+    bool ok = true;
+    int year = 0, month = 0, day = 0;
+    char separator = ' ';
+    if (text.size() >= 10 && text[2] == '/' && text[5] == '/') {
+        month = Digits(text, 0, 2, ok), day = Digits(text, 3, 2, ok), year = Digits(text, 6, 4, ok);
+    } else if (text.size() >= 10 && text[4] == '-' && text[7] == '-') {
+        year = Digits(text, 0, 4, ok), month = Digits(text, 5, 2, ok), day = Digits(text, 8, 2, ok);
+        if (text.size() > 10 && text[10] == 'T') separator = 'T';
+    } else {
+        return std::nullopt;
+    }
+    int hour = 0, minute = 0, second = 0;
+    if (text.size() > 10) {
+        const std::string_view time = text.substr(11);
+        if (text[10] != separator || (time.size() != 5 && time.size() != 8) || time[2] != ':' || (time.size() == 8 && time[5] != ':')) {
+            return std::nullopt;
+        }
+        hour = Digits(time, 0, 2, ok), minute = Digits(time, 3, 2, ok);
+        if (time.size() == 8) second = Digits(time, 6, 2, ok);
+    }
+    if (!ok || year < 1 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    if (day > DateTime::DaysInMonth(year, month)) return std::nullopt;
+    return DateTime(year, month, day, hour, minute, second);
+}
+
 std::optional<DateTime> Parse::TryParseRoundTripDate(std::string_view text) {
     // yyyy-MM-ddTHH:mm:ss
     if (text.size() < 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':') {

@@ -24,6 +24,11 @@ public:
     // Reads back what Format::RoundTrip writes (one to seven fraction digits are accepted). "Z" gives
     // a UTC value, an offset gives the same instant as local time, no suffix an unspecified one.
     static std::optional<DateTime> TryParseRoundTripDate(std::string_view text);
+    // The general date forms of the invariant culture, surrounding white space allowed: a date
+    // "MM/dd/yyyy" or "yyyy-MM-dd", optionally followed by a time "HH:mm" or "HH:mm:ss" (after a space,
+    // or a "T" for the second form), and what TryParseRoundTripDate reads. An unspecified kind, but
+    // for the round-trip form's suffix; a date or time that does not exist gives none.
+    static std::optional<DateTime> TryParseGeneralDate(std::string_view text);
 };
 
 }  // namespace Platform

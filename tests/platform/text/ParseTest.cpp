@@ -91,3 +91,37 @@ TEST(Parse, RoundTripDateRejectsBadText) {
     };
     for (const char* text : bad) EXPECT_EQ(Parse::TryParseRoundTripDate(text), std::nullopt) << text;
 }
+
+TEST(Parse, GeneralDateFormsReadTheirDateAndTimeAndRefuseWhatDenotesNone) {
+    const struct {
+        const char* text;
+        std::optional<DateTime> date;
+    } rows[] = {
+        {"02/07/2027", DateTime(2027, 2, 7)},
+        {"02/07/2027 13:45", DateTime(2027, 2, 7, 13, 45, 0)},
+        {"02/07/2027 13:45:09", DateTime(2027, 2, 7, 13, 45, 9)},
+        {"  2027-02-07  ", DateTime(2027, 2, 7)},
+        {"2027-02-07 13:45:09", DateTime(2027, 2, 7, 13, 45, 9)},
+        {"2027-02-07T13:45", DateTime(2027, 2, 7, 13, 45, 0)},
+        {"2027-02-07T13:45:09Z", DateTime(2027, 2, 7, 13, 45, 9, DateTimeKind::Utc)},
+        {"02/29/2028", DateTime(2028, 2, 29)},
+        {"02/29/2027", std::nullopt},
+        {"13/01/2027", std::nullopt},
+        {"2027-02-07 24:00", std::nullopt},
+        {"2027-02-07 13:4", std::nullopt},
+        {"02/07/2027T13:45", std::nullopt},
+        {"2027-02-07x", std::nullopt},
+        {"", std::nullopt},
+        {"tomorrow", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        const auto read = Parse::TryParseGeneralDate(row.text);
+        ASSERT_EQ(read.has_value(), row.date.has_value()) << "'" << row.text << "'";
+        if (!row.date) continue;
+        EXPECT_EQ(read->Ticks(), row.date->Ticks()) << "'" << row.text << "'";
+        EXPECT_EQ(read->Kind(), row.date->Kind()) << "'" << row.text << "'";
+    }
+    // What the general date pattern writes reads back.
+    const DateTime written(2026, 12, 24, 18, 30, 5);
+    EXPECT_EQ(Parse::TryParseGeneralDate(Platform::Format::Date(written, "G"))->Ticks(), written.Ticks());
+}
