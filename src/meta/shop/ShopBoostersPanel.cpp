@@ -26,6 +26,14 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
+#include "core/util/LayerUtil.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "level/presentation/sound/GuiSoundType.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/tween/Tweens.h"
 #include "platform/math/Quaternion.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Grid.h"
@@ -55,6 +63,8 @@ constexpr float RotationInterval = 4.0f;
 constexpr float MoveDuration = 1.0f;
 constexpr const char* ModelLayer = "UI";
 constexpr int ModelRenderQueue = 3020;
+// The background's colour follows the selected booster's rarity in this time.
+constexpr float ParticleColorDuration = 0.2f;
 
 void ResetScroll(const Platform::ObjectRef<Platform::UI::ScrollView>& view) {
     if (Platform::UI::ScrollView* scroll = view.Get()) scroll->ResetPosition();
@@ -430,6 +440,43 @@ int ShopBoostersPanel::ColorIndexOf(Units::Items::ItemRarity rarity) {
 
 void ShopBoostersPanel::AdjustBackgroundParticlesColor(Units::Items::ItemRarity rarity) {
     _backgroundColorIndex = ColorIndexOf(rarity);
+    // Found once, with the panel's references in place (a template links them after creation).
+    if (!_backgroundParticlesFound) {
+        _backgroundParticlesFound = true;
+        if (Platform::GameObject* background = BackgroundGFX.Get()) {
+            for (Platform::ParticleSystem* system : background->GetComponentsInChildren<Platform::ParticleSystem>(true)) {
+                _backgroundParticles.emplace_back(system);
+            }
+        }
+        _backgroundTweeners.resize(_backgroundParticles.size());
+    }
+    if (static_cast<std::size_t>(_backgroundColorIndex) >= BackgroundGFXColors.size()) return;
+    const Platform::Color color = BackgroundGFXColors[static_cast<std::size_t>(_backgroundColorIndex)];
+    for (std::size_t i = 0; i < _backgroundParticles.size(); ++i) TweenParticleColor(_backgroundParticles[i].Get(), color, i);
+}
+
+void ShopBoostersPanel::TweenParticleColor(Platform::ParticleSystem* system, const Platform::Color& color, std::size_t index) {
+    if (index >= _backgroundTweeners.size()) return;
+    _backgroundTweeners[index].Kill();
+    if (system == nullptr) return;
+    Platform::ObjectRef<Platform::ParticleSystem> held(system);
+    const Platform::Color target(color.r, color.g, color.b, system->StartColor.a);
+    _backgroundTweeners[index] = Platform::Tweening::Tweens::ToColor(
+        [held] {
+            const Platform::ParticleSystem* s = held.Get();
+            return s != nullptr ? s->StartColor : Platform::Color();
+        },
+        [held](const Platform::Color& c) {
+            if (Platform::ParticleSystem* s = held.Get()) s->StartColor = c;
+        },
+        target, ParticleColorDuration);
+}
+
+void ShopBoostersPanel::TweenPositionAndScale(Platform::Transform* trans, const Platform::Vector3& destination, float scale) {
+    if (trans == nullptr) return;
+    Platform::Tweening::TransformTweens::LocalMove(trans, destination, MoveDuration).SetEase(Platform::Tweening::Ease::InOutQuint);
+    Platform::Tweening::TransformTweens::Scale(trans, scale, MoveDuration).SetEase(Platform::Tweening::Ease::InOutQuint);
+    Platform::Audio::AudioManager::PlaySound(Sound::GuiSoundGroupName(Sound::GuiSoundType::ShopRotation), 1.0f);
 }
 
 Units::UnitType ShopBoostersPanel::GetModelOverrideTypeByClass(Units::UnitType type) {
@@ -504,6 +551,27 @@ void ShopBoostersPanel::ClearModels() {
     _modelInstances.clear();
 }
 
+void ShopBoostersPanel::DressDummy(Platform::GameObject* dummy, const Units::Items::EquipmentColors& colors) {
+    if (dummy == nullptr) return;
+    Util::Layers::LayerUtil::SetLayerRecursively(dummy, Platform::LayerMask::NameToLayer(ModelLayer));
+    const Units::Items::EquipmentColorMask* mask = colors.GetColorMask(Units::Items::EquipmentElement::Regular);
+    for (Platform::Renderer* renderer : dummy->GetComponentsInChildren<Platform::Renderer>(true)) {
+        for (const auto& material : renderer->Materials()) {
+            if (!material) continue;
+            // Drawn after the interface's transparent widgets, as the boss models of the preview are.
+            material->SetRenderQueue(ModelRenderQueue);
+            if (mask == nullptr) continue;
+            if (material->HasProperty("_RedColor")) {
+                material->SetColor("_RedColor", mask->RedMaskColor);
+                material->SetColor("_BlueColor", mask->BlueMaskColor);
+                material->SetColor("_GreenColor", mask->GreenMaskColor);
+            }
+            if (material->HasProperty("_AlphaColor")) material->SetColor("_AlphaColor", mask->AlphaMaskColor);
+            if (material->HasProperty("_ScrollingColor")) material->SetColor("_ScrollingColor", mask->ScrollingColor);
+        }
+    }
+}
+
 void ShopBoostersPanel::AddModel(Platform::GameObject* root) {
     if (root == nullptr) return;
     Platform::Transform* parent = ModelParent.Get();
@@ -561,11 +629,13 @@ void ShopBoostersPanel::SpawnWeaponDummy(const EquipmentConfig& weapon, std::sha
     const int rebuild = _rebuilds;
     // Named by the weapon's own class and specialisation: a name in the dummies bundle, looked up there only.
     content->LoadTemplate(DummiesBundle, DummyName(weapon.Type),
-                          [self = Platform::ObjectRef<ShopBoostersPanel>(this), rebuild, arrived](Platform::GameObject* dummy) {
+                          [self = Platform::ObjectRef<ShopBoostersPanel>(this), rebuild, arrived, colors = weapon.Colors](Platform::GameObject* dummy) {
                               *arrived = true;
                               ShopBoostersPanel* panel = self.Get();
                               if (panel == nullptr || panel->_rebuilds != rebuild || dummy == nullptr) return;
-                              panel->AddModel(Platform::Object::Instantiate(dummy, panel->ModelParent.Get()));
+                              Platform::GameObject* made = Platform::Object::Instantiate(dummy, panel->ModelParent.Get());
+                              DressDummy(made, colors);
+                              panel->AddModel(made);
                           });
 }
 
@@ -671,7 +741,7 @@ void ShopBoostersPanel::AdjustModelPositions(bool instant) {
                 model->GetGameObject()->SetActive(false);
             } else {
                 Platform::ObjectRef<Platform::GameObject> object(model->GetGameObject());
-                Platform::Tweening::TransformTweens::Scale(model, 0.0f, MoveDuration).OnComplete([object] {
+                Platform::Tweening::TransformTweens::Scale(model, 0.0f, MoveDuration).SetEase(Platform::Tweening::Ease::InOutQuint).OnComplete([object] {
                     if (Platform::GameObject* go = object.Get()) go->SetActive(false);
                 });
             }
@@ -691,8 +761,7 @@ void ShopBoostersPanel::AdjustModelPositions(bool instant) {
             model->SetLocalPosition(Platform::Vector3::zero);
             model->SetLocalScale(Platform::Vector3::one);
         } else {
-            Platform::Tweening::TransformTweens::LocalMove(model, Platform::Vector3::zero, MoveDuration);
-            Platform::Tweening::TransformTweens::Scale(model, 1.0f, MoveDuration);
+            TweenPositionAndScale(model, Platform::Vector3::zero, 1.0f);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "net/service/BusinessErrors.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
 #include "platform/tween/TweenHandle.h"
@@ -35,6 +36,7 @@ class UIButtonEnhanced;
 }  // namespace Corvane::UI
 namespace Corvane::Units::Items {
 class BossInformation;
+class EquipmentColors;
 class EquipmentConfig;
 }  // namespace Corvane::Units::Items
 
@@ -148,6 +150,14 @@ public:
     void AdjustModelsNow(ShopItemBooster* booster);
     void AdjustModelPositions(bool instant);
     void AdjustBackgroundParticlesColor(Units::Items::ItemRarity rarity);
+    // Stops the system's running colour tween and tweens its start colour to the colour's red, green
+    // and blue, keeping its start alpha; held weakly, so a system gone first is not reached.
+    void TweenParticleColor(Platform::ParticleSystem* system, const Platform::Color& color, std::size_t index);
+    // One move of a model to its place: its local position and scale together, and the rotation sound.
+    void TweenPositionAndScale(Platform::Transform* trans, const Platform::Vector3& destination, float scale);
+    // A weapon dummy as the preview shows it: on the interface's layer, every material drawn at the
+    // preview's render queue and tinted by the weapon's regular colour mask where it has the colours.
+    static void DressDummy(Platform::GameObject* dummy, const Units::Items::EquipmentColors& colors);
 
     void Awake() override;
     void OnDestroy() override;
@@ -199,6 +209,11 @@ private:
     Platform::TaskHandle _rotationTask{};
     Platform::Tweening::TweenHandle _overlayTweener;
     int _backgroundColorIndex = 0;
+    // The background effect's particle systems, inactive ones too, found at the first colour change, and
+    // each one's running colour tween.
+    std::vector<Platform::ObjectRef<Platform::ParticleSystem>> _backgroundParticles;
+    std::vector<Platform::Tweening::TweenHandle> _backgroundTweeners;
+    bool _backgroundParticlesFound = false;
 
     static inline int _preSelectedBooster = 0;
 };

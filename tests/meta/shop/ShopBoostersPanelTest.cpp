@@ -25,6 +25,11 @@
 #include "net/records/vip_offers/VipTierConfig.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Grid.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "player/handler/PlayerItemsContext.h"
@@ -465,6 +470,21 @@ protected:
         content.Templates["Warrior-Spec2-Dummy"] = dummy;
         content.Templates["Warrior-AnySpec-Dummy"] = dummy;
     }
+    // The only static booster gives six weapons, each shown alone as a dummy.
+    void SixWeaponsOnOneStaticBooster() {
+        auto items = std::const_pointer_cast<Corvane::Units::Items::ItemCollectionAsset>(
+            Corvane::Util::Alias::Get<Corvane::Units::Items::ItemCollectionAsset>());
+        Corvane::Booster::StaticShopBooster six;
+        six.Infos.Id = 45002;
+        six.Infos.PriceHard = 4;
+        for (int id = 601; id <= 606; ++id) {
+            Corvane::Units::Items::EquipmentConfig weapon = items->EquipmentList.front();
+            weapon.Id = id;
+            items->EquipmentList.push_back(weapon);
+            six.Fragments.push_back(id);
+        }
+        catalogue->StaticShopBoosters = {six};
+    }
     GameObject* dummy = nullptr;
 };
 
@@ -528,18 +548,7 @@ TEST_F(ShopBoosterPreviewTest, APartThatNeverArrivesIsGivenUpAfterTheWaitLimit) 
 }
 
 TEST_F(ShopBoosterPreviewTest, SixModelsOnFivePlacesCycleThroughTheRowEveryFourSeconds) {
-    auto items = std::const_pointer_cast<Corvane::Units::Items::ItemCollectionAsset>(
-        Corvane::Util::Alias::Get<Corvane::Units::Items::ItemCollectionAsset>());
-    Corvane::Booster::StaticShopBooster six;
-    six.Infos.Id = 45002;
-    six.Infos.PriceHard = 4;
-    for (int id = 601; id <= 606; ++id) {
-        Corvane::Units::Items::EquipmentConfig weapon = items->EquipmentList.front();
-        weapon.Id = id;
-        items->EquipmentList.push_back(weapon);
-        six.Fragments.push_back(id);
-    }
-    catalogue->StaticShopBoosters = {six};
+    SixWeaponsOnOneStaticBooster();
     Open();
     const auto& models = panel->ModelInstances();
     ASSERT_EQ(models.size(), 6u) << "each weapon alone is a dummy";
@@ -572,6 +581,85 @@ TEST_F(ShopBoosterPreviewTest, SixModelsOnFivePlacesCycleThroughTheRowEveryFourS
     Step(5, 0.1f);
     EXPECT_FALSE(panel->Rotating()) << "the closing stops the rotation";
     EXPECT_EQ(panel->PreviousBoosterId(), 0) << "so the next opening rebuilds";
+}
+
+// Each model moved along by a rotation plays the rotation sound once; the one leaving the row does not.
+TEST_F(ShopBoosterPreviewTest, EachModelMovedAlongByARotationPlaysTheRotationSoundOnce) {
+    SixWeaponsOnOneStaticBooster();
+    Platform::Audio::AudioManager::ClearJournal();
+    Open();
+    ASSERT_EQ(panel->ModelInstances().size(), 6u);
+    const auto rotationSounds = [] {
+        int count = 0;
+        for (const auto& call : Platform::Audio::AudioManager::Journal()) {
+            if (call.Name == "ShopRotation") ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(rotationSounds(), 0) << "the first placement is instant and silent";
+    Step(45, 0.1f);  // one rotation
+    EXPECT_EQ(rotationSounds(), 5) << "five models move, the sixth shrinks off the row";
+}
+
+// A weapon dummy is drawn like the preview's boss models: on the interface's layer, at render queue
+// 3020, its colour properties taking the weapon's regular mask; a material without them keeps its colours.
+TEST_F(ShopBoosterPreviewTest, AWeaponDummyDrawsOnTheInterfaceLayerAtThePreviewsQueueTintedByItsRegularMask) {
+    auto* renderer = Child(dummy, "Mesh")->AddComponent<Platform::Renderer>();
+    renderer->SetSharedMaterials({std::make_shared<Platform::Material>(
+                                      "Masked", std::vector<std::string>{"_RedColor", "_BlueColor", "_GreenColor", "_AlphaColor"}),
+                                  std::make_shared<Platform::Material>("Plain")});
+    Corvane::Units::Items::EquipmentColorMask mask;
+    mask.RedMaskColor = Platform::Color(1, 0, 0, 1);
+    mask.BlueMaskColor = Platform::Color(0, 0, 1, 1);
+    mask.GreenMaskColor = Platform::Color(0, 1, 0, 1);
+    mask.AlphaMaskColor = Platform::Color(0.5f, 0.5f, 0.5f, 1);
+    mask.ScrollingColor = Platform::Color(1, 1, 0, 1);
+    auto items = std::const_pointer_cast<Corvane::Units::Items::ItemCollectionAsset>(
+        Corvane::Util::Alias::Get<Corvane::Units::Items::ItemCollectionAsset>());
+    items->EquipmentList.front().Colors.AddColorMask(Corvane::Units::Items::EquipmentElement::Regular, mask, {});
+    Open();
+    ASSERT_EQ(panel->ModelInstances().size(), 1u);
+    GameObject* shown = panel->ModelInstances().front().Transform->GetGameObject();
+    const int ui = Platform::LayerMask::NameToLayer("UI");
+    EXPECT_EQ(shown->Layer(), ui);
+    auto* made = shown->GetComponentsInChildren<Platform::Renderer>(true).at(0);
+    EXPECT_EQ(made->GetGameObject()->Layer(), ui) << "its descendants too";
+    const auto& materials = made->Materials();
+    ASSERT_EQ(materials.size(), 2u);
+    for (const auto& material : materials) EXPECT_EQ(material->RenderQueue(), 3020) << material->Name();
+    EXPECT_EQ(materials[0]->GetColor("_RedColor"), mask.RedMaskColor);
+    EXPECT_EQ(materials[0]->GetColor("_BlueColor"), mask.BlueMaskColor);
+    EXPECT_EQ(materials[0]->GetColor("_GreenColor"), mask.GreenMaskColor);
+    EXPECT_EQ(materials[0]->GetColor("_AlphaColor"), mask.AlphaMaskColor);
+    EXPECT_EQ(materials[1]->PropertyWrites(), 0) << "a material without the colours keeps its own";
+    EXPECT_EQ(renderer->SharedMaterials()[0]->GetColor("_RedColor"), Platform::Color()) << "the template's material is left alone";
+}
+
+// The background's particle systems, an inactive one too, take the selected booster's rarity colour
+// over 0.2 s, each keeping its own start alpha; a system gone meanwhile is not reached.
+TEST_F(ShopBoosterPreviewTest, TheBackgroundsSystemsTakeTheRarityColourKeepingTheirAlpha) {
+    GameObject* background = Child(panel->GetGameObject(), "Background");
+    auto* shown = Child(background, "Sparks")->AddComponent<Platform::ParticleSystem>();
+    shown->StartColor = Platform::Color(1, 1, 1, 0.5f);
+    GameObject* hiddenObject = Child(background, "Glow");
+    auto* hidden = hiddenObject->AddComponent<Platform::ParticleSystem>();
+    hidden->StartColor = Platform::Color(1, 1, 1, 0.25f);
+    hiddenObject->SetActive(false);
+    GameObject* goneObject = Child(background, "Smoke");
+    goneObject->AddComponent<Platform::ParticleSystem>();
+    panel->BackgroundGFX = background;
+    panel->BackgroundGFXColors = {Platform::Color(0.1f, 0.1f, 0.1f, 1), Platform::Color(0.2f, 0.2f, 0.9f, 1),
+                                  Platform::Color(0.6f, 0.1f, 0.7f, 1), Platform::Color(1, 0.6f, 0, 1)};
+    Open();  // a common static booster: entry 0
+    EXPECT_EQ(shown->StartColor, Platform::Color(0.1f, 0.1f, 0.1f, 0.5f));
+    EXPECT_EQ(hidden->StartColor, Platform::Color(0.1f, 0.1f, 0.1f, 0.25f));
+    panel->SelectBooster(Entry(2));  // booster 1001, epic: entry 2
+    Platform::Object::Destroy(goneObject);
+    Step(1, 0.1f);
+    EXPECT_NE(shown->StartColor, Platform::Color(0.6f, 0.1f, 0.7f, 0.5f)) << "on its way after 0.1 s";
+    Step(2, 0.1f);
+    EXPECT_EQ(shown->StartColor, Platform::Color(0.6f, 0.1f, 0.7f, 0.5f));
+    EXPECT_EQ(hidden->StartColor, Platform::Color(0.6f, 0.1f, 0.7f, 0.25f));
 }
 
 TEST(ShopBoosterPreviewRulesTest, ColoursBodyTypesAndDummyNames) {
