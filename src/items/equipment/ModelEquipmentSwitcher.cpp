@@ -4,6 +4,7 @@
 
 #include "core/collections/EnumCache.h"
 #include "items/bosses/BossInformation.h"
+#include "items/catalogues/EquipmentMaskTint.h"
 #include "items/bosses/HiredBossInformation.h"
 #include "items/catalogues/EquipmentConfig.h"
 #include "items/IItemsPlayerContext.h"
@@ -437,13 +438,7 @@ void ModelEquipmentSwitcher::TintPiece(GameObject& instance, const PieceTint& ti
     if (const EquipmentColorMask* mask = tint.Mask ? &*tint.Mask : nullptr) {
         if (auto* renderer = instance.GetComponent<Platform::Renderer>()) {
             for (const auto& material : renderer->Materials()) {
-                if (material->HasProperty("_RedColor")) {
-                    material->SetColor("_RedColor", mask->RedMaskColor);
-                    material->SetColor("_BlueColor", mask->BlueMaskColor);
-                    material->SetColor("_GreenColor", mask->GreenMaskColor);
-                }
-                if (material->HasProperty("_AlphaColor")) material->SetColor("_AlphaColor", mask->AlphaMaskColor);
-                if (material->HasProperty("_ScrollingColor")) material->SetColor("_ScrollingColor", mask->ScrollingColor);
+                EquipmentMaskTint::Apply(*mask, *material);
             }
         }
     } else {

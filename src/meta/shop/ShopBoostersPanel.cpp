@@ -27,6 +27,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "core/util/LayerUtil.h"
+#include "items/catalogues/EquipmentMaskTint.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -560,14 +561,7 @@ void ShopBoostersPanel::DressDummy(Platform::GameObject* dummy, const Units::Ite
             if (!material) continue;
             // Drawn after the interface's transparent widgets, as the boss models of the preview are.
             material->SetRenderQueue(ModelRenderQueue);
-            if (mask == nullptr) continue;
-            if (material->HasProperty("_RedColor")) {
-                material->SetColor("_RedColor", mask->RedMaskColor);
-                material->SetColor("_BlueColor", mask->BlueMaskColor);
-                material->SetColor("_GreenColor", mask->GreenMaskColor);
-            }
-            if (material->HasProperty("_AlphaColor")) material->SetColor("_AlphaColor", mask->AlphaMaskColor);
-            if (material->HasProperty("_ScrollingColor")) material->SetColor("_ScrollingColor", mask->ScrollingColor);
+            if (mask != nullptr) Units::Items::EquipmentMaskTint::Apply(*mask, *material);
         }
     }
 }

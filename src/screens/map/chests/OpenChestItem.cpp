@@ -5,6 +5,7 @@
 #include "core/registry/Alias.h"
 #include "core/util/LayerUtil.h"
 #include "items/ItemCollectionAsset.h"
+#include "items/catalogues/EquipmentMaskTint.h"
 #include "items/ItemLookup.h"
 #include "items/equipment/CraftedEquipment.h"
 #include "items/equipment/EquipmentUtil.h"
@@ -411,13 +412,7 @@ void ColourDummy(Platform::GameObject& dummy, const Units::Items::EquipmentColor
     for (Platform::Renderer* renderer : dummy.GetComponentsInChildren<Platform::Renderer>(true)) {
         for (const auto& material : renderer->Materials()) {
             if (!material) continue;
-            if (material->HasProperty("_RedColor")) {
-                material->SetColor("_RedColor", mask->RedMaskColor);
-                material->SetColor("_BlueColor", mask->BlueMaskColor);
-                material->SetColor("_GreenColor", mask->GreenMaskColor);
-            }
-            if (material->HasProperty("_AlphaColor")) material->SetColor("_AlphaColor", mask->AlphaMaskColor);
-            if (material->HasProperty("_ScrollingColor")) material->SetColor("_ScrollingColor", mask->ScrollingColor);
+            Units::Items::EquipmentMaskTint::Apply(*mask, *material);
         }
     }
 }
