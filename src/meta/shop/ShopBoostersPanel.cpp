@@ -28,6 +28,7 @@
 #include "platform/log/LogSink.h"
 #include "core/util/LayerUtil.h"
 #include "items/catalogues/EquipmentMaskTint.h"
+#include "items/equipment/IModelAssetSource.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -623,14 +624,80 @@ void ShopBoostersPanel::SpawnWeaponDummy(const EquipmentConfig& weapon, std::sha
     const int rebuild = _rebuilds;
     // Named by the weapon's own class and specialisation: a name in the dummies bundle, looked up there only.
     content->LoadTemplate(DummiesBundle, DummyName(weapon.Type),
-                          [self = Platform::ObjectRef<ShopBoostersPanel>(this), rebuild, arrived, colors = weapon.Colors](Platform::GameObject* dummy) {
-                              *arrived = true;
+                          [self = Platform::ObjectRef<ShopBoostersPanel>(this), rebuild, arrived, weapon, type](Platform::GameObject* dummy) {
                               ShopBoostersPanel* panel = self.Get();
-                              if (panel == nullptr || panel->_rebuilds != rebuild || dummy == nullptr) return;
+                              if (panel == nullptr || panel->_rebuilds != rebuild || dummy == nullptr) {
+                                  *arrived = true;
+                                  return;
+                              }
                               Platform::GameObject* made = Platform::Object::Instantiate(dummy, panel->ModelParent.Get());
-                              DressDummy(made, colors);
                               panel->AddModel(made);
+                              MountWeaponParts(made, weapon, type, arrived);
                           });
+}
+
+std::vector<std::pair<bool, int>> ShopBoostersPanel::WeaponMounts(Units::UnitClassNew unitClass, Units::UnitSpec spec) {
+    using Units::UnitClassNew;
+    using Units::UnitSpec;
+    const bool spec1 = spec == UnitSpec::Spec1, spec2 = spec == UnitSpec::Spec2, spec3 = spec == UnitSpec::Spec3;
+    switch (unitClass) {
+    case UnitClassNew::Warrior:
+        if (spec1) return {{true, 0}};
+        if (spec2 || spec3) return {{true, 0}, {false, 1}};
+        return {};
+    case UnitClassNew::Mage:
+        if (spec1 || spec3) return {{true, 0}};
+        if (spec2) return {{true, 1}, {false, 0}};
+        return {};
+    case UnitClassNew::Archer:
+        if (spec1 || spec2 || spec3) return {{true, 0}};
+        return {};
+    default: return {};
+    }
+}
+
+void ShopBoostersPanel::MountWeaponParts(Platform::GameObject* made, const EquipmentConfig& weapon, const Units::UnitType& type,
+                                         std::shared_ptr<bool> arrived) {
+    const Platform::ObjectRef<Platform::GameObject> dummy(made);
+    const Units::Items::EquipmentColors colors = weapon.Colors;
+    auto outstanding = std::make_shared<int>(0);
+    // Once every part is in (or none is asked for), the dummy is dressed and the rebuild goes on.
+    auto finished = [dummy, colors, outstanding, arrived] {
+        if (*outstanding > 0) return;
+        if (Platform::GameObject* shown = dummy.Get(); shown != nullptr && !shown->IsDestroyPending()) DressDummy(shown, colors);
+        *arrived = true;
+    };
+    Units::Items::EquipmentPrefabHolder holder;
+    Units::Items::IModelAssetSource* source = Units::Items::IModelAssetSource::Current;
+    if (source != nullptr && weapon.Prefabs.TryGetValue(type, holder)) {
+        const auto mounts = WeaponMounts(type.Class, weapon.Type.Spec);
+        *outstanding = static_cast<int>(mounts.size());
+        for (const auto& [main, child] : mounts) {
+            source->LoadModel(holder.PartBundle(), main ? holder.PathMain : holder.PathLeft,
+                              [dummy, child = child, outstanding, finished](Platform::GameObject* part) {
+                                  --*outstanding;
+                                  Platform::GameObject* shown = dummy.Get();
+                                  Platform::Transform* mounts = shown != nullptr && !shown->IsDestroyPending() && shown->GetTransform().ChildCount() > 0
+                                                                    ? shown->GetTransform().GetChild(0)
+                                                                    : nullptr;
+                                  Platform::Transform* at = mounts != nullptr ? mounts->GetChild(static_cast<std::size_t>(child)) : nullptr;
+                                  if (part != nullptr) {
+                                      // Its dummy went meanwhile, or has no mount for it: the part is not kept.
+                                      if (at == nullptr) {
+                                          Platform::Object::Destroy(part);
+                                      } else {
+                                          Platform::Transform& t = part->GetTransform();
+                                          t.SetParent(at, false);
+                                          t.SetLocalPosition(Platform::Vector3::zero);
+                                          t.SetLocalRotation(Platform::Quaternion::identity);
+                                          t.SetLocalScale(Platform::Vector3::one);
+                                      }
+                                  }
+                                  finished();
+                              });
+        }
+    }
+    finished();
 }
 
 Platform::Task ShopBoostersPanel::WaitForPart(std::shared_ptr<bool> arrived) {

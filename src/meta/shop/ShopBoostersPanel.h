@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,9 @@ public:
     void TweenPositionAndScale(Platform::Transform* trans, const Platform::Vector3& destination, float scale);
     // A weapon dummy as the preview shows it: on the interface's layer, every material drawn at the
     // preview's render queue and tinted by the weapon's regular colour mask where it has the colours.
+    // The parts a class's weapon of a specialisation shows, main (true) or left, each with the child of
+    // the dummy's mounts it goes on; none for other classes or specialisations.
+    static std::vector<std::pair<bool, int>> WeaponMounts(Units::UnitClassNew unitClass, Units::UnitSpec spec);
     static void DressDummy(Platform::GameObject* dummy, const Units::Items::EquipmentColors& colors);
 
     void Awake() override;
@@ -182,6 +186,10 @@ private:
     void FadeOverlay(float alpha, bool hideWhenDone);
     void SpawnBossModel(const std::vector<const Units::Items::EquipmentConfig*>& set, std::shared_ptr<bool> arrived);
     void SpawnWeaponDummy(const Units::Items::EquipmentConfig& weapon, std::shared_ptr<bool> arrived);
+    // Asks for the weapon's parts of the unit type and mounts each on its place of the dummy (child n
+    // of its first child); `arrived` is set, and the dummy dressed, once every part has come.
+    static void MountWeaponParts(Platform::GameObject* made, const Units::Items::EquipmentConfig& weapon, const Units::UnitType& type,
+                                 std::shared_ptr<bool> arrived);
     void AddModel(Platform::GameObject* root);
     int SelectedUnitPrice() const;
     bool SelectedIsSoft() const { return _selectedBoosterIsSoftCurrency; }

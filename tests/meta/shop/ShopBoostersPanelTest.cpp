@@ -25,6 +25,7 @@
 #include "net/records/vip_offers/VipTierConfig.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Grid.h"
+#include "items/equipment/IModelAssetSource.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/particles/ParticleSystem.h"
@@ -660,6 +661,88 @@ TEST_F(ShopBoosterPreviewTest, TheBackgroundsSystemsTakeTheRarityColourKeepingTh
     Step(2, 0.1f);
     EXPECT_EQ(shown->StartColor, Platform::Color(0.6f, 0.1f, 0.7f, 0.5f));
     EXPECT_EQ(hidden->StartColor, Platform::Color(0.6f, 0.1f, 0.7f, 0.25f));
+}
+
+// The weapon's parts come through the game's model source, each onto its mount of the dummy (child n
+// of its first child), and the rebuild waits for them; the dummy is dressed with its parts in. A
+// part arriving after its dummy went is not kept.
+class HeldModels : public Corvane::Units::Items::IModelAssetSource {
+public:
+    std::vector<std::pair<std::string, std::function<void(GameObject*)>>> Loads;
+    int RequestBundles(const std::vector<std::string>&, std::function<void()> done) override {
+        done();
+        return 1;
+    }
+    int LoadModel(const std::string&, const std::string& asset, std::function<void(GameObject*)> done) override {
+        Loads.emplace_back(asset, std::move(done));
+        return static_cast<int>(Loads.size());
+    }
+    int LoadController(const std::string&, const std::string&, std::function<void(bool)> done) override {
+        done(false);
+        return 1;
+    }
+    void Cancel(int) override {}
+};
+
+TEST_F(ShopBoosterPreviewTest, AWarriorsSecondSpecialisationWeaponMountsItsMainAndLeftPartsBeforeTheBuildEnds) {
+    HeldModels models;
+    Corvane::Util::ScopedSlot modelsSlot(Corvane::Units::Items::IModelAssetSource::Current, static_cast<Corvane::Units::Items::IModelAssetSource*>(&models));
+    GameObject* mounts = Child(dummy, "Mounts");
+    Child(mounts, "Mount0");
+    Child(mounts, "Mount1");
+    auto items = std::const_pointer_cast<Corvane::Units::Items::ItemCollectionAsset>(
+        Corvane::Util::Alias::Get<Corvane::Units::Items::ItemCollectionAsset>());
+    auto& weapon = items->EquipmentList.front();  // 501, a warrior's weapon of the second specialisation
+    Corvane::Units::Items::EquipmentPrefabHolder holder;
+    holder.AssetBundleNames = {"items/warrior/swords"};
+    holder.PathMain = "Sword-Main";
+    holder.PathLeft = "Sword-Left";
+    weapon.Prefabs.Add(weapon.Type, holder);
+    Corvane::Units::Items::EquipmentColorMask mask;
+    mask.RedMaskColor = Platform::Color(1, 0, 0, 1);
+    weapon.Colors.AddColorMask(Corvane::Units::Items::EquipmentElement::Regular, mask, {});
+
+    panel->OpenPanel();
+    Step(10, 0.1f);
+    ASSERT_EQ(models.Loads.size(), 2u);
+    EXPECT_EQ(models.Loads[0].first, "Sword-Main");
+    EXPECT_EQ(models.Loads[1].first, "Sword-Left");
+    EXPECT_TRUE(panel->Rebuilding()) << "the build waits for the parts";
+    const auto part = [](const char* name) {
+        GameObject* made = GameObject::Create(name);
+        made->GetTransform().SetLocalPosition(Platform::Vector3(3, 3, 3));
+        made->AddComponent<Platform::Renderer>()->SetSharedMaterial(std::make_shared<Platform::Material>(name, std::vector<std::string>{"_RedColor"}));
+        return made;
+    };
+    GameObject* main = part("Main");
+    GameObject* left = part("Left");
+    models.Loads[1].second(left);
+    Step(3, 0.1f);
+    EXPECT_TRUE(panel->Rebuilding()) << "one part is still out";
+    models.Loads[0].second(main);
+    Step(10, 0.1f);
+    EXPECT_FALSE(panel->Rebuilding());
+    ASSERT_EQ(panel->ModelInstances().size(), 1u);
+    Platform::Transform* shownMounts = panel->ModelInstances().front().Transform->GetChild(0);
+    ASSERT_NE(shownMounts, nullptr);
+    EXPECT_EQ(main->GetTransform().Parent(), shownMounts->GetChild(0));
+    EXPECT_EQ(left->GetTransform().Parent(), shownMounts->GetChild(1));
+    EXPECT_EQ(main->GetTransform().LocalPosition(), Platform::Vector3::zero);
+    EXPECT_EQ(main->GetComponent<Platform::Renderer>()->Materials()[0]->GetColor("_RedColor"), mask.RedMaskColor) << "dressed with its parts in";
+    EXPECT_EQ(main->GetComponent<Platform::Renderer>()->Materials()[0]->RenderQueue(), 3020);
+
+    // The next opening rebuilds; a selection of another kind drops that dummy before its parts arrive.
+    panel->ClosePanel();
+    Step(5, 0.1f);
+    panel->OpenPanel();
+    Step(5, 0.1f);
+    ASSERT_EQ(models.Loads.size(), 4u);
+    panel->SelectBooster(Entry(2));
+    Step(5, 0.1f);
+    models.Loads[2].second(GameObject::Create("Late"));
+    models.Loads[3].second(GameObject::Create("Late"));
+    Step();
+    EXPECT_EQ(Platform::GameObject::Find("Late"), nullptr) << "a part with no dummy is not kept";
 }
 
 TEST(ShopBoosterPreviewRulesTest, ColoursBodyTypesAndDummyNames) {
