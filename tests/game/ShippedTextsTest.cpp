@@ -555,6 +555,15 @@ TEST_F(ShippedTextsTest, TheShippedLocationArchetypeAndPlaythroughNamesHaveTexts
     });
 }
 
+// The level details choose the raid button's warning by the level and the player's progress.
+TEST_F(ShippedTextsTest, TheRaidWarningsTheLevelDetailsChooseHaveTextsInEveryLanguage) {
+    ExpectEveryLanguageHolds({
+        {"WarningRaidUnlocked", {}},
+        {"WarningRaidCompleteChapter", {}},
+        {"WarningRaidOptionalLevels", {}},
+    });
+}
+
 TEST_F(ShippedTextsTest, TheLairHomeAndTopBarKeysHaveTextsWithTheSamePlaceholdersInEveryLanguage) {
     ExpectEveryLanguageHolds({
         {"DiscordPopupTitle", {}},
