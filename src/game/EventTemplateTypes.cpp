@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "screens/map/worldmap/CrawlingDragonWorldMapInfo.h"
 #include "screens/map/worldmap/ShopNode.h"
+#include "screens/map/ingame/SoccerPanel.h"
 #include "ui/EventPopup.h"
 #include "ui/UIClickAction.h"
 #include "ui/UITemplateTypes.h"
@@ -38,6 +39,17 @@ void EventTemplateTypes::Register() {
     using GUI::Panels::Events::EventItem;
     using GUI::Panels::Events::EventsButton;
     using GUI::Panels::Events::EventsPanel;
+    // The soccer level's score panel, the built-in template "SoccerPanel".
+    using SpecialEvents::SoccerPanel;
+    ComponentTypeRegistry::Register<SoccerPanel>("SoccerPanel")
+        .Link("BossIcon", TemplateLinks::Part(&SoccerPanel::BossIcon))
+        .Link("BossScoreContainer", TemplateLinks::Part(&SoccerPanel::BossScoreContainer))
+        .LinkList("BossScoreLabels", TemplateLinks::Parts(&SoccerPanel::BossScoreLabels))
+        .Link("BossHighligth", TemplateLinks::Part(&SoccerPanel::BossHighligth))
+        .Link("HeroesIcon", TemplateLinks::Part(&SoccerPanel::HeroesIcon))
+        .Link("HeroesScoreContainer", TemplateLinks::Part(&SoccerPanel::HeroesScoreContainer))
+        .LinkList("HeroesScoreLabels", TemplateLinks::Parts(&SoccerPanel::HeroesScoreLabels))
+        .Link("HeroesHighligth", TemplateLinks::Part(&SoccerPanel::HeroesHighligth));
     // The event popup of the bundle "popups/eventpopup": the handler sets its picture.
     UI::UITemplateTypes::RegisterPopup<UI::EventPopup>("EventPopup").Link("PopupTexture", TemplateLinks::Part(&UI::EventPopup::PopupTexture));
     // The screens below the events layer find the banner as their base type; this one replaces it.

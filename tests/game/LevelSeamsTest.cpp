@@ -15,11 +15,14 @@
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/CompositionRoot.h"
 #include "game/HeadlessBossModels.h"
+#include "game/LevelSoccerServices.h"
 #include "platform/engine/Engine.h"
 #include "items/bosses/BossModelSpawner.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "level/flow/scene/ILuckyCharmSource.h"
 #include "level/flow/scene/ISoccerServices.h"
+#include "level/flow/scene/ISoccerScorePanel.h"
+#include "screens/map/ingame/SoccerPanel.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/GizmoManager.h"
@@ -229,6 +232,33 @@ TEST_F(LevelSeamsInstallTest, ABossModelSpawnedInTheMenusArrivesOnItsDummyThroug
 
 // The menus' source lives for the run: what was asked of it before the engine's reset (a world now
 // gone, its callers with it) is never answered after it, while a request of the new world is.
+// The soccer references' panel, as the game makes it from the built-in template "SoccerPanel": a
+// score panel whose labels and flashes are linked, both sides at 0 once it is up.
+TEST_F(LevelSeamsInstallTest, TheGamesSoccerPanelIsTheShippedScorePanelShowingNoGoals) {
+    // The level's soccer services as the game builds a level's context with them.
+    Game::LevelSoccerServices soccer;
+    Platform::GameObject* made = soccer.CreateSoccerPanel();
+    ASSERT_NE(made, nullptr) << "the template ships";
+    auto* panel = made->GetComponent<SpecialEvents::SoccerPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(made->GetComponent<Level::ISoccerScorePanel>(), nullptr) << "the goals find it as the level's score panel";
+    Step();
+    ASSERT_EQ(panel->BossScoreLabels.size(), 2u);
+    ASSERT_EQ(panel->HeroesScoreLabels.size(), 2u);
+    for (const auto* labels : {&panel->BossScoreLabels, &panel->HeroesScoreLabels}) {
+        for (const auto& label : *labels) {
+            ASSERT_NE(label.Get(), nullptr);
+            EXPECT_EQ(label->Text(), "0");
+        }
+    }
+    ASSERT_NE(panel->BossHighligth.Get(), nullptr);
+    ASSERT_NE(panel->HeroesScoreContainer.Get(), nullptr);
+    EXPECT_FLOAT_EQ(panel->BossHighligth->GetColor().a, 0.0f);
+    panel->UpdateBossGoals(2);
+    panel->PopBossGoals();
+    EXPECT_EQ(panel->BossScoreLabels[1]->Text(), "2");
+}
+
 TEST(HeadlessBossModelsResetTest, AnswersAskedForBeforeTheEnginesResetAreDroppedWithThatWorld) {
     Platform::Engine::Reset();
     Corvane::Game::HeadlessBossModels models;

@@ -3,9 +3,11 @@
 #include "core/collections/Action.h"
 #include "core/loop/JobManager.h"
 #include "level/flow/SpawnPoint.h"
+#include "level/flow/scene/ISoccerScorePanel.h"
 #include "level/flow/scene/SoccerReferences.h"
 #include "level/flow/spawn/SpawnPointTrigger.h"
 #include "level/flow/spawn/SpawnPointTriggerController.h"
+#include "platform/engine/GameObject.h"
 #include "units/npc/encounters/soccer/BallController.h"
 #include "units/npc/encounters/soccer/BallUnit.h"
 
@@ -45,14 +47,35 @@ void SoccerBallServices::ListenToGoals(bool listen) {
     if (listen) event.Register(AreaEnter());
 }
 
+namespace {
+// The score panel the soccer references placed, when it is there and shows scores.
+ISoccerScorePanel* ScorePanel() {
+    SoccerReferences* references = SoccerReferences::Instance();
+    Platform::GameObject* panel = references != nullptr ? references->SoccerPanel.Get() : nullptr;
+    return panel != nullptr ? panel->GetComponent<ISoccerScorePanel>() : nullptr;
+}
+}  // namespace
+
 int SoccerBallServices::IncreaseBossScore() {
     SoccerGame* game = Game();
-    return game != nullptr ? ++game->BossScore : 0;
+    if (game == nullptr) return 0;
+    const int goals = ++game->BossScore;
+    if (ISoccerScorePanel* panel = ScorePanel()) {
+        panel->UpdateBossGoals(goals);
+        panel->PopBossGoals();
+    }
+    return goals;
 }
 
 int SoccerBallServices::IncreaseHeroesScore() {
     SoccerGame* game = Game();
-    return game != nullptr ? ++game->HeroesScore : 0;
+    if (game == nullptr) return 0;
+    const int goals = ++game->HeroesScore;
+    if (ISoccerScorePanel* panel = ScorePanel()) {
+        panel->UpdateHeroesGoals(goals);
+        panel->PopHeroesGoals();
+    }
+    return goals;
 }
 
 void SoccerBallServices::StartGoalCooldown(std::function<void()> onComplete) {

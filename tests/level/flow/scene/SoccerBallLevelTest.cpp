@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "level/flow/scene/ISoccerScorePanel.h"
+#include "platform/engine/Object.h"
+
 #include "level/flow/SpawnPoint.h"
 #include "level/flow/scene/SoccerBallServices.h"
 #include "level/flow/scene/SoccerReferences.h"
@@ -77,6 +83,33 @@ TEST_F(SoccerBallLevelTest, EachGoalScoresForItsSideAndTheBallComesBackOnItsSpaw
     RunFor(3.0f);
     SpawnPointTriggerController::OnAreaEnter.Call(heroesGoal, hero);
     EXPECT_EQ(references->Game->BossScore, 1);
+}
+
+// A score panel of the references: each goal shows the side's new count and pops it.
+class RecordingScorePanel : public Platform::Component, public Corvane::Level::ISoccerScorePanel {
+public:
+    std::vector<std::string> Calls;
+    void UpdateBossGoals(int goals) override { Calls.push_back("boss " + std::to_string(goals)); }
+    void UpdateHeroesGoals(int goals) override { Calls.push_back("heroes " + std::to_string(goals)); }
+    void PopBossGoals() override { Calls.push_back("pop boss"); }
+    void PopHeroesGoals() override { Calls.push_back("pop heroes"); }
+};
+
+TEST_F(SoccerBallLevelTest, EachGoalShowsTheSidesNewCountOnTheScorePanelAndPopsIt) {
+    auto* panelObject = Platform::GameObject::Create("SoccerPanel");
+    auto* panel = panelObject->AddComponent<RecordingScorePanel>();
+    references->SoccerPanel = Platform::ObjectRef<Platform::GameObject>(panelObject);
+    SpawnPointTriggerController::OnAreaEnter.Call(heroesGoal, ball);
+    RunFor(3.0f);
+    SpawnPointTriggerController::OnAreaEnter.Call(bossGoal, ball);
+    RunFor(3.0f);
+    SpawnPointTriggerController::OnAreaEnter.Call(heroesGoal, ball);
+    EXPECT_EQ(panel->Calls, (std::vector<std::string>{"boss 1", "pop boss", "heroes 1", "pop heroes", "boss 2", "pop boss"}));
+    // A panel gone first is not reached.
+    Platform::Object::DestroyImmediate(panelObject);
+    RunFor(3.0f);
+    SpawnPointTriggerController::OnAreaEnter.Call(bossGoal, ball);
+    EXPECT_EQ(references->Game->HeroesScore, 2);
 }
 
 }  // namespace
