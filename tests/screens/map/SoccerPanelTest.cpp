@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/tween/Tweens.h"
 #include "screens/map/ingame/SoccerPanel.h"
 #include "support/EngineFixture.h"
@@ -98,6 +99,15 @@ TEST_F(SoccerPanelTest, APopWhileTheLastStillRunsFinishesItFirstSoTheyNeverStack
     EXPECT_NEAR(Scale(panel->HeroesScoreContainer.Get()), 1.0f, 1e-4f);
     EXPECT_NEAR(Scale(labelTransform), 1.0f, 1e-4f) << "no bounce of the first pop left running";
     EXPECT_FLOAT_EQ(panel->HeroesHighligth->GetColor().a, 0.0f);
+}
+
+TEST_F(SoccerPanelTest, ALabelGoneWhileItsSwellRunsIsNotReachedByItsBounce) {
+    panel->PopBossGoals();
+    Step(2, 0.05f);
+    Platform::Object::Destroy(panel->BossScoreLabels[0]->GetGameObject());
+    Step(10, 0.05f);  // the swell would end and start its bounce here
+    EXPECT_EQ(panel->BossScoreLabels[0].Get(), nullptr);
+    EXPECT_NEAR(Scale(panel->BossScoreContainer.Get()), 1.0f, 1e-4f) << "the rest of the pop goes on";
 }
 
 }  // namespace
