@@ -89,6 +89,7 @@
 #include "ui/IUIContent.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
 #include "units/npc/encounters/evilboss/EvilBossTemplateTypes.h"
+#include "units/npc/encounters/soccer/SoccerTemplateTypes.h"
 #include "units/npc/encounters/outposttower/OutpostTowerBossTemplateTypes.h"
 #include "units/boss/skills/BossSkillAssetSource.h"
 #include "units/core/Entity.h"
@@ -910,6 +911,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Gameplay::Unit::Npc::NpcTemplateTypes::Register();
     Gameplay::Unit::Encounters::EvilBossTemplateTypes::Register();
     Gameplay::Unit::Encounters::OutpostTowerBossTemplateTypes::Register();
+    Gameplay::Unit::Encounters::SoccerTemplateTypes::Register();
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
     Gameplay::Cutscenes::CutsceneTemplateTypes::Register();
     GUI::Panels::ChestTemplateTypes::Register();

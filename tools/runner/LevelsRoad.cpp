@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LairActionsRoad.h"
+#include "RankedRoad.h"
 #include "RoadScripts.h"
 #include "game/LevelPlayReport.h"
 #include "level/flow/Level.h"
@@ -41,6 +42,9 @@
 #include "level/presentation/hud/HealthBarController.h"
 #include "units/npc/encounters/evilboss/EvilBossController.h"
 #include "units/npc/encounters/evilboss/EvilBossUnit.h"
+#include "units/npc/encounters/soccer/BallController.h"
+#include "units/npc/encounters/soccer/BallUnit.h"
+#include "level/flow/scene/SoccerReferences.h"
 
 using Corvane::UI::CVUIPanelType;
 
@@ -60,6 +64,11 @@ constexpr int FirstLevel = 1101;
 // The throne of the first location: the evil boss, its three health bars, its two specials (its bar
 // hidden while it is away) and its final form, which it announces.
 constexpr int EvilBossLevel = 1105;
+// The pitch of the first location: a soccer level, its ball between the boss and the heroes' goal,
+// kicked with the skill the level lends the boss.
+constexpr int SoccerLevel = 1106;
+// The soccer kick, which only the soccer level's boss carries.
+constexpr int SoccerKickSkill = 950;
 // The ranked level: heroes worth points coming without end, until the boss falls.
 constexpr int RankedLevel = 100001;
 
@@ -159,7 +168,8 @@ public:
         }
         const BossSkillInstance& skill = (*skills)[index_];
         const int skillId = skill.Definition != nullptr ? skill.Definition->ActiveSkillId : 0;
-        waiting = "skill " + std::to_string(skillId) + " to begin";
+        // Written into the kept text's room: the road's own figures must not count in the level's.
+        waiting.assign("skill ").append(std::to_string(skillId)).append(" to begin");
         ++frames_;
         const bool aimed = Unit::BossSkillGizmoUtil::RangeGizmo() != 0 || Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
         if (step_ == 0 && aimed) {
@@ -230,6 +240,9 @@ RoadStage WinByTheBar(Road& road) {
     struct Fight {
         BarCast Cast;
         int Casts = 0;
+        // What the cast waits for, kept across frames so that its text reuses its room: a text built
+        // anew each frame would count as the level's own allocations.
+        std::string Waiting;
     };
     auto fight = std::make_shared<Fight>();
     stage.Begin = [fight] {
@@ -248,9 +261,12 @@ RoadStage WinByTheBar(Road& road) {
                                             " from the skill bar in the level");
             return true;
         }
-        std::string cast;
-        if (fight->Cast.Advance(*logging, cast)) ++fight->Casts;
-        waiting = "the level to end (" + std::to_string(fight->Casts) + " casts from the bar so far; " + cast + ")";
+        if (fight->Cast.Advance(*logging, fight->Waiting)) ++fight->Casts;
+        waiting.assign("the level to end (")
+            .append(std::to_string(fight->Casts))
+            .append(" casts from the bar so far; ")
+            .append(fight->Waiting)
+            .append(")");
         return false;
     };
     return stage;
@@ -363,6 +379,77 @@ std::function<void()> EvilBossWatch(Road& road) {
         if (controller->FinalFormDone && !seen->FinalFormDone) log("its final form is done: it can die");
         seen->FinalFormDone = controller->FinalFormDone;
     };
+}
+
+// The soccer level's kick from the skill bar: once the ball is on the pitch, the finger taps the
+// kick's button and aims it at the floor under the ball, and the ball flies off the boss's foot.
+// Done once the boss has scored, the goal logged with the score; a kick that scores nothing is tried
+// again when the kick is ready, aimed at the ball anew.
+RoadStage BallKickedIntoTheGoal(Road& road) {
+    RoadStage stage;
+    stage.Name = "kick the ball into the heroes' goal from the skill bar";
+    stage.FrameBudget = 3600;
+    struct Kick {
+        int Step = 0;
+        int Kicks = 0;
+        Platform::Vector2 Floor;
+    };
+    auto kick = std::make_shared<Kick>();
+    stage.Begin = [kick] {
+        *kick = Kick{};
+        return std::string();
+    };
+    stage.Done = [kick, logging = &road](std::string& waiting) {
+        using Corvane::Gameplay::Unit::Encounters::BallController;
+        using Corvane::Level::SoccerReferences;
+        const SoccerReferences* pitch = SoccerReferences::Instance();
+        waiting.assign("the ball to be on the pitch and the kick ready (").append(std::to_string(kick->Kicks)).append(" kicks so far)");
+        if (pitch != nullptr && pitch->Game && pitch->Game->BossScore > 0) {
+            Platform::Touchscreen::Reset();
+            logging->Log().Line("soccer", "goal for the boss after " + std::to_string(kick->Kicks) + (kick->Kicks == 1 ? " kick" : " kicks") +
+                                              ": " + std::to_string(pitch->Game->BossScore) + " - " + std::to_string(pitch->Game->HeroesScore));
+            return true;
+        }
+        if (kick->Step == 1) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, kick->Floor, Platform::TouchPhase::Began}});
+            kick->Step = 2;
+            return false;
+        }
+        if (kick->Step == 2) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, kick->Floor, Platform::TouchPhase::Ended}});
+            kick->Step = 3;
+            return false;
+        }
+        if (kick->Step == 3) {
+            Platform::Touchscreen::Reset();
+            kick->Step = 0;
+        }
+        const Corvane::Gameplay::Unit::Encounters::BallUnit* ball = BallController::Ball();
+        const auto* skills = BossSkillBarHandler::Skills();
+        Platform::Camera* camera = Platform::Camera::Main();
+        if (pitch == nullptr || ball == nullptr || !ball->GetGameObject()->ActiveInHierarchy() || skills == nullptr || camera == nullptr) return false;
+        for (int i = 0; i < skills->Count; ++i) {
+            const BossSkillInstance& skill = (*skills)[i];
+            auto* item = skill.UI.Get();
+            if (skill.Definition == nullptr || skill.Definition->ActiveSkillId != SoccerKickSkill) continue;
+            if (item == nullptr || item->Sprite.Get() == nullptr || item->Sprite->FillAmount < 1.0f) return false;
+            if (skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) return false;
+            if (!Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) return false;
+            const Platform::Vector3 at = ball->GetTransform()->Position();
+            const Platform::Vector3 screen = camera->WorldToScreenPoint(at);
+            kick->Floor = Platform::Vector2(screen.x, screen.y);
+            kick->Step = 1;
+            ++kick->Kicks;
+            char where[96];
+            std::snprintf(where, sizeof where, "the ball at (%.2f, %.2f)", static_cast<double>(at.x), static_cast<double>(at.z));
+            logging->Log().Line("cast", "skill " + std::to_string(SoccerKickSkill) + " from the bar's button " + std::to_string(i) +
+                                            ", aimed at " + where);
+            return false;
+        }
+        waiting = "the soccer kick on the skill bar";
+        return false;
+    };
+    return stage;
 }
 
 // The interface's current state within the level scene.
@@ -504,29 +591,6 @@ Platform::GameObject* RankedButton(const char* substate, const char* button) {
     return object != nullptr && object->ActiveInHierarchy() ? object : nullptr;
 }
 
-// The ranked screen, opened from the lair's hub as the news board's ranked row opens it: the lair's
-// root opens its ranked substate.
-RoadStage RankedScreenOpened() {
-    RoadStage stage;
-    stage.Name = "open the ranked screen as its news row does";
-    stage.FrameBudget = 600;
-    stage.Begin = [] {
-        Corvane::UI::CVUIState* current = Corvane::UI::CVUIState::CurrentState();
-        Corvane::UI::CVUIState* root = current != nullptr ? current->ParentState() : nullptr;
-        if (root == nullptr || !root->OpenSubstate(CVUIPanelType::LairGlobalRanking)) return std::string("no lair root to open the ranked screen on");
-        return std::string();
-    };
-    stage.Done = [](std::string& waiting) {
-        waiting = "the ranked screen to open and its ranking to load";
-        if (!RoadScripts::LairStateSettled(CVUIPanelType::LairGlobalRanking)) return false;
-        Platform::GameObject* root = Platform::GameObject::Find("LairGlobalRanking");
-        const auto* panel = root != nullptr ? root->GetComponent<Corvane::Ranking::RankedPanel>() : nullptr;
-        const auto* loading = panel != nullptr ? panel->LoadingHandler.Get() : nullptr;
-        return loading == nullptr || !loading->ActiveSelf();
-    };
-    return stage;
-}
-
 // The ranked level fought to its end: it ends when the boss falls, and its score is the points of
 // the heroes the boss killed first.
 RoadStage RankedFoughtToItsEnd(Road& road, const std::shared_ptr<int>& score) {
@@ -598,7 +662,7 @@ void LevelsRoad::AddLevelWonByTheBar(Road& road, int levelId) {
 }
 
 void LevelsRoad::AddRankedLevelPlayed(Road& road) {
-    road.Add(RankedScreenOpened());
+    RankedRoad::AddOpenedFromTheNews(road);
     road.Add(RoadScripts::TapFound("press Play on the ranked screen", "the ranked screen's Play button",
                                    [] { return RankedButton("LairGlobalRanking", "PlayButton"); }, 600,
                                    [] {
@@ -625,7 +689,7 @@ void LevelsRoad::AddRankedLevelPlayed(Road& road) {
     road.Add(RankedFoughtToItsEnd(road, score));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
-    road.Add(RankedScreenOpened());
+    RankedRoad::AddOpenedFromTheNews(road);
     road.Add(RankedScoreShown(road, score));
 }
 
@@ -668,6 +732,14 @@ void LevelsRoad::Build(Road& road) {
     LairActionsRoad::AddBossCreation(road, "Vesper", 2, LairActionsRoad::BossClass::Archer);
     AddLevelWonByTheBar(road, FirstLevel);
     AddRankedLevelPlayed(road);
+    // The soccer level, with the archer: the ball kicked into the heroes' goal from the bar, then a
+    // cast at its heroes and the boss led onto them (the kick would only knock them away).
+    AddLevelChosen(road, SoccerLevel);
+    road.Add(BallKickedIntoTheGoal(road));
+    road.Add(CastFromTheBar(road));
+    road.Add(LeadTheBoss(road));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
     road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
                   "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush whose "
                   "heroes came in with a cutscene, then the evil boss's throne, its bars broken, its specials and its final "
@@ -675,5 +747,6 @@ void LevelsRoad::Build(Road& road) {
                   "lost, and back to the lair from the defeat panel; then the first level won again by the bar's casts with the "
                   "warrior's summon unlocked, and again with its totem switched in for it; then a mage and an archer, each "
                   "created in the next empty slot, won the first level by their skill bars' casts; then the ranked level, from the ranked "
-                  "screen, fought until the boss fell, its score in its result and then on the ranked screen");
+                  "screen the news board's ranked report opens, fought until the boss fell, its score in its result and then on the ranked screen; then the soccer level, its "
+                  "ball kicked into the heroes' goal from the skill bar and its heroes beaten");
 }
