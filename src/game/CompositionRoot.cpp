@@ -90,6 +90,7 @@
 #include "units/npc/archetypes/NpcTemplateTypes.h"
 #include "units/npc/encounters/evilboss/EvilBossTemplateTypes.h"
 #include "units/npc/encounters/soccer/SoccerTemplateTypes.h"
+#include "units/npc/encounters/hammertime/HammerTimeTemplateTypes.h"
 #include "units/npc/encounters/outposttower/OutpostTowerBossTemplateTypes.h"
 #include "units/boss/skills/BossSkillAssetSource.h"
 #include "units/core/Entity.h"
@@ -912,6 +913,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Gameplay::Unit::Encounters::EvilBossTemplateTypes::Register();
     Gameplay::Unit::Encounters::OutpostTowerBossTemplateTypes::Register();
     Gameplay::Unit::Encounters::SoccerTemplateTypes::Register();
+    Gameplay::Unit::Encounters::HammerTimeTemplateTypes::Register();
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
     Gameplay::Cutscenes::CutsceneTemplateTypes::Register();
     GUI::Panels::ChestTemplateTypes::Register();

@@ -42,6 +42,8 @@
 #include "level/presentation/hud/HealthBarController.h"
 #include "units/npc/encounters/evilboss/EvilBossController.h"
 #include "units/npc/encounters/evilboss/EvilBossUnit.h"
+#include "units/npc/encounters/hammertime/HammerTimeController.h"
+#include "units/npc/encounters/hammertime/HammerTimeHoleUnit.h"
 #include "units/npc/encounters/soccer/BallController.h"
 #include "units/npc/encounters/soccer/BallUnit.h"
 #include "level/flow/scene/SoccerReferences.h"
@@ -69,6 +71,13 @@ constexpr int EvilBossLevel = 1105;
 constexpr int SoccerLevel = 1106;
 // The soccer kick, which only the soccer level's boss carries.
 constexpr int SoccerKickSkill = 950;
+// The moles of the first location: a Hammer Time level, its clock running out, moles popping out of
+// four holes for the hammer the level lends the boss.
+constexpr int HammerTimeLevel = 1107;
+// The hammer, which only the Hammer Time level's boss carries.
+constexpr int HammerTimeSkill = 951;
+// The hammer's reach about the boss (the shipped skill's), less a little for the boss's stop.
+constexpr float HammerReach = 2.0f;
 // The ranked level: heroes worth points coming without end, until the boss falls.
 constexpr int RankedLevel = 100001;
 
@@ -138,6 +147,22 @@ bool CastStarted(const BossSkillInstance& skill) {
     auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
     return skill.Component != nullptr &&
            (skill.Component->CurrentCooldown() > 0.0f || (boss != nullptr && boss->SkillCasterComponent.CurrentSkill == skill.Component));
+}
+
+// The bar's button of that skill once it can be tapped (drawn full, its cooldown over), with its
+// place on the bar; none while it cannot, or when the bar holds no such skill.
+Platform::GameObject* ReadyButtonOf(int skillId, int& index) {
+    const auto* skills = BossSkillBarHandler::Skills();
+    for (int i = 0; skills != nullptr && i < skills->Count; ++i) {
+        const BossSkillInstance& skill = (*skills)[i];
+        if (skill.Definition == nullptr || skill.Definition->ActiveSkillId != skillId) continue;
+        auto* item = skill.UI.Get();
+        if (item == nullptr || item->Sprite.Get() == nullptr || item->Sprite->FillAmount < 1.0f) return nullptr;
+        if (skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) return nullptr;
+        index = i;
+        return item->GetGameObject();
+    }
+    return nullptr;
 }
 
 // A player's cast from the skill bar while the level plays: the first button whose skill is ready
@@ -425,28 +450,131 @@ RoadStage BallKickedIntoTheGoal(Road& road) {
             kick->Step = 0;
         }
         const Corvane::Gameplay::Unit::Encounters::BallUnit* ball = BallController::Ball();
-        const auto* skills = BossSkillBarHandler::Skills();
         Platform::Camera* camera = Platform::Camera::Main();
-        if (pitch == nullptr || ball == nullptr || !ball->GetGameObject()->ActiveInHierarchy() || skills == nullptr || camera == nullptr) return false;
-        for (int i = 0; i < skills->Count; ++i) {
-            const BossSkillInstance& skill = (*skills)[i];
-            auto* item = skill.UI.Get();
-            if (skill.Definition == nullptr || skill.Definition->ActiveSkillId != SoccerKickSkill) continue;
-            if (item == nullptr || item->Sprite.Get() == nullptr || item->Sprite->FillAmount < 1.0f) return false;
-            if (skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) return false;
-            if (!Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) return false;
-            const Platform::Vector3 at = ball->GetTransform()->Position();
-            const Platform::Vector3 screen = camera->WorldToScreenPoint(at);
-            kick->Floor = Platform::Vector2(screen.x, screen.y);
-            kick->Step = 1;
-            ++kick->Kicks;
-            char where[96];
-            std::snprintf(where, sizeof where, "the ball at (%.2f, %.2f)", static_cast<double>(at.x), static_cast<double>(at.z));
-            logging->Log().Line("cast", "skill " + std::to_string(SoccerKickSkill) + " from the bar's button " + std::to_string(i) +
-                                            ", aimed at " + where);
+        if (pitch == nullptr || ball == nullptr || !ball->GetGameObject()->ActiveInHierarchy() || camera == nullptr) return false;
+        int index = 0;
+        Platform::GameObject* button = ReadyButtonOf(SoccerKickSkill, index);
+        if (button == nullptr || !Platform::UI::TouchDriver::Tap(button).Reached) return false;
+        const Platform::Vector3 at = ball->GetTransform()->Position();
+        const Platform::Vector3 screen = camera->WorldToScreenPoint(at);
+        kick->Floor = Platform::Vector2(screen.x, screen.y);
+        kick->Step = 1;
+        ++kick->Kicks;
+        char where[96];
+        std::snprintf(where, sizeof where, "the ball at (%.2f, %.2f)", static_cast<double>(at.x), static_cast<double>(at.z));
+        logging->Log().Line("cast", "skill " + std::to_string(SoccerKickSkill) + " from the bar's button " + std::to_string(index) +
+                                        ", aimed at " + where);
+        return false;
+    };
+    return stage;
+}
+
+// The hole nearest the boss that shows a voucher mole, if any (the road leaves the clock's moles be,
+// so that the game lasts its authored time).
+Corvane::Gameplay::Unit::Encounters::HammerTimeHoleUnit* MoleToHit(const Platform::Vector3& from) {
+    using Corvane::Gameplay::Unit::Encounters::HammerTimeHoleUnit;
+    using Corvane::Gameplay::Unit::Encounters::HammerTimeMoleType;
+    if (!Unit::UnitRegister::IsSetup()) return nullptr;
+    HammerTimeHoleUnit* best = nullptr;
+    float nearest = -1.0f;
+    Unit::UnitRegister::Entities().ExecuteOnAll([&](Unit::Components::IUnitComponent* unit) {
+        auto* hole = unit != nullptr ? dynamic_cast<HammerTimeHoleUnit*>(unit->Entity()) : nullptr;
+        if (hole == nullptr || hole->CurrentMole != HammerTimeMoleType::VOUCHER) return;
+        const float distance = (hole->GetTransform()->Position() - from).sqrMagnitude();
+        if (nearest >= 0.0f && distance >= nearest) return;
+        nearest = distance;
+        best = hole;
+    });
+    return best;
+}
+
+// A Hammer Time level played to its end: whenever a hole shows a voucher mole, the finger
+// taps the floor beside it and the boss walks there, then taps the hammer's button on the bar. Each
+// hit's vouchers and clock are logged; done once the clock has run out and the level ended, with at
+// least one mole hit.
+RoadStage MolesHammeredUntilTheClockRunsOut(Road& road) {
+    RoadStage stage;
+    stage.Name = "hammer the moles until the clock runs out";
+    // Two minutes of game time at 60 frames a second.
+    stage.FrameBudget = 7200;
+    struct Hammer {
+        int Step = 0;
+        int Wait = 0;
+        int Strikes = 0;
+        int Vouchers = 0;
+        int Hits = 0;
+        Platform::Vector2 Floor;
+    };
+    auto hammer = std::make_shared<Hammer>();
+    stage.Begin = [hammer] {
+        *hammer = Hammer{};
+        return std::string();
+    };
+    stage.Done = [hammer, logging = &road](std::string& waiting) {
+        using Corvane::Gameplay::Unit::Encounters::HammerTimeController;
+        waiting = "the clock to run out";
+        if (hammer->Step == 1) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, hammer->Floor, Platform::TouchPhase::Ended}});
+            hammer->Step = 2;
             return false;
         }
-        waiting = "the soccer kick on the skill bar";
+        if (hammer->Step == 2) {
+            Platform::Touchscreen::Reset();
+            hammer->Step = 0;
+        }
+        if (HammerTimeController::Instance() != nullptr) {
+            const int vouchers = HammerTimeController::Vouchers();
+            if (vouchers != hammer->Vouchers || HammerTimeController::CountTimeRemaining() > 0) {
+                if (vouchers != hammer->Vouchers) {
+                    ++hammer->Hits;
+                    logging->Log().Line("moles", "a voucher mole is hit: " + std::to_string(vouchers) + " vouchers, " +
+                                                     std::to_string(HammerTimeController::CountTimeRemaining()) + " s on the clock");
+                }
+                hammer->Vouchers = vouchers;
+            }
+        }
+        if (Corvane::Game::LevelPlayReport::Current().Ended) {
+            Platform::Touchscreen::Reset();
+            if (hammer->Hits == 0) {
+                logging->Fail("the clock ran out with no mole hit");
+                return false;
+            }
+            logging->Log().Line("moles", "the clock ran out: " + std::to_string(hammer->Hits) + (hammer->Hits == 1 ? " voucher mole" : " voucher moles") +
+                                             " hit with " + std::to_string(hammer->Strikes) + " strikes, " +
+                                             std::to_string(Corvane::Level::LevelManager::Vouchers()) + " vouchers for the level");
+            return true;
+        }
+        if (hammer->Wait > 0) {
+            --hammer->Wait;
+            return false;
+        }
+        auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
+        Platform::Camera* camera = Platform::Camera::Main();
+        if (boss == nullptr || boss->GetTransform() == nullptr || camera == nullptr) return false;
+        const Platform::Vector3 at = boss->GetTransform()->Position();
+        const auto* hole = MoleToHit(at);
+        if (hole == nullptr) return false;
+        const Platform::Vector3 mole = hole->GetTransform()->Position();
+        Platform::Vector3 toBoss = at - mole;
+        if (toBoss.sqrMagnitude() > HammerReach * HammerReach) {
+            // Beside the hole, on the boss's side of it.
+            toBoss.y = 0.0f;
+            const Platform::Vector3 beside = mole + toBoss.normalized();
+            const Platform::Vector3 screen = camera->WorldToScreenPoint(beside);
+            hammer->Floor = Platform::Vector2(screen.x, screen.y);
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, hammer->Floor, Platform::TouchPhase::Began}});
+            hammer->Step = 1;
+            hammer->Wait = 20;
+            return false;
+        }
+        int index = 0;
+        Platform::GameObject* button = ReadyButtonOf(HammerTimeSkill, index);
+        if (button == nullptr || !Platform::UI::TouchDriver::Tap(button).Reached) return false;
+        ++hammer->Strikes;
+        char where[96];
+        std::snprintf(where, sizeof where, "the mole at (%.2f, %.2f)", static_cast<double>(mole.x), static_cast<double>(mole.z));
+        logging->Log().Line("cast", "skill " + std::to_string(HammerTimeSkill) + " from the bar's button " + std::to_string(index) + " at " + where);
+        hammer->Wait = 10;
         return false;
     };
     return stage;
@@ -740,6 +868,11 @@ void LevelsRoad::Build(Road& road) {
     road.Add(LeadTheBoss(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
+    // A Hammer Time level: the hammer struck from the bar on the moles until the clock runs out.
+    AddLevelChosen(road, HammerTimeLevel);
+    road.Add(MolesHammeredUntilTheClockRunsOut(road));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
     road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
                   "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush whose "
                   "heroes came in with a cutscene, then the evil boss's throne, its bars broken, its specials and its final "
@@ -748,5 +881,6 @@ void LevelsRoad::Build(Road& road) {
                   "warrior's summon unlocked, and again with its totem switched in for it; then a mage and an archer, each "
                   "created in the next empty slot, won the first level by their skill bars' casts; then the ranked level, from the ranked "
                   "screen the news board's ranked report opens, fought until the boss fell, its score in its result and then on the ranked screen; then the soccer level, its "
-                  "ball kicked into the heroes' goal from the skill bar and its heroes beaten");
+                  "ball kicked into the heroes' goal from the skill bar and its heroes beaten; then a Hammer Time level, its moles hit "
+                  "with the hammer from the skill bar until its clock ran out");
 }
