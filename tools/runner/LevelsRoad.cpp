@@ -22,6 +22,10 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "screens/map/entry/PowerUpPopup.h"
+#include "screens/map/entry/RaidConfirmationPopup.h"
+#include "screens/map/chests/OpenChestPopup.h"
+#include "screens/map/raid/RaidRewardsPopup.h"
+#include "ui/PopupHandler.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIPanelType.h"
@@ -94,6 +98,23 @@ Platform::GameObject* ShownButtonOf(int levelId) {
         }
     }
     return nullptr;
+}
+
+// The popup on top, as that kind, once it has finished opening.
+template <class P>
+P* OpenPopup() {
+    const auto* popups = Corvane::UI::PopupHandler::Instance();
+    auto* popup = popups != nullptr && !popups->IsAnimating() ? dynamic_cast<P*>(popups->CurrentPopup()) : nullptr;
+    return popup != nullptr && popup->GetGameObject()->ActiveInHierarchy() ? popup : nullptr;
+}
+
+// The shown button of that name on the popup on top.
+template <class P>
+Platform::GameObject* PopupButton(const char* name) {
+    P* popup = OpenPopup<P>();
+    Platform::Transform* found = popup != nullptr ? popup->GetGameObject()->GetTransform().Find(name) : nullptr;
+    Platform::GameObject* button = found != nullptr ? found->GetGameObject() : nullptr;
+    return button != nullptr && button->ActiveInHierarchy() ? button : nullptr;
 }
 
 bool PowerUpPopupOpen() {
@@ -759,7 +780,85 @@ RoadStage RankedScoreShown(Road& road, const std::shared_ptr<int>& score) {
 
 }  // namespace
 
-void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
+namespace {
+
+// The raid's rewards taken from their popup as a player takes them: its Collect button first opens
+// the raid's chests, whose popup hands out one reward a tap of its next button, then collects what
+// they gave and closes the popup.
+RoadStage RaidRewardsCollected(Road& road) {
+    using Corvane::GUI::Panels::RaidRewardsPopup;
+    RoadStage stage;
+    stage.Name = "open the raid's chests and collect its rewards";
+    stage.FrameBudget = 1800;
+    struct Taps {
+        int Collect = 0;
+        int Chest = 0;
+        int Wait = 0;
+    };
+    auto taps = std::make_shared<Taps>();
+    stage.Begin = [taps] {
+        *taps = Taps{};
+        return std::string();
+    };
+    stage.Done = [taps, logging = &road](std::string& waiting) {
+        waiting = "the raid's rewards popup to close (" + std::to_string(taps->Collect) + " collect taps, " + std::to_string(taps->Chest) +
+                  " chest taps so far)";
+        const auto* popups = Corvane::UI::PopupHandler::Instance();
+        if (popups == nullptr) return false;
+        if (const auto* top = popups->CurrentPopup()) waiting += "; on top: " + top->GetGameObject()->Name() + (popups->IsAnimating() ? ", opening" : "");
+        if (popups->CurrentPopup() == nullptr && taps->Collect > 0) {
+            logging->Log().Line("raid", "the raid's rewards are collected: " + std::to_string(taps->Collect) + " collect taps, " +
+                                            std::to_string(taps->Chest) + " taps on its chests");
+            return true;
+        }
+        // A finger taps a few times a second, once the popup on top is still.
+        if (++taps->Wait < 15 || popups->IsAnimating()) return false;
+        auto* chests = dynamic_cast<Corvane::GUI::Panels::OpenChestPopup*>(popups->CurrentPopup());
+        if (chests != nullptr) {
+            Platform::GameObject* next = chests->NextButtonBehaviour.Get() != nullptr ? chests->NextButtonBehaviour.Get()->GetGameObject() : nullptr;
+            if (next != nullptr && !chests->IsAnimating() && Platform::UI::TouchDriver::Tap(next).Reached) {
+                taps->Wait = 0;
+                ++taps->Chest;
+            }
+            return false;
+        }
+        Platform::GameObject* collect = PopupButton<RaidRewardsPopup>("CollectButton");
+        if (collect != nullptr && Platform::UI::TouchDriver::Tap(collect).Reached) {
+            taps->Wait = 0;
+            ++taps->Collect;
+        }
+        return false;
+    };
+    return stage;
+}
+
+}  // namespace
+
+void LevelsRoad::AddLevelRaided(Road& road, int levelId) {
+    using Corvane::GUI::Panels::RaidConfirmationPopup;
+    using Corvane::GUI::Panels::RaidRewardsPopup;
+    const std::string id = std::to_string(levelId);
+    AddLevelShown(road, levelId);
+    road.Add(RoadScripts::Tap("press Raid on level " + id, "RaidButton", 600, [] { return OpenPopup<RaidConfirmationPopup>() != nullptr; },
+                              "the raid confirmation popup to open"));
+    road.Add(RoadScripts::TapFound("raid level " + id + " with the lucky charms chosen", "the raid popup's Raid button",
+                                   [] { return PopupButton<RaidConfirmationPopup>("Raid"); }, 600,
+                                   [logging = &road] {
+                                       const auto* rewards = OpenPopup<RaidRewardsPopup>();
+                                       if (rewards == nullptr || !rewards->Rewards()) return false;
+                                       const auto& paid = *rewards->Rewards();
+                                       logging->Log().Line("raid", "the raid's rewards popup shows " + std::to_string(paid.SoftCurrency) + " gold, " +
+                                                                       std::to_string(paid.Experience) + " experience and " +
+                                                                       std::to_string(paid.BoosterReward ? paid.BoosterReward->size() : 0u) + " boosters");
+                                       return true;
+                                   },
+                                   "the server's raid to answer and its rewards popup to open"));
+    road.Add(RaidRewardsCollected(road));
+    road.Add(RoadScripts::Tap("back to the hub from the world map", "HubButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again"));
+}
+
+void LevelsRoad::AddLevelShown(Road& road, int levelId) {
     const std::string id = std::to_string(levelId);
     road.Add(RoadScripts::Tap("open the world map for level " + id, "WorldMapButton", 600,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairWorldMap); }, "the world map to open"));
@@ -776,6 +875,11 @@ void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
                                        return level != nullptr && level->Id == levelId;
                                    },
                                    "the level list to make level " + id + " current"));
+}
+
+void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
+    const std::string id = std::to_string(levelId);
+    AddLevelShown(road, levelId);
     road.Add(RoadScripts::Tap("press Play on level " + id, "PlayButton", 600, &PowerUpPopupOpen, "the power-up popup to open"));
     if (withLootPowerUp) road.Add(LootPowerUpBought(road));
     RoadScripts::AddLevelPreparation(road);
@@ -873,6 +977,8 @@ void LevelsRoad::Build(Road& road) {
     road.Add(MolesHammeredUntilTheClockRunsOut(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
+    // The first level, beaten, raided from the world map for its loot.
+    AddLevelRaided(road, FirstLevel);
     road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
                   "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush whose "
                   "heroes came in with a cutscene, then the evil boss's throne, its bars broken, its specials and its final "
@@ -882,5 +988,5 @@ void LevelsRoad::Build(Road& road) {
                   "created in the next empty slot, won the first level by their skill bars' casts; then the ranked level, from the ranked "
                   "screen the news board's ranked report opens, fought until the boss fell, its score in its result and then on the ranked screen; then the soccer level, its "
                   "ball kicked into the heroes' goal from the skill bar and its heroes beaten; then a Hammer Time level, its moles hit "
-                  "with the hammer from the skill bar until its clock ran out");
+                  "with the hammer from the skill bar until its clock ran out; then the first level raided from the world map for its loot");
 }
