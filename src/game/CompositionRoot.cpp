@@ -699,6 +699,7 @@ void CompositionRoot::InstallHooks() {
     _installs.Set(Network::Service::RequestServices::OfflineGame, &offlineGame);
     _installs.Call(&Level::MinigameLevelServices::Install, &Level::MinigameLevelServices::Uninstall);
     _installs.Call(&Level::SoccerBallServices::Install, &Level::SoccerBallServices::Uninstall);
+    _installs.Set(Level::SoccerBallServices::RespawnWarning, &LevelSoccerServices::ShowBallRespawnWarning);
     // A test that brings its own result states keeps them.
     if (Level::GameplaySceneConfig::ResultStates == nullptr) _installs.Set(Level::GameplaySceneConfig::ResultStates, &levelResultStates);
     LevelScene::Register();

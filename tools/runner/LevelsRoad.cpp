@@ -26,6 +26,7 @@
 #include "screens/map/chests/OpenChestPopup.h"
 #include "screens/map/raid/RaidRewardsPopup.h"
 #include "ui/PopupHandler.h"
+#include "ui/WarningHandler.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIPanelType.h"
@@ -429,8 +430,8 @@ std::function<void()> EvilBossWatch(Road& road) {
 
 // The soccer level's kick from the skill bar: once the ball is on the pitch, the finger taps the
 // kick's button and aims it at the floor under the ball, and the ball flies off the boss's foot.
-// Done once the boss has scored, the goal logged with the score; a kick that scores nothing is tried
-// again when the kick is ready, aimed at the ball anew.
+// Done once the boss has scored (the goal logged with the score) and the ball is back on its spot with
+// its warning; a kick that scores nothing is tried again when the kick is ready, aimed at the ball anew.
 RoadStage BallKickedIntoTheGoal(Road& road) {
     RoadStage stage;
     stage.Name = "kick the ball into the heroes' goal from the skill bar";
@@ -438,6 +439,7 @@ RoadStage BallKickedIntoTheGoal(Road& road) {
     struct Kick {
         int Step = 0;
         int Kicks = 0;
+        bool Scored = false;
         Platform::Vector2 Floor;
     };
     auto kick = std::make_shared<Kick>();
@@ -452,8 +454,19 @@ RoadStage BallKickedIntoTheGoal(Road& road) {
         waiting.assign("the ball to be on the pitch and the kick ready (").append(std::to_string(kick->Kicks)).append(" kicks so far)");
         if (pitch != nullptr && pitch->Game && pitch->Game->BossScore > 0) {
             Platform::Touchscreen::Reset();
-            logging->Log().Line("soccer", "goal for the boss after " + std::to_string(kick->Kicks) + (kick->Kicks == 1 ? " kick" : " kicks") +
-                                              ": " + std::to_string(pitch->Game->BossScore) + " - " + std::to_string(pitch->Game->HeroesScore));
+            if (!kick->Scored) {
+                kick->Scored = true;
+                logging->Log().Line("soccer", "goal for the boss after " + std::to_string(kick->Kicks) + (kick->Kicks == 1 ? " kick" : " kicks") +
+                                                  ": " + std::to_string(pitch->Game->BossScore) + " - " + std::to_string(pitch->Game->HeroesScore));
+            }
+            // The ball vanishes in the goal and comes back on its spot after the goal cooldown, announced.
+            waiting = "the ball to come back on its spot, announced";
+            const auto* ball = BallController::Ball();
+            const auto* warnings = Corvane::UI::WarningHandler::Instance();
+            if (ball == nullptr || !ball->GetGameObject()->ActiveInHierarchy() || warnings == nullptr || warnings->CurrentText().empty()) {
+                return false;
+            }
+            logging->Log().Line("soccer", "the ball is back on its spot: \"" + warnings->CurrentText() + "\"");
             return true;
         }
         if (kick->Step == 1) {
