@@ -89,6 +89,8 @@
 #include "ui/IUIContent.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
 #include "units/npc/encounters/evilboss/EvilBossTemplateTypes.h"
+#include "units/npc/encounters/soccer/SoccerTemplateTypes.h"
+#include "units/npc/encounters/hammertime/HammerTimeTemplateTypes.h"
 #include "units/npc/encounters/outposttower/OutpostTowerBossTemplateTypes.h"
 #include "units/boss/skills/BossSkillAssetSource.h"
 #include "units/core/Entity.h"
@@ -697,6 +699,7 @@ void CompositionRoot::InstallHooks() {
     _installs.Set(Network::Service::RequestServices::OfflineGame, &offlineGame);
     _installs.Call(&Level::MinigameLevelServices::Install, &Level::MinigameLevelServices::Uninstall);
     _installs.Call(&Level::SoccerBallServices::Install, &Level::SoccerBallServices::Uninstall);
+    _installs.Set(Level::SoccerBallServices::RespawnWarning, &LevelSoccerServices::ShowBallRespawnWarning);
     // A test that brings its own result states keeps them.
     if (Level::GameplaySceneConfig::ResultStates == nullptr) _installs.Set(Level::GameplaySceneConfig::ResultStates, &levelResultStates);
     LevelScene::Register();
@@ -910,6 +913,8 @@ void CompositionRoot::InstallTemplateTypes() {
     Gameplay::Unit::Npc::NpcTemplateTypes::Register();
     Gameplay::Unit::Encounters::EvilBossTemplateTypes::Register();
     Gameplay::Unit::Encounters::OutpostTowerBossTemplateTypes::Register();
+    Gameplay::Unit::Encounters::SoccerTemplateTypes::Register();
+    Gameplay::Unit::Encounters::HammerTimeTemplateTypes::Register();
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
     Gameplay::Cutscenes::CutsceneTemplateTypes::Register();
     GUI::Panels::ChestTemplateTypes::Register();

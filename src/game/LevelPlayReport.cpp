@@ -4,6 +4,8 @@
 #include "platform/engine/Time.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/TeamUtil.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/UnitRegister.h"
 
@@ -13,8 +15,12 @@ namespace {
 using Gameplay::Unit::UnitRegister;
 using Gameplay::Unit::Components::IUnitComponent;
 
+// A unit of the other side that blows can reach: the pieces of an encounter (a soccer ball, the holes
+// of Hammer Time) stand on the heroes' side but take no damage, and are nobody to fell.
 bool IsEnemy(const IUnitComponent* unit) {
-    return unit != nullptr && Gameplay::Unit::TeamUtil::IsEnemy(Gameplay::Unit::Teams::PlayerTeam, unit->GetTeam());
+    if (unit == nullptr || !Gameplay::Unit::TeamUtil::IsEnemy(Gameplay::Unit::Teams::PlayerTeam, unit->GetTeam())) return false;
+    const auto* entity = unit->Entity();
+    return entity == nullptr || entity->HasFlag(Gameplay::Unit::EntityContraint::CanTakeDamage);
 }
 }  // namespace
 

@@ -16,7 +16,8 @@ struct LevelPlaySnapshot {
     bool Started = false;
     bool Ended = false;
     bool Victory = false;
-    // Enemies of the player's team registered in the level, and those of them that died.
+    // Enemies of the player's team registered in the level that can take damage, and those of them
+    // that died.
     int UnitsSpawned = 0;
     int UnitsKilled = 0;
     // Game seconds from the level's start to its end (or to now while it runs).

@@ -1,5 +1,6 @@
 #include "game/LevelSoccerServices.h"
 
+#include "app/localization/LocalizationUtil.h"
 #include "meta/events/SoccerUtil.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SceneTemplate.h"
@@ -8,6 +9,7 @@
 #include "platform/log/LogSink.h"
 #include "platform/ui/Widget.h"
 #include "screens/map/ingame/InGameDefaultPanel.h"
+#include "ui/WarningHandler.h"
 
 namespace Corvane::Game {
 
@@ -32,6 +34,12 @@ Platform::Transform* LevelSoccerServices::HealthBarAnchor() {
     GUI::Panels::InGameDefaultPanel* panel = GUI::Panels::InGameDefaultPanel::Instance();
     Platform::UI::Widget* widget = panel != nullptr ? panel->HealthBarWidget.Get() : nullptr;
     return widget != nullptr ? &widget->GetGameObject()->GetTransform() : nullptr;
+}
+
+void LevelSoccerServices::ShowBallRespawnWarning() {
+    UI::WarningHandler* line = UI::WarningHandler::Instance();
+    if (line == nullptr) return;
+    line->Warning(Localization::LocalizationUtil::MainTableText("WarningBallRespawn"), 3.0f, false);
 }
 
 }  // namespace Corvane::Game

@@ -37,6 +37,9 @@ import tempfile
 import time
 
 MARK = re.compile(r"\{(wall|server) [^}]*\}")
+# The shipped minigame levels (content/levels/swamp's Hammer Time level): won by their game, with no
+# enemy to fell.
+MINIGAME_LEVELS = {"1107"}
 
 
 def start_server(bin_dir, db, faults, content=None):
@@ -124,9 +127,12 @@ def reaches(bin_dir, script, end_text, lines):
         fail("a failure line in a road that reached its end", output, errors)
     no_sort_keys(output, errors)
     # A won level's end line counts every enemy that came in as fallen, the last blow's included; a
-    # ranked level (an id above 99999) is won by the boss's own fall, with its heroes still standing.
+    # ranked level (an id above 99999) is won by the boss's own fall, with its heroes still standing,
+    # and a minigame level by its game, with no enemy at all.
     for level, spawned, killed in re.findall(r"ended level (\d+) in victory: (\d+) units spawned, (\d+) killed", output):
         if int(level) > 99999:
+            continue
+        if level in MINIGAME_LEVELS and spawned == killed == "0":
             continue
         if spawned != killed or spawned == "0":
             fail(f"a won level's end line counts {killed} of {spawned} enemies killed", output, errors)

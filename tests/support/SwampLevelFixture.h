@@ -51,8 +51,9 @@ protected:
         auto location = Platform::AssetLoader::Load<Level::LocationAsset>("levels/swamp", "Location");
         ASSERT_TRUE(location) << location.Error;
         Swamp = *location.Asset;
-        // The first level, the stronger second one, the outpost, the ambush and the evil boss's throne.
-        ASSERT_EQ(Swamp.Levels.size(), 5u);
+        // The first level, the stronger second one, the outpost, the ambush, the evil boss's throne, the
+        // soccer pitch and the Hammer Time moles.
+        ASSERT_EQ(Swamp.Levels.size(), 7u);
 
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);
         auto* manager = Platform::GameObject::Create("GameManager");

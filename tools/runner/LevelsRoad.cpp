@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LairActionsRoad.h"
+#include "RankedRoad.h"
 #include "RoadScripts.h"
 #include "game/LevelPlayReport.h"
 #include "level/flow/Level.h"
@@ -21,6 +22,11 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "screens/map/entry/PowerUpPopup.h"
+#include "screens/map/entry/RaidConfirmationPopup.h"
+#include "screens/map/chests/OpenChestPopup.h"
+#include "screens/map/raid/RaidRewardsPopup.h"
+#include "ui/PopupHandler.h"
+#include "ui/WarningHandler.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIPanelType.h"
@@ -41,6 +47,11 @@
 #include "level/presentation/hud/HealthBarController.h"
 #include "units/npc/encounters/evilboss/EvilBossController.h"
 #include "units/npc/encounters/evilboss/EvilBossUnit.h"
+#include "units/npc/encounters/hammertime/HammerTimeController.h"
+#include "units/npc/encounters/hammertime/HammerTimeHoleUnit.h"
+#include "units/npc/encounters/soccer/BallController.h"
+#include "units/npc/encounters/soccer/BallUnit.h"
+#include "level/flow/scene/SoccerReferences.h"
 
 using Corvane::UI::CVUIPanelType;
 
@@ -60,6 +71,18 @@ constexpr int FirstLevel = 1101;
 // The throne of the first location: the evil boss, its three health bars, its two specials (its bar
 // hidden while it is away) and its final form, which it announces.
 constexpr int EvilBossLevel = 1105;
+// The pitch of the first location: a soccer level, its ball between the boss and the heroes' goal,
+// kicked with the skill the level lends the boss.
+constexpr int SoccerLevel = 1106;
+// The soccer kick, which only the soccer level's boss carries.
+constexpr int SoccerKickSkill = 950;
+// The moles of the first location: a Hammer Time level, its clock running out, moles popping out of
+// four holes for the hammer the level lends the boss.
+constexpr int HammerTimeLevel = 1107;
+// The hammer, which only the Hammer Time level's boss carries.
+constexpr int HammerTimeSkill = 951;
+// The hammer's reach about the boss (the shipped skill's), less a little for the boss's stop.
+constexpr float HammerReach = 2.0f;
 // The ranked level: heroes worth points coming without end, until the boss falls.
 constexpr int RankedLevel = 100001;
 
@@ -76,6 +99,23 @@ Platform::GameObject* ShownButtonOf(int levelId) {
         }
     }
     return nullptr;
+}
+
+// The popup on top, as that kind, once it has finished opening.
+template <class P>
+P* OpenPopup() {
+    const auto* popups = Corvane::UI::PopupHandler::Instance();
+    auto* popup = popups != nullptr && !popups->IsAnimating() ? dynamic_cast<P*>(popups->CurrentPopup()) : nullptr;
+    return popup != nullptr && popup->GetGameObject()->ActiveInHierarchy() ? popup : nullptr;
+}
+
+// The shown button of that name on the popup on top.
+template <class P>
+Platform::GameObject* PopupButton(const char* name) {
+    P* popup = OpenPopup<P>();
+    Platform::Transform* found = popup != nullptr ? popup->GetGameObject()->GetTransform().Find(name) : nullptr;
+    Platform::GameObject* button = found != nullptr ? found->GetGameObject() : nullptr;
+    return button != nullptr && button->ActiveInHierarchy() ? button : nullptr;
 }
 
 bool PowerUpPopupOpen() {
@@ -131,6 +171,22 @@ bool CastStarted(const BossSkillInstance& skill) {
            (skill.Component->CurrentCooldown() > 0.0f || (boss != nullptr && boss->SkillCasterComponent.CurrentSkill == skill.Component));
 }
 
+// The bar's button of that skill once it can be tapped (drawn full, its cooldown over), with its
+// place on the bar; none while it cannot, or when the bar holds no such skill.
+Platform::GameObject* ReadyButtonOf(int skillId, int& index) {
+    const auto* skills = BossSkillBarHandler::Skills();
+    for (int i = 0; skills != nullptr && i < skills->Count; ++i) {
+        const BossSkillInstance& skill = (*skills)[i];
+        if (skill.Definition == nullptr || skill.Definition->ActiveSkillId != skillId) continue;
+        auto* item = skill.UI.Get();
+        if (item == nullptr || item->Sprite.Get() == nullptr || item->Sprite->FillAmount < 1.0f) return nullptr;
+        if (skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) return nullptr;
+        index = i;
+        return item->GetGameObject();
+    }
+    return nullptr;
+}
+
 // A player's cast from the skill bar while the level plays: the first button whose skill is ready
 // is tapped once an enemy is in; a skill that waits for its aim gets a finger on the floor under the
 // nearest enemy, as the level's camera shows it. `Advance` is called once a frame and answers true
@@ -159,7 +215,8 @@ public:
         }
         const BossSkillInstance& skill = (*skills)[index_];
         const int skillId = skill.Definition != nullptr ? skill.Definition->ActiveSkillId : 0;
-        waiting = "skill " + std::to_string(skillId) + " to begin";
+        // Written into the kept text's room: the road's own figures must not count in the level's.
+        waiting.assign("skill ").append(std::to_string(skillId)).append(" to begin");
         ++frames_;
         const bool aimed = Unit::BossSkillGizmoUtil::RangeGizmo() != 0 || Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
         if (step_ == 0 && aimed) {
@@ -230,6 +287,9 @@ RoadStage WinByTheBar(Road& road) {
     struct Fight {
         BarCast Cast;
         int Casts = 0;
+        // What the cast waits for, kept across frames so that its text reuses its room: a text built
+        // anew each frame would count as the level's own allocations.
+        std::string Waiting;
     };
     auto fight = std::make_shared<Fight>();
     stage.Begin = [fight] {
@@ -248,9 +308,12 @@ RoadStage WinByTheBar(Road& road) {
                                             " from the skill bar in the level");
             return true;
         }
-        std::string cast;
-        if (fight->Cast.Advance(*logging, cast)) ++fight->Casts;
-        waiting = "the level to end (" + std::to_string(fight->Casts) + " casts from the bar so far; " + cast + ")";
+        if (fight->Cast.Advance(*logging, fight->Waiting)) ++fight->Casts;
+        waiting.assign("the level to end (")
+            .append(std::to_string(fight->Casts))
+            .append(" casts from the bar so far; ")
+            .append(fight->Waiting)
+            .append(")");
         return false;
     };
     return stage;
@@ -363,6 +426,192 @@ std::function<void()> EvilBossWatch(Road& road) {
         if (controller->FinalFormDone && !seen->FinalFormDone) log("its final form is done: it can die");
         seen->FinalFormDone = controller->FinalFormDone;
     };
+}
+
+// The soccer level's kick from the skill bar: once the ball is on the pitch, the finger taps the
+// kick's button and aims it at the floor under the ball, and the ball flies off the boss's foot.
+// Done once the boss has scored (the goal logged with the score) and the ball is back on its spot with
+// its warning; a kick that scores nothing is tried again when the kick is ready, aimed at the ball anew.
+RoadStage BallKickedIntoTheGoal(Road& road) {
+    RoadStage stage;
+    stage.Name = "kick the ball into the heroes' goal from the skill bar";
+    stage.FrameBudget = 3600;
+    struct Kick {
+        int Step = 0;
+        int Kicks = 0;
+        bool Scored = false;
+        Platform::Vector2 Floor;
+    };
+    auto kick = std::make_shared<Kick>();
+    stage.Begin = [kick] {
+        *kick = Kick{};
+        return std::string();
+    };
+    stage.Done = [kick, logging = &road](std::string& waiting) {
+        using Corvane::Gameplay::Unit::Encounters::BallController;
+        using Corvane::Level::SoccerReferences;
+        const SoccerReferences* pitch = SoccerReferences::Instance();
+        waiting.assign("the ball to be on the pitch and the kick ready (").append(std::to_string(kick->Kicks)).append(" kicks so far)");
+        if (pitch != nullptr && pitch->Game && pitch->Game->BossScore > 0) {
+            Platform::Touchscreen::Reset();
+            if (!kick->Scored) {
+                kick->Scored = true;
+                logging->Log().Line("soccer", "goal for the boss after " + std::to_string(kick->Kicks) + (kick->Kicks == 1 ? " kick" : " kicks") +
+                                                  ": " + std::to_string(pitch->Game->BossScore) + " - " + std::to_string(pitch->Game->HeroesScore));
+            }
+            // The ball vanishes in the goal and comes back on its spot after the goal cooldown, announced.
+            waiting = "the ball to come back on its spot, announced";
+            const auto* ball = BallController::Ball();
+            const auto* warnings = Corvane::UI::WarningHandler::Instance();
+            if (ball == nullptr || !ball->GetGameObject()->ActiveInHierarchy() || warnings == nullptr || warnings->CurrentText().empty()) {
+                return false;
+            }
+            logging->Log().Line("soccer", "the ball is back on its spot: \"" + warnings->CurrentText() + "\"");
+            return true;
+        }
+        if (kick->Step == 1) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, kick->Floor, Platform::TouchPhase::Began}});
+            kick->Step = 2;
+            return false;
+        }
+        if (kick->Step == 2) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, kick->Floor, Platform::TouchPhase::Ended}});
+            kick->Step = 3;
+            return false;
+        }
+        if (kick->Step == 3) {
+            Platform::Touchscreen::Reset();
+            kick->Step = 0;
+        }
+        const Corvane::Gameplay::Unit::Encounters::BallUnit* ball = BallController::Ball();
+        Platform::Camera* camera = Platform::Camera::Main();
+        if (pitch == nullptr || ball == nullptr || !ball->GetGameObject()->ActiveInHierarchy() || camera == nullptr) return false;
+        int index = 0;
+        Platform::GameObject* button = ReadyButtonOf(SoccerKickSkill, index);
+        if (button == nullptr || !Platform::UI::TouchDriver::Tap(button).Reached) return false;
+        const Platform::Vector3 at = ball->GetTransform()->Position();
+        const Platform::Vector3 screen = camera->WorldToScreenPoint(at);
+        kick->Floor = Platform::Vector2(screen.x, screen.y);
+        kick->Step = 1;
+        ++kick->Kicks;
+        char where[96];
+        std::snprintf(where, sizeof where, "the ball at (%.2f, %.2f)", static_cast<double>(at.x), static_cast<double>(at.z));
+        logging->Log().Line("cast", "skill " + std::to_string(SoccerKickSkill) + " from the bar's button " + std::to_string(index) +
+                                        ", aimed at " + where);
+        return false;
+    };
+    return stage;
+}
+
+// The hole nearest the boss that shows a voucher mole, if any (the road leaves the clock's moles be,
+// so that the game lasts its authored time).
+Corvane::Gameplay::Unit::Encounters::HammerTimeHoleUnit* MoleToHit(const Platform::Vector3& from) {
+    using Corvane::Gameplay::Unit::Encounters::HammerTimeHoleUnit;
+    using Corvane::Gameplay::Unit::Encounters::HammerTimeMoleType;
+    if (!Unit::UnitRegister::IsSetup()) return nullptr;
+    HammerTimeHoleUnit* best = nullptr;
+    float nearest = -1.0f;
+    Unit::UnitRegister::Entities().ExecuteOnAll([&](Unit::Components::IUnitComponent* unit) {
+        auto* hole = unit != nullptr ? dynamic_cast<HammerTimeHoleUnit*>(unit->Entity()) : nullptr;
+        if (hole == nullptr || hole->CurrentMole != HammerTimeMoleType::VOUCHER) return;
+        const float distance = (hole->GetTransform()->Position() - from).sqrMagnitude();
+        if (nearest >= 0.0f && distance >= nearest) return;
+        nearest = distance;
+        best = hole;
+    });
+    return best;
+}
+
+// A Hammer Time level played to its end: whenever a hole shows a voucher mole, the finger
+// taps the floor beside it and the boss walks there, then taps the hammer's button on the bar. Each
+// hit's vouchers and clock are logged; done once the clock has run out and the level ended, with at
+// least one mole hit.
+RoadStage MolesHammeredUntilTheClockRunsOut(Road& road) {
+    RoadStage stage;
+    stage.Name = "hammer the moles until the clock runs out";
+    // Two minutes of game time at 60 frames a second.
+    stage.FrameBudget = 7200;
+    struct Hammer {
+        int Step = 0;
+        int Wait = 0;
+        int Strikes = 0;
+        int Vouchers = 0;
+        int Hits = 0;
+        Platform::Vector2 Floor;
+    };
+    auto hammer = std::make_shared<Hammer>();
+    stage.Begin = [hammer] {
+        *hammer = Hammer{};
+        return std::string();
+    };
+    stage.Done = [hammer, logging = &road](std::string& waiting) {
+        using Corvane::Gameplay::Unit::Encounters::HammerTimeController;
+        waiting = "the clock to run out";
+        if (hammer->Step == 1) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, hammer->Floor, Platform::TouchPhase::Ended}});
+            hammer->Step = 2;
+            return false;
+        }
+        if (hammer->Step == 2) {
+            Platform::Touchscreen::Reset();
+            hammer->Step = 0;
+        }
+        if (HammerTimeController::Instance() != nullptr) {
+            const int vouchers = HammerTimeController::Vouchers();
+            if (vouchers != hammer->Vouchers || HammerTimeController::CountTimeRemaining() > 0) {
+                if (vouchers != hammer->Vouchers) {
+                    ++hammer->Hits;
+                    logging->Log().Line("moles", "a voucher mole is hit: " + std::to_string(vouchers) + " vouchers, " +
+                                                     std::to_string(HammerTimeController::CountTimeRemaining()) + " s on the clock");
+                }
+                hammer->Vouchers = vouchers;
+            }
+        }
+        if (Corvane::Game::LevelPlayReport::Current().Ended) {
+            Platform::Touchscreen::Reset();
+            if (hammer->Hits == 0) {
+                logging->Fail("the clock ran out with no mole hit");
+                return false;
+            }
+            logging->Log().Line("moles", "the clock ran out: " + std::to_string(hammer->Hits) + (hammer->Hits == 1 ? " voucher mole" : " voucher moles") +
+                                             " hit with " + std::to_string(hammer->Strikes) + " strikes, " +
+                                             std::to_string(Corvane::Level::LevelManager::Vouchers()) + " vouchers for the level");
+            return true;
+        }
+        if (hammer->Wait > 0) {
+            --hammer->Wait;
+            return false;
+        }
+        auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
+        Platform::Camera* camera = Platform::Camera::Main();
+        if (boss == nullptr || boss->GetTransform() == nullptr || camera == nullptr) return false;
+        const Platform::Vector3 at = boss->GetTransform()->Position();
+        const auto* hole = MoleToHit(at);
+        if (hole == nullptr) return false;
+        const Platform::Vector3 mole = hole->GetTransform()->Position();
+        Platform::Vector3 toBoss = at - mole;
+        if (toBoss.sqrMagnitude() > HammerReach * HammerReach) {
+            // Beside the hole, on the boss's side of it.
+            toBoss.y = 0.0f;
+            const Platform::Vector3 beside = mole + toBoss.normalized();
+            const Platform::Vector3 screen = camera->WorldToScreenPoint(beside);
+            hammer->Floor = Platform::Vector2(screen.x, screen.y);
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, hammer->Floor, Platform::TouchPhase::Began}});
+            hammer->Step = 1;
+            hammer->Wait = 20;
+            return false;
+        }
+        int index = 0;
+        Platform::GameObject* button = ReadyButtonOf(HammerTimeSkill, index);
+        if (button == nullptr || !Platform::UI::TouchDriver::Tap(button).Reached) return false;
+        ++hammer->Strikes;
+        char where[96];
+        std::snprintf(where, sizeof where, "the mole at (%.2f, %.2f)", static_cast<double>(mole.x), static_cast<double>(mole.z));
+        logging->Log().Line("cast", "skill " + std::to_string(HammerTimeSkill) + " from the bar's button " + std::to_string(index) + " at " + where);
+        hammer->Wait = 10;
+        return false;
+    };
+    return stage;
 }
 
 // The interface's current state within the level scene.
@@ -504,29 +753,6 @@ Platform::GameObject* RankedButton(const char* substate, const char* button) {
     return object != nullptr && object->ActiveInHierarchy() ? object : nullptr;
 }
 
-// The ranked screen, opened from the lair's hub as the news board's ranked row opens it: the lair's
-// root opens its ranked substate.
-RoadStage RankedScreenOpened() {
-    RoadStage stage;
-    stage.Name = "open the ranked screen as its news row does";
-    stage.FrameBudget = 600;
-    stage.Begin = [] {
-        Corvane::UI::CVUIState* current = Corvane::UI::CVUIState::CurrentState();
-        Corvane::UI::CVUIState* root = current != nullptr ? current->ParentState() : nullptr;
-        if (root == nullptr || !root->OpenSubstate(CVUIPanelType::LairGlobalRanking)) return std::string("no lair root to open the ranked screen on");
-        return std::string();
-    };
-    stage.Done = [](std::string& waiting) {
-        waiting = "the ranked screen to open and its ranking to load";
-        if (!RoadScripts::LairStateSettled(CVUIPanelType::LairGlobalRanking)) return false;
-        Platform::GameObject* root = Platform::GameObject::Find("LairGlobalRanking");
-        const auto* panel = root != nullptr ? root->GetComponent<Corvane::Ranking::RankedPanel>() : nullptr;
-        const auto* loading = panel != nullptr ? panel->LoadingHandler.Get() : nullptr;
-        return loading == nullptr || !loading->ActiveSelf();
-    };
-    return stage;
-}
-
 // The ranked level fought to its end: it ends when the boss falls, and its score is the points of
 // the heroes the boss killed first.
 RoadStage RankedFoughtToItsEnd(Road& road, const std::shared_ptr<int>& score) {
@@ -567,7 +793,85 @@ RoadStage RankedScoreShown(Road& road, const std::shared_ptr<int>& score) {
 
 }  // namespace
 
-void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
+namespace {
+
+// The raid's rewards taken from their popup as a player takes them: its Collect button first opens
+// the raid's chests, whose popup hands out one reward a tap of its next button, then collects what
+// they gave and closes the popup.
+RoadStage RaidRewardsCollected(Road& road) {
+    using Corvane::GUI::Panels::RaidRewardsPopup;
+    RoadStage stage;
+    stage.Name = "open the raid's chests and collect its rewards";
+    stage.FrameBudget = 1800;
+    struct Taps {
+        int Collect = 0;
+        int Chest = 0;
+        int Wait = 0;
+    };
+    auto taps = std::make_shared<Taps>();
+    stage.Begin = [taps] {
+        *taps = Taps{};
+        return std::string();
+    };
+    stage.Done = [taps, logging = &road](std::string& waiting) {
+        waiting = "the raid's rewards popup to close (" + std::to_string(taps->Collect) + " collect taps, " + std::to_string(taps->Chest) +
+                  " chest taps so far)";
+        const auto* popups = Corvane::UI::PopupHandler::Instance();
+        if (popups == nullptr) return false;
+        if (const auto* top = popups->CurrentPopup()) waiting += "; on top: " + top->GetGameObject()->Name() + (popups->IsAnimating() ? ", opening" : "");
+        if (popups->CurrentPopup() == nullptr && taps->Collect > 0) {
+            logging->Log().Line("raid", "the raid's rewards are collected: " + std::to_string(taps->Collect) + " collect taps, " +
+                                            std::to_string(taps->Chest) + " taps on its chests");
+            return true;
+        }
+        // A finger taps a few times a second, once the popup on top is still.
+        if (++taps->Wait < 15 || popups->IsAnimating()) return false;
+        auto* chests = dynamic_cast<Corvane::GUI::Panels::OpenChestPopup*>(popups->CurrentPopup());
+        if (chests != nullptr) {
+            Platform::GameObject* next = chests->NextButtonBehaviour.Get() != nullptr ? chests->NextButtonBehaviour.Get()->GetGameObject() : nullptr;
+            if (next != nullptr && !chests->IsAnimating() && Platform::UI::TouchDriver::Tap(next).Reached) {
+                taps->Wait = 0;
+                ++taps->Chest;
+            }
+            return false;
+        }
+        Platform::GameObject* collect = PopupButton<RaidRewardsPopup>("CollectButton");
+        if (collect != nullptr && Platform::UI::TouchDriver::Tap(collect).Reached) {
+            taps->Wait = 0;
+            ++taps->Collect;
+        }
+        return false;
+    };
+    return stage;
+}
+
+}  // namespace
+
+void LevelsRoad::AddLevelRaided(Road& road, int levelId) {
+    using Corvane::GUI::Panels::RaidConfirmationPopup;
+    using Corvane::GUI::Panels::RaidRewardsPopup;
+    const std::string id = std::to_string(levelId);
+    AddLevelShown(road, levelId);
+    road.Add(RoadScripts::Tap("press Raid on level " + id, "RaidButton", 600, [] { return OpenPopup<RaidConfirmationPopup>() != nullptr; },
+                              "the raid confirmation popup to open"));
+    road.Add(RoadScripts::TapFound("raid level " + id + " with the lucky charms chosen", "the raid popup's Raid button",
+                                   [] { return PopupButton<RaidConfirmationPopup>("Raid"); }, 600,
+                                   [logging = &road] {
+                                       const auto* rewards = OpenPopup<RaidRewardsPopup>();
+                                       if (rewards == nullptr || !rewards->Rewards()) return false;
+                                       const auto& paid = *rewards->Rewards();
+                                       logging->Log().Line("raid", "the raid's rewards popup shows " + std::to_string(paid.SoftCurrency) + " gold, " +
+                                                                       std::to_string(paid.Experience) + " experience and " +
+                                                                       std::to_string(paid.BoosterReward ? paid.BoosterReward->size() : 0u) + " boosters");
+                                       return true;
+                                   },
+                                   "the server's raid to answer and its rewards popup to open"));
+    road.Add(RaidRewardsCollected(road));
+    road.Add(RoadScripts::Tap("back to the hub from the world map", "HubButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again"));
+}
+
+void LevelsRoad::AddLevelShown(Road& road, int levelId) {
     const std::string id = std::to_string(levelId);
     road.Add(RoadScripts::Tap("open the world map for level " + id, "WorldMapButton", 600,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairWorldMap); }, "the world map to open"));
@@ -584,6 +888,11 @@ void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
                                        return level != nullptr && level->Id == levelId;
                                    },
                                    "the level list to make level " + id + " current"));
+}
+
+void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
+    const std::string id = std::to_string(levelId);
+    AddLevelShown(road, levelId);
     road.Add(RoadScripts::Tap("press Play on level " + id, "PlayButton", 600, &PowerUpPopupOpen, "the power-up popup to open"));
     if (withLootPowerUp) road.Add(LootPowerUpBought(road));
     RoadScripts::AddLevelPreparation(road);
@@ -598,7 +907,7 @@ void LevelsRoad::AddLevelWonByTheBar(Road& road, int levelId) {
 }
 
 void LevelsRoad::AddRankedLevelPlayed(Road& road) {
-    road.Add(RankedScreenOpened());
+    RankedRoad::AddOpenedFromTheNews(road);
     road.Add(RoadScripts::TapFound("press Play on the ranked screen", "the ranked screen's Play button",
                                    [] { return RankedButton("LairGlobalRanking", "PlayButton"); }, 600,
                                    [] {
@@ -625,7 +934,7 @@ void LevelsRoad::AddRankedLevelPlayed(Road& road) {
     road.Add(RankedFoughtToItsEnd(road, score));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
-    road.Add(RankedScreenOpened());
+    RankedRoad::AddOpenedFromTheNews(road);
     road.Add(RankedScoreShown(road, score));
 }
 
@@ -668,6 +977,21 @@ void LevelsRoad::Build(Road& road) {
     LairActionsRoad::AddBossCreation(road, "Vesper", 2, LairActionsRoad::BossClass::Archer);
     AddLevelWonByTheBar(road, FirstLevel);
     AddRankedLevelPlayed(road);
+    // The soccer level, with the archer: the ball kicked into the heroes' goal from the bar, then a
+    // cast at its heroes and the boss led onto them (the kick would only knock them away).
+    AddLevelChosen(road, SoccerLevel);
+    road.Add(BallKickedIntoTheGoal(road));
+    road.Add(CastFromTheBar(road));
+    road.Add(LeadTheBoss(road));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
+    // A Hammer Time level: the hammer struck from the bar on the moles until the clock runs out.
+    AddLevelChosen(road, HammerTimeLevel);
+    road.Add(MolesHammeredUntilTheClockRunsOut(road));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
+    // The first level, beaten, raided from the world map for its loot.
+    AddLevelRaided(road, FirstLevel);
     road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
                   "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush whose "
                   "heroes came in with a cutscene, then the evil boss's throne, its bars broken, its specials and its final "
@@ -675,5 +999,7 @@ void LevelsRoad::Build(Road& road) {
                   "lost, and back to the lair from the defeat panel; then the first level won again by the bar's casts with the "
                   "warrior's summon unlocked, and again with its totem switched in for it; then a mage and an archer, each "
                   "created in the next empty slot, won the first level by their skill bars' casts; then the ranked level, from the ranked "
-                  "screen, fought until the boss fell, its score in its result and then on the ranked screen");
+                  "screen the news board's ranked report opens, fought until the boss fell, its score in its result and then on the ranked screen; then the soccer level, its "
+                  "ball kicked into the heroes' goal from the skill bar and its heroes beaten; then a Hammer Time level, its moles hit "
+                  "with the hammer from the skill bar until its clock ran out; then the first level raided from the world map for its loot");
 }

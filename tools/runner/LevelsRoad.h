@@ -13,8 +13,10 @@
 // lair from the defeat panel; then the first level twice more by the bar's casts, with the Warrior's
 // summon unlocked, then with its totem switched in for rubies; last a Mage and an Archer, each
 // created in the next empty boss slot, win the first level by their skill bars' casts; then the
-// ranked level, from the ranked screen (opened as its news row opens it) and its level panel, fought
-// until the boss falls, its score kept in the server's ranking. Each level is chosen by its id among the level list's buttons, as a player picks it by
+// ranked level, from the ranked screen (opened by the news board's ranked report) and its level panel,
+// fought until the boss falls, its score kept in the server's ranking; then the soccer pitch, its ball
+// kicked into the heroes' goal from the bar; then a Hammer Time level, its moles hammered from the bar
+// until its clock runs out; last the first level raided from the world map. Each level is chosen by its id among the level list's buttons, as a player picks it by
 // its title.
 class LevelsRoad {
 public:
@@ -23,6 +25,11 @@ public:
     // Play, the preparation popups (with the loot power-up bought for rubies when asked) and the level's
     // start.
     static void AddLevelChosen(Road& road, int levelId, bool withLootPowerUp = false);
+    // From the lair hub: the world map, its first location and the level of that id from the shown list.
+    static void AddLevelShown(Road& road, int levelId);
+    // From the lair hub: the level of that id shown on the world map, raided from its Raid button, the
+    // raid's rewards collected from their popup, and back to the hub.
+    static void AddLevelRaided(Road& road, int levelId);
     // From the lair hub: the level of that id chosen and fought by the skill bar's casts to its win,
     // its result screens, and back to the lair with what the server holds.
     static void AddLevelWonByTheBar(Road& road, int levelId);

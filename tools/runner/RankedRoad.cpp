@@ -62,7 +62,7 @@ std::string Listed(const Corvane::Ranking::TopHundredRankedPopup& popup) {
 
 }  // namespace
 
-void RankedRoad::Add(Road& road) {
+void RankedRoad::AddOpenedFromTheNews(Road& road) {
     road.Add(RoadScripts::Tap("open the news board", "NewsButton", 600,
                               [] {
                                   const auto* board = Board();
@@ -83,6 +83,10 @@ void RankedRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(ranked));
+}
+
+void RankedRoad::Add(Road& road) {
+    AddOpenedFromTheNews(road);
     road.Add(RoadScripts::Tap("open the top hundred", "TopHundredButton", 600,
                               [logging = &road, filled = std::make_shared<int>(0)] {
                                   const auto* popup = TopHundred();

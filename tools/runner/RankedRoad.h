@@ -9,4 +9,7 @@
 class RankedRoad {
 public:
     static void Add(Road& road);
+    // From the lair's hub: the news board's reports tab, and the ranked screen opened by the press of
+    // the ranked season's report.
+    static void AddOpenedFromTheNews(Road& road);
 };

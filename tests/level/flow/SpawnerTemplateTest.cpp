@@ -6,6 +6,7 @@
 #include "level/flow/ForcefullyBaked.h"
 #include "level/flow/LevelConfig.h"
 #include "level/flow/SpawnPoint.h"
+#include "level/flow/scene/SoccerReferences.h"
 #include "level/flow/scene/SpawnerTemplateTypes.h"
 #include "level/flow/spawn/InfinitySpawnPoint.h"
 #include "level/flow/spawn/ObjectiveSpawnPoint.h"
@@ -212,6 +213,31 @@ TEST_F(SpawnerTemplateTest, TheHandBakedUnitsBesideTheScenePoolLoadOnePerEntry) 
     EXPECT_EQ(forced->Entities, (std::vector<Unit::Entity*>{heroTemplate, heroTemplate}));
 }
 
+// The level plays on a copy of its loaded spawner: the copy's soccer references hold the copy's own
+// goals and ball point, not those of the loaded spawner that goes at once.
+TEST_F(SpawnerTemplateTest, ACopiedPitchsSoccerReferencesHoldTheCopysGoalsAndBallPoint) {
+    auto parsed = Parse(R"({"objects": [
+        {"name": "Spawner", "components": []},
+        {"name": "BallPoint", "parent": "Spawner", "components": [{"type": "SpawnPoint", "fields": {"ToSpawn": "units/Hero", "SpawnerType": 7}}]},
+        {"name": "HeroesGoal", "parent": "Spawner", "components": [{"type": "SpawnPointTrigger", "fields": {"Radius": 2, "Specific": 150}}]},
+        {"name": "BossGoal", "parent": "Spawner", "components": [{"type": "SpawnPointTrigger", "fields": {"Radius": 2, "Specific": 150}}]},
+        {"name": "Pitch", "parent": "Spawner", "components": [{"type": "SoccerReferences", "fields": {
+            "HeroesOwnGoal": {"link": "HeroesGoal"}, "BossOwnGoal": {"link": "BossGoal"}, "BallSpawnPoint": {"link": "BallPoint"}}}]}]})");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* loaded = parsed.Asset->Instantiate();
+    Platform::GameObject* copy = Platform::Object::Instantiate(loaded);
+    Platform::Object::Destroy(loaded);
+    Platform::Engine::Step(0.0f);
+    auto* pitch = copy->GetComponentInChildren<Corvane::Level::SoccerReferences>(true);
+    ASSERT_NE(pitch, nullptr);
+    auto triggers = copy->GetComponentsInChildren<SpawnPointTrigger>(true);
+    ASSERT_EQ(triggers.size(), 2u);
+    EXPECT_EQ(pitch->HeroesOwnGoal.Get(), triggers[0]);
+    EXPECT_EQ(pitch->BossOwnGoal.Get(), triggers[1]);
+    EXPECT_EQ(pitch->BallSpawnPoint.Get(), copy->GetComponentInChildren<SpawnPoint>(true));
+    EXPECT_NE(pitch->BallSpawnPoint.Get(), nullptr);
+}
+
 TEST_F(SpawnerTemplateTest, UnknownTypesOutsideLinksAndUnloadedUnitsFailTheLoad) {
     struct Case {
         const char* name;
@@ -230,6 +256,8 @@ TEST_F(SpawnerTemplateTest, UnknownTypesOutsideLinksAndUnloadedUnitsFailTheLoad)
         {"extra spawn point not a point", R"({"objects": [{"name": "S", "components": [
             {"type": "SpawnPoint", "fields": {"AditionalSpawnPoints": [{"link": "S"}, {"link": "Plain"}]}}]},
             {"name": "Plain", "parent": "S", "components": []}]})", "AditionalSpawnPoints"},
+        {"goal not a trigger area", R"({"objects": [{"name": "S", "components": [
+            {"type": "SoccerReferences", "fields": {"HeroesOwnGoal": {"link": "S"}}}]}]})", "trigger area"},
         {"extra objects not a list", R"({"objects": [{"name": "S", "components": [
             {"type": "SpawnPoint", "fields": {"AditionalObjects": {"link": "S"}}}]}]})", "AditionalObjects"},
         {"extra object outside", R"({"objects": [{"name": "S", "components": [

@@ -24,6 +24,7 @@
 #include "screens/map/worldmap/MapPanel.h"
 #include "support/MapScreenFixture.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/UIButtonEnhanced.h"
 #include "support/RecordingLevelEntryPopups.h"
 #include "support/RecordingLuckyCharmPopups.h"
 #include "units/npc/MinigamesConfigurationAsset.h"
@@ -385,6 +386,21 @@ TEST_F(LevelLaunchTest, AGuildRaidLevelWithoutAGuildClientOpensNothing) {
     EXPECT_EQ(transport->SentCount(), 0u);
     EXPECT_FALSE(GameSceneRequested());
     EXPECT_TRUE(Platform::LogSink::Contains("no guild client to start the guild raid level 19999"));
+}
+
+// A map opened before its first frame sets its pointers up from the opening: its buttons are still
+// bound once, so one tap on Raid opens one raid popup.
+TEST_F(LevelLaunchTest, AMapOpenedBeforeItsFirstFrameOpensOneRaidPopupPerTap) {
+    auto* pointers = Platform::GameObject::Create("Pointers")->AddComponent<Corvane::Followers::UIFollowTargetPointingHandler>();
+    panel->MapFollowerHandler = Platform::ObjectRef<Corvane::Followers::UIFollowTargetPointingHandler>(pointers);
+    auto* raid = Platform::GameObject::Create("RaidButton")->AddComponent<Corvane::UI::UIButtonEnhanced>();
+    panel->RaidButtonEnhanced = Platform::ObjectRef<Corvane::UI::UIButtonEnhanced>(raid);
+    panel->StartOpeningPanel();
+    Step();
+    ASSERT_TRUE(panel->HasStarted());
+    boss->SetLuckyCharm(10);
+    raid->OnClick();
+    EXPECT_EQ(popups.Raids.size(), 1u);
 }
 
 TEST_F(LevelLaunchTest, TheRaidRoadChecksCharmsFirstThenRaisesItsEventsInOrder) {

@@ -19,7 +19,7 @@ class MinigameSkillsTest : public RangedSkillTestFixture {
 protected:
     void SetUp() override {
         RangedSkillTestFixture::SetUp();
-        folder = "boss/minigame";
+        folder = "boss/any";
     }
     MinionGeniusComponent* MakeGenius(bool withEndEvent = true) {
         auto* s = MakeAs<MinionGeniusComponent>("MinionGenius", Bosses::BossController::Player);

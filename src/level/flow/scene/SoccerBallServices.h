@@ -30,8 +30,12 @@ public:
     int IncreaseHeroesScore() override;
     void StartGoalCooldown(std::function<void()> onComplete) override;
     std::optional<Platform::Vector3> BallSpawnPosition() override;
-    // The warning panel lives above the level; until it can be reached the respawn is not announced.
-    void ShowRespawnWarning() override {}
+    // The warning line lives above the level: the game's own announcement of a ball back on its
+    // spot, filled in by the composition root (without one the respawn is not announced).
+    static inline void (*RespawnWarning)() = nullptr;
+    void ShowRespawnWarning() override {
+        if (RespawnWarning != nullptr) RespawnWarning();
+    }
     void ListenToGoals(bool listen) override;
 
     static void OnAreaEnter(Gameplay::Level::SpawnPointTrigger* trigger, Gameplay::Unit::IEntity* entity);

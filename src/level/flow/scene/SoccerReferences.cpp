@@ -24,6 +24,12 @@ void SoccerReferences::Awake() {
     if (!SoccerConfigGoalCooldown) Platform::Debug::LogWarning("SoccerReferences: level " + std::to_string(levelId) + " has no soccer event");
 }
 
+void SoccerReferences::RemapReferences(const Platform::CloneMap& map) {
+    HeroesOwnGoal = map.Map(HeroesOwnGoal);
+    BossOwnGoal = map.Map(BossOwnGoal);
+    BallSpawnPoint = map.Map(BallSpawnPoint);
+}
+
 void SoccerReferences::Start() {
     _instance = this;
     Game = SoccerGame{};

@@ -4,6 +4,7 @@
 
 #include "level/flow/SpawnPoint.h"
 #include "level/flow/spawn/SpawnPointTrigger.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
@@ -43,6 +44,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // A level's copy of its spawner holds its own goals and spawn point, not the template's.
+    void RemapReferences(const Platform::CloneMap& map) override;
     void OnDestroy() override;
     // Stops the game's goal cooldown, if one runs.
     void StopGoalCooldown();

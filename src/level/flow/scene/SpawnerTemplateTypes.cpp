@@ -11,6 +11,7 @@
 #include "level/flow/scene/DropCalculator.h"
 #include "level/flow/scene/FixSpawnPointPositions.h"
 #include "level/flow/scene/LevelBaker.h"
+#include "level/flow/scene/SoccerReferences.h"
 #include "level/flow/scene/SpawnPointColorHolder.h"
 #include "level/flow/scene/SpawnPointGenerator.h"
 #include "level/flow/scene/UnitTierBaker.h"
@@ -48,6 +49,12 @@ SpawnPoint* PointOn(Platform::Transform& transform) {
     auto* point = transform.GetGameObject()->GetComponent<SpawnPoint>();
     if (point == nullptr) throw TemplateFieldError("links to an object without a spawn point");
     return point;
+}
+
+SpawnPointTrigger* TriggerOn(Platform::Transform& transform) {
+    auto* trigger = transform.GetGameObject()->GetComponent<SpawnPointTrigger>();
+    if (trigger == nullptr) throw TemplateFieldError("links to an object without a trigger area");
+    return trigger;
 }
 
 template <class T>
@@ -289,6 +296,11 @@ void SpawnerTemplateTypes::Register() {
         .Custom("Specific", [](SpawnPointTrigger& k, const nlohmann::json& v) { Read(v, k.TriggerTriggerConfig.Specific); })
         .Custom("ResetYPosition", [](SpawnPointTrigger& k, const nlohmann::json& v) { Read(v, k.TriggerTriggerConfig.ResetYPosition); })
         .Custom("FramesToSkip", [](SpawnPointTrigger& k, const nlohmann::json& v) { Read(v, k.TriggerTriggerConfig.FramesToSkip); });
+    // A soccer level's two goals (trigger areas) and the ball's spawn point.
+    ComponentTypeRegistry::Register<Corvane::Level::SoccerReferences>("SoccerReferences")
+        .Link("HeroesOwnGoal", [](Corvane::Level::SoccerReferences& r, Platform::Transform& t) { r.HeroesOwnGoal = TriggerOn(t); })
+        .Link("BossOwnGoal", [](Corvane::Level::SoccerReferences& r, Platform::Transform& t) { r.BossOwnGoal = TriggerOn(t); })
+        .Link("BallSpawnPoint", [](Corvane::Level::SoccerReferences& r, Platform::Transform& t) { r.BallSpawnPoint = PointOn(t); });
     ComponentTypeRegistry::Register<TriggeredSpawnPoint>("TriggeredSpawnPoint")
         .Link("SpawnPointReference", [](TriggeredSpawnPoint& k, Platform::Transform& t) { k.SpawnPointReference = PointOn(t); })
         .Link("TriggersHolder", [](TriggeredSpawnPoint& k, Platform::Transform& t) { k.TriggersHolder = t.GetGameObject(); })

@@ -52,6 +52,17 @@ void MapPanel::Awake() {
 }
 
 void MapPanel::Start() {
+    if (!_pointersSetUp) SetupPointers();
+    for (const auto* button : {&PlayButtonEnhanced, &RaidButtonEnhanced, &MapBackButton}) {
+        if (UI::UIButtonEnhanced* b = button->Get()) b->LongPress = false;
+    }
+    // Once, here: a second binding would run each tap's handler twice (two raid popups for one tap).
+    ButtonBinding::Bind(PlayButtonEnhanced, this, [](MapPanel& p) { p.PlayButton(); });
+    ButtonBinding::Bind(RaidButtonEnhanced, this, [](MapPanel& p) { p.RaidButton(); });
+    ButtonBinding::Bind(MapBackButton, this, [](MapPanel& p) { p.DeselectNode(); });
+}
+
+void MapPanel::SetupPointers() {
     // The pointers are drawn by the camera of the interface layer, which is also where their targets
     // are projected from.
     if (auto* handler = MapFollowerHandler.Get()) {
@@ -66,12 +77,6 @@ void MapPanel::Start() {
         handler->Setup(uiCamera, uiCamera, MapFollower.Get());
         _pointersSetUp = true;
     }
-    for (const auto* button : {&PlayButtonEnhanced, &RaidButtonEnhanced, &MapBackButton}) {
-        if (UI::UIButtonEnhanced* b = button->Get()) b->LongPress = false;
-    }
-    ButtonBinding::Bind(PlayButtonEnhanced, this, [](MapPanel& p) { p.PlayButton(); });
-    ButtonBinding::Bind(RaidButtonEnhanced, this, [](MapPanel& p) { p.RaidButton(); });
-    ButtonBinding::Bind(MapBackButton, this, [](MapPanel& p) { p.DeselectNode(); });
 }
 
 MapNodeOpenPanel* MapPanel::Information() const {
@@ -150,7 +155,7 @@ void MapPanel::SetupFollowers() {
     auto* handler = MapFollowerHandler.Get();
     if (handler == nullptr) return;
     // Opened before its first frame: the handler gets its cameras and default template first.
-    if (!_pointersSetUp) Start();
+    if (!_pointersSetUp) SetupPointers();
     for (const auto& pointer : _pointers) {
         if (auto* follower = pointer.Get()) handler->RemoveFollower(follower, handler->GetFollowerIndex(follower), true);
     }

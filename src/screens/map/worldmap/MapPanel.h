@@ -119,6 +119,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The pointer handler's cameras and default template, once: from the first opening when the panel
+    // opens before its first frame, else from Start.
+    void SetupPointers();
     void OnPowerUpPopupResult(bool confirmed, int hardSpent, int softSpent, int vipPointsEarned,
                               const std::vector<const PowerUps::PowerUpAsset*>& bought);
     void OnBossesForHire(std::vector<std::shared_ptr<POCO::BossForHire>> bosses, int softSpent, int hardSpent);
