@@ -62,6 +62,7 @@
 #include "screens/map/ingame/ObjectiveItemGui.h"
 #include "screens/map/rewards/RewardConfirmationPopup.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
+#include "platform/render/Renderer.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapContinentChecker.h"
@@ -327,7 +328,9 @@ void RegisterWorldMap() {
         });
     ComponentTypeRegistry::Register<Map::MapController>("MapController")
         .Link("CenterMap", Ref(&Map::MapController::CenterMap))
-        .Link("CenterNode", Ref(&Map::MapController::CenterNode));
+        .Link("CenterNode", Ref(&Map::MapController::CenterNode))
+        .Link("BackgroundMapRenderer", Ref(&Map::MapController::BackgroundMapRenderer))
+        .LinkList("ContinentMapRenderer", Refs(&Map::MapController::ContinentMapRenderer));
     ComponentTypeRegistry::Register<Map::Node>("Node")
         .Custom("Location", [](Map::Node& node, const nlohmann::json& v) { node.Location = LocationById(v); })
         .Link("ActiveInfos", Ref(&Map::Node::ActiveInfos))
