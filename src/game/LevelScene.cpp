@@ -30,6 +30,8 @@
 #include "level/flow/PoolKinds.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "screens/map/ingame/InGamePanel.h"
+#include "screens/map/ingame/InGameSkillReferences.h"
 #include "platform/ui/Widget.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIState.h"
@@ -127,12 +129,12 @@ GameObject* AddCameraRig(GameObject* mainCamera) {
     return rig;
 }
 
-template <class State>
+template <class State, class StatePanel = UI::BasePanel>
 State* AddState(GameObject* go, CVUIPanelType type) {
     go->SetActive(false);
     auto* state = go->AddComponent<State>();
     state->Type = type;
-    state->Panel = go->AddComponent<UI::BasePanel>();
+    state->Panel = go->AddComponent<StatePanel>();
     return state;
 }
 }  // namespace
@@ -152,7 +154,8 @@ void LevelScene::BuildWorld() {
     GameObject* holderObject = GameObject::Create("UIStateHolder");
     auto* holder = holderObject->AddComponent<UI::CVUIStateHolder>();
     GameObject* rootObject = Child(holderObject, "Gameplay");
-    auto* root = AddState<UI::InGameState>(rootObject, CVUIPanelType::Gameplay);
+    // Its panel says when the player enters the gameplay screen and when the player has left it.
+    auto* root = AddState<UI::InGameState, GUI::Panels::InGamePanel>(rootObject, CVUIPanelType::Gameplay);
     // Substate 0 is the start cutscene's, substate 1 the play: the gameplay state picks one of them
     // once the level's set-up has completed.
     for (CVUIPanelType type : {CVUIPanelType::GameplayEmptyState, CVUIPanelType::GameplayDefaultState, CVUIPanelType::GameplayPauseState,
@@ -164,7 +167,11 @@ void LevelScene::BuildWorld() {
     holder->States.emplace_back(&rootObject->GetTransform());
 
     // The boss skill bar's row is made under it when the player's boss comes in.
-    Child(holderObject, std::string(LevelSkillBar::ParentName))->AddComponent<Platform::UI::Panel>();
+    GameObject* skillParent = Child(holderObject, std::string(LevelSkillBar::ParentName));
+    skillParent->AddComponent<Platform::UI::Panel>();
+    // The holder the level set-up takes the bar's templates from; the skill bar puts them in.
+    auto* skillReferences = Child(holderObject, std::string(SkillReferencesName))->AddComponent<GUI::Panels::InGameSkillReferences>();
+    skillReferences->SkillParent = skillParent;
 
     // The interface camera the health bars and trackers are placed through.
     auto* uiCamera = Child(holderObject, std::string(UICameraName))->AddComponent<Platform::Camera>();

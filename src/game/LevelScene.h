@@ -6,8 +6,9 @@ namespace Corvane::Game {
 
 // The level scene of the game, built in code until the scene-template format carries whole scenes:
 // the frame loop (and a game manager when none was kept), the level's interface tree (the gameplay
-// state with its cutscene, play, pause, victory and failure substates, the parent of the boss skill
-// bar's row, the interface camera and,
+// state, whose panel announces entering and leaving the gameplay screen, with its cutscene, play,
+// pause, victory and failure substates, the parent of the boss skill bar's row and the holder of its
+// templates, the interface camera and,
 // when the game manager keeps none, the panel of the health bars as its health bar parent), the
 // level's camera (the main camera, straight above the walking grid's middle until the camera rig
 // follows the player's boss with it, and the end camera of the victory) and the floor under the
@@ -29,6 +30,8 @@ public:
     static constexpr float FarthestCameraHeight = 52.0f;
     // Over a boss grown to twice its size (the largest it grows), both heights a quarter higher.
     static constexpr float GrownBossHeightFactor = 1.25f;
+    // The holder of the boss skill bar's templates.
+    static constexpr std::string_view SkillReferencesName = "InGameSkillReferences";
     static constexpr std::string_view FloorName = "Floor";
     static constexpr std::string_view FloorLayerName = "Floor";
     // The walking grid is at most 1024 cells a side, centred on the origin.

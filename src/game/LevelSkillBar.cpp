@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
+#include "screens/map/ingame/InGameSkillReferences.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/core/rules/CarrierUtil.h"
@@ -68,7 +69,18 @@ Gameplay::UI::Ingame::BossSkillBarWrapper LevelSkillBar::Templates() {
     wrapper.SpecialSkillItem = Named(root, "SpecialSkillItem");
     wrapper.SkillContainer = Named(root, "SkillContainer");
     wrapper.SkillParent = Platform::GameObject::Find(std::string(ParentName));
-    return wrapper;
+    // The level scene's holder takes the templates and the set-up takes them from it; a scene without
+    // one (none of the game's) gets them directly.
+    GUI::Panels::InGameSkillReferences* references = GUI::Panels::InGameSkillReferences::Instance();
+    if (references == nullptr) return wrapper;
+    references->FirstSkillItem = wrapper.FirstSkillItem;
+    references->MidSkillItem = wrapper.MidSkillItem;
+    references->FinalSkillItem = wrapper.FinalSkillItem;
+    references->SingleSkillItem = wrapper.SingleSkillItem;
+    references->SpecialSkillItem = wrapper.SpecialSkillItem;
+    references->SkillContainer = wrapper.SkillContainer;
+    if (references->SkillParent.Get() == nullptr) references->SkillParent = wrapper.SkillParent;
+    return GUI::Panels::InGameSkillReferences::GetBossSkillBarPrefabs();
 }
 
 void LevelSkillBar::SkillButtonClicked(Gameplay::UI::Ingame::BossSkillInstance& skill) {

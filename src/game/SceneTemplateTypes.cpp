@@ -47,6 +47,7 @@
 #include "screens/lair/DedidezuvuzPopup.h"
 #include "screens/lair/InformationBarHandler.h"
 #include "screens/lair/LairPanel.h"
+#include "screens/lair/LuckyCharmAmmountDisplay.h"
 #include "screens/lair/NavigationBarButton.h"
 #include "screens/lair/NavigationBarHandler.h"
 #include "screens/lair/PreLoadNameInputPanel.h"
@@ -61,6 +62,7 @@
 #include "screens/map/ingame/ObjectiveItemGui.h"
 #include "screens/map/rewards/RewardConfirmationPopup.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
+#include "platform/render/Renderer.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapContinentChecker.h"
@@ -326,7 +328,9 @@ void RegisterWorldMap() {
         });
     ComponentTypeRegistry::Register<Map::MapController>("MapController")
         .Link("CenterMap", Ref(&Map::MapController::CenterMap))
-        .Link("CenterNode", Ref(&Map::MapController::CenterNode));
+        .Link("CenterNode", Ref(&Map::MapController::CenterNode))
+        .Link("BackgroundMapRenderer", Ref(&Map::MapController::BackgroundMapRenderer))
+        .LinkList("ContinentMapRenderer", Refs(&Map::MapController::ContinentMapRenderer));
     ComponentTypeRegistry::Register<Map::Node>("Node")
         .Custom("Location", [](Map::Node& node, const nlohmann::json& v) { node.Location = LocationById(v); })
         .Link("ActiveInfos", Ref(&Map::Node::ActiveInfos))
@@ -361,7 +365,29 @@ void RegisterLair() {
     ComponentTypeRegistry::Register<Lair::InformationBarHandler>("InformationBarHandler")
         .Link("BossArea", Ref(&Lair::InformationBarHandler::BossArea))
         .Link("LuckyCharmTooltipWidget", Ref(&Lair::InformationBarHandler::LuckyCharmTooltipWidget))
-        .Link("ExperienceTooltipWidget", Ref(&Lair::InformationBarHandler::ExperienceTooltipWidget));
+        .Link("ExperienceTooltipWidget", Ref(&Lair::InformationBarHandler::ExperienceTooltipWidget))
+        .Link("PlayerName", Ref(&Lair::InformationBarHandler::PlayerName))
+        .Link("BossName", Ref(&Lair::InformationBarHandler::BossName))
+        .Link("SoftCurrencyLabel", Ref(&Lair::InformationBarHandler::SoftCurrencyLabel))
+        .Link("HardCurrencyLabel", Ref(&Lair::InformationBarHandler::HardCurrencyLabel))
+        .Link("LuckyCharmCurrencyLabel", Ref(&Lair::InformationBarHandler::LuckyCharmCurrencyLabel))
+        .Link("ExperienceLevelLabel", Ref(&Lair::InformationBarHandler::ExperienceLevelLabel))
+        .Link("ExperienceLevelLabelPlayer", Ref(&Lair::InformationBarHandler::ExperienceLevelLabelPlayer))
+        .Link("LuckyCharmTooltipLabel", Ref(&Lair::InformationBarHandler::LuckyCharmTooltipLabel))
+        .Link("ExperienceTooltipLabel", Ref(&Lair::InformationBarHandler::ExperienceTooltipLabel))
+        .Link("PlayerExperienceBar", Ref(&Lair::InformationBarHandler::PlayerExperienceBar))
+        .Link("ExperienceBar", Ref(&Lair::InformationBarHandler::ExperienceBar));
+    // The boss area's lucky-charm chooser: its amount labels and its two step buttons.
+    using CharmDisplay = Lair::LuckyCharmAmmountDisplay;
+    ComponentTypeRegistry::Register<CharmDisplay>("LuckyCharmAmmountDisplay")
+        .Field("FollowsChosenLevel", &CharmDisplay::FollowsChosenLevel)
+        .LinkList("CurrentAmmountLabels",
+                  [](CharmDisplay& d, const std::vector<Transform*>& t) { Refs(&VIP::LuckyCharmAmmountWidget::WidgetReferences::CurrentAmmountLabels)(d.Widget.References, t); })
+        .Link("IncreaseQuantityButton", [](CharmDisplay& d, Transform& t) { d.Widget.References.IncreaseQuantityButton = On<UI::UIButtonEnhanced>(t); })
+        .Link("DecreaseQuantityButton", [](CharmDisplay& d, Transform& t) { d.Widget.References.DecreaseQuantityButton = On<UI::UIButtonEnhanced>(t); });
+    Action<CharmDisplay>("LuckyCharmAmmountDisplay.OnIncreaseClicked", [](auto& d) { d.OnIncreaseClicked(); });
+    Action<CharmDisplay>("LuckyCharmAmmountDisplay.OnDecreaseClicked", [](auto& d) { d.OnDecreaseClicked(); });
+    Action<CharmDisplay>("LuckyCharmAmmountDisplay.EditQuantity", [](auto& d) { d.EditQuantity(); });
     // The tooltips show while their button is held.
     Action<Lair::InformationBarHandler>("InformationBarHandler.ShowLuckyCharmTooltip", [](auto& b) { b.ShowLuckyCharmTooltip(); });
     Action<Lair::InformationBarHandler>("InformationBarHandler.HideLuckyCharmTooltip", [](auto& b) { b.HideLuckyCharmTooltip(); });

@@ -46,11 +46,17 @@
 #include "screens/lair/items/RequestSelectedSetPopup.h"
 #include "screens/lair/items/SchematicsFilterTierHandler.h"
 #include "screens/lair/items/SchematicsPanel.h"
+#include "platform/render/Material.h"
+#include "player/helpers/PlaythroughClientUtil.h"
+#include "player/helpers/PlaythroughConfigurationAsset.h"
+#include "platform/render/Renderer.h"
+#include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "level/presentation/effects/CreateRender.h"
 #include "level/presentation/followers/MapFollower.h"
 #include "support/GameFixture.h"
+#include "support/ContentBundles.h"
 #include "support/MapScreenFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
 #include "support/TempContent.h"
@@ -419,6 +425,29 @@ TEST_F(GameScenesTest, WhereToFindAnItemOpensTheWorldMapOnItsLevelOnce) {
     ASSERT_NE(camera, nullptr);
     EXPECT_GT(camera->rect.width, 0.0f);
     EXPECT_LT(camera->rect.width, 1.0f);
+}
+
+// The world map wears the shipped campaign's textures: its background and its one continent.
+TEST_F(GameScenesTest, TheWorldMapWearsTheCurrentPlaythroughsTextures) {
+    // The playthroughs as the game configures them from its bundles once the player is loaded.
+    ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
+    Corvane::Util::Alias::Cache<Corvane::Players::PlaythroughConfigurationAsset>();
+    Corvane::Players::PlaythroughClientUtil::Configure(Corvane::Util::Alias::Get<Corvane::Players::PlaythroughConfigurationAsset>().get());
+    OpenLair();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("WorldMapButton")).Reached);
+    Step(20);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
+    const auto* panel = Corvane::GUI::WorldMap::MapPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    auto* map = panel->CurrentMapController.Get();
+    ASSERT_NE(map, nullptr);
+    auto* background = map->BackgroundMapRenderer.Get();
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(background->GetMaterial(), nullptr);
+    EXPECT_EQ(background->GetMaterial()->MainTexture(), "WorldMap-Background-Campaign");
+    ASSERT_EQ(map->ContinentMapRenderer.size(), 1u);
+    ASSERT_NE(map->ContinentMapRenderer[0].Get(), nullptr);
+    EXPECT_EQ(map->ContinentMapRenderer[0]->GetMaterial()->MainTexture(), "WorldMap-Continent0-Campaign");
 }
 
 // The world map's quest pointers come from the scene's templates: one per node with a quest, a

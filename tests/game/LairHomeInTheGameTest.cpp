@@ -27,7 +27,10 @@
 #include "platform/ui/TouchDriver.h"
 #include "screens/lair/DedidezuvuzPopup.h"
 #include "screens/lair/InformationBarHandler.h"
+#include "screens/map/entry/LuckyCharmAmmountPopup.h"
 #include "screens/map/entry/LuckyCharmRefillPopup.h"
+#include "screens/lair/LuckyCharmAmmountDisplay.h"
+#include "platform/ui/Label.h"
 #include "support/ContentBundles.h"
 #include "support/MapScreenFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
@@ -231,6 +234,56 @@ TEST_F(LairHomeInTheGameTest, TheHandlerOpensTheShippedEventPopupWithThePictureI
     Step(30);
     EXPECT_EQ(Top(), nullptr);
     EXPECT_EQ(answers, std::vector<bool>{true});
+}
+
+// The top bar's own labels as the lair lays them out: the player's name (a player's text) and level,
+// the gold and rubies, which count to a new amount, the boss's name and its lucky charms; and the boss
+// area's lucky-charm chooser, whose edit opens the shipped amount popup and keeps its confirmed choice.
+TEST_F(LairHomeInTheGameTest, TheTopBarShowsThePlayerTheBossAndTheCurrenciesAndItsChooserEditsThroughTheShippedPopup) {
+    auto& player = *handler->Player;
+    player.Name = "[Keeper";
+    player.SetSoftCurrency(1000);
+    player.SetHardCurrency(54);
+    boss->Name = "Grim";
+    boss->UnitType.Race = Corvane::Units::UnitRace::Skeleton;
+    boss->UnitType.Class = Corvane::Units::UnitClassNew::Warrior;
+    boss->SetLuckyCharm(3);
+    EnterLair();
+    ASSERT_EQ(Top(), nullptr);
+    const auto text = [](const char* name) {
+        Platform::GameObject* go = Platform::GameObject::Find(name);
+        auto* label = go != nullptr ? go->GetComponent<Platform::UI::Label>() : nullptr;
+        return label != nullptr ? label->PlainText() : std::string("<no label ") + name + ">";
+    };
+    EXPECT_EQ(text("TopBarPlayerName"), "[Keeper");
+    const std::string level = std::to_string(player.ExperienceLevel());
+    const std::string levelText = text("TopBarPlayerLevel");
+    EXPECT_TRUE(levelText.ends_with(level)) << levelText << ": the level's text, then the level";
+    EXPECT_EQ(text("TopBarGold"), "1000");
+    EXPECT_EQ(text("TopBarRubies"), "54");
+    EXPECT_EQ(text("TopBarBossName"), "Grim");
+    EXPECT_EQ(text("LuckyCharmCounter").rfind("3/", 0), 0u) << text("LuckyCharmCounter");
+
+    player.SetHardCurrency(24);
+    Step(40);
+    EXPECT_EQ(text("TopBarRubies"), "24") << "counted down to the new amount";
+
+    // The chooser follows the level chosen to play; with none, a rate of 0 leaves nothing to step.
+    auto* chooser = Platform::GameObject::Find("LuckyCharmChooser")->GetComponent<Corvane::Lair::LuckyCharmAmmountDisplay>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(text("LuckyCharmChooserAmount"), std::to_string(chooser->Widget.CurrentSelectedLuckyCharm));
+    Tap("LuckyCharmChooserEdit");
+    Step(30);
+    auto* amount = dynamic_cast<Corvane::GUI::Panels::LuckyCharmAmmountPopup*>(Top());
+    ASSERT_NE(amount, nullptr) << "the amount popup opened from its bundle";
+    EXPECT_EQ(amount->StartCurrentAmmount, chooser->Widget.CurrentSelectedLuckyCharm);
+    amount->LuckyCharmWidget.CurrentSelectedLuckyCharm = 0;
+    amount->Confirm();
+    Step(30);
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_EQ(chooser->Widget.CurrentSelectedLuckyCharm, 0);
+    EXPECT_EQ(text("LuckyCharmChooserAmount"), "0");
+    EXPECT_EQ(boss->LuckyCharm(), 3) << "choosing spends nothing";
 }
 
 }  // namespace

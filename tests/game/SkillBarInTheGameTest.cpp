@@ -14,6 +14,8 @@
 #include "core/registry/Alias.h"
 #include "game/LevelPlayReport.h"
 #include "game/LevelScene.h"
+#include "screens/map/ingame/InGamePanel.h"
+#include "screens/map/ingame/InGameSkillReferences.h"
 #include "game/LevelSkillBar.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/scene/LevelManager.h"
@@ -280,6 +282,79 @@ TEST_F(SkillBarInTheGameTest, EachClasssCastEffectsAreInTheLevelsPoolOnceItsBoss
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
     }
+}
+
+// The level set-up takes the bar's templates from the level scene's holder, which the game fills from
+// the content's skill bar templates; the row is made under the holder's parent. Once the level is
+// left, the holder is gone and the answer is empty.
+TEST_F(SkillBarInTheGameTest, TheSetUpTakesTheBarsTemplatesFromTheLevelScenesSkillReferences) {
+    using GUI::Panels::InGameSkillReferences;
+    StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Skeleton);
+    Enter();
+    Step(1, Dt);
+    ASSERT_NE(InGameSkillReferences::Instance(), nullptr) << "the level scene holds the bar's templates";
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    const auto templates = InGameSkillReferences::GetBossSkillBarPrefabs();
+    const std::pair<Platform::GameObject*, const char*> named[] = {
+        {templates.FirstSkillItem, "FirstSkillItem"}, {templates.MidSkillItem, "MidSkillItem"},
+        {templates.FinalSkillItem, "FinalSkillItem"}, {templates.SingleSkillItem, "SingleSkillItem"},
+        {templates.SpecialSkillItem, "SpecialSkillItem"}, {templates.SkillContainer, "SkillContainer"},
+        {templates.SkillParent, "SkillBarParent"}};
+    for (const auto& [object, name] : named) {
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(object->Name(), name);
+    }
+    const auto* skills = BossSkillBarHandler::Skills();
+    ASSERT_NE(skills, nullptr);
+    ASSERT_GT(skills->Count, 0);
+    const auto* item = (*skills)[0].UI.Get();
+    ASSERT_NE(item, nullptr);
+    bool underTheParent = false;
+    for (const Platform::Transform* t = &item->GetGameObject()->GetTransform(); t != nullptr; t = t->Parent()) {
+        underTheParent = underTheParent || t == &templates.SkillParent->GetTransform();
+    }
+    EXPECT_TRUE(underTheParent) << "the row is made under the holder's parent";
+
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2, Dt);
+    EXPECT_EQ(InGameSkillReferences::Instance(), nullptr);
+    EXPECT_EQ(InGameSkillReferences::GetBossSkillBarPrefabs().FirstSkillItem, nullptr);
+}
+
+int gameplayEntered = 0;
+int gameplayLeft = 0;
+void GameplayEntered() { ++gameplayEntered; }
+void GameplayLeft() { ++gameplayLeft; }
+
+// The gameplay state's panel of the level scene tells its listeners when the level's gameplay screen
+// opens; a listener gone with its level hears nothing of the next one's.
+TEST_F(SkillBarInTheGameTest, TheGameplayScreensPanelAnnouncesItsOpening) {
+    using GUI::Panels::InGamePanel;
+    gameplayEntered = 0;
+    gameplayLeft = 0;
+    StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Skeleton);
+    Enter();
+    Platform::GameObject* holder = Platform::GameObject::Find("UIStateHolder");
+    ASSERT_NE(holder, nullptr);
+    Platform::Transform* gameplay = holder->GetTransform().Find("Gameplay");
+    ASSERT_NE(gameplay, nullptr);
+    auto* panel = gameplay->GetGameObject()->GetComponent<InGamePanel>();
+    ASSERT_NE(panel, nullptr) << "the level scene's gameplay state has it as its panel";
+    EXPECT_EQ(InGamePanel::Instance(), nullptr) << "found only once its screen shows";
+    panel->OnEnterGameplay.Register(&GameplayEntered);
+    panel->OnLeavingGameplay.Register(&GameplayLeft);
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    EXPECT_EQ(gameplayEntered, 1) << "the gameplay screen opened once";
+    EXPECT_EQ(gameplayLeft, 0);
+    EXPECT_EQ(InGamePanel::Instance(), panel);
+    EXPECT_EQ(InGamePanel::Instance(), panel) << "kept once found";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2, Dt);
+    EXPECT_EQ(InGamePanel::Instance(), nullptr) << "gone with its scene";
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    ASSERT_NE(InGamePanel::Instance(), nullptr);
+    EXPECT_EQ(gameplayEntered, 1) << "the next level's panel has listeners of its own";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/CompositionRoot.h"
 #include "game/LevelScene.h"
+#include "level/flow/scene/LevelManager.h"
 #include "net/service/RequestHandler.h"
 #include "social/news/NewsHandler.h"
 #include "support/EngineFixture.h"
@@ -18,6 +19,9 @@ protected:
         // starts them afresh (a lair of one test polls the news and sets the address).
         Corvane::Social::NewsHandler::Reset();
         Corvane::Network::Service::RequestHandler::Release();
+        // The level chosen to play points into a catalogue an earlier test may have freed; a whole
+        // game starts with none chosen (the lair's lucky-charm chooser reads it when it shows).
+        Corvane::Level::LevelManager::CurrentLevel = nullptr;
         Corvane::Game::CompositionRoot::Install();
         EngineFixture::SetUp();
         // The engine's reset forgets the scene builders the composition root registered.

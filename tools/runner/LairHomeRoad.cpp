@@ -18,6 +18,11 @@
 #include "player/handler/PlayerHandler.h"
 #include "screens/lair/BossHomePanel.h"
 #include "screens/lair/InformationBarHandler.h"
+#include "screens/lair/LuckyCharmAmmountDisplay.h"
+#include "screens/map/entry/LuckyCharmAmmountPopup.h"
+#include "net/records/config/BossModel.h"
+#include "net/records/player/PlayerModel.h"
+#include "platform/ui/Label.h"
 #include "screens/map/entry/LuckyCharmRefillPopup.h"
 #include "ui/MultilineInputPopup.h"
 #include "ui/PopupHandler.h"
@@ -117,6 +122,94 @@ void AddFeedback(Road& road) {
     road.Add(std::move(kept));
 }
 
+// What a player reads off a label of the lair's layout.
+std::string Shown(const char* name) {
+    Platform::GameObject* go = Platform::GameObject::Find(name);
+    const auto* label = go != nullptr ? go->GetComponent<Platform::UI::Label>() : nullptr;
+    return label != nullptr ? label->PlainText() : std::string();
+}
+
+// The top bar's labels, as a player reads them, once their counts have ended, against the player's
+// stored record: the player's name, gold and rubies and the boss's name. The lucky charms are only
+// read: the record keeps the amount of the last spend, to which the client adds the refills since.
+void AddTopBar(Road& road) {
+    RoadStage settled;
+    settled.Name = "the top bar's counts settle";
+    settled.FrameBudget = 120;
+    settled.Done = [](std::string& waiting) {
+        waiting = "the gold and ruby counts to end";
+        const auto* bar = Bar();
+        return bar != nullptr && !bar->CountingCurrencies() && !bar->CountingLuckyCharms();
+    };
+    road.Add(std::move(settled));
+    road.Add(RoadScripts::ServerRecordAgrees(
+        road, "read the top bar", "lair",
+        [] {
+            return "the top bar shows " + Shown("TopBarPlayerName") + " (" + Shown("TopBarPlayerLevel") + "), " + Shown("TopBarGold") +
+                   " gold and " + Shown("TopBarRubies") + " rubies; the boss " + Shown("TopBarBossName") + " (" + Shown("TopBarBossLevel") +
+                   ") with " + Shown("LuckyCharmCounter") + " lucky charms";
+        },
+        [](const POCO::PlayerModel& record) -> std::string {
+            const auto* handler = Corvane::Players::PlayerHandler::Instance();
+            const auto* current = handler != nullptr && handler->Player ? handler->Player->CurrentBoss() : nullptr;
+            if (current == nullptr) return "the top bar has no boss to show";
+            std::shared_ptr<POCO::BossModel> stored;
+            if (record.Bosses) {
+                for (const auto& boss : *record.Bosses) {
+                    if (boss && boss->Id == current->Id) stored = boss;
+                }
+            }
+            if (!stored) return "the server holds no boss " + std::to_string(current->Id);
+            const auto differs = [](const char* label, const std::string& held) -> std::string {
+                const std::string shown = Shown(label);
+                return shown == held ? std::string() : std::string("the top bar's ") + label + " shows \"" + shown + "\", the server holds \"" + held + "\"";
+            };
+            for (const std::string& problem :
+                 {differs("TopBarPlayerName", record.Name.value_or(std::string())), differs("TopBarGold", std::to_string(record.SoftCurrency)),
+                  differs("TopBarRubies", std::to_string(record.HardCurrency)), differs("TopBarBossName", stored->Name.value_or(std::string()))}) {
+                if (!problem.empty()) return problem;
+            }
+            return std::string();
+        }));
+}
+
+// The boss area's lucky-charm chooser: its edit opens the amount popup on the chooser's selection, and
+// the popup's confirmation (the runner's player answers it) leaves the chooser on the amount chosen,
+// spending nothing.
+void AddLuckyCharmChooser(Road& road) {
+    using Corvane::GUI::Panels::LuckyCharmAmmountPopup;
+    auto opened = std::make_shared<int>(-1);
+    RoadStage edit = RoadScripts::Tap("edit the lucky-charm chooser", "LuckyCharmChooserEdit", 240,
+                                      [opened, logging = &road] {
+                                          const auto* handler = Corvane::UI::PopupHandler::Instance();
+                                          if (const auto* popup = handler != nullptr ? dynamic_cast<LuckyCharmAmmountPopup*>(handler->CurrentPopup()) : nullptr) {
+                                              *opened = popup->StartCurrentAmmount;
+                                              return false;
+                                          }
+                                          Platform::GameObject* go = Platform::GameObject::Find("LuckyCharmChooser");
+                                          const auto* display = go != nullptr ? go->GetComponent<Corvane::Lair::LuckyCharmAmmountDisplay>() : nullptr;
+                                          if (*opened < 0 || !NoPopup() || display == nullptr) return false;
+                                          const std::string shown = Shown("LuckyCharmChooserAmount");
+                                          if (shown != std::to_string(display->Widget.CurrentSelectedLuckyCharm)) {
+                                              logging->Fail("the chooser shows " + shown + ", its selection is " +
+                                                            std::to_string(display->Widget.CurrentSelectedLuckyCharm));
+                                              return false;
+                                          }
+                                          logging->Log().Line("lair", "the chooser's amount popup opened on " + std::to_string(*opened) + " lucky charms in steps of " +
+                                                                          std::to_string(display->Widget.LuckyCharmChangeRate) + "; confirmed, the chooser shows " + shown +
+                                                                          " and the count still reads " + Shown("LuckyCharmCounter"));
+                                          return true;
+                                      },
+                                      "the amount popup to open and be answered");
+    auto begin = edit.Begin;
+    edit.Begin = [begin, opened] {
+        *opened = -1;
+        return begin();
+    };
+    edit.ExpectedPopups = {"Lucky charms"};
+    road.Add(std::move(edit));
+}
+
 void AddLuckyCharms(Road& road) {
     RoadStage hold;
     hold.Name = "hold the lucky-charm count";
@@ -195,5 +288,7 @@ void AddLuckyCharms(Road& road) {
 void LairHomeRoad::Add(Road& road) {
     AddCommunityChat(road);
     AddFeedback(road);
+    AddTopBar(road);
     AddLuckyCharms(road);
+    AddLuckyCharmChooser(road);
 }

@@ -28,6 +28,9 @@
 #include "screens/map/chests/OpenChestPopup.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "meta/events/TimedEventUtil.h"
 #include "meta/vip/VIPGUIUtil.h"
@@ -70,6 +73,17 @@ RoadStage MapCalendarNote(RoadLog& log) {
             }
         }
         log.Line("map", "playthrough buttons: " + (buttons.empty() ? std::string("none") : buttons));
+        // What the shown playthrough dresses the map in.
+        if (const auto* panel = Corvane::GUI::WorldMap::MapPanel::Instance(); panel != nullptr && panel->CurrentMapController.Get() != nullptr) {
+            const auto texture = [](Platform::Renderer* surface) {
+                const Platform::Material* material = surface != nullptr ? surface->GetMaterial() : nullptr;
+                return material != nullptr ? material->MainTexture() : std::string("none");
+            };
+            auto* map = panel->CurrentMapController.Get();
+            std::string continents;
+            for (const auto& continent : map->ContinentMapRenderer) continents += (continents.empty() ? "" : ", ") + texture(continent.Get());
+            log.Line("map", "the map wears the background " + texture(map->BackgroundMapRenderer.Get()) + " and the continents [" + continents + "]");
+        }
         return std::string();
     };
     stage.Done = [](std::string&) { return true; };

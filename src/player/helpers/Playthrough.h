@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Corvane::Players {
 
@@ -9,6 +10,10 @@ struct Playthrough {
     int Index = 0;
     std::string NameKey;
     std::string IconName;
+    // The world map's background and continent textures while this playthrough shows; none given
+    // keeps the map's own.
+    std::string MapBackgroundTexture{};
+    std::vector<std::string> ContinentTextures{};
 };
 
 }  // namespace Corvane::Players

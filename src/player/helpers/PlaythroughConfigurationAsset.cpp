@@ -81,6 +81,8 @@ Playthrough ReadPlaythrough(const nlohmann::json& j) {
     Platform::Json::Read(j, "Index", playthrough.Index);
     ReadText(j, "NameKey", playthrough.NameKey);
     ReadText(j, "IconName", playthrough.IconName);
+    Platform::Json::Read(j, "MapBackgroundTexture", playthrough.MapBackgroundTexture);
+    Platform::Json::Read(j, "ContinentTextures", playthrough.ContinentTextures);
     return playthrough;
 }
 

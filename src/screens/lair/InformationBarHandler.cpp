@@ -18,6 +18,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/math/Mathf.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
 #include "platform/tween/TransformTweens.h"
@@ -45,6 +47,14 @@ namespace {
 std::string Text(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
 void CloseTop(bool) {
     if (ILairPopups::Current) ILairPopups::Current->CloseTop();
+}
+void Show(Platform::UI::Label* label, const std::string& text) {
+    if (label != nullptr && label->Text() != text) label->SetText(text);
+}
+void ShowName(Platform::UI::Label* label, const std::string& name, std::optional<std::string>& shown) {
+    if (label == nullptr || shown == name) return;
+    label->SetPlayerText(name);
+    shown = name;
 }
 bool TutorialRunning() { return UI::PopupHandler::TutorialRunning && UI::PopupHandler::TutorialRunning(); }
 constexpr int PlayerBarSteps = 1000;
@@ -107,26 +117,30 @@ void InformationBarHandler::ShowBossAvatar(const BossInformation& boss) {
 }
 
 void InformationBarHandler::InnerSoftCurrencyChange(int amount, bool animate) {
-    SetCurrency(SoftCurrencyText, amount, GoldLostGFX.Get(), GoldLostPlays, animate, &SoftCurrencyText);
+    SetCurrency(SoftCurrencyText, amount, GoldLostGFX.Get(), GoldLostPlays, animate, &SoftCurrencyText, _softCountTarget);
 }
 
 void InformationBarHandler::InnerHardCurrencyChange(int amount, bool animate) {
-    SetCurrency(HardCurrencyText, amount, RubyLostGFX.Get(), RubyLostPlays, animate, &HardCurrencyText);
+    SetCurrency(HardCurrencyText, amount, RubyLostGFX.Get(), RubyLostPlays, animate, &HardCurrencyText, _hardCountTarget);
 }
 
 void InformationBarHandler::SetCurrency(std::string& text, int amount, Platform::GameObject* lost,
-                                        int& lostPlays, bool animate, const void* key) {
+                                        int& lostPlays, bool animate, const void* key, int& countTarget) {
     using Platform::Tweening::Tweens;
-    Tweens::Kill(key);
-    if (!animate) {
-        text = std::to_string(amount);
-        return;
-    }
     int current = 0;
     try {
         current = text.empty() ? 0 : std::stoi(text);
     } catch (const std::exception&) {
         current = 0;
+    }
+    // The player's change lists are also raised with an amount that did not change: that amount is
+    // no new count. Restarting one from the rounded value shown would never reach its end.
+    if (animate && (Tweens::IsTweening(key) ? countTarget == amount : current == amount)) return;
+    Tweens::Kill(key);
+    countTarget = amount;
+    if (!animate) {
+        text = std::to_string(amount);
+        return;
     }
     if (amount < current && !TutorialRunning()) {
         ++lostPlays;
@@ -145,6 +159,10 @@ void InformationBarHandler::SetCurrency(std::string& text, int amount, Platform:
                static_cast<float>(amount), CurrencyCountSeconds)
         .SetTarget(key)
         .SetLink(GetGameObject());
+}
+
+bool InformationBarHandler::CountingCurrencies() const {
+    return Platform::Tweening::Tweens::IsTweening(&SoftCurrencyText) || Platform::Tweening::Tweens::IsTweening(&HardCurrencyText);
 }
 
 void InformationBarHandler::OnPlayerLevelChange(int level) {
@@ -374,6 +392,20 @@ void InformationBarHandler::Update() {
         ShowLuckyCharms(true);
     }
     if (_showingLuckyCharmTooltip) RefreshLuckyCharmTooltip();
+}
+
+void InformationBarHandler::LateUpdate() {
+    ShowName(PlayerName.Get(), PlayerNameText, _playerNameShown);
+    ShowName(BossName.Get(), BossNameText, _bossNameShown);
+    Show(SoftCurrencyLabel.Get(), SoftCurrencyText);
+    Show(HardCurrencyLabel.Get(), HardCurrencyText);
+    Show(LuckyCharmCurrencyLabel.Get(), LuckyCharmText);
+    Show(ExperienceLevelLabel.Get(), LevelText);
+    Show(ExperienceLevelLabelPlayer.Get(), PlayerLevelText);
+    Show(LuckyCharmTooltipLabel.Get(), LuckyCharmTooltipText);
+    Show(ExperienceTooltipLabel.Get(), ExperienceTooltipText);
+    if (auto* fill = PlayerExperienceBar.Get()) fill->FillAmount = PlayerExperienceFill;
+    if (auto* bar = ExperienceBar.Get()) bar->SetWidth(ExperienceBarWidth);
 }
 
 void InformationBarHandler::OpenBossArea() {

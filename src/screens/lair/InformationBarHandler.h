@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -18,6 +19,8 @@ namespace Corvane::Gameplay::Gfx {
 class PoolableGFXHandler;
 }
 namespace Platform::UI {
+class Label;
+class Sprite;
 class Widget;
 }
 
@@ -80,6 +83,19 @@ public:
     int GoldLostPlays = 0;
     int RubyLostPlays = 0;
     BossPtr CurrentBossInformation;
+    // The layout's widgets, each optional: at the end of every frame they take what the bar shows,
+    // so a count in progress, a queued level-up and a tooltip's countdown reach them as they change.
+    Platform::ObjectRef<Platform::UI::Label> PlayerName;
+    Platform::ObjectRef<Platform::UI::Label> BossName;
+    Platform::ObjectRef<Platform::UI::Label> SoftCurrencyLabel;
+    Platform::ObjectRef<Platform::UI::Label> HardCurrencyLabel;
+    Platform::ObjectRef<Platform::UI::Label> LuckyCharmCurrencyLabel;
+    Platform::ObjectRef<Platform::UI::Label> ExperienceLevelLabel;
+    Platform::ObjectRef<Platform::UI::Label> ExperienceLevelLabelPlayer;
+    Platform::ObjectRef<Platform::UI::Label> LuckyCharmTooltipLabel;
+    Platform::ObjectRef<Platform::UI::Label> ExperienceTooltipLabel;
+    Platform::ObjectRef<Platform::UI::Sprite> PlayerExperienceBar;
+    Platform::ObjectRef<Platform::UI::Widget> ExperienceBar;
 
     void EditBossName();
     // The avatar picker; a picked icon other than the current one is sent, and shown on the answer.
@@ -104,6 +120,8 @@ public:
     bool RenameInFlight() const { return _rename.InFlight(); }
     bool GoldPopupKept() const { return _goldPopupOpen; }
     bool CountingLuckyCharms() const { return _isUpdatingLuckyCharm; }
+    // A gold or ruby count is under way.
+    bool CountingCurrencies() const;
     int RunningBarTasks() const { return _barTasks; }
 
     // Event handlers.
@@ -121,6 +139,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
     void Subscribe();
@@ -140,7 +159,7 @@ private:
     void RefreshLuckyCharmTooltip();
     void ShowBossAvatar(const Units::Items::BossInformation& boss);
     void SetCurrency(std::string& text, int amount, Platform::GameObject* lost, int& lostPlays, bool animate,
-                     const void* key);
+                     const void* key, int& countTarget);
     Platform::Task CountLuckyCharms(float amount, float max);
 
     BossPtr _subscribedBoss;
@@ -157,6 +176,13 @@ private:
     ExperienceBarQueue _playerQueue;
     bool _avatarSent = false;
     LairRequestGate _rename;
+    // The amount each currency's running count heads to.
+    int _softCountTarget = 0;
+    int _hardCountTarget = 0;
+    // The names last written to their labels: a name is escaped on its way in, so the label's own
+    // text cannot be compared with it.
+    std::optional<std::string> _playerNameShown;
+    std::optional<std::string> _bossNameShown;
 };
 
 }  // namespace Corvane::Lair

@@ -1,5 +1,7 @@
 #include "screens/lair/LuckyCharmAmmountDisplay.h"
 
+#include "level/flow/Level.h"
+#include "level/flow/scene/LevelManager.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "meta/vip/VIPGUIUtil.h"
 #include "platform/engine/ObjectRef.h"
@@ -9,6 +11,12 @@ namespace Corvane::Lair {
 void LuckyCharmAmmountDisplay::Setup(int luckyCharmRate, bool isRaiding) {
     VIP::VIPGUIUtil::SetupLuckyCharmWidget(Widget, luckyCharmRate, VIP::VIPClientUtil::GetDefaultLuckyCharmAmmount(luckyCharmRate),
                                            isRaiding, VIP::VIPClientUtil::GetMaximumLuckyCharmForLevel(luckyCharmRate));
+}
+
+void LuckyCharmAmmountDisplay::OnEnable() {
+    if (!FollowsChosenLevel) return;
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    Setup(level != nullptr ? level->LuckyCharmRate : 0, false);
 }
 
 void LuckyCharmAmmountDisplay::OnIncreaseClicked() { VIP::VIPGUIUtil::IncreaseLuckyCharmClicked(Widget); }

@@ -11,12 +11,17 @@ namespace Corvane::Lair {
 class LuckyCharmAmmountDisplay : public Platform::Component {
 public:
     VIP::LuckyCharmAmmountWidget Widget;
+    // Authored: each time the display shows, it is set up again for the level chosen to play, not
+    // raiding (no level chosen: a rate of 0, nothing to step). Off, its opener sets it up.
+    bool FollowsChosenLevel = false;
 
     // The default amount for the rate, at least one step when raiding, at most the rate's ceiling.
     void Setup(int luckyCharmRate, bool isRaiding);
     void OnIncreaseClicked();
     void OnDecreaseClicked();
     void EditQuantity();
+
+    void OnEnable() override;
 };
 
 }  // namespace Corvane::Lair

@@ -4,6 +4,9 @@
 
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshRendererTemplateType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "support/EngineFixture.h"
@@ -170,6 +173,32 @@ TEST_F(SceneTemplateTest, BadTemplatesFailNamingTheTemplateAndTheCause) {
         EXPECT_NE(result.Error.find(c.expected), std::string::npos) << c.name << ": " << result.Error;
     }
     EXPECT_EQ(Platform::Engine::GameObjectCount(), 0u) << "a failed load leaves no half-built prototype";
+}
+
+// A mesh renderer's material as a template writes it: its name, main texture and the properties its
+// shader has; a material of the wrong shape fails the template.
+TEST_F(SceneTemplateTest, AMeshRenderersMaterialComesWithItsMainTextureAndProperties) {
+    Platform::MeshRendererTemplateType::Register();
+    auto parsed = SceneTemplate::Parse(nlohmann::json::parse(R"({"objects": [{"name": "Ground", "components": [{"type": "MeshRenderer",
+        "fields": {"Material": {"Name": "Grass", "MainTexture": "Grass-Summer", "Properties": ["_RedColor"]}}}]}]})"), "Ground");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* ground = parsed.Asset->Instantiate();
+    ASSERT_NE(ground, nullptr);
+    auto* renderer = ground->GetComponent<Platform::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    const Platform::Material* material = renderer->SharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->Name(), "Grass");
+    EXPECT_EQ(material->MainTexture(), "Grass-Summer");
+    EXPECT_TRUE(material->HasProperty("_RedColor"));
+    EXPECT_FALSE(material->HasProperty("_Color"));
+    for (const char* bad : {R"("Grass")", R"({"MainTexture": 3})", R"({"Properties": "_RedColor"})", R"({"Properties": [1]})"}) {
+        auto broken = SceneTemplate::Parse(nlohmann::json::parse(std::string(R"({"objects": [{"name": "Ground", "components": [{"type": "MeshRenderer", "fields": {"Material": )") +
+                                                                 bad + "}}]}]}"),
+                                           "Ground");
+        EXPECT_FALSE(broken) << bad;
+        EXPECT_NE(broken.Error.find("MeshRenderer.Material"), std::string::npos) << bad << ": " << broken.Error;
+    }
 }
 
 TEST_F(SceneTemplateTest, MissingOrMalformedFileIsAnError) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/assets/AssetLoader.h"
 #include "player/helpers/PlaythroughConfigurationAsset.h"
@@ -93,6 +94,26 @@ TEST(PlaythroughConfigurationAssetTest, AMalformedWindowFailsTheLoadNamingIt) {
         const auto result = Read(row.text);
         ASSERT_FALSE(result) << row.what;
         EXPECT_NE(result.Error.find(row.named), std::string::npos) << row.what << ": " << result.Error;
+    }
+}
+
+// An entry names the textures the world map wears while its playthrough shows: read when given, left
+// empty when not; a texture list of the wrong shape fails the load.
+TEST(PlaythroughConfigurationAssetTest, AnEntryNamesTheMapsTexturesOrLeavesThemToTheMap) {
+    const auto result = Read(R"({"Playthroughs": [
+        {"Index": 0, "MapBackgroundTexture": "Sea-Campaign", "ContinentTextures": ["North-Campaign", "South-Campaign"]},
+        {"Index": 1}]})");
+    ASSERT_TRUE(result) << result.Error;
+    ASSERT_EQ(result.Asset->Playthroughs.size(), 2u);
+    EXPECT_EQ(result.Asset->Playthroughs[0].MapBackgroundTexture, "Sea-Campaign");
+    EXPECT_EQ(result.Asset->Playthroughs[0].ContinentTextures, (std::vector<std::string>{"North-Campaign", "South-Campaign"}));
+    EXPECT_TRUE(result.Asset->Playthroughs[1].MapBackgroundTexture.empty());
+    EXPECT_TRUE(result.Asset->Playthroughs[1].ContinentTextures.empty());
+
+    for (const char* bad : {R"({"Playthroughs": [{"Index": 0, "ContinentTextures": "North"}]})",
+                            R"({"Playthroughs": [{"Index": 0, "ContinentTextures": [1]}]})",
+                            R"({"Playthroughs": [{"Index": 0, "MapBackgroundTexture": 2}]})"}) {
+        EXPECT_FALSE(Read(bad)) << bad;
     }
 }
 

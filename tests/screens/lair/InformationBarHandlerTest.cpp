@@ -10,7 +10,10 @@
 #include "core/util/LocalizedText.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "platform/tween/Tweens.h"
 #include "screens/lair/ExperienceBarQueue.h"
 #include "screens/lair/LairFixture.h"
 #include "screens/lair/LuckyCharmCounter.h"
@@ -412,6 +415,87 @@ TEST_F(InformationBarHandlerTest, SpentGoldCountsDownWithItsEffectExceptDuringAT
     player.SetSoftCurrency(10);
     Platform::Object::Destroy(bar->GetGameObject());
     Step(3, 0.2f);
+}
+
+// The player's change lists are raised with unchanged amounts too (a grant of nothing but tickets):
+// a count under way goes on to its end, and a settled amount starts no count and plays no effect.
+TEST_F(InformationBarHandlerTest, AnUnchangedAmountRaisedAgainLetsTheCountEndOnItsAmount) {
+    player.SetSoftCurrency(1000);
+    player.SetHardCurrency(54);
+    auto* bar = MakeBar();
+    player.SetSoftCurrency(1020);
+    player.SetHardCurrency(24);
+    EXPECT_EQ(bar->RubyLostPlays, 1);
+    for (int frame = 0; frame < 40; ++frame) {
+        player.GiveCurrencies(0, 0, 0, 0, 0, "", false, false);
+        Step(1, 1.0f / 60.0f);
+    }
+    EXPECT_EQ(bar->SoftCurrencyText, "1020");
+    EXPECT_EQ(bar->HardCurrencyText, "24");
+    EXPECT_EQ(bar->RubyLostPlays, 1) << "the same amount again is no loss";
+    player.GiveCurrencies(0, 0, 0, 0, 0, "", false, false);
+    EXPECT_FALSE(Platform::Tweening::Tweens::IsTweening(&bar->SoftCurrencyText)) << "a settled amount starts no count";
+}
+
+// The layout's labels and bars take what the bar shows at the end of each frame: a count in progress
+// reaches the gold label step by step, a level-up reaches the boss's level label once it shows, and
+// a name is a player's text (its "[" opens no markup).
+TEST_F(InformationBarHandlerTest, TheLayoutsLabelsAndBarsFollowTheBarAtTheEndOfEachFrame) {
+    config->LuckyCharmBase = 12;
+    boss->SetLuckyCharm(5);
+    player.Name = "[b]Keeper";
+    player.SetSoftCurrency(1000);
+    auto* go = Platform::GameObject::Create("Bar");
+    auto label = [go](const char* name) {
+        auto* child = Platform::GameObject::Create(name);
+        child->GetTransform().SetParent(&go->GetTransform());
+        return child->AddComponent<Platform::UI::Label>();
+    };
+    auto* bar = go->AddComponent<InformationBarHandler>();
+    bar->PlayerName = label("PlayerName");
+    bar->BossName = label("BossName");
+    bar->SoftCurrencyLabel = label("Gold");
+    bar->HardCurrencyLabel = label("Rubies");
+    bar->LuckyCharmCurrencyLabel = label("Charms");
+    bar->ExperienceLevelLabel = label("BossLevel");
+    bar->ExperienceLevelLabelPlayer = label("PlayerLevel");
+    auto* width = Platform::GameObject::Create("BossBar")->AddComponent<Platform::UI::Sprite>();
+    bar->ExperienceBar = width;
+    Step();
+    EXPECT_EQ(bar->PlayerName->PlainText(), "[b]Keeper");
+    EXPECT_NE(bar->PlayerName->Text(), "[b]Keeper") << "escaped, not markup";
+    EXPECT_EQ(bar->BossName->PlainText(), "Grim");
+    EXPECT_EQ(bar->SoftCurrencyLabel->Text(), "1000");
+    EXPECT_EQ(bar->HardCurrencyLabel->Text(), "100");
+    EXPECT_EQ(bar->LuckyCharmCurrencyLabel->Text(), "5/12");
+    EXPECT_EQ(bar->ExperienceLevelLabel->Text(), "GenericLvl1");
+    EXPECT_EQ(bar->ExperienceLevelLabelPlayer->Text(), "GenericLvl" + std::to_string(player.ExperienceLevel()));
+    EXPECT_EQ(width->Width(), 45) << "an empty bar at its smallest width";
+
+    // Spending 100 gold of 1,000 counts 1,000 -> 900 in 0.5 s, on the label too.
+    player.SetSoftCurrency(900);
+    Step(1, 0.25f);
+    const int halfway = std::stoi(bar->SoftCurrencyLabel->Text());
+    EXPECT_LT(halfway, 1000);
+    EXPECT_GT(halfway, 900);
+    Step(2, 0.2f);
+    EXPECT_EQ(bar->SoftCurrencyLabel->Text(), "900");
+
+    // A level-up: the bar fills to 1192 first, the level label changes only once it is shown.
+    boss->SetExperience(150);
+    Step(6, 0.1f);
+    EXPECT_EQ(width->Width(), 1192);
+    EXPECT_EQ(bar->ExperienceLevelLabel->Text(), "GenericLvl1");
+    Step(32, 0.1f);
+    EXPECT_EQ(bar->ExperienceLevelLabel->Text(), "GenericLvl2");
+    EXPECT_EQ(width->Width(), bar->ExperienceBarWidth);
+
+    // A label gone before the bar is simply not written again.
+    Platform::Object::Destroy(bar->SoftCurrencyLabel->GetGameObject());
+    Step();
+    player.SetSoftCurrency(950);
+    Step(3, 0.2f);
+    EXPECT_EQ(bar->SoftCurrencyText, "950");
 }
 
 // Picking another boss slides the boss area out over 0.3 s, shows that boss and slides it back in; a

@@ -9,6 +9,8 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "screens/map/worldmap/MapController.h"
 #include "support/EngineFixture.h"
 
@@ -199,6 +201,49 @@ TEST_F(MapControllerTest, AnimatedCentringEndsExactlyAndStopsWithAGoneTarget) {
     map->CenterAtPosition(&node->GetTransform(), false);
     Platform::Object::Destroy(object);
     Step(20, 0.05f);
+}
+
+// A playthrough dresses the map's background and continents in its own textures: none given keeps
+// what they wear, a list dresses the continents in order, as far as both reach; a surface without a
+// material, or gone, is passed over.
+TEST_F(MapControllerTest, APlaythroughsTexturesDressTheSurfacesTheyName) {
+    auto surface = [](const char* name, const char* texture) {
+        auto* renderer = Platform::GameObject::Create(name)->AddComponent<Platform::MeshRenderer>();
+        renderer->SetSharedMaterial(std::make_shared<Platform::Material>(name, std::vector<std::string>{}, texture));
+        return renderer;
+    };
+    struct Case {
+        const char* name;
+        std::string background;
+        std::vector<std::string> continents;
+        std::string backgroundAfter;
+        std::vector<std::string> continentsAfter;
+    };
+    const Case cases[] = {
+        {"nothing given", "", {}, "Map", {"C0", "C1"}},
+        {"both continents", "Campaign", {"A0", "A1"}, "Campaign", {"A0", "A1"}},
+        {"a shorter list", "", {"A0"}, "Map", {"A0", "C1"}},
+        {"a longer list", "Hard", {"A0", "A1", "A2"}, "Hard", {"A0", "A1"}},
+    };
+    for (const Case& c : cases) {
+        auto* map = Platform::GameObject::Create("Map")->AddComponent<MapController>();
+        map->BackgroundMapRenderer = surface("Background", "Map");
+        map->ContinentMapRenderer = {surface("Continent0", "C0"), surface("Continent1", "C1")};
+        map->ChangeBackgroundTexture(c.background);
+        map->ChangeContinentTextures(c.continents);
+        EXPECT_EQ(map->BackgroundMapRenderer->GetMaterial()->MainTexture(), c.backgroundAfter) << c.name;
+        for (std::size_t i = 0; i < c.continentsAfter.size(); ++i) {
+            EXPECT_EQ(map->ContinentMapRenderer[i]->GetMaterial()->MainTexture(), c.continentsAfter[i]) << c.name << ", continent " << i;
+        }
+    }
+    auto* bare = Platform::GameObject::Create("Map")->AddComponent<MapController>();
+    bare->BackgroundMapRenderer = Platform::GameObject::Create("NoMaterial")->AddComponent<Platform::MeshRenderer>();
+    auto* gone = surface("Gone", "C0");
+    bare->ContinentMapRenderer = {gone};
+    Platform::Object::DestroyImmediate(gone->GetGameObject());
+    bare->ChangeBackgroundTexture("Campaign");
+    bare->ChangeContinentTextures({"A0"});
+    EXPECT_EQ(bare->BackgroundMapRenderer->GetMaterial(), nullptr);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "screens/map/worldmap/MapController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/util/MathUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 
 namespace Corvane::GUI::WorldMap {
 
@@ -35,6 +38,22 @@ void MapController::Init(Platform::Transform* centerMap, Platform::Transform* ce
 void MapController::SetSelected() { GetGameObject()->SetActive(true); }
 
 void MapController::SetUnselected() { GetGameObject()->SetActive(false); }
+
+namespace {
+void DressIn(Platform::Renderer* surface, const std::string& texture) {
+    Platform::Material* material = surface != nullptr ? surface->GetMaterial() : nullptr;
+    if (material != nullptr) material->SetMainTexture(texture);
+}
+}  // namespace
+
+void MapController::ChangeBackgroundTexture(const std::string& texture) {
+    if (!texture.empty()) DressIn(BackgroundMapRenderer.Get(), texture);
+}
+
+void MapController::ChangeContinentTextures(const std::vector<std::string>& textures) {
+    const std::size_t dressed = std::min(textures.size(), ContinentMapRenderer.size());
+    for (std::size_t i = 0; i < dressed; ++i) DressIn(ContinentMapRenderer[i].Get(), textures[i]);
+}
 
 void MapController::CalculateCurrentBounds() {
     const float range = _maximumBounds.Scale.x - _minimumBounds.Scale.x;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -8,6 +9,10 @@
 #include "platform/math/AnimationCurve.h"
 #include "platform/tasks/TaskHandle.h"
 #include "screens/map/worldmap/MapBounds.h"
+
+namespace Platform {
+class Renderer;
+}
 
 namespace Corvane::GUI::WorldMap {
 
@@ -35,6 +40,9 @@ public:
     bool IsActive = true;
     // The point a centred target is brought to.
     Platform::ObjectRef<Platform::Transform> TargetCenter;
+    // The map's background and continent surfaces, which a playthrough dresses in its own textures.
+    Platform::ObjectRef<Platform::Renderer> BackgroundMapRenderer;
+    std::vector<Platform::ObjectRef<Platform::Renderer>> ContinentMapRenderer;
     // Whether the world map has a node selected: gestures and easing pause meanwhile. Installed by
     // the world map; none reads as no selection.
     static inline bool (*ScreenHasSelectedNode)() = nullptr;
@@ -56,6 +64,11 @@ public:
     void StopCentering();
     void SetSelected();
     void SetUnselected();
+    // The background's material takes the texture; none given leaves it as it is.
+    void ChangeBackgroundTexture(const std::string& texture);
+    // Continent surface i takes texture i; an empty list leaves them, and a list shorter than the
+    // surfaces dresses only those it names.
+    void ChangeContinentTextures(const std::vector<std::string>& textures);
     // The limits for the current target zoom; the target position is clamped to them.
     void CalculateCurrentBounds();
     void ClampTargetPosition();

@@ -203,6 +203,12 @@ void MapPanel::ChangePlaythrough(int playthroughIndex) {
     if (previous != nullptr && previous != shown) previous->SetUnselected();
     _currentPlaythroughButton = shown;
     if (shown != nullptr) shown->SetSelected();
+    // The map wears the textures of the playthrough now current.
+    const Players::Playthrough* current = Players::PlaythroughClientUtil::CurrentPlaythrough();
+    if (MapController* map = CurrentMapController.Get(); map != nullptr && current != nullptr) {
+        map->ChangeBackgroundTexture(current->MapBackgroundTexture);
+        map->ChangeContinentTextures(current->ContinentTextures);
+    }
     if (_changeWindow.IsRunning()) StopCoroutine(_changeWindow);
     ChangingPlaythrough = true;
     _changeWindow = StartCoroutine(ChangeWindow());
