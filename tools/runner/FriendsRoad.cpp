@@ -163,13 +163,15 @@ void AddMemberInspection(Road& road) {
         return true;
     };
     road.Add(std::move(inspect));
+    // Above the guild popup the inspection's guild button leads back to that guild: it closes itself.
     road.Add(RoadScripts::TapFound(
-        "close the member's inspection", "CloseButton",
+        "back to the guild from the member's inspection", "GuildButton",
         []() -> Platform::GameObject* {
             auto* popup = MemberInspection();
-            return popup != nullptr && popup->CancelButtonBehaviour ? popup->CancelButtonBehaviour->GetGameObject() : nullptr;
+            return popup != nullptr && !popup->IsAnimating() && popup->GuildButtonBehavior ? popup->GuildButtonBehavior->GetGameObject()
+                                                                                             : nullptr;
         },
-        300, [] { return ShownGuildPopup() != nullptr; }, "the guild popup to be on top again"));
+        300, [] { return ShownGuildPopup() != nullptr && MemberInspection() == nullptr; }, "the guild popup to be on top again"));
 }
 
 // From the inspection, the inspected friend's guild is opened and joined: the guild popup closes

@@ -536,6 +536,55 @@ TEST_F(InspectPopupTest, TheGamesGuildClientOpensTheShippedGuildPopupFromTheInsp
     EXPECT_TRUE(closed);
 }
 
+// A member inspected from the guild popup's row sits above that guild: its guild button, which reads
+// "View guild" for a member, closes the inspection onto the guild popup beneath rather than stacking a
+// second popup of the same guild, and asks the server for nothing.
+TEST_F(InspectPopupTest, AnInspectionOpenedAboveTheGuildPopupClosesOntoItFromItsGuildButton) {
+    auto loaded = Platform::SceneTemplate::Load("bundles/popups/inspectguild", "InspectGuildPopup");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    scene.templates.push_back(loaded.Asset);
+    scene.content.Templates["InspectGuildPopup"] = loaded.Asset->Prototype();
+    scene.players->GetGameObject()->AddComponent<Corvane::Guild::GuildManager>();
+    auto config = std::make_shared<Corvane::Configuration::GuildConfigurationAsset>();
+    config->GuildMaxMembers = 30;
+    Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(config);
+    scene.popups->OpenInspectGuildPopup("their", static_cast<int>(InspectGuildSource::Friends), nullptr);
+    scene.Settle();
+    POCO::Guild::GuildModel guild;
+    guild.Id = "their";
+    guild.Name = "Their Keep";
+    guild.MembersCount = 1;
+    auto member = std::make_shared<POCO::Guild::GuildMemberModel>();
+    member->PlayerId = "other";
+    member->PlayerName = "Orla";
+    guild.Members.emplace({member});
+    transport->Answer(LastSent("api/guild/retrieve_by_id"), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(guild)));
+    scene.Settle();
+    auto* guildPopup = scene.Top<Corvane::Guild::InspectGuildPopup>();
+    ASSERT_NE(guildPopup, nullptr);
+    ASSERT_EQ(guildPopup->MemberRows().size(), 1u);
+
+    guildPopup->MemberRows()[0]->Inspect();
+    scene.Settle();
+    POCO::PlayerModel shown = Shown();
+    shown.Guild = std::make_shared<POCO::Guild::PlayerGuildModel>();
+    shown.Guild->GuildId = "their";
+    transport->Answer(LastSent("api/player/inspect"), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(shown)));
+    scene.Settle(30);
+    auto* inspection = scene.Top<InspectPopup>();
+    ASSERT_NE(inspection, nullptr);
+    EXPECT_EQ(inspection->GuildPopup(), guildPopup);
+    EXPECT_EQ(LabelOf(inspection->GuildButtonLabel), "InspectPlayerPopupViewGuild");
+    ASSERT_EQ(scene.popups->OpenCount(), 2u);
+
+    const std::size_t sent = transport->SentCount();
+    scene.Press("GuildButton");
+    scene.Settle(30);
+    EXPECT_EQ(scene.popups->OpenCount(), 1u);
+    EXPECT_EQ(scene.Top<Corvane::Guild::InspectGuildPopup>(), guildPopup) << "the same guild popup is on top again";
+    EXPECT_EQ(transport->SentCount(), sent) << "no second guild was asked for";
+}
+
 }  // namespace
 
 namespace {
