@@ -5,6 +5,7 @@
 #include "guild/GuildMemberRow.h"
 #include "guild/IconSelectionItem.h"
 #include "guild/IconSelectionPopup.h"
+#include "guild/InspectGuildMemberPopup.h"
 #include "guild/InspectGuildPopup.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -34,6 +35,23 @@ void GuildTemplateTypes::Register() {
     Platform::ComponentTypeRegistry::Register<GuildMemberRow>("GuildMemberRow").Link("NameLabel", Ref(&GuildMemberRow::NameLabel));
     UI::UIClickAction::RegisterAction("GuildMemberRow.Inspect", [](Platform::GameObject& target) {
         if (auto* row = target.GetComponent<GuildMemberRow>()) row->Inspect();
+    });
+    UI::UIClickAction::RegisterAction("GuildMemberRow.Select", [](Platform::GameObject& target) {
+        if (auto* row = target.GetComponent<GuildMemberRow>()) row->Select();
+    });
+    UI::UITemplateTypes::RegisterPopup<InspectGuildMemberPopup>("InspectGuildMemberPopup")
+        .Link("MemberNameLabel", Ref(&InspectGuildMemberPopup::MemberNameLabel))
+        .Link("PrivilegeLabel", Ref(&InspectGuildMemberPopup::PrivilegeLabel))
+        .Link("DonationsLabel", Ref(&InspectGuildMemberPopup::DonationsLabel))
+        .Link("Avatar", Ref(&InspectGuildMemberPopup::Avatar))
+        .Link("PromoteButtonBehavior", Ref(&InspectGuildMemberPopup::PromoteButtonBehavior))
+        .Link("DemoteButtonBehavior", Ref(&InspectGuildMemberPopup::DemoteButtonBehavior))
+        .Link("DemoteButtonLabel", Ref(&InspectGuildMemberPopup::DemoteButtonLabel));
+    UI::UIClickAction::RegisterAction("InspectGuildMemberPopup.PromoteButton", [](Platform::GameObject& target) {
+        if (auto* popup = target.GetComponent<InspectGuildMemberPopup>()) popup->PromoteButton();
+    });
+    UI::UIClickAction::RegisterAction("InspectGuildMemberPopup.DemoteButton", [](Platform::GameObject& target) {
+        if (auto* popup = target.GetComponent<InspectGuildMemberPopup>()) popup->DemoteButton();
     });
     UI::UIClickAction::RegisterAction("InspectGuildPopup.JoinButton", [](Platform::GameObject& target) {
         if (auto* popup = target.GetComponent<InspectGuildPopup>()) popup->JoinButton();

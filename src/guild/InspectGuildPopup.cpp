@@ -82,6 +82,9 @@ void InspectGuildPopup::ListMembers(const POCO::Guild::GuildModel& guild, int ma
     Platform::GameObject* rowTemplate = MemberRowTemplate.Get();
     if (rowTemplate == nullptr || !guild.Members) return;
     Platform::GameObject* grid = MembersGrid.Get() != nullptr ? MembersGrid.Get() : GetGameObject();
+    // The player's own guild lists its members for what the player's rank may do over them.
+    const std::string local = LocalGuildId();
+    const bool ownGuild = !local.empty() && guild.Id == local;
     for (const auto& member : *guild.Members) {
         if (static_cast<int>(_rows.size()) >= maxMembers) break;
         if (!member) continue;
@@ -93,7 +96,7 @@ void InspectGuildPopup::ListMembers(const POCO::Guild::GuildModel& guild, int ma
             return;
         }
         entry->SetActive(true);
-        row->Setup(*member);
+        row->Setup(*member, ownGuild);
         _rows.emplace_back(row);
     }
     if (auto* layout = grid->GetComponent<Platform::UI::Grid>()) layout->Reposition();

@@ -18,6 +18,7 @@
 #include "net/records/guild/CreateGuildInviteTO.h"
 #include "net/records/guild/CreateGuildTO.h"
 #include "net/records/guild/CreatePlayerRequestTO.h"
+#include "net/records/guild/DemoteFromAdmTO.h"
 #include "net/records/guild/DenyGuildInviteTO.h"
 #include "net/records/guild/FinishPlayGuildRaidTO.h"
 #include "net/records/guild/FragmentRequestModel.h"
@@ -25,6 +26,8 @@
 #include "net/records/guild/GuildModel.h"
 #include "net/records/guild/PlayerGuildModel.h"
 #include "net/records/guild/PlayerRequestToGuildModelList.h"
+#include "net/records/guild/PromoteToGuildAdmTO.h"
+#include "net/records/guild/RemoveGuildPlayerTO.h"
 #include "net/records/guild/RetrieveGuildByIdTO.h"
 #include "net/records/guild/RetrievePlayerRequestTO.h"
 #include "net/records/guild/StartPlayGuildRaidTO.h"
@@ -38,9 +41,10 @@ namespace {
 using POCO::Guild::GuildModel;
 using POCO::Guild::GuildPrivilege;
 
-// The news flags this server raises: a join request to a guild one runs, an entrance into a guild, an
-// invitation received.
+// The news flags this server raises: a join request to a guild one runs, a removal from a guild, an
+// entrance into a guild, an invitation received.
 constexpr std::int32_t NewsPlayerRequest = 0x4;
+constexpr std::int32_t NewsKicked = 0x100;
 constexpr std::int32_t NewsEntrance = 0x400;
 constexpr std::int32_t NewsInvitation = 0x800;
 // What a won guild raid level pays on this server: raid points per completed objective plus a base,
@@ -436,6 +440,70 @@ void AddGuildActions(Router& router) {
     });
 }
 
+// A rank change of one member by another: the acting member's rank, the target's and the new rank,
+// or the reason it is refused.
+struct RankChange {
+    const char* Action;
+    // The target's rank before, and after (None: the target leaves the guild).
+    GuildPrivilege From;
+    GuildPrivilege To;
+    // The ranks that may act.
+    bool ByAdministrator;
+};
+
+// Only the owner names and unnames administrators; the owner or an administrator removes a plain
+// member; the owner removes an administrator too. Nobody acts on the owner or on itself.
+Reply ChangeRank(RequestContext& context, const std::optional<std::string>& guildId, const std::optional<std::string>& actorId,
+                 const std::optional<std::string>& targetId, const RankChange& change) {
+    if (!guildId || !actorId || !targetId) return Undecodable(change.Action);
+    if (*actorId == *targetId) return Refused("a member does not change its own rank");
+    const auto editing = context.Db->EditLock();
+    auto guild = Load<GuildModel>(*context.Db, GuildKey(*guildId));
+    const auto actor = guild ? MemberOf(*guild, *actorId) : nullptr;
+    const auto target = guild ? MemberOf(*guild, *targetId) : nullptr;
+    if (!actor || !target) return Refused("both players must be members of the guild");
+    const bool mayAct = actor->Privilege == GuildPrivilege::Owner ||
+                        (change.ByAdministrator && actor->Privilege == GuildPrivilege::Administrator);
+    if (!mayAct) return Refused("the member's rank does not allow it");
+    const bool removal = change.To == GuildPrivilege::None;
+    // The owner removes an administrator as well as a plain member; an administrator only the latter.
+    const bool fromAllowed = target->Privilege == change.From ||
+                             (removal && actor->Privilege == GuildPrivilege::Owner && target->Privilege == GuildPrivilege::Administrator);
+    if (!fromAllowed) return Refused("the target's rank does not allow it");
+    Writes writes(*context.Db);
+    if (removal) {
+        std::erase_if(*guild->Members, [&](const auto& m) { return !m || m->PlayerId == targetId; });
+        guild->MembersCount = static_cast<std::int32_t>(guild->Members->size());
+        writes.PutRaw(MembershipKey(*targetId), {});
+        RaiseNews(writes, *targetId, NewsKicked);
+    } else {
+        target->Privilege = change.To;
+    }
+    writes.Put(GuildKey(*guildId), *guild);
+    return Committed(writes, context);
+}
+
+void AddRankActions(Router& router) {
+    router.Add("POST", "api/guild/promote_guild_adm", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::Player::PromoteToGuildAdmTO>(context.Body);
+        if (!request) return Undecodable("promote_guild_adm");
+        return ChangeRank(context, request->Id, request->PlayerId, request->AdmToBeId,
+                          {"promote_guild_adm", GuildPrivilege::Member, GuildPrivilege::Administrator, false});
+    });
+    router.Add("POST", "api/guild/demote_guild_adm", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::Player::DemoteFromAdmTO>(context.Body);
+        if (!request) return Undecodable("demote_guild_adm");
+        return ChangeRank(context, request->Id, request->PlayerId, request->AdmToDemoteId,
+                          {"demote_guild_adm", GuildPrivilege::Administrator, GuildPrivilege::Member, false});
+    });
+    router.Add("POST", "api/guild/remove_guild_player", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::Player::RemoveGuildPlayerTO>(context.Body);
+        if (!request) return Undecodable("remove_guild_player");
+        return ChangeRank(context, request->Id, request->PlayerId, request->PlayerToRemove,
+                          {"remove_guild_player", GuildPrivilege::Member, GuildPrivilege::None, true});
+    });
+}
+
 void AddMembershipActions(Router& router) {
     router.Add("POST", "api/player/retrieve_guild_invite", [](RequestContext& context) {
         auto id = Answers::ReadText(context.Body);
@@ -456,10 +524,12 @@ void AddMembershipActions(Router& router) {
 }  // namespace
 
 // The guild actions the client's guild road needs: founding a guild, invitations and their
-// acceptance, join requests and their acceptance, fragment requests and a raid level's finish, with
+// acceptance, join requests and their acceptance, a member's promotion, demotion and removal, fragment
+// requests and a raid level's finish, with
 // the news flags they raise for the players concerned.
 void AddGuildRoutes(Router& router) {
     AddGuildActions(router);
+    AddRankActions(router);
     AddMembershipActions(router);
 }
 
