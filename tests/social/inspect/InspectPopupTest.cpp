@@ -3,9 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "net/records/base/MessagePackSerializer.h"
+#include "net/records/base/ReturnPackage.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/config/UnitTypeText.h"
 #include "net/records/guild/GuildInviteToPlayerModel.h"
@@ -21,6 +23,7 @@
 #include "core/registry/ScopedSlot.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildMemberRow.h"
+#include "guild/InspectGuildMemberPopup.h"
 #include "guild/InspectGuildPopup.h"
 #include "items/config/GuildConfigurationAsset.h"
 #include "net/records/guild/GuildModel.h"
@@ -34,6 +37,7 @@
 #include "support/PlayedTutorialsOfTheGame.h"
 #include "support/ScriptedGameFixture.h"
 #include "support/social/AccountLinkScene.h"
+#include "ui/UIClickAction.h"
 
 namespace {
 
@@ -583,6 +587,77 @@ TEST_F(InspectPopupTest, AnInspectionOpenedAboveTheGuildPopupClosesOntoItFromIts
     EXPECT_EQ(scene.popups->OpenCount(), 1u);
     EXPECT_EQ(scene.Top<Corvane::Guild::InspectGuildPopup>(), guildPopup) << "the same guild popup is on top again";
     EXPECT_EQ(transport->SentCount(), sent) << "no second guild was asked for";
+}
+
+// In the player's own guild, the shipped guild popup's rows open the shipped member popup, whose
+// buttons the owner uses in turn: a plain member promoted, demoted again and removed, each sent once
+// and shown once answered; the removal closes the member popup onto the guild popup.
+TEST_F(InspectPopupTest, TheOwnGuildsRowOpensTheShippedMemberPopupWhoseButtonsPromoteDemoteAndRemove) {
+    for (const char* bundle : {"inspectguild", "inspectguildmember"}) {
+        const std::string name = std::string(bundle) == "inspectguild" ? "InspectGuildPopup" : "InspectGuildMemberPopup";
+        auto loaded = Platform::SceneTemplate::Load(std::string("bundles/popups/") + bundle, name);
+        ASSERT_TRUE(loaded) << loaded.Error;
+        scene.templates.push_back(loaded.Asset);
+        scene.content.Templates[name] = loaded.Asset->Prototype();
+    }
+    for (const char* key : {"GuildPrivilegeMember", "GuildPrivilegeAdministrator", "InspectGuildMemberPopupKick", "InspectGuildMemberPopupDemote"}) {
+        Corvane::Localization::LocalizationUtil::Main->Data[key] = key;
+    }
+    auto config = std::make_shared<Corvane::Configuration::GuildConfigurationAsset>();
+    config->GuildMaxMembers = 30;
+    Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(config);
+    auto* guilds = scene.players->GetGameObject()->AddComponent<Corvane::Guild::GuildManager>();
+    auto guild = std::make_shared<GuildModel>();
+    guild->Id = "ours";
+    guild->Name = "Our Keep";
+    guild->Members.emplace();
+    for (auto [id, name, rank] : {std::tuple{"me", "Grim", GuildPrivilege::Owner}, std::tuple{"other", "Orla", GuildPrivilege::Member}}) {
+        auto member = std::make_shared<POCO::Guild::GuildMemberModel>();
+        member->PlayerId = id;
+        member->PlayerName = name;
+        member->Privilege = rank;
+        guild->Members->push_back(member);
+    }
+    guild->MembersCount = 2;
+    guilds->Guild = guild;
+    auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();
+    membership->GuildId = "ours";
+    scene.players->Player->SetGuild(membership);
+    // The membership's change asks the server for the guild again: the guild the test set stays.
+    guilds->Guild = guild;
+    scene.popups->OpenInspectGuildPopup("ours", static_cast<int>(InspectGuildSource::GuildPanel), nullptr);
+    scene.Settle(30);
+    auto* guildPopup = scene.Top<Corvane::Guild::InspectGuildPopup>();
+    ASSERT_NE(guildPopup, nullptr);
+    ASSERT_EQ(guildPopup->MemberRows().size(), 2u);
+    auto* row = guildPopup->MemberRows()[1];
+    ASSERT_TRUE(row->OwnGuild());
+    row->GetGameObject()->GetComponent<Corvane::UI::UIClickAction>()->Run();
+    scene.Settle(30);
+    auto* popup = scene.Top<Corvane::Guild::InspectGuildMemberPopup>();
+    ASSERT_NE(popup, nullptr) << "the own guild's row opens the member popup, not an inspection";
+    EXPECT_EQ(popup->MemberNameLabel->PlainText(), "Orla");
+    EXPECT_EQ(popup->PrivilegeLabel->Text(), "GuildPrivilegeMember");
+    EXPECT_TRUE(popup->PromoteButtonBehavior->IsActive());
+    EXPECT_EQ(popup->DemoteButtonLabel->Text(), "InspectGuildMemberPopupKick");
+
+    const auto answer = [&](const char* path) {
+        transport->Answer(LastSent(path), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+        scene.Settle(30);
+    };
+    scene.Press("PromoteButton");
+    answer("api/guild/promote_guild_adm");
+    EXPECT_EQ(popup->PrivilegeLabel->Text(), "GuildPrivilegeAdministrator");
+    EXPECT_FALSE(popup->PromoteButtonBehavior->IsActive());
+    EXPECT_EQ(popup->DemoteButtonLabel->Text(), "InspectGuildMemberPopupDemote");
+    scene.Press("DemoteButton");
+    answer("api/guild/demote_guild_adm");
+    EXPECT_EQ(popup->PrivilegeLabel->Text(), "GuildPrivilegeMember");
+    EXPECT_EQ(popup->DemoteButtonLabel->Text(), "InspectGuildMemberPopupKick");
+    scene.Press("DemoteButton");
+    answer("api/guild/remove_guild_player");
+    EXPECT_EQ(scene.Top<Corvane::Guild::InspectGuildPopup>(), guildPopup) << "the member popup closed onto the guild";
+    EXPECT_EQ(guilds->Guild->Members->size(), 1u);
 }
 
 }  // namespace
