@@ -409,6 +409,37 @@ bool GuildManager::ChangeMember(MemberChange change, const std::string& memberId
     return true;
 }
 
+bool GuildManager::UpdateGuild(const Settings& settings, std::function<void()> callback, std::function<void()> refused) {
+    if (!Guild || !Guild->Id) return false;
+    if (!Begin(Pending::Edit, "a guild's change")) return false;
+    GuildService::Instance()->UpdateBasicInfo(
+        *Guild->Id, PlayerId(), settings.Name, settings.Description, settings.AvatarId, settings.Country, settings.MinLevel,
+        settings.IsOpen,
+        {this,
+         [this, callback = std::move(callback)](const std::shared_ptr<GuildModel>& answered) {
+             End(Pending::Edit);
+             // Only the settings come from the answer: the members, requests and raid the client holds
+             // are newer than what an edit answers with.
+             if (Guild && answered && answered->Id == Guild->Id) {
+                 Guild->Name = answered->Name;
+                 Guild->Description = answered->Description;
+                 Guild->IsOpen = answered->IsOpen;
+                 Guild->MinLevel = answered->MinLevel;
+                 Guild->Country = answered->Country;
+                 Guild->AvatarId = answered->AvatarId;
+             }
+             ForceNewsPoll();
+             if (callback) callback();
+         }},
+        {this,
+         [this, refused = std::move(refused)](BusinessErrors) {
+             End(Pending::Edit);
+             if (refused) refused();
+         }},
+        true);
+    return true;
+}
+
 // The server took the change: the guild the client holds says what it now says.
 void GuildManager::MemberChanged(MemberChange change, const std::string& memberId) {
     if (!Guild || !Guild->Members) return;

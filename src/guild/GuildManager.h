@@ -121,6 +121,20 @@ public:
     // at a time: false when nothing was sent. A refusal leaves the guild as it was and calls `refused`.
     bool ChangeMember(MemberChange change, const std::string& memberId, std::function<void()> callback,
                       std::function<void()> refused = nullptr);
+    // The player's guild's settings as its owner or an administrator changes them
+    // ("update_guild_basic_info", with the loading overlay): once the server answered, the guild the
+    // client holds takes the answer's name, description, type, least level, country and avatar (its
+    // members and the rest stay), the news is polled and the callback runs. False when nothing was sent
+    // (no guild, or a change already waiting); a refusal calls `refused`.
+    struct Settings {
+        std::string Name;
+        std::string Description;
+        int AvatarId = 0;
+        int Country = 0;
+        int MinLevel = 0;
+        bool IsOpen = false;
+    };
+    bool UpdateGuild(const Settings& settings, std::function<void()> callback, std::function<void()> refused = nullptr);
     // The local player's rank in its guild; None without a guild or a member record of its own.
     POCO::Guild::GuildPrivilege LocalPrivilege() const;
     // The local player's id; empty before a player is loaded.
@@ -155,7 +169,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class Pending : std::uint8_t { Invite, Accept, Deny, FragmentRequest, Join, MemberChange, Count };
+    enum class Pending : std::uint8_t { Invite, Accept, Deny, FragmentRequest, Join, MemberChange, Edit, Count };
 
     void ListenToNews();
     void StopListening();

@@ -1,7 +1,9 @@
 #include "guild/GuildTemplateTypes.h"
 
 #include <functional>
+#include <utility>
 
+#include "guild/GuildEditPopup.h"
 #include "guild/GuildMemberRow.h"
 #include "guild/IconSelectionItem.h"
 #include "guild/IconSelectionPopup.h"
@@ -30,6 +32,7 @@ void GuildTemplateTypes::Register() {
         .Link("MembersLabel", Ref(&InspectGuildPopup::MembersLabel))
         .Link("JoinButtonBehavior", Ref(&InspectGuildPopup::JoinButtonBehavior))
         .Link("JoinButtonLabel", Ref(&InspectGuildPopup::JoinButtonLabel))
+        .Link("EditButtonBehavior", Ref(&InspectGuildPopup::EditButtonBehavior))
         .Link("MemberRowTemplate", [](InspectGuildPopup& popup, Platform::Transform& t) { popup.MemberRowTemplate = t.GetGameObject(); })
         .Link("MembersGrid", [](InspectGuildPopup& popup, Platform::Transform& t) { popup.MembersGrid = t.GetGameObject(); });
     Platform::ComponentTypeRegistry::Register<GuildMemberRow>("GuildMemberRow").Link("NameLabel", Ref(&GuildMemberRow::NameLabel));
@@ -53,6 +56,23 @@ void GuildTemplateTypes::Register() {
     UI::UIClickAction::RegisterAction("InspectGuildMemberPopup.DemoteButton", [](Platform::GameObject& target) {
         if (auto* popup = target.GetComponent<InspectGuildMemberPopup>()) popup->DemoteButton();
     });
+    UI::UIClickAction::RegisterAction("InspectGuildPopup.EditButton", [](Platform::GameObject& target) {
+        if (auto* popup = target.GetComponent<InspectGuildPopup>()) popup->EditButton();
+    });
+    UI::UITemplateTypes::RegisterPopup<GuildEditPopup>("GuildEditPopup")
+        .Link("NameInput", Ref(&GuildEditPopup::NameInput))
+        .Link("DescriptionInput", Ref(&GuildEditPopup::DescriptionInput))
+        .Link("TypeLabel", Ref(&GuildEditPopup::TypeLabel))
+        .Link("MinLevelLabel", Ref(&GuildEditPopup::MinLevelLabel))
+        .Link("Avatar", Ref(&GuildEditPopup::Avatar));
+    for (const auto& [name, step] : {std::pair{"GuildEditPopup.ToggleType", &GuildEditPopup::ToggleType},
+                                     std::pair{"GuildEditPopup.RaiseMinLevel", &GuildEditPopup::RaiseMinLevel},
+                                     std::pair{"GuildEditPopup.LowerMinLevel", &GuildEditPopup::LowerMinLevel},
+                                     std::pair{"GuildEditPopup.Save", &GuildEditPopup::Save}}) {
+        UI::UIClickAction::RegisterAction(name, [step](Platform::GameObject& target) {
+            if (auto* popup = target.GetComponent<GuildEditPopup>()) (popup->*step)();
+        });
+    }
     UI::UIClickAction::RegisterAction("InspectGuildPopup.JoinButton", [](Platform::GameObject& target) {
         if (auto* popup = target.GetComponent<InspectGuildPopup>()) popup->JoinButton();
     });

@@ -3,6 +3,7 @@
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/util/TextFormat.h"
+#include "guild/GuildEditPopup.h"
 #include "guild/GuildManager.h"
 #include "items/config/GuildConfigurationAsset.h"
 #include "platform/engine/CloneMap.h"
@@ -40,6 +41,8 @@ bool InspectGuildPopup::CanJoin(const POCO::Guild::GuildModel& guild, const std:
 void InspectGuildPopup::Setup(const std::string& guildId, int source) {
     _source = source;
     if (UI::UIButtonEnhanced* join = JoinButtonBehavior.Get()) join->DisableBehaviour(false, {});
+    if (UI::UIButtonEnhanced* edit = EditButtonBehavior.Get()) edit->DisableBehaviour(false, {});
+    _canEdit = false;
     GuildManager* guilds = GuildManager::Instance();
     if (guilds == nullptr) {
         Platform::Debug::LogError("InspectGuildPopup: no guild client to ask for the guild " + guildId);
@@ -75,6 +78,29 @@ void InspectGuildPopup::Shown(const std::shared_ptr<POCO::Guild::GuildModel>& gu
     if (Platform::UI::Label* label = JoinButtonLabel.Get()) {
         label->SetText(Text::MainText(canJoin ? "InspectGuildPopupJoin" : "InspectGuildPopupCannotJoin"));
     }
+    const GuildManager* guilds = GuildManager::Instance();
+    const auto rank = guilds != nullptr ? guilds->LocalPrivilege() : POCO::Guild::GuildPrivilege::None;
+    const std::string local = LocalGuildId();
+    _canEdit = !local.empty() && guild->Id == local &&
+               (rank == POCO::Guild::GuildPrivilege::Owner || rank == POCO::Guild::GuildPrivilege::Administrator);
+    if (UI::UIButtonEnhanced* edit = EditButtonBehavior.Get()) {
+        if (_canEdit) {
+            edit->ActivateBehaviour(false);
+        } else {
+            edit->DisableBehaviour(false, {});
+        }
+    }
+}
+
+void InspectGuildPopup::EditButton() {
+    if (!_canEdit || !_guild) return;
+    Platform::ObjectRef<InspectGuildPopup> self(this);
+    GuildEditPopup::Open(*_guild, [self] {
+        InspectGuildPopup* popup = self.Get();
+        const GuildManager* guilds = GuildManager::Instance();
+        // The page shows the guild as the change left it.
+        if (popup != nullptr && guilds != nullptr && guilds->Guild) popup->Shown(guilds->Guild);
+    });
 }
 
 void InspectGuildPopup::ListMembers(const POCO::Guild::GuildModel& guild, int maxMembers) {
@@ -137,12 +163,14 @@ void InspectGuildPopup::RemapReferences(const Platform::CloneMap& map) {
     MembersLabel = map.Map(MembersLabel);
     JoinButtonBehavior = map.Map(JoinButtonBehavior);
     JoinButtonLabel = map.Map(JoinButtonLabel);
+    EditButtonBehavior = map.Map(EditButtonBehavior);
     MemberRowTemplate = map.Map(MemberRowTemplate);
     MembersGrid = map.Map(MembersGrid);
     _rows.clear();
     _guild.reset();
     _source = 0;
     _joining = false;
+    _canEdit = false;
 }
 
 }  // namespace Corvane::Guild

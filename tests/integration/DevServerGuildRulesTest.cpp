@@ -25,6 +25,7 @@
 #include "net/records/guild/PlayerGuildModel.h"
 #include "net/records/guild/RetrieveGuildByIdTO.h"
 #include "net/records/guild/StartPlayGuildRaidTO.h"
+#include "net/records/guild/UpdateGuildBasicInfoTO.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "support/DevServerClient.h"
@@ -379,6 +380,42 @@ TEST_F(DevServerGuildRulesTest, AMembersRankChangesOnlyAsTheActingMembersRankAll
     EXPECT_EQ(MembershipOf(officer), guild);
     EXPECT_EQ(Guild(guild)->MembersCount, 2);
     EXPECT_EQ(Join(guild, first, first), 200) << "a removed member may join again";
+}
+
+// Only the owner or an administrator changes a guild's settings, within their bounds; the stored
+// guild keeps its members and is the answer.
+TEST_F(DevServerGuildRulesTest, AGuildsSettingsChangeOnlyByItsOwnerOrAnAdministratorAndWithinBounds) {
+    const std::string owner = Player("Owner"), member = Player("Member");
+    const std::string guild = FoundOpen(owner, "Hall");
+    ASSERT_FALSE(guild.empty());
+    ASSERT_EQ(Join(guild, member, member), 200);
+    const auto edit = [&](const std::string& by, std::string name, std::int32_t minLevel) {
+        TO::Guild::Update::UpdateGuildBasicInfoTO update;
+        update.GuildId = guild;
+        update.PlayerId = by;
+        update.Name = std::move(name);
+        update.Description = "ours";
+        update.IsOpen = false;
+        update.MinLevel = minLevel;
+        update.Country = 7;
+        return client.Post("api/guild/update_guild_basic_info", update).Status;
+    };
+    EXPECT_EQ(edit(member, "Taken", 5), 409) << "a plain member";
+    EXPECT_EQ(edit(owner, "", 5), 409) << "no name";
+    EXPECT_EQ(edit(owner, std::string(5000, 'x'), 5), 409) << "a name past its bound";
+    EXPECT_EQ(edit(owner, "Hall", -1), 409) << "a least level below 0";
+    EXPECT_EQ(edit(owner, "Hall", 101), 409) << "a least level past its bound";
+    EXPECT_EQ(Guild(guild)->Name, std::optional<std::string>("Hall")) << "a refused change changes nothing";
+    EXPECT_EQ(edit(owner, "Great Hall", 5), 200);
+    const auto stored = Guild(guild);
+    EXPECT_EQ(stored->Name, std::optional<std::string>("Great Hall"));
+    EXPECT_EQ(stored->Description, std::optional<std::string>("ours"));
+    EXPECT_FALSE(stored->IsOpen);
+    EXPECT_EQ(stored->MinLevel, 5);
+    EXPECT_EQ(stored->Country, 7);
+    EXPECT_EQ(stored->Members->size(), 2u);
+    ASSERT_EQ(Change(Rank::Promote, guild, owner, member), 200);
+    EXPECT_EQ(edit(member, "Hall Again", 0), 200) << "an administrator";
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "net/records/guild/RetrieveGuildByIdTO.h"
 #include "net/records/guild/RetrievePlayerRequestTO.h"
 #include "net/records/guild/StartPlayGuildRaidTO.h"
+#include "net/records/guild/UpdateGuildBasicInfoTO.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/rewards/RewardInfo.h"
 
@@ -59,6 +60,8 @@ constexpr std::size_t MaxInvitationsPerPlayer = 20;
 constexpr std::size_t MaxPendingPerGuild = 100;
 // Members a guild holds at the most.
 constexpr std::size_t MaxMembersPerGuild = 30;
+// The least level a guild may ask of those who join, at the most.
+constexpr std::int32_t MaxGuildMinLevel = 100;
 
 std::string GuildKey(const std::string& id) { return GuildMemberships::GuildKey(id); }
 std::string InvitesKey(const std::string& playerId) { return "invites:" + playerId; }
@@ -504,6 +507,33 @@ void AddRankActions(Router& router) {
     });
 }
 
+// The owner or an administrator changes the guild's settings; the guild, as stored, is the answer.
+void AddSettingsActions(Router& router) {
+    router.Add("POST", "api/guild/update_guild_basic_info", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::Update::UpdateGuildBasicInfoTO>(context.Body);
+        if (!request || !request->GuildId || !request->PlayerId || !request->Name) return Undecodable("update_guild_basic_info");
+        if (request->Name->empty()) return Refused("a guild needs a name");
+        if (request->Name->size() > RecordRules::MaxTextBytes) return Refused("a guild's name is too long");
+        if (request->Description && request->Description->size() > RecordRules::MaxTextBytes) {
+            return Refused("a guild's description is too long");
+        }
+        if (request->MinLevel < 0 || request->MinLevel > MaxGuildMinLevel) return Refused("no such least level");
+        const auto editing = context.Db->EditLock();
+        auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->GuildId));
+        if (!guild || !Administers(*guild, *request->PlayerId)) return Refused("only the guild's owner or administrators change it");
+        guild->Name = request->Name;
+        guild->Description = request->Description;
+        guild->AvatarId = request->AvatarId;
+        guild->IsOpen = request->IsOpen;
+        guild->MinLevel = request->MinLevel;
+        guild->Country = request->Country;
+        Writes writes(*context.Db);
+        writes.Put(GuildKey(*request->GuildId), *guild);
+        if (!writes.Commit()) return Reply::Text(500, "the guild could not be stored");
+        return Reply::Record(Answers::Write(*guild, context.Answer));
+    });
+}
+
 void AddMembershipActions(Router& router) {
     router.Add("POST", "api/player/retrieve_guild_invite", [](RequestContext& context) {
         auto id = Answers::ReadText(context.Body);
@@ -524,12 +554,14 @@ void AddMembershipActions(Router& router) {
 }  // namespace
 
 // The guild actions the client's guild road needs: founding a guild, invitations and their
-// acceptance, join requests and their acceptance, a member's promotion, demotion and removal, fragment
+// acceptance, join requests and their acceptance, a member's promotion, demotion and removal, the
+// guild's settings, fragment
 // requests and a raid level's finish, with
 // the news flags they raise for the players concerned.
 void AddGuildRoutes(Router& router) {
     AddGuildActions(router);
     AddRankActions(router);
+    AddSettingsActions(router);
     AddMembershipActions(router);
 }
 

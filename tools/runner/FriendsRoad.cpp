@@ -181,9 +181,9 @@ Corvane::Guild::InspectGuildMemberPopup* MemberPopup() {
     return popup != nullptr && !popup->IsAnimating() && !popup->MemberId().empty() ? popup : nullptr;
 }
 
-// Once joined, the guild opened again from the inspection is the player's own: its rows open the
-// member popup, which shows what a plain member may do over the guild's owner (nothing), and both
-// popups close back onto the inspection.
+// Once joined, the guild opened again from the inspection is the player's own: its edit button takes no
+// tap from a plain member, its rows open the member popup, which shows what a plain member may do over
+// the guild's owner (nothing), and both popups close back onto the inspection.
 void AddOwnGuildVisit(Road& road) {
     const auto text = [](const Platform::ObjectRef<Platform::UI::Label>& label) { return label ? label->PlainText() : std::string("?"); };
     RoadStage open = RoadScripts::TapFound(
@@ -209,7 +209,9 @@ void AddOwnGuildVisit(Road& road) {
         auto* popup = ShownGuildPopup();
         std::string rows;
         for (auto* row : popup->MemberRows()) rows += (rows.empty() ? "" : ", ") + text(row->NameLabel);
-        logging->Log().Line("guild", "the player's own guild shows " + text(popup->MembersLabel) + " [" + rows + "]");
+        // A plain member may not change the guild's settings.
+        logging->Log().Line("guild", "the player's own guild shows " + text(popup->MembersLabel) + " [" + rows + "], its edit button (" +
+                                         (popup->EditButtonBehavior && popup->EditButtonBehavior->IsActive() ? "active" : "inactive") + ")");
         return true;
     };
     road.Add(std::move(open));

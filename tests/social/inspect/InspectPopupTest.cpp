@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "net/records/base/MessagePackSerializer.h"
@@ -22,6 +23,7 @@
 #include "core/registry/Alias.h"
 #include "core/registry/ScopedSlot.h"
 #include "guild/GuildManager.h"
+#include "guild/GuildEditPopup.h"
 #include "guild/GuildMemberRow.h"
 #include "guild/InspectGuildMemberPopup.h"
 #include "guild/InspectGuildPopup.h"
@@ -589,18 +591,19 @@ TEST_F(InspectPopupTest, AnInspectionOpenedAboveTheGuildPopupClosesOntoItFromIts
     EXPECT_EQ(transport->SentCount(), sent) << "no second guild was asked for";
 }
 
-// In the player's own guild, the shipped guild popup's rows open the shipped member popup, whose
-// buttons the owner uses in turn: a plain member promoted, demoted again and removed, each sent once
-// and shown once answered; the removal closes the member popup onto the guild popup.
-TEST_F(InspectPopupTest, TheOwnGuildsRowOpensTheShippedMemberPopupWhoseButtonsPromoteDemoteAndRemove) {
-    for (const char* bundle : {"inspectguild", "inspectguildmember"}) {
-        const std::string name = std::string(bundle) == "inspectguild" ? "InspectGuildPopup" : "InspectGuildMemberPopup";
+// The shipped guild popup of the player's own guild, "ours", whose owner the player is, beside the
+// plain member Orla; the member and edit popups' templates loaded too.
+Corvane::Guild::InspectGuildPopup* OpenOwnGuildAsOwner(TestSupport::AccountLinkScene& scene) {
+    for (auto [bundle, name] : {std::pair{"inspectguild", "InspectGuildPopup"}, std::pair{"inspectguildmember", "InspectGuildMemberPopup"},
+                                std::pair{"guildedit", "GuildEditPopup"}}) {
         auto loaded = Platform::SceneTemplate::Load(std::string("bundles/popups/") + bundle, name);
-        ASSERT_TRUE(loaded) << loaded.Error;
+        EXPECT_TRUE(loaded) << loaded.Error;
+        if (!loaded) return nullptr;
         scene.templates.push_back(loaded.Asset);
         scene.content.Templates[name] = loaded.Asset->Prototype();
     }
-    for (const char* key : {"GuildPrivilegeMember", "GuildPrivilegeAdministrator", "InspectGuildMemberPopupKick", "InspectGuildMemberPopupDemote"}) {
+    for (const char* key : {"GuildPrivilegeMember", "GuildPrivilegeAdministrator", "InspectGuildMemberPopupKick", "InspectGuildMemberPopupDemote",
+                            "GuildEditPopupInviteOnly"}) {
         Corvane::Localization::LocalizationUtil::Main->Data[key] = key;
     }
     auto config = std::make_shared<Corvane::Configuration::GuildConfigurationAsset>();
@@ -627,8 +630,17 @@ TEST_F(InspectPopupTest, TheOwnGuildsRowOpensTheShippedMemberPopupWhoseButtonsPr
     guilds->Guild = guild;
     scene.popups->OpenInspectGuildPopup("ours", static_cast<int>(InspectGuildSource::GuildPanel), nullptr);
     scene.Settle(30);
-    auto* guildPopup = scene.Top<Corvane::Guild::InspectGuildPopup>();
+    return scene.Top<Corvane::Guild::InspectGuildPopup>();
+}
+
+// In the player's own guild, the shipped guild popup's rows open the shipped member popup, whose
+// buttons the owner uses in turn: a plain member promoted, demoted again and removed, each sent once
+// and shown once answered; the removal closes the member popup onto the guild popup.
+TEST_F(InspectPopupTest, TheOwnGuildsRowOpensTheShippedMemberPopupWhoseButtonsPromoteDemoteAndRemove) {
+    auto* guildPopup = OpenOwnGuildAsOwner(scene);
     ASSERT_NE(guildPopup, nullptr);
+    auto* guilds = scene.players->GetGameObject()->GetComponent<Corvane::Guild::GuildManager>();
+    ASSERT_NE(guilds, nullptr);
     ASSERT_EQ(guildPopup->MemberRows().size(), 2u);
     auto* row = guildPopup->MemberRows()[1];
     ASSERT_TRUE(row->OwnGuild());
@@ -658,6 +670,32 @@ TEST_F(InspectPopupTest, TheOwnGuildsRowOpensTheShippedMemberPopupWhoseButtonsPr
     answer("api/guild/remove_guild_player");
     EXPECT_EQ(scene.Top<Corvane::Guild::InspectGuildPopup>(), guildPopup) << "the member popup closed onto the guild";
     EXPECT_EQ(guilds->Guild->Members->size(), 1u);
+}
+
+// The owner's own guild popup takes a tap on its edit button, which opens the shipped settings popup;
+// its save sends the typed name, and once answered the guild popup shows the guild by its new name.
+TEST_F(InspectPopupTest, TheOwnersEditButtonOpensTheShippedSettingsWhoseSaveRenamesTheGuild) {
+    auto* guildPopup = OpenOwnGuildAsOwner(scene);
+    ASSERT_NE(guildPopup, nullptr);
+    ASSERT_TRUE(guildPopup->EditButtonBehavior->IsActive());
+    scene.Press("EditButton");
+    scene.Settle(30);
+    auto* edit = scene.Top<Corvane::Guild::GuildEditPopup>();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(edit->NameInput.Get(), nullptr);
+    EXPECT_EQ(edit->NameInput->Value(), "Our Keep");
+    EXPECT_EQ(edit->TypeLabel->Text(), "GuildEditPopupInviteOnly") << "the record's guild is not open";
+    edit->NameInput->SetValue("Their Keep");
+    scene.Press("SaveButton");
+    const std::size_t asked = LastSent("api/guild/update_guild_basic_info");
+    GuildModel answered;
+    answered.Id = "ours";
+    answered.Name = "Their Keep";
+    answered.IsOpen = true;
+    transport->Answer(asked, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(answered)));
+    scene.Settle(30);
+    EXPECT_EQ(scene.Top<Corvane::Guild::InspectGuildPopup>(), guildPopup) << "the settings closed onto the guild";
+    EXPECT_EQ(guildPopup->GuildNameLabel->PlainText(), "Their Keep");
 }
 
 }  // namespace
