@@ -1,6 +1,7 @@
 #include "guild/GuildMemberRow.h"
 
 #include "guild/InspectGuildMemberPopup.h"
+#include "guild/InspectGuildPopup.h"
 #include "platform/engine/CloneMap.h"
 #include "ui/IInspectPopup.h"
 #include "ui/PopupHandler.h"
@@ -18,7 +19,12 @@ void GuildMemberRow::Select() {
         Inspect();
         return;
     }
-    if (!PlayerId().empty()) InspectGuildMemberPopup::Open(_member);
+    if (PlayerId().empty()) return;
+    // The guild page this row is listed on lists the guild again after each change; it may be gone by then.
+    Platform::ObjectRef<InspectGuildPopup> page(GetGameObject()->GetComponentInParent<InspectGuildPopup>(true));
+    InspectGuildMemberPopup::Open(_member, [page] {
+        if (InspectGuildPopup* popup = page.Get()) popup->Refresh();
+    });
 }
 
 void GuildMemberRow::Inspect() {

@@ -49,13 +49,14 @@ InspectGuildMemberPopup::Allowed InspectGuildMemberPopup::AllowedOver(GuildPrivi
     return allowed;
 }
 
-void InspectGuildMemberPopup::Open(const POCO::Guild::GuildMemberModel& member) {
+void InspectGuildMemberPopup::Open(const POCO::Guild::GuildMemberModel& member, std::function<void()> changed) {
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     if (popups == nullptr) return;
     Platform::ObjectRef<UI::PopupHandler> handler(popups);
     popups->InnerLoadPopupFromAssetBundle(
-        [member](UI::GenericConfirmationPopup* popup) {
+        [member, changed = std::move(changed)](UI::GenericConfirmationPopup* popup) {
             if (auto* shown = dynamic_cast<InspectGuildMemberPopup*>(popup)) {
+                shown->OnChanged = changed;
                 shown->Setup(member);
             } else {
                 Platform::Debug::LogError("InspectGuildMemberPopup: the member popup's template holds no member popup");
@@ -111,6 +112,11 @@ void InspectGuildMemberPopup::Act(bool promote) {
 
 void InspectGuildMemberPopup::Changed(bool removed) {
     _acting = false;
+    // The opener may close this popup from its handler: the handler runs from a copy.
+    if (OnChanged) {
+        const std::function<void()> changed = OnChanged;
+        changed();
+    }
     if (removed) {
         // The member is gone: nothing is left to show.
         Confirm();
@@ -136,6 +142,7 @@ void InspectGuildMemberPopup::RemapReferences(const Platform::CloneMap& map) {
     DemoteButtonBehavior = map.Map(DemoteButtonBehavior);
     DemoteButtonLabel = map.Map(DemoteButtonLabel);
     _memberId.clear();
+    OnChanged = nullptr;
     _allowed = {};
     _acting = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "net/records/guild/GuildMemberModel.h"
@@ -40,8 +41,12 @@ public:
     };
     static Allowed AllowedOver(POCO::Guild::GuildPrivilege local, POCO::Guild::GuildPrivilege member, bool self);
 
-    // Opens the popup for a member through the popup handler; its result closes it.
-    static void Open(const POCO::Guild::GuildMemberModel& member);
+    // Opens the popup for a member through the popup handler; its result closes it. `changed` runs
+    // after each change the server took, while this popup exists.
+    static void Open(const POCO::Guild::GuildMemberModel& member, std::function<void()> changed = nullptr);
+
+    // Runs after each change the server took (the opener's list follows it).
+    std::function<void()> OnChanged;
 
     void Setup(const POCO::Guild::GuildMemberModel& member);
     void PromoteButton();

@@ -92,14 +92,18 @@ void InspectGuildPopup::Shown(const std::shared_ptr<POCO::Guild::GuildModel>& gu
     }
 }
 
+void InspectGuildPopup::Refresh() {
+    const GuildManager* guilds = GuildManager::Instance();
+    if (!_guild || guilds == nullptr || !guilds->Guild || guilds->Guild->Id != _guild->Id) return;
+    Shown(guilds->Guild);
+}
+
 void InspectGuildPopup::EditButton() {
     if (!_canEdit || !_guild) return;
     Platform::ObjectRef<InspectGuildPopup> self(this);
+    // The page shows the guild as the change left it.
     GuildEditPopup::Open(*_guild, [self] {
-        InspectGuildPopup* popup = self.Get();
-        const GuildManager* guilds = GuildManager::Instance();
-        // The page shows the guild as the change left it.
-        if (popup != nullptr && guilds != nullptr && guilds->Guild) popup->Shown(guilds->Guild);
+        if (InspectGuildPopup* popup = self.Get()) popup->Refresh();
     });
 }
 

@@ -37,6 +37,8 @@ public:
     void Setup(const std::string& guildId, int source) override;
     void JoinButton();
     void EditButton();
+    // Shows the player's own guild again as the guild client now holds it; nothing for another guild.
+    void Refresh();
 
     // Whether the local player, in `localGuildId` (empty for none), may join `guild` of at most
     // `maxMembers` members.

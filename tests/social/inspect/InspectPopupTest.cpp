@@ -670,6 +670,29 @@ TEST_F(InspectPopupTest, TheOwnGuildsRowOpensTheShippedMemberPopupWhoseButtonsPr
     answer("api/guild/remove_guild_player");
     EXPECT_EQ(scene.Top<Corvane::Guild::InspectGuildPopup>(), guildPopup) << "the member popup closed onto the guild";
     EXPECT_EQ(guilds->Guild->Members->size(), 1u);
+    ASSERT_EQ(guildPopup->MemberRows().size(), 1u) << "the guild popup lists the guild as it now stands";
+    EXPECT_EQ(guildPopup->MemberRows()[0]->PlayerId(), "me");
+}
+
+// The guild popup a member popup was opened from may go while a change waits for its answer: the
+// answer still reaches the guild client and the member popup, and nothing reaches the gone page.
+TEST_F(InspectPopupTest, AGuildPopupGoneBeforeItsMembersChangeIsAnsweredIsNotReached) {
+    auto* guildPopup = OpenOwnGuildAsOwner(scene);
+    ASSERT_NE(guildPopup, nullptr);
+    ASSERT_EQ(guildPopup->MemberRows().size(), 2u);
+    guildPopup->MemberRows()[1]->GetGameObject()->GetComponent<Corvane::UI::UIClickAction>()->Run();
+    scene.Settle(30);
+    auto* popup = scene.Top<Corvane::Guild::InspectGuildMemberPopup>();
+    ASSERT_NE(popup, nullptr);
+    scene.Press("PromoteButton");
+    const std::size_t asked = LastSent("api/guild/promote_guild_adm");
+    Platform::Object::Destroy(guildPopup->GetGameObject());
+    scene.Settle();
+    transport->Answer(asked, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+    scene.Settle(30);
+    const auto* guilds = scene.players->GetGameObject()->GetComponent<Corvane::Guild::GuildManager>();
+    EXPECT_EQ(guilds->Guild->Members->at(1)->Privilege, GuildPrivilege::Administrator);
+    EXPECT_EQ(popup->PrivilegeLabel->Text(), "GuildPrivilegeAdministrator");
 }
 
 // The owner's own guild popup takes a tap on its edit button, which opens the shipped settings popup;
