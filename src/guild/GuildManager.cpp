@@ -374,6 +374,88 @@ void GuildManager::AcceptPlayerRequest(const std::string& requesterId, std::func
         [](BusinessErrors) {}, true);
 }
 
+POCO::Guild::GuildPrivilege GuildManager::LocalPrivilege() const {
+    if (!Guild || !Guild->Members) return POCO::Guild::GuildPrivilege::None;
+    const std::string self = PlayerId();
+    for (const auto& member : *Guild->Members) {
+        if (member && member->PlayerId == self) return member->Privilege;
+    }
+    return POCO::Guild::GuildPrivilege::None;
+}
+
+bool GuildManager::ChangeMember(MemberChange change, const std::string& memberId, std::function<void()> callback,
+                                std::function<void()> refused) {
+    if (!Guild || !Guild->Id || !Guild->Members || memberId.empty()) return false;
+    const bool listed = std::any_of(Guild->Members->begin(), Guild->Members->end(),
+                                    [&](const auto& m) { return m && m->PlayerId == memberId; });
+    if (!listed) return false;
+    if (!Begin(Pending::MemberChange, "a member's change")) return false;
+    Network::Service::RequestCallback<> done{this, [this, change, memberId, callback = std::move(callback)] {
+                                    End(Pending::MemberChange);
+                                    MemberChanged(change, memberId);
+                                    ForceNewsPoll();
+                                    if (callback) callback();
+                                }};
+    GuildService::Errors errors{this, [this, refused = std::move(refused)](BusinessErrors) {
+                                   End(Pending::MemberChange);
+                                   if (refused) refused();
+                               }};
+    GuildService* service = GuildService::Instance();
+    switch (change) {
+        case MemberChange::Promote: service->PromotePlayer(PlayerId(), memberId, *Guild->Id, std::move(done), std::move(errors), true); break;
+        case MemberChange::Demote: service->DemotePlayer(PlayerId(), memberId, *Guild->Id, std::move(done), std::move(errors), true); break;
+        case MemberChange::Kick: service->KickPlayer(PlayerId(), memberId, *Guild->Id, std::move(done), std::move(errors), true); break;
+    }
+    return true;
+}
+
+bool GuildManager::UpdateGuild(const Settings& settings, std::function<void()> callback, std::function<void()> refused) {
+    if (!Guild || !Guild->Id) return false;
+    if (!Begin(Pending::Edit, "a guild's change")) return false;
+    GuildService::Instance()->UpdateBasicInfo(
+        *Guild->Id, PlayerId(), settings.Name, settings.Description, settings.AvatarId, settings.Country, settings.MinLevel,
+        settings.IsOpen,
+        {this,
+         [this, callback = std::move(callback)](const std::shared_ptr<GuildModel>& answered) {
+             End(Pending::Edit);
+             // Only the settings come from the answer: the members, requests and raid the client holds
+             // are newer than what an edit answers with.
+             if (Guild && answered && answered->Id == Guild->Id) {
+                 Guild->Name = answered->Name;
+                 Guild->Description = answered->Description;
+                 Guild->IsOpen = answered->IsOpen;
+                 Guild->MinLevel = answered->MinLevel;
+                 Guild->Country = answered->Country;
+                 Guild->AvatarId = answered->AvatarId;
+             }
+             ForceNewsPoll();
+             if (callback) callback();
+         }},
+        {this,
+         [this, refused = std::move(refused)](BusinessErrors) {
+             End(Pending::Edit);
+             if (refused) refused();
+         }},
+        true);
+    return true;
+}
+
+// The server took the change: the guild the client holds says what it now says.
+void GuildManager::MemberChanged(MemberChange change, const std::string& memberId) {
+    if (!Guild || !Guild->Members) return;
+    auto& members = *Guild->Members;
+    const auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m && m->PlayerId == memberId; });
+    if (it == members.end()) return;
+    switch (change) {
+        case MemberChange::Promote: (*it)->Privilege = POCO::Guild::GuildPrivilege::Administrator; break;
+        case MemberChange::Demote: (*it)->Privilege = POCO::Guild::GuildPrivilege::Member; break;
+        case MemberChange::Kick:
+            members.erase(it);
+            Guild->MembersCount = static_cast<std::int32_t>(members.size());
+            break;
+    }
+}
+
 void GuildManager::InsertFragmentRequest(int fragmentId, std::function<void()> callback) {
     if (!Guild || !Guild->Id) return;
     if (!Begin(Pending::FragmentRequest, "a fragment request")) return;

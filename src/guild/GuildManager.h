@@ -112,6 +112,34 @@ public:
     // An administrator takes a player's join request: the player becomes a member.
     void AcceptPlayerRequest(const std::string& requesterId, std::function<void()> callback);
 
+    // What an owner or administrator does to another member of the player's guild.
+    enum class MemberChange : std::uint8_t { Promote, Demote, Kick };
+    // Sends the change for the member of that id ("promote_guild_adm", "demote_guild_adm",
+    // "remove_guild_player", with the loading overlay); once the server took it, the guild as the
+    // client holds it follows (the member an administrator, a member again, or gone), the news is
+    // polled and the callback runs. Nothing without a guild or for a player not in it, and one change
+    // at a time: false when nothing was sent. A refusal leaves the guild as it was and calls `refused`.
+    bool ChangeMember(MemberChange change, const std::string& memberId, std::function<void()> callback,
+                      std::function<void()> refused = nullptr);
+    // The player's guild's settings as its owner or an administrator changes them
+    // ("update_guild_basic_info", with the loading overlay): once the server answered, the guild the
+    // client holds takes the answer's name, description, type, least level, country and avatar (its
+    // members and the rest stay), the news is polled and the callback runs. False when nothing was sent
+    // (no guild, or a change already waiting); a refusal calls `refused`.
+    struct Settings {
+        std::string Name;
+        std::string Description;
+        int AvatarId = 0;
+        int Country = 0;
+        int MinLevel = 0;
+        bool IsOpen = false;
+    };
+    bool UpdateGuild(const Settings& settings, std::function<void()> callback, std::function<void()> refused = nullptr);
+    // The local player's rank in its guild; None without a guild or a member record of its own.
+    POCO::Guild::GuildPrivilege LocalPrivilege() const;
+    // The local player's id; empty before a player is loaded.
+    std::string LocalPlayerId() const { return PlayerId(); }
+
     // Asks the guild for fragments of an item; nothing without a guild.
     void InsertFragmentRequest(int fragmentId, std::function<void()> callback);
 
@@ -141,7 +169,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class Pending : std::uint8_t { Invite, Accept, Deny, FragmentRequest, Join, Count };
+    enum class Pending : std::uint8_t { Invite, Accept, Deny, FragmentRequest, Join, MemberChange, Edit, Count };
 
     void ListenToNews();
     void StopListening();
@@ -154,6 +182,7 @@ private:
     bool Begin(Pending action, const char* name);
     void AnswerInvite(Pending action, const std::string& guildId, std::function<void()> callback);
     void End(Pending action) { _pending[static_cast<std::size_t>(action)] = false; }
+    void MemberChanged(MemberChange change, const std::string& memberId);
     Platform::Task RequestCooldown(float seconds);
     // The fragment request badge comes back once the cooldown since the player's last request is over.
     void ScheduleFragmentRequestBadge();

@@ -1,25 +1,43 @@
 #include "guild/GuildMemberRow.h"
 
+#include "guild/InspectGuildMemberPopup.h"
+#include "guild/InspectGuildPopup.h"
 #include "platform/engine/CloneMap.h"
 #include "ui/IInspectPopup.h"
 #include "ui/PopupHandler.h"
 
 namespace Corvane::Guild {
 
-void GuildMemberRow::Setup(const POCO::Guild::GuildMemberModel& member) {
-    _playerId = member.PlayerId.value_or(std::string());
+void GuildMemberRow::Setup(const POCO::Guild::GuildMemberModel& member, bool ownGuild) {
+    _member = member;
+    _ownGuild = ownGuild;
     if (Platform::UI::Label* name = NameLabel.Get()) name->SetPlayerText(member.PlayerName.value_or(std::string()));
+}
+
+void GuildMemberRow::Select() {
+    if (!_ownGuild) {
+        Inspect();
+        return;
+    }
+    if (PlayerId().empty()) return;
+    // The guild page this row is listed on lists the guild again after each change; it may be gone by then.
+    Platform::ObjectRef<InspectGuildPopup> page(GetGameObject()->GetComponentInParent<InspectGuildPopup>(true));
+    InspectGuildMemberPopup::Open(_member, [page] {
+        if (InspectGuildPopup* popup = page.Get()) popup->Refresh();
+    });
 }
 
 void GuildMemberRow::Inspect() {
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
-    if (popups == nullptr || _playerId.empty()) return;
-    popups->OpenInspectPopup(_playerId, UI::IInspectPopup::SourceInpect::Guild, {}, nullptr, nullptr, 0);
+    if (popups == nullptr || PlayerId().empty()) return;
+    popups->OpenInspectPopup(PlayerId(), UI::IInspectPopup::SourceInpect::Guild, {}, nullptr, nullptr, 0);
 }
 
 void GuildMemberRow::RemapReferences(const Platform::CloneMap& map) {
     Platform::Component::RemapReferences(map);
     NameLabel = map.Map(NameLabel);
+    _member = {};
+    _ownGuild = false;
 }
 
 }  // namespace Corvane::Guild

@@ -1,10 +1,13 @@
 #include "guild/GuildTemplateTypes.h"
 
 #include <functional>
+#include <utility>
 
+#include "guild/GuildEditPopup.h"
 #include "guild/GuildMemberRow.h"
 #include "guild/IconSelectionItem.h"
 #include "guild/IconSelectionPopup.h"
+#include "guild/InspectGuildMemberPopup.h"
 #include "guild/InspectGuildPopup.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -29,12 +32,47 @@ void GuildTemplateTypes::Register() {
         .Link("MembersLabel", Ref(&InspectGuildPopup::MembersLabel))
         .Link("JoinButtonBehavior", Ref(&InspectGuildPopup::JoinButtonBehavior))
         .Link("JoinButtonLabel", Ref(&InspectGuildPopup::JoinButtonLabel))
+        .Link("EditButtonBehavior", Ref(&InspectGuildPopup::EditButtonBehavior))
         .Link("MemberRowTemplate", [](InspectGuildPopup& popup, Platform::Transform& t) { popup.MemberRowTemplate = t.GetGameObject(); })
         .Link("MembersGrid", [](InspectGuildPopup& popup, Platform::Transform& t) { popup.MembersGrid = t.GetGameObject(); });
     Platform::ComponentTypeRegistry::Register<GuildMemberRow>("GuildMemberRow").Link("NameLabel", Ref(&GuildMemberRow::NameLabel));
     UI::UIClickAction::RegisterAction("GuildMemberRow.Inspect", [](Platform::GameObject& target) {
         if (auto* row = target.GetComponent<GuildMemberRow>()) row->Inspect();
     });
+    UI::UIClickAction::RegisterAction("GuildMemberRow.Select", [](Platform::GameObject& target) {
+        if (auto* row = target.GetComponent<GuildMemberRow>()) row->Select();
+    });
+    UI::UITemplateTypes::RegisterPopup<InspectGuildMemberPopup>("InspectGuildMemberPopup")
+        .Link("MemberNameLabel", Ref(&InspectGuildMemberPopup::MemberNameLabel))
+        .Link("PrivilegeLabel", Ref(&InspectGuildMemberPopup::PrivilegeLabel))
+        .Link("DonationsLabel", Ref(&InspectGuildMemberPopup::DonationsLabel))
+        .Link("Avatar", Ref(&InspectGuildMemberPopup::Avatar))
+        .Link("PromoteButtonBehavior", Ref(&InspectGuildMemberPopup::PromoteButtonBehavior))
+        .Link("DemoteButtonBehavior", Ref(&InspectGuildMemberPopup::DemoteButtonBehavior))
+        .Link("DemoteButtonLabel", Ref(&InspectGuildMemberPopup::DemoteButtonLabel));
+    UI::UIClickAction::RegisterAction("InspectGuildMemberPopup.PromoteButton", [](Platform::GameObject& target) {
+        if (auto* popup = target.GetComponent<InspectGuildMemberPopup>()) popup->PromoteButton();
+    });
+    UI::UIClickAction::RegisterAction("InspectGuildMemberPopup.DemoteButton", [](Platform::GameObject& target) {
+        if (auto* popup = target.GetComponent<InspectGuildMemberPopup>()) popup->DemoteButton();
+    });
+    UI::UIClickAction::RegisterAction("InspectGuildPopup.EditButton", [](Platform::GameObject& target) {
+        if (auto* popup = target.GetComponent<InspectGuildPopup>()) popup->EditButton();
+    });
+    UI::UITemplateTypes::RegisterPopup<GuildEditPopup>("GuildEditPopup")
+        .Link("NameInput", Ref(&GuildEditPopup::NameInput))
+        .Link("DescriptionInput", Ref(&GuildEditPopup::DescriptionInput))
+        .Link("TypeLabel", Ref(&GuildEditPopup::TypeLabel))
+        .Link("MinLevelLabel", Ref(&GuildEditPopup::MinLevelLabel))
+        .Link("Avatar", Ref(&GuildEditPopup::Avatar));
+    for (const auto& [name, step] : {std::pair{"GuildEditPopup.ToggleType", &GuildEditPopup::ToggleType},
+                                     std::pair{"GuildEditPopup.RaiseMinLevel", &GuildEditPopup::RaiseMinLevel},
+                                     std::pair{"GuildEditPopup.LowerMinLevel", &GuildEditPopup::LowerMinLevel},
+                                     std::pair{"GuildEditPopup.Save", &GuildEditPopup::Save}}) {
+        UI::UIClickAction::RegisterAction(name, [step](Platform::GameObject& target) {
+            if (auto* popup = target.GetComponent<GuildEditPopup>()) (popup->*step)();
+        });
+    }
     UI::UIClickAction::RegisterAction("InspectGuildPopup.JoinButton", [](Platform::GameObject& target) {
         if (auto* popup = target.GetComponent<InspectGuildPopup>()) popup->JoinButton();
     });

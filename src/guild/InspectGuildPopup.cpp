@@ -3,6 +3,7 @@
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/util/TextFormat.h"
+#include "guild/GuildEditPopup.h"
 #include "guild/GuildManager.h"
 #include "items/config/GuildConfigurationAsset.h"
 #include "platform/engine/CloneMap.h"
@@ -40,6 +41,8 @@ bool InspectGuildPopup::CanJoin(const POCO::Guild::GuildModel& guild, const std:
 void InspectGuildPopup::Setup(const std::string& guildId, int source) {
     _source = source;
     if (UI::UIButtonEnhanced* join = JoinButtonBehavior.Get()) join->DisableBehaviour(false, {});
+    if (UI::UIButtonEnhanced* edit = EditButtonBehavior.Get()) edit->DisableBehaviour(false, {});
+    _canEdit = false;
     GuildManager* guilds = GuildManager::Instance();
     if (guilds == nullptr) {
         Platform::Debug::LogError("InspectGuildPopup: no guild client to ask for the guild " + guildId);
@@ -75,6 +78,33 @@ void InspectGuildPopup::Shown(const std::shared_ptr<POCO::Guild::GuildModel>& gu
     if (Platform::UI::Label* label = JoinButtonLabel.Get()) {
         label->SetText(Text::MainText(canJoin ? "InspectGuildPopupJoin" : "InspectGuildPopupCannotJoin"));
     }
+    const GuildManager* guilds = GuildManager::Instance();
+    const auto rank = guilds != nullptr ? guilds->LocalPrivilege() : POCO::Guild::GuildPrivilege::None;
+    const std::string local = LocalGuildId();
+    _canEdit = !local.empty() && guild->Id == local &&
+               (rank == POCO::Guild::GuildPrivilege::Owner || rank == POCO::Guild::GuildPrivilege::Administrator);
+    if (UI::UIButtonEnhanced* edit = EditButtonBehavior.Get()) {
+        if (_canEdit) {
+            edit->ActivateBehaviour(false);
+        } else {
+            edit->DisableBehaviour(false, {});
+        }
+    }
+}
+
+void InspectGuildPopup::Refresh() {
+    const GuildManager* guilds = GuildManager::Instance();
+    if (!_guild || guilds == nullptr || !guilds->Guild || guilds->Guild->Id != _guild->Id) return;
+    Shown(guilds->Guild);
+}
+
+void InspectGuildPopup::EditButton() {
+    if (!_canEdit || !_guild) return;
+    Platform::ObjectRef<InspectGuildPopup> self(this);
+    // The page shows the guild as the change left it.
+    GuildEditPopup::Open(*_guild, [self] {
+        if (InspectGuildPopup* popup = self.Get()) popup->Refresh();
+    });
 }
 
 void InspectGuildPopup::ListMembers(const POCO::Guild::GuildModel& guild, int maxMembers) {
@@ -82,6 +112,9 @@ void InspectGuildPopup::ListMembers(const POCO::Guild::GuildModel& guild, int ma
     Platform::GameObject* rowTemplate = MemberRowTemplate.Get();
     if (rowTemplate == nullptr || !guild.Members) return;
     Platform::GameObject* grid = MembersGrid.Get() != nullptr ? MembersGrid.Get() : GetGameObject();
+    // The player's own guild lists its members for what the player's rank may do over them.
+    const std::string local = LocalGuildId();
+    const bool ownGuild = !local.empty() && guild.Id == local;
     for (const auto& member : *guild.Members) {
         if (static_cast<int>(_rows.size()) >= maxMembers) break;
         if (!member) continue;
@@ -93,7 +126,7 @@ void InspectGuildPopup::ListMembers(const POCO::Guild::GuildModel& guild, int ma
             return;
         }
         entry->SetActive(true);
-        row->Setup(*member);
+        row->Setup(*member, ownGuild);
         _rows.emplace_back(row);
     }
     if (auto* layout = grid->GetComponent<Platform::UI::Grid>()) layout->Reposition();
@@ -134,12 +167,14 @@ void InspectGuildPopup::RemapReferences(const Platform::CloneMap& map) {
     MembersLabel = map.Map(MembersLabel);
     JoinButtonBehavior = map.Map(JoinButtonBehavior);
     JoinButtonLabel = map.Map(JoinButtonLabel);
+    EditButtonBehavior = map.Map(EditButtonBehavior);
     MemberRowTemplate = map.Map(MemberRowTemplate);
     MembersGrid = map.Map(MembersGrid);
     _rows.clear();
     _guild.reset();
     _source = 0;
     _joining = false;
+    _canEdit = false;
 }
 
 }  // namespace Corvane::Guild

@@ -346,9 +346,13 @@ void PopupHandler::OpenGuildRankingPopup(PopupResult callback, const std::string
 void PopupHandler::OpenInspectPopup(const std::string& inspectPlayerId, IInspectPopup::SourceInpect source,
                                     const std::string& soundGroup, PopupResult callback, PopupAction popupCallback,
                                     int inspectBossId) {
-    auto setup = [inspectPlayerId, source, inspectBossId, popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
+    // The guild popup the inspection opens above, held weakly: it may close before the inspection's
+    // template has loaded.
+    GenericConfirmationPopup* below = CurrentPopup();
+    ObjectRef<GenericConfirmationPopup> guildPopup(dynamic_cast<IInspectGuildPopup*>(below) != nullptr ? below : nullptr);
+    auto setup = [inspectPlayerId, source, inspectBossId, guildPopup, popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
         if (auto* inspect = dynamic_cast<IInspectPopup*>(popup)) {
-            inspect->Setup(inspectPlayerId, source, inspectBossId);
+            inspect->Setup(inspectPlayerId, source, guildPopup.Get(), inspectBossId);
         } else {
             Platform::Debug::LogError("PopupHandler: the inspect popup's template holds no inspect popup");
         }

@@ -99,6 +99,8 @@ public:
     PopupTemplateSettings GuildRankingPopup{"GuildRankingPopup", "popups/guildranking"};
     PopupTemplateSettings InspectPopup{"InspectPopup", "popups/inspect"};
     PopupTemplateSettings InspectGuildPopup{"InspectGuildPopup", "popups/inspectguild"};
+    PopupTemplateSettings InspectGuildMemberPopup{"InspectGuildMemberPopup", "popups/inspectguildmember"};
+    PopupTemplateSettings GuildEditPopup{"GuildEditPopup", "popups/guildedit"};
     PopupTemplateSettings CountrySelectionPopup{"CountrySelectionPopup", "popups/countryselection"};
     PopupTemplateSettings IconSelectionPopup{"IconSelectionPopup", "popups/iconselection"};
     PopupTemplateSettings RaidConfirmationPopup{"RaidConfirmationPopup", "popups/raidconfirmation"};

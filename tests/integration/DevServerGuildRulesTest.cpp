@@ -15,6 +15,9 @@
 #include "net/records/guild/CreateGuildInviteTO.h"
 #include "net/records/guild/CreateGuildTO.h"
 #include "net/records/guild/CreatePlayerRequestTO.h"
+#include "net/records/guild/DemoteFromAdmTO.h"
+#include "net/records/guild/PromoteToGuildAdmTO.h"
+#include "net/records/guild/RemoveGuildPlayerTO.h"
 #include "net/records/guild/AddGuildPlayerTO.h"
 #include "net/records/guild/FinishPlayGuildRaidTO.h"
 #include "net/records/guild/GuildInviteToPlayerModelList.h"
@@ -22,6 +25,7 @@
 #include "net/records/guild/PlayerGuildModel.h"
 #include "net/records/guild/RetrieveGuildByIdTO.h"
 #include "net/records/guild/StartPlayGuildRaidTO.h"
+#include "net/records/guild/UpdateGuildBasicInfoTO.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "support/DevServerClient.h"
@@ -113,6 +117,41 @@ protected:
         const auto m = DevServerClient::Decode<POCO::Guild::PlayerGuildModel>(
             client.Post("api/player/retrieve_player_guild_by_id", DevServerClient::Text(player)));
         return m && m->GuildId ? *m->GuildId : std::string();
+    }
+    enum class Rank { Promote, Demote, Kick };
+    int Change(Rank change, const std::string& guild, const std::string& actor, const std::string& target) {
+        switch (change) {
+            case Rank::Promote: {
+                TO::Guild::Player::PromoteToGuildAdmTO promote;
+                promote.Id = guild;
+                promote.PlayerId = actor;
+                promote.AdmToBeId = target;
+                return client.Post("api/guild/promote_guild_adm", promote).Status;
+            }
+            case Rank::Demote: {
+                TO::Guild::Player::DemoteFromAdmTO demote;
+                demote.Id = guild;
+                demote.PlayerId = actor;
+                demote.AdmToDemoteId = target;
+                return client.Post("api/guild/demote_guild_adm", demote).Status;
+            }
+            case Rank::Kick: {
+                TO::Guild::Player::RemoveGuildPlayerTO kick;
+                kick.Id = guild;
+                kick.PlayerId = actor;
+                kick.PlayerToRemove = target;
+                return client.Post("api/guild/remove_guild_player", kick).Status;
+            }
+        }
+        return 0;
+    }
+    // The member's rank in the guild as the server keeps it; None when it is no member.
+    POCO::Guild::GuildPrivilege RankOf(const std::string& guild, const std::string& player) {
+        const auto g = Guild(guild);
+        for (const auto& m : g && g->Members ? *g->Members : std::vector<std::shared_ptr<POCO::Guild::GuildMemberModel>>{}) {
+            if (m && m->PlayerId == player) return m->Privilege;
+        }
+        return POCO::Guild::GuildPrivilege::None;
     }
     std::size_t Invitations(const std::string& player) {
         const auto list = DevServerClient::Decode<POCO::Guild::GuildInviteToPlayerModelList>(
@@ -295,6 +334,88 @@ TEST_F(DevServerGuildRulesTest, AFullOpenGuildTakesNobodyMore) {
     const std::string late = Player("Late");
     EXPECT_EQ(Join(open, late, late), 409);
     EXPECT_EQ(Guild(open)->MembersCount, 30);
+}
+
+// Ranks change only as the acting member's rank allows: the owner names and unnames administrators
+// and removes anyone but itself; an administrator removes plain members only; a plain member does
+// nothing; nobody changes its own rank or acts on a stranger. A removed member's membership goes.
+TEST_F(DevServerGuildRulesTest, AMembersRankChangesOnlyAsTheActingMembersRankAllows) {
+    using POCO::Guild::GuildPrivilege;
+    const std::string owner = Player("Owner"), officer = Player("Officer"), first = Player("First"), second = Player("Second"),
+                      stranger = Player("Stranger");
+    const std::string guild = FoundOpen(owner, "Hall");
+    ASSERT_FALSE(guild.empty());
+    for (const auto& p : {officer, first, second}) ASSERT_EQ(Join(guild, p, p), 200);
+    struct Row {
+        const char* what;
+        Rank change;
+        std::string actor, target;
+        int status;
+        // The target's rank afterwards.
+        GuildPrivilege after;
+    };
+    const std::vector<Row> rows{
+        {"the owner promotes itself", Rank::Promote, owner, owner, 409, GuildPrivilege::Owner},
+        {"a plain member promotes another", Rank::Promote, first, second, 409, GuildPrivilege::Member},
+        {"the owner promotes a plain member", Rank::Promote, owner, officer, 200, GuildPrivilege::Administrator},
+        {"the owner promotes an administrator again", Rank::Promote, owner, officer, 409, GuildPrivilege::Administrator},
+        {"an administrator promotes a plain member", Rank::Promote, officer, first, 409, GuildPrivilege::Member},
+        {"an administrator demotes the owner", Rank::Demote, officer, owner, 409, GuildPrivilege::Owner},
+        {"an administrator removes the owner", Rank::Kick, officer, owner, 409, GuildPrivilege::Owner},
+        {"a plain member removes an administrator", Rank::Kick, second, officer, 409, GuildPrivilege::Administrator},
+        {"the owner demotes a plain member", Rank::Demote, owner, second, 409, GuildPrivilege::Member},
+        {"the owner removes a stranger", Rank::Kick, owner, stranger, 409, GuildPrivilege::None},
+        {"an administrator removes a plain member", Rank::Kick, officer, first, 200, GuildPrivilege::None},
+        {"the owner demotes an administrator", Rank::Demote, owner, officer, 200, GuildPrivilege::Member},
+        {"a demoted administrator removes a plain member", Rank::Kick, officer, second, 409, GuildPrivilege::Member},
+        {"the owner promotes, then removes, an administrator", Rank::Promote, owner, second, 200, GuildPrivilege::Administrator},
+        {"the owner removes an administrator", Rank::Kick, owner, second, 200, GuildPrivilege::None},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Change(row.change, guild, row.actor, row.target), row.status) << row.what;
+        EXPECT_EQ(RankOf(guild, row.target), row.after) << row.what;
+    }
+    EXPECT_EQ(MembershipOf(first), "") << "a removed member is in no guild";
+    EXPECT_EQ(MembershipOf(second), "");
+    EXPECT_EQ(MembershipOf(officer), guild);
+    EXPECT_EQ(Guild(guild)->MembersCount, 2);
+    EXPECT_EQ(Join(guild, first, first), 200) << "a removed member may join again";
+}
+
+// Only the owner or an administrator changes a guild's settings, within their bounds; the stored
+// guild keeps its members and is the answer.
+TEST_F(DevServerGuildRulesTest, AGuildsSettingsChangeOnlyByItsOwnerOrAnAdministratorAndWithinBounds) {
+    const std::string owner = Player("Owner"), member = Player("Member");
+    const std::string guild = FoundOpen(owner, "Hall");
+    ASSERT_FALSE(guild.empty());
+    ASSERT_EQ(Join(guild, member, member), 200);
+    const auto edit = [&](const std::string& by, std::string name, std::int32_t minLevel) {
+        TO::Guild::Update::UpdateGuildBasicInfoTO update;
+        update.GuildId = guild;
+        update.PlayerId = by;
+        update.Name = std::move(name);
+        update.Description = "ours";
+        update.IsOpen = false;
+        update.MinLevel = minLevel;
+        update.Country = 7;
+        return client.Post("api/guild/update_guild_basic_info", update).Status;
+    };
+    EXPECT_EQ(edit(member, "Taken", 5), 409) << "a plain member";
+    EXPECT_EQ(edit(owner, "", 5), 409) << "no name";
+    EXPECT_EQ(edit(owner, std::string(5000, 'x'), 5), 409) << "a name past its bound";
+    EXPECT_EQ(edit(owner, "Hall", -1), 409) << "a least level below 0";
+    EXPECT_EQ(edit(owner, "Hall", 101), 409) << "a least level past its bound";
+    EXPECT_EQ(Guild(guild)->Name, std::optional<std::string>("Hall")) << "a refused change changes nothing";
+    EXPECT_EQ(edit(owner, "Great Hall", 5), 200);
+    const auto stored = Guild(guild);
+    EXPECT_EQ(stored->Name, std::optional<std::string>("Great Hall"));
+    EXPECT_EQ(stored->Description, std::optional<std::string>("ours"));
+    EXPECT_FALSE(stored->IsOpen);
+    EXPECT_EQ(stored->MinLevel, 5);
+    EXPECT_EQ(stored->Country, 7);
+    EXPECT_EQ(stored->Members->size(), 2u);
+    ASSERT_EQ(Change(Rank::Promote, guild, owner, member), 200);
+    EXPECT_EQ(edit(member, "Hall Again", 0), 200) << "an administrator";
 }
 
 }  // namespace

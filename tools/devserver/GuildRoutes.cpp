@@ -18,6 +18,7 @@
 #include "net/records/guild/CreateGuildInviteTO.h"
 #include "net/records/guild/CreateGuildTO.h"
 #include "net/records/guild/CreatePlayerRequestTO.h"
+#include "net/records/guild/DemoteFromAdmTO.h"
 #include "net/records/guild/DenyGuildInviteTO.h"
 #include "net/records/guild/FinishPlayGuildRaidTO.h"
 #include "net/records/guild/FragmentRequestModel.h"
@@ -25,9 +26,12 @@
 #include "net/records/guild/GuildModel.h"
 #include "net/records/guild/PlayerGuildModel.h"
 #include "net/records/guild/PlayerRequestToGuildModelList.h"
+#include "net/records/guild/PromoteToGuildAdmTO.h"
+#include "net/records/guild/RemoveGuildPlayerTO.h"
 #include "net/records/guild/RetrieveGuildByIdTO.h"
 #include "net/records/guild/RetrievePlayerRequestTO.h"
 #include "net/records/guild/StartPlayGuildRaidTO.h"
+#include "net/records/guild/UpdateGuildBasicInfoTO.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/rewards/RewardInfo.h"
 
@@ -38,9 +42,10 @@ namespace {
 using POCO::Guild::GuildModel;
 using POCO::Guild::GuildPrivilege;
 
-// The news flags this server raises: a join request to a guild one runs, an entrance into a guild, an
-// invitation received.
+// The news flags this server raises: a join request to a guild one runs, a removal from a guild, an
+// entrance into a guild, an invitation received.
 constexpr std::int32_t NewsPlayerRequest = 0x4;
+constexpr std::int32_t NewsKicked = 0x100;
 constexpr std::int32_t NewsEntrance = 0x400;
 constexpr std::int32_t NewsInvitation = 0x800;
 // What a won guild raid level pays on this server: raid points per completed objective plus a base,
@@ -55,6 +60,8 @@ constexpr std::size_t MaxInvitationsPerPlayer = 20;
 constexpr std::size_t MaxPendingPerGuild = 100;
 // Members a guild holds at the most.
 constexpr std::size_t MaxMembersPerGuild = 30;
+// The least level a guild may ask of those who join, at the most.
+constexpr std::int32_t MaxGuildMinLevel = 100;
 
 std::string GuildKey(const std::string& id) { return GuildMemberships::GuildKey(id); }
 std::string InvitesKey(const std::string& playerId) { return "invites:" + playerId; }
@@ -436,6 +443,97 @@ void AddGuildActions(Router& router) {
     });
 }
 
+// A rank change of one member by another: the acting member's rank, the target's and the new rank,
+// or the reason it is refused.
+struct RankChange {
+    const char* Action;
+    // The target's rank before, and after (None: the target leaves the guild).
+    GuildPrivilege From;
+    GuildPrivilege To;
+    // The ranks that may act.
+    bool ByAdministrator;
+};
+
+// Only the owner names and unnames administrators; the owner or an administrator removes a plain
+// member; the owner removes an administrator too. Nobody acts on the owner or on itself.
+Reply ChangeRank(RequestContext& context, const std::optional<std::string>& guildId, const std::optional<std::string>& actorId,
+                 const std::optional<std::string>& targetId, const RankChange& change) {
+    if (!guildId || !actorId || !targetId) return Undecodable(change.Action);
+    if (*actorId == *targetId) return Refused("a member does not change its own rank");
+    const auto editing = context.Db->EditLock();
+    auto guild = Load<GuildModel>(*context.Db, GuildKey(*guildId));
+    const auto actor = guild ? MemberOf(*guild, *actorId) : nullptr;
+    const auto target = guild ? MemberOf(*guild, *targetId) : nullptr;
+    if (!actor || !target) return Refused("both players must be members of the guild");
+    const bool mayAct = actor->Privilege == GuildPrivilege::Owner ||
+                        (change.ByAdministrator && actor->Privilege == GuildPrivilege::Administrator);
+    if (!mayAct) return Refused("the member's rank does not allow it");
+    const bool removal = change.To == GuildPrivilege::None;
+    // The owner removes an administrator as well as a plain member; an administrator only the latter.
+    const bool fromAllowed = target->Privilege == change.From ||
+                             (removal && actor->Privilege == GuildPrivilege::Owner && target->Privilege == GuildPrivilege::Administrator);
+    if (!fromAllowed) return Refused("the target's rank does not allow it");
+    Writes writes(*context.Db);
+    if (removal) {
+        std::erase_if(*guild->Members, [&](const auto& m) { return !m || m->PlayerId == targetId; });
+        guild->MembersCount = static_cast<std::int32_t>(guild->Members->size());
+        writes.PutRaw(MembershipKey(*targetId), {});
+        RaiseNews(writes, *targetId, NewsKicked);
+    } else {
+        target->Privilege = change.To;
+    }
+    writes.Put(GuildKey(*guildId), *guild);
+    return Committed(writes, context);
+}
+
+void AddRankActions(Router& router) {
+    router.Add("POST", "api/guild/promote_guild_adm", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::Player::PromoteToGuildAdmTO>(context.Body);
+        if (!request) return Undecodable("promote_guild_adm");
+        return ChangeRank(context, request->Id, request->PlayerId, request->AdmToBeId,
+                          {"promote_guild_adm", GuildPrivilege::Member, GuildPrivilege::Administrator, false});
+    });
+    router.Add("POST", "api/guild/demote_guild_adm", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::Player::DemoteFromAdmTO>(context.Body);
+        if (!request) return Undecodable("demote_guild_adm");
+        return ChangeRank(context, request->Id, request->PlayerId, request->AdmToDemoteId,
+                          {"demote_guild_adm", GuildPrivilege::Administrator, GuildPrivilege::Member, false});
+    });
+    router.Add("POST", "api/guild/remove_guild_player", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::Player::RemoveGuildPlayerTO>(context.Body);
+        if (!request) return Undecodable("remove_guild_player");
+        return ChangeRank(context, request->Id, request->PlayerId, request->PlayerToRemove,
+                          {"remove_guild_player", GuildPrivilege::Member, GuildPrivilege::None, true});
+    });
+}
+
+// The owner or an administrator changes the guild's settings; the guild, as stored, is the answer.
+void AddSettingsActions(Router& router) {
+    router.Add("POST", "api/guild/update_guild_basic_info", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::Update::UpdateGuildBasicInfoTO>(context.Body);
+        if (!request || !request->GuildId || !request->PlayerId || !request->Name) return Undecodable("update_guild_basic_info");
+        if (request->Name->empty()) return Refused("a guild needs a name");
+        if (request->Name->size() > RecordRules::MaxTextBytes) return Refused("a guild's name is too long");
+        if (request->Description && request->Description->size() > RecordRules::MaxTextBytes) {
+            return Refused("a guild's description is too long");
+        }
+        if (request->MinLevel < 0 || request->MinLevel > MaxGuildMinLevel) return Refused("no such least level");
+        const auto editing = context.Db->EditLock();
+        auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->GuildId));
+        if (!guild || !Administers(*guild, *request->PlayerId)) return Refused("only the guild's owner or administrators change it");
+        guild->Name = request->Name;
+        guild->Description = request->Description;
+        guild->AvatarId = request->AvatarId;
+        guild->IsOpen = request->IsOpen;
+        guild->MinLevel = request->MinLevel;
+        guild->Country = request->Country;
+        Writes writes(*context.Db);
+        writes.Put(GuildKey(*request->GuildId), *guild);
+        if (!writes.Commit()) return Reply::Text(500, "the guild could not be stored");
+        return Reply::Record(Answers::Write(*guild, context.Answer));
+    });
+}
+
 void AddMembershipActions(Router& router) {
     router.Add("POST", "api/player/retrieve_guild_invite", [](RequestContext& context) {
         auto id = Answers::ReadText(context.Body);
@@ -456,10 +554,14 @@ void AddMembershipActions(Router& router) {
 }  // namespace
 
 // The guild actions the client's guild road needs: founding a guild, invitations and their
-// acceptance, join requests and their acceptance, fragment requests and a raid level's finish, with
+// acceptance, join requests and their acceptance, a member's promotion, demotion and removal, the
+// guild's settings, fragment
+// requests and a raid level's finish, with
 // the news flags they raise for the players concerned.
 void AddGuildRoutes(Router& router) {
     AddGuildActions(router);
+    AddRankActions(router);
+    AddSettingsActions(router);
     AddMembershipActions(router);
 }
 

@@ -13,6 +13,7 @@
 #include "player/model/Player.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildMemberRow.h"
+#include "guild/InspectGuildMemberPopup.h"
 #include "guild/InspectGuildPopup.h"
 #include "social/friends/FriendsPanel.h"
 #include "game/InspectedBossView.h"
@@ -163,13 +164,98 @@ void AddMemberInspection(Road& road) {
         return true;
     };
     road.Add(std::move(inspect));
+    // Above the guild popup the inspection's guild button leads back to that guild: it closes itself.
     road.Add(RoadScripts::TapFound(
-        "close the member's inspection", "CloseButton",
+        "back to the guild from the member's inspection", "GuildButton",
         []() -> Platform::GameObject* {
             auto* popup = MemberInspection();
+            return popup != nullptr && !popup->IsAnimating() && popup->GuildButtonBehavior ? popup->GuildButtonBehavior->GetGameObject()
+                                                                                             : nullptr;
+        },
+        300, [] { return ShownGuildPopup() != nullptr && MemberInspection() == nullptr; }, "the guild popup to be on top again"));
+}
+
+// The member popup on top once it has shown its member.
+Corvane::Guild::InspectGuildMemberPopup* MemberPopup() {
+    auto* popup = Top<Corvane::Guild::InspectGuildMemberPopup>();
+    return popup != nullptr && !popup->IsAnimating() && !popup->MemberId().empty() ? popup : nullptr;
+}
+
+// Once joined, the guild opened again from the inspection is the player's own: its edit button takes no
+// tap from a plain member, its rows open the member popup, which shows what a plain member may do over
+// the guild's owner (nothing), and both popups close back onto the inspection.
+void AddOwnGuildVisit(Road& road) {
+    const auto text = [](const Platform::ObjectRef<Platform::UI::Label>& label) { return label ? label->PlainText() : std::string("?"); };
+    RoadStage open = RoadScripts::TapFound(
+        "open the player's own guild from the inspection", "GuildButton",
+        []() -> Platform::GameObject* {
+            // Tapped once a popup may open again and the button, tapped a moment ago to open the
+            // guild it joined, takes taps again.
+            const auto* handler = Corvane::UI::PopupHandler::Instance();
+            auto* popup = Top<Corvane::Social::InspectPopup>();
+            return popup != nullptr && handler != nullptr && handler->CanOpenPopup() && popup->GuildButtonBehavior &&
+                           !popup->GuildButtonBehavior->OnCooldown() ? popup->GuildButtonBehavior->GetGameObject()
+                                                                                             : nullptr;
+        },
+        600,
+        [] {
+            auto* popup = ShownGuildPopup();
+            return popup != nullptr && popup->ShownGuild()->Id == LocalGuildId() && !popup->MemberRows().empty();
+        },
+        "the guild popup to show the player's own guild");
+    auto opened = open.Done;
+    open.Done = [opened, text, logging = &road](std::string& waiting) {
+        if (!opened(waiting)) return false;
+        auto* popup = ShownGuildPopup();
+        std::string rows;
+        for (auto* row : popup->MemberRows()) rows += (rows.empty() ? "" : ", ") + text(row->NameLabel);
+        // A plain member may not change the guild's settings.
+        logging->Log().Line("guild", "the player's own guild shows " + text(popup->MembersLabel) + " [" + rows + "], its edit button (" +
+                                         (popup->EditButtonBehavior && popup->EditButtonBehavior->IsActive() ? "active" : "inactive") + ")");
+        return true;
+    };
+    road.Add(std::move(open));
+
+    RoadStage member = RoadScripts::TapFound(
+        "open the first member's popup", "MemberRow",
+        []() -> Platform::GameObject* {
+            auto* popup = ShownGuildPopup();
+            const auto rows = popup != nullptr ? popup->MemberRows() : std::vector<Corvane::Guild::GuildMemberRow*>{};
+            return rows.empty() ? nullptr : rows.front()->GetGameObject();
+        },
+        600, [] { return MemberPopup() != nullptr; }, "the member popup to open");
+    auto shown = member.Done;
+    member.Done = [shown, text, logging = &road](std::string& waiting) {
+        if (!shown(waiting)) return false;
+        auto* popup = MemberPopup();
+        const auto state = [](const Platform::ObjectRef<Corvane::UI::UIButtonEnhanced>& button) {
+            return std::string(button && button->IsActive() ? "active" : "inactive");
+        };
+        logging->Log().Line("guild", "the member popup shows " + text(popup->MemberNameLabel) + ", " + text(popup->PrivilegeLabel) + ", " +
+                                         text(popup->DonationsLabel) + "; promote (" + state(popup->PromoteButtonBehavior) + "), '" +
+                                         text(popup->DemoteButtonLabel) + "' (" + state(popup->DemoteButtonBehavior) + ")");
+        return true;
+    };
+    road.Add(std::move(member));
+    road.Add(RoadScripts::TapFound(
+        "close the member popup", "CloseButton",
+        []() -> Platform::GameObject* {
+            auto* popup = MemberPopup();
             return popup != nullptr && popup->CancelButtonBehaviour ? popup->CancelButtonBehaviour->GetGameObject() : nullptr;
         },
         300, [] { return ShownGuildPopup() != nullptr; }, "the guild popup to be on top again"));
+    road.Add(RoadScripts::TapFound(
+        "close the player's own guild", "CloseButton",
+        []() -> Platform::GameObject* {
+            auto* popup = ShownGuildPopup();
+            return popup != nullptr && popup->CancelButtonBehaviour ? popup->CancelButtonBehaviour->GetGameObject() : nullptr;
+        },
+        300,
+        [] {
+            auto* popup = Top<Corvane::Social::InspectPopup>();
+            return popup != nullptr && !popup->IsAnimating();
+        },
+        "the inspection to be on top again"));
 }
 
 // From the inspection, the inspected friend's guild is opened and joined: the guild popup closes
@@ -222,6 +308,7 @@ void AddGuildVisit(Road& road) {
         return true;
     };
     road.Add(std::move(join));
+    AddOwnGuildVisit(road);
 }
 
 }  // namespace

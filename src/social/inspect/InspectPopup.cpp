@@ -208,6 +208,10 @@ void InspectPopup::UpdateGuildButton() {
 }
 
 void InspectPopup::GuildButton() {
+    if (_openedAboveGuild) {
+        Confirm();
+        return;
+    }
     UI::ITutorialProgress* tutorials = UI::ITutorialProgress::Current;
     if (tutorials != nullptr && !tutorials->GuildUnlocked()) return;
     IInspectGuild* guilds = IInspectGuild::Current;
@@ -240,8 +244,11 @@ void InspectPopup::GuildButton() {
     guilds->OpenInspectGuildPopup(*membership->GuildId, GuildSourceOf(_source));
 }
 
-void InspectPopup::Setup(const std::string& inspectPlayerId, SourceInpect source, int inspectBossId) {
+void InspectPopup::Setup(const std::string& inspectPlayerId, SourceInpect source, UI::GenericConfirmationPopup* guildPopup,
+                         int inspectBossId) {
     _source = source;
+    _guildPopup = guildPopup;
+    _openedAboveGuild = guildPopup != nullptr;
     _preSelectBossId = inspectBossId;
     const bool accountLink = source == SourceInpect::AccountLink;
     if (accountLink) {
@@ -508,6 +515,8 @@ void InspectPopup::RemapReferences(const Platform::CloneMap& map) {
     _importing = false;
     _canInviteToGuild = false;
     _askingFriend = false;
+    _guildPopup = {};
+    _openedAboveGuild = false;
 }
 
 }  // namespace Corvane::Social

@@ -29,7 +29,8 @@ namespace Corvane::Social {
 //
 // The friend button asks the shown player for friendship; the guild button opens the shown player's
 // guild or invites the shown player into the local player's guild, as the rules of GuildButtonState
-// decide. The selected boss shows its stats, its equipment cells and its model, in gear or in the
+// decide, except above a guild popup, where it closes the inspection onto that guild (a second guild
+// popup over the first would stack without end). The selected boss shows its stats, its equipment cells and its model, in gear or in the
 // skins it wears (the toggle shows only for a boss wearing skins); the model window hides while
 // another popup lies over this one. The shown player's boss list is outside input: at most
 // MaxBosses rows are made, whatever the answer holds.
@@ -69,7 +70,8 @@ public:
     // The guild popup's numbering of where it was opened from.
     static InspectGuildSource GuildSourceOf(SourceInpect source);
 
-    void Setup(const std::string& inspectPlayerId, SourceInpect source, int inspectBossId) override;
+    void Setup(const std::string& inspectPlayerId, SourceInpect source, UI::GenericConfirmationPopup* guildPopup,
+               int inspectBossId) override;
     void FriendButton();
     void GuildButton();
     void ImportPlayerButton();
@@ -86,6 +88,8 @@ public:
     bool IsSkin() const { return _isSkin; }
 
     SourceInpect Source() const { return _source; }
+    // The guild popup this inspection was opened above; none when it was not, or once it is gone.
+    UI::GenericConfirmationPopup* GuildPopup() const { return _guildPopup.Get(); }
     // The shown player; none until the server has answered.
     const POCO::PlayerModel* InspectedPlayer() const { return _inspectedPlayer.get(); }
 
@@ -111,6 +115,8 @@ private:
 
     std::shared_ptr<POCO::PlayerModel> _inspectedPlayer;
     SourceInpect _source = SourceInpect::Friends;
+    Platform::ObjectRef<UI::GenericConfirmationPopup> _guildPopup;
+    bool _openedAboveGuild = false;
     int _preSelectBossId = 0;
     std::int32_t _preSelectBoss = 0;
     std::int32_t _selectedBossIndex = -1;

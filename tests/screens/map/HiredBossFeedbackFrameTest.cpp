@@ -139,7 +139,8 @@ TEST_F(HiredBossFeedbackFrameTest, AFrameGoneBeforeItsAvatarOrItsPanelsClosingIs
 class RecordingInspectPopup final : public Corvane::UI::GenericConfirmationPopup, public Corvane::UI::IInspectPopup {
 public:
     static inline std::vector<std::string> Shown;
-    void Setup(const std::string& inspectPlayerId, SourceInpect source, int inspectBossId) override {
+    void Setup(const std::string& inspectPlayerId, SourceInpect source, Corvane::UI::GenericConfirmationPopup*,
+               int inspectBossId) override {
         Shown.push_back(inspectPlayerId + " from " + std::to_string(static_cast<int>(source)) + " boss " + std::to_string(inspectBossId));
     }
 };

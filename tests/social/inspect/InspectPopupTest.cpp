@@ -3,9 +3,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "net/records/base/MessagePackSerializer.h"
+#include "net/records/base/ReturnPackage.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/config/UnitTypeText.h"
 #include "net/records/guild/GuildInviteToPlayerModel.h"
@@ -20,7 +23,9 @@
 #include "core/registry/Alias.h"
 #include "core/registry/ScopedSlot.h"
 #include "guild/GuildManager.h"
+#include "guild/GuildEditPopup.h"
 #include "guild/GuildMemberRow.h"
+#include "guild/InspectGuildMemberPopup.h"
 #include "guild/InspectGuildPopup.h"
 #include "items/config/GuildConfigurationAsset.h"
 #include "net/records/guild/GuildModel.h"
@@ -34,6 +39,7 @@
 #include "support/PlayedTutorialsOfTheGame.h"
 #include "support/ScriptedGameFixture.h"
 #include "support/social/AccountLinkScene.h"
+#include "ui/UIClickAction.h"
 
 namespace {
 
@@ -534,6 +540,185 @@ TEST_F(InspectPopupTest, TheGamesGuildClientOpensTheShippedGuildPopupFromTheInsp
     scene.Press("CloseButton");
     scene.Settle(30);
     EXPECT_TRUE(closed);
+}
+
+// A member inspected from the guild popup's row sits above that guild: its guild button, which reads
+// "View guild" for a member, closes the inspection onto the guild popup beneath rather than stacking a
+// second popup of the same guild, and asks the server for nothing.
+TEST_F(InspectPopupTest, AnInspectionOpenedAboveTheGuildPopupClosesOntoItFromItsGuildButton) {
+    auto loaded = Platform::SceneTemplate::Load("bundles/popups/inspectguild", "InspectGuildPopup");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    scene.templates.push_back(loaded.Asset);
+    scene.content.Templates["InspectGuildPopup"] = loaded.Asset->Prototype();
+    scene.players->GetGameObject()->AddComponent<Corvane::Guild::GuildManager>();
+    auto config = std::make_shared<Corvane::Configuration::GuildConfigurationAsset>();
+    config->GuildMaxMembers = 30;
+    Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(config);
+    scene.popups->OpenInspectGuildPopup("their", static_cast<int>(InspectGuildSource::Friends), nullptr);
+    scene.Settle();
+    POCO::Guild::GuildModel guild;
+    guild.Id = "their";
+    guild.Name = "Their Keep";
+    guild.MembersCount = 1;
+    auto member = std::make_shared<POCO::Guild::GuildMemberModel>();
+    member->PlayerId = "other";
+    member->PlayerName = "Orla";
+    guild.Members.emplace({member});
+    transport->Answer(LastSent("api/guild/retrieve_by_id"), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(guild)));
+    scene.Settle();
+    auto* guildPopup = scene.Top<Corvane::Guild::InspectGuildPopup>();
+    ASSERT_NE(guildPopup, nullptr);
+    ASSERT_EQ(guildPopup->MemberRows().size(), 1u);
+
+    guildPopup->MemberRows()[0]->Inspect();
+    scene.Settle();
+    POCO::PlayerModel shown = Shown();
+    shown.Guild = std::make_shared<POCO::Guild::PlayerGuildModel>();
+    shown.Guild->GuildId = "their";
+    transport->Answer(LastSent("api/player/inspect"), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(shown)));
+    scene.Settle(30);
+    auto* inspection = scene.Top<InspectPopup>();
+    ASSERT_NE(inspection, nullptr);
+    EXPECT_EQ(inspection->GuildPopup(), guildPopup);
+    EXPECT_EQ(LabelOf(inspection->GuildButtonLabel), "InspectPlayerPopupViewGuild");
+    ASSERT_EQ(scene.popups->OpenCount(), 2u);
+
+    const std::size_t sent = transport->SentCount();
+    scene.Press("GuildButton");
+    scene.Settle(30);
+    EXPECT_EQ(scene.popups->OpenCount(), 1u);
+    EXPECT_EQ(scene.Top<Corvane::Guild::InspectGuildPopup>(), guildPopup) << "the same guild popup is on top again";
+    EXPECT_EQ(transport->SentCount(), sent) << "no second guild was asked for";
+}
+
+// The shipped guild popup of the player's own guild, "ours", whose owner the player is, beside the
+// plain member Orla; the member and edit popups' templates loaded too.
+Corvane::Guild::InspectGuildPopup* OpenOwnGuildAsOwner(TestSupport::AccountLinkScene& scene) {
+    for (auto [bundle, name] : {std::pair{"inspectguild", "InspectGuildPopup"}, std::pair{"inspectguildmember", "InspectGuildMemberPopup"},
+                                std::pair{"guildedit", "GuildEditPopup"}}) {
+        auto loaded = Platform::SceneTemplate::Load(std::string("bundles/popups/") + bundle, name);
+        EXPECT_TRUE(loaded) << loaded.Error;
+        if (!loaded) return nullptr;
+        scene.templates.push_back(loaded.Asset);
+        scene.content.Templates[name] = loaded.Asset->Prototype();
+    }
+    for (const char* key : {"GuildPrivilegeMember", "GuildPrivilegeAdministrator", "InspectGuildMemberPopupKick", "InspectGuildMemberPopupDemote",
+                            "GuildEditPopupInviteOnly"}) {
+        Corvane::Localization::LocalizationUtil::Main->Data[key] = key;
+    }
+    auto config = std::make_shared<Corvane::Configuration::GuildConfigurationAsset>();
+    config->GuildMaxMembers = 30;
+    Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(config);
+    auto* guilds = scene.players->GetGameObject()->AddComponent<Corvane::Guild::GuildManager>();
+    auto guild = std::make_shared<GuildModel>();
+    guild->Id = "ours";
+    guild->Name = "Our Keep";
+    guild->Members.emplace();
+    for (auto [id, name, rank] : {std::tuple{"me", "Grim", GuildPrivilege::Owner}, std::tuple{"other", "Orla", GuildPrivilege::Member}}) {
+        auto member = std::make_shared<POCO::Guild::GuildMemberModel>();
+        member->PlayerId = id;
+        member->PlayerName = name;
+        member->Privilege = rank;
+        guild->Members->push_back(member);
+    }
+    guild->MembersCount = 2;
+    guilds->Guild = guild;
+    auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();
+    membership->GuildId = "ours";
+    scene.players->Player->SetGuild(membership);
+    // The membership's change asks the server for the guild again: the guild the test set stays.
+    guilds->Guild = guild;
+    scene.popups->OpenInspectGuildPopup("ours", static_cast<int>(InspectGuildSource::GuildPanel), nullptr);
+    scene.Settle(30);
+    return scene.Top<Corvane::Guild::InspectGuildPopup>();
+}
+
+// In the player's own guild, the shipped guild popup's rows open the shipped member popup, whose
+// buttons the owner uses in turn: a plain member promoted, demoted again and removed, each sent once
+// and shown once answered; the removal closes the member popup onto the guild popup.
+TEST_F(InspectPopupTest, TheOwnGuildsRowOpensTheShippedMemberPopupWhoseButtonsPromoteDemoteAndRemove) {
+    auto* guildPopup = OpenOwnGuildAsOwner(scene);
+    ASSERT_NE(guildPopup, nullptr);
+    auto* guilds = scene.players->GetGameObject()->GetComponent<Corvane::Guild::GuildManager>();
+    ASSERT_NE(guilds, nullptr);
+    ASSERT_EQ(guildPopup->MemberRows().size(), 2u);
+    auto* row = guildPopup->MemberRows()[1];
+    ASSERT_TRUE(row->OwnGuild());
+    row->GetGameObject()->GetComponent<Corvane::UI::UIClickAction>()->Run();
+    scene.Settle(30);
+    auto* popup = scene.Top<Corvane::Guild::InspectGuildMemberPopup>();
+    ASSERT_NE(popup, nullptr) << "the own guild's row opens the member popup, not an inspection";
+    EXPECT_EQ(popup->MemberNameLabel->PlainText(), "Orla");
+    EXPECT_EQ(popup->PrivilegeLabel->Text(), "GuildPrivilegeMember");
+    EXPECT_TRUE(popup->PromoteButtonBehavior->IsActive());
+    EXPECT_EQ(popup->DemoteButtonLabel->Text(), "InspectGuildMemberPopupKick");
+
+    const auto answer = [&](const char* path) {
+        transport->Answer(LastSent(path), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+        scene.Settle(30);
+    };
+    scene.Press("PromoteButton");
+    answer("api/guild/promote_guild_adm");
+    EXPECT_EQ(popup->PrivilegeLabel->Text(), "GuildPrivilegeAdministrator");
+    EXPECT_FALSE(popup->PromoteButtonBehavior->IsActive());
+    EXPECT_EQ(popup->DemoteButtonLabel->Text(), "InspectGuildMemberPopupDemote");
+    scene.Press("DemoteButton");
+    answer("api/guild/demote_guild_adm");
+    EXPECT_EQ(popup->PrivilegeLabel->Text(), "GuildPrivilegeMember");
+    EXPECT_EQ(popup->DemoteButtonLabel->Text(), "InspectGuildMemberPopupKick");
+    scene.Press("DemoteButton");
+    answer("api/guild/remove_guild_player");
+    EXPECT_EQ(scene.Top<Corvane::Guild::InspectGuildPopup>(), guildPopup) << "the member popup closed onto the guild";
+    EXPECT_EQ(guilds->Guild->Members->size(), 1u);
+    ASSERT_EQ(guildPopup->MemberRows().size(), 1u) << "the guild popup lists the guild as it now stands";
+    EXPECT_EQ(guildPopup->MemberRows()[0]->PlayerId(), "me");
+}
+
+// The guild popup a member popup was opened from may go while a change waits for its answer: the
+// answer still reaches the guild client and the member popup, and nothing reaches the gone page.
+TEST_F(InspectPopupTest, AGuildPopupGoneBeforeItsMembersChangeIsAnsweredIsNotReached) {
+    auto* guildPopup = OpenOwnGuildAsOwner(scene);
+    ASSERT_NE(guildPopup, nullptr);
+    ASSERT_EQ(guildPopup->MemberRows().size(), 2u);
+    guildPopup->MemberRows()[1]->GetGameObject()->GetComponent<Corvane::UI::UIClickAction>()->Run();
+    scene.Settle(30);
+    auto* popup = scene.Top<Corvane::Guild::InspectGuildMemberPopup>();
+    ASSERT_NE(popup, nullptr);
+    scene.Press("PromoteButton");
+    const std::size_t asked = LastSent("api/guild/promote_guild_adm");
+    Platform::Object::Destroy(guildPopup->GetGameObject());
+    scene.Settle();
+    transport->Answer(asked, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+    scene.Settle(30);
+    const auto* guilds = scene.players->GetGameObject()->GetComponent<Corvane::Guild::GuildManager>();
+    EXPECT_EQ(guilds->Guild->Members->at(1)->Privilege, GuildPrivilege::Administrator);
+    EXPECT_EQ(popup->PrivilegeLabel->Text(), "GuildPrivilegeAdministrator");
+}
+
+// The owner's own guild popup takes a tap on its edit button, which opens the shipped settings popup;
+// its save sends the typed name, and once answered the guild popup shows the guild by its new name.
+TEST_F(InspectPopupTest, TheOwnersEditButtonOpensTheShippedSettingsWhoseSaveRenamesTheGuild) {
+    auto* guildPopup = OpenOwnGuildAsOwner(scene);
+    ASSERT_NE(guildPopup, nullptr);
+    ASSERT_TRUE(guildPopup->EditButtonBehavior->IsActive());
+    scene.Press("EditButton");
+    scene.Settle(30);
+    auto* edit = scene.Top<Corvane::Guild::GuildEditPopup>();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(edit->NameInput.Get(), nullptr);
+    EXPECT_EQ(edit->NameInput->Value(), "Our Keep");
+    EXPECT_EQ(edit->TypeLabel->Text(), "GuildEditPopupInviteOnly") << "the record's guild is not open";
+    edit->NameInput->SetValue("Their Keep");
+    scene.Press("SaveButton");
+    const std::size_t asked = LastSent("api/guild/update_guild_basic_info");
+    GuildModel answered;
+    answered.Id = "ours";
+    answered.Name = "Their Keep";
+    answered.IsOpen = true;
+    transport->Answer(asked, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(answered)));
+    scene.Settle(30);
+    EXPECT_EQ(scene.Top<Corvane::Guild::InspectGuildPopup>(), guildPopup) << "the settings closed onto the guild";
+    EXPECT_EQ(guildPopup->GuildNameLabel->PlainText(), "Their Keep");
 }
 
 }  // namespace
