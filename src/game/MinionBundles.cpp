@@ -1,5 +1,8 @@
 #include "game/MinionBundles.h"
 
+#include <array>
+#include <stdexcept>
+
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/log/LogSink.h"
@@ -7,7 +10,8 @@
 #include "pvp/match/MinionUtils.h"
 #include "units/core/skills/SkillAnimationEvent.h"
 #include "units/core/skills/SkillUtil.h"
-#include "units/npc/skills/MeleeBasicAttackComponent.h"
+#include "pvp/skills/BasicMeleeSkillComponent.h"
+#include "pvp/skills/BasicSkillProjectileComponent.h"
 
 namespace Corvane::Game {
 
@@ -24,48 +28,132 @@ const Platform::SceneTemplate* MinionBundles::GetModel(int modelId) {
 }
 
 namespace {
+using Json = nlohmann::json;
+
 template <class V>
-void ReadIf(const nlohmann::json& j, const char* key, V& out) {
+void ReadIf(const Json& j, const char* key, V& out) {
     auto it = j.find(key);
     if (it != j.end() && !it->is_null()) it->get_to(out);
 }
+
+const Json* Find(const Json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && !it->is_null() ? &*it : nullptr;
+}
+
+template <class E, std::size_t N>
+void ReadEnumIf(const Json& j, const char* key, const std::array<std::pair<const char*, E>, N>& names, E& out) {
+    const Json* v = Find(j, key);
+    if (v == nullptr) return;
+    const std::string name = v->get<std::string>();
+    for (const auto& [text, value] : names) {
+        if (name == text) {
+            out = value;
+            return;
+        }
+    }
+    throw std::runtime_error(std::string(key) + " names an unknown value '" + name + "'");
+}
+
+using Gameplay::Unit::FindTargetType;
+using Gameplay::Unit::Teams;
+using Chooser = Gameplay::Unit::Skills::SkillCastPositionChooserType;
+constexpr std::array<std::pair<const char*, FindTargetType>, 4> TargetTypes{
+    {{"NEAREST", FindTargetType::NEAREST}, {"IN_RANGE", FindTargetType::IN_RANGE}, {"CUSTOM", FindTargetType::CUSTOM}, {"SELF", FindTargetType::SELF}}};
+constexpr std::array<std::pair<const char*, Teams>, 2> TeamNames{{{"HeroesTeam", Teams::HeroesTeam}, {"PlayerTeam", Teams::PlayerTeam}}};
+constexpr std::array<std::pair<const char*, Chooser>, 4> Choosers{{{"MaxRange", Chooser::MaxRange},
+                                                                    {"ClosestToMe", Chooser::ClosestToMe},
+                                                                    {"NearMeNearTarget", Chooser::NearMeNearTarget},
+                                                                    {"AnyPosition", Chooser::AnyPosition}}};
+
+// {"Animation": "Attack", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.4}]}
+Gameplay::Unit::Skills::SkillAnimation ReadAnimation(const Json& j) {
+    Platform::Json::RequireObject(j, "a minion skill's cast animation");
+    Gameplay::Unit::Skills::SkillAnimation animation;
+    ReadIf(j, "Animation", animation.AnimationName);
+    animation.ClipName = animation.AnimationName;
+    ReadIf(j, "ClipDuration", animation.ClipDuration);
+    auto events = std::make_shared<std::vector<Gameplay::Unit::Skills::SkillAnimationEvent>>();
+    events->push_back({"OnStartAnimation", Gameplay::Unit::Skills::SkillUtil::GetStringHash("OnStartAnimation"), 0.0f});
+    if (const Json* list = Find(j, "Events")) {
+        for (const Json& event : *list) {
+            Gameplay::Unit::Skills::SkillAnimationEvent baked;
+            ReadIf(event, "EventName", baked.EventName);
+            ReadIf(event, "AnimationTime", baked.AnimationTime);
+            baked.EventId = Gameplay::Unit::Skills::SkillUtil::GetStringHash(baked.EventName);
+            events->push_back(std::move(baked));
+        }
+    }
+    animation.Events = events;
+    return animation;
+}
+
+void ReadDamageOptions(const Json& j, Gameplay::Unit::DamageOptions& options) {
+    ReadIf(j, "CanKill", options.CanKill);
+    ReadIf(j, "CanCauseCriticalStrikes", options.CanCauseCriticalStrikes);
+    ReadIf(j, "CanBeBlocked", options.CanBeBlocked);
+    ReadIf(j, "IgnoresArmor", options.IgnoresArmor);
+    ReadIf(j, "KnockbackDistance", options.KnockbackDistance);
+    ReadIf(j, "PlayDamageGfx", options.PlayDamageGfx);
+}
+
+void ReadDefinition(const Json& j, Multiplayer::BasicDefinition& definition) {
+    Platform::Json::RequireObject(j, "a minion skill's BasicDefinition");
+    ReadEnumIf(j, "FindTargetType", TargetTypes, definition.FindTargetType);
+    ReadEnumIf(j, "Team", TeamNames, definition.Team);
+    if (const Json* cast = Find(j, "Cast")) {
+        if (const Json* list = Find(*cast, "Animations")) {
+            for (const Json& animation : *list) definition.Cast.Animations.push_back(ReadAnimation(animation));
+        }
+    }
+    if (const Json* basic = Find(j, "Basic")) {
+        ReadEnumIf(*basic, "PositionChooserType", Choosers, definition.Basic.PositionChooserType);
+        ReadIf(*basic, "Cooldown", definition.Basic.Cooldown);
+        ReadIf(*basic, "DefaultPriority", definition.Basic.DefaultPriority);
+        ReadIf(*basic, "IsBasicAttack", definition.Basic.IsBasicAttack);
+    }
+    if (const Json* attack = Find(j, "Attack")) {
+        ReadIf(*attack, "Range", definition.Attack.Range);
+        ReadIf(*attack, "MinimumRange", definition.Attack.MinimumRange);
+        ReadIf(*attack, "Damage", definition.Attack.Damage);
+        ReadIf(*attack, "Radius", definition.Attack.Radius);
+        if (const Json* options = Find(*attack, "Options")) ReadDamageOptions(*options, definition.Attack.Options);
+    }
+}
 }  // namespace
+
+Platform::GameObject* MinionBundles::Template(const std::string& name) {
+    if (auto it = _templates.find(name); it != _templates.end()) return it->second->Prototype();
+    auto result = Platform::SceneTemplate::Load(SkillsFolder, name);
+    if (!result.Asset) throw std::runtime_error("the template '" + name + "': " + result.Error);
+    return _templates.emplace(name, std::move(result.Asset)).first->second->Prototype();
+}
 
 std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetSkill(std::string_view assetName) {
     auto document = Platform::AssetLoader::ReadJson(SkillsFolder, assetName);
     if (!document) return nullptr;
-    const nlohmann::json& j = *document.Asset;
+    const Json& j = *document.Asset;
     try {
         Platform::Json::RequireObject(j, "a minion skill");
-        auto skill = std::make_unique<Gameplay::Unit::Npc::MeleeBasicAttackComponent>();
-        auto& definition = skill->Definition;
-        ReadIf(j, "Cooldown", definition.Basic.Cooldown);
-        ReadIf(j, "DefaultPriority", definition.Basic.DefaultPriority);
-        definition.Basic.IsBasicAttack = true;
-        ReadIf(j, "Range", definition.Attack.Range);
-        ReadIf(j, "MinimumRange", definition.Attack.MinimumRange);
-        ReadIf(j, "Damage", definition.Attack.Damage);
-        ReadIf(j, "Radius", definition.Attack.Radius);
-        auto cast = j.find("Cast");
-        if (cast != j.end()) {
-            Platform::Json::RequireObject(*cast, "a minion skill's Cast");
-            auto& animation = definition.Cast.Animation;
-            ReadIf(*cast, "Animation", animation.AnimationName);
-            animation.ClipName = animation.AnimationName;
-            ReadIf(*cast, "ClipDuration", animation.ClipDuration);
-            auto events = std::make_shared<std::vector<Gameplay::Unit::Skills::SkillAnimationEvent>>();
-            events->push_back({"OnStartAnimation", Gameplay::Unit::Skills::SkillUtil::GetStringHash("OnStartAnimation"), 0.0f});
-            if (auto list = cast->find("Events"); list != cast->end()) {
-                for (const nlohmann::json& event : *list) {
-                    Gameplay::Unit::Skills::SkillAnimationEvent baked;
-                    ReadIf(event, "EventName", baked.EventName);
-                    ReadIf(event, "AnimationTime", baked.AnimationTime);
-                    baked.EventId = Gameplay::Unit::Skills::SkillUtil::GetStringHash(baked.EventName);
-                    events->push_back(std::move(baked));
-                }
-            }
-            animation.Events = events;
+        std::string kind;
+        ReadIf(j, "Kind", kind);
+        std::unique_ptr<Multiplayer::DefaultSkillBase> skill;
+        if (kind == "BasicMeleeSkillComponent") {
+            skill = std::make_unique<Multiplayer::BasicMeleeSkillComponent>();
+        } else if (kind == "BasicSkillProjectileComponent") {
+            auto seeker = std::make_unique<Multiplayer::BasicSkillProjectileComponent>();
+            std::string projectile;
+            ReadIf(j, "Seeker", projectile);
+            if (!projectile.empty()) seeker->Seeker = Platform::ObjectRef<Platform::GameObject>(Template(projectile));
+            skill = std::move(seeker);
+        } else {
+            throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
         }
+        skill->Name = std::string(assetName);
+        ReadIf(j, "SpecificComponentId", skill->SpecificComponentId);
+        ReadIf(j, "InitialCooldown", skill->InitialCooldown);
+        ReadIf(j, "MovementTimeout", skill->MovementTimeout);
+        if (const Json* definition = Find(j, "BasicDefinition")) ReadDefinition(*definition, skill->BasicDefinition);
         return skill;
     } catch (const std::exception& e) {
         Platform::Debug::LogError("MinionBundles: skill '" + std::string(assetName) + "': " + e.what());
@@ -73,6 +161,9 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
     }
 }
 
-void MinionBundles::Forget() { _models.clear(); }
+void MinionBundles::Forget() {
+    _models.clear();
+    _templates.clear();
+}
 
 }  // namespace Corvane::Game

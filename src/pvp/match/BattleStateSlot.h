@@ -13,6 +13,7 @@ enum class BattleStateSlot : std::size_t {
     Dome,
     Hud,
     Scene,
+    Skills,
     Count,
 };
 

@@ -16,6 +16,9 @@
 #include "pvp/match/MultiplayerModelInfo.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "pvp/match/MultiplayerUtils.h"
+#include "pvp/skills/FearedBehaviour.h"
+#include "pvp/skills/IBakeableMultiplayerSkill.h"
+#include "pvp/skills/MultiplayerSkillComponent.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityKind.h"
@@ -198,6 +201,8 @@ void MultiplayerUnit::RestoreModel() {
 }
 
 void MultiplayerUnit::SetupActiveSkills(const Minion& minion, const ArchetypeInfo& info) {
+    // First among the skills: while the unit is feared it wins every slot.
+    AddActiveSkill(std::make_unique<FearedBehaviour>());
     if (!info.BasicAttackAsset.empty()) LoadSkill(info.BasicAttackAsset);
     for (const std::string& name : minion.ActiveSkillAssets) LoadSkill(name);
 }
@@ -218,6 +223,8 @@ void MultiplayerUnit::AddActiveSkill(std::unique_ptr<Skills::IUnitSkillComponent
     // The skill's cast events come from the model's clip of the same name.
     Gameplay::Unit::Npc::NpcArchetypeSteps::BakeTimelines(BasicComponents.Animation.Animator, {skill.get()});
     Skills::SkillUtil::AddDynamicSkillToCaster(BasicComponents.SkillCaster, *skill);
+    if (auto* minionSkill = dynamic_cast<MultiplayerSkillComponent*>(skill.get())) minionSkill->SetCurrentCooldown(minionSkill->InitialCooldown);
+    if (auto* bakeable = dynamic_cast<IBakeableMultiplayerSkill*>(skill.get())) bakeable->Bake(_modelInfo.Get());
     _skills.push_back(std::move(skill));
 }
 
