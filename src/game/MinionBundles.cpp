@@ -10,8 +10,10 @@
 #include "pvp/match/MinionUtils.h"
 #include "units/core/skills/SkillAnimationEvent.h"
 #include "units/core/skills/SkillUtil.h"
+#include "pvp/skills/ArrowBurstSkillComponent.h"
 #include "pvp/skills/BasicMeleeSkillComponent.h"
 #include "pvp/skills/BasicSkillProjectileComponent.h"
+#include "pvp/skills/IdleNearbyHealing.h"
 
 namespace Corvane::Game {
 
@@ -129,6 +131,25 @@ Platform::GameObject* MinionBundles::Template(const std::string& name) {
     return _templates.emplace(name, std::move(result.Asset)).first->second->Prototype();
 }
 
+namespace {
+// What every minion skill asset carries beside its class's own fields.
+template <class Skill>
+std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadCommon(const Json& j, std::string_view assetName, std::unique_ptr<Skill> skill) {
+    skill->Name = std::string(assetName);
+    ReadIf(j, "SpecificComponentId", skill->SpecificComponentId);
+    ReadIf(j, "InitialCooldown", skill->InitialCooldown);
+    ReadIf(j, "MovementTimeout", skill->MovementTimeout);
+    if (const Json* definition = Find(j, "BasicDefinition")) ReadDefinition(*definition, skill->BasicDefinition);
+    return skill;
+}
+}  // namespace
+
+Platform::ObjectRef<Platform::GameObject> MinionBundles::TemplateIf(const Json& j, const char* key) {
+    std::string name;
+    ReadIf(j, key, name);
+    return Platform::ObjectRef<Platform::GameObject>(name.empty() ? nullptr : Template(name));
+}
+
 std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetSkill(std::string_view assetName) {
     auto document = Platform::AssetLoader::ReadJson(SkillsFolder, assetName);
     if (!document) return nullptr;
@@ -137,24 +158,38 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
         Platform::Json::RequireObject(j, "a minion skill");
         std::string kind;
         ReadIf(j, "Kind", kind);
-        std::unique_ptr<Multiplayer::DefaultSkillBase> skill;
-        if (kind == "BasicMeleeSkillComponent") {
-            skill = std::make_unique<Multiplayer::BasicMeleeSkillComponent>();
-        } else if (kind == "BasicSkillProjectileComponent") {
+        if (kind == "BasicMeleeSkillComponent") return ReadCommon(j, assetName, std::make_unique<Multiplayer::BasicMeleeSkillComponent>());
+        if (kind == "BasicSkillProjectileComponent") {
             auto seeker = std::make_unique<Multiplayer::BasicSkillProjectileComponent>();
-            std::string projectile;
-            ReadIf(j, "Seeker", projectile);
-            if (!projectile.empty()) seeker->Seeker = Platform::ObjectRef<Platform::GameObject>(Template(projectile));
-            skill = std::move(seeker);
-        } else {
-            throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
+            seeker->Seeker = TemplateIf(j, "Seeker");
+            return ReadCommon(j, assetName, std::move(seeker));
         }
-        skill->Name = std::string(assetName);
-        ReadIf(j, "SpecificComponentId", skill->SpecificComponentId);
-        ReadIf(j, "InitialCooldown", skill->InitialCooldown);
-        ReadIf(j, "MovementTimeout", skill->MovementTimeout);
-        if (const Json* definition = Find(j, "BasicDefinition")) ReadDefinition(*definition, skill->BasicDefinition);
-        return skill;
+        if (kind == "ArrowBurstSkillComponent") {
+            auto burst = std::make_unique<Multiplayer::ArrowBurstSkillComponent>();
+            burst->Seeker = TemplateIf(j, "Seeker");
+            if (const Json* ticks = Find(j, "TickDefinition")) {
+                ReadIf(*ticks, "InitialDelay", burst->TickDefinition.InitialDelay);
+                ReadIf(*ticks, "Interval", burst->TickDefinition.Interval);
+                ReadIf(*ticks, "Quantity", burst->TickDefinition.Quantity);
+            }
+            return ReadCommon(j, assetName, std::move(burst));
+        }
+        if (kind == "IdleNearbyHealing") {
+            auto healing = std::make_unique<Multiplayer::IdleNearbyHealing>();
+            healing->Name = std::string(assetName);
+            ReadIf(j, "SpecificComponentId", healing->SpecificComponentId);
+            ReadIf(j, "InitialCooldown", healing->InitialCooldown);
+            ReadIf(j, "AuraDuration", healing->AuraDuration);
+            if (const Json* definition = Find(j, "Definition")) ReadDefinition(*definition, healing->Definition);
+            if (const Json* hot = Find(j, "HoTEffect")) {
+                ReadIf(*hot, "Chance", healing->HoTEffect.Chance);
+                ReadIf(*hot, "Heal", healing->HoTEffect.Heal);
+                ReadIf(*hot, "Duration", healing->HoTEffect.Duration);
+                ReadIf(*hot, "HealInterval", healing->HoTEffect.HealInterval);
+            }
+            return healing;
+        }
+        throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
         Platform::Debug::LogError("MinionBundles: skill '" + std::string(assetName) + "': " + e.what());
         return nullptr;

@@ -4,13 +4,17 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "pvp/match/IBattleServices.h"
 
 namespace Corvane::Game {
 
 // The minions' models and skills as the game ships them: a model is the template named by its
 // minion data's ModelTemplate in the bundle "multiplayer/models"; a skill asset of "multiplayer/skills"
-// names its class as Kind ("BasicMeleeSkillComponent", "BasicSkillProjectileComponent") beside its
+// names its class as Kind ("BasicMeleeSkillComponent", "BasicSkillProjectileComponent", "ArrowBurstSkillComponent" with its TickDefinition {InitialDelay, Interval, Quantity}, "IdleNearbyHealing" with its Definition, AuraDuration and HoTEffect {Chance, Heal, Duration, HealInterval}) beside its
 // SpecificComponentId, InitialCooldown, MovementTimeout and BasicDefinition ({FindTargetType, Team,
 // Cast: {Animations: [{Animation, ClipDuration, Events}]}, Basic: {PositionChooserType, Cooldown,
 // DefaultPriority, IsBasicAttack}, Attack: {Range, MinimumRange, Damage, Radius, Options}}); a seeker
@@ -28,6 +32,8 @@ public:
 
 private:
     Platform::GameObject* Template(const std::string& name);
+    // The template a skill asset names under that key (none when it names none).
+    Platform::ObjectRef<Platform::GameObject> TemplateIf(const nlohmann::json& j, const char* key);
 
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _models;
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _templates;

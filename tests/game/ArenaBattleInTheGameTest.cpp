@@ -72,9 +72,12 @@ protected:
         // Archer, tank, healer and mage against two tanks and a mage.
         ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
                                               TestSupport::ArenaTeam({{2, 201}, {2, 201}, {4, 401}}, {6, 7, 8}, 11)};
-        // The mages carry the fireball their archetype ships with.
+        // The archers, healers and mages carry the volley, the healing aura and the fireball their
+        // archetypes ship with.
         for (const auto& team : {ArenaScene::Match->Player, ArenaScene::Match->Opponent}) {
             for (const auto& minion : *team->Minions) {
+                if (minion->ArchetypeId == 1) minion->ActiveSkillAssets = {"MinionArrowBurst"};
+                if (minion->ArchetypeId == 3) minion->ActiveSkillAssets = {"MinionHealingAura"};
                 if (minion->ArchetypeId == 4) minion->ActiveSkillAssets = {"MinionFireball"};
             }
         }
@@ -119,8 +122,8 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
 
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::Result(), BattleOutcome::LastResult());
     // The shipped skills fought it: the archers' and healer's seekers, the tanks' swings, the mages'
-    // fireballs.
-    for (const char* skill : {"MeleeBasic", "RangedBasic", "MinionFireball"}) {
+    // fireballs, the archer's volley (a channel) and the healer's aura.
+    for (const char* skill : {"MeleeBasic", "RangedBasic", "MinionFireball", "MinionArrowBurst", "MinionHealingAura"}) {
         EXPECT_GT(casts.count(skill) ? casts.at(skill) : 0, 0) << skill << " of " << casts.size();
     }
     const auto firstLog = damageLog;

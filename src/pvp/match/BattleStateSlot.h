@@ -14,6 +14,7 @@ enum class BattleStateSlot : std::size_t {
     Hud,
     Scene,
     Skills,
+    AreaObserver,
     Count,
 };
 

@@ -2,7 +2,7 @@
 
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/engine/Transform.h"
-#include "pvp/match/MultiplayerUtils.h"
+#include "pvp/skills/MultiplayerSkillUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/DamageInAreaWrapper.h"
 #include "units/npc/INpcPresentation.h"
@@ -45,10 +45,7 @@ void BasicMeleeSkillComponent::Apply() {
     area.AreaCenter = position + _casterTransform->Forward() * attack.Radius;
     area.Radius = attack.Radius;
     area.UnitsInAreaResult = _targetSkillDataWrapper.UnitsInAreaResult.get();
-    area.DamageOptions = attack.Options;
-    area.DamageOptions.Damage = static_cast<float>(MultiplayerUtils::CalculateDamageAttributeComponent(*_attribute, attack.Damage));
-    area.DamageOptions.DamageSource = position;
-    area.DamageOptions.DisableDamageMultiplier = true;
+    area.DamageOptions = MultiplayerSkillUtil::HitOptions(attack, *_attribute, position);
     area.DamageOptions.DamageOrigin = IsBasicAttack() ? DamageOrigin::BASIC : DamageOrigin::SKILL;
     area.WorldEntity = _basicSkillDataWrapper.WorldEntity;
     CombatUtil::DealDamageInRadiusAndAplyGFX(area, OnHitGFX.Gfx.Get());

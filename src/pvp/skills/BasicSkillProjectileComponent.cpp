@@ -2,7 +2,7 @@
 
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/engine/Transform.h"
-#include "pvp/match/MultiplayerUtils.h"
+#include "pvp/skills/MultiplayerSkillUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
@@ -57,22 +57,12 @@ void BasicSkillProjectileComponent::Apply() {
 bool BasicSkillProjectileComponent::CheckProjectileCollision(Npc::NpcProjectileKind, Platform::Vector3 projectilePosition) {
     IEntity* owner = Entity();
     auto* combatant = _basicSkillDataWrapper.Combatant;
-    auto* found = _targetSkillDataWrapper.UnitsInAreaResult.get();
-    if (owner == nullptr || combatant == nullptr || found == nullptr || _attribute == nullptr || _currentTarget == 0) return false;
-    found->Data.Clear();
-    CombatUtil::GetEnemiesInArea(*owner, projectilePosition, BasicDefinition.Attack.Radius, *found);
-    IEntity* target = nullptr;
-    for (int i = 0; i < found->Data.Count; ++i) {
-        if (found->Data[i]->Id() == _currentTarget) target = found->Data[i];
-    }
-    found->Data.Clear();
-    if (target == nullptr) return false;
-    auto* alive = target->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
+    if (owner == nullptr || combatant == nullptr || _attribute == nullptr) return false;
+    IEntity* target = MultiplayerSkillUtil::FindEnemyNear(*owner, _targetSkillDataWrapper, projectilePosition, BasicDefinition.Attack.Radius,
+                                                          _currentTarget);
+    auto* alive = target != nullptr ? target->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent) : nullptr;
     if (alive == nullptr) return false;
-    DamageOptions options = BasicDefinition.Attack.Options;
-    options.Damage = static_cast<float>(MultiplayerUtils::CalculateDamageAttributeComponent(*_attribute, BasicDefinition.Attack.Damage));
-    options.DamageSource = projectilePosition;
-    options.DisableDamageMultiplier = true;
+    DamageOptions options = MultiplayerSkillUtil::HitOptions(BasicDefinition.Attack, *_attribute, projectilePosition);
     options.DamageOrigin = DamageOrigin::BASIC;
     CombatUtil::DoDamage(*combatant, *alive, options);
     Platform::GameObject* gfx = OnHitGFX.Gfx.Get();

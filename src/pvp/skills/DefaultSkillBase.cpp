@@ -7,6 +7,7 @@
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/MultiplayerModelInfo.h"
 #include "pvp/match/MultiplayerPositionUtil.h"
+#include "pvp/skills/MultiplayerSkillUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/TeamUtil.h"
 #include "units/core/entities/AttributeComponent.h"
@@ -78,8 +79,7 @@ bool DefaultSkillBase::FindTarget() {
     IEntity* owner = Entity();
     auto* combatant = _basicSkillDataWrapper.Combatant;
     if (owner == nullptr || combatant == nullptr) return false;
-    return CombatUtil::FindTarget(*owner, BasicDefinition.FindTargetType, BasicDefinition.Team, *combatant, OwnPosition(),
-                                  combatant->Range.CurrentValue);
+    return MultiplayerSkillUtil::FindTarget(*owner, BasicDefinition.FindTargetType, BasicDefinition.Team, *combatant, OwnPosition());
 }
 
 void DefaultSkillBase::Cast() {

@@ -82,8 +82,10 @@ protected:
     bool lowerPriority = false;
     Platform::Audio::PlaySoundResult _skillCastSoundResult;
 
-private:
+    // The mover reached the cast position it was sent to.
     void OnReachTarget();
+
+private:
     Platform::Vector3 GetBestPosition();
     void OnAnimationEvent(int eventId);
     void OnAnimationFinished() { EndSkillCast(); }

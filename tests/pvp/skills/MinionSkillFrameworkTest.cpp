@@ -24,6 +24,7 @@
 #include "pvp/skills/FearedBehaviour.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
+#include "support/SkillBattle.h"
 #include "support/UnitLevel.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/effects/ApplicableEffectManager.h"
@@ -108,32 +109,11 @@ class MinionSkillFrameworkTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        auto archetypes = std::make_shared<ArchetypeCollectionAsset>();
-        ArchetypeInfo tank = TestSupport::BattleTank(1000, 10, "Probe");
-        tank.BaseSpeed = 1.0f;
-        archetypes->Archetypes.push_back(tank);
-        Util::Alias::Set<ArchetypeCollectionAsset>(archetypes);
-        Util::Alias::Set<MultiplayerConfiguration>(std::make_shared<MultiplayerConfiguration>());
-        ASSERT_NE(BattleContext::Begin({nullptr, &assets, nullptr}), nullptr);
-        level = std::make_unique<TestSupport::UnitLevel>(40, 2);
-        Gameplay::Tasks::DeathManager::Setup();
-        Gameplay::Tasks::WaitForSecondsManager::Setup();
-        Gameplay::Unit::Movement::FollowerManager::Setup();
-        Gameplay::Unit::Movement::MovementManager::Setup();
-        Gameplay::Unit::ApplicableEffectManager::Setup();
-        MultiplayerUnitController::Setup();
+        battle = std::make_unique<TestSupport::SkillBattle>(&assets, "Probe");
+        ASSERT_TRUE(battle->Running());
     }
     void TearDown() override {
-        Platform::Engine::Reset();
-        MultiplayerUnitController::Release();
-        Gameplay::Unit::ApplicableEffectManager::Release();
-        Gameplay::Unit::Movement::MovementManager::Release();
-        Gameplay::Unit::Movement::FollowerManager::Release();
-        Gameplay::Tasks::WaitForSecondsManager::Release();
-        Gameplay::Tasks::DeathManager::Release();
-        level.reset();
-        BattleContext::End();
-        Util::Alias::Release();
+        battle.reset();
         EngineFixture::TearDown();
     }
     MultiplayerUnit* Spawn(Teams team, Platform::Vector3 at, int id) {
@@ -152,7 +132,7 @@ protected:
     Gameplay::Unit::Components::SkillCasterComponent& MyCaster() { return mine->BasicComponents.SkillCaster; }
 
     ProbeAssets assets;
-    std::unique_ptr<TestSupport::UnitLevel> level;
+    std::unique_ptr<TestSupport::SkillBattle> battle;
     MultiplayerUnit* mine = nullptr;
     MultiplayerUnit* theirs = nullptr;
 };
@@ -313,12 +293,9 @@ TEST_F(MinionSkillFrameworkTest, ASecondBattleMeetsNoneOfTheFirstsApplySubscribe
                                                                                                                                 &Listener::On);
     MultiplayerSkillComponent::OnApplySkill().Register(handler);
     EXPECT_TRUE(MultiplayerSkillComponent::OnApplySkill().IsRegisterd(handler));
-    MultiplayerUnitController::Release();
-    level.reset();
-    ASSERT_TRUE(BattleContext::End());
-    ASSERT_NE(BattleContext::Begin({nullptr, &assets, nullptr}), nullptr);
-    level = std::make_unique<TestSupport::UnitLevel>(40, 2);
-    MultiplayerUnitController::Setup();
+    battle->End();
+    battle->Begin();
+    ASSERT_TRUE(battle->Running());
     EXPECT_FALSE(MultiplayerSkillComponent::OnApplySkill().IsRegisterd(handler));
     MultiplayerSkillComponent::OnApplySkill().Call(nullptr, nullptr, 0);
     EXPECT_EQ(listener.Calls, 0);
