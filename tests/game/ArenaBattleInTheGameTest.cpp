@@ -73,11 +73,12 @@ protected:
         ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
                                               TestSupport::ArenaTeam({{2, 201}, {2, 201}, {4, 401}}, {6, 7, 8}, 11)};
         // The archers, healers and mages carry the volley, the healing aura and the fireball their
-        // archetypes ship with.
+        // archetypes ship with, the tanks their intimidation (a passive).
         for (const auto& team : {ArenaScene::Match->Player, ArenaScene::Match->Opponent}) {
             for (const auto& minion : *team->Minions) {
                 if (minion->ArchetypeId == 1) minion->ActiveSkillAssets = {"MinionArrowBurst"};
                 if (minion->ArchetypeId == 3) minion->ActiveSkillAssets = {"MinionHealingAura"};
+                if (minion->ArchetypeId == 2) minion->PassiveSkillIds = {5001};
                 if (minion->ArchetypeId == 4) minion->ActiveSkillAssets = {"MinionFireball"};
             }
         }
@@ -126,6 +127,12 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     for (const char* skill : {"MeleeBasic", "RangedBasic", "MinionFireball", "MinionArrowBurst", "MinionHealingAura"}) {
         EXPECT_GT(casts.count(skill) ? casts.at(skill) : 0, 0) << skill << " of " << casts.size();
     }
+    // The three tanks carry their passive.
+    int passives = 0;
+    for (const auto* party : {&Multiplayer::MultiplayerGameplayManager::BossParty(), &Multiplayer::MultiplayerGameplayManager::RivalParty()}) {
+        for (const auto& unit : *party) passives += unit.Get() != nullptr ? unit.Get()->PassiveSkillCount() : 0;
+    }
+    EXPECT_EQ(passives, 3);
     const auto firstLog = damageLog;
     const auto firstCasts = casts;
     EXPECT_GT(firstLog.size(), 10u);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "net/records/pvp/Formation.h"
 #include "net/records/pvp/Minion.h"
@@ -24,16 +25,18 @@ inline Corvane::Multiplayer::ArchetypeInfo BattleTank(int health, int attack, st
     return tank;
 }
 
-// A battle unit of that archetype's level-1 league-1 minion, its set-up started where it stands.
+// A battle unit of the tank's level-1 league-1 minion with those passives, its set-up started where it
+// stands.
 inline Corvane::Multiplayer::MultiplayerUnit* SpawnBattleUnit(Corvane::Gameplay::Unit::Teams team, Platform::Vector3 at, int id,
-                                                              std::uint32_t flags = 1581059u, int archetypeId = 2) {
+                                                              std::uint32_t flags = 1581059u, std::vector<std::int32_t> passiveIds = {}) {
     auto* object = Platform::GameObject::Create("Unit");
     object->GetTransform().SetPosition(at);
     auto* unit = object->AddComponent<Corvane::Multiplayer::MultiplayerUnit>();
     unit->SetFlags(flags);
     auto minion = std::make_shared<POCO::Multiplayer::Minion>();
     minion->Id = id;
-    minion->ArchetypeId = archetypeId;
+    minion->ArchetypeId = 2;
+    minion->PassiveSkillIds = std::move(passiveIds);
     minion->League = 1;
     minion->Level = 1;
     unit->StartCoroutine(unit->Setup(minion, team, std::make_shared<POCO::Multiplayer::Formation>(), {}));
