@@ -14,6 +14,7 @@
 #include "pvp/skills/BasicMeleeSkillComponent.h"
 #include "pvp/skills/BasicSkillProjectileComponent.h"
 #include "pvp/skills/IdleNearbyHealing.h"
+#include "pvp/skills/TurretSkillComponent.h"
 
 namespace Corvane::Game {
 
@@ -173,6 +174,16 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*ticks, "Quantity", burst->TickDefinition.Quantity);
             }
             return ReadCommon(j, assetName, std::move(burst));
+        }
+        if (kind == "TurretSkillComponent") {
+            auto turret = std::make_unique<Multiplayer::TurretSkillComponent>();
+            turret->Name = std::string(assetName);
+            ReadIf(j, "SpecificComponentId", turret->SpecificComponentId);
+            ReadIf(j, "InitialCooldown", turret->InitialCooldown);
+            ReadIf(j, "ShotInterval", turret->ShotInterval);
+            turret->Projectile = TemplateIf(j, "Projectile");
+            if (const Json* definition = Find(j, "BasicDefinition")) ReadDefinition(*definition, turret->BasicDefinition);
+            return turret;
         }
         if (kind == "IdleNearbyHealing") {
             auto healing = std::make_unique<Multiplayer::IdleNearbyHealing>();

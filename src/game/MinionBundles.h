@@ -14,7 +14,7 @@ namespace Corvane::Game {
 
 // The minions' models and skills as the game ships them: a model is the template named by its
 // minion data's ModelTemplate in the bundle "multiplayer/models"; a skill asset of "multiplayer/skills"
-// names its class as Kind ("BasicMeleeSkillComponent", "BasicSkillProjectileComponent", "ArrowBurstSkillComponent" with its TickDefinition {InitialDelay, Interval, Quantity}, "IdleNearbyHealing" with its Definition, AuraDuration and HoTEffect {Chance, Heal, Duration, HealInterval}) beside its
+// names its class as Kind ("BasicMeleeSkillComponent", "BasicSkillProjectileComponent", "ArrowBurstSkillComponent" with its TickDefinition {InitialDelay, Interval, Quantity}, "IdleNearbyHealing" with its Definition, AuraDuration and HoTEffect {Chance, Heal, Duration, HealInterval}, "TurretSkillComponent" with its ShotInterval and line Projectile) beside its
 // SpecificComponentId, InitialCooldown, MovementTimeout and BasicDefinition ({FindTargetType, Team,
 // Cast: {Animations: [{Animation, ClipDuration, Events}]}, Basic: {PositionChooserType, Cooldown,
 // DefaultPriority, IsBasicAttack}, Attack: {Range, MinimumRange, Damage, Radius, Options}}); a seeker

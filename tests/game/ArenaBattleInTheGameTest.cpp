@@ -72,14 +72,14 @@ protected:
         // Archer, tank, healer and mage against two tanks and a mage.
         ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
                                               TestSupport::ArenaTeam({{2, 201}, {2, 201}, {4, 401}}, {6, 7, 8}, 11)};
-        // The archers, healers and mages carry the volley, the healing aura and the fireball their
-        // archetypes ship with, the tanks their intimidation (a passive).
+        // The archers, healers and mages carry the volley, the healing aura, the fireball and the turret
+        // their archetypes ship with, the tanks their intimidation (a passive).
         for (const auto& team : {ArenaScene::Match->Player, ArenaScene::Match->Opponent}) {
             for (const auto& minion : *team->Minions) {
                 if (minion->ArchetypeId == 1) minion->ActiveSkillAssets = {"MinionArrowBurst"};
                 if (minion->ArchetypeId == 3) minion->ActiveSkillAssets = {"MinionHealingAura"};
                 if (minion->ArchetypeId == 2) minion->PassiveSkillIds = {5001};
-                if (minion->ArchetypeId == 4) minion->ActiveSkillAssets = {"MinionFireball"};
+                if (minion->ArchetypeId == 4) minion->ActiveSkillAssets = {"MinionFireball", "MinionTurret"};
             }
         }
         Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(77);
@@ -123,8 +123,8 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
 
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::Result(), BattleOutcome::LastResult());
     // The shipped skills fought it: the archers' and healer's seekers, the tanks' swings, the mages'
-    // fireballs, the archer's volley (a channel) and the healer's aura.
-    for (const char* skill : {"MeleeBasic", "RangedBasic", "MinionFireball", "MinionArrowBurst", "MinionHealingAura"}) {
+    // fireballs and turret shots, the archer's volley (a channel) and the healer's aura.
+    for (const char* skill : {"MeleeBasic", "RangedBasic", "MinionFireball", "MinionTurret", "MinionArrowBurst", "MinionHealingAura"}) {
         EXPECT_GT(casts.count(skill) ? casts.at(skill) : 0, 0) << skill << " of " << casts.size();
     }
     // The three tanks carry their passive.

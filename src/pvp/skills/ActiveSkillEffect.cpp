@@ -5,7 +5,7 @@
 
 #include "core/registry/Alias.h"
 #include "platform/math/Mathf.h"
-#include "pvp/config/MultiplayerActiveSkillAsset.h"
+#include "pvp/config/ConfigAssetRows.h"
 
 namespace Corvane::Multiplayer {
 
@@ -30,9 +30,8 @@ std::string Number(float v) {
 
 std::string ActiveSkillEffect::FormatString(std::string_view description, float minionStatsToModify) const {
     static const std::unordered_map<std::string, Platform::Color> none;
-    auto asset = Util::Alias::Get<MultiplayerActiveSkillAsset>();
-    if (asset == nullptr) return FormatString(description, minionStatsToModify, none);
-    return FormatString(description, minionStatsToModify, asset->ColorsToDictionary());
+    auto colors = Util::Alias::Get<Slots::ActiveSkillsColors>();
+    return FormatString(description, minionStatsToModify, colors != nullptr ? *colors : none);
 }
 
 std::string ActiveSkillEffect::FormatString(std::string_view description, float minionStatsToModify,

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "net/records/pvp/MinionStat.h"
 #include "platform/math/Color.h"
+#include "platform/assets/AssetJson.h"
 #include "pvp/config/SkillExtraInformation.h"
 
 namespace Corvane::Multiplayer {
@@ -28,5 +30,15 @@ public:
     std::string FormatString(std::string_view description, float minionStatsToModify,
                              const std::unordered_map<std::string, Platform::Color>& colors) const;
 };
+
+inline void from_json(const nlohmann::json& j, ActiveSkillEffect& a) {
+    Platform::Json::RequireObject(j, "ActiveSkillEffect");
+    Platform::Json::Read(j, "informationType", a.informationType);
+    Platform::Json::Read(j, "value", a.value);
+    int stat = static_cast<int>(a.StatToModify);
+    Platform::Json::Read(j, "StatToModify", stat);
+    if (stat < 0 || stat > 4) throw std::out_of_range("unknown MinionStat " + std::to_string(stat));
+    a.StatToModify = static_cast<POCO::Multiplayer::MinionStat>(stat);
+}
 
 }  // namespace Corvane::Multiplayer

@@ -235,6 +235,8 @@ void DefaultSkillBase::FillActiveSkillGameData(MultiplayerActiveSkillGameData& d
     data.Cooldown = BasicDefinition.Basic.Cooldown;
     data.InitialCooldown = InitialCooldown;
     data.Multiplier = BasicDefinition.Attack.Damage;
+    data.ActiveSkillAditionalInformation = {
+        ActiveSkillEffect(SkillExtraInformation::DMGPERCENTAGE, BasicDefinition.Attack.Damage, POCO::Multiplayer::MinionStat::ATTACK)};
 }
 
 }  // namespace Corvane::Multiplayer

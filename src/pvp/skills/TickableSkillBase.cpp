@@ -225,6 +225,10 @@ void TickableSkillBase::FillActiveSkillGameData(MultiplayerActiveSkillGameData& 
     data.Cooldown = BasicDefinition.Basic.Cooldown;
     data.InitialCooldown = InitialCooldown;
     data.Multiplier = BasicDefinition.Attack.Damage;
+    data.ActiveSkillAditionalInformation = {
+        ActiveSkillEffect(SkillExtraInformation::DMGPERCENTAGE, BasicDefinition.Attack.Damage, POCO::Multiplayer::MinionStat::ATTACK),
+        ActiveSkillEffect(SkillExtraInformation::DURATION, TickDefinition.Interval * static_cast<float>(TickDefinition.Quantity),
+                          POCO::Multiplayer::MinionStat::ATTACK)};
 }
 
 }  // namespace Corvane::Multiplayer

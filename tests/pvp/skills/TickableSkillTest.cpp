@@ -19,6 +19,7 @@
 #include "pvp/match/MultiplayerGameplayPanel.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
+#include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/skills/TickableSkillBase.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
@@ -143,6 +144,26 @@ TEST_F(TickableSkillTest, TicksComeAtTheStartAndEveryIntervalOrOneIntervalLaterW
         Platform::Object::Destroy(mine->GetGameObject());
         Step(2);
     }
+}
+
+TEST_F(TickableSkillTest, AChannelsDescriptionRowShowsItsDamageAndTheDurationOfItsTicks) {
+    ProbeChannel channel;
+    channel.Name = "Volley";
+    channel.InitialCooldown = 2.0f;
+    channel.TickDefinition = {0.0f, 1.0f, 3};
+    channel.BasicDefinition.Basic.Cooldown = 8.0f;
+    channel.BasicDefinition.Attack.Damage = 0.6f;
+    MultiplayerActiveSkillGameData row;
+    channel.FillActiveSkillGameData(row);
+    EXPECT_EQ(row.SkillName, "Volley");
+    EXPECT_FLOAT_EQ(row.Cooldown, 8.0f);
+    EXPECT_FLOAT_EQ(row.InitialCooldown, 2.0f);
+    EXPECT_FLOAT_EQ(row.Multiplier, 0.6f);
+    ASSERT_EQ(row.ActiveSkillAditionalInformation.size(), 2u);
+    EXPECT_EQ(row.ActiveSkillAditionalInformation[0].informationType, SkillExtraInformation::DMGPERCENTAGE);
+    EXPECT_FLOAT_EQ(row.ActiveSkillAditionalInformation[0].value, 0.6f);
+    EXPECT_EQ(row.ActiveSkillAditionalInformation[1].informationType, SkillExtraInformation::DURATION);
+    EXPECT_FLOAT_EQ(row.ActiveSkillAditionalInformation[1].value, 3.0f) << "three ticks a second apart";
 }
 
 TEST_F(TickableSkillTest, EndingTheCastBetweenTicksCancelsThePendingTickAndKeepsTheCooldown) {
