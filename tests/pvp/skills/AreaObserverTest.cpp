@@ -13,12 +13,15 @@
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "pvp/skills/AreaObserver.h"
+#include "pvp/skills/IdleNearbyHealing.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
+#include "support/NpcFakes.h"
 #include "support/UnitLevel.h"
 #include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/entities/ApplicableEffectComponent.h"
 #include "units/core/entities/EntityContraint.h"
+#include "units/core/skills/SkillUtil.h"
 
 namespace {
 
@@ -177,6 +180,63 @@ TEST_F(AreaObserverTest, AProtectorAuraOfACasterWithoutHealthIsNoneAndKeepsItsPo
     request.Radius = 3.0f;
     EXPECT_EQ(ProtectorArea::Apply(request, guard).Get(), nullptr);
     EXPECT_EQ(AreaObserver::Instance()->ProtectorPool().FreeCount(), free);
+}
+
+TEST_F(AreaObserverTest, AUnitsVisualStartsOnlyWithItsEffectAndStopsWhenItLeaves) {
+    TestSupport::NpcPresentationRecorder presentation;
+    MultiplayerUnit* caster = Unit(Teams::PlayerTeam, {0, 0, 0}, 1);
+    MultiplayerUnit* healable = Unit(Teams::PlayerTeam, {2, 0, 0}, 2);
+    MultiplayerUnit* unhealable = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 2}, 3);
+    Step(6);
+    auto* glow = Platform::GameObject::Create("Glow");
+    Gameplay::Unit::ReparentedGFX visual;
+    visual.Gfx = Platform::ObjectRef<Platform::GameObject>(glow);
+    AreaObserver& observer = *AreaObserver::Instance();
+    auto* instance = static_cast<HoTArea*>(observer.HoTPool().UseInstance());
+    instance->Caster = Platform::ObjectRef<Gameplay::Unit::Entity>(caster);
+    instance->Effect = &heal;
+    AreaApplierRequest request;
+    request.Caster = caster;
+    request.CenterTransform = caster->GetTransform();
+    request.Team = Teams::PlayerTeam;
+    request.Radius = 3.0f;
+    request.Duration = 30.0f;
+    observer.AddArea(*instance, request, observer.HoTPool(), &visual);
+    Step(15);
+    EXPECT_EQ(Hots(*healable), 1u);
+    EXPECT_EQ(Hots(*unhealable), 0u);
+    EXPECT_EQ(presentation.Gfx.size(), 1u) << "one visual: the refused unit gets none, however often it is tried";
+    healable->GetTransform()->SetPosition({9, 0, 0});
+    Step(5);
+    EXPECT_EQ(presentation.StoppedGfx.size(), 1u) << "its visual stops as it leaves";
+}
+
+TEST_F(AreaObserverTest, IdleHealingsAuraEndsWithTheSkillsRelease) {
+    auto healing = std::make_unique<IdleNearbyHealing>();
+    healing->Definition.Team = Teams::PlayerTeam;
+    healing->Definition.Attack.Radius = 3.0f;
+    healing->AuraDuration = 30.0f;
+    healing->HoTEffect = heal;
+    MultiplayerUnit* caster = Unit(Teams::PlayerTeam, {0, 0, 0}, 1);
+    MultiplayerUnit* ally = Unit(Teams::PlayerTeam, {2, 0, 0}, 2);
+    Step(6);
+    Gameplay::Unit::Skills::SkillUtil::AddDynamicSkillToCaster(caster->BasicComponents.SkillCaster, *healing);
+    healing->Bake(nullptr);
+    ASSERT_TRUE(healing->IsAvailable());
+    healing->Cast();
+    EXPECT_FALSE(healing->IsAvailable()) << "once per battle";
+    Step(5);
+    ASSERT_NE(healing->CurrentArea().Get(), nullptr);
+    ASSERT_EQ(Hots(*ally), 1u);
+    // The aura reads the skill's heal: it goes with the skill, though its caster still stands.
+    healing->Release();
+    EXPECT_EQ(AreaObserver::Instance()->LiveAreaCount(), 0);
+    EXPECT_EQ(Hots(*ally), 0u);
+    Step(10);
+    EXPECT_EQ(Hots(*ally), 0u);
+    // The unit goes before the skill the test holds.
+    Platform::Object::Destroy(caster->GetGameObject());
+    Step(1);
 }
 
 TEST_F(AreaObserverTest, ASecondBattleMeetsNoneOfTheFirstsAuras) {
