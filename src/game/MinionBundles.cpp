@@ -14,6 +14,7 @@
 #include "pvp/skills/BasicMeleeSkillComponent.h"
 #include "pvp/skills/BasicSkillProjectileComponent.h"
 #include "pvp/skills/IdleNearbyHealing.h"
+#include "pvp/skills/RangedSkillComponent.h"
 #include "pvp/skills/TurretSkillComponent.h"
 
 namespace Corvane::Game {
@@ -145,6 +146,30 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadCommon(const Js
 }
 }  // namespace
 
+void MinionBundles::ReadRangedDefinition(const Json& j, Gameplay::Unit::Npc::RangedSeekerAttackDefinition& definition) {
+    Platform::Json::RequireObject(j, "a ranged minion skill's Definition");
+    if (const Json* cast = Find(j, "Cast")) {
+        if (const Json* animation = Find(*cast, "Animation")) definition.Cast.Animation = ReadAnimation(*animation);
+    }
+    if (const Json* basic = Find(j, "Basic")) {
+        ReadEnumIf(*basic, "PositionChooserType", Choosers, definition.Basic.PositionChooserType);
+        ReadIf(*basic, "Cooldown", definition.Basic.Cooldown);
+        ReadIf(*basic, "DefaultPriority", definition.Basic.DefaultPriority);
+        ReadIf(*basic, "IsBasicAttack", definition.Basic.IsBasicAttack);
+    }
+    if (const Json* attack = Find(j, "Attack")) {
+        ReadIf(*attack, "Range", definition.Attack.Range);
+        ReadIf(*attack, "MinimumRange", definition.Attack.MinimumRange);
+        ReadIf(*attack, "Damage", definition.Attack.Damage);
+        ReadIf(*attack, "Radius", definition.Attack.Radius);
+        if (const Json* options = Find(*attack, "Options")) ReadDamageOptions(*options, definition.Attack.Options);
+    }
+    if (const Json* projectile = Find(j, "Projectile")) {
+        definition.Projectile.Line = TemplateIf(*projectile, "Line");
+        definition.Projectile.Arc = TemplateIf(*projectile, "Arc");
+    }
+}
+
 Platform::ObjectRef<Platform::GameObject> MinionBundles::TemplateIf(const Json& j, const char* key) {
     std::string name;
     ReadIf(j, key, name);
@@ -174,6 +199,16 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*ticks, "Quantity", burst->TickDefinition.Quantity);
             }
             return ReadCommon(j, assetName, std::move(burst));
+        }
+        if (kind == "RangedSkillComponent" || kind == "RangedAreaSkillComponent") {
+            std::unique_ptr<Multiplayer::RangedSkillComponent> ranged = kind == "RangedSkillComponent"
+                                                                            ? std::make_unique<Multiplayer::RangedSkillComponent>()
+                                                                            : std::make_unique<Multiplayer::RangedAreaSkillComponent>();
+            ranged->Name = std::string(assetName);
+            ReadIf(j, "SpecificComponentId", ranged->SpecificComponentId);
+            ReadIf(j, "InitialCooldown", ranged->InitialCooldown);
+            if (const Json* definition = Find(j, "Definition")) ReadRangedDefinition(*definition, ranged->Definition);
+            return ranged;
         }
         if (kind == "TurretSkillComponent") {
             auto turret = std::make_unique<Multiplayer::TurretSkillComponent>();

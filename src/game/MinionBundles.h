@@ -9,12 +9,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "pvp/match/IBattleServices.h"
+#include "units/npc/skills/RangedSeekerAttackDefinition.h"
 
 namespace Corvane::Game {
 
 // The minions' models and skills as the game ships them: a model is the template named by its
 // minion data's ModelTemplate in the bundle "multiplayer/models"; a skill asset of "multiplayer/skills"
-// names its class as Kind ("BasicMeleeSkillComponent", "BasicSkillProjectileComponent", "ArrowBurstSkillComponent" with its TickDefinition {InitialDelay, Interval, Quantity}, "IdleNearbyHealing" with its Definition, AuraDuration and HoTEffect {Chance, Heal, Duration, HealInterval}, "TurretSkillComponent" with its ShotInterval and line Projectile) beside its
+// names its class as Kind ("BasicMeleeSkillComponent", "BasicSkillProjectileComponent", "ArrowBurstSkillComponent" with its TickDefinition {InitialDelay, Interval, Quantity}, "IdleNearbyHealing" with its Definition, AuraDuration and HoTEffect {Chance, Heal, Duration, HealInterval}, "TurretSkillComponent" with its ShotInterval and line Projectile, "RangedSkillComponent" and "RangedAreaSkillComponent" with their Definition) beside its
 // SpecificComponentId, InitialCooldown, MovementTimeout and BasicDefinition ({FindTargetType, Team,
 // Cast: {Animations: [{Animation, ClipDuration, Events}]}, Basic: {PositionChooserType, Cooldown,
 // DefaultPriority, IsBasicAttack}, Attack: {Range, MinimumRange, Damage, Radius, Options}}); a seeker
@@ -32,6 +33,8 @@ public:
 
 private:
     Platform::GameObject* Template(const std::string& name);
+    // A ranged skill's Definition: {Cast: {Animation}, Basic, Attack, Projectile: {Line, Arc}}.
+    void ReadRangedDefinition(const nlohmann::json& j, Gameplay::Unit::Npc::RangedSeekerAttackDefinition& definition);
     // The template a skill asset names under that key (none when it names none).
     Platform::ObjectRef<Platform::GameObject> TemplateIf(const nlohmann::json& j, const char* key);
 

@@ -122,9 +122,11 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     EXPECT_EQ(*BattleOutcome::LastResult() ? hud->RightLifeBar->CurrentHp() : hud->LeftLifeBar->CurrentHp(), 0);
 
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::Result(), BattleOutcome::LastResult());
-    // The shipped skills fought it: the archers' and healer's seekers, the tanks' swings, the mages'
-    // fireballs and turret shots, the archer's volley (a channel) and the healer's aura.
-    for (const char* skill : {"MeleeBasic", "RangedBasic", "MinionFireball", "MinionTurret", "MinionArrowBurst", "MinionHealingAura"}) {
+    // The shipped skills fought it: the archers' and mages' seekers, the healer's area shots, the tanks'
+    // swings, the mages' fireballs and turret shots, the archer's volley (a channel) and the healer's
+    // aura.
+    for (const char* skill :
+         {"MeleeBasic", "RangedBasic", "HealerBasic", "MinionFireball", "MinionTurret", "MinionArrowBurst", "MinionHealingAura"}) {
         EXPECT_GT(casts.count(skill) ? casts.at(skill) : 0, 0) << skill << " of " << casts.size();
     }
     // The three tanks carry their passive.
