@@ -101,6 +101,25 @@ void ReadDamageOptions(const Json& j, Gameplay::Unit::DamageOptions& options) {
     ReadIf(j, "PlayDamageGfx", options.PlayDamageGfx);
 }
 
+// {Basic: {PositionChooserType, Cooldown, DefaultPriority, IsBasicAttack}, Attack: {Range, MinimumRange,
+// Damage, Radius, Options}}
+void ReadBasicAndAttack(const Json& j, Gameplay::Unit::Npc::BasicSkillDefinitionWrapper& basic,
+                        Gameplay::Unit::Npc::OffensiveSkillDefinitionWrapper& attack) {
+    if (const Json* b = Find(j, "Basic")) {
+        ReadEnumIf(*b, "PositionChooserType", Choosers, basic.PositionChooserType);
+        ReadIf(*b, "Cooldown", basic.Cooldown);
+        ReadIf(*b, "DefaultPriority", basic.DefaultPriority);
+        ReadIf(*b, "IsBasicAttack", basic.IsBasicAttack);
+    }
+    if (const Json* a = Find(j, "Attack")) {
+        ReadIf(*a, "Range", attack.Range);
+        ReadIf(*a, "MinimumRange", attack.MinimumRange);
+        ReadIf(*a, "Damage", attack.Damage);
+        ReadIf(*a, "Radius", attack.Radius);
+        if (const Json* options = Find(*a, "Options")) ReadDamageOptions(*options, attack.Options);
+    }
+}
+
 void ReadDefinition(const Json& j, Multiplayer::BasicDefinition& definition) {
     Platform::Json::RequireObject(j, "a minion skill's BasicDefinition");
     ReadEnumIf(j, "FindTargetType", TargetTypes, definition.FindTargetType);
@@ -110,19 +129,7 @@ void ReadDefinition(const Json& j, Multiplayer::BasicDefinition& definition) {
             for (const Json& animation : *list) definition.Cast.Animations.push_back(ReadAnimation(animation));
         }
     }
-    if (const Json* basic = Find(j, "Basic")) {
-        ReadEnumIf(*basic, "PositionChooserType", Choosers, definition.Basic.PositionChooserType);
-        ReadIf(*basic, "Cooldown", definition.Basic.Cooldown);
-        ReadIf(*basic, "DefaultPriority", definition.Basic.DefaultPriority);
-        ReadIf(*basic, "IsBasicAttack", definition.Basic.IsBasicAttack);
-    }
-    if (const Json* attack = Find(j, "Attack")) {
-        ReadIf(*attack, "Range", definition.Attack.Range);
-        ReadIf(*attack, "MinimumRange", definition.Attack.MinimumRange);
-        ReadIf(*attack, "Damage", definition.Attack.Damage);
-        ReadIf(*attack, "Radius", definition.Attack.Radius);
-        if (const Json* options = Find(*attack, "Options")) ReadDamageOptions(*options, definition.Attack.Options);
-    }
+    ReadBasicAndAttack(j, definition.Basic, definition.Attack);
 }
 }  // namespace
 
@@ -151,19 +158,7 @@ void MinionBundles::ReadRangedDefinition(const Json& j, Gameplay::Unit::Npc::Ran
     if (const Json* cast = Find(j, "Cast")) {
         if (const Json* animation = Find(*cast, "Animation")) definition.Cast.Animation = ReadAnimation(*animation);
     }
-    if (const Json* basic = Find(j, "Basic")) {
-        ReadEnumIf(*basic, "PositionChooserType", Choosers, definition.Basic.PositionChooserType);
-        ReadIf(*basic, "Cooldown", definition.Basic.Cooldown);
-        ReadIf(*basic, "DefaultPriority", definition.Basic.DefaultPriority);
-        ReadIf(*basic, "IsBasicAttack", definition.Basic.IsBasicAttack);
-    }
-    if (const Json* attack = Find(j, "Attack")) {
-        ReadIf(*attack, "Range", definition.Attack.Range);
-        ReadIf(*attack, "MinimumRange", definition.Attack.MinimumRange);
-        ReadIf(*attack, "Damage", definition.Attack.Damage);
-        ReadIf(*attack, "Radius", definition.Attack.Radius);
-        if (const Json* options = Find(*attack, "Options")) ReadDamageOptions(*options, definition.Attack.Options);
-    }
+    ReadBasicAndAttack(j, definition.Basic, definition.Attack);
     if (const Json* projectile = Find(j, "Projectile")) {
         definition.Projectile.Line = TemplateIf(*projectile, "Line");
         definition.Projectile.Arc = TemplateIf(*projectile, "Arc");

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/loop/DeathManager.h"
 #include "core/loop/WaitForSecondsManager.h"
@@ -9,14 +10,22 @@
 #include "platform/engine/Engine.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/BattleContext.h"
+#include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "support/BattleUnits.h"
 #include "support/UnitLevel.h"
 #include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/movement/FollowerManager.h"
 #include "units/core/movement/MovementManager.h"
+#include "units/core/skills/IUnitSkillComponent.h"
 
 namespace TestSupport {
+
+// Minions with neither model nor skill.
+struct NoMinionSkills final : Corvane::Multiplayer::IMinionAssets {
+    const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
+    std::unique_ptr<Corvane::Gameplay::Unit::Skills::IUnitSkillComponent> GetSkill(std::string_view) override { return nullptr; }
+};
 
 // A battle of its own for the minion skills' tests: tanks of speed 1 whose basic attack is the named
 // asset of the given assets, the battle's context, the frame loop, timers, followers, movement and

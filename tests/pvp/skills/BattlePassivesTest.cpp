@@ -22,11 +22,6 @@ using namespace Corvane;
 using namespace Corvane::Multiplayer;
 using Gameplay::Unit::Teams;
 
-struct NoSkills final : IMinionAssets {
-    const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
-    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> GetSkill(std::string_view) override { return nullptr; }
-};
-
 class BattlePassivesTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
@@ -57,7 +52,7 @@ protected:
     }
     static float Armour(MultiplayerUnit& unit) { return unit.BasicComponents.Attributes.Defense->ModifierValue; }
 
-    NoSkills assets;
+    TestSupport::NoMinionSkills assets;
     std::unique_ptr<TestSupport::SkillBattle> battle;
 };
 

@@ -19,11 +19,6 @@ using namespace Corvane;
 using namespace Corvane::Multiplayer;
 using Gameplay::Unit::Teams;
 
-struct NoSkills final : IMinionAssets {
-    const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
-    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> GetSkill(std::string_view) override { return nullptr; }
-};
-
 class RangedSkillTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
@@ -51,7 +46,7 @@ protected:
     }
     static float Health(MultiplayerUnit& unit) { return unit.BasicComponents.Alive.Health.CurrentValue; }
 
-    NoSkills assets;
+    TestSupport::NoMinionSkills assets;
     std::unique_ptr<TestSupport::SkillBattle> battle;
     std::vector<std::unique_ptr<RangedSkillComponent>> skills;
 };

@@ -21,11 +21,6 @@ using namespace Corvane;
 using namespace Corvane::Multiplayer;
 using Gameplay::Unit::Teams;
 
-struct NoSkills final : IMinionAssets {
-    const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
-    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> GetSkill(std::string_view) override { return nullptr; }
-};
-
 class TankUtilTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
@@ -44,7 +39,7 @@ protected:
     }
     static void Lost(MultiplayerUnit* unit, float health) { unit->BasicComponents.Alive.Health.DeltaChange = -health; }
 
-    NoSkills assets;
+    TestSupport::NoMinionSkills assets;
     std::unique_ptr<TestSupport::SkillBattle> battle;
     MultiplayerUnit* first = nullptr;
     MultiplayerUnit* second = nullptr;
