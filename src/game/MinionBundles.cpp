@@ -1,5 +1,8 @@
 #include "game/MinionBundles.h"
 
+#include <array>
+#include <stdexcept>
+
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/log/LogSink.h"
@@ -7,7 +10,12 @@
 #include "pvp/match/MinionUtils.h"
 #include "units/core/skills/SkillAnimationEvent.h"
 #include "units/core/skills/SkillUtil.h"
-#include "units/npc/skills/MeleeBasicAttackComponent.h"
+#include "pvp/skills/ArrowBurstSkillComponent.h"
+#include "pvp/skills/BasicMeleeSkillComponent.h"
+#include "pvp/skills/BasicSkillProjectileComponent.h"
+#include "pvp/skills/IdleNearbyHealing.h"
+#include "pvp/skills/RangedSkillComponent.h"
+#include "pvp/skills/TurretSkillComponent.h"
 
 namespace Corvane::Game {
 
@@ -24,55 +32,214 @@ const Platform::SceneTemplate* MinionBundles::GetModel(int modelId) {
 }
 
 namespace {
+using Json = nlohmann::json;
+
 template <class V>
-void ReadIf(const nlohmann::json& j, const char* key, V& out) {
+void ReadIf(const Json& j, const char* key, V& out) {
     auto it = j.find(key);
     if (it != j.end() && !it->is_null()) it->get_to(out);
 }
+
+const Json* Find(const Json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && !it->is_null() ? &*it : nullptr;
+}
+
+template <class E, std::size_t N>
+void ReadEnumIf(const Json& j, const char* key, const std::array<std::pair<const char*, E>, N>& names, E& out) {
+    const Json* v = Find(j, key);
+    if (v == nullptr) return;
+    const std::string name = v->get<std::string>();
+    for (const auto& [text, value] : names) {
+        if (name == text) {
+            out = value;
+            return;
+        }
+    }
+    throw std::runtime_error(std::string(key) + " names an unknown value '" + name + "'");
+}
+
+using Gameplay::Unit::FindTargetType;
+using Gameplay::Unit::Teams;
+using Chooser = Gameplay::Unit::Skills::SkillCastPositionChooserType;
+constexpr std::array<std::pair<const char*, FindTargetType>, 4> TargetTypes{
+    {{"NEAREST", FindTargetType::NEAREST}, {"IN_RANGE", FindTargetType::IN_RANGE}, {"CUSTOM", FindTargetType::CUSTOM}, {"SELF", FindTargetType::SELF}}};
+constexpr std::array<std::pair<const char*, Teams>, 2> TeamNames{{{"HeroesTeam", Teams::HeroesTeam}, {"PlayerTeam", Teams::PlayerTeam}}};
+constexpr std::array<std::pair<const char*, Chooser>, 4> Choosers{{{"MaxRange", Chooser::MaxRange},
+                                                                    {"ClosestToMe", Chooser::ClosestToMe},
+                                                                    {"NearMeNearTarget", Chooser::NearMeNearTarget},
+                                                                    {"AnyPosition", Chooser::AnyPosition}}};
+
+// {"Animation": "Attack", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.4}]}
+Gameplay::Unit::Skills::SkillAnimation ReadAnimation(const Json& j) {
+    Platform::Json::RequireObject(j, "a minion skill's cast animation");
+    Gameplay::Unit::Skills::SkillAnimation animation;
+    ReadIf(j, "Animation", animation.AnimationName);
+    animation.ClipName = animation.AnimationName;
+    ReadIf(j, "ClipDuration", animation.ClipDuration);
+    auto events = std::make_shared<std::vector<Gameplay::Unit::Skills::SkillAnimationEvent>>();
+    events->push_back({"OnStartAnimation", Gameplay::Unit::Skills::SkillUtil::GetStringHash("OnStartAnimation"), 0.0f});
+    if (const Json* list = Find(j, "Events")) {
+        for (const Json& event : *list) {
+            Gameplay::Unit::Skills::SkillAnimationEvent baked;
+            ReadIf(event, "EventName", baked.EventName);
+            ReadIf(event, "AnimationTime", baked.AnimationTime);
+            baked.EventId = Gameplay::Unit::Skills::SkillUtil::GetStringHash(baked.EventName);
+            events->push_back(std::move(baked));
+        }
+    }
+    animation.Events = events;
+    return animation;
+}
+
+void ReadDamageOptions(const Json& j, Gameplay::Unit::DamageOptions& options) {
+    ReadIf(j, "CanKill", options.CanKill);
+    ReadIf(j, "CanCauseCriticalStrikes", options.CanCauseCriticalStrikes);
+    ReadIf(j, "CanBeBlocked", options.CanBeBlocked);
+    ReadIf(j, "IgnoresArmor", options.IgnoresArmor);
+    ReadIf(j, "KnockbackDistance", options.KnockbackDistance);
+    ReadIf(j, "PlayDamageGfx", options.PlayDamageGfx);
+}
+
+// {Basic: {PositionChooserType, Cooldown, DefaultPriority, IsBasicAttack}, Attack: {Range, MinimumRange,
+// Damage, Radius, Options}}
+void ReadBasicAndAttack(const Json& j, Gameplay::Unit::Npc::BasicSkillDefinitionWrapper& basic,
+                        Gameplay::Unit::Npc::OffensiveSkillDefinitionWrapper& attack) {
+    if (const Json* b = Find(j, "Basic")) {
+        ReadEnumIf(*b, "PositionChooserType", Choosers, basic.PositionChooserType);
+        ReadIf(*b, "Cooldown", basic.Cooldown);
+        ReadIf(*b, "DefaultPriority", basic.DefaultPriority);
+        ReadIf(*b, "IsBasicAttack", basic.IsBasicAttack);
+    }
+    if (const Json* a = Find(j, "Attack")) {
+        ReadIf(*a, "Range", attack.Range);
+        ReadIf(*a, "MinimumRange", attack.MinimumRange);
+        ReadIf(*a, "Damage", attack.Damage);
+        ReadIf(*a, "Radius", attack.Radius);
+        if (const Json* options = Find(*a, "Options")) ReadDamageOptions(*options, attack.Options);
+    }
+}
+
+void ReadDefinition(const Json& j, Multiplayer::BasicDefinition& definition) {
+    Platform::Json::RequireObject(j, "a minion skill's BasicDefinition");
+    ReadEnumIf(j, "FindTargetType", TargetTypes, definition.FindTargetType);
+    ReadEnumIf(j, "Team", TeamNames, definition.Team);
+    if (const Json* cast = Find(j, "Cast")) {
+        if (const Json* list = Find(*cast, "Animations")) {
+            for (const Json& animation : *list) definition.Cast.Animations.push_back(ReadAnimation(animation));
+        }
+    }
+    ReadBasicAndAttack(j, definition.Basic, definition.Attack);
+}
 }  // namespace
+
+Platform::GameObject* MinionBundles::Template(const std::string& name) {
+    if (auto it = _templates.find(name); it != _templates.end()) return it->second->Prototype();
+    auto result = Platform::SceneTemplate::Load(SkillsFolder, name);
+    if (!result.Asset) throw std::runtime_error("the template '" + name + "': " + result.Error);
+    return _templates.emplace(name, std::move(result.Asset)).first->second->Prototype();
+}
+
+namespace {
+// What every minion skill asset carries beside its class's own fields.
+template <class Skill>
+std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadCommon(const Json& j, std::string_view assetName, std::unique_ptr<Skill> skill) {
+    skill->Name = std::string(assetName);
+    ReadIf(j, "SpecificComponentId", skill->SpecificComponentId);
+    ReadIf(j, "InitialCooldown", skill->InitialCooldown);
+    ReadIf(j, "MovementTimeout", skill->MovementTimeout);
+    if (const Json* definition = Find(j, "BasicDefinition")) ReadDefinition(*definition, skill->BasicDefinition);
+    return skill;
+}
+}  // namespace
+
+void MinionBundles::ReadRangedDefinition(const Json& j, Gameplay::Unit::Npc::RangedSeekerAttackDefinition& definition) {
+    Platform::Json::RequireObject(j, "a ranged minion skill's Definition");
+    if (const Json* cast = Find(j, "Cast")) {
+        if (const Json* animation = Find(*cast, "Animation")) definition.Cast.Animation = ReadAnimation(*animation);
+    }
+    ReadBasicAndAttack(j, definition.Basic, definition.Attack);
+    if (const Json* projectile = Find(j, "Projectile")) {
+        definition.Projectile.Line = TemplateIf(*projectile, "Line");
+        definition.Projectile.Arc = TemplateIf(*projectile, "Arc");
+    }
+}
+
+Platform::ObjectRef<Platform::GameObject> MinionBundles::TemplateIf(const Json& j, const char* key) {
+    std::string name;
+    ReadIf(j, key, name);
+    return Platform::ObjectRef<Platform::GameObject>(name.empty() ? nullptr : Template(name));
+}
 
 std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetSkill(std::string_view assetName) {
     auto document = Platform::AssetLoader::ReadJson(SkillsFolder, assetName);
     if (!document) return nullptr;
-    const nlohmann::json& j = *document.Asset;
+    const Json& j = *document.Asset;
     try {
         Platform::Json::RequireObject(j, "a minion skill");
-        auto skill = std::make_unique<Gameplay::Unit::Npc::MeleeBasicAttackComponent>();
-        auto& definition = skill->Definition;
-        ReadIf(j, "Cooldown", definition.Basic.Cooldown);
-        ReadIf(j, "DefaultPriority", definition.Basic.DefaultPriority);
-        definition.Basic.IsBasicAttack = true;
-        ReadIf(j, "Range", definition.Attack.Range);
-        ReadIf(j, "MinimumRange", definition.Attack.MinimumRange);
-        ReadIf(j, "Damage", definition.Attack.Damage);
-        ReadIf(j, "Radius", definition.Attack.Radius);
-        auto cast = j.find("Cast");
-        if (cast != j.end()) {
-            Platform::Json::RequireObject(*cast, "a minion skill's Cast");
-            auto& animation = definition.Cast.Animation;
-            ReadIf(*cast, "Animation", animation.AnimationName);
-            animation.ClipName = animation.AnimationName;
-            ReadIf(*cast, "ClipDuration", animation.ClipDuration);
-            auto events = std::make_shared<std::vector<Gameplay::Unit::Skills::SkillAnimationEvent>>();
-            events->push_back({"OnStartAnimation", Gameplay::Unit::Skills::SkillUtil::GetStringHash("OnStartAnimation"), 0.0f});
-            if (auto list = cast->find("Events"); list != cast->end()) {
-                for (const nlohmann::json& event : *list) {
-                    Gameplay::Unit::Skills::SkillAnimationEvent baked;
-                    ReadIf(event, "EventName", baked.EventName);
-                    ReadIf(event, "AnimationTime", baked.AnimationTime);
-                    baked.EventId = Gameplay::Unit::Skills::SkillUtil::GetStringHash(baked.EventName);
-                    events->push_back(std::move(baked));
-                }
-            }
-            animation.Events = events;
+        std::string kind;
+        ReadIf(j, "Kind", kind);
+        if (kind == "BasicMeleeSkillComponent") return ReadCommon(j, assetName, std::make_unique<Multiplayer::BasicMeleeSkillComponent>());
+        if (kind == "BasicSkillProjectileComponent") {
+            auto seeker = std::make_unique<Multiplayer::BasicSkillProjectileComponent>();
+            seeker->Seeker = TemplateIf(j, "Seeker");
+            return ReadCommon(j, assetName, std::move(seeker));
         }
-        return skill;
+        if (kind == "ArrowBurstSkillComponent") {
+            auto burst = std::make_unique<Multiplayer::ArrowBurstSkillComponent>();
+            burst->Seeker = TemplateIf(j, "Seeker");
+            if (const Json* ticks = Find(j, "TickDefinition")) {
+                ReadIf(*ticks, "InitialDelay", burst->TickDefinition.InitialDelay);
+                ReadIf(*ticks, "Interval", burst->TickDefinition.Interval);
+                ReadIf(*ticks, "Quantity", burst->TickDefinition.Quantity);
+            }
+            return ReadCommon(j, assetName, std::move(burst));
+        }
+        if (kind == "RangedSkillComponent" || kind == "RangedAreaSkillComponent") {
+            std::unique_ptr<Multiplayer::RangedSkillComponent> ranged = kind == "RangedSkillComponent"
+                                                                            ? std::make_unique<Multiplayer::RangedSkillComponent>()
+                                                                            : std::make_unique<Multiplayer::RangedAreaSkillComponent>();
+            ranged->Name = std::string(assetName);
+            ReadIf(j, "SpecificComponentId", ranged->SpecificComponentId);
+            ReadIf(j, "InitialCooldown", ranged->InitialCooldown);
+            if (const Json* definition = Find(j, "Definition")) ReadRangedDefinition(*definition, ranged->Definition);
+            return ranged;
+        }
+        if (kind == "TurretSkillComponent") {
+            auto turret = std::make_unique<Multiplayer::TurretSkillComponent>();
+            turret->Name = std::string(assetName);
+            ReadIf(j, "SpecificComponentId", turret->SpecificComponentId);
+            ReadIf(j, "InitialCooldown", turret->InitialCooldown);
+            ReadIf(j, "ShotInterval", turret->ShotInterval);
+            turret->Projectile = TemplateIf(j, "Projectile");
+            if (const Json* definition = Find(j, "BasicDefinition")) ReadDefinition(*definition, turret->BasicDefinition);
+            return turret;
+        }
+        if (kind == "IdleNearbyHealing") {
+            auto healing = std::make_unique<Multiplayer::IdleNearbyHealing>();
+            healing->Name = std::string(assetName);
+            ReadIf(j, "SpecificComponentId", healing->SpecificComponentId);
+            ReadIf(j, "InitialCooldown", healing->InitialCooldown);
+            ReadIf(j, "AuraDuration", healing->AuraDuration);
+            if (const Json* definition = Find(j, "Definition")) ReadDefinition(*definition, healing->Definition);
+            if (const Json* hot = Find(j, "HoTEffect")) {
+                ReadIf(*hot, "Chance", healing->HoTEffect.Chance);
+                ReadIf(*hot, "Heal", healing->HoTEffect.Heal);
+                ReadIf(*hot, "Duration", healing->HoTEffect.Duration);
+                ReadIf(*hot, "HealInterval", healing->HoTEffect.HealInterval);
+            }
+            return healing;
+        }
+        throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
         Platform::Debug::LogError("MinionBundles: skill '" + std::string(assetName) + "': " + e.what());
         return nullptr;
     }
 }
 
-void MinionBundles::Forget() { _models.clear(); }
+void MinionBundles::Forget() {
+    _models.clear();
+    _templates.clear();
+}
 
 }  // namespace Corvane::Game

@@ -4,15 +4,24 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "pvp/match/IBattleServices.h"
+#include "units/npc/skills/RangedSeekerAttackDefinition.h"
 
 namespace Corvane::Game {
 
 // The minions' models and skills as the game ships them: a model is the template named by its
 // minion data's ModelTemplate in the bundle "multiplayer/models"; a skill asset of "multiplayer/skills"
-// is, until the minion skills are built, a melee basic attack ({Cooldown, DefaultPriority, Range,
-// Damage, Radius, Cast: {Animation, ClipDuration, Events: [{EventName, AnimationTime}]}}). A model or
-// skill the bundle lacks, or one that cannot be read, is none (logged); each is read once for the run.
+// names its class as Kind ("BasicMeleeSkillComponent", "BasicSkillProjectileComponent", "ArrowBurstSkillComponent" with its TickDefinition {InitialDelay, Interval, Quantity}, "IdleNearbyHealing" with its Definition, AuraDuration and HoTEffect {Chance, Heal, Duration, HealInterval}, "TurretSkillComponent" with its ShotInterval and line Projectile, "RangedSkillComponent" and "RangedAreaSkillComponent" with their Definition) beside its
+// SpecificComponentId, InitialCooldown, MovementTimeout and BasicDefinition ({FindTargetType, Team,
+// Cast: {Animations: [{Animation, ClipDuration, Events}]}, Basic: {PositionChooserType, Cooldown,
+// DefaultPriority, IsBasicAttack}, Attack: {Range, MinimumRange, Damage, Radius, Options}}); a seeker
+// names its projectile's template in the same bundle ("Seeker"). A model or skill the bundle lacks, or
+// one that cannot be read (an unknown Kind or enumeration name too), is none (logged); each template
+// is read once for the run.
 class MinionBundles final : public Multiplayer::IMinionAssets {
 public:
     static constexpr const char* ModelsFolder = "bundles/multiplayer/models";
@@ -23,7 +32,14 @@ public:
     void Forget();
 
 private:
+    Platform::GameObject* Template(const std::string& name);
+    // A ranged skill's Definition: {Cast: {Animation}, Basic, Attack, Projectile: {Line, Arc}}.
+    void ReadRangedDefinition(const nlohmann::json& j, Gameplay::Unit::Npc::RangedSeekerAttackDefinition& definition);
+    // The template a skill asset names under that key (none when it names none).
+    Platform::ObjectRef<Platform::GameObject> TemplateIf(const nlohmann::json& j, const char* key);
+
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _models;
+    std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _templates;
 };
 
 }  // namespace Corvane::Game

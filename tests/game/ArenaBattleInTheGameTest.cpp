@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +36,8 @@
 #include "pvp/match/MultiplayerGameplayPanel.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
+#include "pvp/match/MultiplayerUtils.h"
+#include "pvp/skills/MultiplayerSkillComponent.h"
 #include "support/ArenaTeams.h"
 #include "support/LevelPlayFixture.h"
 #include "units/core/world/UnitWorld.h"
@@ -60,19 +64,45 @@ protected:
         LevelPlayFixture::TearDown();
     }
 
-    // Four against three from content, fought until the end-of-battle event; the frames it took.
+    // Four against three from content, fought until the end-of-battle event; the frames it took, and
+    // the damage log: each frame in which a side's health changed, with both sides' health.
     int FightToTheEnd() {
+        damageLog.clear();
+        casts.clear();
         // Archer, tank, healer and mage against two tanks and a mage.
         ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
                                               TestSupport::ArenaTeam({{2, 201}, {2, 201}, {4, 401}}, {6, 7, 8}, 11)};
+        // The archers, healers and mages carry the volley, the healing aura, the fireball and the turret
+        // their archetypes ship with, the tanks their intimidation (a passive).
+        for (const auto& team : {ArenaScene::Match->Player, ArenaScene::Match->Opponent}) {
+            for (const auto& minion : *team->Minions) {
+                if (minion->ArchetypeId == 1) minion->ActiveSkillAssets = {"MinionArrowBurst"};
+                if (minion->ArchetypeId == 3) minion->ActiveSkillAssets = {"MinionHealingAura"};
+                if (minion->ArchetypeId == 2) minion->PassiveSkillIds = {5001};
+                if (minion->ArchetypeId == 4) minion->ActiveSkillAssets = {"MinionFireball", "MinionTurret"};
+            }
+        }
         Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(77);
         EXPECT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
         int frame = 0;
         int budget = static_cast<int>(180.0f / RunnerDt);
-        for (; frame < budget && BattleOutcome::Ended() == 0; ++frame) Step(1, RunnerDt);
+        int lastMine = -1;
+        int lastTheirs = -1;
+        for (; frame < budget && BattleOutcome::Ended() == 0; ++frame) {
+            Step(1, RunnerDt);
+            const int health = Multiplayer::MultiplayerUtils::GetPartyHealth(Multiplayer::MultiplayerGameplayManager::BossParty());
+            const int rival = Multiplayer::MultiplayerUtils::GetPartyHealth(Multiplayer::MultiplayerGameplayManager::RivalParty());
+            if (health != lastMine || rival != lastTheirs) damageLog.push_back({frame, health, rival});
+            lastMine = health;
+            lastTheirs = rival;
+        }
         EXPECT_LT(frame, budget) << "the battle did not end by itself";
+        casts = Multiplayer::MultiplayerSkillComponent::CastCounts();
         return frame;
     }
+
+    std::vector<std::array<int, 3>> damageLog;
+    std::map<std::string, int> casts;
 };
 
 TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALevelThenStartsEmpty) {
@@ -92,6 +122,22 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     EXPECT_EQ(*BattleOutcome::LastResult() ? hud->RightLifeBar->CurrentHp() : hud->LeftLifeBar->CurrentHp(), 0);
 
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::Result(), BattleOutcome::LastResult());
+    // The shipped skills fought it: the archers' and mages' seekers, the healer's area shots, the tanks'
+    // swings, the mages' fireballs and turret shots, the archer's volley (a channel) and the healer's
+    // aura.
+    for (const char* skill :
+         {"MeleeBasic", "RangedBasic", "HealerBasic", "MinionFireball", "MinionTurret", "MinionArrowBurst", "MinionHealingAura"}) {
+        EXPECT_GT(casts.count(skill) ? casts.at(skill) : 0, 0) << skill << " of " << casts.size();
+    }
+    // The three tanks carry their passive.
+    int passives = 0;
+    for (const auto* party : {&Multiplayer::MultiplayerGameplayManager::BossParty(), &Multiplayer::MultiplayerGameplayManager::RivalParty()}) {
+        for (const auto& unit : *party) passives += unit.Get() != nullptr ? unit.Get()->PassiveSkillCount() : 0;
+    }
+    EXPECT_EQ(passives, 3);
+    const auto firstLog = damageLog;
+    const auto firstCasts = casts;
+    EXPECT_GT(firstLog.size(), 10u);
     // Nothing more is announced after the end.
     Step(120, RunnerDt);
     EXPECT_EQ(BattleOutcome::Ended(), 1);
@@ -104,6 +150,9 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     EXPECT_EQ(Gameplay::Unit::UnitWorld::Current(), nullptr);
     EXPECT_EQ(Multiplayer::MultiplayerUnitController::Instance(), nullptr);
     EXPECT_FALSE(Multiplayer::MultiplayerConditionManager::MatchFinished());
+    // No skill copy or cast count outlives its battle.
+    EXPECT_EQ(Multiplayer::MultiplayerSkillComponent::LiveCount(), 0);
+    EXPECT_TRUE(Multiplayer::MultiplayerSkillComponent::CastCounts().empty());
 
     // A second battle in the same process, some fifty seconds of the run's clock later, starts from
     // nothing and plays the same course: the same frames to the same end.
@@ -113,9 +162,12 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     EXPECT_EQ(FightToTheEnd(), firstFrames);
     EXPECT_EQ(BattleOutcome::Ended(), 1);
     EXPECT_EQ(BattleOutcome::LastResult(), first);
+    EXPECT_EQ(damageLog, firstLog) << "the same hits on the same frames";
+    EXPECT_EQ(casts, firstCasts);
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::BossParty().size(), 4u) << "the first battle's units are not in the second";
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);
+    EXPECT_EQ(Multiplayer::MultiplayerSkillComponent::LiveCount(), 0);
 
     // A level after the battles starts from nothing and plays to its end.
     const auto report = PlayToTheEnd(0);

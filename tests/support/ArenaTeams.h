@@ -70,12 +70,14 @@ inline bool CacheArenaConfiguration() {
     auto minions = mode->LoadAsset<Multiplayer::MinionsAsset>("MinionsCollection");
     auto minionBuffs = mode->LoadAsset<Multiplayer::MinionBuffsAsset>("MinionBuffsConfig");
     auto formationBuffs = mode->LoadAsset<Multiplayer::FormationBuffsAsset>("FormationBuffsConfig");
-    if (!config || !archetypes || !minions || !minionBuffs || !formationBuffs) return false;
+    auto passives = mode->LoadAsset<Multiplayer::MultiplayerPassiveSkillCollection>("MultiplayerPassiveSkillCollection");
+    if (!config || !archetypes || !minions || !minionBuffs || !formationBuffs || !passives) return false;
     Util::Alias::Set<Multiplayer::MultiplayerConfiguration>(std::make_shared<Multiplayer::MultiplayerConfiguration>(config.Asset->MultiplayerConfig));
     Util::Alias::Set<Multiplayer::ArchetypeCollectionAsset>(archetypes.Asset);
     Util::Alias::Set<Multiplayer::Slots::Minions>(std::make_shared<Multiplayer::Slots::Minions::Slot>(minions.Asset->ToDict()));
     Util::Alias::Set<Multiplayer::MinionBuffsAsset>(minionBuffs.Asset);
     Util::Alias::Set<Multiplayer::FormationBuffsAsset>(formationBuffs.Asset);
+    Util::Alias::Set<Multiplayer::MultiplayerPassiveSkillCollection>(passives.Asset);
     return true;
 }
 

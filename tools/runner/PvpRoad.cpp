@@ -11,6 +11,7 @@
 #include "platform/engine/SceneManager.h"
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/skills/MultiplayerSkillComponent.h"
 
 namespace {
 using Corvane::Game::ArenaScene;
@@ -51,6 +52,12 @@ void PvpRoad::Build(Road& road) {
         waiting = "the end of the battle";
         if (BattleOutcome::Ended() == 0) return false;
         road.Log().Line("arena", std::string("the battle ended, ") + (BattleOutcome::LastResult().value_or(false) ? "won" : "lost"));
+        // The minions' casts by skill, as the battle counted them.
+        std::string casts;
+        for (const auto& [skill, count] : Corvane::Multiplayer::MultiplayerSkillComponent::CastCounts()) {
+            casts += (casts.empty() ? "" : ", ") + skill + " " + std::to_string(count);
+        }
+        road.Log().Line("arena", "casts: " + (casts.empty() ? std::string("none") : casts));
         return true;
     };
     road.Add(std::move(fight));

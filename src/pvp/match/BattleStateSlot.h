@@ -13,6 +13,8 @@ enum class BattleStateSlot : std::size_t {
     Dome,
     Hud,
     Scene,
+    Skills,
+    AreaObserver,
     Count,
 };
 

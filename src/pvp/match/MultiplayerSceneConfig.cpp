@@ -35,6 +35,7 @@
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "pvp/match/MultiplayerUtils.h"
+#include "pvp/skills/AreaObserver.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/effects/ApplicableEffectManager.h"
@@ -80,6 +81,8 @@ Platform::Task MultiplayerSceneConfig::Setup() {
     auto world = Unit::World::WorldUtil::LoadWorldData(CacheData);
     if (!world.Asset) Platform::Debug::LogError("MultiplayerSceneConfig: the arena's world grid cannot be read: " + world.Error);
     GameLoop::GameLoopManager::Setup();
+    // Registered on the frame loop before the units, so auras are checked before the units act.
+    AreaObserver::Setup();
     Gameplay::Level::ProjectileController::Setup();
     Unit::Movement::FollowerManager::Setup();
     Unit::AliveUtil::Setup();
@@ -131,6 +134,7 @@ void MultiplayerSceneConfig::Release() {
     state.Subscription = 0;
     if (!state.SetUp) return;
     state.SetUp = false;
+    AreaObserver::Release();
     Gameplay::Level::ProjectileController::Release();
     Inputs::InputHandler::Release();
     Unit::Movement::FollowerManager::Release();

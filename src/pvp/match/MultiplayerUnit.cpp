@@ -16,6 +16,11 @@
 #include "pvp/match/MultiplayerModelInfo.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "pvp/match/MultiplayerUtils.h"
+#include "core/registry/Alias.h"
+#include "pvp/config/MultiplayerPassiveSkillCollection.h"
+#include "pvp/skills/FearedBehaviour.h"
+#include "pvp/skills/IBakeableMultiplayerSkill.h"
+#include "pvp/skills/MultiplayerSkillComponent.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityKind.h"
@@ -23,7 +28,10 @@
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/movement/RootMotionTransferer.h"
 #include "units/core/rules/EntityUtil.h"
+#include "units/core/passives/ActiveSkillTriggerComponent.h"
+#include "units/core/passives/PassiveSkillUtil.h"
 #include "units/core/skills/IUnitSkillComponent.h"
+#include "units/skills/PassiveSkillRuntime.h"
 #include "units/core/skills/SkillUtil.h"
 #include "units/core/world/WorldManager.h"
 #include "units/npc/archetypes/NpcArchetypeSteps.h"
@@ -101,6 +109,7 @@ Platform::Task MultiplayerUnit::Setup(std::shared_ptr<Minion> minion, Teams team
     if (self.Get() == nullptr) co_return;
 
     SetupActiveSkills(*minion, *info);
+    SetupPassiveSkills(*minion);
     co_yield nullptr;
     if (self.Get() == nullptr) co_return;
 
@@ -198,19 +207,44 @@ void MultiplayerUnit::RestoreModel() {
 }
 
 void MultiplayerUnit::SetupActiveSkills(const Minion& minion, const ArchetypeInfo& info) {
+    // First among the skills: while the unit is feared it wins every slot.
+    AddActiveSkill(std::make_unique<FearedBehaviour>());
     if (!info.BasicAttackAsset.empty()) LoadSkill(info.BasicAttackAsset);
     for (const std::string& name : minion.ActiveSkillAssets) LoadSkill(name);
 }
 
-void MultiplayerUnit::LoadSkill(std::string_view assetName) {
+void MultiplayerUnit::SetupPassiveSkills(const Minion& minion) {
+    auto collection = Util::Alias::Get<MultiplayerPassiveSkillCollection>();
+    for (int id : minion.PassiveSkillIds) {
+        const Units::PassiveSkillInfo* row = collection != nullptr ? collection->PassiveSkillById(id) : nullptr;
+        if (row == nullptr) {
+            Platform::Debug::LogWarning("MultiplayerUnit: no passive skill " + std::to_string(id) + "; skipped");
+            continue;
+        }
+        if (row->Trigger == Units::PassiveSkillTrigger::Constant) continue;
+        const auto instance = Units::PassiveSkillRuntime::InstanceOf(row, 1, 0);
+        std::unique_ptr<Skills::IPassiveSkill> passive = Passives::PassiveSkillUtil::CreatePassiveSkill(*this, instance);
+        if (passive == nullptr) continue;
+        passive->Setup();
+        passive->Register();
+        if (auto* trigger = dynamic_cast<Passives::ActiveSkillTriggerComponent*>(passive.get())) {
+            trigger->SetActiveSkill(LoadSkill(trigger->GetActiveSkillAsset()));
+        }
+        _passives.push_back(std::move(passive));
+    }
+}
+
+Skills::IUnitSkillComponent* MultiplayerUnit::LoadSkill(std::string_view assetName) {
     IMinionAssets* assets = Assets();
     std::unique_ptr<Skills::IUnitSkillComponent> skill = assets != nullptr ? assets->GetSkill(assetName) : nullptr;
     // A name the skills bundle lacks is skipped: the unit fights with the others.
     if (skill == nullptr) {
         Platform::Debug::LogWarning("MultiplayerUnit: no skill asset '" + std::string(assetName) + "'; skipped");
-        return;
+        return nullptr;
     }
+    Skills::IUnitSkillComponent* added = skill.get();
     AddActiveSkill(std::move(skill));
+    return added;
 }
 
 void MultiplayerUnit::AddActiveSkill(std::unique_ptr<Skills::IUnitSkillComponent> skill) {
@@ -218,6 +252,8 @@ void MultiplayerUnit::AddActiveSkill(std::unique_ptr<Skills::IUnitSkillComponent
     // The skill's cast events come from the model's clip of the same name.
     Gameplay::Unit::Npc::NpcArchetypeSteps::BakeTimelines(BasicComponents.Animation.Animator, {skill.get()});
     Skills::SkillUtil::AddDynamicSkillToCaster(BasicComponents.SkillCaster, *skill);
+    if (auto* minionSkill = dynamic_cast<MultiplayerSkillComponent*>(skill.get())) minionSkill->SetCurrentCooldown(minionSkill->InitialCooldown);
+    if (auto* bakeable = dynamic_cast<IBakeableMultiplayerSkill*>(skill.get())) bakeable->Bake(_modelInfo.Get());
     _skills.push_back(std::move(skill));
 }
 
@@ -226,6 +262,11 @@ void MultiplayerUnit::Bake() {}
 void MultiplayerUnit::OnDestroy() {
     if (!_setUp) return;
     _setUp = false;
+    for (auto& passive : _passives) {
+        passive->Unregister();
+        passive->Release();
+    }
+    _passives.clear();
     if (!AliveUtil::IsDead(BasicComponents.Status)) {
         HealthBars::UnregisterHealthBar(HealthBars::EntityBarOf(&BasicComponents.Alive), true);
         if (World::WorldManager::IsSetup()) World::WorldManager::RemoveEntity(BasicComponents.World);

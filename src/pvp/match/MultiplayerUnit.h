@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "units/core/skills/IPassiveSkill.h"
+
 #include "net/records/pvp/Formation.h"
 #include "net/records/pvp/Minion.h"
 #include "net/records/pvp/MinionArchetype.h"
@@ -65,10 +67,14 @@ public:
     void ChangeModel(Platform::GameObject* model);
     void RestoreModel();
     MultiplayerModelInfo* GetModelInfo() const { return _modelInfo.Get(); }
+    int PassiveSkillCount() const { return static_cast<int>(_passives.size()); }
 
     void SetupActiveSkills(const Minion& minion, const ArchetypeInfo& info);
+    // Each passive of the record's ids, at level 1 and rank 0, set up and registered.
+    void SetupPassiveSkills(const Minion& minion);
     void AddActiveSkill(std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> skill);
-    void LoadSkill(std::string_view assetName);
+    // The unit's copy of the skill asset of that name, put on the unit (none when none loads).
+    Gameplay::Unit::Skills::IUnitSkillComponent* LoadSkill(std::string_view assetName);
 
     void SetTeam(Gameplay::Unit::Teams team) { BasicComponents.Unit.Team = team; }
     void SetMinion(std::shared_ptr<Minion> minion) { _minion = std::move(minion); }
@@ -85,6 +91,8 @@ private:
     Platform::ObjectRef<MultiplayerModelInfo> _modelInfo;
     Platform::ObjectRef<Platform::GameObject> _modelInstance;
     std::vector<std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent>> _skills;
+    // The unit's passive skills: it owns them, and unregisters and releases them when it goes.
+    std::vector<std::unique_ptr<Gameplay::Unit::Skills::IPassiveSkill>> _passives;
     bool _setUp = false;
     bool _inBattle = false;
 };

@@ -40,6 +40,12 @@ public:
     static ::Callback<Gameplay::Unit::Components::IUnitComponent*>& OnUnitDeath() { return S()._onUnitDeath; }
     static Wrapper* FindWrapperById(int entityId);
     static int Count();
+    // Walks the registered units in their register's order until `visit` answers true, without the
+    // register's own iterator (so a walk from inside the controller's update leaves that one alone).
+    template <class Visit>
+    static void ForEachWrapper(Visit&& visit) {
+        if (S()._basicUnitsById != nullptr) S()._basicUnitsById->Any([&visit](Wrapper* record) { return record != nullptr && visit(*record); });
+    }
 
     bool RegisteredOnUpdate() const override { return _registered; }
     void SetRegisteredOnUpdate(bool value) override { _registered = value; }

@@ -10,6 +10,7 @@
 #include "platform/text/Format.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/SkillExtraInformation.h"
+#include "pvp/skills/ActiveSkillEffect.h"
 
 namespace Corvane::Multiplayer {
 namespace {
@@ -103,9 +104,13 @@ std::string MultiplayerUIUtils::GenerateActiveSkillDescription(const std::vector
                                                                const std::string& assetName,
                                                                const std::string& description,
                                                                const MultiplayerActiveSkillGameData* data) {
-    (void)data;
     if (minionStats.empty()) return ReplacePlaceholders(Localized(GetSkillDescriptionKey(assetName)), UnknownValue);
-    return description;
+    if (data == nullptr) return description;
+    std::string filled = description;
+    for (const ActiveSkillEffect& effect : data->ActiveSkillAditionalInformation) {
+        filled = effect.FormatString(filled, StatValue(minionStats, static_cast<int>(effect.StatToModify)));
+    }
+    return filled;
 }
 
 std::string MultiplayerUIUtils::GeneratePassiveSkillDescription(

@@ -31,8 +31,8 @@ public:
     static bool HideSmallTooltip(Followers::Tooltip::LocalizeTooltipFollower* tooltip);
 
     // Without statistics: the skill's generic description with every "{word}" placeholder shown as a
-    // highlighted question mark. Otherwise the description, which the skill's additional effects
-    // would fill (the game data carries none yet, so it is returned unchanged).
+    // highlighted question mark. Otherwise the description with each of the skill's additional effects
+    // in place of its token, scaled by the minion's statistic it names (unchanged without game data).
     static std::string GenerateActiveSkillDescription(const std::vector<TooltipShowRequest::Stat>& minionStats,
                                                       const std::string& assetName, const std::string& description,
                                                       const MultiplayerActiveSkillGameData* data);

@@ -23,6 +23,7 @@
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "core/loop/GameLoopManager.h"
+#include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
 #include "support/FakeSkill.h"
 #include "support/UnitLevel.h"
@@ -60,13 +61,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         auto archetypes = std::make_shared<ArchetypeCollectionAsset>();
-        ArchetypeInfo tank;
-        tank.Id = 2;
-        tank.MinionArchetype = Records::MinionArchetype::TANK;
-        tank.BaseHealth = 100;
-        tank.BaseAttack = 10;
-        tank.Range = 2.0f;
-        archetypes->Archetypes.push_back(tank);
+        archetypes->Archetypes.push_back(TestSupport::BattleTank(100, 10));
         Util::Alias::Set<ArchetypeCollectionAsset>(archetypes);
         Util::Alias::Set<MultiplayerConfiguration>(std::make_shared<MultiplayerConfiguration>());
         ASSERT_NE(BattleContext::Begin({nullptr, &assets, &report}), nullptr);
@@ -84,19 +79,7 @@ protected:
         EngineFixture::TearDown();
     }
     // A tank of that team, its set-up started where it stands.
-    MultiplayerUnit* Spawn(Teams team, Platform::Vector3 at, int id) {
-        auto* object = Platform::GameObject::Create("Unit");
-        object->GetTransform().SetPosition(at);
-        auto* unit = object->AddComponent<MultiplayerUnit>();
-        unit->SetFlags(1581059u);
-        auto minion = std::make_shared<Records::Minion>();
-        minion->Id = id;
-        minion->ArchetypeId = 2;
-        minion->League = 1;
-        minion->Level = 1;
-        unit->StartCoroutine(unit->Setup(minion, team, std::make_shared<Records::Formation>(), {}));
-        return unit;
-    }
+    MultiplayerUnit* Spawn(Teams team, Platform::Vector3 at, int id) { return TestSupport::SpawnBattleUnit(team, at, id); }
 
     NoAssets assets;
     RecordingReport report;

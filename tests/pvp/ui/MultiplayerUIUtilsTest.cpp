@@ -80,6 +80,16 @@ TEST_F(MultiplayerUIUtilsTest, AnActiveSkillWithoutStatisticsShowsItsGenericDesc
     EXPECT_EQ(MultiplayerUIUtils::GetSkillDescriptionKey("Fireball"), "FireballDescKey");
 }
 
+TEST_F(MultiplayerUIUtilsTest, AnActiveSkillsEffectsFillItsDescriptionFromTheMinionsStatistics) {
+    Corvane::Multiplayer::MultiplayerActiveSkillGameData data;
+    data.ActiveSkillAditionalInformation = {
+        {Corvane::Multiplayer::SkillExtraInformation::DMGPERCENTAGE, 1.5f, POCO::Multiplayer::MinionStat::ATTACK},
+        {Corvane::Multiplayer::SkillExtraInformation::DURATION, 2.5f, POCO::Multiplayer::MinionStat::ATTACK}};
+    EXPECT_EQ(MultiplayerUIUtils::GenerateActiveSkillDescription(stats, "Fireball", "Deals {DMGPERCENTAGE} damage for {DURATION}s", &data),
+              "Deals [FF0000]300[-] damage for [00FF00]3[-]s")
+        << "1.5 times the attack of 200; the duration rounded up";
+}
+
 TEST_F(MultiplayerUIUtilsTest, WithoutATooltipHandlerNothingIsShownOrHidden) {
     Request request;
     request.NameKey = "FireballNameKey";

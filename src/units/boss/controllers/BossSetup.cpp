@@ -5,6 +5,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/core/rules/BossControllerUtil.h"
+#include "units/skills/PassiveSkillRuntime.h"
 
 namespace Corvane::Gameplay::Unit::Bosses {
 
@@ -17,24 +18,9 @@ std::vector<BossSkillAssetLink> Links(const std::vector<BossSkillLink>& links) {
     return out;
 }
 
-// The unit rules' copy of a learned passive skill (the catalogue entry is shared and never changed).
+// The unit rules' copy of a learned passive skill.
 Passives::PassiveSkillInstance InstanceOf(const Units::PassiveSkillInstance& learned) {
-    Passives::PassiveSkillInstance instance;
-    instance.SkillLevel = learned.SkillLevel;
-    instance.SkillRank = learned.SkillRank;
-    if (learned.SkillInfo == nullptr) return instance;
-    const Units::PassiveSkillInfo& from = *learned.SkillInfo;
-    auto info = std::make_shared<Passives::PassiveSkillInfo>();
-    info->Id = from.Id;
-    info->ApplyOnSelf = from.ApplyOnSelf;
-    info->Trigger = from.Trigger;
-    info->Action = from.Action;
-    info->Params.reserve(from.Params.size());
-    for (const Units::PassiveSkillParameters& p : from.Params) {
-        info->Params.push_back(Passives::PassiveSkillParameters{p.Value, p.ValueAttribute, p.MultiplierByRank, p.ScalingAttribute, p.StringValue});
-    }
-    instance.SkillInfo = std::move(info);
-    return instance;
+    return Units::PassiveSkillRuntime::InstanceOf(learned.SkillInfo, learned.SkillLevel, learned.SkillRank);
 }
 
 }  // namespace

@@ -47,13 +47,27 @@ void EnemiesInAreaPassiveSkill::Release() {
     _statusComponent = nullptr;
 }
 
-void EnemiesInAreaPassiveSkill::ChangeAttributes(IEntity& enemy, float sign) const {
+void EnemiesInAreaPassiveSkill::AddAttributes(IEntity& enemy, std::vector<float>& added) const {
+    added.assign(_holder.AttributeParameters.size(), 0.0f);
     auto* attributes = enemy.GetEntityComponent<Components::AttributeComponent>(EntityComponentIds::AttributeComponent);
     if (attributes == nullptr) return;
-    for (const PassiveSkillParameters& parameter : _holder.AttributeParameters) {
+    for (std::size_t i = 0; i < _holder.AttributeParameters.size(); ++i) {
+        const PassiveSkillParameters& parameter = _holder.AttributeParameters[i];
         if (parameter.ValueAttribute == AttributeType::None) continue;
-        const float value = PassiveSkillUtil::GetScaledParameterValue(parameter, enemy, _holder.SkillLevel, _holder.SkillRank);
-        AttributeUtil::AddAttributeModifierValue(*attributes, parameter.ValueAttribute, sign * value);
+        added[i] = PassiveSkillUtil::GetScaledParameterValue(parameter, enemy, _holder.SkillLevel, _holder.SkillRank);
+        AttributeUtil::AddAttributeModifierValue(*attributes, parameter.ValueAttribute, added[i]);
+    }
+}
+
+void EnemiesInAreaPassiveSkill::TakeBackAttributes(IEntity& enemy, const std::vector<float>& added) const {
+    auto* attributes = enemy.GetEntityComponent<Components::AttributeComponent>(EntityComponentIds::AttributeComponent);
+    if (attributes == nullptr) return;
+    // The amount added, not one scaled anew: the enemy's attack may have changed meanwhile, and taking
+    // back another amount would leave its attribute drifting.
+    for (std::size_t i = 0; i < _holder.AttributeParameters.size() && i < added.size(); ++i) {
+        const PassiveSkillParameters& parameter = _holder.AttributeParameters[i];
+        if (parameter.ValueAttribute == AttributeType::None) continue;
+        AttributeUtil::AddAttributeModifierValue(*attributes, parameter.ValueAttribute, -added[i]);
     }
 }
 
@@ -85,7 +99,7 @@ void EnemiesInAreaPassiveSkill::OnUpdate() {
         AffectedEnemy& affected = _affectedEnemies[static_cast<std::size_t>(i)];
         Entity* enemy = affected.Enemy.Get();
         if (enemy != nullptr && InResult(affected.EnemyId)) continue;
-        if (enemy != nullptr) ChangeAttributes(*enemy, -1.0f);
+        if (enemy != nullptr) TakeBackAttributes(*enemy, affected.Added);
         if (affected.GfxInstance != 0 && IEffectVisuals::Current != nullptr) IEffectVisuals::Current->Stop(affected.GfxInstance, false);
         _affectedEnemies.erase(_affectedEnemies.begin() + i);
     }
@@ -95,14 +109,15 @@ void EnemiesInAreaPassiveSkill::OnUpdate() {
         auto* enemy = dynamic_cast<Entity*>(found);
         // Only units the engine owns can be held across frames.
         if (enemy == nullptr || IsAffected(enemy->Id())) continue;
-        ChangeAttributes(*enemy, 1.0f);
+        std::vector<float> added;
+        AddAttributes(*enemy, added);
         int gfx = 0;
         Platform::GameObject* gfxTemplate = _holder.TargetGfx.Gfx.Get();
         auto* world = enemy->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
         if (gfxTemplate != nullptr && IEffectVisuals::Current != nullptr && world != nullptr && world->Transform != nullptr) {
             gfx = IEffectVisuals::Current->PlayAttached(*gfxTemplate, *world->Transform, 1.0f);
         }
-        _affectedEnemies.push_back(AffectedEnemy{Platform::ObjectRef<Entity>(enemy), enemy->Id(), gfx});
+        _affectedEnemies.push_back(AffectedEnemy{Platform::ObjectRef<Entity>(enemy), enemy->Id(), gfx, std::move(added)});
     }
 
     _damageInAreaResult.Data.Clear();

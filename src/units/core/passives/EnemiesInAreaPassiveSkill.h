@@ -55,9 +55,13 @@ private:
         Platform::ObjectRef<Entity> Enemy;
         int EnemyId = 0;
         int GfxInstance = 0;
+        // What was added to each parameter's attribute, taken back as it was when the enemy leaves.
+        std::vector<float> Added;
     };
 
-    void ChangeAttributes(IEntity& enemy, float sign) const;
+    // Adds each parameter's amount scaled for the enemy now, into `added`.
+    void AddAttributes(IEntity& enemy, std::vector<float>& added) const;
+    void TakeBackAttributes(IEntity& enemy, const std::vector<float>& added) const;
     bool InResult(int enemyId) const;
     bool IsAffected(int enemyId) const;
 

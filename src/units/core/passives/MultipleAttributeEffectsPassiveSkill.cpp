@@ -7,8 +7,10 @@ void MultipleAttributeEffectsPassiveSkill::AddChildSkill(std::unique_ptr<Attribu
 }
 
 bool MultipleAttributeEffectsPassiveSkill::Setup() {
+    _setUpChildren = 0;
     for (auto& child : _childSkills) {
         if (!child->Setup()) return false;
+        ++_setUpChildren;
     }
     return true;
 }
@@ -17,12 +19,13 @@ void MultipleAttributeEffectsPassiveSkill::Release() {
     for (auto& child : _childSkills) child->Release();
 }
 
+// Only the children set up: one that never found its components would register handlers on nothing.
 void MultipleAttributeEffectsPassiveSkill::Register() {
-    for (auto& child : _childSkills) child->Register();
+    for (std::size_t i = 0; i < _setUpChildren && i < _childSkills.size(); ++i) _childSkills[i]->Register();
 }
 
 void MultipleAttributeEffectsPassiveSkill::Unregister() {
-    for (auto& child : _childSkills) child->Unregister();
+    for (std::size_t i = 0; i < _setUpChildren && i < _childSkills.size(); ++i) _childSkills[i]->Unregister();
 }
 
 }  // namespace Corvane::Gameplay::Unit::Passives

@@ -23,6 +23,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<AttributeEffectPassiveSkill>> _childSkills;
+    // How many children, from the first, the last Setup set up.
+    std::size_t _setUpChildren = 0;
 };
 
 }  // namespace Corvane::Gameplay::Unit::Passives

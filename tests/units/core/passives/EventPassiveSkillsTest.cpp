@@ -561,7 +561,7 @@ TEST_F(EnemiesInAreaTest, EnemiesInsideTheRadiusGetTheChangeWhileTheyStay) {
     EXPECT_FLOAT_EQ(Armour(far), far0);
 }
 
-TEST_F(EnemiesInAreaTest, WhatIsTakenBackIsComputedWhenTheEnemyLeaves) {
+TEST_F(EnemiesInAreaTest, WhatIsTakenBackIsWhatWasAddedThoughTheEnemysAttackChangedMeanwhile) {
     PassiveSkillParameters byAttack = Flat(10, AttributeType::DefensePower);
     byAttack.ScalingAttribute = AttributeType::AttackPower;
     AttributeUtil::SetAttributeCurrentAndDefaultValue(other->Components.Attributes, AttributeType::AttackPower, 100.0f);
@@ -575,7 +575,7 @@ TEST_F(EnemiesInAreaTest, WhatIsTakenBackIsComputedWhenTheEnemyLeaves) {
     AttributeUtil::SetAttributeCurrentAndDefaultValue(other->Components.Attributes, AttributeType::AttackPower, 0.0f);
     Place(other, {16, 0, 0});
     Frames(20);
-    EXPECT_NEAR(Armour(other) - before, added - 10.0f, 1e-3f);
+    EXPECT_NEAR(Armour(other), before, 1e-3f) << "an amount scaled anew would leave the armour drifting";
 }
 
 TEST_F(EnemiesInAreaTest, AnyActionStillActsAndGoneEnemiesOrSkillsAreNeverReached) {

@@ -1,0 +1,44 @@
+#include "pvp/skills/MultiplayerSkillComponent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "pvp/config/MultiplayerActiveSkillGameData.h"
+#include "pvp/match/BattleContext.h"
+#include "units/core/entities/IEntity.h"
+#include "units/core/skills/SkillUtil.h"
+
+namespace Corvane::Multiplayer {
+
+MultiplayerSkillComponent::MultiplayerSkillComponent() { ++_live; }
+
+MultiplayerSkillComponent::MultiplayerSkillComponent(const MultiplayerSkillComponent& other)
+    : EntityComponentBase(other), Name(other.Name), SpecificComponentId(other.SpecificComponentId), InitialCooldown(other.InitialCooldown) {
+    ++_live;
+}
+
+MultiplayerSkillComponent::~MultiplayerSkillComponent() { --_live; }
+
+void MultiplayerSkillComponent::FillActiveSkillGameData(MultiplayerActiveSkillGameData&) {}
+
+MultiplayerSkillComponent::State& MultiplayerSkillComponent::S() { return BattleContext::StateOf<State>(); }
+
+MultiplayerSkillComponent::ApplyEvent& MultiplayerSkillComponent::OnApplySkill() { return S().OnApplySkill; }
+
+const std::map<std::string, int>& MultiplayerSkillComponent::CastCounts() { return S().Casts; }
+
+float MultiplayerSkillComponent::SafeAttackSpeed(float attackSpeed) {
+    return std::isfinite(attackSpeed) ? std::max(attackSpeed, MinimumAttackSpeed) : 1.0f;
+}
+
+void MultiplayerSkillComponent::RaiseApply() {
+    const int index = _applyCount;
+    ++_applyCount;
+    Gameplay::Unit::Components::ISkillCasterComponent* caster =
+        Entity() != nullptr ? Gameplay::Unit::Skills::SkillUtil::GetSkillCasterComponent(*Entity()) : nullptr;
+    S().OnApplySkill.Call(caster, this, index);
+}
+
+void MultiplayerSkillComponent::CountCast() { ++S().Casts[Name]; }
+
+}  // namespace Corvane::Multiplayer

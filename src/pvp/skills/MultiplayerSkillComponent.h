@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/collections/Callback.h"
+#include "core/registry/ContextStates.h"
+#include "pvp/match/BattleStateSlot.h"
+#include "units/core/entities/EntityComponentBase.h"
+#include "units/core/skills/IUnitSkillComponent.h"
+
+namespace Corvane::Gameplay::Unit::Components {
+class ISkillCasterComponent;
+}
+
+namespace Corvane::Multiplayer {
+
+class MultiplayerActiveSkillGameData;
+
+// Every active skill a battle unit casts: a copy of its skill asset (named by the asset), the copy
+// holding the unit's run-time state. The apply event and the battle's cast counts belong to the
+// running battle, so a second battle meets none of the first's subscribers or counts.
+class MultiplayerSkillComponent : public Gameplay::Unit::Components::EntityComponentBase<0, Gameplay::Unit::Skills::IUnitSkillComponent> {
+public:
+    using ApplyEvent = ::Callback<Gameplay::Unit::Components::ISkillCasterComponent*, Gameplay::Unit::Skills::ISkillComponent*, int>;
+
+    // The volume of every skill sound.
+    static constexpr float SKILL_VOLUME = 1.0f;
+    // The least attack speed a cast runs at: a unit slowed to a standstill would divide clip lengths,
+    // shot intervals and cooldowns by 0.
+    static constexpr float MinimumAttackSpeed = 0.05f;
+
+    // The skill asset's name: the key of its description row and of the battle's cast counts.
+    std::string Name;
+    int SpecificComponentId = 0;
+    float InitialCooldown = 0.0f;
+
+    MultiplayerSkillComponent();
+    // A copy of the asset's settings, none of its run-time state.
+    MultiplayerSkillComponent(const MultiplayerSkillComponent& other);
+    MultiplayerSkillComponent& operator=(const MultiplayerSkillComponent&) = delete;
+    ~MultiplayerSkillComponent() override;
+
+    float EffectiveRange() const override { return 0.0f; }
+    int UniqueComponentTypeId() const override { return TypeId() + SpecificComponentId; }
+    float CurrentCooldown() const override { return _currentCooldown; }
+    void SetCurrentCooldown(float seconds) override { _currentCooldown = seconds; }
+    // The description row this skill's settings give; empty in the base.
+    virtual void FillActiveSkillGameData(MultiplayerActiveSkillGameData& data);
+
+    // Raised after every apply of every skill of the running battle, last-registered first, with the
+    // applying unit's caster, the skill and the apply's index within its cast.
+    static ApplyEvent& OnApplySkill();
+    // The running battle's casts so far, by skill name (a cast counts once its animation starts).
+    static const std::map<std::string, int>& CastCounts();
+    // Skill copies alive in the process.
+    static int LiveCount() { return _live; }
+    // A cast speed that divides safely.
+    static float SafeAttackSpeed(float attackSpeed);
+
+protected:
+    virtual int TypeId() const = 0;
+    // OnApplySkill for the apply of index `_applyCount`, then the next index.
+    void RaiseApply();
+    void CountCast();
+
+    int _applyCount = 0;
+
+private:
+    struct State final : Util::ContextStates::State {
+        static constexpr BattleStateSlot Slot = BattleStateSlot::Skills;
+        ApplyEvent OnApplySkill{1};
+        std::map<std::string, int> Casts;
+    };
+    static State& S();
+
+    float _currentCooldown = 0.0f;
+    static inline int _live = 0;
+};
+
+}  // namespace Corvane::Multiplayer

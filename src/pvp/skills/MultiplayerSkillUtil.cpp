@@ -1,0 +1,40 @@
+#include "pvp/skills/MultiplayerSkillUtil.h"
+
+#include "pvp/match/MultiplayerUtils.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/IEntity.h"
+
+namespace Corvane::Multiplayer {
+
+using namespace Gameplay::Unit;
+
+DamageOptions MultiplayerSkillUtil::HitOptions(const Npc::OffensiveSkillDefinitionWrapper& attack, const Components::AttributeComponent& attributes,
+                                               Platform::Vector3 source) {
+    DamageOptions options = attack.Options;
+    options.Damage = static_cast<float>(MultiplayerUtils::CalculateDamageAttributeComponent(attributes, attack.Damage));
+    options.DamageSource = source;
+    options.DisableDamageMultiplier = true;
+    return options;
+}
+
+IEntity* MultiplayerSkillUtil::FindEnemyNear(IEntity& caster, Skills::TargetSkillDataWrapper& query, Platform::Vector3 point, float radius,
+                                             int targetId) {
+    auto* found = query.UnitsInAreaResult.get();
+    if (found == nullptr || targetId == 0) return nullptr;
+    found->Data.Clear();
+    CombatUtil::GetEnemiesInArea(caster, point, radius, *found);
+    IEntity* target = nullptr;
+    for (int i = 0; i < found->Data.Count && target == nullptr; ++i) {
+        if (found->Data[i]->Id() == targetId) target = found->Data[i];
+    }
+    found->Data.Clear();
+    return target;
+}
+
+bool MultiplayerSkillUtil::FindTarget(IEntity& caster, FindTargetType type, Teams team, Components::CombatantComponent& combatant,
+                                      Platform::Vector3 position) {
+    return CombatUtil::FindTarget(caster, type, team, combatant, position, combatant.Range.CurrentValue);
+}
+
+}  // namespace Corvane::Multiplayer

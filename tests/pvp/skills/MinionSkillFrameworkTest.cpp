@@ -1,0 +1,305 @@
+// The minion skill framework in a battle of its own: the walk-then-animate cycle, its priorities and
+// cooldowns, the apply event, the battle's cast counts, the fear behaviour, and what a cast may do to
+// itself from its hooks.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/loop/DeathManager.h"
+#include "core/loop/WaitForSecondsManager.h"
+#include "core/registry/Alias.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/match/BattleContext.h"
+#include "pvp/match/IBattleServices.h"
+#include "pvp/match/MultiplayerGameplayPanel.h"
+#include "pvp/match/MultiplayerUnit.h"
+#include "pvp/match/MultiplayerUnitController.h"
+#include "pvp/skills/BasicMeleeSkillComponent.h"
+#include "pvp/skills/DefaultSkillBase.h"
+#include "pvp/skills/FearedBehaviour.h"
+#include "support/BattleUnits.h"
+#include "support/EngineFixture.h"
+#include "support/SkillBattle.h"
+#include "support/UnitLevel.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/effects/ApplicableEffectManager.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/movement/FollowerManager.h"
+#include "units/core/movement/MovementManager.h"
+#include "units/core/skills/SkillCasterComponent.h"
+#include "units/core/skills/SkillEventsIds.h"
+#include "units/core/skills/SkillUtil.h"
+
+namespace {
+
+using namespace Corvane;
+using namespace Corvane::Multiplayer;
+namespace Records = POCO::Multiplayer;
+using Gameplay::Unit::Teams;
+namespace SkillsNs = Gameplay::Unit::Skills;
+
+// A swing whose hooks a test may take over; it counts its applies.
+class ProbeSkill final : public DefaultSkillBase {
+public:
+    std::function<void(ProbeSkill&)> OnSubStartSkillCast;
+    std::function<void(ProbeSkill&)> OnApply;
+    int Applies = 0;
+    ProbeSkill() = default;
+    ProbeSkill(const ProbeSkill&) = default;
+    void End() { EndSkillCast(); }
+    bool Lowered() const { return lowerPriority; }
+
+protected:
+    int TypeId() const override { return 9100; }
+    void SubStartSkillCast() override {
+        if (OnSubStartSkillCast) OnSubStartSkillCast(*this);
+    }
+    void Apply() override {
+        ++Applies;
+        if (OnApply) OnApply(*this);
+    }
+};
+
+SkillsNs::SkillAnimation Swing(std::vector<float> applyTimes, float duration = 1.0f) {
+    SkillsNs::SkillAnimation animation;
+    animation.AnimationName = animation.ClipName = "Attack";
+    animation.ClipDuration = duration;
+    auto events = std::make_shared<std::vector<SkillsNs::SkillAnimationEvent>>();
+    events->push_back({"OnStartAnimation", SkillsNs::SkillUtil::GetStringHash("OnStartAnimation"), 0.0f});
+    for (float t : applyTimes) events->push_back({"OnSkillApply", SkillsNs::SkillUtil::GetStringHash("OnSkillApply"), t});
+    animation.Events = events;
+    return animation;
+}
+
+// The skills the fixture's minions load: "Probe" is the test's probe, as the test set it up.
+struct ProbeAssets final : IMinionAssets {
+    std::function<std::unique_ptr<ProbeSkill>()> MakeProbe;
+    std::vector<ProbeSkill*> Made;
+    const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
+    std::unique_ptr<SkillsNs::IUnitSkillComponent> GetSkill(std::string_view name) override {
+        if (name != "Probe" || !MakeProbe) return nullptr;
+        auto skill = MakeProbe();
+        skill->Name = "Probe";
+        Made.push_back(skill.get());
+        return skill;
+    }
+};
+
+std::unique_ptr<ProbeSkill> BasicProbe(std::vector<float> applyTimes = {0.4f}, float cooldown = 1.5f) {
+    auto skill = std::make_unique<ProbeSkill>();
+    skill->BasicDefinition.Cast.Animations.push_back(Swing(std::move(applyTimes)));
+    skill->BasicDefinition.Basic.Cooldown = cooldown;
+    skill->BasicDefinition.Basic.DefaultPriority = 5;
+    skill->BasicDefinition.Basic.IsBasicAttack = true;
+    // Cast where it stands: units without a model do not walk.
+    skill->BasicDefinition.Basic.PositionChooserType = SkillsNs::SkillCastPositionChooserType::AnyPosition;
+    skill->BasicDefinition.Attack.Range = 2.0f;
+    skill->BasicDefinition.Attack.Radius = 1.5f;
+    skill->BasicDefinition.Attack.Damage = 1.0f;
+    return skill;
+}
+
+class MinionSkillFrameworkTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        battle = std::make_unique<TestSupport::SkillBattle>(&assets, "Probe");
+        ASSERT_TRUE(battle->Running());
+    }
+    void TearDown() override {
+        battle.reset();
+        EngineFixture::TearDown();
+    }
+    MultiplayerUnit* Spawn(Teams team, Platform::Vector3 at, int id) {
+        return TestSupport::SpawnBattleUnit(team, at, id, 1581059u | Gameplay::Unit::EntityContraint::CanBeFeared);
+    }
+    // Two tanks face to face within reach, set up and started.
+    void TwoInReach() {
+        mine = Spawn(Teams::PlayerTeam, {0, 0, 0}, 1);
+        theirs = Spawn(Teams::HeroesTeam, {0, 0, 1.5f}, 2);
+        Step(6);
+        ASSERT_TRUE(mine->IsInBattle() && theirs->IsInBattle());
+        ASSERT_EQ(assets.Made.size(), 2u);
+        MultiplayerGameplayPanel::StartOpeningPanel();
+    }
+    ProbeSkill& MyProbe() { return *assets.Made[0]; }
+    Gameplay::Unit::Components::SkillCasterComponent& MyCaster() { return mine->BasicComponents.SkillCaster; }
+
+    ProbeAssets assets;
+    std::unique_ptr<TestSupport::SkillBattle> battle;
+    MultiplayerUnit* mine = nullptr;
+    MultiplayerUnit* theirs = nullptr;
+};
+
+TEST_F(MinionSkillFrameworkTest, EveryUnitCarriesTheFearBehaviourFirstThenItsBasicAttackWithItsInitialCooldown) {
+    assets.MakeProbe = [] {
+        auto skill = BasicProbe();
+        skill->InitialCooldown = 2.5f;
+        return skill;
+    };
+    TwoInReach();
+    auto& skills = MyCaster().Skills;
+    ASSERT_EQ(skills.size(), 2u);
+    EXPECT_NE(dynamic_cast<FearedBehaviour*>(skills[0]), nullptr);
+    EXPECT_EQ(skills[0]->UniqueComponentTypeId(), 17000);
+    EXPECT_EQ(skills[1], &MyProbe());
+    EXPECT_FLOAT_EQ(MyProbe().CurrentCooldown(), 2.5f - 0.0f) << "the initial cooldown, not yet counted down while paused";
+    EXPECT_FALSE(skills[0]->IsAvailable()) << "available only while feared";
+}
+
+TEST_F(MinionSkillFrameworkTest, ASwingAppliesAtEachEventCountingFromZeroInEveryCastAndStartsItsCooldownWithTheAnimation) {
+    assets.MakeProbe = [] { return BasicProbe({0.2f, 0.5f}); };
+    std::vector<int> indices;
+    struct Listener {
+        std::vector<int>* Out;
+        SkillsNs::ISkillComponent* Skill = nullptr;
+        void On(Gameplay::Unit::Components::ISkillCasterComponent*, SkillsNs::ISkillComponent* skill, int index) {
+            if (skill == Skill) Out->push_back(index);
+        }
+    } listener{&indices};
+    TwoInReach();
+    listener.Skill = &MyProbe();
+    MultiplayerSkillComponent::OnApplySkill().Register(Gameplay::Callbacks::Action<Gameplay::Unit::Components::ISkillCasterComponent*, SkillsNs::ISkillComponent*, int>(
+        &listener, &Listener::On));
+    for (int frame = 0; frame < 600 && indices.size() < 4; ++frame) Step(1);
+    ASSERT_GE(indices.size(), 4u);
+    EXPECT_EQ(std::vector<int>(indices.begin(), indices.begin() + 4), (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_GE(MultiplayerSkillComponent::CastCounts().at("Probe"), 2);
+    MultiplayerSkillComponent::OnApplySkill().Unregister(Gameplay::Callbacks::Action<Gameplay::Unit::Components::ISkillCasterComponent*, SkillsNs::ISkillComponent*, int>(
+        &listener, &Listener::On));
+}
+
+TEST_F(MinionSkillFrameworkTest, AFailedSearchLowersTheNextPriorityOnceAndNeverEntersTheCast) {
+    assets.MakeProbe = [] { return BasicProbe(); };
+    mine = Spawn(Teams::PlayerTeam, {0, 0, 0}, 1);
+    Step(6);
+    ASSERT_EQ(assets.Made.size(), 1u);
+    MyProbe().Cast();
+    EXPECT_FALSE(MyCaster().Casting) << "no enemy: no cast";
+    EXPECT_TRUE(MyProbe().Lowered());
+    EXPECT_EQ(MyProbe().CalculatePriority(MyCaster()).Priority, SkillsNs::SkillPriority::MinPriority);
+    EXPECT_EQ(MyProbe().CalculatePriority(MyCaster()).Priority, 5.0f) << "back to its default the slot after";
+}
+
+TEST_F(MinionSkillFrameworkTest, AStartHookThatEndsTheCastLeavesNoAnimationCooldownOrApplyBehind) {
+    int starts = 0;
+    assets.MakeProbe = [&starts] {
+        auto skill = BasicProbe();
+        skill->OnSubStartSkillCast = [&starts](ProbeSkill& s) {
+            ++starts;
+            s.End();
+        };
+        return skill;
+    };
+    TwoInReach();
+    for (int frame = 0; frame < 120 && starts == 0; ++frame) Step(1);
+    ASSERT_GT(starts, 0);
+    EXPECT_LE(MyProbe().CurrentCooldown(), 0.0f) << "a cast that never animated is not on cooldown";
+    EXPECT_FALSE(MyProbe().IsCasting());
+    Step(90);
+    EXPECT_EQ(MyProbe().Applies, 0) << "no timeline of the dead cast applies";
+    EXPECT_EQ(MultiplayerSkillComponent::CastCounts().count("Probe"), 0u);
+}
+
+TEST_F(MinionSkillFrameworkTest, ACastWithoutAnimationsEndsInsteadOfWaitingForOne) {
+    assets.MakeProbe = [] {
+        auto skill = BasicProbe();
+        skill->BasicDefinition.Cast.Animations.clear();
+        return skill;
+    };
+    TwoInReach();
+    Step(120);
+    EXPECT_FALSE(MyProbe().IsCasting());
+    EXPECT_FALSE(MyCaster().Casting);
+    EXPECT_LE(MyProbe().CurrentCooldown(), 0.0f);
+}
+
+TEST_F(MinionSkillFrameworkTest, AnApplyThatEndsItsCastStartsTheNextCastCountingFromZero) {
+    std::vector<int> indices;
+    struct Listener {
+        std::vector<int>* Out;
+        void On(Gameplay::Unit::Components::ISkillCasterComponent*, SkillsNs::ISkillComponent*, int index) { Out->push_back(index); }
+    } listener{&indices};
+    assets.MakeProbe = [] {
+        auto skill = BasicProbe({0.2f});
+        skill->OnApply = [](ProbeSkill& s) { s.End(); };
+        return skill;
+    };
+    mine = Spawn(Teams::PlayerTeam, {0, 0, 0}, 1);
+    theirs = Spawn(Teams::HeroesTeam, {0, 0, 1.5f}, 2);
+    Step(6);
+    MultiplayerGameplayPanel::StartOpeningPanel();
+    MultiplayerSkillComponent::OnApplySkill().Register(
+        Gameplay::Callbacks::Action<Gameplay::Unit::Components::ISkillCasterComponent*, SkillsNs::ISkillComponent*, int>(&listener, &Listener::On));
+    for (int frame = 0; frame < 900 && indices.size() < 4; ++frame) Step(1);
+    ASSERT_GE(indices.size(), 4u);
+    for (int index : indices) EXPECT_EQ(index, 0) << "every cast's first apply is its apply 0";
+    MultiplayerSkillComponent::OnApplySkill().Unregister(
+        Gameplay::Callbacks::Action<Gameplay::Unit::Components::ISkillCasterComponent*, SkillsNs::ISkillComponent*, int>(&listener, &Listener::On));
+}
+
+TEST_F(MinionSkillFrameworkTest, AttackSpeedsThatCannotDivideAreFlooredAboveZero) {
+    struct Row {
+        float given;
+        float expected;
+    };
+    for (const Row& row : {Row{0.0f, MultiplayerSkillComponent::MinimumAttackSpeed}, Row{-2.0f, MultiplayerSkillComponent::MinimumAttackSpeed},
+                           Row{std::numeric_limits<float>::quiet_NaN(), 1.0f}, Row{std::numeric_limits<float>::infinity(), 1.0f},
+                           Row{1.5f, 1.5f}}) {
+        const float speed = MultiplayerSkillComponent::SafeAttackSpeed(row.given);
+        EXPECT_FLOAT_EQ(speed, row.expected) << row.given;
+        EXPECT_GT(speed, 0.0f);
+    }
+}
+
+TEST_F(MinionSkillFrameworkTest, AUnitDestroyedInTheMiddleOfItsSwingIsNotReachedByItsTimelineOrFollower) {
+    assets.MakeProbe = [] { return BasicProbe({0.6f}); };
+    TwoInReach();
+    for (int frame = 0; frame < 120 && !MyProbe().IsCasting(); ++frame) Step(1);
+    ASSERT_TRUE(MyProbe().IsCasting());
+    Platform::Object::Destroy(mine->GetGameObject());
+    Step(90);
+    EXPECT_EQ(MultiplayerUnitController::Count(), 1) << "the other unit fights on";
+}
+
+TEST_F(MinionSkillFrameworkTest, AFearedUnitRunsThroughItsFearBehaviourAndItsReleaseMidRunLeavesNoFollower) {
+    assets.MakeProbe = [] { return BasicProbe(); };
+    TwoInReach();
+    Gameplay::Unit::StatusUtil::AddStatus(mine->BasicComponents.Status, Gameplay::Unit::EntityStatus::Feared);
+    auto* fear = dynamic_cast<FearedBehaviour*>(MyCaster().Skills[0]);
+    ASSERT_NE(fear, nullptr);
+    EXPECT_TRUE(fear->IsAvailable());
+    EXPECT_EQ(fear->CalculatePriority(MyCaster()).Priority, SkillsNs::SkillPriority::MaxPriority);
+    for (int frame = 0; frame < 120 && !fear->IsRunning(); ++frame) Step(1);
+    ASSERT_TRUE(fear->IsRunning()) << "the unit AI picked the fear behaviour";
+    EXPECT_EQ(MyCaster().CurrentSkill, fear);
+    Platform::Object::Destroy(mine->GetGameObject());
+    Step(60);
+    EXPECT_EQ(MultiplayerUnitController::Count(), 1);
+}
+
+TEST_F(MinionSkillFrameworkTest, ASecondBattleMeetsNoneOfTheFirstsApplySubscribersOrCounts) {
+    struct Listener {
+        int Calls = 0;
+        void On(Gameplay::Unit::Components::ISkillCasterComponent*, SkillsNs::ISkillComponent*, int) { ++Calls; }
+    } listener;
+    const Gameplay::Callbacks::Action<Gameplay::Unit::Components::ISkillCasterComponent*, SkillsNs::ISkillComponent*, int> handler(&listener,
+                                                                                                                                &Listener::On);
+    MultiplayerSkillComponent::OnApplySkill().Register(handler);
+    EXPECT_TRUE(MultiplayerSkillComponent::OnApplySkill().IsRegisterd(handler));
+    battle->End();
+    battle->Begin();
+    ASSERT_TRUE(battle->Running());
+    EXPECT_FALSE(MultiplayerSkillComponent::OnApplySkill().IsRegisterd(handler));
+    MultiplayerSkillComponent::OnApplySkill().Call(nullptr, nullptr, 0);
+    EXPECT_EQ(listener.Calls, 0);
+    EXPECT_TRUE(MultiplayerSkillComponent::CastCounts().empty());
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The ranged basic attacks' keys and hit tests, on units of a battle of their own.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "pvp/match/IBattleServices.h"
+#include "pvp/match/MultiplayerUnit.h"
+#include "pvp/skills/RangedSkillComponent.h"
+#include "support/BattleUnits.h"
+#include "support/EngineFixture.h"
+#include "support/SkillBattle.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/core/skills/SkillUtil.h"
+
+namespace {
+
+using namespace Corvane;
+using namespace Corvane::Multiplayer;
+using Gameplay::Unit::Teams;
+
+class RangedSkillTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        battle = std::make_unique<TestSupport::SkillBattle>(&assets, "");
+        ASSERT_TRUE(battle->Running());
+    }
+    void TearDown() override {
+        // The units go before the skills the test holds.
+        Platform::Engine::Reset();
+        skills.clear();
+        battle.reset();
+        EngineFixture::TearDown();
+    }
+    template <class Skill>
+    Skill& Put(MultiplayerUnit& unit, int specificId = 0) {
+        auto skill = std::make_unique<Skill>();
+        skill->SpecificComponentId = specificId;
+        skill->Definition.Attack.Radius = 1.0f;
+        skill->Definition.Attack.Damage = 7.0f;
+        Gameplay::Unit::Skills::SkillUtil::AddDynamicSkillToCaster(unit.BasicComponents.SkillCaster, *skill);
+        Skill& put = *skill;
+        skills.push_back(std::move(skill));
+        return put;
+    }
+    static float Health(MultiplayerUnit& unit) { return unit.BasicComponents.Alive.Health.CurrentValue; }
+
+    TestSupport::NoMinionSkills assets;
+    std::unique_ptr<TestSupport::SkillBattle> battle;
+    std::vector<std::unique_ptr<RangedSkillComponent>> skills;
+};
+
+TEST_F(RangedSkillTest, TwoRangedSkillsOfSpecificIdsZeroAndOneSitAt110And112) {
+    MultiplayerUnit* unit = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
+    Step(6);
+    EXPECT_EQ(Put<RangedSkillComponent>(*unit, 0).UniqueComponentTypeId(), 110);
+    EXPECT_EQ(Put<RangedAreaSkillComponent>(*unit, 1).UniqueComponentTypeId(), 112);
+    EXPECT_TRUE(unit->HasEntityComponent(110));
+    EXPECT_TRUE(unit->HasEntityComponent(112));
+}
+
+TEST_F(RangedSkillTest, AShotHitsTheFirstEnemyListedForTheDefinitionsDamageAndAnUnhittableOneLeavesNothingBehind) {
+    MultiplayerUnit* archer = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
+    MultiplayerUnit* ghost = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 5}, 2, 1581059u & ~Gameplay::Unit::EntityContraint::CanTakeDamage);
+    MultiplayerUnit* target = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {6, 0, 0}, 3);
+    Step(6);
+    RangedSkillComponent& shot = Put<RangedSkillComponent>(*archer);
+    const float ghostHealth = Health(*ghost);
+    EXPECT_FALSE(shot.CheckProjectileCollision(Gameplay::Unit::Npc::NpcProjectileKind::Seeker, {0, 0, 5})) << "the first listed cannot be hurt";
+    const float before = Health(*target);
+    EXPECT_TRUE(shot.CheckProjectileCollision(Gameplay::Unit::Npc::NpcProjectileKind::Seeker, {6, 0, 0}))
+        << "the last check's units are gone: the one here is hit";
+    EXPECT_LT(Health(*target), before);
+    EXPECT_FLOAT_EQ(Health(*ghost), ghostHealth);
+    EXPECT_FALSE(shot.CheckProjectileCollision(Gameplay::Unit::Npc::NpcProjectileKind::Seeker, {-8, 0, -8})) << "nobody there";
+}
+
+TEST_F(RangedSkillTest, AnAreaShotHitsEveryEnemyInItsCircle) {
+    MultiplayerUnit* mage = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
+    MultiplayerUnit* a = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {6, 0, 0}, 2);
+    MultiplayerUnit* b = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {6, 0, 0.5f}, 3);
+    Step(6);
+    RangedAreaSkillComponent& shot = Put<RangedAreaSkillComponent>(*mage);
+    const float healthA = Health(*a);
+    const float healthB = Health(*b);
+    EXPECT_TRUE(shot.CheckProjectileCollision(Gameplay::Unit::Npc::NpcProjectileKind::Seeker, {6, 0, 0.25f}));
+    EXPECT_LT(Health(*a), healthA);
+    EXPECT_LT(Health(*b), healthB);
+}
+
+}  // namespace
