@@ -127,6 +127,11 @@ std::function<void(T&, const std::vector<Transform*>&)> Refs(std::vector<Platfor
 }
 
 // A state of the interface by its name ("LairWorldMap"), as the layouts write them.
+Corvane::Ranking::TimerHolderWhen ReadTimerHolderWhen(const nlohmann::json& v) {
+    if (!v.is_number_integer() || (v.get<int>() != 0 && v.get<int>() != 1)) throw TemplateFieldError("expects 0 (STARTS) or 1 (ENDS)");
+    return static_cast<Corvane::Ranking::TimerHolderWhen>(v.get<int>());
+}
+
 CVUIPanelType PanelType(const nlohmann::json& v) {
     if (!v.is_string()) throw TemplateFieldError("expects the name of an interface state");
     const std::string name = v.get<std::string>();
@@ -323,8 +328,7 @@ void RegisterWorldMap() {
             b.TimerLabelConfig.References.Label = t.GetGameObject()->GetComponent<Platform::UI::Label>();
         })
         .Custom("TimerHolderWhen", [](Playthrough& b, const nlohmann::json& v) {
-            if (!v.is_number_integer() || (v.get<int>() != 0 && v.get<int>() != 1)) throw TemplateFieldError("expects 0 (STARTS) or 1 (ENDS)");
-            b.TimerLabelConfig.References.TimerHolderWhen = static_cast<Corvane::Ranking::TimerHolderWhen>(v.get<int>());
+            b.TimerLabelConfig.References.TimerHolderWhen = ReadTimerHolderWhen(v);
         });
     ComponentTypeRegistry::Register<Map::MapController>("MapController")
         .Link("CenterMap", Ref(&Map::MapController::CenterMap))
@@ -337,7 +341,14 @@ void RegisterWorldMap() {
         .Link("InactiveInfos", Ref(&Map::Node::InactiveInfos))
         .Link("QuestMarker", Ref(&Map::Node::QuestMarker))
         .Link("QuestMarkerOptional", Ref(&Map::Node::QuestMarkerOptional))
-        .Link("NodeCenter", Ref(&Map::Node::NodeCenter));
+        .Link("NodeCenter", Ref(&Map::Node::NodeCenter))
+        .Link("TimerLabelHolder", [](Map::Node& n, Transform& t) { n.TimerLabelConfig.References.LabelHolder = t.GetGameObject(); })
+        .Link("TimerLabel", [](Map::Node& n, Transform& t) {
+            n.TimerLabelConfig.References.Label = t.GetGameObject()->GetComponent<Platform::UI::Label>();
+        })
+        .Custom("TimerHolderWhen", [](Map::Node& n, const nlohmann::json& v) {
+            n.TimerLabelConfig.References.TimerHolderWhen = ReadTimerHolderWhen(v);
+        });
     Action<Map::Node>("Node.OnTap", [](auto& n) { n.OnTap(); });
     using Details = Map::MapNodeOpenPanel;
     ComponentTypeRegistry::Register<Details>("MapNodeOpenPanel")

@@ -5,6 +5,8 @@
 #include "core/registry/ComponentEventUtil.h"
 #include "core/registry/LocalPrefsUtils.h"
 #include "core/util/TimeUtil.h"
+#include "net/NetworkConfiguration.h"
+#include "net/service/RequestHandler.h"
 #include "player/handler/PlayerHandler.h"
 #include "platform/log/LogSink.h"
 #include "player/helpers/PlaythroughUtil.h"
@@ -146,6 +148,27 @@ bool PlaythroughClientUtil::CheckForHeroicPlaythrough(int index) {
     if (index != 7) return true;
     const Player::Boss* boss = CurrentBoss();
     return boss != nullptr && boss->Rank >= 1;
+}
+
+Platform::DateTime PlaythroughClientUtil::GetNextMaintenanceDate() {
+    const auto& network = Network::Service::RequestHandler::Configuration();
+    return PlaythroughUtil::GetNextMaintenanceDate(Utils::TimeUtil::ServerNow(), network.MaintenanceDay,
+                                                   network.HourOfMaintenance);
+}
+
+Platform::DateTime PlaythroughClientUtil::GetNextPlaythroughLevelTime(int timeInterval) {
+    return PlaythroughUtil::GetNextPlaythroughLevelTime(timeInterval, Utils::TimeUtil::ServerNow(), GetNextMaintenanceDate());
+}
+
+Platform::DateTime PlaythroughClientUtil::GetLastPlaythroughLevelTime(int timeInterval) {
+    return PlaythroughUtil::GetLastPlaythroughLevelTime(timeInterval, Utils::TimeUtil::ServerNow(), GetNextMaintenanceDate());
+}
+
+bool PlaythroughClientUtil::HasAlreadyPlayedPlaythroughLevel(int levelId, int timeInterval) {
+    const Player* player = PlayerHandler::CurrentPlayer();
+    if (player == nullptr) return false;
+    return PlaythroughUtil::HasAlreadyPlayedPlaythroughLevel(levelId, timeInterval, Utils::TimeUtil::ServerNow(),
+                                                             GetNextMaintenanceDate(), player->PlayedLevels);
 }
 
 void PlaythroughClientUtil::Release() {

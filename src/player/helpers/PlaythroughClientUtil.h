@@ -7,6 +7,7 @@
 #include "core/collections/Callback.h"
 #include "net/records/config/PlaythroughInfo.h"
 #include "platform/tasks/Task.h"
+#include "platform/time/DateTime.h"
 #include "player/helpers/Playthrough.h"
 #include "player/helpers/PlaythroughConfigurationAsset.h"
 
@@ -51,6 +52,13 @@ public:
     static void CompareTwoPlaythroughsAndAct(const PlaythroughList& a, const PlaythroughList& b,
                                              const std::function<void(const Playthrough&)>& act);
     static bool CheckForHeroicPlaythrough(int index);
+
+    // The slots of a timed level, on the server clock and the network configuration's weekly
+    // maintenance; the loaded player's played levels tell whether its current slot is used.
+    static Platform::DateTime GetNextMaintenanceDate();
+    static Platform::DateTime GetNextPlaythroughLevelTime(int timeInterval);
+    static Platform::DateTime GetLastPlaythroughLevelTime(int timeInterval);
+    static bool HasAlreadyPlayedPlaythroughLevel(int levelId, int timeInterval);
 
     static void Release();
 

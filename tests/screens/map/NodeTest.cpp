@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/registry/IServerClock.h"
 #include "level/flow/LocationAsset.h"
+#include "net/records/levels/PlayedLevel.h"
 #include "level/flow/scene/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -16,6 +18,13 @@ using Corvane::GUI::WorldMap::MapPanel;
 using Corvane::GUI::WorldMap::Node;
 using Corvane::Level::Level;
 
+Level MakeTimedLevel(int id, int timeInterval) {
+    Level level;
+    level.Id = id;
+    level.TimeInterval = timeInterval;
+    return level;
+}
+
 Level MakeLevel(int id, int playthrough, std::vector<int> dependencies, bool optional = false) {
     Level level;
     level.Id = id;
@@ -27,10 +36,23 @@ Level MakeLevel(int id, int playthrough, std::vector<int> dependencies, bool opt
 
 class NodeTest : public TestSupport::MapScreenFixture {
 protected:
-    Node* MakeNode(Corvane::Level::LocationAsset& location) {
+    void SetUp() override {
+        MapScreenFixture::SetUp();
+        clock = Platform::GameObject::Create("GameManager")->AddComponent<TestSupport::FixedServerClock>();
+        Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
+    }
+    // A countdown label under its holder, counting to the end of the slot.
+    static void AttachTimerLabel(Node& node) {
+        Platform::GameObject* holder = Platform::GameObject::Create("TimerHolder");
+        node.TimerLabelConfig.References.LabelHolder = holder;
+        node.TimerLabelConfig.References.Label = holder->AddComponent<Platform::UI::Label>();
+        node.TimerLabelConfig.References.TimerHolderWhen = Corvane::Ranking::TimerHolderWhen::ENDS;
+    }
+    Node* MakeNode(Corvane::Level::LocationAsset& location, bool withTimer = false) {
         Platform::GameObject* object = Platform::GameObject::Create("Node");
         object->SetActive(false);
         auto* node = object->AddComponent<Node>();
+        if (withTimer) AttachTimerLabel(*node);
         node->Location = &location;
         node->QuestMarker = Platform::GameObject::Create("Quest");
         node->QuestMarkerOptional = Platform::GameObject::Create("Optional");
@@ -44,6 +66,8 @@ protected:
         MapPanel::ChangingPlaythrough = false;
         MapScreenFixture::TearDown();
     }
+
+    TestSupport::FixedServerClock* clock = nullptr;
 };
 
 TEST_F(NodeTest, ANodeOffersTheLastOpenLevelOfThePlaythroughAndMarksItsQuest) {
@@ -107,18 +131,85 @@ TEST_F(NodeTest, ACountdownLocksTheNodeUntilTheNextInterval) {
     Corvane::Level::LocationAsset location;
     location.Levels = {MakeLevel(1, 0, {})};
     Node* node = MakeNode(location);
-    node->CreateTimer(2.0f);
+    AttachTimerLabel(*node);
+    node->CreateTimer(clock->Now.AddMinutes(-5), clock->Now.AddSeconds(2));
     EXPECT_FALSE(node->IsAvailable());
     EXPECT_FALSE(node->ColliderEnabled());
+    EXPECT_TRUE(node->TimerLabelConfig.References.LabelHolder->ActiveSelf());
     Step(10, 0.1f);
     EXPECT_FALSE(node->IsAvailable());
+    EXPECT_FALSE(node->TimerLabelConfig.References.Label->Text().empty());
     Step(12, 0.1f);
     EXPECT_TRUE(node->IsAvailable());
     EXPECT_TRUE(node->ColliderEnabled());
-    // The countdown stops with its node.
-    node->CreateTimer(1.0f);
+    EXPECT_FALSE(node->TimerRunning());
+    EXPECT_FALSE(node->TimerLabelConfig.References.LabelHolder->ActiveSelf());
+    // The countdown runs on the persistent host: it stops with its node, whose end step never runs.
+    node->CreateTimer(clock->Now.AddMinutes(-5), clock->Now.AddSeconds(1));
     Platform::Object::Destroy(node->GetGameObject());
     Step(20, 0.1f);
+}
+
+TEST_F(NodeTest, ATimedLocationPlayedInItsSlotWaitsForTheNextSlot) {
+    // Weekly maintenance Tuesday 06:00, slots of a day: on Thursday 10:00 the slot runs from
+    // Thursday 06:00 to Friday 06:00.
+    env.Config().MaintenanceDay = Platform::DayOfWeek::Tuesday;
+    env.Config().HourOfMaintenance = 6;
+    clock->Now = Platform::DateTime(2026, 12, 24, 10, 0, 0);
+    ASSERT_EQ(clock->Now.DayOfWeek(), Platform::DayOfWeek::Thursday);
+    const struct {
+        const char* name;
+        std::vector<Level> levels;
+        Platform::DateTime lastPlayed;
+        bool waiting;
+    } rows[] = {
+        {"played after the slot opened", {MakeTimedLevel(1, 1440)}, Platform::DateTime(2026, 12, 24, 7, 0, 0), true},
+        {"played before the slot opened", {MakeTimedLevel(1, 1440)}, Platform::DateTime(2026, 12, 24, 5, 0, 0), false},
+        {"not timed", {MakeLevel(1, 0, {})}, Platform::DateTime(2026, 12, 24, 7, 0, 0), false},
+        {"two levels", {MakeTimedLevel(1, 1440), MakeTimedLevel(2, 1440)}, Platform::DateTime(2026, 12, 24, 7, 0, 0), false},
+    };
+    for (const auto& row : rows) {
+        auto played = std::make_shared<POCO::Player::PlayedLevel>();
+        played->LevelId = 1;
+        played->LastTimePlayed = row.lastPlayed;
+        handler->Player->PlayedLevels = {played};
+        Corvane::Level::LocationAsset location;
+        location.Levels = row.levels;
+        Node* node = MakeNode(location, /*withTimer=*/true);
+        EXPECT_EQ(node->IsAvailable(), !row.waiting) << row.name;
+        EXPECT_EQ(node->ColliderEnabled(), !row.waiting) << row.name;
+        EXPECT_EQ(node->TimerRunning(), row.waiting) << row.name;
+        EXPECT_EQ(node->TimerLabelConfig.References.LabelHolder->ActiveSelf(), row.waiting) << row.name;
+        if (row.waiting) {
+            EXPECT_EQ(node->TimerLabelConfig.Start, Platform::DateTime(2026, 12, 24, 6, 0, 0)) << row.name;
+            EXPECT_EQ(node->TimerLabelConfig.End, Platform::DateTime(2026, 12, 25, 6, 0, 0)) << row.name;
+        }
+        Platform::Object::Destroy(node->GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(NodeTest, ARecomputationThatFindsTheNodeLockedDropsItsCountdown) {
+    env.Config().MaintenanceDay = Platform::DayOfWeek::Tuesday;
+    env.Config().HourOfMaintenance = 6;
+    clock->Now = Platform::DateTime(2026, 12, 24, 10, 0, 0);
+    auto played = std::make_shared<POCO::Player::PlayedLevel>();
+    played->LevelId = 1;
+    played->LastTimePlayed = Platform::DateTime(2026, 12, 24, 7, 0, 0);
+    handler->Player->PlayedLevels = {played};
+    Corvane::Level::LocationAsset location;
+    location.Levels = {MakeTimedLevel(1, 1440)};
+    location.Levels.front().Dependencies = {5};
+    handler->Player->Progression = {5};
+    Node* node = MakeNode(location, /*withTimer=*/true);
+    ASSERT_TRUE(node->TimerRunning());
+    // The level's dependency is gone: the node is locked, and no countdown may open it later.
+    handler->Player->Progression = {};
+    node->SetNode();
+    EXPECT_FALSE(node->TimerRunning());
+    EXPECT_FALSE(node->TimerLabelConfig.References.LabelHolder->ActiveSelf());
+    EXPECT_FALSE(node->IsAvailable());
+    EXPECT_FALSE(node->ColliderEnabled());
 }
 
 TEST_F(NodeTest, ATapSelectsAnOpenNodeOrSaysWhyItIsClosed) {

@@ -5,8 +5,10 @@
 
 #include "app/localization/LocalizationUtil.h"
 #include "core/util/CVRandom.h"
+#include "meta/ranking/TimerLabelUtil.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/Time.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "screens/map/worldmap/MapPanel.h"
@@ -38,6 +40,7 @@ void Node::Awake() {
 }
 
 void Node::OnEnable() {
+    HideTimer();
     SetNode();
     Players::PlaythroughClientUtil::OnChangePlayThroughIndex.Register(Action0(this, &Node::SetNode));
     UpdateNodeTitles();
@@ -47,6 +50,14 @@ void Node::OnEnable() {
 void Node::OnDisable() {
     Players::PlaythroughClientUtil::OnChangePlayThroughIndex.Unregister(Action0(this, &Node::SetNode));
     Localization::LocalizationUtil::OnLanguageChanged.Unregister(Action0(this, &Node::UpdateNodeTitles));
+    Ranking::TimerLabelUtil::Stop(TimerLabelConfig);
+}
+
+void Node::OnDestroy() { Ranking::TimerLabelUtil::Stop(TimerLabelConfig); }
+
+bool Node::TimerRunning() const {
+    const Platform::TaskHandle& task = TimerLabelConfig.UpdateTimerTask;
+    return !task.IsNone() && Platform::TaskScheduler::IsRunning(task);
 }
 
 void Node::Update() {
@@ -74,6 +85,8 @@ std::vector<Level::Level*> Node::AvailableLevels() const {
 }
 
 void Node::SetNode() {
+    // A countdown of an earlier recomputation would open the node whatever it is now.
+    Ranking::TimerLabelUtil::StopAndHide(TimerLabelConfig);
     _lastAvailableLevelIndex = -1;
     const std::vector<Level::Level*> levels = AvailableLevels();
     // A node with nothing to offer in this playthrough forgets the level of the last one, so that
@@ -97,6 +110,16 @@ void Node::SetNode() {
     } else {
         DeactivateQuest();
     }
+    const Level::Level* timed = TimedLevel();
+    if (timed != nullptr && Players::PlaythroughClientUtil::HasAlreadyPlayedPlaythroughLevel(timed->Id, timed->TimeInterval)) {
+        CreateTimer(Players::PlaythroughClientUtil::GetLastPlaythroughLevelTime(timed->TimeInterval),
+                    Players::PlaythroughClientUtil::GetNextPlaythroughLevelTime(timed->TimeInterval));
+    }
+}
+
+const Level::Level* Node::TimedLevel() const {
+    if (Location == nullptr || Location->Levels.size() != 1 || Location->Levels.front().TimeInterval <= 0) return nullptr;
+    return &Location->Levels.front();
 }
 
 void Node::ActivateQuest() {
@@ -157,21 +180,23 @@ void Node::ShowInfos() {
     ShowMarkersByFlags();
 }
 
-void Node::CreateTimer(float secondsToNextInterval) {
+void Node::CreateTimer(Platform::DateTime start, Platform::DateTime end) {
     SetInactive(true);
+    TimerLabelConfig.Start = start;
+    TimerLabelConfig.End = end;
     _isAvailable = false;
-    if (_timer.IsRunning()) StopCoroutine(_timer);
-    _timer = StartCoroutine(Countdown(secondsToNextInterval));
+    const Platform::ObjectRef<Node> self(this);
+    Ranking::TimerLabelUtil::StartEventTimer(TimerLabelConfig, [self] {
+        if (Node* node = self.Get()) node->TimerFinished();
+    });
 }
 
-Platform::Task Node::Countdown(float seconds) {
-    co_yield Platform::WaitForSeconds{seconds};
-    TimerFinished();
-}
+void Node::HideTimer() { Ranking::TimerLabelUtil::Hide(TimerLabelConfig.References); }
 
 void Node::TimerFinished() {
     _isAvailable = true;
     SetActive(true);
+    HideTimer();
 }
 
 void Node::OnTap() {

@@ -5,6 +5,7 @@
 
 #include "level/flow/Level.h"
 #include "level/flow/LocationAsset.h"
+#include "meta/ranking/TimerLabelConfig.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -18,8 +19,9 @@ namespace Corvane::GUI::WorldMap {
 // look, a quest marker when it holds the next story level or an optional level, and a countdown
 // while a timed location waits for its next interval. Its infos holder bobs along local z.
 //
-// Lifetime: the tap's one-frame wait and the countdown are tasks of this node, so they stop with
-// it; the world map is reached through its weak instance and only if it still exists.
+// Lifetime: the tap's one-frame wait is a task of this node, so it stops with it; the countdown runs
+// on the persistent host, so the node stops it when disabled or destroyed and its end step holds the
+// node weakly. The world map is reached through its weak instance and only if it still exists.
 class Node : public Platform::Component {
 public:
     static constexpr int DEFAULT_FONT_SIZE = 60;
@@ -35,6 +37,8 @@ public:
     Platform::ObjectRef<Platform::GameObject> QuestMarkerOptional;
     Platform::ObjectRef<Platform::Transform> NodeCenter;
     std::vector<Platform::ObjectRef<Platform::UI::Label>> Labels;
+    // The countdown of a timed location played in its current slot.
+    Ranking::TimerLabelConfig TimerLabelConfig;
 
     bool IsAvailable() const { return _isAvailable; }
     bool HasActiveQuest() const { return _hasActiveQuest; }
@@ -45,7 +49,7 @@ public:
     // The tap target: off while the node is locked or waiting and while the map has a node selected.
     bool ColliderEnabled() const { return _colliderEnabled; }
     const std::string& TintColor() const { return _tint; }
-    bool TimerRunning() const { return _timer.IsRunning(); }
+    bool TimerRunning() const;
 
     // The node's levels of the current playthrough that are active and whose dependencies the
     // player has completed, in the location's order.
@@ -58,8 +62,9 @@ public:
     void UpdateNodeTitles();
     void ActivateQuest();
     void DeactivateQuest();
-    // Locks the node until `secondsToNextInterval` of game time have passed.
-    void CreateTimer(float secondsToNextInterval);
+    // Locks the node and counts down to `end` (the next slot of its timed level), opening it then.
+    void CreateTimer(Platform::DateTime start, Platform::DateTime end);
+    void HideTimer();
     void TimerFinished();
     // A tap of the gesture: dropped while a popup is open; one frame later it selects the node or
     // warns why it is closed, unless the playthrough is changing.
@@ -69,11 +74,13 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
     Platform::Task TapNextFrame();
-    Platform::Task Countdown(float seconds);
+    // The location holds one level only, replayed in slots: that level, else null.
+    const Level::Level* TimedLevel() const;
     void ShowMarkersByFlags();
 
     bool _isAvailable = false;
@@ -85,7 +92,6 @@ private:
     int _lastAvailableLevelIndex = -1;
     float _sinMovement = 0.0f;
     Platform::Vector3 _startPosition{};
-    Platform::TaskHandle _timer{};
     Platform::TaskHandle _tap{};
 };
 
