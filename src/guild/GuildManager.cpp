@@ -456,6 +456,35 @@ void GuildManager::MemberChanged(MemberChange change, const std::string& memberI
     }
 }
 
+bool GuildManager::DonateToFragmentRequest(const std::string& requesterId, int fragmentId, int quantity,
+                                           std::function<void()> callback,
+                                           std::function<void(BusinessErrors)> errorCallback) {
+    if (!Guild || !Guild->Id) return false;
+    Players::Player* player = CurrentPlayer();
+    if (player == nullptr || quantity < 1 || player->FragmentQuantityById(fragmentId) < quantity) return false;
+    if (!Begin(Pending::Donation, "a donation")) return false;
+    GuildService::Instance()->DonateToFragmentRequest(
+        PlayerId(), requesterId, *Guild->Id, fragmentId, quantity,
+        {this,
+         [this, fragmentId, quantity, callback = std::move(callback)](const std::shared_ptr<POCO::Guild::FragmentRequestModel>&) {
+             End(Pending::Donation);
+             // The player read while the donation waited may have gone with a reload: the one
+             // current now gives the fragments.
+             if (Players::Player* giver = CurrentPlayer()) {
+                 giver->IncrementFragmentQuantityById(fragmentId, -std::min(quantity, giver->FragmentQuantityById(fragmentId)));
+             }
+             ForceNewsPoll();
+             if (callback) callback();
+         }},
+        {this,
+         [this, errorCallback = std::move(errorCallback)](BusinessErrors error) {
+             End(Pending::Donation);
+             if (errorCallback) errorCallback(error);
+         }},
+        true);
+    return true;
+}
+
 void GuildManager::InsertFragmentRequest(int fragmentId, std::function<void()> callback) {
     if (!Guild || !Guild->Id) return;
     if (!Begin(Pending::FragmentRequest, "a fragment request")) return;

@@ -142,6 +142,14 @@ public:
 
     // Asks the guild for fragments of an item; nothing without a guild.
     void InsertFragmentRequest(int fragmentId, std::function<void()> callback);
+    // The player gives `quantity` of its fragments of an item to another member's request for them
+    // ("donate_to_fragment_request", with the loading overlay): once the server took it the fragments
+    // leave the player's stock, the news is polled and the callback runs. False when nothing was sent:
+    // no guild, a quantity below 1 or above what the player holds, or a donation already waiting. A
+    // refusal leaves the stock as it was and goes to `errorCallback` only.
+    bool DonateToFragmentRequest(const std::string& requesterId, int fragmentId, int quantity,
+                                 std::function<void()> callback,
+                                 std::function<void(Network::Service::BusinessErrors)> errorCallback);
 
     // Starts a guild raid level for the player's guild ("start_play_guild_raid", with the loading
     // overlay); the spent lucky charms leave the current boss only once the server took it, then
@@ -169,7 +177,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class Pending : std::uint8_t { Invite, Accept, Deny, FragmentRequest, Join, MemberChange, Edit, Count };
+    enum class Pending : std::uint8_t { Invite, Accept, Deny, FragmentRequest, Donation, Join, MemberChange, Edit, Count };
 
     void ListenToNews();
     void StopListening();

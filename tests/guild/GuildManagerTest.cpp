@@ -19,6 +19,7 @@
 #include "net/records/guild/AcceptGuildInviteTO.h"
 #include "net/records/guild/ChatMessageModelList.h"
 #include "net/records/guild/CreateGuildInviteTO.h"
+#include "net/records/guild/DonatoToFragmentRequestTO.h"
 #include "net/records/guild/FinishPlayGuildRaidTO.h"
 #include "net/records/guild/FragmentRequestModel.h"
 #include "net/records/guild/PlayerRequestToGuildModelList.h"
@@ -441,6 +442,65 @@ TEST_F(GuildManagerTest, FragmentRequestOneAtATimeThenBadgeAfterTheCooldown) {
     Step();
     EXPECT_EQ(badges.Log, (std::vector<std::string>{"+RequestFragment", "-RequestFragment", "+RequestFragment"}))
         << "due at the set-up (never asked), taken by the request, and without a configured cooldown back at once";
+}
+
+TEST_F(GuildManagerTest, ADonationIsSentOnlyWithinTheHeldFragmentsAndGivesThemOnlyOnceTheServerTookIt) {
+    handler->Player->IncrementFragmentQuantityById(7, 5);
+    EXPECT_FALSE(manager->DonateToFragmentRequest("p-2", 7, 1, nullptr, nullptr)) << "no guild";
+    manager->SetupGuild(Guild());
+    struct Case {
+        const char* What;
+        int Fragment, Quantity;
+    };
+    for (const Case& c : {Case{"nothing", 7, 0}, Case{"less than nothing", 7, -1}, Case{"more than held", 7, 6},
+                          Case{"a fragment not held", 8, 1}}) {
+        EXPECT_FALSE(manager->DonateToFragmentRequest("p-2", c.Fragment, c.Quantity, nullptr, nullptr)) << c.What;
+    }
+    EXPECT_EQ(transport->SentCount(), 0u);
+    int done = 0;
+    ASSERT_TRUE(manager->DonateToFragmentRequest("p-2", 7, 5, [&] { ++done; }, nullptr));
+    EXPECT_FALSE(manager->DonateToFragmentRequest("p-2", 7, 1, [&] { ++done; }, nullptr)) << "one donation at a time";
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(PathAt(0), "http://game.test/api/guild/donate_to_fragment_request");
+    const auto sent = BodyAt<TO::Guild::DonatoToFragmentRequestTO>(0);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->Id, std::optional<std::string>("g-1"));
+    EXPECT_EQ(sent->PlayerId, std::optional<std::string>("p-1")) << "the donor";
+    EXPECT_EQ(sent->RequesterId, std::optional<std::string>("p-2"));
+    EXPECT_EQ(sent->FragmentId, 7);
+    EXPECT_EQ(sent->Quantity, 5);
+    EXPECT_EQ(handler->Player->FragmentQuantityById(7), 5) << "nothing leaves before the server took it";
+    AnswerWith(0, POCO::Guild::FragmentRequestModel{});
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(handler->Player->FragmentQuantityById(7), 0);
+    EXPECT_EQ(news.Forced, 1);
+}
+
+TEST_F(GuildManagerTest, ARefusedDonationKeepsTheFragmentsAndGoesToItsErrorCallbackOnly) {
+    handler->Player->IncrementFragmentQuantityById(7, 3);
+    manager->SetupGuild(Guild());
+    int done = 0;
+    std::vector<Corvane::Network::Service::BusinessErrors> errors;
+    ASSERT_TRUE(manager->DonateToFragmentRequest("p-2", 7, 2, [&] { ++done; },
+                                                 [&](Corvane::Network::Service::BusinessErrors e) { errors.push_back(e); }));
+    AnswerError<POCO::Guild::FragmentRequestModel>(0, "5");
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(handler->Player->FragmentQuantityById(7), 3);
+    EXPECT_EQ(news.Forced, 0);
+    EXPECT_TRUE(manager->DonateToFragmentRequest("p-2", 7, 2, nullptr, nullptr)) << "a refusal ends the wait";
+}
+
+TEST_F(GuildManagerTest, ADonationAnsweredAfterItsClientWentReachesNothing) {
+    handler->Player->IncrementFragmentQuantityById(7, 3);
+    manager->SetupGuild(Guild());
+    ASSERT_TRUE(manager->DonateToFragmentRequest("p-2", 7, 2, [] { FAIL() << "the donation's callback ran after its client went"; },
+                                                 [](Corvane::Network::Service::BusinessErrors) { FAIL() << "its error callback ran"; }));
+    Platform::Object::Destroy(manager);
+    Step();
+    AnswerWith(0, POCO::Guild::FragmentRequestModel{});
+    EXPECT_EQ(handler->Player->FragmentQuantityById(7), 3);
+    EXPECT_EQ(news.Forced, 0);
 }
 
 TEST_F(GuildManagerTest, AJoinedGuildsFragmentRequestBadgeComesOnceTheCooldownSinceTheLastRequestIsOver) {

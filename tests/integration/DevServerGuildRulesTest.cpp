@@ -1,6 +1,7 @@
 // The development server's guild routes against repeats and strangers, over loopback: a member is
 // listed once, a player joins one guild, requests and invitations go only to players that exist,
-// a player's invitations are bounded, and a raid's finish pays each objective once, once per started
+// a player's invitations are bounded, a donation goes only between members to an open request and
+// within its bounds, and a raid's finish pays each objective once, once per started
 // raid level of the guild.
 
 #include <gtest/gtest.h>
@@ -18,7 +19,9 @@
 #include "net/records/guild/DemoteFromAdmTO.h"
 #include "net/records/guild/PromoteToGuildAdmTO.h"
 #include "net/records/guild/RemoveGuildPlayerTO.h"
+#include "net/records/guild/AddFragmentRequestTO.h"
 #include "net/records/guild/AddGuildPlayerTO.h"
+#include "net/records/guild/DonatoToFragmentRequestTO.h"
 #include "net/records/guild/FinishPlayGuildRaidTO.h"
 #include "net/records/guild/GuildInviteToPlayerModelList.h"
 #include "net/records/guild/GuildModel.h"
@@ -416,6 +419,53 @@ TEST_F(DevServerGuildRulesTest, AGuildsSettingsChangeOnlyByItsOwnerOrAnAdministr
     EXPECT_EQ(stored->Members->size(), 2u);
     ASSERT_EQ(Change(Rank::Promote, guild, owner, member), 200);
     EXPECT_EQ(edit(member, "Hall Again", 0), 200) << "an administrator";
+}
+
+TEST_F(DevServerGuildRulesTest, ADonationGoesOnlyFromAMemberToAnotherMembersOpenRequestWithinItsBounds) {
+    const std::string owner = Player("Owner"), member = Player("Member"), stranger = Player("Stranger");
+    const std::string guild = FoundOpen(owner, "Hall");
+    ASSERT_FALSE(guild.empty());
+    ASSERT_EQ(Join(guild, member, member), 200);
+    const auto ask = [&](const std::string& by, std::int32_t fragment) {
+        TO::Guild::AddFragmentRequestTO request;
+        request.Id = guild;
+        request.PlayerId = by;
+        request.FragmentId = fragment;
+        return client.Post("api/guild/add_fragment_request", request).Status;
+    };
+    const auto give = [&](const std::string& donor, const std::string& requester, std::int32_t fragment, std::int32_t quantity) {
+        TO::Guild::DonatoToFragmentRequestTO donation;
+        donation.Id = guild;
+        donation.PlayerId = donor;
+        donation.RequesterId = requester;
+        donation.FragmentId = fragment;
+        donation.Quantity = quantity;
+        return client.Post("api/guild/donate_to_fragment_request", donation).Status;
+    };
+    EXPECT_EQ(give(owner, member, 7, 1), 409) << "the member asked for nothing yet";
+    EXPECT_EQ(ask(stranger, 7), 409) << "a stranger asks no guild";
+    ASSERT_EQ(ask(member, 7), 200);
+    struct Case {
+        const char* what;
+        std::string donor, requester;
+        std::int32_t fragment, quantity;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"a stranger gives", stranger, member, 7, 1, 409},
+        {"to oneself", member, member, 7, 1, 409},
+        {"to a stranger", owner, stranger, 7, 1, 409},
+        {"another fragment than asked", owner, member, 8, 1, 409},
+        {"nothing", owner, member, 7, 0, 409},
+        {"less than nothing", owner, member, 7, -2, 409},
+        {"more than the highest level allows", owner, member, 7, 21, 409},
+        {"one", owner, member, 7, 1, 200},
+        {"the most the highest level allows", owner, member, 7, 20, 200},
+    };
+    for (const auto& c : cases) EXPECT_EQ(give(c.donor, c.requester, c.fragment, c.quantity), c.status) << c.what;
+    ASSERT_EQ(ask(member, 9), 200);
+    EXPECT_EQ(give(owner, member, 7, 1), 409) << "a later request replaces the one before";
+    EXPECT_EQ(give(owner, member, 9, 1), 200);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "net/records/guild/CreatePlayerRequestTO.h"
 #include "net/records/guild/DemoteFromAdmTO.h"
 #include "net/records/guild/DenyGuildInviteTO.h"
+#include "net/records/guild/DonatoToFragmentRequestTO.h"
 #include "net/records/guild/FinishPlayGuildRaidTO.h"
 #include "net/records/guild/FragmentRequestModel.h"
 #include "net/records/guild/GuildInviteToPlayerModelList.h"
@@ -62,10 +63,17 @@ constexpr std::size_t MaxPendingPerGuild = 100;
 constexpr std::size_t MaxMembersPerGuild = 30;
 // The least level a guild may ask of those who join, at the most.
 constexpr std::int32_t MaxGuildMinLevel = 100;
+// Fragments one gift holds at the most: what the client allows a donor of that level (two for each
+// ten levels begun); this server keeps no level of its own to bound it closer.
+constexpr std::int32_t MaxFragmentsPerDonation = 2 * ((MaxGuildMinLevel + 9) / 10);
 
 std::string GuildKey(const std::string& id) { return GuildMemberships::GuildKey(id); }
 std::string InvitesKey(const std::string& playerId) { return "invites:" + playerId; }
 std::string MembershipKey(const std::string& playerId) { return GuildMemberships::MembershipKey(playerId); }
+// A member's open fragment request in a guild: one a member, the latest replacing the one before.
+std::string FragmentRequestKey(const std::string& guildId, const std::string& playerId) {
+    return "fragmentrequest:" + guildId + " " + playerId;
+}
 // The guild raid level a member has started and not yet finished: "<guild id> <level id>".
 std::string RaidPlayKey(const std::string& playerId) { return "raidplay:" + playerId; }
 std::string RaidPlay(const std::string& guildId, std::int32_t levelId) { return guildId + " " + std::to_string(levelId); }
@@ -390,6 +398,28 @@ void AddGuildActions(Router& router) {
         if (!request || !request->Id || !request->PlayerId) return Undecodable("add_fragment_request");
         auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->Id));
         if (!guild || !MemberOf(*guild, *request->PlayerId)) return Refused("only a member asks the guild for fragments");
+        Writes writes(*context.Db);
+        writes.Put(FragmentRequestKey(*request->Id, *request->PlayerId), *request);
+        if (!writes.Commit()) return Reply::Text(500, "the fragment request could not be stored");
+        return Reply::Record(Answers::Write(POCO::Guild::FragmentRequestModel{}, context.Answer));
+    });
+
+    // A member gives fragments to another member's open request for them: both in the guild, never
+    // to oneself, for the fragment asked, and between one and the most a gift holds.
+    router.Add("POST", "api/guild/donate_to_fragment_request", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::DonatoToFragmentRequestTO>(context.Body);
+        if (!request || !request->Id || !request->PlayerId || !request->RequesterId) {
+            return Undecodable("donate_to_fragment_request");
+        }
+        if (*request->PlayerId == *request->RequesterId) return Refused("a member gives nothing to its own request");
+        if (request->Quantity < 1 || request->Quantity > MaxFragmentsPerDonation) return Refused("no such quantity to give");
+        const auto editing = context.Db->EditLock();
+        auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->Id));
+        if (!guild || !MemberOf(*guild, *request->PlayerId) || !MemberOf(*guild, *request->RequesterId)) {
+            return Refused("only a member gives to another member's request");
+        }
+        auto asked = Load<TO::Guild::AddFragmentRequestTO>(*context.Db, FragmentRequestKey(*request->Id, *request->RequesterId));
+        if (!asked || asked->FragmentId != request->FragmentId) return Refused("the member asked for no such fragment");
         return Reply::Record(Answers::Write(POCO::Guild::FragmentRequestModel{}, context.Answer));
     });
 
@@ -556,7 +586,7 @@ void AddMembershipActions(Router& router) {
 // The guild actions the client's guild road needs: founding a guild, invitations and their
 // acceptance, join requests and their acceptance, a member's promotion, demotion and removal, the
 // guild's settings, fragment
-// requests and a raid level's finish, with
+// requests and the donations to them, and a raid level's finish, with
 // the news flags they raise for the players concerned.
 void AddGuildRoutes(Router& router) {
     AddGuildActions(router);
