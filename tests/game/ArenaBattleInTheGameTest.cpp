@@ -40,6 +40,7 @@
 #include "pvp/skills/MultiplayerSkillComponent.h"
 #include "support/ArenaTeams.h"
 #include "support/LevelPlayFixture.h"
+#include "units/core/combat/AttributeUtil.h"
 #include "units/core/world/UnitWorld.h"
 
 namespace {
@@ -72,12 +73,16 @@ protected:
         // Archer, tank, healer and mage against two tanks and a mage.
         ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
                                               TestSupport::ArenaTeam({{2, 201}, {2, 201}, {4, 401}}, {6, 7, 8}, 11)};
-        // The archers, healers and mages carry the volley, the healing aura, the fireball and the turret
-        // their archetypes ship with, the tanks their intimidation (a passive).
+        // The healers and mages carry the healing aura, the fireball and the turret their archetypes ship
+        // with, the archers their volley through a passive that readies it at each of their other casts,
+        // the tanks their intimidation (a passive), the healers their vigour (a constant passive).
         for (const auto& team : {ArenaScene::Match->Player, ArenaScene::Match->Opponent}) {
             for (const auto& minion : *team->Minions) {
-                if (minion->ArchetypeId == 1) minion->ActiveSkillAssets = {"MinionArrowBurst"};
-                if (minion->ArchetypeId == 3) minion->ActiveSkillAssets = {"MinionHealingAura"};
+                if (minion->ArchetypeId == 1) minion->PassiveSkillIds = {5003};
+                if (minion->ArchetypeId == 3) {
+                    minion->ActiveSkillAssets = {"MinionHealingAura"};
+                    minion->PassiveSkillIds = {5002};
+                }
                 if (minion->ArchetypeId == 2) minion->PassiveSkillIds = {5001};
                 if (minion->ArchetypeId == 4) minion->ActiveSkillAssets = {"MinionFireball", "MinionTurret"};
             }
@@ -129,12 +134,24 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
          {"MeleeBasic", "RangedBasic", "HealerBasic", "MinionFireball", "MinionTurret", "MinionArrowBurst", "MinionHealingAura"}) {
         EXPECT_GT(casts.count(skill) ? casts.at(skill) : 0, 0) << skill << " of " << casts.size();
     }
-    // The three tanks carry their passive.
+    // The three tanks and the archer carry their passives.
     int passives = 0;
     for (const auto* party : {&Multiplayer::MultiplayerGameplayManager::BossParty(), &Multiplayer::MultiplayerGameplayManager::RivalParty()}) {
         for (const auto& unit : *party) passives += unit.Get() != nullptr ? unit.Get()->PassiveSkillCount() : 0;
     }
-    EXPECT_EQ(passives, 3);
+    EXPECT_EQ(passives, 4) << "a constant passive makes no object";
+    // The healer's vigour added a tenth of its health to its default health.
+    int healers = 0;
+    for (const auto& unit : Multiplayer::MultiplayerGameplayManager::BossParty()) {
+        auto* healer = unit.Get();
+        if (healer == nullptr || healer->GetMinion() == nullptr || healer->GetMinion()->ArchetypeId != 3) continue;
+        ++healers;
+        auto& attributes = healer->BasicComponents.Attributes;
+        const float before = Gameplay::Unit::AttributeUtil::GetAttributeOriginalDefaultValue(attributes, Units::AttributeType::Health);
+        EXPECT_GT(before, 0.0f);
+        EXPECT_NEAR(Gameplay::Unit::AttributeUtil::GetAttributeDefaultValue(attributes, Units::AttributeType::Health), before * 1.1f, 0.01f);
+    }
+    EXPECT_EQ(healers, 1);
     const auto firstLog = damageLog;
     const auto firstCasts = casts;
     EXPECT_GT(firstLog.size(), 10u);

@@ -22,6 +22,7 @@
 #include "pvp/skills/IBakeableMultiplayerSkill.h"
 #include "pvp/skills/MultiplayerSkillComponent.h"
 #include "units/core/combat/AliveUtil.h"
+#include "units/core/combat/AttributeUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityKind.h"
 #include "units/core/entities/EntityStatus.h"
@@ -221,7 +222,10 @@ void MultiplayerUnit::SetupPassiveSkills(const Minion& minion) {
             Platform::Debug::LogWarning("MultiplayerUnit: no passive skill " + std::to_string(id) + "; skipped");
             continue;
         }
-        if (row->Trigger == Units::PassiveSkillTrigger::Constant) continue;
+        if (row->Trigger == Units::PassiveSkillTrigger::Constant) {
+            SetupConstantPassiveSkill(*row);
+            continue;
+        }
         const auto instance = Units::PassiveSkillRuntime::InstanceOf(row, 1, 0);
         std::unique_ptr<Skills::IPassiveSkill> passive = Passives::PassiveSkillUtil::CreatePassiveSkill(*this, instance);
         if (passive == nullptr) continue;
@@ -232,6 +236,29 @@ void MultiplayerUnit::SetupPassiveSkills(const Minion& minion) {
         }
         _passives.push_back(std::move(passive));
     }
+}
+
+void MultiplayerUnit::SetupConstantPassiveSkill(const Units::PassiveSkillInfo& info) {
+    switch (info.Action) {
+        case Units::PassiveSkillAction::AttributeEffect: AddAttributeValue(info, 0, 1.0f); break;
+        case Units::PassiveSkillAction::DecreaseAttribute: AddAttributeValue(info, 0, -1.0f); break;
+        case Units::PassiveSkillAction::IncreaseAndDecreaseAttributes:
+            AddAttributeValue(info, 0, 1.0f);
+            AddAttributeValue(info, 1, -1.0f);
+            break;
+        default: break;
+    }
+}
+
+void MultiplayerUnit::AddAttributeValue(const Units::PassiveSkillInfo& info, std::size_t paramIndex, float modifier) {
+    // A row authored with too few parameters changes nothing rather than reading past them.
+    if (paramIndex >= info.Params.size()) {
+        Platform::Debug::LogWarning("MultiplayerUnit: constant passive " + std::to_string(info.Id) + " lacks parameter " +
+                                    std::to_string(paramIndex) + "; skipped");
+        return;
+    }
+    const Units::PassiveSkillParameters& param = info.Params[paramIndex];
+    AttributeUtil::CalculatePercentOfAttribute(BasicComponents.Attributes, param.ValueAttribute, modifier * param.Value, true);
 }
 
 Skills::IUnitSkillComponent* MultiplayerUnit::LoadSkill(std::string_view assetName) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "units/core/skills/IPassiveSkill.h"
+#include "units/skills/SkillInfos.h"
 
 #include "net/records/pvp/Formation.h"
 #include "net/records/pvp/Minion.h"
@@ -72,6 +74,9 @@ public:
     void SetupActiveSkills(const Minion& minion, const ArchetypeInfo& info);
     // Each passive of the record's ids, at level 1 and rank 0, set up and registered.
     void SetupPassiveSkills(const Minion& minion);
+    // A constant passive's numbers go straight onto the unit's attributes; no object is made.
+    void SetupConstantPassiveSkill(const Units::PassiveSkillInfo& info);
+    void AddAttributeValue(const Units::PassiveSkillInfo& info, std::size_t paramIndex, float modifier);
     void AddActiveSkill(std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> skill);
     // The unit's copy of the skill asset of that name, put on the unit (none when none loads).
     Gameplay::Unit::Skills::IUnitSkillComponent* LoadSkill(std::string_view assetName);

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/registry/Alias.h"
 #include "platform/engine/Object.h"
@@ -69,6 +72,69 @@ TEST_F(BattlePassivesTest, AUnitOwnsThePassivesOfItsRecordAndItsEnemiesFeelThemU
     Platform::Object::Destroy(tank->GetGameObject());
     Step(45);
     EXPECT_FLOAT_EQ(Armour(*enemy), armour - 5.0f) << "a passive that went takes nothing back, and reaches nothing";
+}
+
+struct ConstantPassiveCase {
+    const char* name;
+    Units::PassiveSkillAction action;
+    std::vector<Units::PassiveSkillParameters> params;
+    float healthFactor;
+    float attackFactor;
+    float criticalAdded;
+};
+
+Units::PassiveSkillParameters Param(Units::AttributeType attribute, float value) {
+    Units::PassiveSkillParameters p;
+    p.ValueAttribute = attribute;
+    p.Value = value;
+    return p;
+}
+
+// A constant passive makes no object: the unit adds its percent of the attribute's default value to
+// both default and current (the critical chance gets the value itself).
+TEST_F(BattlePassivesTest, AConstantPassiveChangesTheUnitsAttributesByItsAction) {
+    using Units::AttributeType;
+    using Units::PassiveSkillAction;
+    const std::vector<ConstantPassiveCase> cases = {
+        {"increase changes nothing", PassiveSkillAction::IncreaseAttribute, {Param(AttributeType::Health, 50.0f)}, 1.0f, 1.0f, 0.0f},
+        {"attribute effect raises", PassiveSkillAction::AttributeEffect, {Param(AttributeType::Health, 25.0f)}, 1.25f, 1.0f, 0.0f},
+        {"decrease lowers", PassiveSkillAction::DecreaseAttribute, {Param(AttributeType::AttackPower, 50.0f)}, 1.0f, 0.5f, 0.0f},
+        {"increase and decrease", PassiveSkillAction::IncreaseAndDecreaseAttributes,
+         {Param(AttributeType::Health, 10.0f), Param(AttributeType::AttackPower, 20.0f)}, 1.1f, 0.8f, 0.0f},
+        {"critical chance by its value", PassiveSkillAction::AttributeEffect, {Param(AttributeType::CriticalChance, 7.0f)}, 1.0f, 1.0f, 7.0f},
+        {"a missing second parameter is skipped", PassiveSkillAction::IncreaseAndDecreaseAttributes,
+         {Param(AttributeType::Health, 10.0f)}, 1.1f, 1.0f, 0.0f},
+        {"no parameters change nothing", PassiveSkillAction::DecreaseAttribute, {}, 1.0f, 1.0f, 0.0f},
+    };
+    auto collection = Util::Alias::Get<MultiplayerPassiveSkillCollection>();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Units::PassiveSkillInfo row;
+        row.Id = 100 + static_cast<int>(i);
+        row.Trigger = Units::PassiveSkillTrigger::Constant;
+        row.Action = cases[i].action;
+        row.Params = cases[i].params;
+        collection->PassiveSkillInfos.push_back(row);
+    }
+    MultiplayerUnit* plain = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
+    std::vector<MultiplayerUnit*> units;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        units.push_back(TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {2.0f * static_cast<float>(i + 1), 0, 0}, static_cast<int>(i) + 2,
+                                                     1581059u, {100 + static_cast<std::int32_t>(i)}));
+    }
+    Step(6);
+    const auto& base = plain->BasicComponents;
+    ASSERT_GT(base.Alive.Health.DefaultValue, 0.0f);
+    ASSERT_GT(base.Combatant.AttackPower.DefaultValue, 0.0f);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const auto& got = units[i]->BasicComponents;
+        EXPECT_EQ(units[i]->PassiveSkillCount(), 0);
+        EXPECT_FLOAT_EQ(got.Alive.Health.DefaultValue, base.Alive.Health.DefaultValue * cases[i].healthFactor);
+        EXPECT_FLOAT_EQ(got.Alive.Health.CurrentValue, got.Alive.Health.DefaultValue);
+        EXPECT_FLOAT_EQ(got.Combatant.AttackPower.DefaultValue, base.Combatant.AttackPower.DefaultValue * cases[i].attackFactor);
+        EXPECT_FLOAT_EQ(got.Combatant.AttackPower.CurrentValue, got.Combatant.AttackPower.DefaultValue);
+        EXPECT_FLOAT_EQ(got.Combatant.CriticalChance.DefaultValue, base.Combatant.CriticalChance.DefaultValue + cases[i].criticalAdded);
+    }
 }
 
 }  // namespace

@@ -23,7 +23,11 @@ bool ActiveSkillTriggerComponent::Setup() {
     SetHooks(None);
     if (owner == nullptr) return false;
     _ownerCaster = Skills::SkillUtil::GetSkillCasterComponent(*owner);
-    if (_holder.Trigger == PassiveSkillTrigger::OnCastSkill) return true;
+    if (_holder.Trigger == PassiveSkillTrigger::OnCastSkill) {
+        _caster = _ownerCaster;
+        SetHooks(_caster != nullptr ? CastSkill : None);
+        return true;
+    }
     // A kill is heard among the hits dealt, as a hit is.
     const PassiveSkillTrigger heard = _holder.Trigger == PassiveSkillTrigger::OnKill ? PassiveSkillTrigger::OnHit : _holder.Trigger;
     return HookHitTrigger(heard, owner->GetEntityComponent<Components::CombatantComponent>(EntityComponentIds::CombatantComponent));
@@ -55,6 +59,11 @@ void ActiveSkillTriggerComponent::React() {
 }
 
 void ActiveSkillTriggerComponent::OnHitDealt(Components::CombatantComponent*, Components::AliveEntityComponent*, const DamageResult&) { React(); }
+
+void ActiveSkillTriggerComponent::OnCast(Components::ISkillCasterComponent*, Skills::ISkillComponent* skill) {
+    // The linked skill's own cast would make every other skill wait on each of its casts.
+    if (skill != _activeSkill) React();
+}
 
 void ActiveSkillTriggerComponent::OnHitTaken(Components::AliveEntityComponent*, Components::CombatantComponent*, const DamageResult&) { React(); }
 

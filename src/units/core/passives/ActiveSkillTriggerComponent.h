@@ -11,7 +11,7 @@ namespace Corvane::Gameplay::Unit::Passives {
 // to every hit like OnHit) or is hit (OnTakeDamage): every skill of the owner's caster waits 0.1
 // seconds more, then the linked one is ready. The linked skill is the owner's copy of the skill
 // asset named by the holder, handed over by whoever loads it; until then only the wait is added.
-// OnCastSkill is accepted but listens to nothing: no reaction to a cast is defined.
+// OnCastSkill reacts to every cast of the owner's other skills, basic attacks included.
 class ActiveSkillTriggerComponent final : public EventPassiveSkill {
 public:
     static constexpr float CooldownIncrement = 0.1f;
@@ -28,6 +28,7 @@ public:
 private:
     void OnHitDealt(Components::CombatantComponent* attacker, Components::AliveEntityComponent* receiver, const DamageResult& result) override;
     void OnHitTaken(Components::AliveEntityComponent* receiver, Components::CombatantComponent* attacker, const DamageResult& result) override;
+    void OnCast(Components::ISkillCasterComponent* caster, Skills::ISkillComponent* skill) override;
     void React();
 
     ActiveSkillTriggerHolder _holder;

@@ -408,6 +408,7 @@ TEST_F(EventPassiveSkillsTest, PassiveSkillsDestroyedWhileRegisteredOrOutlivingT
                                                                      RestoreHealthPassiveSkillHolder{.Trigger = PassiveSkillTrigger::OnTakeDamage, .HealthToAdd = 1.0f, .Chance = 1.0f}));
         skills.push_back(std::make_unique<SubtractCooldownPassiveSkill>(
             c.SkillCaster, SubtractCooldownPassiveSkillHolder{.Trigger = PassiveSkillTrigger::OnCastSkill, .Chance = 1.0f, .SecondsToSubtract = 1.0f}));
+        skills.push_back(std::make_unique<ActiveSkillTriggerComponent>(*u, ActiveSkillTriggerHolder{PassiveSkillTrigger::OnCastSkill, "LinkedStrike"}));
         for (auto& s : skills) {
             s->Setup();
             s->Register();
@@ -418,14 +419,14 @@ TEST_F(EventPassiveSkillsTest, PassiveSkillsDestroyedWhileRegisteredOrOutlivingT
     active.CooldownLeft = 4.0f;
     AttributeUtil::SetAttributeCurrentValue(owner->Components.Attributes, AttributeType::Health, 500.0f);
     for (Event e : {Event::HitDealt, Event::HitTaken, Event::Cast}) Raise(e);  // under the sanitizer: no call into freed skills
-    EXPECT_FLOAT_EQ(active.CooldownLeft, 4.0f) << "no cooldown taken off by a gone skill";
+    EXPECT_FLOAT_EQ(active.CooldownLeft, 4.0f) << "no cooldown taken off or added by a gone skill";
     EXPECT_FLOAT_EQ(Armour(owner), 0.0f) << "no effect applied by a gone skill";
     EXPECT_FLOAT_EQ(owner->Components.Alive.Health.CurrentValue, 500.0f) << "no health restored by a gone skill";
     EXPECT_EQ(owner->Components.Effects.CurrentSlow, nullptr);
     EXPECT_EQ(other->Components.Effects.CurrentSlow, nullptr) << "no slow put on the hit unit by a gone skill";
 
     all(other);
-    ASSERT_EQ(skills.size(), 8u);
+    ASSERT_EQ(skills.size(), 9u);
     Platform::Object::DestroyImmediate(other->GetGameObject());  // the owner goes first
     for (auto& s : skills) {
         s->Unregister();
@@ -674,7 +675,9 @@ TEST_F(EventPassiveSkillsTest, ATriggerPassiveMakesItsLinkedSkillReadyAndMakesEv
         {"on kill reacts to a hit that does not kill", PassiveSkillTrigger::OnKill, Event::HitDealt, true},
         {"a hit taken", PassiveSkillTrigger::OnTakeDamage, Event::HitTaken, true},
         {"a hit taken is not heard on hit", PassiveSkillTrigger::OnHit, Event::HitTaken, false},
-        {"on cast is accepted and hears nothing", PassiveSkillTrigger::OnCastSkill, Event::Cast, false},
+        {"a cast of another skill", PassiveSkillTrigger::OnCastSkill, Event::Cast, true},
+        {"a basic attack's cast", PassiveSkillTrigger::OnCastSkill, Event::BasicCast, true},
+        {"a cast is not heard on hit", PassiveSkillTrigger::OnHit, Event::Cast, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -695,6 +698,21 @@ TEST_F(EventPassiveSkillsTest, ATriggerPassiveMakesItsLinkedSkillReadyAndMakesEv
         EXPECT_FLOAT_EQ(basic.CooldownLeft, c.reacts ? 0.1f : -0.5f) << "a ready skill counts from 0";
         trigger->Unregister();
     }
+
+    // The linked skill's own cast changes nothing; after Unregister no cast is heard.
+    info->Trigger = PassiveSkillTrigger::OnCastSkill;
+    ActiveSkillTriggerComponent onCast(*owner, PassiveSkillUtil::ActiveSkillTriggerNumbers(PassiveSkillInstance{info, 1, 0}));
+    ASSERT_TRUE(onCast.Setup());
+    onCast.SetActiveSkill(&linked);
+    onCast.Register();
+    active.CooldownLeft = 5.0f;
+    linked.CooldownLeft = 10.0f;
+    Cast(linked);
+    EXPECT_FLOAT_EQ(linked.CooldownLeft, 10.0f);
+    EXPECT_FLOAT_EQ(active.CooldownLeft, 5.0f);
+    onCast.Unregister();
+    Raise(Event::Cast);
+    EXPECT_FLOAT_EQ(linked.CooldownLeft, 10.0f);
 
     // No linked skill loaded, or one that left the caster: only the wait is added.
     info->Trigger = PassiveSkillTrigger::OnHit;
