@@ -737,8 +737,8 @@ void CompositionRoot::InstallPlayerServices() {
     installs.Set(Device::IBackKeyInterface::Current, &backKeyInterface);
     installs.Set(Players::IRankedVisualAssets::Current, &rankedVisuals);
     installs.Set(Players::PlayerHandler::ClearLevelPowerUps, [] {
-        Level::LevelManager::CurrentLevelPowerUps.clear();
-        Level::LevelManager::CurrentLevelPowerUpIds.clear();
+        Level::LevelManager::CurrentLevelPowerUps.Get().clear();
+        Level::LevelManager::CurrentLevelPowerUpIds.Get().clear();
     });
 }
 

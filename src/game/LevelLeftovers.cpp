@@ -4,12 +4,17 @@
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/registry/ContextScope.h"
 #include "level/LevelContext.h"
+#include "level/LevelSeams.h"
+#include "level/flow/spawn/BossSpawnPoint.h"
 #include "level/flow/scene/LevelServices.h"
 #include "level/presentation/hud/HealthBarController.h"
+#include "level/presentation/hud/InputHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/tween/Tweens.h"
 #include "units/UnitContext.h"
+#include "units/UnitSeams.h"
+#include "units/boss/controllers/InitialTutorialBossController.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/world/UnitWorld.h"
 #include "units/core/world/WorldManager.h"
@@ -33,6 +38,16 @@ LevelLeftovers LevelLeftovers::Now() {
                 ", register " + OnOff(Unit::UnitRegister::IsSetup()) + ", grid " + std::to_string(Unit::World::WorldManager::WorldSize()) + "/" +
                 std::to_string(Unit::World::WorldManager::CellSize()) + ", health bars " + OnOff(UI::InGame::HealthBar::HealthBarController::IsSetUp()) +
                 (UI::InGame::HealthBar::HealthBarController::PanelVisibility() == UI::InGame::Misc::VisibilityState::Visible ? " shown" : " hidden");
+    using Unit::Controllers::InitialTutorialBossController;
+    using Inputs::InputHandler;
+    // The event lists of one argument count their subscribers.
+    now.Statics = "unit seams [" + Unit::UnitSeams::Held().Filled() + "], level seams [" + Gameplay::Level::LevelSeams::Held().Filled() +
+                  "], loose states " + std::to_string(Unit::UnitContext::LooseStates().Count()) + "/" +
+                  std::to_string(Corvane::Level::LevelContext::LooseStates().Count()) + ", subscribers " +
+                  std::to_string(Unit::UnitRegister::OnUnitAdded.Count()) + " " + std::to_string(Unit::UnitRegister::OnUnitRemoved.Count()) + " " +
+                  std::to_string(InitialTutorialBossController::OnCastSkill.Count()) + " " + std::to_string(InputHandler::OnZoomDelta.Count()) + " " +
+                  std::to_string(InputHandler::OnFloorTapped.Count()) + " " + std::to_string(InputHandler::OnFloorTappedContinuous.Count()) + " " +
+                  std::to_string(Gameplay::Level::BossSpawnPoint::OnBossSpawn.Count());
     return now;
 }
 

@@ -18,6 +18,10 @@ struct LevelLeftovers {
     std::size_t Timers = 0;
     // The level's state in statics, as one line.
     std::string State;
+    // What the program keeps in statics that a level could change and leave changed: the seams' rows
+    // that hold something, the state kept outside any context, the subscribers of the event lists kept
+    // for the run. Not in Describe: the runner's line stays short.
+    std::string Statics;
 
     static LevelLeftovers Now();
     std::string Describe() const;

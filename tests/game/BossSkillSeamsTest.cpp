@@ -157,7 +157,7 @@ protected:
 TEST_F(BossSkillSeamsTest, TheGameInstallsTheGizmoHostAndItsBossSkillServicesAnswerTheLevel) {
     EXPECT_EQ(Gameplay::Unit::IBossSkillGizmoHost::Current, nullptr) << "no level runs";
     ASSERT_NE(EnterLevel(), nullptr);
-    EXPECT_NE(dynamic_cast<Game::BossSkillGizmoHost*>(Gameplay::Unit::IBossSkillGizmoHost::Current), nullptr) << "the level's host";
+    EXPECT_NE(dynamic_cast<Game::BossSkillGizmoHost*>(Gameplay::Unit::IBossSkillGizmoHost::Current.Get()), nullptr) << "the level's host";
     EXPECT_NE(dynamic_cast<Game::HeadlessBossSkillServices*>(&Gameplay::Unit::BossSkills::IBossSkillServices::Current()), nullptr);
     // The skills' bake pooled the totem and the summon with the level.
     ASSERT_NE(TotemPool(), nullptr) << "the totem skill's bake";

@@ -312,7 +312,7 @@ TEST_F(EvilBossLevelServicesTest, TheFinalFormSpeaksOverTheBossWithItsSoundAndSh
 }
 
 TEST_F(EvilBossLevelServicesTest, TheBossesBarIsHiddenAndShownAgainWhileItStaysRegistered) {
-    auto* presentation = Gameplay::Unit::Encounters::IEncounterPresentation::Current;
+    auto* presentation = Gameplay::Unit::Encounters::IEncounterPresentation::Current.Get();
     ASSERT_NE(presentation, nullptr);
     Platform::UI::Widget* container = BarContainer();
     ASSERT_NE(container, nullptr) << "the boss wears the level's bar";
@@ -329,7 +329,7 @@ TEST_F(EvilBossLevelServicesTest, TheBossesBarIsHiddenAndShownAgainWhileItStaysR
 // A shake asked for with a delay lands after it; one still waiting when the level goes reaches nothing,
 // nor does the bubble still open.
 TEST_F(EvilBossLevelServicesTest, ADelayedShakeLandsAfterItsDelayAndNeverAfterTheLevelIsReleased) {
-    auto* presentation = Gameplay::Unit::Encounters::IEncounterPresentation::Current;
+    auto* presentation = Gameplay::Unit::Encounters::IEncounterPresentation::Current.Get();
     ASSERT_NE(presentation, nullptr);
     presentation->ShakeCamera(1.0f, 28, 0.05f, 0.2f);
     Step(3, 0.05f);

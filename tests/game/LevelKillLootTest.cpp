@@ -18,15 +18,15 @@ using namespace Corvane;
 class LevelKillLootTest : public TestSupport::SwampLevelFixture {
 protected:
     void TearDown() override {
-        Level::LevelManager::CurrentLevelPowerUps.clear();
+        Level::LevelManager::CurrentLevelPowerUps.Get().clear();
         SwampLevelFixture::TearDown();
     }
     // Plays the swamp's first level (its copy with that drop limit) until its first kill.
     int BoostersAfterTheFirstKill(int maxBoosterDrops, bool lootPowerUp) {
         Level::Level level = Swamp.Levels[0];
         level.MaxBoosterDrops = maxBoosterDrops;
-        Level::LevelManager::CurrentLevelPowerUps.clear();
-        if (lootPowerUp) Level::LevelManager::CurrentLevelPowerUps.push_back(Level::LevelPowerUpType::Loot);
+        Level::LevelManager::CurrentLevelPowerUps.Get().clear();
+        if (lootPowerUp) Level::LevelManager::CurrentLevelPowerUps.Get().push_back(Level::LevelPowerUpType::Loot);
         EXPECT_NE(EnterUntilTheFirstHero(level), nullptr);
         for (int i = 0; i < static_cast<int>(20.0f / Dt) && Game::LevelPlayReport::Current().UnitsKilled == 0; ++i) Step(1, Dt);
         EXPECT_GE(Game::LevelPlayReport::Current().UnitsKilled, 1);

@@ -176,6 +176,7 @@ TEST_F(LevelRepeatTest, TheFirstLevelPlayedAgainAfterTwoLevelsIsAFreshRunOfIt) {
     ASSERT_EQ(afterRelease.size(), 3u);
     for (std::size_t i = 0; i < afterRelease.size(); ++i) {
         EXPECT_EQ(afterRelease[i].Describe(), before.Describe()) << "after release " << i + 1;
+        EXPECT_EQ(afterRelease[i].Statics, before.Statics) << "after release " << i + 1;
     }
     EXPECT_EQ(before.State, "context none, level off, units off, world off, services off, register off, grid 0/0, health bars off shown");
 }

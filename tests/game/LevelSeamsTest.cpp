@@ -535,7 +535,7 @@ TEST_F(LevelSeamsPlayTest, APlaceablesWarmUpGaugeShowsUntilCancelled) {
     Gameplay::Pool::GlobalPool::Setup();
     ASSERT_NE(Gameplay::Pool::GlobalPool::Pool<Gameplay::Gizmos::Slots::EnemyFillingGaugeGizmo>(), nullptr);
     Step(1, Dt);
-    auto* presentation = Gameplay::Placeables::IPlaceablePresentation::Current;
+    auto* presentation = Gameplay::Placeables::IPlaceablePresentation::Current.Get();
     const int gauge = presentation->CreateFillingGaugeGizmo(Gameplay::Unit::Teams::HeroesTeam, Platform::Vector3(1.0f, 0.0f, 2.0f), 2.0f, 1.5f);
     ASSERT_GT(gauge, 0);
     EXPECT_NE(Gameplay::Gizmos::GizmoManager::FindFillingGauge(gauge), nullptr);

@@ -884,7 +884,7 @@ void LevelsRoad::AddLevelShown(Road& road, int levelId) {
     road.Add(RoadScripts::TapFound("choose level " + id, "the level list's button of level " + id,
                                    [levelId] { return ShownButtonOf(levelId); }, 300,
                                    [levelId] {
-                                       const auto* level = Corvane::Level::LevelManager::CurrentLevel;
+                                       const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
                                        return level != nullptr && level->Id == levelId;
                                    },
                                    "the level list to make level " + id + " current"));
@@ -911,7 +911,7 @@ void LevelsRoad::AddRankedLevelPlayed(Road& road) {
     road.Add(RoadScripts::TapFound("press Play on the ranked screen", "the ranked screen's Play button",
                                    [] { return RankedButton("LairGlobalRanking", "PlayButton"); }, 600,
                                    [] {
-                                       const auto* level = Corvane::Level::LevelManager::CurrentLevel;
+                                       const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
                                        return RoadScripts::LairStateSettled(CVUIPanelType::LairGenericalMap) && level != nullptr &&
                                               level->Id == RankedLevel;
                                    },

@@ -7,7 +7,7 @@
 #include "player/ILevelUtil.h"
 
 void LootLog::FrameDone() {
-    const auto* level = Corvane::Gameplay::Level::ILevelManager::Current;
+    const auto* level = Corvane::Gameplay::Level::ILevelManager::Current.Get();
     if (level == nullptr) {
         _dropped = 0;
         return;

@@ -78,7 +78,7 @@ void RankedRoad::AddOpenedFromTheNews(Road& road) {
     const auto opened = ranked.Done;
     ranked.Done = [opened, logging = &road](std::string& waiting) {
         if (!opened(waiting)) return false;
-        const auto* level = Corvane::Level::LevelManager::CurrentLevel;
+        const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
         logging->Log().Line("ranked", "the ranked screen shows level " + (level != nullptr ? std::to_string(level->Id) : std::string("none")));
         return true;
     };

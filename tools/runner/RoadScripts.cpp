@@ -687,7 +687,7 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         warrior.Done = [logging = &road](std::string& waiting) {
             waiting = "the tutorial level's boss";
             using Corvane::Gameplay::Unit::Controllers::InitialTutorialBossController;
-            const auto* level = Corvane::Level::LevelManager::CurrentLevel;
+            const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
             if (level == nullptr || level->Id != -1 || !InitialTutorialBossController::IsSetup()) return false;
             auto* boss = InitialTutorialBossController::PlayerControlledBoss();
             if (boss == nullptr) return false;
@@ -725,8 +725,8 @@ void RoadScripts::AddFirstLevelPlayed(Road& road) {
                      "the world map to select the location"));
     road.Add(TapThen("choose the location's first level", "the shown group's first level button", &ShownFirstLevelButton, 300,
                      [] {
-                         const auto* location = Corvane::Level::LevelManager::CurrentLocation;
-                         const auto* level = Corvane::Level::LevelManager::CurrentLevel;
+                         const auto* location = Corvane::Level::LevelManager::CurrentLocation.Get();
+                         const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
                          return Corvane::GUI::WorldMap::MapNodeOpenPanel::Instance() != nullptr && location != nullptr &&
                                 !location->Levels.empty() && level == &location->Levels.front();
                      },

@@ -102,7 +102,7 @@ void WhereToFindStage::AddDropEntry(Road& road) {
         300,
         [chosen] {
             const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
-            const auto* level = Corvane::Level::LevelManager::CurrentLevel;
+            const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
             const auto* blocker = map != nullptr ? map->PlaythroughScrollBlocker3DUI.Get() : nullptr;
             return RoadScripts::LairStateSettled(CVUIPanelType::LairWorldMap) && map != nullptr && map->HasSelectedNode() && chosen->has_value() &&
                    level != nullptr && level->Id == **chosen && blocker != nullptr &&

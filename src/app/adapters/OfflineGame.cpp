@@ -19,7 +19,7 @@ std::optional<Platform::DateTime> OfflineGame::ServerNow() const {
 }
 
 std::int32_t OfflineGame::CurrentLevelLuckyCharmRate() const {
-    const auto* level = Level::LevelManager::CurrentLevel;
+    const auto* level = Level::LevelManager::CurrentLevel.Get();
     return level != nullptr ? level->LuckyCharmRate : 0;
 }
 

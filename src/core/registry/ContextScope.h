@@ -27,6 +27,11 @@ public:
     void SetIfGiven(T*& slot, T* service) {
         if (service != nullptr) _installs.Set(slot, service);
     }
+    template <class S, class T>
+        requires TableSlotName<S>
+    void SetIfGiven(const S&, T* service) {
+        SetIfGiven(S::Ref(), static_cast<typename S::Value>(service));
+    }
 
     // Undoes its installs; true when it has ended. Refused, with an error naming both, while a context
     // begun inside it still runs; nothing happens when it has already ended.

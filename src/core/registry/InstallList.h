@@ -25,6 +25,11 @@ public:
     void Set(T& slot, V&& value) {
         _undo.push_back(std::make_unique<Undo<ScopedSlot<T>>>(slot, std::forward<V>(value)));
     }
+    template <class S, class V>
+        requires TableSlotName<S>
+    void Set(const S& slot, V&& value) {
+        Set(slot.Get(), std::forward<V>(value));
+    }
     // Calls install now and uninstall when the list is cleared.
     void Call(const std::function<void()>& install, std::function<void()> uninstall) {
         install();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/registry/TableSlot.h"
+
 namespace Corvane::Util {
 
 // A seam's slot (an interface pointer, a function pointer, a std::function, any assignable value) set
@@ -35,5 +37,9 @@ private:
 
 template <class T, class V>
 ScopedSlot(T&, V&&) -> ScopedSlot<T>;
+// A row of a seams' table guards the value it names.
+template <class S, class V>
+    requires TableSlotName<S>
+ScopedSlot(const S&, V&&) -> ScopedSlot<typename S::Value>;
 
 }  // namespace Corvane::Util

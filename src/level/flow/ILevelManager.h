@@ -1,5 +1,7 @@
 #pragma once
 
+#include "level/LevelSeams.h"
+
 namespace Corvane::Gameplay::Level {
 
 // What the core framework uses of the level flow's level manager: the boosters dropped so far in
@@ -12,7 +14,7 @@ public:
     virtual void SetCollectedBoosters(int count) = 0;
     virtual bool HasLootPowerUp() const = 0;
 
-    static inline ILevelManager* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::LevelManager> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Level

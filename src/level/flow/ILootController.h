@@ -2,6 +2,7 @@
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Gameplay::Level {
 
@@ -12,7 +13,7 @@ public:
     virtual ~ILootController() = default;
     virtual void SpawnLoot(const Platform::Vector3& position, const Platform::Quaternion& rotation) = 0;
 
-    static inline ILootController* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::LootController> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Level

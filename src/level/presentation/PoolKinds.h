@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include "level/LevelSeams.h"
 
 namespace Corvane::Gameplay {
 
@@ -41,7 +42,7 @@ template <>
 struct Pool::Scene::ScenePoolKind<Gfx::PoolableGFXHandler> {
     static constexpr bool KeepsEarlierCount = true;
     // The quality the game runs at (the start-up's setting); installed by the composition root.
-    static inline Gfx::GraphicsQuality (*CurrentQuality)() = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::CurrentQuality> CurrentQuality{};
 
     static bool Admit(Platform::GameObject* templateObject, int32_t uniqueId) {
         const auto* handler = templateObject->GetComponent<Gfx::PoolableGFXHandler>();

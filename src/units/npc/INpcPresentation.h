@@ -7,6 +7,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "units/core/combat/Teams.h"
+#include "units/UnitSeams.h"
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
@@ -75,7 +76,7 @@ public:
     // Takes a kept gauge or line away; 0, an unknown or an ended handle is ignored.
     virtual void CancelGizmo(int handle) { (void)handle; }
 
-    static inline INpcPresentation* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::NpcPresentation> Current{};
 
     static void BakeGfxIfAny(Platform::GameObject* gfxTemplate, int quantity = 1) {
         if (gfxTemplate != nullptr && Current != nullptr) Current->BakeGfx(*gfxTemplate, quantity);

@@ -124,7 +124,7 @@ TEST_F(BossProjectileLauncherTest, AReleasedSkillsBridgeGoesAtOnceWhileItsShotsA
     Pooled<ArcSeekerProjectile>(911, 4, [](ArcSeekerProjectile& p) { p.ProjectileSpeed = 1.0f; });
     Pooled<LineProjectile>(912, 4, [](LineProjectile& p) { p.ProjectileSpeed = 5.0f; });
     Pooled<ArcExplosiveProjectile>(913, 4, [](ArcExplosiveProjectile& p) { p.Duration = 0.5f; });
-    auto* launcher = dynamic_cast<BossProjectileLauncher*>(IBossProjectiles::Current);
+    auto* launcher = dynamic_cast<BossProjectileLauncher*>(IBossProjectiles::Current.Get());
     ASSERT_NE(launcher, nullptr);
     RecordingBossSkill stays;
     ASSERT_TRUE(Launcher().LaunchArcExplosive(913, stays, {0, 2, 0}, {-3, 0, 3}, {1, 1, 1}));

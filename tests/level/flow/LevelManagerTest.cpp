@@ -35,7 +35,7 @@ protected:
         LevelManager::NextLevel = nullptr;
         LevelManager::CurrentLocation = nullptr;
         LevelManager::CurrentLevel = nullptr;
-        LevelManager::CurrentLevelPowerUps.clear();
+        LevelManager::CurrentLevelPowerUps.Get().clear();
         LevelManager::OnLevelChange.Clear();
         managerSlot.reset();
     }

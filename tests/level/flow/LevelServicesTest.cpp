@@ -147,9 +147,7 @@ TEST_F(LevelServicesTest, TheFirstTutorialsShorterListRunsInItsOwnFrameOrderWhat
     auto* config = Platform::GameObject::Create("Tutorial")->AddComponent<Corvane::Gameplay::Level::LevelConfig>();
     config->MaxEnemiesAlive = 4;
     config->NeededSpawners = {EntityControllerType::Stationary};
-    LevelServices::Settings settings;
-    settings.FirstTutorial = true;
-    LevelServices::Setup(*config, settings);
+    LevelServices::Setup(*config, LevelServices::Settings{}, LevelServices::FirstTutorialPlan());
     GameLoopManager::UpdateUpdatablesList();
     // No loot; the tutorial's input; the player's controller under the tutorial's, no AI bosses; the basic
     // NPC controller (the skill-less stationary one has no frame work) and not the listed stationary one.
@@ -166,19 +164,25 @@ TEST_F(LevelServicesTest, TheFirstTutorialsShorterListRunsInItsOwnFrameOrderWhat
     EXPECT_TRUE(Names(GameLoopManager::Updatables()).empty());
 }
 
-TEST_F(LevelServicesTest, TheFirstTutorialsPlanGivenOutrightSetsUpWhatItsFlagChooses) {
+// The set-up without a plan is a level scene's, whatever the settings: only the first tutorial's scene,
+// which names its plan, gets the tutorial's.
+TEST_F(LevelServicesTest, TheSetUpWithoutAPlanIsTheLevelPlansAndNotTheFirstTutorials) {
     auto* config = Platform::GameObject::Create("Tutorial")->AddComponent<Corvane::Gameplay::Level::LevelConfig>();
     config->NeededSpawners = {EntityControllerType::Stationary};
-    LevelServices::Settings flagged;
-    flagged.FirstTutorial = true;
-    LevelServices::Setup(*config, flagged);
+    LevelServices::Setup(*config, LevelServices::Settings{});
     GameLoopManager::UpdateUpdatablesList();
-    const std::vector<std::string> byFlag = Names(GameLoopManager::Updatables());
+    const std::vector<std::string> withoutPlan = Names(GameLoopManager::Updatables());
+    EXPECT_TRUE(Corvane::Gameplay::Level::LootController::IsSetup());
+    LevelServices::Release();
+
+    LevelServices::Setup(*config, LevelServices::Settings{}, LevelServices::LevelPlan());
+    GameLoopManager::UpdateUpdatablesList();
+    EXPECT_EQ(Names(GameLoopManager::Updatables()), withoutPlan);
     LevelServices::Release();
 
     LevelServices::Setup(*config, LevelServices::Settings{}, LevelServices::FirstTutorialPlan());
     GameLoopManager::UpdateUpdatablesList();
-    EXPECT_EQ(Names(GameLoopManager::Updatables()), byFlag);
+    EXPECT_NE(Names(GameLoopManager::Updatables()), withoutPlan);
     EXPECT_FALSE(Corvane::Gameplay::Level::LootController::IsSetup());
     LevelServices::Release();
     EXPECT_FALSE(Corvane::Gameplay::Unit::UnitRegister::IsSetup());

@@ -204,7 +204,7 @@ TEST_F(LevelLaunchTest, ThePlayRoadBuysHiresAndOpensTheLevelWithItsChoices) {
     EXPECT_FALSE(GameSceneRequested());
     Accept(1);
     EXPECT_TRUE(GameSceneRequested());
-    EXPECT_EQ(LevelManager::CurrentLevelPowerUps,
+    EXPECT_EQ(LevelManager::CurrentLevelPowerUps.Get(),
               (std::vector<Corvane::Level::LevelPowerUpType>{Corvane::Level::LevelPowerUpType::Health,
                                                              Corvane::Level::LevelPowerUpType::Loot}));
     EXPECT_TRUE(panel->PlayButtonPressed());
@@ -377,7 +377,7 @@ TEST_F(LevelLaunchTest, AGuildRaidLevelIsStartedForTheGuildAndOpensOnlyOnceTheSt
     ASSERT_TRUE(guild.Starts[0].Started);
     guild.Starts[0].Started();
     EXPECT_TRUE(GameSceneRequested());
-    EXPECT_EQ(LevelManager::CurrentLevelPowerUpIds, (std::vector<int>{4, 9}));
+    EXPECT_EQ(LevelManager::CurrentLevelPowerUpIds.Get(), (std::vector<int>{4, 9}));
 }
 
 TEST_F(LevelLaunchTest, AGuildRaidLevelWithoutAGuildClientOpensNothing) {

@@ -5,6 +5,7 @@
 #include "level/flow/conditions/LevelCondition.h"
 #include "level/flow/conditions/WatchedUnitHandlers.h"
 #include "platform/engine/ObjectRef.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Gameplay::Level {
 
@@ -15,7 +16,7 @@ class SpawnPoint;
 class HighScoreCondition : public LevelCondition {
 public:
     // The ranked HUD's score counter (installed by the interface; none until then).
-    static inline void (*UpdateScore)(int score) = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::UpdateScore> UpdateScore{};
 
     HighScoreCondition();
     HighScoreCondition(const HighScoreCondition& other);

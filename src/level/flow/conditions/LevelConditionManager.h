@@ -7,6 +7,7 @@
 #include "core/collections/Callback.h"
 #include "core/registry/SingletonComponent.h"
 #include "level/flow/conditions/ILevelCondition.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Gameplay::Level {
 
@@ -26,7 +27,7 @@ public:
     // composition root; none until then).
     static inline const std::vector<int>* (*PlayerOptionalConditions)() = nullptr;
     // The UI's scene-unload event (installed by the composition root).
-    static inline Callback<std::string>* (*SceneUnloadEvent)() = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::SceneUnloadEvent> SceneUnloadEvent{};
 
     std::vector<LevelConditionPtr> AllLevelConditions;
     std::vector<LevelConditionPtr> OnGoingLevelCondition;

@@ -10,7 +10,7 @@ using UnloadAction = Callbacks::Action<std::string>;
 }
 
 LevelConditionTrackerHandler* LevelConditionTrackerHandler::Instance() {
-    if (auto* cached = _cached.Get()) return cached;
+    if (auto* cached = _cached->Get()) return cached;
     auto* found = Platform::Object::FindObjectOfType<LevelConditionTrackerHandler>();
     _cached = found;
     return found;

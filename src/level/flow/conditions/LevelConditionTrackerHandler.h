@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level/LevelSceneObjects.h"
 #include "level/presentation/followers/UIFollowTargetHandler.h"
 #include "platform/engine/ObjectRef.h"
 
@@ -23,7 +24,7 @@ public:
 
 private:
     bool _listening = false;
-    static inline Platform::ObjectRef<LevelConditionTrackerHandler> _cached;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSceneObjects::ConditionTrackerHandler> _cached{};
 };
 
 }  // namespace Corvane::Gameplay::Level

@@ -130,7 +130,7 @@ void LootController::MoveGfx(LootInstance& instance) {
     const float fraction = span > 0.0f ? Platform::Mathf::Clamp01((Platform::Time::time() - instance.OpenChestTime) / span) : 1.0f;
     const Platform::Vector3 from = instance.Holder->GetGameObject()->GetTransform().Position();
     Platform::Vector3 to = from;
-    if (auto* source = Unit::Controllers::IPlayerControlledBossSource::Current) {
+    if (auto* source = Unit::Controllers::IPlayerControlledBossSource::Current.Get()) {
         if (auto* boss = source->PlayerControlledBossUnit(); boss != nullptr && boss->Entity() != nullptr) {
             if (auto* point = ProjectileUtil::GetTransformToShootAt(*boss->Entity())) to = point->Position();
         }

@@ -5,6 +5,7 @@
 #include "core/registry/ContextStates.h"
 #include "level/LevelStateSlot.h"
 #include "level/flow/scene/CombatLogEntry.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Level {
 
@@ -19,7 +20,7 @@ public:
     };
     static std::vector<CombatLogEntry>& Entries();
     // The gameplay statistics request (installed by the composition root; none: nothing is sent).
-    static inline void (*SendGameplayStats)(std::vector<CombatLogEntry> entries) = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::SendGameplayStats> SendGameplayStats{};
 
     // Hands a copy of the entries to the request and clears them.
     static void PublishEntries();

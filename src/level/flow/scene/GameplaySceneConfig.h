@@ -19,6 +19,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/TaskHandle.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Level {
 
@@ -49,7 +50,7 @@ public:
     static Platform::ObjectRef<Gameplay::Level::LevelConfig>& LevelConfig() { return S().LevelConfig; }
     static inline float TimeToWaitAfterSuccess = 1.0f;
     static inline float TimeToWaitAfterFailure = 1.0f;
-    static inline IGameplayResultStates* ResultStates = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::ResultStates> ResultStates{};
 
     // The running scene component (none between levels).
     static GameplaySceneConfig* Instance() { return S()._instance.Get(); }

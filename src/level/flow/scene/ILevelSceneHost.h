@@ -5,6 +5,7 @@
 
 #include "core/collections/Callback.h"
 #include "level/presentation/hud/BossSkillBarWrapper.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Gameplay::UI::Ingame {
 class IBossSkillBarHost;
@@ -78,7 +79,7 @@ public:
     // The level-end events (none without a game manager).
     virtual LevelEndEvents EndEvents() { return {}; }
 
-    static inline ILevelSceneHost* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::LevelSceneHost> Current{};
 };
 
 }  // namespace Corvane::Level

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include "level/LevelSeams.h"
 
 namespace Corvane::Level {
 
@@ -11,7 +12,7 @@ public:
     virtual ~ILuckyCharmSource() = default;
     virtual std::optional<int> CurrentBossLuckyCharms() const = 0;
 
-    static inline ILuckyCharmSource* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::LuckyCharmSource> Current{};
 };
 
 }  // namespace Corvane::Level

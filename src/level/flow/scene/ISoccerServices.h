@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include "level/LevelSeams.h"
 
 namespace Platform {
 class GameObject;
@@ -24,7 +25,7 @@ public:
     // The level has ended, won or lost: the soccer game's outcome is worked out.
     virtual void CompleteGame(bool won) = 0;
 
-    static inline ISoccerServices* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::SoccerServices> Current{};
 };
 
 }  // namespace Corvane::Level

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/presentation/hud/BossSkillBarWrapper.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Level {
 
@@ -13,7 +14,7 @@ public:
     virtual void Setup(const Gameplay::UI::Ingame::BossSkillBarWrapper& wrapper) = 0;
     virtual void Release() = 0;
 
-    static inline ITutorialSkillBar* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::TutorialSkillBar> Current{};
 };
 
 }  // namespace Corvane::Level

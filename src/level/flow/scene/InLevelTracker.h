@@ -7,6 +7,7 @@
 #include "level/presentation/followers/UIFollowTargetEnhanced.h"
 #include "platform/assets/AssetJson.h"
 #include "platform/engine/ObjectRef.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Level {
 
@@ -17,7 +18,7 @@ class InLevelTracker {
 public:
     // The tracker template of an index (installed by the layer that holds the templates; none: the
     // handler's own template).
-    static inline std::function<Platform::GameObject*(Gameplay::Level::TrackerIndex)> TrackerTemplates{};
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::TrackerTemplates> TrackerTemplates{};
 
     std::string TransformName{};
     Gameplay::Level::TrackerIndex TrackerIndex = Gameplay::Level::TrackerIndex::None;

@@ -63,14 +63,13 @@ void InitialTutorialSceneConfig::OnBundlesLoaded() {
     LevelConfig() = config;
     // The first level has no hired boss: the relative difficulty measures the player's boss alone.
     LevelServices::Settings settings = GameplaySceneConfig::BaseSettings(*config, VertexLightingConfig, false);
-    settings.FirstTutorial = true;
     settings.SkillBar = Wrapper;
     // A scene that authors no bar templates of its own takes the game's.
     if (settings.SkillBar.SkillContainer == nullptr) {
         if (ILevelSceneHost* host = ILevelSceneHost::Current) settings.SkillBar = host->SkillBarTemplates();
     }
     settings.TutorialSkillBar = ITutorialSkillBar::Current;
-    LevelServices::Setup(*config, settings);
+    LevelServices::Setup(*config, settings, LevelServices::FirstTutorialPlan());
     const Corvane::Level::Level* level = LevelManager::CurrentLevel;
     S()._lightTask = GameplaySceneConfig::AfterServices(level, VertexLightingConfig.has_value(), false);
     GameplaySceneConfig::AnnounceSetUp(level);
@@ -92,19 +91,19 @@ void InitialTutorialSceneConfig::RunStartCutscene() {
         StartGame();
         return;
     }
-    const std::uint32_t generation = _generation;
+    const std::uint32_t generation = S().Generation;
     host->PlayStartCutscene([generation] {
-        if (generation == _generation) StartGame();
+        if (generation == S().Generation) StartGame();
     });
 }
 
 void InitialTutorialSceneConfig::StartGame() {
-    const std::uint32_t generation = _generation;
+    const std::uint32_t generation = S().Generation;
     GameplaySceneConfig::SetupFollowers();
     Gameplay::Unit::Passives::PassiveSkillUtil::Setup(false);
     S()._startTask = Jobs::JobManager::WaitForAndCallback({}, [generation] {
         S()._startTask = {};
-        if (generation == _generation) SpawnBoss();
+        if (generation == S().Generation) SpawnBoss();
     });
 }
 
@@ -128,7 +127,7 @@ void InitialTutorialSceneConfig::OnBossSpawned() {
         host->LoadSoundGroup(EvilBossSounds, EvilBossSoundBundle);
         host->LoadSoundGroup(EvilBossAttackSounds, EvilBossSoundBundle);
     }
-    if (Platform::GameObject* holder = _gameLogicHolder.Get()) holder->SetActive(true);
+    if (Platform::GameObject* holder = _gameLogicHolder->Get()) holder->SetActive(true);
     if (const Corvane::Level::Level* level = LevelManager::CurrentLevel) GameplaySceneConfig::StartTrackers(*level);
     Gameplay::Level::LevelConditionManager::Instance()->SetupLevelConditions();
     if (host != nullptr) host->LevelStarted();
@@ -166,10 +165,10 @@ void InitialTutorialSceneConfig::Release() {
     if (Gameplay::Level::LevelConditionManager::HasInstance()) Gameplay::Level::LevelConditionManager::Instance()->ClearAll();
     LevelServices::Release();
     LevelConfig() = Platform::ObjectRef<Gameplay::Level::LevelConfig>();
-    if (InitialTutorialSceneConfig* instance = _instance.Get()) Platform::Object::Destroy(instance->GetGameObject());
+    if (InitialTutorialSceneConfig* instance = _instance->Get()) Platform::Object::Destroy(instance->GetGameObject());
     _instance = Platform::ObjectRef<InitialTutorialSceneConfig>();
     S()._actionsReady = false;
-    ++_generation;
+    S().Generation = Gameplay::Unit::Generations::Next();
     LevelManager::Release();
     LevelContext::End();
 }

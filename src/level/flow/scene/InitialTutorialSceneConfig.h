@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "level/LevelSceneObjects.h"
 #include "core/registry/ContextStates.h"
 #include "level/LevelStateSlot.h"
 #include "level/flow/LevelConfig.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
+#include "units/Generations.h"
 
 namespace Corvane::Level {
 
@@ -39,7 +41,7 @@ public:
 
     // The running tutorial level's configuration component (none between levels).
     static Platform::ObjectRef<Gameplay::Level::LevelConfig>& LevelConfig() { return S().LevelConfig; }
-    static InitialTutorialSceneConfig* Instance() { return _instance.Get(); }
+    static InitialTutorialSceneConfig* Instance() { return _instance->Get(); }
 
     // Makes the tutorial level current: the first level, with id -1, of the first location that starts
     // with one. False (and nothing changed) when no location does.
@@ -58,7 +60,7 @@ public:
     static void Release();
 
     static bool HasResultActions() { return S()._actionsReady; }
-    static Platform::GameObject* GameLogicHolder() { return _gameLogicHolder.Get(); }
+    static Platform::GameObject* GameLogicHolder() { return _gameLogicHolder->Get(); }
 
 private:
     Platform::ObjectRef<Gameplay::Level::LevelConfig> _loadedConfig;
@@ -67,10 +69,8 @@ private:
     static void SpawnBoss();
     static void StopTasks();
 
-    static inline Platform::ObjectRef<InitialTutorialSceneConfig> _instance;
-    static inline Platform::ObjectRef<Platform::GameObject> _gameLogicHolder;
-    // Rises across levels, so that a wait of a level that has gone never matches the next one.
-    static inline std::uint32_t _generation = 0;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSceneObjects::InitialTutorialScene> _instance{};
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSceneObjects::InitialTutorialGameLogicHolder> _gameLogicHolder{};
     // What the running tutorial level keeps, in its context (the scene's object and its game-logic
     // holder are known before the level begins). A context that ends before the release leaves no
     // subscription or task of it behind.
@@ -78,6 +78,9 @@ private:
         static constexpr LevelStateSlot Slot = LevelStateSlot::InitialTutorialScene;
         ~State() override;
         Platform::ObjectRef<Gameplay::Level::LevelConfig> LevelConfig;
+        // Stamped on the level's waits; its release takes a new one, so that a wait of a level that
+        // has gone never matches the next one.
+        std::uint32_t Generation = Gameplay::Unit::Generations::Next();
         bool _actionsReady = false;
         int _sceneLoadedSubscription = 0;
         Platform::TaskHandle _startTask{};

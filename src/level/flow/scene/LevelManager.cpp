@@ -8,6 +8,11 @@
 
 namespace Corvane::Level {
 
+LevelChoice& LevelChoice::Held() {
+    static LevelChoice choice;
+    return choice;
+}
+
 LevelManager::Counters& LevelManager::S() { return LevelContext::StateOf<Counters>(); }
 
 namespace {
@@ -83,11 +88,11 @@ void LevelManager::OnLoadingSceneLoaded() {
 }
 
 void LevelManager::SetPowerUps(const std::vector<LevelPowerUpType>& powerUps) {
-    CurrentLevelPowerUps.assign(powerUps.begin(), powerUps.end());
+    CurrentLevelPowerUps.Get().assign(powerUps.begin(), powerUps.end());
 }
 
 bool LevelManager::LevelHasLootPowerUp() {
-    return std::find(CurrentLevelPowerUps.begin(), CurrentLevelPowerUps.end(), LevelPowerUpType::Loot) != CurrentLevelPowerUps.end();
+    return std::find(CurrentLevelPowerUps.Get().begin(), CurrentLevelPowerUps.Get().end(), LevelPowerUpType::Loot) != CurrentLevelPowerUps.Get().end();
 }
 
 }  // namespace Corvane::Level

@@ -4,6 +4,7 @@
 
 #include "core/collections/Callback.h"
 #include "core/registry/ContextStates.h"
+#include "core/registry/TableSlot.h"
 #include "level/LevelStateSlot.h"
 #include "level/flow/ILevelManager.h"
 #include "level/flow/Level.h"
@@ -13,6 +14,24 @@
 
 namespace Corvane::Level {
 
+// The level chosen to play, the next one, and what the player chose to go with it (power-ups, lucky
+// charms, special bonuses, the chat switch): chosen before a level and kept between levels for the map
+// and a replay, so it is the program's, one record, not a level's.
+struct LevelChoice {
+    LocationAsset* NextLocation = nullptr;
+    Level* NextLevel = nullptr;
+    LocationAsset* CurrentLocation = nullptr;
+    Level* CurrentLevel = nullptr;
+    float SpecialBonuses = 0.0f;
+    int LuckyCharmAmmountSelected = 0;
+    bool EnabledChatBubbles = false;
+    std::vector<LevelPowerUpType> CurrentLevelPowerUps{};
+    // The ids of the same power-ups, in the same order, for the level's display of their icons.
+    std::vector<int> CurrentLevelPowerUpIds{};
+
+    static LevelChoice& Held();
+};
+
 // The location and level being played (and the next ones), and the counters a running level collects
 // while it runs. Levels and locations belong to the configuration holder and live for the run; the
 // manager only points at them, and the level chosen to play (CurrentLevel, CurrentLocation, the next
@@ -21,10 +40,10 @@ namespace Corvane::Level {
 // clears them, so nothing of one level's counters is read by the next.
 class LevelManager {
 public:
-    static inline LocationAsset* NextLocation = nullptr;
-    static inline Level* NextLevel = nullptr;
-    static inline LocationAsset* CurrentLocation = nullptr;
-    static inline Level* CurrentLevel = nullptr;
+    static constexpr Util::TableSlot<&LevelChoice::NextLocation> NextLocation{};
+    static constexpr Util::TableSlot<&LevelChoice::NextLevel> NextLevel{};
+    static constexpr Util::TableSlot<&LevelChoice::CurrentLocation> CurrentLocation{};
+    static constexpr Util::TableSlot<&LevelChoice::CurrentLevel> CurrentLevel{};
     // The running level's counters, in its context: zero at its start and gone with it.
     struct Counters final : Util::ContextStates::State {
         static constexpr LevelStateSlot Slot = LevelStateSlot::LevelCounters;
@@ -44,14 +63,13 @@ public:
     static int& CollectedXP() { return S().CollectedXP; }
     static int& CollectedGold() { return S().CollectedGold; }
     static int& CollectedRuby() { return S().CollectedRuby; }
-    static inline float SpecialBonuses = 0.0f;
+    static constexpr Util::TableSlot<&LevelChoice::SpecialBonuses> SpecialBonuses{};
     static int& Score() { return S().Score; }
     static int& Vouchers() { return S().Vouchers; }
-    static inline int LuckyCharmAmmountSelected = 0;
-    static inline bool EnabledChatBubbles = false;
-    static inline std::vector<LevelPowerUpType> CurrentLevelPowerUps{};
-    // The ids of the same power-ups, in the same order, for the level's display of their icons.
-    static inline std::vector<int> CurrentLevelPowerUpIds{};
+    static constexpr Util::TableSlot<&LevelChoice::LuckyCharmAmmountSelected> LuckyCharmAmmountSelected{};
+    static constexpr Util::TableSlot<&LevelChoice::EnabledChatBubbles> EnabledChatBubbles{};
+    static constexpr Util::TableSlot<&LevelChoice::CurrentLevelPowerUps> CurrentLevelPowerUps{};
+    static constexpr Util::TableSlot<&LevelChoice::CurrentLevelPowerUpIds> CurrentLevelPowerUpIds{};
     static inline Callback<> OnLevelChange{1};
 
     // Makes the level current, zeroes its counters (special bonuses stay), forgets the last reward and

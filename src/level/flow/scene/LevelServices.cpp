@@ -374,7 +374,7 @@ const LevelServices::Plan& LevelServices::FirstTutorialPlan() {
 }
 
 void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Settings& settings) {
-    SetupParts(config, settings, settings.FirstTutorial ? FirstTutorialPlan() : LevelPlan(), true);
+    SetupParts(config, settings, LevelPlan(), true);
 }
 
 void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Settings& settings, const Plan& plan) {

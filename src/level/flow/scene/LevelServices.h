@@ -64,8 +64,6 @@ public:
         Gameplay::UI::Ingame::IBossSkillBarHost* SkillBarHost = nullptr;
         // The game's chat line collections (none: units say nothing).
         const Dialogue::DialogueScriptableObject* Dialogues = nullptr;
-        // Chooses the first tutorial's plan (FirstTutorialPlan) for Setup without one.
-        bool FirstTutorial = false;
         ITutorialSkillBar* TutorialSkillBar = nullptr;
     };
 
@@ -96,7 +94,7 @@ public:
     // the difficulty ramp (the tutorial's script sets it up).
     static const Plan& FirstTutorialPlan();
 
-    // The plan the settings choose (FirstTutorial), both parts.
+    // A level scene's plan (LevelPlan), both parts.
     static void Setup(const Gameplay::Level::LevelConfig& config, const Settings& settings);
     static void Setup(const Gameplay::Level::LevelConfig& config, const Settings& settings, const Plan& plan);
     // The plan's unit core steps alone (its release then releases those alone).

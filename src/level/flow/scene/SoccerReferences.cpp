@@ -72,7 +72,7 @@ void SoccerReferences::OnDestroy() {
     StopGoalCooldown();
     if (auto* event = LevelCompleteEvent()) event->Unregister(&SoccerReferences::OnLevelComplete);
     // The references die with their scene: nothing may read them in the next level.
-    if (_instance.InstanceID() == GetInstanceID()) _instance = Platform::ObjectRef<SoccerReferences>();
+    if (_instance->InstanceID() == GetInstanceID()) _instance = Platform::ObjectRef<SoccerReferences>();
 }
 
 }  // namespace Corvane::Level

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "level/LevelSceneObjects.h"
 #include "level/flow/SpawnPoint.h"
 #include "level/flow/spawn/SpawnPointTrigger.h"
 #include "platform/engine/CloneMap.h"
@@ -33,7 +34,7 @@ struct SoccerGame {
 class SoccerReferences : public Platform::Component {
 public:
     static constexpr float PanelDelaySeconds = 0.5f;
-    static SoccerReferences* Instance() { return _instance.Get(); }
+    static SoccerReferences* Instance() { return _instance->Get(); }
 
     Platform::ObjectRef<Gameplay::Level::SpawnPointTrigger> HeroesOwnGoal;
     Platform::ObjectRef<Gameplay::Level::SpawnPointTrigger> BossOwnGoal;
@@ -54,7 +55,7 @@ private:
     static void OnLevelComplete(bool won);
     static Callback<bool>* LevelCompleteEvent();
     Platform::Task PlacePanel();
-    static inline Platform::ObjectRef<SoccerReferences> _instance;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSceneObjects::SoccerReferences> _instance{};
 };
 
 }  // namespace Corvane::Level

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "level/flow/spawn/BossBuildRecord.h"
+#include "level/LevelSeams.h"
 
 namespace Platform {
 class Animator;
@@ -55,7 +56,7 @@ public:
     // Layer and reset only, for a minion that plays the boss (no equipment, no completion report).
     virtual BossModelParts PlaceUndressed(Platform::GameObject& model, const std::string& layer) = 0;
 
-    static inline IBossBuildSource* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::BossBuildSource> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Level

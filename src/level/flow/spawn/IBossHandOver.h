@@ -1,5 +1,7 @@
 #pragma once
 
+#include "level/LevelSeams.h"
+
 namespace Corvane::Gameplay::Unit {
 class Entity;
 }
@@ -18,7 +20,7 @@ public:
     virtual void AddAIBossEntity(Unit::Entity& boss) = 0;
     virtual void SetBossForHireId(int entityId) = 0;
 
-    static inline IBossHandOver* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::BossHandOver> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Level

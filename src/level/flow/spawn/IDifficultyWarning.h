@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include "level/LevelSeams.h"
 
 namespace Corvane::Gameplay::Level {
 
@@ -12,7 +13,7 @@ public:
     virtual ~IDifficultyWarning() = default;
     virtual void ShowWarning(std::string_view textKey, int newLevel, float seconds) = 0;
 
-    static inline IDifficultyWarning* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::DifficultyWarning> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Level

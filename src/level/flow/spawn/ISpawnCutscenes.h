@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "level/LevelSeams.h"
 
 namespace Platform {
 class GameObject;
@@ -17,7 +18,7 @@ public:
     virtual void PlayCutsceneIfNeverPlayed(Platform::GameObject* cutsceneActor, Platform::GameObject* cutsceneSpawn,
                                            const std::string& cutsceneUniqueName, int cutsceneIndex) = 0;
 
-    static inline ISpawnCutscenes* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::SpawnCutscenes> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Level

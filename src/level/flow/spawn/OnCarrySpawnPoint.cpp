@@ -50,7 +50,7 @@ void OnCarrySpawnPoint::OnCarrierSpawn(SpawnPoint*, Unit::IEntity*) { Arm(); }
 void OnCarrySpawnPoint::Arm() {
     StopListeningForSpawn();
     Disarm();
-    auto* source = Unit::Controllers::IPlayerControlledBossSource::Current;
+    auto* source = Unit::Controllers::IPlayerControlledBossSource::Current.Get();
     Unit::Components::IUnitComponent* bossUnit = source != nullptr ? source->PlayerControlledBossUnit() : nullptr;
     Unit::IEntity* boss = bossUnit != nullptr ? bossUnit->Entity() : nullptr;
     _carrier = WatchedUnit(boss);

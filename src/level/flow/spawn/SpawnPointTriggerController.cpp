@@ -109,7 +109,7 @@ void SpawnPointTriggerController::OnLateUpdate() {
         S()._listed.clear();
         trigger.CurrentCollisions.ExecuteOnAll([](Unit::IEntity* entity) { S()._listed.push_back(entity->Id()); });
         if (config.IsTriggeredByBoss) {
-            auto* source = Unit::Controllers::IPlayerControlledBossSource::Current;
+            auto* source = Unit::Controllers::IPlayerControlledBossSource::Current.Get();
             auto* boss = source != nullptr ? source->PlayerControlledBossUnit() : nullptr;
             Unit::IEntity* entity = boss != nullptr ? boss->Entity() : nullptr;
             auto* world = entity != nullptr ? Unit::EntityUtil::GetWorld(*entity) : nullptr;

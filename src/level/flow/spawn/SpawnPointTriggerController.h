@@ -11,6 +11,7 @@
 #include "core/loop/LoopForget.h"
 #include "core/registry/ContextStates.h"
 #include "level/LevelStateSlot.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
@@ -40,7 +41,7 @@ public:
     // The event raised when the level ends (the game manager's level-complete event), or none; the
     // composition root installs where it is. Setup registers a handler there that, when the level
     // ends, leaves the event and ends the checks; Release leaves it too.
-    static inline Callback<bool>* (*LevelCompleteEvent)() = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::LevelCompleteEvent> LevelCompleteEvent{};
     // The level is complete: no more checks.
     static void OnLevelComplete();
 

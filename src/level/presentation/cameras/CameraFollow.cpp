@@ -22,7 +22,7 @@ Quaternion RotationOf(const Platform::ObjectRef<Platform::Transform>& t) { retur
 }  // namespace
 
 CameraFollow* CameraFollow::Instance() {
-    if (CameraFollow* stored = instance.Get()) return stored;
+    if (CameraFollow* stored = instance->Get()) return stored;
     CameraFollow* found = Platform::Object::FindObjectOfType<CameraFollow>();
     instance = found;
     return found;
@@ -50,7 +50,7 @@ void CameraFollow::OnDisable() { Inputs::InputHandler::OnZoomDelta.Unregister(_a
 
 void CameraFollow::OnDestroy() {
     Inputs::InputHandler::OnZoomDelta.Unregister(_adjustZoom);
-    if (instance.Get() == this) instance.Reset();
+    if (instance->Get() == this) instance->Reset();
 }
 
 void CameraFollow::Setup(float targetRotation) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/LevelSceneObjects.h"
 #include "core/collections/Action.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Component.h"
@@ -99,7 +100,7 @@ private:
     Platform::TaskHandle _follow;
     Callbacks::Action<float> _adjustZoom;
 
-    static inline Platform::ObjectRef<CameraFollow> instance;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSceneObjects::CameraFollow> instance{};
 };
 
 }  // namespace Corvane::Gameplay::Cameras

@@ -11,7 +11,7 @@
 namespace Corvane::Gameplay::Cameras {
 
 CharacterSelectionCamera* CharacterSelectionCamera::Instance() {
-    if (CharacterSelectionCamera* stored = instance.Get()) return stored;
+    if (CharacterSelectionCamera* stored = instance->Get()) return stored;
     CharacterSelectionCamera* found = Platform::Object::FindObjectOfType<CharacterSelectionCamera>();
     instance = found;
     return found;
@@ -24,7 +24,7 @@ void CharacterSelectionCamera::Awake() {
 }
 
 void CharacterSelectionCamera::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    if (instance->Get() == this) instance->Reset();
 }
 
 Platform::Task CharacterSelectionCamera::FirstFrame() {

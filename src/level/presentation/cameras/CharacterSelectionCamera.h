@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/LevelSceneObjects.h"
 #include "level/presentation/cameras/CharacterCreationBaseCamera.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -31,7 +32,7 @@ protected:
     void FocusOnIndex(int index, bool overrideChecks) override;
 
 private:
-    static inline Platform::ObjectRef<CharacterSelectionCamera> instance;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSceneObjects::CharacterSelectionCamera> instance{};
 };
 
 }  // namespace Corvane::Gameplay::Cameras

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include "level/LevelSeams.h"
 
 namespace Corvane::Gameplay::Cameras {
 
@@ -20,7 +21,7 @@ public:
     // The scale of the player's current boss; none without one.
     virtual std::optional<float> CurrentBossScale() = 0;
 
-    static inline IMenuCameraPanels* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::MenuCameraPanels> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Cameras

@@ -12,14 +12,14 @@ Platform::Random& Generator() { return Platform::Random::Engine(); }
 }  // namespace
 
 RaceSelectionCamera* RaceSelectionCamera::Instance() {
-    if (RaceSelectionCamera* stored = instance.Get()) return stored;
+    if (RaceSelectionCamera* stored = instance->Get()) return stored;
     RaceSelectionCamera* found = Platform::Object::FindObjectOfType<RaceSelectionCamera>();
     instance = found;
     return found;
 }
 
 void RaceSelectionCamera::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    if (instance->Get() == this) instance->Reset();
 }
 
 void RaceSelectionCamera::PickRandomTarget() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/LevelSceneObjects.h"
 #include "level/presentation/cameras/CharacterCreationBaseCamera.h"
 #include "platform/engine/ObjectRef.h"
 
@@ -22,7 +23,7 @@ protected:
 private:
     void PickRandomTarget();
 
-    static inline Platform::ObjectRef<RaceSelectionCamera> instance;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSceneObjects::RaceSelectionCamera> instance{};
 };
 
 }  // namespace Corvane::Gameplay::Cameras

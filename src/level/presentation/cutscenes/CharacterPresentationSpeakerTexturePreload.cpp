@@ -29,7 +29,7 @@ void CharacterPresentationSpeakerTexturePreload::Awake() {
 }
 
 void CharacterPresentationSpeakerTexturePreload::OnDestroy() {
-    if (_instance.Get() == this || _instance.Get() == nullptr) _instance = {};
+    if (_instance->Get() == this || _instance->Get() == nullptr) _instance = Platform::ObjectRef<CharacterPresentationSpeakerTexturePreload>();
 }
 
 }  // namespace Corvane::Gameplay::Cutscenes

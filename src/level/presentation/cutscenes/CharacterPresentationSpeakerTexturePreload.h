@@ -4,8 +4,10 @@
 #include <string>
 #include <unordered_map>
 
+#include "level/LevelSceneObjects.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Gameplay::Cutscenes {
 
@@ -20,20 +22,20 @@ public:
     std::unordered_map<std::string, std::string> Textures;
 
     // The race name of the loaded player's current boss; empty without one. Installed above.
-    static inline std::function<std::string()> CurrentBossRace;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::CurrentBossRace> CurrentBossRace{};
     // Loads the minion picture of a pose for the current boss and hands its texture name on
     // (possibly later; never when it is missing). Installed above.
     using TextureLoader = std::function<void(const std::string& pose, std::function<void(const std::string&)> loaded)>;
-    static inline TextureLoader LoadMinionTexture;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::LoadMinionTexture> LoadMinionTexture{};
 
-    static CharacterPresentationSpeakerTexturePreload* Instance() { return _instance.Get(); }
+    static CharacterPresentationSpeakerTexturePreload* Instance() { return _instance->Get(); }
     static std::string TextureKey(const std::string& pose);
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    static inline Platform::ObjectRef<CharacterPresentationSpeakerTexturePreload> _instance;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSceneObjects::SpeakerTexturePreload> _instance{};
 };
 
 }  // namespace Corvane::Gameplay::Cutscenes

@@ -9,6 +9,7 @@
 #include "platform/tasks/Task.h"
 #include "core/registry/ContextStates.h"
 #include "level/LevelStateSlot.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Gameplay::Cutscenes {
 
@@ -20,7 +21,7 @@ public:
     static constexpr float RepositionSeconds = 3.0f;
 
     // The level's cutscene handler; installed by the game (none: no cutscene plays).
-    static inline std::function<CutsceneHandler*()> LevelHandler;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::CutsceneLevelHandler> LevelHandler{};
 
     static void PlayCutsceneIfNeverPlayed(Platform::Transform* cutsceneActor, Platform::Transform* cutsceneSpawn,
                                           const std::string& cutsceneUniqueName, int cutsceneIndex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include "level/LevelSeams.h"
 
 namespace Platform {
 class Component;
@@ -60,7 +61,7 @@ public:
     static void Install(ICutsceneServices* services) { _installed = services; }
 
 private:
-    static inline ICutsceneServices* _installed = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::CutsceneServices> _installed{};
 };
 
 }  // namespace Corvane::Gameplay::Cutscenes

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "units/core/entities/DummyReferencesComponent.h"
 #include "units/core/entities/IEntity.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Dialogue {
 
@@ -23,8 +24,8 @@ public:
     // The level's switches, installed by the level: chat bubbles on (the player's setting once the
     // pause panel or the settings were shown), a player-against-player battle running, and the unit
     // groups beyond AllUnits. Without them: no chat, no battle, no group membership.
-    static inline std::function<bool()> ChatBubblesEnabled;
-    static inline std::function<bool(int specific, UnitGroup group)> IsUnitOnGroup;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::ChatBubblesEnabled> ChatBubblesEnabled{};
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::IsUnitOnGroup> IsUnitOnGroup{};
 
     static void Setup(const DialogueScriptableObject& asset);
     static void Release();

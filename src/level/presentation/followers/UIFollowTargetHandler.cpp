@@ -34,7 +34,7 @@ bool EntityPaused(const UIFollowTargetEnhanced& f, bool& hasEntity) {
 }  // namespace
 
 UIFollowTargetHandler* UIFollowTargetHandler::Instance() {
-    if (auto* stored = _instance.Get()) return stored;
+    if (auto* stored = _instance->Get()) return stored;
     auto* found = Platform::Object::FindObjectOfType<UIFollowTargetHandler>();
     _instance = found;
     return found;
@@ -44,7 +44,7 @@ void UIFollowTargetHandler::Awake() { _instance = this; }
 
 void UIFollowTargetHandler::OnDestroy() {
     // The next scene must not reach a handler of the last one.
-    if (_instance.Get() == this) _instance.Reset();
+    if (_instance->Get() == this) _instance->Reset();
 }
 
 void UIFollowTargetHandler::Start() {

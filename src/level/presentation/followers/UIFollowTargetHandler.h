@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "level/LevelSceneObjects.h"
 #include "level/presentation/followers/UIFollowTargetEnhanced.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Component.h"
@@ -12,6 +13,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/Widget.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Followers {
 
@@ -36,7 +38,7 @@ public:
 
     // Where the player's boss stands, when it keeps distant targets within 50 units on screen (a boss
     // of the EvilBoss race does not); false without one. Installed by the level.
-    static inline std::function<bool(Platform::Vector3&)> PlayerBossAnchor;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::PlayerBossAnchor> PlayerBossAnchor{};
 
     // The last handler created; looked up in the scene when none is stored. A destroyed handler is
     // never returned.
@@ -90,7 +92,7 @@ protected:
     std::vector<Platform::ObjectRef<UIFollowTargetEnhanced>> _objectsToMove;
     std::vector<Platform::ObjectRef<Platform::GameObject>> _objectsToMoveTransforms;
 
-    static inline Platform::ObjectRef<UIFollowTargetHandler> _instance;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSceneObjects::UIFollowTargetHandler> _instance{};
 };
 
 // A handler whose followers turn a pointer toward their targets.

@@ -15,6 +15,7 @@
 #include "platform/math/Color32.h"
 #include "platform/render/LightmapData.h"
 #include "platform/tasks/Task.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Gameplay::Lighting {
 
@@ -37,7 +38,7 @@ public:
     static constexpr int ListCapacity = 50;
 
     // Installed by start-up; may stay empty.
-    static inline ILightingAssets* Assets = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::LightingAssets> Assets{};
 
     static void Setup(const VertexLightingSceneConfig& config);
     static void Release();

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "units/boss/skills/IBossSkillServices.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Gameplay::Gfx {
 
@@ -70,9 +71,9 @@ private:
 
     GfxHandleTable _uses;
     std::vector<TemplateEntry> _templates;
-    static inline HandLookup _handLookup = nullptr;
-    static inline bool (*_rankedLevelCheck)() = nullptr;
-    static inline WeaponToggle _weaponToggle = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::HandLookup> _handLookup{};
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::RankedLevelCheck> _rankedLevelCheck{};
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::WeaponToggle> _weaponToggle{};
 };
 
 }  // namespace Corvane::Gameplay::Gfx

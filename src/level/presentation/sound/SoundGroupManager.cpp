@@ -5,7 +5,7 @@
 namespace Corvane::Sound {
 
 SoundGroupManager* SoundGroupManager::Instance() {
-    if (SoundGroupManager* found = _instance.Get()) return found;
+    if (SoundGroupManager* found = _instance->Get()) return found;
     SoundGroupManager* found = Platform::Object::FindObjectOfType<SoundGroupManager>();
     _instance = found;
     return found;

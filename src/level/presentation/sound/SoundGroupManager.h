@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelSceneObjects.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -24,7 +25,7 @@ public:
 
 private:
     std::vector<std::string> _soundGroupNames;
-    static inline Platform::ObjectRef<SoundGroupManager> _instance;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSceneObjects::SoundGroupManager> _instance{};
 };
 
 }  // namespace Corvane::Sound

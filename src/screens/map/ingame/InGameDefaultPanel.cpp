@@ -108,7 +108,7 @@ void InGameDefaultPanel::FillPowerUps() {
     const Platform::GameObject* powerUpPrefab = InGamePowerUpPrefab.Get();
     Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
     if (powerUpPrefab != nullptr && holder != nullptr) {
-        for (int id : Level::LevelManager::CurrentLevelPowerUpIds) {
+        for (int id : Level::LevelManager::CurrentLevelPowerUpIds.Get()) {
             std::shared_ptr<PowerUps::PowerUpAsset> powerUp = PowerUps::PowerUpLookup::GetPowerUpById(*holder, id);
             if (!powerUp) continue;
             Platform::GameObject* copy = Platform::Object::Instantiate(powerUpPrefab, parent);

@@ -6,6 +6,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/tasks/Task.h"
 #include "units/core/combat/Teams.h"
+#include "units/UnitSeams.h"
 
 namespace Platform {
 class Transform;
@@ -56,13 +57,13 @@ public:
     // The entity id of the boss hired for this level (0: none). Unless overridden, it is read from
     // HiredBossIdSource, which the layer that keeps the player's record installs.
     virtual int BossForHireId();
-    static inline int (*HiredBossIdSource)() = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::HiredBossIdSource> HiredBossIdSource{};
 
     static IBossControllerServices& Current();
     static void Install(IBossControllerServices* services) { _installed = services; }
 
 private:
-    static inline IBossControllerServices* _installed = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::BossControllerServices> _installed{};
 };
 
 }  // namespace Corvane::Gameplay::Unit::Bosses

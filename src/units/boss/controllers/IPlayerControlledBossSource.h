@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/UnitSeams.h"
+
 namespace Corvane::Gameplay::Unit::Components {
 class IUnitComponent;
 }
@@ -14,7 +16,7 @@ public:
     virtual ~IPlayerControlledBossSource() = default;
     virtual Components::IUnitComponent* PlayerControlledBossUnit() const = 0;
 
-    static inline IPlayerControlledBossSource* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::PlayerControlledBossSource> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Unit::Controllers

@@ -1,6 +1,7 @@
 #include "units/boss/controllers/InitialTutorialBossController.h"
 
 #include "platform/engine/ObjectRef.h"
+#include "units/Generations.h"
 #include "units/UnitContext.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
@@ -12,14 +13,14 @@ namespace Corvane::Gameplay::Unit::Controllers {
 
 namespace {
 
-Platform::Task AddThenAdjust(Platform::ObjectRef<Bosses::Boss> ref, std::uint32_t generation, std::uint32_t* current) {
+Platform::Task AddThenAdjust(Platform::ObjectRef<Bosses::Boss> ref, std::uint32_t generation) {
     Bosses::Boss* boss = ref.Get();
     if (boss == nullptr) co_return;
     auto add = BossController::AddBossEntity(*boss);
     co_yield std::move(add);
     // The boss or the level may have gone while the player controller took it over.
     boss = ref.Get();
-    if (boss == nullptr || generation != *current || !InitialTutorialBossController::IsSetup()) co_return;
+    if (boss == nullptr || !InitialTutorialBossController::IsCurrent(generation) || !InitialTutorialBossController::IsSetup()) co_return;
     boss->AutoAttack = false;
     InitialTutorialBossController::StrengthenSelfBuff(*boss);
 }
@@ -27,6 +28,8 @@ Platform::Task AddThenAdjust(Platform::ObjectRef<Bosses::Boss> ref, std::uint32_
 }  // namespace
 
 InitialTutorialBossController::Tutorial& InitialTutorialBossController::S() { return UnitContext::StateOf<Tutorial>(); }
+
+bool InitialTutorialBossController::IsCurrent(std::uint32_t generation) { return generation == S().Generation; }
 
 InitialTutorialBossController::Tutorial::~Tutorial() {
     if (SetUp) UnregisterTaps();
@@ -41,7 +44,7 @@ void InitialTutorialBossController::UnregisterTaps() {
 void InitialTutorialBossController::Setup() {
     Tutorial& state = S();
     state.HandleInput = true;
-    ++_generation;
+    state.Generation = Generations::Next();
     BossController::Setup();
     BossController::IgnoreInput();
     auto& services = Bosses::IBossControllerServices::Current();
@@ -58,7 +61,7 @@ void InitialTutorialBossController::Release() {
     OnCastSkill.Clear();
     OnSkillCanceled.Clear();
     state.SetUp = false;
-    ++_generation;
+    state.Generation = Generations::Next();
     BossController::Release();
 }
 
@@ -75,7 +78,7 @@ Callback<>& InitialTutorialBossController::OnPlayerControlledBossAdded() { retur
 Platform::Task InitialTutorialBossController::AddBossEntity(IEntity& entity) {
     auto* boss = dynamic_cast<Bosses::Boss*>(&entity);
     if (boss == nullptr) return Platform::Task();
-    return AddThenAdjust(Platform::ObjectRef<Bosses::Boss>(boss), _generation, &_generation);
+    return AddThenAdjust(Platform::ObjectRef<Bosses::Boss>(boss), S().Generation);
 }
 
 bool InitialTutorialBossController::StrengthenSelfBuff(Bosses::Boss& boss) {

@@ -46,6 +46,8 @@ public:
     static void Setup();
     static void Release();
     static bool IsSetup() { return S().SetUp; }
+    // Whether a take-over stamped with that number belongs to the running set-up.
+    static bool IsCurrent(std::uint32_t generation);
 
     static Bosses::Boss* PlayerControlledBoss();
     static std::function<void(Bosses::Boss&, Platform::Vector3)>& GoToPositionMethod();
@@ -84,11 +86,12 @@ private:
         ~Tutorial() override;
         bool HandleInput = false;
         bool SetUp = false;
+        // Stamped on the boss's take-over, so that one finishing after a release (or in another
+        // fight) adjusts nothing.
+        std::uint32_t Generation = 0;
     };
     static Tutorial& S();
     static void UnregisterTaps();
-
-    static inline std::uint32_t _generation = 0;
 };
 
 }  // namespace Corvane::Gameplay::Unit::Controllers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Vector3.h"
+#include "units/UnitSeams.h"
 
 namespace Platform {
 class Transform;
@@ -65,7 +66,7 @@ public:
     virtual void Bake(BossProjectileKind kind, int projectileId, int quantity) = 0;
     virtual void Forget(IBossProjectileSkill& skill) = 0;
 
-    static inline IBossProjectiles* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::BossProjectiles> Current{};
 
     static void BakeIfAny(BossProjectileKind kind, int projectileId, int quantity) {
         if (Current != nullptr && projectileId != 0) Current->Bake(kind, projectileId, quantity);

@@ -12,6 +12,7 @@
 #include "units/boss/skills/IBossSkillPreCaster.h"
 #include "units/core/combat/Teams.h"
 #include "units/core/skills/SkillCastPositionChooserType.h"
+#include "units/UnitSeams.h"
 
 namespace Platform {
 class GameObject;
@@ -133,7 +134,7 @@ public:
     static void Install(IBossSkillServices* services) { _installed = services; }
 
 private:
-    static inline IBossSkillServices* _installed = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::BossSkillServices> _installed{};
     Platform::Vector3 _playerInput{};
 };
 

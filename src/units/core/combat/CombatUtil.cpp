@@ -214,7 +214,7 @@ void PlayDyingSound(const Parts& receiver) {
 }
 
 void HandleDeath(IEntity* damagerEntity, IEntity& receiverEntity, const Parts& receiver, const DamageOptions& options, DamageResult& result) {
-    auto* presentation = IUnitPresentation::Current;
+    auto* presentation = IUnitPresentation::Current.Get();
     if (IsDying(*receiver.Alive)) {
         PlayDyingSound(receiver);
         result.KilledReceiver = true;

@@ -41,7 +41,7 @@ void Test::Update() {
 }
 
 Unit::IEntity* Test::GetEntity(std::string_view targetName, Unit::Teams team) {
-    auto* units = Unit::IUnitRegister::Current;
+    auto* units = Unit::IUnitRegister::Current.Get();
     if (units == nullptr) return nullptr;
     auto& all = units->AllEntities();
     all.StartIterator();

@@ -4,6 +4,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/math/Color32.h"
 #include "platform/math/Vector3.h"
+#include "units/UnitSeams.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -24,7 +25,7 @@ public:
     virtual void SetAbnormalColor(IEntity& unit, Platform::Color32 colour) = 0;
     virtual void UnsetAbnormalColor(IEntity& unit) = 0;
 
-    static inline IEffectVisuals* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::EffectVisuals> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Unit

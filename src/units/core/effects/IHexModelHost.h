@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/UnitSeams.h"
+
 namespace Corvane::Gameplay::Unit {
 
 class IEntity;
@@ -15,7 +17,7 @@ public:
     // Gives the unit its own model back, ends its flight and returns the hex model to its pool.
     virtual void RestoreModel(IEntity& unit, int hexModel) = 0;
 
-    static inline IHexModelHost* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::HexModelHost> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Unit

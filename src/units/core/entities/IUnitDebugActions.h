@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/UnitSeams.h"
+
 namespace Platform {
 class Transform;
 }
@@ -26,7 +28,7 @@ public:
     // The transform of the unit's world component; none without one.
     virtual Platform::Transform* WorldTransform(IEntity& entity) = 0;
 
-    static inline IUnitDebugActions* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::UnitDebugActions> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Unit

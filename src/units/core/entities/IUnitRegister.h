@@ -2,6 +2,7 @@
 
 #include "core/collections/CVCollection.h"
 #include "units/core/entities/IUnitComponent.h"
+#include "units/UnitSeams.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -17,7 +18,7 @@ public:
     virtual int EnemiesKilledByPlayer() const = 0;
     virtual void SetEnemiesKilledByPlayer(int count) = 0;
 
-    static inline IUnitRegister* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::UnitRegister> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Unit

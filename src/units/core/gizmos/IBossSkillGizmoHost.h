@@ -4,6 +4,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "units/core/combat/Teams.h"
+#include "units/UnitSeams.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -28,7 +29,7 @@ public:
     // The transform of the boss the player controls; none while there is none.
     virtual Platform::Transform* PlayerControlledBoss() = 0;
 
-    static inline IBossSkillGizmoHost* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::BossSkillGizmoHost> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Unit

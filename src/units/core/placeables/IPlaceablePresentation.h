@@ -2,6 +2,7 @@
 
 #include "platform/math/Vector3.h"
 #include "units/core/combat/Teams.h"
+#include "units/UnitSeams.h"
 
 namespace Corvane::Gameplay::Gfx {
 class PoolableGFXHandler;
@@ -23,7 +24,7 @@ public:
     virtual int CreateFillingGaugeGizmo(Gameplay::Unit::Teams team, Platform::Vector3 position, float duration, float radius) = 0;
     virtual void CancelGizmo(int gizmoId) = 0;
 
-    static inline IPlaceablePresentation* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::PlaceablePresentation> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Placeables

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "units/core/potions/PotionNumbers.h"
+#include "units/UnitSeams.h"
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
@@ -36,7 +37,7 @@ public:
     // A design analytics event, with the additional events checked.
     virtual void CustomEvent(const std::string& eventName, const std::string& key, const std::string& value) = 0;
 
-    static inline IPotionHost* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::PotionHost> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Unit::Potions

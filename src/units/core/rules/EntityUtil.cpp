@@ -43,7 +43,7 @@ struct ControllerEntry {
     EntityControllerType Type;
     IEntityController* Controller;
 };
-std::vector<ControllerEntry>& Controllers() {
+std::vector<ControllerEntry>& ControllerEntries() {
     static std::vector<ControllerEntry> controllers;
     return controllers;
 }
@@ -259,17 +259,17 @@ void EntityUtil::ReleaseStationarySkillessUnit(Entity& entity, StationarySkilles
 // ---- controllers ----
 
 void EntityUtil::RegisterEntityController(EntityControllerType type, IEntityController* controller) {
-    for (auto& entry : Controllers()) {
+    for (auto& entry : ControllerEntries()) {
         if (entry.Type == type) {
             entry.Controller = controller;
             return;
         }
     }
-    Controllers().push_back({type, controller});
+    ControllerEntries().push_back({type, controller});
 }
 
 void EntityUtil::UnregisterEntityController(EntityControllerType type, const IEntityController* controller) {
-    auto& all = Controllers();
+    auto& all = ControllerEntries();
     for (auto it = all.begin(); it != all.end(); ++it) {
         if (it->Type == type && it->Controller == controller) {
             all.erase(it);
@@ -281,7 +281,7 @@ void EntityUtil::UnregisterEntityController(EntityControllerType type, const IEn
 IEntityController* EntityUtil::GetEntityController(EntityControllerType type) {
     // The player's boss controller and the player-against-player controller never take units over.
     if (type == EntityControllerType::BossController || type == EntityControllerType::MultiplayerUnitController) return nullptr;
-    for (const auto& entry : Controllers()) {
+    for (const auto& entry : ControllerEntries()) {
         if (entry.Type == type) return entry.Controller;
     }
     return nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/UnitSeams.h"
+
 namespace Corvane::Gameplay::Unit::Components {
 class ApplicableEffectComponent;
 }
@@ -18,7 +20,7 @@ public:
     // touching the unit.
     virtual void ForgetApplicableEffectComponent(Components::ApplicableEffectComponent& effects) { (void)effects; }
 
-    static inline IApplicableEffectService* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::ApplicableEffectService> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Unit

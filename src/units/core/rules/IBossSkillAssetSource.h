@@ -5,6 +5,7 @@
 #include "platform/tasks/Task.h"
 #include "units/core/rules/BossSkillAssetLink.h"
 #include "units/core/rules/IBossSkillAsset.h"
+#include "units/UnitSeams.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -16,7 +17,7 @@ public:
     // Loads the link's asset, over as many frames as it takes, into result (none when it cannot).
     virtual Platform::Task Load(BossSkillAssetLink link, std::shared_ptr<const IBossSkillAsset>& result) = 0;
 
-    static inline IBossSkillAssetSource* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::BossSkillAssetSource> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Unit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "units/core/rules/LevelDifficulty.h"
+#include "units/UnitSeams.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -13,7 +14,7 @@ public:
     virtual LevelDifficulty CurrentDifficulty() const = 0;
     virtual int SpawnerLevel() const = 0;
 
-    static inline ILevelDifficultySource* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::LevelDifficultySource> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Unit

@@ -6,6 +6,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/math/Vector3.h"
 #include "units/core/combat/Teams.h"
+#include "units/UnitSeams.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -38,7 +39,7 @@ public:
     // not make one mid-fight; nothing by default.
     virtual void BakeGfx(Platform::GameObject& gfxTemplate, int quantity) { (void)gfxTemplate, (void)quantity; }
 
-    static inline IUnitPresentation* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::UnitPresentation> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Unit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "units/UnitSeams.h"
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
@@ -20,7 +21,7 @@ public:
     // The unit's health bar container shown (1) or hidden (0) while the unit stays registered.
     virtual void SetHealthBarAlpha(IEntity& unit, float alpha) { (void)unit, (void)alpha; }
 
-    static inline IEncounterPresentation* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::EncounterPresentation> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Unit::Encounters

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Vector3.h"
+#include "units/UnitSeams.h"
 
 namespace Corvane::Gameplay::Collections {
 class CVHash;
@@ -61,7 +62,7 @@ public:
     virtual void Bake(NpcProjectileKind kind, Platform::GameObject& projectileTemplate, int quantity) = 0;
     virtual void Forget(INpcProjectileSkill& skill) = 0;
 
-    static inline INpcProjectiles* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::NpcProjectiles> Current{};
 
     static void BakeIfAny(NpcProjectileKind kind, Platform::GameObject* projectileTemplate, int quantity) {
         if (projectileTemplate != nullptr && Current != nullptr) Current->Bake(kind, *projectileTemplate, quantity);

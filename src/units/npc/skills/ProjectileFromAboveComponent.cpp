@@ -156,7 +156,7 @@ void ProjectileFromAboveComponent::ShootProjectile() {
 
 void ProjectileFromAboveComponent::ShootAtPlayerBoss(INpcProjectileSkill& skill, Platform::GameObject* projectile, Platform::Transform* casterTransform,
                                                      const Skills::BasicSkillDataWrapper& caster, const OffensiveSkillDefinitionWrapper& attack) {
-    auto* source = Controllers::IPlayerControlledBossSource::Current;
+    auto* source = Controllers::IPlayerControlledBossSource::Current.Get();
     Components::IUnitComponent* boss = source != nullptr ? source->PlayerControlledBossUnit() : nullptr;
     IEntity* bossEntity = boss != nullptr ? boss->Entity() : nullptr;
     auto* bossWorld = bossEntity != nullptr ? EntityUtil::GetWorld(*bossEntity) : nullptr;

@@ -50,9 +50,9 @@ protected:
 TEST_F(PresentationServicesTest, TheGameInstallsThePresentationBehindTheRules) {
     // Installed once for the run; a recording fake may have replaced one meanwhile, so each is put back.
     Corvane::Game::CompositionRoot::InstallPresentation();
-    EXPECT_NE(dynamic_cast<Gfx::UnitPresentation*>(Unit::IUnitPresentation::Current), nullptr);
-    EXPECT_NE(dynamic_cast<Gfx::NpcPresentation*>(Unit::Npc::INpcPresentation::Current), nullptr);
-    EXPECT_NE(dynamic_cast<Gfx::EffectVisuals*>(Unit::IEffectVisuals::Current), nullptr);
+    EXPECT_NE(dynamic_cast<Gfx::UnitPresentation*>(Unit::IUnitPresentation::Current.Get()), nullptr);
+    EXPECT_NE(dynamic_cast<Gfx::NpcPresentation*>(Unit::Npc::INpcPresentation::Current.Get()), nullptr);
+    EXPECT_NE(dynamic_cast<Gfx::EffectVisuals*>(Unit::IEffectVisuals::Current.Get()), nullptr);
     EXPECT_NE(dynamic_cast<Gfx::BossControllerPresentation*>(&Unit::Bosses::IBossControllerServices::Current()), nullptr);
 }
 

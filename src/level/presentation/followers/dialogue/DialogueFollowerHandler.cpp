@@ -14,7 +14,7 @@ namespace Corvane::Followers::Dialogue {
 using Platform::Vector3;
 
 DialogueFollowerHandler* DialogueFollowerHandler::Instance() {
-    if (auto* stored = _instance.Get()) return stored;
+    if (auto* stored = _instance->Get()) return stored;
     auto* found = Platform::Object::FindObjectOfType<DialogueFollowerHandler>();
     _instance = found;
     return found;
@@ -27,7 +27,7 @@ void DialogueFollowerHandler::Awake() {
 
 void DialogueFollowerHandler::OnDestroy() {
     UIFollowTargetStretchingHandler::OnDestroy();
-    if (_instance.Get() == this) _instance.Reset();
+    if (_instance->Get() == this) _instance->Reset();
 }
 
 void DialogueFollowerHandler::DialogueSetup(Platform::Camera* gameCam) {

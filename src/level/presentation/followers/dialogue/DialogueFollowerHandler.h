@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelSceneObjects.h"
 #include "level/presentation/followers/UIFollowTargetHandler.h"
 #include "level/presentation/followers/dialogue/DialogueFollower.h"
 #include "level/presentation/followers/dialogue/DialogueSequenceItem.h"
@@ -71,7 +72,7 @@ private:
     bool _isLocked = false;
     Platform::TaskHandle _sequenceTask;
 
-    static inline Platform::ObjectRef<DialogueFollowerHandler> _instance;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSceneObjects::DialogueFollowerHandler> _instance{};
 };
 
 }  // namespace Corvane::Followers::Dialogue

@@ -6,7 +6,7 @@
 namespace Corvane::Followers::Tooltip {
 
 TooltipHandler* TooltipHandler::Instance() {
-    if (TooltipHandler* stored = _tooltipInstance.Get()) return stored;
+    if (TooltipHandler* stored = _tooltipInstance->Get()) return stored;
     TooltipHandler* found = Platform::Object::FindObjectOfType<TooltipHandler>();
     _tooltipInstance = found;
     return found;
@@ -19,7 +19,7 @@ void TooltipHandler::Awake() {
 }
 
 void TooltipHandler::OnDestroy() {
-    if (_tooltipInstance.Get() == this) _tooltipInstance.Reset();
+    if (_tooltipInstance->Get() == this) _tooltipInstance->Reset();
     UIFollowTargetHandler::OnDestroy();
 }
 

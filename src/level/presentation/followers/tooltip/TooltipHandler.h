@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelSceneObjects.h"
 #include "level/presentation/followers/UIFollowTargetHandler.h"
 #include "level/presentation/followers/tooltip/LocalizeTooltipFollower.h"
 #include "level/presentation/followers/tooltip/LocalizedSimpleTooltipFollower.h"
@@ -11,6 +12,7 @@
 #include "level/presentation/followers/tooltip/TooltipFollower.h"
 #include "level/presentation/followers/tooltip/TooltipShowRequest.h"
 #include "platform/camera/Camera.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Followers::Tooltip {
 
@@ -38,7 +40,7 @@ public:
     // a failed load never calls back. Installed by the composition root.
     using TemplateLoader = std::function<void(const std::string& bundle, const std::string& asset,
                                               std::function<void(Platform::GameObject*)> arrived)>;
-    static inline TemplateLoader LoadTemplate;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::LoadTooltipTemplate> LoadTemplate{};
 
     // The stored handler, or the first one in the scene; a destroyed one is never returned.
     static TooltipHandler* Instance();
@@ -88,7 +90,7 @@ private:
     bool _statsTemplatePending = false;
     int _multiplayerGeneration = 0;
 
-    static inline Platform::ObjectRef<TooltipHandler> _tooltipInstance;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSceneObjects::TooltipHandler> _tooltipInstance{};
 };
 
 }  // namespace Corvane::Followers::Tooltip

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "level/LevelSeams.h"
 
 namespace Corvane::Followers::Tooltip {
 
@@ -29,8 +30,8 @@ public:
     }
 
 private:
-    static inline ValueWriter _values = nullptr;
-    static inline GroupWriter _groups = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::TooltipValueWriter> _values{};
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::TooltipGroupWriter> _groups{};
 };
 
 }  // namespace Corvane::Followers::Tooltip

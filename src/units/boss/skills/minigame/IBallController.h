@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Vector3.h"
+#include "units/UnitSeams.h"
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
@@ -18,7 +19,7 @@ public:
     virtual ~IBallController() = default;
     virtual void KickedBall(IEntity& ball, Platform::Vector3 direction, float kickStrength) = 0;
 
-    static inline IBallController* Instance = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::BallController> Instance{};
 };
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

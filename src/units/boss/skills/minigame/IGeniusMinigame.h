@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/UnitSeams.h"
+
 namespace Corvane::Gameplay::Unit {
 class IEntity;
 }
@@ -16,7 +18,7 @@ public:
     virtual bool RingTypeOf(const IEntity& unit, int& ringType) const = 0;
     virtual void OnHitRing(int ringType) = 0;
 
-    static inline IGeniusMinigame* Instance = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::GeniusMinigame> Instance{};
 };
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

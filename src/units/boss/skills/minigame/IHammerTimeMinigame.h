@@ -1,6 +1,7 @@
 #pragma once
 
 #include "units/boss/skills/minigame/HammerTimeMoleType.h"
+#include "units/UnitSeams.h"
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
@@ -18,7 +19,7 @@ public:
     virtual bool MoleIn(const IEntity& unit, HammerTimeMoleType& mole) const = 0;
     virtual void OnTakeHit(IEntity& hole) = 0;
 
-    static inline IHammerTimeMinigame* Instance = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::HammerTimeMinigame> Instance{};
 };
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

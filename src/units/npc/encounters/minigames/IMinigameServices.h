@@ -5,6 +5,7 @@
 #include "units/npc/AdditionalPanel.h"
 #include "units/npc/encounters/minigames/AdditionalVisual.h"
 #include "units/npc/encounters/minigames/InGameCounterTween.h"
+#include "units/UnitSeams.h"
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
@@ -30,7 +31,7 @@ public:
     virtual void SetLevelVouchers(int vouchers) = 0;
     virtual void FinishLevel(bool won) = 0;
 
-    static inline IMinigameServices* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::MinigameServices> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Unit::Encounters

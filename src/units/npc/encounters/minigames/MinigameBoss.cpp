@@ -7,7 +7,7 @@
 namespace Corvane::Gameplay::Unit::Encounters {
 
 Entity* MinigameBoss::Current() {
-    const auto* source = Controllers::IPlayerControlledBossSource::Current;
+    const auto* source = Controllers::IPlayerControlledBossSource::Current.Get();
     if (source == nullptr) return nullptr;
     Components::IUnitComponent* unit = source->PlayerControlledBossUnit();
     if (unit == nullptr) return nullptr;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/math/Vector3.h"
+#include "units/UnitSeams.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
 
@@ -26,7 +27,7 @@ public:
     // level's trigger areas are handed to BallController::CollisionGoal, until the release.
     virtual void ListenToGoals(bool listen) { (void)listen; }
 
-    static inline ISoccerBallServices* Current = nullptr;
+    static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::SoccerBallServices> Current{};
 };
 
 }  // namespace Corvane::Gameplay::Unit::Encounters
