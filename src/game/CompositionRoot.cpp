@@ -198,6 +198,7 @@
 #include "screens/map/entry/EntryTemplateTypes.h"
 #include "screens/map/entry/LevelEntryPopups.h"
 #include "screens/map/entry/LuckyCharmPopups.h"
+#include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/rewards/RewardIconCreator.h"
 #include "screens/map/chests/ChestTemplateTypes.h"
 #include "screens/map/raid/RaidTemplateTypes.h"
@@ -250,6 +251,7 @@
 #include "app/starters/MenuAISceneStarter.h"
 #include "app/PreloadSceneStarter.h"
 #include "game/GameScenes.h"
+#include "platform/assets/SceneTemplate.h"
 #include "game/LairLevelSelection.h"
 #include "game/SceneTemplateTypes.h"
 #include "ui/UIClickAction.h"
@@ -937,6 +939,10 @@ void CompositionRoot::InstallScenes() {
     _installs.AtClear(&GameScenes::Release);
     SceneTemplateTypes::Register();
     GameScenes::Register();
+    _installs.Set(GUI::WorldMap::MapPanel::InstantiateTemplate, [](std::string_view path, Platform::Transform* parent) -> Platform::GameObject* {
+        const Platform::SceneTemplate* made = GameScenes::Template(path);
+        return made != nullptr ? made->Instantiate(parent) : nullptr;
+    });
 }
 
 // The account-link popups, the inspection popup they open and the guild popup it opens: their

@@ -314,7 +314,11 @@ void RegisterWorldMap() {
         .Link("MapFollower", Ref(&Map::MapPanel::MapFollower))
         .Link("MapFollowerOptional", Ref(&Map::MapPanel::MapFollowerOptional))
         .Link("PlaythroughButtonTable", Ref(&Map::MapPanel::PlaythroughButtonTable))
-        .Link("PlaythroughButtonBlueprint", Ref(&Map::MapPanel::PlaythroughButtonBlueprint));
+        .Link("PlaythroughButtonBlueprint", Ref(&Map::MapPanel::PlaythroughButtonBlueprint))
+        .Link("MapHolder", Ref(&Map::MapPanel::MapHolder))
+        .Link("CenterMap", Ref(&Map::MapPanel::CenterMap))
+        .Link("CenterNode", Ref(&Map::MapPanel::CenterNode))
+        .Link("WorldMapInfosPanel", Ref(&Map::MapPanel::WorldMapInfosPanel));
     using Playthrough = Map::PlaythroughButton;
     ComponentTypeRegistry::Register<Playthrough>("PlaythroughButton")
         .Link("UIPassiveButtonEnhanced", Ref(&Playthrough::UIPassiveButtonEnhanced))

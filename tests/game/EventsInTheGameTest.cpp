@@ -135,6 +135,8 @@ TEST_F(EventsInTheGameTest, TheEventsButtonOpensTheShippedRotationsRunningAndCom
 TEST_F(EventsInTheGameTest, TheFirstLocationShowsTheRunningEventsBannerTheShopNodeOpensTheMysteryShopAndTheBoostersTabShowsOnlyDoubleLoot) {
     clock->Now = DateTime(2026, 1, 9, 12, 0, 0, Platform::DateTimeKind::Utc);
     handler->Player->SetTickets(7);
+    // The map's nodes come from the shipped playthroughs' map template.
+    ASSERT_TRUE(TestSupport::ConfigureShippedPlaythroughs(*holder));
     OpenLair();
     Tap("WorldMapButton");
     Step(30);

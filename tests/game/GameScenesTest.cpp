@@ -56,6 +56,7 @@
 #include "level/presentation/effects/CreateRender.h"
 #include "level/presentation/followers/MapFollower.h"
 #include "support/GameFixture.h"
+#include "app/localization/LocalizeLabel.h"
 #include "support/ContentBundles.h"
 #include "support/MapScreenFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
@@ -91,6 +92,7 @@ protected:
 
     // Builds the lair as the scene manager does and lets its starter enter the lair's state.
     void OpenLair() {
+        ASSERT_TRUE(TestSupport::ConfigureShippedPlaythroughs(*holder));
         ASSERT_TRUE(GameScenes::Build("lair"));
         Step(10);
         ASSERT_NE(CVUIState::CurrentState(), nullptr);
@@ -448,6 +450,42 @@ TEST_F(GameScenesTest, TheWorldMapWearsTheCurrentPlaythroughsTextures) {
     ASSERT_EQ(map->ContinentMapRenderer.size(), 1u);
     ASSERT_NE(map->ContinentMapRenderer[0].Get(), nullptr);
     EXPECT_EQ(map->ContinentMapRenderer[0]->GetMaterial()->MainTexture(), "WorldMap-Continent0-Campaign");
+}
+
+// The shipped campaign's map and information panel are made from its templates when the map opens:
+// the map under the map holder, shown, with the panel's centres; the panel under its holder, naming
+// the campaign. Opening the map again makes neither a second time.
+TEST_F(GameScenesTest, TheWorldMapMakesTheCampaignsMapAndInformationPanelFromItsTemplates) {
+    OpenLair();
+    for (int opening = 0; opening < 2; ++opening) {
+        if (opening == 1) {
+            ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("HubButton")).Reached);
+            Step(20);
+        }
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("WorldMapButton")).Reached);
+        Step(20);
+        ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
+        auto* panel = Corvane::GUI::WorldMap::MapPanel::Instance();
+        ASSERT_NE(panel, nullptr);
+        auto* map = panel->MapOf(0);
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(panel->CurrentMapController.Get(), map);
+        ASSERT_NE(panel->MapHolder.Get(), nullptr);
+        EXPECT_EQ(panel->MapHolder->ChildCount(), 1u);
+        EXPECT_EQ(map->GetTransform()->Parent(), panel->MapHolder.Get());
+        EXPECT_TRUE(map->GetGameObject()->ActiveInHierarchy());
+        EXPECT_EQ(map->CenterMap.Get(), panel->CenterMap.Get());
+        EXPECT_EQ(map->CenterNode.Get(), panel->CenterNode.Get());
+        EXPECT_NE(map->GetGameObject()->GetComponentInChildren<Corvane::GUI::WorldMap::Node>(), nullptr);
+        const Platform::Transform* infos = panel->WorldMapInfosPanel.Get();
+        ASSERT_NE(infos, nullptr);
+        std::vector<std::string> keys;
+        for (std::size_t i = 0; i < infos->ChildCount(); ++i) {
+            const Platform::GameObject* shown = infos->GetChild(i)->GetGameObject();
+            if (const auto* label = shown->GetComponent<Corvane::Localization::LocalizeLabel>()) keys.push_back(label->DesiredKey);
+        }
+        EXPECT_EQ(keys, (std::vector<std::string>{"PlaythroughCampaign"})) << opening;
+    }
 }
 
 // The world map's quest pointers come from the scene's templates: one per node with a quest, a

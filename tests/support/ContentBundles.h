@@ -6,7 +6,10 @@
 
 #include "app/assets/CVAssetManager.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/Alias.h"
 #include "net/NetworkConfiguration.h"
+#include "player/helpers/PlaythroughClientUtil.h"
+#include "player/helpers/PlaythroughConfigurationAsset.h"
 
 namespace TestSupport {
 
@@ -16,6 +19,17 @@ inline ::testing::AssertionResult OpenContentBundles(Corvane::Utils::ConfigAsset
     if (auto network = holder.Get<Corvane::Network::NetworkConfiguration>()) network->AssetBundleDevServerBaseUrl.clear();
     std::string error;
     if (!Corvane::Assets::CVAssetManager::OpenConfigurationBundles(&error)) return ::testing::AssertionFailure() << error;
+    return ::testing::AssertionSuccess();
+}
+
+// The playthroughs as the game configures them from its bundles once the player is loaded (the world
+// map makes its maps from them).
+inline ::testing::AssertionResult ConfigureShippedPlaythroughs(Corvane::Utils::ConfigAssetHolder& holder) {
+    if (auto opened = OpenContentBundles(holder); !opened) return opened;
+    Corvane::Util::Alias::Cache<Corvane::Players::PlaythroughConfigurationAsset>();
+    const auto asset = Corvane::Util::Alias::Get<Corvane::Players::PlaythroughConfigurationAsset>();
+    if (!asset) return ::testing::AssertionFailure() << "the playthroughs load from the essential bundle";
+    Corvane::Players::PlaythroughClientUtil::Configure(asset.get());
     return ::testing::AssertionSuccess();
 }
 

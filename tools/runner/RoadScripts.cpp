@@ -28,6 +28,7 @@
 #include "screens/map/chests/OpenChestPopup.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
+#include "app/localization/LocalizeLabel.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "screens/map/worldmap/MapController.h"
@@ -83,6 +84,17 @@ RoadStage MapCalendarNote(RoadLog& log) {
             std::string continents;
             for (const auto& continent : map->ContinentMapRenderer) continents += (continents.empty() ? "" : ", ") + texture(continent.Get());
             log.Line("map", "the map wears the background " + texture(map->BackgroundMapRenderer.Get()) + " and the continents [" + continents + "]");
+            // The map made from the shown playthrough's template and the information panel over it.
+            std::string panels;
+            if (const Platform::Transform* infos = panel->WorldMapInfosPanel.Get()) {
+                for (std::size_t i = 0; i < infos->ChildCount(); ++i) {
+                    const auto* label = infos->GetChild(i)->GetGameObject()->GetComponent<Corvane::Localization::LocalizeLabel>();
+                    panels += (panels.empty() ? "" : ", ") + (label != nullptr ? label->DesiredKey : std::string("unnamed"));
+                }
+            }
+            const Platform::Transform* holder = panel->MapHolder.Get();
+            log.Line("map", std::string("the shown map ") + (holder != nullptr && map->GetTransform()->Parent() == holder ? "was made under the map holder" : "stands outside the map holder") +
+                                "; information panels [" + panels + "]");
         }
         return std::string();
     };

@@ -14,6 +14,10 @@ struct Playthrough {
     // keeps the map's own.
     std::string MapBackgroundTexture{};
     std::vector<std::string> ContinentTextures{};
+    // The scene templates of this playthrough's map and of the information panel shown over it (paths
+    // under the scenes' folder); none given makes no map (the screen keeps the one it has) or no panel.
+    std::string Map{};
+    std::string InfoPanel{};
 };
 
 }  // namespace Corvane::Players

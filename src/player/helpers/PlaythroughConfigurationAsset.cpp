@@ -83,6 +83,8 @@ Playthrough ReadPlaythrough(const nlohmann::json& j) {
     ReadText(j, "IconName", playthrough.IconName);
     Platform::Json::Read(j, "MapBackgroundTexture", playthrough.MapBackgroundTexture);
     Platform::Json::Read(j, "ContinentTextures", playthrough.ContinentTextures);
+    Platform::Json::Read(j, "Map", playthrough.Map);
+    Platform::Json::Read(j, "InfoPanel", playthrough.InfoPanel);
     return playthrough;
 }
 

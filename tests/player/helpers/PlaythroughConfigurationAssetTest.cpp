@@ -117,4 +117,23 @@ TEST(PlaythroughConfigurationAssetTest, AnEntryNamesTheMapsTexturesOrLeavesThemT
     }
 }
 
+// An entry names the templates of its map and of its information panel: read when given, left empty
+// when not (no map of its own, no panel); a template named by anything but a text fails the load.
+TEST(PlaythroughConfigurationAssetTest, AnEntryNamesItsMapAndInformationPanelTemplatesOrNone) {
+    const auto result = Read(R"({"Playthroughs": [
+        {"Index": 0, "Map": "lair/WorldMapCampaign", "InfoPanel": "lair/WorldMapInfoCampaign"},
+        {"Index": 1}]})");
+    ASSERT_TRUE(result) << result.Error;
+    ASSERT_EQ(result.Asset->Playthroughs.size(), 2u);
+    EXPECT_EQ(result.Asset->Playthroughs[0].Map, "lair/WorldMapCampaign");
+    EXPECT_EQ(result.Asset->Playthroughs[0].InfoPanel, "lair/WorldMapInfoCampaign");
+    EXPECT_TRUE(result.Asset->Playthroughs[1].Map.empty());
+    EXPECT_TRUE(result.Asset->Playthroughs[1].InfoPanel.empty());
+
+    for (const char* bad : {R"({"Playthroughs": [{"Index": 0, "Map": 3}]})",
+                            R"({"Playthroughs": [{"Index": 0, "InfoPanel": ["lair/WorldMapInfoCampaign"]}]})"}) {
+        EXPECT_FALSE(Read(bad)) << bad;
+    }
+}
+
 }  // namespace

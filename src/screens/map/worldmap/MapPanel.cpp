@@ -12,6 +12,7 @@
 #include "net/service/PlayerService.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/log/LogSink.h"
 #include "platform/physics/LayerMask.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/map/entry/IHiredBossBundles.h"
@@ -194,25 +195,55 @@ void MapPanel::ChangePlaythrough(int playthroughIndex) {
     if (Players::PlaythroughClientUtil::IsPlaythroughAvailable(playthroughIndex)) {
         Players::PlaythroughClientUtil::ChangePlaythrough(playthroughIndex);
     }
-    SetupFollowers();
     // The screen records the playthrough it shows: a request for one that is not offered leaves
     // the current one, and the index then names that one rather than the refused request.
     CurrentPlaythroughIndex = Players::PlaythroughClientUtil::GetCurrentPlaythroughIndex();
+    const POCO::Playthrough::PlaythroughConfig* config = Players::PlaythroughClientUtil::GetConfig(CurrentPlaythroughIndex);
+    const int mapIndex = config != nullptr ? config->MapIndex : CurrentPlaythroughIndex;
+    if (Platform::Transform* infos = WorldMapInfosPanel.Get()) {
+        for (std::size_t i = infos->ChildCount(); i-- > 0;) {
+            if (Platform::Transform* child = infos->GetChild(i)) Platform::Object::Destroy(child->GetGameObject());
+        }
+    }
+    // A playthrough without a map of its own keeps the one shown.
+    MapController* map = MapOf(mapIndex);
+    MapController* previousMap = CurrentMapController.Get();
+    if (map == nullptr) map = previousMap;
+    if (previousMap != nullptr && previousMap != map) previousMap->SetUnselected();
     PlaythroughButton* shown = PlaythroughButtonOf(CurrentPlaythroughIndex);
     PlaythroughButton* previous = _currentPlaythroughButton.Get();
     if (previous != nullptr && previous != shown) previous->SetUnselected();
+    CurrentMapController = map;
     _currentPlaythroughButton = shown;
+    for (const Players::Playthrough& offered : Players::PlaythroughClientUtil::GetAvailablePlaythroughs()) {
+        if (offered.Index != mapIndex || offered.InfoPanel.empty()) continue;
+        if (Platform::Transform* infos = WorldMapInfosPanel.Get(); infos != nullptr && InstantiateTemplate != nullptr) {
+            InstantiateTemplate(offered.InfoPanel, infos);
+        }
+        break;
+    }
+    if (map != nullptr) {
+        map->SetSelected();
+        map->IsActive = true;
+    }
     if (shown != nullptr) shown->SetSelected();
     // The map wears the textures of the playthrough now current.
     const Players::Playthrough* current = Players::PlaythroughClientUtil::CurrentPlaythrough();
-    if (MapController* map = CurrentMapController.Get(); map != nullptr && current != nullptr) {
+    if (map != nullptr && current != nullptr) {
         map->ChangeBackgroundTexture(current->MapBackgroundTexture);
         map->ChangeContinentTextures(current->ContinentTextures);
     }
+    SetupFollowers();
     if (_changeWindow.IsRunning()) StopCoroutine(_changeWindow);
     ChangingPlaythrough = true;
     _changeWindow = StartCoroutine(ChangeWindow());
     if (!_changeWindow.IsRunning()) ChangingPlaythrough = false;
+    if (map != nullptr) map->StopCentering();
+}
+
+MapController* MapPanel::MapOf(int mapIndex) const {
+    const auto it = _playthroughMapsLookup.find(mapIndex);
+    return it != _playthroughMapsLookup.end() ? it->second.Get() : nullptr;
 }
 
 Platform::Task MapPanel::ChangeWindow() {
@@ -241,6 +272,19 @@ void MapPanel::CreatePlaythrough(const Players::Playthrough& playthrough) {
     made->SetActive(false);
     button->Init(playthrough);
     made->SetActive(true);
+    const POCO::Playthrough::PlaythroughConfig* config = Players::PlaythroughClientUtil::GetConfig(playthrough.Index);
+    const int mapIndex = config != nullptr ? config->MapIndex : playthrough.Index;
+    if (MapOf(mapIndex) == nullptr && !playthrough.Map.empty() && InstantiateTemplate != nullptr) {
+        Platform::Transform* holder = MapHolder.Get();
+        Platform::GameObject* mapObject = InstantiateTemplate(playthrough.Map, holder != nullptr ? holder : &GetGameObject()->GetTransform());
+        if (auto* map = mapObject != nullptr ? mapObject->GetComponent<MapController>() : nullptr) {
+            map->Init(CenterMap.Get(), CenterNode.Get());
+            _playthroughMapsLookup[mapIndex] = map;
+        } else if (mapObject != nullptr) {
+            Platform::Debug::LogError("World map: template '" + playthrough.Map + "' holds no map");
+            Platform::Object::Destroy(mapObject);
+        }
+    }
     _playthroughButtonsLookup[playthrough.Index] = button;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/collections/Callback.h"
@@ -63,7 +64,19 @@ public:
     // The strip of playthrough buttons: the table they are made under and the hidden blueprint of one.
     Platform::ObjectRef<Platform::Transform> PlaythroughButtonTable;
     Platform::ObjectRef<Platform::GameObject> PlaythroughButtonBlueprint;
+    // The maps of the playthroughs are made under MapHolder, one per map index, and centre on
+    // CenterMap (browsing) and CenterNode (a node selected). WorldMapInfosPanel holds the shown
+    // playthrough's information panel.
+    Platform::ObjectRef<Platform::Transform> MapHolder;
+    Platform::ObjectRef<Platform::Transform> CenterMap;
+    Platform::ObjectRef<Platform::Transform> CenterNode;
+    Platform::ObjectRef<Platform::Transform> WorldMapInfosPanel;
+    // Makes an instance of a scene template (a path under the scenes' folder) under the parent; none
+    // when the template cannot be read. Installed by the game; none makes no maps and no panels.
+    static inline Platform::GameObject* (*InstantiateTemplate)(std::string_view path, Platform::Transform* parent) = nullptr;
     int CurrentPlaythroughIndex = 0;
+    // The map made for a map index, or null.
+    MapController* MapOf(int mapIndex) const;
     PlaythroughButton* CurrentPlaythroughButton() const { return _currentPlaythroughButton.Get(); }
     // The button of an offered playthrough, or null.
     PlaythroughButton* PlaythroughButtonOf(int playthroughIndex) const;
@@ -144,6 +157,8 @@ private:
     std::vector<Platform::ObjectRef<Followers::UIFollowTargetEnhanced>> _pointers;
     bool _pointersSetUp = false;
     std::map<int, Platform::ObjectRef<PlaythroughButton>> _playthroughButtonsLookup;
+    // Playthroughs with the same map index share one map object.
+    std::map<int, Platform::ObjectRef<MapController>> _playthroughMapsLookup;
     Platform::ObjectRef<PlaythroughButton> _currentPlaythroughButton;
 };
 
