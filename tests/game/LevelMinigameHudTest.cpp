@@ -16,7 +16,10 @@
 #include "screens/map/ingame/InGameCounterPanel.h"
 #include "screens/map/ingame/InGameDefaultPanel.h"
 #include "screens/map/ingame/InGameTimerPanel.h"
+#include "support/GameFixture.h"
 #include "support/LevelPlayFixture.h"
+#include "game/LevelMinigameHud.h"
+#include "platform/log/LogSink.h"
 #include "units/npc/MinigamesConfigurationAsset.h"
 #include "units/npc/encounters/hammertime/HammerTimeController.h"
 
@@ -109,6 +112,34 @@ TEST_F(LevelMinigameHudTest, HammerTimesCounterAndTimerShowOnTheLevelsDisplayAnd
     EXPECT_EQ(InGameDefaultPanel::Instance(), nullptr);
     EXPECT_EQ(InGameCounterPanel::Instance(), nullptr);
     EXPECT_EQ(InGameTimerPanel::Instance(), nullptr);
+}
+
+using LevelMinigameHudFaultTest = TestSupport::GameFixture;
+
+// A minigame's panel that cannot be placed is not placed and says why: no display at all (nothing to
+// say: a scene without one shows nothing), a pivot with no anchor, a template the game does not ship.
+TEST_F(LevelMinigameHudFaultTest, APanelWithNoDisplayAnchorOrTemplateIsNotPlacedAndTheCountsGoNowhere) {
+    using Gameplay::Unit::Encounters::InGameCounterTween;
+    const Gameplay::AdditionalPanel timer{Platform::UI::Pivot::Top, {}, "TimerPanel"};
+    Game::LevelMinigameHud::AddPanelElement(timer);
+    Game::LevelMinigameHud::ShowTimer(30, InGameCounterTween::POP);
+    EXPECT_EQ(InGameTimerPanel::Instance(), nullptr) << "no display, no timer";
+
+    auto hud = Platform::SceneTemplate::Load(HudFolder, "HUD");
+    ASSERT_TRUE(hud) << hud.Error;
+    hud.Asset->Instantiate();
+    ASSERT_NE(InGameDefaultPanel::Instance(), nullptr);
+    Game::LevelMinigameHud::AddPanelElement({Platform::UI::Pivot::Center, {}, "TimerPanel"});
+    EXPECT_EQ(InGameTimerPanel::Instance(), nullptr);
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Warning, "no anchor for the panel TimerPanel"));
+    Game::LevelMinigameHud::AddPanelElement({Platform::UI::Pivot::Right, {}, "NoSuchPanel"});
+    EXPECT_EQ(InGameCounterPanel::Instance(), nullptr);
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "NoSuchPanel"));
+    // The panel itself then lands and counts.
+    Game::LevelMinigameHud::AddPanelElement(timer);
+    ASSERT_NE(InGameTimerPanel::Instance(), nullptr);
+    Game::LevelMinigameHud::ShowTimer(75, InGameCounterTween::NONE);
+    EXPECT_EQ(InGameTimerPanel::Instance()->Label.Get()->Text(), "1:15");
 }
 
 }  // namespace
