@@ -204,6 +204,7 @@
 #include "screens/map/raid/RaidTemplateTypes.h"
 #include "screens/map/results/DoubleRewardPopups.h"
 #include "screens/map/results/ResultsTemplateTypes.h"
+#include "screens/map/ingame/InGameTemplateTypes.h"
 #include "core/registry/InstallList.h"
 #include "game/CurrentLevelDifficulty.h"
 #include "game/HeadlessBossModels.h"
@@ -211,6 +212,7 @@
 #include "game/LevelPowerUpChecks.h"
 #include "player/handler/PlayerItemsContext.h"
 #include "game/LevelSoccerServices.h"
+#include "game/LevelMinigameHud.h"
 #include "game/PlayerLuckyCharms.h"
 #include "game/PlayerPotionHost.h"
 #include "game/PooledHexModels.h"
@@ -700,6 +702,10 @@ void CompositionRoot::InstallHooks() {
     // What the player service's offline mock reads of the running game.
     _installs.Set(Network::Service::RequestServices::OfflineGame, &offlineGame);
     _installs.Call(&Level::MinigameLevelServices::Install, &Level::MinigameLevelServices::Uninstall);
+    _installs.Set(Level::MinigameLevelServices::PanelElement, &LevelMinigameHud::AddPanelElement);
+    _installs.Set(Level::MinigameLevelServices::Counter, &LevelMinigameHud::ShowCounter);
+    _installs.Set(Level::MinigameLevelServices::Timer, &LevelMinigameHud::ShowTimer);
+    _installs.Set(Level::MinigameLevelServices::WidgetAlpha, &LevelMinigameHud::SetDefaultWidgetAlpha);
     _installs.Call(&Level::SoccerBallServices::Install, &Level::SoccerBallServices::Uninstall);
     _installs.Set(Level::SoccerBallServices::RespawnWarning, &LevelSoccerServices::ShowBallRespawnWarning);
     // A test that brings its own result states keeps them.
@@ -922,6 +928,7 @@ void CompositionRoot::InstallTemplateTypes() {
     GUI::Panels::ChestTemplateTypes::Register();
     GUI::Panels::RaidTemplateTypes::Register();
     GUI::Panels::ResultsTemplateTypes::Register();
+    GUI::Panels::InGameTemplateTypes::Register();
     Lair::Items::LairItemsTemplateTypes::Register();
     GUI::Entry::EntryTemplateTypes::Register();
     Multiplayer::MultiplayerChestCards::RegisterTemplateTypes();

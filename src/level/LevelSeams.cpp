@@ -47,6 +47,10 @@ std::string LevelSeams::Filled() const {
     row("LoadTooltipTemplate", static_cast<bool>(LoadTooltipTemplate));
     row("TooltipValueWriter", static_cast<bool>(TooltipValueWriter));
     row("TooltipGroupWriter", static_cast<bool>(TooltipGroupWriter));
+    row("MinigameWidgetAlpha", static_cast<bool>(MinigameWidgetAlpha));
+    row("MinigamePanelElement", static_cast<bool>(MinigamePanelElement));
+    row("MinigameCounter", static_cast<bool>(MinigameCounter));
+    row("MinigameTimer", static_cast<bool>(MinigameTimer));
     return out;
 }
 

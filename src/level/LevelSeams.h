@@ -9,6 +9,7 @@
 #include "level/flow/conditions/TrackerIndex.h"
 #include "level/presentation/GraphicsQuality.h"
 #include "level/presentation/followers/DialogueAction.h"
+#include "units/npc/encounters/minigames/InGameCounterTween.h"
 
 namespace Platform {
 class Component;
@@ -16,6 +17,9 @@ class GameObject;
 class Transform;
 struct Vector3;
 }  // namespace Platform
+namespace Corvane::Gameplay {
+struct AdditionalPanel;
+}
 namespace Corvane::Gameplay::Unit::Bosses {
 class Boss;
 }
@@ -92,6 +96,12 @@ struct LevelSeams {
     void (*TooltipValueWriter)(Platform::Component* localizedLabel, const std::string& value,
                                const std::string& format) = nullptr;
     void (*TooltipGroupWriter)(Platform::Component* labelGroup, const std::string& text) = nullptr;
+
+    // The minigames' display, which lives above the level.
+    void (*MinigameWidgetAlpha)(Unit::Encounters::InGameDefaultWidget widget, float alpha) = nullptr;
+    void (*MinigamePanelElement)(const AdditionalPanel& panel) = nullptr;
+    void (*MinigameCounter)(int value, Unit::Encounters::InGameCounterTween tween) = nullptr;
+    void (*MinigameTimer)(int seconds, Unit::Encounters::InGameCounterTween tween) = nullptr;
 
     static LevelSeams& Held();
     // The names of the rows that hold something, in the table's order (the level repeat test and the

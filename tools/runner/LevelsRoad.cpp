@@ -47,6 +47,8 @@
 #include "level/presentation/hud/HealthBarController.h"
 #include "units/npc/encounters/evilboss/EvilBossController.h"
 #include "units/npc/encounters/evilboss/EvilBossUnit.h"
+#include "screens/map/ingame/InGameCounterPanel.h"
+#include "screens/map/ingame/InGameTimerPanel.h"
 #include "units/npc/encounters/hammertime/HammerTimeController.h"
 #include "units/npc/encounters/hammertime/HammerTimeHoleUnit.h"
 #include "units/npc/encounters/soccer/BallController.h"
@@ -522,6 +524,19 @@ Corvane::Gameplay::Unit::Encounters::HammerTimeHoleUnit* MoleToHit(const Platfor
     return best;
 }
 
+// What the level's display shows of a minigame: "the counter shows 20, the timer 0:07", or nothing
+// while either panel is not up.
+std::string HudShows() {
+    using Corvane::GUI::Panels::InGameCounterPanel;
+    using Corvane::GUI::Panels::InGameTimerPanel;
+    const InGameCounterPanel* counter = InGameCounterPanel::Instance();
+    const InGameTimerPanel* timer = InGameTimerPanel::Instance();
+    const Platform::UI::Label* count = counter != nullptr ? counter->Label.Get() : nullptr;
+    const Platform::UI::Label* clock = timer != nullptr ? timer->Label.Get() : nullptr;
+    if (count == nullptr || clock == nullptr) return {};
+    return "the counter shows " + count->Text() + ", the timer " + clock->Text();
+}
+
 // A Hammer Time level played to its end: whenever a hole shows a voucher mole, the finger
 // taps the floor beside it and the boss walks there, then taps the hammer's button on the bar. Each
 // hit's vouchers and clock are logged; done once the clock has run out and the level ended, with at
@@ -561,8 +576,13 @@ RoadStage MolesHammeredUntilTheClockRunsOut(Road& road) {
             if (vouchers != hammer->Vouchers || HammerTimeController::CountTimeRemaining() > 0) {
                 if (vouchers != hammer->Vouchers) {
                     ++hammer->Hits;
+                    const std::string shown = HudShows();
+                    if (shown.empty()) {
+                        logging->Fail("a voucher mole is hit but the display shows no counter and timer");
+                        return false;
+                    }
                     logging->Log().Line("moles", "a voucher mole is hit: " + std::to_string(vouchers) + " vouchers, " +
-                                                     std::to_string(HammerTimeController::CountTimeRemaining()) + " s on the clock");
+                                                     std::to_string(HammerTimeController::CountTimeRemaining()) + " s on the clock; " + shown);
                 }
                 hammer->Vouchers = vouchers;
             }
@@ -575,7 +595,7 @@ RoadStage MolesHammeredUntilTheClockRunsOut(Road& road) {
             }
             logging->Log().Line("moles", "the clock ran out: " + std::to_string(hammer->Hits) + (hammer->Hits == 1 ? " voucher mole" : " voucher moles") +
                                              " hit with " + std::to_string(hammer->Strikes) + " strikes, " +
-                                             std::to_string(Corvane::Level::LevelManager::Vouchers()) + " vouchers for the level");
+                                             std::to_string(Corvane::Level::LevelManager::Vouchers()) + " vouchers for the level" + (HudShows().empty() ? std::string() : "; " + HudShows()));
             return true;
         }
         if (hammer->Wait > 0) {

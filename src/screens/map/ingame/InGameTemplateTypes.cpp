@@ -1,0 +1,38 @@
+#include "screens/map/ingame/InGameTemplateTypes.h"
+
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
+#include "screens/map/ingame/InGameCounterPanel.h"
+#include "screens/map/ingame/InGameDefaultPanel.h"
+#include "screens/map/ingame/InGameTimerPanel.h"
+#include "screens/map/results/TemplateLinks.h"
+
+namespace Corvane::GUI::Panels {
+
+void InGameTemplateTypes::Register() {
+    using Platform::ComponentTypeRegistry;
+    using D = InGameDefaultPanel;
+    ComponentTypeRegistry::Register<D>("InGameDefaultPanel")
+        .Field("MinSize", &D::MinSize)
+        .Field("MaxSize", &D::MaxSize)
+        .Link("BossIcon", TemplateLinks::ToComponent(&D::BossIcon))
+        .Link("HealthBarWidget", TemplateLinks::ToComponent(&D::HealthBarWidget))
+        .Link("ConsumableWidget", TemplateLinks::ToComponent(&D::ConsumableWidget))
+        .Link("LevelConditionWidget", TemplateLinks::ToComponent(&D::LevelConditionWidget))
+        .Link("AutoFightWidget", TemplateLinks::ToComponent(&D::AutoFightWidget))
+        .Link("SkillBarWidget", TemplateLinks::ToComponent(&D::SkillBarWidget))
+        .Link("TopMidAnchor", TemplateLinks::ToObject(&D::TopMidAnchor))
+        .Link("BotMidAnchor", TemplateLinks::ToObject(&D::BotMidAnchor))
+        .Link("TopLeftAnchor", TemplateLinks::ToObject(&D::TopLeftAnchor))
+        .Link("MidRightAnchor", TemplateLinks::ToObject(&D::MidRightAnchor))
+        .Link("BotRightAnchor", TemplateLinks::ToObject(&D::BotRightAnchor));
+    ComponentTypeRegistry::Register<InGameCounterPanel>("InGameCounterPanel")
+        .Link("Label", TemplateLinks::ToComponent(&InGameCounterPanel::Label));
+    ComponentTypeRegistry::Register<InGameTimerPanel>("InGameTimerPanel")
+        .Link("Label", TemplateLinks::ToComponent(&InGameTimerPanel::Label));
+}
+
+}  // namespace Corvane::GUI::Panels
