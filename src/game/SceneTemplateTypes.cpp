@@ -21,6 +21,7 @@
 #include "meta/rewards/DailyRewardsPanel.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
+#include "platform/audio/SoundGroupCreator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/InputBlocker.h"
@@ -186,6 +187,33 @@ std::function<void(UI::PopupHandler&, const nlohmann::json&)> PopupTemplate(Plat
     };
 }
 
+// The groups a sound-group creator adds: [{"Name", "Variations": [{"Name", "ClipLength", "Volume"}],
+// "Loop", "Bus"}]; a group needs a name and at least one variation, or nothing it names could play.
+void ReadSoundGroups(Platform::Audio::SoundGroupCreator& creator, const nlohmann::json& v) {
+    using Platform::TemplateValues::Read;
+    if (!v.is_array()) throw TemplateFieldError("expects a list of sound groups");
+    std::vector<Platform::Audio::SoundGroupDefinition> groups;
+    for (const auto& g : v) {
+        if (!g.is_object() || !g.contains("Name") || !g.contains("Variations") || !g["Variations"].is_array() || g["Variations"].empty()) {
+            throw TemplateFieldError("expects each sound group to have a Name and Variations");
+        }
+        Platform::Audio::SoundGroupDefinition group;
+        Read(g["Name"], group.Name);
+        if (g.contains("Loop")) Read(g["Loop"], group.Loop);
+        if (g.contains("Bus")) Read(g["Bus"], group.Bus);
+        for (const auto& var : g["Variations"]) {
+            if (!var.is_object() || !var.contains("Name")) throw TemplateFieldError("expects each variation of \"" + group.Name + "\" to have a Name");
+            Platform::Audio::SoundVariationDefinition variation;
+            Read(var["Name"], variation.Name);
+            if (var.contains("ClipLength")) Read(var["ClipLength"], variation.ClipLength);
+            if (var.contains("Volume")) Read(var["Volume"], variation.Volume);
+            group.Variations.push_back(std::move(variation));
+        }
+        groups.push_back(std::move(group));
+    }
+    creator.Groups = std::move(groups);
+}
+
 template <class C, class F>
 void Action(const char* name, F call) {
     UI::UIClickAction::RegisterAction(name, [call](GameObject& target) {
@@ -254,6 +282,7 @@ void RegisterInterface() {
         .Link("PreloadErrorPopup", Ref(&UI::PopupHandler::PreloadErrorPopup));
     ComponentTypeRegistry::Register<UI::WarningHandler>("WarningHandler").Link("BottomLabel", Ref(&UI::WarningHandler::BottomLabel));
     ComponentTypeRegistry::Register<UI::ScreenBlocker>("ScreenBlocker");
+    ComponentTypeRegistry::Register<Platform::Audio::SoundGroupCreator>("SoundGroupCreator").Custom("Groups", ReadSoundGroups);
     ComponentTypeRegistry::Register<UI::PendencyManager>("PendencyManager");
     Action<UI::GenericConfirmationPopup>("GenericConfirmationPopup.Confirm", [](auto& p) { p.Confirm(); });
     Action<UI::GenericConfirmationPopup>("GenericConfirmationPopup.Cancel", [](auto& p) { p.Cancel(); });

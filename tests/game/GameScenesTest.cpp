@@ -32,6 +32,7 @@
 #include "platform/assets/AssetBundleFetch.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -688,6 +689,9 @@ TEST_F(GameScenesTest, ContentThatCannotBeUsedFailsNamingWhatIsWrong) {
         {"a location the content lacks", R"({"roots": ["Bad"]})",
          R"({"objects": [{"name": "Bad", "components": [{"type": "Node", "fields": {"Location": 4242}}]}]})",
          "the content has no location 4242"},
+        {"a sound group that could never play", R"({"roots": ["Bad"]})",
+         R"({"objects": [{"name": "Bad", "components": [{"type": "SoundGroupCreator", "fields": {"Groups": [{"Name": "Click", "Variations": []}]}}]}]})",
+         "SoundGroupCreator.Groups expects each sound group to have a Name and Variations"},
     };
     for (const auto& row : rows) {
         GameScenes::Release();
@@ -714,4 +718,15 @@ TEST_F(GameScenesTest, TheBootsGameManagerOutlivesTheNextSceneChange) {
     ASSERT_TRUE(Platform::SceneManager::LoadScene("GameScenesTestNext"));
     ASSERT_NE(kept.Get(), nullptr) << "the game manager went with the boot scene";
     EXPECT_EQ(Platform::Object::FindObjectOfType<Corvane::App::GameManager>(), kept.Get()->GetComponent<Corvane::App::GameManager>());
+}
+
+// The menus' buttons and the arena's hits name their sounds from the boot on; the groups go with no
+// scene change, or every later click and hit would be refused.
+TEST_F(GameScenesTest, TheBootsSoundGroupsOutliveTheNextSceneChange) {
+    Platform::SceneManager::RegisterSceneBuilder("GameScenesTestSoundsNext", [](Platform::Scene&) {});
+    ASSERT_TRUE(GameScenes::Build("boot"));
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("GameScenesTestSoundsNext"));
+    for (const char* group : {"Click", "MultTakeDamage"}) {
+        EXPECT_TRUE(Platform::Audio::AudioManager::PlaySound(group).SoundPlayed) << group;
+    }
 }

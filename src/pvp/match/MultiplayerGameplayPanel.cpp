@@ -1,6 +1,7 @@
 #include "pvp/match/MultiplayerGameplayPanel.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/collections/Action.h"
 #include "platform/engine/GameObject.h"
@@ -112,6 +113,9 @@ void MultiplayerGameplayPanel::SetupUnit(MultiplayerUnit& unit) {
     alive.OnExtraEffectReceived.Register(
         Gameplay::Callbacks::Action<AliveEntityComponent*, float, int>(this, &MultiplayerGameplayPanel::Handle_OnExtraEffectReceived));
     _subscribed.emplace_back(&unit);
+    // The unit's row of the number arch is made now, not at its first hit in the fight; never hit
+    // yet, that hit starts the arch from its first step.
+    if (alive.Entity() != nullptr) S()._damages.try_emplace(alive.Entity()->Id(), IdTime{0, -std::numeric_limits<float>::infinity()});
 }
 
 void MultiplayerGameplayPanel::Update() {

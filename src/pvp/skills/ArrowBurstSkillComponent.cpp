@@ -28,6 +28,7 @@ void ArrowBurstSkillComponent::SubRelease() {
 
 void ArrowBurstSkillComponent::SubBake(const MultiplayerModelInfo*) {
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Seeker, Seeker.Get(), 1);
+    Npc::INpcProjectiles::PrepareIfAny(*this);
     Npc::INpcPresentation::BakeGfxIfAny(OnHitGfx.Get(), OnHitGfxBaked);
 }
 

@@ -23,6 +23,7 @@ void BasicSkillProjectileComponent::SubSetup() {
 
 void BasicSkillProjectileComponent::SubBake(const MultiplayerModelInfo*) {
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Seeker, Seeker.Get(), 1);
+    Npc::INpcProjectiles::PrepareIfAny(*this);
     Npc::INpcPresentation::BakeGfxIfAny(OnHitGFX.Gfx.Get());
 }
 

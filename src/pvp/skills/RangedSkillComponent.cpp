@@ -46,6 +46,7 @@ void RangedSkillComponent::Bake(const MultiplayerModelInfo* modelInfo) {
     Npc::INpcPresentation::BakeGfxIfAny(Definition.Cast.Gfx.Get());
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Seeker, Definition.Projectile.Line.Get(), 1);
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::ArcSeeker, Definition.Projectile.Arc.Get(), 1);
+    Npc::INpcProjectiles::PrepareIfAny(*this);
     if (modelInfo == nullptr || modelInfo->Animator == nullptr) return;
     std::vector<Skills::SkillAnimation> one{Definition.Cast.Animation};
     SkillUtil::BakeSkillAnimations(*modelInfo->Animator, one);

@@ -70,6 +70,7 @@ bool TurretSkillComponent::Setup() {
 void TurretSkillComponent::Bake(const MultiplayerModelInfo* modelInfo) {
     Npc::INpcPresentation::BakeGfxIfAny(BasicDefinition.Cast.Gfx.Get());
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Line, Projectile.Get(), 1);
+    Npc::INpcProjectiles::PrepareIfAny(*this);
     Npc::INpcPresentation::BakeGfxIfAny(OnHitGfx.Get());
     // One cast animation, drawn here from the shared generator, takes its clip from the model.
     auto& animations = BasicDefinition.Cast.Animations;

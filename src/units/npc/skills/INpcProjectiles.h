@@ -60,12 +60,18 @@ public:
     virtual float FlightDuration(Platform::GameObject& arcExplosiveTemplate) = 0;
     // While the scene's pools are baked: the pool of the kind must hold that many more of the template.
     virtual void Bake(NpcProjectileKind kind, Platform::GameObject& projectileTemplate, int quantity) = 0;
+    // While a skill is baked: what its launches will need is made now, so that its first flight
+    // in the fight allocates nothing.
+    virtual void Prepare(INpcProjectileSkill& skill) { (void)skill; }
     virtual void Forget(INpcProjectileSkill& skill) = 0;
 
     static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::NpcProjectiles> Current{};
 
     static void BakeIfAny(NpcProjectileKind kind, Platform::GameObject* projectileTemplate, int quantity) {
         if (projectileTemplate != nullptr && Current != nullptr) Current->Bake(kind, *projectileTemplate, quantity);
+    }
+    static void PrepareIfAny(INpcProjectileSkill& skill) {
+        if (Current != nullptr) Current->Prepare(skill);
     }
     static void ForgetIfAny(INpcProjectileSkill& skill) {
         if (Current != nullptr) Current->Forget(skill);
