@@ -1,6 +1,7 @@
 #include "game/LevelPlayReport.h"
 
 #include "level/flow/scene/LevelManager.h"
+#include "level/LevelContext.h"
 #include "platform/engine/Time.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/TeamUtil.h"
@@ -27,7 +28,8 @@ bool IsEnemy(const IUnitComponent* unit) {
 LevelPlaySnapshot LevelPlayReport::Current() {
     LevelPlaySnapshot snapshot = _snapshot;
     if (snapshot.Started && !snapshot.Ended) snapshot.SimulatedSeconds = Platform::Time::TimeAsDouble() - _startTime;
-    if (!snapshot.Ended) {
+    // Between levels there are no counters to read (and reading them would make an empty set).
+    if (!snapshot.Ended && Level::LevelContext::Current() != nullptr) {
         snapshot.Gold = Level::LevelManager::CollectedGold();
         snapshot.Rubies = Level::LevelManager::CollectedRuby();
         snapshot.Experience = Level::LevelManager::CollectedXP();

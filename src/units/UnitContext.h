@@ -59,6 +59,11 @@ public:
     static T& StateOf() {
         return (_current != nullptr ? _current->_states : LooseStates()).template Get<T>();
     }
+    // The same state if it was made, else null: for what only takes something out of it.
+    template <class T>
+    static T* FindStateOf() {
+        return (_current != nullptr ? _current->_states : LooseStates()).template Find<T>();
+    }
     Util::ContextStates& States() { return _states; }
     // The state kept between fights.
     static Util::ContextStates& LooseStates();

@@ -31,6 +31,12 @@ public:
         }
         return static_cast<T&>(*slot);
     }
+    // The state of kind T if one was made; never makes one (a removal from a state that was never
+    // made has nothing to remove, and must not leave an empty one behind).
+    template <class T>
+    T* Find() {
+        return static_cast<T*>(_slots[static_cast<std::size_t>(T::Slot)].get());
+    }
     // The kinds made so far.
     std::size_t Count() const { return _order.size(); }
     // Destroys every state, the last made first.

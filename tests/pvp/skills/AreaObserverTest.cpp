@@ -22,6 +22,7 @@
 #include "units/core/entities/ApplicableEffectComponent.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/skills/SkillUtil.h"
+#include "units/core/world/WorldManager.h"
 
 namespace {
 
@@ -94,11 +95,14 @@ TEST_F(AreaObserverTest, AnAllyAuraTouchesAnAllyInsideAtItsNextCheckNotItsCaster
     EXPECT_EQ(Hots(*enemy), 0u);
     Step(10);
     EXPECT_EQ(Hots(*ally), 1u) << "one effect per aura and unit";
+    // The grid sees a move at the unit's next refresh (every 10 frames, at a drawn phase), and the
+    // aura at its next check after that.
+    constexpr int SeenAndChecked = static_cast<int>(Gameplay::Unit::World::WorldManager::UpdateInfoFrameInterval) + 5;
     ally->GetTransform()->SetPosition({9, 0, 0});
-    Step(5);
-    EXPECT_EQ(Hots(*ally), 0u) << "taken off at the check after it left";
+    Step(SeenAndChecked);
+    EXPECT_EQ(Hots(*ally), 0u) << "taken off at the check after the grid saw it leave";
     ally->GetTransform()->SetPosition({1, 0, 0});
-    Step(5);
+    Step(SeenAndChecked);
     EXPECT_EQ(Hots(*ally), 1u) << "back inside: a new effect";
 }
 

@@ -81,8 +81,13 @@ private:
     // What one fight (or level) keeps of it, in the running context; see LevelContext.
     struct State final : Util::ContextStates::State {
         static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::HealthBarController;
-        // A context that ends before its release takes the controller off the frame loop first.
-        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        // A context that ends before its release takes the controller off the frame loop first, and
+        // hands the bars still shown back to their pool, which frees only what it holds.
+        ~State() override {
+            GameLoop::ForgetInLoop(_instance.get());
+            if (_pool == nullptr || _instances == nullptr) return;
+            for (int32_t i = 0; i < _instances->Count; ++i) _pool->FreeInstance((*_instances)[i]);
+        }
         std::unique_ptr<HealthBarController> _instance;
         Platform::ObjectRef<Platform::GameObject> _healthBarParent;
         Platform::ObjectRef<Platform::UI::Panel> _healthBarPanel;

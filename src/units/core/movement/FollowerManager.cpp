@@ -44,10 +44,12 @@ void FollowerManager::StartFollowing(IFollower& follower) {
 }
 
 void FollowerManager::StopFollowing(const IFollower& follower) {
-    if (S()._followers == nullptr) return;
+    // A template's dormant copy goes after its fight: it follows nothing, and makes no state.
+    State* s = UnitContext::FindStateOf<State>();
+    if (s == nullptr || s->_followers == nullptr) return;
     Following stored;
     // Only the follower itself leaves: one that replaced it under the same id stays.
-    if (S()._followers->TryGetValue(follower.Id(), stored) && stored.Follower == &follower) S()._followers->Remove(follower.Id());
+    if (s->_followers->TryGetValue(follower.Id(), stored) && stored.Follower == &follower) s->_followers->Remove(follower.Id());
 }
 
 bool FollowerManager::IsFollowing(const IFollower& follower) {

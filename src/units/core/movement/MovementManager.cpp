@@ -55,10 +55,12 @@ void MovementManager::AddMoveComponent(MovementComponent& movement, StatusCompon
 void MovementManager::AddMoveComponentWithoutEffects(MovementComponent& movement) { AddMoveComponent(movement, nullptr); }
 
 void MovementManager::RemoveMoveComponent(MovementComponent& movement) {
-    if (S()._moveComponents == nullptr) return;
-    for (int i = 0; i < S()._moveComponents->Count; ++i) {
-        if ((*S()._moveComponents)[i].MovementComponent == &movement) {
-            S()._moveComponents->RemoveAt(i);
+    // A component that was never added (a template's dormant copy) makes no state on its way out.
+    State* s = UnitContext::FindStateOf<State>();
+    if (s == nullptr || s->_moveComponents == nullptr) return;
+    for (int i = 0; i < s->_moveComponents->Count; ++i) {
+        if ((*s->_moveComponents)[i].MovementComponent == &movement) {
+            s->_moveComponents->RemoveAt(i);
             return;
         }
     }

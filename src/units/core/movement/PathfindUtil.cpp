@@ -133,7 +133,10 @@ void PathfindUtil::FinishPathIn(Paths& s, MovementComponent& component) {
     path->Release(&component);
 }
 
-void PathfindUtil::Forget(MovementComponent& component) { ForgetIn(S(), component); }
+void PathfindUtil::Forget(MovementComponent& component) {
+    // A component of a fight that never asked for a path leaves no paths state behind.
+    if (Paths* s = UnitContext::FindStateOf<Paths>()) ForgetIn(*s, component);
+}
 
 void PathfindUtil::ForgetIn(Paths& s, MovementComponent& component) {
     if (component.CalculatingPath != nullptr) {
