@@ -5,8 +5,7 @@
 namespace Corvane::Game {
 
 // What a soccer level's references ask of the game: the score panel, copied from the built-in
-// template "SoccerPanel" (none, with the loader's reason logged, while the build ships no such
-// template), the health bar widget of the in-level default panel it is placed under (none while that
+// template "SoccerPanel" (none, with the loader's reason logged, when it cannot be read), the health bar widget of the in-level default panel it is placed under (none while that
 // panel is not up), the goal cooldown of the level's soccer event in the special-event catalogue
 // (none for a level without one), the game's outcome at the level's end, and the announcement of
 // the ball's return after a goal.
