@@ -636,21 +636,22 @@ void ShopBoostersPanel::SpawnWeaponDummy(const EquipmentConfig& weapon, std::sha
                           });
 }
 
-std::vector<std::pair<bool, int>> ShopBoostersPanel::WeaponMounts(Units::UnitClassNew unitClass, Units::UnitSpec spec) {
+std::vector<std::pair<bool, int>> ShopBoostersPanel::WeaponMounts(Units::UnitClassNew unitClass, Units::UnitSpec specialisation) {
     using Units::UnitClassNew;
     using Units::UnitSpec;
-    const bool spec1 = spec == UnitSpec::Spec1, spec2 = spec == UnitSpec::Spec2, spec3 = spec == UnitSpec::Spec3;
+    const bool first = specialisation == UnitSpec::Spec1, second = specialisation == UnitSpec::Spec2,
+               third = specialisation == UnitSpec::Spec3;
     switch (unitClass) {
     case UnitClassNew::Warrior:
-        if (spec1) return {{true, 0}};
-        if (spec2 || spec3) return {{true, 0}, {false, 1}};
+        if (first) return {{true, 0}};
+        if (second || third) return {{true, 0}, {false, 1}};
         return {};
     case UnitClassNew::Mage:
-        if (spec1 || spec3) return {{true, 0}};
-        if (spec2) return {{true, 1}, {false, 0}};
+        if (first || third) return {{true, 0}};
+        if (second) return {{true, 1}, {false, 0}};
         return {};
     case UnitClassNew::Archer:
-        if (spec1 || spec2 || spec3) return {{true, 0}};
+        if (first || second || third) return {{true, 0}};
         return {};
     default: return {};
     }

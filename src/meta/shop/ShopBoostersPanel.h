@@ -160,7 +160,7 @@ public:
     // preview's render queue and tinted by the weapon's regular colour mask where it has the colours.
     // The parts a class's weapon of a specialisation shows, main (true) or left, each with the child of
     // the dummy's mounts it goes on; none for other classes or specialisations.
-    static std::vector<std::pair<bool, int>> WeaponMounts(Units::UnitClassNew unitClass, Units::UnitSpec spec);
+    static std::vector<std::pair<bool, int>> WeaponMounts(Units::UnitClassNew unitClass, Units::UnitSpec specialisation);
     static void DressDummy(Platform::GameObject* dummy, const Units::Items::EquipmentColors& colors);
 
     void Awake() override;
