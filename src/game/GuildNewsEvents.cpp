@@ -1,5 +1,8 @@
 #include "game/GuildNewsEvents.h"
 
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "net/NetworkConfiguration.h"
 #include "social/news/NewsHandler.h"
 
 namespace Corvane::Game {
@@ -15,5 +18,12 @@ Callback<>& GuildNewsEvents::GuildPlayerRequest() { return NewsHandler::GuildPla
 Callback<>& GuildNewsEvents::GuildInviteUpdatedGuild() { return NewsHandler::GuildInviteUpdatedGuild; }
 Callback<>& GuildNewsEvents::GuildRaidChange() { return NewsHandler::GuildRaidChange; }
 void GuildNewsEvents::ForceCall() { NewsHandler::ForceCall(); }
+
+void GuildNewsEvents::GuildScreenShown(bool shown) {
+    auto* holder = Util::Alias::Holder.Get();
+    const auto config = holder != nullptr ? holder->Get<Network::NetworkConfiguration>() : nullptr;
+    if (!config) return;
+    NewsHandler::StartHeartBeatNews(shown ? config->NewsCoolDownGuild : config->NewsCoolDownIdle, 0.0f);
+}
 
 }  // namespace Corvane::Game

@@ -4,7 +4,8 @@
 
 namespace Corvane::Game {
 
-// The news poll's guild events and forced poll, as the guild client listens to them.
+// The news poll's guild events and forced poll, as the guild client listens to them, and the poll's
+// period while the guild screen is shown.
 class GuildNewsEvents final : public Guild::IGuildNews {
 public:
     Callback<>& GuildMessage() override;
@@ -16,6 +17,7 @@ public:
     Callback<>& GuildInviteUpdatedGuild() override;
     Callback<>& GuildRaidChange() override;
     void ForceCall() override;
+    void GuildScreenShown(bool shown) override;
 };
 
 }  // namespace Corvane::Game

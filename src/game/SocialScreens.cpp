@@ -1,5 +1,6 @@
 #include "game/SocialScreens.h"
 
+#include "game/GuildScreenLayout.h"
 #include "game/LairNavigationEntry.h"
 #include "game/LairNewsPoll.h"
 #include "platform/engine/Transform.h"
@@ -100,7 +101,7 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
         auto* hub = go->AddComponent<Social::SocialHubPanel>();
         GameObject* guild = Child(go, "GuildButton");
         hub->GuildButton = guild->AddComponent<Platform::UI::Widget>();
-        guild->AddComponent<Platform::UI::TouchArea>();
+        OpensSubstate(guild, lairRoot, UI::CVUIPanelType::LairSocialGuild);
         GuildBadge(guild);
         GameObject* create = Child(go, "CreateGuildButton");
         hub->CreateGuildButton = create->AddComponent<Platform::UI::Widget>();
@@ -115,6 +116,7 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
     });
     Substate(lairRoot, UI::CVUIPanelType::LairFriends, [](GameObject* go) { return Social::FriendsScreenLayout::Build(go); });
     Substate(lairRoot, UI::CVUIPanelType::LairMailBox, [](GameObject* go) { return Social::MailBoxScreenLayout::Build(go); });
+    Substate(lairRoot, UI::CVUIPanelType::LairSocialGuild, [](GameObject* go) { return GuildScreenLayout::Build(go); });
 
     if (navigationBar == nullptr) return;
     GameObject* entry = LairNavigationEntry::Make(lairRoot, navigationBar, "SocialButton", UI::CVUIPanelType::LairSocial);

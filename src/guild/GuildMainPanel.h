@@ -1,12 +1,73 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "guild/GuildMemberRow.h"
+#include "guild/GuildRequestRow.h"
+#include "net/records/guild/GuildMemberModel.h"
+#include "net/records/guild/PlayerRequestToGuildModel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/ui/Label.h"
+#include "ui/BasePanel.h"
+#include "ui/UIButtonEnhanced.h"
+
 namespace Corvane::Guild {
 
-// The guild screen. Only its refresh mark exists so far: set when the guild's join requests changed,
-// so that the screen reads its request list again when it opens.
-class GuildMainPanel {
+// The player's own guild (the state LairSocialGuild): its name and description, its members against
+// the room it has, each row opening the member's popup, and the players who asked to join, whose rows
+// take the player in for the guild's owner and administrators; the edit button opens the guild's
+// settings for them. Every name and text of the guild is other players' text: it cannot restyle the
+// interface. The lists are capped at the guild's room whatever the guild record says.
+//
+// While shown, the news poll runs at the guild screen's period and the screen follows the guild
+// client (a join, a member taken in, a request added or dropped); it stops both when it goes.
+class GuildMainPanel : public UI::BasePanel {
 public:
+    // Set when the guild's join requests changed: the screen reads its request list again when it opens.
     static inline bool UpdateRequest = false;
+
+    Platform::ObjectRef<Platform::UI::Label> GuildNameLabel;
+    Platform::ObjectRef<Platform::UI::Label> DescriptionLabel;
+    Platform::ObjectRef<Platform::UI::Label> MembersLabel;
+    Platform::ObjectRef<Platform::UI::Label> RequestsLabel;
+    Platform::ObjectRef<UI::UIButtonEnhanced> EditButtonBehavior;
+    // The inactive rows cloned once per member and per join request, and where they go (the screen
+    // when missing).
+    Platform::ObjectRef<Platform::GameObject> MemberRowTemplate;
+    Platform::ObjectRef<Platform::GameObject> MembersGrid;
+    Platform::ObjectRef<Platform::GameObject> RequestRowTemplate;
+    Platform::ObjectRef<Platform::GameObject> RequestsGrid;
+
+    void StartOpeningPanel() override;
+    // Shows the guild as the guild client now holds it (nothing listed without one).
+    void Refresh();
+    void EditButton();
+
+    bool CanEdit() const { return _canEdit; }
+    std::vector<GuildMemberRow*> MemberRows() const;
+    std::vector<GuildRequestRow*> RequestRows() const;
+
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Listen(bool on);
+    void OnGuildChanged();
+    void OnMemberAdded(const std::shared_ptr<POCO::Guild::GuildMemberModel>& member);
+    void OnRequestChanged(const std::shared_ptr<POCO::Guild::PlayerRequestToGuildModel>& request);
+    void ClearRows();
+
+    std::vector<Platform::ObjectRef<GuildMemberRow>> _members;
+    std::vector<Platform::ObjectRef<GuildRequestRow>> _requests;
+    Platform::ObjectRef<Platform::Component> _listeningTo;
+    bool _canEdit = false;
+    bool _shown = false;
 };
 
 }  // namespace Corvane::Guild

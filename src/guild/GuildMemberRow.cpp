@@ -1,5 +1,6 @@
 #include "guild/GuildMemberRow.h"
 
+#include "guild/GuildMainPanel.h"
 #include "guild/InspectGuildMemberPopup.h"
 #include "guild/InspectGuildPopup.h"
 #include "platform/engine/CloneMap.h"
@@ -20,10 +21,13 @@ void GuildMemberRow::Select() {
         return;
     }
     if (PlayerId().empty()) return;
-    // The guild page this row is listed on lists the guild again after each change; it may be gone by then.
+    // The guild page or screen this row is listed on lists the guild again after each change; either
+    // may be gone by then.
     Platform::ObjectRef<InspectGuildPopup> page(GetGameObject()->GetComponentInParent<InspectGuildPopup>(true));
-    InspectGuildMemberPopup::Open(_member, [page] {
+    Platform::ObjectRef<GuildMainPanel> screen(GetGameObject()->GetComponentInParent<GuildMainPanel>(true));
+    InspectGuildMemberPopup::Open(_member, [page, screen] {
         if (InspectGuildPopup* popup = page.Get()) popup->Refresh();
+        if (GuildMainPanel* panel = screen.Get()) panel->Refresh();
     });
 }
 

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "guild/GuildEditPopup.h"
+#include "guild/GuildMainPanel.h"
 #include "guild/GuildMemberRow.h"
+#include "guild/GuildRequestRow.h"
 #include "guild/IconSelectionItem.h"
 #include "guild/IconSelectionPopup.h"
 #include "guild/InspectGuildMemberPopup.h"
@@ -41,6 +43,25 @@ void GuildTemplateTypes::Register() {
     });
     UI::UIClickAction::RegisterAction("GuildMemberRow.Select", [](Platform::GameObject& target) {
         if (auto* row = target.GetComponent<GuildMemberRow>()) row->Select();
+    });
+    Platform::ComponentTypeRegistry::Register<GuildRequestRow>("GuildRequestRow")
+        .Link("NameLabel", Ref(&GuildRequestRow::NameLabel))
+        .Link("AcceptButtonBehavior", Ref(&GuildRequestRow::AcceptButtonBehavior));
+    UI::UIClickAction::RegisterAction("GuildRequestRow.AcceptButton", [](Platform::GameObject& target) {
+        if (auto* row = target.GetComponent<GuildRequestRow>()) row->AcceptButton();
+    });
+    Platform::ComponentTypeRegistry::Register<GuildMainPanel>("GuildMainPanel")
+        .Link("GuildNameLabel", Ref(&GuildMainPanel::GuildNameLabel))
+        .Link("DescriptionLabel", Ref(&GuildMainPanel::DescriptionLabel))
+        .Link("MembersLabel", Ref(&GuildMainPanel::MembersLabel))
+        .Link("RequestsLabel", Ref(&GuildMainPanel::RequestsLabel))
+        .Link("EditButtonBehavior", Ref(&GuildMainPanel::EditButtonBehavior))
+        .Link("MemberRowTemplate", [](GuildMainPanel& panel, Platform::Transform& t) { panel.MemberRowTemplate = t.GetGameObject(); })
+        .Link("MembersGrid", [](GuildMainPanel& panel, Platform::Transform& t) { panel.MembersGrid = t.GetGameObject(); })
+        .Link("RequestRowTemplate", [](GuildMainPanel& panel, Platform::Transform& t) { panel.RequestRowTemplate = t.GetGameObject(); })
+        .Link("RequestsGrid", [](GuildMainPanel& panel, Platform::Transform& t) { panel.RequestsGrid = t.GetGameObject(); });
+    UI::UIClickAction::RegisterAction("GuildMainPanel.EditButton", [](Platform::GameObject& target) {
+        if (auto* panel = target.GetComponent<GuildMainPanel>()) panel->EditButton();
     });
     UI::UITemplateTypes::RegisterPopup<InspectGuildMemberPopup>("InspectGuildMemberPopup")
         .Link("MemberNameLabel", Ref(&InspectGuildMemberPopup::MemberNameLabel))

@@ -20,6 +20,8 @@ public:
     virtual Callback<>& GuildRaidChange() = 0;
     // Polls now and restarts the heartbeat.
     virtual void ForceCall() = 0;
+    // The guild screen came into view (the poll runs at the guild's period) or went (back to idle).
+    virtual void GuildScreenShown(bool shown) { (void)shown; }
 
     static inline IGuildNews* Current = nullptr;
 };

@@ -11,11 +11,16 @@
 #include "platform/ui/Label.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "guild/GuildMainPanel.h"
+#include "guild/GuildManager.h"
+#include "guild/GuildMemberRow.h"
 #include "guild/IconSelectionItem.h"
+#include "guild/InspectGuildMemberPopup.h"
 #include "net/records/player/PlayerModel.h"
 #include "guild/IconSelectionPopup.h"
 #include "social/mail/MailBoxPanel.h"
 #include "ui/PopupHandler.h"
+#include "social/notifications/NotificationIconGuildFragmentRequest.h"
 #include "social/notifications/NotificationIconGuildMenu.h"
 #include "ui/CVUIPanelType.h"
 
@@ -60,14 +65,34 @@ struct Before {
     int Id = 0;
 };
 
-// Whether the hub's guild button shows its badge, popped in to its resting size.
-bool GuildBadgeLit() {
-    Platform::GameObject* badge = Platform::GameObject::Find("GuildBadge");
+// Whether the badge object of that name shows, popped in to its resting size.
+template <class Icon>
+bool BadgeLit(const char* name) {
+    Platform::GameObject* badge = Platform::GameObject::Find(name);
     if (badge == nullptr || !badge->ActiveInHierarchy()) return false;
-    const auto* icon = badge->GetComponent<Corvane::Notifications::NotificationIconGuildMenu>();
+    const auto* icon = badge->GetComponent<Icon>();
     const auto* sprite = icon != nullptr ? icon->NotificationSprite.Get() : nullptr;
     return sprite != nullptr && sprite->Enabled() && badge->GetTransform().LocalScale() == icon->InitialScale();
 }
+
+// Whether the hub's guild button shows its badge.
+bool GuildBadgeLit() { return BadgeLit<Corvane::Notifications::NotificationIconGuildMenu>("GuildBadge"); }
+
+// The guild screen once it is shown and has listed the player's guild.
+Corvane::Guild::GuildMainPanel* GuildScreen() {
+    Platform::GameObject* state = Platform::GameObject::Find(Corvane::UI::ToString(CVUIPanelType::LairSocialGuild));
+    auto* panel = state != nullptr ? state->GetComponent<Corvane::Guild::GuildMainPanel>() : nullptr;
+    return panel != nullptr && RoadScripts::LairStateSettled(CVUIPanelType::LairSocialGuild) && !panel->MemberRows().empty() ? panel : nullptr;
+}
+
+// The member popup on top once it has shown its member.
+Corvane::Guild::InspectGuildMemberPopup* MemberPopup() {
+    const auto* handler = Corvane::UI::PopupHandler::Instance();
+    auto* popup = handler != nullptr ? dynamic_cast<Corvane::Guild::InspectGuildMemberPopup*>(handler->CurrentPopup()) : nullptr;
+    return popup != nullptr && !popup->IsAnimating() && !popup->MemberId().empty() ? popup : nullptr;
+}
+
+std::string PlainText(const Platform::ObjectRef<Platform::UI::Label>& label) { return label ? label->PlainText() : std::string("?"); }
 
 Corvane::Guild::IconSelectionPopup* IconPopup() {
     const auto* handler = Corvane::UI::PopupHandler::Instance();
@@ -152,6 +177,56 @@ void SocialRoad::AddGuildBadge(Road& road) {
                               "LairSocial to be entered with its guild badge lit"));
 }
 
+// From the hub's guild button the player's own guild opens on its screen: its members (the player's
+// rank allows no edit), the join requests, and the fragment request button under the guild's due
+// request badge; the owner's row opens the member popup, which closes back onto the screen.
+void SocialRoad::AddGuildScreen(Road& road) {
+    RoadStage open = RoadScripts::Tap(
+        "open the guild screen", "GuildButton", 300,
+        [] { return GuildScreen() != nullptr && BadgeLit<Corvane::Notifications::NotificationIconGuildFragmentRequest>("RequestFragmentBadge"); },
+        "LairSocialGuild to be entered, list the player's guild and show the fragment request's badge");
+    auto opened = open.Done;
+    open.Done = [opened, logging = &road](std::string& waiting) {
+        if (!opened(waiting)) return false;
+        auto* screen = GuildScreen();
+        std::string rows;
+        for (auto* row : screen->MemberRows()) rows += (rows.empty() ? "" : ", ") + PlainText(row->NameLabel);
+        logging->Log().Line("guild", "the guild screen shows " + PlainText(screen->GuildNameLabel) + ", " + PlainText(screen->MembersLabel) +
+                                         " [" + rows + "], " + PlainText(screen->RequestsLabel) + ", its edit button (" +
+                                         (screen->CanEdit() ? "active" : "inactive") + "); the fragment request button shows the guild's due request badge");
+        return true;
+    };
+    road.Add(std::move(open));
+    RoadStage member = RoadScripts::TapFound(
+        "open the owner's member popup", "GuildMemberRow",
+        []() -> Platform::GameObject* {
+            auto* screen = GuildScreen();
+            if (screen == nullptr) return nullptr;
+            const auto* guilds = Corvane::Guild::GuildManager::Instance();
+            for (auto* row : screen->MemberRows()) {
+                if (guilds != nullptr && row->PlayerId() != guilds->LocalPlayerId()) return row->GetGameObject();
+            }
+            return nullptr;
+        },
+        600, [] { return MemberPopup() != nullptr; }, "the member popup to open");
+    auto shown = member.Done;
+    member.Done = [shown, logging = &road](std::string& waiting) {
+        if (!shown(waiting)) return false;
+        auto* popup = MemberPopup();
+        logging->Log().Line("guild", "from the guild screen the member popup shows " + PlainText(popup->MemberNameLabel) + ", " +
+                                         PlainText(popup->PrivilegeLabel));
+        return true;
+    };
+    road.Add(std::move(member));
+    road.Add(RoadScripts::TapFound(
+        "close the member popup over the guild screen", "CloseButton",
+        []() -> Platform::GameObject* {
+            auto* popup = MemberPopup();
+            return popup != nullptr && popup->CancelButtonBehaviour ? popup->CancelButtonBehaviour->GetGameObject() : nullptr;
+        },
+        300, [] { return NoPopupOpen() && GuildScreen() != nullptr; }, "the guild screen to be on top again"));
+}
+
 void SocialRoad::AddMailbox(Road& road) {
     auto before = std::make_shared<Before>();
     road.Add(RoadScripts::Tap("open the social hub", "SocialButton", 300,
@@ -232,13 +307,14 @@ void SocialRoad::Build(Road& road) {
     SettingsRoad::Add(road);
     FriendsRoad::Add(road);
     AddGuildBadge(road);
+    AddGuildScreen(road);
     AddAvatarChoice(road);
     AccountLinkRoad::Add(road);
     road.EndsWith("the social hub's mailbox gave its gift (the gold grew, the mailbox badge fell), and the settings switched "
                   "the language to French and back; a friend request went by name, a received one was accepted (the list "
                   "shows the friend with its bonus) and the friend was inspected (its boss in gear, then in its skins), and "
                   "the friend's guild was opened from the inspection and joined, and the hub's guild badge lit for the "
-                  "guild's fragment request; the top bar's avatar opened the picture list and another picture became the "
+                  "guild's fragment request; the hub's guild button opened the guild's screen (its members, join requests and the fragment request's badge), whose owner's row opened the member popup; the top bar's avatar opened the picture list and another picture became the "
                   "player's avatar, as the server holds it; a fresh device code moved the player to a "
                   "second device once and found nobody the second time, and the restart notice quit the game");
 }

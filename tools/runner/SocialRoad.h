@@ -13,6 +13,8 @@ public:
     static void AddMailbox(Road& road);
     // Back in the hub once the player joined a guild: its guild button shows the guild badge.
     static void AddGuildBadge(Road& road);
+    // From the hub's guild button, the player's guild on its screen, and a member's popup from its row.
+    static void AddGuildScreen(Road& road);
     // The player's avatar changed from the top bar's picture list.
     static void AddAvatarChoice(Road& road);
 };

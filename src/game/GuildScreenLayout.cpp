@@ -1,0 +1,113 @@
+#include "game/GuildScreenLayout.h"
+
+#include "app/localization/LocalizeLabel.h"
+#include "game/GuildRequestBadgeKey.h"
+#include "guild/GuildMemberRow.h"
+#include "guild/GuildRequestRow.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TouchArea.h"
+#include "social/notifications/NotificationGuildChat.h"
+#include "social/notifications/NotificationGuildPlayerInvite.h"
+#include "social/notifications/NotificationIconGuildFragmentRequest.h"
+#include "ui/UIButtonEnhanced.h"
+#include "ui/UIClickAction.h"
+
+namespace Corvane::Game {
+
+namespace {
+
+using Platform::GameObject;
+
+GameObject* Child(GameObject* parent, const char* name) {
+    GameObject* go = GameObject::Create(name);
+    go->GetTransform().SetParent(&parent->GetTransform());
+    return go;
+}
+
+Platform::UI::Label* LabelOn(GameObject* parent, const char* name) { return Child(parent, name)->AddComponent<Platform::UI::Label>(); }
+
+// A label on `go` that reads the text table's `key` in the player's language.
+void LocalizedText(GameObject* go, const char* key) {
+    auto* localize = go->AddComponent<Localization::LocalizeLabel>();
+    localize->Label = go->AddComponent<Platform::UI::Label>();
+    localize->DesiredKey = key;
+}
+
+// A button whose click runs the named action on `target`.
+UI::UIButtonEnhanced* ActionButton(GameObject* parent, const char* name, GameObject* target, const char* method) {
+    GameObject* go = Child(parent, name);
+    go->AddComponent<Platform::UI::TouchArea>();
+    auto* button = go->AddComponent<UI::UIButtonEnhanced>();
+    auto* click = go->AddComponent<UI::UIClickAction>();
+    click->Target = target;
+    click->Method = method;
+    return button;
+}
+
+GameObject* ListGrid(GameObject* parent, const char* name) {
+    GameObject* go = Child(parent, name);
+    auto* grid = go->AddComponent<Platform::UI::Grid>();
+    grid->CellWidth = 400.0f;
+    grid->CellHeight = 40.0f;
+    grid->MaxPerLine = 1;
+    return go;
+}
+
+}  // namespace
+
+Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
+    auto* panel = root->AddComponent<Guild::GuildMainPanel>();
+    panel->GuildNameLabel = LabelOn(root, "GuildName");
+    panel->DescriptionLabel = LabelOn(root, "GuildDescription");
+    panel->MembersLabel = LabelOn(root, "GuildMembers");
+    panel->RequestsLabel = LabelOn(root, "GuildJoinRequests");
+    UI::UIButtonEnhanced* edit = ActionButton(root, "GuildEditButton", root, "GuildMainPanel.EditButton");
+    LocalizedText(edit->GetGameObject(), "InspectGuildPopupEdit");
+    panel->EditButtonBehavior = edit;
+
+    GameObject* templates = Child(root, "GuildRowTemplates");
+    templates->SetActive(false);
+    GameObject* member = Child(templates, "GuildMemberRow");
+    member->AddComponent<Platform::UI::TouchArea>();
+    member->AddComponent<UI::UIButtonEnhanced>();
+    auto* memberRow = member->AddComponent<Guild::GuildMemberRow>();
+    memberRow->NameLabel = member->AddComponent<Platform::UI::Label>();
+    member->AddComponent<UI::UIClickAction>()->Method = "GuildMemberRow.Select";
+    panel->MemberRowTemplate = member;
+    panel->MembersGrid = ListGrid(root, "GuildMembersGrid");
+
+    GameObject* request = Child(templates, "GuildRequestRow");
+    auto* requestRow = request->AddComponent<Guild::GuildRequestRow>();
+    requestRow->NameLabel = request->AddComponent<Platform::UI::Label>();
+    requestRow->AcceptButtonBehavior = ActionButton(request, "GuildAcceptRequest", request, "GuildRequestRow.AcceptButton");
+    panel->RequestRowTemplate = request;
+    panel->RequestsGrid = ListGrid(root, "GuildRequestsGrid");
+
+    // The players waiting for an answer, for the guild's leaders.
+    GameObject* invites = Child(root, "GuildJoinRequestBadge");
+    invites->AddComponent<Platform::UI::Sprite>();
+    invites->AddComponent<Notifications::NotificationGuildPlayerInvite>();
+
+    GameObject* chat = Child(root, "GuildChatButton");
+    GameObject* chatBadge = Child(chat, "GuildChatBadge");
+    chatBadge->AddComponent<Platform::UI::Sprite>();
+    auto* unseen = chatBadge->AddComponent<Notifications::NotificationGuildChat>();
+    unseen->LabelQuantityChat = chatBadge->AddComponent<Platform::UI::Label>();
+
+    GameObject* requestButton = Child(root, "RequestFragmentButton");
+    LocalizedText(requestButton, "GuildPanelRequestFragments");
+    GameObject* badge = Child(requestButton, "RequestFragmentBadge");
+    badge->SetActive(false);
+    auto* icon = badge->AddComponent<Notifications::NotificationIconGuildFragmentRequest>();
+    icon->NotificationSprite = badge->AddComponent<Platform::UI::Sprite>();
+    badge->SetActive(true);
+    auto* key = root->AddComponent<GuildRequestBadgeKey>();
+    key->Icon = icon;
+    key->Screen = panel;
+    return panel;
+}
+
+}  // namespace Corvane::Game

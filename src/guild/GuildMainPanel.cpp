@@ -1,0 +1,220 @@
+#include "guild/GuildMainPanel.h"
+
+#include <algorithm>
+
+#include "app/localization/LocalizationUtil.h"
+#include "core/registry/Alias.h"
+#include "core/util/TextFormat.h"
+#include "guild/GuildEditPopup.h"
+#include "guild/GuildManager.h"
+#include "guild/IGuildNews.h"
+#include "items/config/GuildConfigurationAsset.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
+#include "platform/ui/Grid.h"
+
+namespace Corvane::Guild {
+
+namespace {
+
+using Text = Localization::LocalizationUtil;
+using POCO::Guild::GuildPrivilege;
+
+int MaxMembers() {
+    const auto config = Util::Alias::Get<Configuration::GuildConfigurationAsset>();
+    return config ? config->GuildMaxMembers : 0;
+}
+
+Platform::GameObject* Holder(const Platform::ObjectRef<Platform::GameObject>& grid, Platform::GameObject* fallback) {
+    return grid.Get() != nullptr ? grid.Get() : fallback;
+}
+
+// A row cloned from `rowTemplate` under `holder`, or none (logged) when the template carries no `Row`.
+template <class Row>
+Row* NewRow(Platform::GameObject* rowTemplate, Platform::GameObject* holder, const char* what) {
+    Platform::GameObject* entry = Platform::Object::Instantiate(rowTemplate, &holder->GetTransform());
+    auto* row = entry->GetComponent<Row>();
+    if (row == nullptr) {
+        Platform::Debug::LogError(std::string("GuildMainPanel: the ") + what + " row template holds no row");
+        Platform::Object::Destroy(entry);
+        return nullptr;
+    }
+    entry->SetActive(true);
+    return row;
+}
+
+}  // namespace
+
+void GuildMainPanel::OnEnable() {
+    UI::BasePanel::OnEnable();
+    Listen(true);
+    _shown = true;
+    if (IGuildNews* news = IGuildNews::Current) news->GuildScreenShown(true);
+}
+
+void GuildMainPanel::OnDisable() {
+    Listen(false);
+    if (_shown) {
+        if (IGuildNews* news = IGuildNews::Current) news->GuildScreenShown(false);
+    }
+    _shown = false;
+    UI::BasePanel::OnDisable();
+}
+
+void GuildMainPanel::OnDestroy() {
+    Listen(false);
+    UI::BasePanel::OnDestroy();
+}
+
+void GuildMainPanel::Listen(bool on) {
+    auto* current = dynamic_cast<GuildManager*>(_listeningTo.Get());
+    if (current != nullptr) {
+        current->OnJoinGuild.Unregister({this, &GuildMainPanel::OnGuildChanged});
+        current->OnPlayerAdd.Unregister({this, &GuildMainPanel::OnMemberAdded});
+        current->OnPlayerRequestAdd.Unregister({this, &GuildMainPanel::OnRequestChanged});
+        current->OnPlayerRequestRemoved.Unregister({this, &GuildMainPanel::OnRequestChanged});
+    }
+    _listeningTo = nullptr;
+    if (!on) return;
+    GuildManager* guilds = GuildManager::Instance();
+    if (guilds == nullptr) return;
+    guilds->OnJoinGuild.Register({this, &GuildMainPanel::OnGuildChanged});
+    guilds->OnPlayerAdd.Register({this, &GuildMainPanel::OnMemberAdded});
+    guilds->OnPlayerRequestAdd.Register({this, &GuildMainPanel::OnRequestChanged});
+    guilds->OnPlayerRequestRemoved.Register({this, &GuildMainPanel::OnRequestChanged});
+    _listeningTo = guilds;
+}
+
+void GuildMainPanel::StartOpeningPanel() {
+    // The request list is read afresh from the guild the client holds now.
+    UpdateRequest = false;
+    Refresh();
+    UI::BasePanel::StartOpeningPanel();
+}
+
+void GuildMainPanel::OnGuildChanged() { Refresh(); }
+void GuildMainPanel::OnMemberAdded(const std::shared_ptr<POCO::Guild::GuildMemberModel>&) { Refresh(); }
+void GuildMainPanel::OnRequestChanged(const std::shared_ptr<POCO::Guild::PlayerRequestToGuildModel>&) { Refresh(); }
+
+void GuildMainPanel::Refresh() {
+    ClearRows();
+    _canEdit = false;
+    const GuildManager* guilds = GuildManager::Instance();
+    const auto guild = guilds != nullptr ? guilds->Guild : nullptr;
+    const int max = MaxMembers();
+    if (Platform::UI::Label* name = GuildNameLabel.Get()) name->SetPlayerText(guild ? guild->Name.value_or(std::string()) : std::string());
+    if (Platform::UI::Label* description = DescriptionLabel.Get()) {
+        description->SetPlayerText(guild ? guild->Description.value_or(std::string()) : std::string());
+    }
+    const GuildPrivilege rank = guilds != nullptr ? guilds->LocalPrivilege() : GuildPrivilege::None;
+    const bool leads = rank == GuildPrivilege::Owner || rank == GuildPrivilege::Administrator;
+    _canEdit = guild != nullptr && leads;
+    if (UI::UIButtonEnhanced* edit = EditButtonBehavior.Get()) {
+        if (_canEdit) {
+            edit->ActivateBehaviour(false);
+        } else {
+            edit->DisableBehaviour(false, {});
+        }
+    }
+    int members = 0;
+    int requests = 0;
+    if (guild) {
+        Platform::GameObject* memberTemplate = MemberRowTemplate.Get();
+        if (memberTemplate != nullptr && guild->Members) {
+            Platform::GameObject* holder = Holder(MembersGrid, GetGameObject());
+            for (const auto& member : *guild->Members) {
+                if (static_cast<int>(_members.size()) >= max) break;
+                if (!member) continue;
+                auto* row = NewRow<GuildMemberRow>(memberTemplate, holder, "member");
+                if (row == nullptr) break;
+                row->Setup(*member, true);
+                _members.emplace_back(row);
+            }
+            if (auto* layout = holder->GetComponent<Platform::UI::Grid>()) layout->Reposition();
+        }
+        if (guild->Members) {
+            members = static_cast<int>(std::count_if(guild->Members->begin(), guild->Members->end(), [](const auto& m) { return m != nullptr; }));
+        }
+        Platform::GameObject* requestTemplate = RequestRowTemplate.Get();
+        if (guild->PlayersRequests) {
+            // Each asker would take a place: no more of them are listed than the guild has room for.
+            for (const auto& request : *guild->PlayersRequests) {
+                if (requests >= max) break;
+                if (!request) continue;
+                ++requests;
+                if (requestTemplate == nullptr) continue;
+                auto* row = NewRow<GuildRequestRow>(requestTemplate, Holder(RequestsGrid, GetGameObject()), "request");
+                if (row == nullptr) {
+                    requestTemplate = nullptr;
+                    continue;
+                }
+                row->Setup(*request, leads && !guilds->IsFull());
+                _requests.emplace_back(row);
+            }
+            if (auto* layout = Holder(RequestsGrid, GetGameObject())->GetComponent<Platform::UI::Grid>()) layout->Reposition();
+        }
+    }
+    if (Platform::UI::Label* label = MembersLabel.Get()) {
+        label->SetText(Util::TextFormat::Format(Text::MainText("InspectGuildPopupMembers"), {std::to_string(std::min(members, max)), std::to_string(max)}));
+    }
+    if (Platform::UI::Label* label = RequestsLabel.Get()) {
+        label->SetText(Util::TextFormat::Format(Text::MainText("GuildPanelJoinRequests"), {std::to_string(requests)}));
+    }
+}
+
+void GuildMainPanel::EditButton() {
+    const GuildManager* guilds = GuildManager::Instance();
+    if (!_canEdit || guilds == nullptr || !guilds->Guild) return;
+    Platform::ObjectRef<GuildMainPanel> self(this);
+    GuildEditPopup::Open(*guilds->Guild, [self] {
+        if (GuildMainPanel* panel = self.Get()) panel->Refresh();
+    });
+}
+
+void GuildMainPanel::ClearRows() {
+    for (const auto& ref : _members) {
+        if (GuildMemberRow* row = ref.Get()) Platform::Object::Destroy(row->GetGameObject());
+    }
+    for (const auto& ref : _requests) {
+        if (GuildRequestRow* row = ref.Get()) Platform::Object::Destroy(row->GetGameObject());
+    }
+    _members.clear();
+    _requests.clear();
+}
+
+std::vector<GuildMemberRow*> GuildMainPanel::MemberRows() const {
+    std::vector<GuildMemberRow*> rows;
+    for (const auto& ref : _members) {
+        if (GuildMemberRow* row = ref.Get()) rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<GuildRequestRow*> GuildMainPanel::RequestRows() const {
+    std::vector<GuildRequestRow*> rows;
+    for (const auto& ref : _requests) {
+        if (GuildRequestRow* row = ref.Get()) rows.push_back(row);
+    }
+    return rows;
+}
+
+void GuildMainPanel::RemapReferences(const Platform::CloneMap& map) {
+    UI::BasePanel::RemapReferences(map);
+    GuildNameLabel = map.Map(GuildNameLabel);
+    DescriptionLabel = map.Map(DescriptionLabel);
+    MembersLabel = map.Map(MembersLabel);
+    RequestsLabel = map.Map(RequestsLabel);
+    EditButtonBehavior = map.Map(EditButtonBehavior);
+    MemberRowTemplate = map.Map(MemberRowTemplate);
+    MembersGrid = map.Map(MembersGrid);
+    RequestRowTemplate = map.Map(RequestRowTemplate);
+    RequestsGrid = map.Map(RequestsGrid);
+    _members.clear();
+    _requests.clear();
+    _listeningTo = nullptr;
+    _canEdit = false;
+    _shown = false;
+}
+
+}  // namespace Corvane::Guild
