@@ -47,6 +47,16 @@ UI::UIButtonEnhanced* ActionButton(GameObject* parent, const char* name, GameObj
     return button;
 }
 
+// A button that opens `type` among the substates of `state` when tapped.
+void OpensSubstate(GameObject* button, UI::CVUIState* state, UI::CVUIPanelType type) {
+    button->AddComponent<Platform::UI::TouchArea>();
+    auto* enhanced = button->AddComponent<UI::UIButtonEnhanced>();
+    Platform::ObjectRef<UI::CVUIState> weak(state);
+    enhanced->onClick.Subscribe([weak, type] {
+        if (auto* s = weak.Get()) s->OpenSubstate(type);
+    });
+}
+
 GameObject* ListGrid(GameObject* parent, const char* name) {
     GameObject* go = Child(parent, name);
     auto* grid = go->AddComponent<Platform::UI::Grid>();
@@ -58,7 +68,7 @@ GameObject* ListGrid(GameObject* parent, const char* name) {
 
 }  // namespace
 
-Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
+Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root, UI::CVUIState* social) {
     auto* panel = root->AddComponent<Guild::GuildMainPanel>();
     panel->GuildNameLabel = LabelOn(root, "GuildName");
     panel->DescriptionLabel = LabelOn(root, "GuildDescription");
@@ -99,6 +109,11 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
 
     GameObject* requestButton = Child(root, "RequestFragmentButton");
     LocalizedText(requestButton, "GuildPanelRequestFragments");
+    GameObject* back = Child(root, "GuildBackButton");
+    if (social != nullptr) {
+        OpensSubstate(requestButton, social, UI::CVUIPanelType::LairCraftRecipes);
+        OpensSubstate(back, social, UI::CVUIPanelType::LairSocial);
+    }
     GameObject* badge = Child(requestButton, "RequestFragmentBadge");
     badge->SetActive(false);
     auto* icon = badge->AddComponent<Notifications::NotificationIconGuildFragmentRequest>();

@@ -1,9 +1,14 @@
 #include "game/SocialScreens.h"
 
+#include <string_view>
+
 #include "game/GuildScreenLayout.h"
 #include "game/LairNavigationEntry.h"
 #include "game/LairNewsPoll.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "screens/lair/items/SchematicsPanel.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/Widget.h"
 #include "social/MailBoxNotification.h"
@@ -90,6 +95,35 @@ void OpensSubstate(GameObject* button, UI::CVUIState* parent, UI::CVUIPanelType 
     });
 }
 
+GameObject* InTree(GameObject* parent, std::string_view name) {
+    Platform::Transform& transform = parent->GetTransform();
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
+        GameObject* child = transform.GetChild(i)->GetGameObject();
+        if (child->Name() == name) return child;
+        if (GameObject* found = InTree(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The schematics the guild's fragment request chooses from are the lair's recipes, laid out again
+// under the social hub: a schematics screen whose parent state is the hub asks the guild for the chosen
+// piece's fragments instead of crafting it, and comes back to the guild screen once the guild took it.
+void AddGuildSchematics(GameObject* lair, UI::CVUIState* social) {
+    GameObject* recipes = InTree(lair, UI::ToString(UI::CVUIPanelType::LairCraftRecipes));
+    auto* recipesState = recipes != nullptr ? recipes->GetComponent<UI::CVUIState>() : nullptr;
+    if (recipesState == nullptr || recipes->GetComponent<Lair::Items::SchematicsPanel>() == nullptr) {
+        Platform::Debug::Log("the lair holds no recipes: the guild's fragment request has no schematics to choose from");
+        return;
+    }
+    GameObject* copy = Platform::Object::Instantiate(recipes, &social->GetGameObject()->GetTransform());
+    copy->SetActive(false);
+    copy->SetName("GuildSchematics");
+    auto* state = copy->GetComponent<UI::CVUIState>();
+    auto* panel = copy->GetComponent<Lair::Items::SchematicsPanel>();
+    panel->ParentState = social;
+    social->SubStateList.push_back(UI::CVUIStateTransition{state, 0.0f, false});
+}
+
 }  // namespace
 
 void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* navigationBar) {
@@ -97,11 +131,11 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
     GameObject* root = lairRoot->GetGameObject();
     if (root->GetComponent<LairNewsPoll>() == nullptr) root->AddComponent<LairNewsPoll>();
 
-    Substate(lairRoot, UI::CVUIPanelType::LairSocial, [lairRoot](GameObject* go) {
+    GameObject* guild = nullptr;
+    UI::CVUIState* social = Substate(lairRoot, UI::CVUIPanelType::LairSocial, [lairRoot, &guild](GameObject* go) {
         auto* hub = go->AddComponent<Social::SocialHubPanel>();
-        GameObject* guild = Child(go, "GuildButton");
+        guild = Child(go, "GuildButton");
         hub->GuildButton = guild->AddComponent<Platform::UI::Widget>();
-        OpensSubstate(guild, lairRoot, UI::CVUIPanelType::LairSocialGuild);
         GuildBadge(guild);
         GameObject* create = Child(go, "CreateGuildButton");
         hub->CreateGuildButton = create->AddComponent<Platform::UI::Widget>();
@@ -116,7 +150,12 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
     });
     Substate(lairRoot, UI::CVUIPanelType::LairFriends, [](GameObject* go) { return Social::FriendsScreenLayout::Build(go); });
     Substate(lairRoot, UI::CVUIPanelType::LairMailBox, [](GameObject* go) { return Social::MailBoxScreenLayout::Build(go); });
-    Substate(lairRoot, UI::CVUIPanelType::LairSocialGuild, [](GameObject* go) { return GuildScreenLayout::Build(go); });
+    // The hub is its own first substate, so that entering it shows the hub alone; the guild screen and
+    // the guild's own schematics open over it.
+    social->SubStateList.push_back(UI::CVUIStateTransition{social, 0.0f, false});
+    OpensSubstate(guild, social, UI::CVUIPanelType::LairSocialGuild);
+    Substate(social, UI::CVUIPanelType::LairSocialGuild, [social](GameObject* go) { return GuildScreenLayout::Build(go, social); });
+    AddGuildSchematics(root, social);
 
     if (navigationBar == nullptr) return;
     GameObject* entry = LairNavigationEntry::Make(lairRoot, navigationBar, "SocialButton", UI::CVUIPanelType::LairSocial);

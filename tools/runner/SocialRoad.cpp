@@ -8,6 +8,7 @@
 #include "RoadScripts.h"
 #include "SettingsRoad.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/Label.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -18,7 +19,12 @@
 #include "guild/InspectGuildMemberPopup.h"
 #include "net/records/player/PlayerModel.h"
 #include "guild/IconSelectionPopup.h"
+#include "screens/lair/items/RequestSelectedSetPopup.h"
+#include "screens/lair/items/SchematicSet.h"
+#include "screens/lair/items/SchematicSlot.h"
+#include "screens/lair/items/SchematicsPanel.h"
 #include "social/mail/MailBoxPanel.h"
+#include "social/notifications/NotificationManager.h"
 #include "ui/PopupHandler.h"
 #include "social/notifications/NotificationIconGuildFragmentRequest.h"
 #include "social/notifications/NotificationIconGuildMenu.h"
@@ -93,6 +99,44 @@ Corvane::Guild::InspectGuildMemberPopup* MemberPopup() {
 }
 
 std::string PlainText(const Platform::ObjectRef<Platform::UI::Label>& label) { return label ? label->PlainText() : std::string("?"); }
+
+// The guild's schematics once shown, in the guild's mode, with their rows laid out.
+Corvane::Lair::Items::SchematicsPanel* GuildSchematics() {
+    auto* recipes = Corvane::Lair::Items::SchematicsPanel::Instance();
+    return recipes != nullptr && RoadScripts::LairStateSettled(CVUIPanelType::LairCraftRecipes) && recipes->GuildMode() &&
+                   !recipes->Loading() && recipes->ActiveRows() > 0
+               ? recipes
+               : nullptr;
+}
+
+// The first shown schematic of a piece whose fragments the player holds some of.
+Corvane::Lair::Items::SchematicSlot* HeldFragmentSlot() {
+    const auto* recipes = GuildSchematics();
+    const auto* handler = Corvane::Players::PlayerHandler::Instance();
+    const auto* player = handler != nullptr ? handler->Player.get() : nullptr;
+    if (recipes == nullptr || player == nullptr) return nullptr;
+    for (const auto& row : recipes->AllSchematicSets()) {
+        if (row.Get() == nullptr || !row->GetGameObject()->ActiveInHierarchy()) continue;
+        for (const auto& slot : row->Slots) {
+            const auto* piece = slot.Get() != nullptr ? slot->Equipment : nullptr;
+            if (piece != nullptr && player->FragmentQuantityById(piece->Id) >= 0) return slot.Get();
+        }
+    }
+    return nullptr;
+}
+
+Corvane::Lair::Items::RequestSelectedSetPopup* SetPopup() {
+    for (auto* popup : Platform::Object::FindObjectsOfType<Corvane::Lair::Items::RequestSelectedSetPopup>()) {
+        if (popup->GetGameObject()->ActiveInHierarchy() && !popup->IsAnimating()) return popup;
+    }
+    return nullptr;
+}
+
+bool RequestBadgeStored() {
+    const auto* notifications = Corvane::Notifications::NotificationManager::Instance();
+    return notifications != nullptr &&
+           notifications->HasGuildNotification(std::string(Corvane::Guild::GuildManager::RequestFragmentBadge));
+}
 
 Corvane::Guild::IconSelectionPopup* IconPopup() {
     const auto* handler = Corvane::UI::PopupHandler::Instance();
@@ -225,6 +269,48 @@ void SocialRoad::AddGuildScreen(Road& road) {
             return popup != nullptr && popup->CancelButtonBehaviour ? popup->CancelButtonBehaviour->GetGameObject() : nullptr;
         },
         300, [] { return NoPopupOpen() && GuildScreen() != nullptr; }, "the guild screen to be on top again"));
+
+    // The fragment request button opens the guild's schematics; a piece whose fragments the player
+    // holds is asked of the guild, which takes it: the screen comes back without the request's badge.
+    road.Add(RoadScripts::Tap("open the guild's schematics", "RequestFragmentButton", 600, [] { return HeldFragmentSlot() != nullptr; },
+                              "the schematics to open in the guild's mode with a piece whose fragments the player holds"));
+    auto asked = std::make_shared<int>(0);
+    road.Add(RoadScripts::TapFound(
+        "choose the piece to ask fragments of", "Schematic-Slot",
+        [asked]() -> Platform::GameObject* {
+            auto* slot = HeldFragmentSlot();
+            if (slot == nullptr) return nullptr;
+            *asked = slot->Equipment->Id;
+            return slot->GetGameObject();
+        },
+        300,
+        [] {
+            const auto* popup = SetPopup();
+            return popup != nullptr && popup->Details.GuildMode && popup->Details.CreateEnabled && popup->Details.Chosen != nullptr;
+        },
+        "the set popup to offer the piece's request"));
+    RoadStage request = RoadScripts::Tap(
+        "ask the guild for the piece's fragments", "CreateButton", 600,
+        [] {
+            return GuildScreen() != nullptr && !RequestBadgeStored() &&
+                   !BadgeLit<Corvane::Notifications::NotificationIconGuildFragmentRequest>("RequestFragmentBadge");
+        },
+        "\"add_fragment_request\" to be answered, the guild screen to be back and its request badge gone");
+    auto requested = request.Done;
+    request.Done = [requested, asked, logging = &road](std::string& waiting) {
+        if (!requested(waiting)) return false;
+        logging->Log().Line("guild", "the guild took the request for fragments of piece " + std::to_string(*asked) +
+                                         ": the guild screen is back and the request button's badge fell");
+        return true;
+    };
+    road.Add(std::move(request));
+    road.Add(RoadScripts::Tap("back to the social hub from the guild", "GuildBackButton", 300,
+                              [logging = &road] {
+                                  if (!RoadScripts::LairStateSettled(CVUIPanelType::LairSocial) || GuildBadgeLit()) return false;
+                                  logging->Log().Line("guild", "back in the hub the guild badge fell");
+                                  return true;
+                              },
+                              "LairSocial to be shown alone with its guild badge out"));
 }
 
 void SocialRoad::AddMailbox(Road& road) {
@@ -314,7 +400,7 @@ void SocialRoad::Build(Road& road) {
                   "the language to French and back; a friend request went by name, a received one was accepted (the list "
                   "shows the friend with its bonus) and the friend was inspected (its boss in gear, then in its skins), and "
                   "the friend's guild was opened from the inspection and joined, and the hub's guild badge lit for the "
-                  "guild's fragment request; the hub's guild button opened the guild's screen (its members, join requests and the fragment request's badge), whose owner's row opened the member popup; the top bar's avatar opened the picture list and another picture became the "
+                  "guild's fragment request; the hub's guild button opened the guild's screen (its members, join requests and the fragment request's badge), whose owner's row opened the member popup, and its fragment request button asked the guild for a piece's fragments through the guild's schematics (the request's badge fell on the screen and on the hub); the top bar's avatar opened the picture list and another picture became the "
                   "player's avatar, as the server holds it; a fresh device code moved the player to a "
                   "second device once and found nobody the second time, and the restart notice quit the game");
 }
