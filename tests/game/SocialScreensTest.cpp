@@ -7,9 +7,13 @@
 #include "core/registry/Alias.h"
 #include "game/GuildClient.h"
 #include "game/SocialScreens.h"
+#include "guild/GuildMainPanel.h"
+#include "guild/GuildRequestRow.h"
+#include "items/config/GuildConfigurationAsset.h"
 #include "guild/GuildManager.h"
 #include "net/records/guild/GuildMemberModel.h"
 #include "net/records/guild/GuildModel.h"
+#include "net/records/guild/PlayerGuildModel.h"
 #include "net/records/guild/PlayerRequestToGuildModel.h"
 #include "net/records/base/IntReturnPackage.h"
 #include "net/records/base/MessagePackSerializer.h"
@@ -32,6 +36,7 @@
 #include "social/SocialHubPanel.h"
 #include "social/friends/FriendsPanel.h"
 #include "social/news/NewsHandler.h"
+#include "social/notifications/NotificationGuildPlayerInvite.h"
 #include "social/notifications/NotificationManager.h"
 #include "support/GameFixture.h"
 #include "support/PipelineEnvironment.h"
@@ -308,3 +313,58 @@ TEST_F(SocialScreensTest, TheHubsGuildBadgeShowsALeaderTheWaitingJoinRequestsUnt
     Step(30);
     EXPECT_FALSE(lit());
 }
+
+namespace {
+
+// The game's guild client beside the player handler: from the hub, the guild button opens the player's
+// guild on its screen over the hub (the hub's own buttons stay under it), which lists the guild's
+// member and asking player, shows its administrator the join-request badge and the due fragment
+// request's badge, and its way back shows the hub alone.
+TEST_F(SocialScreensTest, TheHubsGuildButtonOpensTheGuildScreenOverTheHubAndItsWayBackShowsTheHubAlone) {
+    TestSupport::PlayTheLairsTutorials();
+    // A guild holds 30, as the shipped guild configuration says.
+    struct Room {
+        Room() {
+            auto config = std::make_shared<Corvane::Configuration::GuildConfigurationAsset>();
+            config->GuildMaxMembers = 30;
+            Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(config);
+        }
+        ~Room() { Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(nullptr); }
+    } room;
+    Corvane::Game::GuildClient::AddGuildManager(*players);
+    auto* client = Corvane::Guild::GuildManager::Instance();
+    ASSERT_NE(client, nullptr);
+    auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();
+    membership->GuildId = "g-1";
+    players->Player->SetGuild(membership);
+    std::shared_ptr<POCO::Guild::GuildMemberModel> me;
+    auto guild = KeepWithMe(POCO::Guild::GuildPrivilege::Administrator, me);
+    guild->PlayersRequests.emplace(std::vector{JoinRequest("p2")});
+    client->SetupGuild(guild);
+    Step();
+
+    Platform::UI::TouchDriver::Tap(Find("SocialButton"));
+    Step(30);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+    ASSERT_NE(Find("GuildButton"), nullptr);
+    Platform::UI::TouchDriver::Tap(Find("GuildButton"));
+    Step(60);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocialGuild);
+    auto* screen = Find("LairSocialGuild")->GetComponent<Corvane::Guild::GuildMainPanel>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->MemberRows().size(), 1u);
+    ASSERT_EQ(screen->RequestRows().size(), 1u);
+    EXPECT_TRUE(screen->RequestRows()[0]->CanAccept());
+    EXPECT_TRUE(screen->CanEdit());
+    EXPECT_TRUE(Lit(Find("RequestFragmentBadge"))) << "the guild's fragment request is due";
+    EXPECT_TRUE(Find("GuildJoinRequestBadge")->GetComponent<Corvane::Notifications::NotificationGuildPlayerInvite>()->Showing());
+    EXPECT_TRUE(Find("FriendsButton") != nullptr) << "the hub stays under the guild screen";
+
+    Platform::UI::TouchDriver::Tap(Find("GuildBackButton"));
+    Step(60);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+    EXPECT_EQ(Find("LairSocialGuild"), nullptr) << "the guild screen is gone from view";
+    EXPECT_NE(Find("GuildButton"), nullptr);
+}
+
+}  // namespace

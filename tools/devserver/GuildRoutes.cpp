@@ -535,6 +535,26 @@ void AddRankActions(Router& router) {
         return ChangeRank(context, request->Id, request->PlayerId, request->PlayerToRemove,
                           {"remove_guild_player", GuildPrivilege::Member, GuildPrivilege::None, true});
     });
+    // A seeded owner hands its guild to another member, as it would from its own device: the member
+    // (the body, its id) owns the guild, the owner before stays an administrator, and the member hears
+    // it as an entrance, so that its client takes the guild afresh. Only with the developer option.
+    router.Add("POST", "api/dev/hand_guild_over", [](RequestContext& context) {
+        const auto heirId = Answers::ReadText(context.Body);
+        if (!heirId) return Reply::Text(400, "the body of hand_guild_over is not a player id");
+        const auto editing = context.Db->EditLock();
+        const auto membership = GuildMemberships::Of(*context.Db, *heirId);
+        auto guild = membership && membership->GuildId ? Load<GuildModel>(*context.Db, GuildKey(*membership->GuildId)) : nullptr;
+        const auto heir = guild ? MemberOf(*guild, *heirId) : nullptr;
+        if (!heir) return Refused("the player is in no guild");
+        for (const auto& member : *guild->Members) {
+            if (member && member->Privilege == GuildPrivilege::Owner) member->Privilege = GuildPrivilege::Administrator;
+        }
+        heir->Privilege = GuildPrivilege::Owner;
+        Writes writes(*context.Db);
+        writes.Put(GuildKey(*guild->Id), *guild);
+        RaiseNews(writes, *heirId, NewsEntrance);
+        return Committed(writes, context);
+    });
 }
 
 // The owner or an administrator changes the guild's settings; the guild, as stored, is the answer.

@@ -8,10 +8,14 @@
 #include "RoadScripts.h"
 #include "SettingsRoad.h"
 #include "platform/engine/GameObject.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/service/RequestHandler.h"
 #include "platform/engine/Object.h"
+#include "platform/net/Http.h"
 #include "platform/ui/Label.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "guild/GuildEditPopup.h"
 #include "guild/GuildMainPanel.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildMemberRow.h"
@@ -130,6 +134,31 @@ Corvane::Lair::Items::RequestSelectedSetPopup* SetPopup() {
         if (popup->GetGameObject()->ActiveInHierarchy() && !popup->IsAnimating()) return popup;
     }
     return nullptr;
+}
+
+// The guild's member other than the player, as the guild client holds it; none when it is alone.
+std::shared_ptr<POCO::Guild::GuildMemberModel> OtherMember() {
+    const auto* guilds = Corvane::Guild::GuildManager::Instance();
+    if (guilds == nullptr || !guilds->Guild || !guilds->Guild->Members) return nullptr;
+    for (const auto& member : *guilds->Guild->Members) {
+        if (member && member->PlayerId != guilds->LocalPlayerId()) return member;
+    }
+    return nullptr;
+}
+
+Corvane::Guild::GuildEditPopup* EditPopup() {
+    const auto* handler = Corvane::UI::PopupHandler::Instance();
+    auto* popup = handler != nullptr ? dynamic_cast<Corvane::Guild::GuildEditPopup*>(handler->CurrentPopup()) : nullptr;
+    return popup != nullptr && !popup->IsAnimating() ? popup : nullptr;
+}
+
+// What the member popup offers: the member, its rank and the two buttons with whether they take a tap.
+std::string MemberPopupShows(const Corvane::Guild::InspectGuildMemberPopup& popup) {
+    const auto state = [](const Platform::ObjectRef<Corvane::UI::UIButtonEnhanced>& button) {
+        return std::string(button && button->IsActive() ? "active" : "inactive");
+    };
+    return PlainText(popup.MemberNameLabel) + ", " + PlainText(popup.PrivilegeLabel) + "; promote (" + state(popup.PromoteButtonBehavior) +
+           "), '" + PlainText(popup.DemoteButtonLabel) + "' (" + state(popup.DemoteButtonBehavior) + ")";
 }
 
 bool RequestBadgeStored() {
@@ -313,6 +342,140 @@ void SocialRoad::AddGuildScreen(Road& road) {
                               "LairSocial to be shown alone with its guild badge out"));
 }
 
+// The guild's owner, a seeded player, hands the guild to the player on its own device (the development
+// server's developer route stands in for it); the guild screen then shows the player as the owner, who
+// demotes, promotes, demotes and removes the member before, and changes the guild to invite only.
+void SocialRoad::AddOwnerActions(Road& road) {
+    RoadStage handOver;
+    handOver.Name = "the guild's owner hands the guild to the player";
+    handOver.FrameBudget = 300;
+    auto request = std::make_shared<std::shared_ptr<Platform::HttpRequest>>();
+    handOver.Begin = [request] {
+        auto* players = Corvane::Players::PlayerHandler::Instance();
+        if (players == nullptr || !players->Player) return std::string("no player to hand the guild to");
+        const auto body = Wire::MessagePackSerializer::Serialize<Wire::Text>(Wire::Text(players->Player->Id));
+        auto data = Platform::HttpRequestData::Post(Corvane::Network::Service::RequestHandler::UrlPrefix + "api/dev/hand_guild_over", body,
+                                                    {{"Content-Type", "application/x-msgpack"}});
+        data.TimeoutSeconds = 10;
+        *request = Platform::Http::Send(std::move(data));
+        return std::string();
+    };
+    handOver.Done = [request, logging = &road](std::string& waiting) {
+        waiting = "\"hand_guild_over\" to be answered";
+        if (!*request || !(*request)->IsDone()) return false;
+        if ((*request)->Status() != 200) {
+            logging->Fail("the server refused to hand the guild over: status " + std::to_string((*request)->Status()));
+            return false;
+        }
+        logging->Log().Line("guild", "the guild's owner handed the guild to the player");
+        return true;
+    };
+    road.Add(std::move(handOver));
+    RoadStage open = RoadScripts::Tap(
+        "open the guild screen as its owner", "GuildButton", 600,
+        [] {
+            const auto* guilds = Corvane::Guild::GuildManager::Instance();
+            auto* screen = GuildScreen();
+            return screen != nullptr && screen->CanEdit() && guilds != nullptr && guilds->LocalPrivilege() == POCO::Guild::GuildPrivilege::Owner;
+        },
+        "the guild screen to show the player's guild with the player as its owner");
+    auto opened = open.Done;
+    open.Done = [opened, logging = &road](std::string& waiting) {
+        if (!opened(waiting)) return false;
+        auto* screen = GuildScreen();
+        logging->Log().Line("guild", "the player owns " + PlainText(screen->GuildNameLabel) + ": its edit button (active)");
+        return true;
+    };
+    road.Add(std::move(open));
+    road.Add(RoadScripts::TapFound(
+        "open the member's popup as the owner", "GuildMemberRow",
+        []() -> Platform::GameObject* {
+            auto* screen = GuildScreen();
+            const auto other = OtherMember();
+            if (screen == nullptr || !other) return nullptr;
+            for (auto* row : screen->MemberRows()) {
+                if (row->PlayerId() == other->PlayerId) return row->GetGameObject();
+            }
+            return nullptr;
+        },
+        600,
+        [logging = &road] {
+            auto* popup = MemberPopup();
+            if (popup == nullptr) return false;
+            logging->Log().Line("guild", "the owner's member popup shows " + MemberPopupShows(*popup));
+            return true;
+        },
+        "the member popup to open"));
+    // Each change is the server's before the popup shows it; a button is tapped again once its last
+    // tap's cooldown is over.
+    using Button = Platform::ObjectRef<Corvane::UI::UIButtonEnhanced> Corvane::Guild::InspectGuildMemberPopup::*;
+    const struct {
+        const char* name;
+        Button button;
+        POCO::Guild::GuildPrivilege after;
+        const char* done;
+        const char* action;
+    } changes[] = {
+        {"demote the administrator", &Corvane::Guild::InspectGuildMemberPopup::DemoteButtonBehavior, POCO::Guild::GuildPrivilege::Member,
+         "demoted", "demote_guild_adm"},
+        {"promote the member", &Corvane::Guild::InspectGuildMemberPopup::PromoteButtonBehavior, POCO::Guild::GuildPrivilege::Administrator,
+         "promoted", "promote_guild_adm"},
+        {"demote the administrator again", &Corvane::Guild::InspectGuildMemberPopup::DemoteButtonBehavior, POCO::Guild::GuildPrivilege::Member,
+         "demoted", "demote_guild_adm"},
+        {"remove the member", &Corvane::Guild::InspectGuildMemberPopup::DemoteButtonBehavior, POCO::Guild::GuildPrivilege::None, "removed",
+         "remove_guild_player"},
+    };
+    for (const auto& change : changes) {
+        const auto after = change.after;
+        const std::string done = change.done;
+        const Button button = change.button;
+        const auto find = [button]() -> Platform::GameObject* {
+            auto* popup = MemberPopup();
+            auto* behaviour = popup != nullptr ? (popup->*button).Get() : nullptr;
+            return behaviour != nullptr && behaviour->IsActive() && !behaviour->OnCooldown() ? behaviour->GetGameObject() : nullptr;
+        };
+        if (after == POCO::Guild::GuildPrivilege::None) {
+            road.Add(RoadScripts::TapFound(change.name, "DemoteButton", find, 600,
+                                           [logging = &road] {
+                                               auto* screen = GuildScreen();
+                                               if (OtherMember() || !NoPopupOpen() || screen == nullptr || screen->MemberRows().size() != 1) return false;
+                                               logging->Log().Line("guild", "the member was removed: the guild screen shows " + PlainText(screen->MembersLabel));
+                                               return true;
+                                           },
+                                           "\"remove_guild_player\" to be answered, the popup closed and the screen to list the player alone"));
+            continue;
+        }
+        road.Add(RoadScripts::TapFound(change.name, after == POCO::Guild::GuildPrivilege::Member ? "DemoteButton" : "PromoteButton", find, 600,
+                                       [after, done, logging = &road] {
+                                           const auto other = OtherMember();
+                                           auto* popup = MemberPopup();
+                                           if (!other || other->Privilege != after || popup == nullptr) return false;
+                                           logging->Log().Line("guild", "the member was " + done + ": the popup shows " + MemberPopupShows(*popup));
+                                           return true;
+                                       },
+                                       std::string("\"") + change.action + "\" to be answered and the popup to show the member's new rank"));
+    }
+    road.Add(RoadScripts::Tap("open the guild's settings", "GuildEditButton", 300, [] { return EditPopup() != nullptr; },
+                              "the guild's settings popup to open"));
+    road.Add(RoadScripts::Tap("make the guild invite only", "TypeButton", 120,
+                              [] {
+                                  const auto* popup = EditPopup();
+                                  return popup != nullptr && !popup->IsOpen();
+                              },
+                              "the settings to read invite only"));
+    road.Add(RoadScripts::Tap("save the guild's settings", "SaveButton", 600,
+                              [logging = &road] {
+                                  const auto* guilds = Corvane::Guild::GuildManager::Instance();
+                                  if (!NoPopupOpen() || GuildScreen() == nullptr || guilds == nullptr || !guilds->Guild || guilds->Guild->IsOpen) return false;
+                                  logging->Log().Line("guild", "the guild's settings were saved: " + guilds->Guild->Name.value_or(std::string()) +
+                                                                   " takes members by invitation only");
+                                  return true;
+                              },
+                              "\"update_guild_basic_info\" to be answered and the guild to be invite only"));
+    road.Add(RoadScripts::Tap("back to the social hub as the guild's owner", "GuildBackButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be shown alone"));
+}
+
 void SocialRoad::AddMailbox(Road& road) {
     auto before = std::make_shared<Before>();
     road.Add(RoadScripts::Tap("open the social hub", "SocialButton", 300,
@@ -394,13 +557,14 @@ void SocialRoad::Build(Road& road) {
     FriendsRoad::Add(road);
     AddGuildBadge(road);
     AddGuildScreen(road);
+    AddOwnerActions(road);
     AddAvatarChoice(road);
     AccountLinkRoad::Add(road);
     road.EndsWith("the social hub's mailbox gave its gift (the gold grew, the mailbox badge fell), and the settings switched "
                   "the language to French and back; a friend request went by name, a received one was accepted (the list "
                   "shows the friend with its bonus) and the friend was inspected (its boss in gear, then in its skins), and "
                   "the friend's guild was opened from the inspection and joined, and the hub's guild badge lit for the "
-                  "guild's fragment request; the hub's guild button opened the guild's screen (its members, join requests and the fragment request's badge), whose owner's row opened the member popup, and its fragment request button asked the guild for a piece's fragments through the guild's schematics (the request's badge fell on the screen and on the hub); the top bar's avatar opened the picture list and another picture became the "
+                  "guild's fragment request; the hub's guild button opened the guild's screen (its members, join requests and the fragment request's badge), whose owner's row opened the member popup, and its fragment request button asked the guild for a piece's fragments through the guild's schematics (the request's badge fell on the screen and on the hub); the guild's owner handed the guild to the player, who demoted, promoted, demoted and removed the member before and made the guild invite only; the top bar's avatar opened the picture list and another picture became the "
                   "player's avatar, as the server holds it; a fresh device code moved the player to a "
                   "second device once and found nobody the second time, and the restart notice quit the game");
 }

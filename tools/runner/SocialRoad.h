@@ -15,6 +15,8 @@ public:
     static void AddGuildBadge(Road& road);
     // From the hub's guild button, the player's guild on its screen, and a member's popup from its row.
     static void AddGuildScreen(Road& road);
+    // The guild handed to the player by its owner, and the owner's changes to its member and settings.
+    static void AddOwnerActions(Road& road);
     // The player's avatar changed from the top bar's picture list.
     static void AddAvatarChoice(Road& road);
 };
