@@ -239,6 +239,17 @@ TEST_F(GuildMainPanelTest, ThePollRunsAtTheGuildsPeriodWhileTheScreenIsShownAndT
     EXPECT_EQ(panel->GuildNameLabel->PlainText(), "Hall") << "a hidden screen follows nothing";
 }
 
+TEST_F(GuildMainPanelTest, AScreenDestroyedWhileShownIsNotReachedByTheGuildClientsEvents) {
+    Show();
+    Platform::Object::Destroy(root);
+    Step();
+    manager->OnJoinGuild.Call();
+    manager->OnPlayerAdd.Call(Member("p-5", "Late", GuildPrivilege::Member));
+    manager->OnPlayerRequestAdd.Call(Asker("p-6", "Later"));
+    manager->OnPlayerRequestRemoved.Call(Asker("p-6", "Later"));
+    EXPECT_EQ(news.ScreenShown, (std::vector<bool>{true, false})) << "the poll goes back to idle with the screen";
+}
+
 TEST_F(GuildMainPanelTest, WithoutAGuildTheScreenListsNothing) {
     manager->Guild.reset();
     Show();

@@ -2,7 +2,7 @@
 // listed once, a player joins one guild, requests and invitations go only to players that exist,
 // a player's invitations are bounded, a donation goes only between members to an open request and
 // within its bounds, and a raid's finish pays each objective once, once per started
-// raid level of the guild.
+// raid level of the guild; a guild handed over by its owner on the developer route moves the rights with the rank.
 
 #include <gtest/gtest.h>
 
@@ -466,6 +466,33 @@ TEST_F(DevServerGuildRulesTest, ADonationGoesOnlyFromAMemberToAnotherMembersOpen
     ASSERT_EQ(ask(member, 9), 200);
     EXPECT_EQ(give(owner, member, 7, 1), 409) << "a later request replaces the one before";
     EXPECT_EQ(give(owner, member, 9, 1), 200);
+}
+
+}  // namespace
+
+namespace {
+
+// The developer route that stands in for a seeded owner handing its guild on: the member named owns
+// the guild and the owner before is its administrator, so that the rights go with the rank; a player
+// in no guild, or a body that names nobody, changes nothing.
+TEST_F(DevServerGuildRulesTest, AGuildHandedOverIsOwnedByTheMemberNamedAndItsOwnerBeforeIsAnAdministrator) {
+    using POCO::Guild::GuildPrivilege;
+    const std::string owner = Player("Owner"), heir = Player("Heir"), other = Player("Other"), stranger = Player("Stranger");
+    const std::string guild = FoundOpen(owner, "Hall");
+    ASSERT_FALSE(guild.empty());
+    for (const auto& p : {heir, other}) ASSERT_EQ(Join(guild, p, p), 200);
+
+    EXPECT_EQ(client.Post("api/dev/hand_guild_over", DevServerClient::Text(stranger)).Status, 409) << "a player in no guild";
+    EXPECT_EQ(client.Post("api/dev/hand_guild_over", std::vector<std::uint8_t>{0xc1}).Status, 400) << "a body that is no id";
+    EXPECT_EQ(RankOf(guild, owner), GuildPrivilege::Owner);
+
+    ASSERT_EQ(client.Post("api/dev/hand_guild_over", DevServerClient::Text(heir)).Status, 200);
+    EXPECT_EQ(RankOf(guild, heir), GuildPrivilege::Owner);
+    EXPECT_EQ(RankOf(guild, owner), GuildPrivilege::Administrator);
+    EXPECT_EQ(RankOf(guild, other), GuildPrivilege::Member);
+    EXPECT_EQ(Change(Rank::Promote, guild, owner, other), 409) << "the owner before promotes no more";
+    EXPECT_EQ(Change(Rank::Demote, guild, heir, owner), 200) << "the new owner demotes the owner before";
+    EXPECT_EQ(RankOf(guild, owner), GuildPrivilege::Member);
 }
 
 }  // namespace
