@@ -340,7 +340,7 @@ void GuildManager::AnswerInvite(Pending action, const std::string& guildId, std:
         {this, [this, action](BusinessErrors) { End(action); }}, true);
 }
 
-void GuildManager::AcceptPlayerRequest(const std::string& requesterId, std::function<void()> callback) {
+void GuildManager::AcceptPlayerRequest(const std::string& requesterId, std::function<void()> callback, std::function<void()> refused) {
     if (!Guild || !Guild->Id) return;
     GuildService::Instance()->AcceptPlayerRequest(
         PlayerId(), requesterId, *Guild->Id,
@@ -371,7 +371,11 @@ void GuildManager::AcceptPlayerRequest(const std::string& requesterId, std::func
              }
              if (callback) callback();
          }},
-        [](BusinessErrors) {}, true);
+        {this,
+         [refused = std::move(refused)](BusinessErrors) {
+             if (refused) refused();
+         }},
+        true);
 }
 
 POCO::Guild::GuildPrivilege GuildManager::LocalPrivilege() const {

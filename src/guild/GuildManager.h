@@ -109,8 +109,9 @@ public:
     // callback runs. One join at a time; a refusal leaves everything as it was.
     void JoinGuild(const std::string& guildId, std::function<void()> callback);
     void DenyGuildInvite(const std::string& guildId, std::function<void()> callback);
-    // An administrator takes a player's join request: the player becomes a member.
-    void AcceptPlayerRequest(const std::string& requesterId, std::function<void()> callback);
+    // An administrator takes a player's join request: the player becomes a member. A refusal leaves
+    // the guild as it was and calls `refused`.
+    void AcceptPlayerRequest(const std::string& requesterId, std::function<void()> callback, std::function<void()> refused = nullptr);
 
     // What an owner or administrator does to another member of the player's guild.
     enum class MemberChange : std::uint8_t { Promote, Demote, Kick };

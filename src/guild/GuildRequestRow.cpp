@@ -26,9 +26,16 @@ void GuildRequestRow::AcceptButton() {
     _accepting = true;
     // The screen lists the guild again once the asker is in; the row itself is gone by then.
     Platform::ObjectRef<GuildMainPanel> screen(GetGameObject()->GetComponentInParent<GuildMainPanel>(true));
-    guilds->AcceptPlayerRequest(PlayerId(), [screen] {
-        if (GuildMainPanel* panel = screen.Get()) panel->Refresh();
-    });
+    Platform::ObjectRef<GuildRequestRow> self(this);
+    guilds->AcceptPlayerRequest(
+        PlayerId(),
+        [screen] {
+            if (GuildMainPanel* panel = screen.Get()) panel->Refresh();
+        },
+        // Refused: the asker may be taken in again.
+        [self] {
+            if (GuildRequestRow* row = self.Get()) row->_accepting = false;
+        });
 }
 
 void GuildRequestRow::RemapReferences(const Platform::CloneMap& map) {

@@ -12,7 +12,8 @@ namespace Corvane::Guild {
 
 // One player asking to join the player's guild, on the guild screen: the asker's name (another
 // player's text: it cannot restyle the interface) and the accept button, which takes a tap only for
-// the guild's owner and administrators and takes the asker in through the guild client, once.
+// the guild's owner and administrators and takes the asker in through the guild client, once (again
+// after a refusal).
 class GuildRequestRow : public Platform::Component {
 public:
     Platform::ObjectRef<Platform::UI::Label> NameLabel;

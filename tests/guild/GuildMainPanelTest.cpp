@@ -210,6 +210,21 @@ TEST_F(GuildMainPanelTest, AnAcceptedAskerIsSentOnceAndBecomesAMemberRowOnceTheS
     EXPECT_EQ(panel->RequestsLabel->Text(), "Join requests: 0");
 }
 
+TEST_F(GuildMainPanelTest, ARefusedAcceptLeavesTheAskerWaitingAndMayBeSentAgain) {
+    RankOfPlayer(GuildPrivilege::Owner);
+    Show();
+    const std::size_t before = transport->SentCount();
+    panel->RequestRows()[0]->AcceptButton();
+    ASSERT_EQ(transport->SentCount(), before + 1);
+    POCO::Misc::ReturnPackage refused;
+    refused.Error = "5";
+    AnswerWith(before, refused);
+    EXPECT_EQ(guild->Members->size(), 2u);
+    ASSERT_EQ(panel->RequestRows().size(), 1u);
+    panel->RequestRows()[0]->AcceptButton();
+    EXPECT_EQ(transport->SentCount(), before + 2) << "the refused asker may be taken in again";
+}
+
 TEST_F(GuildMainPanelTest, AScreenGoneBeforeTheAnswerIsNotCalledAndTheGuildStillTakesTheAskerIn) {
     RankOfPlayer(GuildPrivilege::Owner);
     Show();
