@@ -11,6 +11,7 @@
 #include "items/config/GuildConfigurationAsset.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/Grid.h"
 
@@ -55,7 +56,11 @@ void GuildMainPanel::OnEnable() {
 
 void GuildMainPanel::OnDisable() {
     Listen(false);
-    if (_shown) {
+    // Only a screen closed over a screen still shown hands the poll back to its idle period: when the
+    // whole lair goes, the lair stops the poll itself, and a restart here would poll on outside it.
+    const Platform::Transform* parent = GetGameObject()->GetTransform().Parent();
+    const bool stillInView = parent != nullptr && parent->GetGameObject()->ActiveInHierarchy();
+    if (_shown && stillInView) {
         if (IGuildNews* news = IGuildNews::Current) news->GuildScreenShown(false);
     }
     _shown = false;

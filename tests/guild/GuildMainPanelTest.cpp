@@ -83,7 +83,8 @@ protected:
         guild->InvitesToPlayers.emplace();
         manager->Guild = guild;
 
-        root = Platform::GameObject::Create("LairSocialGuild");
+        lair = Platform::GameObject::Create("Lair");
+        root = Child(lair, "LairSocialGuild");
         root->SetActive(false);
         panel = root->AddComponent<GuildMainPanel>();
         panel->GuildNameLabel = Child(root, "Name")->AddComponent<Platform::UI::Label>();
@@ -126,6 +127,7 @@ protected:
 
     std::shared_ptr<Corvane::Configuration::GuildConfigurationAsset> config;
     std::shared_ptr<POCO::Guild::GuildModel> guild;
+    Platform::GameObject* lair = nullptr;
     Platform::GameObject* root = nullptr;
     GuildMainPanel* panel = nullptr;
 };
@@ -263,6 +265,12 @@ TEST_F(GuildMainPanelTest, AScreenDestroyedWhileShownIsNotReachedByTheGuildClien
     manager->OnPlayerRequestAdd.Call(Asker("p-6", "Later"));
     manager->OnPlayerRequestRemoved.Call(Asker("p-6", "Later"));
     EXPECT_EQ(news.ScreenShown, (std::vector<bool>{true, false})) << "the poll goes back to idle with the screen";
+}
+
+TEST_F(GuildMainPanelTest, TheLairGoingWithTheScreenShownLeavesThePollToTheLair) {
+    Show();
+    lair->SetActive(false);
+    EXPECT_EQ(news.ScreenShown, (std::vector<bool>{true})) << "no idle poll restarted outside the lair";
 }
 
 TEST_F(GuildMainPanelTest, WithoutAGuildTheScreenListsNothing) {
