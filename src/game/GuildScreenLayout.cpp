@@ -47,16 +47,6 @@ UI::UIButtonEnhanced* ActionButton(GameObject* parent, const char* name, GameObj
     return button;
 }
 
-// A button that opens `type` among the substates of `state` when tapped.
-void OpensSubstate(GameObject* button, UI::CVUIState* state, UI::CVUIPanelType type) {
-    button->AddComponent<Platform::UI::TouchArea>();
-    auto* enhanced = button->AddComponent<UI::UIButtonEnhanced>();
-    Platform::ObjectRef<UI::CVUIState> weak(state);
-    enhanced->onClick.Subscribe([weak, type] {
-        if (auto* s = weak.Get()) s->OpenSubstate(type);
-    });
-}
-
 GameObject* ListGrid(GameObject* parent, const char* name) {
     GameObject* go = Child(parent, name);
     auto* grid = go->AddComponent<Platform::UI::Grid>();
@@ -68,7 +58,7 @@ GameObject* ListGrid(GameObject* parent, const char* name) {
 
 }  // namespace
 
-Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root, UI::CVUIState* social) {
+Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     auto* panel = root->AddComponent<Guild::GuildMainPanel>();
     panel->GuildNameLabel = LabelOn(root, "GuildName");
     panel->DescriptionLabel = LabelOn(root, "GuildDescription");
@@ -109,11 +99,7 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root, UI::CVUIState*
 
     GameObject* requestButton = Child(root, "RequestFragmentButton");
     LocalizedText(requestButton, "GuildPanelRequestFragments");
-    GameObject* back = Child(root, "GuildBackButton");
-    if (social != nullptr) {
-        OpensSubstate(requestButton, social, UI::CVUIPanelType::LairCraftRecipes);
-        OpensSubstate(back, social, UI::CVUIPanelType::LairSocial);
-    }
+    Child(root, "GuildBackButton");
     GameObject* badge = Child(requestButton, "RequestFragmentBadge");
     badge->SetActive(false);
     auto* icon = badge->AddComponent<Notifications::NotificationIconGuildFragmentRequest>();
