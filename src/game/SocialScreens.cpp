@@ -156,6 +156,7 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
     OpensSubstate(guild, social, UI::CVUIPanelType::LairSocialGuild);
     Substate(social, UI::CVUIPanelType::LairSocialGuild, [social](GameObject* go) {
         auto* screen = GuildScreenLayout::Build(go);
+        screen->HubState = social;
         // The fragment request leads to the guild's schematics, and the way back shows the hub alone.
         OpensSubstate(InTree(go, "RequestFragmentButton"), social, UI::CVUIPanelType::LairCraftRecipes);
         OpensSubstate(InTree(go, "GuildBackButton"), social, UI::CVUIPanelType::LairSocial);

@@ -14,6 +14,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/Grid.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
 
 namespace Corvane::Guild {
 
@@ -21,6 +23,11 @@ namespace {
 
 using Text = Localization::LocalizationUtil;
 using POCO::Guild::GuildPrivilege;
+
+Players::Player* LoadedPlayer() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    return handler != nullptr ? handler->Player.get() : nullptr;
+}
 
 int MaxMembers() {
     const auto config = Util::Alias::Get<Configuration::GuildConfigurationAsset>();
@@ -81,7 +88,15 @@ void GuildMainPanel::Listen(bool on) {
         current->OnPlayerRequestRemoved.Unregister({this, &GuildMainPanel::OnRequestChanged});
     }
     _listeningTo = nullptr;
+    if (_listeningToPlayer) {
+        if (Players::Player* player = LoadedPlayer()) player->OnGuildChange.Unregister({this, &GuildMainPanel::OnPlayerGuildChange});
+        _listeningToPlayer = false;
+    }
     if (!on) return;
+    if (Players::Player* player = LoadedPlayer()) {
+        player->OnGuildChange.Register({this, &GuildMainPanel::OnPlayerGuildChange});
+        _listeningToPlayer = true;
+    }
     GuildManager* guilds = GuildManager::Instance();
     if (guilds == nullptr) return;
     guilds->OnJoinGuild.Register({this, &GuildMainPanel::OnGuildChanged});
@@ -101,6 +116,12 @@ void GuildMainPanel::StartOpeningPanel() {
 void GuildMainPanel::OnGuildChanged() { Refresh(); }
 void GuildMainPanel::OnMemberAdded(const std::shared_ptr<POCO::Guild::GuildMemberModel>&) { Refresh(); }
 void GuildMainPanel::OnRequestChanged(const std::shared_ptr<POCO::Guild::PlayerRequestToGuildModel>&) { Refresh(); }
+
+void GuildMainPanel::OnPlayerGuildChange(const std::shared_ptr<POCO::Guild::PlayerGuildModel>& membership) {
+    if (membership) return;
+    Refresh();
+    if (UI::CVUIState* hub = HubState.Get()) hub->OpenSubstate(hub->Type);
+}
 
 void GuildMainPanel::Refresh() {
     ClearRows();
@@ -215,9 +236,11 @@ void GuildMainPanel::RemapReferences(const Platform::CloneMap& map) {
     MembersGrid = map.Map(MembersGrid);
     RequestRowTemplate = map.Map(RequestRowTemplate);
     RequestsGrid = map.Map(RequestsGrid);
+    HubState = map.Map(HubState);
     _members.clear();
     _requests.clear();
     _listeningTo = nullptr;
+    _listeningToPlayer = false;
     _canEdit = false;
     _shown = false;
 }

@@ -6,11 +6,13 @@
 #include "guild/GuildMemberRow.h"
 #include "guild/GuildRequestRow.h"
 #include "net/records/guild/GuildMemberModel.h"
+#include "net/records/guild/PlayerGuildModel.h"
 #include "net/records/guild/PlayerRequestToGuildModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Label.h"
 #include "ui/BasePanel.h"
+#include "ui/CVUIState.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::Guild {
@@ -22,7 +24,8 @@ namespace Corvane::Guild {
 // interface. The lists are capped at the guild's room whatever the guild record says.
 //
 // While shown, the news poll runs at the guild screen's period and the screen follows the guild
-// client (a join, a member taken in, a request added or dropped); it stops both when it goes.
+// client (a join, a member taken in, a request added or dropped); it stops both when it goes. A player
+// who leaves or loses the guild meanwhile is taken back to the hub (HubState showing itself alone).
 class GuildMainPanel : public UI::BasePanel {
 public:
     // Set when the guild's join requests changed: the screen reads its request list again when it opens.
@@ -39,6 +42,8 @@ public:
     Platform::ObjectRef<Platform::GameObject> MembersGrid;
     Platform::ObjectRef<Platform::GameObject> RequestRowTemplate;
     Platform::ObjectRef<Platform::GameObject> RequestsGrid;
+    // The social hub, whose own panel the screen goes back to once the player has no guild.
+    Platform::ObjectRef<UI::CVUIState> HubState;
 
     void StartOpeningPanel() override;
     // Shows the guild as the guild client now holds it (nothing listed without one).
@@ -61,11 +66,13 @@ private:
     void OnGuildChanged();
     void OnMemberAdded(const std::shared_ptr<POCO::Guild::GuildMemberModel>& member);
     void OnRequestChanged(const std::shared_ptr<POCO::Guild::PlayerRequestToGuildModel>& request);
+    void OnPlayerGuildChange(const std::shared_ptr<POCO::Guild::PlayerGuildModel>& membership);
     void ClearRows();
 
     std::vector<Platform::ObjectRef<GuildMemberRow>> _members;
     std::vector<Platform::ObjectRef<GuildRequestRow>> _requests;
     Platform::ObjectRef<Platform::Component> _listeningTo;
+    bool _listeningToPlayer = false;
     bool _canEdit = false;
     bool _shown = false;
 };

@@ -59,7 +59,8 @@ void GuildTemplateTypes::Register() {
         .Link("MemberRowTemplate", [](GuildMainPanel& panel, Platform::Transform& t) { panel.MemberRowTemplate = t.GetGameObject(); })
         .Link("MembersGrid", [](GuildMainPanel& panel, Platform::Transform& t) { panel.MembersGrid = t.GetGameObject(); })
         .Link("RequestRowTemplate", [](GuildMainPanel& panel, Platform::Transform& t) { panel.RequestRowTemplate = t.GetGameObject(); })
-        .Link("RequestsGrid", [](GuildMainPanel& panel, Platform::Transform& t) { panel.RequestsGrid = t.GetGameObject(); });
+        .Link("RequestsGrid", [](GuildMainPanel& panel, Platform::Transform& t) { panel.RequestsGrid = t.GetGameObject(); })
+        .Link("HubState", Ref(&GuildMainPanel::HubState));
     UI::UIClickAction::RegisterAction("GuildMainPanel.EditButton", [](Platform::GameObject& target) {
         if (auto* panel = target.GetComponent<GuildMainPanel>()) panel->EditButton();
     });

@@ -316,42 +316,51 @@ TEST_F(SocialScreensTest, TheHubsGuildBadgeShowsALeaderTheWaitingJoinRequestsUnt
 
 namespace {
 
-// The game's guild client beside the player handler: from the hub, the guild button opens the player's
-// guild on its screen over the hub (the hub's own buttons stay under it), which lists the guild's
-// member and asking player, shows its administrator the join-request badge and the due fragment
-// request's badge, and its way back shows the hub alone.
-TEST_F(SocialScreensTest, TheHubsGuildButtonOpensTheGuildScreenOverTheHubAndItsWayBackShowsTheHubAlone) {
-    TestSupport::PlayTheLairsTutorials();
-    // A guild holds 30, as the shipped guild configuration says.
-    struct Room {
-        Room() {
-            auto config = std::make_shared<Corvane::Configuration::GuildConfigurationAsset>();
-            config->GuildMaxMembers = 30;
-            Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(config);
-        }
-        ~Room() { Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(nullptr); }
-    } room;
-    Corvane::Game::GuildClient::AddGuildManager(*players);
-    auto* client = Corvane::Guild::GuildManager::Instance();
-    ASSERT_NE(client, nullptr);
-    auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();
-    membership->GuildId = "g-1";
-    players->Player->SetGuild(membership);
-    std::shared_ptr<POCO::Guild::GuildMemberModel> me;
-    auto guild = KeepWithMe(POCO::Guild::GuildPrivilege::Administrator, me);
-    guild->PlayersRequests.emplace(std::vector{JoinRequest("p2")});
-    client->SetupGuild(guild);
-    Step();
+// The game's guild client beside the player handler, with the player an administrator of its guild,
+// in which one player asks to join, on the guild screen opened from the hub.
+class SocialGuildScreenTest : public SocialScreensTest {
+protected:
+    void SetUp() override {
+        SocialScreensTest::SetUp();
+        TestSupport::PlayTheLairsTutorials();
+        // A guild holds 30, as the shipped guild configuration says.
+        auto config = std::make_shared<Corvane::Configuration::GuildConfigurationAsset>();
+        config->GuildMaxMembers = 30;
+        Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(config);
+        Corvane::Game::GuildClient::AddGuildManager(*players);
+        client = Corvane::Guild::GuildManager::Instance();
+        ASSERT_NE(client, nullptr);
+        auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();
+        membership->GuildId = "g-1";
+        players->Player->SetGuild(membership);
+        std::shared_ptr<POCO::Guild::GuildMemberModel> me;
+        auto guild = KeepWithMe(POCO::Guild::GuildPrivilege::Administrator, me);
+        guild->PlayersRequests.emplace(std::vector{JoinRequest("p2")});
+        client->SetupGuild(guild);
+        Step();
+        Platform::UI::TouchDriver::Tap(Find("SocialButton"));
+        Step(30);
+        ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+        ASSERT_NE(Find("GuildButton"), nullptr);
+        Platform::UI::TouchDriver::Tap(Find("GuildButton"));
+        Step(60);
+        ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocialGuild);
+        screen = Find("LairSocialGuild")->GetComponent<Corvane::Guild::GuildMainPanel>();
+        ASSERT_NE(screen, nullptr);
+    }
+    void TearDown() override {
+        Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(nullptr);
+        SocialScreensTest::TearDown();
+    }
 
-    Platform::UI::TouchDriver::Tap(Find("SocialButton"));
-    Step(30);
-    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
-    ASSERT_NE(Find("GuildButton"), nullptr);
-    Platform::UI::TouchDriver::Tap(Find("GuildButton"));
-    Step(60);
-    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocialGuild);
-    auto* screen = Find("LairSocialGuild")->GetComponent<Corvane::Guild::GuildMainPanel>();
-    ASSERT_NE(screen, nullptr);
+    Corvane::Guild::GuildManager* client = nullptr;
+    Corvane::Guild::GuildMainPanel* screen = nullptr;
+};
+
+// The guild screen opens over the hub (the hub's own buttons stay under it), lists the guild's member
+// and asking player, shows its administrator the join-request badge and the due fragment request's
+// badge, and its way back shows the hub alone.
+TEST_F(SocialGuildScreenTest, TheHubsGuildButtonOpensTheGuildScreenOverTheHubAndItsWayBackShowsTheHubAlone) {
     EXPECT_EQ(screen->MemberRows().size(), 1u);
     ASSERT_EQ(screen->RequestRows().size(), 1u);
     EXPECT_TRUE(screen->RequestRows()[0]->CanAccept());
@@ -365,6 +374,17 @@ TEST_F(SocialScreensTest, TheHubsGuildButtonOpensTheGuildScreenOverTheHubAndItsW
     EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
     EXPECT_EQ(Find("LairSocialGuild"), nullptr) << "the guild screen is gone from view";
     EXPECT_NE(Find("GuildButton"), nullptr);
+}
+
+// Kicked while the guild screen is shown, the player is taken back to the hub, which offers the
+// guild's founding instead.
+TEST_F(SocialGuildScreenTest, APlayerKickedOnTheGuildScreenIsTakenBackToTheHub) {
+    client->PlayerKicked();
+    Step(60);
+    EXPECT_TRUE(screen->MemberRows().empty());
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+    EXPECT_EQ(Find("LairSocialGuild"), nullptr);
+    EXPECT_TRUE(Find("CreateGuildButton") != nullptr && Find("CreateGuildButton")->ActiveInHierarchy());
 }
 
 }  // namespace

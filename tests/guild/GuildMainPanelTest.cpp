@@ -21,7 +21,9 @@
 #include "net/records/guild/AcceptPlayerRequestTO.h"
 #include "net/records/guild/GuildMemberModel.h"
 #include "net/records/guild/GuildModel.h"
+#include "net/records/guild/PlayerGuildModel.h"
 #include "net/records/guild/PlayerRequestToGuildModel.h"
+#include "player/model/Player.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -257,9 +259,13 @@ TEST_F(GuildMainPanelTest, ThePollRunsAtTheGuildsPeriodWhileTheScreenIsShownAndT
 }
 
 TEST_F(GuildMainPanelTest, AScreenDestroyedWhileShownIsNotReachedByTheGuildClientsEvents) {
+    auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();
+    membership->GuildId = "guild-keep";
+    handler->Player->SetGuild(membership);
     Show();
     Platform::Object::Destroy(root);
     Step();
+    handler->Player->SetGuild(nullptr);
     manager->OnJoinGuild.Call();
     manager->OnPlayerAdd.Call(Member("p-5", "Late", GuildPrivilege::Member));
     manager->OnPlayerRequestAdd.Call(Asker("p-6", "Later"));
@@ -271,6 +277,18 @@ TEST_F(GuildMainPanelTest, TheLairGoingWithTheScreenShownLeavesThePollToTheLair)
     Show();
     lair->SetActive(false);
     EXPECT_EQ(news.ScreenShown, (std::vector<bool>{true})) << "no idle poll restarted outside the lair";
+}
+
+TEST_F(GuildMainPanelTest, APlayerWhoLosesTheGuildWhileTheScreenIsShownSeesItNoMore) {
+    auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();
+    membership->GuildId = "guild-keep";
+    handler->Player->SetGuild(membership);
+    Show();
+    ASSERT_EQ(panel->MemberRows().size(), 2u);
+    manager->PlayerKicked();
+    EXPECT_TRUE(panel->MemberRows().empty());
+    EXPECT_TRUE(panel->RequestRows().empty());
+    EXPECT_EQ(panel->GuildNameLabel->PlainText(), "");
 }
 
 TEST_F(GuildMainPanelTest, WithoutAGuildTheScreenListsNothing) {
