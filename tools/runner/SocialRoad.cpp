@@ -9,6 +9,8 @@
 #include "SettingsRoad.h"
 #include "platform/engine/GameObject.h"
 #include "net/records/base/MessagePackSerializer.h"
+#include "net/records/guild/GuildModel.h"
+#include "net/records/guild/RetrieveGuildByIdTO.h"
 #include "net/service/RequestHandler.h"
 #include "platform/engine/Object.h"
 #include "platform/net/Http.h"
@@ -472,6 +474,45 @@ void SocialRoad::AddOwnerActions(Road& road) {
                                   return true;
                               },
                               "\"update_guild_basic_info\" to be answered and the guild to be invite only"));
+    // The guild as the server keeps it: invite only, the player its one member and owner.
+    RoadStage stored;
+    stored.Name = "the server holds the owner's guild";
+    stored.FrameBudget = 300;
+    auto asked = std::make_shared<std::shared_ptr<Platform::HttpRequest>>();
+    stored.Begin = [asked] {
+        const auto* guilds = Corvane::Guild::GuildManager::Instance();
+        if (guilds == nullptr || !guilds->Guild || !guilds->Guild->Id) return std::string("no guild to ask the server for");
+        TO::Guild::Retrieve::RetrieveGuildByIdTO retrieve;
+        retrieve.GuildId = guilds->Guild->Id;
+        retrieve.PlayerId = guilds->LocalPlayerId();
+        const auto body = Wire::MessagePackSerializer::Serialize(retrieve);
+        auto data = Platform::HttpRequestData::Post(Corvane::Network::Service::RequestHandler::UrlPrefix + "api/guild/retrieve_by_id", body,
+                                                    {{"Content-Type", "application/x-msgpack"}});
+        data.TimeoutSeconds = 10;
+        *asked = Platform::Http::Send(std::move(data));
+        return std::string();
+    };
+    stored.Done = [asked, logging = &road](std::string& waiting) {
+        waiting = "\"retrieve_by_id\" to be answered";
+        if (!*asked || !(*asked)->IsDone()) return false;
+        std::shared_ptr<POCO::Guild::GuildModel> guild;
+        const std::vector<std::uint8_t> answer = (*asked)->Body();
+        if ((*asked)->Status() != 200 || !Wire::MessagePackSerializer::TryDeserialize<POCO::Guild::GuildModel>(answer, guild)) guild = nullptr;
+        const auto* guilds = Corvane::Guild::GuildManager::Instance();
+        const std::string me = guilds != nullptr ? guilds->LocalPlayerId() : std::string();
+        const bool alone = guild && guild->Members && guild->Members->size() == 1 && guild->Members->front() &&
+                           guild->Members->front()->PlayerId == me &&
+                           guild->Members->front()->Privilege == POCO::Guild::GuildPrivilege::Owner;
+        if (!guild || guild->IsOpen || !alone) {
+            logging->Fail("the server holds the guild otherwise: " +
+                          std::string(!guild ? "no guild" : guild->IsOpen ? "open" : "other members or another owner"));
+            return false;
+        }
+        logging->Log().Line("guild", "the server holds " + guild->Name.value_or(std::string()) +
+                                         " invite only, the player its one member and owner");
+        return true;
+    };
+    road.Add(std::move(stored));
     road.Add(RoadScripts::Tap("back to the social hub as the guild's owner", "GuildBackButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be shown alone"));
 }
