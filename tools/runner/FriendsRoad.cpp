@@ -48,6 +48,11 @@ bool ListShown() {
     return RoadScripts::LairStateSettled(CVUIPanelType::LairFriends) && friends != nullptr && !friends->Loading();
 }
 
+std::string& AddedId() {
+    static std::string id;
+    return id;
+}
+
 Corvane::Social::FriendItem* Entry(const std::string& name) {
     auto* friends = Friends();
     if (friends == nullptr) return nullptr;
@@ -355,6 +360,7 @@ void FriendsRoad::Add(Road& road) {
     auto reopened = reopen.Done;
     reopen.Done = [reopened, logging = &road](std::string& waiting) {
         if (!reopened(waiting)) return false;
+        AddedId() = Entry(AddedName)->Friend->Id;
         logging->Log().Line("friends", "the list shows " + Shown());
         return true;
     };
@@ -453,3 +459,5 @@ void FriendsRoad::Add(Road& road) {
         },
         300, NoPopup, "the inspection to close"));
 }
+
+const std::string& FriendsRoad::AddedPlayerId() { return AddedId(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Road.h"
 
 // The friends' part of the 'social' road, from the social hub: the friends screen opens on the
@@ -10,4 +12,6 @@
 class FriendsRoad {
 public:
     static void Add(Road& road);
+    // Bren's player id, as the list showed the request to Bren; empty before.
+    static const std::string& AddedPlayerId();
 };

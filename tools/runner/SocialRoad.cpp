@@ -9,6 +9,7 @@
 #include "SettingsRoad.h"
 #include "platform/engine/GameObject.h"
 #include "net/records/base/MessagePackSerializer.h"
+#include "net/records/guild/CreatePlayerRequestTO.h"
 #include "net/records/guild/GuildModel.h"
 #include "net/records/guild/RetrieveGuildByIdTO.h"
 #include "net/service/RequestHandler.h"
@@ -21,6 +22,7 @@
 #include "guild/GuildMainPanel.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildMemberRow.h"
+#include "guild/GuildRequestRow.h"
 #include "guild/IconSelectionItem.h"
 #include "guild/InspectGuildMemberPopup.h"
 #include "net/records/player/PlayerModel.h"
@@ -457,6 +459,65 @@ void SocialRoad::AddOwnerActions(Road& road) {
                                        },
                                        std::string("\"") + change.action + "\" to be answered and the popup to show the member's new rank"));
     }
+    // Bren asks to join from its own device (the request sent as Bren stands in for it); the owner's
+    // screen lists the request once the news poll tells of it, and its accept takes Bren in.
+    RoadStage ask;
+    ask.Name = "Bren asks to join the guild";
+    ask.FrameBudget = 300;
+    auto asking = std::make_shared<std::shared_ptr<Platform::HttpRequest>>();
+    ask.Begin = [asking] {
+        const auto* guilds = Corvane::Guild::GuildManager::Instance();
+        if (guilds == nullptr || !guilds->Guild || !guilds->Guild->Id) return std::string("no guild to ask to join");
+        if (FriendsRoad::AddedPlayerId().empty()) return std::string("no id of Bren from the friends list");
+        TO::Guild::InviteAndRequest::CreatePlayerRequestTO request;
+        request.Id = guilds->Guild->Id;
+        request.PlayerId = FriendsRoad::AddedPlayerId();
+        auto data = Platform::HttpRequestData::Post(Corvane::Network::Service::RequestHandler::UrlPrefix + "api/guild/create_player_request",
+                                                    Wire::MessagePackSerializer::Serialize(request), {{"Content-Type", "application/x-msgpack"}});
+        data.TimeoutSeconds = 10;
+        *asking = Platform::Http::Send(std::move(data));
+        return std::string();
+    };
+    ask.Done = [asking, logging = &road](std::string& waiting) {
+        waiting = "\"create_player_request\" to be answered";
+        if (!*asking || !(*asking)->IsDone()) return false;
+        if ((*asking)->Status() != 200) {
+            logging->Fail("the server refused Bren's request to join: status " + std::to_string((*asking)->Status()));
+            return false;
+        }
+        return true;
+    };
+    road.Add(std::move(ask));
+    RoadStage listed;
+    listed.Name = "the guild screen lists Bren's request";
+    listed.FrameBudget = 1500;
+    listed.Done = [logging = &road](std::string& waiting) {
+        waiting = "the news poll to tell of the request and the screen to list it for the owner to take";
+        auto* screen = GuildScreen();
+        if (screen == nullptr || screen->RequestRows().size() != 1 || !screen->RequestRows()[0]->CanAccept()) return false;
+        logging->Log().Line("guild", "the guild screen lists " + PlainText(screen->RequestRows()[0]->NameLabel) + " asking to join: " +
+                                         PlainText(screen->RequestsLabel));
+        return true;
+    };
+    road.Add(std::move(listed));
+    road.Add(RoadScripts::TapFound(
+        "take Bren in", "GuildAcceptRequest",
+        []() -> Platform::GameObject* {
+            auto* screen = GuildScreen();
+            const auto rows = screen != nullptr ? screen->RequestRows() : std::vector<Corvane::Guild::GuildRequestRow*>{};
+            return rows.size() == 1 && rows[0]->AcceptButtonBehavior ? rows[0]->AcceptButtonBehavior->GetGameObject() : nullptr;
+        },
+        600,
+        [logging = &road] {
+            auto* screen = GuildScreen();
+            if (screen == nullptr || !screen->RequestRows().empty() || screen->MemberRows().size() != 2) return false;
+            std::string rows;
+            for (auto* row : screen->MemberRows()) rows += (rows.empty() ? "" : ", ") + PlainText(row->NameLabel);
+            logging->Log().Line("guild", "Bren was taken in: the guild screen shows " + PlainText(screen->MembersLabel) + " [" + rows + "], " +
+                                             PlainText(screen->RequestsLabel));
+            return true;
+        },
+        "\"accept_player_request\" to be answered and the screen to list Bren as a member"));
     road.Add(RoadScripts::Tap("open the guild's settings", "GuildEditButton", 300, [] { return EditPopup() != nullptr; },
                               "the guild's settings popup to open"));
     road.Add(RoadScripts::Tap("make the guild invite only", "TypeButton", 120,
@@ -474,7 +535,7 @@ void SocialRoad::AddOwnerActions(Road& road) {
                                   return true;
                               },
                               "\"update_guild_basic_info\" to be answered and the guild to be invite only"));
-    // The guild as the server keeps it: invite only, the player its one member and owner.
+    // The guild as the server keeps it: invite only, owned by the player, with Bren its member.
     RoadStage stored;
     stored.Name = "the server holds the owner's guild";
     stored.FrameBudget = 300;
@@ -500,16 +561,21 @@ void SocialRoad::AddOwnerActions(Road& road) {
         if ((*asked)->Status() != 200 || !Wire::MessagePackSerializer::TryDeserialize<POCO::Guild::GuildModel>(answer, guild)) guild = nullptr;
         const auto* guilds = Corvane::Guild::GuildManager::Instance();
         const std::string me = guilds != nullptr ? guilds->LocalPlayerId() : std::string();
-        const bool alone = guild && guild->Members && guild->Members->size() == 1 && guild->Members->front() &&
-                           guild->Members->front()->PlayerId == me &&
-                           guild->Members->front()->Privilege == POCO::Guild::GuildPrivilege::Owner;
-        if (!guild || guild->IsOpen || !alone) {
+        // The player owns it, and Bren is its other member.
+        int owned = 0, members = 0;
+        for (const auto& member : guild && guild->Members ? *guild->Members : std::vector<std::shared_ptr<POCO::Guild::GuildMemberModel>>{}) {
+            if (!member) continue;
+            if (member->PlayerId == me && member->Privilege == POCO::Guild::GuildPrivilege::Owner) ++owned;
+            if (member->PlayerId == FriendsRoad::AddedPlayerId() && member->Privilege == POCO::Guild::GuildPrivilege::Member) ++members;
+        }
+        const bool held = guild && guild->Members && guild->Members->size() == 2 && owned == 1 && members == 1;
+        if (!guild || guild->IsOpen || !held) {
             logging->Fail("the server holds the guild otherwise: " +
                           std::string(!guild ? "no guild" : guild->IsOpen ? "open" : "other members or another owner"));
             return false;
         }
         logging->Log().Line("guild", "the server holds " + guild->Name.value_or(std::string()) +
-                                         " invite only, the player its one member and owner");
+                                         " invite only, owned by the player, with Bren its member");
         return true;
     };
     road.Add(std::move(stored));
@@ -605,7 +671,7 @@ void SocialRoad::Build(Road& road) {
                   "the language to French and back; a friend request went by name, a received one was accepted (the list "
                   "shows the friend with its bonus) and the friend was inspected (its boss in gear, then in its skins), and "
                   "the friend's guild was opened from the inspection and joined, and the hub's guild badge lit for the "
-                  "guild's fragment request; the hub's guild button opened the guild's screen (its members, join requests and the fragment request's badge), whose owner's row opened the member popup, and its fragment request button asked the guild for a piece's fragments through the guild's schematics (the request's badge fell on the screen and on the hub); the guild's owner handed the guild to the player, who demoted, promoted, demoted and removed the member before and made the guild invite only; the top bar's avatar opened the picture list and another picture became the "
+                  "guild's fragment request; the hub's guild button opened the guild's screen (its members, join requests and the fragment request's badge), whose owner's row opened the member popup, and its fragment request button asked the guild for a piece's fragments through the guild's schematics (the request's badge fell on the screen and on the hub); the guild's owner handed the guild to the player, who demoted, promoted, demoted and removed the member before, took in Bren's request to join and made the guild invite only; the top bar's avatar opened the picture list and another picture became the "
                   "player's avatar, as the server holds it; a fresh device code moved the player to a "
                   "second device once and found nobody the second time, and the restart notice quit the game");
 }
