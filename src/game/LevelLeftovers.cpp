@@ -5,7 +5,6 @@
 #include "core/registry/ContextScope.h"
 #include "level/LevelContext.h"
 #include "level/LevelSeams.h"
-#include "level/flow/spawn/BossSpawnPoint.h"
 #include "level/flow/scene/LevelServices.h"
 #include "level/presentation/hud/HealthBarController.h"
 #include "level/presentation/hud/InputHandler.h"
@@ -14,7 +13,6 @@
 #include "platform/tween/Tweens.h"
 #include "units/UnitContext.h"
 #include "units/UnitSeams.h"
-#include "units/boss/controllers/InitialTutorialBossController.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/world/UnitWorld.h"
 #include "units/core/world/WorldManager.h"
@@ -38,16 +36,15 @@ LevelLeftovers LevelLeftovers::Now() {
                 ", register " + OnOff(Unit::UnitRegister::IsSetup()) + ", grid " + std::to_string(Unit::World::WorldManager::WorldSize()) + "/" +
                 std::to_string(Unit::World::WorldManager::CellSize()) + ", health bars " + OnOff(UI::InGame::HealthBar::HealthBarController::IsSetUp()) +
                 (UI::InGame::HealthBar::HealthBarController::PanelVisibility() == UI::InGame::Misc::VisibilityState::Visible ? " shown" : " hidden");
-    using Unit::Controllers::InitialTutorialBossController;
     using Inputs::InputHandler;
-    // The event lists of one argument count their subscribers.
+    // The event lists of one argument kept for the run count their subscribers (a list of none has no
+    // count: the boss's arrival, the potion's use and the level change are cleared by their owners);
+    // those of a fight or a level go with its context (the loose states' count shows one made outside any).
     now.Statics = "unit seams [" + Unit::UnitSeams::Held().Filled() + "], level seams [" + Gameplay::Level::LevelSeams::Held().Filled() +
                   "], loose states " + std::to_string(Unit::UnitContext::LooseStates().Count()) + "/" +
                   std::to_string(Corvane::Level::LevelContext::LooseStates().Count()) + ", subscribers " +
-                  std::to_string(Unit::UnitRegister::OnUnitAdded.Count()) + " " + std::to_string(Unit::UnitRegister::OnUnitRemoved.Count()) + " " +
-                  std::to_string(InitialTutorialBossController::OnCastSkill.Count()) + " " + std::to_string(InputHandler::OnZoomDelta.Count()) + " " +
-                  std::to_string(InputHandler::OnFloorTapped.Count()) + " " + std::to_string(InputHandler::OnFloorTappedContinuous.Count()) + " " +
-                  std::to_string(Gameplay::Level::BossSpawnPoint::OnBossSpawn.Count());
+                  std::to_string(InputHandler::OnZoomDelta.Count()) + " " + std::to_string(InputHandler::OnFloorTapped.Count()) + " " +
+                  std::to_string(InputHandler::OnFloorTappedContinuous.Count());
     return now;
 }
 

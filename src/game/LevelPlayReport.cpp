@@ -41,8 +41,8 @@ void LevelPlayReport::LevelSetUp(int levelId) {
     _snapshot = LevelPlaySnapshot{};
     _snapshot.LevelId = levelId;
     // The register is made with the level's services and forgets its subscribers when released.
-    UnitRegister::OnUnitAdded.Register(&LevelPlayReport::UnitAdded);
-    UnitRegister::OnUnitRemoved.Register(&LevelPlayReport::UnitRemoved);
+    UnitRegister::OnUnitAdded().Register(&LevelPlayReport::UnitAdded);
+    UnitRegister::OnUnitRemoved().Register(&LevelPlayReport::UnitRemoved);
     OnLevelSetUp.Call(levelId);
 }
 
@@ -66,8 +66,8 @@ void LevelPlayReport::LevelEnded(bool victory) {
 }
 
 void LevelPlayReport::Reset() {
-    UnitRegister::OnUnitAdded.Unregister(&LevelPlayReport::UnitAdded);
-    UnitRegister::OnUnitRemoved.Unregister(&LevelPlayReport::UnitRemoved);
+    UnitRegister::OnUnitAdded().Unregister(&LevelPlayReport::UnitAdded);
+    UnitRegister::OnUnitRemoved().Unregister(&LevelPlayReport::UnitRemoved);
     _snapshot = LevelPlaySnapshot{};
     _startTime = 0.0;
 }

@@ -29,6 +29,7 @@ enum class LevelStateSlot : std::size_t {
     CombatLog,
     HealthBarTemplates,
     InitialTutorialScene,
+    BossSpawnEvents,
     Count,
 };
 

@@ -42,6 +42,7 @@ enum class UnitStateSlot : std::size_t {
     InitialTutorialBossController,
     UnitRegisterOutside,
     Paths,
+    UnitRegisterEvents,
     Count,
 };
 

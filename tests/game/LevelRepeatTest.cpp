@@ -87,8 +87,8 @@ protected:
                     EXPECT_EQ(context->GetServices().SceneHost, Level::LevelContext::GameServicesOrNone().SceneHost);
                     EXPECT_NE(context->GetServices().GizmoHost, nullptr);
                 }
-                UnitRegister::OnUnitAdded.Register(&added);
-                UnitRegister::OnUnitRemoved.Register(&removed);
+                UnitRegister::OnUnitAdded().Register(&added);
+                UnitRegister::OnUnitRemoved().Register(&removed);
                 listening = true;
             }
             Step(1, RunnerDt);
@@ -104,8 +104,8 @@ protected:
             }
         }
         if (listening) {
-            UnitRegister::OnUnitAdded.Unregister(&added);
-            UnitRegister::OnUnitRemoved.Unregister(&removed);
+            UnitRegister::OnUnitAdded().Unregister(&added);
+            UnitRegister::OnUnitRemoved().Unregister(&removed);
         }
         // The next scene releases the level; nothing of its context is left.
         EXPECT_TRUE(Platform::SceneManager::LoadScene("Empty"));

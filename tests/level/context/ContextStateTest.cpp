@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/loop/GameLoopManager.h"
 #include "level/LevelContext.h"
 #include "level/flow/projectiles/LootController.h"
+#include "level/flow/spawn/BossSpawnPoint.h"
+#include "level/flow/spawn/SpawnPointTriggerController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gzip/Gzip.h"
 #include "support/EngineFixture.h"
@@ -14,6 +18,9 @@
 #include "units/UnitContext.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
+#include "units/boss/controllers/InitialTutorialBossController.h"
+#include "units/core/entities/UnitComponent.h"
+#include "units/core/entities/UnitRegister.h"
 #include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/rules/IApplicableEffectService.h"
 #include "units/core/world/WorldManager.h"
@@ -131,6 +138,91 @@ TEST_F(ContextStateTest, TheLevelsOwnStateIsItsContexts) {
     LevelContext* second = LevelContext::Begin({});
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->States().Count(), 0u);
+}
+
+// A fight's and a level's event lists are their context's: what subscribed in one level is not called
+// in the next, and what subscribed outside any level is not called in one (nor dropped by it).
+TEST_F(ContextStateTest, AFightsAndALevelsEventListsGoWithTheirContext) {
+    using Corvane::Gameplay::Level::BossSpawnPoint;
+    using Corvane::Gameplay::Level::SpawnPointTrigger;
+    using Corvane::Gameplay::Level::SpawnPointTriggerController;
+    using Corvane::Gameplay::Unit::IEntity;
+    using Corvane::Gameplay::Unit::UnitRegister;
+    using Corvane::Gameplay::Unit::Components::IUnitComponent;
+    using Corvane::Gameplay::Unit::Controllers::InitialTutorialBossController;
+    using Corvane::Gameplay::Unit::Skills::IBossSkillComponent;
+    // The subscribers count their calls; a list is read by raising it.
+    static int calls = 0;
+    static void (*const none)() = [] { ++calls; };
+    static void (*const unit)(IUnitComponent*) = [](IUnitComponent*) { ++calls; };
+    static void (*const area)(SpawnPointTrigger*, IEntity*) = [](SpawnPointTrigger*, IEntity*) { ++calls; };
+    static void (*const boss)(Corvane::Gameplay::Unit::Entity*) = [](Corvane::Gameplay::Unit::Entity*) { ++calls; };
+    static void (*const skill)(IBossSkillComponent*) = [](IBossSkillComponent*) { ++calls; };
+    struct List {
+        const char* name;
+        std::function<void()> subscribe;
+        std::function<void()> raise;
+        std::function<void()> clear;
+    };
+    const std::vector<List> lists = {
+        {"OnUnitAdded", [] { UnitRegister::OnUnitAdded().Register(unit); }, [] { UnitRegister::OnUnitAdded().Call(nullptr); }, [] { UnitRegister::OnUnitAdded().Clear(); }},
+        {"OnUnitRemoved", [] { UnitRegister::OnUnitRemoved().Register(unit); }, [] { UnitRegister::OnUnitRemoved().Call(nullptr); }, [] { UnitRegister::OnUnitRemoved().Clear(); }},
+        {"OnPlayerControlledDie", [] { BossController::OnPlayerControlledDie().Register(none); },
+         [] { BossController::OnPlayerControlledDie().Call(); }, [] { BossController::OnPlayerControlledDie().Clear(); }},
+        {"OnToggleAutoFight", [] { InitialTutorialBossController::OnToggleAutoFight().Register(none); },
+         [] { InitialTutorialBossController::OnToggleAutoFight().Call(); }, [] { InitialTutorialBossController::OnToggleAutoFight().Clear(); }},
+        {"OnCastSkill", [] { InitialTutorialBossController::OnCastSkill().Register(skill); },
+         [] { InitialTutorialBossController::OnCastSkill().Call(nullptr); }, [] { InitialTutorialBossController::OnCastSkill().Clear(); }},
+        {"OnSkillCanceled", [] { InitialTutorialBossController::OnSkillCanceled().Register(none); },
+         [] { InitialTutorialBossController::OnSkillCanceled().Call(); }, [] { InitialTutorialBossController::OnSkillCanceled().Clear(); }},
+        {"OnAreaEnter", [] { SpawnPointTriggerController::OnAreaEnter().Register(area); },
+         [] { SpawnPointTriggerController::OnAreaEnter().Call(nullptr, nullptr); }, [] { SpawnPointTriggerController::OnAreaEnter().Clear(); }},
+        {"OnAreaExit", [] { SpawnPointTriggerController::OnAreaExit().Register(area); },
+         [] { SpawnPointTriggerController::OnAreaExit().Call(nullptr, nullptr); }, [] { SpawnPointTriggerController::OnAreaExit().Clear(); }},
+        {"OnBossSpawn", [] { BossSpawnPoint::OnBossSpawn().Register(boss); }, [] { BossSpawnPoint::OnBossSpawn().Call(nullptr); }, [] { BossSpawnPoint::OnBossSpawn().Clear(); }},
+    };
+    for (const List& list : lists) {
+        SCOPED_TRACE(list.name);
+        const auto heard = [&list] {
+            calls = 0;
+            list.raise();
+            return calls;
+        };
+        list.subscribe();
+        ASSERT_NE(LevelContext::Begin({}), nullptr);
+        EXPECT_EQ(heard(), 0) << "the one outside any level is not the level's";
+        list.subscribe();
+        list.subscribe();
+        EXPECT_EQ(heard(), 2);
+        ASSERT_TRUE(LevelContext::End());
+        EXPECT_EQ(heard(), 1) << "the level's end leaves the one outside as it was";
+        ASSERT_NE(LevelContext::Begin({}), nullptr);
+        EXPECT_EQ(heard(), 0) << "the next level hears none of the last one's";
+        ASSERT_TRUE(LevelContext::End());
+        list.clear();
+    }
+}
+
+// The register's events reach the subscribers of the fight the unit joins, not those outside it.
+TEST_F(ContextStateTest, AUnitJoiningALevelIsHeardByTheLevelsSubscribersOnly) {
+    using Corvane::Gameplay::Unit::UnitRegister;
+    using Corvane::Gameplay::Unit::Components::IUnitComponent;
+    static std::vector<std::string> heard;
+    heard.clear();
+    UnitRegister::OnUnitAdded().Register(+[](IUnitComponent*) { heard.push_back("outside"); });
+    ASSERT_NE(LevelContext::Begin({}), nullptr);
+    UnitRegister::Setup();
+    UnitRegister::OnUnitAdded().Register(+[](IUnitComponent*) { heard.push_back("level"); });
+    UnitRegister::OnUnitRemoved().Register(+[](IUnitComponent*) { heard.push_back("level left"); });
+    auto* entity = Platform::GameObject::Create("Hero")->AddComponent<Corvane::Gameplay::Unit::Entity>();
+    Corvane::Gameplay::Unit::Components::UnitComponent hero;
+    entity->AddEntityComponent(hero);
+    UnitRegister::RegisterEntity(hero);
+    UnitRegister::UnregisterEntity(hero);
+    UnitRegister::Release();
+    ASSERT_TRUE(LevelContext::End());
+    EXPECT_EQ(heard, (std::vector<std::string>{"level", "level left"}));
+    UnitRegister::OnUnitAdded().Clear();
 }
 
 }  // namespace

@@ -137,9 +137,9 @@ TEST_F(BossBuildTest, ADressingThatCompletesAtOnceHandsTheBossOverOnceWhenItIsSe
     auto* point = MakePoint<BossSpawnPoint>();
     int levelAtHandOver = -1;
     auto onSpawn = [&levelAtHandOver](Unit::Entity* b) { levelAtHandOver = dynamic_cast<Boss*>(b)->UnitComponent.Level; };
-    BossSpawnPoint::OnBossSpawn.Register(&onSpawn);
+    BossSpawnPoint::OnBossSpawn().Register(&onSpawn);
     point->SpawnBoss();
-    BossSpawnPoint::OnBossSpawn.Clear();
+    BossSpawnPoint::OnBossSpawn().Clear();
     ASSERT_EQ(handOver.Calls.size(), 1u);
     EXPECT_EQ(levelAtHandOver, 5) << "the boss is handed over after its set-up";
     Boss* boss = BossOf(point->SpawnedBoss);

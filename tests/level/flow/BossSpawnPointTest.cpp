@@ -46,7 +46,7 @@ TEST_F(BossSpawnPointTest, TheBossIsHandedOverOnceWhicheverHalfComesLast) {
         auto* boss = MakeBoss("Boss");
         std::vector<int> spawned;
         auto onSpawn = [&spawned](Unit::Entity* b) { spawned.push_back(b->Id()); };
-        BossSpawnPoint::OnBossSpawn.Register(&onSpawn);
+        BossSpawnPoint::OnBossSpawn().Register(&onSpawn);
         point->BeginSpawn();
         if (c.modelFirst) point->OnBossModelLoaded();
         point->FinishSetup(*boss);
@@ -57,7 +57,7 @@ TEST_F(BossSpawnPointTest, TheBossIsHandedOverOnceWhicheverHalfComesLast) {
         point->OnBossModelLoaded();  // a second report hands nothing over
         EXPECT_EQ(handOver.Calls, (std::vector<std::string>{"boss " + std::to_string(boss->Id())})) << c.name;
         EXPECT_EQ(spawned, (std::vector<int>{boss->Id()})) << c.name;
-        BossSpawnPoint::OnBossSpawn.Clear();
+        BossSpawnPoint::OnBossSpawn().Clear();
     }
 }
 

@@ -154,7 +154,7 @@ TEST_F(LevelSceneTest, WavesWonThenAStrongerWaveLostAndTheNextLoadReleasesAll) {
         for (int i = 0; i < 3; ++i) Level::SpawnPointUtil::TrySpawn(*Point(name));
     }
     Step(30);
-    Unit::Controllers::BossController::OnPlayerControlledDie.Call();
+    Unit::Controllers::BossController::OnPlayerControlledDie().Call();
     auto& again = *Level::LevelConditionManager::Instance();
     EXPECT_TRUE(again.LevelFinished());
     EXPECT_FALSE(again.LevelResult());

@@ -117,9 +117,9 @@ TEST_F(SpawnPointTest, ADeathUpdatesThePointBeforeTheRegisterRemovesTheUnit) {
         listedAtRemoval = point->SpawnedEntities.size();
         killedAtRemoval = point->EntitiesKilled;
     };
-    UnitRegister::OnUnitRemoved.Register(&onRemoved);
+    UnitRegister::OnUnitRemoved().Register(&onRemoved);
     RecordingSpawnController::Kill(*dying);
-    UnitRegister::OnUnitRemoved.Unregister(&onRemoved);
+    UnitRegister::OnUnitRemoved().Unregister(&onRemoved);
     EXPECT_EQ(listedAtRemoval, 1u);
     EXPECT_EQ(killedAtRemoval, 1);
     EXPECT_EQ(point->SpawnedEntities.front(), controller->Spawned[1]);

@@ -65,8 +65,8 @@ protected:
         auto onExit = [this](SpawnPointTrigger*, Unit::IEntity* e) { events.push_back("exit " + e->GetGOName()); };
         enter = onEnter;
         exit = onExit;
-        SpawnPointTriggerController::OnAreaEnter.Register(&enter);
-        SpawnPointTriggerController::OnAreaExit.Register(&exit);
+        SpawnPointTriggerController::OnAreaEnter().Register(&enter);
+        SpawnPointTriggerController::OnAreaExit().Register(&exit);
     }
     void TearDown() override {
         TriggerStaySpawnPointController::Release();
@@ -156,7 +156,7 @@ TEST_F(SpawnPointTriggerTest, TheEndOfTheLevelStopsTheChecksThroughTheLevelCompl
     gameLevelComplete = &complete;
     SpawnPointTriggerController::LevelCompleteEvent = [] { return gameLevelComplete; };
     SpawnPointTriggerController::Setup();
-    SpawnPointTriggerController::OnAreaEnter.Register(&enter);
+    SpawnPointTriggerController::OnAreaEnter().Register(&enter);
     EXPECT_EQ(complete.Count(), 1) << "the checker listens from its set-up";
     auto* area = Box("Area", {0, 0, 0});
     TestMeleeUnit* first = Walker("A", {0, 0, 0});
@@ -176,8 +176,8 @@ TEST_F(SpawnPointTriggerTest, TheEndOfTheLevelStopsTheChecksThroughTheLevelCompl
     SpawnPointTriggerController::LevelCompleteEvent = nullptr;
     gameLevelComplete = nullptr;
     SpawnPointTriggerController::Setup();
-    SpawnPointTriggerController::OnAreaEnter.Register(&enter);
-    SpawnPointTriggerController::OnAreaExit.Register(&exit);
+    SpawnPointTriggerController::OnAreaEnter().Register(&enter);
+    SpawnPointTriggerController::OnAreaExit().Register(&exit);
 }
 
 TEST_F(SpawnPointTriggerTest, ATriggeredPointSpawnsOnceAfterItsDelay) {

@@ -109,10 +109,10 @@ TEST_F(BattleUnitsTest, AUnitDecidesEveryThirtyFramesFromASlotDrawnWithinTenFram
     static void (*const noteArrival)(Gameplay::Unit::Components::IUnitComponent*) = [](Gameplay::Unit::Components::IUnitComponent*) {
         arrival = Gameplay::GameLoop::GameLoopManager::FrameCount();
     };
-    Gameplay::Unit::UnitRegister::OnUnitAdded.Register(noteArrival);
+    Gameplay::Unit::UnitRegister::OnUnitAdded().Register(noteArrival);
     MultiplayerUnit* unit = Spawn(Teams::PlayerTeam, {0, 0, 0}, 5);
     Step(6);
-    Gameplay::Unit::UnitRegister::OnUnitAdded.Unregister(noteArrival);
+    Gameplay::Unit::UnitRegister::OnUnitAdded().Unregister(noteArrival);
     ASSERT_TRUE(unit->IsInBattle());
     const auto* record = MultiplayerUnitController::FindWrapperById(unit->Id());
     ASSERT_NE(record, nullptr);

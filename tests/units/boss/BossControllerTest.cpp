@@ -221,7 +221,7 @@ TEST_F(BossControllerTest, ATargetNoLongerTappableIsDroppedWithoutUsingTheSlot) 
 TEST_F(BossControllerTest, TheBossDiesOnceAndAfterReleaseNothingReachesTheController) {
     int died = 0;
     auto onDie = [&] { ++died; };
-    BossController::OnPlayerControlledDie.Register(&onDie);
+    BossController::OnPlayerControlledDie().Register(&onDie);
     auto* boss = AddPlayerBoss();
     boss->AliveComponent.Health.CurrentValue = 0.0f;
     boss->AliveComponent.OnHealthChange.Call(&boss->AliveComponent);
@@ -262,7 +262,7 @@ TEST_F(BossControllerTest, ASetUpOutlivingItsBossIsAbandonedAndARemovedBossKeeps
     EXPECT_EQ(BossController::PlayerControlledAliveComponent(), nullptr);
     int died = 0;
     auto onDie = [&] { ++died; };
-    BossController::OnPlayerControlledDie.Register(&onDie);
+    BossController::OnPlayerControlledDie().Register(&onDie);
     boss->AliveComponent.Health.CurrentValue = 0.0f;
     boss->AliveComponent.OnHealthChange.Call(&boss->AliveComponent);
     EXPECT_EQ(died, 0);

@@ -267,7 +267,7 @@ TEST_F(BossLevelEndToEndTest, ThePlayersWarriorWalksAttacksCarriesThrowsCastsAnd
     // The boss dies and the level hears of it.
     int died = 0;
     auto onDie = [&] { ++died; };
-    BossController::OnPlayerControlledDie.Register(&onDie);
+    BossController::OnPlayerControlledDie().Register(&onDie);
     DamageOptions lethal;
     lethal.Damage = 100000.0f;
     lethal.CanKill = true;

@@ -22,9 +22,9 @@ protected:
         BossSkillTestFixture::SetUp();
         controllerServices = std::make_unique<TestSupport::BossControllerServicesRecorder>();
         InitialTutorialBossController::Setup();
-        InitialTutorialBossController::OnCastSkill.Register(&onCast);
-        InitialTutorialBossController::OnSkillCanceled.Register(&onCancel);
-        InitialTutorialBossController::OnToggleAutoFight.Register(&onToggle);
+        InitialTutorialBossController::OnCastSkill().Register(&onCast);
+        InitialTutorialBossController::OnSkillCanceled().Register(&onCancel);
+        InitialTutorialBossController::OnToggleAutoFight().Register(&onToggle);
     }
     void TearDown() override {
         InitialTutorialBossController::Release();

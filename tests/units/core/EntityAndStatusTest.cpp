@@ -141,7 +141,7 @@ TEST_F(EntityTest, UnitRegisterCountsEnemiesAndNeverBelowZero) {
     entity->AddEntityComponent(hero);
     int added = 0;
     auto onAdded = [&added](Components::IUnitComponent*) { ++added; };
-    UnitRegister::OnUnitAdded.Register(&onAdded);
+    UnitRegister::OnUnitAdded().Register(&onAdded);
     UnitRegister::RegisterEntity(hero);
     EXPECT_EQ(UnitRegister::EnemiesCurrentCount(), 1);
     EXPECT_EQ(added, 1);

@@ -18,7 +18,7 @@ using AreaAction = Callbacks::Action<SpawnPointTrigger*, Unit::IEntity*>;
 }
 
 void CarryUnitToTargetCondition::Register() {
-    SpawnPointTriggerController::OnAreaEnter.Register(AreaAction(this, &CarryUnitToTargetCondition::OnAreaEnter));
+    SpawnPointTriggerController::OnAreaEnter().Register(AreaAction(this, &CarryUnitToTargetCondition::OnAreaEnter));
     CarryToTargetCondition::Register();
 }
 
@@ -40,7 +40,7 @@ void CarryUnitToTargetCondition::Complete(bool succeed) {
 }
 
 void CarryUnitToTargetCondition::Unregister() {
-    SpawnPointTriggerController::OnAreaEnter.Unregister(AreaAction(this, &CarryUnitToTargetCondition::OnAreaEnter));
+    SpawnPointTriggerController::OnAreaEnter().Unregister(AreaAction(this, &CarryUnitToTargetCondition::OnAreaEnter));
     CarryToTargetCondition::Unregister();
 }
 

@@ -26,7 +26,7 @@ void ChooseAnOptionTriggerCondition::Register() {
     for (const auto& p : particles) {
         if (auto* controller = p.Get()) controller->PlayAll();
     }
-    SpawnPointTriggerController::OnAreaEnter.Register(AreaAction(this, &ChooseAnOptionTriggerCondition::OnAreaEnter));
+    SpawnPointTriggerController::OnAreaEnter().Register(AreaAction(this, &ChooseAnOptionTriggerCondition::OnAreaEnter));
     LevelCondition::Register();
 }
 
@@ -34,7 +34,7 @@ void ChooseAnOptionTriggerCondition::OnAreaEnter(SpawnPointTrigger*, Unit::IEnti
 
 void ChooseAnOptionTriggerCondition::Complete(bool succeed) {
     if (HasEnded()) return;
-    SpawnPointTriggerController::OnAreaEnter.Unregister(AreaAction(this, &ChooseAnOptionTriggerCondition::OnAreaEnter));
+    SpawnPointTriggerController::OnAreaEnter().Unregister(AreaAction(this, &ChooseAnOptionTriggerCondition::OnAreaEnter));
     for (const auto& t : _spawnPoints) {
         if (auto* trigger = t.Get()) trigger->GetGameObject()->SetActive(false);
     }
@@ -46,7 +46,7 @@ void ChooseAnOptionTriggerCondition::Complete(bool succeed) {
 
 void ChooseAnOptionTriggerCondition::Unregister() {
     LevelCondition::Unregister();
-    SpawnPointTriggerController::OnAreaEnter.Unregister(AreaAction(this, &ChooseAnOptionTriggerCondition::OnAreaEnter));
+    SpawnPointTriggerController::OnAreaEnter().Unregister(AreaAction(this, &ChooseAnOptionTriggerCondition::OnAreaEnter));
     _spawnPoints.clear();
 }
 

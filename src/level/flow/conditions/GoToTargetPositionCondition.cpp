@@ -15,7 +15,7 @@ using AreaAction = Callbacks::Action<SpawnPointTrigger*, Unit::IEntity*>;
 void GoToTargetPositionCondition::Register() {
     _listening = true;
     LevelConditionManager::Instance()->RunNextFrame(weak_from_this(), &GoToTargetPositionCondition::FindPlaceholder, LookupFrames);
-    SpawnPointTriggerController::OnAreaEnter.Register(AreaAction(this, &GoToTargetPositionCondition::OnAreaEnter));
+    SpawnPointTriggerController::OnAreaEnter().Register(AreaAction(this, &GoToTargetPositionCondition::OnAreaEnter));
     LevelCondition::Register();
 }
 
@@ -33,7 +33,7 @@ void GoToTargetPositionCondition::OnAreaEnter(SpawnPointTrigger* trigger, Unit::
 }
 
 void GoToTargetPositionCondition::DetachTrigger() {
-    SpawnPointTriggerController::OnAreaEnter.Unregister(AreaAction(this, &GoToTargetPositionCondition::OnAreaEnter));
+    SpawnPointTriggerController::OnAreaEnter().Unregister(AreaAction(this, &GoToTargetPositionCondition::OnAreaEnter));
 }
 
 void GoToTargetPositionCondition::Complete(bool succeed) {

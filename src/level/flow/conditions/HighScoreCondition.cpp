@@ -32,7 +32,7 @@ void HighScoreCondition::Register() {
             OnUnitSpawn(point, point->SpawnedEntities.front());
         }
     }
-    BossController::OnPlayerControlledDie.Register(Callbacks::Action<>(this, &HighScoreCondition::OnBossDeath));
+    BossController::OnPlayerControlledDie().Register(Callbacks::Action<>(this, &HighScoreCondition::OnBossDeath));
     LevelCondition::Register();
 }
 
@@ -55,7 +55,7 @@ void HighScoreCondition::Unregister() {
             if (SpawnPoint* point = ref.Get()) point->OnSpawn.Unregister(SpawnAction(this, &HighScoreCondition::OnUnitSpawn));
         }
         _units.Clear();
-        BossController::OnPlayerControlledDie.Unregister(Callbacks::Action<>(this, &HighScoreCondition::OnBossDeath));
+        BossController::OnPlayerControlledDie().Unregister(Callbacks::Action<>(this, &HighScoreCondition::OnBossDeath));
     }
     LevelCondition::Unregister();
 }

@@ -46,7 +46,7 @@ void KillAllGuildBossesCondition::Register() {
             OnUnitSpawn(point, point->SpawnedBoss.Get());
         }
     }
-    BossController::OnPlayerControlledDie.Register(Callbacks::Action<>(this, &KillAllGuildBossesCondition::OnBossDeath));
+    BossController::OnPlayerControlledDie().Register(Callbacks::Action<>(this, &KillAllGuildBossesCondition::OnBossDeath));
     LevelCondition::Register();
     if (!HasEnded()) ValidateCompletion();
 }
@@ -80,7 +80,7 @@ void KillAllGuildBossesCondition::OnUnitDeath(Unit::Components::IUnitComponent* 
 }
 
 void KillAllGuildBossesCondition::OnBossDeath() {
-    BossController::OnPlayerControlledDie.Unregister(Callbacks::Action<>(this, &KillAllGuildBossesCondition::OnBossDeath));
+    BossController::OnPlayerControlledDie().Unregister(Callbacks::Action<>(this, &KillAllGuildBossesCondition::OnBossDeath));
     _allyKilledUnits += 1;
     FollowSurvivingAlly();
     PlayerDead = true;
@@ -124,7 +124,7 @@ void KillAllGuildBossesCondition::Unregister() {
             }
         }
         _bosses.clear();
-        BossController::OnPlayerControlledDie.Unregister(Callbacks::Action<>(this, &KillAllGuildBossesCondition::OnBossDeath));
+        BossController::OnPlayerControlledDie().Unregister(Callbacks::Action<>(this, &KillAllGuildBossesCondition::OnBossDeath));
     }
     LevelCondition::Unregister();
 }

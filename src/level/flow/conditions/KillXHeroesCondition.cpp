@@ -18,7 +18,7 @@ bool KillXHeroesCondition::IsHero(int unitSpecific) {
 
 void KillXHeroesCondition::Register() {
     _heroesKilled = 0;
-    Unit::UnitRegister::OnUnitRemoved.Register(Callbacks::Action<Unit::Components::IUnitComponent*>(this, &KillXHeroesCondition::OnHeroRemoved));
+    Unit::UnitRegister::OnUnitRemoved().Register(Callbacks::Action<Unit::Components::IUnitComponent*>(this, &KillXHeroesCondition::OnHeroRemoved));
     LevelCondition::Register();
 }
 
@@ -30,7 +30,7 @@ void KillXHeroesCondition::OnHeroRemoved(Unit::Components::IUnitComponent* unit)
 
 void KillXHeroesCondition::Unregister() {
     LevelCondition::Unregister();
-    Unit::UnitRegister::OnUnitRemoved.Unregister(Callbacks::Action<Unit::Components::IUnitComponent*>(this, &KillXHeroesCondition::OnHeroRemoved));
+    Unit::UnitRegister::OnUnitRemoved().Unregister(Callbacks::Action<Unit::Components::IUnitComponent*>(this, &KillXHeroesCondition::OnHeroRemoved));
     _heroesKilled = 0;
 }
 

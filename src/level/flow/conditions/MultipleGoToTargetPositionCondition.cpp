@@ -17,7 +17,7 @@ void MultipleGoToTargetPositionCondition::Register() {
     SpawnPointTrigger* trigger = ConditionScene::FindTrigger(PositionPlaceholderName, TypeName());
     _positionPlaceholder = trigger;
     if (trigger != nullptr) trigger->GetGameObject()->SetActive(true);
-    SpawnPointTriggerController::OnAreaEnter.Register(AreaAction(this, &MultipleGoToTargetPositionCondition::OnAreaEnterEvent));
+    SpawnPointTriggerController::OnAreaEnter().Register(AreaAction(this, &MultipleGoToTargetPositionCondition::OnAreaEnterEvent));
     _unitsThatReachedPosition = 0;
     LevelCondition::Register();
 }
@@ -30,7 +30,7 @@ void MultipleGoToTargetPositionCondition::OnAreaEnter(SpawnPointTrigger* trigger
 }
 
 void MultipleGoToTargetPositionCondition::DetachTrigger() {
-    SpawnPointTriggerController::OnAreaEnter.Unregister(AreaAction(this, &MultipleGoToTargetPositionCondition::OnAreaEnterEvent));
+    SpawnPointTriggerController::OnAreaEnter().Unregister(AreaAction(this, &MultipleGoToTargetPositionCondition::OnAreaEnterEvent));
 }
 
 void MultipleGoToTargetPositionCondition::Complete(bool succeed) {

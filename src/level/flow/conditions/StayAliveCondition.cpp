@@ -10,14 +10,14 @@ using Unit::Controllers::BossController;
 }
 
 void StayAliveCondition::Register() {
-    BossController::OnPlayerControlledDie.Register(Callbacks::Action<>(this, &StayAliveCondition::OnBossDeath));
+    BossController::OnPlayerControlledDie().Register(Callbacks::Action<>(this, &StayAliveCondition::OnBossDeath));
     LevelCondition::Register();
 }
 
 void StayAliveCondition::OnBossDeath() { Complete(ResultOnBossDeath()); }
 
 void StayAliveCondition::Unregister() {
-    BossController::OnPlayerControlledDie.Unregister(Callbacks::Action<>(this, &StayAliveCondition::OnBossDeath));
+    BossController::OnPlayerControlledDie().Unregister(Callbacks::Action<>(this, &StayAliveCondition::OnBossDeath));
     LevelCondition::Unregister();
 }
 

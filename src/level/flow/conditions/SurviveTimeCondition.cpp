@@ -12,7 +12,7 @@ using Unit::Controllers::BossController;
 void SurviveTimeCondition::Register() {
     TimeCondition::Register();
     if (HasEnded()) return;
-    BossController::OnPlayerControlledDie.Register(Callbacks::Action<>(this, &SurviveTimeCondition::OnBossDeath));
+    BossController::OnPlayerControlledDie().Register(Callbacks::Action<>(this, &SurviveTimeCondition::OnBossDeath));
 }
 
 void SurviveTimeCondition::SetConditionState() {
@@ -29,7 +29,7 @@ void SurviveTimeCondition::OnBossDeath() {
 
 void SurviveTimeCondition::Unregister() {
     TimeCondition::Unregister();
-    BossController::OnPlayerControlledDie.Unregister(Callbacks::Action<>(this, &SurviveTimeCondition::OnBossDeath));
+    BossController::OnPlayerControlledDie().Unregister(Callbacks::Action<>(this, &SurviveTimeCondition::OnBossDeath));
 }
 
 }  // namespace Corvane::Gameplay::Level

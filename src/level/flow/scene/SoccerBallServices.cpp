@@ -41,7 +41,7 @@ void SoccerBallServices::Uninstall() {
 }
 
 void SoccerBallServices::ListenToGoals(bool listen) {
-    auto& event = Gameplay::Level::SpawnPointTriggerController::OnAreaEnter;
+    auto& event = Gameplay::Level::SpawnPointTriggerController::OnAreaEnter();
     // Once: a second set-up must not hand each goal over twice.
     event.Unregister(AreaEnter());
     if (listen) event.Register(AreaEnter());

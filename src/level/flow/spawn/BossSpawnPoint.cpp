@@ -2,11 +2,24 @@
 
 #include <memory>
 
+#include "core/registry/ContextStates.h"
+#include "level/LevelContext.h"
+#include "level/LevelStateSlot.h"
 #include "level/flow/spawn/BossBuilder.h"
 #include "level/flow/spawn/IBossHandOver.h"
 #include "platform/log/LogSink.h"
 
 namespace Corvane::Gameplay::Level {
+
+namespace {
+// Goes with the level: a conversation of the last level still waiting for its boss hears no other.
+struct SpawnEvents final : Util::ContextStates::State {
+    static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::BossSpawnEvents;
+    Callback<Unit::Entity*> BossSpawned{1};
+};
+}  // namespace
+
+Callback<Unit::Entity*>& BossSpawnPoint::OnBossSpawn() { return ::Corvane::Level::LevelContext::StateOf<SpawnEvents>().BossSpawned; }
 
 void BossSpawnPoint::Start() {
     if (SpawnOnStart) SpawnBoss();
@@ -58,7 +71,7 @@ void BossSpawnPoint::FinishedSpawning() {
     Unit::Entity* boss = SpawnedBoss.Get();
     if (boss == nullptr) return;
     AddBossToController(*boss);
-    OnBossSpawn.Call(boss);
+    OnBossSpawn().Call(boss);
 }
 
 void BossSpawnPoint::AddBossToController(Unit::Entity& boss) {

@@ -26,7 +26,8 @@ public:
     std::string Layer = "Default";
     Platform::ObjectRef<Unit::Entity> SpawnedBoss;
     BossSpawnJoin Join;
-    static inline Callback<Unit::Entity*> OnBossSpawn{1};
+    // The level's: its conversations subscribe as its spawner comes in.
+    static Callback<Unit::Entity*>& OnBossSpawn();
 
     // Builds the player's boss; it is handed over once its model is dressed.
     void SpawnBoss();

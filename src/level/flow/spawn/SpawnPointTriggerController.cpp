@@ -44,21 +44,21 @@ void SpawnPointTriggerController::Setup() {
     S()._snapshot.reserve(64);
     S()._listed.reserve(16);
     GameLoop::GameLoopManager::RegisterLateUpdate(S()._instance);
-    Unit::UnitRegister::OnUnitRemoved.Register(RemovedAction(&SpawnPointTriggerController::OnEntityRemoved));
-    Unit::UnitRegister::OnUnitAdded.Register(RemovedAction(&SpawnPointTriggerController::OnEntityAdded));
+    Unit::UnitRegister::OnUnitRemoved().Register(RemovedAction(&SpawnPointTriggerController::OnEntityRemoved));
+    Unit::UnitRegister::OnUnitAdded().Register(RemovedAction(&SpawnPointTriggerController::OnEntityAdded));
     if (Callback<bool>* complete = CompleteEvent()) complete->Register(CompleteAction(&SpawnPointTriggerController::OnLevelCompleted));
     S()._rosterDirty = true;
 }
 
 void SpawnPointTriggerController::Release() {
-    Unit::UnitRegister::OnUnitRemoved.Unregister(RemovedAction(&SpawnPointTriggerController::OnEntityRemoved));
-    Unit::UnitRegister::OnUnitAdded.Unregister(RemovedAction(&SpawnPointTriggerController::OnEntityAdded));
+    Unit::UnitRegister::OnUnitRemoved().Unregister(RemovedAction(&SpawnPointTriggerController::OnEntityRemoved));
+    Unit::UnitRegister::OnUnitAdded().Unregister(RemovedAction(&SpawnPointTriggerController::OnEntityAdded));
     if (Callback<bool>* complete = CompleteEvent()) complete->Unregister(CompleteAction(&SpawnPointTriggerController::OnLevelCompleted));
     S()._roster.clear();
     S()._rosterDirty = true;
     if (S()._instance != nullptr && S()._instance->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(S()._instance);
-    OnAreaEnter.Clear();
-    OnAreaExit.Clear();
+    OnAreaEnter().Clear();
+    OnAreaExit().Clear();
     S()._instance = nullptr;
     S()._snapshot.clear();
     S()._listed.clear();
@@ -216,11 +216,11 @@ void SpawnPointTriggerController::Validate(SpawnPointTrigger& trigger, const Can
     if (listed && !inside) {
         trigger.CurrentCollisions.Remove(id);
         std::erase(S()._listed, id);
-        OnAreaExit.Call(&trigger, candidate.Entity);
+        OnAreaExit().Call(&trigger, candidate.Entity);
     } else if (!listed && inside) {
         trigger.CurrentCollisions.Add(id, candidate.Entity);
         S()._listed.push_back(id);
-        OnAreaEnter.Call(&trigger, candidate.Entity);
+        OnAreaEnter().Call(&trigger, candidate.Entity);
     }
 }
 
@@ -233,13 +233,13 @@ void SpawnPointTriggerController::OnEntityRemoved(Unit::Components::IUnitCompone
         SpawnPointTrigger* trigger = S()._knownTriggers[i];
         if (!trigger->CurrentCollisions.Contains(entity->Id())) continue;
         trigger->CurrentCollisions.Remove(entity->Id());
-        OnAreaExit.Call(trigger, entity);
+        OnAreaExit().Call(trigger, entity);
     }
 }
 
 void SpawnPointTriggerController::RefireTriggers() {
     for (SpawnPointTrigger* trigger : S()._allTriggers) {
-        trigger->CurrentCollisions.ExecuteOnAll([trigger](Unit::IEntity* entity) { OnAreaEnter.Call(trigger, entity); });
+        trigger->CurrentCollisions.ExecuteOnAll([trigger](Unit::IEntity* entity) { OnAreaEnter().Call(trigger, entity); });
     }
 }
 

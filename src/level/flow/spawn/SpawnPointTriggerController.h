@@ -32,8 +32,9 @@ class SpawnPointTrigger;
 // boss-only trigger without a boss is skipped.
 class SpawnPointTriggerController final : public GameLoop::ILateUpdatable {
 public:
-    static inline Callback<SpawnPointTrigger*, Unit::IEntity*> OnAreaEnter{1};
-    static inline Callback<SpawnPointTrigger*, Unit::IEntity*> OnAreaExit{1};
+    // The level's: its spawner's traps, spawn points and conditions subscribe as the level sets them up.
+    static Callback<SpawnPointTrigger*, Unit::IEntity*>& OnAreaEnter() { return S()._onAreaEnter; }
+    static Callback<SpawnPointTrigger*, Unit::IEntity*>& OnAreaExit() { return S()._onAreaExit; }
 
     static void Setup();
     static void Release();
@@ -104,6 +105,8 @@ private:
         std::vector<int> _specifics{}, _ids{};
         std::vector<std::uint8_t> _marks{};
         bool _rosterDirty = true;
+        Callback<SpawnPointTrigger*, Unit::IEntity*> _onAreaEnter{1};
+        Callback<SpawnPointTrigger*, Unit::IEntity*> _onAreaExit{1};
     };
     static State& S();
 };

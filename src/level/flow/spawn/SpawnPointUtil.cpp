@@ -38,13 +38,13 @@ void SpawnPointUtil::Setup() {
     S()._owners.clear();
     S()._owners.reserve(64);
     S()._setUp = true;
-    Unit::UnitRegister::OnUnitRemoved.Register(RemovedAction(&SpawnPointUtil::OnUnitRemoved));
+    Unit::UnitRegister::OnUnitRemoved().Register(RemovedAction(&SpawnPointUtil::OnUnitRemoved));
 }
 
 void SpawnPointUtil::Release() {
     // The register's events outlive the level: take both handlers off, whatever the register did.
-    Unit::UnitRegister::OnUnitRemoved.Unregister(RemovedAction(&SpawnPointUtil::OnUnitRemoved));
-    if (S()._drainRegistered) Unit::UnitRegister::OnUnitRemoved.Unregister(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
+    Unit::UnitRegister::OnUnitRemoved().Unregister(RemovedAction(&SpawnPointUtil::OnUnitRemoved));
+    if (S()._drainRegistered) Unit::UnitRegister::OnUnitRemoved().Unregister(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
     S()._drainRegistered = false;
     S()._queuedSpawns.clear();
     S()._queuedSpawns.shrink_to_fit();
@@ -88,7 +88,7 @@ void SpawnPointUtil::TrySpawn(SpawnPoint& spawnPoint) {
         return;
     }
     if (S()._count == 0 && !S()._drainRegistered) {
-        Unit::UnitRegister::OnUnitRemoved.Register(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
+        Unit::UnitRegister::OnUnitRemoved().Register(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
         S()._drainRegistered = true;
     }
     Enqueue(spawnPoint);
@@ -102,7 +102,7 @@ void SpawnPointUtil::OnEnemyUnregistered(Unit::Components::IUnitComponent* unit)
     }
     SpawnPoint* next = Dequeue();
     if (S()._count == 0 && S()._drainRegistered) {
-        Unit::UnitRegister::OnUnitRemoved.Unregister(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
+        Unit::UnitRegister::OnUnitRemoved().Unregister(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
         S()._drainRegistered = false;
     }
     if (next != nullptr) SpawnFor(*next, nullptr);

@@ -19,8 +19,8 @@ void TriggerDamage::Start() {
     if (Platform::GameObject* fire = FireGfx.Get()) {
         for (auto* system : fire->GetComponentsInChildren<Platform::ParticleSystem>(true)) _particlesSystems.emplace_back(system);
     }
-    SpawnPointTriggerController::OnAreaEnter.Register(TriggerAction(this, &TriggerDamage::OnTriggerEnter));
-    SpawnPointTriggerController::OnAreaExit.Register(TriggerAction(this, &TriggerDamage::OnTriggerExit));
+    SpawnPointTriggerController::OnAreaEnter().Register(TriggerAction(this, &TriggerDamage::OnTriggerEnter));
+    SpawnPointTriggerController::OnAreaExit().Register(TriggerAction(this, &TriggerDamage::OnTriggerExit));
     _registered = true;
     TrapOn();
 }
@@ -72,8 +72,8 @@ Platform::Task TriggerDamage::DamageUnit(WatchedUnit unit) {
 
 void TriggerDamage::OnDestroy() {
     if (_registered) {
-        SpawnPointTriggerController::OnAreaEnter.Unregister(TriggerAction(this, &TriggerDamage::OnTriggerEnter));
-        SpawnPointTriggerController::OnAreaExit.Unregister(TriggerAction(this, &TriggerDamage::OnTriggerExit));
+        SpawnPointTriggerController::OnAreaEnter().Unregister(TriggerAction(this, &TriggerDamage::OnTriggerEnter));
+        SpawnPointTriggerController::OnAreaExit().Unregister(TriggerAction(this, &TriggerDamage::OnTriggerExit));
         _registered = false;
     }
     _timers.CancelAll();

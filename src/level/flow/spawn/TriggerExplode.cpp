@@ -38,9 +38,9 @@ TriggerExplode::TriggerExplode(const TriggerExplode& other)
 
 void TriggerExplode::Start() {
     if (Gfx::PoolableGFXHandler* gfx = ExplosionGfx.Get()) Pool::Scene::ScenePool::Add(gfx, 1);
-    auto& event = Type == TriggerType::TriggerEnter ? SpawnPointTriggerController::OnAreaEnter : SpawnPointTriggerController::OnAreaExit;
+    auto& event = Type == TriggerType::TriggerEnter ? SpawnPointTriggerController::OnAreaEnter() : SpawnPointTriggerController::OnAreaExit();
     event.Register(TriggerAction(this, &TriggerExplode::OnTrigger));
-    Unit::UnitRegister::OnUnitRemoved.Register(RemovedAction(this, &TriggerExplode::OnUnitRemoved));
+    Unit::UnitRegister::OnUnitRemoved().Register(RemovedAction(this, &TriggerExplode::OnUnitRemoved));
     _registered = true;
 }
 
@@ -102,9 +102,9 @@ void TriggerExplode::Explode() {
 
 void TriggerExplode::OnDestroy() {
     if (_registered) {
-        SpawnPointTriggerController::OnAreaEnter.Unregister(TriggerAction(this, &TriggerExplode::OnTrigger));
-        SpawnPointTriggerController::OnAreaExit.Unregister(TriggerAction(this, &TriggerExplode::OnTrigger));
-        Unit::UnitRegister::OnUnitRemoved.Unregister(RemovedAction(this, &TriggerExplode::OnUnitRemoved));
+        SpawnPointTriggerController::OnAreaEnter().Unregister(TriggerAction(this, &TriggerExplode::OnTrigger));
+        SpawnPointTriggerController::OnAreaExit().Unregister(TriggerAction(this, &TriggerExplode::OnTrigger));
+        Unit::UnitRegister::OnUnitRemoved().Unregister(RemovedAction(this, &TriggerExplode::OnUnitRemoved));
         _registered = false;
     }
     _timers.CancelAll();

@@ -32,14 +32,14 @@ void TriggerStaySpawnPointController::Setup() {
     S()._entries.clear();
     S()._entries.reserve(20);
     GameLoop::GameLoopManager::RegisterLateUpdate(S()._instance);
-    SpawnPointTriggerController::OnAreaEnter.Register(TriggerAction(&TriggerStaySpawnPointController::OnTriggerEnter));
-    SpawnPointTriggerController::OnAreaExit.Register(TriggerAction(&TriggerStaySpawnPointController::OnTriggerExit));
+    SpawnPointTriggerController::OnAreaEnter().Register(TriggerAction(&TriggerStaySpawnPointController::OnTriggerEnter));
+    SpawnPointTriggerController::OnAreaExit().Register(TriggerAction(&TriggerStaySpawnPointController::OnTriggerExit));
 }
 
 void TriggerStaySpawnPointController::Release() {
     if (S()._instance != nullptr && S()._instance->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(S()._instance);
-    SpawnPointTriggerController::OnAreaEnter.Unregister(TriggerAction(&TriggerStaySpawnPointController::OnTriggerEnter));
-    SpawnPointTriggerController::OnAreaExit.Unregister(TriggerAction(&TriggerStaySpawnPointController::OnTriggerExit));
+    SpawnPointTriggerController::OnAreaEnter().Unregister(TriggerAction(&TriggerStaySpawnPointController::OnTriggerEnter));
+    SpawnPointTriggerController::OnAreaExit().Unregister(TriggerAction(&TriggerStaySpawnPointController::OnTriggerExit));
     for (auto& entry : S()._entries) StopWatching(entry);
     S()._entries.clear();
     S()._instance = nullptr;

@@ -17,12 +17,12 @@ using TriggerAction = Callbacks::Action<SpawnPointTrigger*, Unit::IEntity*>;
 void TriggeredSpawnPointController::Setup() {
     if (S()._setUp) Release();
     S()._triggeredSpawnPoints.clear();
-    SpawnPointTriggerController::OnAreaEnter.Register(TriggerAction(&TriggeredSpawnPointController::OnTrigger));
+    SpawnPointTriggerController::OnAreaEnter().Register(TriggerAction(&TriggeredSpawnPointController::OnTrigger));
     S()._setUp = true;
 }
 
 void TriggeredSpawnPointController::Release() {
-    SpawnPointTriggerController::OnAreaEnter.Unregister(TriggerAction(&TriggeredSpawnPointController::OnTrigger));
+    SpawnPointTriggerController::OnAreaEnter().Unregister(TriggerAction(&TriggeredSpawnPointController::OnTrigger));
     S()._triggeredSpawnPoints.clear();
     S()._setUp = false;
 }

@@ -64,8 +64,8 @@ void UnitLevelController::SetupDifficultyRamp(const DifficultyRamperConfig& conf
     S()._instances.reserve(TrackedCapacity);
     S()._nextFrameToUpdate = Config().UpdateFrameInterval;
     TargetLevelToSpawn() = Config().MinimumLevel;
-    Unit::UnitRegister::OnUnitAdded.Register(UnitAction(&UnitLevelController::OnUnitRegistered));
-    Unit::UnitRegister::OnUnitRemoved.Register(UnitAction(&UnitLevelController::OnUnitUnregistered));
+    Unit::UnitRegister::OnUnitAdded().Register(UnitAction(&UnitLevelController::OnUnitRegistered));
+    Unit::UnitRegister::OnUnitRemoved().Register(UnitAction(&UnitLevelController::OnUnitUnregistered));
     S()._ramping = true;
     GameLoop::GameLoopManager::RegisterUpdate(S()._instance);
 }
@@ -82,8 +82,8 @@ void UnitLevelController::ReleaseRelativeDifficulty() {
 void UnitLevelController::ReleaseDifficultyRamp() {
     if (!S()._ramping) return;
     Stop();
-    Unit::UnitRegister::OnUnitAdded.Unregister(UnitAction(&UnitLevelController::OnUnitRegistered));
-    Unit::UnitRegister::OnUnitRemoved.Unregister(UnitAction(&UnitLevelController::OnUnitUnregistered));
+    Unit::UnitRegister::OnUnitAdded().Unregister(UnitAction(&UnitLevelController::OnUnitRegistered));
+    Unit::UnitRegister::OnUnitRemoved().Unregister(UnitAction(&UnitLevelController::OnUnitUnregistered));
     TargetLevelToSpawn() = -1;
     S()._instances.clear();
     Config() = DifficultyRamperConfig{};

@@ -86,7 +86,7 @@ void BossController::Release() {
         if (Boss* boss = S()._bosses->Current().Get()) S()._instance->ReleaseEntity(*boss);
     }
     OnPlayerControlledBossAdded.Clear();
-    OnPlayerControlledDie.Clear();
+    OnPlayerControlledDie().Clear();
     GoToPositionMethod() = nullptr;
     GoToPositionOriginalMethod() = nullptr;
     S()._player.Reset();
@@ -394,7 +394,7 @@ void BossController::OnHealthChange(Components::AliveEntityComponent* alive) {
     alive->OnHealthChange.Unregister(_onHealthChange);
     boss->UnitComponent.OnDeathCallback.Call(&boss->UnitComponent);
     boss->UnitComponent.OnLateDeathCallback.Call(&boss->UnitComponent);
-    if (boss == S()._player.Get()) OnPlayerControlledDie.Call();
+    if (boss == S()._player.Get()) OnPlayerControlledDie().Call();
 }
 
 void BossController::OnTakeDamage(Components::AliveEntityComponent* alive, Components::CombatantComponent*, DamageResult) {

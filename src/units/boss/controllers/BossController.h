@@ -52,7 +52,8 @@ public:
     static constexpr int WalkGfxId = 10009;
 
     static inline Callback<> OnPlayerControlledBossAdded{1};
-    static inline Callback<> OnPlayerControlledDie{1};
+    // The fight's: its conditions subscribe as the level sets them up.
+    static Callback<>& OnPlayerControlledDie() { return S()._onPlayerControlledDie; }
     // The running fight's walk of a boss to a position (a skill may swap it) and the controller's own.
     static std::function<void(Boss&, Platform::Vector3)>& GoToPositionMethod() { return S()._goToPosition; }
     static std::function<void(Boss&, Platform::Vector3)>& GoToPositionOriginalMethod() { return S()._goToPositionOriginal; }
@@ -137,6 +138,7 @@ private:
         std::unique_ptr<TapLookup> _tapLookup;
         std::unique_ptr<Collections::CVCollection<Platform::ObjectRef<Boss>>> _bosses;
         Platform::ObjectRef<Boss> _player;
+        Callback<> _onPlayerControlledDie{1};
     };
     static State& S();
 };

@@ -57,9 +57,9 @@ void InitialTutorialBossController::Release() {
     Tutorial& state = S();
     if (state.SetUp) UnregisterTaps();
     // All three, so that no subscriber of the tutorial script is kept past the level.
-    OnToggleAutoFight.Clear();
-    OnCastSkill.Clear();
-    OnSkillCanceled.Clear();
+    OnToggleAutoFight().Clear();
+    OnCastSkill().Clear();
+    OnSkillCanceled().Clear();
     state.SetUp = false;
     state.Generation = Generations::Next();
     BossController::Release();
@@ -71,7 +71,7 @@ std::function<void(Bosses::Boss&, Platform::Vector3)>& InitialTutorialBossContro
     return BossController::GoToPositionMethod();
 }
 
-Callback<>& InitialTutorialBossController::OnPlayerControlledDie() { return BossController::OnPlayerControlledDie; }
+Callback<>& InitialTutorialBossController::OnPlayerControlledDie() { return BossController::OnPlayerControlledDie(); }
 
 Callback<>& InitialTutorialBossController::OnPlayerControlledBossAdded() { return BossController::OnPlayerControlledBossAdded; }
 
@@ -94,7 +94,7 @@ bool InitialTutorialBossController::StrengthenSelfBuff(Bosses::Boss& boss) {
 }
 
 void InitialTutorialBossController::SetAutoAttack(bool state) {
-    OnToggleAutoFight.Call();
+    OnToggleAutoFight().Call();
     BossController::SetAutoAttack(state);
 }
 
@@ -103,9 +103,9 @@ bool InitialTutorialBossController::SkillButtonClicked(Skills::IBossSkillCompone
     const bool wasCasting = boss != nullptr && boss->SkillCasterComponent.Casting;
     const bool cast = BossController::SkillButtonClicked(skill);
     if (cast) {
-        OnCastSkill.Call(&skill);
+        OnCastSkill().Call(&skill);
     } else if (wasCasting) {
-        OnSkillCanceled.Call();
+        OnSkillCanceled().Call();
     }
     return cast;
 }

@@ -39,9 +39,10 @@ public:
 
     // Floor taps move the boss (the tutorial script switches them off and on); the running fight's.
     static bool& HandleInput() { return S().HandleInput; }
-    static inline Callback<> OnToggleAutoFight{1};
-    static inline Callback<Skills::IBossSkillComponent*> OnCastSkill{1};
-    static inline Callback<> OnSkillCanceled{1};
+    // What the tutorial script hears of the player, the running fight's.
+    static Callback<>& OnToggleAutoFight() { return S().ToggleAutoFight; }
+    static Callback<Skills::IBossSkillComponent*>& OnCastSkill() { return S().CastSkill; }
+    static Callback<>& OnSkillCanceled() { return S().SkillCanceled; }
 
     static void Setup();
     static void Release();
@@ -89,6 +90,9 @@ private:
         // Stamped on the boss's take-over, so that one finishing after a release (or in another
         // fight) adjusts nothing.
         std::uint32_t Generation = 0;
+        Callback<> ToggleAutoFight{1};
+        Callback<Skills::IBossSkillComponent*> CastSkill{1};
+        Callback<> SkillCanceled{1};
     };
     static Tutorial& S();
     static void UnregisterTaps();

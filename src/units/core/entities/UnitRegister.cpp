@@ -29,7 +29,18 @@ Outside& KeptOutside() { return UnitContext::LooseStates().Get<Outside>(); }
 std::unique_ptr<UnitWorld>& OwnWorld() { return KeptOutside().OwnWorld; }
 UnitWorld& Scratch() { return KeptOutside().Scratch; }
 UnitWorld& CurrentWorld() { return UnitWorld::Current() != nullptr ? *UnitWorld::Current() : Scratch(); }
+// The fight's subscribers, with the fight's context: a level's end leaves none of them behind.
+struct Events final : Util::ContextStates::State {
+    static constexpr UnitStateSlot Slot = UnitStateSlot::UnitRegisterEvents;
+    Callback<Components::IUnitComponent*> Added{1};
+    Callback<Components::IUnitComponent*> Removed{1};
+};
+// Calls and clears make no list where none was subscribed to.
+Events* FoundEvents() { return UnitContext::FindStateOf<Events>(); }
 }  // namespace
+
+Callback<Components::IUnitComponent*>& UnitRegister::OnUnitAdded() { return UnitContext::StateOf<Events>().Added; }
+Callback<Components::IUnitComponent*>& UnitRegister::OnUnitRemoved() { return UnitContext::StateOf<Events>().Removed; }
 
 void UnitRegister::Setup() {
     if (UnitWorld::Current() == nullptr) {
@@ -48,8 +59,10 @@ void UnitRegister::Setup() {
 }
 
 void UnitRegister::Release() {
-    OnUnitAdded.Clear();
-    OnUnitRemoved.Clear();
+    if (Events* events = FoundEvents()) {
+        events->Added.Clear();
+        events->Removed.Clear();
+    }
     UnitWorld& world = CurrentWorld();
     if (world.Entities != nullptr) world.Entities->Clear();
     world.Entities.reset();
@@ -82,7 +95,7 @@ void UnitRegister::RegisterEntity(Components::IUnitComponent& unit) {
     if (table == nullptr || unit.Entity() == nullptr) return;
     table->Add(unit.Entity()->Id(), &unit);
     if (TeamUtil::IsEnemy(Teams::PlayerTeam, unit.GetTeam())) ++EnemiesCurrentCount();
-    OnUnitAdded.Call(&unit);
+    if (Events* events = FoundEvents()) events->Added.Call(&unit);
 }
 
 void UnitRegister::UnregisterEntity(Components::IUnitComponent& unit) {
@@ -91,7 +104,7 @@ void UnitRegister::UnregisterEntity(Components::IUnitComponent& unit) {
     table->Remove(unit.Entity()->Id());
     int& living = EnemiesCurrentCount();
     if (TeamUtil::IsEnemy(Teams::PlayerTeam, unit.GetTeam())) living = living > 0 ? living - 1 : 0;
-    OnUnitRemoved.Call(&unit);
+    if (Events* events = FoundEvents()) events->Removed.Call(&unit);
 }
 
 void UnitRegister::SetAllActive(bool active) {

@@ -10,8 +10,8 @@ namespace Corvane::Gameplay::Unit {
 // The live units of the level, keyed by entity Id, with the count of living enemies of the player:
 // the current unit world's (UnitWorld). One per level scene: Setup makes the table and installs the
 // register as IUnitRegister::Current, Release clears it. The count of enemies the player killed goes to
-// the result screens in the level's outcome, made at its end; Release zeroes it. Its two events live
-// for the run.
+// the result screens in the level's outcome, made at its end; Release zeroes it. Its two events are
+// the fight's: a subscriber subscribes once the fight's context has begun, and the fight's end drops it.
 class UnitRegister final : public IUnitRegister {
 public:
     // The current world's count of the enemies the player killed.
@@ -19,8 +19,9 @@ public:
     // The current world's counters (a scratch pair, zeroed at each Setup, between levels).
     static int& EnemiesCurrentCount();
     static int& EnemiesCountLimit();
-    static inline Callback<Components::IUnitComponent*> OnUnitAdded{1};
-    static inline Callback<Components::IUnitComponent*> OnUnitRemoved{1};
+    // The running fight's (between fights, the ones kept outside any).
+    static Callback<Components::IUnitComponent*>& OnUnitAdded();
+    static Callback<Components::IUnitComponent*>& OnUnitRemoved();
 
     static void Setup();
     static void Release();

@@ -261,7 +261,7 @@ TEST_F(ConditionFamiliesTest, SurvivingTheTimeStandsWhenTheBossDiesLater) {
     Start({C("SurviveTimeCondition", 1, R"("TimeToSurvive":1,"IsOptional":true)"), C("StayAliveCondition", 2, R"("EndLevelWhenFail":true)")});
     Step(70);
     ASSERT_EQ(InPlay(1)->Result, Result::Completed);
-    BossController::OnPlayerControlledDie.Call();
+    BossController::OnPlayerControlledDie().Call();
     EXPECT_EQ(InPlay(1)->Result, Result::Completed);
     EXPECT_EQ(InPlay(2)->Result, Result::Failed);
     EXPECT_TRUE(manager().LevelFinished());
@@ -332,7 +332,7 @@ TEST_F(ConditionFamiliesTest, TheBossDyingDecides) {
     for (const auto& c : cases) {
         level.IsEndless = c.endless;
         Start({C(c.type, 1, R"("EndLevelWhenFail":true)"), C("LevelCondition", 2, R"("CanOnlyFail":true)")});
-        BossController::OnPlayerControlledDie.Call();
+        BossController::OnPlayerControlledDie().Call();
         EXPECT_EQ(InPlay(1)->Result, c.expected) << c.name;
         EXPECT_TRUE(manager().LevelFinished()) << c.name;
         EXPECT_EQ(manager().LevelResult(), c.levelResult) << c.name;

@@ -103,7 +103,7 @@ TEST_F(GuildBossConditionTest, TheLevelIsLostWhenTheLastAllyFallsEvenWithTheLast
         ASSERT_NE(allied, nullptr);
         ASSERT_NE(foe, nullptr);
         Start({Text()});
-        BossController::OnPlayerControlledDie.Call();
+        BossController::OnPlayerControlledDie().Call();
         EXPECT_TRUE(Condition().PlayerDead) << c.name;
         if (c.killAlly) Kill(*allied);
         if (c.killEnemy) Kill(*foe);
@@ -135,7 +135,7 @@ TEST_F(GuildBossConditionTest, AnEndedOrClearedConditionHearsNothingMore) {
     ASSERT_NE(comer, nullptr);
     Kill(*comer);
     Kill(*allied);
-    BossController::OnPlayerControlledDie.Call();
+    BossController::OnPlayerControlledDie().Call();
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
         return trigger;
     }
     static void Enter(SpawnPointTrigger* trigger, Corvane::Gameplay::Unit::IEntity* entity) {
-        SpawnPointTriggerController::OnAreaEnter.Call(trigger, entity);
+        SpawnPointTriggerController::OnAreaEnter().Call(trigger, entity);
     }
     TestMeleeUnit* SpawnAt(SpawnPoint& point) {
         SpawnPointUtil::TrySpawn(point);

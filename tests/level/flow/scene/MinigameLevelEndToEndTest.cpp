@@ -97,7 +97,7 @@ TEST_F(MinigameLevelEndToEndTest, ExplosionBarrelsEndsWonWithTheVouchersPickedBe
         bossUnit->GetTransform()->SetPosition({30, 0, 30});
     }
     ASSERT_EQ(ExplosionBarrelsController::Vouchers(), 3);
-    Controllers::BossController::OnPlayerControlledDie.Call();
+    Controllers::BossController::OnPlayerControlledDie().Call();
     ExpectWonWith(3);
 }
 

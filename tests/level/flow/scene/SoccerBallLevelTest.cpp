@@ -69,19 +69,19 @@ protected:
 TEST_F(SoccerBallLevelTest, EachGoalScoresForItsSideAndTheBallComesBackOnItsSpawnPoint) {
     ASSERT_EQ(SoccerReferences::Instance(), references);
     ASSERT_TRUE(references->Game.has_value());
-    SpawnPointTriggerController::OnAreaEnter.Call(heroesGoal, ball);
+    SpawnPointTriggerController::OnAreaEnter().Call(heroesGoal, ball);
     EXPECT_EQ(references->Game->BossScore, 1);
     EXPECT_EQ(references->Game->HeroesScore, 0);
     RunFor(3.0f);
     EXPECT_TRUE(ball->GetGameObject()->ActiveSelf()) << "no goal cooldown: back at once";
     EXPECT_NEAR(ball->GetTransform()->Position().z, 9.0f, 1e-4f);
 
-    SpawnPointTriggerController::OnAreaEnter.Call(bossGoal, ball);
+    SpawnPointTriggerController::OnAreaEnter().Call(bossGoal, ball);
     EXPECT_EQ(references->Game->HeroesScore, 1);
     // Another unit entering a goal scores nothing.
     auto* hero = TestSupport::MakeMeleeUnit({.Name = "Hero"});
     RunFor(3.0f);
-    SpawnPointTriggerController::OnAreaEnter.Call(heroesGoal, hero);
+    SpawnPointTriggerController::OnAreaEnter().Call(heroesGoal, hero);
     EXPECT_EQ(references->Game->BossScore, 1);
 }
 
@@ -99,16 +99,16 @@ TEST_F(SoccerBallLevelTest, EachGoalShowsTheSidesNewCountOnTheScorePanelAndPopsI
     auto* panelObject = Platform::GameObject::Create("SoccerPanel");
     auto* panel = panelObject->AddComponent<RecordingScorePanel>();
     references->SoccerPanel = Platform::ObjectRef<Platform::GameObject>(panelObject);
-    SpawnPointTriggerController::OnAreaEnter.Call(heroesGoal, ball);
+    SpawnPointTriggerController::OnAreaEnter().Call(heroesGoal, ball);
     RunFor(3.0f);
-    SpawnPointTriggerController::OnAreaEnter.Call(bossGoal, ball);
+    SpawnPointTriggerController::OnAreaEnter().Call(bossGoal, ball);
     RunFor(3.0f);
-    SpawnPointTriggerController::OnAreaEnter.Call(heroesGoal, ball);
+    SpawnPointTriggerController::OnAreaEnter().Call(heroesGoal, ball);
     EXPECT_EQ(panel->Calls, (std::vector<std::string>{"boss 1", "pop boss", "heroes 1", "pop heroes", "boss 2", "pop boss"}));
     // A panel gone first is not reached.
     Platform::Object::DestroyImmediate(panelObject);
     RunFor(3.0f);
-    SpawnPointTriggerController::OnAreaEnter.Call(bossGoal, ball);
+    SpawnPointTriggerController::OnAreaEnter().Call(bossGoal, ball);
     EXPECT_EQ(references->Game->HeroesScore, 2);
 }
 

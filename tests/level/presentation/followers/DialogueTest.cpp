@@ -474,7 +474,7 @@ TEST_F(ChatLineTest, LinePositionsAndTheHealthBarAnchor) {
 class DialogueTriggerTest : public DialogueTest {
 protected:
     void TearDown() override {
-        Gameplay::Level::BossSpawnPoint::OnBossSpawn.Clear();
+        Gameplay::Level::BossSpawnPoint::OnBossSpawn().Clear();
         DialogueTest::TearDown();
     }
     template <class T>
@@ -506,17 +506,17 @@ TEST_F(DialogueTriggerTest, ABossSpawnConversationSpeaksWhenTheBossSpawnsOnce) {
     ASSERT_EQ(conversation->ActorUnits.size(), 1u) << "one slot, for the boss";
     EXPECT_TRUE(conversation->IsWaitingForBoss());
     EXPECT_FALSE(Speaks());
-    BossSpawnPoint::OnBossSpawn.Call(boss.entity);
+    BossSpawnPoint::OnBossSpawn().Call(boss.entity);
     EXPECT_EQ(conversation->ActorUnits[0].Get(), boss.entity);
     EXPECT_TRUE(Speaks());
-    BossSpawnPoint::OnBossSpawn.Call(boss.entity);
+    BossSpawnPoint::OnBossSpawn().Call(boss.entity);
     EXPECT_FALSE(Speaks()) << "only the first spawn is heard";
 
     // Another boss spawn point going (the loaded original of a copied spawner) leaves it listening.
     auto* waiting = Conversation<Followers::Dialogue::DialogueSequenceOnBossSpawn>();
     Platform::Object::Destroy(Platform::GameObject::Create("OriginalBossSpawner")->AddComponent<BossSpawnPoint>()->GetGameObject());
     Frame();
-    BossSpawnPoint::OnBossSpawn.Call(boss.entity);
+    BossSpawnPoint::OnBossSpawn().Call(boss.entity);
     EXPECT_EQ(waiting->ActorUnits[0].Get(), boss.entity);
     EXPECT_TRUE(Speaks());
 
@@ -540,7 +540,7 @@ TEST_F(DialogueTriggerTest, ABossSpawnConversationSpeaksWhenTheBossSpawnsOnce) {
     EXPECT_TRUE(gone->IsWaitingForBoss());
     Platform::Object::Destroy(gone->GetGameObject());
     Frame();
-    BossSpawnPoint::OnBossSpawn.Call(boss.entity);
+    BossSpawnPoint::OnBossSpawn().Call(boss.entity);
     EXPECT_FALSE(Speaks());
 }
 
@@ -555,7 +555,7 @@ TEST_F(DialogueTriggerTest, ABossSpawnConversationCreatedAfterTheBossIsInHasItsS
     auto* conversation = Conversation<Followers::Dialogue::DialogueSequenceOnBossSpawn>();
     EXPECT_EQ(conversation->ActorUnits[0].Get(), boss);
     EXPECT_FALSE(conversation->IsWaitingForBoss());
-    BossSpawnPoint::OnBossSpawn.Call(boss);
+    BossSpawnPoint::OnBossSpawn().Call(boss);
     EXPECT_EQ(handler->QueuedLines(), 0u);
     EXPECT_FALSE(handler->IsSequenceRunning());
     BossController::Release();
@@ -572,7 +572,7 @@ TEST_F(DialogueTriggerTest, AUnitSpawnConversationTakesEachListedPointsFirstUnit
     auto* conversation = Conversation<Followers::Dialogue::DialogueSequenceOnUnitSpawn>({gate, keep});
     conversation->SequenceTriggerUnit = keep;
     conversation->Sequence = {{2, "CAPTAIN", 0.5f, 0.0f, ""}};
-    Gameplay::Level::BossSpawnPoint::OnBossSpawn.Call(boss.entity);
+    Gameplay::Level::BossSpawnPoint::OnBossSpawn().Call(boss.entity);
     ASSERT_EQ(conversation->ActorUnits.size(), 3u);
 
     elsewhere->OnSpawn.Call(elsewhere, guard.entity);
@@ -597,7 +597,7 @@ TEST_F(DialogueTriggerTest, APointListedTwiceKeepsItsFirstUnitAsTheSpeakerAndSta
     auto* conversation = Conversation<Followers::Dialogue::DialogueSequenceOnUnitSpawn>({keep, keep});
     conversation->SequenceTriggerUnit = keep;
     conversation->Sequence = {{1, "KEEPER", 0.5f, 0.0f, ""}};
-    Gameplay::Level::BossSpawnPoint::OnBossSpawn.Call(boss.entity);
+    Gameplay::Level::BossSpawnPoint::OnBossSpawn().Call(boss.entity);
     keep->OnSpawn.Call(keep, first.entity);
     EXPECT_EQ(conversation->ActorUnits[1].Get(), first.entity);
     EXPECT_TRUE(Speaks());
@@ -660,7 +660,7 @@ TEST_F(DialogueTriggerTest, ALevelFinishConversationSpeaksOnTheOutcomeItWasWritt
         host.Events = {events, &events->Complete, &events->Camera};
         auto* conversation = Conversation<Followers::Dialogue::DialogueSequenceOnLevelFinish>();
         conversation->PlayOnWin = c.playOnWin;
-        Gameplay::Level::BossSpawnPoint::OnBossSpawn.Call(boss.entity);
+        Gameplay::Level::BossSpawnPoint::OnBossSpawn().Call(boss.entity);
         EXPECT_FALSE(Speaks());
         events->Complete.Call(c.won);
         EXPECT_TRUE(conversation->levelEnded);

@@ -144,7 +144,7 @@ TEST_F(ExplosionBarrelsTest, TheBossDeathCancelsTheRespawnHidesEverythingAndWins
     ExplosionBarrelsController::Setup();
     Pick(CollectableType::VOUCHER);
     ASSERT_EQ(WaitForSecondsManager::PendingCount(), 1);
-    Controllers::BossController::OnPlayerControlledDie.Call();
+    Controllers::BossController::OnPlayerControlledDie().Call();
     EXPECT_FALSE(OnField(CollectableType::VOUCHER));
     EXPECT_FALSE(OnField(CollectableType::POWER_UP_SPEED));
     EXPECT_FLOAT_EQ(AttributeUtil::GetAttributeCurrentValue(boss->Components.Attributes, AttributeType::Health), -1.0f);
@@ -163,7 +163,7 @@ TEST_F(ExplosionBarrelsTest, ReleaseLeavesTheDeathEventAndCancelsAPendingRespawn
     Step();
     EXPECT_EQ(WaitForSecondsManager::PendingCount(), 0);
     RunFor(4.0f);
-    Controllers::BossController::OnPlayerControlledDie.Call();
+    Controllers::BossController::OnPlayerControlledDie().Call();
     EXPECT_TRUE(services->Finished.empty());
 }
 

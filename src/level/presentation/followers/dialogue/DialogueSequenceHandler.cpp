@@ -34,7 +34,7 @@ void DialogueSequenceHandler::Awake() {
         return;
     }
     _waitingForBoss = true;
-    Gameplay::Level::BossSpawnPoint::OnBossSpawn.Register(BossAction(this, &DialogueSequenceHandler::RegisterBoss));
+    Gameplay::Level::BossSpawnPoint::OnBossSpawn().Register(BossAction(this, &DialogueSequenceHandler::RegisterBoss));
 }
 
 void DialogueSequenceHandler::OnDestroy() {
@@ -70,7 +70,7 @@ void DialogueSequenceHandler::ActorBorn(SpawnPoint* spawnPoint, Gameplay::Unit::
 void DialogueSequenceHandler::StopHearingBoss() {
     if (!_waitingForBoss) return;
     _waitingForBoss = false;
-    Gameplay::Level::BossSpawnPoint::OnBossSpawn.Unregister(BossAction(this, &DialogueSequenceHandler::RegisterBoss));
+    Gameplay::Level::BossSpawnPoint::OnBossSpawn().Unregister(BossAction(this, &DialogueSequenceHandler::RegisterBoss));
 }
 
 }  // namespace Corvane::Followers::Dialogue

@@ -37,14 +37,14 @@ void ExplosionBarrelsController::Setup() {
         services->ShowCounter(S()._vouchers, InGameCounterTween::NONE);
     }
     GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
-    Controllers::BossController::OnPlayerControlledDie.Register(&ExplosionBarrelsController::FinishGame);
+    Controllers::BossController::OnPlayerControlledDie().Register(&ExplosionBarrelsController::FinishGame);
     S()._listeningToDeath = true;
     OnSpawnCollectable(CollectableType::VOUCHER);
 }
 
 void ExplosionBarrelsController::Release() {
     if (S()._instance != nullptr) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
-    if (S()._listeningToDeath) Controllers::BossController::OnPlayerControlledDie.Unregister(&ExplosionBarrelsController::FinishGame);
+    if (S()._listeningToDeath) Controllers::BossController::OnPlayerControlledDie().Unregister(&ExplosionBarrelsController::FinishGame);
     S()._listeningToDeath = false;
     // A respawn left pending would place a collectable of a game that is gone.
     Tasks::WaitForSecondsManager::CancelInstance(S()._waitForSecondsInstance);
