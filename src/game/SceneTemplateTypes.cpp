@@ -439,6 +439,8 @@ void RegisterLair() {
     Action<Lair::InformationBarHandler>("InformationBarHandler.HideExperienceTooltip", [](auto& b) { b.HideExperienceTooltip(); });
     Action<Lair::InformationBarHandler>("InformationBarHandler.EditBossName", [](auto& b) { b.EditBossName(); });
     Action<Lair::InformationBarHandler>("InformationBarHandler.RefillLuckyCharm", [](auto& b) { b.RefillLuckyCharm(); });
+    Action<Lair::InformationBarHandler>("InformationBarHandler.BuyMoreSoftCurrency", [](auto& b) { b.BuyMoreSoftCurrency(); });
+    Action<Lair::InformationBarHandler>("InformationBarHandler.BuyMoreHardCurrency", [](auto& b) { b.BuyMoreHardCurrency(); });
     // The boss rank-up popup, from its bundle (the lair's home and the selection's rank-up button).
     UI::UITemplateTypes::RegisterPopup<Lair::DedidezuvuzPopup>("DedidezuvuzPopup");
     Action<Lair::InformationBarHandler>("InformationBarHandler.ChangePlayerAvatar", [](auto& b) { b.ChangePlayerAvatar(); });
