@@ -347,7 +347,10 @@ void RegisterWorldMap() {
         .Link("MapHolder", Ref(&Map::MapPanel::MapHolder))
         .Link("CenterMap", Ref(&Map::MapPanel::CenterMap))
         .Link("CenterNode", Ref(&Map::MapPanel::CenterNode))
-        .Link("WorldMapInfosPanel", Ref(&Map::MapPanel::WorldMapInfosPanel));
+        .Link("WorldMapInfosPanel", Ref(&Map::MapPanel::WorldMapInfosPanel))
+        .Link("PlaythroughButtonHolder", Ref(&Map::MapPanel::PlaythroughButtonHolder))
+        .Link("LastButtonSpace", Ref(&Map::MapPanel::LastButtonSpace))
+        .Link("MapOverlay", Ref(&Map::MapPanel::MapOverlay));
     using Playthrough = Map::PlaythroughButton;
     ComponentTypeRegistry::Register<Playthrough>("PlaythroughButton")
         .Link("UIPassiveButtonEnhanced", Ref(&Playthrough::UIPassiveButtonEnhanced))

@@ -15,6 +15,11 @@
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/Node.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
+#include "platform/tween/Tweens.h"
 #include "screens/map/worldmap/PlaythroughButton.h"
 #include "support/EventCalendarFixture.h"
 #include "ui/UIPassiveButtonEnhanced.h"
@@ -96,6 +101,32 @@ protected:
         p.InfoPanel = std::move(infoPanel);
         return p;
     }
+    // The strip around the button table, the spacer after the buttons, the overlay and the information
+    // panels' holder as a panel, as the lair scene lays them out.
+    void AddStrip() {
+        Platform::GameObject* strip = Platform::GameObject::Create("Strip");
+        strip->GetTransform().SetParent(panel->GetTransform());
+        panel->PlaythroughButtonTable->SetParent(&strip->GetTransform());
+        panel->PlaythroughButtonTable->SetLocalPosition(Platform::Vector3{75.0f, 12.0f, 0.0f});
+        table = panel->PlaythroughButtonTable->GetGameObject()->AddComponent<Platform::UI::Table>();
+        Platform::GameObject* spacer = Platform::GameObject::Create("Spacer");
+        spacer->GetTransform().SetParent(panel->PlaythroughButtonTable.Get());
+        panel->PlaythroughButtonHolder = strip;
+        panel->LastButtonSpace = spacer;
+        Platform::GameObject* cover = Platform::GameObject::Create("Overlay");
+        cover->GetTransform().SetParent(panel->GetTransform());
+        overlay = cover->AddComponent<Platform::UI::Sprite>();
+        panel->MapOverlay = overlay;
+        infos = panel->WorldMapInfosPanel->GetGameObject()->AddComponent<Platform::UI::Panel>();
+    }
+    // Offers only the first `count` playthroughs of the fixture's.
+    static void Offer(std::size_t count) {
+        auto all = PlaythroughClientUtil::Playthroughs;
+        all.resize(count);
+        PlaythroughClientUtil::Playthroughs = all;
+        PlaythroughClientUtil::SetupAvailablePlaythroughs();
+    }
+
     // The names of the panels under the holder that outlive this frame.
     std::vector<std::string> InfoPanels() const {
         std::vector<std::string> names;
@@ -106,6 +137,9 @@ protected:
 
     Corvane::Players::PlayerHandler* handler = nullptr;
     MapPanel* panel = nullptr;
+    Platform::UI::Table* table = nullptr;
+    Platform::UI::Sprite* overlay = nullptr;
+    Platform::UI::Panel* infos = nullptr;
 };
 
 TEST_F(MapPanelPlaythroughsTest, PlaythroughsSharingAMapIndexGetTheirOwnButtonsAndOneMapObject) {
@@ -177,6 +211,130 @@ TEST_F(MapPanelPlaythroughsTest, AMapDestroyedUnderTheScreenIsForgottenAndTheCha
     // Nothing of map 0 is left to show: the map shown stays the one there is.
     EXPECT_EQ(panel->CurrentMapController.Get(), frozen);
     EXPECT_EQ(InfoPanels(), (std::vector<std::string>{"info/campaign"}));
+}
+
+// The strip is shown only while its table holds five children or more, the spacer counted and kept
+// after the buttons; the table goes back to the strip's start and is laid out again a frame later.
+TEST_F(MapPanelPlaythroughsTest, TheStripShowsOnlyWithFiveChildrenInItsTableAndTheSpacerLast) {
+    AddStrip();
+    const struct {
+        std::size_t offered;
+        bool shown;
+    } rows[] = {{5, true}, {4, true}, {3, false}, {1, false}};
+    for (const auto& row : rows) {
+        Offer(row.offered);
+        panel->PlaythroughButtonTable->SetLocalPosition(Platform::Vector3{75.0f, 12.0f, 0.0f});
+        const int layouts = table->Repositions();
+        panel->ReopenPlaythroughs();
+        Step(1);
+        EXPECT_EQ(panel->PlaythroughButtonHolder->ActiveSelf(), row.shown) << row.offered << " offered";
+        EXPECT_EQ(panel->PlaythroughButtonTable->ChildCount(), row.offered + 1) << row.offered << " offered";
+        EXPECT_EQ(panel->PlaythroughButtonTable->GetChild(panel->PlaythroughButtonTable->ChildCount() - 1), &panel->LastButtonSpace->GetTransform())
+            << "the spacer stays last with " << row.offered;
+        EXPECT_FLOAT_EQ(panel->PlaythroughButtonTable->LocalPosition().x, 0.0f);
+        EXPECT_FLOAT_EQ(panel->PlaythroughButtonTable->LocalPosition().y, 12.0f);
+        EXPECT_EQ(table->Repositions(), layouts + 1) << row.offered << " offered";
+    }
+}
+
+// The screen made with its blueprint makes its playthroughs' buttons and maps at once, before any
+// opening.
+TEST_F(MapPanelPlaythroughsTest, AScreenMadeWithItsBlueprintSetsItsPlaythroughsUpAtOnce) {
+    Platform::GameObject* object = Platform::GameObject::Create("SecondWorldMap");
+    object->SetActive(false);
+    auto* second = object->AddComponent<MapPanel>();
+    second->MapHolder = panel->MapHolder;
+    second->PlaythroughButtonTable = panel->PlaythroughButtonTable;
+    second->PlaythroughButtonBlueprint = panel->PlaythroughButtonBlueprint;
+    object->SetActive(true);
+    for (int index : {0, 3, 4, 5, 6}) EXPECT_NE(second->PlaythroughButtonOf(index), nullptr) << index;
+    EXPECT_NE(second->MapOf(0), nullptr);
+    EXPECT_EQ(second->CurrentMapController.Get(), second->MapOf(0));
+}
+
+// Opening keeps the map under the opaque overlay until the opening has ended; then the map shows,
+// the overlay fades out over 0.2 s and only then does the strip slide in from -540 over 0.3 s.
+// Closing fades the overlay back in, then hides the map and the strip; the shown playthrough's
+// panel goes at once.
+TEST_F(MapPanelPlaythroughsTest, TheOverlayHidesTheMapWhileTheScreenOpensAndCloses) {
+    AddStrip();
+    panel->StartOpeningPanel();
+    EXPECT_FALSE(panel->MapHolder->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->WorldMapInfosPanel->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->PlaythroughButtonHolder->ActiveSelf());
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 1.0f);
+    panel->FinishOpeningPanel();
+    EXPECT_TRUE(panel->MapHolder->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(panel->WorldMapInfosPanel->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(panel->PlaythroughButtonHolder->ActiveSelf()) << "five playthroughs and the spacer";
+    Step(6);  // 0.1 s
+    EXPECT_GT(overlay->Alpha(), 0.2f);
+    EXPECT_LT(overlay->Alpha(), 0.8f);
+    Step(7);
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 0.0f);
+    EXPECT_LT(panel->PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f) << "sliding in";
+    Step(20);
+    EXPECT_FLOAT_EQ(panel->PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f);
+
+    panel->StartClosingPanel();
+    Step(1);
+    EXPECT_TRUE(InfoPanels().empty());
+    EXPECT_FALSE(panel->CurrentMapController->IsActive);
+    EXPECT_TRUE(panel->MapHolder->GetGameObject()->ActiveSelf()) << "still fading";
+    Step(13);
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 1.0f);
+    EXPECT_FALSE(panel->MapHolder->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->PlaythroughButtonHolder->ActiveSelf());
+}
+
+// A screen destroyed while its overlay fades reaches nothing when the fade would have ended.
+TEST_F(MapPanelPlaythroughsTest, AScreenGoneWhileItsOverlayFadesIsNotReached) {
+    AddStrip();
+    panel->StartOpeningPanel();
+    panel->FinishOpeningPanel();
+    Step(3);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step(30);
+    EXPECT_EQ(MapPanel::Instance(), nullptr);
+    EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
+}
+
+// A selected node fades the information panels out over 0.1 s and slides the strip out; its release
+// brings both back. The node list holds the shown map's nodes, inactive ones too, in hierarchy order.
+TEST_F(MapPanelPlaythroughsTest, ASelectedNodeFadesTheInformationOutAndTheNodeListIsTheShownMaps) {
+    AddStrip();
+    panel->ReopenPlaythroughs();
+    MapController* map = panel->MapOf(0);
+    ASSERT_NE(map, nullptr);
+    const auto node = [](Platform::Transform* parent, const char* name, bool active) {
+        Platform::GameObject* go = Platform::GameObject::Create(name);
+        go->GetTransform().SetParent(parent);
+        go->SetActive(active);
+        return go->AddComponent<Corvane::GUI::WorldMap::Node>();
+    };
+    Corvane::GUI::WorldMap::Node* first = node(map->GetTransform(), "First", true);
+    Platform::GameObject* region = Platform::GameObject::Create("Region");
+    region->GetTransform().SetParent(map->GetTransform());
+    Corvane::GUI::WorldMap::Node* hidden = node(&region->GetTransform(), "Hidden", false);
+    Corvane::GUI::WorldMap::Node* last = node(map->GetTransform(), "Last", true);
+    node(panel->MapOf(4)->GetTransform(), "Elsewhere", true);
+    panel->ChangePlaythrough(0);
+    std::vector<Corvane::GUI::WorldMap::Node*> listed;
+    for (const auto& ref : panel->NodeList()) listed.push_back(ref.Get());
+    EXPECT_EQ(listed, (std::vector<Corvane::GUI::WorldMap::Node*>{first, hidden, last}));
+
+    Step(4);
+    panel->SelectNode(first);
+    Step(3);
+    EXPECT_GT(infos->Alpha, 0.0f);
+    EXPECT_LT(infos->Alpha, 1.0f);
+    Step(20);
+    EXPECT_FLOAT_EQ(infos->Alpha, 0.0f);
+    EXPECT_FLOAT_EQ(panel->PlaythroughButtonHolder->GetTransform().LocalPosition().x, -540.0f);
+    panel->DeselectNode();
+    Step(20);
+    EXPECT_FLOAT_EQ(infos->Alpha, 1.0f);
+    EXPECT_FLOAT_EQ(panel->PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f);
 }
 
 }  // namespace

@@ -14,6 +14,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Table.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/map/entry/IHiredBossBundles.h"
 #include "screens/map/entry/LevelLaunch.h"
@@ -50,6 +55,9 @@ void MapPanel::Awake() {
         const MapPanel* panel = Instance();
         return panel != nullptr && panel->HasSelectedNode();
     };
+    // A screen without its button blueprint (made piece by piece) sets its playthroughs up at its
+    // first opening instead.
+    if (PlaythroughButtonBlueprint.Get() != nullptr) SetupPlaythroughs();
 }
 
 void MapPanel::Start() {
@@ -87,6 +95,7 @@ MapNodeOpenPanel* MapPanel::Information() const {
 
 void MapPanel::OnDestroy() {
     if (_instance.Get() == this) _instance.Reset();
+    for (auto* tween : {&_overlayTween, &_infosTween, &_stripTween}) tween->Kill();
     BasePanel::OnDestroy();
 }
 
@@ -97,6 +106,12 @@ void MapPanel::SelectNode(Node* node) {
     _currentPlaythroughChangedAutomatically = false;
     OnNodeSelected.Call(node);
     _selectedNode = node;
+    if (StripShown()) {
+        _stripTween.Kill();
+        _stripTween = Platform::Tweening::TransformTweens::LocalMove(&PlaythroughButtonHolder->GetTransform(),
+                                                                     Platform::Vector3{-540.0f, 0.0f, 0.0f}, 0.3f);
+    }
+    FadeInfos(0.0f);
     if (MapController* map = CurrentMapController.Get()) {
         map->IsActive = false;
         map->TargetCenter = map->CenterNode;
@@ -123,18 +138,23 @@ int MapPanel::PreChosenIndex(const Node& node, int levelId) {
 }
 
 void MapPanel::FinishOpeningPanel() {
+    ShowMap();
+    if (Platform::Transform* infos = WorldMapInfosPanel.Get()) infos->GetGameObject()->SetActive(true);
     if (auto* fit = CameraDimensionsHandler.Get()) {
         fit->UpdateCamera();
         if (Platform::Transform* blocker = PlaythroughScrollBlocker3DUI.Get()) fit->MoveToBottomLeftCorner(*blocker);
     }
     BasePanel::FinishOpeningPanel();
+}
+
+void MapPanel::SelectPreChosenNode() {
     auto* selection = Lair::Items::ILevelSelection::Current;
     if (selection == nullptr || !selection->HasPreChosenLevel() || HasSelectedNode()) return;
-    // The map opens on the first node that offers the pre-chosen level.
     const std::optional<int> level = selection->TakePreChosenLevel();
     if (!level) return;
-    for (Node* node : Platform::Object::FindObjectsOfType<Node>()) {
-        if (PreChosenIndex(*node, *level) < 0) continue;
+    for (const auto& ref : _nodeList) {
+        Node* node = ref.Get();
+        if (node == nullptr || PreChosenIndex(*node, *level) < 0) continue;
         selection->SetPreChosenLevel(*level);
         SelectNode(node);
         return;
@@ -143,13 +163,120 @@ void MapPanel::FinishOpeningPanel() {
     selection->SetPreChosenLevel(*level);
 }
 
+void MapPanel::ShowMap() {
+    if (Platform::Transform* holder = MapHolder.Get()) holder->GetGameObject()->SetActive(true);
+    if (MapController* map = CurrentMapController.Get()) map->StopCentering();
+    RenderButtonHolder();
+    _overlayTween.Kill();
+    const Platform::ObjectRef<MapPanel> self(this);
+    const auto reveal = [self] {
+        MapPanel* panel = self.Get();
+        if (panel == nullptr) return;
+        if (panel->StripShown()) {
+            Platform::Transform& strip = panel->PlaythroughButtonHolder->GetTransform();
+            strip.SetLocalPosition(Platform::Vector3{-540.0f, 0.0f, 0.0f});
+            panel->_stripTween.Kill();
+            panel->_stripTween = Platform::Tweening::TransformTweens::LocalMove(&strip, Platform::Vector3{}, 0.3f);
+        }
+        panel->SelectPreChosenNode();
+    };
+    Platform::UI::Widget* overlay = MapOverlay.Get();
+    if (overlay == nullptr) {
+        reveal();
+        return;
+    }
+    const Platform::ObjectRef<Platform::UI::Widget> cover(overlay);
+    _overlayTween = Platform::Tweening::Tweens::To([cover] { return cover.Get() != nullptr ? cover->Alpha() : 0.0f; },
+                                                   [cover](float alpha) {
+                                                       if (Platform::UI::Widget* w = cover.Get()) w->SetAlpha(alpha);
+                                                   },
+                                                   0.0f, 0.2f)
+                        .SetEase(Platform::Tweening::Ease::Linear)
+                        .SetTarget(overlay)
+                        .OnComplete(reveal);
+}
+
+void MapPanel::HideMap() {
+    if (MapController* map = CurrentMapController.Get()) map->IsActive = false;
+    _overlayTween.Kill();
+    const Platform::ObjectRef<MapPanel> self(this);
+    const auto hide = [self] {
+        MapPanel* panel = self.Get();
+        if (panel == nullptr) return;
+        if (Platform::GameObject* strip = panel->PlaythroughButtonHolder.Get()) strip->SetActive(false);
+        if (Platform::Transform* holder = panel->MapHolder.Get()) holder->GetGameObject()->SetActive(false);
+    };
+    Platform::UI::Widget* overlay = MapOverlay.Get();
+    if (overlay == nullptr) {
+        hide();
+        return;
+    }
+    const Platform::ObjectRef<Platform::UI::Widget> cover(overlay);
+    _overlayTween = Platform::Tweening::Tweens::To([cover] { return cover.Get() != nullptr ? cover->Alpha() : 1.0f; },
+                                                   [cover](float alpha) {
+                                                       if (Platform::UI::Widget* w = cover.Get()) w->SetAlpha(alpha);
+                                                   },
+                                                   1.0f, 0.2f)
+                        .SetEase(Platform::Tweening::Ease::Linear)
+                        .SetTarget(overlay)
+                        .OnComplete(hide);
+}
+
+void MapPanel::StartClosingPanel() {
+    BasePanel::StartClosingPanel();
+    if (HasSelectedNode()) DeselectNode();
+    HideMap();
+    if (auto* handler = MapFollowerHandler.Get()) {
+        for (const auto& pointer : _pointers) {
+            if (auto* follower = pointer.Get()) handler->RemoveFollower(follower, handler->GetFollowerIndex(follower), true);
+        }
+    }
+    _pointers.clear();
+    if (Platform::Transform* infos = WorldMapInfosPanel.Get()) {
+        for (std::size_t i = infos->ChildCount(); i-- > 0;) {
+            if (Platform::Transform* child = infos->GetChild(i)) Platform::Object::Destroy(child->GetGameObject());
+        }
+    }
+    if (StripShown()) {
+        _stripTween.Kill();
+        _stripTween = Platform::Tweening::TransformTweens::LocalMove(&PlaythroughButtonHolder->GetTransform(),
+                                                                     Platform::Vector3{-540.0f, 0.0f, 0.0f}, 0.3f);
+    }
+}
+
+bool MapPanel::StripShown() const {
+    const Platform::GameObject* strip = PlaythroughButtonHolder.Get();
+    return strip != nullptr && strip->ActiveSelf();
+}
+
+void MapPanel::FadeInfos(float alpha) {
+    Platform::Transform* infos = WorldMapInfosPanel.Get();
+    auto* panel = infos != nullptr ? infos->GetGameObject()->GetComponent<Platform::UI::Panel>() : nullptr;
+    if (panel == nullptr) return;
+    _infosTween.Kill();
+    const Platform::ObjectRef<Platform::UI::Panel> ref(panel);
+    _infosTween = Platform::Tweening::Tweens::To([ref] { return ref.Get() != nullptr ? ref->Alpha : 0.0f; },
+                                                 [ref](float value) {
+                                                     if (Platform::UI::Panel* p = ref.Get()) p->Alpha = value;
+                                                 },
+                                                 alpha, 0.1f)
+                      .SetTarget(panel);
+}
+
 void MapPanel::StartOpeningPanel() {
     BasePanel::StartOpeningPanel();
+    if (Platform::GameObject* strip = PlaythroughButtonHolder.Get()) strip->GetTransform().SetLocalPosition(Platform::Vector3{-540.0f, 0.0f, 0.0f});
     if (PlaythroughButtonBlueprint.Get() != nullptr) {
         ReopenPlaythroughs();
     } else {
         SetupFollowers();
     }
+    // The map stays under the opaque overlay until the opening has placed the screen.
+    if (Platform::Transform* holder = MapHolder.Get()) holder->GetGameObject()->SetActive(false);
+    _overlayTween.Kill();
+    if (Platform::UI::Widget* overlay = MapOverlay.Get()) overlay->SetAlpha(1.0f);
+    if (Platform::GameObject* strip = PlaythroughButtonHolder.Get()) strip->SetActive(false);
+    if (Platform::Transform* infos = WorldMapInfosPanel.Get()) infos->GetGameObject()->SetActive(false);
 }
 
 void MapPanel::SetupFollowers() {
@@ -161,7 +288,9 @@ void MapPanel::SetupFollowers() {
         if (auto* follower = pointer.Get()) handler->RemoveFollower(follower, handler->GetFollowerIndex(follower), true);
     }
     _pointers.clear();
-    for (Node* node : Platform::Object::FindObjectsOfType<Node>()) {
+    for (const auto& ref : _nodeList) {
+        Node* node = ref.Get();
+        if (node == nullptr) continue;
         Platform::GameObject* templ = node->HasActiveQuest()     ? MapFollower.Get()
                                       : node->HasOptionalQuest() ? MapFollowerOptional.Get()
                                                                  : nullptr;
@@ -175,6 +304,11 @@ void MapPanel::SetupFollowers() {
 void MapPanel::DeselectNode() {
     Node* node = _selectedNode.Get();
     _selectedNode.Reset();
+    if (StripShown()) {
+        _stripTween.Kill();
+        _stripTween = Platform::Tweening::TransformTweens::LocalMove(&PlaythroughButtonHolder->GetTransform(), Platform::Vector3{}, 0.3f);
+    }
+    FadeInfos(1.0f);
     if (MapController* map = CurrentMapController.Get()) {
         map->IsActive = true;
         map->TargetCenter = map->CenterMap;
@@ -227,6 +361,10 @@ void MapPanel::ChangePlaythrough(int playthroughIndex) {
         map->IsActive = true;
     }
     if (shown != nullptr) shown->SetSelected();
+    _nodeList.clear();
+    if (map != nullptr) {
+        for (Node* node : map->GetGameObject()->GetComponentsInChildren<Node>(true)) _nodeList.emplace_back(node);
+    }
     // The map wears the textures of the playthrough now current.
     const Players::Playthrough* current = Players::PlaythroughClientUtil::CurrentPlaythrough();
     if (map != nullptr && current != nullptr) {
@@ -272,6 +410,7 @@ void MapPanel::CreatePlaythrough(const Players::Playthrough& playthrough) {
     made->SetActive(false);
     button->Init(playthrough);
     made->SetActive(true);
+    if (Platform::GameObject* spacer = LastButtonSpace.Get()) spacer->GetTransform().SetAsLastSibling();
     const POCO::Playthrough::PlaythroughConfig* config = Players::PlaythroughClientUtil::GetConfig(playthrough.Index);
     const int mapIndex = config != nullptr ? config->MapIndex : playthrough.Index;
     if (MapOf(mapIndex) == nullptr && !playthrough.Map.empty() && InstantiateTemplate != nullptr) {
@@ -302,8 +441,44 @@ void MapPanel::ReopenPlaythroughs() {
         it = _playthroughButtonsLookup.erase(it);
     }
     for (const Players::Playthrough& playthrough : available) CreatePlaythrough(playthrough);
+    RenderButtonHolder();
+}
+
+void MapPanel::SetupPlaythroughs() {
+    for (const Players::Playthrough& playthrough : Players::PlaythroughClientUtil::GetAvailablePlaythroughs()) {
+        CreatePlaythrough(playthrough);
+    }
+    RenderButtonHolder();
+}
+
+void MapPanel::RenderButtonHolder() {
+    Platform::Transform* table = PlaythroughButtonTable.Get();
+    if (table != nullptr) {
+        Platform::Vector3 at = table->LocalPosition();
+        at.x = 0.0f;
+        table->SetLocalPosition(at);
+    }
     if (Platform::GameObject* blueprint = PlaythroughButtonBlueprint.Get()) blueprint->SetActive(false);
+    if (Platform::GameObject* strip = PlaythroughButtonHolder.Get()) {
+        strip->SetActive(false);
+        // A strip of few playthroughs is not worth the screen's room. Buttons of ended playthroughs
+        // go at the frame's end and no longer count.
+        std::size_t children = 0;
+        for (std::size_t i = 0; table != nullptr && i < table->ChildCount(); ++i) {
+            const Platform::Transform* child = table->GetChild(i);
+            if (child != nullptr && !child->GetGameObject()->IsDestroyPending()) ++children;
+        }
+        if (children >= 5) strip->SetActive(true);
+    }
     ChangePlaythrough(Players::PlaythroughClientUtil::GetCurrentPlaythroughIndex());
+    if (_tableLayout.IsRunning()) StopCoroutine(_tableLayout);
+    _tableLayout = StartCoroutine(RepositionTableNextFrame());
+}
+
+Platform::Task MapPanel::RepositionTableNextFrame() {
+    co_yield nullptr;
+    Platform::Transform* table = PlaythroughButtonTable.Get();
+    if (auto* layout = table != nullptr ? table->GetGameObject()->GetComponent<Platform::UI::Table>() : nullptr) layout->Reposition();
 }
 
 void MapPanel::OnAllPlaythroughsChanged(const Players::PlaythroughClientUtil::PlaythroughList& lastAvailable) {
@@ -326,6 +501,8 @@ void MapPanel::OnPlaythroughsChanged(const Players::PlaythroughClientUtil::Playt
         // With nothing left to fall back to the screen stays where it is.
         if (!available.empty()) ChangePlaythrough(available.front().Index);
     }
+    for (const Players::Playthrough& playthrough : available) CreatePlaythrough(playthrough);
+    RenderButtonHolder();
 }
 
 void MapPanel::ClosePopupScreensIfNeeded() {

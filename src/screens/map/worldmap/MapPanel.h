@@ -13,6 +13,8 @@
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/social/BossForHireList.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/ui/Widget.h"
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "screens/map/worldmap/Node.h"
 #include "screens/map/worldmap/PlaythroughButton.h"
@@ -71,6 +73,12 @@ public:
     Platform::ObjectRef<Platform::Transform> CenterMap;
     Platform::ObjectRef<Platform::Transform> CenterNode;
     Platform::ObjectRef<Platform::Transform> WorldMapInfosPanel;
+    // The strip the button table sits in, shown only while the table holds five children or more (the
+    // spacer among them), and the spacer that stays after the buttons.
+    Platform::ObjectRef<Platform::GameObject> PlaythroughButtonHolder;
+    Platform::ObjectRef<Platform::GameObject> LastButtonSpace;
+    // The full-screen cover whose alpha hides the map while the screen opens and closes.
+    Platform::ObjectRef<Platform::UI::Widget> MapOverlay;
     // Makes an instance of a scene template (a path under the scenes' folder) under the parent; none
     // when the template cannot be read. Installed by the game; none makes no maps and no panels.
     static inline Platform::GameObject* (*InstantiateTemplate)(std::string_view path, Platform::Transform* parent) = nullptr;
@@ -94,8 +102,24 @@ public:
     // Opening fits the map camera, then ends on the node of a level chosen on another screen, when a
     // node offers it.
     void FinishOpeningPanel() override;
-    // Opening makes the quest pointers of the shown map again.
+    // Opening hides the map under the overlay until the opening has ended, and makes the quest
+    // pointers of the shown map again.
     void StartOpeningPanel() override;
+    // Closing releases a selected node, fades the map out and drops the pointers and the shown
+    // playthrough's information panel.
+    void StartClosingPanel() override;
+    // The map holder shown and centred on the opening's centre, then the overlay faded out; once it
+    // has, the strip slides in and a level chosen on another screen opens its node.
+    void ShowMap();
+    // The map frozen and the overlay faded in; then the strip and the map holder are hidden.
+    void HideMap();
+    // The buttons of the offered playthroughs and their maps, then the strip laid out.
+    void SetupPlaythroughs();
+    // The table back at the strip's start, the strip shown only with five children or more, the
+    // current playthrough shown, and the table laid out again a frame later.
+    void RenderButtonHolder();
+    // Every node under the shown map, inactive ones too, in hierarchy order.
+    const std::vector<Platform::ObjectRef<Node>>& NodeList() const { return _nodeList; }
     // The position of the level among the node's available levels; -1 when it offers none of that id.
     static int PreChosenIndex(const Node& node, int levelId);
     void DeselectNode();
@@ -147,6 +171,12 @@ private:
     Platform::Task ChangeWindow();
     MapNodeOpenPanel* Information() const;
     void CreatePlaythrough(const Players::Playthrough& playthrough);
+    bool StripShown() const;
+    // The alpha of the information panels' holder, when it is a panel, towards `alpha` over 0.1 s.
+    void FadeInfos(float alpha);
+    // Selects the node that offers the level chosen on another screen, if any does.
+    void SelectPreChosenNode();
+    Platform::Task RepositionTableNextFrame();
 
     static inline Platform::ObjectRef<MapPanel> _instance;
     Platform::ObjectRef<Node> _selectedNode;
@@ -160,6 +190,11 @@ private:
     // Playthroughs with the same map index share one map object.
     std::map<int, Platform::ObjectRef<MapController>> _playthroughMapsLookup;
     Platform::ObjectRef<PlaythroughButton> _currentPlaythroughButton;
+    std::vector<Platform::ObjectRef<Node>> _nodeList;
+    Platform::Tweening::TweenHandle _overlayTween{};
+    Platform::Tweening::TweenHandle _infosTween{};
+    Platform::Tweening::TweenHandle _stripTween{};
+    Platform::TaskHandle _tableLayout{};
 };
 
 }  // namespace Corvane::GUI::WorldMap
