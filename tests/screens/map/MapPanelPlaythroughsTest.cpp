@@ -299,8 +299,8 @@ TEST_F(MapPanelPlaythroughsTest, AScreenGoneWhileItsOverlayFadesIsNotReached) {
     EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
 }
 
-// A selected node fades the information panels out over 0.1 s and slides the strip out; its release
-// brings both back. The node list holds the shown map's nodes, inactive ones too, in hierarchy order.
+// A selected node fades the information panels out over 0.1 s, slides the strip out and hides the
+// nodes' looks; its release brings them back. The node list holds the shown map's nodes, inactive ones too, in hierarchy order.
 TEST_F(MapPanelPlaythroughsTest, ASelectedNodeFadesTheInformationOutAndTheNodeListIsTheShownMaps) {
     AddStrip();
     panel->ReopenPlaythroughs();
@@ -323,8 +323,14 @@ TEST_F(MapPanelPlaythroughsTest, ASelectedNodeFadesTheInformationOutAndTheNodeLi
     for (const auto& ref : panel->NodeList()) listed.push_back(ref.Get());
     EXPECT_EQ(listed, (std::vector<Corvane::GUI::WorldMap::Node*>{first, hidden, last}));
 
+    // A locked node shows its locked look; it hides while a node is open.
+    Platform::GameObject* locked = Platform::GameObject::Create("LockedLook");
+    locked->GetTransform().SetParent(last->GetTransform());
+    last->InactiveInfos = locked;
+
     Step(4);
     panel->SelectNode(first);
+    EXPECT_FALSE(locked->ActiveSelf());
     Step(3);
     EXPECT_GT(infos->Alpha, 0.0f);
     EXPECT_LT(infos->Alpha, 1.0f);
@@ -332,6 +338,7 @@ TEST_F(MapPanelPlaythroughsTest, ASelectedNodeFadesTheInformationOutAndTheNodeLi
     EXPECT_FLOAT_EQ(infos->Alpha, 0.0f);
     EXPECT_FLOAT_EQ(panel->PlaythroughButtonHolder->GetTransform().LocalPosition().x, -540.0f);
     panel->DeselectNode();
+    EXPECT_TRUE(locked->ActiveSelf());
     Step(20);
     EXPECT_FLOAT_EQ(infos->Alpha, 1.0f);
     EXPECT_FLOAT_EQ(panel->PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f);

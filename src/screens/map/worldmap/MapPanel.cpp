@@ -106,6 +106,16 @@ void MapPanel::SelectNode(Node* node) {
     _currentPlaythroughChangedAutomatically = false;
     OnNodeSelected.Call(node);
     _selectedNode = node;
+    // While a node is open the map shows nothing else to tap or read.
+    for (const auto& ref : _nodeList) {
+        Node* listed = ref.Get();
+        if (listed == nullptr) continue;
+        if (listed->IsAvailable()) listed->SetInactive(false);
+        listed->HideInfos();
+    }
+    for (const auto& pointer : _pointers) {
+        if (auto* follower = pointer.Get()) follower->ForceHideFollower(false);
+    }
     if (StripShown()) {
         _stripTween.Kill();
         _stripTween = Platform::Tweening::TransformTweens::LocalMove(&PlaythroughButtonHolder->GetTransform(),
@@ -304,6 +314,15 @@ void MapPanel::SetupFollowers() {
 void MapPanel::DeselectNode() {
     Node* node = _selectedNode.Get();
     _selectedNode.Reset();
+    for (const auto& ref : _nodeList) {
+        Node* listed = ref.Get();
+        if (listed == nullptr) continue;
+        if (listed->IsAvailable()) listed->SetActive(false);
+        listed->ShowInfos();
+    }
+    for (const auto& pointer : _pointers) {
+        if (auto* follower = pointer.Get()) follower->ClearForcedHidden();
+    }
     if (StripShown()) {
         _stripTween.Kill();
         _stripTween = Platform::Tweening::TransformTweens::LocalMove(&PlaythroughButtonHolder->GetTransform(), Platform::Vector3{}, 0.3f);
