@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "level/flow/LocationAsset.h"
 #include "screens/map/worldmap/Node.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -342,6 +344,63 @@ TEST_F(MapPanelPlaythroughsTest, ASelectedNodeFadesTheInformationOutAndTheNodeLi
     Step(20);
     EXPECT_FLOAT_EQ(infos->Alpha, 1.0f);
     EXPECT_FLOAT_EQ(panel->PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f);
+}
+
+// The map opens centred at once on the first node with an active quest, an optional quest's node
+// before it notwithstanding; with no story quest left, on the optional quest's node of the highest
+// last open level past the first node's.
+TEST_F(MapPanelPlaythroughsTest, TheMapOpensCentredOnItsFirstNodeWithAnActiveQuest) {
+    panel->ReopenPlaythroughs();
+    MapController* map = panel->MapOf(0);
+    ASSERT_NE(map, nullptr);
+    panel->CenterMap->SetPosition(Platform::Vector3{1.0f, 2.0f, 0.0f});
+    std::vector<std::unique_ptr<Corvane::Level::LocationAsset>> locations;
+    const auto node = [map, &locations](const char* name, float x, int levelId, bool optional) {
+        auto location = std::make_unique<Corvane::Level::LocationAsset>();
+        Corvane::Level::Level level;
+        level.Id = levelId;
+        level.PlayThroughIndex = 0;
+        level.IsOptional = optional;
+        location->Levels = {level};
+        Platform::GameObject* go = Platform::GameObject::Create(name);
+        go->SetActive(false);
+        go->GetTransform().SetParent(map->GetTransform());
+        go->GetTransform().SetLocalPosition(Platform::Vector3{x, -1.0f, 0.0f});
+        auto* made = go->AddComponent<Corvane::GUI::WorldMap::Node>();
+        made->Location = location.get();
+        locations.push_back(std::move(location));
+        go->SetActive(true);
+        return made;
+    };
+    // Level 1 is done, so its node has no quest; 2 is optional, 3 a story level ahead.
+    handler->Player->Progression = {1};
+    Corvane::GUI::WorldMap::Node* done = node("Done", 3.0f, 1, false);
+    Corvane::GUI::WorldMap::Node* optional = node("Optional", 4.0f, 2, true);
+    Corvane::GUI::WorldMap::Node* quest = node("Quest", 5.0f, 3, false);
+    panel->ChangePlaythrough(0);
+    ASSERT_TRUE(quest->HasActiveQuest());
+    const auto centredOn = [this](const Corvane::GUI::WorldMap::Node* target) {
+        const Platform::Vector3 at = target->GetTransform()->Position();
+        const Platform::Vector3 centre = panel->CenterMap->Position();
+        return std::abs(at.x - centre.x) < 1e-4f && std::abs(at.y - centre.y) < 1e-4f;
+    };
+    panel->StartOpeningPanel();
+    panel->FinishOpeningPanel();
+    EXPECT_TRUE(centredOn(quest));
+    EXPECT_FALSE(map->Centering());
+    panel->StartClosingPanel();
+    Step(20);
+
+    // Every level done: no story quest is left, and the optional quest's node, whose last open level
+    // (2) is past the first node's (1), takes the centre.
+    handler->Player->Progression = {1, 2, 3};
+    for (auto* listed : {done, optional, quest}) listed->SetNode();
+    ASSERT_FALSE(quest->HasActiveQuest());
+    ASSERT_TRUE(optional->HasOptionalQuest()) << "an optional level stays a quest";
+    map->GetTransform()->Translate(Platform::Vector3{4.0f, 0.0f, 0.0f});
+    panel->StartOpeningPanel();
+    panel->FinishOpeningPanel();
+    EXPECT_TRUE(centredOn(optional));
 }
 
 }  // namespace

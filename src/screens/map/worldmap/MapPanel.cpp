@@ -175,7 +175,13 @@ void MapPanel::SelectPreChosenNode() {
 
 void MapPanel::ShowMap() {
     if (Platform::Transform* holder = MapHolder.Get()) holder->GetGameObject()->SetActive(true);
-    if (MapController* map = CurrentMapController.Get()) map->StopCentering();
+    if (MapController* map = CurrentMapController.Get()) {
+        if (Platform::Transform* center = _initialCenter.Get()) {
+            map->CenterAtPosition(center, true);
+        } else {
+            map->StopCentering();
+        }
+    }
     RenderButtonHolder();
     _overlayTween.Kill();
     const Platform::ObjectRef<MapPanel> self(this);
@@ -287,6 +293,43 @@ void MapPanel::StartOpeningPanel() {
     if (Platform::UI::Widget* overlay = MapOverlay.Get()) overlay->SetAlpha(1.0f);
     if (Platform::GameObject* strip = PlaythroughButtonHolder.Get()) strip->SetActive(false);
     if (Platform::Transform* infos = WorldMapInfosPanel.Get()) infos->GetGameObject()->SetActive(false);
+    ChooseInitialCenter();
+    if (MapController* map = CurrentMapController.Get()) map->TargetCenter = map->CenterMap;
+}
+
+void MapPanel::ChooseInitialCenter() {
+    if (auto* selection = Lair::Items::ILevelSelection::Current; selection != nullptr && selection->HasPreChosenLevel()) {
+        if (const std::optional<int> level = selection->TakePreChosenLevel()) {
+            selection->SetPreChosenLevel(*level);
+            for (const auto& ref : _nodeList) {
+                Node* node = ref.Get();
+                if (node == nullptr || PreChosenIndex(*node, *level) < 0) continue;
+                _initialCenter = node->GetTransform();
+                return;
+            }
+            return;
+        }
+    }
+    const auto lastOpen = [](const Node* node) {
+        const Level::Level* level = node != nullptr ? node->LastAvailableLevel() : nullptr;
+        return level != nullptr ? std::optional<int>(level->Id) : std::nullopt;
+    };
+    const Node* reference = !_nodeList.empty() ? _nodeList.front().Get() : nullptr;
+    for (const auto& ref : _nodeList) {
+        Node* node = ref.Get();
+        if (node == nullptr) continue;
+        if (node->HasActiveQuest()) {
+            _initialCenter = node->GetTransform();
+            return;
+        }
+        // A node without an open level ranks below any.
+        const std::optional<int> id = lastOpen(node);
+        const std::optional<int> best = lastOpen(reference);
+        if (node->HasOptionalQuest() && id && (!best || *id > *best)) {
+            _initialCenter = node->GetTransform();
+            reference = node;
+        }
+    }
 }
 
 void MapPanel::SetupFollowers() {

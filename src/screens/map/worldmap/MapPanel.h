@@ -172,6 +172,9 @@ private:
     MapNodeOpenPanel* Information() const;
     void CreatePlaythrough(const Players::Playthrough& playthrough);
     bool StripShown() const;
+    // The node offering the level chosen elsewhere, else the first with an active quest, else the
+    // optional quest's node of the highest last open level past the first node's.
+    void ChooseInitialCenter();
     // The alpha of the information panels' holder, when it is a panel, towards `alpha` over 0.1 s.
     void FadeInfos(float alpha);
     // Selects the node that offers the level chosen on another screen, if any does.
@@ -191,6 +194,9 @@ private:
     std::map<int, Platform::ObjectRef<MapController>> _playthroughMapsLookup;
     Platform::ObjectRef<PlaythroughButton> _currentPlaythroughButton;
     std::vector<Platform::ObjectRef<Node>> _nodeList;
+    // The node the map is centred on as it shows; kept from one opening to the next when none
+    // qualifies.
+    Platform::ObjectRef<Platform::Transform> _initialCenter;
     Platform::Tweening::TweenHandle _overlayTween{};
     Platform::Tweening::TweenHandle _infosTween{};
     Platform::Tweening::TweenHandle _stripTween{};
