@@ -403,4 +403,36 @@ TEST_F(MapPanelPlaythroughsTest, TheMapOpensCentredOnItsFirstNodeWithAnActiveQue
     EXPECT_TRUE(centredOn(optional));
 }
 
+// While the screen is open the watcher's report of an ended playthrough switches the screen from
+// it to the first one still offered; once closed, an ending changes nothing on the screen. A screen
+// gone while open is not reached by the next report.
+TEST_F(MapPanelPlaythroughsTest, AnEndedPlaythroughSwitchesTheOpenScreenOnlyWhileItIsOpen) {
+    panel->ReopenPlaythroughs();
+    panel->ChangePlaythrough(4);
+    panel->StartOpeningPanel();
+    panel->FinishOpeningPanel();
+    Step(40);
+    Offer(2);  // 4 is no longer offered
+    Step(40);  // the watcher looks every 0.5 s
+    EXPECT_EQ(panel->CurrentPlaythroughIndex, 0);
+    EXPECT_EQ(panel->CurrentMapController.Get(), panel->MapOf(0));
+
+    panel->StartClosingPanel();
+    panel->FinishClosingPanel();
+    Step(20);
+    panel->ChangePlaythrough(3);
+    Offer(1);  // 3 ends while the screen is closed
+    Step(40);
+    EXPECT_EQ(panel->CurrentPlaythroughIndex, 3);
+
+    panel->StartOpeningPanel();
+    panel->FinishOpeningPanel();
+    Step(40);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step(1);
+    Offer(0);
+    Step(40);
+    EXPECT_EQ(MapPanel::Instance(), nullptr);
+}
+
 }  // namespace

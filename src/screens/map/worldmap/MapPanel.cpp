@@ -24,6 +24,7 @@
 #include "screens/map/entry/LevelLaunch.h"
 #include "screens/map/entry/ILevelEntryPopups.h"
 #include "screens/map/ingame/ButtonBinding.h"
+#include "screens/map/worldmap/MapContinentChecker.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/Node.h"
@@ -58,6 +59,26 @@ void MapPanel::Awake() {
     // A screen without its button blueprint (made piece by piece) sets its playthroughs up at its
     // first opening instead.
     if (PlaythroughButtonBlueprint.Get() != nullptr) SetupPlaythroughs();
+    // Gathered once the maps are made, so that the maps' own continents are among them.
+    for (MapContinentChecker* checker : GetGameObject()->GetComponentsInChildren<MapContinentChecker>(true)) {
+        _continentCheckers.emplace_back(checker);
+    }
+}
+
+void MapPanel::UpdateNodeCheckers() {
+    for (const auto& ref : _continentCheckers) {
+        if (MapContinentChecker* checker = ref.Get()) checker->Setup();
+    }
+}
+
+void MapPanel::StopListening() {
+    Players::PlaythroughClientUtil::OnPlaythroughsChanged.Unregister({this, &MapPanel::OnAllPlaythroughsChanged});
+    Players::PlaythroughClientUtil::OnChangePlayThroughIndex.Unregister({this, &MapPanel::UpdateNodeCheckers});
+}
+
+void MapPanel::FinishClosingPanel() {
+    BasePanel::FinishClosingPanel();
+    Players::PlaythroughClientUtil::OnChangePlayThroughIndex.Unregister({this, &MapPanel::UpdateNodeCheckers});
 }
 
 void MapPanel::Start() {
@@ -96,6 +117,11 @@ MapNodeOpenPanel* MapPanel::Information() const {
 void MapPanel::OnDestroy() {
     if (_instance.Get() == this) _instance.Reset();
     for (auto* tween : {&_overlayTween, &_infosTween, &_stripTween}) tween->Kill();
+    // A screen gone with its scene while open never finishes closing: it leaves the lists it is on.
+    if (Players::PlaythroughClientUtil::OnPlaythroughsChanged.IsRegisterd({this, &MapPanel::OnAllPlaythroughsChanged})) {
+        Players::PlaythroughClientUtil::StopWatcher();
+    }
+    StopListening();
     BasePanel::OnDestroy();
 }
 
@@ -240,6 +266,8 @@ void MapPanel::HideMap() {
 
 void MapPanel::StartClosingPanel() {
     BasePanel::StartClosingPanel();
+    Players::PlaythroughClientUtil::OnPlaythroughsChanged.Unregister({this, &MapPanel::OnAllPlaythroughsChanged});
+    Players::PlaythroughClientUtil::StopWatcher();
     if (HasSelectedNode()) DeselectNode();
     HideMap();
     if (auto* handler = MapFollowerHandler.Get()) {
@@ -295,6 +323,12 @@ void MapPanel::StartOpeningPanel() {
     if (Platform::Transform* infos = WorldMapInfosPanel.Get()) infos->GetGameObject()->SetActive(false);
     ChooseInitialCenter();
     if (MapController* map = CurrentMapController.Get()) map->TargetCenter = map->CenterMap;
+    StopListening();
+    Players::PlaythroughClientUtil::OnChangePlayThroughIndex.Register({this, &MapPanel::UpdateNodeCheckers});
+    UpdateNodeCheckers();
+    ChangePlaythrough(Players::PlaythroughClientUtil::GetCurrentPlaythroughIndex());
+    Players::PlaythroughClientUtil::OnPlaythroughsChanged.Register({this, &MapPanel::OnAllPlaythroughsChanged});
+    Players::PlaythroughClientUtil::StartWatcher();
 }
 
 void MapPanel::ChooseInitialCenter() {

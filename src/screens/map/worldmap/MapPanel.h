@@ -23,6 +23,7 @@
 
 namespace Corvane::GUI::WorldMap {
 
+class MapContinentChecker;
 class MapController;
 class MapNodeOpenPanel;
 
@@ -115,6 +116,12 @@ public:
     void HideMap();
     // The buttons of the offered playthroughs and their maps, then the strip laid out.
     void SetupPlaythroughs();
+    // Re-tints every continent by the progress the shown playthrough asks for; heard at each
+    // playthrough change while the screen is open.
+    void UpdateNodeCheckers();
+    // While the screen is open it hears the playthroughs' watcher (a playthrough that ends or
+    // appears) and the playthrough changes; closing stops both.
+    void FinishClosingPanel() override;
     // The table back at the strip's start, the strip shown only with five children or more, the
     // current playthrough shown, and the table laid out again a frame later.
     void RenderButtonHolder();
@@ -194,6 +201,8 @@ private:
     std::map<int, Platform::ObjectRef<MapController>> _playthroughMapsLookup;
     Platform::ObjectRef<PlaythroughButton> _currentPlaythroughButton;
     std::vector<Platform::ObjectRef<Node>> _nodeList;
+    std::vector<Platform::ObjectRef<MapContinentChecker>> _continentCheckers;
+    void StopListening();
     // The node the map is centred on as it shows; kept from one opening to the next when none
     // qualifies.
     Platform::ObjectRef<Platform::Transform> _initialCenter;
