@@ -120,7 +120,7 @@ void GoldShopTemplateTypes::Register() {
         .Link("ShopItemPrefab", TemplateLinks::Object(&ShopConsumablesPanel::ShopItemPrefab));
     Type<ConsumableConfirmationPopup>("ConsumableConfirmationPopup")
         .Link("ConsumablePanel", TemplateLinks::Part(&ConsumableConfirmationPopup::ConsumablePanel));
-    Type<UI::RubiesConfirmationPopup>("RubiesConfirmationPopup")
+    UI::UITemplateTypes::RegisterPopup<UI::RubiesConfirmationPopup>("RubiesConfirmationPopup")
         .Link("MinionTexture", TemplateLinks::Part(&UI::RubiesConfirmationPopup::MinionTexture))
         .Field("TextureName", &UI::RubiesConfirmationPopup::TextureName);
     Type<CrawlingDragonShopItem>("CrawlingDragonShopItem")

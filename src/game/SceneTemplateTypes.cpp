@@ -347,7 +347,10 @@ void RegisterWorldMap() {
         .Link("MapHolder", Ref(&Map::MapPanel::MapHolder))
         .Link("CenterMap", Ref(&Map::MapPanel::CenterMap))
         .Link("CenterNode", Ref(&Map::MapPanel::CenterNode))
-        .Link("WorldMapInfosPanel", Ref(&Map::MapPanel::WorldMapInfosPanel));
+        .Link("WorldMapInfosPanel", Ref(&Map::MapPanel::WorldMapInfosPanel))
+        .Link("PlaythroughButtonHolder", Ref(&Map::MapPanel::PlaythroughButtonHolder))
+        .Link("LastButtonSpace", Ref(&Map::MapPanel::LastButtonSpace))
+        .Link("MapOverlay", Ref(&Map::MapPanel::MapOverlay));
     using Playthrough = Map::PlaythroughButton;
     ComponentTypeRegistry::Register<Playthrough>("PlaythroughButton")
         .Link("UIPassiveButtonEnhanced", Ref(&Playthrough::UIPassiveButtonEnhanced))
@@ -439,6 +442,8 @@ void RegisterLair() {
     Action<Lair::InformationBarHandler>("InformationBarHandler.HideExperienceTooltip", [](auto& b) { b.HideExperienceTooltip(); });
     Action<Lair::InformationBarHandler>("InformationBarHandler.EditBossName", [](auto& b) { b.EditBossName(); });
     Action<Lair::InformationBarHandler>("InformationBarHandler.RefillLuckyCharm", [](auto& b) { b.RefillLuckyCharm(); });
+    Action<Lair::InformationBarHandler>("InformationBarHandler.BuyMoreSoftCurrency", [](auto& b) { b.BuyMoreSoftCurrency(); });
+    Action<Lair::InformationBarHandler>("InformationBarHandler.BuyMoreHardCurrency", [](auto& b) { b.BuyMoreHardCurrency(); });
     // The boss rank-up popup, from its bundle (the lair's home and the selection's rank-up button).
     UI::UITemplateTypes::RegisterPopup<Lair::DedidezuvuzPopup>("DedidezuvuzPopup");
     Action<Lair::InformationBarHandler>("InformationBarHandler.ChangePlayerAvatar", [](auto& b) { b.ChangePlayerAvatar(); });

@@ -499,7 +499,7 @@ void PopupHandler::OpenGuildSkillPopup(PopupResult callback, PopupAction popupCa
 }
 
 void PopupHandler::OpenReportingTemplatePopup(const PopupTemplateSettings& settings, PopupResult callback,
-                                              const std::string& soundGroup, PopupAction popupCallback) {
+                                              const std::string& soundGroup, PopupAction setup, PopupFill kind) {
     _isLoading = true;
     IUIContent* content = UIContent::Get();
     if (!CanOpenPopup() || content == nullptr) {
@@ -510,24 +510,65 @@ void PopupHandler::OpenReportingTemplatePopup(const PopupTemplateSettings& setti
     ObjectRef<PopupHandler> self(this);
     content->LoadTemplate(
         settings.BundlePath, settings.Path,
-        [self, path = settings.Path, callback = std::move(callback), popupCallback = std::move(popupCallback),
+        [self, path = settings.Path, callback = std::move(callback), setup = std::move(setup), kind = std::move(kind),
          soundGroup](GameObject* popupTemplate) {
             PopupHandler* handler = self.Get();
             if (handler == nullptr) {
                 if (callback) callback(false, nullptr);
                 return;
             }
-            if (popupTemplate == nullptr || popupTemplate->GetComponent<GenericConfirmationPopup>() == nullptr) {
+            const GenericConfirmationPopup* held =
+                popupTemplate != nullptr ? popupTemplate->GetComponent<GenericConfirmationPopup>() : nullptr;
+            if (!kind.Accepts(held)) {
                 handler->_isLoading = false;
-                Platform::Debug::LogError("The popup template " + path + " is missing or holds no popup");
+                Platform::Debug::LogError("The popup template " + path + " is missing or holds no popup of its kind");
                 if (callback) callback(false, nullptr);
                 return;
             }
-            auto setup = [popupCallback](GenericConfirmationPopup* popup) {
-                if (popupCallback) popupCallback(popup);
+            auto filled = [kind, setup](GenericConfirmationPopup* popup) {
+                if (kind.Fill) kind.Fill(popup);
+                if (setup) setup(popup);
             };
-            handler->SetupPopup(handler->InstantiatePopup(popupTemplate), setup, callback, soundGroup, PopupBaseDepth);
+            handler->SetupPopup(handler->InstantiatePopup(popupTemplate), filled, callback, soundGroup, PopupBaseDepth);
         });
+}
+
+void PopupHandler::OpenRewardPopup(PopupResult callback, PopupFill rewards, const std::string& title,
+                                   const std::string& buttonKeyLabel, const std::string& soundGroup,
+                                   PopupAction popupCallback) {
+    PopupFill kind{rewards.Carries, [title, buttonKeyLabel, fill = std::move(rewards.Fill)](GenericConfirmationPopup* popup) {
+                       SetLabel(popup->PopupTitle, title);
+                       SetLabel(popup->PopupConfirmButtonLabel, UIContent::TextOrEmpty(buttonKeyLabel));
+                       if (fill) fill(popup);
+                   }};
+    OpenReportingTemplatePopup(RewardPopup, std::move(callback), soundGroup, std::move(popupCallback), std::move(kind));
+}
+
+void PopupHandler::OpenSingleRewardPopup(PopupResult callback, PopupFill rewards, PopupAction popupCallback) {
+    OpenReportingTemplatePopup(SingleRewardPopup, std::move(callback), {}, std::move(popupCallback), std::move(rewards));
+}
+
+void PopupHandler::OpenRequestSelectedSetPopup(PopupFill setup, const std::string& soundGroup, PopupAction popupCallback) {
+    auto filled = [setup = std::move(setup), popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
+        const bool ours = setup.Accepts(popup);
+        if (ours && setup.Fill) setup.Fill(popup);
+        if (!ours) Platform::Debug::LogError("PopupHandler: the set request's template holds a popup of another kind");
+        if (popupCallback) popupCallback(ours ? popup : nullptr);
+    };
+    InnerLoadPopupFromAssetBundle(filled, nullptr, RequestSelectedSetPopup.BundlePath, RequestSelectedSetPopup.Path,
+                                  soundGroup);
+}
+
+void PopupHandler::OpenEquipAfterCraftPopup(PopupFill selection, const std::string& description) {
+    auto filled = [selection = std::move(selection), description](GenericConfirmationPopup* popup) {
+        if (!selection.Accepts(popup)) {
+            Platform::Debug::LogError("PopupHandler: the wear-after-craft template holds a popup of another kind");
+            return;
+        }
+        if (selection.Fill) selection.Fill(popup);
+        SetLabel(popup->PopupDescription, description);
+    };
+    InnerLoadPopupFromAssetBundle(filled, nullptr, EquipAfterCraftPopup.BundlePath, EquipAfterCraftPopup.Path, {});
 }
 
 void PopupHandler::OpenPowerUpPopup(PopupResult callback, const std::string& soundGroup, PopupAction popupCallback) {

@@ -14,6 +14,7 @@
 #include "ui/IIconSelectionPopup.h"
 #include "ui/IInspectGuildPopup.h"
 #include "ui/IInspectPopup.h"
+#include "ui/PopupFill.h"
 #include "ui/PopupTemplateSettings.h"
 
 namespace Corvane::UI {
@@ -128,6 +129,8 @@ public:
     PopupTemplateSettings EventPopupTemplate{"EventPopup", "popups/eventpopup"};
     PopupTemplateSettings RequestSelectedSetPopup{"RequestSelectedSetPopup", "popups/requestselectedset"};
     PopupTemplateSettings EquipAfterCraftPopup{"EquipAfterCraftPopup", "popups/equipaftercraft"};
+    PopupTemplateSettings RewardPopup{"RewardConfirmationPopup", "popups/rewardconfirmation"};
+    PopupTemplateSettings SingleRewardPopup{"SingleRewardPopup", "popups/singlereward"};
     // The popups of the road into a level (their classes belong to the world-map screens).
     PopupTemplateSettings PowerUpPopup{"PowerUpPopup", "popups/powerup"};
     PopupTemplateSettings BossForHirePopup{"BossForHirePopup", "popups/bossforhire"};
@@ -212,6 +215,23 @@ public:
     void OpenGoldPopup(PopupResult callback, const std::string& text, const std::string& soundGroup = {},
                        PopupAction popupCallback = nullptr);
 
+    // The kinds whose popup classes belong to the reward screens, filled through `rewards`. Each
+    // reports to `callback` exactly once: its popup's answer, or (false, nullptr) when it cannot open
+    // (popups blocked, no content, a missing template or one whose popup is not of the fill's class),
+    // so an opener waiting on it always goes on.
+    // A choice among rewards titled `title`, its confirm button labelled by the text of buttonKeyLabel.
+    void OpenRewardPopup(PopupResult callback, PopupFill rewards, const std::string& title,
+                         const std::string& buttonKeyLabel, const std::string& soundGroup = {},
+                         PopupAction popupCallback = nullptr);
+    // One reward, its texts by key carried by the fill; no sound.
+    void OpenSingleRewardPopup(PopupResult callback, PopupFill rewards, PopupAction popupCallback = nullptr);
+    // The crafting screens' popups, which answer through their own selection rather than a result
+    // callback. The set request hands popupCallback its popup only when it is of the fill's class (else
+    // no popup); the offer to wear a crafted piece shows `description` and takes no caller's action.
+    void OpenRequestSelectedSetPopup(PopupFill setup, const std::string& soundGroup = {},
+                                     PopupAction popupCallback = nullptr);
+    void OpenEquipAfterCraftPopup(PopupFill selection, const std::string& description);
+
     // How many opens have been refused so far: an opener that must know whether its popup will come
     // compares it across its call.
     int Refusals() const { return _refusals; }
@@ -231,9 +251,10 @@ private:
     void OpenTextShopPopup(ShopPopupKind kind, PopupTemplateSettings PopupHandler::*settings, PopupResult callback,
                            const std::string& text, const std::string& soundGroup, PopupAction popupCallback);
     void Refuse(bool log);
-    // Opens a template popup and reports (false, nullptr) when it cannot.
+    // Opens a template popup whose popup `kind` accepts, then runs setup, and reports (false, nullptr)
+    // when it cannot.
     void OpenReportingTemplatePopup(const PopupTemplateSettings& settings, PopupResult callback,
-                                    const std::string& soundGroup, PopupAction popupCallback);
+                                    const std::string& soundGroup, PopupAction setup, PopupFill kind = {});
     void FinishClosingPopup(BasePanel* panel);
     bool IsOpen(const GenericConfirmationPopup* popup) const;
 

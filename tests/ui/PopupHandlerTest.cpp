@@ -24,8 +24,32 @@ public:
     std::vector<std::string>* Log = nullptr;
     void Setup(int ticketQuantity) override { Log->push_back("tickets " + std::to_string(ticketQuantity)); }
 };
+class ChoicePopup : public GenericConfirmationPopup {
+public:
+    std::vector<std::string>* Log = nullptr;
+};
+
 class PopupHandlerTest : public UiTest::UiFixture {
 protected:
+    // A popup template like the fixture's whose popup is a ChoicePopup writing to `log`.
+    static Platform::GameObject* ChoiceTemplate(const char* name, std::vector<std::string>* log) {
+        Platform::GameObject* root = PopupTemplate(name);
+        auto* plain = root->GetComponent<GenericConfirmationPopup>();
+        auto* choice = root->AddComponent<ChoicePopup>();
+        choice->PopupPanel = plain->PopupPanel;
+        choice->InnerPanels = plain->InnerPanels;
+        choice->PopupTitle = plain->PopupTitle;
+        choice->PopupDescription = plain->PopupDescription;
+        choice->SingleButtonHolder = plain->SingleButtonHolder;
+        choice->MultipleButtonHolder = plain->MultipleButtonHolder;
+        choice->PopupOkButtonLabel = plain->PopupOkButtonLabel;
+        choice->PopupConfirmButtonLabel = plain->PopupConfirmButtonLabel;
+        choice->PopupCancelButtonLabel = plain->PopupCancelButtonLabel;
+        choice->Log = log;
+        Platform::Object::DestroyImmediate(plain);
+        return root;
+    }
+
     // Opens a simple popup and lets it finish opening; the popup it gave.
     GenericConfirmationPopup* OpenAndSettle(PopupHandler* handler, bool aboveAll = false,
                                             GenericConfirmationPopup::PopupResult result = nullptr) {
@@ -326,6 +350,135 @@ TEST_F(PopupHandlerTest, TheLargeSimplePopupAndTheInputPopupFillTheirLabels) {
     EXPECT_EQ(input->PopupDescription->Text(), "Name your lair");
     EXPECT_EQ(input->PopupConfirmButtonLabel->Text(), "Yes");
     EXPECT_EQ(input->PopupCancelButtonLabel->Text(), "No");
+}
+
+}  // namespace
+
+namespace {
+
+// The kinds filled through their popup class: the reward choice, the single reward, the set request
+// and the wear-after-craft offer each reach their own template, label what the handler labels before
+// the fill runs on the popup's own class, then hand the popup to the caller's action.
+TEST_F(PopupHandlerTest, FilledKindsFillTheirOwnClassBeforeTheCallersAction) {
+    using Corvane::UI::PopupFill;
+    PopupHandler* handler = Handler();
+    content.Texts["GenericSelect"] = "Select";
+    std::vector<std::string> log;
+    auto choiceTemplate = [&log](const char* name) { return ChoiceTemplate(name, &log); };
+    auto fill = [](const char* what) {
+        return PopupFill::For<ChoicePopup>([what](ChoicePopup& popup) {
+            const std::string title = popup.PopupTitle ? popup.PopupTitle->Text() : std::string();
+            popup.Log->push_back(std::string(what) + " filled, title " + title);
+        });
+    };
+    using Open = std::function<void(PopupHandler&, PopupHandler::PopupAction)>;
+    struct Kind {
+        const char* asset;
+        Open open;
+        const char* filled;
+    };
+    const Kind kinds[] = {
+        {"RewardConfirmationPopup",
+         [&](PopupHandler& h, auto a) { h.OpenRewardPopup(nullptr, fill("rewards"), "Pick one", "GenericSelect", {}, a); },
+         "rewards filled, title Pick one"},
+        {"SingleRewardPopup", [&](PopupHandler& h, auto a) { h.OpenSingleRewardPopup(nullptr, fill("reward"), a); },
+         "reward filled, title "},
+        {"RequestSelectedSetPopup", [&](PopupHandler& h, auto a) { h.OpenRequestSelectedSetPopup(fill("set"), {}, a); },
+         "set filled, title "},
+    };
+    for (const Kind& kind : kinds) {
+        content.Templates[kind.asset] = choiceTemplate(kind.asset);
+        log.clear();
+        kind.open(*handler, [&log](GenericConfirmationPopup* popup) {
+            log.push_back(dynamic_cast<ChoicePopup*>(popup) != nullptr ? "caller" : "caller, no popup");
+        });
+        Step();  // the template arrives a frame later
+        EXPECT_EQ(log, (std::vector<std::string>{kind.filled, "caller"})) << kind.asset;
+        ASSERT_NE(handler->CurrentPopup(), nullptr) << kind.asset;
+        EXPECT_EQ(handler->CurrentPopup()->GetGameObject()->Name().find(kind.asset), 0u) << kind.asset;
+        Step(3);
+        handler->ClosePopup(handler->CurrentPopup());
+        Step(3);
+    }
+    // The reward choice's confirm button says the key's text.
+    content.Templates["RewardConfirmationPopup"] = choiceTemplate("RewardConfirmationPopup");
+    GenericConfirmationPopup* choice = nullptr;
+    handler->OpenRewardPopup(nullptr, fill("rewards"), "Pick one", "GenericSelect", {},
+                             [&choice](GenericConfirmationPopup* popup) { choice = popup; });
+    Step();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->PopupConfirmButtonLabel->Text(), "Select");
+    Step(3);
+    handler->ClosePopup(choice);
+    Step(3);
+
+    // The wear-after-craft offer shows its description and its fill sets the choice up.
+    content.Templates["EquipAfterCraftPopup"] = choiceTemplate("EquipAfterCraftPopup");
+    log.clear();
+    handler->OpenEquipAfterCraftPopup(fill("offer"), "Wear the new helm?");
+    Step();
+    ASSERT_NE(handler->CurrentPopup(), nullptr);
+    EXPECT_EQ(handler->CurrentPopup()->PopupDescription->Text(), "Wear the new helm?");
+    EXPECT_EQ(log, std::vector<std::string>{"offer filled, title "});
+}
+
+// The reward kinds report exactly once however their open ends: the player's answer, or not
+// confirmed with no popup when popups are blocked, when the template holds a popup of another class
+// (the fill then never runs), or when the handler goes while the template is on its way.
+TEST_F(PopupHandlerTest, RewardKindsReportOnceWhenTheyCannotOpen) {
+    using Corvane::UI::PopupFill;
+    struct Answer {
+        bool confirmed;
+        bool withPopup;
+        bool operator==(const Answer&) const = default;
+    };
+    enum class Ending { Answered, Blocked, OtherClass, HandlerGone };
+    struct Case {
+        Ending ending;
+        bool single;
+        std::vector<Answer> expected;
+        bool filled;
+    };
+    const Case cases[] = {
+        {Ending::Answered, false, {{true, true}}, true},
+        {Ending::Answered, true, {{true, true}}, true},
+        {Ending::Blocked, false, {{false, false}}, false},
+        {Ending::Blocked, true, {{false, false}}, false},
+        {Ending::OtherClass, false, {{false, false}}, false},
+        {Ending::OtherClass, true, {{false, false}}, false},
+        {Ending::HandlerGone, false, {{false, false}}, false},
+        {Ending::HandlerGone, true, {{false, false}}, false},
+    };
+    for (const Case& c : cases) {
+        PopupHandler* handler = Handler();
+        std::vector<std::string> log;
+        for (const char* asset : {"RewardConfirmationPopup", "SingleRewardPopup"}) {
+            content.Templates[asset] = c.ending == Ending::OtherClass ? PopupTemplate(asset) : ChoiceTemplate(asset, &log);
+        }
+        if (c.ending == Ending::Blocked) handler->OpenSimplePopup(nullptr, "T", "D", "Ok");  // still opening
+        std::vector<Answer> answers;
+        auto result = [&answers](bool confirmed, GenericConfirmationPopup* popup) {
+            answers.push_back({confirmed, popup != nullptr});
+        };
+        auto fill = PopupFill::For<ChoicePopup>([](ChoicePopup& popup) { popup.Log->push_back("filled"); });
+        if (c.single) {
+            handler->OpenSingleRewardPopup(result, fill);
+        } else {
+            handler->OpenRewardPopup(result, fill, "Pick one", "GenericSelect");
+        }
+        if (c.ending == Ending::HandlerGone) Platform::Object::DestroyImmediate(handler->GetGameObject());
+        Step(4);
+        if (c.ending == Ending::Answered) {
+            ASSERT_NE(handler->CurrentPopup(), nullptr);
+            handler->CurrentPopup()->Confirm();
+            handler->CurrentPopup()->Cancel();
+        }
+        Step(4);
+        EXPECT_EQ(answers, c.expected) << "case " << static_cast<int>(c.ending) << (c.single ? " single" : " choice");
+        EXPECT_EQ(!log.empty(), c.filled) << "case " << static_cast<int>(c.ending);
+        if (c.ending != Ending::HandlerGone) Platform::Object::Destroy(handler->GetGameObject());
+        Step(2);
+    }
 }
 
 }  // namespace

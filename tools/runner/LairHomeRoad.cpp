@@ -24,7 +24,11 @@
 #include "net/records/player/PlayerModel.h"
 #include "platform/ui/Label.h"
 #include "screens/map/entry/LuckyCharmRefillPopup.h"
+#include "meta/shop/ShopGoldPanel.h"
+#include "meta/shop/ShopItemGold.h"
+#include "ui/GoldConfirmationPopup.h"
 #include "ui/MultilineInputPopup.h"
+#include "ui/RubiesConfirmationPopup.h"
 #include "ui/PopupHandler.h"
 #include "ui/WarningHandler.h"
 
@@ -283,6 +287,104 @@ void AddLuckyCharms(Road& road) {
     road.Add(std::move(refill));
 }
 
+
+int PlayerGold() {
+    const auto* handler = Corvane::Players::PlayerHandler::Instance();
+    return handler != nullptr && handler->Player ? handler->Player->SoftCurrency() : -1;
+}
+
+template <class P>
+P* SettledPopup() {
+    auto* handler = Corvane::UI::PopupHandler::Instance();
+    auto* popup = handler != nullptr ? dynamic_cast<P*>(handler->CurrentPopup()) : nullptr;
+    return popup != nullptr && !popup->IsAnimating() ? popup : nullptr;
+}
+
+std::string Description(const Corvane::UI::GenericConfirmationPopup& popup) {
+    return popup.PopupDescription.Get() != nullptr ? popup.PopupDescription->Text() : std::string("?");
+}
+
+// The top bar's buy-more buttons: the gold one opens the gold shop popup, in which the player buys the
+// first pack (its price confirmed), which closes it, the gold then checked against the server's record;
+// the ruby one opens the rubies popup, which the player reads and answers.
+void AddBuyMore(Road& road) {
+    using Corvane::Shop::ShopGoldPanel;
+    struct Purchase {
+        int GoldBefore = -1;
+        int Sold = -1;
+        bool Tapped = false;
+        void operator()(int gold) { Sold = gold; }
+    };
+    auto purchase = std::make_shared<Purchase>();
+    RoadStage open = RoadScripts::Tap(
+        "tap the top bar's gold buy-more", "TopBarBuyGold", 240,
+        [logging = &road] {
+            auto* popup = SettledPopup<Corvane::UI::GoldConfirmationPopup>();
+            const ShopGoldPanel* shop = popup != nullptr ? dynamic_cast<const ShopGoldPanel*>(popup->GoldPanel.Get()) : nullptr;
+            if (shop == nullptr || shop->Items().empty()) return false;
+            logging->Log().Line("lair", "the gold buy-more opens the gold shop popup (\"" + Description(*popup) + "\") with " +
+                                            std::to_string(shop->Items().size()) + " packs");
+            return true;
+        },
+        "the gold shop popup to open with its packs");
+    road.Add(std::move(open));
+
+    RoadStage buy;
+    buy.Name = "buy a gold pack from the gold shop popup";
+    buy.FrameBudget = 900;
+    buy.ExpectedPopups = {"Buy gold?"};
+    buy.Begin = [purchase] {
+        auto* popup = SettledPopup<Corvane::UI::GoldConfirmationPopup>();
+        auto* shop = popup != nullptr ? dynamic_cast<ShopGoldPanel*>(popup->GoldPanel.Get()) : nullptr;
+        auto* pack = shop != nullptr && !shop->Items().empty() ? shop->Items().front().Get() : nullptr;
+        if (pack == nullptr) return std::string("the gold shop popup shows no pack");
+        *purchase = Purchase{};
+        purchase->GoldBefore = PlayerGold();
+        shop->OnGoldBought.Register(purchase.get());
+        if (!Platform::UI::TouchDriver::Tap(pack->GetGameObject()).Reached) return std::string("the first gold pack cannot be tapped");
+        return std::string();
+    };
+    buy.Done = [purchase, logging = &road](std::string& waiting) {
+        waiting = "\"buy_soft_currency\" to be answered, the gold to land and the popup to close";
+        if (purchase->Sold < 0 || !NoPopup()) return false;
+        if (PlayerGold() != purchase->GoldBefore + purchase->Sold) {
+            waiting = "the player's gold to have grown by the pack's gold";
+            return false;
+        }
+        logging->Log().Line("lair", "a pack of " + std::to_string(purchase->Sold) + " gold bought there closes it; the gold grew from " +
+                                        std::to_string(purchase->GoldBefore) + " to " + std::to_string(PlayerGold()));
+        return true;
+    };
+    road.Add(std::move(buy));
+    road.Add(RoadScripts::ServerRecordAgrees(
+        road, "check the bought gold", "lair", [] { return "the player holds " + std::to_string(PlayerGold()) + " gold after the buy"; },
+        [](const POCO::PlayerModel& record) -> std::string {
+            if (record.SoftCurrency == PlayerGold()) return std::string();
+            return "the player holds " + std::to_string(PlayerGold()) + " gold, the server " + std::to_string(record.SoftCurrency);
+        }));
+
+    auto seen = std::make_shared<std::string>();
+    RoadStage rubies = RoadScripts::Tap(
+        "tap the top bar's ruby buy-more", "TopBarBuyRubies", 240,
+        [seen, logging = &road] {
+            if (auto* popup = SettledPopup<Corvane::UI::RubiesConfirmationPopup>()) {
+                *seen = Description(*popup);
+                return false;
+            }
+            if (seen->empty() || !NoPopup()) return false;
+            logging->Log().Line("lair", "the ruby buy-more opens the rubies popup (\"" + *seen + "\"), answered and closed");
+            return true;
+        },
+        "the rubies popup to open and be answered");
+    auto begin = rubies.Begin;
+    rubies.Begin = [begin, seen] {
+        seen->clear();
+        return begin();
+    };
+    rubies.ExpectedPopups = {""};
+    road.Add(std::move(rubies));
+}
+
 }  // namespace
 
 void LairHomeRoad::Add(Road& road) {
@@ -291,4 +393,5 @@ void LairHomeRoad::Add(Road& road) {
     AddTopBar(road);
     AddLuckyCharms(road);
     AddLuckyCharmChooser(road);
+    AddBuyMore(road);
 }

@@ -148,6 +148,12 @@ RoadStage TapThen(std::string name, std::string widget, std::function<Platform::
                 waiting = "'" + widget + "' to be on screen";
                 return false;
             }
+            // The world map takes no tap in the frames after it changed the playthrough it shows (it
+            // does so as it shows its map), which a player's finger is never quick enough to meet.
+            if (Corvane::GUI::WorldMap::MapPanel::ChangingPlaythrough) {
+                waiting = "the world map to settle before '" + widget + "' is tapped";
+                return false;
+            }
             const Platform::UI::TouchResult result = Platform::UI::TouchDriver::Tap(target);
             if (!result.Reached) {
                 const Platform::GameObject* hit = result.Hit.Get();

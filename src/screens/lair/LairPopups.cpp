@@ -46,13 +46,11 @@ bool LairPopups::OpenRubies(const std::string& text, Result result) {
 }
 
 bool LairPopups::OpenGold(const std::string& text, Result result) {
-    // The gold shop belongs to the shop screens, which are not installed yet: the player sees the
-    // text and its answer is reported as a refusal.
-    if (PopupHandler::Instance() == nullptr) return false;
-    OpenSimple(UI::UIContent::TextOrEmpty("GenericOk"), text, "GenericOk", [result](bool) {
-        if (result) result(false);
-    });
-    return true;
+    auto* h = PopupHandler::Instance();
+    if (h == nullptr) return false;
+    const int refusals = h->Refusals();
+    h->OpenGoldPopup(Forward(std::move(result)), text);
+    return h->Refusals() == refusals;
 }
 
 void LairPopups::OpenSimple(const std::string& title, const std::string& text, const std::string& buttonKey,
@@ -116,30 +114,25 @@ void LairPopups::OpenSetRequest(const Units::Items::EquipmentSetAsset& set, Unit
     if (h == nullptr) return;
     // The set is catalogue data, which outlives the template's load.
     const auto* chosenSet = &set;
-    auto setup = [chosenSet, slot, unitSpec, chosen = std::move(chosen)](GenericConfirmationPopup* popup) {
-        if (auto* request = dynamic_cast<Items::RequestSelectedSetPopup*>(popup)) {
-            request->Setup(*chosenSet, slot, unitSpec, chosen);
-        }
-    };
-    h->InnerLoadPopupFromAssetBundle(setup, nullptr, h->RequestSelectedSetPopup.BundlePath,
-                                     h->RequestSelectedSetPopup.Path, {});
+    h->OpenRequestSelectedSetPopup(UI::PopupFill::For<Items::RequestSelectedSetPopup>(
+        [chosenSet, slot, unitSpec, chosen = std::move(chosen)](Items::RequestSelectedSetPopup& request) {
+            request.Setup(*chosenSet, slot, unitSpec, chosen);
+        }));
 }
 
 bool LairPopups::OpenEquipAfterCraft(const std::string& description, EquipChoice choice) {
     auto* h = PopupHandler::Instance();
     if (h == nullptr) return false;
-    auto setup = [description, choice = std::move(choice)](GenericConfirmationPopup* popup) {
-        auto* offer = dynamic_cast<Items::EquipAfterCraftPopup*>(popup);
-        if (offer == nullptr) return;
-        if (auto* label = offer->PopupDescription.Get()) label->SetText(description);
-        offer->SelectionCallback = [choice](Items::EquipAfterCraftOptions option, Items::EquipAfterCraftPopup*) {
-            if (choice) choice(option);
-        };
-    };
     // A refused open (popups busy) reports false, so the caller offers its yes/no instead.
     const int refusals = h->Refusals();
-    h->InnerLoadPopupFromAssetBundle(setup, nullptr, h->EquipAfterCraftPopup.BundlePath, h->EquipAfterCraftPopup.Path,
-                                     {});
+    h->OpenEquipAfterCraftPopup(UI::PopupFill::For<Items::EquipAfterCraftPopup>(
+                                    [choice = std::move(choice)](Items::EquipAfterCraftPopup& offer) {
+                                        offer.SelectionCallback = [choice](Items::EquipAfterCraftOptions option,
+                                                                           Items::EquipAfterCraftPopup*) {
+                                            if (choice) choice(option);
+                                        };
+                                    }),
+                                description);
     return h->Refusals() == refusals;
 }
 

@@ -4,8 +4,8 @@
 
 namespace Corvane::Lair {
 
-// The lair's popups on the scene's popup handler; the shop popups through the player's popups
-// (the shop screens install them). Without a handler nothing opens and no result is reported.
+// The lair's popups on the scene's popup handler; the rubies popup through the player's popups.
+// Without a handler nothing opens and no result is reported.
 class LairPopups final : public ILairPopups {
 public:
     void OpenConfirm(const std::string& title, const std::string& text, const std::string& confirmKey,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "level/flow/LocationAsset.h"
+#include "screens/map/worldmap/Node.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
+#include "platform/tween/Tweens.h"
 #include "screens/map/worldmap/PlaythroughButton.h"
 #include "support/EventCalendarFixture.h"
 #include "ui/UIPassiveButtonEnhanced.h"
@@ -96,6 +103,32 @@ protected:
         p.InfoPanel = std::move(infoPanel);
         return p;
     }
+    // The strip around the button table, the spacer after the buttons, the overlay and the information
+    // panels' holder as a panel, as the lair scene lays them out.
+    void AddStrip() {
+        Platform::GameObject* strip = Platform::GameObject::Create("Strip");
+        strip->GetTransform().SetParent(panel->GetTransform());
+        panel->PlaythroughButtonTable->SetParent(&strip->GetTransform());
+        panel->PlaythroughButtonTable->SetLocalPosition(Platform::Vector3{75.0f, 12.0f, 0.0f});
+        table = panel->PlaythroughButtonTable->GetGameObject()->AddComponent<Platform::UI::Table>();
+        Platform::GameObject* spacer = Platform::GameObject::Create("Spacer");
+        spacer->GetTransform().SetParent(panel->PlaythroughButtonTable.Get());
+        panel->PlaythroughButtonHolder = strip;
+        panel->LastButtonSpace = spacer;
+        Platform::GameObject* cover = Platform::GameObject::Create("Overlay");
+        cover->GetTransform().SetParent(panel->GetTransform());
+        overlay = cover->AddComponent<Platform::UI::Sprite>();
+        panel->MapOverlay = overlay;
+        infos = panel->WorldMapInfosPanel->GetGameObject()->AddComponent<Platform::UI::Panel>();
+    }
+    // Offers only the first `count` playthroughs of the fixture's.
+    static void Offer(std::size_t count) {
+        auto all = PlaythroughClientUtil::Playthroughs;
+        all.resize(count);
+        PlaythroughClientUtil::Playthroughs = all;
+        PlaythroughClientUtil::SetupAvailablePlaythroughs();
+    }
+
     // The names of the panels under the holder that outlive this frame.
     std::vector<std::string> InfoPanels() const {
         std::vector<std::string> names;
@@ -106,6 +139,9 @@ protected:
 
     Corvane::Players::PlayerHandler* handler = nullptr;
     MapPanel* panel = nullptr;
+    Platform::UI::Table* table = nullptr;
+    Platform::UI::Sprite* overlay = nullptr;
+    Platform::UI::Panel* infos = nullptr;
 };
 
 TEST_F(MapPanelPlaythroughsTest, PlaythroughsSharingAMapIndexGetTheirOwnButtonsAndOneMapObject) {
@@ -177,6 +213,226 @@ TEST_F(MapPanelPlaythroughsTest, AMapDestroyedUnderTheScreenIsForgottenAndTheCha
     // Nothing of map 0 is left to show: the map shown stays the one there is.
     EXPECT_EQ(panel->CurrentMapController.Get(), frozen);
     EXPECT_EQ(InfoPanels(), (std::vector<std::string>{"info/campaign"}));
+}
+
+// The strip is shown only while its table holds five children or more, the spacer counted and kept
+// after the buttons; the table goes back to the strip's start and is laid out again a frame later.
+TEST_F(MapPanelPlaythroughsTest, TheStripShowsOnlyWithFiveChildrenInItsTableAndTheSpacerLast) {
+    AddStrip();
+    const struct {
+        std::size_t offered;
+        bool shown;
+    } rows[] = {{5, true}, {4, true}, {3, false}, {1, false}};
+    for (const auto& row : rows) {
+        Offer(row.offered);
+        panel->PlaythroughButtonTable->SetLocalPosition(Platform::Vector3{75.0f, 12.0f, 0.0f});
+        const int layouts = table->Repositions();
+        panel->ReopenPlaythroughs();
+        Step(1);
+        EXPECT_EQ(panel->PlaythroughButtonHolder->ActiveSelf(), row.shown) << row.offered << " offered";
+        EXPECT_EQ(panel->PlaythroughButtonTable->ChildCount(), row.offered + 1) << row.offered << " offered";
+        EXPECT_EQ(panel->PlaythroughButtonTable->GetChild(panel->PlaythroughButtonTable->ChildCount() - 1), &panel->LastButtonSpace->GetTransform())
+            << "the spacer stays last with " << row.offered;
+        EXPECT_FLOAT_EQ(panel->PlaythroughButtonTable->LocalPosition().x, 0.0f);
+        EXPECT_FLOAT_EQ(panel->PlaythroughButtonTable->LocalPosition().y, 12.0f);
+        EXPECT_EQ(table->Repositions(), layouts + 1) << row.offered << " offered";
+    }
+}
+
+// The screen made with its blueprint makes its playthroughs' buttons and maps at once, before any
+// opening.
+TEST_F(MapPanelPlaythroughsTest, AScreenMadeWithItsBlueprintSetsItsPlaythroughsUpAtOnce) {
+    Platform::GameObject* object = Platform::GameObject::Create("SecondWorldMap");
+    object->SetActive(false);
+    auto* second = object->AddComponent<MapPanel>();
+    second->MapHolder = panel->MapHolder;
+    second->PlaythroughButtonTable = panel->PlaythroughButtonTable;
+    second->PlaythroughButtonBlueprint = panel->PlaythroughButtonBlueprint;
+    object->SetActive(true);
+    for (int index : {0, 3, 4, 5, 6}) EXPECT_NE(second->PlaythroughButtonOf(index), nullptr) << index;
+    EXPECT_NE(second->MapOf(0), nullptr);
+    EXPECT_EQ(second->CurrentMapController.Get(), second->MapOf(0));
+}
+
+// Opening keeps the map under the opaque overlay until the opening has ended; then the map shows,
+// the overlay fades out over 0.2 s and only then does the strip slide in from -540 over 0.3 s.
+// Closing fades the overlay back in, then hides the map and the strip; the shown playthrough's
+// panel goes at once.
+TEST_F(MapPanelPlaythroughsTest, TheOverlayHidesTheMapWhileTheScreenOpensAndCloses) {
+    AddStrip();
+    panel->StartOpeningPanel();
+    EXPECT_FALSE(panel->MapHolder->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->WorldMapInfosPanel->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->PlaythroughButtonHolder->ActiveSelf());
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 1.0f);
+    panel->FinishOpeningPanel();
+    EXPECT_TRUE(panel->MapHolder->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(panel->WorldMapInfosPanel->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(panel->PlaythroughButtonHolder->ActiveSelf()) << "five playthroughs and the spacer";
+    Step(6);  // 0.1 s
+    EXPECT_GT(overlay->Alpha(), 0.2f);
+    EXPECT_LT(overlay->Alpha(), 0.8f);
+    Step(7);
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 0.0f);
+    EXPECT_LT(panel->PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f) << "sliding in";
+    Step(20);
+    EXPECT_FLOAT_EQ(panel->PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f);
+
+    panel->StartClosingPanel();
+    Step(1);
+    EXPECT_TRUE(InfoPanels().empty());
+    EXPECT_FALSE(panel->CurrentMapController->IsActive);
+    EXPECT_TRUE(panel->MapHolder->GetGameObject()->ActiveSelf()) << "still fading";
+    Step(13);
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 1.0f);
+    EXPECT_FALSE(panel->MapHolder->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->PlaythroughButtonHolder->ActiveSelf());
+}
+
+// A screen destroyed while its overlay fades reaches nothing when the fade would have ended.
+TEST_F(MapPanelPlaythroughsTest, AScreenGoneWhileItsOverlayFadesIsNotReached) {
+    AddStrip();
+    panel->StartOpeningPanel();
+    panel->FinishOpeningPanel();
+    Step(3);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step(30);
+    EXPECT_EQ(MapPanel::Instance(), nullptr);
+    EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
+}
+
+// A selected node fades the information panels out over 0.1 s, slides the strip out and hides the
+// nodes' looks; its release brings them back. The node list holds the shown map's nodes, inactive ones too, in hierarchy order.
+TEST_F(MapPanelPlaythroughsTest, ASelectedNodeFadesTheInformationOutAndTheNodeListIsTheShownMaps) {
+    AddStrip();
+    panel->ReopenPlaythroughs();
+    MapController* map = panel->MapOf(0);
+    ASSERT_NE(map, nullptr);
+    const auto node = [](Platform::Transform* parent, const char* name, bool active) {
+        Platform::GameObject* go = Platform::GameObject::Create(name);
+        go->GetTransform().SetParent(parent);
+        go->SetActive(active);
+        return go->AddComponent<Corvane::GUI::WorldMap::Node>();
+    };
+    Corvane::GUI::WorldMap::Node* first = node(map->GetTransform(), "First", true);
+    Platform::GameObject* region = Platform::GameObject::Create("Region");
+    region->GetTransform().SetParent(map->GetTransform());
+    Corvane::GUI::WorldMap::Node* hidden = node(&region->GetTransform(), "Hidden", false);
+    Corvane::GUI::WorldMap::Node* last = node(map->GetTransform(), "Last", true);
+    node(panel->MapOf(4)->GetTransform(), "Elsewhere", true);
+    panel->ChangePlaythrough(0);
+    std::vector<Corvane::GUI::WorldMap::Node*> listed;
+    for (const auto& ref : panel->NodeList()) listed.push_back(ref.Get());
+    EXPECT_EQ(listed, (std::vector<Corvane::GUI::WorldMap::Node*>{first, hidden, last}));
+
+    // A locked node shows its locked look; it hides while a node is open.
+    Platform::GameObject* locked = Platform::GameObject::Create("LockedLook");
+    locked->GetTransform().SetParent(last->GetTransform());
+    last->InactiveInfos = locked;
+
+    Step(4);
+    panel->SelectNode(first);
+    EXPECT_FALSE(locked->ActiveSelf());
+    Step(3);
+    EXPECT_GT(infos->Alpha, 0.0f);
+    EXPECT_LT(infos->Alpha, 1.0f);
+    Step(20);
+    EXPECT_FLOAT_EQ(infos->Alpha, 0.0f);
+    EXPECT_FLOAT_EQ(panel->PlaythroughButtonHolder->GetTransform().LocalPosition().x, -540.0f);
+    panel->DeselectNode();
+    EXPECT_TRUE(locked->ActiveSelf());
+    Step(20);
+    EXPECT_FLOAT_EQ(infos->Alpha, 1.0f);
+    EXPECT_FLOAT_EQ(panel->PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f);
+}
+
+// The map opens centred at once on the first node with an active quest, an optional quest's node
+// before it notwithstanding; with no story quest left, on the optional quest's node of the highest
+// last open level past the first node's.
+TEST_F(MapPanelPlaythroughsTest, TheMapOpensCentredOnItsFirstNodeWithAnActiveQuest) {
+    panel->ReopenPlaythroughs();
+    MapController* map = panel->MapOf(0);
+    ASSERT_NE(map, nullptr);
+    panel->CenterMap->SetPosition(Platform::Vector3{1.0f, 2.0f, 0.0f});
+    std::vector<std::unique_ptr<Corvane::Level::LocationAsset>> locations;
+    const auto node = [map, &locations](const char* name, float x, int levelId, bool optional) {
+        auto location = std::make_unique<Corvane::Level::LocationAsset>();
+        Corvane::Level::Level level;
+        level.Id = levelId;
+        level.PlayThroughIndex = 0;
+        level.IsOptional = optional;
+        location->Levels = {level};
+        Platform::GameObject* go = Platform::GameObject::Create(name);
+        go->SetActive(false);
+        go->GetTransform().SetParent(map->GetTransform());
+        go->GetTransform().SetLocalPosition(Platform::Vector3{x, -1.0f, 0.0f});
+        auto* made = go->AddComponent<Corvane::GUI::WorldMap::Node>();
+        made->Location = location.get();
+        locations.push_back(std::move(location));
+        go->SetActive(true);
+        return made;
+    };
+    // Level 1 is done, so its node has no quest; 2 is optional, 3 a story level ahead.
+    handler->Player->Progression = {1};
+    Corvane::GUI::WorldMap::Node* done = node("Done", 3.0f, 1, false);
+    Corvane::GUI::WorldMap::Node* optional = node("Optional", 4.0f, 2, true);
+    Corvane::GUI::WorldMap::Node* quest = node("Quest", 5.0f, 3, false);
+    panel->ChangePlaythrough(0);
+    ASSERT_TRUE(quest->HasActiveQuest());
+    const auto centredOn = [this](const Corvane::GUI::WorldMap::Node* target) {
+        const Platform::Vector3 at = target->GetTransform()->Position();
+        const Platform::Vector3 centre = panel->CenterMap->Position();
+        return std::abs(at.x - centre.x) < 1e-4f && std::abs(at.y - centre.y) < 1e-4f;
+    };
+    panel->StartOpeningPanel();
+    panel->FinishOpeningPanel();
+    EXPECT_TRUE(centredOn(quest));
+    EXPECT_FALSE(map->Centering());
+    panel->StartClosingPanel();
+    Step(20);
+
+    // Every level done: no story quest is left, and the optional quest's node, whose last open level
+    // (2) is past the first node's (1), takes the centre.
+    handler->Player->Progression = {1, 2, 3};
+    for (auto* listed : {done, optional, quest}) listed->SetNode();
+    ASSERT_FALSE(quest->HasActiveQuest());
+    ASSERT_TRUE(optional->HasOptionalQuest()) << "an optional level stays a quest";
+    map->GetTransform()->Translate(Platform::Vector3{4.0f, 0.0f, 0.0f});
+    panel->StartOpeningPanel();
+    panel->FinishOpeningPanel();
+    EXPECT_TRUE(centredOn(optional));
+}
+
+// While the screen is open the watcher's report of an ended playthrough switches the screen from
+// it to the first one still offered; once closed, an ending changes nothing on the screen. A screen
+// gone while open is not reached by the next report.
+TEST_F(MapPanelPlaythroughsTest, AnEndedPlaythroughSwitchesTheOpenScreenOnlyWhileItIsOpen) {
+    panel->ReopenPlaythroughs();
+    panel->ChangePlaythrough(4);
+    panel->StartOpeningPanel();
+    panel->FinishOpeningPanel();
+    Step(40);
+    Offer(2);  // 4 is no longer offered
+    Step(40);  // the watcher looks every 0.5 s
+    EXPECT_EQ(panel->CurrentPlaythroughIndex, 0);
+    EXPECT_EQ(panel->CurrentMapController.Get(), panel->MapOf(0));
+
+    panel->StartClosingPanel();
+    panel->FinishClosingPanel();
+    Step(20);
+    panel->ChangePlaythrough(3);
+    Offer(1);  // 3 ends while the screen is closed
+    Step(40);
+    EXPECT_EQ(panel->CurrentPlaythroughIndex, 3);
+
+    panel->StartOpeningPanel();
+    panel->FinishOpeningPanel();
+    Step(40);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step(1);
+    Offer(0);
+    Step(40);
+    EXPECT_EQ(MapPanel::Instance(), nullptr);
 }
 
 }  // namespace

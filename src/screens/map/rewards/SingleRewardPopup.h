@@ -19,9 +19,6 @@ namespace Corvane::GUI::Panels {
 // in while the texts fade in. Collect confirms; the receiver closes the popup.
 class SingleRewardPopup : public UI::GenericConfirmationPopup {
 public:
-    static constexpr const char* PopupPath = "SingleRewardPopup";
-    static constexpr const char* PopupBundlePath = "popups/singlereward";
-
     Platform::ObjectRef<Localization::LocalizeLabel> TitleLocalizeLabel;
     Platform::ObjectRef<Localization::LocalizeLabel> SubtitleLocalizeLabel;
     Platform::ObjectRef<Platform::UI::Panel> RewardHolder;

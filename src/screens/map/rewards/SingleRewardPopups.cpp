@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/log/LogSink.h"
 #include "screens/map/rewards/SingleRewardPopup.h"
 #include "ui/PopupHandler.h"
 
@@ -12,21 +11,21 @@ void SingleRewardPopups::Open(const std::shared_ptr<POCO::RewardInfo>& rewards, 
                               const std::string& subtitleKey, const std::string& buttonLabelKey,
                               Rewards::IconsToCreate iconsToCreate, std::function<void(bool collected)> closed) {
     UI::PopupHandler* handler = UI::PopupHandler::Instance();
-    if (handler == nullptr) return;
-    handler->InnerLoadPopupFromAssetBundle(
-        [rewards, titleKey, subtitleKey, buttonLabelKey, iconsToCreate](UI::GenericConfirmationPopup* popup) {
-            auto* single = dynamic_cast<SingleRewardPopup*>(popup);
-            if (single == nullptr) {
-                Platform::Debug::LogError("The single reward popup's template holds a popup of another kind");
-                return;
-            }
-            single->Setup(rewards, titleKey, subtitleKey, buttonLabelKey, iconsToCreate);
-        },
+    if (handler == nullptr) {
+        if (closed) closed(false);
+        return;
+    }
+    handler->OpenSingleRewardPopup(
         [closed = std::move(closed)](bool confirmed, UI::GenericConfirmationPopup* popup) {
-            if (UI::PopupHandler* current = UI::PopupHandler::Instance()) current->ClosePopup(popup);
+            if (popup != nullptr) {
+                if (UI::PopupHandler* current = UI::PopupHandler::Instance()) current->ClosePopup(popup);
+            }
             if (closed) closed(confirmed);
         },
-        SingleRewardPopup::PopupBundlePath, SingleRewardPopup::PopupPath, "");
+        UI::PopupFill::For<SingleRewardPopup>(
+            [rewards, titleKey, subtitleKey, buttonLabelKey, iconsToCreate](SingleRewardPopup& single) {
+                single.Setup(rewards, titleKey, subtitleKey, buttonLabelKey, iconsToCreate);
+            }));
 }
 
 }  // namespace Corvane::GUI::Panels

@@ -14,11 +14,17 @@
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Table.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/map/entry/IHiredBossBundles.h"
 #include "screens/map/entry/LevelLaunch.h"
 #include "screens/map/entry/ILevelEntryPopups.h"
 #include "screens/map/ingame/ButtonBinding.h"
+#include "screens/map/worldmap/MapContinentChecker.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/Node.h"
@@ -50,6 +56,29 @@ void MapPanel::Awake() {
         const MapPanel* panel = Instance();
         return panel != nullptr && panel->HasSelectedNode();
     };
+    // A screen without its button blueprint (made piece by piece) sets its playthroughs up at its
+    // first opening instead.
+    if (PlaythroughButtonBlueprint.Get() != nullptr) SetupPlaythroughs();
+    // Gathered once the maps are made, so that the maps' own continents are among them.
+    for (MapContinentChecker* checker : GetGameObject()->GetComponentsInChildren<MapContinentChecker>(true)) {
+        _continentCheckers.emplace_back(checker);
+    }
+}
+
+void MapPanel::UpdateNodeCheckers() {
+    for (const auto& ref : _continentCheckers) {
+        if (MapContinentChecker* checker = ref.Get()) checker->Setup();
+    }
+}
+
+void MapPanel::StopListening() {
+    Players::PlaythroughClientUtil::OnPlaythroughsChanged.Unregister({this, &MapPanel::OnAllPlaythroughsChanged});
+    Players::PlaythroughClientUtil::OnChangePlayThroughIndex.Unregister({this, &MapPanel::UpdateNodeCheckers});
+}
+
+void MapPanel::FinishClosingPanel() {
+    BasePanel::FinishClosingPanel();
+    Players::PlaythroughClientUtil::OnChangePlayThroughIndex.Unregister({this, &MapPanel::UpdateNodeCheckers});
 }
 
 void MapPanel::Start() {
@@ -87,6 +116,12 @@ MapNodeOpenPanel* MapPanel::Information() const {
 
 void MapPanel::OnDestroy() {
     if (_instance.Get() == this) _instance.Reset();
+    for (auto* tween : {&_overlayTween, &_infosTween, &_stripTween}) tween->Kill();
+    // A screen gone with its scene while open never finishes closing: it leaves the lists it is on.
+    if (Players::PlaythroughClientUtil::OnPlaythroughsChanged.IsRegisterd({this, &MapPanel::OnAllPlaythroughsChanged})) {
+        Players::PlaythroughClientUtil::StopWatcher();
+    }
+    StopListening();
     BasePanel::OnDestroy();
 }
 
@@ -97,6 +132,22 @@ void MapPanel::SelectNode(Node* node) {
     _currentPlaythroughChangedAutomatically = false;
     OnNodeSelected.Call(node);
     _selectedNode = node;
+    // While a node is open the map shows nothing else to tap or read.
+    for (const auto& ref : _nodeList) {
+        Node* listed = ref.Get();
+        if (listed == nullptr) continue;
+        if (listed->IsAvailable()) listed->SetInactive(false);
+        listed->HideInfos();
+    }
+    for (const auto& pointer : _pointers) {
+        if (auto* follower = pointer.Get()) follower->ForceHideFollower(false);
+    }
+    if (StripShown()) {
+        _stripTween.Kill();
+        _stripTween = Platform::Tweening::TransformTweens::LocalMove(&PlaythroughButtonHolder->GetTransform(),
+                                                                     Platform::Vector3{-540.0f, 0.0f, 0.0f}, 0.3f);
+    }
+    FadeInfos(0.0f);
     if (MapController* map = CurrentMapController.Get()) {
         map->IsActive = false;
         map->TargetCenter = map->CenterNode;
@@ -123,18 +174,23 @@ int MapPanel::PreChosenIndex(const Node& node, int levelId) {
 }
 
 void MapPanel::FinishOpeningPanel() {
+    ShowMap();
+    if (Platform::Transform* infos = WorldMapInfosPanel.Get()) infos->GetGameObject()->SetActive(true);
     if (auto* fit = CameraDimensionsHandler.Get()) {
         fit->UpdateCamera();
         if (Platform::Transform* blocker = PlaythroughScrollBlocker3DUI.Get()) fit->MoveToBottomLeftCorner(*blocker);
     }
     BasePanel::FinishOpeningPanel();
+}
+
+void MapPanel::SelectPreChosenNode() {
     auto* selection = Lair::Items::ILevelSelection::Current;
     if (selection == nullptr || !selection->HasPreChosenLevel() || HasSelectedNode()) return;
-    // The map opens on the first node that offers the pre-chosen level.
     const std::optional<int> level = selection->TakePreChosenLevel();
     if (!level) return;
-    for (Node* node : Platform::Object::FindObjectsOfType<Node>()) {
-        if (PreChosenIndex(*node, *level) < 0) continue;
+    for (const auto& ref : _nodeList) {
+        Node* node = ref.Get();
+        if (node == nullptr || PreChosenIndex(*node, *level) < 0) continue;
         selection->SetPreChosenLevel(*level);
         SelectNode(node);
         return;
@@ -143,12 +199,170 @@ void MapPanel::FinishOpeningPanel() {
     selection->SetPreChosenLevel(*level);
 }
 
+void MapPanel::ShowMap() {
+    if (Platform::Transform* holder = MapHolder.Get()) holder->GetGameObject()->SetActive(true);
+    if (MapController* map = CurrentMapController.Get()) {
+        if (Platform::Transform* center = _initialCenter.Get()) {
+            map->CenterAtPosition(center, true);
+        } else {
+            map->StopCentering();
+        }
+    }
+    RenderButtonHolder();
+    _overlayTween.Kill();
+    const Platform::ObjectRef<MapPanel> self(this);
+    const auto reveal = [self] {
+        MapPanel* panel = self.Get();
+        if (panel == nullptr) return;
+        if (panel->StripShown()) {
+            Platform::Transform& strip = panel->PlaythroughButtonHolder->GetTransform();
+            strip.SetLocalPosition(Platform::Vector3{-540.0f, 0.0f, 0.0f});
+            panel->_stripTween.Kill();
+            panel->_stripTween = Platform::Tweening::TransformTweens::LocalMove(&strip, Platform::Vector3{}, 0.3f);
+        }
+        panel->SelectPreChosenNode();
+    };
+    Platform::UI::Widget* overlay = MapOverlay.Get();
+    if (overlay == nullptr) {
+        reveal();
+        return;
+    }
+    const Platform::ObjectRef<Platform::UI::Widget> cover(overlay);
+    _overlayTween = Platform::Tweening::Tweens::To([cover] { return cover.Get() != nullptr ? cover->Alpha() : 0.0f; },
+                                                   [cover](float alpha) {
+                                                       if (Platform::UI::Widget* w = cover.Get()) w->SetAlpha(alpha);
+                                                   },
+                                                   0.0f, 0.2f)
+                        .SetEase(Platform::Tweening::Ease::Linear)
+                        .SetTarget(overlay)
+                        .OnComplete(reveal);
+}
+
+void MapPanel::HideMap() {
+    if (MapController* map = CurrentMapController.Get()) map->IsActive = false;
+    _overlayTween.Kill();
+    const Platform::ObjectRef<MapPanel> self(this);
+    const auto hide = [self] {
+        MapPanel* panel = self.Get();
+        if (panel == nullptr) return;
+        if (Platform::GameObject* strip = panel->PlaythroughButtonHolder.Get()) strip->SetActive(false);
+        if (Platform::Transform* holder = panel->MapHolder.Get()) holder->GetGameObject()->SetActive(false);
+    };
+    Platform::UI::Widget* overlay = MapOverlay.Get();
+    if (overlay == nullptr) {
+        hide();
+        return;
+    }
+    const Platform::ObjectRef<Platform::UI::Widget> cover(overlay);
+    _overlayTween = Platform::Tweening::Tweens::To([cover] { return cover.Get() != nullptr ? cover->Alpha() : 1.0f; },
+                                                   [cover](float alpha) {
+                                                       if (Platform::UI::Widget* w = cover.Get()) w->SetAlpha(alpha);
+                                                   },
+                                                   1.0f, 0.2f)
+                        .SetEase(Platform::Tweening::Ease::Linear)
+                        .SetTarget(overlay)
+                        .OnComplete(hide);
+}
+
+void MapPanel::StartClosingPanel() {
+    BasePanel::StartClosingPanel();
+    Players::PlaythroughClientUtil::OnPlaythroughsChanged.Unregister({this, &MapPanel::OnAllPlaythroughsChanged});
+    Players::PlaythroughClientUtil::StopWatcher();
+    if (HasSelectedNode()) DeselectNode();
+    HideMap();
+    if (auto* handler = MapFollowerHandler.Get()) {
+        for (const auto& pointer : _pointers) {
+            if (auto* follower = pointer.Get()) handler->RemoveFollower(follower, handler->GetFollowerIndex(follower), true);
+        }
+    }
+    _pointers.clear();
+    if (Platform::Transform* infos = WorldMapInfosPanel.Get()) {
+        for (std::size_t i = infos->ChildCount(); i-- > 0;) {
+            if (Platform::Transform* child = infos->GetChild(i)) Platform::Object::Destroy(child->GetGameObject());
+        }
+    }
+    if (StripShown()) {
+        _stripTween.Kill();
+        _stripTween = Platform::Tweening::TransformTweens::LocalMove(&PlaythroughButtonHolder->GetTransform(),
+                                                                     Platform::Vector3{-540.0f, 0.0f, 0.0f}, 0.3f);
+    }
+}
+
+bool MapPanel::StripShown() const {
+    const Platform::GameObject* strip = PlaythroughButtonHolder.Get();
+    return strip != nullptr && strip->ActiveSelf();
+}
+
+void MapPanel::FadeInfos(float alpha) {
+    Platform::Transform* infos = WorldMapInfosPanel.Get();
+    auto* panel = infos != nullptr ? infos->GetGameObject()->GetComponent<Platform::UI::Panel>() : nullptr;
+    if (panel == nullptr) return;
+    _infosTween.Kill();
+    const Platform::ObjectRef<Platform::UI::Panel> ref(panel);
+    _infosTween = Platform::Tweening::Tweens::To([ref] { return ref.Get() != nullptr ? ref->Alpha : 0.0f; },
+                                                 [ref](float value) {
+                                                     if (Platform::UI::Panel* p = ref.Get()) p->Alpha = value;
+                                                 },
+                                                 alpha, 0.1f)
+                      .SetTarget(panel);
+}
+
 void MapPanel::StartOpeningPanel() {
     BasePanel::StartOpeningPanel();
+    if (Platform::GameObject* strip = PlaythroughButtonHolder.Get()) strip->GetTransform().SetLocalPosition(Platform::Vector3{-540.0f, 0.0f, 0.0f});
     if (PlaythroughButtonBlueprint.Get() != nullptr) {
         ReopenPlaythroughs();
     } else {
         SetupFollowers();
+    }
+    // The map stays under the opaque overlay until the opening has placed the screen.
+    if (Platform::Transform* holder = MapHolder.Get()) holder->GetGameObject()->SetActive(false);
+    _overlayTween.Kill();
+    if (Platform::UI::Widget* overlay = MapOverlay.Get()) overlay->SetAlpha(1.0f);
+    if (Platform::GameObject* strip = PlaythroughButtonHolder.Get()) strip->SetActive(false);
+    if (Platform::Transform* infos = WorldMapInfosPanel.Get()) infos->GetGameObject()->SetActive(false);
+    ChooseInitialCenter();
+    if (MapController* map = CurrentMapController.Get()) map->TargetCenter = map->CenterMap;
+    StopListening();
+    Players::PlaythroughClientUtil::OnChangePlayThroughIndex.Register({this, &MapPanel::UpdateNodeCheckers});
+    UpdateNodeCheckers();
+    ChangePlaythrough(Players::PlaythroughClientUtil::GetCurrentPlaythroughIndex());
+    Players::PlaythroughClientUtil::OnPlaythroughsChanged.Register({this, &MapPanel::OnAllPlaythroughsChanged});
+    Players::PlaythroughClientUtil::StartWatcher();
+}
+
+void MapPanel::ChooseInitialCenter() {
+    if (auto* selection = Lair::Items::ILevelSelection::Current; selection != nullptr && selection->HasPreChosenLevel()) {
+        if (const std::optional<int> level = selection->TakePreChosenLevel()) {
+            selection->SetPreChosenLevel(*level);
+            for (const auto& ref : _nodeList) {
+                Node* node = ref.Get();
+                if (node == nullptr || PreChosenIndex(*node, *level) < 0) continue;
+                _initialCenter = node->GetTransform();
+                return;
+            }
+            return;
+        }
+    }
+    const auto lastOpen = [](const Node* node) {
+        const Level::Level* level = node != nullptr ? node->LastAvailableLevel() : nullptr;
+        return level != nullptr ? std::optional<int>(level->Id) : std::nullopt;
+    };
+    const Node* reference = !_nodeList.empty() ? _nodeList.front().Get() : nullptr;
+    for (const auto& ref : _nodeList) {
+        Node* node = ref.Get();
+        if (node == nullptr) continue;
+        if (node->HasActiveQuest()) {
+            _initialCenter = node->GetTransform();
+            return;
+        }
+        // A node without an open level ranks below any.
+        const std::optional<int> id = lastOpen(node);
+        const std::optional<int> best = lastOpen(reference);
+        if (node->HasOptionalQuest() && id && (!best || *id > *best)) {
+            _initialCenter = node->GetTransform();
+            reference = node;
+        }
     }
 }
 
@@ -161,7 +375,9 @@ void MapPanel::SetupFollowers() {
         if (auto* follower = pointer.Get()) handler->RemoveFollower(follower, handler->GetFollowerIndex(follower), true);
     }
     _pointers.clear();
-    for (Node* node : Platform::Object::FindObjectsOfType<Node>()) {
+    for (const auto& ref : _nodeList) {
+        Node* node = ref.Get();
+        if (node == nullptr) continue;
         Platform::GameObject* templ = node->HasActiveQuest()     ? MapFollower.Get()
                                       : node->HasOptionalQuest() ? MapFollowerOptional.Get()
                                                                  : nullptr;
@@ -175,6 +391,20 @@ void MapPanel::SetupFollowers() {
 void MapPanel::DeselectNode() {
     Node* node = _selectedNode.Get();
     _selectedNode.Reset();
+    for (const auto& ref : _nodeList) {
+        Node* listed = ref.Get();
+        if (listed == nullptr) continue;
+        if (listed->IsAvailable()) listed->SetActive(false);
+        listed->ShowInfos();
+    }
+    for (const auto& pointer : _pointers) {
+        if (auto* follower = pointer.Get()) follower->ClearForcedHidden();
+    }
+    if (StripShown()) {
+        _stripTween.Kill();
+        _stripTween = Platform::Tweening::TransformTweens::LocalMove(&PlaythroughButtonHolder->GetTransform(), Platform::Vector3{}, 0.3f);
+    }
+    FadeInfos(1.0f);
     if (MapController* map = CurrentMapController.Get()) {
         map->IsActive = true;
         map->TargetCenter = map->CenterMap;
@@ -227,6 +457,10 @@ void MapPanel::ChangePlaythrough(int playthroughIndex) {
         map->IsActive = true;
     }
     if (shown != nullptr) shown->SetSelected();
+    _nodeList.clear();
+    if (map != nullptr) {
+        for (Node* node : map->GetGameObject()->GetComponentsInChildren<Node>(true)) _nodeList.emplace_back(node);
+    }
     // The map wears the textures of the playthrough now current.
     const Players::Playthrough* current = Players::PlaythroughClientUtil::CurrentPlaythrough();
     if (map != nullptr && current != nullptr) {
@@ -272,6 +506,7 @@ void MapPanel::CreatePlaythrough(const Players::Playthrough& playthrough) {
     made->SetActive(false);
     button->Init(playthrough);
     made->SetActive(true);
+    if (Platform::GameObject* spacer = LastButtonSpace.Get()) spacer->GetTransform().SetAsLastSibling();
     const POCO::Playthrough::PlaythroughConfig* config = Players::PlaythroughClientUtil::GetConfig(playthrough.Index);
     const int mapIndex = config != nullptr ? config->MapIndex : playthrough.Index;
     if (MapOf(mapIndex) == nullptr && !playthrough.Map.empty() && InstantiateTemplate != nullptr) {
@@ -302,8 +537,44 @@ void MapPanel::ReopenPlaythroughs() {
         it = _playthroughButtonsLookup.erase(it);
     }
     for (const Players::Playthrough& playthrough : available) CreatePlaythrough(playthrough);
+    RenderButtonHolder();
+}
+
+void MapPanel::SetupPlaythroughs() {
+    for (const Players::Playthrough& playthrough : Players::PlaythroughClientUtil::GetAvailablePlaythroughs()) {
+        CreatePlaythrough(playthrough);
+    }
+    RenderButtonHolder();
+}
+
+void MapPanel::RenderButtonHolder() {
+    Platform::Transform* table = PlaythroughButtonTable.Get();
+    if (table != nullptr) {
+        Platform::Vector3 at = table->LocalPosition();
+        at.x = 0.0f;
+        table->SetLocalPosition(at);
+    }
     if (Platform::GameObject* blueprint = PlaythroughButtonBlueprint.Get()) blueprint->SetActive(false);
+    if (Platform::GameObject* strip = PlaythroughButtonHolder.Get()) {
+        strip->SetActive(false);
+        // A strip of few playthroughs is not worth the screen's room. Buttons of ended playthroughs
+        // go at the frame's end and no longer count.
+        std::size_t children = 0;
+        for (std::size_t i = 0; table != nullptr && i < table->ChildCount(); ++i) {
+            const Platform::Transform* child = table->GetChild(i);
+            if (child != nullptr && !child->GetGameObject()->IsDestroyPending()) ++children;
+        }
+        if (children >= 5) strip->SetActive(true);
+    }
     ChangePlaythrough(Players::PlaythroughClientUtil::GetCurrentPlaythroughIndex());
+    if (_tableLayout.IsRunning()) StopCoroutine(_tableLayout);
+    _tableLayout = StartCoroutine(RepositionTableNextFrame());
+}
+
+Platform::Task MapPanel::RepositionTableNextFrame() {
+    co_yield nullptr;
+    Platform::Transform* table = PlaythroughButtonTable.Get();
+    if (auto* layout = table != nullptr ? table->GetGameObject()->GetComponent<Platform::UI::Table>() : nullptr) layout->Reposition();
 }
 
 void MapPanel::OnAllPlaythroughsChanged(const Players::PlaythroughClientUtil::PlaythroughList& lastAvailable) {
@@ -326,6 +597,8 @@ void MapPanel::OnPlaythroughsChanged(const Players::PlaythroughClientUtil::Playt
         // With nothing left to fall back to the screen stays where it is.
         if (!available.empty()) ChangePlaythrough(available.front().Index);
     }
+    for (const Players::Playthrough& playthrough : available) CreatePlaythrough(playthrough);
+    RenderButtonHolder();
 }
 
 void MapPanel::ClosePopupScreensIfNeeded() {

@@ -13,6 +13,8 @@
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/social/BossForHireList.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/ui/Widget.h"
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "screens/map/worldmap/Node.h"
 #include "screens/map/worldmap/PlaythroughButton.h"
@@ -21,6 +23,7 @@
 
 namespace Corvane::GUI::WorldMap {
 
+class MapContinentChecker;
 class MapController;
 class MapNodeOpenPanel;
 
@@ -71,6 +74,12 @@ public:
     Platform::ObjectRef<Platform::Transform> CenterMap;
     Platform::ObjectRef<Platform::Transform> CenterNode;
     Platform::ObjectRef<Platform::Transform> WorldMapInfosPanel;
+    // The strip the button table sits in, shown only while the table holds five children or more (the
+    // spacer among them), and the spacer that stays after the buttons.
+    Platform::ObjectRef<Platform::GameObject> PlaythroughButtonHolder;
+    Platform::ObjectRef<Platform::GameObject> LastButtonSpace;
+    // The full-screen cover whose alpha hides the map while the screen opens and closes.
+    Platform::ObjectRef<Platform::UI::Widget> MapOverlay;
     // Makes an instance of a scene template (a path under the scenes' folder) under the parent; none
     // when the template cannot be read. Installed by the game; none makes no maps and no panels.
     static inline Platform::GameObject* (*InstantiateTemplate)(std::string_view path, Platform::Transform* parent) = nullptr;
@@ -94,8 +103,30 @@ public:
     // Opening fits the map camera, then ends on the node of a level chosen on another screen, when a
     // node offers it.
     void FinishOpeningPanel() override;
-    // Opening makes the quest pointers of the shown map again.
+    // Opening hides the map under the overlay until the opening has ended, and makes the quest
+    // pointers of the shown map again.
     void StartOpeningPanel() override;
+    // Closing releases a selected node, fades the map out and drops the pointers and the shown
+    // playthrough's information panel.
+    void StartClosingPanel() override;
+    // The map holder shown and centred on the opening's centre, then the overlay faded out; once it
+    // has, the strip slides in and a level chosen on another screen opens its node.
+    void ShowMap();
+    // The map frozen and the overlay faded in; then the strip and the map holder are hidden.
+    void HideMap();
+    // The buttons of the offered playthroughs and their maps, then the strip laid out.
+    void SetupPlaythroughs();
+    // Re-tints every continent by the progress the shown playthrough asks for; heard at each
+    // playthrough change while the screen is open.
+    void UpdateNodeCheckers();
+    // While the screen is open it hears the playthroughs' watcher (a playthrough that ends or
+    // appears) and the playthrough changes; closing stops both.
+    void FinishClosingPanel() override;
+    // The table back at the strip's start, the strip shown only with five children or more, the
+    // current playthrough shown, and the table laid out again a frame later.
+    void RenderButtonHolder();
+    // Every node under the shown map, inactive ones too, in hierarchy order.
+    const std::vector<Platform::ObjectRef<Node>>& NodeList() const { return _nodeList; }
     // The position of the level among the node's available levels; -1 when it offers none of that id.
     static int PreChosenIndex(const Node& node, int levelId);
     void DeselectNode();
@@ -147,6 +178,15 @@ private:
     Platform::Task ChangeWindow();
     MapNodeOpenPanel* Information() const;
     void CreatePlaythrough(const Players::Playthrough& playthrough);
+    bool StripShown() const;
+    // The node offering the level chosen elsewhere, else the first with an active quest, else the
+    // optional quest's node of the highest last open level past the first node's.
+    void ChooseInitialCenter();
+    // The alpha of the information panels' holder, when it is a panel, towards `alpha` over 0.1 s.
+    void FadeInfos(float alpha);
+    // Selects the node that offers the level chosen on another screen, if any does.
+    void SelectPreChosenNode();
+    Platform::Task RepositionTableNextFrame();
 
     static inline Platform::ObjectRef<MapPanel> _instance;
     Platform::ObjectRef<Node> _selectedNode;
@@ -160,6 +200,16 @@ private:
     // Playthroughs with the same map index share one map object.
     std::map<int, Platform::ObjectRef<MapController>> _playthroughMapsLookup;
     Platform::ObjectRef<PlaythroughButton> _currentPlaythroughButton;
+    std::vector<Platform::ObjectRef<Node>> _nodeList;
+    std::vector<Platform::ObjectRef<MapContinentChecker>> _continentCheckers;
+    void StopListening();
+    // The node the map is centred on as it shows; kept from one opening to the next when none
+    // qualifies.
+    Platform::ObjectRef<Platform::Transform> _initialCenter;
+    Platform::Tweening::TweenHandle _overlayTween{};
+    Platform::Tweening::TweenHandle _infosTween{};
+    Platform::Tweening::TweenHandle _stripTween{};
+    Platform::TaskHandle _tableLayout{};
 };
 
 }  // namespace Corvane::GUI::WorldMap
