@@ -5,6 +5,8 @@ SEED ?= 1
 # The shop road's server date: inside the lair's winter look and the Dragon's Crawl's window, so that
 # its world map counts that playthrough down, and the same on whatever day it runs.
 SHOP_DATE ?= 2027-02-07 12:00:00
+# The shop event road's server date: inside the shipped Spring Market, the dynamic shop event.
+SHOP_EVENT_DATE ?= 2027-03-08 12:00:00
 FUZZ_SECONDS ?= 30
 # Line tables are all a sanitizer report needs; full debug information would triple the build tree.
 # Unoptimised sanitized objects compile in two thirds of the time, and the suite still runs in minutes.
@@ -36,6 +38,7 @@ run: release-build
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script lair
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script social
 	@TF_CLOCK_OFFSET=$$(( $$(date -u -d '$(SHOP_DATE)' +%s) - $$(date -u +%s) )) scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script shop
+	@TF_CLOCK_OFFSET=$$(( $$(date -u -d '$(SHOP_EVENT_DATE)' +%s) - $$(date -u +%s) )) scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script shopevent
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script levels
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script pvp
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script new
