@@ -58,6 +58,9 @@ Corvane::Shop::ShopConsumablesPanel* EventConsumables() {
 
 void ShopEventRoad::Build(Road& road) {
     RoadScripts::AddLairArrival(road);
+    // The news board opens by itself on the first arrival with a new report.
+    road.Add(RoadScripts::Tap("back to the hub from the news board", "HubButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open"));
     RoadStage hub;
     hub.Name = "the hub shows the shop event's balloon";
     hub.FrameBudget = 600;
@@ -73,33 +76,56 @@ void ShopEventRoad::Build(Road& road) {
                                   const auto* panel = EventPanel();
                                   if (!RoadScripts::LairStateSettled(CVUIPanelType::Shop) || panel == nullptr) return false;
                                   const Platform::Transform* title = panel->GetGameObject()->GetTransform().Find("SpringMarketTitle");
-                                  const auto* baloon = HubBaloon();
-                                  logging->Log().Line("shop", "the shop opens the event's own panel, titled " + LabelText(title->GetGameObject()) +
-                                                                  "; the hub's balloon " +
-                                                                  (baloon != nullptr && baloon->Decoration() == nullptr && !baloon->GetGameObject()->ActiveSelf()
-                                                                       ? "was released"
-                                                                       : "is still up"));
+                                  logging->Log().Line("shop", "the shop opens the event's own panel, titled " + LabelText(title->GetGameObject()));
                                   return true;
                               },
                               "the shop to open the event's panel"));
-    road.Add(RoadScripts::Tap("open the event's consumables tab", "SpringMarketShopConsumablesTab", 300,
+    RoadStage released;
+    released.Name = "the hub's balloon is released";
+    released.FrameBudget = 120;
+    released.Done = [logging = &road](std::string& waiting) {
+        waiting = "the closed hub to release its balloon";
+        const auto* baloon = HubBaloon();
+        if (baloon == nullptr || baloon->GetGameObject()->ActiveSelf() || baloon->Decoration() != nullptr) return false;
+        logging->Log().Line("shop", "the hub's balloon was released as the hub closed");
+        return true;
+    };
+    road.Add(std::move(released));
+    // Found on the open panel: the event's bundle keeps a dormant template with the same names.
+    road.Add(RoadScripts::TapFound("open the event's consumables tab", "the event panel's consumables tab",
+                              [] {
+                                  const auto* panel = EventPanel();
+                                  const Platform::Transform* tab =
+                                      panel != nullptr ? panel->GetGameObject()->GetTransform().Find("SpringMarketShopConsumablesTab") : nullptr;
+                                  return tab != nullptr ? tab->GetGameObject() : nullptr;
+                              },
+                              300,
                               [logging = &road] {
                                   const auto* tab = EventConsumables();
                                   if (tab == nullptr) return false;
-                                  std::string line = "the event's consumables tab lists";
-                                  for (const auto& ref : tab->ShopItems()) {
-                                      const auto* entry = ref.Get();
-                                      if (entry == nullptr) continue;
-                                      const Platform::UI::Label* hard = entry->HardLabelBoth.Get();
-                                      line += " potion " + std::to_string(entry->Infos.Id) + " at " + (hard != nullptr ? hard->Text() : std::string("?")) + " rubies,";
-                                  }
-                                  line.pop_back();
-                                  logging->Log().Line("shop", line);
+                                  // The event's potions come first, the boosts after them.
+                                  const auto* first = tab->ShopItems().front().Get();
+                                  const Platform::UI::Label* hard = first != nullptr ? first->HardLabelBoth.Get() : nullptr;
+                                  logging->Log().Line("shop", "the event's consumables tab lists " + std::to_string(tab->ShopItems().size()) +
+                                                                  " potions and boosts, first the event's potion " +
+                                                                  std::to_string(first != nullptr ? first->Infos.Id : 0) + " at " +
+                                                                  (hard != nullptr ? hard->Text() : std::string("?")) + " rubies");
                                   return true;
                               },
                               "the consumables tab to list the event's consumables"));
     RoadStage back = RoadScripts::Tap("back to the hub", "HubButton", 600, [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub) && BaloonShown(); },
                                       "the hub to show the balloon again");
+    const auto atHub = back.Done;
+    back.Done = [atHub](std::string& waiting) {
+        if (atHub(waiting)) return true;
+        const auto* baloon = HubBaloon();
+        if (baloon != nullptr) {
+            waiting += std::string(" (balloon ") + (baloon->GetGameObject()->ActiveSelf() ? "active" : "inactive") +
+                       (baloon->IsFading() ? ", fading" : "") + (baloon->IsCounting() ? ", counting" : "") +
+                       (baloon->Decoration() != nullptr ? ", decorated" : "") + ")";
+        }
+        return false;
+    };
     road.Add(std::move(back));
     road.EndsWith("the seeded player arrived in the lair while the Spring Market runs, whose balloon the hub showed with its countdown; the shop opened the event's own panel, "
                   "titled from the event's shop texts, whose consumables tab listed the event's consumables; back at the hub the balloon showed again");

@@ -48,6 +48,9 @@ bool ShopUtil::HasDynamicShopEvent() {
 }
 
 std::optional<Dynamic::DynamicShopEvent> ShopUtil::GetCurrentShopEvent() {
+    // Asked as soon as a player has loaded (for the shop's texts), which may come before the start-up
+    // has cached the rest of the configuration.
+    if (!Util::Alias::Get<DynamicShopSettingsAsset>()) Util::Alias::Cache<DynamicShopSettingsAsset>();
     auto settings = Util::Alias::Get<DynamicShopSettingsAsset>();
     if (!settings) return std::nullopt;
     return GetCurrentShopEvent(settings->Events, ServerTime());
