@@ -10,6 +10,8 @@
 #include "app/assets/CVAssetManager.h"
 #include "app/config/LocalizationConfigurationAsset.h"
 #include "app/localization/LocalizationUtil.h"
+#include "app/localization/LocalizeLabel.h"
+#include "platform/ui/Label.h"
 #include "core/registry/Alias.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/engine/GameObject.h"
@@ -217,6 +219,31 @@ TEST_F(ShopTableTest, TheEventsTableOverridesTheShopKindsTextsOnceItArrives) {
     for (const auto& row : rows) {
         EXPECT_EQ(LocalizationUtil::GetLocalizedText(row.key, row.kind), row.shown) << row.key;
     }
+}
+
+TEST_F(ShopTableTest, AShopKindLabelShowsTheEventsTextOnceItArrivesAndAMainKindLabelKeepsTheMainOne) {
+    LocalizationUtil::Setup();
+    Step(2);
+    auto makeLabel = [](const char* name, LocalizationManagerType kind) {
+        // Set up before it is enabled, as a template's label is.
+        Platform::GameObject* go = Platform::GameObject::Create(name);
+        go->SetActive(false);
+        auto* label = go->AddComponent<Platform::UI::Label>();
+        auto* localized = go->AddComponent<Corvane::Localization::LocalizeLabel>();
+        localized->Label = label;
+        localized->TableKind = kind;
+        localized->DesiredKey = "Hello";
+        go->SetActive(true);
+        return label;
+    };
+    Platform::UI::Label* shop = makeLabel("ShopTitle", LocalizationManagerType::Shop);
+    Platform::UI::Label* main = makeLabel("MainTitle", LocalizationManagerType::Main);
+    Step();
+    EXPECT_EQ(shop->Text(), "") << "a shop-kind label waits for its table";
+    Deliver(Platform::Gzip::Deflate(R"({"Hello": "Winter Market"})"));
+    Step();
+    EXPECT_EQ(shop->Text(), "Winter Market");
+    EXPECT_EQ(main->Text(), "Hello");
 }
 
 TEST_F(ShopTableTest, WithoutAnEventOrWithAnUnreadableTableTheShopKindReadsTheMainTable) {

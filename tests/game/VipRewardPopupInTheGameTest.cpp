@@ -15,6 +15,8 @@
 #include "meta/vip/ILuckyCharmRefillPopups.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "meta/vip/VIPRecurrentRewardPopup.h"
+#include "meta/vip/VipConfigAsset.h"
+#include "player/model/Player.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/Label.h"
@@ -42,8 +44,14 @@ protected:
         ASSERT_NE(holder, nullptr);
         ASSERT_TRUE(holder->LoadAuthored());
         ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
+        // The programme the start-up sets once the player is loaded, from the shipped configuration.
+        Alias::Cache<Corvane::VIP::VipConfigAsset>();
+        const auto config = Alias::Get<Corvane::VIP::VipConfigAsset>();
+        ASSERT_TRUE(config) << "the VIP configuration ships";
+        Corvane::Players::Player::VipProgramme = config->Config;
     }
     void TearDown() override {
+        Corvane::Players::Player::VipProgramme = nullptr;
         Platform::UI::TouchDriver::Reset();
         MapScreenOn::TearDown();
         GameScenes::Release();

@@ -113,6 +113,12 @@ bool TimedNodeCounting() {
     return node != nullptr && Counting(node->TimerLabelConfig.References.Label.Get());
 }
 
+// Counting down, or open (a run that crossed into the next slot since the player was seeded).
+bool TimedNodeSettled() {
+    const auto* node = TimedNode();
+    return node != nullptr && (node->IsAvailable() || TimedNodeCounting());
+}
+
 std::string TimedNodeShown() {
     const auto* node = TimedNode();
     if (node == nullptr || node->Location == nullptr) return "the map shows no timed location";
@@ -157,7 +163,7 @@ void EventsRoad::Add(Road& road) {
     };
     road.Add(std::move(hub));
     RoadStage map = RoadScripts::Tap("open the world map for its banner", "WorldMapButton", 600,
-                                     [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairWorldMap) && PlaythroughsDressed() && TimedNodeCounting(); },
+                                     [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairWorldMap) && PlaythroughsDressed() && TimedNodeSettled(); },
                                      "the world map to open with its playthrough buttons and the timed location's countdown");
     const auto opened = map.Done;
     map.Done = [opened, logging = &road](std::string& waiting) {
