@@ -24,8 +24,8 @@
 #include "support/ContentBundles.h"
 #include "support/MapScreenFixture.h"
 #include "support/ScriptedGameFixture.h"
-#include "support/TapByName.h"
 #include "ui/PopupHandler.h"
+#include "ui/UIButtonEnhanced.h"
 
 namespace {
 
@@ -86,7 +86,9 @@ TEST_F(VipRewardPopupInTheGameTest, TheGrantedDailyRewardOpensTheShippedPopupWit
         ASSERT_NE(name.Get(), nullptr);
         EXPECT_EQ(name->DesiredKey, tier->VipName.value_or("")) << "each name label reads the tier's name";
     }
-    TestSupport::Tap("ConfirmButton");
+    // The open popup's own button: the bundle's dormant template carries one of the same name.
+    ASSERT_NE(popup->ConfirmButtonBehaviour.Get(), nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(popup->ConfirmButtonBehaviour->GetGameObject()).Reached);
     Step(30);
     EXPECT_EQ(Corvane::UI::PopupHandler::Instance()->CurrentPopup(), nullptr) << "its result closes it";
 }
