@@ -161,6 +161,7 @@
 #include "app/adapters/PlayerPopups.h"
 #include "game/GameRequestServices.h"
 #include "game/ShopBoosterSelection.h"
+#include "game/EventShopTexts.h"
 #include "level/flow/conditions/HighScoreCondition.h"
 #include "screens/map/ingame/InGameRankedPanel.h"
 #include "screens/lair/items/SchematicSelectedPanel.h"
@@ -471,6 +472,7 @@ void CompositionRoot::InstallShop() {
     ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopSoulStonePack>();
     _installs.Set(Shop::IShopChestPopups::Current, &shopChestPopups);
     _installs.Set(UI::IDynamicShopReferences::Current, &dynamicShopPopups);
+    _installs.Set(Localization::LocalizationUtil::EventShopTable, &EventShopTexts::Load);
 }
 
 namespace {

@@ -33,13 +33,17 @@ void RankingTemplateTypes::Register() {
                 for (Platform::Transform* t : targets) group.Labels.emplace_back(t->GetGameObject()->GetComponent<Platform::UI::Label>());
             });
     }
+    if (ComponentTypeRegistry::Find("CVUILoadingHandler") == nullptr) {
+        ComponentTypeRegistry::Register<UI::CVUILoadingHandler>("CVUILoadingHandler")
+            .Link("Widget", TemplateLinks::Part(&UI::CVUILoadingHandler::Widget));
+    }
     UI::UITemplateTypes::RegisterPopup<TopHundredRankedPopup>("TopHundredRankedPopup")
         .Link("TopHundredScrollView", TemplateLinks::Part(&TopHundredRankedPopup::TopHundredScrollView))
         .Link("TopHundredGrid", TemplateLinks::Part(&TopHundredRankedPopup::TopHundredGrid))
         .Link("TopHundredItemTemplate", TemplateLinks::Object(&TopHundredRankedPopup::TopHundredItemTemplate))
         .Link("PlayerPositionLabelGroup", TemplateLinks::Part(&TopHundredRankedPopup::PlayerPositionLabelGroup))
         .Link("PlayerPointsLabelGroup", TemplateLinks::Part(&TopHundredRankedPopup::PlayerPointsLabelGroup))
-        .Link("LoadingHandler", TemplateLinks::Object(&TopHundredRankedPopup::LoadingHandler));
+        .Link("LoadingHandler", TemplateLinks::Part(&TopHundredRankedPopup::LoadingHandler));
     ComponentTypeRegistry::Register<PlayerRankingItem>("PlayerRankingItem")
         .Link("PlayerPositionLabelGroup", TemplateLinks::Part(&PlayerRankingItem::PlayerPositionLabelGroup))
         .Link("PlayerPointsLabelGroup", TemplateLinks::Part(&PlayerRankingItem::PlayerPointsLabelGroup))

@@ -521,7 +521,8 @@ void RegisterLair() {
         .Link("BoostTemplate", Ref(&Home::BoostTemplate))
         .Link("BoostGrid", Ref(&Home::BoostGrid))
         .Link("DiscordAnimation", Ref(&Home::DiscordAnimation))
-        .Link("DiscordHolder", Ref(&Home::DiscordHolder));
+        .Link("DiscordHolder", Ref(&Home::DiscordHolder))
+        .Link("DynamicShopBaloon", Ref(&Home::DynamicShopBaloon));
     Action<Home>("BossHomePanel.OpenShopOffers", [](auto& p) { p.OpenShopOffers(); });
     Action<Home>("BossHomePanel.OpenDiscord", [](auto& p) { p.OpenDiscord(); });
     Action<Home>("BossHomePanel.FeedbackButton", [](auto& p) { p.FeedbackButton(); });

@@ -4,6 +4,7 @@
 #include "game/TemplateLinks.h"
 #include "meta/vip/VIPItem.h"
 #include "meta/vip/VIPPanel.h"
+#include "meta/vip/VIPRecurrentRewardPopup.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Table.h"
 #include "player/helpers/RewardItemGui.h"
 #include "ui/UIClickAction.h"
+#include "ui/UITemplateTypes.h"
 
 namespace Corvane::Game {
 
@@ -58,6 +60,12 @@ void VipScreenTemplateTypes::Register() {
     UI::UIClickAction::RegisterAction("VIPItem.OnGetClicked", [](GameObject& target) {
         if (auto* item = target.GetComponent<VIPItem>()) item->OnGetClicked();
     });
+    using VIP::VIPRecurrentRewardPopup;
+    UI::UITemplateTypes::RegisterPopup<VIPRecurrentRewardPopup>("VIPRecurrentRewardPopup")
+        .LinkList("TierLocalizeName", TemplateLinks::Parts(&VIPRecurrentRewardPopup::TierLocalizeName))
+        .Link("HardCurrencyReward", TemplateLinks::Part(&VIPRecurrentRewardPopup::HardCurrencyReward))
+        .Link("SoftCurrencyReward", TemplateLinks::Part(&VIPRecurrentRewardPopup::SoftCurrencyReward))
+        .Link("LuckCharmReward", TemplateLinks::Part(&VIPRecurrentRewardPopup::LuckCharmReward));
 }
 
 }  // namespace Corvane::Game

@@ -588,6 +588,11 @@ void PopupHandler::OpenLuckyCharmRefillPopup(PopupResult callback, const std::st
     OpenReportingTemplatePopup(LuckyCharmRefillPopup, std::move(callback), soundGroup, std::move(popupCallback));
 }
 
+void PopupHandler::OpenVipRecurrentRewardsPopup(PopupResult callback, const std::string& soundGroup,
+                                                PopupAction popupCallback) {
+    OpenReportingTemplatePopup(VipRecurrentRewardPopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
 void PopupHandler::OpenSimpleLargePopup(PopupResult callback, const std::string& title, const std::string& text,
                                         const std::string& buttonText, PopupAction popupCallback) {
     auto setup = [title, text, buttonText, popupCallback](GenericConfirmationPopup* popup) {

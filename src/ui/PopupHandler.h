@@ -136,6 +136,7 @@ public:
     PopupTemplateSettings BossForHirePopup{"BossForHirePopup", "popups/bossforhire"};
     PopupTemplateSettings LuckyCharmPopup{"LuckyCharmAmmountPopup", "popups/luckycharm"};
     PopupTemplateSettings LuckyCharmRefillPopup{"LuckyCharmRefillPopup", "popups/luckycharmrefill"};
+    PopupTemplateSettings VipRecurrentRewardPopup{"VIPRecurrentRewardPopup", "popups/viprecurrentreward"};
 
     void OpenGameSettingsPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
     void OpenGameCreditPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
@@ -186,6 +187,8 @@ public:
     void OpenLuckyCharmPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
     void OpenLuckyCharmRefillPopup(PopupResult callback, const std::string& soundGroup = {},
                                    PopupAction popupCallback = nullptr);
+    void OpenVipRecurrentRewardsPopup(PopupResult callback, const std::string& soundGroup = {},
+                                      PopupAction popupCallback = nullptr);
     // The simple popup's filling on the large template; no sound.
     void OpenSimpleLargePopup(PopupResult callback, const std::string& title, const std::string& text,
                               const std::string& buttonText, PopupAction popupCallback = nullptr);

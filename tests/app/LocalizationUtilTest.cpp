@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/assets/AssetBundleUtil.h"
 #include "app/assets/CVAssetManager.h"
 #include "app/config/LocalizationConfigurationAsset.h"
 #include "app/localization/LocalizationUtil.h"
+#include "app/localization/LocalizeLabel.h"
+#include "platform/ui/Label.h"
 #include "core/registry/Alias.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/engine/GameObject.h"
@@ -29,6 +34,7 @@ namespace {
 
 using Corvane::Localization::LocalizationUtil;
 using Corvane::Localization::SystemLanguage;
+using Corvane::Localization::LocalizationManagerType;
 
 TEST(LocalizationCharactersTest, NameInputsAcceptTheirLanguagesCharacters) {
     struct Case {
@@ -151,6 +157,128 @@ TEST_F(LocalizationLoadTest, ACorruptTableKeepsThePreviousOneAndReportsTheError)
     });
     Step(2);
     EXPECT_EQ(LocalizationUtil::GetLocalizedText("Hello"), "Hello");
+}
+
+// During a dynamic shop event the shop kind reads the event's own table once it has arrived, the main
+// table answering what it lacks; without an event, or with a table that cannot be read, the shop kind
+// reads the main table, and it counts as loaded either way.
+class ShopTableTest : public LocalizationLoadTest {
+protected:
+    void SetUp() override {
+        LocalizationLoadTest::SetUp();
+        LocalizationUtil::EventShopTable = [this](SystemLanguage language, auto done) {
+            if (!eventRuns) return false;
+            languages.push_back(language);
+            pending = std::move(done);
+            return true;
+        };
+    }
+    void TearDown() override {
+        LocalizationUtil::EventShopTable = nullptr;
+        LocalizationLoadTest::TearDown();
+    }
+    std::string ShopText(const char* key) { return LocalizationUtil::GetLocalizedText(key, LocalizationManagerType::Shop); }
+    void Deliver(std::optional<std::string> table) {
+        ASSERT_TRUE(pending) << "the event's table was asked for";
+        auto done = std::move(pending);
+        pending = nullptr;
+        done(std::move(table));
+    }
+    bool eventRuns = true;
+    std::vector<SystemLanguage> languages;
+    std::function<void(std::optional<std::string>)> pending;
+};
+
+TEST_F(ShopTableTest, TheEventsTableOverridesTheShopKindsTextsOnceItArrives) {
+    LocalizationUtil::Setup();
+    Step(2);
+    EXPECT_EQ(languages, std::vector<SystemLanguage>{SystemLanguage::English}) << "asked after the main table";
+    EXPECT_TRUE(LocalizationUtil::IsManagerLoaded(LocalizationManagerType::Main));
+    EXPECT_FALSE(LocalizationUtil::IsManagerLoaded(LocalizationManagerType::Shop));
+    EXPECT_EQ(ShopText("Hello"), "Hello") << "the main table answers meanwhile";
+    std::vector<LocalizationManagerType> heard;
+    struct Listener {
+        std::vector<LocalizationManagerType>* Heard;
+        void operator()(LocalizationManagerType type) { Heard->push_back(type); }
+    } listener{&heard};
+    LocalizationUtil::OnManagerLoaded.Register(&listener);
+    Deliver(Platform::Gzip::Deflate(R"({"Hello": "Winter Market"})"));
+    LocalizationUtil::OnManagerLoaded.Unregister(&listener);
+    EXPECT_EQ(heard, std::vector<LocalizationManagerType>{LocalizationManagerType::Shop});
+    EXPECT_TRUE(LocalizationUtil::IsManagerLoaded(LocalizationManagerType::Shop));
+    const struct {
+        const char* key;
+        LocalizationManagerType kind;
+        const char* shown;
+    } rows[] = {
+        {"Hello", LocalizationManagerType::Shop, "Winter Market"},
+        {"Fmt", LocalizationManagerType::Shop, "{0} of {1}"},  // the event lacks it
+        {"Missing", LocalizationManagerType::Shop, "Default"},  // neither has it
+        {"Hello", LocalizationManagerType::Main, "Hello"},      // the main kind never reads the event's
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(LocalizationUtil::GetLocalizedText(row.key, row.kind), row.shown) << row.key;
+    }
+}
+
+TEST_F(ShopTableTest, AShopKindLabelShowsTheEventsTextOnceItArrivesAndAMainKindLabelKeepsTheMainOne) {
+    LocalizationUtil::Setup();
+    Step(2);
+    auto makeLabel = [](const char* name, LocalizationManagerType kind) {
+        // Set up before it is enabled, as a template's label is.
+        Platform::GameObject* go = Platform::GameObject::Create(name);
+        go->SetActive(false);
+        auto* label = go->AddComponent<Platform::UI::Label>();
+        auto* localized = go->AddComponent<Corvane::Localization::LocalizeLabel>();
+        localized->Label = label;
+        localized->TableKind = kind;
+        localized->DesiredKey = "Hello";
+        go->SetActive(true);
+        return label;
+    };
+    Platform::UI::Label* shop = makeLabel("ShopTitle", LocalizationManagerType::Shop);
+    Platform::UI::Label* main = makeLabel("MainTitle", LocalizationManagerType::Main);
+    Step();
+    EXPECT_EQ(shop->Text(), "") << "a shop-kind label waits for its table";
+    Deliver(Platform::Gzip::Deflate(R"({"Hello": "Winter Market"})"));
+    Step();
+    EXPECT_EQ(shop->Text(), "Winter Market");
+    EXPECT_EQ(main->Text(), "Hello");
+}
+
+TEST_F(ShopTableTest, WithoutAnEventOrWithAnUnreadableTableTheShopKindReadsTheMainTable) {
+    eventRuns = false;
+    LocalizationUtil::Setup();
+    Step(2);
+    EXPECT_TRUE(languages.empty());
+    EXPECT_TRUE(LocalizationUtil::IsManagerLoaded(LocalizationManagerType::Shop)) << "at once, with the main table";
+    EXPECT_EQ(ShopText("Hello"), "Hello");
+
+    eventRuns = true;
+    for (std::optional<std::string> table : {std::optional<std::string>("not gzip at all"), std::optional<std::string>()}) {
+        Platform::LogSink::Clear();
+        LocalizationUtil::UpdateManagersData(nullptr);
+        Step(2);
+        Deliver(table);
+        EXPECT_TRUE(LocalizationUtil::IsManagerLoaded(LocalizationManagerType::Shop));
+        EXPECT_EQ(ShopText("Hello"), "Hello");
+        EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "shop table of English")) << table.value_or("(none)");
+    }
+}
+
+TEST_F(ShopTableTest, AnEventsTableArrivingAfterANewerLoadBeganIsNotKept) {
+    LocalizationUtil::Setup();
+    Step(2);
+    auto stale = std::move(pending);
+    pending = nullptr;
+    LocalizationUtil::UpdateManagersData(nullptr);
+    Step(2);
+    ASSERT_EQ(languages.size(), 2u);
+    stale(Platform::Gzip::Deflate(R"({"Hello": "Autumn Market"})"));
+    EXPECT_FALSE(LocalizationUtil::IsManagerLoaded(LocalizationManagerType::Shop));
+    EXPECT_EQ(ShopText("Hello"), "Hello");
+    Deliver(Platform::Gzip::Deflate(R"({"Hello": "Winter Market"})"));
+    EXPECT_EQ(ShopText("Hello"), "Winter Market");
 }
 
 // The account's language and the player's changes of language, with the server behind a fake transport.

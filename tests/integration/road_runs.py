@@ -27,6 +27,7 @@
                                                one-second countdown runs out: "level_failed" is answered, the
                                                defeat panel opens and the road exits non-zero naming the level
 """
+import calendar
 import json
 import os
 import shutil
@@ -40,10 +41,15 @@ MARK = re.compile(r"\{(wall|server) [^}]*\}")
 # The shipped minigame levels (content/levels/swamp's Hammer Time level): won by their game, with no
 # enemy to fell.
 MINIGAME_LEVELS = {"1107"}
+# The server dates a road needs (UTC): the shop event road runs inside the shipped Spring Market.
+SERVER_DATES = {"shopevent": "2027-03-08 12:00:00"}
 
 
-def start_server(bin_dir, db, faults, content=None):
+def start_server(bin_dir, db, faults, content=None, date=None):
     args = [os.path.join(bin_dir, "tyrantfall-devserver"), "--port", "0", "--db", db, "--seed-player", "--developer"]
+    if date:
+        target = calendar.timegm(time.strptime(date, "%Y-%m-%d %H:%M:%S"))
+        args += ["--clock-offset", str(int(target - time.time()))]
     if content:
         args += ["--content", content]
     for fault in faults:
@@ -68,7 +74,7 @@ def run(bin_dir, script, faults=(), seed="3", dt="0.02", content=None, front=Non
     """One run of the road against a fresh server; its exit status and standard output. `front`, given the
     server's port, puts a server of its own before it and returns that one's address and its stop."""
     with tempfile.TemporaryDirectory() as scratch:
-        server, port = start_server(bin_dir, os.path.join(scratch, "devserver.db"), faults, content)
+        server, port = start_server(bin_dir, os.path.join(scratch, "devserver.db"), faults, content, SERVER_DATES.get(script))
         extra = ["--content", content] if content else []
         url, stop_front = front(port) if front else (f"http://127.0.0.1:{port}", lambda: None)
         try:

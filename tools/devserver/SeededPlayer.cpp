@@ -7,6 +7,7 @@
 #include "Answers.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/config/UnitTypeText.h"
+#include "net/records/levels/PlayedLevel.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/quests_stats/CollectedDailyQuest.h"
@@ -102,6 +103,10 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     chestQuest->Type = POCO::DailyQuestType::OpenChest;
     chestQuest->Requirement = POCO::DailyQuestRequirement::Shop;
     player.DailyQuests.emplace().push_back(chestQuest);
+    auto timed = std::make_shared<POCO::Player::PlayedLevel>();
+    timed->LevelId = PlayedTimedLevelId;
+    timed->LastTimePlayed = player.CreationTime;
+    player.PlayedLevels.emplace().push_back(timed);
     const auto record = Wire::MessagePackSerializer::Serialize(player, Answers::Resolver());
     switch (db.CreatePlayer(*player.Id, DeviceId, Name, ticks, record)) {
     case Database::Insert::Created: return true;

@@ -11,7 +11,7 @@ namespace DevServer {
 // set-up: the device "tyrantfall-returning", who has finished the initial tutorial and the lair's
 // tutorials up to the guild's (so the tutorials keep none of the screens the roads visit locked), has the bosses
 // for hire open, holds 500 gold, 30 rubies, five small potions, the fragments of a helm's recipe and
-// three of the mineral its two slots take, owns one boss, and has one mail message carrying a gift of 50 gold. Kept in the database like any other player; seeding again leaves an existing one as it is.
+// three of the mineral its two slots take, owns one boss, has one mail message carrying a gift of 50 gold, and played the timed location's level as it was seeded. Kept in the database like any other player; seeding again leaves an existing one as it is.
 class SeededPlayer {
 public:
     static constexpr const char* DeviceId = "tyrantfall-returning";
@@ -22,6 +22,9 @@ public:
     // The recipe whose fragments the player holds in full, and the mineral it holds three of.
     static constexpr std::int32_t CraftableRecipeId = 1000;
     static constexpr std::int32_t CraftMineralId = 1;
+    // The timed location's level, played when the player was seeded: its map node counts down to
+    // the next slot the player may play it in.
+    static constexpr std::int32_t PlayedTimedLevelId = 1201;
 
     // The player id the server gives a device: the same device always gets the same id, so that
     // two runs of one road send the same requests.

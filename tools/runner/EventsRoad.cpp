@@ -3,6 +3,7 @@
 #include <string>
 
 #include "RoadScripts.h"
+#include "app/localization/LocalizationUtil.h"
 #include "meta/events/EventBaloon.h"
 #include "meta/events/EventItem.h"
 #include "meta/events/EventsButton.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Sprite.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/Node.h"
 #include "screens/map/worldmap/PlaythroughButton.h"
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "platform/engine/Transform.h"
@@ -100,6 +102,31 @@ std::string PlaythroughsShown() {
     return line;
 }
 
+// The map's node of the timed location, which the seeded player played in the running slot.
+const Corvane::GUI::WorldMap::Node* TimedNode() {
+    const Platform::GameObject* node = Platform::GameObject::Find("Node1");
+    return node != nullptr && node->ActiveInHierarchy() ? node->GetComponent<Corvane::GUI::WorldMap::Node>() : nullptr;
+}
+
+bool TimedNodeCounting() {
+    const auto* node = TimedNode();
+    return node != nullptr && Counting(node->TimerLabelConfig.References.Label.Get());
+}
+
+// Counting down, or open (a run that crossed into the next slot since the player was seeded).
+bool TimedNodeSettled() {
+    const auto* node = TimedNode();
+    return node != nullptr && (node->IsAvailable() || TimedNodeCounting());
+}
+
+std::string TimedNodeShown() {
+    const auto* node = TimedNode();
+    if (node == nullptr || node->Location == nullptr) return "the map shows no timed location";
+    return "the timed location " + Corvane::Localization::LocalizationUtil::GetLocalizedText(node->Location->MapName) +
+           (node->IsAvailable() ? " is open" : " is closed until its next slot") +
+           (TimedNodeCounting() ? ", counting down to it" : ", without a countdown");
+}
+
 EventBaloon* LevelBanner() {
     const auto* details = Corvane::GUI::WorldMap::MapNodeOpenPanel::Instance();
     return details != nullptr ? dynamic_cast<EventBaloon*>(details->EventBaloon.Get()) : nullptr;
@@ -136,12 +163,13 @@ void EventsRoad::Add(Road& road) {
     };
     road.Add(std::move(hub));
     RoadStage map = RoadScripts::Tap("open the world map for its banner", "WorldMapButton", 600,
-                                     [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairWorldMap) && PlaythroughsDressed(); },
-                                     "the world map to open with its playthrough buttons");
+                                     [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairWorldMap) && PlaythroughsDressed() && TimedNodeSettled(); },
+                                     "the world map to open with its playthrough buttons and the timed location's countdown");
     const auto opened = map.Done;
     map.Done = [opened, logging = &road](std::string& waiting) {
         if (!opened(waiting)) return false;
         logging->Log().Line("events", PlaythroughsShown());
+        logging->Log().Line("events", TimedNodeShown());
         return true;
     };
     road.Add(std::move(map));

@@ -9,6 +9,7 @@
 #include "PvpRoad.h"
 #include "SocialRoad.h"
 #include "ShopRoad.h"
+#include "ShopEventRoad.h"
 #include "game/LevelPlayReport.h"
 #include "items/formulas/ValuesUtil.h"
 #include "level/flow/Level.h"
@@ -687,6 +688,10 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     }
     if (script == "shop") {
         ShopRoad::Build(road);
+        return;
+    }
+    if (script == "shopevent") {
+        ShopEventRoad::Build(road);
         return;
     }
     if (script == "levels") {

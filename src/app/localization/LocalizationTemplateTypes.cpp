@@ -18,6 +18,13 @@ void LocalizationTemplateTypes::Register() {
         ComponentTypeRegistry::Register<LocalizeLabel>("LocalizeLabel")
             .Field("DesiredKey", &LocalizeLabel::DesiredKey)
             .Field("FontRole", &LocalizeLabel::FontRole)
+            .Custom("LocalizationManagerType", [](LocalizeLabel& l, const nlohmann::json& v) {
+                // The table kind by its value: 0 the main table, 1 the shop's.
+                if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 1) {
+                    throw Platform::TemplateFieldError("expects a table kind, 0 (main) or 1 (shop)");
+                }
+                l.TableKind = static_cast<LocalizationManagerType>(v.get<int>());
+            })
             .Link("Label", [](LocalizeLabel& l, Transform& t) { l.Label = t.GetGameObject()->GetComponent<Platform::UI::Label>(); })
             .Link("Group", [](LocalizeLabel& l, Transform& t) { l.Group = t.GetGameObject()->GetComponent<LabelGroup>(); });
     }

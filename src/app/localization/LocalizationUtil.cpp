@@ -22,6 +22,8 @@ namespace {
 
 bool mainLoaded = false;
 bool shopLoaded = false;
+// Each table load's number: a shop table that arrives after a newer load began is not kept.
+unsigned loadGeneration = 0;
 // A Setup ran before any player had loaded and waits for the player handler to report one.
 bool awaitingPlayer = false;
 
@@ -72,6 +74,8 @@ std::string JapaneseExclude() {
 
 void LocalizationUtil::Release() {
     Main.reset();
+    Shop.reset();
+    ++loadGeneration;
     playerListener.Stop();
     awaitingPlayer = false;
     mainLoaded = false;
@@ -197,6 +201,7 @@ void LocalizationUtil::Setup(std::function<void()> action) {
 void LocalizationUtil::UpdateManagersData(std::function<void()> action) {
     mainLoaded = false;
     shopLoaded = false;
+    ++loadGeneration;
     const SystemLanguage language = GetSavedLanguage();
     const std::string bundleName = GetBundleName(language);
     Assets::CVAssetManager::LoadAssetBundle(bundleName, [action, language, bundleName](Assets::LoadedBundle bundle) {
@@ -220,8 +225,31 @@ void LocalizationUtil::UpdateManagersData(std::function<void()> action) {
             }
         }
         SetLoadedTable(table, std::move(fonts));
+        LoadShopTable(language);
         if (action) action();
     });
+}
+
+void LocalizationUtil::LoadShopTable(SystemLanguage language) {
+    const unsigned generation = loadGeneration;
+    auto done = [generation](std::shared_ptr<LocalizationManager> table) {
+        if (generation != loadGeneration) return;
+        Shop = std::move(table);
+        OnManagerLoaded.Call(LocalizationManagerType::Shop);
+        shopLoaded = true;
+    };
+    const bool eventRuns = EventShopTable && EventShopTable(language, [done, language](std::optional<std::string> compressed) {
+        auto table = std::make_shared<LocalizationManager>();
+        std::string error = compressed ? std::string() : std::string("the event's shop table could not be read");
+        if (compressed && !SetDataFromCompressed(*table, *compressed, &error)) table.reset();
+        if (!error.empty()) {
+            // The shop's texts stay readable: the main table answers them.
+            Platform::Debug::LogError("The dynamic shop event's shop table of " + ToString(language) + ": " + error);
+            table.reset();
+        }
+        done(std::move(table));
+    });
+    if (!eventRuns) done(nullptr);
 }
 
 void LocalizationUtil::SetLoadedTable(std::shared_ptr<LocalizationManager> table,

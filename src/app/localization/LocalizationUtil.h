@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +29,14 @@ namespace Corvane::Localization {
 class LocalizationUtil {
 public:
     static inline std::shared_ptr<LocalizationManager> Main;
+    // The shop kind's own table while a dynamic shop event runs (the event's texts); none otherwise,
+    // and the shop kind reads the main table.
+    static inline std::shared_ptr<LocalizationManager> Shop;
+    // Asked each time the main table has loaded: false when no dynamic shop event runs; otherwise it
+    // loads the event's compressed shop table of the language and hands it on (none when it could not
+    // be read). Installed by the composition root; unset, the shop kind reads the main table.
+    using ShopTableLoader = std::function<bool(SystemLanguage, std::function<void(std::optional<std::string>)>)>;
+    static inline ShopTableLoader EventShopTable;
     static inline SystemLanguage CurrentLanguage = SystemLanguage::English;
     static constexpr std::string_view MainDataAssetName = "Main";
     static constexpr std::string_view PreferenceKey = "system_language";
@@ -62,6 +71,9 @@ public:
     static void UpdateManagersData(std::function<void()> action);
     // Makes a loaded table the current one, with the fonts of its language, and tells the labels.
     static void SetLoadedTable(std::shared_ptr<LocalizationManager> table, std::unordered_map<int, std::string> fonts);
+    // The shop kind's table for the language, after the main one: the running event's, or the main
+    // table itself when none runs or the event's cannot be read.
+    static void LoadShopTable(SystemLanguage language);
     static void ChangeLanguageOnPreLoadScene(SystemLanguage language);
     static bool IsManagerLoaded(LocalizationManagerType type);
     static SystemLanguage GetSavedLanguage();
@@ -84,18 +96,23 @@ public:
 
     static LocalizationManager* GetManagerByType(LocalizationManagerType type) {
         switch (type) {
-            case LocalizationManagerType::Main:
-            case LocalizationManagerType::Shop: return Main.get();
+            case LocalizationManagerType::Main: return Main.get();
+            case LocalizationManagerType::Shop: return Shop ? Shop.get() : Main.get();
         }
         return nullptr;
     }
 
     // "GenericDefault" reads as "GenericDefaultText"; a key the table lacks gives that default text.
+    // An event's shop table overrides the main table's texts it holds; the rest read as main ones,
+    // so an event need not repeat every shop text.
     static std::string GetLocalizedText(std::string_view key,
                                         LocalizationManagerType type = LocalizationManagerType::Main) {
-        const LocalizationManager* table = GetManagerByType(type);
-        if (table == nullptr) return {};
         std::string wanted = key == "GenericDefault" ? std::string("GenericDefaultText") : std::string(key);
+        if (type == LocalizationManagerType::Shop && Shop) {
+            if (auto it = Shop->Data.find(wanted); it != Shop->Data.end()) return it->second;
+        }
+        const LocalizationManager* table = GetManagerByType(LocalizationManagerType::Main);
+        if (table == nullptr) return {};
         if (auto it = table->Data.find(wanted); it != table->Data.end()) return it->second;
         if (auto it = table->Data.find("GenericDefaultText"); it != table->Data.end()) return it->second;
         return {};

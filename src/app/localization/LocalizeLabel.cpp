@@ -14,10 +14,14 @@ namespace {
 using Changed = Callback<>::ActionType;
 using Loaded = Callback<Localization::LocalizationManagerType>::ActionType;
 
-const std::string* TextOf(const std::string& key) {
+// The shop kind's label reads a running dynamic shop event's table first, as its lookups do.
+const std::string* TextOf(const std::string& key, LocalizationManagerType kind) {
+    const std::string wanted = key == "GenericDefault" ? std::string("GenericDefaultText") : key;
+    if (kind == LocalizationManagerType::Shop && LocalizationUtil::Shop) {
+        if (auto it = LocalizationUtil::Shop->Data.find(wanted); it != LocalizationUtil::Shop->Data.end()) return &it->second;
+    }
     const auto& table = LocalizationUtil::Main;
     if (!table) return nullptr;
-    const std::string wanted = key == "GenericDefault" ? std::string("GenericDefaultText") : key;
     auto it = table->Data.find(wanted);
     return it == table->Data.end() ? nullptr : &it->second;
 }
@@ -57,7 +61,7 @@ void LocalizeLabel::UpdateLabel() {
         l->Font = font;
     }
     if (_ignoreLabelKey || OnlyChangeFont) return;
-    const std::string* text = TextOf(DesiredKey);
+    const std::string* text = TextOf(DesiredKey, TableKind);
     if (text == nullptr) return;
     if (Type == Localization::LabelType::LABELGROUP) {
         SetShown(*text);

@@ -26,7 +26,7 @@ void TopHundredRankedPopup::Setup() {
         Platform::Debug::LogWarning("TopHundredRankedPopup: no level, boss or service to ask the ranking for");
         return;
     }
-    if (Platform::GameObject* loading = LoadingHandler.Get()) loading->SetActive(true);
+    if (UI::CVUILoadingHandler* loading = LoadingHandler.Get()) loading->StartLoading();
     const int request = ++_request;
     service->RetrieveFullLevelRanking(
         level->Id, player->Id, boss->Id,
@@ -110,7 +110,7 @@ Platform::Task TopHundredRankedPopup::Fill(std::shared_ptr<POCO::Ranking::LevelR
     if (Platform::UI::Grid* grid = TopHundredGrid.Get()) grid->Reposition();
     if (Platform::UI::ScrollView* scroll = TopHundredScrollView.Get()) scroll->ResetPosition();
     co_yield nullptr;
-    if (Platform::GameObject* loading = LoadingHandler.Get()) loading->SetActive(false);
+    if (UI::CVUILoadingHandler* loading = LoadingHandler.Get()) loading->FinishLoading();
 }
 
 }  // namespace Corvane::Ranking

@@ -6,6 +6,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
+#include "ui/CVUILoadingHandler.h"
 #include "ui/GenericConfirmationPopup.h"
 
 namespace POCO::Ranking {
@@ -42,7 +43,7 @@ public:
     Platform::ObjectRef<Localization::LabelGroup> PlayerPositionLabelGroup;
     Platform::ObjectRef<Localization::LabelGroup> PlayerPointsLabelGroup;
     // The popup's small loading overlay: shown from the request until a frame after the lines came.
-    Platform::ObjectRef<Platform::GameObject> LoadingHandler;
+    Platform::ObjectRef<UI::CVUILoadingHandler> LoadingHandler;
 
     void Setup();
     void Cancel();

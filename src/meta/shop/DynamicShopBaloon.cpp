@@ -32,6 +32,8 @@ void DynamicShopBaloon::SetAlpha(float alpha) {
 }
 
 void DynamicShopBaloon::Initialize(const DynamicShopBaloonData& baloon) {
+    // A release still fading out from the last closing would hide the balloon shown now.
+    Stop(_releaseTask);
     Setup(baloon);
     SetAlpha(0.0f);
     FadeIn();

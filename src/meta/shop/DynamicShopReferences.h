@@ -22,6 +22,8 @@ struct DynamicShopReferences {
     std::vector<Potions::PotionAsset> ConsumableItems;
     // The balloon's countdown format key (its end is the event's, set when handed out).
     std::string BaloonCountdownTextKey;
+    // The balloon's decoration: a template name in the event's bundle; none shows no decoration.
+    std::string BaloonPrefab;
 };
 
 inline void from_json(const nlohmann::json& j, DynamicShopReferences& a) {
@@ -34,6 +36,7 @@ inline void from_json(const nlohmann::json& j, DynamicShopReferences& a) {
     if (auto baloon = j.find("BaloonData"); baloon != j.end() && !baloon->is_null()) {
         Platform::Json::RequireObject(*baloon, "DynamicShopBaloonData");
         Platform::Json::Read(*baloon, "CountdownTextKey", a.BaloonCountdownTextKey);
+        Platform::Json::Read(*baloon, "BaloonPrefab", a.BaloonPrefab);
     }
 }
 

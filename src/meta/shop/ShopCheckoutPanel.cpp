@@ -1,5 +1,7 @@
 #include "meta/shop/ShopCheckoutPanel.h"
 
+#include "platform/engine/CloneMap.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -39,6 +41,34 @@ struct MissingTexts {
 };
 
 }  // namespace
+
+void ShopCheckoutPanel::RemapReferences(const Platform::CloneMap& map) {
+    Platform::Component::RemapReferences(map);
+    Panel = map.Map(Panel);
+    ItemName = map.Map(ItemName);
+    ItemDescription = map.Map(ItemDescription);
+    ItemFeaturedText = map.Map(ItemFeaturedText);
+    ItemDiscount = map.Map(ItemDiscount);
+    ItemCount = map.Map(ItemCount);
+    PriceSoftLabel = map.Map(PriceSoftLabel);
+    PriceHardLabel = map.Map(PriceHardLabel);
+    PriceSoftBothLabel = map.Map(PriceSoftBothLabel);
+    PriceHardBothLabel = map.Map(PriceHardBothLabel);
+    VipPointsLabel = map.Map(VipPointsLabel);
+    Icon = map.Map(Icon);
+    PriceSoftButton = map.Map(PriceSoftButton);
+    PriceHardButton = map.Map(PriceHardButton);
+    PriceHardBothButton = map.Map(PriceHardBothButton);
+    PriceSoftBothButton = map.Map(PriceSoftBothButton);
+    DecreaseButton = map.Map(DecreaseButton);
+    IncreaseButton = map.Map(IncreaseButton);
+    Feature = map.Map(Feature);
+    Discount = map.Map(Discount);
+    PriceSoft = map.Map(PriceSoft);
+    PriceHard = map.Map(PriceHard);
+    PriceBoth = map.Map(PriceBoth);
+    VipPointsHolder = map.Map(VipPointsHolder);
+}
 
 void ShopCheckoutPanel::Awake() { GetGameObject()->SetActive(false); }
 

@@ -72,6 +72,8 @@ public:
     // The first repeat interval of a held count button, in seconds.
     float CounterInterval = 0.2f;
 
+    // A copy (in a dynamic shop event's panel) fills its own widgets, not its template's.
+    void RemapReferences(const Platform::CloneMap& map) override;
     void Open(const ShopItemInfo& info);
     void Close();
     void Increment();

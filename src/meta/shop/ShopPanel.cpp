@@ -1,5 +1,7 @@
 #include "meta/shop/ShopPanel.h"
 
+#include "platform/engine/CloneMap.h"
+
 #include "platform/engine/GameObject.h"
 #include "ui/ITutorialProgress.h"
 #include "ui/UIPassiveButtonEnhanced.h"
@@ -30,6 +32,12 @@ void ShopPanel::Awake() {
             button->SetUnselected();
         }
     }
+}
+
+void ShopPanel::RemapReferences(const Platform::CloneMap& map) {
+    UI::BasePanel::RemapReferences(map);
+    for (auto& button : NavButtons) button = map.Map(button);
+    for (auto& tab : SubPanels) tab = map.Map(tab);
 }
 
 void ShopPanel::OnDestroy() {

@@ -41,6 +41,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // A copy (a dynamic shop event's panel) drives its own buttons and tabs, not its template's.
+    void RemapReferences(const Platform::CloneMap& map) override;
     void StartOpeningPanel() override;
     void StartClosingPanel() override;
 

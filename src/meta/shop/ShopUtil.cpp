@@ -15,6 +15,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/text/Parse.h"
 #include "player/handler/PlayerHandler.h"
+#include "ui/IUIContent.h"
 
 namespace Corvane::Shop {
 
@@ -47,6 +48,9 @@ bool ShopUtil::HasDynamicShopEvent() {
 }
 
 std::optional<Dynamic::DynamicShopEvent> ShopUtil::GetCurrentShopEvent() {
+    // Asked as soon as a player has loaded (for the shop's texts), which may come before the start-up
+    // has cached the rest of the configuration.
+    if (!Util::Alias::Get<DynamicShopSettingsAsset>()) Util::Alias::Cache<DynamicShopSettingsAsset>();
     auto settings = Util::Alias::Get<DynamicShopSettingsAsset>();
     if (!settings) return std::nullopt;
     return GetCurrentShopEvent(settings->Events, ServerTime());
@@ -95,7 +99,17 @@ void ShopUtil::GetCurrentBaloonData(std::function<void(std::optional<DynamicShop
         DynamicShopBaloonData baloon;
         baloon.CountdownTextKey = references->BaloonCountdownTextKey;
         baloon.EndDate = *end;
-        if (callback) callback(std::move(baloon));
+        UI::IUIContent* content = UI::UIContent::Get();
+        if (references->BaloonPrefab.empty() || content == nullptr) {
+            if (callback) callback(std::move(baloon));
+            return;
+        }
+        // The decoration lives in the event's bundle, beside its references.
+        content->LoadTemplate(references->BundleName, references->BaloonPrefab,
+                              [baloon, callback](Platform::GameObject* decoration) mutable {
+                                  baloon.BaloonPrefab = Platform::ObjectRef<Platform::GameObject>(decoration);
+                                  if (callback) callback(std::move(baloon));
+                              });
     });
 }
 
@@ -118,6 +132,29 @@ std::optional<Platform::DateTime> ShopUtil::ConvertTimeFromString(std::string_vi
 
 std::string ShopUtil::EventLocalizationAssetName(const std::string& language) {
     return Util::TextFormat::Format("Shop-{0}", {language});
+}
+
+void ShopUtil::GetCurrentEventLocalizationData(const std::string& language, std::function<void(std::optional<std::string>)> callback) {
+    if (!callback) return;
+    const auto event = GetCurrentShopEvent();
+    if (!event) {
+        callback(std::nullopt);
+        return;
+    }
+    const std::string bundle = event->ShopReferencesAssetBundlePath;
+    const std::string asset = EventLocalizationAssetName(language);
+    if (LoadEventTexts) {
+        LoadEventTexts(bundle, asset, std::move(callback));
+        return;
+    }
+    Assets::CVAssetManager::LoadAssetBundle(bundle, [asset, callback = std::move(callback)](Assets::LoadedBundle loaded) {
+        Platform::AssetResult<std::string> text = loaded ? loaded->ReadBytes(asset) : Platform::AssetResult<std::string>{};
+        if (!text) {
+            callback(std::nullopt);
+            return;
+        }
+        callback(std::move(*text.Asset));
+    });
 }
 
 std::vector<ShopRubyPackAsset>* ShopUtil::GetOrderedRubyPacks() { return SortedPacks<Slots::ShopRubyPacks>(); }

@@ -45,6 +45,13 @@ public:
     // The name of the event's shop text table for a language ("Shop-English"): a name inside the
     // event's bundle, so a language name can never reach a path.
     static std::string EventLocalizationAssetName(const std::string& language);
+    // Later: the current event's compressed shop text table of the language (its value name,
+    // "English"), read from the event's bundle; none when no event runs (at once) or the bundle holds
+    // no table of that language. A bundle that fails to load is the asset manager's to retry.
+    static void GetCurrentEventLocalizationData(const std::string& language, std::function<void(std::optional<std::string>)> callback);
+    // The slot of the table's read from a bundle (the asset manager when empty; tests put their own).
+    static inline std::function<void(const std::string& bundle, const std::string& asset, std::function<void(std::optional<std::string>)>)>
+        LoadEventTexts;
     // Later: the current event's balloon, its countdown key from the references and its end the
     // event's; none when the event ended before or while its references loaded.
     static void GetCurrentBaloonData(std::function<void(std::optional<DynamicShopBaloonData>)> callback);

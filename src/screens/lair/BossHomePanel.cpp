@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "meta/offers/OfferClientUtil.h"
+#include "meta/shop/ShopUtil.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "platform/log/LogSink.h"
 #include "platform/device/Application.h"
@@ -40,6 +41,19 @@ void BossHomePanel::StartOpeningPanel() {
     MoveBoostGrid(BoostGridOpenY);
     SetupDiscordNotification();
     SetVipTierLabel();
+    ++_openings;
+    _open = true;
+    ShowDynamicShopBaloon();
+}
+
+void BossHomePanel::ShowDynamicShopBaloon() {
+    if (DynamicShopBaloon.Get() == nullptr || !Shop::ShopUtil::HasDynamicShopEvent()) return;
+    const unsigned opening = _openings;
+    Shop::ShopUtil::GetCurrentBaloonData([self = Platform::ObjectRef<BossHomePanel>(this), opening](std::optional<Shop::DynamicShopBaloonData> data) {
+        BossHomePanel* panel = self.Get();
+        if (panel == nullptr || !data || !panel->_open || panel->_openings != opening) return;
+        if (Shop::DynamicShopBaloon* baloon = panel->DynamicShopBaloon.Get()) baloon->Initialize(*data);
+    });
 }
 
 void BossHomePanel::StartClosingPanel() {
@@ -48,6 +62,9 @@ void BossHomePanel::StartClosingPanel() {
         if (auto* animation = DiscordAnimation.Get()) animation->StartAnimation(true);
     }
     MoveBoostGrid(BoostGridClosedY);
+    ++_openings;
+    _open = false;
+    if (Shop::DynamicShopBaloon* baloon = DynamicShopBaloon.Get()) baloon->FadeOutAndRelease();
 }
 
 void BossHomePanel::SetupDiscordNotification() {

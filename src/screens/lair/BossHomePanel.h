@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/hud/InGameBoostIcon.h"
+#include "meta/shop/DynamicShopBaloon.h"
 #include "net/records/config/BoostType.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Grid.h"
@@ -28,6 +29,8 @@ public:
     std::vector<Platform::ObjectRef<InGameBoostIcon>> BoostItems;
     Platform::ObjectRef<UI::CVUIAnimation> DiscordAnimation;
     Platform::ObjectRef<Platform::GameObject> DiscordHolder;
+    // The running dynamic shop event's balloon: shown while the screen is open, released as it closes.
+    Platform::ObjectRef<Shop::DynamicShopBaloon> DynamicShopBaloon;
     static constexpr std::string_view OpenedDiscordKey = "openedDiscord";
     static constexpr int GuildTutorialType = 8;
     // Where the boost grid rests while the screen is open, and where it waits while it is closed.
@@ -54,6 +57,11 @@ public:
 
 private:
     void MoveBoostGrid(float y);
+    void ShowDynamicShopBaloon();
+    // Raised at each opening and closing, so a balloon that arrives after its screen closed or opened
+    // again is not shown.
+    unsigned _openings = 0;
+    bool _open = false;
     void HideDiscordNotice();
     int _feedbacksSent = 0;
     static inline Platform::ObjectRef<BossHomePanel> _instance;

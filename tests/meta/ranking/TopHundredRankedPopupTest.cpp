@@ -16,6 +16,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Widget.h"
+#include "ui/CVUILoadingHandler.h"
 #include "support/MapScreenFixture.h"
 
 namespace {
@@ -116,11 +118,16 @@ TEST_F(TopHundredRankedPopupTest, AHundredOfTwoHundredFiftyLinesAndThePlayerAt18
 TEST_F(TopHundredRankedPopupTest, TheLoadingOverlayShowsFromTheRequestUntilAFrameAfterTheLinesCame) {
     GameObject* loading = Child(popup->GetGameObject(), "Loading");
     loading->SetActive(false);
-    popup->LoadingHandler = loading;
+    auto* widget = loading->AddComponent<Platform::UI::Widget>();
+    widget->SetAlpha(0.0f);
+    auto* handler = loading->AddComponent<Corvane::UI::CVUILoadingHandler>();
+    handler->Widget = widget;
+    popup->LoadingHandler = handler;
     popup->Setup();
     EXPECT_TRUE(loading->ActiveSelf()) << "from the request on";
     Step(30);
     EXPECT_TRUE(loading->ActiveSelf()) << "while no answer came";
+    EXPECT_FLOAT_EQ(widget->Alpha(), 1.0f) << "faded in";
     transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(*Ranking(3))));
     int frames = 0;
     while (Shown() < 3 && frames < 60) {
@@ -130,7 +137,10 @@ TEST_F(TopHundredRankedPopupTest, TheLoadingOverlayShowsFromTheRequestUntilAFram
     ASSERT_EQ(Shown(), 3);
     EXPECT_TRUE(loading->ActiveSelf()) << "the frame the lines came in";
     Step();
-    EXPECT_FALSE(loading->ActiveSelf()) << "a frame later";
+    EXPECT_TRUE(handler->IsHiding()) << "a frame later it fades out";
+    Step(15);
+    EXPECT_FALSE(loading->ActiveSelf()) << "and hides once faded";
+    EXPECT_FLOAT_EQ(widget->Alpha(), 0.0f);
 }
 
 TEST_F(TopHundredRankedPopupTest, AnAnswerWithoutLinesOrBossesShowsWhatItHas) {

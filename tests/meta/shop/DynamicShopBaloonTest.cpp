@@ -110,6 +110,18 @@ TEST_F(DynamicShopBaloonTest, AReleaseDuringTheFadeInComesOnceTheFadeOutHasReach
     EXPECT_FALSE(balloon->IsCounting());
 }
 
+TEST_F(DynamicShopBaloonTest, ShownAgainWhileAReleaseFadesOutItStaysShown) {
+    balloon->Initialize(data);
+    Step(60);
+    balloon->FadeOutAndRelease();
+    Step(2);
+    balloon->Initialize(data);
+    Step(120);
+    EXPECT_TRUE(balloon->GetGameObject()->ActiveSelf()) << "the earlier release does not hide the balloon shown since";
+    EXPECT_NE(balloon->Decoration(), nullptr);
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+}
+
 TEST_F(DynamicShopBaloonTest, ClosingWhenNeverShownLeavesItHidden) {
     balloon->FadeWidget->SetAlpha(0.0f);
     balloon->FadeOutAndRelease();

@@ -97,6 +97,34 @@ protected:
     Heard heard{this};
 };
 
+// A dynamic shop event's panel is a copy of a template: it must open its own tabs, with its own
+// buttons, and leave the dormant template's alone.
+TEST_F(ShopPanelTest, ACopiedScreenOpensItsOwnTabsNotItsTemplates) {
+    GameObject* root = GameObject::Create("EventShop");
+    root->SetActive(false);
+    auto* original = root->AddComponent<ShopPanel>();
+    GameObject* tab = GameObject::Create("EventTab");
+    tab->GetTransform().SetParent(&root->GetTransform());
+    tab->SetActive(false);
+    original->SubPanels.emplace_back(tab->AddComponent<BasePanel>());
+    original->SubPanelTypes.push_back(CVUIPanelType::ShopRubies);
+    GameObject* button = GameObject::Create("EventButton");
+    button->GetTransform().SetParent(&root->GetTransform());
+    original->NavButtons.emplace_back(button->AddComponent<UIPassiveButtonEnhanced>());
+
+    GameObject* copyRoot = Platform::Object::Instantiate(root, nullptr);
+    ASSERT_NE(copyRoot, nullptr);
+    auto* copy = copyRoot->GetComponent<ShopPanel>();
+    ASSERT_NE(copy->SubPanels.front().Get(), nullptr);
+    EXPECT_EQ(copy->SubPanels.front()->GetGameObject()->GetTransform().Parent(), &copyRoot->GetTransform());
+    EXPECT_EQ(copy->NavButtons.front()->GetGameObject()->GetTransform().Parent(), &copyRoot->GetTransform());
+    copyRoot->SetActive(true);
+    copy->OpenPanel();
+    Settle();
+    EXPECT_TRUE(copy->SubPanels.front()->GetGameObject()->ActiveSelf()) << "the copy's own tab opened";
+    EXPECT_FALSE(tab->ActiveSelf()) << "the template's tab stays dormant";
+}
+
 TEST_F(ShopPanelTest, TheScreenOpensOnRubiesAndReopensOnTheTabItClosedOn) {
     Build();
     shop->OpenPanel();

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "meta/shop/DynamicShopBaloon.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Widget.h"
+#include "screens/lair/BossHomePanel.h"
+
 #include <nlohmann/json.hpp>
 
 #include "core/registry/Alias.h"
@@ -296,6 +301,71 @@ TEST_F(ShopUtilEventTest, TheBalloonCountsDownWithTheReferencesKeyToTheEventsEnd
     Arrive();
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_FALSE(answers[1].has_value());
+}
+
+TEST_F(ShopUtilEventTest, TheEventsShopTableOfALanguageIsReadFromItsBundleAndNoneOutsideAnEvent) {
+    std::vector<std::pair<std::string, std::string>> reads;
+    ShopUtil::LoadEventTexts = [&reads](const std::string& bundle, const std::string& asset, auto loaded) {
+        reads.emplace_back(bundle, asset);
+        loaded(std::string("table of ") + asset);
+    };
+    std::vector<std::optional<std::string>> answers;
+    const auto hear = [&answers](std::optional<std::string> text) { answers.push_back(std::move(text)); };
+    ShopUtil::GetCurrentEventLocalizationData("English", hear);
+    ShopUtil::GetCurrentEventLocalizationData("French", hear);
+    EXPECT_EQ(reads, (std::vector<std::pair<std::string, std::string>>{{"dynamicshop/winter", "Shop-English"},
+                                                                       {"dynamicshop/winter", "Shop-French"}}));
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], std::optional<std::string>("table of Shop-English"));
+    clock->Now = DateTime(2027, 3, 12, 18, 0, 0);  // the event's end: none runs
+    ShopUtil::GetCurrentEventLocalizationData("English", hear);
+    ASSERT_EQ(answers.size(), 3u) << "at once";
+    EXPECT_FALSE(answers[2].has_value());
+    EXPECT_EQ(reads.size(), 2u) << "no bundle is read outside an event";
+    ShopUtil::LoadEventTexts = nullptr;
+}
+
+// The lair's home screen shows the running event's balloon once its data arrives while the screen is
+// open, releases it as it closes, and shows none that arrives after its screen closed or went away.
+TEST_F(ShopUtilEventTest, TheHomeScreenShowsTheEventsBalloonOnlyWhileOpen) {
+    auto makeHome = [] {
+        auto* home = Platform::GameObject::Create("LairHub")->AddComponent<Corvane::Lair::BossHomePanel>();
+        Platform::GameObject* shown = Platform::GameObject::Create("DynamicShopBaloon");
+        shown->SetActive(false);
+        shown->GetTransform().SetParent(home->GetTransform(), false);
+        auto* baloon = shown->AddComponent<Corvane::Shop::DynamicShopBaloon>();
+        baloon->FadeWidget = shown->AddComponent<Platform::UI::Widget>();
+        baloon->FadeDuration = 0.0f;
+        home->DynamicShopBaloon = baloon;
+        return home;
+    };
+    Corvane::Lair::BossHomePanel* home = makeHome();
+    Platform::GameObject* shown = home->DynamicShopBaloon->GetGameObject();
+    home->StartOpeningPanel();
+    EXPECT_EQ(asked, std::vector<std::string>{"WinterReferences"});
+    EXPECT_FALSE(shown->ActiveSelf()) << "not before the data arrives";
+    Arrive();
+    EXPECT_TRUE(shown->ActiveSelf());
+    home->StartClosingPanel();
+    Step(5);
+    EXPECT_FALSE(shown->ActiveSelf()) << "released as the screen closed";
+
+    // Opened and closed again before the data arrives: nothing shows.
+    home->StartOpeningPanel();
+    home->StartClosingPanel();
+    Step(5);
+    Arrive();
+    EXPECT_FALSE(shown->ActiveSelf());
+
+    // Gone while the data loads: the answer reaches nothing.
+    home->StartOpeningPanel();
+    Platform::Object::DestroyImmediate(home->GetGameObject());
+    Arrive();
+
+    // No event for the player (the shop tutorial not played): nothing is asked.
+    handler->Player->FinishedShopTutorial = false;
+    makeHome()->StartOpeningPanel();
+    EXPECT_EQ(asked.size(), 3u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "player/platform/VideoAdUtil.h"
 #include "screens/map/entry/LuckyCharmAmmountPopup.h"
 #include "screens/map/entry/LuckyCharmRefillPopup.h"
+#include "meta/vip/VIPRecurrentRewardPopup.h"
 #include "screens/map/entry/OpenTypedPopup.h"
 
 namespace Corvane::GUI::Entry {
@@ -44,22 +45,10 @@ void LuckyCharmPopups::ShowLuckyCharmVideoReward(std::function<void()> watched) 
 }
 
 void LuckyCharmPopups::OpenVipRecurrentRewardsPopup(const POCO::VIP::VipTierConfig& tier) {
-    PopupHandler* popups = PopupHandler::Instance();
-    if (popups == nullptr) return;
-    using Localization::LocalizationUtil;
-    const int rubies = tier.RecurrentRewards ? tier.RecurrentRewards->HardCurrency : 0;
-    const int gold = tier.RecurrentRewards ? tier.RecurrentRewards->SoftCurrency : 0;
-    std::string text;
-    try {
-        text = Util::TextFormat::FormatValues(LocalizationUtil::GetLocalizedText("VipRecurrentRewardPopupDescription"), rubies, gold);
-    } catch (const std::invalid_argument&) {
-        text = std::to_string(rubies) + " / " + std::to_string(gold);
-    }
-    popups->OpenSimplePopup([](bool, UI::GenericConfirmationPopup* popup) {
-                                if (PopupHandler* handler = PopupHandler::Instance()) handler->ClosePopup(popup);
-                            },
-                            LocalizationUtil::GetLocalizedText(tier.VipName.value_or("")), text,
-                            LocalizationUtil::GetLocalizedText("GenericConfirm"));
+    // Its result only closes it, which the opener does.
+    OpenTypedPopup<VIP::VIPRecurrentRewardPopup>(
+        &PopupHandler::OpenVipRecurrentRewardsPopup, [tier](VIP::VIPRecurrentRewardPopup& popup) { popup.Setup(tier); },
+        [](bool, VIP::VIPRecurrentRewardPopup*) {});
 }
 
 }  // namespace Corvane::GUI::Entry

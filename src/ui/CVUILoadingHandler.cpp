@@ -1,0 +1,45 @@
+#include "ui/CVUILoadingHandler.h"
+
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/WidgetTweens.h"
+
+namespace Corvane::UI {
+
+void CVUILoadingHandler::Fade(float alpha) {
+    _fade.Kill();
+    if (Platform::UI::Widget* widget = Widget.Get()) _fade = Platform::UI::WidgetTweens::Alpha(widget, alpha, FadeSeconds);
+}
+
+void CVUILoadingHandler::StartLoading() {
+    // A hide still pending from the last finish would hide the overlay of this wait.
+    if (_hide.IsRunning()) StopCoroutine(_hide);
+    _hide = {};
+    GetGameObject()->SetActive(true);
+    Fade(1.0f);
+}
+
+void CVUILoadingHandler::FinishLoading() {
+    if (!GetGameObject()->ActiveInHierarchy()) return;
+    Fade(0.0f);
+    if (_hide.IsRunning()) StopCoroutine(_hide);
+    _hide = StartCoroutine(HideAfterFade());
+}
+
+Platform::Task CVUILoadingHandler::HideAfterFade() {
+    co_yield Platform::WaitForSeconds{FadeSeconds};
+    _hide = {};
+    GetGameObject()->SetActive(false);
+}
+
+void CVUILoadingHandler::OnDestroy() {
+    _fade.Kill();
+    Platform::Component::OnDestroy();
+}
+
+void CVUILoadingHandler::RemapReferences(const Platform::CloneMap& map) {
+    Platform::Component::RemapReferences(map);
+    Widget = map.Map(Widget);
+}
+
+}  // namespace Corvane::UI
