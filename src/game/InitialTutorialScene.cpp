@@ -11,7 +11,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "tutorial/first_level/IngameTutorialGameInitialization.h"
-#include "tutorial/first_level/IngameTutorialManager.h"
 
 namespace Corvane::Game {
 
@@ -40,7 +39,6 @@ void InitialTutorialScene::Build() {
     auto* start = level->AddComponent<Tutorials::IngameTutorialGameInitialization>();
     start->GameLogicHolder = gameLogic;
     level->AddComponent<Level::InitialTutorialSceneConfig>();
-    level->AddComponent<Tutorials::IngameTutorialManager>();
     level->AddComponent<LevelSceneLoader>();
 }
 

@@ -9,6 +9,7 @@
 #include "PvpRoad.h"
 #include "SocialRoad.h"
 #include "ShopRoad.h"
+#include "TutorialRoad.h"
 #include "game/LevelPlayReport.h"
 #include "items/formulas/ValuesUtil.h"
 #include "level/flow/Level.h"
@@ -708,7 +709,8 @@ void RoadScripts::Build(const std::string& script, Road& road) {
             return true;
         };
         road.Add(std::move(warrior));
-        road.EndsWith("the tutorial level plays with its warrior; its steps are not scripted yet");
+        TutorialRoad::AddFirstSteps(road);
+        road.EndsWith("the tutorial's boss walked its three places and felled its dummies; the lever and the steps after it are not scripted yet");
         return;
     }
     AddFirstLevelPlayed(road);

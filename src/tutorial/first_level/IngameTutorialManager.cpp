@@ -1,6 +1,12 @@
 #include "tutorial/first_level/IngameTutorialManager.h"
 
+#include <algorithm>
+
 #include "app/GameManager.h"
+#include "level/flow/conditions/LevelConditionTrackerHandler.h"
+#include "level/presentation/effects/ArrowGizmo.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/npc/controllers/StationarySkillesController.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
@@ -61,12 +67,17 @@ void IngameTutorialManager::StartTutorial() {
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, Analytics::CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent(std::string("Tutorial - ") + VersionId, "Started", 1.0f, Analytics::CVAnalyticsEventType::Design, true);
     _tutorialTotalTime = Platform::Time::time();
+    StartCoroutine(WaitForPosition01());
 }
 
 void IngameTutorialManager::OnDestroy() {
     if (_listeningForStart) {
         if (App::GameManager* manager = _gameManager.Get()) manager->onLevelStarted.Unregister({this, &IngameTutorialManager::StartTutorial});
         _listeningForStart = false;
+    }
+    UnregisterDummies();
+    for (IngameTutorialGoToPositionTrigger* trigger : {Position01Trigger.Get(), Position02Trigger.Get(), Position03Trigger.Get()}) {
+        if (trigger != nullptr) trigger->Disarm();
     }
     _blackFadeTweener.Kill();
     _timeScaleTweener.Kill();
@@ -79,6 +90,13 @@ void IngameTutorialManager::RemapReferences(const Platform::CloneMap& map) {
     InstructionAnimation = map.Map(InstructionAnimation);
     InstructionLabel = map.Map(InstructionLabel);
     BlackFade = map.Map(BlackFade);
+    Position01Trigger = map.Map(Position01Trigger);
+    Position02Trigger = map.Map(Position02Trigger);
+    Position03Trigger = map.Map(Position03Trigger);
+    GoToPositionTemplate = map.Map(GoToPositionTemplate);
+    ArrowOverUnitTemplate = map.Map(ArrowOverUnitTemplate);
+    HeroicLeapCage = map.Map(HeroicLeapCage);
+    for (auto& dummy : DummyDolls) dummy = map.Map(dummy);
 }
 
 void IngameTutorialManager::StopInstructionTasks() {
@@ -90,11 +108,13 @@ void IngameTutorialManager::StopInstructionTasks() {
 
 void IngameTutorialManager::OpenTutorialInstruction(const std::string& key) {
     StopInstructionTasks();
+    _instructionKey = key;
     _instructionsOpenTask = StartCoroutine(OpenInstruction(Localization::LocalizationUtil::GetLocalizedText(key)));
 }
 
 void IngameTutorialManager::CloseTutorialInstruction() {
     StopInstructionTasks();
+    _instructionKey.clear();
     _instructionsCloseTask = StartCoroutine(CloseInstruction());
 }
 
@@ -193,6 +213,206 @@ void IngameTutorialManager::OnTutorialRecorded() {
 
 void IngameTutorialManager::UnloadResources() {
     if (auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance()) bubbles->RemoveAllFollowers(true);
+}
+
+Platform::Task IngameTutorialManager::WaitForPosition01() {
+    _step = 1;
+    co_yield Platform::WaitForSeconds{0.5f};
+    co_yield Platform::WaitForSeconds{5.0f};
+    IngameTutorialGoToPositionTrigger* first = Position01Trigger.Get();
+    if (first == nullptr) {
+        Platform::Debug::LogError("IngameTutorialManager: the level has no first place to walk to");
+        co_return;
+    }
+    OpenTutorialInstruction("TutorialInitialInstruction00");
+    if (Platform::GameObject* marker = GoToPositionTemplate.Get()) {
+        Platform::GameObject* instance = Platform::Object::Instantiate(marker);
+        instance->SetActive(true);
+        GoToPositionTemplateInstance = instance;
+        MoveMarkerTo(*first);
+        CreatePointer(*instance, true);
+    }
+    first->Arm(*this, [this] { Position01Callback(); });
+    PlayAtTheCage(GroundArrowSound);
+    // Nothing hurts the boss until the last wave.
+    if (auto* boss = Gameplay::Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss()) {
+        boss->RemoveFlag(Gameplay::Unit::EntityContraint::CanTakeDamage);
+    }
+}
+
+void IngameTutorialManager::MoveMarkerTo(IngameTutorialGoToPositionTrigger& trigger) {
+    Platform::GameObject* marker = GoToPositionTemplateInstance.Get();
+    if (marker == nullptr) return;
+    Platform::Vector3 at = trigger.GetGameObject()->GetTransform().Position();
+    at.y = 0.0f;
+    marker->GetTransform().SetPosition(at);
+}
+
+void IngameTutorialManager::PlayAtTheCage(const char* sound) {
+    if (Platform::GameObject* cage = HeroicLeapCage.Get()) {
+        ::Platform::Audio::AudioManager::PlaySound3DAtTransform(sound, &cage->GetTransform(), 1.0f);
+    }
+}
+
+void IngameTutorialManager::Position01Callback() {
+    SmallObjectiveCompleted();
+    if (IngameTutorialGoToPositionTrigger* reached = Position01Trigger.Get()) reached->Disarm();
+    IngameTutorialGoToPositionTrigger* next = Position02Trigger.Get();
+    if (next == nullptr) {
+        Position03Callback();
+        return;
+    }
+    MoveMarkerTo(*next);
+    next->Arm(*this, [this] { Position02Callback(); });
+    PlayAtTheCage(GroundArrowSound);
+}
+
+void IngameTutorialManager::Position02Callback() {
+    SmallObjectiveCompleted();
+    if (IngameTutorialGoToPositionTrigger* reached = Position02Trigger.Get()) reached->Disarm();
+    IngameTutorialGoToPositionTrigger* next = Position03Trigger.Get();
+    if (next == nullptr) {
+        Position03Callback();
+        return;
+    }
+    MoveMarkerTo(*next);
+    next->Arm(*this, [this] { Position03Callback(); });
+    PlayAtTheCage(GroundArrowSound);
+}
+
+void IngameTutorialManager::Position03Callback() {
+    if (Platform::GameObject* marker = GoToPositionTemplateInstance.Get()) Platform::Object::Destroy(marker);
+    GoToPositionTemplateInstance.Reset();
+    if (IngameTutorialGoToPositionTrigger* reached = Position03Trigger.Get()) reached->Disarm();
+    RemoveAllPointers();
+    StartStep2();
+}
+
+void IngameTutorialManager::StartStep2() {
+    _step = 2;
+    ObjectiveCompleted();
+    BreakDialogue();
+    OpenTutorialInstruction("TutorialInitialInstruction01");
+    StartCoroutine(ActivateAutoAttackUnit());
+}
+
+Platform::Task IngameTutorialManager::ActivateAutoAttackUnit() {
+    co_yield Platform::WaitForSeconds{0.8f};
+    _basicAttackTrackers.assign(DummyDolls.size(), {});
+    // The dummies the level places are the ones to fell, however many it places.
+    _autoAttackUnitsCount = 0;
+    for (const auto& dummy : DummyDolls) {
+        if (dummy.Get() != nullptr) ++_autoAttackUnitsCount;
+    }
+    if (_autoAttackUnitsCount == 0) {
+        Platform::Debug::LogError("IngameTutorialManager: the level has no training dummies; the lever comes at once");
+        StartStep3();
+        co_return;
+    }
+    for (std::size_t i = 0; i < DummyDolls.size(); ++i) {
+        Gameplay::Unit::Npc::StationarySkilllessUnit* dummy = DummyDolls[i].Get();
+        if (dummy == nullptr) continue;
+        // Heard from the moment it can be hit: a blow that fells two dummies at once must count both.
+        dummy->BasicComponents.Unit.GetOnDeathCallback().Register({this, &IngameTutorialManager::OnAutoAttackUnitDeath});
+        _dummiesHeard.emplace_back(dummy);
+        MakeLive(*dummy);
+        SetArrowOver(*dummy->GetGameObject());
+        co_yield Platform::WaitForSeconds{0.3f};
+        dummy = DummyDolls[i].Get();
+        if (dummy == nullptr || !IsHeard(*dummy)) continue;
+        PlayAtTheCage(SmallObjectiveSound);
+        _basicAttackTrackers[i] = CreatePointer(*dummy->GetGameObject(), false);
+    }
+}
+
+void IngameTutorialManager::OnAutoAttackUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit) {
+    if (unit == nullptr) return;
+    for (std::size_t i = 0; i < DummyDolls.size(); ++i) {
+        Gameplay::Unit::Npc::StationarySkilllessUnit* dummy = DummyDolls[i].Get();
+        if (dummy == nullptr || &dummy->BasicComponents.Unit != unit) continue;
+        // A dummy dies once: its count and its arrow and pointer go with its first death.
+        if (!IsHeard(*dummy)) return;
+        dummy->BasicComponents.Unit.GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnAutoAttackUnitDeath});
+        std::erase_if(_dummiesHeard, [dummy](const auto& heard) { return heard.Get() == dummy || heard.Get() == nullptr; });
+        --_autoAttackUnitsCount;
+        DestroyArrowOver(*dummy->GetGameObject());
+        if (i < _basicAttackTrackers.size()) {
+            RemovePointer(_basicAttackTrackers[i].Get());
+            _basicAttackTrackers[i].Reset();
+        }
+        if (_autoAttackUnitsCount > 0) {
+            SmallObjectiveCompleted();
+            return;
+        }
+        ObjectiveCompleted();
+        StartStep3();
+        return;
+    }
+}
+
+void IngameTutorialManager::StartStep3() {
+    _step = 3;
+    UnregisterDummies();
+    BreakDialogue();
+    OpenTutorialInstruction("TutorialInitialInstruction02");
+}
+
+bool IngameTutorialManager::IsHeard(const Gameplay::Unit::Npc::StationarySkilllessUnit& dummy) const {
+    return std::any_of(_dummiesHeard.begin(), _dummiesHeard.end(), [&dummy](const auto& heard) { return heard.Get() == &dummy; });
+}
+
+void IngameTutorialManager::UnregisterDummies() {
+    for (const auto& heard : _dummiesHeard) {
+        if (auto* dummy = heard.Get()) dummy->BasicComponents.Unit.GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnAutoAttackUnitDeath});
+    }
+    _dummiesHeard.clear();
+}
+
+void IngameTutorialManager::BreakDialogue() {
+    if (auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance()) {
+        bubbles->BreakSequence();
+        bubbles->RemoveAllFollowers(true);
+    }
+}
+
+void IngameTutorialManager::MakeLive(Gameplay::Unit::Npc::StationarySkilllessUnit& unit) {
+    if (auto* controller = Gameplay::Unit::Npc::StationarySkillesController::Instance()) {
+        controller->AddEntity(unit);
+        return;
+    }
+    Platform::Debug::LogError("IngameTutorialManager: the level has no controller for its stationary units");
+}
+
+Platform::GameObject* IngameTutorialManager::SetArrowOver(Platform::GameObject& unit) {
+    Platform::GameObject* arrow = ArrowOverUnitTemplate.Get();
+    if (arrow == nullptr) return nullptr;
+    Platform::GameObject* instance = Platform::Object::Instantiate(arrow);
+    instance->SetActive(true);
+    Platform::Vector3 at = unit.GetTransform().Position();
+    at.y = arrow->GetTransform().Position().y;
+    instance->GetTransform().SetPosition(at);
+    instance->GetTransform().SetParent(&unit.GetTransform(), true);
+    return instance;
+}
+
+void IngameTutorialManager::DestroyArrowOver(Platform::GameObject& unit) {
+    if (auto* arrow = unit.GetComponentInChildren<Gameplay::Gizmos::ArrowGizmo>(true)) Platform::Object::Destroy(arrow->GetGameObject());
+}
+
+Followers::UIFollowTargetEnhanced* IngameTutorialManager::CreatePointer(Platform::GameObject& target, bool startHidden) {
+    // The screen pointers need the level's pointer handler; a level without one shows none.
+    auto* pointers = Gameplay::Level::LevelConditionTrackerHandler::Instance();
+    if (pointers == nullptr) return nullptr;
+    return pointers->CreateFollower(&target, Platform::Vector3(), nullptr, startHidden);
+}
+
+void IngameTutorialManager::RemovePointer(Followers::UIFollowTargetEnhanced* pointer) {
+    if (pointer == nullptr) return;
+    if (auto* pointers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) pointers->RemoveFollower(pointer, -1, true);
+}
+
+void IngameTutorialManager::RemoveAllPointers() {
+    if (auto* pointers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) pointers->RemoveAllFollowers(true);
 }
 
 }  // namespace Corvane::Tutorials

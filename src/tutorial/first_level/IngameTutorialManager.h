@@ -1,13 +1,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "level/presentation/followers/UIFollowTargetEnhanced.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
 #include "platform/tween/TweenHandle.h"
+#include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
+#include "units/npc/archetypes/StationarySkilllessUnit.h"
 
 namespace Platform::UI {
 class Label;
@@ -18,6 +23,10 @@ class CVUIAnimation;
 }
 namespace Corvane::App {
 class GameManager;
+}
+
+namespace Corvane::Gameplay::Unit::Components {
+class IUnitComponent;
 }
 
 namespace Corvane::Tutorials {
@@ -43,6 +52,19 @@ public:
     Platform::ObjectRef<Corvane::UI::CVUIAnimation> InstructionAnimation;
     Platform::ObjectRef<Platform::UI::Label> InstructionLabel;
     Platform::ObjectRef<Platform::UI::Widget> BlackFade;
+
+    // The level's pieces the steps use, authored with the level.
+    Platform::ObjectRef<IngameTutorialGoToPositionTrigger> Position01Trigger;
+    Platform::ObjectRef<IngameTutorialGoToPositionTrigger> Position02Trigger;
+    Platform::ObjectRef<IngameTutorialGoToPositionTrigger> Position03Trigger;
+    // The ground marker of a place the boss must reach, and the arrow set over a unit to attack.
+    Platform::ObjectRef<Platform::GameObject> GoToPositionTemplate;
+    Platform::ObjectRef<Platform::GameObject> ArrowOverUnitTemplate;
+    // The first steps' sounds play at the cage, whatever they mark.
+    Platform::ObjectRef<Platform::GameObject> HeroicLeapCage;
+    std::vector<Platform::ObjectRef<Gameplay::Unit::Npc::StationarySkilllessUnit>> DummyDolls;
+
+    static constexpr const char* GroundArrowSound = "Ground-Arrow-Appear";
 
     void Awake() override;
     void Start() override;
@@ -75,6 +97,12 @@ public:
     static void UnloadResources();
 
     bool Started() const { return _started; }
+    // The chain's progress: the step whose work is under way (0 before the first), and the key of the
+    // instruction shown last (empty before the first and once the box closed).
+    int Step() const { return _step; }
+    const std::string& InstructionKey() const { return _instructionKey; }
+    const Platform::GameObject* GroundMarker() const { return GoToPositionTemplateInstance.Get(); }
+    int DummiesStanding() const { return _autoAttackUnitsCount; }
     bool WaitsForTheLevel() const { return _listeningForStart; }
     float TutorialTotalTime() const { return _tutorialTotalTime; }
 
@@ -86,6 +114,30 @@ private:
     void Focus(float alpha, float timeScale);
     static void Feedback(const char* sound, int effect);
     Platform::Task TutorialFinish();
+
+    // Step 1: three places.
+    Platform::Task WaitForPosition01();
+    void Position01Callback();
+    void Position02Callback();
+    void Position03Callback();
+    void MoveMarkerTo(IngameTutorialGoToPositionTrigger& trigger);
+    void PlayAtTheCage(const char* sound);
+    // Step 2: the training dummies.
+    void StartStep2();
+    Platform::Task ActivateAutoAttackUnit();
+    void OnAutoAttackUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit);
+    // Step 3 (the lever) is where the chain stops for now.
+    void StartStep3();
+    void UnregisterDummies();
+    bool IsHeard(const Gameplay::Unit::Npc::StationarySkilllessUnit& dummy) const;
+
+    void BreakDialogue();
+    void MakeLive(Gameplay::Unit::Npc::StationarySkilllessUnit& unit);
+    Platform::GameObject* SetArrowOver(Platform::GameObject& unit);
+    static void DestroyArrowOver(Platform::GameObject& unit);
+    Followers::UIFollowTargetEnhanced* CreatePointer(Platform::GameObject& target, bool startHidden);
+    void RemovePointer(Followers::UIFollowTargetEnhanced* pointer);
+    static void RemoveAllPointers();
 
     Platform::ObjectRef<App::GameManager> _gameManager;
     bool _listeningForStart = false;
@@ -99,6 +151,13 @@ private:
     float _timeScaleLocal = 1.0f;
     bool _timeScaleTouched = false;
     float _tutorialTotalTime = 0.0f;
+    int _step = 0;
+    std::string _instructionKey;
+    Platform::ObjectRef<Platform::GameObject> GoToPositionTemplateInstance;
+    std::vector<Platform::ObjectRef<Followers::UIFollowTargetEnhanced>> _basicAttackTrackers;
+    // The dummies whose deaths it listens to, so that it leaves every list it is on when it goes.
+    std::vector<Platform::ObjectRef<Gameplay::Unit::Npc::StationarySkilllessUnit>> _dummiesHeard;
+    int _autoAttackUnitsCount = 0;
 };
 
 }  // namespace Corvane::Tutorials

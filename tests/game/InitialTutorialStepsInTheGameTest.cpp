@@ -1,0 +1,144 @@
+// The first level's script played on what the game ships: the tutorial's places are walked to by floor
+// taps, one marker at a time, and the training dummies the level places are felled one by one.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/GameScenes.h"
+#include "game/InitialTutorialScene.h"
+#include "level/presentation/effects/ArrowGizmo.h"
+#include "level/presentation/hud/InputHandler.h"
+#include "platform/engine/Object.h"
+#include "support/SwampLevelFixture.h"
+#include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
+#include "tutorial/first_level/IngameTutorialManager.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/InitialTutorialBossController.h"
+#include "units/core/entities/EntityContraint.h"
+
+
+namespace {
+
+using namespace Corvane;
+using Gameplay::Unit::Controllers::InitialTutorialBossController;
+using Tutorials::IngameTutorialGoToPositionTrigger;
+using Tutorials::IngameTutorialManager;
+
+class InitialTutorialStepsInTheGameTest : public TestSupport::SwampLevelFixture {
+protected:
+    void SetUp() override {
+        SwampLevelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Platform::SceneManager::RegisterSceneBuilder(std::string(Game::GameScenes::InitialTutorialScene),
+                                                     [](Platform::Scene&) { Game::InitialTutorialScene::Build(); });
+    }
+
+    // Steps until the condition holds, at most the given seconds of game time.
+    template <class F>
+    bool StepUntil(float seconds, F done) {
+        for (int i = 0; i < static_cast<int>(seconds / Dt); ++i) {
+            if (done()) return true;
+            Step(1, Dt);
+        }
+        return done();
+    }
+
+    IngameTutorialManager* EnterTutorial() {
+        EXPECT_TRUE(Platform::SceneManager::LoadScene(Game::GameScenes::InitialTutorialScene));
+        StepUntil(5.0f, [] { return InitialTutorialBossController::PlayerControlledBoss() != nullptr; });
+        return Platform::Object::FindObjectOfType<IngameTutorialManager>();
+    }
+
+    static IngameTutorialGoToPositionTrigger* ArmedTrigger() {
+        for (auto* trigger : Platform::Object::FindObjectsOfType<IngameTutorialGoToPositionTrigger>()) {
+            if (trigger->Active) return trigger;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheThreeMarkedPlacesByTapsAndTheDummiesComeNext) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr) << "the level's spawner brings the script";
+    ASSERT_TRUE(StepUntil(8.0f, [&] { return ArmedTrigger() != nullptr; })) << "the first place is marked after its speech";
+    EXPECT_EQ(script->Step(), 1);
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction00");
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_FALSE((boss->Flags() & Gameplay::Unit::EntityContraint::CanTakeDamage) != 0) << "the boss cannot be hurt from the first place on";
+
+    std::vector<IngameTutorialGoToPositionTrigger*> reached;
+    while (IngameTutorialGoToPositionTrigger* trigger = ArmedTrigger()) {
+        ASSERT_LT(reached.size(), 3u) << "three places, each armed once";
+        const Platform::Vector3 place = trigger->GetGameObject()->GetTransform().Position();
+        const Platform::GameObject* marker = script->GroundMarker();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_FLOAT_EQ(marker->GetTransform().Position().x, place.x) << "the marker shows the armed place";
+        EXPECT_FLOAT_EQ(marker->GetTransform().Position().z, place.z);
+        EXPECT_FLOAT_EQ(marker->GetTransform().Position().y, 0.0f);
+        Gameplay::Inputs::InputHandler::OnFloorTapped.Call(place);
+        ASSERT_TRUE(StepUntil(10.0f, [&] { return !trigger->Active; })) << "the boss walks to place " << reached.size() + 1;
+        reached.push_back(trigger);
+    }
+    EXPECT_EQ(reached.size(), 3u);
+    EXPECT_EQ(script->GroundMarker(), nullptr) << "the marker goes at the last place";
+    EXPECT_EQ(script->Step(), 2);
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction01");
+
+    // The dummies, each tapped while it stands (one blow may fell two); the lever's instruction follows
+    // the last, and every arrow has gone with its dummy.
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return script->DummiesStanding() == 3; })) << "the level's three dummies are to be felled";
+    auto arrowOver = [](const Gameplay::Unit::Npc::StationarySkilllessUnit& dummy) {
+        return dummy.GetGameObject()->GetComponentInChildren<Gameplay::Gizmos::ArrowGizmo>(true);
+    };
+    for (int taps = 0; script->DummiesStanding() > 0; ++taps) {
+        ASSERT_LT(taps, 3) << "a tap fells at least one dummy";
+        Gameplay::Unit::Npc::StationarySkilllessUnit* standing = nullptr;
+        // The dummies come up one after another, each shown by its arrow.
+        StepUntil(2.0f, [&] {
+            for (const auto& ref : script->DummyDolls) {
+                if (ref.Get() != nullptr && arrowOver(*ref.Get()) != nullptr) standing = ref.Get();
+            }
+            return standing != nullptr;
+        });
+        ASSERT_NE(standing, nullptr) << "an arrow shows each dummy still standing (" << script->DummiesStanding() << " standing, tap " << taps << ")";
+        const int before = script->DummiesStanding();
+        Gameplay::Inputs::InputHandler::OnFloorTapped.Call(standing->GetGameObject()->GetTransform().Position());
+        ASSERT_TRUE(StepUntil(20.0f, [&] { return script->DummiesStanding() < before; })) << "the boss fells the tapped dummy";
+    }
+    for (const auto& ref : script->DummyDolls) {
+        if (ref.Get() != nullptr) {
+            EXPECT_EQ(arrowOver(*ref.Get()), nullptr);
+        }
+    }
+    EXPECT_EQ(script->Step(), 3);
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction02");
+}
+
+TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileTheDummiesStandHearsNoneOfTheirDeaths) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(StepUntil(8.0f, [&] { return ArmedTrigger() != nullptr; }));
+    // Each place reached by putting the boss on it.
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    while (IngameTutorialGoToPositionTrigger* trigger = ArmedTrigger()) {
+        boss->GetGameObject()->GetTransform().SetPosition(trigger->GetGameObject()->GetTransform().Position());
+        ASSERT_TRUE(StepUntil(1.0f, [&] { return !trigger->Active; }));
+    }
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return script->Step() == 2 && script->DummiesStanding() == 3; }));
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    std::vector<Gameplay::Unit::Npc::StationarySkilllessUnit*> dummies;
+    for (const auto& ref : script->DummyDolls) dummies.push_back(ref.Get());
+    Platform::Object::Destroy(script);
+    Step(1, Dt);
+    ASSERT_EQ(Platform::Object::FindObjectOfType<IngameTutorialManager>(), nullptr);
+    // The dummies still fall to the boss; their deaths reach no script.
+    for (auto* dummy : dummies) ASSERT_NE(dummy, nullptr);
+    Gameplay::Inputs::InputHandler::OnFloorTapped.Call(dummies.front()->GetGameObject()->GetTransform().Position());
+    EXPECT_TRUE(StepUntil(20.0f, [&] { return dummies.front()->BasicComponents.Alive.Health.CurrentValue <= 0.0f; }));
+}
+
+}  // namespace

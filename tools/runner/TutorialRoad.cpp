@@ -1,0 +1,163 @@
+#include "TutorialRoad.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/camera/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Touchscreen.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "level/presentation/effects/ArrowGizmo.h"
+#include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
+#include "tutorial/first_level/IngameTutorialManager.h"
+#include "units/npc/archetypes/StationarySkilllessUnit.h"
+
+namespace {
+
+using Corvane::Tutorials::IngameTutorialGoToPositionTrigger;
+using Corvane::Tutorials::IngameTutorialManager;
+
+IngameTutorialManager* Script() { return Platform::Object::FindObjectOfType<IngameTutorialManager>(); }
+
+// A finger down on the floor at a point of the world, lifted on the next frame.
+struct FloorFinger {
+    int Phase = 0;
+    Platform::Vector2 At;
+
+    // True when a touch was begun.
+    bool Down(const Platform::Vector3& world) {
+        Platform::Camera* camera = Platform::Camera::Main();
+        if (camera == nullptr) return false;
+        const Platform::Vector3 screen = camera->WorldToScreenPoint(world);
+        At = Platform::Vector2(screen.x, screen.y);
+        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, At, Platform::TouchPhase::Began}});
+        Phase = 1;
+        return true;
+    }
+    // Moves a touch on; true while one is under way.
+    bool Step() {
+        if (Phase == 1) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, At, Platform::TouchPhase::Ended}});
+            Phase = 2;
+            return true;
+        }
+        if (Phase == 2) {
+            Platform::Touchscreen::Reset();
+            Phase = 0;
+            return true;
+        }
+        return false;
+    }
+};
+
+std::string Where(const Platform::Vector3& at) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(at.x), static_cast<double>(at.z));
+    return text;
+}
+
+IngameTutorialGoToPositionTrigger* ArmedPlace() {
+    for (auto* trigger : Platform::Object::FindObjectsOfType<IngameTutorialGoToPositionTrigger>()) {
+        if (trigger->Active) return trigger;
+    }
+    return nullptr;
+}
+
+// The places of the first instruction, each tapped once it is marked; done when the script has moved
+// on to the dummies.
+RoadStage PlacesWalkedTo(Road& road) {
+    RoadStage stage;
+    stage.Name = "walk the boss onto each marked place";
+    stage.FrameBudget = 3000;
+    struct Walk {
+        FloorFinger Finger;
+        const IngameTutorialGoToPositionTrigger* Tapped = nullptr;
+        int Places = 0;
+        int Wait = 0;
+    };
+    auto walk = std::make_shared<Walk>();
+    stage.Begin = [walk] {
+        *walk = Walk{};
+        return std::string();
+    };
+    stage.Done = [walk, logging = &road](std::string& waiting) {
+        if (walk->Finger.Step()) return false;
+        IngameTutorialManager* script = Script();
+        waiting = "the tutorial's first instruction and its marked place";
+        if (script == nullptr) return false;
+        if (script->Step() >= 2) {
+            logging->Log().Line("tutorial", "the boss stood on " + std::to_string(walk->Places) + " marked places; the next instruction is \"" +
+                                                script->InstructionKey() + "\"");
+            return walk->Places == 3;
+        }
+        IngameTutorialGoToPositionTrigger* place = ArmedPlace();
+        if (place == nullptr) return false;
+        waiting = "the boss to reach the marked place";
+        if (place == walk->Tapped && walk->Wait-- > 0) return false;
+        const Platform::Vector3 at = place->GetGameObject()->GetTransform().Position();
+        if (place != walk->Tapped) {
+            ++walk->Places;
+            logging->Log().Line("tutorial", "\"" + script->InstructionKey() + "\": the floor is tapped at the marked place " + Where(at));
+        }
+        walk->Tapped = place;
+        // A tap that did not bring the boss there is made again after a while.
+        walk->Wait = 120;
+        walk->Finger.Down(at);
+        return false;
+    };
+    return stage;
+}
+
+// The dummies, each tapped once its arrow shows it; done once the script asks for the lever.
+RoadStage DummiesFelled(Road& road) {
+    RoadStage stage;
+    stage.Name = "fell the training dummies";
+    stage.FrameBudget = 3000;
+    struct Attack {
+        FloorFinger Finger;
+        int Wait = 0;
+        int Taps = 0;
+    };
+    auto attack = std::make_shared<Attack>();
+    stage.Begin = [attack] {
+        *attack = Attack{};
+        return std::string();
+    };
+    stage.Done = [attack, logging = &road](std::string& waiting) {
+        if (attack->Finger.Step()) return false;
+        IngameTutorialManager* script = Script();
+        waiting = "the training dummies to come up";
+        if (script == nullptr) return false;
+        if (script->Step() >= 3) {
+            logging->Log().Line("tutorial", "the dummies are down after " + std::to_string(attack->Taps) + " taps; the next instruction is \"" +
+                                                script->InstructionKey() + "\"");
+            return true;
+        }
+        if (attack->Wait-- > 0) return false;
+        for (const auto& ref : script->DummyDolls) {
+            Corvane::Gameplay::Unit::Npc::StationarySkilllessUnit* dummy = ref.Get();
+            if (dummy == nullptr || dummy->GetGameObject()->GetComponentInChildren<Corvane::Gameplay::Gizmos::ArrowGizmo>() == nullptr) continue;
+            const Platform::Vector3 at = dummy->GetGameObject()->GetTransform().Position();
+            ++attack->Taps;
+            logging->Log().Line("tutorial", "\"" + script->InstructionKey() + "\": the dummy under the arrow at " + Where(at) + " is tapped; " +
+                                                std::to_string(script->DummiesStanding()) + " stand");
+            attack->Finger.Down(at);
+            attack->Wait = 90;
+            return false;
+        }
+        waiting = "a dummy under an arrow";
+        return false;
+    };
+    return stage;
+}
+
+}  // namespace
+
+void TutorialRoad::AddFirstSteps(Road& road) {
+    road.Add(PlacesWalkedTo(road));
+    road.Add(DummiesFelled(road));
+}

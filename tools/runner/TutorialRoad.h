@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Road.h"
+
+// The first level of a new player, played by touch as its instructions ask: the boss walked by floor
+// taps onto each marked place in turn, then the training dummies tapped until every one is down.
+class TutorialRoad {
+public:
+    // From the tutorial level playing with its warrior.
+    static void AddFirstSteps(Road& road);
+};
