@@ -25,6 +25,8 @@ public:
     static const Level::LocationAsset* Location() { return _location.get(); }
 
 private:
+    // Into the level's default effect pool, which every level scene builds with its world.
+    static void AddObjectiveEffects();
     // Kept for the run: the level manager points into it while the tutorial plays.
     static inline std::shared_ptr<Level::LocationAsset> _location;
 };

@@ -9,6 +9,7 @@
 #include "game/GameScenes.h"
 #include "game/InitialTutorialScene.h"
 #include "level/presentation/effects/ArrowGizmo.h"
+#include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/hud/InputHandler.h"
 #include "platform/engine/Object.h"
 #include "support/SwampLevelFixture.h"
@@ -81,6 +82,13 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheThreeMarkedPlacesByTa
         Gameplay::Inputs::InputHandler::OnFloorTapped.Call(place);
         ASSERT_TRUE(StepUntil(10.0f, [&] { return !trigger->Active; })) << "the boss walks to place " << reached.size() + 1;
         reached.push_back(trigger);
+        // Each place reached is a small objective, the last one the step's: its feedback plays at the boss.
+        const int feedback = reached.size() < 3 ? 10012 : 10013;
+        bool played = false;
+        for (auto* effect : boss->GetGameObject()->GetComponentsInChildren<Gameplay::Gfx::PoolableGFXHandler>(true)) {
+            played = played || effect->UniqueId() == feedback;
+        }
+        EXPECT_TRUE(played) << "effect " << feedback << " at the boss after place " << reached.size();
     }
     EXPECT_EQ(reached.size(), 3u);
     EXPECT_EQ(script->GroundMarker(), nullptr) << "the marker goes at the last place";

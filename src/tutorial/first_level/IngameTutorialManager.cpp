@@ -175,7 +175,7 @@ void IngameTutorialManager::Feedback(const char* sound, int effect) {
     Gameplay::Unit::Bosses::Boss* boss = Gameplay::Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss();
     if (boss == nullptr) return;
     ::Platform::Audio::AudioManager::PlaySound3DAtTransform(sound, &boss->GetGameObject()->GetTransform(), 1.0f);
-    Gameplay::Gfx::GfxUtil::PlayPooledGfxAndReparent(effect, boss->GetGameObject(), 1.0f);
+    Gameplay::Gfx::GfxUtil::PlayDefaultPooledGfxAndReparent(effect, boss->GetGameObject(), 1.0f);
 }
 
 void IngameTutorialManager::FinishTutorial() { StartCoroutine(TutorialFinish()); }
