@@ -1,5 +1,6 @@
 // The first level's script played on what the game ships: the tutorial's places are walked to by floor
-// taps, one marker at a time, and the training dummies the level places are felled one by one.
+// taps, one marker at a time, the training dummies the level places are felled, then the lever, whose
+// fall brings the cage down and the bar's ask for Heroic Leap in slow motion, which the press ends.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,9 @@
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/InitialTutorialBossController.h"
 #include "units/core/entities/EntityContraint.h"
+#include "platform/engine/Time.h"
+#include "units/core/skills/IBossSkillComponent.h"
+#include "units/core/skills/IBossSkillDefinition.h"
 
 
 namespace {
@@ -60,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheThreeMarkedPlacesByTapsAndTheDummiesComeNext) {
+TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheMarkedPlacesFellsTheDummiesAndTheLeverAndIsAskedForHeroicLeap) {
     IngameTutorialManager* script = EnterTutorial();
     ASSERT_NE(script, nullptr) << "the level's spawner brings the script";
     ASSERT_TRUE(StepUntil(8.0f, [&] { return ArmedTrigger() != nullptr; })) << "the first place is marked after its speech";
@@ -123,6 +127,26 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheThreeMarkedPlacesByTa
     }
     EXPECT_EQ(script->Step(), 3);
     EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction02");
+
+    // The lever, tapped once its arrow shows it: the cage falls with its captured heroes and the bar
+    // asks for Heroic Leap, the game slowed to a fifth.
+    ASSERT_NE(script->LeverUnit.Get(), nullptr);
+    ASSERT_TRUE(StepUntil(2.0f, [&] { return arrowOver(*script->LeverUnit.Get()) != nullptr; })) << "an arrow shows the lever";
+    Gameplay::Inputs::InputHandler::OnFloorTapped.Call(script->LeverUnit->GetGameObject()->GetTransform().Position());
+    ASSERT_TRUE(StepUntil(20.0f, [&] { return script->InstructionKey() == "TutorialInitialInstruction03"; })) << "the lever falls and the cage comes down";
+    EXPECT_EQ(arrowOver(*script->LeverUnit.Get()), nullptr);
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_NEAR(Platform::Time::timeScale, IngameTutorialManager::FocusTimeScale, 1e-4f);
+    Gameplay::Unit::Skills::IBossSkillComponent* heroicLeap = nullptr;
+    for (auto* skill : boss->SkillCasterComponent.Skills) {
+        if (skill->GetDefinition() != nullptr && skill->GetDefinition()->ActiveSkillId == 9101) heroicLeap = skill;
+    }
+    ASSERT_NE(heroicLeap, nullptr);
+    ASSERT_TRUE(InitialTutorialBossController::SkillButtonClicked(*heroicLeap));
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction04");
+    EXPECT_GE(script->CageUnitsStanding(), 1) << "the cage's own unit is counted when the leap is pressed";
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_NEAR(Platform::Time::timeScale, 1.0f, 1e-4f) << "the press takes the focus off";
 }
 
 TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileTheDummiesStandHearsNoneOfTheirDeaths) {

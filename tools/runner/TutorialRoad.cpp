@@ -155,9 +155,45 @@ RoadStage DummiesFelled(Road& road) {
     return stage;
 }
 
+// The lever, tapped once its arrow shows it; done once the cage is down and the bar asks for Heroic Leap.
+RoadStage LeverFelled(Road& road) {
+    RoadStage stage;
+    stage.Name = "fell the lever";
+    stage.FrameBudget = 1800;
+    struct Attack {
+        FloorFinger Finger;
+        int Wait = 0;
+    };
+    auto attack = std::make_shared<Attack>();
+    stage.Begin = [attack] {
+        *attack = Attack{};
+        return std::string();
+    };
+    stage.Done = [attack, logging = &road](std::string& waiting) {
+        if (attack->Finger.Step()) return false;
+        IngameTutorialManager* script = Script();
+        waiting = "the lever under its arrow";
+        if (script == nullptr) return false;
+        if (script->InstructionKey() == "TutorialInitialInstruction03") {
+            logging->Log().Line("tutorial", "the lever is down and the cage has fallen; the next instruction is \"" + script->InstructionKey() + "\"");
+            return true;
+        }
+        if (attack->Wait-- > 0) return false;
+        Corvane::Gameplay::Unit::Npc::StationarySkilllessUnit* lever = script->LeverUnit.Get();
+        if (lever == nullptr || lever->GetGameObject()->GetComponentInChildren<Corvane::Gameplay::Gizmos::ArrowGizmo>() == nullptr) return false;
+        const Platform::Vector3 at = lever->GetGameObject()->GetTransform().Position();
+        logging->Log().Line("tutorial", "\"" + script->InstructionKey() + "\": the lever under the arrow at " + Where(at) + " is tapped");
+        attack->Finger.Down(at);
+        attack->Wait = 600;
+        return false;
+    };
+    return stage;
+}
+
 }  // namespace
 
 void TutorialRoad::AddFirstSteps(Road& road) {
     road.Add(PlacesWalkedTo(road));
     road.Add(DummiesFelled(road));
+    road.Add(LeverFelled(road));
 }

@@ -95,6 +95,9 @@ void FirstLevelTemplateTypes::Register() {
         .Link("GoToPositionTemplate", [](IngameTutorialManager& c, Platform::Transform& t) { c.GoToPositionTemplate = t.GetGameObject(); })
         .Link("ArrowOverUnitTemplate", [](IngameTutorialManager& c, Platform::Transform& t) { c.ArrowOverUnitTemplate = t.GetGameObject(); })
         .Link("HeroicLeapCage", [](IngameTutorialManager& c, Platform::Transform& t) { c.HeroicLeapCage = t.GetGameObject(); })
+        .Link("LeverUnit", [](IngameTutorialManager& c, Platform::Transform& t) { c.LeverUnit = t.GetGameObject()->GetComponent<Gameplay::Unit::Npc::StationarySkilllessUnit>(); })
+        .Link("HeroicLeapCageModelAnimator", [](IngameTutorialManager& c, Platform::Transform& t) { c.HeroicLeapCageModelAnimator = t.GetGameObject()->GetComponent<Platform::Animator>(); })
+        .Link("CageChains", [](IngameTutorialManager& c, Platform::Transform& t) { c.CageChains = t.GetGameObject(); })
         .LinkList("DummyDolls", [](IngameTutorialManager& c, const std::vector<Platform::Transform*>& dummies) {
             c.DummyDolls.clear();
             for (Platform::Transform* dummy : dummies) {

@@ -7,6 +7,14 @@
 #include "level/presentation/effects/ArrowGizmo.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/npc/controllers/StationarySkillesController.h"
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/scene/ITutorialSkillBar.h"
+#include "level/flow/spawn/SpawnPointUtil.h"
+#include "platform/camera/CameraEffects.h"
+#include "platform/render/Renderer.h"
+#include "tutorial/first_level/InGameSkillHandlerTutorial.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/IUnitComponent.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
@@ -76,6 +84,15 @@ void IngameTutorialManager::OnDestroy() {
         _listeningForStart = false;
     }
     UnregisterDummies();
+    UnregisterCage();
+    if (_heroicLeapAsked) {
+        Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Unregister({this, &IngameTutorialManager::OnSelectHeroicLeapSkill});
+        _heroicLeapAsked = false;
+    }
+    if (_leverHeard) {
+        if (auto* lever = LeverUnit.Get()) lever->BasicComponents.Unit.GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnLeverDeath});
+        _leverHeard = false;
+    }
     for (IngameTutorialGoToPositionTrigger* trigger : {Position01Trigger.Get(), Position02Trigger.Get(), Position03Trigger.Get()}) {
         if (trigger != nullptr) trigger->Disarm();
     }
@@ -97,6 +114,9 @@ void IngameTutorialManager::RemapReferences(const Platform::CloneMap& map) {
     ArrowOverUnitTemplate = map.Map(ArrowOverUnitTemplate);
     HeroicLeapCage = map.Map(HeroicLeapCage);
     for (auto& dummy : DummyDolls) dummy = map.Map(dummy);
+    LeverUnit = map.Map(LeverUnit);
+    HeroicLeapCageModelAnimator = map.Map(HeroicLeapCageModelAnimator);
+    CageChains = map.Map(CageChains);
 }
 
 void IngameTutorialManager::StopInstructionTasks() {
@@ -355,6 +375,163 @@ void IngameTutorialManager::StartStep3() {
     UnregisterDummies();
     BreakDialogue();
     OpenTutorialInstruction("TutorialInitialInstruction02");
+    if (Gameplay::Unit::Npc::StationarySkilllessUnit* lever = LeverUnit.Get()) CreatePointer(*lever->GetGameObject(), false);
+    StartCoroutine(WaitForLeverActivation());
+}
+
+Platform::Task IngameTutorialManager::WaitForLeverActivation() {
+    co_yield Platform::WaitForSeconds{1.0f};
+    Gameplay::Unit::Npc::StationarySkilllessUnit* lever = LeverUnit.Get();
+    if (lever == nullptr) {
+        Platform::Debug::LogError("IngameTutorialManager: the level has no lever");
+        co_return;
+    }
+    lever->BasicComponents.Unit.GetOnDeathCallback().Register({this, &IngameTutorialManager::OnLeverDeath});
+    _leverHeard = true;
+    MakeLive(*lever);
+    SetArrowOver(*lever->GetGameObject());
+}
+
+void IngameTutorialManager::OnLeverDeath(Gameplay::Unit::Components::IUnitComponent* unit) {
+    Gameplay::Unit::Npc::StationarySkilllessUnit* lever = LeverUnit.Get();
+    if (lever == nullptr || unit != &lever->BasicComponents.Unit || !_leverHeard) return;
+    SmallObjectiveCompleted();
+    lever->BasicComponents.Unit.GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnLeverDeath});
+    _leverHeard = false;
+    DestroyArrowOver(*lever->GetGameObject());
+    Trigger(lever->GetGameObject()->GetComponentInChildren<Platform::Animator>(true), "Rise");
+    StartCoroutine(WaitToCastHeroicLeapOnPlayers());
+    RemoveAllPointers();
+}
+
+void IngameTutorialManager::Trigger(Platform::Animator* animator, const char* trigger) {
+    if (animator != nullptr) animator->SetTrigger(Platform::Animator::StringToHash(trigger));
+}
+
+Platform::Task IngameTutorialManager::WaitToCastHeroicLeapOnPlayers() {
+    Platform::GameObject* cage = HeroicLeapCage.Get();
+    if (cage == nullptr) {
+        Platform::Debug::LogError("IngameTutorialManager: the level has no Heroic Leap cage");
+        co_return;
+    }
+    for (auto* renderer : cage->GetComponentsInChildren<Platform::Renderer>(true)) renderer->SetEnabled(true);
+    Trigger(HeroicLeapCageModelAnimator.Get(), "Fall");
+    if (Platform::GameObject* chains = CageChains.Get()) Trigger(chains->GetComponentInChildren<Platform::Animator>(true), "Fall");
+    co_yield Platform::WaitForSeconds{0.4f};
+    PlayAtTheCage("Cage-Big-Fall");
+    co_yield Platform::WaitForSeconds{0.1f};
+    cage = HeroicLeapCage.Get();
+    if (cage == nullptr) co_return;
+    // The captured heroes: they are the cage's as much as its own unit is, and are counted with it.
+    for (auto* point : cage->GetComponentsInChildren<Gameplay::Level::SpawnPoint>(true)) {
+        if (Gameplay::Unit::Entity* hero = Gameplay::Level::SpawnPointUtil::Spawn(*point)) _cageEntities.emplace_back(hero);
+    }
+    BreakDialogue();
+    co_yield Platform::WaitForSeconds{1.5f};
+    cage = HeroicLeapCage.Get();
+    if (cage == nullptr) co_return;
+    if (Platform::GameObject* arrow = ArrowOverUnitTemplate.Get()) {
+        Platform::GameObject* instance = Platform::Object::Instantiate(arrow);
+        instance->SetActive(true);
+        Platform::Vector3 at = cage->GetTransform().Position();
+        at.y = 1.0f;
+        instance->GetTransform().SetPosition(at);
+        _heroicLeapCageArrow = instance;
+    }
+    co_yield Platform::WaitForSeconds{1.0f};
+    cage = HeroicLeapCage.Get();
+    if (cage == nullptr) co_return;
+    if (Platform::GameObject* chains = CageChains.Get()) chains->SetActive(false);
+    CreatePointer(*cage, false);
+    FadeSkillArrow(1.0f);
+    OpenTutorialInstruction("TutorialInitialInstruction03");
+    if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(0);
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Register({this, &IngameTutorialManager::OnSelectHeroicLeapSkill});
+    _heroicLeapAsked = true;
+    FocusOn();
+}
+
+void IngameTutorialManager::OnSelectHeroicLeapSkill(Gameplay::Unit::Skills::IBossSkillComponent*) {
+    FocusOff();
+    Platform::GameObject* cage = HeroicLeapCage.Get();
+    if (cage != nullptr) {
+        auto units = cage->GetComponentsInChildren<Gameplay::Unit::Npc::StationarySkilllessUnit>(true);
+        if (!units.empty()) {
+            MakeLive(*units.front());
+            _cageEntities.emplace_back(units.front());
+        }
+    }
+    // The cage's entities are counted when the leap is asked for, each one heard until it dies.
+    _heroicLeapUnitsCount = 0;
+    for (const auto& ref : _cageEntities) {
+        Gameplay::Unit::Entity* entity = ref.Get();
+        Gameplay::Unit::Components::IUnitComponent* unit = entity != nullptr ? UnitOf(*entity) : nullptr;
+        if (unit == nullptr || !entity->GetGameObject()->ActiveInHierarchy()) continue;
+        ++_heroicLeapUnitsCount;
+        unit->GetOnDeathCallback().Register({this, &IngameTutorialManager::OnHeroicLeapCageUnitDeath});
+    }
+    SmallObjectiveCompleted();
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Unregister({this, &IngameTutorialManager::OnSelectHeroicLeapSkill});
+    _heroicLeapAsked = false;
+    FadeSkillArrow(0.0f);
+    OpenTutorialInstruction("TutorialInitialInstruction04");
+    RemoveAllPointers();
+    if (_heroicLeapUnitsCount == 0) StartCoroutine(WaitForHeroicLeapCageDeathAnimation());
+}
+
+void IngameTutorialManager::OnHeroicLeapCageUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit) {
+    if (unit == nullptr) return;
+    // A pooled hero comes back in later waves: its death is heard once, here.
+    unit->GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnHeroicLeapCageUnitDeath});
+    std::erase_if(_cageEntities, [unit](const auto& ref) { return ref.Get() == nullptr || UnitOf(*ref.Get()) == unit; });
+    if (--_heroicLeapUnitsCount > 0) return;
+    PlayAtTheCage("Cage-Big-Destroy");
+    Platform::CameraEffects::ShakeCamera(3.0f, 6, 0.05f, 0.0f);
+    if (Platform::GameObject* arrow = _heroicLeapCageArrow.Get()) Platform::Object::Destroy(arrow);
+    _heroicLeapCageArrow.Reset();
+    StartCoroutine(WaitForHeroicLeapCageDeathAnimation());
+}
+
+Platform::Task IngameTutorialManager::WaitForHeroicLeapCageDeathAnimation() {
+    UnregisterCage();
+    ObjectiveCompleted();
+    Platform::CameraEffects::SlowTime(0.1f, 0.6f);
+    Platform::CameraEffects::ShakeCamera(5.0f, 8, 0.05f, 0.0f);
+    BreakDialogue();
+    co_yield Platform::WaitForSeconds{0.3f};
+    co_yield Platform::WaitForSeconds{0.5f};
+    StartStep4();
+}
+
+void IngameTutorialManager::StartStep4() {
+    _step = 4;
+    BreakDialogue();
+}
+
+Gameplay::Unit::Components::IUnitComponent* IngameTutorialManager::UnitOf(Gameplay::Unit::Entity& entity) {
+    return entity.GetEntityComponent<Gameplay::Unit::Components::IUnitComponent>(Gameplay::Unit::EntityComponentIds::UnitComponent);
+}
+
+void IngameTutorialManager::UnregisterCage() {
+    for (const auto& ref : _cageEntities) {
+        Gameplay::Unit::Entity* entity = ref.Get();
+        if (Gameplay::Unit::Components::IUnitComponent* unit = entity != nullptr ? UnitOf(*entity) : nullptr) {
+            unit->GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnHeroicLeapCageUnitDeath});
+        }
+    }
+    _cageEntities.clear();
+}
+
+void IngameTutorialManager::FadeSkillArrow(float alpha) {
+    Platform::UI::Widget* arrow = SkillTutorialArrow.Get();
+    if (arrow == nullptr) return;
+    Platform::ObjectRef<Platform::UI::Widget> ref(arrow);
+    Tweens::To([ref] { return ref ? ref->Alpha() : 0.0f; },
+               [ref](float a) {
+                   if (Platform::UI::Widget* w = ref.Get()) w->SetAlpha(a);
+               },
+               alpha, FocusSeconds)
+        .SetLink(arrow);
 }
 
 bool IngameTutorialManager::IsHeard(const Gameplay::Unit::Npc::StationarySkilllessUnit& dummy) const {

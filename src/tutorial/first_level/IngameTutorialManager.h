@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "level/presentation/followers/UIFollowTargetEnhanced.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -27,6 +28,10 @@ class GameManager;
 
 namespace Corvane::Gameplay::Unit::Components {
 class IUnitComponent;
+}
+
+namespace Corvane::Gameplay::Unit::Skills {
+class IBossSkillComponent;
 }
 
 namespace Corvane::Tutorials {
@@ -63,6 +68,9 @@ public:
     // The first steps' sounds play at the cage, whatever they mark.
     Platform::ObjectRef<Platform::GameObject> HeroicLeapCage;
     std::vector<Platform::ObjectRef<Gameplay::Unit::Npc::StationarySkilllessUnit>> DummyDolls;
+    Platform::ObjectRef<Gameplay::Unit::Npc::StationarySkilllessUnit> LeverUnit;
+    Platform::ObjectRef<Platform::Animator> HeroicLeapCageModelAnimator;
+    Platform::ObjectRef<Platform::GameObject> CageChains;
 
     static constexpr const char* GroundArrowSound = "Ground-Arrow-Appear";
 
@@ -103,6 +111,7 @@ public:
     const std::string& InstructionKey() const { return _instructionKey; }
     const Platform::GameObject* GroundMarker() const { return GoToPositionTemplateInstance.Get(); }
     int DummiesStanding() const { return _autoAttackUnitsCount; }
+    int CageUnitsStanding() const { return _heroicLeapUnitsCount; }
     bool WaitsForTheLevel() const { return _listeningForStart; }
     float TutorialTotalTime() const { return _tutorialTotalTime; }
 
@@ -126,8 +135,19 @@ private:
     void StartStep2();
     Platform::Task ActivateAutoAttackUnit();
     void OnAutoAttackUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit);
-    // Step 3 (the lever) is where the chain stops for now.
+    // Step 3: the lever and Heroic Leap; step 4 is where the chain stops for now.
     void StartStep3();
+    Platform::Task WaitForLeverActivation();
+    void OnLeverDeath(Gameplay::Unit::Components::IUnitComponent* unit);
+    Platform::Task WaitToCastHeroicLeapOnPlayers();
+    void OnSelectHeroicLeapSkill(Gameplay::Unit::Skills::IBossSkillComponent* skill);
+    void OnHeroicLeapCageUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit);
+    Platform::Task WaitForHeroicLeapCageDeathAnimation();
+    void StartStep4();
+    void UnregisterCage();
+    static Gameplay::Unit::Components::IUnitComponent* UnitOf(Gameplay::Unit::Entity& entity);
+    static void Trigger(Platform::Animator* animator, const char* trigger);
+    void FadeSkillArrow(float alpha);
     void UnregisterDummies();
     bool IsHeard(const Gameplay::Unit::Npc::StationarySkilllessUnit& dummy) const;
 
@@ -158,6 +178,12 @@ private:
     // The dummies whose deaths it listens to, so that it leaves every list it is on when it goes.
     std::vector<Platform::ObjectRef<Gameplay::Unit::Npc::StationarySkilllessUnit>> _dummiesHeard;
     int _autoAttackUnitsCount = 0;
+    bool _leverHeard = false;
+    bool _heroicLeapAsked = false;
+    int _heroicLeapUnitsCount = 0;
+    // The cage's units, its captured heroes among them, each heard until its own death.
+    std::vector<Platform::ObjectRef<Gameplay::Unit::Entity>> _cageEntities;
+    Platform::ObjectRef<Platform::GameObject> _heroicLeapCageArrow;
 };
 
 }  // namespace Corvane::Tutorials
