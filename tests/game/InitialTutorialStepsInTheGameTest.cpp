@@ -1,6 +1,7 @@
 // The first level's script played on what the game ships: the tutorial's places are walked to by floor
 // taps, one marker at a time, the training dummies the level places are felled, then the lever, whose
-// fall brings the cage down and the bar's ask for Heroic Leap in slow motion, which the press ends.
+// fall brings the cage down with its captured heroes and the bar's ask for Heroic Leap in slow motion,
+// which the press ends; the cage and its heroes fought down lead to the next step.
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ protected:
     }
 };
 
-TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheMarkedPlacesFellsTheDummiesAndTheLeverAndIsAskedForHeroicLeap) {
+TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheMarkedPlacesFellsTheDummiesTheLeverAndTheHeroicLeapCage) {
     IngameTutorialManager* script = EnterTutorial();
     ASSERT_NE(script, nullptr) << "the level's spawner brings the script";
     ASSERT_TRUE(StepUntil(8.0f, [&] { return ArmedTrigger() != nullptr; })) << "the first place is marked after its speech";
@@ -144,9 +145,17 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheMarkedPlacesFellsTheD
     ASSERT_NE(heroicLeap, nullptr);
     ASSERT_TRUE(InitialTutorialBossController::SkillButtonClicked(*heroicLeap));
     EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction04");
-    EXPECT_GE(script->CageUnitsStanding(), 1) << "the cage's own unit is counted when the leap is pressed";
+    EXPECT_EQ(script->CageUnitsStanding(), 3) << "the cage's own unit and its two captured heroes are counted when the leap is pressed";
     Step(static_cast<int>(1.0f / Dt), Dt);
     EXPECT_NEAR(Platform::Time::timeScale, 1.0f, 1e-4f) << "the press takes the focus off";
+    // The leap lands on the cage; whatever of it stands is fought by taps at the cage.
+    const Platform::Vector3 cage = script->HeroicLeapCage->GetTransform().Position();
+    for (int k = 0; k < 40 && script->Step() < 4; ++k) {
+        Gameplay::Inputs::InputHandler::OnFloorTapped.Call(cage);
+        Step(static_cast<int>(1.0f / Dt), Dt);
+    }
+    EXPECT_EQ(script->CageUnitsStanding(), 0);
+    EXPECT_EQ(script->Step(), 4) << "the cage's end leads to the next step";
 }
 
 TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileTheDummiesStandHearsNoneOfTheirDeaths) {
