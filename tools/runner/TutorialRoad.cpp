@@ -11,7 +11,11 @@
 #include "platform/input/Touchscreen.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "level/flow/scene/ITutorialSkillBar.h"
 #include "level/presentation/effects/ArrowGizmo.h"
+#include "level/presentation/hud/BossSkillItem.h"
+#include "platform/ui/TouchDriver.h"
+#include "tutorial/first_level/InGameSkillHandlerTutorial.h"
 #include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
 #include "units/npc/archetypes/StationarySkilllessUnit.h"
@@ -190,10 +194,66 @@ RoadStage LeverFelled(Road& road) {
     return stage;
 }
 
+// The button of the bar's container that shows that skill alone, once the bar is built.
+Platform::GameObject* SingleButtonOf(int index) {
+    auto* bar = dynamic_cast<Corvane::Tutorials::InGameSkillHandlerTutorial*>(Corvane::Level::ITutorialSkillBar::Current.Get());
+    const auto* skills = bar != nullptr ? bar->Skills() : nullptr;
+    if (skills == nullptr || index >= skills->Count) return nullptr;
+    auto* item = (*skills)[index].UI[Corvane::Gameplay::UI::Ingame::InitialTutorialBossSkillInstance::SingleButton].Get();
+    return item != nullptr ? item->GetGameObject() : nullptr;
+}
+
+// Heroic Leap pressed on the bar as it asks, then the cage and its heroes fought down by taps at the
+// cage; done once the script has gone on to its next step.
+RoadStage CageLeapedOn(Road& road) {
+    RoadStage stage;
+    stage.Name = "press Heroic Leap and fight the cage down";
+    stage.FrameBudget = 3600;
+    struct Fight {
+        FloorFinger Finger;
+        bool Pressed = false;
+        int Wait = 0;
+        int Taps = 0;
+    };
+    auto fight = std::make_shared<Fight>();
+    stage.Begin = [fight] {
+        *fight = Fight{};
+        return std::string();
+    };
+    stage.Done = [fight, logging = &road](std::string& waiting) {
+        if (fight->Finger.Step()) return false;
+        IngameTutorialManager* script = Script();
+        if (script == nullptr) return false;
+        if (script->Step() >= 4) {
+            logging->Log().Line("tutorial", "the cage and its heroes are down after " + std::to_string(fight->Taps) + " taps at the cage; the next step begins");
+            return true;
+        }
+        if (!fight->Pressed) {
+            waiting = "the bar's Heroic Leap button";
+            Platform::GameObject* button = SingleButtonOf(0);
+            if (button == nullptr || !Platform::UI::TouchDriver::Tap(button).Reached) return false;
+            fight->Pressed = true;
+            logging->Log().Line("tutorial", "\"TutorialInitialInstruction03\": Heroic Leap is pressed on the bar; the next instruction is \"" +
+                                                script->InstructionKey() + "\", " + std::to_string(script->CageUnitsStanding()) + " of the cage to fell");
+            return false;
+        }
+        waiting = "the cage and its heroes to fall (" + std::to_string(script->CageUnitsStanding()) + " stand)";
+        if (fight->Wait-- > 0) return false;
+        Platform::GameObject* cage = script->HeroicLeapCage.Get();
+        if (cage == nullptr) return false;
+        ++fight->Taps;
+        fight->Finger.Down(cage->GetTransform().Position());
+        fight->Wait = 60;
+        return false;
+    };
+    return stage;
+}
+
 }  // namespace
 
 void TutorialRoad::AddFirstSteps(Road& road) {
     road.Add(PlacesWalkedTo(road));
     road.Add(DummiesFelled(road));
     road.Add(LeverFelled(road));
+    road.Add(CageLeapedOn(road));
 }
