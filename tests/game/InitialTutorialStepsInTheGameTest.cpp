@@ -20,6 +20,9 @@
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/InitialTutorialBossController.h"
 #include "units/core/entities/EntityContraint.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/entities/AliveEntityComponent.h"
+#include "units/core/entities/EntityComponentIds.h"
 #include "platform/engine/Time.h"
 #include "units/core/skills/IBossSkillComponent.h"
 #include "units/core/skills/IBossSkillDefinition.h"
@@ -57,6 +60,31 @@ protected:
         return Platform::Object::FindObjectOfType<IngameTutorialManager>();
     }
 
+    // Steps 1 to 3 played plainly (the boss put on each place, then taps on what stands and the leap
+    // pressed when asked), until the Blood Thirst step begins.
+    bool PlayToTheBloodThirstStep(IngameTutorialManager& script) {
+        Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+        if (boss == nullptr || !StepUntil(8.0f, [] { return ArmedTrigger() != nullptr; })) return false;
+        while (IngameTutorialGoToPositionTrigger* trigger = ArmedTrigger()) {
+            boss->GetGameObject()->GetTransform().SetPosition(trigger->GetGameObject()->GetTransform().Position());
+            if (!StepUntil(1.0f, [&] { return !trigger->Active; })) return false;
+        }
+        for (int k = 0; k < 120 && script.Step() < 4; ++k) {
+            Platform::Vector3 target = script.HeroicLeapCage->GetTransform().Position();
+            if (script.Step() == 2) target = script.DummyDolls[static_cast<std::size_t>(k) % script.DummyDolls.size()]->GetTransform()->Position();
+            if (script.InstructionKey() == "TutorialInitialInstruction02") target = script.LeverUnit->GetTransform()->Position();
+            if (script.InstructionKey() == "TutorialInitialInstruction03") {
+                for (auto* skill : boss->SkillCasterComponent.Skills) {
+                    if (skill->GetDefinition() != nullptr && skill->GetDefinition()->ActiveSkillId == 9101) InitialTutorialBossController::SkillButtonClicked(*skill);
+                }
+            }
+            Gameplay::Inputs::InputHandler::OnFloorTapped.Call(target);
+            Step(static_cast<int>(0.5f / Dt), Dt);
+        }
+        if (script.Step() != 4) ADD_FAILURE() << "stopped in step " << script.Step() << " at \"" << script.InstructionKey() << "\", " << script.DummiesStanding() << " dummies, " << script.CageUnitsStanding() << " of the cage";
+        return script.Step() == 4;
+    }
+
     static IngameTutorialGoToPositionTrigger* ArmedTrigger() {
         for (auto* trigger : Platform::Object::FindObjectsOfType<IngameTutorialGoToPositionTrigger>()) {
             if (trigger->Active) return trigger;
@@ -65,7 +93,7 @@ protected:
     }
 };
 
-TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheMarkedPlacesFellsTheDummiesTheLeverAndTheHeroicLeapCage) {
+TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheMarkedPlacesFellsTheDummiesTheLeverTheCageAndTheBloodThirstWave) {
     IngameTutorialManager* script = EnterTutorial();
     ASSERT_NE(script, nullptr) << "the level's spawner brings the script";
     ASSERT_TRUE(StepUntil(8.0f, [&] { return ArmedTrigger() != nullptr; })) << "the first place is marked after its speech";
@@ -156,6 +184,36 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheMarkedPlacesFellsTheD
     }
     EXPECT_EQ(script->CageUnitsStanding(), 0);
     EXPECT_EQ(script->Step(), 4) << "the cage's end leads to the next step";
+
+    // The warrior comes; its first hit brings the priests, whose first hit asks for Blood Thirst in
+    // focus; the press ends the ask, and the warrior and the priests fought down lead to step 5.
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return script->BuffKillUnitsStanding() == 1; })) << "the warrior spawns";
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction05");
+    std::vector<Platform::Vector3> places{script->BuffKillWarriorSpawnPoint->GetTransform()->Position()};
+    for (const auto& point : script->BuffKillPriestsSpawnPoints) places.push_back(point->GetTransform()->Position());
+    bool pressed = false;
+    for (int k = 0; k < 90 && script->Step() < 5; ++k) {
+        if (script->AsksForBloodThirst() && !pressed) {
+            EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction07");
+            EXPECT_GE(script->BuffWarriorHits(), 1);
+            Step(static_cast<int>(0.5f / Dt), Dt);
+            EXPECT_NEAR(Platform::Time::timeScale, IngameTutorialManager::FocusTimeScale, 1e-4f);
+            for (auto* skill : boss->SkillCasterComponent.Skills) {
+                if (skill->GetDefinition() != nullptr && skill->GetDefinition()->ActiveSkillId == 9102) {
+                    pressed = InitialTutorialBossController::SkillButtonClicked(*skill);
+                }
+            }
+            ASSERT_TRUE(pressed) << "Blood Thirst is pressed";
+            EXPECT_FALSE(script->AsksForBloodThirst());
+        }
+        Gameplay::Inputs::InputHandler::OnFloorTapped.Call(places[static_cast<std::size_t>(k) % places.size()]);
+        Step(static_cast<int>(0.5f / Dt), Dt);
+    }
+    EXPECT_TRUE(pressed) << "the priests' first hit asked for Blood Thirst";
+    EXPECT_EQ(script->BuffKillUnitsStanding(), 0);
+    EXPECT_EQ(script->Step(), 5) << "the warrior and the priests fought down lead to step 5";
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_NEAR(Platform::Time::timeScale, 1.0f, 1e-4f);
 }
 
 TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileTheDummiesStandHearsNoneOfTheirDeaths) {
@@ -180,6 +238,43 @@ TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileTheDummiesStandHe
     for (auto* dummy : dummies) ASSERT_NE(dummy, nullptr);
     Gameplay::Inputs::InputHandler::OnFloorTapped.Call(dummies.front()->GetGameObject()->GetTransform().Position());
     EXPECT_TRUE(StepUntil(20.0f, [&] { return dummies.front()->BasicComponents.Alive.Health.CurrentValue <= 0.0f; }));
+}
+
+TEST_F(InitialTutorialStepsInTheGameTest, BloodThirstNeverPressedStillEndsItsAskAndTheSlowMotionWithTheStep) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(PlayToTheBloodThirstStep(*script));
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    std::vector<Platform::Vector3> places{script->BuffKillWarriorSpawnPoint->GetTransform()->Position()};
+    for (const auto& point : script->BuffKillPriestsSpawnPoints) places.push_back(point->GetTransform()->Position());
+    bool asked = false;
+    for (int k = 0; k < 120 && !asked; ++k) {
+        asked = script->AsksForBloodThirst();
+        Gameplay::Inputs::InputHandler::OnFloorTapped.Call(places[static_cast<std::size_t>(k) % places.size()]);
+        Step(static_cast<int>(0.5f / Dt), Dt);
+    }
+    // The warrior and the priests felled by blows that need no Blood Thirst.
+    for (int k = 0; k < 10 && script->Step() < 5; ++k) {
+        std::vector<Gameplay::Unit::Components::AliveEntityComponent*> standing;
+        for (const auto& ref : script->BuffKillUnits()) {
+            if (ref.Get() == nullptr) continue;
+            auto* alive = ref->GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
+            if (alive != nullptr) standing.push_back(alive);
+        }
+        for (auto* alive : standing) {
+            Gameplay::Unit::DamageOptions blow;
+            blow.Damage = 100000.0f;
+            blow.CanKill = true;
+            Gameplay::Unit::CombatUtil::DoDamage(boss->CombatantComponent, *alive, blow);
+        }
+        Step(static_cast<int>(0.5f / Dt), Dt);
+    }
+    ASSERT_TRUE(asked) << "the priests' first hit asked for Blood Thirst";
+    ASSERT_EQ(script->Step(), 5) << "the step ends with its units, pressed or not (" << script->BuffKillUnitsStanding() << " stand)";
+    EXPECT_FALSE(script->AsksForBloodThirst()) << "the ask goes with the step";
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_NEAR(Platform::Time::timeScale, 1.0f, 1e-4f) << "the game is back at its normal pace";
 }
 
 }  // namespace

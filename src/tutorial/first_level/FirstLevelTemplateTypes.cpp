@@ -98,6 +98,11 @@ void FirstLevelTemplateTypes::Register() {
         .Link("LeverUnit", [](IngameTutorialManager& c, Platform::Transform& t) { c.LeverUnit = t.GetGameObject()->GetComponent<Gameplay::Unit::Npc::StationarySkilllessUnit>(); })
         .Link("HeroicLeapCageModelAnimator", [](IngameTutorialManager& c, Platform::Transform& t) { c.HeroicLeapCageModelAnimator = t.GetGameObject()->GetComponent<Platform::Animator>(); })
         .Link("CageChains", [](IngameTutorialManager& c, Platform::Transform& t) { c.CageChains = t.GetGameObject(); })
+        .Link("BuffKillWarriorSpawnPoint", [](IngameTutorialManager& c, Platform::Transform& t) { c.BuffKillWarriorSpawnPoint = t.GetGameObject()->GetComponent<Gameplay::Level::SerialSpawnPoint>(); })
+        .LinkList("BuffKillPriestsSpawnPoints", [](IngameTutorialManager& c, const std::vector<Platform::Transform*>& points) {
+            c.BuffKillPriestsSpawnPoints.clear();
+            for (Platform::Transform* point : points) c.BuffKillPriestsSpawnPoints.emplace_back(point->GetGameObject()->GetComponent<Gameplay::Level::SerialSpawnPoint>());
+        })
         .LinkList("DummyDolls", [](IngameTutorialManager& c, const std::vector<Platform::Transform*>& dummies) {
             c.DummyDolls.clear();
             for (Platform::Transform* dummy : dummies) {

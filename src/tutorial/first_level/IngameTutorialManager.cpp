@@ -15,6 +15,7 @@
 #include "tutorial/first_level/InGameSkillHandlerTutorial.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/AliveEntityComponent.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
@@ -85,6 +86,7 @@ void IngameTutorialManager::OnDestroy() {
     }
     UnregisterDummies();
     UnregisterCage();
+    UnregisterBuffKill();
     if (_heroicLeapAsked) {
         Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Unregister({this, &IngameTutorialManager::OnSelectHeroicLeapSkill});
         _heroicLeapAsked = false;
@@ -117,6 +119,8 @@ void IngameTutorialManager::RemapReferences(const Platform::CloneMap& map) {
     LeverUnit = map.Map(LeverUnit);
     HeroicLeapCageModelAnimator = map.Map(HeroicLeapCageModelAnimator);
     CageChains = map.Map(CageChains);
+    BuffKillWarriorSpawnPoint = map.Map(BuffKillWarriorSpawnPoint);
+    for (auto& point : BuffKillPriestsSpawnPoints) point = map.Map(point);
 }
 
 void IngameTutorialManager::StopInstructionTasks() {
@@ -505,6 +509,160 @@ Platform::Task IngameTutorialManager::WaitForHeroicLeapCageDeathAnimation() {
 
 void IngameTutorialManager::StartStep4() {
     _step = 4;
+    BreakDialogue();
+    StartCoroutine(WaitForBuffKill());
+}
+
+Platform::Task IngameTutorialManager::WaitForBuffKill() {
+    co_yield Platform::WaitForSeconds{1.0f};
+    _buffUnits.clear();
+    OpenTutorialInstruction("TutorialInitialInstruction05");
+    if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(-1);
+    Gameplay::Level::SerialSpawnPoint* serial = BuffKillWarriorSpawnPoint.Get();
+    Gameplay::Level::SpawnPoint* point = serial != nullptr ? serial->SpawnPointReference.Get() : nullptr;
+    if (point == nullptr) {
+        Platform::Debug::LogError("IngameTutorialManager: the level has no spawn point for the Blood Thirst warrior");
+        co_return;
+    }
+    point->OnSpawn.Register({this, &IngameTutorialManager::OnBuffKillWarriorOnUnitSpawn});
+    _buffPointsHeard.emplace_back(point);
+    serial->Spawn();
+}
+
+void IngameTutorialManager::HearBuffKillUnit(Gameplay::Unit::Entity& entity, bool warrior) {
+    ++_buffKillUnitCount;
+    if (auto* alive = entity.GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent)) {
+        if (warrior) {
+            alive->OnTakeDamage.Register({this, &IngameTutorialManager::OnBuffKillWarriorTakeDamage});
+        } else {
+            alive->OnTakeDamage.Register({this, &IngameTutorialManager::OnBuffKillPriestTakeDamage});
+        }
+    }
+    if (Gameplay::Unit::Components::IUnitComponent* unit = UnitOf(entity)) unit->GetOnDeathCallback().Register({this, &IngameTutorialManager::OnBuffKillUnitDeath});
+    _buffUnits.emplace_back(&entity);
+}
+
+void IngameTutorialManager::LeaveBuffKillUnit(Gameplay::Unit::Entity& entity) {
+    if (auto* alive = entity.GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent)) {
+        alive->OnTakeDamage.Unregister({this, &IngameTutorialManager::OnBuffKillWarriorTakeDamage});
+        alive->OnTakeDamage.Unregister({this, &IngameTutorialManager::OnBuffKillPriestTakeDamage});
+    }
+    if (Gameplay::Unit::Components::IUnitComponent* unit = UnitOf(entity)) unit->GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnBuffKillUnitDeath});
+}
+
+void IngameTutorialManager::OnBuffKillWarriorOnUnitSpawn(Gameplay::Level::SpawnPoint* point, Gameplay::Unit::IEntity* unit) {
+    // The point spawns its warrior once for the step.
+    if (point != nullptr) point->OnSpawn.Unregister({this, &IngameTutorialManager::OnBuffKillWarriorOnUnitSpawn});
+    auto* entity = dynamic_cast<Gameplay::Unit::Entity*>(unit);
+    if (entity == nullptr) return;
+    _buffWarrior = entity;
+    SetArrowOver(*entity->GetGameObject());
+    HearBuffKillUnit(*entity, true);
+    CreatePointer(*entity->GetGameObject(), false);
+}
+
+void IngameTutorialManager::OnBuffKillWarriorTakeDamage(Gameplay::Unit::Components::AliveEntityComponent*, Gameplay::Unit::Components::CombatantComponent*,
+                                                        Gameplay::Unit::DamageResult) {
+    ++_buffWarriorTakeDamageCount;
+    if (_buffWarriorTakeDamageCount == 4) StartCoroutine(StartSequenceAfter(0.4f));
+    if (_buffWarriorTakeDamageCount != 1) return;
+    if (Gameplay::Unit::Entity* warrior = _buffWarrior.Get()) {
+        if (auto* arrow = warrior->GetGameObject()->GetComponentInChildren<Gameplay::Gizmos::ArrowGizmo>(true)) arrow->GetGameObject()->SetActive(false);
+    }
+    RemoveAllPointers();
+    SmallObjectiveCompleted();
+    for (const auto& ref : BuffKillPriestsSpawnPoints) {
+        Gameplay::Level::SerialSpawnPoint* serial = ref.Get();
+        Gameplay::Level::SpawnPoint* point = serial != nullptr ? serial->SpawnPointReference.Get() : nullptr;
+        if (point == nullptr) continue;
+        point->OnSpawn.Register({this, &IngameTutorialManager::OnBuffKillPriestOnUnitSpawn});
+        _buffPointsHeard.emplace_back(point);
+        serial->Spawn();
+    }
+}
+
+Platform::Task IngameTutorialManager::StartSequenceAfter(float seconds) {
+    BreakDialogue();
+    co_yield Platform::WaitForSeconds{seconds};
+}
+
+void IngameTutorialManager::OnBuffKillPriestOnUnitSpawn(Gameplay::Level::SpawnPoint* point, Gameplay::Unit::IEntity* unit) {
+    if (point != nullptr) point->OnSpawn.Unregister({this, &IngameTutorialManager::OnBuffKillPriestOnUnitSpawn});
+    auto* entity = dynamic_cast<Gameplay::Unit::Entity*>(unit);
+    if (entity == nullptr) return;
+    SetArrowOver(*entity->GetGameObject());
+    HearBuffKillUnit(*entity, false);
+    CreatePointer(*entity->GetGameObject(), false);
+    OpenTutorialInstruction("TutorialInitialInstruction06");
+}
+
+void IngameTutorialManager::OnBuffKillPriestTakeDamage(Gameplay::Unit::Components::AliveEntityComponent*, Gameplay::Unit::Components::CombatantComponent*,
+                                                       Gameplay::Unit::DamageResult) {
+    if (++_buffPriestTakeDamageCount != 1) return;
+    SmallObjectiveCompleted();
+    StartCoroutine(StartSequenceAfter(0.4f));
+    FadeSkillArrow(1.0f);
+    if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(1);
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Register({this, &IngameTutorialManager::OnSelectBloodThirstSkill});
+    _bloodThirstAsked = true;
+    FocusOn();
+    OpenTutorialInstruction("TutorialInitialInstruction07");
+}
+
+void IngameTutorialManager::OnSelectBloodThirstSkill(Gameplay::Unit::Skills::IBossSkillComponent*) {
+    SmallObjectiveCompleted();
+    EndBloodThirstAsk();
+    _instructionsCloseTask = StartCoroutine(CloseInstruction());
+}
+
+void IngameTutorialManager::EndBloodThirstAsk() {
+    if (!_bloodThirstAsked) return;
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Unregister({this, &IngameTutorialManager::OnSelectBloodThirstSkill});
+    _bloodThirstAsked = false;
+    FocusOff();
+    FadeSkillArrow(0.0f);
+}
+
+void IngameTutorialManager::OnBuffKillUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit) {
+    if (unit == nullptr) return;
+    Gameplay::Unit::Entity* dead = nullptr;
+    for (const auto& ref : _buffUnits) {
+        if (ref.Get() != nullptr && UnitOf(*ref.Get()) == unit) dead = ref.Get();
+    }
+    if (dead == nullptr) return;
+    LeaveBuffKillUnit(*dead);
+    std::erase_if(_buffUnits, [dead](const auto& ref) { return ref.Get() == nullptr || ref.Get() == dead; });
+    DestroyArrowOver(*dead->GetGameObject());
+    --_buffKillUnitCount;
+    if (_buffKillUnitCount >= 1) return;
+    if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(-1);
+    // A player who never pressed Blood Thirst leaves the step with the game at its normal pace.
+    EndBloodThirstAsk();
+    StartStep5();
+}
+
+void IngameTutorialManager::UnregisterBuffKill() {
+    for (const auto& ref : _buffPointsHeard) {
+        if (Gameplay::Level::SpawnPoint* point = ref.Get()) {
+            point->OnSpawn.Unregister({this, &IngameTutorialManager::OnBuffKillWarriorOnUnitSpawn});
+            point->OnSpawn.Unregister({this, &IngameTutorialManager::OnBuffKillPriestOnUnitSpawn});
+        }
+    }
+    _buffPointsHeard.clear();
+    for (const auto& ref : _buffUnits) {
+        if (Gameplay::Unit::Entity* entity = ref.Get()) LeaveBuffKillUnit(*entity);
+    }
+    _buffUnits.clear();
+    if (_bloodThirstAsked) {
+        Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Unregister({this, &IngameTutorialManager::OnSelectBloodThirstSkill});
+        _bloodThirstAsked = false;
+    }
+}
+
+void IngameTutorialManager::StartStep5() {
+    _step = 5;
+    UnregisterBuffKill();
+    ObjectiveCompleted();
     BreakDialogue();
 }
 

@@ -13,6 +13,9 @@
 #include "platform/tasks/TaskHandle.h"
 #include "platform/tween/TweenHandle.h"
 #include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/spawn/SerialSpawnPoint.h"
+#include "units/core/entities/DamageResult.h"
 #include "units/npc/archetypes/StationarySkilllessUnit.h"
 
 namespace Platform::UI {
@@ -71,6 +74,8 @@ public:
     Platform::ObjectRef<Gameplay::Unit::Npc::StationarySkilllessUnit> LeverUnit;
     Platform::ObjectRef<Platform::Animator> HeroicLeapCageModelAnimator;
     Platform::ObjectRef<Platform::GameObject> CageChains;
+    Platform::ObjectRef<Gameplay::Level::SerialSpawnPoint> BuffKillWarriorSpawnPoint;
+    std::vector<Platform::ObjectRef<Gameplay::Level::SerialSpawnPoint>> BuffKillPriestsSpawnPoints;
 
     static constexpr const char* GroundArrowSound = "Ground-Arrow-Appear";
 
@@ -112,6 +117,10 @@ public:
     const Platform::GameObject* GroundMarker() const { return GoToPositionTemplateInstance.Get(); }
     int DummiesStanding() const { return _autoAttackUnitsCount; }
     int CageUnitsStanding() const { return _heroicLeapUnitsCount; }
+    int BuffKillUnitsStanding() const { return _buffKillUnitCount; }
+    int BuffWarriorHits() const { return _buffWarriorTakeDamageCount; }
+    bool AsksForBloodThirst() const { return _bloodThirstAsked; }
+    const std::vector<Platform::ObjectRef<Gameplay::Unit::Entity>>& BuffKillUnits() const { return _buffUnits; }
     bool WaitsForTheLevel() const { return _listeningForStart; }
     float TutorialTotalTime() const { return _tutorialTotalTime; }
 
@@ -143,7 +152,24 @@ private:
     void OnSelectHeroicLeapSkill(Gameplay::Unit::Skills::IBossSkillComponent* skill);
     void OnHeroicLeapCageUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit);
     Platform::Task WaitForHeroicLeapCageDeathAnimation();
+    // Step 4: the warrior, the priests that come to heal it, and Blood Thirst; step 5 is where the
+    // chain stops for now.
     void StartStep4();
+    Platform::Task WaitForBuffKill();
+    void OnBuffKillWarriorOnUnitSpawn(Gameplay::Level::SpawnPoint* point, Gameplay::Unit::IEntity* unit);
+    void OnBuffKillWarriorTakeDamage(Gameplay::Unit::Components::AliveEntityComponent* alive, Gameplay::Unit::Components::CombatantComponent* attacker,
+                                     Gameplay::Unit::DamageResult result);
+    void OnBuffKillPriestOnUnitSpawn(Gameplay::Level::SpawnPoint* point, Gameplay::Unit::IEntity* unit);
+    void OnBuffKillPriestTakeDamage(Gameplay::Unit::Components::AliveEntityComponent* alive, Gameplay::Unit::Components::CombatantComponent* attacker,
+                                    Gameplay::Unit::DamageResult result);
+    void OnSelectBloodThirstSkill(Gameplay::Unit::Skills::IBossSkillComponent* skill);
+    void OnBuffKillUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit);
+    void HearBuffKillUnit(Gameplay::Unit::Entity& entity, bool warrior);
+    void LeaveBuffKillUnit(Gameplay::Unit::Entity& entity);
+    void UnregisterBuffKill();
+    void EndBloodThirstAsk();
+    Platform::Task StartSequenceAfter(float seconds);
+    void StartStep5();
     void UnregisterCage();
     static Gameplay::Unit::Components::IUnitComponent* UnitOf(Gameplay::Unit::Entity& entity);
     static void Trigger(Platform::Animator* animator, const char* trigger);
@@ -184,6 +210,15 @@ private:
     // The cage's units, its captured heroes among them, each heard until its own death.
     std::vector<Platform::ObjectRef<Gameplay::Unit::Entity>> _cageEntities;
     Platform::ObjectRef<Platform::GameObject> _heroicLeapCageArrow;
+    int _buffKillUnitCount = 0;
+    int _buffWarriorTakeDamageCount = 0;
+    int _buffPriestTakeDamageCount = 0;
+    bool _bloodThirstAsked = false;
+    // The spawn points heard, and the step's units each heard until its own death (a pooled hero
+    // comes back in later waves and must not find the step's handlers on it).
+    std::vector<Platform::ObjectRef<Gameplay::Level::SpawnPoint>> _buffPointsHeard;
+    std::vector<Platform::ObjectRef<Gameplay::Unit::Entity>> _buffUnits;
+    Platform::ObjectRef<Gameplay::Unit::Entity> _buffWarrior;
 };
 
 }  // namespace Corvane::Tutorials
