@@ -710,7 +710,7 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         };
         road.Add(std::move(warrior));
         TutorialRoad::AddFirstSteps(road);
-        road.EndsWith("the tutorial's boss walked its three places, felled its dummies, its lever and the Heroic Leap cage; the Blood Thirst step and the steps after it are not scripted yet");
+        road.EndsWith("the tutorial's boss walked its three places, felled its dummies, its lever, the Heroic Leap cage and the Blood Thirst wave; the charge step and the steps after it are not scripted yet");
         return;
     }
     AddFirstLevelPlayed(road);

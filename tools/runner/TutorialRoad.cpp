@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -249,6 +250,58 @@ RoadStage CageLeapedOn(Road& road) {
     return stage;
 }
 
+// The warrior and the priests that come to heal it, tapped where they come in, Blood Thirst pressed on
+// the bar once it asks; done once the script has gone on to its next step.
+RoadStage BuffKill(Road& road) {
+    RoadStage stage;
+    stage.Name = "fight the warrior and its priests with Blood Thirst";
+    // Slowed to a fifth while Blood Thirst is asked for.
+    stage.FrameBudget = 6000;
+    struct Fight {
+        FloorFinger Finger;
+        bool Pressed = false;
+        int Wait = 0;
+        int Taps = 0;
+    };
+    auto fight = std::make_shared<Fight>();
+    stage.Begin = [fight] {
+        *fight = Fight{};
+        return std::string();
+    };
+    stage.Done = [fight, logging = &road](std::string& waiting) {
+        if (fight->Finger.Step()) return false;
+        IngameTutorialManager* script = Script();
+        if (script == nullptr) return false;
+        if (script->Step() >= 5) {
+            logging->Log().Line("tutorial", "the warrior and its priests are down after " + std::to_string(fight->Taps) + " taps; the next step begins");
+            return true;
+        }
+        if (script->AsksForBloodThirst() && !fight->Pressed) {
+            waiting = "the bar's Blood Thirst button";
+            Platform::GameObject* button = SingleButtonOf(1);
+            if (button == nullptr || !Platform::UI::TouchDriver::Tap(button).Reached) return false;
+            fight->Pressed = true;
+            logging->Log().Line("tutorial", "\"TutorialInitialInstruction07\": Blood Thirst is pressed on the bar after the warrior's " +
+                                                std::to_string(script->BuffWarriorHits()) + " hits; " + std::to_string(script->BuffKillUnitsStanding()) + " stand");
+            return false;
+        }
+        waiting = "the warrior and its priests to fall (" + std::to_string(script->BuffKillUnitsStanding()) + " stand)";
+        if (fight->Wait-- > 0) return false;
+        // Each in turn where it came in: they stay there, fighting the boss.
+        std::vector<Platform::Vector3> places;
+        for (const auto& ref : script->BuffKillUnits()) {
+            if (ref.Get() != nullptr && ref->GetTransform() != nullptr) places.push_back(ref->GetTransform()->Position());
+        }
+        if (places.empty()) return false;
+        const Platform::Vector3 at = places[static_cast<std::size_t>(fight->Taps) % places.size()];
+        ++fight->Taps;
+        fight->Finger.Down(at);
+        fight->Wait = 30;
+        return false;
+    };
+    return stage;
+}
+
 }  // namespace
 
 void TutorialRoad::AddFirstSteps(Road& road) {
@@ -256,4 +309,5 @@ void TutorialRoad::AddFirstSteps(Road& road) {
     road.Add(DummiesFelled(road));
     road.Add(LeverFelled(road));
     road.Add(CageLeapedOn(road));
+    road.Add(BuffKill(road));
 }
