@@ -277,4 +277,42 @@ TEST_F(InitialTutorialStepsInTheGameTest, BloodThirstNeverPressedStillEndsItsAsk
     EXPECT_NEAR(Platform::Time::timeScale, 1.0f, 1e-4f) << "the game is back at its normal pace";
 }
 
+TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileBloodThirstIsAskedForHearsNoPressHitOrDeath) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(PlayToTheBloodThirstStep(*script));
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    std::vector<Platform::Vector3> places{script->BuffKillWarriorSpawnPoint->GetTransform()->Position()};
+    for (const auto& point : script->BuffKillPriestsSpawnPoints) places.push_back(point->GetTransform()->Position());
+    for (int k = 0; k < 120 && !script->AsksForBloodThirst(); ++k) {
+        Gameplay::Inputs::InputHandler::OnFloorTapped.Call(places[static_cast<std::size_t>(k) % places.size()]);
+        Step(static_cast<int>(0.5f / Dt), Dt);
+    }
+    ASSERT_TRUE(script->AsksForBloodThirst());
+    std::vector<Platform::ObjectRef<Gameplay::Unit::Entity>> units = script->BuffKillUnits();
+    ASSERT_FALSE(units.empty());
+    Platform::Object::Destroy(script);
+    Step(1, Dt);
+    // The press, the hits and the deaths the script was waiting for reach nothing of it.
+    for (auto* skill : boss->SkillCasterComponent.Skills) {
+        if (skill->GetDefinition() != nullptr && skill->GetDefinition()->ActiveSkillId == 9102) InitialTutorialBossController::SkillButtonClicked(*skill);
+    }
+    int fallen = 0;
+    for (const auto& ref : units) {
+        auto* alive = ref.Get() != nullptr ? ref->GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(
+                                                 Gameplay::Unit::EntityComponentIds::AliveEntityComponent)
+                                           : nullptr;
+        if (alive == nullptr) continue;
+        Gameplay::Unit::DamageOptions blow;
+        blow.Damage = 100000.0f;
+        blow.CanKill = true;
+        Gameplay::Unit::CombatUtil::DoDamage(boss->CombatantComponent, *alive, blow);
+        ++fallen;
+    }
+    EXPECT_GT(fallen, 0);
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f) << "the script's going leaves the game at its normal pace";
+}
+
 }  // namespace
