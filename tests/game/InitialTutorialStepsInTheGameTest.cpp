@@ -71,7 +71,11 @@ protected:
         }
         for (int k = 0; k < 120 && script.Step() < 4; ++k) {
             Platform::Vector3 target = script.HeroicLeapCage->GetTransform().Position();
-            if (script.Step() == 2) target = script.DummyDolls[static_cast<std::size_t>(k) % script.DummyDolls.size()]->GetTransform()->Position();
+            if (script.Step() == 2) {
+                const auto& dummy = script.DummyDolls[static_cast<std::size_t>(k) % script.DummyDolls.size()];
+                if (dummy.Get() == nullptr) continue;
+                target = dummy->GetTransform()->Position();
+            }
             if (script.InstructionKey() == "TutorialInitialInstruction02") target = script.LeverUnit->GetTransform()->Position();
             if (script.InstructionKey() == "TutorialInitialInstruction03") {
                 for (auto* skill : boss->SkillCasterComponent.Skills) {
@@ -238,6 +242,17 @@ TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileTheDummiesStandHe
     for (auto* dummy : dummies) ASSERT_NE(dummy, nullptr);
     Gameplay::Inputs::InputHandler::OnFloorTapped.Call(dummies.front()->GetGameObject()->GetTransform().Position());
     EXPECT_TRUE(StepUntil(20.0f, [&] { return dummies.front()->BasicComponents.Alive.Health.CurrentValue <= 0.0f; }));
+}
+
+TEST_F(InitialTutorialStepsInTheGameTest, TheDummiesToFellAreTheOnesTheLevelHolds) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_EQ(script->DummyDolls.size(), 3u);
+    // One dummy gone from the level before its step: the two left are the step's.
+    Platform::Object::Destroy(script->DummyDolls.back()->GetGameObject());
+    Step(1, Dt);
+    ASSERT_TRUE(PlayToTheBloodThirstStep(*script)) << "the lever comes after the two dummies left";
+    EXPECT_EQ(script->DummiesStanding(), 0);
 }
 
 TEST_F(InitialTutorialStepsInTheGameTest, BloodThirstNeverPressedStillEndsItsAskAndTheSlowMotionWithTheStep) {
