@@ -1,6 +1,12 @@
 #include "game/InitialTutorialScene.h"
 
 #include <string>
+#include <utility>
+
+#include "core/pools/GlobalPool.h"
+#include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/effects/GfxStaticIds.h"
+#include "platform/engine/Object.h"
 
 #include "game/LevelScene.h"
 #include "game/LevelSceneLoader.h"
@@ -11,12 +17,12 @@
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "tutorial/first_level/IngameTutorialGameInitialization.h"
-#include "tutorial/first_level/IngameTutorialManager.h"
 
 namespace Corvane::Game {
 
 void InitialTutorialScene::Build() {
     LevelScene::BuildWorld();
+    AddObjectiveEffects();
     auto location = Platform::AssetLoader::Load<Level::LocationAsset>(LocationFolder, LocationAssetName);
     if (!location) {
         Platform::Debug::LogError("the first level's scene has no level: " + location.Error);
@@ -40,8 +46,23 @@ void InitialTutorialScene::Build() {
     auto* start = level->AddComponent<Tutorials::IngameTutorialGameInitialization>();
     start->GameLogicHolder = gameLogic;
     level->AddComponent<Level::InitialTutorialSceneConfig>();
-    level->AddComponent<Tutorials::IngameTutorialManager>();
     level->AddComponent<LevelSceneLoader>();
+}
+
+void InitialTutorialScene::AddObjectiveEffects() {
+    auto* pool = Platform::Object::FindObjectOfType<Gameplay::Pool::GlobalPool>();
+    if (pool == nullptr) return;
+    // The script's feedback of a small and of a major objective, one at a time each.
+    Platform::GameObject* effects = Platform::GameObject::Create("TutorialEffectTemplates");
+    effects->GetTransform().SetParent(&pool->GetGameObject()->GetTransform(), false);
+    effects->SetActive(false);
+    for (auto [name, id] : {std::pair{"GFX-ObjectiveCompletedSmall", Gameplay::Gfx::GfxStaticIds::ObjectiveCompletedSmall},
+                            std::pair{"GFX-ObjectiveCompletedMajor", Gameplay::Gfx::GfxStaticIds::ObjectiveCompletedMajor}}) {
+        Platform::GameObject* effect = Platform::GameObject::Create(name);
+        effect->GetTransform().SetParent(&effects->GetTransform(), false);
+        effect->AddComponent<Gameplay::Gfx::PoolableGFXHandler>()->SetUniqueId(id);
+        pool->_pooledGFXs.push_back({Platform::ObjectRef<Platform::GameObject>(effect), 1});
+    }
 }
 
 }  // namespace Corvane::Game

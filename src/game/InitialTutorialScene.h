@@ -9,8 +9,9 @@ namespace Corvane::Game {
 
 // The scene of the first level a new player plays: the level's world as every level scene has it
 // (LevelScene::BuildWorld) and a level object carrying the tutorial's pieces in the order they start:
-// the level's start (IngameTutorialGameInitialization), the tutorial scene controller, the script
-// (IngameTutorialManager) and the loader of the level's content. The level is the first of the
+// the level's start (IngameTutorialGameInitialization), the tutorial scene controller and the loader
+// of the level's content, whose spawner brings the script (IngameTutorialManager) with the places,
+// markers and units it points at. The level is the first of the
 // tutorial's own location, read from "levels/tutorial/Location" when the scene is built and made
 // current; it is not one of the world map's locations. A missing or broken location is logged and
 // the level object is not built.
@@ -24,6 +25,8 @@ public:
     static const Level::LocationAsset* Location() { return _location.get(); }
 
 private:
+    // Into the level's default effect pool, which every level scene builds with its world.
+    static void AddObjectiveEffects();
     // Kept for the run: the level manager points into it while the tutorial plays.
     static inline std::shared_ptr<Level::LocationAsset> _location;
 };

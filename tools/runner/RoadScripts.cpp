@@ -10,6 +10,7 @@
 #include "SocialRoad.h"
 #include "ShopRoad.h"
 #include "ShopEventRoad.h"
+#include "TutorialRoad.h"
 #include "game/LevelPlayReport.h"
 #include "items/formulas/ValuesUtil.h"
 #include "level/flow/Level.h"
@@ -719,7 +720,8 @@ void RoadScripts::Build(const std::string& script, Road& road) {
             return true;
         };
         road.Add(std::move(warrior));
-        road.EndsWith("the tutorial level plays with its warrior; its steps are not scripted yet");
+        TutorialRoad::AddFirstSteps(road);
+        road.EndsWith("the tutorial's boss walked its three places, felled its dummies, its lever, the Heroic Leap cage and the Blood Thirst wave; the charge step and the steps after it are not scripted yet");
         return;
     }
     AddFirstLevelPlayed(road);

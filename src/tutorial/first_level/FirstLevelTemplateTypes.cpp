@@ -1,6 +1,14 @@
 #include "tutorial/first_level/FirstLevelTemplateTypes.h"
 
+#include "level/presentation/effects/ArrowGizmo.h"
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/assets/TemplateComponentType.h"
+#include "units/npc/archetypes/StationarySkilllessUnit.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
@@ -33,11 +41,74 @@ void FirstLevelTemplateTypes::Register() {
             c.Destinations.clear();
             for (Platform::Transform* place : places) c.Destinations.emplace_back(place);
         });
+    // The level's training dummies, levers and cages: they stand in the level from its start and
+    // become targets only when a step hands them to their controller.
+    using Gameplay::Unit::Npc::StationarySkilllessUnit;
+    using Json = nlohmann::json;
+    using Platform::TemplateValues::Read;
+    ComponentTypeRegistry::Register<StationarySkilllessUnit>("StationarySkilllessUnit")
+        .Custom("UniqueId", [](StationarySkilllessUnit& u, const Json& v) {
+            int id = 0;
+            Read(v, id);
+            u.SetUniqueId(id);
+        })
+        .Custom("Flags", [](StationarySkilllessUnit& u, const Json& v) {
+            std::uint32_t flags = 0;
+            Read(v, flags);
+            u.SetFlags(flags);
+        })
+        .Custom("Team", [](StationarySkilllessUnit& u, const Json& v) { Read(v, u.BasicComponents.Unit.Team); })
+        .Custom("Level", [](StationarySkilllessUnit& u, const Json& v) { Read(v, u.BasicComponents.Unit.Level); })
+        .Custom("Health", [](StationarySkilllessUnit& u, const Json& v) {
+            float health = 0.0f;
+            Read(v, health);
+            u.BasicComponents.Alive.Health.CurrentValue = u.BasicComponents.Alive.Health.DefaultValue = health;
+        })
+        .Custom("Diameter", [](StationarySkilllessUnit& u, const Json& v) { Read(v, u.BasicComponents.World.Diameter); })
+        .Custom("DeathAction", [](StationarySkilllessUnit& u, const Json& v) {
+            int action = 0;
+            Read(v, action);
+            switch (static_cast<Gameplay::Unit::Npc::StationarySkillessUnitDeathAction>(action)) {
+                case Gameplay::Unit::Npc::StationarySkillessUnitDeathAction::DisableModelAndEnableAnother:
+                case Gameplay::Unit::Npc::StationarySkillessUnitDeathAction::DisableModelAndEnableAnotherAndKeepObject:
+                case Gameplay::Unit::Npc::StationarySkillessUnitDeathAction::Disable:
+                case Gameplay::Unit::Npc::StationarySkillessUnitDeathAction::PlayAnimationAndKeepModel:
+                case Gameplay::Unit::Npc::StationarySkillessUnitDeathAction::NormalDeath:
+                    u.DeathAction = static_cast<Gameplay::Unit::Npc::StationarySkillessUnitDeathAction>(action);
+                    return;
+            }
+            throw Platform::TemplateFieldError("DeathAction: " + std::to_string(action) + " is no death action");
+        })
+        .Field("SetupOnCreation", &StationarySkilllessUnit::SetupOnCreation);
+    // The arrow the script sets over what the player is to attack.
+    ComponentTypeRegistry::Register<Gameplay::Gizmos::ArrowGizmo>("ArrowGizmo")
+        .Field("Height", &Gameplay::Gizmos::ArrowGizmo::Height)
+        .Field("Rotate", &Gameplay::Gizmos::ArrowGizmo::Rotate);
     ComponentTypeRegistry::Register<IngameTutorialManager>("IngameTutorialManager")
         .Link("SkillTutorialArrow", [](IngameTutorialManager& c, Platform::Transform& t) { c.SkillTutorialArrow = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
         .Link("InstructionAnimation", [](IngameTutorialManager& c, Platform::Transform& t) { c.InstructionAnimation = t.GetGameObject()->GetComponent<Corvane::UI::CVUIAnimation>(); })
         .Link("InstructionLabel", [](IngameTutorialManager& c, Platform::Transform& t) { c.InstructionLabel = t.GetGameObject()->GetComponent<Platform::UI::Label>(); })
-        .Link("BlackFade", [](IngameTutorialManager& c, Platform::Transform& t) { c.BlackFade = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); });
+        .Link("BlackFade", [](IngameTutorialManager& c, Platform::Transform& t) { c.BlackFade = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
+        .Link("Position01Trigger", [](IngameTutorialManager& c, Platform::Transform& t) { c.Position01Trigger = t.GetGameObject()->GetComponent<IngameTutorialGoToPositionTrigger>(); })
+        .Link("Position02Trigger", [](IngameTutorialManager& c, Platform::Transform& t) { c.Position02Trigger = t.GetGameObject()->GetComponent<IngameTutorialGoToPositionTrigger>(); })
+        .Link("Position03Trigger", [](IngameTutorialManager& c, Platform::Transform& t) { c.Position03Trigger = t.GetGameObject()->GetComponent<IngameTutorialGoToPositionTrigger>(); })
+        .Link("GoToPositionTemplate", [](IngameTutorialManager& c, Platform::Transform& t) { c.GoToPositionTemplate = t.GetGameObject(); })
+        .Link("ArrowOverUnitTemplate", [](IngameTutorialManager& c, Platform::Transform& t) { c.ArrowOverUnitTemplate = t.GetGameObject(); })
+        .Link("HeroicLeapCage", [](IngameTutorialManager& c, Platform::Transform& t) { c.HeroicLeapCage = t.GetGameObject(); })
+        .Link("LeverUnit", [](IngameTutorialManager& c, Platform::Transform& t) { c.LeverUnit = t.GetGameObject()->GetComponent<Gameplay::Unit::Npc::StationarySkilllessUnit>(); })
+        .Link("HeroicLeapCageModelAnimator", [](IngameTutorialManager& c, Platform::Transform& t) { c.HeroicLeapCageModelAnimator = t.GetGameObject()->GetComponent<Platform::Animator>(); })
+        .Link("CageChains", [](IngameTutorialManager& c, Platform::Transform& t) { c.CageChains = t.GetGameObject(); })
+        .Link("BuffKillWarriorSpawnPoint", [](IngameTutorialManager& c, Platform::Transform& t) { c.BuffKillWarriorSpawnPoint = t.GetGameObject()->GetComponent<Gameplay::Level::SerialSpawnPoint>(); })
+        .LinkList("BuffKillPriestsSpawnPoints", [](IngameTutorialManager& c, const std::vector<Platform::Transform*>& points) {
+            c.BuffKillPriestsSpawnPoints.clear();
+            for (Platform::Transform* point : points) c.BuffKillPriestsSpawnPoints.emplace_back(point->GetGameObject()->GetComponent<Gameplay::Level::SerialSpawnPoint>());
+        })
+        .LinkList("DummyDolls", [](IngameTutorialManager& c, const std::vector<Platform::Transform*>& dummies) {
+            c.DummyDolls.clear();
+            for (Platform::Transform* dummy : dummies) {
+                c.DummyDolls.emplace_back(dummy->GetGameObject()->GetComponent<Gameplay::Unit::Npc::StationarySkilllessUnit>());
+            }
+        });
 }
 
 void FirstLevelTemplateTypes::FinishTheScenesTutorial() {

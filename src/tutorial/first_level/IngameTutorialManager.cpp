@@ -1,6 +1,21 @@
 #include "tutorial/first_level/IngameTutorialManager.h"
 
+#include <algorithm>
+
 #include "app/GameManager.h"
+#include "level/flow/conditions/LevelConditionTrackerHandler.h"
+#include "level/presentation/effects/ArrowGizmo.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/npc/controllers/StationarySkillesController.h"
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/scene/ITutorialSkillBar.h"
+#include "level/flow/spawn/SpawnPointUtil.h"
+#include "platform/camera/CameraEffects.h"
+#include "platform/render/Renderer.h"
+#include "tutorial/first_level/InGameSkillHandlerTutorial.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/AliveEntityComponent.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
@@ -61,12 +76,27 @@ void IngameTutorialManager::StartTutorial() {
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, Analytics::CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent(std::string("Tutorial - ") + VersionId, "Started", 1.0f, Analytics::CVAnalyticsEventType::Design, true);
     _tutorialTotalTime = Platform::Time::time();
+    StartCoroutine(WaitForPosition01());
 }
 
 void IngameTutorialManager::OnDestroy() {
     if (_listeningForStart) {
         if (App::GameManager* manager = _gameManager.Get()) manager->onLevelStarted.Unregister({this, &IngameTutorialManager::StartTutorial});
         _listeningForStart = false;
+    }
+    UnregisterDummies();
+    UnregisterCage();
+    UnregisterBuffKill();
+    if (_heroicLeapAsked) {
+        Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Unregister({this, &IngameTutorialManager::OnSelectHeroicLeapSkill});
+        _heroicLeapAsked = false;
+    }
+    if (_leverHeard) {
+        if (auto* lever = LeverUnit.Get()) lever->BasicComponents.Unit.GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnLeverDeath});
+        _leverHeard = false;
+    }
+    for (IngameTutorialGoToPositionTrigger* trigger : {Position01Trigger.Get(), Position02Trigger.Get(), Position03Trigger.Get()}) {
+        if (trigger != nullptr) trigger->Disarm();
     }
     _blackFadeTweener.Kill();
     _timeScaleTweener.Kill();
@@ -79,6 +109,18 @@ void IngameTutorialManager::RemapReferences(const Platform::CloneMap& map) {
     InstructionAnimation = map.Map(InstructionAnimation);
     InstructionLabel = map.Map(InstructionLabel);
     BlackFade = map.Map(BlackFade);
+    Position01Trigger = map.Map(Position01Trigger);
+    Position02Trigger = map.Map(Position02Trigger);
+    Position03Trigger = map.Map(Position03Trigger);
+    GoToPositionTemplate = map.Map(GoToPositionTemplate);
+    ArrowOverUnitTemplate = map.Map(ArrowOverUnitTemplate);
+    HeroicLeapCage = map.Map(HeroicLeapCage);
+    for (auto& dummy : DummyDolls) dummy = map.Map(dummy);
+    LeverUnit = map.Map(LeverUnit);
+    HeroicLeapCageModelAnimator = map.Map(HeroicLeapCageModelAnimator);
+    CageChains = map.Map(CageChains);
+    BuffKillWarriorSpawnPoint = map.Map(BuffKillWarriorSpawnPoint);
+    for (auto& point : BuffKillPriestsSpawnPoints) point = map.Map(point);
 }
 
 void IngameTutorialManager::StopInstructionTasks() {
@@ -90,11 +132,13 @@ void IngameTutorialManager::StopInstructionTasks() {
 
 void IngameTutorialManager::OpenTutorialInstruction(const std::string& key) {
     StopInstructionTasks();
+    _instructionKey = key;
     _instructionsOpenTask = StartCoroutine(OpenInstruction(Localization::LocalizationUtil::GetLocalizedText(key)));
 }
 
 void IngameTutorialManager::CloseTutorialInstruction() {
     StopInstructionTasks();
+    _instructionKey.clear();
     _instructionsCloseTask = StartCoroutine(CloseInstruction());
 }
 
@@ -155,7 +199,7 @@ void IngameTutorialManager::Feedback(const char* sound, int effect) {
     Gameplay::Unit::Bosses::Boss* boss = Gameplay::Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss();
     if (boss == nullptr) return;
     ::Platform::Audio::AudioManager::PlaySound3DAtTransform(sound, &boss->GetGameObject()->GetTransform(), 1.0f);
-    Gameplay::Gfx::GfxUtil::PlayPooledGfxAndReparent(effect, boss->GetGameObject(), 1.0f);
+    Gameplay::Gfx::GfxUtil::PlayDefaultPooledGfxAndReparent(effect, boss->GetGameObject(), 1.0f);
 }
 
 void IngameTutorialManager::FinishTutorial() { StartCoroutine(TutorialFinish()); }
@@ -193,6 +237,517 @@ void IngameTutorialManager::OnTutorialRecorded() {
 
 void IngameTutorialManager::UnloadResources() {
     if (auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance()) bubbles->RemoveAllFollowers(true);
+}
+
+Platform::Task IngameTutorialManager::WaitForPosition01() {
+    _step = 1;
+    co_yield Platform::WaitForSeconds{0.5f};
+    co_yield Platform::WaitForSeconds{5.0f};
+    IngameTutorialGoToPositionTrigger* first = Position01Trigger.Get();
+    if (first == nullptr) {
+        Platform::Debug::LogError("IngameTutorialManager: the level has no first place to walk to");
+        co_return;
+    }
+    OpenTutorialInstruction("TutorialInitialInstruction00");
+    if (Platform::GameObject* marker = GoToPositionTemplate.Get()) {
+        Platform::GameObject* instance = Platform::Object::Instantiate(marker);
+        instance->SetActive(true);
+        GoToPositionTemplateInstance = instance;
+        MoveMarkerTo(*first);
+        CreatePointer(*instance, true);
+    }
+    first->Arm(*this, [this] { Position01Callback(); });
+    PlayAtTheCage(GroundArrowSound);
+    // Nothing hurts the boss until the last wave.
+    if (auto* boss = Gameplay::Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss()) {
+        boss->RemoveFlag(Gameplay::Unit::EntityContraint::CanTakeDamage);
+    }
+}
+
+void IngameTutorialManager::MoveMarkerTo(IngameTutorialGoToPositionTrigger& trigger) {
+    Platform::GameObject* marker = GoToPositionTemplateInstance.Get();
+    if (marker == nullptr) return;
+    Platform::Vector3 at = trigger.GetGameObject()->GetTransform().Position();
+    at.y = 0.0f;
+    marker->GetTransform().SetPosition(at);
+}
+
+void IngameTutorialManager::PlayAtTheCage(const char* sound) {
+    if (Platform::GameObject* cage = HeroicLeapCage.Get()) {
+        ::Platform::Audio::AudioManager::PlaySound3DAtTransform(sound, &cage->GetTransform(), 1.0f);
+    }
+}
+
+void IngameTutorialManager::Position01Callback() {
+    SmallObjectiveCompleted();
+    if (IngameTutorialGoToPositionTrigger* reached = Position01Trigger.Get()) reached->Disarm();
+    IngameTutorialGoToPositionTrigger* next = Position02Trigger.Get();
+    if (next == nullptr) {
+        Position03Callback();
+        return;
+    }
+    MoveMarkerTo(*next);
+    next->Arm(*this, [this] { Position02Callback(); });
+    PlayAtTheCage(GroundArrowSound);
+}
+
+void IngameTutorialManager::Position02Callback() {
+    SmallObjectiveCompleted();
+    if (IngameTutorialGoToPositionTrigger* reached = Position02Trigger.Get()) reached->Disarm();
+    IngameTutorialGoToPositionTrigger* next = Position03Trigger.Get();
+    if (next == nullptr) {
+        Position03Callback();
+        return;
+    }
+    MoveMarkerTo(*next);
+    next->Arm(*this, [this] { Position03Callback(); });
+    PlayAtTheCage(GroundArrowSound);
+}
+
+void IngameTutorialManager::Position03Callback() {
+    if (Platform::GameObject* marker = GoToPositionTemplateInstance.Get()) Platform::Object::Destroy(marker);
+    GoToPositionTemplateInstance.Reset();
+    if (IngameTutorialGoToPositionTrigger* reached = Position03Trigger.Get()) reached->Disarm();
+    RemoveAllPointers();
+    StartStep2();
+}
+
+void IngameTutorialManager::StartStep2() {
+    _step = 2;
+    ObjectiveCompleted();
+    BreakDialogue();
+    OpenTutorialInstruction("TutorialInitialInstruction01");
+    StartCoroutine(ActivateAutoAttackUnit());
+}
+
+Platform::Task IngameTutorialManager::ActivateAutoAttackUnit() {
+    co_yield Platform::WaitForSeconds{0.8f};
+    _basicAttackTrackers.assign(DummyDolls.size(), {});
+    // The dummies the level places are the ones to fell, however many it places.
+    _autoAttackUnitsCount = 0;
+    for (const auto& dummy : DummyDolls) {
+        if (dummy.Get() != nullptr) ++_autoAttackUnitsCount;
+    }
+    if (_autoAttackUnitsCount == 0) {
+        Platform::Debug::LogError("IngameTutorialManager: the level has no training dummies; the lever comes at once");
+        StartStep3();
+        co_return;
+    }
+    for (std::size_t i = 0; i < DummyDolls.size(); ++i) {
+        Gameplay::Unit::Npc::StationarySkilllessUnit* dummy = DummyDolls[i].Get();
+        if (dummy == nullptr) continue;
+        // Heard from the moment it can be hit: a blow that fells two dummies at once must count both.
+        dummy->BasicComponents.Unit.GetOnDeathCallback().Register({this, &IngameTutorialManager::OnAutoAttackUnitDeath});
+        _dummiesHeard.emplace_back(dummy);
+        MakeLive(*dummy);
+        SetArrowOver(*dummy->GetGameObject());
+        co_yield Platform::WaitForSeconds{0.3f};
+        dummy = DummyDolls[i].Get();
+        if (dummy == nullptr || !IsHeard(*dummy)) continue;
+        PlayAtTheCage(SmallObjectiveSound);
+        _basicAttackTrackers[i] = CreatePointer(*dummy->GetGameObject(), false);
+    }
+}
+
+void IngameTutorialManager::OnAutoAttackUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit) {
+    if (unit == nullptr) return;
+    for (std::size_t i = 0; i < DummyDolls.size(); ++i) {
+        Gameplay::Unit::Npc::StationarySkilllessUnit* dummy = DummyDolls[i].Get();
+        if (dummy == nullptr || &dummy->BasicComponents.Unit != unit) continue;
+        // A dummy dies once: its count and its arrow and pointer go with its first death.
+        if (!IsHeard(*dummy)) return;
+        dummy->BasicComponents.Unit.GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnAutoAttackUnitDeath});
+        std::erase_if(_dummiesHeard, [dummy](const auto& heard) { return heard.Get() == dummy || heard.Get() == nullptr; });
+        --_autoAttackUnitsCount;
+        DestroyArrowOver(*dummy->GetGameObject());
+        if (i < _basicAttackTrackers.size()) {
+            RemovePointer(_basicAttackTrackers[i].Get());
+            _basicAttackTrackers[i].Reset();
+        }
+        if (_autoAttackUnitsCount > 0) {
+            SmallObjectiveCompleted();
+            return;
+        }
+        ObjectiveCompleted();
+        StartStep3();
+        return;
+    }
+}
+
+void IngameTutorialManager::StartStep3() {
+    _step = 3;
+    UnregisterDummies();
+    BreakDialogue();
+    OpenTutorialInstruction("TutorialInitialInstruction02");
+    if (Gameplay::Unit::Npc::StationarySkilllessUnit* lever = LeverUnit.Get()) CreatePointer(*lever->GetGameObject(), false);
+    StartCoroutine(WaitForLeverActivation());
+}
+
+Platform::Task IngameTutorialManager::WaitForLeverActivation() {
+    co_yield Platform::WaitForSeconds{1.0f};
+    Gameplay::Unit::Npc::StationarySkilllessUnit* lever = LeverUnit.Get();
+    if (lever == nullptr) {
+        Platform::Debug::LogError("IngameTutorialManager: the level has no lever");
+        co_return;
+    }
+    lever->BasicComponents.Unit.GetOnDeathCallback().Register({this, &IngameTutorialManager::OnLeverDeath});
+    _leverHeard = true;
+    MakeLive(*lever);
+    SetArrowOver(*lever->GetGameObject());
+}
+
+void IngameTutorialManager::OnLeverDeath(Gameplay::Unit::Components::IUnitComponent* unit) {
+    Gameplay::Unit::Npc::StationarySkilllessUnit* lever = LeverUnit.Get();
+    if (lever == nullptr || unit != &lever->BasicComponents.Unit || !_leverHeard) return;
+    SmallObjectiveCompleted();
+    lever->BasicComponents.Unit.GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnLeverDeath});
+    _leverHeard = false;
+    DestroyArrowOver(*lever->GetGameObject());
+    Trigger(lever->GetGameObject()->GetComponentInChildren<Platform::Animator>(true), "Rise");
+    StartCoroutine(WaitToCastHeroicLeapOnPlayers());
+    RemoveAllPointers();
+}
+
+void IngameTutorialManager::Trigger(Platform::Animator* animator, const char* trigger) {
+    if (animator != nullptr) animator->SetTrigger(Platform::Animator::StringToHash(trigger));
+}
+
+Platform::Task IngameTutorialManager::WaitToCastHeroicLeapOnPlayers() {
+    Platform::GameObject* cage = HeroicLeapCage.Get();
+    if (cage == nullptr) {
+        Platform::Debug::LogError("IngameTutorialManager: the level has no Heroic Leap cage");
+        co_return;
+    }
+    for (auto* renderer : cage->GetComponentsInChildren<Platform::Renderer>(true)) renderer->SetEnabled(true);
+    Trigger(HeroicLeapCageModelAnimator.Get(), "Fall");
+    if (Platform::GameObject* chains = CageChains.Get()) Trigger(chains->GetComponentInChildren<Platform::Animator>(true), "Fall");
+    co_yield Platform::WaitForSeconds{0.4f};
+    PlayAtTheCage("Cage-Big-Fall");
+    co_yield Platform::WaitForSeconds{0.1f};
+    cage = HeroicLeapCage.Get();
+    if (cage == nullptr) co_return;
+    // The captured heroes: they are the cage's as much as its own unit is, and are counted with it.
+    for (auto* point : cage->GetComponentsInChildren<Gameplay::Level::SpawnPoint>(true)) {
+        if (Gameplay::Unit::Entity* hero = Gameplay::Level::SpawnPointUtil::Spawn(*point)) _cageEntities.emplace_back(hero);
+    }
+    BreakDialogue();
+    co_yield Platform::WaitForSeconds{1.5f};
+    cage = HeroicLeapCage.Get();
+    if (cage == nullptr) co_return;
+    if (Platform::GameObject* arrow = ArrowOverUnitTemplate.Get()) {
+        Platform::GameObject* instance = Platform::Object::Instantiate(arrow);
+        instance->SetActive(true);
+        Platform::Vector3 at = cage->GetTransform().Position();
+        at.y = 1.0f;
+        instance->GetTransform().SetPosition(at);
+        _heroicLeapCageArrow = instance;
+    }
+    co_yield Platform::WaitForSeconds{1.0f};
+    cage = HeroicLeapCage.Get();
+    if (cage == nullptr) co_return;
+    if (Platform::GameObject* chains = CageChains.Get()) chains->SetActive(false);
+    CreatePointer(*cage, false);
+    FadeSkillArrow(1.0f);
+    OpenTutorialInstruction("TutorialInitialInstruction03");
+    if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(0);
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Register({this, &IngameTutorialManager::OnSelectHeroicLeapSkill});
+    _heroicLeapAsked = true;
+    FocusOn();
+}
+
+void IngameTutorialManager::OnSelectHeroicLeapSkill(Gameplay::Unit::Skills::IBossSkillComponent*) {
+    FocusOff();
+    Platform::GameObject* cage = HeroicLeapCage.Get();
+    if (cage != nullptr) {
+        auto units = cage->GetComponentsInChildren<Gameplay::Unit::Npc::StationarySkilllessUnit>(true);
+        if (!units.empty()) {
+            MakeLive(*units.front());
+            _cageEntities.emplace_back(units.front());
+        }
+    }
+    // The cage's entities are counted when the leap is asked for, each one heard until it dies.
+    _heroicLeapUnitsCount = 0;
+    for (const auto& ref : _cageEntities) {
+        Gameplay::Unit::Entity* entity = ref.Get();
+        Gameplay::Unit::Components::IUnitComponent* unit = entity != nullptr ? UnitOf(*entity) : nullptr;
+        if (unit == nullptr || !entity->GetGameObject()->ActiveInHierarchy()) continue;
+        ++_heroicLeapUnitsCount;
+        unit->GetOnDeathCallback().Register({this, &IngameTutorialManager::OnHeroicLeapCageUnitDeath});
+    }
+    SmallObjectiveCompleted();
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Unregister({this, &IngameTutorialManager::OnSelectHeroicLeapSkill});
+    _heroicLeapAsked = false;
+    FadeSkillArrow(0.0f);
+    OpenTutorialInstruction("TutorialInitialInstruction04");
+    RemoveAllPointers();
+    if (_heroicLeapUnitsCount == 0) StartCoroutine(WaitForHeroicLeapCageDeathAnimation());
+}
+
+void IngameTutorialManager::OnHeroicLeapCageUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit) {
+    if (unit == nullptr) return;
+    // A pooled hero comes back in later waves: its death is heard once, here.
+    unit->GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnHeroicLeapCageUnitDeath});
+    std::erase_if(_cageEntities, [unit](const auto& ref) { return ref.Get() == nullptr || UnitOf(*ref.Get()) == unit; });
+    if (--_heroicLeapUnitsCount > 0) return;
+    PlayAtTheCage("Cage-Big-Destroy");
+    Platform::CameraEffects::ShakeCamera(3.0f, 6, 0.05f, 0.0f);
+    if (Platform::GameObject* arrow = _heroicLeapCageArrow.Get()) Platform::Object::Destroy(arrow);
+    _heroicLeapCageArrow.Reset();
+    StartCoroutine(WaitForHeroicLeapCageDeathAnimation());
+}
+
+Platform::Task IngameTutorialManager::WaitForHeroicLeapCageDeathAnimation() {
+    UnregisterCage();
+    ObjectiveCompleted();
+    Platform::CameraEffects::SlowTime(0.1f, 0.6f);
+    Platform::CameraEffects::ShakeCamera(5.0f, 8, 0.05f, 0.0f);
+    BreakDialogue();
+    co_yield Platform::WaitForSeconds{0.3f};
+    co_yield Platform::WaitForSeconds{0.5f};
+    StartStep4();
+}
+
+void IngameTutorialManager::StartStep4() {
+    _step = 4;
+    BreakDialogue();
+    StartCoroutine(WaitForBuffKill());
+}
+
+Platform::Task IngameTutorialManager::WaitForBuffKill() {
+    co_yield Platform::WaitForSeconds{1.0f};
+    _buffUnits.clear();
+    OpenTutorialInstruction("TutorialInitialInstruction05");
+    if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(-1);
+    Gameplay::Level::SerialSpawnPoint* serial = BuffKillWarriorSpawnPoint.Get();
+    Gameplay::Level::SpawnPoint* point = serial != nullptr ? serial->SpawnPointReference.Get() : nullptr;
+    if (point == nullptr) {
+        Platform::Debug::LogError("IngameTutorialManager: the level has no spawn point for the Blood Thirst warrior");
+        co_return;
+    }
+    point->OnSpawn.Register({this, &IngameTutorialManager::OnBuffKillWarriorOnUnitSpawn});
+    _buffPointsHeard.emplace_back(point);
+    serial->Spawn();
+}
+
+void IngameTutorialManager::HearBuffKillUnit(Gameplay::Unit::Entity& entity, bool warrior) {
+    ++_buffKillUnitCount;
+    if (auto* alive = entity.GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent)) {
+        if (warrior) {
+            alive->OnTakeDamage.Register({this, &IngameTutorialManager::OnBuffKillWarriorTakeDamage});
+        } else {
+            alive->OnTakeDamage.Register({this, &IngameTutorialManager::OnBuffKillPriestTakeDamage});
+        }
+    }
+    if (Gameplay::Unit::Components::IUnitComponent* unit = UnitOf(entity)) unit->GetOnDeathCallback().Register({this, &IngameTutorialManager::OnBuffKillUnitDeath});
+    _buffUnits.emplace_back(&entity);
+}
+
+void IngameTutorialManager::LeaveBuffKillUnit(Gameplay::Unit::Entity& entity) {
+    if (auto* alive = entity.GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent)) {
+        alive->OnTakeDamage.Unregister({this, &IngameTutorialManager::OnBuffKillWarriorTakeDamage});
+        alive->OnTakeDamage.Unregister({this, &IngameTutorialManager::OnBuffKillPriestTakeDamage});
+    }
+    if (Gameplay::Unit::Components::IUnitComponent* unit = UnitOf(entity)) unit->GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnBuffKillUnitDeath});
+}
+
+void IngameTutorialManager::OnBuffKillWarriorOnUnitSpawn(Gameplay::Level::SpawnPoint* point, Gameplay::Unit::IEntity* unit) {
+    // The point spawns its warrior once for the step.
+    if (point != nullptr) point->OnSpawn.Unregister({this, &IngameTutorialManager::OnBuffKillWarriorOnUnitSpawn});
+    auto* entity = dynamic_cast<Gameplay::Unit::Entity*>(unit);
+    if (entity == nullptr) return;
+    _buffWarrior = entity;
+    SetArrowOver(*entity->GetGameObject());
+    HearBuffKillUnit(*entity, true);
+    CreatePointer(*entity->GetGameObject(), false);
+}
+
+void IngameTutorialManager::OnBuffKillWarriorTakeDamage(Gameplay::Unit::Components::AliveEntityComponent*, Gameplay::Unit::Components::CombatantComponent*,
+                                                        Gameplay::Unit::DamageResult) {
+    ++_buffWarriorTakeDamageCount;
+    if (_buffWarriorTakeDamageCount == 4) StartCoroutine(StartSequenceAfter(0.4f));
+    if (_buffWarriorTakeDamageCount != 1) return;
+    if (Gameplay::Unit::Entity* warrior = _buffWarrior.Get()) {
+        if (auto* arrow = warrior->GetGameObject()->GetComponentInChildren<Gameplay::Gizmos::ArrowGizmo>(true)) arrow->GetGameObject()->SetActive(false);
+    }
+    RemoveAllPointers();
+    SmallObjectiveCompleted();
+    for (const auto& ref : BuffKillPriestsSpawnPoints) {
+        Gameplay::Level::SerialSpawnPoint* serial = ref.Get();
+        Gameplay::Level::SpawnPoint* point = serial != nullptr ? serial->SpawnPointReference.Get() : nullptr;
+        if (point == nullptr) continue;
+        point->OnSpawn.Register({this, &IngameTutorialManager::OnBuffKillPriestOnUnitSpawn});
+        _buffPointsHeard.emplace_back(point);
+        serial->Spawn();
+    }
+}
+
+Platform::Task IngameTutorialManager::StartSequenceAfter(float seconds) {
+    BreakDialogue();
+    co_yield Platform::WaitForSeconds{seconds};
+}
+
+void IngameTutorialManager::OnBuffKillPriestOnUnitSpawn(Gameplay::Level::SpawnPoint* point, Gameplay::Unit::IEntity* unit) {
+    if (point != nullptr) point->OnSpawn.Unregister({this, &IngameTutorialManager::OnBuffKillPriestOnUnitSpawn});
+    auto* entity = dynamic_cast<Gameplay::Unit::Entity*>(unit);
+    if (entity == nullptr) return;
+    SetArrowOver(*entity->GetGameObject());
+    HearBuffKillUnit(*entity, false);
+    CreatePointer(*entity->GetGameObject(), false);
+    OpenTutorialInstruction("TutorialInitialInstruction06");
+}
+
+void IngameTutorialManager::OnBuffKillPriestTakeDamage(Gameplay::Unit::Components::AliveEntityComponent*, Gameplay::Unit::Components::CombatantComponent*,
+                                                       Gameplay::Unit::DamageResult) {
+    if (++_buffPriestTakeDamageCount != 1) return;
+    SmallObjectiveCompleted();
+    StartCoroutine(StartSequenceAfter(0.4f));
+    FadeSkillArrow(1.0f);
+    if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(1);
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Register({this, &IngameTutorialManager::OnSelectBloodThirstSkill});
+    _bloodThirstAsked = true;
+    FocusOn();
+    OpenTutorialInstruction("TutorialInitialInstruction07");
+}
+
+void IngameTutorialManager::OnSelectBloodThirstSkill(Gameplay::Unit::Skills::IBossSkillComponent*) {
+    SmallObjectiveCompleted();
+    EndBloodThirstAsk();
+    _instructionsCloseTask = StartCoroutine(CloseInstruction());
+}
+
+void IngameTutorialManager::EndBloodThirstAsk() {
+    if (!_bloodThirstAsked) return;
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Unregister({this, &IngameTutorialManager::OnSelectBloodThirstSkill});
+    _bloodThirstAsked = false;
+    FocusOff();
+    FadeSkillArrow(0.0f);
+}
+
+void IngameTutorialManager::OnBuffKillUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit) {
+    if (unit == nullptr) return;
+    Gameplay::Unit::Entity* dead = nullptr;
+    for (const auto& ref : _buffUnits) {
+        if (ref.Get() != nullptr && UnitOf(*ref.Get()) == unit) dead = ref.Get();
+    }
+    if (dead == nullptr) return;
+    LeaveBuffKillUnit(*dead);
+    std::erase_if(_buffUnits, [dead](const auto& ref) { return ref.Get() == nullptr || ref.Get() == dead; });
+    DestroyArrowOver(*dead->GetGameObject());
+    --_buffKillUnitCount;
+    if (_buffKillUnitCount >= 1) return;
+    if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(-1);
+    // A player who never pressed Blood Thirst leaves the step with the game at its normal pace.
+    EndBloodThirstAsk();
+    StartStep5();
+}
+
+void IngameTutorialManager::UnregisterBuffKill() {
+    for (const auto& ref : _buffPointsHeard) {
+        if (Gameplay::Level::SpawnPoint* point = ref.Get()) {
+            point->OnSpawn.Unregister({this, &IngameTutorialManager::OnBuffKillWarriorOnUnitSpawn});
+            point->OnSpawn.Unregister({this, &IngameTutorialManager::OnBuffKillPriestOnUnitSpawn});
+        }
+    }
+    _buffPointsHeard.clear();
+    for (const auto& ref : _buffUnits) {
+        if (Gameplay::Unit::Entity* entity = ref.Get()) LeaveBuffKillUnit(*entity);
+    }
+    _buffUnits.clear();
+    if (_bloodThirstAsked) {
+        Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Unregister({this, &IngameTutorialManager::OnSelectBloodThirstSkill});
+        _bloodThirstAsked = false;
+    }
+}
+
+void IngameTutorialManager::StartStep5() {
+    _step = 5;
+    UnregisterBuffKill();
+    ObjectiveCompleted();
+    BreakDialogue();
+}
+
+Gameplay::Unit::Components::IUnitComponent* IngameTutorialManager::UnitOf(Gameplay::Unit::Entity& entity) {
+    return entity.GetEntityComponent<Gameplay::Unit::Components::IUnitComponent>(Gameplay::Unit::EntityComponentIds::UnitComponent);
+}
+
+void IngameTutorialManager::UnregisterCage() {
+    for (const auto& ref : _cageEntities) {
+        Gameplay::Unit::Entity* entity = ref.Get();
+        if (Gameplay::Unit::Components::IUnitComponent* unit = entity != nullptr ? UnitOf(*entity) : nullptr) {
+            unit->GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnHeroicLeapCageUnitDeath});
+        }
+    }
+    _cageEntities.clear();
+}
+
+void IngameTutorialManager::FadeSkillArrow(float alpha) {
+    Platform::UI::Widget* arrow = SkillTutorialArrow.Get();
+    if (arrow == nullptr) return;
+    Platform::ObjectRef<Platform::UI::Widget> ref(arrow);
+    Tweens::To([ref] { return ref ? ref->Alpha() : 0.0f; },
+               [ref](float a) {
+                   if (Platform::UI::Widget* w = ref.Get()) w->SetAlpha(a);
+               },
+               alpha, FocusSeconds)
+        .SetLink(arrow);
+}
+
+bool IngameTutorialManager::IsHeard(const Gameplay::Unit::Npc::StationarySkilllessUnit& dummy) const {
+    return std::any_of(_dummiesHeard.begin(), _dummiesHeard.end(), [&dummy](const auto& heard) { return heard.Get() == &dummy; });
+}
+
+void IngameTutorialManager::UnregisterDummies() {
+    for (const auto& heard : _dummiesHeard) {
+        if (auto* dummy = heard.Get()) dummy->BasicComponents.Unit.GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnAutoAttackUnitDeath});
+    }
+    _dummiesHeard.clear();
+}
+
+void IngameTutorialManager::BreakDialogue() {
+    if (auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance()) {
+        bubbles->BreakSequence();
+        bubbles->RemoveAllFollowers(true);
+    }
+}
+
+void IngameTutorialManager::MakeLive(Gameplay::Unit::Npc::StationarySkilllessUnit& unit) {
+    if (auto* controller = Gameplay::Unit::Npc::StationarySkillesController::Instance()) {
+        controller->AddEntity(unit);
+        return;
+    }
+    Platform::Debug::LogError("IngameTutorialManager: the level has no controller for its stationary units");
+}
+
+Platform::GameObject* IngameTutorialManager::SetArrowOver(Platform::GameObject& unit) {
+    Platform::GameObject* arrow = ArrowOverUnitTemplate.Get();
+    if (arrow == nullptr) return nullptr;
+    Platform::GameObject* instance = Platform::Object::Instantiate(arrow);
+    instance->SetActive(true);
+    Platform::Vector3 at = unit.GetTransform().Position();
+    at.y = arrow->GetTransform().Position().y;
+    instance->GetTransform().SetPosition(at);
+    instance->GetTransform().SetParent(&unit.GetTransform(), true);
+    return instance;
+}
+
+void IngameTutorialManager::DestroyArrowOver(Platform::GameObject& unit) {
+    if (auto* arrow = unit.GetComponentInChildren<Gameplay::Gizmos::ArrowGizmo>(true)) Platform::Object::Destroy(arrow->GetGameObject());
+}
+
+Followers::UIFollowTargetEnhanced* IngameTutorialManager::CreatePointer(Platform::GameObject& target, bool startHidden) {
+    // The screen pointers need the level's pointer handler; a level without one shows none.
+    auto* pointers = Gameplay::Level::LevelConditionTrackerHandler::Instance();
+    if (pointers == nullptr) return nullptr;
+    return pointers->CreateFollower(&target, Platform::Vector3(), nullptr, startHidden);
+}
+
+void IngameTutorialManager::RemovePointer(Followers::UIFollowTargetEnhanced* pointer) {
+    if (pointer == nullptr) return;
+    if (auto* pointers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) pointers->RemoveFollower(pointer, -1, true);
+}
+
+void IngameTutorialManager::RemoveAllPointers() {
+    if (auto* pointers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) pointers->RemoveAllFollowers(true);
 }
 
 }  // namespace Corvane::Tutorials

@@ -1,13 +1,22 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "level/presentation/followers/UIFollowTargetEnhanced.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
 #include "platform/tween/TweenHandle.h"
+#include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/spawn/SerialSpawnPoint.h"
+#include "units/core/entities/DamageResult.h"
+#include "units/npc/archetypes/StationarySkilllessUnit.h"
 
 namespace Platform::UI {
 class Label;
@@ -18,6 +27,14 @@ class CVUIAnimation;
 }
 namespace Corvane::App {
 class GameManager;
+}
+
+namespace Corvane::Gameplay::Unit::Components {
+class IUnitComponent;
+}
+
+namespace Corvane::Gameplay::Unit::Skills {
+class IBossSkillComponent;
 }
 
 namespace Corvane::Tutorials {
@@ -43,6 +60,24 @@ public:
     Platform::ObjectRef<Corvane::UI::CVUIAnimation> InstructionAnimation;
     Platform::ObjectRef<Platform::UI::Label> InstructionLabel;
     Platform::ObjectRef<Platform::UI::Widget> BlackFade;
+
+    // The level's pieces the steps use, authored with the level.
+    Platform::ObjectRef<IngameTutorialGoToPositionTrigger> Position01Trigger;
+    Platform::ObjectRef<IngameTutorialGoToPositionTrigger> Position02Trigger;
+    Platform::ObjectRef<IngameTutorialGoToPositionTrigger> Position03Trigger;
+    // The ground marker of a place the boss must reach, and the arrow set over a unit to attack.
+    Platform::ObjectRef<Platform::GameObject> GoToPositionTemplate;
+    Platform::ObjectRef<Platform::GameObject> ArrowOverUnitTemplate;
+    // The first steps' sounds play at the cage, whatever they mark.
+    Platform::ObjectRef<Platform::GameObject> HeroicLeapCage;
+    std::vector<Platform::ObjectRef<Gameplay::Unit::Npc::StationarySkilllessUnit>> DummyDolls;
+    Platform::ObjectRef<Gameplay::Unit::Npc::StationarySkilllessUnit> LeverUnit;
+    Platform::ObjectRef<Platform::Animator> HeroicLeapCageModelAnimator;
+    Platform::ObjectRef<Platform::GameObject> CageChains;
+    Platform::ObjectRef<Gameplay::Level::SerialSpawnPoint> BuffKillWarriorSpawnPoint;
+    std::vector<Platform::ObjectRef<Gameplay::Level::SerialSpawnPoint>> BuffKillPriestsSpawnPoints;
+
+    static constexpr const char* GroundArrowSound = "Ground-Arrow-Appear";
 
     void Awake() override;
     void Start() override;
@@ -75,6 +110,17 @@ public:
     static void UnloadResources();
 
     bool Started() const { return _started; }
+    // The chain's progress: the step whose work is under way (0 before the first), and the key of the
+    // instruction shown last (empty before the first and once the box closed).
+    int Step() const { return _step; }
+    const std::string& InstructionKey() const { return _instructionKey; }
+    const Platform::GameObject* GroundMarker() const { return GoToPositionTemplateInstance.Get(); }
+    int DummiesStanding() const { return _autoAttackUnitsCount; }
+    int CageUnitsStanding() const { return _heroicLeapUnitsCount; }
+    int BuffKillUnitsStanding() const { return _buffKillUnitCount; }
+    int BuffWarriorHits() const { return _buffWarriorTakeDamageCount; }
+    bool AsksForBloodThirst() const { return _bloodThirstAsked; }
+    const std::vector<Platform::ObjectRef<Gameplay::Unit::Entity>>& BuffKillUnits() const { return _buffUnits; }
     bool WaitsForTheLevel() const { return _listeningForStart; }
     float TutorialTotalTime() const { return _tutorialTotalTime; }
 
@@ -86,6 +132,58 @@ private:
     void Focus(float alpha, float timeScale);
     static void Feedback(const char* sound, int effect);
     Platform::Task TutorialFinish();
+
+    // Step 1: three places.
+    Platform::Task WaitForPosition01();
+    void Position01Callback();
+    void Position02Callback();
+    void Position03Callback();
+    void MoveMarkerTo(IngameTutorialGoToPositionTrigger& trigger);
+    void PlayAtTheCage(const char* sound);
+    // Step 2: the training dummies.
+    void StartStep2();
+    Platform::Task ActivateAutoAttackUnit();
+    void OnAutoAttackUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit);
+    // Step 3: the lever and Heroic Leap; step 4 is where the chain stops for now.
+    void StartStep3();
+    Platform::Task WaitForLeverActivation();
+    void OnLeverDeath(Gameplay::Unit::Components::IUnitComponent* unit);
+    Platform::Task WaitToCastHeroicLeapOnPlayers();
+    void OnSelectHeroicLeapSkill(Gameplay::Unit::Skills::IBossSkillComponent* skill);
+    void OnHeroicLeapCageUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit);
+    Platform::Task WaitForHeroicLeapCageDeathAnimation();
+    // Step 4: the warrior, the priests that come to heal it, and Blood Thirst; step 5 is where the
+    // chain stops for now.
+    void StartStep4();
+    Platform::Task WaitForBuffKill();
+    void OnBuffKillWarriorOnUnitSpawn(Gameplay::Level::SpawnPoint* point, Gameplay::Unit::IEntity* unit);
+    void OnBuffKillWarriorTakeDamage(Gameplay::Unit::Components::AliveEntityComponent* alive, Gameplay::Unit::Components::CombatantComponent* attacker,
+                                     Gameplay::Unit::DamageResult result);
+    void OnBuffKillPriestOnUnitSpawn(Gameplay::Level::SpawnPoint* point, Gameplay::Unit::IEntity* unit);
+    void OnBuffKillPriestTakeDamage(Gameplay::Unit::Components::AliveEntityComponent* alive, Gameplay::Unit::Components::CombatantComponent* attacker,
+                                    Gameplay::Unit::DamageResult result);
+    void OnSelectBloodThirstSkill(Gameplay::Unit::Skills::IBossSkillComponent* skill);
+    void OnBuffKillUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit);
+    void HearBuffKillUnit(Gameplay::Unit::Entity& entity, bool warrior);
+    void LeaveBuffKillUnit(Gameplay::Unit::Entity& entity);
+    void UnregisterBuffKill();
+    void EndBloodThirstAsk();
+    Platform::Task StartSequenceAfter(float seconds);
+    void StartStep5();
+    void UnregisterCage();
+    static Gameplay::Unit::Components::IUnitComponent* UnitOf(Gameplay::Unit::Entity& entity);
+    static void Trigger(Platform::Animator* animator, const char* trigger);
+    void FadeSkillArrow(float alpha);
+    void UnregisterDummies();
+    bool IsHeard(const Gameplay::Unit::Npc::StationarySkilllessUnit& dummy) const;
+
+    void BreakDialogue();
+    void MakeLive(Gameplay::Unit::Npc::StationarySkilllessUnit& unit);
+    Platform::GameObject* SetArrowOver(Platform::GameObject& unit);
+    static void DestroyArrowOver(Platform::GameObject& unit);
+    Followers::UIFollowTargetEnhanced* CreatePointer(Platform::GameObject& target, bool startHidden);
+    void RemovePointer(Followers::UIFollowTargetEnhanced* pointer);
+    static void RemoveAllPointers();
 
     Platform::ObjectRef<App::GameManager> _gameManager;
     bool _listeningForStart = false;
@@ -99,6 +197,28 @@ private:
     float _timeScaleLocal = 1.0f;
     bool _timeScaleTouched = false;
     float _tutorialTotalTime = 0.0f;
+    int _step = 0;
+    std::string _instructionKey;
+    Platform::ObjectRef<Platform::GameObject> GoToPositionTemplateInstance;
+    std::vector<Platform::ObjectRef<Followers::UIFollowTargetEnhanced>> _basicAttackTrackers;
+    // The dummies whose deaths it listens to, so that it leaves every list it is on when it goes.
+    std::vector<Platform::ObjectRef<Gameplay::Unit::Npc::StationarySkilllessUnit>> _dummiesHeard;
+    int _autoAttackUnitsCount = 0;
+    bool _leverHeard = false;
+    bool _heroicLeapAsked = false;
+    int _heroicLeapUnitsCount = 0;
+    // The cage's units, its captured heroes among them, each heard until its own death.
+    std::vector<Platform::ObjectRef<Gameplay::Unit::Entity>> _cageEntities;
+    Platform::ObjectRef<Platform::GameObject> _heroicLeapCageArrow;
+    int _buffKillUnitCount = 0;
+    int _buffWarriorTakeDamageCount = 0;
+    int _buffPriestTakeDamageCount = 0;
+    bool _bloodThirstAsked = false;
+    // The spawn points heard, and the step's units each heard until its own death (a pooled hero
+    // comes back in later waves and must not find the step's handlers on it).
+    std::vector<Platform::ObjectRef<Gameplay::Level::SpawnPoint>> _buffPointsHeard;
+    std::vector<Platform::ObjectRef<Gameplay::Unit::Entity>> _buffUnits;
+    Platform::ObjectRef<Gameplay::Unit::Entity> _buffWarrior;
 };
 
 }  // namespace Corvane::Tutorials

@@ -3,6 +3,9 @@
 #include "level/LevelContext.h"
 
 #include "core/loop/JobManager.h"
+#include "core/pools/scene/ScenePool.h"
+#include "level/flow/ForcefullyBaked.h"
+#include "level/presentation/hud/HealthBarUtil.h"
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/ILevelSceneHost.h"
@@ -61,6 +64,13 @@ void InitialTutorialSceneConfig::OnBundlesLoaded() {
         return;
     }
     LevelConfig() = config;
+    // As on every level, the spawner's scene pool bakes what its spawn points (the script's among them)
+    // will spawn before the pools are made.
+    if (auto* pool = config->GetGameObject()->GetComponentInChildren<Gameplay::Pool::Scene::ScenePool>(true)) {
+        Gameplay::UI::InGame::HealthBar::HealthBarUtil::Setup();
+        pool->BakeObjectPools();
+        if (auto* forced = pool->GetGameObject()->GetComponent<Corvane::Pool::Scene::ForcefullyBaked>()) forced->Bake();
+    }
     // The first level has no hired boss: the relative difficulty measures the player's boss alone.
     LevelServices::Settings settings = GameplaySceneConfig::BaseSettings(*config, VertexLightingConfig, false);
     settings.SkillBar = Wrapper;

@@ -1,0 +1,333 @@
+// The first level's script played on what the game ships: the tutorial's places are walked to by floor
+// taps, one marker at a time, the training dummies the level places are felled, then the lever, whose
+// fall brings the cage down with its captured heroes and the bar's ask for Heroic Leap in slow motion,
+// which the press ends; the cage and its heroes fought down lead to the next step.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/GameScenes.h"
+#include "game/InitialTutorialScene.h"
+#include "level/presentation/effects/ArrowGizmo.h"
+#include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/hud/InputHandler.h"
+#include "platform/engine/Object.h"
+#include "support/SwampLevelFixture.h"
+#include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
+#include "tutorial/first_level/IngameTutorialManager.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/InitialTutorialBossController.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/entities/AliveEntityComponent.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "platform/engine/Time.h"
+#include "units/core/skills/IBossSkillComponent.h"
+#include "units/core/skills/IBossSkillDefinition.h"
+
+
+namespace {
+
+using namespace Corvane;
+using Gameplay::Unit::Controllers::InitialTutorialBossController;
+using Tutorials::IngameTutorialGoToPositionTrigger;
+using Tutorials::IngameTutorialManager;
+
+class InitialTutorialStepsInTheGameTest : public TestSupport::SwampLevelFixture {
+protected:
+    void SetUp() override {
+        SwampLevelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Platform::SceneManager::RegisterSceneBuilder(std::string(Game::GameScenes::InitialTutorialScene),
+                                                     [](Platform::Scene&) { Game::InitialTutorialScene::Build(); });
+    }
+
+    // Steps until the condition holds, at most the given seconds of game time.
+    template <class F>
+    bool StepUntil(float seconds, F done) {
+        for (int i = 0; i < static_cast<int>(seconds / Dt); ++i) {
+            if (done()) return true;
+            Step(1, Dt);
+        }
+        return done();
+    }
+
+    IngameTutorialManager* EnterTutorial() {
+        EXPECT_TRUE(Platform::SceneManager::LoadScene(Game::GameScenes::InitialTutorialScene));
+        StepUntil(5.0f, [] { return InitialTutorialBossController::PlayerControlledBoss() != nullptr; });
+        return Platform::Object::FindObjectOfType<IngameTutorialManager>();
+    }
+
+    // Steps 1 to 3 played plainly (the boss put on each place, then taps on what stands and the leap
+    // pressed when asked), until the Blood Thirst step begins.
+    bool PlayToTheBloodThirstStep(IngameTutorialManager& script) {
+        Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+        if (boss == nullptr || !StepUntil(8.0f, [] { return ArmedTrigger() != nullptr; })) return false;
+        while (IngameTutorialGoToPositionTrigger* trigger = ArmedTrigger()) {
+            boss->GetGameObject()->GetTransform().SetPosition(trigger->GetGameObject()->GetTransform().Position());
+            if (!StepUntil(1.0f, [&] { return !trigger->Active; })) return false;
+        }
+        for (int k = 0; k < 120 && script.Step() < 4; ++k) {
+            Platform::Vector3 target = script.HeroicLeapCage->GetTransform().Position();
+            if (script.Step() == 2) {
+                const auto& dummy = script.DummyDolls[static_cast<std::size_t>(k) % script.DummyDolls.size()];
+                if (dummy.Get() == nullptr) continue;
+                target = dummy->GetTransform()->Position();
+            }
+            if (script.InstructionKey() == "TutorialInitialInstruction02") target = script.LeverUnit->GetTransform()->Position();
+            if (script.InstructionKey() == "TutorialInitialInstruction03") {
+                for (auto* skill : boss->SkillCasterComponent.Skills) {
+                    if (skill->GetDefinition() != nullptr && skill->GetDefinition()->ActiveSkillId == 9101) InitialTutorialBossController::SkillButtonClicked(*skill);
+                }
+            }
+            Gameplay::Inputs::InputHandler::OnFloorTapped.Call(target);
+            Step(static_cast<int>(0.5f / Dt), Dt);
+        }
+        if (script.Step() != 4) ADD_FAILURE() << "stopped in step " << script.Step() << " at \"" << script.InstructionKey() << "\", " << script.DummiesStanding() << " dummies, " << script.CageUnitsStanding() << " of the cage";
+        return script.Step() == 4;
+    }
+
+    static IngameTutorialGoToPositionTrigger* ArmedTrigger() {
+        for (auto* trigger : Platform::Object::FindObjectsOfType<IngameTutorialGoToPositionTrigger>()) {
+            if (trigger->Active) return trigger;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheMarkedPlacesFellsTheDummiesTheLeverTheCageAndTheBloodThirstWave) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr) << "the level's spawner brings the script";
+    ASSERT_TRUE(StepUntil(8.0f, [&] { return ArmedTrigger() != nullptr; })) << "the first place is marked after its speech";
+    EXPECT_EQ(script->Step(), 1);
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction00");
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_FALSE((boss->Flags() & Gameplay::Unit::EntityContraint::CanTakeDamage) != 0) << "the boss cannot be hurt from the first place on";
+
+    std::vector<IngameTutorialGoToPositionTrigger*> reached;
+    while (IngameTutorialGoToPositionTrigger* trigger = ArmedTrigger()) {
+        ASSERT_LT(reached.size(), 3u) << "three places, each armed once";
+        const Platform::Vector3 place = trigger->GetGameObject()->GetTransform().Position();
+        const Platform::GameObject* marker = script->GroundMarker();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_FLOAT_EQ(marker->GetTransform().Position().x, place.x) << "the marker shows the armed place";
+        EXPECT_FLOAT_EQ(marker->GetTransform().Position().z, place.z);
+        EXPECT_FLOAT_EQ(marker->GetTransform().Position().y, 0.0f);
+        Gameplay::Inputs::InputHandler::OnFloorTapped.Call(place);
+        ASSERT_TRUE(StepUntil(10.0f, [&] { return !trigger->Active; })) << "the boss walks to place " << reached.size() + 1;
+        reached.push_back(trigger);
+        // Each place reached is a small objective, the last one the step's: its feedback plays at the boss.
+        const int feedback = reached.size() < 3 ? 10012 : 10013;
+        bool played = false;
+        for (auto* effect : boss->GetGameObject()->GetComponentsInChildren<Gameplay::Gfx::PoolableGFXHandler>(true)) {
+            played = played || effect->UniqueId() == feedback;
+        }
+        EXPECT_TRUE(played) << "effect " << feedback << " at the boss after place " << reached.size();
+    }
+    EXPECT_EQ(reached.size(), 3u);
+    EXPECT_EQ(script->GroundMarker(), nullptr) << "the marker goes at the last place";
+    EXPECT_EQ(script->Step(), 2);
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction01");
+
+    // The dummies, each tapped while it stands (one blow may fell two); the lever's instruction follows
+    // the last, and every arrow has gone with its dummy.
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return script->DummiesStanding() == 3; })) << "the level's three dummies are to be felled";
+    auto arrowOver = [](const Gameplay::Unit::Npc::StationarySkilllessUnit& dummy) {
+        return dummy.GetGameObject()->GetComponentInChildren<Gameplay::Gizmos::ArrowGizmo>(true);
+    };
+    for (int taps = 0; script->DummiesStanding() > 0; ++taps) {
+        ASSERT_LT(taps, 3) << "a tap fells at least one dummy";
+        Gameplay::Unit::Npc::StationarySkilllessUnit* standing = nullptr;
+        // The dummies come up one after another, each shown by its arrow.
+        StepUntil(2.0f, [&] {
+            for (const auto& ref : script->DummyDolls) {
+                if (ref.Get() != nullptr && arrowOver(*ref.Get()) != nullptr) standing = ref.Get();
+            }
+            return standing != nullptr;
+        });
+        ASSERT_NE(standing, nullptr) << "an arrow shows each dummy still standing (" << script->DummiesStanding() << " standing, tap " << taps << ")";
+        const int before = script->DummiesStanding();
+        Gameplay::Inputs::InputHandler::OnFloorTapped.Call(standing->GetGameObject()->GetTransform().Position());
+        ASSERT_TRUE(StepUntil(20.0f, [&] { return script->DummiesStanding() < before; })) << "the boss fells the tapped dummy";
+    }
+    for (const auto& ref : script->DummyDolls) {
+        if (ref.Get() != nullptr) {
+            EXPECT_EQ(arrowOver(*ref.Get()), nullptr);
+        }
+    }
+    EXPECT_EQ(script->Step(), 3);
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction02");
+
+    // The lever, tapped once its arrow shows it: the cage falls with its captured heroes and the bar
+    // asks for Heroic Leap, the game slowed to a fifth.
+    ASSERT_NE(script->LeverUnit.Get(), nullptr);
+    ASSERT_TRUE(StepUntil(2.0f, [&] { return arrowOver(*script->LeverUnit.Get()) != nullptr; })) << "an arrow shows the lever";
+    Gameplay::Inputs::InputHandler::OnFloorTapped.Call(script->LeverUnit->GetGameObject()->GetTransform().Position());
+    ASSERT_TRUE(StepUntil(20.0f, [&] { return script->InstructionKey() == "TutorialInitialInstruction03"; })) << "the lever falls and the cage comes down";
+    EXPECT_EQ(arrowOver(*script->LeverUnit.Get()), nullptr);
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_NEAR(Platform::Time::timeScale, IngameTutorialManager::FocusTimeScale, 1e-4f);
+    Gameplay::Unit::Skills::IBossSkillComponent* heroicLeap = nullptr;
+    for (auto* skill : boss->SkillCasterComponent.Skills) {
+        if (skill->GetDefinition() != nullptr && skill->GetDefinition()->ActiveSkillId == 9101) heroicLeap = skill;
+    }
+    ASSERT_NE(heroicLeap, nullptr);
+    ASSERT_TRUE(InitialTutorialBossController::SkillButtonClicked(*heroicLeap));
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction04");
+    EXPECT_EQ(script->CageUnitsStanding(), 3) << "the cage's own unit and its two captured heroes are counted when the leap is pressed";
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_NEAR(Platform::Time::timeScale, 1.0f, 1e-4f) << "the press takes the focus off";
+    // The leap lands on the cage; whatever of it stands is fought by taps at the cage.
+    const Platform::Vector3 cage = script->HeroicLeapCage->GetTransform().Position();
+    for (int k = 0; k < 40 && script->Step() < 4; ++k) {
+        Gameplay::Inputs::InputHandler::OnFloorTapped.Call(cage);
+        Step(static_cast<int>(1.0f / Dt), Dt);
+    }
+    EXPECT_EQ(script->CageUnitsStanding(), 0);
+    EXPECT_EQ(script->Step(), 4) << "the cage's end leads to the next step";
+
+    // The warrior comes; its first hit brings the priests, whose first hit asks for Blood Thirst in
+    // focus; the press ends the ask, and the warrior and the priests fought down lead to step 5.
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return script->BuffKillUnitsStanding() == 1; })) << "the warrior spawns";
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction05");
+    std::vector<Platform::Vector3> places{script->BuffKillWarriorSpawnPoint->GetTransform()->Position()};
+    for (const auto& point : script->BuffKillPriestsSpawnPoints) places.push_back(point->GetTransform()->Position());
+    bool pressed = false;
+    for (int k = 0; k < 90 && script->Step() < 5; ++k) {
+        if (script->AsksForBloodThirst() && !pressed) {
+            EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction07");
+            EXPECT_GE(script->BuffWarriorHits(), 1);
+            Step(static_cast<int>(0.5f / Dt), Dt);
+            EXPECT_NEAR(Platform::Time::timeScale, IngameTutorialManager::FocusTimeScale, 1e-4f);
+            for (auto* skill : boss->SkillCasterComponent.Skills) {
+                if (skill->GetDefinition() != nullptr && skill->GetDefinition()->ActiveSkillId == 9102) {
+                    pressed = InitialTutorialBossController::SkillButtonClicked(*skill);
+                }
+            }
+            ASSERT_TRUE(pressed) << "Blood Thirst is pressed";
+            EXPECT_FALSE(script->AsksForBloodThirst());
+        }
+        Gameplay::Inputs::InputHandler::OnFloorTapped.Call(places[static_cast<std::size_t>(k) % places.size()]);
+        Step(static_cast<int>(0.5f / Dt), Dt);
+    }
+    EXPECT_TRUE(pressed) << "the priests' first hit asked for Blood Thirst";
+    EXPECT_EQ(script->BuffKillUnitsStanding(), 0);
+    EXPECT_EQ(script->Step(), 5) << "the warrior and the priests fought down lead to step 5";
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_NEAR(Platform::Time::timeScale, 1.0f, 1e-4f);
+}
+
+TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileTheDummiesStandHearsNoneOfTheirDeaths) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(StepUntil(8.0f, [&] { return ArmedTrigger() != nullptr; }));
+    // Each place reached by putting the boss on it.
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    while (IngameTutorialGoToPositionTrigger* trigger = ArmedTrigger()) {
+        boss->GetGameObject()->GetTransform().SetPosition(trigger->GetGameObject()->GetTransform().Position());
+        ASSERT_TRUE(StepUntil(1.0f, [&] { return !trigger->Active; }));
+    }
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return script->Step() == 2 && script->DummiesStanding() == 3; }));
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    std::vector<Gameplay::Unit::Npc::StationarySkilllessUnit*> dummies;
+    for (const auto& ref : script->DummyDolls) dummies.push_back(ref.Get());
+    Platform::Object::Destroy(script);
+    Step(1, Dt);
+    ASSERT_EQ(Platform::Object::FindObjectOfType<IngameTutorialManager>(), nullptr);
+    // The dummies still fall to the boss; their deaths reach no script.
+    for (auto* dummy : dummies) ASSERT_NE(dummy, nullptr);
+    Gameplay::Inputs::InputHandler::OnFloorTapped.Call(dummies.front()->GetGameObject()->GetTransform().Position());
+    EXPECT_TRUE(StepUntil(20.0f, [&] { return dummies.front()->BasicComponents.Alive.Health.CurrentValue <= 0.0f; }));
+}
+
+TEST_F(InitialTutorialStepsInTheGameTest, TheDummiesToFellAreTheOnesTheLevelHolds) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_EQ(script->DummyDolls.size(), 3u);
+    // One dummy gone from the level before its step: the two left are the step's.
+    Platform::Object::Destroy(script->DummyDolls.back()->GetGameObject());
+    Step(1, Dt);
+    ASSERT_TRUE(PlayToTheBloodThirstStep(*script)) << "the lever comes after the two dummies left";
+    EXPECT_EQ(script->DummiesStanding(), 0);
+}
+
+TEST_F(InitialTutorialStepsInTheGameTest, BloodThirstNeverPressedStillEndsItsAskAndTheSlowMotionWithTheStep) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(PlayToTheBloodThirstStep(*script));
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    std::vector<Platform::Vector3> places{script->BuffKillWarriorSpawnPoint->GetTransform()->Position()};
+    for (const auto& point : script->BuffKillPriestsSpawnPoints) places.push_back(point->GetTransform()->Position());
+    bool asked = false;
+    for (int k = 0; k < 120 && !asked; ++k) {
+        asked = script->AsksForBloodThirst();
+        Gameplay::Inputs::InputHandler::OnFloorTapped.Call(places[static_cast<std::size_t>(k) % places.size()]);
+        Step(static_cast<int>(0.5f / Dt), Dt);
+    }
+    // The warrior and the priests felled by blows that need no Blood Thirst.
+    for (int k = 0; k < 10 && script->Step() < 5; ++k) {
+        std::vector<Gameplay::Unit::Components::AliveEntityComponent*> standing;
+        for (const auto& ref : script->BuffKillUnits()) {
+            if (ref.Get() == nullptr) continue;
+            auto* alive = ref->GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
+            if (alive != nullptr) standing.push_back(alive);
+        }
+        for (auto* alive : standing) {
+            Gameplay::Unit::DamageOptions blow;
+            blow.Damage = 100000.0f;
+            blow.CanKill = true;
+            Gameplay::Unit::CombatUtil::DoDamage(boss->CombatantComponent, *alive, blow);
+        }
+        Step(static_cast<int>(0.5f / Dt), Dt);
+    }
+    ASSERT_TRUE(asked) << "the priests' first hit asked for Blood Thirst";
+    ASSERT_EQ(script->Step(), 5) << "the step ends with its units, pressed or not (" << script->BuffKillUnitsStanding() << " stand)";
+    EXPECT_FALSE(script->AsksForBloodThirst()) << "the ask goes with the step";
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_NEAR(Platform::Time::timeScale, 1.0f, 1e-4f) << "the game is back at its normal pace";
+}
+
+TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileBloodThirstIsAskedForHearsNoPressHitOrDeath) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(PlayToTheBloodThirstStep(*script));
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    std::vector<Platform::Vector3> places{script->BuffKillWarriorSpawnPoint->GetTransform()->Position()};
+    for (const auto& point : script->BuffKillPriestsSpawnPoints) places.push_back(point->GetTransform()->Position());
+    for (int k = 0; k < 120 && !script->AsksForBloodThirst(); ++k) {
+        Gameplay::Inputs::InputHandler::OnFloorTapped.Call(places[static_cast<std::size_t>(k) % places.size()]);
+        Step(static_cast<int>(0.5f / Dt), Dt);
+    }
+    ASSERT_TRUE(script->AsksForBloodThirst());
+    std::vector<Platform::ObjectRef<Gameplay::Unit::Entity>> units = script->BuffKillUnits();
+    ASSERT_FALSE(units.empty());
+    Platform::Object::Destroy(script);
+    Step(1, Dt);
+    // The press, the hits and the deaths the script was waiting for reach nothing of it.
+    for (auto* skill : boss->SkillCasterComponent.Skills) {
+        if (skill->GetDefinition() != nullptr && skill->GetDefinition()->ActiveSkillId == 9102) InitialTutorialBossController::SkillButtonClicked(*skill);
+    }
+    int fallen = 0;
+    for (const auto& ref : units) {
+        auto* alive = ref.Get() != nullptr ? ref->GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(
+                                                 Gameplay::Unit::EntityComponentIds::AliveEntityComponent)
+                                           : nullptr;
+        if (alive == nullptr) continue;
+        Gameplay::Unit::DamageOptions blow;
+        blow.Damage = 100000.0f;
+        blow.CanKill = true;
+        Gameplay::Unit::CombatUtil::DoDamage(boss->CombatantComponent, *alive, blow);
+        ++fallen;
+    }
+    EXPECT_GT(fallen, 0);
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f) << "the script's going leaves the game at its normal pace";
+}
+
+}  // namespace

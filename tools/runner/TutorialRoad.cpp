@@ -1,0 +1,249 @@
+#include "TutorialRoad.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/camera/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Touchscreen.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "level/flow/scene/ITutorialSkillBar.h"
+#include "level/presentation/effects/ArrowGizmo.h"
+#include "level/presentation/hud/BossSkillItem.h"
+#include "platform/ui/TouchDriver.h"
+#include "tutorial/first_level/InGameSkillHandlerTutorial.h"
+#include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
+#include "tutorial/first_level/IngameTutorialManager.h"
+#include "units/npc/archetypes/StationarySkilllessUnit.h"
+
+namespace {
+
+using Corvane::Tutorials::IngameTutorialGoToPositionTrigger;
+using Corvane::Tutorials::IngameTutorialManager;
+
+IngameTutorialManager* Script() { return Platform::Object::FindObjectOfType<IngameTutorialManager>(); }
+
+// A finger down on the floor at a point of the world, lifted on the next frame.
+struct FloorFinger {
+    int Phase = 0;
+    Platform::Vector2 At;
+
+    // True when a touch was begun.
+    bool Down(const Platform::Vector3& world) {
+        Platform::Camera* camera = Platform::Camera::Main();
+        if (camera == nullptr) return false;
+        const Platform::Vector3 screen = camera->WorldToScreenPoint(world);
+        At = Platform::Vector2(screen.x, screen.y);
+        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, At, Platform::TouchPhase::Began}});
+        Phase = 1;
+        return true;
+    }
+    // Moves a touch on; true while one is under way.
+    bool Step() {
+        if (Phase == 1) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, At, Platform::TouchPhase::Ended}});
+            Phase = 2;
+            return true;
+        }
+        if (Phase == 2) {
+            Platform::Touchscreen::Reset();
+            Phase = 0;
+            return true;
+        }
+        return false;
+    }
+};
+
+std::string Where(const Platform::Vector3& at) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(at.x), static_cast<double>(at.z));
+    return text;
+}
+
+IngameTutorialGoToPositionTrigger* ArmedPlace() {
+    for (auto* trigger : Platform::Object::FindObjectsOfType<IngameTutorialGoToPositionTrigger>()) {
+        if (trigger->Active) return trigger;
+    }
+    return nullptr;
+}
+
+// What a stage's finger keeps between frames.
+struct Driver {
+    FloorFinger Finger;
+    int Wait = 0;
+    int Taps = 0;
+    bool Pressed = false;
+    const IngameTutorialGoToPositionTrigger* Tapped = nullptr;
+};
+
+// One step of the tutorial played by touch: each frame, once the finger's last touch is over and the
+// script is there, `act` looks at it and may touch again; it answers true when the step is done.
+using Act = std::function<bool(Driver&, IngameTutorialManager&, Road&, std::string&)>;
+
+RoadStage TutorialStage(Road& road, std::string name, int frameBudget, Act act) {
+    RoadStage stage;
+    stage.Name = std::move(name);
+    stage.FrameBudget = frameBudget;
+    auto driver = std::make_shared<Driver>();
+    stage.Begin = [driver] {
+        *driver = Driver{};
+        return std::string();
+    };
+    stage.Done = [driver, act = std::move(act), logging = &road](std::string& waiting) {
+        if (driver->Finger.Step()) return false;
+        IngameTutorialManager* script = Script();
+        waiting = "the tutorial's script";
+        if (script == nullptr) return false;
+        return act(*driver, *script, *logging, waiting);
+    };
+    return stage;
+}
+
+// The places of the first instruction, each tapped once it is marked; done when the script has moved
+// on to the dummies.
+bool WalkToThePlaces(Driver& walk, IngameTutorialManager& script, Road& road, std::string& waiting) {
+    waiting = "the tutorial's first instruction and its marked place";
+    if (script.Step() >= 2) {
+        road.Log().Line("tutorial", "the boss stood on " + std::to_string(walk.Taps) + " marked places; the next instruction is \"" +
+                                        script.InstructionKey() + "\"");
+        return walk.Taps == 3;
+    }
+    IngameTutorialGoToPositionTrigger* place = ArmedPlace();
+    if (place == nullptr) return false;
+    waiting = "the boss to reach the marked place";
+    if (place == walk.Tapped && walk.Wait-- > 0) return false;
+    const Platform::Vector3 at = place->GetGameObject()->GetTransform().Position();
+    if (place != walk.Tapped) {
+        ++walk.Taps;
+        road.Log().Line("tutorial", "\"" + script.InstructionKey() + "\": the floor is tapped at the marked place " + Where(at));
+    }
+    walk.Tapped = place;
+    // A tap that did not bring the boss there is made again after a while.
+    walk.Wait = 120;
+    walk.Finger.Down(at);
+    return false;
+}
+
+// The dummies, each tapped once its arrow shows it; done once the script asks for the lever.
+bool FellTheDummies(Driver& attack, IngameTutorialManager& script, Road& road, std::string& waiting) {
+    waiting = "the training dummies to come up";
+    if (script.Step() >= 3) {
+        road.Log().Line("tutorial", "the dummies are down after " + std::to_string(attack.Taps) + " taps; the next instruction is \"" +
+                                        script.InstructionKey() + "\"");
+        return true;
+    }
+    if (attack.Wait-- > 0) return false;
+    for (const auto& ref : script.DummyDolls) {
+        Corvane::Gameplay::Unit::Npc::StationarySkilllessUnit* dummy = ref.Get();
+        if (dummy == nullptr || dummy->GetGameObject()->GetComponentInChildren<Corvane::Gameplay::Gizmos::ArrowGizmo>() == nullptr) continue;
+        const Platform::Vector3 at = dummy->GetGameObject()->GetTransform().Position();
+        ++attack.Taps;
+        road.Log().Line("tutorial", "\"" + script.InstructionKey() + "\": the dummy under the arrow at " + Where(at) + " is tapped; " +
+                                        std::to_string(script.DummiesStanding()) + " stand");
+        attack.Finger.Down(at);
+        attack.Wait = 90;
+        return false;
+    }
+    waiting = "a dummy under an arrow";
+    return false;
+}
+
+// The lever, tapped once its arrow shows it; done once the cage is down and the bar asks for Heroic Leap.
+bool FellTheLever(Driver& attack, IngameTutorialManager& script, Road& road, std::string& waiting) {
+    waiting = "the lever under its arrow";
+    if (script.InstructionKey() == "TutorialInitialInstruction03") {
+        road.Log().Line("tutorial", "the lever is down and the cage has fallen; the next instruction is \"" + script.InstructionKey() + "\"");
+        return true;
+    }
+    if (attack.Wait-- > 0) return false;
+    Corvane::Gameplay::Unit::Npc::StationarySkilllessUnit* lever = script.LeverUnit.Get();
+    if (lever == nullptr || lever->GetGameObject()->GetComponentInChildren<Corvane::Gameplay::Gizmos::ArrowGizmo>() == nullptr) return false;
+    const Platform::Vector3 at = lever->GetGameObject()->GetTransform().Position();
+    road.Log().Line("tutorial", "\"" + script.InstructionKey() + "\": the lever under the arrow at " + Where(at) + " is tapped");
+    attack.Finger.Down(at);
+    attack.Wait = 600;
+    return false;
+}
+
+// The button of the bar's container that shows that skill alone, once the bar is built.
+Platform::GameObject* SingleButtonOf(int index) {
+    auto* bar = dynamic_cast<Corvane::Tutorials::InGameSkillHandlerTutorial*>(Corvane::Level::ITutorialSkillBar::Current.Get());
+    const auto* skills = bar != nullptr ? bar->Skills() : nullptr;
+    if (skills == nullptr || index >= skills->Count) return nullptr;
+    auto* item = (*skills)[index].UI[Corvane::Gameplay::UI::Ingame::InitialTutorialBossSkillInstance::SingleButton].Get();
+    return item != nullptr ? item->GetGameObject() : nullptr;
+}
+
+// Heroic Leap pressed on the bar as it asks, then the cage and its heroes fought down by taps at the
+// cage; done once the script has gone on to its next step.
+bool FightTheCageDown(Driver& fight, IngameTutorialManager& script, Road& road, std::string& waiting) {
+    if (script.Step() >= 4) {
+        road.Log().Line("tutorial", "the cage and its heroes are down after " + std::to_string(fight.Taps) + " taps at the cage; the next step begins");
+        return true;
+    }
+    if (!fight.Pressed) {
+        waiting = "the bar's Heroic Leap button";
+        Platform::GameObject* button = SingleButtonOf(0);
+        if (button == nullptr || !Platform::UI::TouchDriver::Tap(button).Reached) return false;
+        fight.Pressed = true;
+        road.Log().Line("tutorial", "\"TutorialInitialInstruction03\": Heroic Leap is pressed on the bar; the next instruction is \"" +
+                                        script.InstructionKey() + "\", " + std::to_string(script.CageUnitsStanding()) + " of the cage to fell");
+        return false;
+    }
+    waiting = "the cage and its heroes to fall (" + std::to_string(script.CageUnitsStanding()) + " stand)";
+    if (fight.Wait-- > 0) return false;
+    Platform::GameObject* cage = script.HeroicLeapCage.Get();
+    if (cage == nullptr) return false;
+    ++fight.Taps;
+    fight.Finger.Down(cage->GetTransform().Position());
+    fight.Wait = 60;
+    return false;
+}
+
+// The warrior and the priests that come to heal it, tapped in turn, Blood Thirst pressed on the bar
+// once it asks; done once the script has gone on to its next step.
+bool FightTheBuffKill(Driver& fight, IngameTutorialManager& script, Road& road, std::string& waiting) {
+    if (script.Step() >= 5) {
+        road.Log().Line("tutorial", "the warrior and its priests are down after " + std::to_string(fight.Taps) + " taps; the next step begins");
+        return true;
+    }
+    if (script.AsksForBloodThirst() && !fight.Pressed) {
+        waiting = "the bar's Blood Thirst button";
+        Platform::GameObject* button = SingleButtonOf(1);
+        if (button == nullptr || !Platform::UI::TouchDriver::Tap(button).Reached) return false;
+        fight.Pressed = true;
+        road.Log().Line("tutorial", "\"TutorialInitialInstruction07\": Blood Thirst is pressed on the bar after the warrior's " +
+                                        std::to_string(script.BuffWarriorHits()) + " hits; " + std::to_string(script.BuffKillUnitsStanding()) + " stand");
+        return false;
+    }
+    waiting = "the warrior and its priests to fall (" + std::to_string(script.BuffKillUnitsStanding()) + " stand)";
+    if (fight.Wait-- > 0) return false;
+    // Each in turn where it stands: they stay by the boss, fighting it.
+    std::vector<Platform::Vector3> places;
+    for (const auto& ref : script.BuffKillUnits()) {
+        if (ref.Get() != nullptr && ref->GetTransform() != nullptr) places.push_back(ref->GetTransform()->Position());
+    }
+    if (places.empty()) return false;
+    const Platform::Vector3 at = places[static_cast<std::size_t>(fight.Taps) % places.size()];
+    ++fight.Taps;
+    fight.Finger.Down(at);
+    fight.Wait = 30;
+    return false;
+}
+
+}  // namespace
+
+void TutorialRoad::AddFirstSteps(Road& road) {
+    road.Add(TutorialStage(road, "walk the boss onto each marked place", 3000, &WalkToThePlaces));
+    road.Add(TutorialStage(road, "fell the training dummies", 3000, &FellTheDummies));
+    road.Add(TutorialStage(road, "fell the lever", 1800, &FellTheLever));
+    road.Add(TutorialStage(road, "press Heroic Leap and fight the cage down", 3600, &FightTheCageDown));
+    // Slowed to a fifth while Blood Thirst is asked for.
+    road.Add(TutorialStage(road, "fight the warrior and its priests with Blood Thirst", 6000, &FightTheBuffKill));
+}
