@@ -5,6 +5,7 @@
 #include "core/registry/ContextScope.h"
 #include "level/LevelContext.h"
 #include "level/LevelSeams.h"
+#include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/LevelServices.h"
 #include "level/presentation/hud/HealthBarController.h"
 #include "level/presentation/hud/InputHandler.h"
@@ -13,7 +14,9 @@
 #include "platform/tween/Tweens.h"
 #include "units/UnitContext.h"
 #include "units/UnitSeams.h"
+#include "units/boss/controllers/BossController.h"
 #include "units/core/entities/UnitRegister.h"
+#include "units/core/potions/PotionManager.h"
 #include "units/core/world/UnitWorld.h"
 #include "units/core/world/WorldManager.h"
 
@@ -37,14 +40,16 @@ LevelLeftovers LevelLeftovers::Now() {
                 std::to_string(Unit::World::WorldManager::CellSize()) + ", health bars " + OnOff(UI::InGame::HealthBar::HealthBarController::IsSetUp()) +
                 (UI::InGame::HealthBar::HealthBarController::PanelVisibility() == UI::InGame::Misc::VisibilityState::Visible ? " shown" : " hidden");
     using Inputs::InputHandler;
-    // The event lists of one argument kept for the run count their subscribers (a list of none has no
-    // count: the boss's arrival, the potion's use and the level change are cleared by their owners);
-    // those of a fight or a level go with its context (the loose states' count shows one made outside any).
+    // The event lists kept for the run count their subscribers; those of a fight or a level go with its
+    // context (the loose states' count shows one made outside any).
     now.Statics = "unit seams [" + Unit::UnitSeams::Held().Filled() + "], level seams [" + Gameplay::Level::LevelSeams::Held().Filled() +
                   "], loose states " + std::to_string(Unit::UnitContext::LooseStates().Count()) + "/" +
                   std::to_string(Corvane::Level::LevelContext::LooseStates().Count()) + ", subscribers " +
                   std::to_string(InputHandler::OnZoomDelta.Count()) + " " + std::to_string(InputHandler::OnFloorTapped.Count()) + " " +
-                  std::to_string(InputHandler::OnFloorTappedContinuous.Count());
+                  std::to_string(InputHandler::OnFloorTappedContinuous.Count()) + " " +
+                  std::to_string(Unit::Controllers::BossController::OnPlayerControlledBossAdded.Count()) + " " +
+                  std::to_string(Unit::Potions::PotionManager::OnPotionConsumed.Count()) + " " +
+                  std::to_string(Corvane::Level::LevelManager::OnLevelChange.Count());
     return now;
 }
 

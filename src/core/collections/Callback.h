@@ -72,9 +72,7 @@ public:
     }
 
     // Entries marked during a Call count until that Call ends.
-    int Count() const
-        requires(sizeof...(Args) == 1)
-    {
+    int Count() const {
         return static_cast<int>(_callbacks.size());
     }
 
