@@ -51,17 +51,32 @@ void Animator::CrossFadeInFixedTime(std::string_view state, float seconds) {
 
 void Animator::SetFloat(std::string_view name, float value) {
     Record(AnimatorCall::Kind::SetFloat, name, value);
-    for (auto& entry : floats_) {
+    for (std::size_t i = 0; i < inlineFloatCount_; ++i) {
+        if (inlineFloats_[i].first == name) {
+            inlineFloats_[i].second = value;
+            return;
+        }
+    }
+    for (auto& entry : moreFloats_) {
         if (entry.first == name) {
             entry.second = value;
             return;
         }
     }
-    floats_.emplace_back(std::string(name), value);
+    if (inlineFloatCount_ < InlineFloats) {
+        auto& entry = inlineFloats_[inlineFloatCount_++];
+        entry.first.assign(name.data(), name.size());
+        entry.second = value;
+        return;
+    }
+    moreFloats_.emplace_back(std::string(name), value);
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    for (const auto& entry : floats_) {
+    for (std::size_t i = 0; i < inlineFloatCount_; ++i) {
+        if (inlineFloats_[i].first == name) return inlineFloats_[i].second;
+    }
+    for (const auto& entry : moreFloats_) {
         if (entry.first == name) return entry.second;
     }
     return 0.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -96,7 +97,12 @@ private:
     std::vector<RootMotion> rootMotions_;
     std::vector<AnimationClip> clips_;
     std::string state_;
-    std::vector<std::pair<std::string, float>> floats_;
+    // The first parameters live in the animator itself (names of up to 15 bytes fit their strings),
+    // so a unit's first walk or swing mid-level allocates nothing; more go to the list beside them.
+    static constexpr std::size_t InlineFloats = 4;
+    std::array<std::pair<std::string, float>, InlineFloats> inlineFloats_;
+    std::size_t inlineFloatCount_ = 0;
+    std::vector<std::pair<std::string, float>> moreFloats_;
     std::vector<AnimatorCall> journal_;
 };
 

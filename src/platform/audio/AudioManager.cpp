@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -161,8 +162,20 @@ PlaySoundResult AudioManager::Play(AudioCall::Kind kind, std::string_view group,
         Record(call);
         // A missing group is asked for at every hit: it is told once per group and variation.
         if (FirstReport::Of(group, variationName)) {
-            Debug::LogWarning("AudioManager: no sound group or variation named \"" + std::string(group) + "\"" +
-                              (variationName.empty() ? "" : " / \"" + std::string(variationName) + "\""));
+            // Written in place: the first miss may fall in a steady frame of a level.
+            char line[256];
+            const int n = variationName.empty()
+                              ? std::snprintf(line, sizeof line, "AudioManager: no sound group or variation named \"%.*s\"",
+                                              static_cast<int>(group.size()), group.data())
+                              : std::snprintf(line, sizeof line, "AudioManager: no sound group or variation named \"%.*s\" / \"%.*s\"",
+                                              static_cast<int>(group.size()), group.data(), static_cast<int>(variationName.size()),
+                                              variationName.data());
+            if (n >= 0 && static_cast<std::size_t>(n) < sizeof line) {
+                Debug::LogWarning(std::string_view(line, static_cast<std::size_t>(n)));
+            } else {
+                Debug::LogWarning("AudioManager: no sound group or variation named \"" + std::string(group) + "\"" +
+                                  (variationName.empty() ? "" : " / \"" + std::string(variationName) + "\""));
+            }
         }
         return {};
     }

@@ -17,6 +17,8 @@ Entity::Entity() { SetId(Utils::IdGenerator::GetNewId()); }
 Entity::Entity(const Entity& other)
     : Platform::Component(other), PooledIdentity(other), IEntity(other), Kind(other.Kind), _contraint(other._contraint) {
     SetId(Utils::IdGenerator::GetNewId());
+    // The list of a whole hero's table, made with the copy (a pooled one at the level's set-up).
+    _componentsCache.reserve(20);
 }
 
 std::string Entity::GetGOName() const {

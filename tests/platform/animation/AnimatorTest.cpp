@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -204,6 +205,39 @@ TEST_F(AnimatorTest, StringHashIsStableAndDistinguishesNames) {
     EXPECT_NE(Animator::StringToHash("OnSkillApply"), Animator::StringToHash("OnStartApply"));
     EXPECT_EQ(Animator::StringToHash(""), 0);
     EXPECT_EQ(static_cast<unsigned>(Animator::StringToHash("123456789")), 0xCBF43926u);
+}
+
+// A unit's first walk or swing mid-level sets its first parameters: they must cost no allocation.
+// More parameters than the animator holds in itself are kept too, and a copy keeps them all.
+TEST_F(AnimatorTest, FloatParametersKeepTheirValuesAndTheFirstFewAllocateNothing) {
+    Animator* animator = MakeAnimator();
+    animator->RecordJournal = false;
+    const struct {
+        const char* Name;
+        float Value;
+    } parameters[] = {{"MoveSpeed", 1.5f}, {"AttackSpeed", 0.8f}, {"Blend", -2.0f}, {"Turn", 0.25f},
+                      {"A parameter name too long for its text", 7.0f}, {"Sixth", 9.0f}};
+    std::size_t allocations = 0;
+    {
+        TestSupport::AllocationCounter counter;
+        for (int i = 0; i < 4; ++i) animator->SetFloat(parameters[i].Name, parameters[i].Value);
+        animator->SetFloat("MoveSpeed", 1.5f);
+        allocations = counter.Count();
+    }
+    if (TestSupport::AllocationCounter::Available()) {
+        EXPECT_EQ(allocations, 0u) << "the first four parameters";
+    }
+    for (int i = 4; i < 6; ++i) animator->SetFloat(parameters[i].Name, parameters[i].Value);
+    animator->SetFloat("Sixth", 10.0f);
+    auto* copyObject = Platform::Object::Instantiate(animator->GetGameObject());
+    const Animator* copy = copyObject->GetComponent<Animator>();
+    ASSERT_NE(copy, nullptr);
+    for (const auto& p : parameters) {
+        const float expected = std::string(p.Name) == "Sixth" ? 10.0f : p.Value;
+        EXPECT_FLOAT_EQ(animator->GetFloat(p.Name), expected) << p.Name;
+        EXPECT_FLOAT_EQ(copy->GetFloat(p.Name), expected) << p.Name << " in the copy";
+    }
+    EXPECT_FLOAT_EQ(animator->GetFloat("Unset"), 0.0f);
 }
 
 TEST_F(AnimatorTest, ReceiverDestroyedBeforeTheEventIsNotReached) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "support/AllocationCounter.h"
+
 using Platform::LogLevel;
 using Platform::LogSink;
 
@@ -21,5 +25,28 @@ TEST(LogSink, StaysBoundedOnLongRuns) {
     LogSink::Clear();
     for (std::size_t i = 0; i < LogSink::MaxKept + 10; ++i) Platform::Debug::Log("x");
     EXPECT_LE(LogSink::Entries().size(), LogSink::MaxKept);
+    LogSink::Clear();
+}
+
+// A warning first met in a steady frame of a level must not allocate: lines of ordinary length take
+// texts made ahead, and a longer one is still kept whole.
+TEST(LogSink, OrdinaryLinesAfterTheFirstAllocateNothingAndLongOnesStayWhole) {
+    if (!TestSupport::AllocationCounter::Available()) GTEST_SKIP() << "needs the sanitizer build";
+    LogSink::Clear();
+    Platform::Debug::Log("the first line of a run");
+    const std::string ordinary = "AudioManager: no sound group or variation named \"Hero-Hit-Sword-Flesh-Heavy\"";
+    std::size_t allocations = 0;
+    {
+        TestSupport::AllocationCounter counter;
+        for (int i = 0; i < 10; ++i) Platform::Debug::LogWarning(ordinary);
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    const std::string longLine(1000, 'x');
+    Platform::Debug::LogError(longLine);
+    ASSERT_EQ(LogSink::Entries().size(), 12u);
+    EXPECT_EQ(LogSink::Entries()[1].Message, ordinary);
+    EXPECT_EQ(LogSink::Entries()[10].Message, ordinary);
+    EXPECT_EQ(LogSink::Entries().back().Message, longLine);
     LogSink::Clear();
 }

@@ -56,6 +56,19 @@ std::vector<LevelConditionPtr> LevelConditionManager::OptionalLevelConditionsCom
     return result;
 }
 
+LevelConditionManager::Snapshot::Snapshot(LevelConditionManager& owner, const std::vector<LevelConditionPtr>& list)
+    : _owner(owner), _items(&_own) {
+    if (owner._snapshotDepth < SnapshotDepths) _items = &owner._snapshots[owner._snapshotDepth];
+    ++owner._snapshotDepth;
+    _items->assign(list.begin(), list.end());
+}
+
+LevelConditionManager::Snapshot::~Snapshot() {
+    // Its conditions are let go now, not when the next walk reuses the room.
+    _items->clear();
+    --_owner._snapshotDepth;
+}
+
 void LevelConditionManager::SetupLevelConditions() {
     _initialized = false;
     ::Corvane::Level::Level* level = LevelManager::CurrentLevel;
@@ -101,6 +114,7 @@ void LevelConditionManager::AddObjective(const LevelConditionPtr& levelCondition
     // the frame that completes or fails them.
     CompletedLevelConditions.reserve(AllLevelConditions.size());
     FailedLevelConditions.reserve(AllLevelConditions.size());
+    for (auto& room : _snapshots) room.reserve(OnGoingLevelCondition.size());
     levelCondition->OnComplete().Register(CompletedAction(this, &LevelConditionManager::OnObjectiveCompleted));
     OnLevelConditionAdded.Call(levelCondition.get());
     levelCondition->Register();
@@ -156,8 +170,8 @@ void LevelConditionManager::ValidateEndLevel() {
     for (const auto& c : OnGoingLevelCondition) {
         if (!c->IsOptional && !c->CanOnlyFail) return;
     }
-    const auto ongoing = OnGoingLevelCondition;
-    for (const auto& c : ongoing) {
+    const Snapshot ongoing(*this, OnGoingLevelCondition);
+    for (const auto& c : ongoing.Items()) {
         if (c->Result == LevelConditionResult::OnGoing && c->CanOnlyFail) c->Complete(true);
     }
     FinishLevel(true);
@@ -168,8 +182,8 @@ void LevelConditionManager::FinishLevel(bool result) {
     _levelFinished = true;
     const bool endless = LevelManager::CurrentLevel != nullptr && LevelManager::CurrentLevel->IsEndless;
     _levelResult = endless ? true : result;
-    const auto ongoing = OnGoingLevelCondition;
-    for (const auto& c : ongoing) {
+    const Snapshot ongoing(*this, OnGoingLevelCondition);
+    for (const auto& c : ongoing.Items()) {
         if (c->Result == LevelConditionResult::OnGoing) c->Complete(c->CanOnlyFail ? result : false);
     }
     int xp = 0;

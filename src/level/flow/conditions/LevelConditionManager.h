@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,26 @@ private:
     LevelConditionPtr Find(const std::vector<LevelConditionPtr>& list, const ILevelCondition* condition) const;
     static void Remove(std::vector<LevelConditionPtr>& list, const ILevelCondition* condition);
     Platform::Task NextFrame(std::weak_ptr<LevelCondition> condition, void (*step)(LevelCondition&), int frames, unsigned generation);
+
+    // A copy of a list that completing its conditions changes, made in room kept from the level's
+    // set-up (the level's end completes conditions in a steady frame); an ending may complete
+    // another condition and start the same walk again, so each depth has its own room.
+    class Snapshot {
+    public:
+        Snapshot(LevelConditionManager& owner, const std::vector<LevelConditionPtr>& list);
+        ~Snapshot();
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+        const std::vector<LevelConditionPtr>& Items() const { return *_items; }
+
+    private:
+        LevelConditionManager& _owner;
+        std::vector<LevelConditionPtr> _own;
+        std::vector<LevelConditionPtr>* _items;
+    };
+    static constexpr std::size_t SnapshotDepths = 4;
+    std::array<std::vector<LevelConditionPtr>, SnapshotDepths> _snapshots;
+    std::size_t _snapshotDepth = 0;
 
     bool _levelResult = false;
     bool _levelFinished = false;

@@ -32,8 +32,10 @@ public:
     float RequestHealThreshold = 0.0f;
     bool IsRegisterForHeal = false;
     int CurrentHealers = 0;
-    Callback<AliveEntityComponent*> OnHealthChange{1};
-    Callback<AliveEntityComponent*, CombatantComponent*, DamageResult> OnTakeDamage{1};
+    // Room for the unit's controller, its health bar and the level's listeners, made with the unit (a
+    // pooled one at the level's set-up) rather than as it is handed out mid-level.
+    Callback<AliveEntityComponent*> OnHealthChange{4};
+    Callback<AliveEntityComponent*, CombatantComponent*, DamageResult> OnTakeDamage{4};
     Callback<AliveEntityComponent*, float, int> OnExtraEffectReceived{1};
 };
 

@@ -32,8 +32,16 @@ namespace Corvane::Gameplay::Unit::Components {
 class ApplicableEffectComponent final : public EntityComponentBase<EntityComponentIds::ApplicableEffectComponent> {
 public:
     ApplicableEffectComponent() = default;
-    // A copy (a unit cloned from a template) starts without effects: instances have one owner.
-    ApplicableEffectComponent(const ApplicableEffectComponent&) : ApplicableEffectComponent() {}
+    // A copy (a unit cloned from a template) starts without effects: instances have one owner. Its
+    // lists get the room the effect manager gives a unit it takes in, now: a pooled copy is made at
+    // the level's set-up, and its first wake mid-level then allocates nothing.
+    ApplicableEffectComponent(const ApplicableEffectComponent&) : ApplicableEffectComponent() {
+        Dots.reserve(CopyRoom);
+        Hots.reserve(CopyRoom);
+        Statuses.reserve(CopyRoom);
+        Attributes.reserve(CopyRoom);
+    }
+    static constexpr std::size_t CopyRoom = 4;
     ApplicableEffectComponent& operator=(const ApplicableEffectComponent&) { return *this; }
     ~ApplicableEffectComponent() override;
 

@@ -69,6 +69,9 @@ public:
     Platform::Pathfinding::Path* CurrentPath = nullptr;
     Platform::Pathfinding::Path* CalculatingPath = nullptr;
     int CurrentWayPointIndex = 0;
+    // Its place in the path service's list of units holding paths (-1: none), so that taking and
+    // handing back a path costs no search however many units walk; a copy holds none.
+    int PathHolderSlot = -1;
     PathReady PathCallback = nullptr;
     Movement::KnockbackInstance KnockbackInstance;
     Movement::LerpInstance LerpInstance;

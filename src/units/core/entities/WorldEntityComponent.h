@@ -27,7 +27,9 @@ public:
     int Id = 0;
     Platform::Transform* Transform = nullptr;
     float Diameter = 1.0f;
-    Collections::CVList<World::WorldNode*> CurrentNodes;
+    // Room for the cells of a footprint three cells wide, made with the unit (a pooled one at the
+    // level's set-up), so its first binning mid-level allocates nothing.
+    Collections::CVList<World::WorldNode*> CurrentNodes{9};
     std::uint32_t UpdateInfoTargetFrame = 0u;
 };
 

@@ -1,5 +1,6 @@
 #include "units/core/movement/PathfindUtil.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/pools/specifics/ABPathPoolConfig.h"
@@ -25,6 +26,24 @@ Vector3 PositionOf(const MovementComponent& component) {
     return component.Transform != nullptr ? component.Transform->Position() : Vector3::zero;
 }
 
+void AddHolder(std::vector<MovementComponent*>& holders, MovementComponent& component) {
+    const int slot = component.PathHolderSlot;
+    if (slot >= 0 && static_cast<std::size_t>(slot) < holders.size() && holders[static_cast<std::size_t>(slot)] == &component) return;
+    component.PathHolderSlot = static_cast<int>(holders.size());
+    holders.push_back(&component);
+}
+
+void RemoveHolder(std::vector<MovementComponent*>& holders, MovementComponent& component) {
+    const int slot = component.PathHolderSlot;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= holders.size() || holders[static_cast<std::size_t>(slot)] != &component) return;
+    component.PathHolderSlot = -1;
+    MovementComponent* last = holders.back();
+    holders.pop_back();
+    if (last == &component) return;
+    holders[static_cast<std::size_t>(slot)] = last;
+    last->PathHolderSlot = slot;
+}
+
 }  // namespace
 
 PathfindUtil::Paths& PathfindUtil::S() { return UnitContext::StateOf<Paths>(); }
@@ -40,6 +59,7 @@ void PathfindUtil::Setup() {
     s.PathPool = std::make_unique<Pool::CVPool<Path>>();
     s.PathPool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<Path>>(), config, config, config, PoolSize);
     s.MoveComponentByPath = std::make_unique<Collections::CVCollection<MovementComponent*>>(10);
+    s.Holders.reserve(PoolSize);
     s.WalkabilityConstraint = Platform::Pathfinding::NearestNodeConstraint{};
     s.WalkabilityConstraint.ConstrainArea = false;
     s.WalkabilityConstraint.ConstrainWalkability = true;
@@ -51,8 +71,9 @@ void PathfindUtil::Release() { ReleaseIn(S()); }
 void PathfindUtil::ReleaseIn(Paths& s) {
     // Every path goes back to the pool before the pool goes: requests in flight are failed and
     // returned now, followed paths are released by their holders.
-    const std::vector<MovementComponent*> holders(s.Holders.begin(), s.Holders.end());
+    const std::vector<MovementComponent*> holders = s.Holders;
     for (MovementComponent* holder : holders) ForgetIn(s, *holder);
+    for (MovementComponent* holder : s.Holders) holder->PathHolderSlot = -1;
     s.Holders.clear();
     // A stopped request the path finder has not answered yet is held by nobody else: it comes back
     // now, while its pool is still there to take it (else it would be lost with the pool).
@@ -105,7 +126,7 @@ void PathfindUtil::StartPath(MovementComponent& component, Vector3 target, bool 
     }
     component.CalculatingPath = path;
     s.MoveComponentByPath->Add(path->PathId(), &component);
-    s.Holders.insert(&component);
+    AddHolder(s.Holders, component);
 }
 
 void PathfindUtil::StopPath(MovementComponent& component) { StopPathIn(S(), component); }
@@ -120,7 +141,7 @@ void PathfindUtil::StopPathIn(Paths& s, MovementComponent& component) {
         s.MoveComponentByPath->Remove(path->PathId());
     }
     component.CalculatingPath = nullptr;
-    if (component.CurrentPath == nullptr) s.Holders.erase(&component);
+    if (component.CurrentPath == nullptr) RemoveHolder(s.Holders, component);
 }
 
 void PathfindUtil::FinishPath(MovementComponent& component) { FinishPathIn(S(), component); }
@@ -129,7 +150,7 @@ void PathfindUtil::FinishPathIn(Paths& s, MovementComponent& component) {
     Path* path = component.CurrentPath;
     if (path == nullptr) return;
     component.CurrentPath = nullptr;
-    if (component.CalculatingPath == nullptr) s.Holders.erase(&component);
+    if (component.CalculatingPath == nullptr) RemoveHolder(s.Holders, component);
     path->Release(&component);
 }
 
@@ -146,7 +167,7 @@ void PathfindUtil::ForgetIn(Paths& s, MovementComponent& component) {
         if (PathFinder* finder = PathFinder::Active()) finder->BlockUntilCalculated(*path);
     }
     FinishPathIn(s, component);
-    s.Holders.erase(&component);
+    RemoveHolder(s.Holders, component);
 }
 
 void PathfindUtil::OnPathComplete(Path& path) { OnPathCompleteIn(S(), path); }
@@ -161,7 +182,7 @@ void PathfindUtil::OnPathCompleteIn(Paths& s, Path& path) {
         // No route: the unit must not wait for an answer that never comes. The path finder's claim
         // was the last one, so the path goes back to the pool when this returns.
         component->CalculatingPath = nullptr;
-        if (component->CurrentPath == nullptr) s.Holders.erase(component);
+        if (component->CurrentPath == nullptr) RemoveHolder(s.Holders, *component);
         MovementUtil::OnPathFailed(*component);
         return;
     }

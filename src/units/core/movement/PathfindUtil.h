@@ -61,7 +61,8 @@ private:
         ~Paths() override;
         std::unique_ptr<Pool::CVPool<Platform::Pathfinding::Path>> PathPool;
         std::unique_ptr<Collections::CVCollection<Components::MovementComponent*>> MoveComponentByPath;
-        std::unordered_set<Components::MovementComponent*> Holders;
+        // A list with room for every path of the pool, so a unit taking a path mid-level adds no node.
+        std::vector<Components::MovementComponent*> Holders;
         Platform::Pathfinding::NearestNodeConstraint WalkabilityConstraint;
         int InUse = 0;
     };

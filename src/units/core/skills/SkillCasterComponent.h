@@ -21,8 +21,14 @@ public:
     std::vector<Unit::Skills::SkillPriority> Priorities;
 
     SkillCasterComponent() = default;
-    // The lists belong to the unit the caster was set up for; a copy starts empty.
-    SkillCasterComponent(const SkillCasterComponent&) : EntityComponentBase() {}
+    // The lists belong to the unit the caster was set up for; a copy starts empty, with room for a
+    // unit's skills made with it (a pooled copy at the level's set-up, not at its first wake).
+    SkillCasterComponent(const SkillCasterComponent&) : EntityComponentBase() {
+        Skills.reserve(CopyRoom);
+        BasicAttacks.reserve(2);
+        Priorities.reserve(CopyRoom);
+    }
+    static constexpr std::size_t CopyRoom = 6;
     SkillCasterComponent& operator=(const SkillCasterComponent&) { return *this; }
 };
 

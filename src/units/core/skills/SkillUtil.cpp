@@ -85,7 +85,12 @@ SkillPriority BasicAttackPriority(Caster& caster, Skill& skill) {
 
 void SkillUtil::SetupSkillCasterComponent(SkillCasterComponent& caster) {
     caster.Skills.clear();
-    if (IEntity* owner = caster.Entity()) caster.Skills = owner->GetAllComponentsOfType<IUnitSkillComponent>();
+    // Filled in place: the caster's list keeps the room its copy was made with.
+    if (IEntity* owner = caster.Entity()) {
+        for (IEntityComponent* c : owner->GetEntityComponents()) {
+            if (auto* skill = dynamic_cast<IUnitSkillComponent*>(c)) caster.Skills.push_back(skill);
+        }
+    }
     caster.BasicAttacks.clear();
     caster.BasicAttacks.reserve(2);
     caster.Priorities.clear();

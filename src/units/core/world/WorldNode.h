@@ -19,7 +19,8 @@ public:
     Platform::Vector3 Position;
     Platform::Vector2 Size;
     Platform::Bounds Bounds;
-    Collections::CVList<Components::WorldEntityComponent*> Entities{1};
+    // Room for a small crowd, made with the grid: a cell that a wave first fills mid-level grows no list.
+    Collections::CVList<Components::WorldEntityComponent*> Entities{4};
 };
 
 }  // namespace Corvane::Gameplay::Unit::World

@@ -24,7 +24,9 @@ void NpcArchetype<Components>::Awake() {
     if (_setUp) return;
     BasicComponents.World.Transform = GetTransform();
     BasicComponents.Animation.Animator = this->GetGameObject()->template GetComponent<Platform::Animator>();
-    std::vector<IEntityComponent*> skills = SkillsInOrder();
+    std::vector<IEntityComponent*>& skills = _wakeSkills;
+    skills.clear();
+    AddSkills(skills);
     NpcArchetypeSteps::BakeTimelines(BasicComponents.Animation.Animator, skills);
     // The stationary bundle has no movement, no level scaling and no heroic or berserk rule.
     if constexpr (std::is_same_v<Components, BasicUnitComponents>) EntityUtil::SetupBasicUnit(*this, BasicComponents, skills);

@@ -18,7 +18,9 @@ public:
     Components BasicComponents;
 
     NpcArchetype() = default;
-    NpcArchetype(const NpcArchetype& other) : Entity(other), IBakeable(), BasicComponents(other.BasicComponents) {}
+    NpcArchetype(const NpcArchetype& other) : Entity(other), IBakeable(), BasicComponents(other.BasicComponents) {
+        _wakeSkills.reserve(WakeSkillsRoom);
+    }
     NpcArchetype& operator=(const NpcArchetype&) = delete;
 
     void Awake() override;
@@ -38,6 +40,9 @@ protected:
     virtual void AfterSetup() {}
 
 private:
+    // The skills' list of the wake, made with the copy (a pooled unit's at the level's set-up).
+    static constexpr std::size_t WakeSkillsRoom = 8;
+    std::vector<IEntityComponent*> _wakeSkills;
     bool _setUp = false;
 };
 

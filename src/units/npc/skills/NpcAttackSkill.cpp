@@ -32,7 +32,18 @@ bool NpcAttackSkill::Setup() {
         Callbacks::Action<Components::CombatantComponent*>(this, &NpcAttackSkill::OnTargetChange));
     NpcSkillUtil::SetupMovementSkillDataWrapper(
         _movementSkillDataWrapper, *owner, Callbacks::Action<>(this, &NpcAttackSkill::OnReachTarget), [this] { return GetBestPosition(); });
-    _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(TargetQueryCapacity);
+    if (_spareTargets != nullptr) {
+        Queries::QueryResult<IEntity*>& kept = *_spareTargets;
+        kept.Id = 0;
+        kept.Executer = nullptr;
+        kept.Data.Clear();
+        kept.StopQuery = false;
+        kept.MaxScore = 0.0f;
+        kept.MinScore = 0.0f;
+        _targetSkillDataWrapper.UnitsInAreaResult = std::move(_spareTargets);
+    } else {
+        _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(TargetQueryCapacity);
+    }
     _casterTransform = _basicSkillDataWrapper.WorldEntity != nullptr ? _basicSkillDataWrapper.WorldEntity->Transform : nullptr;
     SetAttackSpeed();
     return _basicSkillDataWrapper.Combatant != nullptr && _basicSkillDataWrapper.SkillCaster != nullptr &&
@@ -43,6 +54,7 @@ void NpcAttackSkill::Release() {
     if (_casting) EndSkillCast();
     SkillUtil::ReleaseBasicSkillDataWrapper(_basicSkillDataWrapper);
     NpcSkillUtil::ReleaseMovementSkillDataWrapper(_movementSkillDataWrapper);
+    if (_targetSkillDataWrapper.UnitsInAreaResult != nullptr) _spareTargets = std::move(_targetSkillDataWrapper.UnitsInAreaResult);
     SkillUtil::ReleaseTargetSkillDataWrapper(_targetSkillDataWrapper);
     ReleaseDefinition();
     _casterTransform = nullptr;

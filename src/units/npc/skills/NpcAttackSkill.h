@@ -40,7 +40,11 @@ public:
     NpcAttackSkill() = default;
     // A template's copy: the settings, without the running state.
     NpcAttackSkill(const NpcAttackSkill& other)
-        : EntityComponentBase(other), IBakeable(), INpcAnimatedSkill(), SpecificComponentId(other.SpecificComponentId) {}
+        : EntityComponentBase(other),
+          IBakeable(),
+          INpcAnimatedSkill(),
+          SpecificComponentId(other.SpecificComponentId),
+          _spareTargets(std::make_unique<Queries::QueryResult<IEntity*>>(TargetQueryCapacity)) {}
     NpcAttackSkill& operator=(const NpcAttackSkill&) = delete;
 
     bool GetCanBeCancelled() const override { return _canBeCanceled; }
@@ -112,6 +116,9 @@ protected:
     Platform::Transform* _casterTransform = nullptr;
 
 private:
+    // The target query's result between a release and the next set-up: made with the copy (a pooled
+    // unit's at the level's set-up), so a unit woken mid-level makes none.
+    std::unique_ptr<Queries::QueryResult<IEntity*>> _spareTargets;
     bool _canBeCanceled = true;
     bool _casting = false;
     bool _playGfx = false;

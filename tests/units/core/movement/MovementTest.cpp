@@ -238,6 +238,37 @@ TEST_F(MovementTest, ReleasingThePathRequestsTakesEveryPathBackFromItsHolders) {
     PathfindUtil::Setup();  // the level's tear-down releases it again
 }
 
+// The service keeps its units holding paths in a list each unit knows its place in: units that hand
+// their paths back in any order, one destroyed meanwhile, must leave nobody behind for the release
+// to reach (under the sanitizer, a destroyed unit reached there is caught).
+TEST_F(MovementTest, UnitsHandingTheirPathsBackInAnyOrderLeaveNoneForTheReleaseToReach) {
+    std::vector<WalkingUnit*> units;
+    for (int row = 0; row < 5; ++row) {
+        units.push_back(WalkingUnit::Spawn(Cell(2, row)));
+        MovementUtil::StartMovement(units.back()->Movement, Cell(8, row));
+    }
+    Step();
+    for (WalkingUnit* unit : units) ASSERT_NE(unit->Movement.CurrentPath, nullptr) << "every unit walks its own path";
+    ASSERT_EQ(PathfindUtil::PathsInUse(), 5);
+    MovementUtil::StopMovement(units[1]->Movement);
+    MovementUtil::StopMovement(units[0]->Movement);
+    MovementUtil::StartMovement(units[0]->Movement, Cell(8, 6));  // holds again, in a new place
+    Platform::Object::Destroy(units[4]->GetGameObject());
+    Platform::Object::Destroy(units[2]->GetGameObject());
+    Step();
+    EXPECT_EQ(PathfindUtil::PathsInUse(), 2) << "unit 0's new path and unit 3's";
+    EXPECT_NE(units[0]->Movement.CurrentPath, nullptr);
+    EXPECT_EQ(units[1]->Movement.CurrentPath, nullptr);
+    PathfindUtil::Release();
+    EXPECT_EQ(units[0]->Movement.CurrentPath, nullptr);
+    EXPECT_EQ(units[3]->Movement.CurrentPath, nullptr);
+    PathfindUtil::Setup();
+    MovementUtil::StartMovement(units[3]->Movement, Cell(8, 3));
+    Step();
+    EXPECT_NE(units[3]->Movement.CurrentPath, nullptr) << "a unit forgotten by the release takes a path of the next service";
+    EXPECT_EQ(PathfindUtil::PathsInUse(), 1);
+}
+
 // A request stopped in the frame the level goes is still with the path finder: it comes back to its
 // pool before the pool goes, and nothing reaches the next pool (under the sanitizer, a lost path leaks).
 TEST_F(MovementTest, ARequestStoppedJustBeforeTheReleaseComesBackToItsOwnPool) {
