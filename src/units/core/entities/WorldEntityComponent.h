@@ -27,9 +27,8 @@ public:
     int Id = 0;
     Platform::Transform* Transform = nullptr;
     float Diameter = 1.0f;
-    // Room for the cells of a footprint three cells wide, made with the unit (a pooled one at the
-    // level's set-up), so its first binning mid-level allocates nothing.
-    Collections::CVList<World::WorldNode*> CurrentNodes{9};
+    // Sized to the footprint in whole cells when the unit is set up on the grid.
+    Collections::CVList<World::WorldNode*> CurrentNodes;
     std::uint32_t UpdateInfoTargetFrame = 0u;
 };
 
