@@ -32,6 +32,8 @@
 #include "net/records/pvp/MultiplayerData.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/tasks/TaskScheduler.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/MultiplayerConditionManager.h"
@@ -136,6 +138,9 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::RivalParty().size(), 3u);
     EXPECT_EQ(BattleOutcome::Ended(), 1);
     ASSERT_TRUE(BattleOutcome::LastResult().has_value());
+    // The battle was started by its display's opening: the arena's battle state, entered last.
+    ASSERT_NE(UI::CVUIState::CurrentState(), nullptr);
+    EXPECT_EQ(UI::CVUIState::CurrentState()->Type, UI::CVUIPanelType::Multiplayer_GameplayState);
     // The display's side bars show the sides' health: the loser's is empty.
     auto* hud = Multiplayer::MultiplayerGameplayPanel::Instance();
     ASSERT_NE(hud, nullptr);
