@@ -12,6 +12,7 @@
 #include "platform/math/Mathf.h"
 #include "level/presentation/sound/MusicList.h"
 #include "level/presentation/sound/SoundUtil.h"
+#include "platform/audio/PlaylistController.h"
 #include "platform/ui/Label.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/MultiplayerCameraController.h"
@@ -43,7 +44,9 @@ void MultiplayerGameplayPanel::StartOpeningPanel() {
     UI::BasePanel::StartOpeningPanel();
     BeginBattle();
     Setup();
-    Gameplay::Sound::SoundUtil::PlayMusicIfDifferent(Gameplay::Sound::SoundUtil::MUSICS, Corvane::Sound::MusicList::MultiplayerGameplay);
+    // The battle's music where the game keeps its music playlist (a headless run may have none).
+    if (Platform::Audio::PlaylistController::InstanceByName(Gameplay::Sound::SoundUtil::MUSICS) != nullptr)
+        Gameplay::Sound::SoundUtil::PlayMusicIfDifferent(Gameplay::Sound::SoundUtil::MUSICS, Corvane::Sound::MusicList::MultiplayerGameplay);
 }
 
 void MultiplayerGameplayPanel::BeginBattle() {
