@@ -1,14 +1,16 @@
 #include "game/ArenaMatchStarter.h"
 
 #include "game/ArenaScene.h"
-#include "game/MinionBundles.h"
-#include "platform/assets/SceneTemplate.h"
 #include "platform/log/LogSink.h"
 #include "core/registry/Alias.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/MultiplayerGameplayPanel.h"
 #include "pvp/match/MultiplayerInventory.h"
+#include "pvp/match/MultiplayerPool.h"
 #include "pvp/match/MultiplayerSceneConfig.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateHolder.h"
 
 namespace Corvane::Game {
 
@@ -16,31 +18,31 @@ using Multiplayer::MultiplayerSceneConfig;
 
 void ArenaMatchStarter::Start() { StartCoroutine(Run()); }
 
-const Platform::SceneTemplate* ArenaMatchStarter::UnitTemplate() {
-    static std::shared_ptr<Platform::SceneTemplate> unitTemplate;
-    if (unitTemplate == nullptr) {
-        auto loaded = Platform::SceneTemplate::Load(MinionBundles::ModelsFolder, "MultiplayerUnit");
-        if (!loaded.Asset) {
-            Platform::Debug::LogError("arena: no unit template: " + loaded.Error);
-            return nullptr;
-        }
-        unitTemplate = std::move(loaded.Asset);
-    }
-    return unitTemplate.get();
+namespace {
+// The battle starts as its display opens: the arena's battle state, under its scene state.
+void OpenTheBattle() {
+    UI::CVUIStateHolder* holder = UI::CVUIStateHolder::Instance();
+    UI::CVUIState* scene = holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
+    if (scene != nullptr && scene->OpenSubstate(UI::CVUIPanelType::Multiplayer_GameplayState)) return;
+    Platform::Debug::LogError("arena: the battle's state cannot open; the battle starts without its display");
+    Multiplayer::MultiplayerGameplayPanel::BeginBattle();
 }
+}  // namespace
 
 Platform::Task ArenaMatchStarter::FightTheTestMatch() {
-    const Platform::SceneTemplate* unitTemplate = UnitTemplate();
+    const Platform::SceneTemplate* unitTemplate = Multiplayer::MultiplayerPool::MultiplayerUnitTemplate();
     if (unitTemplate == nullptr) co_return;
     for (const auto team : {Gameplay::Unit::Teams::PlayerTeam, Gameplay::Unit::Teams::HeroesTeam}) {
         co_yield MultiplayerSceneConfig::SpawnTeam(unitTemplate, MultiplayerSceneConfig::CreateArchetypeCollectionMinions(team),
                                                    MultiplayerSceneConfig::CreateArchetypeCollectionFormation(team),
                                                    MultiplayerSceneConfig::CreateArchetypeCollectionMinionAtCell(team), team);
     }
-    Multiplayer::MultiplayerGameplayPanel::StartOpeningPanel();
+    OpenTheBattle();
 }
 
 Platform::Task ArenaMatchStarter::Run() {
+    // The mode's pool stands before anything reads it, as the mode's entry panel would have it.
+    co_yield Multiplayer::MultiplayerPool::Setup();
     while (MultiplayerSceneConfig::Instance() == nullptr || !MultiplayerSceneConfig::Instance()->IsReady()) co_yield nullptr;
     if (!ArenaScene::Match) {
         // No match handed over: the archetype collection's test match, both sides from the content.
@@ -48,7 +50,7 @@ Platform::Task ArenaMatchStarter::Run() {
         co_return;
     }
     const ArenaScene::Teams teams = *ArenaScene::Match;
-    const Platform::SceneTemplate* unitTemplate = UnitTemplate();
+    const Platform::SceneTemplate* unitTemplate = Multiplayer::MultiplayerPool::MultiplayerUnitTemplate();
     if (unitTemplate == nullptr) co_return;
     // The player's team, from its inventory, is set up whole before the opponent's first unit is made.
     if (teams.Player != nullptr) {
@@ -70,7 +72,7 @@ Platform::Task ArenaMatchStarter::Run() {
                                                    MultiplayerSceneConfig::FormationOf(*teams.Opponent), cells,
                                                    Gameplay::Unit::Teams::HeroesTeam);
     }
-    Multiplayer::MultiplayerGameplayPanel::StartOpeningPanel();
+    OpenTheBattle();
 }
 
 }  // namespace Corvane::Game

@@ -3,10 +3,6 @@
 #include "platform/engine/Component.h"
 #include "platform/tasks/Task.h"
 
-namespace Platform {
-class SceneTemplate;
-}
-
 namespace Corvane::Game {
 
 // Fights the arena's match: waits for the arena's set-up, spawns the player's team then the
@@ -18,7 +14,6 @@ public:
 private:
     Platform::Task Run();
     Platform::Task FightTheTestMatch();
-    static const Platform::SceneTemplate* UnitTemplate();
 };
 
 }  // namespace Corvane::Game

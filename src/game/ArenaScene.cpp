@@ -9,6 +9,7 @@
 #include "game/ArenaMatchStarter.h"
 #include "game/ArenaWalkingGrid.h"
 #include "game/GameScenes.h"
+#include "level/presentation/hud/TemporaryTranslateGesture.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -22,6 +23,10 @@
 #include "pvp/match/MultiplayerCameraInput.h"
 #include "pvp/match/MultiplayerGameplayPanel.h"
 #include "pvp/match/MultiplayerSceneConfig.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateHolder.h"
+#include "ui/CVUIStateTransition.h"
 
 namespace Corvane::Game {
 
@@ -62,15 +67,33 @@ void ArenaScene::Build() {
     controller->Camera = camera;
     auto* input = camera->AddComponent<Multiplayer::MultiplayerCameraInput>();
     input->Controller = controller;
+    // The player turns it with one finger around the screen's centre and zooms it with two.
+    input->Gesture = camera->AddComponent<Gameplay::Inputs::TemporaryTranslateGesture>();
     input->Configs = {{Platform::Vector3(0.0f, 0.0f, 0.0f), 0.5f, 14.0f, 10.0f}, {Platform::Vector3(0.0f, 0.0f, 0.0f), 0.2f, 12.0f, 8.0f}};
     Platform::GameObject::Create(HealthBarsName)->AddComponent<Platform::UI::Panel>();
     Platform::GameObject::Create("WalkingGrid")->AddComponent<ArenaWalkingGrid>();
     // The battle's run-wide pools: the arena authors none of its own yet.
     Platform::GameObject::Create("GlobalPool")->AddComponent<Gameplay::Pool::GlobalPool>();
     if (!GameScenes::Build(ContentFolder)) return;
-    // The battle display: its two side bars and its floating numbers.
+    // The arena's interface: its scene state, entered by the set-up, and under it the battle's
+    // state, whose panel is the battle display (its two side bars and its floating numbers); opening
+    // that state starts the battle.
+    Platform::GameObject* holder = Platform::GameObject::Create("UIStateHolder");
+    auto* states = holder->AddComponent<UI::CVUIStateHolder>();
+    Platform::GameObject* sceneState = Platform::GameObject::Create("Multiplayer_GameplaySceneState");
+    sceneState->GetTransform().SetParent(&holder->GetTransform(), false);
+    auto* root = sceneState->AddComponent<UI::CVUIState>();
+    root->Type = UI::CVUIPanelType::Multiplayer_GameplaySceneState;
     Platform::GameObject* hud = Platform::GameObject::Create(HudName);
+    hud->GetTransform().SetParent(&sceneState->GetTransform(), false);
+    auto* battleState = hud->AddComponent<UI::CVUIState>();
+    battleState->Type = UI::CVUIPanelType::Multiplayer_GameplayState;
     auto* panel = hud->AddComponent<Multiplayer::MultiplayerGameplayPanel>();
+    battleState->Panel = panel;
+    // The scene state stays on itself until the battle's state is asked for.
+    root->SubStateList = {UI::CVUIStateTransition{root}, UI::CVUIStateTransition{battleState}};
+    states->InitialSceneState = root;
+    states->States = {&sceneState->GetTransform()};
     for (auto [name, bar] : {std::pair{"LeftLifeBar", &panel->LeftLifeBar}, std::pair{"RightLifeBar", &panel->RightLifeBar}}) {
         Platform::GameObject* object = Platform::GameObject::Create(name);
         object->GetTransform().SetParent(&hud->GetTransform(), false);
@@ -85,6 +108,7 @@ void ArenaScene::Build() {
     panel->HealColor = {Platform::Color::white, Platform::Color::green};
     panel->CriticalColor = {Platform::Color::yellow, Platform::Color::red};
     panel->RedEffectColor = {Platform::Color::red, Platform::Color::red};
+    hud->SetActive(false);
     Platform::GameObject* setup = Platform::GameObject::Create("ArenaSetup");
     setup->AddComponent<Multiplayer::MultiplayerSceneConfig>()->CacheData = WorldCache();
     setup->AddComponent<ArenaMatchStarter>();

@@ -11,9 +11,6 @@ namespace Corvane::Game {
 
 namespace Records = POCO::Multiplayer;
 
-MultiplayerRewards::MultiplayerRewards() = default;
-MultiplayerRewards::~MultiplayerRewards() = default;
-
 namespace {
 Players::Player* ThePlayer() {
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
@@ -48,13 +45,18 @@ bool MultiplayerRewards::HasNewItemBadge(int id, Records::ClassType type) {
 Multiplayer::MultiplayerInventory* MultiplayerRewards::Inventory() {
     Players::Player* player = ThePlayer();
     if (player == nullptr || player->MultiplayerData == nullptr) return nullptr;
-    if (_inventory == nullptr || _of != player->MultiplayerData) {
-        const auto config = Util::Alias::Get<Multiplayer::MultiplayerConfiguration>();
-        _of = player->MultiplayerData;
-        _inventory = Multiplayer::MultiplayerInventory::GetMultiplayerMinions(_of, config ? config->MaxFormationSlots : 0,
-                                                                            config ? config->FormationCells : 0);
-    }
-    return _inventory.get();
+    if (player->MultiplayerInventory == nullptr || player->MultiplayerInventory->Data() != player->MultiplayerData)
+        player->MultiplayerInventory = GetMultiplayerMinions(player->MultiplayerData);
+    return player->MultiplayerInventory.get();
+}
+
+std::shared_ptr<Multiplayer::MultiplayerInventory> MultiplayerRewards::GetMultiplayerMinions(const std::shared_ptr<Records::MultiplayerData>& data) {
+    if (data == nullptr) return nullptr;
+    // The player may be converted before the mode's stage of the registry has run.
+    if (!Util::Alias::Get<Multiplayer::MultiplayerConfiguration>()) Util::Alias::Cache<Multiplayer::MultiplayerConfigAsset>();
+    if (!Util::Alias::Get<Multiplayer::ArchetypeCollectionAsset>()) Util::Alias::Cache<Multiplayer::ArchetypeCollectionAsset>();
+    const auto config = Util::Alias::Get<Multiplayer::MultiplayerConfiguration>();
+    return Multiplayer::MultiplayerInventory::GetMultiplayerMinions(data, config ? config->MaxFormationSlots : 0, config ? config->FormationCells : 0);
 }
 
 void MultiplayerRewards::AddNewContent(const Records::ChestContent& content) {

@@ -7,6 +7,7 @@
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/MultiplayerModelInfo.h"
 #include "pvp/match/MultiplayerUnit.h"
+#include "pvp/match/SummonUnit.h"
 #include "units/npc/archetypes/NpcUnitTemplateFields.h"
 
 namespace Corvane::Game {
@@ -14,6 +15,7 @@ namespace Corvane::Game {
 void MultiplayerTemplateTypes::Register() {
     using Platform::ComponentTypeRegistry;
     Gameplay::Unit::Npc::NpcUnitTemplateFields::Register<Multiplayer::MultiplayerUnit>("MultiplayerUnit");
+    Gameplay::Unit::Npc::NpcUnitTemplateFields::Register<Multiplayer::SummonUnit>("SummonUnit").Field("Skill", &Multiplayer::SummonUnit::Skill);
     ComponentTypeRegistry::Register<Multiplayer::MultiplayerModelInfo>("MultiplayerModelInfo")
         .Field("Diameter", &Multiplayer::MultiplayerModelInfo::Diameter);
     ComponentTypeRegistry::Register<Multiplayer::DomeController>("DomeController")

@@ -19,6 +19,9 @@
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "player/handler/IMultiplayerRewards.h"
+#include "player/model/Player.h"
+#include "player/model/PlayerModelExtensionMethods.h"
+#include "net/records/player/PlayerModel.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "level/LevelContext.h"
 #include "net/records/pvp/EquippedFormation.h"
@@ -28,12 +31,17 @@
 #include "net/records/pvp/MinionAtCell.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/tasks/TaskScheduler.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/LifeBar.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayPanel.h"
+#include "pvp/match/MultiplayerPool.h"
+#include "pvp/match/MultiplayerSceneConfig.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "pvp/match/MultiplayerUtils.h"
@@ -62,7 +70,17 @@ protected:
     }
     void TearDown() override {
         ArenaScene::Match.reset();
+        Multiplayer::MultiplayerPool::Release();
         LevelPlayFixture::TearDown();
+    }
+
+    // The mode's pool, set up to its end before a battle as the mode's lair scene does, so that each
+    // battle starts on the frame its scene loads.
+    void SetUpThePool() {
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Multiplayer::MultiplayerPool::Setup());
+        for (int frame = 0; frame < 120 && !Multiplayer::MultiplayerPool::IsInitialized(); ++frame) Step(1, RunnerDt);
+        Step(30, RunnerDt);
+        ASSERT_TRUE(Multiplayer::MultiplayerPool::IsInitialized());
     }
 
     // Four against three from content, fought until the end-of-battle event; the frames it took, and
@@ -111,6 +129,7 @@ protected:
 };
 
 TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALevelThenStartsEmpty) {
+    SetUpThePool();
     const int firstFrames = FightToTheEnd();
     ASSERT_NE(BattleContext::Current(), nullptr) << "the arena's battle runs in its context";
     EXPECT_EQ(Gameplay::Unit::UnitWorld::Current(), &BattleContext::Current()->Units());
@@ -119,6 +138,9 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::RivalParty().size(), 3u);
     EXPECT_EQ(BattleOutcome::Ended(), 1);
     ASSERT_TRUE(BattleOutcome::LastResult().has_value());
+    // The battle was started by its display's opening: the arena's battle state, entered last.
+    ASSERT_NE(UI::CVUIState::CurrentState(), nullptr);
+    EXPECT_EQ(UI::CVUIState::CurrentState()->Type, UI::CVUIPanelType::Multiplayer_GameplayState);
     // The display's side bars show the sides' health: the loser's is empty.
     auto* hud = Multiplayer::MultiplayerGameplayPanel::Instance();
     ASSERT_NE(hud, nullptr);
@@ -158,12 +180,18 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     // Nothing more is announced after the end.
     Step(120, RunnerDt);
     EXPECT_EQ(BattleOutcome::Ended(), 1);
-    EXPECT_EQ(hud->FreeNumbers(), Multiplayer::MultiplayerGameplayPanel::DAMAGE_POOL_CAPACITY) << "every number shown came back";
+    EXPECT_EQ(Multiplayer::MultiplayerPool::FreeNumbers(), Multiplayer::MultiplayerPool::DAMAGE_POOL_CAPACITY) << "every number shown came back";
 
     // The next scene releases the battle: its world slot, its state and its end event go with it.
+    ASSERT_NE(Multiplayer::MultiplayerSceneConfig::Instance(), nullptr) << "the running battle's arena";
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);
     EXPECT_EQ(BattleContext::Current(), nullptr);
+    EXPECT_EQ(Multiplayer::MultiplayerSceneConfig::Instance(), nullptr);
+    // The mode's pool outlives the battle, its numbers all back.
+    EXPECT_TRUE(Multiplayer::MultiplayerPool::IsInitialized());
+    EXPECT_NE(Multiplayer::MultiplayerPool::MultiplayerUnitTemplate(), nullptr);
+    EXPECT_EQ(Multiplayer::MultiplayerPool::FreeNumbers(), Multiplayer::MultiplayerPool::DAMAGE_POOL_CAPACITY);
     EXPECT_EQ(Gameplay::Unit::UnitWorld::Current(), nullptr);
     EXPECT_EQ(Multiplayer::MultiplayerUnitController::Instance(), nullptr);
     EXPECT_FALSE(Multiplayer::MultiplayerConditionManager::MatchFinished());
@@ -218,6 +246,42 @@ TEST_F(ArenaBattleInTheGameTest, ARewardsModeChestGoesIntoThePlayersRecordAndInv
     EXPECT_EQ(rewards->Inventory()->Inventory.front().Id, 50);
     EXPECT_EQ(rewards->Inventory()->Inventory.front().Type, Records::ClassType::MINION);
     EXPECT_TRUE(Game::MultiplayerRewards::HasNewItemBadge(50, Records::ClassType::MINION));
+}
+
+TEST_F(ArenaBattleInTheGameTest, ThePlayersConversionBuildsItsModeInventoryFromItsRecord) {
+    const auto config = Util::Alias::Get<Multiplayer::MultiplayerConfiguration>();
+    ASSERT_TRUE(config);
+    ASSERT_GE(config->FormationCells, 3);
+    POCO::PlayerModel record;
+    // Two minions on the first two cells of slot 0, and one in no formation.
+    record.MultiplayerData = TestSupport::ArenaTeam({{1, 101}, {2, 201}}, {0, 1}, 1);
+    auto spare = std::make_shared<Records::Minion>();
+    spare->Id = 9;
+    spare->ArchetypeId = 3;
+    record.MultiplayerData->Minions->push_back(spare);
+    const auto player = Players::PlayerModelExtensionMethods::GetPlayer(record, false);
+    ASSERT_NE(player->MultiplayerInventory, nullptr);
+    EXPECT_EQ(player->MultiplayerInventory->Data(), record.MultiplayerData);
+    ASSERT_EQ(player->MultiplayerInventory->Inventory.size(), 1u) << "the equipped minions and formation are not listed";
+    EXPECT_EQ(player->MultiplayerInventory->Inventory[0].Id, 9);
+    EXPECT_EQ(player->MultiplayerInventory->Inventory[0].Index, 2);
+    ASSERT_EQ(player->MultiplayerInventory->Equipped.count(0), 1u);
+    const auto& slot = player->MultiplayerInventory->Equipped.at(0);
+    EXPECT_EQ(slot.Formation.Id, 1);
+    ASSERT_EQ(slot.Minions.size(), static_cast<std::size_t>(config->FormationCells)) << "one entry per cell";
+    EXPECT_EQ(slot.Minions[0].Id, 1);
+    EXPECT_EQ(slot.Minions[1].Id, 2);
+    EXPECT_EQ(slot.Minions[1].Type, Records::ClassType::MINION);
+    EXPECT_EQ(slot.Minions[2].Type, Records::ClassType::ARCHETYPE) << "an empty cell asks for its archetype";
+    // The mode's rewards read the same inventory: the player owns it.
+    handler->Player->MultiplayerData = record.MultiplayerData;
+    handler->Player->MultiplayerInventory = player->MultiplayerInventory;
+    auto* rewards = dynamic_cast<Game::MultiplayerRewards*>(Players::IMultiplayerRewards::Current);
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->Inventory(), player->MultiplayerInventory.get());
+
+    POCO::PlayerModel without;
+    EXPECT_EQ(Players::PlayerModelExtensionMethods::GetPlayer(without, false)->MultiplayerInventory, nullptr);
 }
 
 TEST_F(ArenaBattleInTheGameTest, AnOpponentsBadEntriesLeaveTheirCellsEmpty) {

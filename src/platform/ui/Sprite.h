@@ -13,6 +13,8 @@ public:
     std::string SpriteName;
     // How much of the picture is drawn, 0 to 1 (bars and cooldown dials).
     float FillAmount = 1.0f;
+    // Filled from the far end (a bar that grows from the right).
+    bool InvertFill = false;
 };
 
 }  // namespace Platform::UI

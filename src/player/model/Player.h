@@ -26,6 +26,10 @@
 #include "player/model/RuntimeMineral.h"
 #include "player/model/RuntimeMineralFragment.h"
 
+namespace Corvane::Multiplayer {
+class MultiplayerInventory;
+}
+
 namespace Corvane::Players {
 
 // The signed-in player in memory: identity, bosses, experience, currencies, tutorial flags,
@@ -154,6 +158,9 @@ public:
     bool DisplayRankingNotification = false;
     bool DisplayFreeTicket = false;
     std::shared_ptr<POCO::Multiplayer::MultiplayerData> MultiplayerData;
+    // The mode's index over MultiplayerData, built by the mode when the player is converted (none
+    // without the mode installed or without a mode record).
+    std::shared_ptr<Multiplayer::MultiplayerInventory> MultiplayerInventory;
     std::shared_ptr<POCO::Player::GuildSkillDataModel> GuildSkillData;
     Callback<int> SoulStoneAmmountChange{1, false};
     int MVideoRewardReducedCount = 0;

@@ -12,6 +12,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "player/handler/IMultiplayerRewards.h"
 #include "player/model/BossModelExtensionMethods.h"
 
 namespace Corvane::Players {
@@ -166,6 +167,8 @@ std::unique_ptr<Player> PlayerModelExtensionMethods::GetPlayer(POCO::PlayerModel
     p.IsAdministrator = record.IsAdministrator;
     p.DisplayFreeTicket = record.DisplayFreeTicket;
     p.MultiplayerData = record.MultiplayerData;
+    if (Players::IMultiplayerRewards::Current != nullptr)
+        p.MultiplayerInventory = Players::IMultiplayerRewards::Current->GetMultiplayerMinions(p.MultiplayerData);
     p.GuildSkillData = record.GuildSkillData;
 
     p.Language = LanguageOf(record);

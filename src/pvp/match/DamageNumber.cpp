@@ -10,8 +10,10 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Mathf.h"
+#include "platform/camera/Camera.h"
 #include "platform/ui/Label.h"
-#include "pvp/match/MultiplayerGameplayPanel.h"
+#include "platform/ui/WorldOverlay.h"
+#include "pvp/match/MultiplayerPool.h"
 
 namespace Corvane::Multiplayer {
 
@@ -19,9 +21,8 @@ using Gameplay::GameLoop::GameLoopManager;
 
 DamageNumber::~DamageNumber() { Gameplay::GameLoop::ForgetInLoop(this); }
 
-void DamageNumber::Setup(MultiplayerGameplayPanel* pool, Platform::Transform* parent, int value, bool isCritical, int size, float angle,
+void DamageNumber::Setup(Platform::Transform* parent, int value, bool isCritical, int size, float angle,
                          float distance, const std::vector<Platform::Color>& colors) {
-    _pool = pool;
     _parent = parent != nullptr ? parent->GetGameObject() : nullptr;
     const int shown = isCritical ? Platform::Mathf::CeilToInt(static_cast<float>(size) * 1.4f) : size;
     SetColor(colors);
@@ -35,7 +36,18 @@ void DamageNumber::Setup(MultiplayerGameplayPanel* pool, Platform::Transform* pa
     _timer = 0.0f;
     _shrinking = false;
     _travelEnd = Platform::Vector3(std::cos(angle), std::sin(angle), 0.0f) * distance;
+    RepositionDamage(*this, parent);
     if (!_registered) GameLoopManager::RegisterUpdate(this);
+}
+
+void DamageNumber::RepositionDamage(DamageNumber& number, Platform::Transform* parent) {
+    if (parent == nullptr) return;
+    Platform::Transform& own = *number.GetTransform();
+    Platform::UI::WorldOverlay::Place(own, Platform::Camera::Main(), parent->Position());
+    const Platform::Vector3 at = own.Position();
+    own.SetPosition(Platform::Vector3(at.x, at.y, 0.0f));
+    const Platform::Vector3 local = own.LocalPosition();
+    own.SetLocalPosition(Platform::Vector3(local.x, local.y + 20.0f, local.z));
 }
 
 void DamageNumber::SetColor(const std::vector<Platform::Color>& colors) {
@@ -46,6 +58,7 @@ void DamageNumber::SetColor(const std::vector<Platform::Color>& colors) {
 }
 
 void DamageNumber::OnUpdate() {
+    if (Platform::GameObject* parent = _parent.Get()) RepositionDamage(*this, &parent->GetTransform());
     if (_timer >= Lifetime) {
         Unregister();
         return;
@@ -56,7 +69,7 @@ void DamageNumber::OnUpdate() {
 
 void DamageNumber::Unregister() {
     if (GetGameObject() != nullptr && GetGameObject()->ActiveSelf()) {
-        if (MultiplayerGameplayPanel* pool = _pool.Get()) pool->ReturnNumber(*this);
+        MultiplayerPool::ReturnNumber(*this);
     }
     if (_registered) GameLoopManager::UnregisterUpdate(this);
 }

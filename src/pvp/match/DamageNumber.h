@@ -17,11 +17,9 @@ class Label;
 
 namespace Corvane::Multiplayer {
 
-class MultiplayerGameplayPanel;
-
 // A floating number of the battle display over a unit: shown for 0.5 s of game time (shrinking from
-// 0.25 s), travelling from its start along its arc's direction, then given back to the display that
-// lent it. It holds its unit and its display weakly.
+// 0.25 s), travelling from its start along its arc's direction, then given back to the mode's pool
+// (MultiplayerPool). It holds its unit weakly.
 class DamageNumber final : public Platform::Component, public Gameplay::GameLoop::IUpdatable {
 public:
     static constexpr float Lifetime = 0.5f;
@@ -30,9 +28,11 @@ public:
     Platform::UI::Label* Text = nullptr;
 
     ~DamageNumber() override;
-    void Setup(MultiplayerGameplayPanel* pool, Platform::Transform* parent, int value, bool isCritical, int size, float angle, float distance,
+    void Setup(Platform::Transform* parent, int value, bool isCritical, int size, float angle, float distance,
                const std::vector<Platform::Color>& colors);
     void SetColor(const std::vector<Platform::Color>& colors);
+    // Over its unit on the screen as the main camera shows it, 20 pixels higher.
+    static void RepositionDamage(DamageNumber& number, Platform::Transform* parent);
     void Unregister();
     void OnDisable() override { Unregister(); }
 
@@ -49,7 +49,6 @@ private:
     bool _shrinking = false;
     bool _registered = false;
     Platform::Vector3 _travelEnd;
-    Platform::ObjectRef<MultiplayerGameplayPanel> _pool;
     Platform::ObjectRef<Platform::GameObject> _parent;
 };
 

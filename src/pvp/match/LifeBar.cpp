@@ -18,7 +18,11 @@ void LifeBar::Setup(int hp) {
     _lifeFill = _damageFill = Fraction(hp);
 }
 
-void LifeBar::SetInvert(bool value) { InvertBar = value; }
+void LifeBar::SetInvert(bool value) {
+    InvertBar = value;
+    if (LifeSprite != nullptr) LifeSprite->InvertFill = value;
+    if (DamageSprite != nullptr) DamageSprite->InvertFill = value;
+}
 
 void LifeBar::Update() { Tick(Platform::Time::deltaTime()); }
 

@@ -1,15 +1,36 @@
 #include "pvp/match/MultiplayerCameraInput.h"
 
+#include "level/presentation/hud/InputHandler.h"
+#include "level/presentation/hud/TemporaryTranslateGesture.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
 #include "pvp/match/MultiplayerCameraController.h"
 
 namespace Corvane::Multiplayer {
 
-void MultiplayerCameraInput::Start() {
-    if (Controller == nullptr) return;
+void MultiplayerCameraInput::Start() { StartCoroutine(StartInput()); }
+
+Platform::Task MultiplayerCameraInput::StartInput() {
+    co_yield nullptr;
+    if (Gameplay::Inputs::TemporaryTranslateGesture* gesture = Gesture.Get()) {
+        gesture->SetTransformed(this, [this](Gameplay::Inputs::TemporaryTranslateGesture& drag) {
+            TransformHandler(drag.PreviousScreenPosition, drag.ScreenPosition,
+                             Platform::Vector2(static_cast<float>(Platform::DeviceInfo::screenWidth()),
+                                               static_cast<float>(Platform::DeviceInfo::screenHeight())));
+        });
+    }
+    _zoom = Gameplay::Callbacks::Action<float>(this, &MultiplayerCameraInput::Zoom);
+    Gameplay::Inputs::InputHandler::OnZoomDelta.Register(_zoom);
+    _canMove = true;
+    if (Controller == nullptr) co_return;
     if (!Configs.empty()) Controller->SetCameraConfig(Configs[0]);
     Controller->Setup();
+}
+
+void MultiplayerCameraInput::OnDestroy() {
+    if (_zoom) Gameplay::Inputs::InputHandler::OnZoomDelta.Unregister(_zoom);
+    if (Gameplay::Inputs::TemporaryTranslateGesture* gesture = Gesture.Get()) gesture->SetTransformed(nullptr, {});
 }
 
 void MultiplayerCameraInput::ChangeConfig(int index) {

@@ -10,6 +10,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
+#include "level/presentation/sound/MusicList.h"
+#include "level/presentation/sound/SoundUtil.h"
+#include "platform/audio/PlaylistController.h"
 #include "platform/ui/Label.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/MultiplayerCameraController.h"
@@ -19,6 +22,7 @@
 #include "pvp/match/LifeBar.h"
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerPool.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
@@ -37,6 +41,15 @@ MultiplayerGameplayPanel::State& MultiplayerGameplayPanel::S() { return BattleCo
 MultiplayerGameplayPanel* MultiplayerGameplayPanel::Instance() { return Platform::Object::FindObjectOfType<MultiplayerGameplayPanel>(); }
 
 void MultiplayerGameplayPanel::StartOpeningPanel() {
+    UI::BasePanel::StartOpeningPanel();
+    BeginBattle();
+    Setup();
+    // The battle's music where the game keeps its music playlist (a headless run may have none).
+    if (Platform::Audio::PlaylistController::InstanceByName(Gameplay::Sound::SoundUtil::MUSICS) != nullptr)
+        Gameplay::Sound::SoundUtil::PlayMusicIfDifferent(Gameplay::Sound::SoundUtil::MUSICS, Corvane::Sound::MusicList::MultiplayerGameplay);
+}
+
+void MultiplayerGameplayPanel::BeginBattle() {
     MultiplayerGameplayManager::WatchEndGame();
     if (auto* input = Platform::Object::FindObjectOfType<MultiplayerCameraInput>()) {
         input->ChangeConfig(0);
@@ -50,28 +63,13 @@ void MultiplayerGameplayPanel::StartOpeningPanel() {
     }
     DomeController::Setup();
     Gameplay::Unit::UnitUtil::UnpauseAllUnits();
-    if (MultiplayerGameplayPanel* panel = Instance()) panel->Setup();
-}
-
-void MultiplayerGameplayPanel::Awake() {
-    if (_poolHolder.Get() != nullptr) return;
-    Platform::GameObject* holder = Platform::GameObject::Create("DamagePool");
-    holder->GetTransform().SetParent(GetTransform(), false);
-    _poolHolder = holder;
-    for (int i = 0; i < DAMAGE_POOL_CAPACITY; ++i) {
-        Platform::GameObject* object = Platform::GameObject::Create("DamageNumber");
-        object->GetTransform().SetParent(&holder->GetTransform(), false);
-        auto* number = object->AddComponent<DamageNumber>();
-        number->Text = object->AddComponent<Platform::UI::Label>();
-        object->SetActive(false);
-        _pool.push_back(number);
-    }
 }
 
 void MultiplayerGameplayPanel::OnDestroy() {
+    UI::BasePanel::OnDestroy();
     Unsubscribe();
-    // The numbers still out come back before their pool goes.
-    _pool.clear();
+    // The numbers still out go back now: the frame loop that would time them out goes with the arena.
+    MultiplayerPool::ReturnLentNumbers();
 }
 
 void MultiplayerGameplayPanel::Unsubscribe() {
@@ -150,9 +148,9 @@ std::optional<MultiplayerGameplayPanel::Shown> MultiplayerGameplayPanel::ShowNum
     auto* world = alive->Entity()->GetEntityComponent<Gameplay::Unit::Components::WorldEntityComponent>(
         Gameplay::Unit::EntityComponentIds::WorldEntityComponent);
     // Checked before a number is taken: a unit without a place would keep it from the pool for good.
-    if (world == nullptr || world->Transform == nullptr || _pool.empty()) return std::nullopt;
-    DamageNumber* number = _pool.front();
-    _pool.pop_front();
+    if (world == nullptr || world->Transform == nullptr) return std::nullopt;
+    DamageNumber* number = MultiplayerPool::TakeNumber();
+    if (number == nullptr) return std::nullopt;
     number->GetGameObject()->SetActive(true);
 
     const int id = alive->Entity()->Id();
@@ -184,15 +182,8 @@ std::optional<MultiplayerGameplayPanel::Shown> MultiplayerGameplayPanel::ShowNum
         if (shown.Value >= 1 && shown.Critical) shown.Colors = &CriticalColor;
         if (shown.Value < 0) shown.Colors = &HealColor;
     }
-    number->Setup(this, world->Transform, shown.Value, shown.Critical, NumberSize, angle, TranslationDistance, *shown.Colors);
+    number->Setup(world->Transform, shown.Value, shown.Critical, NumberSize, angle, TranslationDistance, *shown.Colors);
     return shown;
-}
-
-void MultiplayerGameplayPanel::ReturnNumber(DamageNumber& number) {
-    Platform::GameObject* holder = _poolHolder.Get();
-    if (holder != nullptr) number.GetTransform()->SetParent(&holder->GetTransform(), false);
-    number.GetGameObject()->SetActive(false);
-    _pool.push_back(&number);
 }
 
 }  // namespace Corvane::Multiplayer

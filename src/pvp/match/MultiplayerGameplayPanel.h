@@ -1,12 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/registry/ContextStates.h"
-#include "platform/engine/Component.h"
+#include "ui/BasePanel.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Color.h"
 #include "pvp/match/BattleStateSlot.h"
@@ -24,15 +23,13 @@ class DamageNumber;
 class LifeBar;
 class MultiplayerUnit;
 
-// The battle display: its opening starts the battle (the end-of-battle rules, the dome, every unit
-// unpaused); while the battle runs it shows each side's summed health on its bar and a floating number
+// The battle display, the panel of the arena's gameplay state: its opening starts the battle (the
+// end-of-battle rules, the dome, every unit unpaused) and the battle's music; while the battle runs it shows each side's summed health on its bar and a floating number
 // over a unit for every hit, heal and extra effect it receives, consecutive numbers on one unit
-// fanning out along an arc. Its numbers come from a pool of its own; those out when it goes are taken
-// back, and it leaves the units' events when it goes.
-class MultiplayerGameplayPanel final : public Platform::Component {
+// fanning out along an arc. Its numbers are borrowed from the mode's pool (MultiplayerPool); those
+// out when it goes are given back, and it leaves the units' events when it goes.
+class MultiplayerGameplayPanel final : public UI::BasePanel {
 public:
-    static constexpr int DAMAGE_POOL_CAPACITY = 100;
-
     int NumberSize = 24;
     int ArchCount = 4;
     float TimeDiffToArch = 0.5f;
@@ -47,11 +44,12 @@ public:
     LifeBar* LeftLifeBar = nullptr;
     LifeBar* RightLifeBar = nullptr;
 
-    // The battle's start, with the arena's display when it has one.
-    static void StartOpeningPanel();
+    // The battle's start without its display: the camera handed to the player, the end-of-battle
+    // rules and the dome set up, every unit unpaused. The display's opening runs it first.
+    static void BeginBattle();
     static MultiplayerGameplayPanel* Instance();
 
-    void Awake() override;
+    void StartOpeningPanel() override;
     void OnDestroy() override;
     void Update() override;
 
@@ -73,8 +71,6 @@ public:
     std::optional<Shown> ShowNumber(Gameplay::Unit::Components::AliveEntityComponent* alive, Gameplay::Unit::DamageResult result,
                                     ExtraEffectReceived extraEffect);
 
-    void ReturnNumber(DamageNumber& number);
-    int FreeNumbers() const { return static_cast<int>(_pool.size()); }
 
 private:
     void Unsubscribe();
@@ -89,8 +85,6 @@ private:
     };
     static State& S();
 
-    Platform::ObjectRef<Platform::GameObject> _poolHolder;
-    std::deque<DamageNumber*> _pool;
     std::vector<Platform::ObjectRef<MultiplayerUnit>> _subscribed;
 };
 

@@ -47,36 +47,27 @@
 #include "units/core/skills/SkillAnimationManager.h"
 #include "units/core/world/WorldManager.h"
 #include "units/core/world/WorldUtil.h"
+#include "ui/CVUIStateHolder.h"
 
 namespace Corvane::Multiplayer {
 
 using namespace Gameplay;
 namespace Records = POCO::Multiplayer;
 
-namespace {
-// The arena scene's own object, held weakly: it stands before its battle begins and after it ends.
-Platform::ObjectRef<MultiplayerSceneConfig>& Current() {
-    static Platform::ObjectRef<MultiplayerSceneConfig> current;
-    return current;
-}
-}  // namespace
-
-MultiplayerSceneConfig* MultiplayerSceneConfig::Instance() { return Current().Get(); }
+MultiplayerSceneConfig* MultiplayerSceneConfig::Instance() { return BattleContext::Current() != nullptr ? S().Config.Get() : nullptr; }
 
 MultiplayerSceneConfig::State& MultiplayerSceneConfig::S() { return BattleContext::StateOf<State>(); }
 
-void MultiplayerSceneConfig::Start() {
-    Current() = this;
-    StartCoroutine(Setup());
-}
+void MultiplayerSceneConfig::Start() { StartCoroutine(Setup()); }
 
 void MultiplayerSceneConfig::OnDestroy() {
-    if (Current().Get() == this) Current().Reset();
+    if (BattleContext::Current() != nullptr && S().Config.Get() == this) S().Config.Reset();
 }
 
 Platform::Task MultiplayerSceneConfig::Setup() {
     // Begun before the re-seed: what the context draws at its start is not the battle's.
     if (BattleContext::Begin(BattleContext::GameServicesOrNone()) == nullptr) co_return;
+    S().Config = this;
     Wrappers::CVRandom::GlobalRandom().SetSeed(Seed);
     auto world = Unit::World::WorldUtil::LoadWorldData(CacheData);
     if (!world.Asset) Platform::Debug::LogError("MultiplayerSceneConfig: the arena's world grid cannot be read: " + world.Error);
@@ -88,7 +79,7 @@ Platform::Task MultiplayerSceneConfig::Setup() {
     Unit::AliveUtil::Setup();
     Unit::CombatUtil::Setup();
     Tasks::WaitForSecondsManager::Setup();
-    UI::InGame::HealthBar::HealthBarUtil::Setup();
+    Gameplay::UI::InGame::HealthBar::HealthBarUtil::Setup();
     Unit::UnitRegister::Setup();
     Unit::UnitRegister::EnemiesCountLimit() = 24;
     MultiplayerUnitController::Setup();
@@ -107,9 +98,10 @@ Platform::Task MultiplayerSceneConfig::Setup() {
     if (world.Asset) Unit::World::WorldManager::SetupWithWorldCacheData(std::move(*world.Asset));
     Pool::GlobalPool::Setup();
     IArenaHost* arena = BattleContext::Current() != nullptr ? BattleContext::Current()->GetServices().Arena : nullptr;
-    UI::InGame::UIFollowers::UIFollowerController::Setup(Platform::Camera::Main(), Platform::Camera::Main());
-    UI::InGame::UIFollowers::UIFollowerController::SetupBoundlessLayer(UI::InGame::UIFollowers::UIFollowerLayer::HealthBars);
+    Gameplay::UI::InGame::UIFollowers::UIFollowerController::Setup(Platform::Camera::Main(), Platform::Camera::Main());
+    Gameplay::UI::InGame::UIFollowers::UIFollowerController::SetupBoundlessLayer(Gameplay::UI::InGame::UIFollowers::UIFollowerLayer::HealthBars);
     Pool::Scene::ScenePool::Setup();
+    Corvane::UI::CVUIStateHolder::Setup();
     auto& cells = MultiplayerGameplayManager::Cells();
     cells.clear();
     if (arena != nullptr) {
@@ -119,11 +111,11 @@ Platform::Task MultiplayerSceneConfig::Setup() {
         }
     }
     // The units' bars: one widget for each unit of two full teams.
-    UI::InGame::HealthBar::HealthBarUtil::GetPrefabFromType(UI::InGame::HealthBar::HealthBarType::Small, [](UI::InGame::HealthBar::EntityHealthBar* bar) {
-        if (bar != nullptr) Pool::Scene::ScenePool::Add<UI::InGame::HealthBar::EntityHealthBar>(bar, 2 * MAX_MINIONS_PER_PARTY);
+    Gameplay::UI::InGame::HealthBar::HealthBarUtil::GetPrefabFromType(Gameplay::UI::InGame::HealthBar::HealthBarType::Small, [](Gameplay::UI::InGame::HealthBar::EntityHealthBar* bar) {
+        if (bar != nullptr) Pool::Scene::ScenePool::Add<Gameplay::UI::InGame::HealthBar::EntityHealthBar>(bar, 2 * MAX_MINIONS_PER_PARTY);
     });
     Platform::GameObject* bars = arena != nullptr ? arena->HealthBarsParent() : nullptr;
-    if (bars != nullptr) UI::InGame::HealthBar::HealthBarController::Setup(bars, 1.0f);
+    if (bars != nullptr) Gameplay::UI::InGame::HealthBar::HealthBarController::Setup(bars, 1.0f);
     S().Subscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });
     _ready = true;
 }
@@ -141,8 +133,8 @@ void MultiplayerSceneConfig::Release() {
     Unit::AliveUtil::Release();
     Unit::CombatUtil::Release();
     Tasks::WaitForSecondsManager::Release();
-    UI::InGame::HealthBar::HealthBarUtil::Release();
-    UI::InGame::HealthBar::HealthBarController::Release();
+    Gameplay::UI::InGame::HealthBar::HealthBarUtil::Release();
+    Gameplay::UI::InGame::HealthBar::HealthBarController::Release();
     MultiplayerGameplayManager::Release();
     DomeController::Release();
     MultiplayerUnitController::Release();
@@ -158,7 +150,8 @@ void MultiplayerSceneConfig::Release() {
     Unit::World::WorldManager::Release();
     Pool::GlobalPool::Release();
     Pool::Scene::ScenePool::Release();
-    UI::InGame::UIFollowers::UIFollowerController::Release();
+    Corvane::UI::CVUIStateHolder::Release();
+    Gameplay::UI::InGame::UIFollowers::UIFollowerController::Release();
     GameLoop::GameLoopManager::Release();
     BattleContext::End();
 }

@@ -10,6 +10,7 @@
 #include "net/records/pvp/MinionAtCell.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "pvp/match/BattleStateSlot.h"
 #include "units/core/combat/Teams.h"
@@ -46,6 +47,7 @@ public:
     // Released once; also when the scene goes without a next one loading.
     static void Release();
     bool IsReady() const { return _ready; }
+    // The running battle's arena (none between battles, and before its set-up has begun the battle).
     static MultiplayerSceneConfig* Instance();
 
     // One team, one unit at a time, each standing on its cell and set up before the next is made.
@@ -76,6 +78,7 @@ private:
         static constexpr BattleStateSlot Slot = BattleStateSlot::Scene;
         bool SetUp = false;
         int Subscription = 0;
+        Platform::ObjectRef<MultiplayerSceneConfig> Config;
     };
     static State& S();
 };

@@ -8,6 +8,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "level/presentation/hud/InputHandler.h"
+#include "level/presentation/hud/TemporaryTranslateGesture.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/input/Touchscreen.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/MultiplayerCameraController.h"
@@ -34,10 +38,15 @@ protected:
         input = camera->AddComponent<MultiplayerCameraInput>();
         input->Controller = controller;
         input->Configs = {{Vector3(), 0.3f, 10.0f, 5.0f}, {Vector3(), 0.1f, 8.0f, 4.0f}};
-        Step(1);
+        input->Gesture = camera->AddComponent<Corvane::Gameplay::Inputs::TemporaryTranslateGesture>();
+        // Its start, then the frame it waits before it hears its input.
+        Step(2);
     }
     void TearDown() override {
+        Platform::Touchscreen::Reset();
+        Platform::DeviceInfo::SetScreenSize(1280, 720);
         Platform::Engine::Reset();
+        Corvane::Gameplay::Inputs::InputHandler::OnZoomDelta.Clear();
         BattleContext::End();
         Platform::PlayerPrefs::DeleteKey(MultiplayerCameraController::ZoomKey);
         EngineFixture::TearDown();
@@ -85,6 +94,43 @@ TEST_F(BattleCameraTest, APinchStaysWithinItsRangeAndADragThroughTheCentreTurnsN
     const float position = controller->Position;
     input->HaltInput();
     Step(1);
+    EXPECT_FLOAT_EQ(controller->Position, position);
+}
+
+TEST_F(BattleCameraTest, AFingerDraggedAroundTheCentreTurnsItAndAPinchZoomsIt) {
+    using Platform::ScreenTouch;
+    using Platform::TouchPhase;
+    Platform::DeviceInfo::SetScreenSize(800, 600);
+    input->MovementSpeed = 0.01f;
+    const float position = controller->Position;
+    // Right of the centre, then up and round it: one way round.
+    Platform::Touchscreen::SetTouches({ScreenTouch{0, Vector2(500.0f, 300.0f), TouchPhase::Began}});
+    Step(1);
+    Platform::Touchscreen::SetTouches({ScreenTouch{0, Vector2(450.0f, 400.0f), TouchPhase::Moved}});
+    Step(1);
+    EXPECT_GT(controller->Position, position) << "the drag turned it";
+    Platform::Touchscreen::Reset();
+    Step(1);
+    // The pinch the touch input reports: fingers apart zoom in (the zoom falls towards its near end).
+    const float zoom = controller->Zoom;
+    Corvane::Gameplay::Inputs::InputHandler::OnZoomDelta.Call(0.5f);
+    Step(1);
+    EXPECT_LT(controller->Zoom, zoom);
+}
+
+TEST_F(BattleCameraTest, AnInputGoneIsNotReachedByTheDragOrThePinch) {
+    Platform::DeviceInfo::SetScreenSize(800, 600);
+    const float zoom = controller->Zoom;
+    const float position = controller->Position;
+    Platform::Object::Destroy(input);
+    Step(1);
+    Corvane::Gameplay::Inputs::InputHandler::OnZoomDelta.Call(0.5f);
+    Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, Vector2(500.0f, 300.0f), Platform::TouchPhase::Began}});
+    Step(1);
+    Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, Vector2(450.0f, 400.0f), Platform::TouchPhase::Moved}});
+    Step(1);
+    EXPECT_EQ(camera->GetComponent<MultiplayerCameraInput>(), nullptr);
+    EXPECT_FLOAT_EQ(controller->Zoom, zoom);
     EXPECT_FLOAT_EQ(controller->Position, position);
 }
 

@@ -12,12 +12,16 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "platform/camera/Camera.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/DamageNumber.h"
 #include "pvp/match/LifeBar.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayPanel.h"
+#include "pvp/match/MultiplayerPool.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "support/EngineFixture.h"
 #include "core/loop/GameLoopManager.h"
@@ -34,6 +38,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ASSERT_NE(BattleContext::Begin({}), nullptr);
+        MultiplayerPool::SetupDamageNumbers();
         Gameplay::GameLoop::GameLoopManager::Setup();
         Platform::GameObject::Create("GameLoop")->AddComponent<Gameplay::GameLoop::GameLoopManager>();
         panel = Platform::GameObject::Create("Hud")->AddComponent<MultiplayerGameplayPanel>();
@@ -45,6 +50,8 @@ protected:
         unit = Unit();
     }
     void TearDown() override {
+        MultiplayerPool::Release();
+        Platform::DeviceInfo::SetScreenSize(1280, 720);
         Platform::Engine::Reset();
         Gameplay::GameLoop::GameLoopManager::Release();
         BattleContext::End();
@@ -105,7 +112,7 @@ TEST_F(BattleHudTest, EachEventShowsItsValueMarkAndColours) {
         number->Unregister();
     }
     EXPECT_FALSE(panel->ShowNumber(&unit->BasicComponents.Alive, Hit(0.0f), ExtraEffectReceived::None).has_value()) << "exactly 0 shows nothing";
-    EXPECT_EQ(panel->FreeNumbers(), MultiplayerGameplayPanel::DAMAGE_POOL_CAPACITY);
+    EXPECT_EQ(MultiplayerPool::FreeNumbers(), MultiplayerPool::DAMAGE_POOL_CAPACITY);
 }
 
 TEST_F(BattleHudTest, AHealBelowOneShowsOneAndLeavesTheUnitsChangeAsItWas) {
@@ -134,13 +141,32 @@ TEST_F(BattleHudTest, NumbersOnOneUnitFanOutAlongTheArcAndStartAgainAfterAPause)
 TEST_F(BattleHudTest, ANumberLivesHalfASecondOfGameTimeAndAUnitWithoutAPlaceTakesNone) {
     panel->ShowNumber(&unit->BasicComponents.Alive, Hit(3.0f), ExtraEffectReceived::None);
     Step(20, 0.02f);
-    EXPECT_EQ(panel->FreeNumbers(), MultiplayerGameplayPanel::DAMAGE_POOL_CAPACITY - 1) << "0.4 s: still shown";
+    EXPECT_EQ(MultiplayerPool::FreeNumbers(), MultiplayerPool::DAMAGE_POOL_CAPACITY - 1) << "0.4 s: still shown";
     Step(10, 0.02f);
-    EXPECT_EQ(panel->FreeNumbers(), MultiplayerGameplayPanel::DAMAGE_POOL_CAPACITY) << "back after 0.5 s";
+    EXPECT_EQ(MultiplayerPool::FreeNumbers(), MultiplayerPool::DAMAGE_POOL_CAPACITY) << "back after 0.5 s";
     auto* placeless = Platform::GameObject::Create("Placeless")->AddComponent<MultiplayerUnit>();
     placeless->AddEntityComponent(placeless->BasicComponents.Alive);
     EXPECT_FALSE(panel->ShowNumber(&placeless->BasicComponents.Alive, Hit(3.0f), ExtraEffectReceived::None).has_value());
-    EXPECT_EQ(panel->FreeNumbers(), MultiplayerGameplayPanel::DAMAGE_POOL_CAPACITY) << "the pool keeps its number";
+    EXPECT_EQ(MultiplayerPool::FreeNumbers(), MultiplayerPool::DAMAGE_POOL_CAPACITY) << "the pool keeps its number";
+}
+
+TEST_F(BattleHudTest, ANumberStandsTwentyPixelsAboveItsUnitWhereTheCameraShowsItAndFollowsIt) {
+    Platform::DeviceInfo::SetScreenSize(800, 600);
+    auto* eye = Platform::GameObject::Create("Eye")->AddComponent<Platform::Camera>();
+    Platform::Camera::SetMain(eye);
+    // The unit straight ahead of the camera: the screen's centre.
+    unit->GetTransform()->SetPosition(Platform::Vector3(0.0f, 0.0f, 10.0f));
+    panel->ShowNumber(&unit->BasicComponents.Alive, Hit(3.0f), ExtraEffectReceived::None);
+    DamageNumber* number = Shown();
+    ASSERT_NE(number, nullptr);
+    const Platform::Vector3 at = number->GetTransform()->Position();
+    EXPECT_NEAR(at.x, 400.0f, 1e-3f);
+    EXPECT_NEAR(at.y, 320.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(at.z, 0.0f);
+    // The unit walks out of the centre: the number goes with it.
+    unit->GetTransform()->SetPosition(Platform::Vector3(2.0f, 0.0f, 10.0f));
+    Step(1, 0.02f);
+    EXPECT_GT(number->GetTransform()->Position().x, 400.0f);
 }
 
 TEST_F(BattleHudTest, TheDamageBarDrainsFromWhereItIsAndAHealAboveItStopsIt) {
@@ -161,6 +187,12 @@ TEST_F(BattleHudTest, TheDamageBarDrainsFromWhereItIsAndAHealAboveItStopsIt) {
     bar->Tick(0.1f);
     EXPECT_FLOAT_EQ(bar->DamageFill(), stopped) << "the heal above the drain ends it";
     EXPECT_FLOAT_EQ(bar->LifeFill(), 1.0f);
+    // The right side's bar fills from its far end, both its sprites.
+    bar->LifeSprite = Platform::GameObject::Create("Life")->AddComponent<Platform::UI::Sprite>();
+    bar->DamageSprite = Platform::GameObject::Create("Damage")->AddComponent<Platform::UI::Sprite>();
+    bar->SetInvert(true);
+    EXPECT_TRUE(bar->LifeSprite->InvertFill);
+    EXPECT_TRUE(bar->DamageSprite->InvertFill);
     auto* empty = Platform::GameObject::Create("Empty")->AddComponent<LifeBar>();
     empty->Setup(0);
     empty->Tick(0.1f);
@@ -178,6 +210,18 @@ TEST_F(BattleHudTest, ADisplayGoneBeforeItsUnitsIsNotReachedByTheirEvents) {
     unit->BasicComponents.Alive.OnTakeDamage.Call(&unit->BasicComponents.Alive, nullptr, Hit(2.0f));
     Step(40, 0.02f);
     EXPECT_EQ(MultiplayerGameplayPanel::Instance(), nullptr);
+    EXPECT_EQ(MultiplayerPool::FreeNumbers(), MultiplayerPool::DAMAGE_POOL_CAPACITY) << "the number out came back when the display went";
+}
+
+TEST_F(BattleHudTest, TheModesNumbersAreMadeOnceAndAReleaseTakesThemAll) {
+    MultiplayerPool::SetupDamageNumbers();
+    EXPECT_EQ(MultiplayerPool::FreeNumbers(), MultiplayerPool::DAMAGE_POOL_CAPACITY) << "a second set-up adds none";
+    panel->ShowNumber(&unit->BasicComponents.Alive, Hit(3.0f), ExtraEffectReceived::None);
+    MultiplayerPool::Release();
+    Step(1);
+    EXPECT_EQ(MultiplayerPool::FreeNumbers(), 0);
+    EXPECT_TRUE(Platform::Object::FindObjectsOfType<DamageNumber>().empty()) << "the one out went too";
+    EXPECT_FALSE(panel->ShowNumber(&unit->BasicComponents.Alive, Hit(3.0f), ExtraEffectReceived::None).has_value());
 }
 
 }  // namespace

@@ -22,6 +22,9 @@
 #include "pvp/match/MultiplayerGameplayPanel.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
+#include "pvp/match/SummonUnit.h"
+#include "units/core/combat/AliveUtil.h"
+#include "units/core/entities/AliveEntityComponent.h"
 #include "core/loop/GameLoopManager.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
@@ -97,7 +100,7 @@ TEST_F(BattleUnitsTest, AUnitIsBuiltFromItsRecordAndStandsStillUntilTheBattleSta
     EXPECT_EQ(unit->BasicComponents.Attributes.QuadDamageChange, nullptr) << "quad damage removed";
     EXPECT_TRUE(Gameplay::Unit::StatusUtil::HasStatus(unit->BasicComponents.Status, Gameplay::Unit::EntityStatus::Paused));
     EXPECT_EQ(unit->GetGameObject()->Name().rfind("MultiplayerUnit.PlayerTeam.TANK (", 0), 0u) << unit->GetGameObject()->Name();
-    MultiplayerGameplayPanel::StartOpeningPanel();
+    MultiplayerGameplayPanel::BeginBattle();
     EXPECT_FALSE(Gameplay::Unit::StatusUtil::HasStatus(unit->BasicComponents.Status, Gameplay::Unit::EntityStatus::Paused));
 }
 
@@ -126,7 +129,7 @@ TEST_F(BattleUnitsTest, AUnitDecidesEveryThirtyFramesFromASlotDrawnWithinTenFram
     EXPECT_TRUE(decisions.empty());
     EXPECT_FLOAT_EQ(skill->CooldownLeft, 5.0f);
     skill->CooldownLeft = -1.0f;
-    MultiplayerGameplayPanel::StartOpeningPanel();
+    MultiplayerGameplayPanel::BeginBattle();
     const std::uint32_t start = Gameplay::GameLoop::GameLoopManager::FrameCount();
     Step(100);
     ASSERT_GE(decisions.size(), 3u);
@@ -177,7 +180,7 @@ TEST_F(BattleUnitsTest, TheDomeEndsTwoUnitsThatCannotMeet) {
     dome->DamageAmmount = 30.0f;
     domeObject->SetActive(true);
     Platform::GameObject::Create("Conditions")->AddComponent<MultiplayerConditionManager>();
-    MultiplayerGameplayPanel::StartOpeningPanel();
+    MultiplayerGameplayPanel::BeginBattle();
     int frame = 0;
     for (; frame < 600 && report.Results.empty(); ++frame) Step(1);
     ASSERT_EQ(report.Results.size(), 1u) << "the battle did not end";
@@ -186,6 +189,54 @@ TEST_F(BattleUnitsTest, TheDomeEndsTwoUnitsThatCannotMeet) {
     // only those on the grid cells around it.
     EXPECT_LT(dome->SafeRadius(), 10.0f);
     EXPECT_TRUE(MultiplayerConditionManager::MatchFinished());
+}
+
+// A summon of the test's tank summoner: its own skill from the battle's assets, where it stands.
+SummonUnit* Summon(Platform::Vector3 at) {
+    auto* object = Platform::GameObject::Create("Summon");
+    object->GetTransform().SetPosition(at);
+    auto* summon = object->AddComponent<SummonUnit>();
+    summon->SetFlags(1581059u);
+    summon->Skill = "Recording";
+    return summon;
+}
+
+// Counts the health changes that leave a unit without health.
+struct Deaths {
+    int Count = 0;
+    void Heard(Gameplay::Unit::Components::AliveEntityComponent* alive) { Count += alive->Health.CurrentValue <= 0.0f ? 1 : 0; }
+};
+
+TEST_F(BattleUnitsTest, ASummonDrainsItsShareOfItsSummonersHealthAndDiesOnceByItself) {
+    SummonUnit* summon = Summon({0, 0, 0});
+    Step(1);
+    summon->Setup(nullptr, Teams::PlayerTeam, 7.0f, 1000.0f, 10.0f);
+    EXPECT_FLOAT_EQ(summon->RealSelfDamage(), 100.0f) << "a tenth of 1000 a second";
+    EXPECT_FLOAT_EQ(summon->BasicComponents.Alive.Health.CurrentValue, 1000.0f);
+    EXPECT_FLOAT_EQ(summon->BasicComponents.Combatant.AttackPower.CurrentValue, 7.0f);
+    EXPECT_NE(summon->SkillInstance(), nullptr);
+    EXPECT_EQ(MultiplayerUnitController::Count(), 1);
+    EXPECT_EQ(Gameplay::Unit::UnitRegister::Entities().Count(), 1);
+    Deaths deaths;
+    summon->BasicComponents.Alive.OnHealthChange.Register(
+        Gameplay::Callbacks::Action<Gameplay::Unit::Components::AliveEntityComponent*>(&deaths, &Deaths::Heard));
+    Step(60, 1.0f / 60.0f);
+    EXPECT_NEAR(summon->BasicComponents.Alive.Health.CurrentValue, 900.0f, 0.5f) << "one second drained";
+    const Platform::ObjectRef<SummonUnit> held(summon);
+    Step(600, 1.0f / 60.0f);
+    EXPECT_EQ(deaths.Count, 1) << "its death is raised once";
+    EXPECT_TRUE(held.Get() == nullptr || Gameplay::Unit::AliveUtil::IsDead(held.Get()->BasicComponents.Status)) << "within ten seconds";
+}
+
+TEST_F(BattleUnitsTest, ASummonDestroyedWhileItDrainsIsNotReachedAgain) {
+    SummonUnit* summon = Summon({0, 0, 0});
+    Step(1);
+    summon->Setup(nullptr, Teams::HeroesTeam, 7.0f, 1000.0f, 10.0f);
+    Step(5);
+    Platform::Object::Destroy(summon->GetGameObject());
+    Step(30);
+    EXPECT_EQ(MultiplayerUnitController::Count(), 0);
+    EXPECT_EQ(Gameplay::Unit::UnitRegister::Entities().Count(), 0);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(BattlePassivesTest, AUnitOwnsThePassivesOfItsRecordAndItsEnemiesFeelThemU
     Step(6);
     EXPECT_EQ(tank->PassiveSkillCount(), 1) << "the constant row and the unknown id make no object";
     const float armour = Armour(*enemy);
-    MultiplayerGameplayPanel::StartOpeningPanel();
+    MultiplayerGameplayPanel::BeginBattle();
     Step(25);
     EXPECT_FLOAT_EQ(Armour(*enemy), armour - 5.0f);
     // The unit goes while its passive is on the frame loop: the passive goes with it, never reached.

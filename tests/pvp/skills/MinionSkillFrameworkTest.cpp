@@ -126,7 +126,7 @@ protected:
         Step(6);
         ASSERT_TRUE(mine->IsInBattle() && theirs->IsInBattle());
         ASSERT_EQ(assets.Made.size(), 2u);
-        MultiplayerGameplayPanel::StartOpeningPanel();
+        MultiplayerGameplayPanel::BeginBattle();
     }
     ProbeSkill& MyProbe() { return *assets.Made[0]; }
     Gameplay::Unit::Components::SkillCasterComponent& MyCaster() { return mine->BasicComponents.SkillCaster; }
@@ -234,7 +234,7 @@ TEST_F(MinionSkillFrameworkTest, AnApplyThatEndsItsCastStartsTheNextCastCounting
     mine = Spawn(Teams::PlayerTeam, {0, 0, 0}, 1);
     theirs = Spawn(Teams::HeroesTeam, {0, 0, 1.5f}, 2);
     Step(6);
-    MultiplayerGameplayPanel::StartOpeningPanel();
+    MultiplayerGameplayPanel::BeginBattle();
     MultiplayerSkillComponent::OnApplySkill().Register(
         Gameplay::Callbacks::Action<Gameplay::Unit::Components::ISkillCasterComponent*, SkillsNs::ISkillComponent*, int>(&listener, &Listener::On));
     for (int frame = 0; frame < 900 && indices.size() < 4; ++frame) Step(1);
