@@ -88,7 +88,7 @@ void IngameTutorialManager::OnDestroy() {
     UnregisterCage();
     UnregisterBuffKill();
     if (_heroicLeapAsked) {
-        Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Unregister({this, &IngameTutorialManager::OnSelectHeroicLeapSkill});
+        Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Unregister({this, &IngameTutorialManager::OnSelectHeroicLeapSkill});
         _heroicLeapAsked = false;
     }
     if (_leverHeard) {
@@ -450,7 +450,7 @@ Platform::Task IngameTutorialManager::WaitToCastHeroicLeapOnPlayers() {
     FadeSkillArrow(1.0f);
     OpenTutorialInstruction("TutorialInitialInstruction03");
     if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(0);
-    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Register({this, &IngameTutorialManager::OnSelectHeroicLeapSkill});
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Register({this, &IngameTutorialManager::OnSelectHeroicLeapSkill});
     _heroicLeapAsked = true;
     FocusOn();
 }
@@ -475,7 +475,7 @@ void IngameTutorialManager::OnSelectHeroicLeapSkill(Gameplay::Unit::Skills::IBos
         unit->GetOnDeathCallback().Register({this, &IngameTutorialManager::OnHeroicLeapCageUnitDeath});
     }
     SmallObjectiveCompleted();
-    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Unregister({this, &IngameTutorialManager::OnSelectHeroicLeapSkill});
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Unregister({this, &IngameTutorialManager::OnSelectHeroicLeapSkill});
     _heroicLeapAsked = false;
     FadeSkillArrow(0.0f);
     OpenTutorialInstruction("TutorialInitialInstruction04");
@@ -603,7 +603,7 @@ void IngameTutorialManager::OnBuffKillPriestTakeDamage(Gameplay::Unit::Component
     StartCoroutine(StartSequenceAfter(0.4f));
     FadeSkillArrow(1.0f);
     if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(1);
-    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Register({this, &IngameTutorialManager::OnSelectBloodThirstSkill});
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Register({this, &IngameTutorialManager::OnSelectBloodThirstSkill});
     _bloodThirstAsked = true;
     FocusOn();
     OpenTutorialInstruction("TutorialInitialInstruction07");
@@ -617,7 +617,7 @@ void IngameTutorialManager::OnSelectBloodThirstSkill(Gameplay::Unit::Skills::IBo
 
 void IngameTutorialManager::EndBloodThirstAsk() {
     if (!_bloodThirstAsked) return;
-    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Unregister({this, &IngameTutorialManager::OnSelectBloodThirstSkill});
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Unregister({this, &IngameTutorialManager::OnSelectBloodThirstSkill});
     _bloodThirstAsked = false;
     FocusOff();
     FadeSkillArrow(0.0f);
@@ -654,7 +654,7 @@ void IngameTutorialManager::UnregisterBuffKill() {
     }
     _buffUnits.clear();
     if (_bloodThirstAsked) {
-        Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill.Unregister({this, &IngameTutorialManager::OnSelectBloodThirstSkill});
+        Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Unregister({this, &IngameTutorialManager::OnSelectBloodThirstSkill});
         _bloodThirstAsked = false;
     }
 }
