@@ -14,6 +14,7 @@
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/hud/InputHandler.h"
 #include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
 #include "support/SwampLevelFixture.h"
 #include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
@@ -188,6 +189,8 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheMarkedPlacesFellsTheD
     }
     EXPECT_EQ(script->CageUnitsStanding(), 0);
     EXPECT_EQ(script->Step(), 4) << "the cage's end leads to the next step";
+    // The level's leap is authored without effects: its cast and strike ask for none.
+    EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "effect pool for unique id 0"));
 
     // The warrior comes; its first hit brings the priests, whose first hit asks for Blood Thirst in
     // focus; the press ends the ask, and the warrior and the priests fought down lead to step 5.

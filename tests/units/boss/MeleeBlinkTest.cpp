@@ -113,6 +113,20 @@ TEST_F(MeleeBlinkTest, TheBossVanishesForTheScaledWarmUpThenStrikesAndAHiddenMes
     EXPECT_FALSE(boss->SkillCasterComponent.Casting);
 }
 
+TEST_F(MeleeBlinkTest, ABlinkAuthoredWithoutEffectsStrikesAndAsksForNone) {
+    auto skill = LoadSkill<BossMeleeBlinkAttackComponent>("BossMeleeBlinkAttack", "boss/warrior", 630);
+    skill->Definition.BasicBossSkillSettings.GfxCastId = 0;
+    skill->Definition.AttackGfxId = 0;
+    auto* s = Make(std::move(skill), Bosses::BossController::Player);
+    auto* near = Hero("Near", {6, 0, 0});
+    s->Cast();
+    Pre(s)->Target = {6, 0, 0};
+    Pre(s)->Complete();
+    Step(100, 0.01f);
+    EXPECT_FLOAT_EQ(Health(near), 30.0f) << "the strike lands all the same";
+    for (const auto& p : services->Played) EXPECT_NE(p.GfxId, 0) << "no effect of id 0 is asked for";
+}
+
 TEST_F(MeleeBlinkTest, ACancelledWarmUpShowsTheBossWhereItVanishedAndNoStrikeFollows) {
     auto* s = Single(Bosses::BossController::AI);
     auto* target = Hero("Target", {6, 0, 0});

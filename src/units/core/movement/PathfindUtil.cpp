@@ -64,6 +64,7 @@ void PathfindUtil::Setup() {
     s.WalkabilityConstraint.ConstrainArea = false;
     s.WalkabilityConstraint.ConstrainWalkability = true;
     s.WalkabilityConstraint.Walkable = true;
+    s.PassThroughObjects = DefaultPassThroughObjects;
 }
 
 void PathfindUtil::Release() { ReleaseIn(S()); }
@@ -206,10 +207,11 @@ Vector3 PathfindUtil::GetNearstPosition(Vector3 position) {
 Vector3 PathfindUtil::GetMaxPointAtStraightLine(Vector3 start, Vector3 direction, float length) {
     const Vector3 end = start + direction * length;
     Vector3 current = start;
+    const float passThrough = MaxPassThroughObjects();
     // Bounded: a direction shorter than the step would otherwise never arrive.
     for (int guard = 0; guard < 100000 && (current - end).sqrMagnitude() > 1.0f; ++guard) {
         const Vector3 candidate = current + direction * 0.2f;
-        if ((candidate - GetNearstPosition(candidate)).sqrMagnitude() > MaxPassThroughObjects) break;
+        if ((candidate - GetNearstPosition(candidate)).sqrMagnitude() > passThrough) break;
         current = candidate;
     }
     return current;

@@ -28,7 +28,12 @@ class PathfindUtil {
 public:
     static constexpr int PoolSize = 200;
     static constexpr float DefaultPassThroughObjects = 1.0f;
-    static constexpr float MaxPassThroughObjects = DefaultPassThroughObjects;
+
+    // How far off walkable ground a straight line may run before it stops: the running fight's,
+    // back to the default at each set-up, so a scripted fight that widens it cannot leak it into
+    // the next one.
+    static float MaxPassThroughObjects() { return S().PassThroughObjects; }
+    static void SetMaxPassThroughObjects(float value) { S().PassThroughObjects = value; }
 
     static void Setup();
     // Every component still holding or awaiting a path lets go of it; the pool is dropped.
@@ -65,6 +70,7 @@ private:
         std::vector<Components::MovementComponent*> Holders;
         Platform::Pathfinding::NearestNodeConstraint WalkabilityConstraint;
         int InUse = 0;
+        float PassThroughObjects = DefaultPassThroughObjects;
     };
     static Paths& S();
     static void ReleaseIn(Paths& s);

@@ -312,6 +312,21 @@ TEST_F(MovementTest, NearestWalkablePointAndStraightLineReach) {
     }
 }
 
+TEST_F(MovementTest, AWidenedPassThroughRunsOffTheGroundUntilTheNextSetUp) {
+    // The scripted first level widens it to 100000 while Charge is aimed, so the Charge crosses
+    // whatever lies between; normal play keeps 1.0.
+    EXPECT_FLOAT_EQ(PathfindUtil::MaxPassThroughObjects(), 1.0f);
+    PathfindUtil::SetMaxPassThroughObjects(100000.0f);
+    const Vector3 start = Cell(6, 3);
+    const Vector3 widened = PathfindUtil::GetMaxPointAtStraightLine(start, {1, 0, 0}, 10.0f);
+    // Off the ground's edge at x = 10 it goes on to within one step of the end.
+    EXPECT_NEAR(widened.x, start.x + 9.2f, 0.21f);
+
+    PathfindUtil::Setup();
+    EXPECT_FLOAT_EQ(PathfindUtil::MaxPassThroughObjects(), 1.0f);
+    EXPECT_NEAR(PathfindUtil::GetMaxPointAtStraightLine(start, {1, 0, 0}, 10.0f).x, 10.9f, 0.21f);
+}
+
 // Knockback: (d + height) / 22 / multiplier seconds, d = distance x r, r drawn in [0.8, 1.2).
 TEST_F(MovementTest, KnockbackDurationsFollowTheWorkedExamples) {
     struct Row {

@@ -58,7 +58,8 @@ void BossMeleeBlinkAttackComponent::OnPreCasterComplete() {
     });
     Platform::Transform& t = *_boss->GetTransform();
     if ((_targetPos - from).sqrMagnitude() > 0.0f) t.SetRotation(Platform::Quaternion::LookRotation(_targetPos - from));
-    services.PlayPooledGfxAtPosition(Settings().GfxCastId, _targetPos, t.LocalScale(), _attackSpeed);
+    // Id 0 is a blink authored without that effect (the first level's Heroic Leap): nothing to play.
+    if (Settings().GfxCastId != 0) services.PlayPooledGfxAtPosition(Settings().GfxCastId, _targetPos, t.LocalScale(), _attackSpeed);
     StartCooldown();
     PlayOnCastCameraEffects();
     // Without a timer manager the strike would never come and the boss would stay hidden: it strikes now.
@@ -74,7 +75,9 @@ void BossMeleeBlinkAttackComponent::DoDamage() {
     AnimationUtil::PlayAnimationWithDefaultTransition(_boss->AnimationComponent, Settings().AnimationName, 1.0f);
     DamageInAreaWrapper area = MakeArea(_targetPos, Definition.DamageSettings);
     CombatUtil::DealDamageInRadius(area);
-    IBossSkillServices::Current().PlayPooledGfxAtPosition(Definition.AttackGfxId, _targetPos, t.LocalScale(), _attackSpeed);
+    if (Definition.AttackGfxId != 0) {
+        IBossSkillServices::Current().PlayPooledGfxAtPosition(Definition.AttackGfxId, _targetPos, t.LocalScale(), _attackSpeed);
+    }
     Finilize();
 }
 
@@ -100,7 +103,7 @@ void BossMeleeBlinkAttackComponent::Bake() {
     if (_boss == nullptr) return;
     auto& services = IBossSkillServices::Current();
     services.BakeSkillSettings(Settings(), *_boss);
-    services.AddGfxToBeBaked(Definition.AttackGfxId, 1);
+    if (Definition.AttackGfxId != 0) services.AddGfxToBeBaked(Definition.AttackGfxId, 1);
 }
 
 void BossMeleeBlinkAttackComponent::Release() {
