@@ -65,9 +65,7 @@ void GuildMainPanel::OnDisable() {
     Listen(false);
     // Only a screen closed over a screen still shown hands the poll back to its idle period: when the
     // whole lair goes, the lair stops the poll itself, and a restart here would poll on outside it.
-    const Platform::Transform* parent = GetGameObject()->GetTransform().Parent();
-    const bool stillInView = parent != nullptr && parent->GetGameObject()->ActiveInHierarchy();
-    if (_shown && stillInView) {
+    if (_shown && OverAScreenStillShown()) {
         if (IGuildNews* news = IGuildNews::Current) news->GuildScreenShown(false);
     }
     _shown = false;

@@ -24,6 +24,7 @@
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/model/AvatarCollection.h"
 #include "player/platform/CVAnalytics.h"
 #include "player/platform/CVAnalyticsCustomEvents.h"
 #include "units/core/entities/UnitRegister.h"
@@ -56,18 +57,7 @@ GuildManager* GuildManager::Instance() {
 }
 
 int GuildManager::GetRankingFrameIdByPosition(int rankingPosition) {
-    // A place below 1 is no place (the server sends 0 or -1 for an unranked guild): it has no frame,
-    // rather than the first place's.
-    if (rankingPosition < 1) return -1;
-    struct Band {
-        int UpTo;
-        int Frame;
-    };
-    static constexpr Band Bands[] = {{1, 5}, {3, 4}, {10, 3}, {50, 2}, {100, 1}};
-    for (const Band& band : Bands) {
-        if (rankingPosition <= band.UpTo) return band.Frame;
-    }
-    return -1;
+    return Players::AvatarCollection::GetRankingFrameIdByPosition(rankingPosition);
 }
 
 void GuildManager::SetUnseenChatQuantity(int value) {

@@ -1,6 +1,8 @@
 #include "ui/BasePanel.h"
 
 #include "platform/audio/AudioManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 
 namespace Corvane::UI {
 
@@ -37,6 +39,11 @@ void BasePanel::Begin(Finish finish) {
     }
     // The opening itself: one frame.
     if (StartCoroutine(OneFrame()).IsNone()) CompleteTask();
+}
+
+bool BasePanel::OverAScreenStillShown() const {
+    const Platform::Transform* parent = GetGameObject()->GetTransform().Parent();
+    return parent != nullptr && parent->GetGameObject()->ActiveInHierarchy();
 }
 
 void BasePanel::StartOpeningPanel() { Begin(Finish::Opening); }

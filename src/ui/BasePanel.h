@@ -39,6 +39,11 @@ public:
 
     void OnDestroy() override;
 
+protected:
+    // A screen that closes over a screen still shown hands what it borrowed back to that screen; one that
+    // goes with the whole screen behind it leaves the rest to that screen, which tidies up as it goes.
+    bool OverAScreenStillShown() const;
+
 private:
     enum class Finish { None, Opening, Closing };
     void Begin(Finish finish);

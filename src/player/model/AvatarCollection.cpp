@@ -25,6 +25,9 @@ std::string AvatarCollection::GetAvatarPathById(int id, const AvatarList& list) 
 }
 
 int AvatarCollection::GetRankingFrameIdByPosition(int rankingPosition) {
+    // A place below 1 is no place (the server sends 0 or -1 for an unranked guild): it has no frame,
+    // rather than the first place's.
+    if (rankingPosition < 1) return -1;
     struct Band {
         int UpTo, Frame;
     };

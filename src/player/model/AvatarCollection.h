@@ -31,7 +31,7 @@ public:
     // The base path and the number in at least two digits; empty when the list lacks the number.
     static std::string GetAvatarPathById(int id, const AvatarList& list);
     // The frame of a guild ranking position: 5 for 1, 4 for 2 to 3, 3 to 10, 2 to 50, 1 to 100;
-    // -1 beyond.
+    // -1 beyond and below 1 (no place).
     static int GetRankingFrameIdByPosition(int rankingPosition);
 };
 

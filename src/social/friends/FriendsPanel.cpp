@@ -142,7 +142,8 @@ void FriendsPanel::StartOpeningPanel() {
 void FriendsPanel::StartClosingPanel() {
     BasePanel::StartClosingPanel();
     NewsHandler::FriendsNews.Unregister({this, &FriendsPanel::OnFriendsNews});
-    if (_open) NewsHandler::StartHeartBeatNews(IdlePeriod(), 0.0f);
+    // The lair stops the poll as it goes; a restart here after that would poll on outside it.
+    if (_open && OverAScreenStillShown()) NewsHandler::StartHeartBeatNews(IdlePeriod(), 0.0f);
     _open = false;
     // A load in flight is answered into nothing now.
     _loading = false;

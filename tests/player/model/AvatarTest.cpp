@@ -42,6 +42,7 @@ TEST(AvatarCollectionTest, NumbersInTheirListNameTheirAssetWithTwoDigitsAtLeast)
         {3, AvatarType::Frame, "RankingFrame_04"},    {4, AvatarType::Frame, "RankingFrame_03"},
         {50, AvatarType::Frame, "RankingFrame_02"},   {51, AvatarType::Frame, "RankingFrame_01"},
         {100, AvatarType::Frame, "RankingFrame_01"},  {101, AvatarType::Frame, ""},
+        {0, AvatarType::Frame, ""},  // an unranked guild's place is no place, not the first
     };
     for (const Row& row : rows) {
         EXPECT_EQ(c.AvatartPathByPath(row.Id, row.Type), row.Name) << row.Id << " of type " << static_cast<int>(row.Type);

@@ -82,7 +82,9 @@ protected:
     }
 
     FriendsPanel* Build() {
+        lair = GameObject::Create("Lair");
         GameObject* root = GameObject::Create("LairFriends");
+        root->GetTransform().SetParent(&lair->GetTransform());
         root->SetActive(false);
         FriendsPanel* p = FriendsScreenLayout::Build(root);
         root->SetActive(true);
@@ -136,6 +138,7 @@ protected:
 
     Corvane::Players::PlayerHandler* players = nullptr;
     NotificationManager* notifications = nullptr;
+    GameObject* lair = nullptr;
     FriendsPanel* panel = nullptr;
 };
 
@@ -227,6 +230,28 @@ TEST_F(FriendsPanelTest, AnAnswerOfAnEarlierOpeningOrAfterClosingIsDropped) {
     AnswerLists(loads[1], {Record("f1", "Alda")});
     EXPECT_EQ(players->Player->Friends.size(), 1u);
     EXPECT_EQ(Names(), (std::vector<std::string>{"a0-Alda"}));
+}
+
+// The lair stops the news poll as it goes; a friends screen closed after that used to start the idle
+// poll again, polling on outside the lair.
+TEST_F(FriendsPanelTest, ClosingHandsThePollBackToIdleOnlyOverALairStillShown) {
+    OpenWith({Record("f1", "Alda")});
+    ASSERT_TRUE(NewsHandler::Running()) << "the open screen polls at the friends' period";
+    panel->ClosePanel();
+    Step(20);
+    EXPECT_TRUE(NewsHandler::Running()) << "closed over the lair: the idle poll";
+
+    panel->OpenPanel();
+    Step();
+    const auto loads = Sent("retrieve_friend_and_requests");
+    ASSERT_EQ(loads.size(), 2u);
+    AnswerLists(loads[1], {Record("f1", "Alda")});
+    ASSERT_TRUE(NewsHandler::Running());
+    lair->SetActive(false);
+    NewsHandler::Stop();  // what the lair does as it goes
+    panel->ClosePanel();
+    Step(20);
+    EXPECT_FALSE(NewsHandler::Running()) << "no idle poll outside the lair";
 }
 
 TEST_F(FriendsPanelTest, AcceptingPressedTwiceSendsOnceAndTurnsTheEntryIntoAFriend) {
