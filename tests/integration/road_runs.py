@@ -40,6 +40,8 @@ MARK = re.compile(r"\{(wall|server) [^}]*\}")
 # The shipped minigame levels (content/levels/swamp's Hammer Time level): won by their game, with no
 # enemy to fell.
 MINIGAME_LEVELS = {"1107"}
+# Each road's frame cap, as `make run` gives it: the levels road plays a dozen levels and has its own.
+ROAD_FRAMES = {"levels": "60000"}
 
 
 def start_server(bin_dir, db, faults, content=None):
@@ -74,7 +76,7 @@ def run(bin_dir, script, faults=(), seed="3", dt="0.02", content=None, front=Non
         try:
             client = subprocess.run(
                 [os.path.join(bin_dir, "tyrantfall"), "--server", url, "--script", script,
-                 "--seed", seed, "--dt", dt, "--frames", "20000"] + extra,
+                 "--seed", seed, "--dt", dt, "--frames", ROAD_FRAMES.get(script, "20000")] + extra,
                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=240)
         finally:
             stop_front()
