@@ -49,6 +49,8 @@
 #include "units/npc/encounters/evilboss/EvilBossUnit.h"
 #include "screens/map/ingame/InGameCounterPanel.h"
 #include "screens/map/ingame/InGameTimerPanel.h"
+#include "units/npc/encounters/explosionbarrels/Collectable.h"
+#include "units/npc/encounters/explosionbarrels/ExplosionBarrelsController.h"
 #include "units/npc/encounters/hammertime/HammerTimeController.h"
 #include "units/npc/encounters/hammertime/HammerTimeHoleUnit.h"
 #include "units/npc/encounters/soccer/BallController.h"
@@ -85,6 +87,9 @@ constexpr int HammerTimeLevel = 1107;
 constexpr int HammerTimeSkill = 951;
 // The hammer's reach about the boss (the shipped skill's), less a little for the boss's stop.
 constexpr float HammerReach = 2.0f;
+// The barrels of the first location: an Explosion Barrels level, vouchers to run for while its
+// cannons fire at the boss, won with the vouchers gathered when the boss falls.
+constexpr int BarrelsLevel = 1108;
 // The ranked level: heroes worth points coming without end, until the boss falls.
 constexpr int RankedLevel = 100001;
 
@@ -375,6 +380,74 @@ RoadStage LeadTheBoss(Road& road, std::function<void()> watch = {}) {
         char where[96];
         std::snprintf(where, sizeof where, "the enemy at (%.2f, %.2f) tapped", static_cast<double>(enemy.x), static_cast<double>(enemy.z));
         logging->Log().Line("lead", where);
+        return false;
+    };
+    return stage;
+}
+
+// The Explosion Barrels game as a player plays it: a finger taps the floor under the pick-up on the
+// field (the speed power-up first, when one lies there), and the boss runs to it; the cannons fire
+// at it until it falls, and the level is won with the vouchers gathered. Each pick-up is logged with
+// the counter's figure.
+RoadStage VouchersGatheredUnderTheCannons(Road& road) {
+    using Corvane::Gameplay::Unit::Encounters::Collectable;
+    using Corvane::Gameplay::Unit::Encounters::CollectableType;
+    using Corvane::Gameplay::Unit::Encounters::ExplosionBarrelsController;
+    RoadStage stage;
+    stage.Name = "run for the vouchers under the cannons' fire";
+    // Five minutes of game time at 60 frames a second.
+    stage.FrameBudget = 18000;
+    struct Run {
+        int Step = 0;
+        int Wait = 0;
+        int Vouchers = 0;
+        bool PowerUpSeen = false;
+        Platform::Vector2 Floor;
+    };
+    auto run = std::make_shared<Run>();
+    stage.Begin = [run] {
+        *run = Run{};
+        return std::string();
+    };
+    stage.Done = [run, logging = &road](std::string& waiting) {
+        waiting = "the boss to fall under the cannons' fire";
+        if (ExplosionBarrelsController::Instance() != nullptr && ExplosionBarrelsController::Vouchers() != run->Vouchers) {
+            run->Vouchers = ExplosionBarrelsController::Vouchers();
+            logging->Log().Line("barrels", "a voucher is picked up: " + std::to_string(run->Vouchers) + " vouchers");
+        }
+        const Collectable* power = ExplosionBarrelsController::GetCollectable(CollectableType::POWER_UP_SPEED);
+        const bool powerOut = power != nullptr && !power->Disabled;
+        if (powerOut && !run->PowerUpSeen) logging->Log().Line("barrels", "the speed power-up lies on the field");
+        if (!powerOut && run->PowerUpSeen) logging->Log().Line("barrels", "the speed power-up is picked up");
+        run->PowerUpSeen = powerOut;
+        if (run->Step == 1) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, run->Floor, Platform::TouchPhase::Ended}});
+            run->Step = 2;
+            return false;
+        }
+        if (run->Step == 2) {
+            Platform::Touchscreen::Reset();
+            run->Step = 0;
+            run->Wait = 30;
+        }
+        const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+        if (level.Ended) {
+            logging->Log().Line("barrels", std::string("the boss fell; the level ends ") + (level.Victory ? "won" : "lost") + " with " +
+                                               std::to_string(run->Vouchers) + " vouchers");
+            return true;
+        }
+        if (run->Wait > 0) {
+            --run->Wait;
+            return false;
+        }
+        const Collectable* voucher = ExplosionBarrelsController::GetCollectable(CollectableType::VOUCHER);
+        const Collectable* target = powerOut ? power : (voucher != nullptr && !voucher->Disabled ? voucher : nullptr);
+        Platform::Camera* camera = Platform::Camera::Main();
+        if (target == nullptr || camera == nullptr) return false;
+        const Platform::Vector3 screen = camera->WorldToScreenPoint(target->GetTransform()->Position());
+        run->Floor = Platform::Vector2(screen.x, screen.y);
+        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, run->Floor, Platform::TouchPhase::Began}});
+        run->Step = 1;
         return false;
     };
     return stage;
@@ -990,10 +1063,21 @@ void LevelsRoad::Build(Road& road) {
     AddLevelWonByTheBar(road, FirstLevel);
     AddOnTheSkillTree(road, [&road] { LairActionsRoad::AddActiveSwitched(road, "the third active skill", 2); });
     AddLevelWonByTheBar(road, FirstLevel);
+    // Each class plays a minigame too: the Warrior a Hammer Time level, the hammer struck from the bar
+    // on the moles until the clock runs out.
+    AddLevelChosen(road, HammerTimeLevel);
+    road.Add(MolesHammeredUntilTheClockRunsOut(road));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
     // The other two classes, each a boss made in the player's next empty slot, win the first level
     // by their bars' casts.
     LairActionsRoad::AddBossCreation(road, "Mira", 1, LairActionsRoad::BossClass::Mage);
     AddLevelWonByTheBar(road, FirstLevel);
+    // The Mage an Explosion Barrels level: it runs for the vouchers until the cannons fell it.
+    AddLevelChosen(road, BarrelsLevel);
+    road.Add(VouchersGatheredUnderTheCannons(road));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
     LairActionsRoad::AddBossCreation(road, "Vesper", 2, LairActionsRoad::BossClass::Archer);
     AddLevelWonByTheBar(road, FirstLevel);
     AddRankedLevelPlayed(road);
@@ -1005,11 +1089,6 @@ void LevelsRoad::Build(Road& road) {
     road.Add(LeadTheBoss(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
-    // A Hammer Time level: the hammer struck from the bar on the moles until the clock runs out.
-    AddLevelChosen(road, HammerTimeLevel);
-    road.Add(MolesHammeredUntilTheClockRunsOut(road));
-    RoadScripts::AddLevelResults(road);
-    RoadScripts::AddWayBack(road);
     // The first level, beaten, raided from the world map for its loot.
     AddLevelRaided(road, FirstLevel);
     road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
@@ -1017,9 +1096,10 @@ void LevelsRoad::Build(Road& road) {
                   "heroes came in with a cutscene, then the evil boss's throne, its bars broken, its specials and its final "
                   "form, its first kill dropping the loot power-up's booster, each back in the lair with what the server holds; then the stronger waves, "
                   "lost, and back to the lair from the defeat panel; then the first level won again by the bar's casts with the "
-                  "warrior's summon unlocked, and again with its totem switched in for it; then a mage and an archer, each "
-                  "created in the next empty slot, won the first level by their skill bars' casts; then the ranked level, from the ranked "
+                  "warrior's summon unlocked, and again with its totem switched in for it; then the warrior's Hammer Time level, its moles hit "
+                  "with the hammer from the skill bar until its clock ran out; then a mage and an archer, each "
+                  "created in the next empty slot, won the first level by their skill bars' casts, the mage then an Explosion Barrels level, "
+                  "its vouchers run for until its cannons felled the boss; then the ranked level, from the ranked "
                   "screen the news board's ranked report opens, fought until the boss fell, its score in its result and then on the ranked screen; then the soccer level, its "
-                  "ball kicked into the heroes' goal from the skill bar and its heroes beaten; then a Hammer Time level, its moles hit "
-                  "with the hammer from the skill bar until its clock ran out; then the first level raided from the world map for its loot");
+                  "ball kicked into the heroes' goal from the skill bar and its heroes beaten; then the first level raided from the world map for its loot");
 }

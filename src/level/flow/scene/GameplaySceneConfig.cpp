@@ -318,8 +318,15 @@ void GameplaySceneConfig::SetupMinigame(Gameplay::Unit::Encounters::MinigameType
     // One game per level: a boss reported twice must not set a second one up over the first.
     if (S()._minigame != MinigameType::NONE) return;
     S()._minigame = minigame;
+    const Gameplay::Level::LevelConfig* level = LevelConfig().Get();
     switch (minigame) {
-        case MinigameType::EXPLOSION_BARRELS: Gameplay::Unit::Encounters::ExplosionBarrelsController::Setup(); break;
+        case MinigameType::EXPLOSION_BARRELS:
+            if (level != nullptr) {
+                Gameplay::Unit::Encounters::ExplosionBarrelsController::Setup(level->CoinTemplate, level->PowerUpTemplate);
+            } else {
+                Gameplay::Unit::Encounters::ExplosionBarrelsController::Setup();
+            }
+            break;
         case MinigameType::SMASH_TIME: Gameplay::Unit::Encounters::HammerTimeController::Setup(); break;
         case MinigameType::SPELL_MEMORIZING: Gameplay::Unit::Encounters::GeniusController::Setup(); break;
         case MinigameType::NONE: break;
