@@ -37,9 +37,9 @@ import tempfile
 import time
 
 MARK = re.compile(r"\{(wall|server) [^}]*\}")
-# The shipped minigame levels (content/levels/swamp's Hammer Time and Explosion Barrels levels): won by
-# their game, with no enemy to fell (the barrels' cannons take no blows).
-MINIGAME_LEVELS = {"1107", "1108"}
+# The shipped minigame levels (content/levels/swamp's Hammer Time, Explosion Barrels and Genius levels):
+# won by their game, with no enemy to fell (the barrels' cannons and the rings take no blows).
+MINIGAME_LEVELS = {"1107", "1108", "1109"}
 # Each road's frame cap, as `make run` gives it: the levels road plays a dozen levels and has its own.
 ROAD_FRAMES = {"levels": "60000"}
 

@@ -51,6 +51,8 @@
 #include "screens/map/ingame/InGameTimerPanel.h"
 #include "units/npc/encounters/explosionbarrels/Collectable.h"
 #include "units/npc/encounters/explosionbarrels/ExplosionBarrelsController.h"
+#include "units/npc/encounters/genius/GeniusController.h"
+#include "units/npc/encounters/genius/GeniusRingUnit.h"
 #include "units/npc/encounters/hammertime/HammerTimeController.h"
 #include "units/npc/encounters/hammertime/HammerTimeHoleUnit.h"
 #include "units/npc/encounters/soccer/BallController.h"
@@ -90,6 +92,11 @@ constexpr float HammerReach = 2.0f;
 // The barrels of the first location: an Explosion Barrels level, vouchers to run for while its
 // cannons fire at the boss, won with the vouchers gathered when the boss falls.
 constexpr int BarrelsLevel = 1108;
+// The rings of the first location: a Genius level, four coloured rings lit in a growing sequence for
+// the shot the level lends the boss to repeat.
+constexpr int GeniusLevel = 1109;
+// The Genius shot, which only the Genius level's boss carries.
+constexpr int GeniusSkill = 952;
 // The ranked level: heroes worth points coming without end, until the boss falls.
 constexpr int RankedLevel = 100001;
 
@@ -448,6 +455,127 @@ RoadStage VouchersGatheredUnderTheCannons(Road& road) {
         run->Floor = Platform::Vector2(screen.x, screen.y);
         Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, run->Floor, Platform::TouchPhase::Began}});
         run->Step = 1;
+        return false;
+    };
+    return stage;
+}
+
+const char* RingColour(Corvane::Gameplay::Unit::Encounters::GeniusRingType type) {
+    using Corvane::Gameplay::Unit::Encounters::GeniusRingType;
+    switch (type) {
+        case GeniusRingType::BLUE: return "blue";
+        case GeniusRingType::RED: return "red";
+        case GeniusRingType::GREEN: return "green";
+        case GeniusRingType::PURPLE: return "purple";
+    }
+    return "unknown";
+}
+
+// The ring of that colour standing in the level.
+const Corvane::Gameplay::Unit::Encounters::GeniusRingUnit* RingOf(Corvane::Gameplay::Unit::Encounters::GeniusRingType type) {
+    using Corvane::Gameplay::Unit::Encounters::GeniusRingUnit;
+    const GeniusRingUnit* found = nullptr;
+    if (!Unit::UnitRegister::IsSetup()) return nullptr;
+    Unit::UnitRegister::Entities().ExecuteOnAll([&](Unit::Components::IUnitComponent* unit) {
+        const auto* ring = unit != nullptr ? dynamic_cast<const GeniusRingUnit*>(unit->Entity()) : nullptr;
+        if (found == nullptr && ring != nullptr && ring->Type == type) found = ring;
+    });
+    return found;
+}
+
+// The Genius game as a player plays it: the sequence the game lights is watched, and in the player's
+// turn the finger aims the Genius shot (its button tapped when it is not aiming already) at the floor
+// under each ring of the sequence in turn. Each sequence shown and each ring hit is logged; the stage
+// is done when the level ends, won with the vouchers of the sequences repeated.
+RoadStage RingsRepeatedWithTheShot(Road& road) {
+    using Corvane::Gameplay::Unit::Encounters::GeniusController;
+    RoadStage stage;
+    stage.Name = "repeat the lit rings with the genius shot";
+    // Five minutes of game time at 60 frames a second.
+    stage.FrameBudget = 18000;
+    struct Repeat {
+        int Step = 0;
+        int Wait = 0;
+        int Shots = 0;
+        int Position = 0;
+        int Vouchers = 0;
+        int Chances = 0;
+        bool Showing = false;
+        Platform::Vector2 Floor;
+    };
+    auto repeat = std::make_shared<Repeat>();
+    stage.Begin = [repeat] {
+        *repeat = Repeat{};
+        return std::string();
+    };
+    stage.Done = [repeat, logging = &road](std::string& waiting) {
+        waiting = "the rings' game to end";
+        auto log = [logging](const std::string& line) { logging->Log().Line("rings", line); };
+        if (GeniusController::Instance() != nullptr) {
+            const bool showing = GeniusController::RunningSequence();
+            if (repeat->Showing && !showing) {
+                std::string lit;
+                for (auto type : GeniusController::Sequence()) lit.append(lit.empty() ? "" : ", ").append(RingColour(type));
+                const std::size_t count = GeniusController::Sequence().size();
+                log("the game lit " + std::to_string(count) + (count == 1 ? " ring: " : " rings: ") + lit + "; the player's turn");
+            }
+            repeat->Showing = showing;
+            if (GeniusController::Vouchers() != repeat->Vouchers) {
+                repeat->Vouchers = GeniusController::Vouchers();
+                log("the sequence is repeated: " + std::to_string(repeat->Vouchers) + " vouchers");
+            } else if (GeniusController::SequencePosition() > repeat->Position) {
+                const auto type = GeniusController::Sequence()[static_cast<std::size_t>(GeniusController::SequencePosition() - 1)];
+                log(std::string("the shot hits the ") + RingColour(type) + " ring, " + std::to_string(GeniusController::SequencePosition()) + " of " +
+                    std::to_string(GeniusController::Sequence().size()));
+            }
+            if (repeat->Chances != 0 && GeniusController::ChancesQuantity() < repeat->Chances) log("the shot misses: a chance is lost");
+            repeat->Position = GeniusController::SequencePosition();
+            repeat->Chances = GeniusController::ChancesQuantity();
+        }
+        if (repeat->Step == 1) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, repeat->Floor, Platform::TouchPhase::Ended}});
+            repeat->Step = 2;
+            return false;
+        }
+        if (repeat->Step == 2) {
+            Platform::Touchscreen::Reset();
+            repeat->Step = 0;
+            repeat->Wait = 40;
+        }
+        const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+        if (level.Ended) {
+            Platform::Touchscreen::Reset();
+            log(std::string("the game is over; the level ends ") + (level.Victory ? "won" : "lost") + " with " +
+                std::to_string(Corvane::Level::LevelManager::Vouchers()) + " vouchers after " + std::to_string(repeat->Shots) + " shots");
+            return true;
+        }
+        if (repeat->Wait > 0) {
+            --repeat->Wait;
+            return false;
+        }
+        if (GeniusController::Instance() == nullptr || !GeniusController::PlayerTurn() || GeniusController::RunningSequence()) return false;
+        const auto& sequence = GeniusController::Sequence();
+        const int position = GeniusController::SequencePosition();
+        if (position < 0 || position >= static_cast<int>(sequence.size())) return false;
+        const auto* ring = RingOf(sequence[static_cast<std::size_t>(position)]);
+        Platform::Camera* camera = Platform::Camera::Main();
+        if (ring == nullptr || camera == nullptr) return false;
+        const bool aiming = Unit::BossSkillGizmoUtil::RangeGizmo() != 0 || Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
+        if (!aiming) {
+            int index = 0;
+            Platform::GameObject* button = ReadyButtonOf(GeniusSkill, index);
+            if (button != nullptr && Platform::UI::TouchDriver::Tap(button).Reached) repeat->Wait = 2;
+            return false;
+        }
+        const Platform::Vector3 at = ring->GetTransform()->Position();
+        const Platform::Vector3 screen = camera->WorldToScreenPoint(at);
+        repeat->Floor = Platform::Vector2(screen.x, screen.y);
+        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, repeat->Floor, Platform::TouchPhase::Began}});
+        repeat->Step = 1;
+        ++repeat->Shots;
+        char where[96];
+        std::snprintf(where, sizeof where, " at the %s ring at (%.2f, %.2f)", RingColour(ring->Type), static_cast<double>(at.x), static_cast<double>(at.z));
+        logging->Log().Line("cast", "skill " + std::to_string(GeniusSkill) + " aimed" + where);
         return false;
     };
     return stage;
@@ -1089,6 +1217,11 @@ void LevelsRoad::Build(Road& road) {
     road.Add(LeadTheBoss(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
+    // A Genius level, with the archer: the lit rings repeated with the shot the level lends it.
+    AddLevelChosen(road, GeniusLevel);
+    road.Add(RingsRepeatedWithTheShot(road));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
     // The first level, beaten, raided from the world map for its loot.
     AddLevelRaided(road, FirstLevel);
     road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
@@ -1101,5 +1234,6 @@ void LevelsRoad::Build(Road& road) {
                   "created in the next empty slot, won the first level by their skill bars' casts, the mage then an Explosion Barrels level, "
                   "its vouchers run for until its cannons felled the boss; then the ranked level, from the ranked "
                   "screen the news board's ranked report opens, fought until the boss fell, its score in its result and then on the ranked screen; then the soccer level, its "
-                  "ball kicked into the heroes' goal from the skill bar and its heroes beaten; then the first level raided from the world map for its loot");
+                  "ball kicked into the heroes' goal from the skill bar and its heroes beaten; then a Genius level, its lit rings repeated "
+                  "with the shot from the skill bar; then the first level raided from the world map for its loot");
 }
