@@ -48,6 +48,7 @@
 #include "units/npc/encounters/evilboss/EvilBossController.h"
 #include "units/npc/encounters/evilboss/EvilBossUnit.h"
 #include "screens/map/ingame/InGameCounterPanel.h"
+#include "screens/map/ingame/InGameRankedPanel.h"
 #include "screens/map/ingame/InGameTimerPanel.h"
 #include "units/npc/encounters/explosionbarrels/Collectable.h"
 #include "units/npc/encounters/explosionbarrels/ExplosionBarrelsController.h"
@@ -989,6 +990,9 @@ RoadStage RankedFoughtToItsEnd(Road& road, const std::shared_ptr<int>& score) {
         logging->Log().Line("ranked", std::string("the boss fell; the ranked level ends ") + (level.Victory ? "won" : "lost") + " with " +
                                           std::to_string(Corvane::Level::LevelManager::Score()) + " points for " +
                                           std::to_string(level.UnitsKilled) + " heroes killed");
+        const auto* panel = Corvane::GUI::Panels::InGameRankedPanel::Instance();
+        const auto* label = panel != nullptr ? panel->Label.Get() : nullptr;
+        logging->Log().Line("ranked", label != nullptr ? "the display's score panel shows " + label->Text() : std::string("the display shows no score panel"));
         return true;
     };
     return stage;

@@ -7,6 +7,7 @@
 #include "platform/ui/Widget.h"
 #include "screens/map/ingame/InGameCounterPanel.h"
 #include "screens/map/ingame/InGameDefaultPanel.h"
+#include "screens/map/ingame/InGameRankedPanel.h"
 #include "screens/map/ingame/InGameTimerPanel.h"
 #include "screens/map/results/TemplateLinks.h"
 
@@ -33,6 +34,8 @@ void InGameTemplateTypes::Register() {
         .Link("Label", TemplateLinks::ToComponent(&InGameCounterPanel::Label));
     ComponentTypeRegistry::Register<InGameTimerPanel>("InGameTimerPanel")
         .Link("Label", TemplateLinks::ToComponent(&InGameTimerPanel::Label));
+    ComponentTypeRegistry::Register<InGameRankedPanel>("InGameRankedPanel")
+        .Link("Label", TemplateLinks::ToComponent(&InGameRankedPanel::Label));
 }
 
 }  // namespace Corvane::GUI::Panels
