@@ -48,6 +48,10 @@
 #include "units/npc/encounters/evilboss/EvilBossController.h"
 #include "units/npc/encounters/evilboss/EvilBossUnit.h"
 #include "screens/map/ingame/InGameCounterPanel.h"
+#include "screens/map/ingame/InGameDefaultPanel.h"
+#include "screens/map/ingame/InGamePowerUpIcon.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Sprite.h"
 #include "screens/map/ingame/InGameRankedPanel.h"
 #include "screens/map/ingame/InGameTimerPanel.h"
 #include "units/npc/encounters/explosionbarrels/Collectable.h"
@@ -577,6 +581,67 @@ RoadStage RingsRepeatedWithTheShot(Road& road) {
         char where[96];
         std::snprintf(where, sizeof where, " at the %s ring at (%.2f, %.2f)", RingColour(ring->Type), static_cast<double>(at.x), static_cast<double>(at.z));
         logging->Log().Line("cast", "skill " + std::to_string(GeniusSkill) + " aimed" + where);
+        return false;
+    };
+    return stage;
+}
+
+// The display's auto-fight toggle, tapped off and on again as a player tries it, each state read
+// from the toggle's sprite once its fade is over and from the boss's own state; first the icons the
+// display's grid holds for the power-ups taken into the level.
+RoadStage AutoFightToggledFromTheDisplay(Road& road) {
+    using Corvane::GUI::Panels::InGameDefaultPanel;
+    RoadStage stage;
+    stage.Name = "toggle the auto-fight off and on from the display";
+    stage.FrameBudget = 600;
+    struct Toggle {
+        int Taps = 0;
+        int Wait = 0;
+    };
+    auto toggle = std::make_shared<Toggle>();
+    stage.Begin = [toggle] {
+        *toggle = Toggle{};
+        return std::string();
+    };
+    stage.Done = [toggle, logging = &road](std::string& waiting) {
+        waiting = "the display's auto-fight toggle to take two taps";
+        InGameDefaultPanel* panel = InGameDefaultPanel::Instance();
+        auto* button = panel != nullptr ? panel->AutoFightButton.Get() : nullptr;
+        const auto* sprite = panel != nullptr ? panel->AutoFightToggleSprite.Get() : nullptr;
+        if (button == nullptr || sprite == nullptr) return false;
+        if (toggle->Wait > 0) {
+            --toggle->Wait;
+            return false;
+        }
+        if (toggle->Taps == 0) {
+            std::string icons;
+            int count = 0;
+            if (const auto* grid = panel->GridPowerUps.Get()) {
+                const Platform::Transform& parent = grid->GetGameObject()->GetTransform();
+                for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+                    const auto* icon = parent.GetChild(i)->GetGameObject()->GetComponent<Corvane::GUI::Panels::In_Game::InGamePowerUpIcon>();
+                    const auto* picture = icon != nullptr ? icon->PowerUpIcon.Get() : nullptr;
+                    if (picture == nullptr) continue;
+                    ++count;
+                    icons.append(icons.empty() ? "" : ", ").append(picture->SpriteName);
+                }
+            }
+            logging->Log().Line("display", "the power-up grid holds " + std::to_string(count) + (count == 1 ? " icon" : " icons") +
+                                               (icons.empty() ? std::string() : ": " + icons));
+        } else {
+            auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
+            const bool on = panel->IsAutoFightActive();
+            char line[128];
+            std::snprintf(line, sizeof line, "the auto-fight is %s: its toggle's alpha %.2f, the boss %s", on ? "on" : "off",
+                          static_cast<double>(sprite->Alpha()),
+                          boss != nullptr && Unit::Controllers::BossController::GetIsInAutoAttack(*boss) ? "fights by itself" : "waits for the player");
+            logging->Log().Line("display", line);
+            if (toggle->Taps == 2) return true;
+        }
+        if (!Platform::UI::TouchDriver::Tap(button->GetGameObject()).Reached) return false;
+        ++toggle->Taps;
+        // The toggle's fade takes a fifth of a second.
+        toggle->Wait = 20;
         return false;
     };
     return stage;
@@ -1211,7 +1276,12 @@ void LevelsRoad::Build(Road& road) {
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
     LairActionsRoad::AddBossCreation(road, "Vesper", 2, LairActionsRoad::BossClass::Archer);
-    AddLevelWonByTheBar(road, FirstLevel);
+    // The Archer's first level begins with the display's auto-fight toggle tried off and on.
+    AddLevelChosen(road, FirstLevel);
+    road.Add(AutoFightToggledFromTheDisplay(road));
+    road.Add(WinByTheBar(road));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
     AddRankedLevelPlayed(road);
     // The soccer level, with the archer: the ball kicked into the heroes' goal from the bar, then a
     // cast at its heroes and the boss led onto them (the kick would only knock them away).
@@ -1235,7 +1305,7 @@ void LevelsRoad::Build(Road& road) {
                   "lost, and back to the lair from the defeat panel; then the first level won again by the bar's casts with the "
                   "warrior's summon unlocked, and again with its totem switched in for it; then the warrior's Hammer Time level, its moles hit "
                   "with the hammer from the skill bar until its clock ran out; then a mage and an archer, each "
-                  "created in the next empty slot, won the first level by their skill bars' casts, the mage then an Explosion Barrels level, "
+                  "created in the next empty slot, won the first level by their skill bars' casts (the archer's display's auto-fight toggled off and on first), the mage then an Explosion Barrels level, "
                   "its vouchers run for until its cannons felled the boss; then the ranked level, from the ranked "
                   "screen the news board's ranked report opens, fought until the boss fell, its score in its result and then on the ranked screen; then the soccer level, its "
                   "ball kicked into the heroes' goal from the skill bar and its heroes beaten; then a Genius level, its lit rings repeated "
