@@ -91,6 +91,8 @@
 #include "units/npc/encounters/evilboss/EvilBossTemplateTypes.h"
 #include "units/npc/encounters/soccer/SoccerTemplateTypes.h"
 #include "units/npc/encounters/hammertime/HammerTimeTemplateTypes.h"
+#include "units/npc/encounters/explosionbarrels/ExplosionBarrelsTemplateTypes.h"
+#include "units/npc/encounters/genius/GeniusTemplateTypes.h"
 #include "units/npc/encounters/outposttower/OutpostTowerBossTemplateTypes.h"
 #include "units/boss/skills/BossSkillAssetSource.h"
 #include "units/core/Entity.h"
@@ -925,6 +927,8 @@ void CompositionRoot::InstallTemplateTypes() {
     Gameplay::Unit::Encounters::OutpostTowerBossTemplateTypes::Register();
     Gameplay::Unit::Encounters::SoccerTemplateTypes::Register();
     Gameplay::Unit::Encounters::HammerTimeTemplateTypes::Register();
+    Gameplay::Unit::Encounters::ExplosionBarrelsTemplateTypes::Register();
+    Gameplay::Unit::Encounters::GeniusTemplateTypes::Register();
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
     Gameplay::Cutscenes::CutsceneTemplateTypes::Register();
     GUI::Panels::ChestTemplateTypes::Register();

@@ -38,11 +38,13 @@ import tempfile
 import time
 
 MARK = re.compile(r"\{(wall|server) [^}]*\}")
-# The shipped minigame levels (content/levels/swamp's Hammer Time level): won by their game, with no
-# enemy to fell.
-MINIGAME_LEVELS = {"1107"}
+# The shipped minigame levels (content/levels/swamp's Hammer Time, Explosion Barrels and Genius levels):
+# won by their game, with no enemy to fell (the barrels' cannons and the rings take no blows).
+MINIGAME_LEVELS = {"1107", "1108", "1109"}
 # The server dates a road needs (UTC): the shop event road runs inside the shipped Spring Market.
 SERVER_DATES = {"shopevent": "2027-03-08 12:00:00"}
+# Each road's frame cap, as `make run` gives it: the levels road plays a dozen levels and has its own.
+ROAD_FRAMES = {"levels": "60000"}
 
 
 def start_server(bin_dir, db, faults, content=None, date=None):
@@ -80,7 +82,7 @@ def run(bin_dir, script, faults=(), seed="3", dt="0.02", content=None, front=Non
         try:
             client = subprocess.run(
                 [os.path.join(bin_dir, "tyrantfall"), "--server", url, "--script", script,
-                 "--seed", seed, "--dt", dt, "--frames", "20000"] + extra,
+                 "--seed", seed, "--dt", dt, "--frames", ROAD_FRAMES.get(script, "20000")] + extra,
                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=240)
         finally:
             stop_front()

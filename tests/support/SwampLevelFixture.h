@@ -52,8 +52,8 @@ protected:
         ASSERT_TRUE(location) << location.Error;
         Swamp = *location.Asset;
         // The first level, the stronger second one, the outpost, the ambush, the evil boss's throne, the
-        // soccer pitch and the Hammer Time moles.
-        ASSERT_EQ(Swamp.Levels.size(), 7u);
+        // soccer pitch, the Hammer Time moles, the Explosion Barrels and the Genius rings.
+        ASSERT_EQ(Swamp.Levels.size(), 9u);
 
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);
         auto* manager = Platform::GameObject::Create("GameManager");

@@ -48,7 +48,16 @@
 #include "units/npc/encounters/evilboss/EvilBossController.h"
 #include "units/npc/encounters/evilboss/EvilBossUnit.h"
 #include "screens/map/ingame/InGameCounterPanel.h"
+#include "screens/map/ingame/InGameDefaultPanel.h"
+#include "screens/map/ingame/InGamePowerUpIcon.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Sprite.h"
+#include "screens/map/ingame/InGameRankedPanel.h"
 #include "screens/map/ingame/InGameTimerPanel.h"
+#include "units/npc/encounters/explosionbarrels/Collectable.h"
+#include "units/npc/encounters/explosionbarrels/ExplosionBarrelsController.h"
+#include "units/npc/encounters/genius/GeniusController.h"
+#include "units/npc/encounters/genius/GeniusRingUnit.h"
 #include "units/npc/encounters/hammertime/HammerTimeController.h"
 #include "units/npc/encounters/hammertime/HammerTimeHoleUnit.h"
 #include "units/npc/encounters/soccer/BallController.h"
@@ -85,6 +94,14 @@ constexpr int HammerTimeLevel = 1107;
 constexpr int HammerTimeSkill = 951;
 // The hammer's reach about the boss (the shipped skill's), less a little for the boss's stop.
 constexpr float HammerReach = 2.0f;
+// The barrels of the first location: an Explosion Barrels level, vouchers to run for while its
+// cannons fire at the boss, won with the vouchers gathered when the boss falls.
+constexpr int BarrelsLevel = 1108;
+// The rings of the first location: a Genius level, four coloured rings lit in a growing sequence for
+// the shot the level lends the boss to repeat.
+constexpr int GeniusLevel = 1109;
+// The Genius shot, which only the Genius level's boss carries.
+constexpr int GeniusSkill = 952;
 // The ranked level: heroes worth points coming without end, until the boss falls.
 constexpr int RankedLevel = 100001;
 
@@ -375,6 +392,256 @@ RoadStage LeadTheBoss(Road& road, std::function<void()> watch = {}) {
         char where[96];
         std::snprintf(where, sizeof where, "the enemy at (%.2f, %.2f) tapped", static_cast<double>(enemy.x), static_cast<double>(enemy.z));
         logging->Log().Line("lead", where);
+        return false;
+    };
+    return stage;
+}
+
+// The Explosion Barrels game as a player plays it: a finger taps the floor under the pick-up on the
+// field (the speed power-up first, when one lies there), and the boss runs to it; the cannons fire
+// at it until it falls, and the level is won with the vouchers gathered. Each pick-up is logged with
+// the counter's figure.
+RoadStage VouchersGatheredUnderTheCannons(Road& road) {
+    using Corvane::Gameplay::Unit::Encounters::Collectable;
+    using Corvane::Gameplay::Unit::Encounters::CollectableType;
+    using Corvane::Gameplay::Unit::Encounters::ExplosionBarrelsController;
+    RoadStage stage;
+    stage.Name = "run for the vouchers under the cannons' fire";
+    // Five minutes of game time at 60 frames a second.
+    stage.FrameBudget = 18000;
+    struct Run {
+        int Step = 0;
+        int Wait = 0;
+        int Vouchers = 0;
+        bool PowerUpSeen = false;
+        Platform::Vector2 Floor;
+    };
+    auto run = std::make_shared<Run>();
+    stage.Begin = [run] {
+        *run = Run{};
+        return std::string();
+    };
+    stage.Done = [run, logging = &road](std::string& waiting) {
+        waiting = "the boss to fall under the cannons' fire";
+        if (ExplosionBarrelsController::Instance() != nullptr && ExplosionBarrelsController::Vouchers() != run->Vouchers) {
+            run->Vouchers = ExplosionBarrelsController::Vouchers();
+            logging->Log().Line("barrels", "a voucher is picked up: " + std::to_string(run->Vouchers) + " vouchers");
+        }
+        const Collectable* power = ExplosionBarrelsController::GetCollectable(CollectableType::POWER_UP_SPEED);
+        const bool powerOut = power != nullptr && !power->Disabled;
+        if (powerOut && !run->PowerUpSeen) logging->Log().Line("barrels", "the speed power-up lies on the field");
+        if (!powerOut && run->PowerUpSeen) logging->Log().Line("barrels", "the speed power-up is picked up");
+        run->PowerUpSeen = powerOut;
+        if (run->Step == 1) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, run->Floor, Platform::TouchPhase::Ended}});
+            run->Step = 2;
+            return false;
+        }
+        if (run->Step == 2) {
+            Platform::Touchscreen::Reset();
+            run->Step = 0;
+            run->Wait = 30;
+        }
+        const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+        if (level.Ended) {
+            logging->Log().Line("barrels", std::string("the boss fell; the level ends ") + (level.Victory ? "won" : "lost") + " with " +
+                                               std::to_string(run->Vouchers) + " vouchers");
+            return true;
+        }
+        if (run->Wait > 0) {
+            --run->Wait;
+            return false;
+        }
+        const Collectable* voucher = ExplosionBarrelsController::GetCollectable(CollectableType::VOUCHER);
+        const Collectable* target = powerOut ? power : (voucher != nullptr && !voucher->Disabled ? voucher : nullptr);
+        Platform::Camera* camera = Platform::Camera::Main();
+        if (target == nullptr || camera == nullptr) return false;
+        const Platform::Vector3 screen = camera->WorldToScreenPoint(target->GetTransform()->Position());
+        run->Floor = Platform::Vector2(screen.x, screen.y);
+        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, run->Floor, Platform::TouchPhase::Began}});
+        run->Step = 1;
+        return false;
+    };
+    return stage;
+}
+
+const char* RingColour(Corvane::Gameplay::Unit::Encounters::GeniusRingType type) {
+    using Corvane::Gameplay::Unit::Encounters::GeniusRingType;
+    switch (type) {
+        case GeniusRingType::BLUE: return "blue";
+        case GeniusRingType::RED: return "red";
+        case GeniusRingType::GREEN: return "green";
+        case GeniusRingType::PURPLE: return "purple";
+    }
+    return "unknown";
+}
+
+// The ring of that colour standing in the level.
+const Corvane::Gameplay::Unit::Encounters::GeniusRingUnit* RingOf(Corvane::Gameplay::Unit::Encounters::GeniusRingType type) {
+    using Corvane::Gameplay::Unit::Encounters::GeniusRingUnit;
+    const GeniusRingUnit* found = nullptr;
+    if (!Unit::UnitRegister::IsSetup()) return nullptr;
+    Unit::UnitRegister::Entities().ExecuteOnAll([&](Unit::Components::IUnitComponent* unit) {
+        const auto* ring = unit != nullptr ? dynamic_cast<const GeniusRingUnit*>(unit->Entity()) : nullptr;
+        if (found == nullptr && ring != nullptr && ring->Type == type) found = ring;
+    });
+    return found;
+}
+
+// The Genius game as a player plays it: the sequence the game lights is watched, and in the player's
+// turn the finger aims the Genius shot (its button tapped when it is not aiming already) at the floor
+// under each ring of the sequence in turn. Each sequence shown and each ring hit is logged; the stage
+// is done when the level ends, won with the vouchers of the sequences repeated.
+RoadStage RingsRepeatedWithTheShot(Road& road) {
+    using Corvane::Gameplay::Unit::Encounters::GeniusController;
+    RoadStage stage;
+    stage.Name = "repeat the lit rings with the genius shot";
+    // Five minutes of game time at 60 frames a second.
+    stage.FrameBudget = 18000;
+    struct Repeat {
+        int Step = 0;
+        int Wait = 0;
+        int Shots = 0;
+        int Position = 0;
+        int Vouchers = 0;
+        int Chances = 0;
+        bool Showing = false;
+        Platform::Vector2 Floor;
+    };
+    auto repeat = std::make_shared<Repeat>();
+    stage.Begin = [repeat] {
+        *repeat = Repeat{};
+        return std::string();
+    };
+    stage.Done = [repeat, logging = &road](std::string& waiting) {
+        waiting = "the rings' game to end";
+        auto log = [logging](const std::string& line) { logging->Log().Line("rings", line); };
+        if (GeniusController::Instance() != nullptr) {
+            const bool showing = GeniusController::RunningSequence();
+            if (repeat->Showing && !showing) {
+                std::string lit;
+                for (auto type : GeniusController::Sequence()) lit.append(lit.empty() ? "" : ", ").append(RingColour(type));
+                const std::size_t count = GeniusController::Sequence().size();
+                log("the game lit " + std::to_string(count) + (count == 1 ? " ring: " : " rings: ") + lit + "; the player's turn");
+            }
+            repeat->Showing = showing;
+            if (GeniusController::Vouchers() != repeat->Vouchers) {
+                repeat->Vouchers = GeniusController::Vouchers();
+                log("the sequence is repeated: " + std::to_string(repeat->Vouchers) + " vouchers");
+            } else if (GeniusController::SequencePosition() > repeat->Position) {
+                const auto type = GeniusController::Sequence()[static_cast<std::size_t>(GeniusController::SequencePosition() - 1)];
+                log(std::string("the shot hits the ") + RingColour(type) + " ring, " + std::to_string(GeniusController::SequencePosition()) + " of " +
+                    std::to_string(GeniusController::Sequence().size()));
+            }
+            if (repeat->Chances != 0 && GeniusController::ChancesQuantity() < repeat->Chances) log("the shot misses: a chance is lost");
+            repeat->Position = GeniusController::SequencePosition();
+            repeat->Chances = GeniusController::ChancesQuantity();
+        }
+        if (repeat->Step == 1) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, repeat->Floor, Platform::TouchPhase::Ended}});
+            repeat->Step = 2;
+            return false;
+        }
+        if (repeat->Step == 2) {
+            Platform::Touchscreen::Reset();
+            repeat->Step = 0;
+            repeat->Wait = 40;
+        }
+        const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+        if (level.Ended) {
+            Platform::Touchscreen::Reset();
+            log(std::string("the game is over; the level ends ") + (level.Victory ? "won" : "lost") + " with " +
+                std::to_string(Corvane::Level::LevelManager::Vouchers()) + " vouchers after " + std::to_string(repeat->Shots) + " shots");
+            return true;
+        }
+        if (repeat->Wait > 0) {
+            --repeat->Wait;
+            return false;
+        }
+        if (GeniusController::Instance() == nullptr || !GeniusController::PlayerTurn() || GeniusController::RunningSequence()) return false;
+        const auto& sequence = GeniusController::Sequence();
+        const int position = GeniusController::SequencePosition();
+        if (position < 0 || position >= static_cast<int>(sequence.size())) return false;
+        const auto* ring = RingOf(sequence[static_cast<std::size_t>(position)]);
+        Platform::Camera* camera = Platform::Camera::Main();
+        if (ring == nullptr || camera == nullptr) return false;
+        const bool aiming = Unit::BossSkillGizmoUtil::RangeGizmo() != 0 || Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
+        if (!aiming) {
+            int index = 0;
+            Platform::GameObject* button = ReadyButtonOf(GeniusSkill, index);
+            if (button != nullptr && Platform::UI::TouchDriver::Tap(button).Reached) repeat->Wait = 2;
+            return false;
+        }
+        const Platform::Vector3 at = ring->GetTransform()->Position();
+        const Platform::Vector3 screen = camera->WorldToScreenPoint(at);
+        repeat->Floor = Platform::Vector2(screen.x, screen.y);
+        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, repeat->Floor, Platform::TouchPhase::Began}});
+        repeat->Step = 1;
+        ++repeat->Shots;
+        char where[96];
+        std::snprintf(where, sizeof where, " at the %s ring at (%.2f, %.2f)", RingColour(ring->Type), static_cast<double>(at.x), static_cast<double>(at.z));
+        logging->Log().Line("cast", "skill " + std::to_string(GeniusSkill) + " aimed" + where);
+        return false;
+    };
+    return stage;
+}
+
+// The display's auto-fight toggle, tapped off and on again as a player tries it, each state read
+// from the toggle's sprite once its fade is over and from the boss's own state; first the icons the
+// display's grid holds for the power-ups taken into the level.
+RoadStage AutoFightToggledFromTheDisplay(Road& road) {
+    using Corvane::GUI::Panels::InGameDefaultPanel;
+    RoadStage stage;
+    stage.Name = "toggle the auto-fight off and on from the display";
+    stage.FrameBudget = 600;
+    struct Toggle {
+        int Taps = 0;
+        int Wait = 0;
+    };
+    auto toggle = std::make_shared<Toggle>();
+    stage.Begin = [toggle] {
+        *toggle = Toggle{};
+        return std::string();
+    };
+    stage.Done = [toggle, logging = &road](std::string& waiting) {
+        waiting = "the display's auto-fight toggle to take two taps";
+        InGameDefaultPanel* panel = InGameDefaultPanel::Instance();
+        auto* button = panel != nullptr ? panel->AutoFightButton.Get() : nullptr;
+        const auto* sprite = panel != nullptr ? panel->AutoFightToggleSprite.Get() : nullptr;
+        if (button == nullptr || sprite == nullptr) return false;
+        if (toggle->Wait > 0) {
+            --toggle->Wait;
+            return false;
+        }
+        if (toggle->Taps == 0) {
+            std::string icons;
+            int count = 0;
+            if (const auto* grid = panel->GridPowerUps.Get()) {
+                const Platform::Transform& parent = grid->GetGameObject()->GetTransform();
+                for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+                    const auto* icon = parent.GetChild(i)->GetGameObject()->GetComponent<Corvane::GUI::Panels::In_Game::InGamePowerUpIcon>();
+                    const auto* picture = icon != nullptr ? icon->PowerUpIcon.Get() : nullptr;
+                    if (picture == nullptr) continue;
+                    ++count;
+                    icons.append(icons.empty() ? "" : ", ").append(picture->SpriteName);
+                }
+            }
+            logging->Log().Line("display", "the power-up grid holds " + std::to_string(count) + (count == 1 ? " icon" : " icons") +
+                                               (icons.empty() ? std::string() : ": " + icons));
+        } else {
+            auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
+            const bool on = panel->IsAutoFightActive();
+            char line[128];
+            std::snprintf(line, sizeof line, "the auto-fight is %s: its toggle's alpha %.2f, the boss %s", on ? "on" : "off",
+                          static_cast<double>(sprite->Alpha()),
+                          boss != nullptr && Unit::Controllers::BossController::GetIsInAutoAttack(*boss) ? "fights by itself" : "waits for the player");
+            logging->Log().Line("display", line);
+            if (toggle->Taps == 2) return true;
+        }
+        if (!Platform::UI::TouchDriver::Tap(button->GetGameObject()).Reached) return false;
+        ++toggle->Taps;
+        // The toggle's fade takes a fifth of a second.
+        toggle->Wait = 20;
         return false;
     };
     return stage;
@@ -788,6 +1055,9 @@ RoadStage RankedFoughtToItsEnd(Road& road, const std::shared_ptr<int>& score) {
         logging->Log().Line("ranked", std::string("the boss fell; the ranked level ends ") + (level.Victory ? "won" : "lost") + " with " +
                                           std::to_string(Corvane::Level::LevelManager::Score()) + " points for " +
                                           std::to_string(level.UnitsKilled) + " heroes killed");
+        const auto* panel = Corvane::GUI::Panels::InGameRankedPanel::Instance();
+        const auto* label = panel != nullptr ? panel->Label.Get() : nullptr;
+        logging->Log().Line("ranked", label != nullptr ? "the display's score panel shows " + label->Text() : std::string("the display shows no score panel"));
         return true;
     };
     return stage;
@@ -990,12 +1260,28 @@ void LevelsRoad::Build(Road& road) {
     AddLevelWonByTheBar(road, FirstLevel);
     AddOnTheSkillTree(road, [&road] { LairActionsRoad::AddActiveSwitched(road, "the third active skill", 2); });
     AddLevelWonByTheBar(road, FirstLevel);
+    // Each class plays a minigame too: the Warrior a Hammer Time level, the hammer struck from the bar
+    // on the moles until the clock runs out.
+    AddLevelChosen(road, HammerTimeLevel);
+    road.Add(MolesHammeredUntilTheClockRunsOut(road));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
     // The other two classes, each a boss made in the player's next empty slot, win the first level
     // by their bars' casts.
     LairActionsRoad::AddBossCreation(road, "Mira", 1, LairActionsRoad::BossClass::Mage);
     AddLevelWonByTheBar(road, FirstLevel);
+    // The Mage an Explosion Barrels level: it runs for the vouchers until the cannons fell it.
+    AddLevelChosen(road, BarrelsLevel);
+    road.Add(VouchersGatheredUnderTheCannons(road));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
     LairActionsRoad::AddBossCreation(road, "Vesper", 2, LairActionsRoad::BossClass::Archer);
-    AddLevelWonByTheBar(road, FirstLevel);
+    // The Archer's first level begins with the display's auto-fight toggle tried off and on.
+    AddLevelChosen(road, FirstLevel);
+    road.Add(AutoFightToggledFromTheDisplay(road));
+    road.Add(WinByTheBar(road));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
     AddRankedLevelPlayed(road);
     // The soccer level, with the archer: the ball kicked into the heroes' goal from the bar, then a
     // cast at its heroes and the boss led onto them (the kick would only knock them away).
@@ -1005,9 +1291,9 @@ void LevelsRoad::Build(Road& road) {
     road.Add(LeadTheBoss(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
-    // A Hammer Time level: the hammer struck from the bar on the moles until the clock runs out.
-    AddLevelChosen(road, HammerTimeLevel);
-    road.Add(MolesHammeredUntilTheClockRunsOut(road));
+    // A Genius level, with the archer: the lit rings repeated with the shot the level lends it.
+    AddLevelChosen(road, GeniusLevel);
+    road.Add(RingsRepeatedWithTheShot(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
     // The first level, beaten, raided from the world map for its loot.
@@ -1017,9 +1303,11 @@ void LevelsRoad::Build(Road& road) {
                   "heroes came in with a cutscene, then the evil boss's throne, its bars broken, its specials and its final "
                   "form, its first kill dropping the loot power-up's booster, each back in the lair with what the server holds; then the stronger waves, "
                   "lost, and back to the lair from the defeat panel; then the first level won again by the bar's casts with the "
-                  "warrior's summon unlocked, and again with its totem switched in for it; then a mage and an archer, each "
-                  "created in the next empty slot, won the first level by their skill bars' casts; then the ranked level, from the ranked "
+                  "warrior's summon unlocked, and again with its totem switched in for it; then the warrior's Hammer Time level, its moles hit "
+                  "with the hammer from the skill bar until its clock ran out; then a mage and an archer, each "
+                  "created in the next empty slot, won the first level by their skill bars' casts (the archer's display's auto-fight toggled off and on first), the mage then an Explosion Barrels level, "
+                  "its vouchers run for until its cannons felled the boss; then the ranked level, from the ranked "
                   "screen the news board's ranked report opens, fought until the boss fell, its score in its result and then on the ranked screen; then the soccer level, its "
-                  "ball kicked into the heroes' goal from the skill bar and its heroes beaten; then a Hammer Time level, its moles hit "
-                  "with the hammer from the skill bar until its clock ran out; then the first level raided from the world map for its loot");
+                  "ball kicked into the heroes' goal from the skill bar and its heroes beaten; then a Genius level, its lit rings repeated "
+                  "with the shot from the skill bar; then the first level raided from the world map for its loot");
 }

@@ -11,6 +11,8 @@ void LevelConfig::RemapReferences(const Platform::CloneMap& map) {
     SpawnPointHolders = map.Map(SpawnPointHolders);
     BossSpawner = map.Map(BossSpawner);
     HiredBossSpawner = map.Map(HiredBossSpawner);
+    CoinTemplate = map.Map(CoinTemplate);
+    PowerUpTemplate = map.Map(PowerUpTemplate);
     for (auto& point : GuildBossSpawners) point = map.Map(point);
 }
 

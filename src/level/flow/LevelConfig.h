@@ -35,6 +35,13 @@ public:
     Platform::ObjectRef<HiredBossSpawnPoint> HiredBossSpawner;
     // The short game the level plays instead of a fight, set up once the player's boss is in.
     Unit::Encounters::MinigameType Minigame = Unit::Encounters::MinigameType::NONE;
+    // A panel of the level's own for the display's top anchor (the ranked level's score), by its
+    // template's name in the display's templates; none: the display gets nothing more.
+    std::string AdditionalPanel;
+    // The Explosion Barrels pick-ups come with the level's assets, not with the game-wide minigame
+    // configuration: the voucher's and the speed power-up's templates, objects of the level's spawner.
+    Platform::ObjectRef<Platform::GameObject> CoinTemplate;
+    Platform::ObjectRef<Platform::GameObject> PowerUpTemplate;
     // The guild raid's bosses, allies and enemies (the guild-boss condition counts them).
     std::vector<Platform::ObjectRef<GuildBossSpawnPoint>> GuildBossSpawners;
     // The authored difficulty ramp, else (when dynamic) the relative difficulty by these tiers.

@@ -35,6 +35,8 @@
 #include "level/presentation/hud/UIFollowerLayer.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
 #include "core/registry/Alias.h"
+#include "level/flow/scene/MinigameLevelServices.h"
+#include "units/npc/AdditionalPanel.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "platform/camera/Camera.h"
 #include "units/core/world/WorldUtil.h"
@@ -309,6 +311,13 @@ void GameplaySceneConfig::OnBossLoaded() {
     AIBossController::OnHiredBossAdded().Register(&GameplaySceneConfig::OnSetupComplete);
     Gameplay::Level::LevelConfig* config = LevelConfig().Get();
     if (config != nullptr) SetupMinigame(config->Minigame);
+    if (config != nullptr && !config->AdditionalPanel.empty() && Corvane::Level::MinigameLevelServices::PanelElement != nullptr) {
+        // The display's panels go through the same hook as the minigames' own.
+        Gameplay::AdditionalPanel panel;
+        panel.Pivot = Platform::UI::Pivot::Top;
+        panel.Template = config->AdditionalPanel;
+        Corvane::Level::MinigameLevelServices::PanelElement(panel);
+    }
     Gameplay::Level::HiredBossSpawnPoint* hired = config != nullptr ? config->HiredBossSpawner.Get() : nullptr;
     if (hired == nullptr || !hired->SpawnBoss()) OnSetupComplete();
 }
@@ -318,8 +327,15 @@ void GameplaySceneConfig::SetupMinigame(Gameplay::Unit::Encounters::MinigameType
     // One game per level: a boss reported twice must not set a second one up over the first.
     if (S()._minigame != MinigameType::NONE) return;
     S()._minigame = minigame;
+    const Gameplay::Level::LevelConfig* level = LevelConfig().Get();
     switch (minigame) {
-        case MinigameType::EXPLOSION_BARRELS: Gameplay::Unit::Encounters::ExplosionBarrelsController::Setup(); break;
+        case MinigameType::EXPLOSION_BARRELS:
+            if (level != nullptr) {
+                Gameplay::Unit::Encounters::ExplosionBarrelsController::Setup(level->CoinTemplate, level->PowerUpTemplate);
+            } else {
+                Gameplay::Unit::Encounters::ExplosionBarrelsController::Setup();
+            }
+            break;
         case MinigameType::SMASH_TIME: Gameplay::Unit::Encounters::HammerTimeController::Setup(); break;
         case MinigameType::SPELL_MEMORIZING: Gameplay::Unit::Encounters::GeniusController::Setup(); break;
         case MinigameType::NONE: break;

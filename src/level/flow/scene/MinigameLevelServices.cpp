@@ -2,6 +2,8 @@
 
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/LevelManager.h"
+#include "level/presentation/effects/GizmoManager.h"
+#include "level/presentation/hud/BossSkillBarHandler.h"
 
 namespace Corvane::Level {
 
@@ -16,6 +18,19 @@ void MinigameLevelServices::Install() { Current = &Services(); }
 
 void MinigameLevelServices::Uninstall() {
     if (Current == &Services()) Current = nullptr;
+}
+
+void MinigameLevelServices::ShowSkillBar(bool shown) {
+    if (shown) {
+        Gameplay::UI::Ingame::BossSkillBarHandler::ShowSkillBar();
+    } else {
+        Gameplay::UI::Ingame::BossSkillBarHandler::HideSkillBar();
+    }
+}
+
+void MinigameLevelServices::SetGizmoSpeeds(float shrinkSpeed, float expandSpeed) {
+    Gameplay::Gizmos::GizmoManager::ShrinkSpeed() = shrinkSpeed;
+    Gameplay::Gizmos::GizmoManager::ExpandSpeed() = expandSpeed;
 }
 
 void MinigameLevelServices::SetLevelVouchers(int vouchers) { LevelManager::Vouchers() = vouchers; }

@@ -8,7 +8,7 @@ namespace Corvane::Level {
 // The minigames' end of the level: their vouchers become the level's vouchers and the level
 // condition manager ends the level. The display lives above this layer, so its calls (the panels,
 // the counter and timer, the default widgets' alpha) go through hooks the composition root fills;
-// an unset hook shows nothing. Install sets it as the minigames' services; Uninstall removes it.
+// an unset hook shows nothing. The skill bar and the gizmos are the level's own. Install sets it as the minigames' services; Uninstall removes it.
 class MinigameLevelServices final : public Gameplay::Unit::Encounters::IMinigameServices {
 public:
     static void Install();
@@ -32,8 +32,10 @@ public:
     void ShowTimer(int seconds, Tween tween) override {
         if (Timer != nullptr) Timer(seconds, tween);
     }
-    void ShowSkillBar(bool) override {}
-    void SetGizmoSpeeds(float, float) override {}
+    // The boss's skill bar slides out of sight and back (the Genius game hides it while it lights its
+    // sequence); the ground gizmos grow and shrink at the given speeds for the rest of the level.
+    void ShowSkillBar(bool shown) override;
+    void SetGizmoSpeeds(float shrinkSpeed, float expandSpeed) override;
     void ApplyAdditionalVisual(Gameplay::Unit::IEntity&, const Gameplay::Unit::Encounters::AdditionalVisual&) override {}
     void SetLevelVouchers(int vouchers) override;
     void FinishLevel(bool won) override;

@@ -101,6 +101,9 @@ void SpawnerTemplateTypes::Register() {
         .Link("BossSpawner", [](LevelConfig& c, Platform::Transform& t) { c.BossSpawner = t.GetGameObject()->GetComponent<BossSpawnPoint>(); })
         .Link("HiredBossSpawner",
               [](LevelConfig& c, Platform::Transform& t) { c.HiredBossSpawner = t.GetGameObject()->GetComponent<HiredBossSpawnPoint>(); })
+        .Field("AdditionalPanel", &LevelConfig::AdditionalPanel)
+        .Link("CoinTemplate", [](LevelConfig& c, Platform::Transform& t) { c.CoinTemplate = t.GetGameObject(); })
+        .Link("PowerUpTemplate", [](LevelConfig& c, Platform::Transform& t) { c.PowerUpTemplate = t.GetGameObject(); })
         .Custom("Minigame",
                 [](LevelConfig& c, const nlohmann::json& v) {
                     if (!v.is_number_integer()) throw TemplateFieldError("Minigame: a minigame number is expected");

@@ -3,10 +3,14 @@
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "screens/map/ingame/InGameCounterPanel.h"
 #include "screens/map/ingame/InGameDefaultPanel.h"
+#include "screens/map/ingame/InGamePowerUpIcon.h"
+#include "screens/map/ingame/InGameRankedPanel.h"
 #include "screens/map/ingame/InGameTimerPanel.h"
 #include "screens/map/results/TemplateLinks.h"
 
@@ -18,7 +22,14 @@ void InGameTemplateTypes::Register() {
     ComponentTypeRegistry::Register<D>("InGameDefaultPanel")
         .Field("MinSize", &D::MinSize)
         .Field("MaxSize", &D::MaxSize)
+        .Link("BossHealthSprite", TemplateLinks::ToComponent(&D::BossHealthSprite))
+        .Link("BossBackgroundHealthSprite", TemplateLinks::ToComponent(&D::BossBackgroundHealthSprite))
         .Link("BossIcon", TemplateLinks::ToComponent(&D::BossIcon))
+        .Link("AutoFightToggleSprite", TemplateLinks::ToComponent(&D::AutoFightToggleSprite))
+        .Link("AutoFightButton", TemplateLinks::ToComponent(&D::AutoFightButton))
+        .Link("GridPowerUps", TemplateLinks::ToComponent(&D::GridPowerUps))
+        .Link("InGamePowerUpPrefab", TemplateLinks::ToObject(&D::InGamePowerUpPrefab))
+        .Link("InGameBoostPrefab", TemplateLinks::ToObject(&D::InGameBoostPrefab))
         .Link("HealthBarWidget", TemplateLinks::ToComponent(&D::HealthBarWidget))
         .Link("ConsumableWidget", TemplateLinks::ToComponent(&D::ConsumableWidget))
         .Link("LevelConditionWidget", TemplateLinks::ToComponent(&D::LevelConditionWidget))
@@ -33,6 +44,11 @@ void InGameTemplateTypes::Register() {
         .Link("Label", TemplateLinks::ToComponent(&InGameCounterPanel::Label));
     ComponentTypeRegistry::Register<InGameTimerPanel>("InGameTimerPanel")
         .Link("Label", TemplateLinks::ToComponent(&InGameTimerPanel::Label));
+    ComponentTypeRegistry::Register<In_Game::InGamePowerUpIcon>("InGamePowerUpIcon")
+        .Link("PowerUpIcon", TemplateLinks::ToComponent(&In_Game::InGamePowerUpIcon::PowerUpIcon))
+        .Field("TooltipOffset", &In_Game::InGamePowerUpIcon::TooltipOffset);
+    ComponentTypeRegistry::Register<InGameRankedPanel>("InGameRankedPanel")
+        .Link("Label", TemplateLinks::ToComponent(&InGameRankedPanel::Label));
 }
 
 }  // namespace Corvane::GUI::Panels

@@ -6,6 +6,7 @@
 
 #include "core/registry/Alias.h"
 #include "level/flow/scene/MinigameLevelServices.h"
+#include "level/presentation/effects/GizmoManager.h"
 #include "platform/engine/Time.h"
 #include "support/ConditionLevelFixture.h"
 #include "support/MeleeUnitSpec.h"
@@ -120,6 +121,16 @@ TEST_F(MinigameLevelEndToEndTest, GeniusEndsWonAtTheVoucherCap) {
         for (GeniusRingType type : sequence) GeniusController::Instance()->OnHitRing(type);
     }
     ExpectWonWith(2);
+}
+
+// Genius slows the ground gizmos from the level's 15 to 4 for its aimed shots, through the level's
+// own services.
+TEST_F(MinigameLevelEndToEndTest, GeniusSetsTheGizmosShrinkAndExpandSpeedsToFour) {
+    Corvane::Gameplay::Gizmos::GizmoManager::ShrinkSpeed() = 15.0f;
+    Corvane::Gameplay::Gizmos::GizmoManager::ExpandSpeed() = 15.0f;
+    GeniusController::Setup();
+    EXPECT_EQ(Corvane::Gameplay::Gizmos::GizmoManager::ShrinkSpeed(), 4.0f);
+    EXPECT_EQ(Corvane::Gameplay::Gizmos::GizmoManager::ExpandSpeed(), 4.0f);
 }
 
 TEST_F(MinigameLevelEndToEndTest, HammerTimeEndsWonWhenTheClockRunsOut) {

@@ -85,6 +85,22 @@ TEST_F(ExplosionBarrelsTest, SetUpPlacesTheFirstVoucherAndHidesTheFightHud) {
     EXPECT_EQ(services->Calls, expected);
 }
 
+// The level's own pick-ups take the place of the configuration's; a level without one keeps the
+// configuration's.
+TEST_F(ExplosionBarrelsTest, TheLevelsPickUpTemplatesTakeThePlaceOfTheConfigurations) {
+    Platform::GameObject* levelCoin = MakeCollectableTemplate("LevelCoin", CollectableType::VOUCHER);
+    levelCoin->GetComponent<Collectable>()->DelayToSpawn = 7.0f;
+    ExplosionBarrelsController::Setup(Platform::ObjectRef<Platform::GameObject>(levelCoin), {});
+    Collectable* voucher = ExplosionBarrelsController::GetCollectable(CollectableType::VOUCHER);
+    Collectable* power = ExplosionBarrelsController::GetCollectable(CollectableType::POWER_UP_SPEED);
+    ASSERT_NE(voucher, nullptr);
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(voucher->DelayToSpawn, 7.0f) << "a copy of the level's voucher";
+    EXPECT_NE(voucher->GetGameObject(), levelCoin);
+    EXPECT_EQ(power->DelayToSpawn, 3.0f) << "the configuration's power-up";
+    EXPECT_TRUE(OnField(CollectableType::VOUCHER));
+}
+
 TEST_F(ExplosionBarrelsTest, TheTriggerRadiusIsComparedWithTheSquaredDistance) {
     ExplosionBarrelsController::Setup();
     const Platform::Vector3 at = ExplosionBarrelsController::GetCollectable(CollectableType::VOUCHER)->GetTransform()->Position();

@@ -20,12 +20,17 @@ namespace Corvane::Gameplay::Unit::Encounters {
 
 ExplosionBarrelsController::State& ExplosionBarrelsController::S() { return UnitContext::StateOf<State>(); }
 
-void ExplosionBarrelsController::Setup() {
+void ExplosionBarrelsController::Setup() { Setup({}, {}); }
+
+void ExplosionBarrelsController::Setup(const Platform::ObjectRef<Platform::GameObject>& coin,
+                                       const Platform::ObjectRef<Platform::GameObject>& powerUp) {
     Release();
     S()._instance = std::make_unique<ExplosionBarrelsController>();
     S()._bossCache = Platform::ObjectRef<Entity>(MinigameBoss::Current());
     const auto config = Util::Alias::Get<Units::MinigamesConfigurationAsset>();
     S()._minigameData = config != nullptr ? config->ExplosionBarrelsData : ExplosionBarrelsData{};
+    if (coin.Get() != nullptr) S()._minigameData.CoinTemplate = coin;
+    if (powerUp.Get() != nullptr) S()._minigameData.PowerUpTemplate = powerUp;
     InstantiateCollectable(CollectableType::VOUCHER);
     InstantiateCollectable(CollectableType::POWER_UP_SPEED);
     HideInGameDefaultPanelElements();

@@ -26,6 +26,8 @@ namespace Corvane::Gameplay::Unit::Encounters {
 class ExplosionBarrelsController final : public GameLoop::IUpdatable {
 public:
     static void Setup();
+    // The level's own pick-up templates, where it has them, take the place of the configuration's.
+    static void Setup(const Platform::ObjectRef<Platform::GameObject>& coin, const Platform::ObjectRef<Platform::GameObject>& powerUp);
     static void Release();
     static ExplosionBarrelsController* Instance() { return S()._instance.get(); }
 
