@@ -68,6 +68,7 @@
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapContinentChecker.h"
 #include "screens/map/worldmap/MapNodeCenterAdjuster.h"
+#include "meta/events/EventBaloon.h"
 #include "platform/input/TouchLayer.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
@@ -341,6 +342,7 @@ void RegisterWorldMap() {
         .Link("MapBackButton", Ref(&Map::MapPanel::MapBackButton))
         .Link("InformationTransform", Ref(&Map::MapPanel::InformationTransform))
         .Link("PlayButtonTransform", Ref(&Map::MapPanel::PlayButtonTransform))
+        .Link("EventBaloon", Ref(&Map::MapPanel::EventBaloon))
         .Link("CameraDimensionsHandler", Ref(&Map::MapPanel::CameraDimensionsHandler))
         .Link("PlaythroughScrollBlocker3DUI", Ref(&Map::MapPanel::PlaythroughScrollBlocker3DUI))
         .Link("MapFollowerHandler", Ref(&Map::MapPanel::MapFollowerHandler))

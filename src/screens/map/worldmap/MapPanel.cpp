@@ -8,6 +8,7 @@
 #include "app/localization/LocalizationUtil.h"
 #include "core/util/TextFormat.h"
 #include "level/flow/scene/LevelManager.h"
+#include "meta/events/EventBaloon.h"
 #include "meta/vip/VIPGUIUtil.h"
 #include "net/service/PlayerService.h"
 #include "platform/camera/Camera.h"
@@ -88,12 +89,19 @@ void MapPanel::ActivateGestures(std::string_view layerName) {
 }
 
 void MapPanel::ShowBackButton(bool shown) {
-    UI::UIButtonEnhanced* back = MapBackButton.Get();
-    if (back == nullptr) return;
-    if (shown) {
-        back->ActivateBehaviour(true);
-    } else {
-        back->DisableBehaviour(true, "");
+    if (UI::UIButtonEnhanced* back = MapBackButton.Get()) {
+        if (shown) {
+            back->ActivateBehaviour(true);
+        } else {
+            back->DisableBehaviour(true, "");
+        }
+    }
+    if (Panels::Events::EventBaloon* balloon = EventBaloon.Get()) {
+        if (!shown) {
+            balloon->Fadeout();
+        } else if (balloon->ShouldBeOpen()) {
+            balloon->Fadein();
+        }
     }
 }
 

@@ -22,6 +22,10 @@
 #include "ui/BasePanel.h"
 #include "ui/UIButtonEnhanced.h"
 
+namespace Corvane::GUI::Panels::Events {
+class EventBaloon;
+}
+
 namespace Corvane::GUI::WorldMap {
 
 class MapContinentChecker;
@@ -60,6 +64,8 @@ public:
     // and (630, 0, 0) while browsing, slid to their origin while a node is selected.
     Platform::ObjectRef<Platform::Transform> InformationTransform;
     Platform::ObjectRef<Platform::Transform> PlayButtonTransform;
+    // The timed-event balloon, shown beside the back button while its event runs.
+    Platform::ObjectRef<Panels::Events::EventBaloon> EventBaloon;
     // Fits the map camera to the map's frame each time the screen has opened (the screen's size may
     // have changed since), and puts the scroll blocker at that camera's bottom-left corner.
     Platform::ObjectRef<Gameplay::Cameras::CameraDimensionsHandler> CameraDimensionsHandler;
@@ -223,6 +229,7 @@ private:
     // while browsing.
     std::vector<Platform::ObjectRef<Platform::TouchLayer>> _otherGestures;
     Platform::ObjectRef<Platform::TouchLayer> _mapGesture;
+    // The back button, and with it the event balloon while its event runs.
     void ShowBackButton(bool shown);
     void GatherGestures();
     // Leaves only the named touch layer on, through the scene's layer handler when it has one.
