@@ -68,6 +68,8 @@
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapContinentChecker.h"
 #include "screens/map/worldmap/MapNodeCenterAdjuster.h"
+#include "meta/events/EventBaloon.h"
+#include "platform/input/TouchLayer.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "screens/map/worldmap/PlaythroughButton.h"
@@ -331,12 +333,16 @@ void RegisterWorldMap() {
                 checker.RequirementConfig.push_back(row);
             }
         });
+    ComponentTypeRegistry::Register<Platform::TouchLayer>("TouchLayer").Field("Name", &Platform::TouchLayer::Name);
     ComponentTypeRegistry::Register<Map::MapPanel>("MapPanel")
         .Link("CurrentMapController", Ref(&Map::MapPanel::CurrentMapController))
         .Link("InformationPanel", Ref(&Map::MapPanel::InformationPanel))
         .Link("PlayButtonEnhanced", Ref(&Map::MapPanel::PlayButtonEnhanced))
         .Link("RaidButtonEnhanced", Ref(&Map::MapPanel::RaidButtonEnhanced))
         .Link("MapBackButton", Ref(&Map::MapPanel::MapBackButton))
+        .Link("InformationTransform", Ref(&Map::MapPanel::InformationTransform))
+        .Link("PlayButtonTransform", Ref(&Map::MapPanel::PlayButtonTransform))
+        .Link("EventBaloon", Ref(&Map::MapPanel::EventBaloon))
         .Link("CameraDimensionsHandler", Ref(&Map::MapPanel::CameraDimensionsHandler))
         .Link("PlaythroughScrollBlocker3DUI", Ref(&Map::MapPanel::PlaythroughScrollBlocker3DUI))
         .Link("MapFollowerHandler", Ref(&Map::MapPanel::MapFollowerHandler))

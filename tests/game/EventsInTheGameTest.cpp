@@ -181,6 +181,28 @@ TEST_F(EventsInTheGameTest, TheFirstLocationShowsTheRunningEventsBannerTheShopNo
     EXPECT_FALSE(shop->IsShown()) << "a gold event is no booster event";
 }
 
+// While the event runs the map's balloon arrives with the back button once the details have slid
+// in, and leaves with it when the node is released.
+TEST_F(EventsInTheGameTest, TheWorldMapsEventBalloonComesWithTheBackButtonAndGoesWithTheRelease) {
+    clock->Now = DateTime(2026, 1, 9, 12, 0, 0, Platform::DateTimeKind::Utc);
+    ASSERT_TRUE(TestSupport::ConfigureShippedPlaythroughs(*holder));
+    OpenLair();
+    Tap("WorldMapButton");
+    Step(30);
+    const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
+    ASSERT_NE(map, nullptr);
+    const EventBaloon* balloon = map->EventBaloon.Get();
+    ASSERT_NE(balloon, nullptr);
+    Tap("Node0Marker");
+    Step(60);
+    ASSERT_TRUE(map->MapBackButton->IsActive());
+    EXPECT_EQ(balloon->FatherWidget->Alpha(), 1.0f);
+    Tap("MapBackButton");
+    Step(60);
+    EXPECT_FALSE(map->HasSelectedNode());
+    EXPECT_EQ(balloon->FatherWidget->Alpha(), 0.0f);
+}
+
 TEST_F(EventsInTheGameTest, TheHubBannerWearsTheShippedThemedLookOnlyInsideItsWindow) {
     const struct {
         DateTime now;

@@ -58,6 +58,7 @@
 #include "level/presentation/followers/MapFollower.h"
 #include "support/GameFixture.h"
 #include "app/localization/LocalizeLabel.h"
+#include "platform/input/TouchLayer.h"
 #include "support/ContentBundles.h"
 #include "support/MapScreenFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
@@ -520,6 +521,59 @@ TEST_F(GameScenesTest, TheWorldMapPointsAtEachNodeWithAQuest) {
         // The handler moves only the map's pointers: none is left over from the last opening.
         EXPECT_EQ(map->MapFollowerHandler->LiveFollowers().size(), questNodes.size());
     }
+}
+
+// Browsing the map leaves the touches to the map camera and no way back; a chosen node slides the
+// level details and the play button in, gives the touches to the interface camera and, once the
+// details have arrived, offers the back button, whose tap undoes all of it.
+TEST_F(GameScenesTest, AChosenNodeSlidesItsDetailsInAndTheBackButtonSlidesThemOut) {
+    OpenLair();
+    const auto layer = [](std::string_view name) -> const Platform::TouchLayer* {
+        for (const Platform::TouchLayer* l : Platform::TouchLayer::Layers()) {
+            if (l->Name == name) return l;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("WorldMapButton")).Reached);
+    Step(20);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
+    auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
+    ASSERT_NE(map, nullptr);
+    const Platform::TouchLayer* gui = layer("GUICamera");
+    const Platform::TouchLayer* mapLayer = layer("Map-Camera");
+    ASSERT_NE(gui, nullptr);
+    ASSERT_NE(mapLayer, nullptr);
+    const Platform::Transform* details = map->InformationTransform.Get();
+    const Platform::Transform* play = map->PlayButtonTransform.Get();
+    ASSERT_NE(details, nullptr);
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(map->MapBackButton.Get(), nullptr);
+    const auto browsing = [&](const char* when) {
+        EXPECT_FALSE(map->HasSelectedNode()) << when;
+        EXPECT_EQ(details->LocalPosition(), (Platform::Vector3{1320.0f, 0.0f, 0.0f})) << when;
+        EXPECT_EQ(play->LocalPosition(), (Platform::Vector3{630.0f, 0.0f, 0.0f})) << when;
+        EXPECT_FALSE(map->MapBackButton->IsActive()) << when;
+        EXPECT_TRUE(mapLayer->Enabled) << when;
+        EXPECT_FALSE(gui->Enabled) << when;
+    };
+    browsing("opened");
+
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("Node0Marker")).Reached);
+    Step();
+    ASSERT_TRUE(map->HasSelectedNode());
+    EXPECT_TRUE(gui->Enabled);
+    EXPECT_FALSE(mapLayer->Enabled);
+    // Still sliding: the back button waits for the details to arrive.
+    EXPECT_GT(details->LocalPosition().x, 0.0f);
+    EXPECT_FALSE(map->MapBackButton->IsActive());
+    Step(20);
+    EXPECT_EQ(details->LocalPosition(), Platform::Vector3{});
+    EXPECT_EQ(play->LocalPosition(), Platform::Vector3{});
+    EXPECT_TRUE(map->MapBackButton->IsActive());
+
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(map->MapBackButton->GetGameObject()).Reached);
+    Step(20);
+    browsing("released");
 }
 
 // The inventory's item render rig is in the lair's scene with its pivot; it takes no camera by

@@ -24,6 +24,8 @@
 #include "platform/tween/Tweens.h"
 #include "screens/map/worldmap/PlaythroughButton.h"
 #include "support/EventCalendarFixture.h"
+#include "platform/ui/TouchArea.h"
+#include "ui/UIButtonEnhanced.h"
 #include "ui/UIPassiveButtonEnhanced.h"
 
 namespace {
@@ -299,6 +301,38 @@ TEST_F(MapPanelPlaythroughsTest, AScreenGoneWhileItsOverlayFadesIsNotReached) {
     Step(30);
     EXPECT_EQ(MapPanel::Instance(), nullptr);
     EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
+}
+
+// The back button leaves 0.1 s after the screen is first shown and comes back only when the
+// details have slid in: a screen destroyed mid-slide never brings it back.
+TEST_F(MapPanelPlaythroughsTest, TheBackButtonLeavesShortlyAfterTheFirstShowingAndAScreenGoneMidSlideNeverBringsItBack) {
+    Platform::GameObject* back = Platform::GameObject::Create("Back");
+    back->AddComponent<Platform::UI::TouchArea>();
+    auto* button = back->AddComponent<Corvane::UI::UIButtonEnhanced>();
+    panel->MapBackButton = button;
+    Platform::GameObject* details = Platform::GameObject::Create("Details");
+    details->GetTransform().SetParent(panel->GetTransform());
+    panel->InformationTransform = &details->GetTransform();
+    // Linked after the panel's creation, which would have put it off screen.
+    details->GetTransform().SetLocalPosition(Platform::Vector3{1320.0f, 0.0f, 0.0f});
+    panel->ReopenPlaythroughs();
+    MapController* map = panel->MapOf(0);
+    ASSERT_NE(map, nullptr);
+    Platform::GameObject* go = Platform::GameObject::Create("Node");
+    go->GetTransform().SetParent(map->GetTransform());
+    auto* node = go->AddComponent<Corvane::GUI::WorldMap::Node>();
+    Step(3);
+    EXPECT_TRUE(button->IsActive());
+    Step(6);
+    EXPECT_FALSE(button->IsActive());
+
+    panel->SelectNode(node);
+    Step(3);
+    ASSERT_GT(details->GetTransform().LocalPosition().x, 0.0f);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step(30);
+    EXPECT_EQ(MapPanel::Instance(), nullptr);
+    EXPECT_FALSE(button->IsActive());
 }
 
 // A selected node fades the information panels out over 0.1 s, slides the strip out and hides the

@@ -8,6 +8,7 @@
 #include "app/localization/LocalizationUtil.h"
 #include "core/util/TextFormat.h"
 #include "level/flow/scene/LevelManager.h"
+#include "meta/events/EventBaloon.h"
 #include "meta/vip/VIPGUIUtil.h"
 #include "net/service/PlayerService.h"
 #include "platform/camera/Camera.h"
@@ -30,6 +31,7 @@
 #include "screens/map/worldmap/Node.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/CameraLayerHandler.h"
 #include "ui/WarningHandler.h"
 
 namespace Corvane::GUI::WorldMap {
@@ -58,10 +60,68 @@ void MapPanel::Awake() {
     };
     // A screen without its button blueprint (made piece by piece) sets its playthroughs up at its
     // first opening instead.
+    if (Platform::Transform* info = InformationTransform.Get()) info->SetLocalPosition(Platform::Vector3{1320.0f, 0.0f, 0.0f});
+    if (Platform::Transform* play = PlayButtonTransform.Get()) play->SetLocalPosition(Platform::Vector3{630.0f, 0.0f, 0.0f});
+    GatherGestures();
     if (PlaythroughButtonBlueprint.Get() != nullptr) SetupPlaythroughs();
     // Gathered once the maps are made, so that the maps' own continents are among them.
     for (MapContinentChecker* checker : GetGameObject()->GetComponentsInChildren<MapContinentChecker>(true)) {
         _continentCheckers.emplace_back(checker);
+    }
+}
+
+void MapPanel::GatherGestures() {
+    _otherGestures.clear();
+    _mapGesture.Reset();
+    for (Platform::TouchLayer* layer : Platform::TouchLayer::Layers()) {
+        if (!layer->Enabled) continue;
+        _otherGestures.emplace_back(layer);
+        if (layer->Name == UI::CameraLayerHandler::MapLayer) _mapGesture = layer;
+    }
+}
+
+void MapPanel::ActivateGestures(std::string_view layerName) {
+    if (UI::CameraLayerHandler* layers = UI::CameraLayerHandler::Instance()) {
+        layers->ActivateLayer(layerName);
+        return;
+    }
+    for (Platform::TouchLayer* layer : Platform::TouchLayer::Layers()) layer->Enabled = layer->Name == layerName;
+}
+
+void MapPanel::ShowBackButton(bool shown) {
+    if (UI::UIButtonEnhanced* back = MapBackButton.Get()) {
+        if (shown) {
+            back->ActivateBehaviour(true);
+        } else {
+            back->DisableBehaviour(true, "");
+        }
+    }
+    if (Panels::Events::EventBaloon* balloon = EventBaloon.Get()) {
+        if (!shown) {
+            balloon->Fadeout();
+        } else if (balloon->ShouldBeOpen()) {
+            balloon->Fadein();
+        }
+    }
+}
+
+Platform::Task MapPanel::HideBackButtonShortly() {
+    co_yield Platform::WaitForSeconds{0.1f};
+    ShowBackButton(false);
+}
+
+void MapPanel::Slide(Platform::Tweening::TweenHandle& tween, Platform::Transform* root, Platform::Vector3 end, bool arriveShowsBack) {
+    tween.Kill();
+    if (root == nullptr) {
+        if (arriveShowsBack) ShowBackButton(true);
+        return;
+    }
+    tween = Platform::Tweening::TransformTweens::LocalMove(root, end, 0.2f).SetEase(Platform::Tweening::Ease::InOutSine);
+    if (arriveShowsBack) {
+        const Platform::ObjectRef<MapPanel> self(this);
+        tween.OnComplete([self] {
+            if (MapPanel* panel = self.Get()) panel->ShowBackButton(true);
+        });
     }
 }
 
@@ -82,6 +142,9 @@ void MapPanel::FinishClosingPanel() {
 }
 
 void MapPanel::Start() {
+    // The map camera's layer wakes with the screen it sits under, after the panel itself.
+    if (_mapGesture.Get() == nullptr) GatherGestures();
+    StartCoroutine(HideBackButtonShortly());
     if (!_pointersSetUp) SetupPointers();
     for (const auto* button : {&PlayButtonEnhanced, &RaidButtonEnhanced, &MapBackButton}) {
         if (UI::UIButtonEnhanced* b = button->Get()) b->LongPress = false;
@@ -116,7 +179,7 @@ MapNodeOpenPanel* MapPanel::Information() const {
 
 void MapPanel::OnDestroy() {
     if (_instance.Get() == this) _instance.Reset();
-    for (auto* tween : {&_overlayTween, &_infosTween, &_stripTween}) tween->Kill();
+    for (auto* tween : {&_overlayTween, &_infosTween, &_stripTween, &_tweener, &_tweenerPlay}) tween->Kill();
     // A screen gone with its scene while open never finishes closing: it leaves the lists it is on.
     if (Players::PlaythroughClientUtil::OnPlaythroughsChanged.IsRegisterd({this, &MapPanel::OnAllPlaythroughsChanged})) {
         Players::PlaythroughClientUtil::StopWatcher();
@@ -148,11 +211,14 @@ void MapPanel::SelectNode(Node* node) {
                                                                      Platform::Vector3{-540.0f, 0.0f, 0.0f}, 0.3f);
     }
     FadeInfos(0.0f);
+    Slide(_tweener, InformationTransform.Get(), Platform::Vector3{}, true);
+    Slide(_tweenerPlay, PlayButtonTransform.Get(), Platform::Vector3{}, false);
     if (MapController* map = CurrentMapController.Get()) {
         map->IsActive = false;
         map->TargetCenter = map->CenterNode;
         map->CenterAtPosition(node->GetTransform(), false);
     }
+    ActivateGestures(UI::CameraLayerHandler::GuiLayer);
     Level::LevelManager::CurrentLocation = node->Location;
     // A level chosen on another screen ("where to find this item") opens as the chosen one, once; a
     // node that does not offer it opens on its first level.
@@ -281,6 +347,7 @@ void MapPanel::StartClosingPanel() {
             if (Platform::Transform* child = infos->GetChild(i)) Platform::Object::Destroy(child->GetGameObject());
         }
     }
+    if (Platform::TouchLayer* layer = _mapGesture.Get()) layer->Enabled = false;
     if (StripShown()) {
         _stripTween.Kill();
         _stripTween = Platform::Tweening::TransformTweens::LocalMove(&PlaythroughButtonHolder->GetTransform(),
@@ -323,6 +390,9 @@ void MapPanel::StartOpeningPanel() {
     if (Platform::Transform* infos = WorldMapInfosPanel.Get()) infos->GetGameObject()->SetActive(false);
     ChooseInitialCenter();
     if (MapController* map = CurrentMapController.Get()) map->TargetCenter = map->CenterMap;
+    for (const auto& ref : _otherGestures) {
+        if (Platform::TouchLayer* layer = ref.Get()) layer->Enabled = layer == _mapGesture.Get();
+    }
     StopListening();
     Players::PlaythroughClientUtil::OnChangePlayThroughIndex.Register({this, &MapPanel::UpdateNodeCheckers});
     UpdateNodeCheckers();
@@ -405,14 +475,18 @@ void MapPanel::DeselectNode() {
         _stripTween = Platform::Tweening::TransformTweens::LocalMove(&PlaythroughButtonHolder->GetTransform(), Platform::Vector3{}, 0.3f);
     }
     FadeInfos(1.0f);
+    Slide(_tweener, InformationTransform.Get(), Platform::Vector3{1320.0f, 0.0f, 0.0f}, false);
+    Slide(_tweenerPlay, PlayButtonTransform.Get(), Platform::Vector3{630.0f, 0.0f, 0.0f}, false);
     if (MapController* map = CurrentMapController.Get()) {
         map->IsActive = true;
         map->TargetCenter = map->CenterMap;
         if (node != nullptr) map->CenterAtPosition(node->GetTransform(), false);
     }
+    ActivateGestures(UI::CameraLayerHandler::MapLayer);
     if (node != nullptr) {
         if (MapNodeOpenPanel* information = Information()) information->CloseInformations();
     }
+    ShowBackButton(false);
 }
 
 // ---- playthroughs ----

@@ -13,6 +13,7 @@
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/social/BossForHireList.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/input/TouchLayer.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Widget.h"
 #include "player/helpers/PlaythroughClientUtil.h"
@@ -20,6 +21,10 @@
 #include "screens/map/worldmap/PlaythroughButton.h"
 #include "ui/BasePanel.h"
 #include "ui/UIButtonEnhanced.h"
+
+namespace Corvane::GUI::Panels::Events {
+class EventBaloon;
+}
 
 namespace Corvane::GUI::WorldMap {
 
@@ -55,6 +60,12 @@ public:
     Platform::ObjectRef<UI::UIButtonEnhanced> PlayButtonEnhanced;
     Platform::ObjectRef<UI::UIButtonEnhanced> RaidButtonEnhanced;
     Platform::ObjectRef<UI::UIButtonEnhanced> MapBackButton;
+    // The slide roots of the level detail panel and of the play button: off screen at (1320, 0, 0)
+    // and (630, 0, 0) while browsing, slid to their origin while a node is selected.
+    Platform::ObjectRef<Platform::Transform> InformationTransform;
+    Platform::ObjectRef<Platform::Transform> PlayButtonTransform;
+    // The timed-event balloon, shown beside the back button while its event runs.
+    Platform::ObjectRef<Panels::Events::EventBaloon> EventBaloon;
     // Fits the map camera to the map's frame each time the screen has opened (the screen's size may
     // have changed since), and puts the scroll blocker at that camera's bottom-left corner.
     Platform::ObjectRef<Gameplay::Cameras::CameraDimensionsHandler> CameraDimensionsHandler;
@@ -210,6 +221,20 @@ private:
     Platform::Tweening::TweenHandle _infosTween{};
     Platform::Tweening::TweenHandle _stripTween{};
     Platform::TaskHandle _tableLayout{};
+    // The detail panel's and the play button's last slides.
+    Platform::Tweening::TweenHandle _tweener{};
+    Platform::Tweening::TweenHandle _tweenerPlay{};
+    void Slide(Platform::Tweening::TweenHandle& tween, Platform::Transform* root, Platform::Vector3 end, bool arriveShowsBack);
+    // The touch layers alive as the panel is made, and among them the map camera's, the one left on
+    // while browsing.
+    std::vector<Platform::ObjectRef<Platform::TouchLayer>> _otherGestures;
+    Platform::ObjectRef<Platform::TouchLayer> _mapGesture;
+    // The back button, and with it the event balloon while its event runs.
+    void ShowBackButton(bool shown);
+    void GatherGestures();
+    // Leaves only the named touch layer on, through the scene's layer handler when it has one.
+    static void ActivateGestures(std::string_view layerName);
+    Platform::Task HideBackButtonShortly();
 };
 
 }  // namespace Corvane::GUI::WorldMap
