@@ -14,6 +14,7 @@
 #include "platform/tween/Tweens.h"
 #include "units/UnitContext.h"
 #include "units/UnitSeams.h"
+#include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/potions/PotionManager.h"

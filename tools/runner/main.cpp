@@ -27,6 +27,8 @@
 #include "game/LevelLeftovers.h"
 #include "game/LevelPlayReport.h"
 #include "level/LevelContext.h"
+#include "level/flow/scene/GameplaySceneConfig.h"
+#include "level/flow/scene/InitialTutorialSceneConfig.h"
 #include "net/HolderAssetRows.h"
 #include "net/NetworkConfiguration.h"
 #include "net/records/resolvers/RecordResolvers.h"
@@ -460,6 +462,16 @@ int main(int argc, char** argv) {
     cameraLog.Log = nullptr;
     dialogueLog.Log = nullptr;
     lootLog.Log = nullptr;
+    // A road may end inside a level (its end reached there, or its frames run out): the level is left
+    // as a scene change leaves it, so that its work in flight (corpses, followers, skill clips) goes
+    // back to its pools before the engine goes.
+    if (Corvane::Level::LevelContext::Current() != nullptr) {
+        if (Corvane::Level::InitialTutorialSceneConfig::Instance() != nullptr) {
+            Corvane::Level::InitialTutorialSceneConfig::Release();
+        } else if (Corvane::Level::GameplaySceneConfig::Instance() != nullptr) {
+            Corvane::Level::GameplaySceneConfig::Release();
+        }
+    }
     Platform::Engine::Shutdown();
     Corvane::App::PreloadSceneStarter::PlayerLoader = nullptr;
     Corvane::Players::IPlayerNamePanel::Current = nullptr;

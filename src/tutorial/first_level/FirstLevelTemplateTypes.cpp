@@ -8,6 +8,7 @@
 
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/TemplateComponentType.h"
+#include "units/npc/archetypes/NpcUnitTemplateFields.h"
 #include "units/npc/archetypes/StationarySkilllessUnit.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
@@ -46,25 +47,7 @@ void FirstLevelTemplateTypes::Register() {
     using Gameplay::Unit::Npc::StationarySkilllessUnit;
     using Json = nlohmann::json;
     using Platform::TemplateValues::Read;
-    ComponentTypeRegistry::Register<StationarySkilllessUnit>("StationarySkilllessUnit")
-        .Custom("UniqueId", [](StationarySkilllessUnit& u, const Json& v) {
-            int id = 0;
-            Read(v, id);
-            u.SetUniqueId(id);
-        })
-        .Custom("Flags", [](StationarySkilllessUnit& u, const Json& v) {
-            std::uint32_t flags = 0;
-            Read(v, flags);
-            u.SetFlags(flags);
-        })
-        .Custom("Team", [](StationarySkilllessUnit& u, const Json& v) { Read(v, u.BasicComponents.Unit.Team); })
-        .Custom("Level", [](StationarySkilllessUnit& u, const Json& v) { Read(v, u.BasicComponents.Unit.Level); })
-        .Custom("Health", [](StationarySkilllessUnit& u, const Json& v) {
-            float health = 0.0f;
-            Read(v, health);
-            u.BasicComponents.Alive.Health.CurrentValue = u.BasicComponents.Alive.Health.DefaultValue = health;
-        })
-        .Custom("Diameter", [](StationarySkilllessUnit& u, const Json& v) { Read(v, u.BasicComponents.World.Diameter); })
+    Gameplay::Unit::Npc::NpcUnitTemplateFields::RegisterStationary<StationarySkilllessUnit, &StationarySkilllessUnit::BasicComponents>("StationarySkilllessUnit")
         .Custom("DeathAction", [](StationarySkilllessUnit& u, const Json& v) {
             int action = 0;
             Read(v, action);

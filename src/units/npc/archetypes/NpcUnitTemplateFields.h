@@ -53,6 +53,32 @@ public:
         }
     }
 
+    // Registers the template type of a unit that stands still and casts nothing (the minigames' rings
+    // and holes, the first level's dummies) with the rows they share, read into their components
+    // `Parts`: identity, flags, team, level, health, bar type and diameter.
+    template <class T, auto Parts>
+    static Platform::TemplateComponentTypeBuilder<T> RegisterStationary(const char* name) {
+        using Platform::TemplateValues::Read;
+        using Json = nlohmann::json;
+        auto builder = Platform::ComponentTypeRegistry::Register<T>(name);
+        builder.Custom("UniqueId", [](T& u, const Json& v) {
+                  int id = 0;
+                  Read(v, id);
+                  u.SetUniqueId(id);
+              })
+            .Custom("Flags", [](T& u, const Json& v) {
+                std::uint32_t flags = 0;
+                Read(v, flags);
+                u.SetFlags(flags);
+            })
+            .Custom("Team", [](T& u, const Json& v) { Read(v, (u.*Parts).Unit.Team); })
+            .Custom("Level", [](T& u, const Json& v) { Read(v, (u.*Parts).Unit.Level); })
+            .Custom("Health", [](T& u, const Json& v) { ReadAttribute(v, (u.*Parts).Alive.Health); })
+            .Custom("HealthBarType", [](T& u, const Json& v) { Read(v, (u.*Parts).Alive.HealthBar.HealthBarType); })
+            .Custom("Diameter", [](T& u, const Json& v) { Read(v, (u.*Parts).World.Diameter); });
+        return builder;
+    }
+
     // Registers the unit's template type with the shared rows: identity, flags, team, level, kind,
     // health and its thresholds, sounds and bar type, combat numbers, diameter and, for units that walk,
     // MinDistance and their walk (speed, speed multiplier, turning speed, movement behaviour).

@@ -17,24 +17,7 @@ void GeniusTemplateTypes::Register() {
     using Platform::TemplateFieldError;
     using Platform::TemplateValues::Read;
     using T = GeniusRingUnit;
-    Platform::ComponentTypeRegistry::Register<T>("GeniusRingUnit")
-        .Custom("UniqueId",
-                [](T& u, const Json& v) {
-                    int id = 0;
-                    Read(v, id);
-                    u.SetUniqueId(id);
-                })
-        .Custom("Flags",
-                [](T& u, const Json& v) {
-                    std::uint32_t flags = 0;
-                    Read(v, flags);
-                    u.SetFlags(flags);
-                })
-        .Custom("Team", [](T& u, const Json& v) { Read(v, u.Components.Unit.Team); })
-        .Custom("Level", [](T& u, const Json& v) { Read(v, u.Components.Unit.Level); })
-        .Custom("Health", [](T& u, const Json& v) { Npc::NpcUnitTemplateFields::ReadAttribute(v, u.Components.Alive.Health); })
-        .Custom("HealthBarType", [](T& u, const Json& v) { Read(v, u.Components.Alive.HealthBar.HealthBarType); })
-        .Custom("Diameter", [](T& u, const Json& v) { Read(v, u.Components.World.Diameter); })
+    Npc::NpcUnitTemplateFields::RegisterStationary<T, &T::Components>("GeniusRingUnit")
         .Custom("Type",
                 [](T& u, const Json& v) {
                     int type = 0;

@@ -29,24 +29,7 @@ HammerTimeMoleReferences& MoleAt(HammerTimeHoleUnit& hole, std::size_t index) {
 
 void HammerTimeTemplateTypes::Register() {
     using T = HammerTimeHoleUnit;
-    Platform::ComponentTypeRegistry::Register<T>("HammerTimeHoleUnit")
-        .Custom("UniqueId",
-                [](T& u, const Json& v) {
-                    int id = 0;
-                    Read(v, id);
-                    u.SetUniqueId(id);
-                })
-        .Custom("Flags",
-                [](T& u, const Json& v) {
-                    std::uint32_t flags = 0;
-                    Read(v, flags);
-                    u.SetFlags(flags);
-                })
-        .Custom("Team", [](T& u, const Json& v) { Read(v, u.Components.Unit.Team); })
-        .Custom("Level", [](T& u, const Json& v) { Read(v, u.Components.Unit.Level); })
-        .Custom("Health", [](T& u, const Json& v) { Npc::NpcUnitTemplateFields::ReadAttribute(v, u.Components.Alive.Health); })
-        .Custom("HealthBarType", [](T& u, const Json& v) { Read(v, u.Components.Alive.HealthBar.HealthBarType); })
-        .Custom("Diameter", [](T& u, const Json& v) { Read(v, u.Components.World.Diameter); })
+    Npc::NpcUnitTemplateFields::RegisterStationary<T, &T::Components>("HammerTimeHoleUnit")
         .Custom("MoleTypes",
                 [](T& u, const Json& v) {
                     if (!v.is_array()) throw TemplateFieldError("MoleTypes expects a list of mole kinds");
