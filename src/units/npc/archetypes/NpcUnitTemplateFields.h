@@ -53,11 +53,9 @@ public:
         }
     }
 
-    // Registers the template type of a unit that stands still and casts nothing (the minigames' rings
-    // and holes, the first level's dummies) with the rows they share, read into their components
-    // `Parts`: identity, flags, team, level, health, bar type and diameter.
-    template <class T, auto Parts>
-    static Platform::TemplateComponentTypeBuilder<T> RegisterStationary(const char* name) {
+    // Registers a unit's template type with its identity and flags, the rows every unit reads.
+    template <class T>
+    static Platform::TemplateComponentTypeBuilder<T> RegisterIdentified(const char* name) {
         using Platform::TemplateValues::Read;
         using Json = nlohmann::json;
         auto builder = Platform::ComponentTypeRegistry::Register<T>(name);
@@ -70,8 +68,19 @@ public:
                 std::uint32_t flags = 0;
                 Read(v, flags);
                 u.SetFlags(flags);
-            })
-            .Custom("Team", [](T& u, const Json& v) { Read(v, (u.*Parts).Unit.Team); })
+            });
+        return builder;
+    }
+
+    // Registers the template type of a unit that stands still and casts nothing (the minigames' rings
+    // and holes, the first level's dummies) with the rows they share, read into their components
+    // `Parts`: identity, flags, team, level, health, bar type and diameter.
+    template <class T, auto Parts>
+    static Platform::TemplateComponentTypeBuilder<T> RegisterStationary(const char* name) {
+        using Platform::TemplateValues::Read;
+        using Json = nlohmann::json;
+        auto builder = RegisterIdentified<T>(name);
+        builder.Custom("Team", [](T& u, const Json& v) { Read(v, (u.*Parts).Unit.Team); })
             .Custom("Level", [](T& u, const Json& v) { Read(v, (u.*Parts).Unit.Level); })
             .Custom("Health", [](T& u, const Json& v) { ReadAttribute(v, (u.*Parts).Alive.Health); })
             .Custom("HealthBarType", [](T& u, const Json& v) { Read(v, (u.*Parts).Alive.HealthBar.HealthBarType); })
@@ -86,18 +95,8 @@ public:
     static Platform::TemplateComponentTypeBuilder<T> Register(const char* name) {
         using Platform::TemplateValues::Read;
         using Json = nlohmann::json;
-        auto builder = Platform::ComponentTypeRegistry::Register<T>(name);
-        builder.Custom("UniqueId", [](T& u, const Json& v) {
-                  int id = 0;
-                  Read(v, id);
-                  u.SetUniqueId(id);
-              })
-            .Custom("Flags", [](T& u, const Json& v) {
-                std::uint32_t flags = 0;
-                Read(v, flags);
-                u.SetFlags(flags);
-            })
-            .Custom("Team", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Team); })
+        auto builder = RegisterIdentified<T>(name);
+        builder.Custom("Team", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Team); })
             .Custom("Level", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Level); })
             .Custom("Specific", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Specific); })
             .Custom("Health", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Alive.Health); })
