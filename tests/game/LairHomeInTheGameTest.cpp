@@ -60,9 +60,7 @@ protected:
         Platform::AssetLoader::ResetContentRoot();
         GameScenes::Release();
         holder = Alias::Holder.Get();
-        ASSERT_NE(holder, nullptr);
-        ASSERT_TRUE(holder->LoadAuthored());
-        ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
+        ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
         // As the boot caches every registered asset.
         Alias::Cache<Corvane::ShopEvent::ShopEventConfigAsset>();
         Alias::Cache<Corvane::Configuration::MiscConfiguration>();

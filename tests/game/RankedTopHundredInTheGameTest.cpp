@@ -49,9 +49,7 @@ protected:
         GameScenes::Release();
         // The pipeline's holder takes the content's authored assets too.
         holder = Alias::Holder.Get();
-        ASSERT_NE(holder, nullptr);
-        ASSERT_TRUE(holder->LoadAuthored());
-        ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
+        ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
         Alias::Cache<Corvane::Configuration::RankedConfigurationAsset>();
         ASSERT_NE(Alias::Get<Corvane::Configuration::RankedConfigurationAsset>(), nullptr) << "the ranked levels load from the misc bundle";
         handler->Player->SetCurrentBoss(boss);

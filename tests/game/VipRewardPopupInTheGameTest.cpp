@@ -41,9 +41,7 @@ protected:
         Platform::AssetLoader::ResetContentRoot();
         GameScenes::Release();
         auto* holder = Alias::Holder.Get();
-        ASSERT_NE(holder, nullptr);
-        ASSERT_TRUE(holder->LoadAuthored());
-        ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
+        ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
         // The programme the start-up sets once the player is loaded, from the shipped configuration.
         Alias::Cache<Corvane::VIP::VipConfigAsset>();
         const auto config = Alias::Get<Corvane::VIP::VipConfigAsset>();

@@ -73,7 +73,7 @@ TEST_F(GuildEditPopupTest, TheFormShowsTheGuildAndItsTypeAndLeastLevelChangeWith
     EXPECT_EQ(popup->TypeLabel->Text(), "invite only");
     popup->RaiseMinLevel();
     popup->RaiseMinLevel();
-    EXPECT_EQ(popup->MinLevel(), GuildEditPopup::MaxMinLevel);
+    EXPECT_EQ(popup->MinLevel(), 100) << "the least level to join stops at 100";
     POCO::Guild::GuildModel low = *manager->Guild;
     low.MinLevel = -4;
     popup->Setup(low);

@@ -22,6 +22,14 @@ inline ::testing::AssertionResult OpenContentBundles(Corvane::Utils::ConfigAsset
     return ::testing::AssertionSuccess();
 }
 
+// The installed game's holder with the shipped content, as the start-up leaves it: its authored
+// assets loaded and the configuration bundles opened.
+inline ::testing::AssertionResult LoadShippedContent(Corvane::Utils::ConfigAssetHolder* holder) {
+    if (holder == nullptr) return ::testing::AssertionFailure() << "the game installs no configuration holder";
+    if (!holder->LoadAuthored()) return ::testing::AssertionFailure() << "the holder's authored assets do not load";
+    return OpenContentBundles(*holder);
+}
+
 // The playthroughs as the game configures them from its bundles once the player is loaded (the world
 // map makes its maps from them).
 inline ::testing::AssertionResult ConfigureShippedPlaythroughs(Corvane::Utils::ConfigAssetHolder& holder) {
