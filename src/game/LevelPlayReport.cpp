@@ -8,7 +8,6 @@
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
-#include "units/UnitContext.h"
 #include "units/core/entities/UnitRegister.h"
 
 namespace Corvane::Game {
@@ -67,12 +66,8 @@ void LevelPlayReport::LevelEnded(bool victory) {
 }
 
 void LevelPlayReport::Reset() {
-    // The unit lists are the fight's: outside one they went with it, and asking for them would make
-    // an empty pair that outlives every fight.
-    if (Gameplay::Unit::UnitContext::Current() != nullptr) {
-        UnitRegister::OnUnitAdded().Unregister(&LevelPlayReport::UnitAdded);
-        UnitRegister::OnUnitRemoved().Unregister(&LevelPlayReport::UnitRemoved);
-    }
+    UnitRegister::StopHearingAdded(&LevelPlayReport::UnitAdded);
+    UnitRegister::StopHearingRemoved(&LevelPlayReport::UnitRemoved);
     _snapshot = LevelPlaySnapshot{};
     _startTime = 0.0;
 }

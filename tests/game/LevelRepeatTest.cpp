@@ -104,8 +104,8 @@ protected:
             }
         }
         if (listening) {
-            UnitRegister::OnUnitAdded().Unregister(&added);
-            UnitRegister::OnUnitRemoved().Unregister(&removed);
+            UnitRegister::StopHearingAdded(&added);
+            UnitRegister::StopHearingRemoved(&removed);
         }
         // The next scene releases the level; nothing of its context is left.
         EXPECT_TRUE(Platform::SceneManager::LoadScene("Empty"));

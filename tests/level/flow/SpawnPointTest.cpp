@@ -119,7 +119,7 @@ TEST_F(SpawnPointTest, ADeathUpdatesThePointBeforeTheRegisterRemovesTheUnit) {
     };
     UnitRegister::OnUnitRemoved().Register(&onRemoved);
     RecordingSpawnController::Kill(*dying);
-    UnitRegister::OnUnitRemoved().Unregister(&onRemoved);
+    UnitRegister::StopHearingRemoved(&onRemoved);
     EXPECT_EQ(listedAtRemoval, 1u);
     EXPECT_EQ(killedAtRemoval, 1);
     EXPECT_EQ(point->SpawnedEntities.front(), controller->Spawned[1]);

@@ -115,7 +115,7 @@ TEST_F(BattleUnitsTest, AUnitDecidesEveryThirtyFramesFromASlotDrawnWithinTenFram
     Gameplay::Unit::UnitRegister::OnUnitAdded().Register(noteArrival);
     MultiplayerUnit* unit = Spawn(Teams::PlayerTeam, {0, 0, 0}, 5);
     Step(6);
-    Gameplay::Unit::UnitRegister::OnUnitAdded().Unregister(noteArrival);
+    Gameplay::Unit::UnitRegister::StopHearingAdded(noteArrival);
     ASSERT_TRUE(unit->IsInBattle());
     const auto* record = MultiplayerUnitController::FindWrapperById(unit->Id());
     ASSERT_NE(record, nullptr);

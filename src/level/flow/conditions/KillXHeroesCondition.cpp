@@ -30,7 +30,7 @@ void KillXHeroesCondition::OnHeroRemoved(Unit::Components::IUnitComponent* unit)
 
 void KillXHeroesCondition::Unregister() {
     LevelCondition::Unregister();
-    Unit::UnitRegister::OnUnitRemoved().Unregister(Callbacks::Action<Unit::Components::IUnitComponent*>(this, &KillXHeroesCondition::OnHeroRemoved));
+    Unit::UnitRegister::StopHearingRemoved(Callbacks::Action<Unit::Components::IUnitComponent*>(this, &KillXHeroesCondition::OnHeroRemoved));
     _heroesKilled = 0;
 }
 

@@ -51,8 +51,8 @@ void SpawnPointTriggerController::Setup() {
 }
 
 void SpawnPointTriggerController::Release() {
-    Unit::UnitRegister::OnUnitRemoved().Unregister(RemovedAction(&SpawnPointTriggerController::OnEntityRemoved));
-    Unit::UnitRegister::OnUnitAdded().Unregister(RemovedAction(&SpawnPointTriggerController::OnEntityAdded));
+    Unit::UnitRegister::StopHearingRemoved(RemovedAction(&SpawnPointTriggerController::OnEntityRemoved));
+    Unit::UnitRegister::StopHearingAdded(RemovedAction(&SpawnPointTriggerController::OnEntityAdded));
     if (Callback<bool>* complete = CompleteEvent()) complete->Unregister(CompleteAction(&SpawnPointTriggerController::OnLevelCompleted));
     S()._roster.clear();
     S()._rosterDirty = true;

@@ -43,8 +43,8 @@ void SpawnPointUtil::Setup() {
 
 void SpawnPointUtil::Release() {
     // The register's events outlive the level: take both handlers off, whatever the register did.
-    Unit::UnitRegister::OnUnitRemoved().Unregister(RemovedAction(&SpawnPointUtil::OnUnitRemoved));
-    if (S()._drainRegistered) Unit::UnitRegister::OnUnitRemoved().Unregister(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
+    Unit::UnitRegister::StopHearingRemoved(RemovedAction(&SpawnPointUtil::OnUnitRemoved));
+    if (S()._drainRegistered) Unit::UnitRegister::StopHearingRemoved(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
     S()._drainRegistered = false;
     S()._queuedSpawns.clear();
     S()._queuedSpawns.shrink_to_fit();
@@ -102,7 +102,7 @@ void SpawnPointUtil::OnEnemyUnregistered(Unit::Components::IUnitComponent* unit)
     }
     SpawnPoint* next = Dequeue();
     if (S()._count == 0 && S()._drainRegistered) {
-        Unit::UnitRegister::OnUnitRemoved().Unregister(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
+        Unit::UnitRegister::StopHearingRemoved(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
         S()._drainRegistered = false;
     }
     if (next != nullptr) SpawnFor(*next, nullptr);

@@ -104,7 +104,7 @@ void TriggerExplode::OnDestroy() {
     if (_registered) {
         SpawnPointTriggerController::OnAreaEnter().Unregister(TriggerAction(this, &TriggerExplode::OnTrigger));
         SpawnPointTriggerController::OnAreaExit().Unregister(TriggerAction(this, &TriggerExplode::OnTrigger));
-        Unit::UnitRegister::OnUnitRemoved().Unregister(RemovedAction(this, &TriggerExplode::OnUnitRemoved));
+        Unit::UnitRegister::StopHearingRemoved(RemovedAction(this, &TriggerExplode::OnUnitRemoved));
         _registered = false;
     }
     _timers.CancelAll();

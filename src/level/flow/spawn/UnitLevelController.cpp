@@ -82,8 +82,8 @@ void UnitLevelController::ReleaseRelativeDifficulty() {
 void UnitLevelController::ReleaseDifficultyRamp() {
     if (!S()._ramping) return;
     Stop();
-    Unit::UnitRegister::OnUnitAdded().Unregister(UnitAction(&UnitLevelController::OnUnitRegistered));
-    Unit::UnitRegister::OnUnitRemoved().Unregister(UnitAction(&UnitLevelController::OnUnitUnregistered));
+    Unit::UnitRegister::StopHearingAdded(UnitAction(&UnitLevelController::OnUnitRegistered));
+    Unit::UnitRegister::StopHearingRemoved(UnitAction(&UnitLevelController::OnUnitUnregistered));
     TargetLevelToSpawn() = -1;
     S()._instances.clear();
     Config() = DifficultyRamperConfig{};

@@ -42,6 +42,14 @@ Events* FoundEvents() { return UnitContext::FindStateOf<Events>(); }
 Callback<Components::IUnitComponent*>& UnitRegister::OnUnitAdded() { return UnitContext::StateOf<Events>().Added; }
 Callback<Components::IUnitComponent*>& UnitRegister::OnUnitRemoved() { return UnitContext::StateOf<Events>().Removed; }
 
+void UnitRegister::StopHearingAdded(const Callback<Components::IUnitComponent*>::ActionType& action) {
+    if (Events* events = FoundEvents()) events->Added.Unregister(action);
+}
+
+void UnitRegister::StopHearingRemoved(const Callback<Components::IUnitComponent*>::ActionType& action) {
+    if (Events* events = FoundEvents()) events->Removed.Unregister(action);
+}
+
 void UnitRegister::Setup() {
     if (UnitWorld::Current() == nullptr) {
         OwnWorld() = std::make_unique<UnitWorld>();

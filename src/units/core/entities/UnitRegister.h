@@ -22,6 +22,10 @@ public:
     // The running fight's (between fights, the ones kept outside any).
     static Callback<Components::IUnitComponent*>& OnUnitAdded();
     static Callback<Components::IUnitComponent*>& OnUnitRemoved();
+    // Leave the running fight's lists; outside a fight they went with it, and asking for them would
+    // make an empty pair that outlives every fight.
+    static void StopHearingAdded(const Callback<Components::IUnitComponent*>::ActionType& action);
+    static void StopHearingRemoved(const Callback<Components::IUnitComponent*>::ActionType& action);
 
     static void Setup();
     static void Release();
