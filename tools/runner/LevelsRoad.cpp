@@ -20,6 +20,7 @@
 #include "platform/input/Touchscreen.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/TouchDriver.h"
+#include "platform/animation/Animator.h"
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -903,6 +904,7 @@ RoadStage MolesHammeredUntilTheClockRunsOut(Road& road) {
         int Strikes = 0;
         int Vouchers = 0;
         int Hits = 0;
+        bool VisualSeen = false;
         Platform::Vector2 Floor;
     };
     auto hammer = std::make_shared<Hammer>();
@@ -921,6 +923,21 @@ RoadStage MolesHammeredUntilTheClockRunsOut(Road& road) {
         if (hammer->Step == 2) {
             Platform::Touchscreen::Reset();
             hammer->Step = 0;
+        }
+        if (HammerTimeController::Instance() != nullptr && !hammer->VisualSeen) {
+            hammer->VisualSeen = true;
+            // What the game attached to the boss's model for the game: the configured hammer.
+            std::string carried;
+            auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
+            const auto* animator = boss != nullptr ? boss->GetGameObject()->GetComponentInChildren<Platform::Animator>(true) : nullptr;
+            if (animator != nullptr) {
+                const Platform::Transform& model = animator->GetGameObject()->GetTransform();
+                for (std::size_t i = 0; i < model.ChildCount(); ++i) {
+                    const std::string& name = model.GetChild(i)->GetGameObject()->Name();
+                    if (name.rfind("Hammer", 0) == 0) carried.append(carried.empty() ? "" : ", ").append(name);
+                }
+            }
+            logging->Log().Line("moles", carried.empty() ? "the boss's model carries no hammer" : "the boss's model carries " + carried);
         }
         if (HammerTimeController::Instance() != nullptr) {
             const int vouchers = HammerTimeController::Vouchers();
