@@ -13,6 +13,7 @@
 #include "game/GameScenes.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildRaidProgressionEndLevelComponent.h"
+#include "level/flow/HolderAssetRows.h"
 #include "level/flow/LocationAsset.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/guild/GuildMemberModel.h"
@@ -21,6 +22,7 @@
 #include "net/service/RequestHandler.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
+#include "support/ContentBundles.h"
 #include "support/LevelPlayFixture.h"
 #include "support/PipelineEnvironment.h"
 
@@ -63,10 +65,13 @@ protected:
 };
 
 TEST_F(GuildRaidLevelInTheGameTest, TheShippedRaidLevelIsWonAndReportedToItsGuildAndEndsOnTheRaidsResultScreen) {
-    auto shipped = Platform::AssetLoader::Load<std::vector<Level::LocationAsset>>("holder", "GuildRaidLevels");
-    ASSERT_TRUE(shipped) << shipped.Error;
-    ASSERT_EQ(shipped.Asset->size(), 1u);
-    Level::LocationAsset raidLocation = shipped.Asset->front();
+    // The guild raid locations as the installed holder reads them from the shipped content.
+    Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+    ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
+    const auto shipped = holder->Get<Level::Slots::GuildRaidLevels>();
+    ASSERT_TRUE(shipped);
+    ASSERT_EQ(shipped->size(), 1u);
+    Level::LocationAsset raidLocation = shipped->front();
     EXPECT_TRUE(raidLocation.HasGuildRaidLevel);
     ASSERT_FALSE(raidLocation.Levels.empty());
     Level::Level raid = raidLocation.Levels.front();
