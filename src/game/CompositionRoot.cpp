@@ -182,6 +182,7 @@
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "screens/map/ingame/InGameRankedPanel.h"
 #include "level/flow/scene/MinigameLevelServices.h"
+#include "game/LevelMinigameServices.h"
 #include "level/flow/scene/SoccerBallServices.h"
 #include "game/HiredBossBundles.h"
 #include "game/MultiplayerRewardLooks.h"
@@ -313,6 +314,8 @@ BossControllerHandOver bossHandOver;
 // A cutscene dresses the player's current boss on its placeholder, for the run.
 LevelCutsceneServices cutsceneServices;
 LevelSceneHost levelSceneHost;
+// The minigames' services with the boss model's attachments, over the level's own.
+LevelMinigameServices minigameServices;
 LevelResultStates levelResultStates;
 // The spawn points' cutscenes and the difficulty ramp's warning in a level, and the boss's revive.
 LevelSpawnCutscenes spawnCutscenes;
@@ -710,6 +713,7 @@ void CompositionRoot::InstallHooks() {
     _installs.Set(Level::MinigameLevelServices::Counter, &LevelMinigameHud::ShowCounter);
     _installs.Set(Level::MinigameLevelServices::Timer, &LevelMinigameHud::ShowTimer);
     _installs.Set(Level::MinigameLevelServices::WidgetAlpha, &LevelMinigameHud::SetDefaultWidgetAlpha);
+    _installs.Set(Gameplay::Unit::Encounters::IMinigameServices::Current, &minigameServices);
     _installs.Call(&Level::SoccerBallServices::Install, &Level::SoccerBallServices::Uninstall);
     _installs.Set(Level::SoccerBallServices::RespawnWarning, &LevelSoccerServices::ShowBallRespawnWarning);
     // A test that brings its own result states keeps them.

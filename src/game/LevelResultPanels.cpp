@@ -12,6 +12,7 @@
 #include "player/helpers/RewardItemGui.h"
 #include "screens/map/results/EndGamePanelFailure.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
+#include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "screens/map/rewards/RewardIconCreator.h"
 #include "ui/BasePanel.h"
@@ -125,6 +126,18 @@ bool LevelResultPanels::Bind() {
     menu->AddComponent<Platform::UI::Label>()->SetText("MenuButton");
     SuccessRewardGrid(success->GetGameObject(), successPanel->IconCreator);
     gameplay->SubStateList.push_back(CVUIStateTransition{success, 0.0f, false});
+    // A won guild raid level ends on its own screen: the rewards, the guild's raid progress and one
+    // way back to the lair.
+    CVUIState* raid = StateObject<Corvane::GUI::Panels::EndGamePanelSuccessGuildRaid>(gameplay->GetGameObject(),
+                                                                                      CVUIPanelType::GameplaySuccessGuildRaidState);
+    auto* raidPanel = static_cast<Corvane::GUI::Panels::EndGamePanelSuccessGuildRaid*>(raid->Panel.Get());
+    raidPanel->LevelProgressComponent = Child(raid->GetGameObject(), "RaidProgress");
+    GameObject* onward = Child(raid->GetGameObject(), "ContinueButton");
+    onward->AddComponent<Platform::UI::TouchArea>();
+    raidPanel->ContinueButtonEnhanced = onward->AddComponent<UIButtonEnhanced>();
+    onward->AddComponent<Platform::UI::Label>()->SetText("ContinueButton");
+    SuccessRewardGrid(raid->GetGameObject(), raidPanel->IconCreator);
+    gameplay->SubStateList.push_back(CVUIStateTransition{raid, 0.0f, false});
     return true;
 }
 

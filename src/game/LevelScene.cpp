@@ -15,6 +15,8 @@
 #include "level/presentation/cameras/CameraFollow.h"
 #include "level/presentation/followers/dialogue/DialogueFollower.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "level/presentation/followers/tooltip/TooltipFollower.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -92,6 +94,30 @@ void AddSpeechBubbles(GameObject* parent, Platform::Camera* uiCamera) {
     follower->PointerSprite = follower->PointerTransform->AddComponent<Platform::UI::Widget>();
     follower->Bake();
     bubbles->BubbleTemplate = bubble;
+    root->SetActive(true);
+}
+
+// The level's tooltips: the handler a held icon of the display (a power-up of the level) shows its
+// tooltip through, placed through the interface camera, with its panel template (a moving frame, the
+// title, its stats line and the unused type line, and the bounding box).
+void AddTooltips(GameObject* parent, Platform::Camera* uiCamera) {
+    GameObject* root = Child(parent, "Tooltips");
+    root->SetActive(false);
+    auto* tooltips = root->AddComponent<Followers::Tooltip::TooltipHandler>();
+    tooltips->Container = root;
+    tooltips->UICameraReference = uiCamera;
+    GameObject* panel = Child(root, "Tooltip");
+    panel->SetActive(false);
+    auto* follower = panel->AddComponent<Followers::Tooltip::TooltipFollower>();
+    follower->MovementWidget = Child(panel, "Movement")->AddComponent<Platform::UI::Widget>();
+    GameObject* content = Child(panel, "Content");
+    follower->Content = content;
+    follower->TitleText = Child(content, "Title")->AddComponent<Platform::UI::Label>();
+    follower->StatsText = Child(content, "Stats")->AddComponent<Platform::UI::Label>();
+    follower->TypeText = Child(content, "Type")->AddComponent<Platform::UI::Label>();
+    follower->BoundingBoxWidget = Child(panel, "Box")->AddComponent<Platform::UI::Widget>();
+    follower->Bake();
+    tooltips->DefaultTooltipTemplate = panel;
     root->SetActive(true);
 }
 
@@ -177,6 +203,7 @@ void LevelScene::BuildWorld() {
     auto* uiCamera = Child(holderObject, std::string(UICameraName))->AddComponent<Platform::Camera>();
     uiCamera->orthographic = true;
     AddSpeechBubbles(holderObject, uiCamera);
+    AddTooltips(holderObject, uiCamera);
 
     GameObject::Create("GameLoop")->AddComponent<Gameplay::GameLoop::GameLoopManager>();
     // The level's events go through the game manager: the scene has its own when none was kept.

@@ -39,6 +39,8 @@ CASES = [
      remove("boss/any/skills/trinkets/skull.json"), ["TrinketSkillInfos id 900", "content/boss/any/skills/trinkets/skull.json"]),
     ("a level's spawner", rewrite("holder/Locations.json", '"SpawnersHolderName": "Spawner"', '"SpawnersHolderName": "Nowhere"'),
      ["level 1101", "content/levels/swamp/Nowhere.json"]),
+    ("a guild raid level's map", remove("levels/guildraid/WorldCache.bytes"),
+     ["levels/guildraid/Spawner.json", "content/levels/guildraid/WorldCache.bytes"]),
     ("a unit a spawn point brings in", remove("levels/swamp/units/Hero.json"), ["Wave1 SpawnPoint", "content/levels/swamp/units/Hero.json"]),
     ("a boss skill template", remove("boss/templates/MageBolts.json"), ["unique id 7104", "content/boss/templates/MageBolts.json"]),
     ("a scene's root", remove("scenes/common/Pendency.json"), ["scenes/boot/Scene.json", "content/scenes/common/Pendency.json"]),

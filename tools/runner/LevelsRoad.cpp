@@ -1,5 +1,6 @@
 #include "LevelsRoad.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "platform/input/Touchscreen.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/TouchDriver.h"
+#include "platform/animation/Animator.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "screens/map/entry/PowerUpPopup.h"
@@ -397,6 +400,24 @@ RoadStage LeadTheBoss(Road& road, std::function<void()> watch = {}) {
     return stage;
 }
 
+// What the display shows of a Barrels or Genius game: the counter's figure and whether the
+// minigame's visual panel stands beside it.
+std::string MinigameDisplay() {
+    using Corvane::GUI::Panels::InGameCounterPanel;
+    using Corvane::GUI::Panels::InGameDefaultPanel;
+    const InGameCounterPanel* counter = InGameCounterPanel::Instance();
+    const Platform::UI::Label* count = counter != nullptr ? counter->Label.Get() : nullptr;
+    if (count == nullptr) return "the display shows no counter";
+    const InGameDefaultPanel* display = InGameDefaultPanel::Instance();
+    const Platform::GameObject* anchor = display != nullptr ? display->AnchorOf(Platform::UI::Pivot::Right) : nullptr;
+    bool visual = false;
+    if (anchor != nullptr) {
+        const Platform::Transform& parent = anchor->GetTransform();
+        for (std::size_t i = 0; i < parent.ChildCount() && !visual; ++i) visual = parent.GetChild(i)->GetGameObject()->Name().find("VisualPanel") == 0;
+    }
+    return "the display's counter shows " + count->Text() + (visual ? ", beside the minigame's visual panel" : ", without a visual panel");
+}
+
 // The Explosion Barrels game as a player plays it: a finger taps the floor under the pick-up on the
 // field (the speed power-up first, when one lies there), and the boss runs to it; the cannons fire
 // at it until it falls, and the level is won with the vouchers gathered. Each pick-up is logged with
@@ -425,7 +446,7 @@ RoadStage VouchersGatheredUnderTheCannons(Road& road) {
         waiting = "the boss to fall under the cannons' fire";
         if (ExplosionBarrelsController::Instance() != nullptr && ExplosionBarrelsController::Vouchers() != run->Vouchers) {
             run->Vouchers = ExplosionBarrelsController::Vouchers();
-            logging->Log().Line("barrels", "a voucher is picked up: " + std::to_string(run->Vouchers) + " vouchers");
+            logging->Log().Line("barrels", "a voucher is picked up: " + std::to_string(run->Vouchers) + " vouchers; " + MinigameDisplay());
         }
         const Collectable* power = ExplosionBarrelsController::GetCollectable(CollectableType::POWER_UP_SPEED);
         const bool powerOut = power != nullptr && !power->Disabled;
@@ -527,7 +548,7 @@ RoadStage RingsRepeatedWithTheShot(Road& road) {
             repeat->Showing = showing;
             if (GeniusController::Vouchers() != repeat->Vouchers) {
                 repeat->Vouchers = GeniusController::Vouchers();
-                log("the sequence is repeated: " + std::to_string(repeat->Vouchers) + " vouchers");
+                log("the sequence is repeated: " + std::to_string(repeat->Vouchers) + " vouchers; " + MinigameDisplay());
             } else if (GeniusController::SequencePosition() > repeat->Position) {
                 const auto type = GeniusController::Sequence()[static_cast<std::size_t>(GeniusController::SequencePosition() - 1)];
                 log(std::string("the shot hits the ") + RingColour(type) + " ring, " + std::to_string(GeniusController::SequencePosition()) + " of " +
@@ -582,6 +603,70 @@ RoadStage RingsRepeatedWithTheShot(Road& road) {
         std::snprintf(where, sizeof where, " at the %s ring at (%.2f, %.2f)", RingColour(ring->Type), static_cast<double>(at.x), static_cast<double>(at.z));
         logging->Log().Line("cast", "skill " + std::to_string(GeniusSkill) + " aimed" + where);
         return false;
+    };
+    return stage;
+}
+
+// The display's first power-up icon held as a player asks what it is: its tooltip's title and
+// stats read while the finger stays, then the finger lifted and the tooltip gone after its fade.
+RoadStage PowerUpTooltipHeld(Road& road) {
+    using Corvane::GUI::Panels::InGameDefaultPanel;
+    using Corvane::GUI::Panels::In_Game::InGamePowerUpIcon;
+    RoadStage stage;
+    stage.Name = "hold the display's power-up icon for its tooltip";
+    stage.FrameBudget = 600;
+    struct Hold {
+        Platform::ObjectRef<Platform::GameObject> Icon;
+        bool Read = false;
+        int Wait = 0;
+    };
+    auto hold = std::make_shared<Hold>();
+    stage.Begin = [hold] {
+        *hold = Hold{};
+        return std::string();
+    };
+    stage.Done = [hold, logging = &road](std::string& waiting) {
+        waiting = "the display's power-up icon to show its tooltip while held and lose it when let go";
+        if (hold->Wait > 0) {
+            --hold->Wait;
+            return false;
+        }
+        if (hold->Icon.Get() == nullptr) {
+            InGameDefaultPanel* panel = InGameDefaultPanel::Instance();
+            const auto* grid = panel != nullptr ? panel->GridPowerUps.Get() : nullptr;
+            if (grid == nullptr) return false;
+            const Platform::Transform& parent = grid->GetGameObject()->GetTransform();
+            for (std::size_t i = 0; i < parent.ChildCount() && hold->Icon.Get() == nullptr; ++i) {
+                Platform::GameObject* icon = parent.GetChild(i)->GetGameObject();
+                if (icon->GetComponent<InGamePowerUpIcon>() != nullptr) hold->Icon = icon;
+            }
+            if (hold->Icon.Get() == nullptr || !Platform::UI::TouchDriver::Press(hold->Icon.Get()).Reached) {
+                hold->Icon.Reset();
+                return false;
+            }
+            // The tooltip fades in over a fifth of a second.
+            hold->Wait = 20;
+            return false;
+        }
+        const auto* icon = hold->Icon.Get()->GetComponent<InGamePowerUpIcon>();
+        const auto* tooltip = icon != nullptr ? icon->ShownTooltip() : nullptr;
+        if (!hold->Read) {
+            if (tooltip == nullptr) return false;
+            const auto* title = tooltip->TitleText.Get();
+            const auto* stats = tooltip->StatsText.Get();
+            std::string text = stats != nullptr ? stats->Text() : std::string();
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            logging->Log().Line("display", "the held power-up icon " + (icon->PowerUpIcon.Get() != nullptr ? icon->PowerUpIcon.Get()->SpriteName : std::string()) +
+                                               " shows its tooltip: " + (title != nullptr ? title->Text() : std::string()) + "," + text);
+            hold->Read = true;
+            Platform::UI::TouchDriver::Release();
+            hold->Wait = 30;
+            return false;
+        }
+        const auto* tooltips = Corvane::Followers::Tooltip::TooltipHandler::Instance();
+        if (tooltip != nullptr || (tooltips != nullptr && !tooltips->LiveFollowers().empty())) return false;
+        logging->Log().Line("display", "the power-up icon let go: its tooltip is gone");
+        return true;
     };
     return stage;
 }
@@ -819,6 +904,7 @@ RoadStage MolesHammeredUntilTheClockRunsOut(Road& road) {
         int Strikes = 0;
         int Vouchers = 0;
         int Hits = 0;
+        bool VisualSeen = false;
         Platform::Vector2 Floor;
     };
     auto hammer = std::make_shared<Hammer>();
@@ -837,6 +923,21 @@ RoadStage MolesHammeredUntilTheClockRunsOut(Road& road) {
         if (hammer->Step == 2) {
             Platform::Touchscreen::Reset();
             hammer->Step = 0;
+        }
+        if (HammerTimeController::Instance() != nullptr && !hammer->VisualSeen) {
+            hammer->VisualSeen = true;
+            // What the game attached to the boss's model for the game: the configured hammer.
+            std::string carried;
+            auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
+            const auto* animator = boss != nullptr ? boss->GetGameObject()->GetComponentInChildren<Platform::Animator>(true) : nullptr;
+            if (animator != nullptr) {
+                const Platform::Transform& model = animator->GetGameObject()->GetTransform();
+                for (std::size_t i = 0; i < model.ChildCount(); ++i) {
+                    const std::string& name = model.GetChild(i)->GetGameObject()->Name();
+                    if (name.rfind("Hammer", 0) == 0) carried.append(carried.empty() ? "" : ", ").append(name);
+                }
+            }
+            logging->Log().Line("moles", carried.empty() ? "the boss's model carries no hammer" : "the boss's model carries " + carried);
         }
         if (HammerTimeController::Instance() != nullptr) {
             const int vouchers = HammerTimeController::Vouchers();
@@ -1245,6 +1346,7 @@ void LevelsRoad::Build(Road& road) {
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
     AddLevelChosen(road, EvilBossLevel, true);
+    road.Add(PowerUpTooltipHeld(road));
     road.Add(CastFromTheBar(road));
     road.Add(LeadTheBoss(road, EvilBossWatch(road)));
     RoadScripts::AddLevelResults(road);

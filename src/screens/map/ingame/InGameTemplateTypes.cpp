@@ -13,6 +13,7 @@
 #include "screens/map/ingame/InGameRankedPanel.h"
 #include "screens/map/ingame/InGameTimerPanel.h"
 #include "screens/map/results/TemplateLinks.h"
+#include "ui/UIClickAction.h"
 
 namespace Corvane::GUI::Panels {
 
@@ -47,6 +48,13 @@ void InGameTemplateTypes::Register() {
     ComponentTypeRegistry::Register<In_Game::InGamePowerUpIcon>("InGamePowerUpIcon")
         .Link("PowerUpIcon", TemplateLinks::ToComponent(&In_Game::InGamePowerUpIcon::PowerUpIcon))
         .Field("TooltipOffset", &In_Game::InGamePowerUpIcon::TooltipOffset);
+    // The icon template's hold shows the power-up's tooltip and its release takes it away.
+    UI::UIClickAction::RegisterAction("InGamePowerUpIcon.ShowTooltip", [](Platform::GameObject& target) {
+        if (auto* icon = target.GetComponent<In_Game::InGamePowerUpIcon>()) icon->ShowTooltip();
+    });
+    UI::UIClickAction::RegisterAction("InGamePowerUpIcon.HideTooltip", [](Platform::GameObject& target) {
+        if (auto* icon = target.GetComponent<In_Game::InGamePowerUpIcon>()) icon->HideTooltip();
+    });
     ComponentTypeRegistry::Register<InGameRankedPanel>("InGameRankedPanel")
         .Link("Label", TemplateLinks::ToComponent(&InGameRankedPanel::Label));
 }

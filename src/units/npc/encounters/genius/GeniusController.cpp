@@ -10,6 +10,7 @@
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/rules/EntityUtil.h"
 #include "units/core/skills/BossSkillCasterComponent.h"
+#include "units/boss/skills/minigame/MinionGeniusComponent.h"
 #include "units/core/skills/IBossSkillComponent.h"
 #include "units/npc/INpcPresentation.h"
 #include "units/npc/MinigamesConfigurationAsset.h"
@@ -26,6 +27,17 @@ namespace {
 
 Components::BossSkillCasterComponent* CasterOf(Entity& boss) {
     return boss.GetEntityComponent<Components::BossSkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
+}
+
+// The skill readied for the player's turn: the genius shot the level lends the boss, which its first
+// skill is only on a boss that carries nothing else; a boss with its own skills before it (every
+// player's boss: its equipped skills come first) would otherwise cast its class skill at each turn
+// and be left without its aim on the rings.
+Skills::IBossSkillComponent* TurnSkillOf(Components::BossSkillCasterComponent& caster) {
+    for (Skills::IBossSkillComponent* skill : caster.Skills) {
+        if (dynamic_cast<BossSkills::MinionGeniusComponent*>(skill) != nullptr) return skill;
+    }
+    return caster.Skills.empty() ? nullptr : caster.Skills.front();
 }
 
 void SetPaused(Entity& boss, bool paused) {
@@ -146,7 +158,8 @@ Platform::Task GeniusController::InnerRunSequence(float delay) {
     if (IMinigameServices::Current != nullptr) IMinigameServices::Current->ShowSkillBar(true);
     if (Entity* boss = S()._bossCache.Get()) {
         Components::BossSkillCasterComponent* caster = CasterOf(*boss);
-        if (caster != nullptr && !caster->Skills.empty() && caster->Skills.front() != caster->CurrentSkill) caster->Skills.front()->Cast();
+        Skills::IBossSkillComponent* shot = caster != nullptr ? TurnSkillOf(*caster) : nullptr;
+        if (shot != nullptr && shot != caster->CurrentSkill) shot->Cast();
     }
     S()._playerTurn = true;
     S()._sequencePosition = 0;

@@ -1,0 +1,136 @@
+// The shipped guild raid level on what the game installs: the holder's guild raid locations name it,
+// it is played in the game's own level scene under the auto-fight, its win is reported to the guild
+// it was played for through the game's guild client (the server an answering fake), and it ends on
+// the guild raid's own result screen with the raid's progress.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/PlayerHandlerLoader.h"
+#include "game/GameScenes.h"
+#include "guild/GuildManager.h"
+#include "guild/GuildRaidProgressionEndLevelComponent.h"
+#include "level/flow/HolderAssetRows.h"
+#include "level/flow/LocationAsset.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/guild/GuildMemberModel.h"
+#include "net/records/guild/GuildModel.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "net/service/RequestHandler.h"
+#include "platform/net/FakeHttpTransport.h"
+#include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
+#include "support/ContentBundles.h"
+#include "support/LevelPlayFixture.h"
+#include "support/PipelineEnvironment.h"
+
+namespace {
+
+using namespace Corvane;
+using Corvane::Guild::GuildManager;
+using Game::LevelPlayReport;
+using Game::LevelPlaySnapshot;
+
+class GuildRaidLevelInTheGameTest : public TestSupport::LevelPlayFixture {
+protected:
+    void SetUp() override {
+        LevelPlayFixture::SetUp();
+        if (HasFatalFailure()) return;
+        transport = std::make_shared<Platform::FakeHttpTransport>();
+        env.Start(transport);
+        Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        handler->Player->Id = "p-1";
+        handler->Player->SetCurrentBoss(handler->Player->Bosses.front());
+        // The level scene as the game builds it: with its result screens and the content's display.
+        Game::GameScenes::Register();
+    }
+    void TearDown() override {
+        LevelPlayFixture::TearDown();
+        env.Stop();
+    }
+
+    // The requests sent to that route so far.
+    std::vector<std::size_t> SentTo(const std::string& route) const {
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < transport->SentCount(); ++i) {
+            if (transport->SentAt(i).Data().Url == "http://game.test/" + route) found.push_back(i);
+        }
+        return found;
+    }
+
+    std::shared_ptr<Platform::FakeHttpTransport> transport;
+    TestSupport::PipelineEnvironment env;
+};
+
+TEST_F(GuildRaidLevelInTheGameTest, TheShippedRaidLevelIsWonAndReportedToItsGuildAndEndsOnTheRaidsResultScreen) {
+    // The guild raid locations as the installed holder reads them from the shipped content.
+    Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+    ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
+    const auto shipped = holder->Get<Level::Slots::GuildRaidLevels>();
+    ASSERT_TRUE(shipped);
+    ASSERT_EQ(shipped->size(), 1u);
+    Level::LocationAsset raidLocation = shipped->front();
+    EXPECT_TRUE(raidLocation.HasGuildRaidLevel);
+    ASSERT_FALSE(raidLocation.Levels.empty());
+    Level::Level raid = raidLocation.Levels.front();
+    EXPECT_TRUE(raid.GetIsGuildRaidLevel()) << raid.Id;
+
+    // The player is in a guild, whose client the game sets beside the player handler.
+    ASSERT_NE(App::PlayerHandlerLoader::AddPlayerServices, nullptr);
+    App::PlayerHandlerLoader::AddPlayerServices(*handler);
+    GuildManager* client = GuildManager::Instance();
+    ASSERT_NE(client, nullptr);
+    auto guild = std::make_shared<POCO::Guild::GuildModel>();
+    guild->Id = "g-1";
+    guild->CurrentRaidPoints = 40;
+    guild->Members = std::vector<std::shared_ptr<POCO::Guild::GuildMemberModel>>{};
+    client->SetupGuild(guild);
+    transport->Clear();
+
+    Level::LevelManager::CurrentLevel = &raid;
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    const int budget = static_cast<int>(MaxLevelSeconds / RunnerDt);
+    int frames = 0;
+    for (; frames < budget && !LevelPlayReport::Current().Ended; ++frames) Step(1, RunnerDt);
+    ASSERT_LT(frames, budget) << "the raid level did not end by itself";
+    Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
+    const LevelPlaySnapshot won = LevelPlayReport::Current();
+    EXPECT_EQ(won.LevelId, raid.Id);
+    EXPECT_TRUE(won.Victory);
+    EXPECT_EQ(won.UnitsKilled, won.UnitsSpawned);
+    EXPECT_GT(won.UnitsKilled, 0);
+
+    // The win goes to the guild it was played for, not to the campaign's level report.
+    EXPECT_TRUE(SentTo("api/player/level_complete").empty());
+    const std::vector<std::size_t> finishes = SentTo("api/guild/finish_play_guild_raid");
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayVictoryState) << "the result waits for the guild's answer";
+    POCO::RewardInfo reward;
+    reward.GuildRaidPoints = 25;
+    reward.GuildSkillPoints = 3;
+    transport->Answer(finishes.front(), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(reward)));
+    for (int i = 0; i < static_cast<int>(10.0f / RunnerDt) && CurrentState() != UI::CVUIPanelType::GameplaySuccessGuildRaidState; ++i) {
+        Step(1, RunnerDt);
+    }
+    ASSERT_EQ(CurrentState(), UI::CVUIPanelType::GameplaySuccessGuildRaidState);
+    EXPECT_EQ(client->Guild->CurrentRaidPoints, 65) << "the raid points reach the player's guild";
+    ASSERT_NE(handler->Player->GuildSkillData, nullptr);
+    EXPECT_EQ(handler->Player->GuildSkillData->TrophiesCurrentContribuition, 25);
+    EXPECT_EQ(handler->Player->GuildSkillData->CurrentPoints, 3);
+
+    const UI::CVUIState* state = UI::CVUIState::CurrentState();
+    ASSERT_NE(state, nullptr);
+    const auto* screen = dynamic_cast<const GUI::Panels::EndGamePanelSuccessGuildRaid*>(state->Panel.Get());
+    ASSERT_NE(screen, nullptr);
+    const Platform::GameObject* display = screen->LevelProgressComponent.Get();
+    ASSERT_NE(display, nullptr);
+    const auto* progress = display->GetComponent<Corvane::Guild::GuildRaidProgressionEndLevelComponent>();
+    ASSERT_NE(progress, nullptr) << "the screen shows the guild's raid progress";
+    EXPECT_EQ(progress->Guild(), guild);
+    EXPECT_NE(screen->ContinueButtonEnhanced.Get(), nullptr);
+    ExpectTheNextLoadReleasesTheLevel();
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The display's power-up icons in the game's level scene, as the content lays them out: an icon
+// held shows its power-up's tooltip through the scene's tooltip handler, letting go takes it away
+// with its fade, and an icon gone while held takes its tooltip with it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/localization/LocalizationUtil.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "core/util/TextFormat.h"
+#include "game/GameScenes.h"
+#include "level/presentation/followers/tooltip/TooltipFollower.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
+#include "meta/powerups/PowerUpAsset.h"
+#include "platform/ui/TouchDriver.h"
+#include "screens/map/ingame/InGameDefaultPanel.h"
+#include "screens/map/ingame/InGamePowerUpIcon.h"
+#include "support/ContentBundles.h"
+#include "support/LevelPlayFixture.h"
+
+namespace {
+
+using namespace Corvane;
+using Followers::Tooltip::TooltipHandler;
+using GUI::Panels::In_Game::InGamePowerUpIcon;
+
+class PowerUpTooltipsInTheGameTest : public TestSupport::LevelPlayFixture {
+protected:
+    void SetUp() override {
+        LevelPlayFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Game::GameScenes::Register();
+        // The boot scene's holder, kept across loads, with the shipped content.
+        auto* holderObject = Platform::GameObject::Create("Holder");
+        Platform::Object::DontDestroyOnLoad(holderObject);
+        Util::Alias::Holder = Platform::ObjectRef<Utils::ConfigAssetHolder>(holderObject->AddComponent<Utils::ConfigAssetHolder>());
+        ASSERT_TRUE(TestSupport::LoadShippedContent(Util::Alias::Holder.Get()));
+    }
+    void TearDown() override {
+        Platform::UI::TouchDriver::Reset();
+        Level::LevelManager::CurrentLevelPowerUpIds = std::vector<int>{};
+        LevelPlayFixture::TearDown();
+    }
+
+    // Enters the first level with the power-ups of those ids and returns the display's icons.
+    std::vector<InGamePowerUpIcon*> EnterWith(const std::vector<int>& powerUpIds) {
+        Level::LevelManager::CurrentLevelPowerUpIds = powerUpIds;
+        EnterUntilTheFirstHero(swamp.Levels[0]);
+        std::vector<InGamePowerUpIcon*> icons;
+        auto* display = GUI::Panels::InGameDefaultPanel::Instance();
+        const auto* grid = display != nullptr ? display->GridPowerUps.Get() : nullptr;
+        if (grid == nullptr) return icons;
+        const Platform::Transform& parent = grid->GetGameObject()->GetTransform();
+        for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+            if (auto* icon = parent.GetChild(i)->GetGameObject()->GetComponent<InGamePowerUpIcon>()) icons.push_back(icon);
+        }
+        return icons;
+    }
+    static int LiveTooltips() {
+        const TooltipHandler* handler = TooltipHandler::Instance();
+        return handler != nullptr ? static_cast<int>(handler->LiveFollowers().size()) : -1;
+    }
+};
+
+TEST_F(PowerUpTooltipsInTheGameTest, AHeldIconShowsItsPowerUpsTitleAndPercentageAndLettingGoTakesItAway) {
+    // The shipped loot power-up (id 3).
+    const std::vector<InGamePowerUpIcon*> icons = EnterWith({3});
+    ASSERT_EQ(icons.size(), 1u);
+    InGamePowerUpIcon* icon = icons.front();
+    ASSERT_NE(icon->PowerUp(), nullptr);
+    ASSERT_EQ(icon->PowerUp()->Type, PowerUps::PowerUpType::Loot);
+    ASSERT_NE(TooltipHandler::Instance(), nullptr) << "the level scene carries the tooltips";
+    EXPECT_EQ(LiveTooltips(), 0);
+
+    ASSERT_TRUE(Platform::UI::TouchDriver::Press(icon->GetGameObject()).Reached);
+    Step(2, Dt);
+    const Followers::Tooltip::TooltipFollower* tooltip = icon->ShownTooltip();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(LiveTooltips(), 1);
+    // The title is the "PowerUpTitle" text in "[81D5FF]" colour; the stats line is a new line, then
+    // the loot description with the multiplier as a whole percentage.
+    const std::string title = Localization::LocalizationUtil::GetLocalizedText("PowerUpTitle");
+    EXPECT_NE(title, "PowerUpTitle") << "the shipped text table answers";
+    EXPECT_EQ(tooltip->TitleText.Get()->Text(), "[81D5FF]" + title + "[-]");
+    const std::string percent = std::to_string(static_cast<int>(icon->PowerUp()->Multiplier * 100.0f + 0.5f));
+    EXPECT_EQ(tooltip->StatsText.Get()->Text(),
+              "\n" + Util::TextFormat::Format(Localization::LocalizationUtil::GetLocalizedText("PowerUpLootDescription"), {percent}));
+
+    Platform::UI::TouchDriver::Release();
+    EXPECT_EQ(icon->ShownTooltip(), nullptr);
+    Step(static_cast<int>(0.5f / Dt), Dt);
+    EXPECT_EQ(LiveTooltips(), 0) << "the tooltip faded out and went";
+}
+
+TEST_F(PowerUpTooltipsInTheGameTest, AnIconGoneWhileHeldTakesItsTooltipAndTheReleaseReachesNothing) {
+    const std::vector<InGamePowerUpIcon*> icons = EnterWith({1, 3});
+    ASSERT_EQ(icons.size(), 2u);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Press(icons.back()->GetGameObject()).Reached);
+    Step(2, Dt);
+    ASSERT_NE(icons.back()->ShownTooltip(), nullptr);
+    Platform::Object::Destroy(icons.back()->GetGameObject());
+    Step(static_cast<int>(0.5f / Dt), Dt);
+    EXPECT_EQ(LiveTooltips(), 0);
+    Platform::UI::TouchDriver::Release();
+    Step(2, Dt);
+    EXPECT_EQ(LiveTooltips(), 0);
+    EXPECT_EQ(icons.front()->ShownTooltip(), nullptr) << "the other icon was never held";
+}
+
+}  // namespace
