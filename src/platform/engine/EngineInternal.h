@@ -88,6 +88,8 @@ public:
     static void QueueStart(Component* c);
     // OnDisable (if it was live) and stop of its tasks.
     static void Deactivate(Component* c);
+    static void ReserveChildren(Transform& t, std::size_t count);
+    static std::size_t ChildRoom(const Transform& t);
 
     static void DestroyNow(Object* obj);
     // Deletes the object and everything under it without callbacks (teardown, leftovers).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TransformChildren.h"
 #include "support/EngineFixture.h"
 
 using namespace Platform;
@@ -78,6 +79,23 @@ TEST_F(Transforms, ChildrenKeepOrderAndFindFollowsPaths) {
     EXPECT_EQ(GameObject::Find("root/b"), rt.Find("b")->GetGameObject());
     EXPECT_EQ(GameObject::Find("/b"), nullptr);  // not a root
     EXPECT_EQ(GameObject::Find("deep"), nullptr);  // inactive
+}
+
+TEST_F(Transforms, RoomForChildrenKeepsThemAndTheirOrder) {
+    auto* root = GameObject::Create("root");
+    Transform& rt = root->GetTransform();
+    for (const char* n : {"a", "b"}) GameObject::Create(n)->GetTransform().SetParent(&rt);
+    TransformChildren::Reserve(rt, 8);
+    EXPECT_GE(TransformChildren::Room(rt), 8u);
+    ASSERT_EQ(rt.ChildCount(), 2u);
+    EXPECT_EQ(rt.GetChild(0)->Name(), "a");
+    EXPECT_EQ(rt.GetChild(1)->Name(), "b");
+    const std::size_t room = TransformChildren::Room(rt);
+    TransformChildren::Reserve(rt, 1);
+    EXPECT_EQ(TransformChildren::Room(rt), room) << "a smaller ask never shrinks the room";
+    for (const char* n : {"c", "d", "e", "f", "g", "h"}) GameObject::Create(n)->GetTransform().SetParent(&rt);
+    EXPECT_EQ(TransformChildren::Room(rt), room) << "children up to the room join without growing the list";
+    EXPECT_EQ(rt.GetChild(7)->Name(), "h");
 }
 
 TEST_F(Transforms, CyclesAreRefused) {

@@ -153,6 +153,43 @@ TEST_F(WorldGridTest, UnitsAreBinnedReBinnedAndFoundOnce) {
     EXPECT_EQ(found.Data.Count, 0);
 }
 
+// A unit woken mid-fight is binned in that frame: when its set-up gave it less room than the cells it
+// covers, it takes one of the grid's kept lists instead of growing its own; a unit covering more cells
+// than a kept list holds grows its own, and a unit binned again has its room already.
+TEST_F(WorldGridTest, ShortCellListsTakeTheGridsKeptRoomWhenFirstBinned) {
+    struct Case {
+        const char* name;
+        Platform::Vector3 position;
+        float diameter;
+        int cells;
+        bool takesKept;
+    } cases[] = {
+        {"below a cell, inside one", {1, 0, 1}, 0.5f, 1, true},
+        {"below a cell, across four", {2, 0, 2}, 1.0f, 4, true},
+        {"a cell wide, across four", {1, 0, 1}, 2.0f, 4, true},
+        {"more cells than a kept list holds", {1, 0, 1}, 4.0f, 9, false},
+    };
+    for (const auto& c : cases) {
+        auto* unit = MakeMeleeUnit({.Name = c.name, .Team = Teams::HeroesTeam, .Position = c.position, .Diameter = c.diameter});
+        auto& nodes = unit->Components.World.CurrentNodes;
+        const int roomBefore = nodes.Capacity();
+        const std::size_t keptBefore = WorldManager::State().SpareNodes.size();
+        WorldManager::AddEntity(unit->Components.World);
+        EXPECT_EQ(nodes.Count, c.cells) << c.name;
+        EXPECT_EQ(WorldManager::State().SpareNodes.size(), keptBefore - (c.takesKept ? 1u : 0u)) << c.name;
+        if (c.takesKept) {
+            EXPECT_GT(nodes.Capacity(), roomBefore) << c.name;
+        }
+        WorldManager::RemoveEntity(unit->Components.World);
+        EXPECT_EQ(nodes.Count, 0) << c.name;
+        const std::size_t keptAfter = WorldManager::State().SpareNodes.size();
+        WorldManager::AddEntity(unit->Components.World);
+        EXPECT_EQ(nodes.Count, c.cells) << c.name;
+        EXPECT_EQ(WorldManager::State().SpareNodes.size(), keptAfter) << c.name << ": binned again, it has its room";
+        WorldManager::RemoveEntity(unit->Components.World);
+    }
+}
+
 TEST_F(WorldGridTest, ReBinningMovesOnlyUnitsThatChangedCells) {
     auto* a = MakeMeleeUnit({.Name = "A", .Position = {1.2f, 0, 1.2f}, .Diameter = 0.5f});
     auto* b = MakeMeleeUnit({.Name = "B", .Position = {1.4f, 0, 1.4f}, .Diameter = 0.5f});

@@ -57,6 +57,9 @@ void CameraFollow::Setup(float targetRotation) {
     float stored = Platform::PlayerPrefs::GetFloat(ZoomLevelKey, DefaultZoomLevel);
     if (!std::isfinite(stored)) stored = DefaultZoomLevel;
     ZoomLevel = Platform::Mathf::Clamp01(stored);
+    // The level's end stores the zoom; an entry made here, with the value every read gives anyway,
+    // leaves that store an overwrite in place rather than a new entry in the fight's last frame.
+    if (!Platform::PlayerPrefs::HasKey(ZoomLevelKey)) Platform::PlayerPrefs::SetFloat(ZoomLevelKey, ZoomLevel);
     if (RotationHolderTransform) RotationHolderTransform->SetEulerAngles(Vector3(0.0f, targetRotation, 0.0f));
     const Offsets offsets = CurrentOffsets();
     _offsetRotation = Quaternion::Lerp(offsets.minRotation, offsets.maxRotation, ZoomLevel);

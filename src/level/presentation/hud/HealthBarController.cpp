@@ -10,6 +10,7 @@
 #include "level/presentation/hud/UIFollowerController.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformChildren.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
 #include "units/core/combat/DummyUtil.h"
@@ -64,6 +65,9 @@ void HealthBarController::Setup(Platform::GameObject* healthBarParent, float fad
         GameLoopManager::RegisterUpdate(S()._instance.get());
     }
     S()._healthBarParent = healthBarParent;
+    // Bars join the panel as units are spawned mid-fight and go back to the container as they
+    // leave; with room for as many as the controller holds, neither list grows in a frame.
+    if (healthBarParent != nullptr) Platform::TransformChildren::Reserve(healthBarParent->GetTransform(), Capacity);
     S()._healthBarPanel = healthBarParent != nullptr ? healthBarParent->GetComponent<Platform::UI::Panel>() : nullptr;
     if (auto* panel = S()._healthBarPanel.Get()) panel->Alpha = 1.0f;
     S()._panelVisibility = VisibilityState::Visible;
@@ -97,6 +101,7 @@ Platform::GameObject* HealthBarController::EnsureContainer() {
     Platform::GameObject* container = S()._container.Get();
     if (container == nullptr || container->IsDestroyPending()) {
         container = Platform::GameObject::Create("HealthBarContainer");
+        Platform::TransformChildren::Reserve(container->GetTransform(), Capacity);
         S()._container = container;
     }
     return container;

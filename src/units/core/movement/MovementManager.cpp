@@ -67,16 +67,19 @@ void MovementManager::RemoveMoveComponent(MovementComponent& movement) {
 }
 
 void MovementManager::OnUpdate() {
-    // The count is read at every step: a unit's move may release another.
-    for (int i = 0; S()._moveComponents != nullptr && i < S()._moveComponents->Count; ++i) {
+    // The state is looked up once, as the fight keeps it for the whole frame; its list and count are
+    // read again at every step: a unit's move may release another, or the whole manager.
+    const State& state = S();
+    for (int i = 0; state._moveComponents != nullptr && i < state._moveComponents->Count; ++i) {
+        const auto& moving = *state._moveComponents;
         // A crowd's components outgrow the cache: those of the unit a few steps on are asked for now.
-        if (i + PrefetchAhead < S()._moveComponents->Count) {
-            const MovementStatusWrapper next = (*S()._moveComponents)[i + PrefetchAhead];
+        if (i + PrefetchAhead < moving.Count) {
+            const MovementStatusWrapper next = moving[i + PrefetchAhead];
             Platform::Prefetch(&next.MovementComponent->CurrentBehaviour);
             Platform::Prefetch(&next.MovementComponent->CurrentMoveState);
             if (next.StatusComponent != nullptr) Platform::Prefetch(next.StatusComponent);
         }
-        const MovementStatusWrapper pair = (*S()._moveComponents)[i];
+        const MovementStatusWrapper pair = moving[i];
         MovementComponent& movement = *pair.MovementComponent;
         if (pair.StatusComponent != nullptr) {
             if (StatusUtil::HasStatus(*pair.StatusComponent, EntityStatus::Throwed)) {

@@ -56,6 +56,7 @@ void WorldManager::SetupWithWorldCacheData(WorldCacheData data) {
     const auto count = grid.Data->Nodes.size();
     grid.NodeResults.assign(count, nullptr);
     grid.QueryNodes.assign(count, nullptr);
+    grid.SpareNodes.assign(SpareNodeLists, std::vector<WorldNode*>(SpareNodeRoom, nullptr));
     grid.AllEntities = std::make_unique<Collections::CVCollection<Components::WorldEntityComponent*>>(MaxEntityCount);
     grid.World->NodeById = Collections::CVCollection<WorldNode*>(std::max<int>(1, static_cast<int>(count)));
     for (auto& node : grid.Data->Nodes) grid.World->NodeById.Add(node.Id, &node);
@@ -82,6 +83,7 @@ void WorldManager::Release() {
     grid.Data.reset();
     grid.NodeResults.clear();
     grid.QueryNodes.clear();
+    grid.SpareNodes.clear();
     // The sizes are the level's grid's: none is left to measure once it has gone.
     grid.CellSize = 0;
     grid.WorldSize = 0;
@@ -91,6 +93,13 @@ void WorldManager::Bin(Components::WorldEntityComponent& component) {
     Grid& grid = State();
     if (component.Transform == nullptr) return;
     const int count = WorldUtil::GetNodeIdByPosition(std::span<WorldNode*>(grid.NodeResults), component.Transform->Position(), component.Diameter);
+    // A unit set up with less room than the cells it covers (a footprint below a cell gets none) takes
+    // kept storage rather than growing its list while the frame runs.
+    auto& nodes = component.CurrentNodes;
+    if (nodes.Count == 0 && nodes.Capacity() < count && count <= SpareNodeRoom && !grid.SpareNodes.empty()) {
+        nodes.Items.swap(grid.SpareNodes.back());
+        grid.SpareNodes.pop_back();
+    }
     for (int i = 0; i < count; ++i) {
         WorldNode* node = grid.NodeResults[static_cast<std::size_t>(i)];
         node->Entities.Add(&component);

@@ -31,6 +31,10 @@ class WorldManager {
 public:
     static constexpr std::uint32_t UpdateInfoFrameInterval = 10;
     static constexpr int MaxEntityCount = 100;
+    // Cells a footprint no wider than a cell can straddle.
+    static constexpr int SpareNodeRoom = 4;
+    // Lists of that room the grid makes at its set-up for the units woken while the fight runs.
+    static constexpr int SpareNodeLists = 32;
 
     // The running fight's grid. Its end unhooks what it registered outside (the late pass, the node
     // table of the position maths) when no release did.
@@ -45,6 +49,9 @@ public:
         std::unique_ptr<Collections::CVCollection<Components::WorldEntityComponent*>> AllEntities;
         std::vector<WorldNode*> NodeResults;
         std::vector<WorldNode*> QueryNodes;
+        // Storage of SpareNodeRoom cells each, handed to a unit whose cell list is too short when it
+        // is binned, in place of the list growing in the fight's frame.
+        std::vector<std::vector<WorldNode*>> SpareNodes;
         std::unique_ptr<GameLoop::ILateUpdatable> Update;
     };
     static Grid& State();

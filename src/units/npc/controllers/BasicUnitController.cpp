@@ -169,15 +169,21 @@ void BasicUnitController::InnerRemove(IEntity& entity) {
 }
 
 void BasicUnitController::OnUpdate() {
-    if (S()._basicUnitsById == nullptr || S()._basicUnitsById->Count() == 0) return;
+    // The state is looked up once, as the fight keeps it for the whole frame; its collection and
+    // chooser are read again for every unit: a unit's frame may release the controller.
+    State& state = S();
+    if (state._basicUnitsById == nullptr || state._basicUnitsById->Count() == 0) return;
     const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
-    S()._basicUnitsById->StartIterator();
-    while (S()._basicUnitsById->Next()) {
-        BasicUnitWrapper* record = S()._basicUnitsById->Current();
-        NpcControllerUtil::PrefetchAhead(*S()._basicUnitsById);
+    state._basicUnitsById->StartIterator();
+    while (state._basicUnitsById != nullptr && state._skillChooser != nullptr) {
+        auto& units = *state._basicUnitsById;
+        if (!units.Next()) break;
+        BasicUnitWrapper* record = units.Current();
+        NpcControllerUtil::PrefetchAhead(units);
         // A record freed earlier in this walk (its unit released) is skipped.
         if (record->Entity == nullptr) continue;
-        NpcControllerUtil::RunFrame(NpcControllerUtil::PartsOf(*record), *S()._skillChooser, frame, record->NextUpdateFrame, DefaultUpdateFrameInterval);
+        NpcControllerUtil::RunFrame(NpcControllerUtil::PartsOf(*record), *state._skillChooser, frame, record->NextUpdateFrame,
+                                    DefaultUpdateFrameInterval);
     }
 }
 

@@ -91,6 +91,12 @@ TEST_F(CameraFollowTest, StoredZoomLevel) {
         if (row.stored) Platform::PlayerPrefs::SetFloat("zoomLevel", row.value);
         rig->Setup(0.0f);
         EXPECT_FLOAT_EQ(rig->ZoomLevel, row.zoom) << "stored " << row.value;
+        // A first level stores the zoom it starts from, so a later save finds its entry; a stored
+        // value, even one out of range, is the level end's to replace.
+        ASSERT_TRUE(Platform::PlayerPrefs::HasKey("zoomLevel"));
+        const float kept = Platform::PlayerPrefs::GetFloat("zoomLevel", -1.0f);
+        if (row.stored && std::isnan(row.value)) EXPECT_TRUE(std::isnan(kept));
+        else EXPECT_FLOAT_EQ(kept, row.stored ? row.value : 0.4f) << "stored " << row.value;
     }
     // A level played at 0.7 and finished starts the next one at 0.7.
     Platform::PlayerPrefs::SetStore(nullptr);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/Time.h"
+#include "platform/engine/TransformChildren.h"
 #include "platform/log/LogSink.h"
 #include "support/HudFixture.h"
 #include "units/core/combat/Teams.h"
@@ -192,6 +194,26 @@ TEST_F(HealthBarTest, UnregisterFadesOrRemovesAtOnceAndOnlyOnce) {
     EXPECT_EQ(widgets->FreeCount(), free);
     EXPECT_FALSE(slowWidget->ActiveSelf());
     EXPECT_EQ(slowWidget->GetTransform().Parent(), &HealthBarController::Container()->GetTransform());
+}
+
+// Bars come and go while the fight runs: the panel and the container of parked widgets had their
+// room made at the set-up, so neither list of children grows under a crowd of bars.
+TEST_F(HealthBarTest, BarsJoinAndLeaveWithinTheRoomMadeAtSetUp) {
+    constexpr int Bars = 12;
+    BarTemplate(HealthBarType::Small, Bars);
+    Platform::Transform& panel = barsParent->GetTransform();
+    Platform::Transform& parked = HealthBarController::Container()->GetTransform();
+    const std::size_t panelRoom = Platform::TransformChildren::Room(panel);
+    const std::size_t parkedRoom = Platform::TransformChildren::Room(parked);
+    EXPECT_GE(panelRoom, static_cast<std::size_t>(Bars));
+    EXPECT_GE(parkedRoom, static_cast<std::size_t>(Bars));
+    std::vector<HealthBarInstance*> bars;
+    for (int i = 0; i < Bars; ++i) bars.push_back(Register(MakeUnit(10.0f, 10.0f)));
+    EXPECT_EQ(panel.ChildCount(), static_cast<std::size_t>(Bars));
+    for (HealthBarInstance* bar : bars) HealthBarController::UnregisterHealthBar(bar, true);
+    EXPECT_EQ(panel.ChildCount(), 0u);
+    EXPECT_EQ(Platform::TransformChildren::Room(panel), panelRoom);
+    EXPECT_EQ(Platform::TransformChildren::Room(parked), parkedRoom);
 }
 
 TEST_F(HealthBarTest, NoBarForTypeNoneOrWithoutAWidgetPool) {
