@@ -189,8 +189,6 @@ void PresentationTemplateTypes::Register() {
     RegisterPointingHandler();
     RegisterInputAndCameras();
     RegisterConversations();
-    // The first tutorial's cutscene player; its cutscenes are set by the tutorial scene that holds it.
-    Platform::ComponentTypeRegistry::Register<Cutscenes::InitialTutorialCutsceneHandler>("InitialTutorialCutsceneHandler");
     // A boss's sound group asset ("SG-Boss-Warrior") carries one on its root.
     Platform::ComponentTypeRegistry::Register<Unit::SoundGroup>("SoundGroup").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Unit::SoundGroup>);
     Platform::ComponentTypeRegistry::Register<Gfx::PoolableGFXHandler>("PoolableGFXHandler").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Gfx::PoolableGFXHandler>);
