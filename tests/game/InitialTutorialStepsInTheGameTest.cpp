@@ -27,6 +27,7 @@
 #include "platform/engine/Time.h"
 #include "units/core/skills/IBossSkillComponent.h"
 #include "units/core/skills/IBossSkillDefinition.h"
+#include "units/core/movement/PathfindUtil.h"
 
 
 namespace {
@@ -88,6 +89,32 @@ protected:
         }
         if (script.Step() != 4) ADD_FAILURE() << "stopped in step " << script.Step() << " at \"" << script.InstructionKey() << "\", " << script.DummiesStanding() << " dummies, " << script.CageUnitsStanding() << " of the cage";
         return script.Step() == 4;
+    }
+
+    // Step 4 played to its end by blows on its units, until the charge's lever stands.
+    bool PlayToTheChargeStep(IngameTutorialManager& script) {
+        Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+        if (boss == nullptr || !PlayToTheBloodThirstStep(script)) return false;
+        std::vector<Platform::Vector3> places{script.BuffKillWarriorSpawnPoint->GetTransform()->Position()};
+        for (const auto& point : script.BuffKillPriestsSpawnPoints) places.push_back(point->GetTransform()->Position());
+        for (int k = 0; k < 120 && script.Step() < 5; ++k) {
+            for (const auto& ref : script.BuffKillUnits()) {
+                auto* alive = ref.Get() != nullptr ? ref->GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(
+                                                         Gameplay::Unit::EntityComponentIds::AliveEntityComponent)
+                                                   : nullptr;
+                if (alive != nullptr && script.AsksForBloodThirst()) Blow(*boss, *alive);
+            }
+            Gameplay::Inputs::InputHandler::OnFloorTapped.Call(places[static_cast<std::size_t>(k) % places.size()]);
+            Step(static_cast<int>(0.5f / Dt), Dt);
+        }
+        return script.Step() == 5;
+    }
+
+    static void Blow(Gameplay::Unit::Bosses::Boss& boss, Gameplay::Unit::Components::AliveEntityComponent& alive) {
+        Gameplay::Unit::DamageOptions blow;
+        blow.Damage = 100000.0f;
+        blow.CanKill = true;
+        Gameplay::Unit::CombatUtil::DoDamage(boss.CombatantComponent, alive, blow);
     }
 
     static IngameTutorialGoToPositionTrigger* ArmedTrigger() {
@@ -331,6 +358,46 @@ TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileBloodThirstIsAske
     EXPECT_GT(fallen, 0);
     Step(static_cast<int>(1.0f / Dt), Dt);
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f) << "the script's going leaves the game at its normal pace";
+}
+
+TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileChargeIsAimedGivesThePathsAndTapsBackAndHearsNothing) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(PlayToTheChargeStep(*script));
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    // The charge lever felled, the cages down, the boss put on the charge's place.
+    ASSERT_TRUE(StepUntil(2.0f, [&] { return script->ChargeLeverUnit.Get() != nullptr && script->InstructionKey() == "TutorialInitialInstruction08"; }));
+    Blow(*boss, script->ChargeLeverUnit->BasicComponents.Alive);
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return ArmedTrigger() == script->PositionChargeTrigger.Get() && ArmedTrigger() != nullptr; }));
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction09");
+    EXPECT_EQ(script->ChargeCageUnits().size(), 3u) << "each cage's own unit, in the order they fell";
+    boss->GetGameObject()->GetTransform().SetPosition(script->PositionChargeTrigger->GetGameObject()->GetTransform().Position());
+    ASSERT_TRUE(StepUntil(1.0f, [&] { return script->AsksForCharge(); }));
+    EXPECT_FALSE(InitialTutorialBossController::HandleInput()) << "taps no longer walk the boss";
+    bool pressed = false;
+    for (auto* skill : boss->SkillCasterComponent.Skills) {
+        if (skill->GetDefinition() != nullptr && skill->GetDefinition()->ActiveSkillId == 9103) pressed = InitialTutorialBossController::SkillButtonClicked(*skill);
+    }
+    ASSERT_TRUE(pressed) << "Charge is pressed";
+    EXPECT_TRUE(script->AimsCharge());
+    EXPECT_TRUE(Gameplay::Inputs::InitialTutorialInputHandler::HasForcedPosition());
+    EXPECT_FLOAT_EQ(Gameplay::Unit::Movement::PathfindUtil::MaxPassThroughObjects(), IngameTutorialManager::ChargePassThroughObjects);
+    // The first floor event only asks for the aim's confirmation.
+    Gameplay::Inputs::InputHandler::OnFloorTapped.Call(Platform::Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(script->ChargeAimed());
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction12");
+    EXPECT_TRUE(script->AimsCharge());
+    Platform::Object::Destroy(script);
+    Step(1, Dt);
+    ASSERT_EQ(Platform::Object::FindObjectOfType<IngameTutorialManager>(), nullptr);
+    EXPECT_FALSE(Gameplay::Inputs::InitialTutorialInputHandler::HasForcedPosition()) << "taps land where the finger is again";
+    EXPECT_FLOAT_EQ(Gameplay::Unit::Movement::PathfindUtil::MaxPassThroughObjects(), Gameplay::Unit::Movement::PathfindUtil::DefaultPassThroughObjects);
+    // The tap, the cancel and the cage units' deaths the script was waiting for reach nothing of it.
+    Gameplay::Inputs::InputHandler::OnFloorTapped.Call(Platform::Vector3(1.0f, 0.0f, 0.0f));
+    InitialTutorialBossController::OnSkillCanceled().Call();
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
 }
 
 }  // namespace
