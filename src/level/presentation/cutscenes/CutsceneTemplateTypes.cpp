@@ -102,6 +102,10 @@ void CutsceneTemplateTypes::Register() {
             for (std::size_t i = 0; i < v.size(); ++i) ReadCue(v[i], sequence.Timeline[i], i);
         });
     RegisterHandler<CutsceneHandler>("CutsceneHandler");
+}
+
+void CutsceneTemplateTypes::RegisterFirstTutorialTypes() {
+    using Platform::ComponentTypeRegistry;
     RegisterHandler<InitialTutorialCutsceneHandler>("InitialTutorialCutsceneHandler");
     // The first tutorial level's scenes; the final one ends on its failure screen.
     ComponentTypeRegistry::Register<InitialTutorialIntroCutsceneController>("InitialTutorialIntroCutsceneController");
