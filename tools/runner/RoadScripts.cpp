@@ -10,6 +10,7 @@
 #include "SocialRoad.h"
 #include "ShopRoad.h"
 #include "ShopEventRoad.h"
+#include "LairActionsRoad.h"
 #include "TutorialRoad.h"
 #include "game/LevelPlayReport.h"
 #include "items/formulas/ValuesUtil.h"
@@ -721,7 +722,34 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         };
         road.Add(std::move(warrior));
         TutorialRoad::AddFirstSteps(road);
-        road.EndsWith("the tutorial's boss walked its three places, felled its dummies, its lever, the Heroic Leap cage and the Blood Thirst wave; the charge step and the steps after it are not scripted yet");
+        TutorialRoad::AddLastSteps(road);
+        RoadStage selection;
+        selection.Name = "the tutorial is recorded and boss selection opens";
+        selection.FrameBudget = 900;
+        selection.Done = [logging = &road](std::string& waiting) {
+            waiting = "\"finish_initial_tutorial\" to be answered and boss selection to open";
+            const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+            if (player == nullptr || !player->FinishedInitialTutorial || !Settled(CVUIPanelType::CharSceneState)) return false;
+            logging->Log().Line("tutorial", "the player has finished the initial tutorial; boss selection is open");
+            return true;
+        };
+        road.Add(std::move(selection));
+        RoadStage empty;
+        empty.Name = "boss selection shows the first slot empty";
+        empty.FrameBudget = 300;
+        empty.Done = [](std::string& waiting) {
+            waiting = "the selection box to show its first slot empty";
+            const auto* panel = Corvane::Lair::CharacterSelectionPanel::Instance();
+            const auto* state = Corvane::UI::CVUIState::CurrentState();
+            return Settled(CVUIPanelType::CharSceneState) && state != nullptr && state->Type == CVUIPanelType::CharSelection && !state->HasRunningTasks() && panel != nullptr && panel->SelectedBossSlot == 0 && panel->SelectedBoss == nullptr &&
+                   panel->Infos.NameKey == "CharacterSelectionBaseEmptySlotBoss";
+        };
+        road.Add(std::move(empty));
+        LairActionsRoad::AddBossCreationInEmptySlot(road, "Mira", 0, LairActionsRoad::BossClass::Mage);
+        road.Add(TapThen("back to the hub from the news board", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); }, "the lair's hub"));
+        road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
+                      "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the player's first boss was "
+                      "created and entered the lair");
         return;
     }
     AddFirstLevelPlayed(road);

@@ -259,6 +259,23 @@ bool FightTheBuffKill(Driver& fight, IngameTutorialManager& script, Road& road, 
     return false;
 }
 
+// A finger that fights what stands at a point: a boss too far from it to strike is first walked up to
+// it by a tap on the floor short of it (a tap on a far unit only names the target), then the unit is
+// tapped.
+void TapToStrike(FloorFinger& finger, const Platform::Vector3& at) {
+    constexpr float Reach = 2.0f;
+    auto* boss = Corvane::Gameplay::Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss();
+    if (boss == nullptr || boss->GetTransform() == nullptr) return;
+    const Platform::Vector3 from = boss->GetTransform()->Position();
+    Platform::Vector3 towards = from - at;
+    towards.y = 0.0f;
+    if (towards.magnitude() <= Reach) {
+        finger.Down(at);
+        return;
+    }
+    finger.Down(at + towards.normalized() * (Reach * 0.9f));
+}
+
 // The nearest living enemy of the tutorial's boss that a finger can pick.
 bool NearestEnemy(Platform::Vector3& at) {
     namespace Unit = Corvane::Gameplay::Unit;
@@ -295,8 +312,8 @@ bool FellTheChargeLever(Driver& attack, IngameTutorialManager& script, Road& roa
     if (lever == nullptr || lever->GetGameObject()->GetComponentInChildren<Corvane::Gameplay::Gizmos::ArrowGizmo>() == nullptr) return false;
     const Platform::Vector3 at = lever->GetGameObject()->GetTransform().Position();
     if (attack.Taps++ == 0) road.Log().Line("tutorial", "\"" + script.InstructionKey() + "\": the charge lever under the arrow at " + Where(at) + " is tapped");
-    attack.Finger.Down(at);
-    attack.Wait = 90;
+    TapToStrike(attack.Finger, at);
+    attack.Wait = 60;
     return false;
 }
 
@@ -355,12 +372,23 @@ bool FightTheCagesDown(Driver& fight, IngameTutorialManager& script, Road& road,
         road.Log().Line("tutorial", "the cages are down after " + std::to_string(fight.Taps) + " taps; the next step begins");
         return true;
     }
-    waiting = "the cages to fall (" + std::to_string(script.ChargeUnitsStanding()) + " stand)";
+    waiting = "the cages to fall (" + std::to_string(script.ChargeUnitsStanding()) + " stand";
+    if (auto* boss = Corvane::Gameplay::Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss(); boss != nullptr && boss->GetTransform() != nullptr) {
+        waiting += ", the boss at " + Where(boss->GetTransform()->Position());
+    }
+    for (const auto& ref : script.ChargeCageUnits()) {
+        if (ref.Get() != nullptr && !Corvane::Gameplay::Unit::AliveUtil::IsDead(*ref.Get())) waiting += ", a cage at " + Where(ref->GetGameObject()->GetTransform().Position());
+    }
+    waiting += ")";
     if (fight.Wait-- > 0) return false;
+    // A tap would cut the charge short: the finger waits for it to end.
+    if (auto* boss = Corvane::Gameplay::Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss(); boss != nullptr && boss->SkillCasterComponent.IsCasting()) {
+        return false;
+    }
     Platform::Vector3 at;
     if (!NearestEnemy(at)) return false;
     ++fight.Taps;
-    fight.Finger.Down(at);
+    TapToStrike(fight.Finger, at);
     fight.Wait = 45;
     return false;
 }
@@ -387,7 +415,7 @@ bool BladestormTheWave(Driver& fight, IngameTutorialManager& script, Road& road,
     Platform::Vector3 at;
     if (!NearestEnemy(at)) return false;
     ++fight.Taps;
-    fight.Finger.Down(at);
+    TapToStrike(fight.Finger, at);
     fight.Wait = 45;
     return false;
 }
@@ -404,7 +432,7 @@ bool AutoFightToTheEnd(Driver& fight, IngameTutorialManager& script, Road& road,
         return false;
     }
     waiting = script.FinalWaveStarted() ? "the boss to fall to the last wave" : "the auto-fight wave to fall";
-    if (script.FinalWaveStarted() && fight.Taps == 0) {
+    if (script.InstructionKey() == "TutorialInitialInstruction16" && fight.Taps == 0) {
         fight.Taps = 1;
         road.Log().Line("tutorial", "the auto-fight wave is down; the last wave comes with \"" + script.InstructionKey() + "\"");
     }

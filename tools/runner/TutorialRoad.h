@@ -14,8 +14,6 @@ class TutorialRoad {
 public:
     // From the tutorial level playing with its warrior.
     static void AddFirstSteps(Road& road);
-    // From the Blood Thirst wave's end to the failure screen's release. Not on the `new` road yet:
-    // after its Heroic Leap has landed, the tutorial's boss takes no floor tap that walks it, so the
-    // charge lever is never reached.
+    // From the Blood Thirst wave's end to the failure screen's release.
     static void AddLastSteps(Road& road);
 };
