@@ -345,6 +345,8 @@ bool ChargeThroughTheCages(Driver& charge, IngameTutorialManager& script, Road& 
         charge.Pressed = true;
         road.Log().Line("tutorial", "\"TutorialInitialInstruction10\": Charge is pressed on the bar; the next instruction is \"" +
                                         script.InstructionKey() + "\"");
+        // The instruction is read first: the cages are targets by the time the charge reaches them.
+        charge.Wait = 60;
         return false;
     }
     if (script.ChargeAimed() && !script.AimsCharge()) {
