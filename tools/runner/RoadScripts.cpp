@@ -734,6 +734,36 @@ void RoadScripts::Build(const std::string& script, Road& road) {
             return true;
         };
         road.Add(std::move(selection));
+        // The flag is the server's: the next boot of this device goes to boss selection.
+        RoadStage held;
+        held.Name = "the server holds the finished tutorial";
+        held.FrameBudget = 600;
+        struct Asked {
+            bool Answered = false;
+            bool Finished = false;
+        };
+        auto asked = std::make_shared<Asked>();
+        held.Begin = [asked] {
+            *asked = Asked{};
+            auto* service = Assets::Scripts::Service::PlayerService::Instance();
+            if (service == nullptr) return std::string("no player service to ask");
+            service->RetrieveByUniqueDeviceId(Corvane::Players::PlayerHandler::UniqueDeviceId(), [asked](const std::shared_ptr<POCO::PlayerModel>& record) {
+                asked->Answered = true;
+                asked->Finished = record != nullptr && record->FinishedInitialTutorial;
+            }, nullptr);
+            return std::string();
+        };
+        held.Done = [asked, logging = &road](std::string& waiting) {
+            waiting = "\"retrieve_by_unique_device_id\" to be answered";
+            if (!asked->Answered) return false;
+            if (!asked->Finished) {
+                logging->Fail("the server's record of the player has not finished the initial tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the server's record of the player has finished the initial tutorial");
+            return true;
+        };
+        road.Add(std::move(held));
         RoadStage empty;
         empty.Name = "boss selection shows the first slot empty";
         empty.FrameBudget = 300;
