@@ -28,6 +28,9 @@
 #include "units/core/skills/IBossSkillComponent.h"
 #include "units/core/skills/IBossSkillDefinition.h"
 #include "units/core/movement/PathfindUtil.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/UnitRegister.h"
+#include "level/presentation/cutscenes/CutsceneHandler.h"
 
 
 namespace {
@@ -508,6 +511,49 @@ TEST_F(InitialTutorialStepsInTheGameTest, ACancelledAimIsTakenUpByTheNextPressAn
         EXPECT_FLOAT_EQ(at.z, destination.z);
     }
     InputHandler::OnFloorTapped.Unregister(hear);
+}
+
+// Destroyed while the middle cutscene plays, the script hears neither its end nor the auto-fight
+// toggle nor the boss's death, and the game is left at its normal pace.
+TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedDuringTheMiddleCutsceneHearsNeitherItsEndTheToggleNorTheBossDeath) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(PlayToTheChargeAsk(*script));
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(Press(*boss, 9103));
+    Step(static_cast<int>(0.6f / Dt), Dt);
+    for (const auto& ref : script->ChargeCageUnits()) {
+        if (ref.Get() != nullptr) Blow(*boss, ref->BasicComponents.Alive);
+    }
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return script->AsksForBladestorm(); }));
+    ASSERT_TRUE(Press(*boss, 9104)) << "Bladestorm is pressed";
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction14");
+    // The wave felled by blows as it comes.
+    auto* cutscenes = Platform::Object::FindObjectOfType<Gameplay::Cutscenes::CutsceneHandler>();
+    ASSERT_NE(cutscenes, nullptr) << "the level ships its cutscenes";
+    for (int k = 0; k < 60 && cutscenes->CurrentCutsceneIndex() != 1; ++k) {
+        std::vector<Gameplay::Unit::Components::AliveEntityComponent*> standing;
+        Gameplay::Unit::UnitRegister::Entities().ExecuteOnAll([&](Gameplay::Unit::Components::IUnitComponent* unit) {
+            auto* entity = unit != nullptr ? unit->Entity() : nullptr;
+            if (entity == nullptr || unit->GetTeam() == boss->UnitComponent.GetTeam()) return;
+            auto* alive = entity->GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
+            if (alive != nullptr && alive->Health.CurrentValue > 0.0f) standing.push_back(alive);
+        });
+        for (auto* alive : standing) Blow(*boss, *alive);
+        Step(static_cast<int>(0.25f / Dt), Dt);
+    }
+    ASSERT_EQ(cutscenes->CurrentCutsceneIndex(), 1) << "the wave's end plays the middle cutscene";
+    EXPECT_EQ(script->Step(), 6);
+    Platform::Object::Destroy(script);
+    Step(1, Dt);
+    ASSERT_EQ(Platform::Object::FindObjectOfType<IngameTutorialManager>(), nullptr);
+    // The cutscene ends, the toggle is pressed and the boss falls: none of it reaches the script.
+    Step(static_cast<int>(4.0f / Dt), Dt);
+    InitialTutorialBossController::SetAutoAttack(true);
+    InitialTutorialBossController::OnPlayerControlledDie().Call();
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
 }
 
 }  // namespace
