@@ -704,6 +704,26 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         PvpRoad::Build(road);
         return;
     }
+    if (script == "rebooted") {
+        road.Add(BootTo(CVUIPanelType::CharSceneState));
+        RoadStage skipped;
+        skipped.Name = "the finished tutorial is not played again";
+        skipped.FrameBudget = 60;
+        skipped.Done = [logging = &road](std::string& waiting) {
+            waiting = "the loaded player";
+            const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+            if (player == nullptr) return false;
+            if (!player->FinishedInitialTutorial) {
+                logging->Fail("the rebooted device's player has not finished the initial tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the initial tutorial; it boots into boss selection");
+            return true;
+        };
+        road.Add(std::move(skipped));
+        road.EndsWith("the device whose player finished the initial tutorial booted into boss selection, not the tutorial level");
+        return;
+    }
     if (script == "new") {
         road.Add(BootTo(CVUIPanelType::InitialTutorialSceneState));
         RoadStage warrior;
