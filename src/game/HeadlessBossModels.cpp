@@ -94,6 +94,9 @@ Platform::GameObject* HeadlessBossModels::MakeModel(const std::string& name) {
     for (const char* clip : {"Skill", "Combo", "Spin", "Charge"}) {
         animator->AddClip(Platform::AnimationClip{clip, 1.0f, false, {{"OnSkillApply", 0.5f}, {"OnCanMove", 0.8f}}});
     }
+    // A charge carries the boss along its line as the model's clip does: up to its 10 units' reach
+    // within the clip's second.
+    animator->SetRootMotion("Charge", {0.0f, 0.0f, 10.0f});
     animator->AddClip(Platform::AnimationClip{"Carrying", 1.0f, true, {}});
     // The Archer's dash glides from its start-apply to its end-apply; its standing volley loops.
     animator->AddClip(Platform::AnimationClip{"Dash", 1.0f, false, {{"OnStartApply", 0.2f}, {"OnEndApply", 0.6f}, {"OnCanMove", 0.8f}}});

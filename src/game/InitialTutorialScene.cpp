@@ -17,12 +17,25 @@
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "tutorial/first_level/IngameTutorialGameInitialization.h"
+#include "tutorial/first_level/IngameTutorialManager.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TouchArea.h"
+#include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
+#include "ui/BasePanel.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
+#include "ui/UIButtonEnhanced.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/BossController.h"
+#include "units/boss/controllers/InitialTutorialBossController.h"
 
 namespace Corvane::Game {
 
 void InitialTutorialScene::Build() {
     LevelScene::BuildWorld();
     AddObjectiveEffects();
+    AddInterface();
     auto location = Platform::AssetLoader::Load<Level::LocationAsset>(LocationFolder, LocationAssetName);
     if (!location) {
         Platform::Debug::LogError("the first level's scene has no level: " + location.Error);
@@ -47,6 +60,42 @@ void InitialTutorialScene::Build() {
     start->GameLogicHolder = gameLogic;
     level->AddComponent<Level::InitialTutorialSceneConfig>();
     level->AddComponent<LevelSceneLoader>();
+}
+
+void InitialTutorialScene::AddInterface() {
+    Platform::GameObject* holder = Platform::GameObject::Find("UIStateHolder");
+    if (holder == nullptr) return;
+    // The auto-fight toggle of the last steps: the tutorial's own, since its scene has no level display.
+    Platform::GameObject* toggle = Platform::GameObject::Create(std::string(AutoFightButtonName));
+    toggle->GetTransform().SetParent(&holder->GetTransform(), false);
+    toggle->AddComponent<Platform::UI::Panel>();
+    toggle->AddComponent<Platform::UI::TouchArea>();
+    toggle->AddComponent<UI::UIButtonEnhanced>()->onClick.Subscribe([] { ToggleAutoFight(); });
+    // The failure substate shows the first level's failure screen, whose release ends the tutorial.
+    for (UI::CVUIState* state : holder->GetComponentsInChildren<UI::CVUIState>(true)) {
+        if (state->Type != UI::CVUIPanelType::GameplayFailureState) continue;
+        Platform::GameObject* screen = state->GetGameObject();
+        if (UI::BasePanel* plain = state->Panel.Get()) Platform::Object::Destroy(plain);
+        state->Panel = screen->AddComponent<GUI::Panels::EndGamePanelFailureInitialTutorial>();
+        Platform::GameObject* release = Platform::GameObject::Create(std::string(ReleaseButtonName));
+        release->GetTransform().SetParent(&screen->GetTransform(), false);
+        release->AddComponent<Platform::UI::TouchArea>();
+        Platform::ObjectRef<GUI::Panels::EndGamePanelFailureInitialTutorial> panel(
+            static_cast<GUI::Panels::EndGamePanelFailureInitialTutorial*>(state->Panel.Get()));
+        release->AddComponent<UI::UIButtonEnhanced>()->onClick.Subscribe([panel] {
+            if (auto* shown = panel.Get()) shown->ReleaseSpiritButton();
+        });
+    }
+}
+
+void InitialTutorialScene::ToggleAutoFight() {
+    using Gameplay::Unit::Controllers::BossController;
+    using Gameplay::Unit::Controllers::InitialTutorialBossController;
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    if (boss == nullptr) return;
+    const bool on = !BossController::GetIsInAutoAttack(*boss);
+    Platform::PlayerPrefs::SetInt(Tutorials::IngameTutorialManager::AutoFightKey, on ? 1 : 0);
+    InitialTutorialBossController::SetAutoAttack(on);
 }
 
 void InitialTutorialScene::AddObjectiveEffects() {

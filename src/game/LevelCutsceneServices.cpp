@@ -111,6 +111,12 @@ void LevelCutsceneServices::OpenDefaultGameplayState() {
     Platform::Debug::LogWarning("LevelCutsceneServices: the gameplay state refused its play substate after a cutscene");
 }
 
+void LevelCutsceneServices::OpenGameplayFailureState() {
+    UI::CVUIState* state = GameplayState();
+    if (state != nullptr && state->OpenSubstate(UI::CVUIPanelType::GameplayFailureState)) return;
+    Platform::Debug::LogError("LevelCutsceneServices: no gameplay state took its failure substate at the first level's end");
+}
+
 void LevelCutsceneServices::PauseUnits() {
     if (BossController::Instance() != nullptr) BossController::StopAndPauseAll(Gameplay::Unit::StopOption::All);
     if (Gameplay::Unit::UnitRegister::IsSetup()) Gameplay::Unit::UnitUtil::StopAndPauseAllUnits(Gameplay::Unit::StopOption::All);

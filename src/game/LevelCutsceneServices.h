@@ -35,6 +35,7 @@ public:
     bool OpenEmptyGameplayState(std::function<void()> onSwitching) override;
     void StopListeningForSwitch() override;
     void OpenDefaultGameplayState() override;
+    void OpenGameplayFailureState() override;
     void PauseUnits() override;
     void UnpauseUnitsAndBoss() override;
 

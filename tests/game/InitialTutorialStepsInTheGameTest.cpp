@@ -27,6 +27,10 @@
 #include "platform/engine/Time.h"
 #include "units/core/skills/IBossSkillComponent.h"
 #include "units/core/skills/IBossSkillDefinition.h"
+#include "units/core/movement/PathfindUtil.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/UnitRegister.h"
+#include "level/presentation/cutscenes/CutsceneHandler.h"
 
 
 namespace {
@@ -88,6 +92,53 @@ protected:
         }
         if (script.Step() != 4) ADD_FAILURE() << "stopped in step " << script.Step() << " at \"" << script.InstructionKey() << "\", " << script.DummiesStanding() << " dummies, " << script.CageUnitsStanding() << " of the cage";
         return script.Step() == 4;
+    }
+
+    // Step 4 played to its end by blows on its units, until the charge's lever stands.
+    bool PlayToTheChargeStep(IngameTutorialManager& script) {
+        Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+        if (boss == nullptr || !PlayToTheBloodThirstStep(script)) return false;
+        std::vector<Platform::Vector3> places{script.BuffKillWarriorSpawnPoint->GetTransform()->Position()};
+        for (const auto& point : script.BuffKillPriestsSpawnPoints) places.push_back(point->GetTransform()->Position());
+        for (int k = 0; k < 120 && script.Step() < 5; ++k) {
+            for (const auto& ref : script.BuffKillUnits()) {
+                auto* alive = ref.Get() != nullptr ? ref->GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(
+                                                         Gameplay::Unit::EntityComponentIds::AliveEntityComponent)
+                                                   : nullptr;
+                if (alive != nullptr && script.AsksForBloodThirst()) Blow(*boss, *alive);
+            }
+            Gameplay::Inputs::InputHandler::OnFloorTapped.Call(places[static_cast<std::size_t>(k) % places.size()]);
+            Step(static_cast<int>(0.5f / Dt), Dt);
+        }
+        return script.Step() == 5;
+    }
+
+    // Step 5 played until Charge is asked for: the charge lever felled, the boss put on the charge's
+    // place.
+    bool PlayToTheChargeAsk(IngameTutorialManager& script) {
+        Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+        if (boss == nullptr || !PlayToTheChargeStep(script)) return false;
+        if (!StepUntil(2.0f, [&] { return script.ChargeLeverUnit.Get() != nullptr && script.InstructionKey() == "TutorialInitialInstruction08"; })) return false;
+        Blow(*boss, script.ChargeLeverUnit->BasicComponents.Alive);
+        if (!StepUntil(3.0f, [&] { return ArmedTrigger() != nullptr && ArmedTrigger() == script.PositionChargeTrigger.Get(); })) return false;
+        boss->GetGameObject()->GetTransform().SetPosition(script.PositionChargeTrigger->GetGameObject()->GetTransform().Position());
+        return StepUntil(1.0f, [&] { return script.AsksForCharge(); });
+    }
+
+    static float InstructionCloseSeconds() { return IngameTutorialManager::InstructionSeconds; }
+
+    static bool Press(Gameplay::Unit::Bosses::Boss& boss, int skillId) {
+        for (auto* skill : boss.SkillCasterComponent.Skills) {
+            if (skill->GetDefinition() != nullptr && skill->GetDefinition()->ActiveSkillId == skillId) return InitialTutorialBossController::SkillButtonClicked(*skill);
+        }
+        return false;
+    }
+
+    static void Blow(Gameplay::Unit::Bosses::Boss& boss, Gameplay::Unit::Components::AliveEntityComponent& alive) {
+        Gameplay::Unit::DamageOptions blow;
+        blow.Damage = 100000.0f;
+        blow.CanKill = true;
+        Gameplay::Unit::CombatUtil::DoDamage(boss.CombatantComponent, alive, blow);
     }
 
     static IngameTutorialGoToPositionTrigger* ArmedTrigger() {
@@ -331,6 +382,178 @@ TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileBloodThirstIsAske
     EXPECT_GT(fallen, 0);
     Step(static_cast<int>(1.0f / Dt), Dt);
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f) << "the script's going leaves the game at its normal pace";
+}
+
+TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileChargeIsAimedGivesThePathsAndTapsBackAndHearsNothing) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(PlayToTheChargeStep(*script));
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    // The charge lever felled, the cages down, the boss put on the charge's place.
+    ASSERT_TRUE(StepUntil(2.0f, [&] { return script->ChargeLeverUnit.Get() != nullptr && script->InstructionKey() == "TutorialInitialInstruction08"; }));
+    Blow(*boss, script->ChargeLeverUnit->BasicComponents.Alive);
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return ArmedTrigger() == script->PositionChargeTrigger.Get() && ArmedTrigger() != nullptr; }));
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction09");
+    EXPECT_EQ(script->ChargeCageUnits().size(), 3u) << "each cage's own unit, in the order they fell";
+    boss->GetGameObject()->GetTransform().SetPosition(script->PositionChargeTrigger->GetGameObject()->GetTransform().Position());
+    ASSERT_TRUE(StepUntil(1.0f, [&] { return script->AsksForCharge(); }));
+    EXPECT_FALSE(InitialTutorialBossController::HandleInput()) << "taps no longer walk the boss";
+    bool pressed = false;
+    for (auto* skill : boss->SkillCasterComponent.Skills) {
+        if (skill->GetDefinition() != nullptr && skill->GetDefinition()->ActiveSkillId == 9103) pressed = InitialTutorialBossController::SkillButtonClicked(*skill);
+    }
+    ASSERT_TRUE(pressed) << "Charge is pressed";
+    EXPECT_TRUE(script->AimsCharge());
+    EXPECT_TRUE(Gameplay::Inputs::InitialTutorialInputHandler::HasForcedPosition());
+    EXPECT_FLOAT_EQ(Gameplay::Unit::Movement::PathfindUtil::MaxPassThroughObjects(), IngameTutorialManager::ChargePassThroughObjects);
+    // The first floor event only asks for the aim's confirmation.
+    Gameplay::Inputs::InputHandler::OnFloorTapped.Call(Platform::Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(script->ChargeAimed());
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction12");
+    EXPECT_TRUE(script->AimsCharge());
+    Platform::Object::Destroy(script);
+    Step(1, Dt);
+    ASSERT_EQ(Platform::Object::FindObjectOfType<IngameTutorialManager>(), nullptr);
+    EXPECT_FALSE(Gameplay::Inputs::InitialTutorialInputHandler::HasForcedPosition()) << "taps land where the finger is again";
+    EXPECT_FLOAT_EQ(Gameplay::Unit::Movement::PathfindUtil::MaxPassThroughObjects(), Gameplay::Unit::Movement::PathfindUtil::DefaultPassThroughObjects);
+    // The tap, the cancel and the cage units' deaths the script was waiting for reach nothing of it.
+    Gameplay::Inputs::InputHandler::OnFloorTapped.Call(Platform::Vector3(1.0f, 0.0f, 0.0f));
+    InitialTutorialBossController::OnSkillCanceled().Call();
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
+}
+
+// The cages' units become targets half a second after Charge is pressed, not when their cages land;
+// each death is counted once, and the last one widens the paths back and leads to Bladestorm.
+TEST_F(InitialTutorialStepsInTheGameTest, TheCagesUnitsAreTargetsHalfASecondAfterThePressAndTheirEndLeadsToBladestorm) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(PlayToTheChargeAsk(*script));
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(script->ChargeUnitsStanding(), 0) << "the landed cages are not targets yet";
+    ASSERT_TRUE(Press(*boss, 9103));
+    EXPECT_EQ(script->ChargeUnitsStanding(), 0);
+    Step(static_cast<int>(0.4f / Dt), Dt);
+    EXPECT_EQ(script->ChargeUnitsStanding(), 0) << "0.4 s after the press";
+    Step(static_cast<int>(0.2f / Dt), Dt);
+    ASSERT_EQ(script->ChargeUnitsStanding(), 3) << "0.6 s after the press: every unit under the three cages";
+    std::vector<Gameplay::Unit::Npc::StationarySkilllessUnit*> cages;
+    for (const auto& ref : script->ChargeCageUnits()) cages.push_back(ref.Get());
+    ASSERT_EQ(cages.size(), 3u);
+    for (std::size_t i = 0; i < cages.size(); ++i) {
+        ASSERT_NE(cages[i], nullptr);
+        Blow(*boss, cages[i]->BasicComponents.Alive);
+        Step(1, Dt);
+        EXPECT_EQ(script->ChargeUnitsStanding(), static_cast<int>(cages.size() - i - 1));
+        // A second blow on a fallen cage counts nothing more.
+        Blow(*boss, cages[i]->BasicComponents.Alive);
+        Step(1, Dt);
+        EXPECT_EQ(script->ChargeUnitsStanding(), static_cast<int>(cages.size() - i - 1));
+        if (i + 1 < cages.size()) {
+            EXPECT_EQ(script->Step(), 5);
+        }
+    }
+    EXPECT_EQ(script->Step(), 6);
+    EXPECT_FLOAT_EQ(Gameplay::Unit::Movement::PathfindUtil::MaxPassThroughObjects(), Gameplay::Unit::Movement::PathfindUtil::DefaultPassThroughObjects);
+    ASSERT_TRUE(StepUntil(2.0f, [&] { return script->AsksForBladestorm(); })) << "Bladestorm is asked for a second later";
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction13");
+}
+
+// A press of Charge while it is aimed cancels the aim, the forced place kept; the next accepted press
+// aims again ("TutorialInitialInstruction11"); the aim's first floor event only asks for the
+// confirmation ("TutorialInitialInstruction12"), the next gives the boss its taps back; and every tap
+// made while the place is forced is reported at the charge's destination, wherever the finger was.
+TEST_F(InitialTutorialStepsInTheGameTest, ACancelledAimIsTakenUpByTheNextPressAndItsSecondTapEndsTheAim) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(PlayToTheChargeAsk(*script));
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(Press(*boss, 9103));
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction11");
+    EXPECT_TRUE(script->AimsCharge());
+    EXPECT_FALSE(Press(*boss, 9103)) << "the press while aiming is the cancel";
+    EXPECT_FALSE(script->AimsCharge());
+    EXPECT_TRUE(Gameplay::Inputs::InitialTutorialInputHandler::HasForcedPosition()) << "the forced place stays";
+    Step(static_cast<int>(InstructionCloseSeconds() / Dt) + 2, Dt);
+    EXPECT_FALSE(script->InstructionsOpen()) << "the cancel closed the instruction box";
+    ASSERT_TRUE(Press(*boss, 9103)) << "the next press is accepted";
+    EXPECT_TRUE(script->AimsCharge());
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction11");
+    using Gameplay::Inputs::InputHandler;
+    std::vector<Platform::Vector3> heard;
+    struct Listener {
+        std::vector<Platform::Vector3>* Into;
+        void Heard(Platform::Vector3 at) { Into->push_back(at); }
+    } listener{&heard};
+    Gameplay::Callbacks::Action<Platform::Vector3> hear(&listener, &Listener::Heard);
+    InputHandler::OnFloorTapped.Register(hear);
+    // Reported as the tutorial's input handler reports a tap: at the forced place while it is set.
+    auto tap = [](Platform::Vector3 at) {
+        const bool forced = Gameplay::Inputs::InitialTutorialInputHandler::HasForcedPosition();
+        InputHandler::OnFloorTapped.Call(forced ? Gameplay::Inputs::InitialTutorialInputHandler::ForcedPosition() : at);
+    };
+    tap(Platform::Vector3(-8.0f, 0.0f, -8.0f));
+    EXPECT_TRUE(script->ChargeAimed());
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction12");
+    EXPECT_FALSE(InitialTutorialBossController::HandleInput()) << "the first floor event leaves the taps off";
+    EXPECT_TRUE(script->AimsCharge());
+    tap(Platform::Vector3(8.0f, 0.0f, -8.0f));
+    EXPECT_TRUE(InitialTutorialBossController::HandleInput()) << "the second gives the boss its taps back";
+    EXPECT_FALSE(Gameplay::Inputs::InitialTutorialInputHandler::HasForcedPosition());
+    EXPECT_FALSE(script->AimsCharge());
+    const Platform::Vector3 destination = script->PositionChargeDestinationTrigger->GetGameObject()->GetTransform().Position();
+    ASSERT_EQ(heard.size(), 2u);
+    for (const Platform::Vector3& at : heard) {
+        EXPECT_FLOAT_EQ(at.x, destination.x);
+        EXPECT_FLOAT_EQ(at.z, destination.z);
+    }
+    InputHandler::OnFloorTapped.Unregister(hear);
+}
+
+// Destroyed while the middle cutscene plays, the script hears neither its end nor the auto-fight
+// toggle nor the boss's death, and the game is left at its normal pace.
+TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedDuringTheMiddleCutsceneHearsNeitherItsEndTheToggleNorTheBossDeath) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(PlayToTheChargeAsk(*script));
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(Press(*boss, 9103));
+    Step(static_cast<int>(0.6f / Dt), Dt);
+    for (const auto& ref : script->ChargeCageUnits()) {
+        if (ref.Get() != nullptr) Blow(*boss, ref->BasicComponents.Alive);
+    }
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return script->AsksForBladestorm(); }));
+    ASSERT_TRUE(Press(*boss, 9104)) << "Bladestorm is pressed";
+    EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction14");
+    // The wave felled by blows as it comes.
+    auto* cutscenes = Platform::Object::FindObjectOfType<Gameplay::Cutscenes::CutsceneHandler>();
+    ASSERT_NE(cutscenes, nullptr) << "the level ships its cutscenes";
+    for (int k = 0; k < 60 && cutscenes->CurrentCutsceneIndex() != 1; ++k) {
+        std::vector<Gameplay::Unit::Components::AliveEntityComponent*> standing;
+        Gameplay::Unit::UnitRegister::Entities().ExecuteOnAll([&](Gameplay::Unit::Components::IUnitComponent* unit) {
+            auto* entity = unit != nullptr ? unit->Entity() : nullptr;
+            if (entity == nullptr || unit->GetTeam() == boss->UnitComponent.GetTeam()) return;
+            auto* alive = entity->GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
+            if (alive != nullptr && alive->Health.CurrentValue > 0.0f) standing.push_back(alive);
+        });
+        for (auto* alive : standing) Blow(*boss, *alive);
+        Step(static_cast<int>(0.25f / Dt), Dt);
+    }
+    ASSERT_EQ(cutscenes->CurrentCutsceneIndex(), 1) << "the wave's end plays the middle cutscene";
+    EXPECT_EQ(script->Step(), 6);
+    Platform::Object::Destroy(script);
+    Step(1, Dt);
+    ASSERT_EQ(Platform::Object::FindObjectOfType<IngameTutorialManager>(), nullptr);
+    // The cutscene ends, the toggle is pressed and the boss falls: none of it reaches the script.
+    Step(static_cast<int>(4.0f / Dt), Dt);
+    InitialTutorialBossController::SetAutoAttack(true);
+    InitialTutorialBossController::OnPlayerControlledDie().Call();
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
   road_runs.py BIN same-twice SCRIPT        -- two runs, same seed and frame time: the same log once the
                                                wall-clock and server-clock marks are set aside, and the
                                                same request bodies
+  road_runs.py BIN reboot                    -- the 'new' road, then the same device booted again on the same
+                                               server ('rebooted'): it skips the tutorial for boss selection
   road_runs.py BIN silent-bundles           -- a bundle download the server takes and never answers ends the road
                                                with status 1 and a line naming it, within the download's time-out
   road_runs.py BIN refused                  -- a request the server refuses ends the road at once with a
@@ -89,6 +91,33 @@ def run(bin_dir, script, faults=(), seed="3", dt="0.02", content=None, front=Non
             server.terminate()
             server.wait(timeout=10)
     return client.returncode, client.stdout, client.stderr
+
+
+def reboot(bin_dir):
+    """The new road's device, booted again against the server that recorded its tutorial."""
+    with tempfile.TemporaryDirectory() as scratch:
+        server, port = start_server(bin_dir, os.path.join(scratch, "devserver.db"), ())
+        outputs = []
+        try:
+            for script in ("new", "rebooted"):
+                client = subprocess.run(
+                    [os.path.join(bin_dir, "tyrantfall"), "--server", f"http://127.0.0.1:{port}", "--script", script,
+                     "--seed", "3", "--dt", "0.02", "--frames", "20000"],
+                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=240)
+                outputs.append(client)
+                if client.returncode != 0:
+                    fail(f"the '{script}' road exited {client.returncode}", client.stdout, client.stderr)
+        finally:
+            server.terminate()
+            server.wait(timeout=10)
+    first, second = outputs
+    if "request: answered api/player/finish_initial_tutorial: status 200" not in first.stdout:
+        fail("the new road did not record the tutorial", first.stdout, first.stderr)
+    if "road: 'rebooted' reached its end: the device whose player finished the initial tutorial booted into boss selection" not in second.stdout:
+        fail("the rebooted device did not boot into boss selection", second.stdout, second.stderr)
+    if "InitialTutorialSceneState" in second.stdout:
+        fail("the rebooted device opened the tutorial level again", second.stdout, second.stderr)
+    print("the rebooted device skipped the finished tutorial")
 
 
 def road_lines(output):
@@ -404,6 +433,8 @@ def main():
     bin_dir, mode = sys.argv[1], sys.argv[2]
     if mode == "reaches":
         reaches(bin_dir, sys.argv[3], sys.argv[4], sys.argv[5:])
+    elif mode == "reboot":
+        reboot(bin_dir)
     elif mode == "same-twice":
         same_twice(bin_dir, sys.argv[3])
     elif mode == "won-level":

@@ -186,6 +186,7 @@ TEST(RunnerOptionsTest, ScriptsAndTheirOlderNameAndBadValues) {
     } rows[] = {
         {{}, true, "returning", ""},
         {{"--script", "new"}, true, "new", ""},
+        {{"--script", "rebooted"}, true, "rebooted", ""},
         {{"--script", "returning", "--frames", "20"}, true, "returning", ""},
         {{"--player", "new"}, true, "new", ""},
         {{"--script", "level"}, true, "level", ""},
@@ -197,7 +198,7 @@ TEST(RunnerOptionsTest, ScriptsAndTheirOlderNameAndBadValues) {
         {{"--script", "levels"}, true, "levels", ""},
         {{"--script", "pvp"}, true, "pvp", ""},
         {{"--script", "town"}, false, "",
-         "--script needs 'returning', 'level', 'replay', 'lair', 'social', 'shop', 'shopevent', 'levels', 'pvp' or 'new', got 'town'"},
+         "--script needs 'returning', 'level', 'replay', 'lair', 'social', 'shop', 'shopevent', 'levels', 'pvp', 'new' or 'rebooted', got 'town'"},
         {{"--script"}, false, "", "missing value after --script"},
         {{"--frames", "-1"}, false, "", "--frames needs a whole number from 0 to 100000000, got '-1'"},
         {{"--dt", "0"}, false, "", "--dt needs seconds above 0 and up to 10, got '0'"},
@@ -212,7 +213,7 @@ TEST(RunnerOptionsTest, ScriptsAndTheirOlderNameAndBadValues) {
         if (options) {
             EXPECT_EQ(options->Help, !row.args.empty() && (row.args[0] == "--help" || row.args[0] == "-h"));
             EXPECT_EQ(options->Script, row.script);
-            EXPECT_EQ(options->NewPlayer, std::string(row.script) == "new");
+            EXPECT_EQ(options->NewPlayer, std::string(row.script) == "new" || std::string(row.script) == "rebooted");
         } else {
             EXPECT_EQ(error, row.error);
         }

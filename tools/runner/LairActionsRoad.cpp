@@ -727,6 +727,12 @@ void LairActionsRoad::AddBossCreation(Road& road, const std::string& name, int s
                                          panel->Infos.NameKey == "CharacterSelectionBaseEmptySlotBoss";
                               },
                               SlotName(slot) + " to show as empty"));
+    AddBossCreationInEmptySlot(road, name, slot, bossClass);
+}
+
+void LairActionsRoad::AddBossCreationInEmptySlot(Road& road, const std::string& name, int slot, BossClass bossClass) {
+    using Corvane::Lair::CharacterSelectionPanel;
+    using Corvane::UI::CVUIPanelType;
     road.Add(RoadScripts::Tap("create a boss in the empty slot", "SelectButton", 120,
                               [] {
                                   const auto* races = Corvane::Lair::RaceSelectionPanel::Instance();
@@ -828,8 +834,10 @@ void LairActionsRoad::AddBossCreation(Road& road, const std::string& name, int s
             return false;
         }
         const auto* boss = TheBoss();
-        if (!RoadScripts::LairStateSettled(CVUIPanelType::LairHub) || boss == nullptr || boss->Name != name) return false;
-        logging->Log().Line("lair", "the lair opened with boss " + std::to_string(boss->Id) + " \"" + boss->Name + "\"");
+        // A player who has not seen the running offers finds the lair opened on the news board.
+        const bool news = RoadScripts::LairStateSettled(CVUIPanelType::LairNews);
+        if ((!RoadScripts::LairStateSettled(CVUIPanelType::LairHub) && !news) || boss == nullptr || boss->Name != name) return false;
+        logging->Log().Line("lair", "the lair opened with boss " + std::to_string(boss->Id) + " \"" + boss->Name + "\"" + (news ? " on the news board" : ""));
         return true;
     };
     road.Add(std::move(play));

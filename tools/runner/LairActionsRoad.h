@@ -32,4 +32,7 @@ public:
     // The same for a boss of the class in the empty slot (counted from 0) right of the current boss's:
     // the player then has `slot + 1` bosses.
     static void AddBossCreation(Road& road, const std::string& name, int slot, BossClass bossClass);
+    // The same from the boss selection already showing that empty slot: a boss of that class named
+    // so, checked against the server's record, then played.
+    static void AddBossCreationInEmptySlot(Road& road, const std::string& name, int slot, BossClass bossClass);
 };

@@ -10,6 +10,7 @@
 #include "SocialRoad.h"
 #include "ShopRoad.h"
 #include "ShopEventRoad.h"
+#include "LairActionsRoad.h"
 #include "TutorialRoad.h"
 #include "game/LevelPlayReport.h"
 #include "items/formulas/ValuesUtil.h"
@@ -703,6 +704,26 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         PvpRoad::Build(road);
         return;
     }
+    if (script == "rebooted") {
+        road.Add(BootTo(CVUIPanelType::CharSceneState));
+        RoadStage skipped;
+        skipped.Name = "the finished tutorial is not played again";
+        skipped.FrameBudget = 60;
+        skipped.Done = [logging = &road](std::string& waiting) {
+            waiting = "the loaded player";
+            const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+            if (player == nullptr) return false;
+            if (!player->FinishedInitialTutorial) {
+                logging->Fail("the rebooted device's player has not finished the initial tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the initial tutorial; it boots into boss selection");
+            return true;
+        };
+        road.Add(std::move(skipped));
+        road.EndsWith("the device whose player finished the initial tutorial booted into boss selection, not the tutorial level");
+        return;
+    }
     if (script == "new") {
         road.Add(BootTo(CVUIPanelType::InitialTutorialSceneState));
         RoadStage warrior;
@@ -721,7 +742,64 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         };
         road.Add(std::move(warrior));
         TutorialRoad::AddFirstSteps(road);
-        road.EndsWith("the tutorial's boss walked its three places, felled its dummies, its lever, the Heroic Leap cage and the Blood Thirst wave; the charge step and the steps after it are not scripted yet");
+        TutorialRoad::AddLastSteps(road);
+        RoadStage selection;
+        selection.Name = "the tutorial is recorded and boss selection opens";
+        selection.FrameBudget = 900;
+        selection.Done = [logging = &road](std::string& waiting) {
+            waiting = "\"finish_initial_tutorial\" to be answered and boss selection to open";
+            const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+            if (player == nullptr || !player->FinishedInitialTutorial || !Settled(CVUIPanelType::CharSceneState)) return false;
+            logging->Log().Line("tutorial", "the player has finished the initial tutorial; boss selection is open");
+            return true;
+        };
+        road.Add(std::move(selection));
+        // The flag is the server's: the next boot of this device goes to boss selection.
+        RoadStage held;
+        held.Name = "the server holds the finished tutorial";
+        held.FrameBudget = 600;
+        struct Asked {
+            bool Answered = false;
+            bool Finished = false;
+        };
+        auto asked = std::make_shared<Asked>();
+        held.Begin = [asked] {
+            *asked = Asked{};
+            auto* service = Assets::Scripts::Service::PlayerService::Instance();
+            if (service == nullptr) return std::string("no player service to ask");
+            service->RetrieveByUniqueDeviceId(Corvane::Players::PlayerHandler::UniqueDeviceId(), [asked](const std::shared_ptr<POCO::PlayerModel>& record) {
+                asked->Answered = true;
+                asked->Finished = record != nullptr && record->FinishedInitialTutorial;
+            }, nullptr);
+            return std::string();
+        };
+        held.Done = [asked, logging = &road](std::string& waiting) {
+            waiting = "\"retrieve_by_unique_device_id\" to be answered";
+            if (!asked->Answered) return false;
+            if (!asked->Finished) {
+                logging->Fail("the server's record of the player has not finished the initial tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the server's record of the player has finished the initial tutorial");
+            return true;
+        };
+        road.Add(std::move(held));
+        RoadStage empty;
+        empty.Name = "boss selection shows the first slot empty";
+        empty.FrameBudget = 300;
+        empty.Done = [](std::string& waiting) {
+            waiting = "the selection box to show its first slot empty";
+            const auto* panel = Corvane::Lair::CharacterSelectionPanel::Instance();
+            const auto* state = Corvane::UI::CVUIState::CurrentState();
+            return Settled(CVUIPanelType::CharSceneState) && state != nullptr && state->Type == CVUIPanelType::CharSelection && !state->HasRunningTasks() && panel != nullptr && panel->SelectedBossSlot == 0 && panel->SelectedBoss == nullptr &&
+                   panel->Infos.NameKey == "CharacterSelectionBaseEmptySlotBoss";
+        };
+        road.Add(std::move(empty));
+        LairActionsRoad::AddBossCreationInEmptySlot(road, "Mira", 0, LairActionsRoad::BossClass::Mage);
+        road.Add(TapThen("back to the hub from the news board", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); }, "the lair's hub"));
+        road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
+                      "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the player's first boss was "
+                      "created and entered the lair");
         return;
     }
     AddFirstLevelPlayed(road);

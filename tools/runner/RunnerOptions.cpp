@@ -23,7 +23,7 @@ bool ParseFloat(const std::string& text, float& out) {
 }  // namespace
 
 const std::vector<std::string>& RunnerOptions::Roads() {
-    static const std::vector<std::string> roads{"returning", "level", "replay", "lair", "social", "shop", "shopevent", "levels", "pvp", "new"};
+    static const std::vector<std::string> roads{"returning", "level", "replay", "lair", "social", "shop", "shopevent", "levels", "pvp", "new", "rebooted"};
     return roads;
 }
 
@@ -88,7 +88,8 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             o.Script = v;
-            o.NewPlayer = v == "new";
+            // A rebooted device is the new player's device again, on its next boot.
+            o.NewPlayer = v == "new" || v == "rebooted";
         } else {
             error = "unknown argument " + a;
             return std::nullopt;

@@ -21,6 +21,15 @@
 #include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
 #include "units/npc/archetypes/StationarySkilllessUnit.h"
+#include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/InitialTutorialBossController.h"
+#include "units/core/combat/AliveUtil.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/UnitRegister.h"
+#include "units/core/entities/WorldEntityComponent.h"
 
 namespace {
 
@@ -29,16 +38,34 @@ using Corvane::Tutorials::IngameTutorialManager;
 
 IngameTutorialManager* Script() { return Platform::Object::FindObjectOfType<IngameTutorialManager>(); }
 
+std::string Where(const Platform::Vector3& at) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(at.x), static_cast<double>(at.z));
+    return text;
+}
+
+bool OnScreen(const Platform::Camera& camera, const Platform::Vector3& screen) {
+    return screen.x >= 0.0f && screen.y >= 0.0f && screen.x <= camera.PixelWidth() && screen.y <= camera.PixelHeight();
+}
+
 // A finger down on the floor at a point of the world, lifted on the next frame.
 struct FloorFinger {
     int Phase = 0;
     Platform::Vector2 At;
 
-    // True when a touch was begun.
+    // True when a touch was begun. A point beyond the screen's edge is walked towards: the finger
+    // taps the floor where the screen shows the way to it.
     bool Down(const Platform::Vector3& world) {
         Platform::Camera* camera = Platform::Camera::Main();
         if (camera == nullptr) return false;
-        const Platform::Vector3 screen = camera->WorldToScreenPoint(world);
+        Platform::Vector3 screen = camera->WorldToScreenPoint(world);
+        auto* boss = Corvane::Gameplay::Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss();
+        if (boss != nullptr && boss->GetTransform() != nullptr) {
+            const Platform::Vector3 from = boss->GetTransform()->Position();
+            for (float part = 0.5f; part > 0.05f && !OnScreen(*camera, screen); part *= 0.5f) {
+                screen = camera->WorldToScreenPoint(from + (world - from) * part);
+            }
+        }
         At = Platform::Vector2(screen.x, screen.y);
         Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, At, Platform::TouchPhase::Began}});
         Phase = 1;
@@ -60,11 +87,6 @@ struct FloorFinger {
     }
 };
 
-std::string Where(const Platform::Vector3& at) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(at.x), static_cast<double>(at.z));
-    return text;
-}
 
 IngameTutorialGoToPositionTrigger* ArmedPlace() {
     for (auto* trigger : Platform::Object::FindObjectsOfType<IngameTutorialGoToPositionTrigger>()) {
@@ -237,7 +259,215 @@ bool FightTheBuffKill(Driver& fight, IngameTutorialManager& script, Road& road, 
     return false;
 }
 
+// A finger that fights what stands at a point: a boss too far from it to strike is first walked up to
+// it by a tap on the floor short of it (a tap on a far unit only names the target), then the unit is
+// tapped.
+void TapToStrike(FloorFinger& finger, const Platform::Vector3& at) {
+    constexpr float Reach = 2.0f;
+    auto* boss = Corvane::Gameplay::Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss();
+    if (boss == nullptr || boss->GetTransform() == nullptr) return;
+    const Platform::Vector3 from = boss->GetTransform()->Position();
+    Platform::Vector3 towards = from - at;
+    towards.y = 0.0f;
+    if (towards.magnitude() <= Reach) {
+        finger.Down(at);
+        return;
+    }
+    finger.Down(at + towards.normalized() * (Reach * 0.9f));
+}
+
+// The nearest living enemy of the tutorial's boss that a finger can pick.
+bool NearestEnemy(Platform::Vector3& at) {
+    namespace Unit = Corvane::Gameplay::Unit;
+    auto* boss = Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss();
+    if (boss == nullptr || boss->GetTransform() == nullptr || !Unit::UnitRegister::IsSetup()) return false;
+    const Platform::Vector3 from = boss->GetTransform()->Position();
+    const auto team = boss->UnitComponent.GetTeam();
+    float best = -1.0f;
+    Unit::UnitRegister::Entities().ExecuteOnAll([&](Unit::Components::IUnitComponent* unit) {
+        auto* entity = unit != nullptr ? unit->Entity() : nullptr;
+        if (entity == nullptr || unit->GetTeam() == team || Unit::AliveUtil::IsDead(*entity)) return;
+        if (!entity->HasFlag(Unit::EntityContraint::CanBeTargetedByPlayerInput)) return;
+        auto* world = entity->GetEntityComponent<Unit::Components::WorldEntityComponent>(Unit::EntityComponentIds::WorldEntityComponent);
+        if (world == nullptr || world->Transform == nullptr) return;
+        const float distance = (world->Transform->Position() - from).sqrMagnitude();
+        if (best >= 0.0f && distance >= best) return;
+        best = distance;
+        at = world->Transform->Position();
+    });
+    return best >= 0.0f;
+}
+
+// The charge lever, tapped once its arrow shows it; done once the three cages are down and the
+// charge's place is marked.
+bool FellTheChargeLever(Driver& attack, IngameTutorialManager& script, Road& road, std::string& waiting) {
+    waiting = "the charge lever under its arrow";
+    if (script.InstructionKey() == "TutorialInitialInstruction09" && ArmedPlace() != nullptr) {
+        road.Log().Line("tutorial", "the charge lever is down and " + std::to_string(script.ChargeCageUnits().size()) +
+                                        " cages have fallen; the next instruction is \"" + script.InstructionKey() + "\"");
+        return true;
+    }
+    if (attack.Wait-- > 0) return false;
+    Corvane::Gameplay::Unit::Npc::StationarySkilllessUnit* lever = script.ChargeLeverUnit.Get();
+    if (lever == nullptr || lever->GetGameObject()->GetComponentInChildren<Corvane::Gameplay::Gizmos::ArrowGizmo>() == nullptr) return false;
+    const Platform::Vector3 at = lever->GetGameObject()->GetTransform().Position();
+    if (attack.Taps++ == 0) road.Log().Line("tutorial", "\"" + script.InstructionKey() + "\": the charge lever under the arrow at " + Where(at) + " is tapped");
+    TapToStrike(attack.Finger, at);
+    attack.Wait = 60;
+    return false;
+}
+
+// The charge's place tapped until the boss stands on it; done once the bar asks for Charge.
+bool WalkToTheChargePlace(Driver& walk, IngameTutorialManager& script, Road& road, std::string& waiting) {
+    waiting = "the boss to reach the charge's place";
+    if (script.AsksForCharge()) {
+        road.Log().Line("tutorial", "the boss stands on the charge's place; the next instruction is \"" + script.InstructionKey() + "\"");
+        return true;
+    }
+    if (walk.Wait-- > 0) return false;
+    IngameTutorialGoToPositionTrigger* place = ArmedPlace();
+    if (place == nullptr) return false;
+    const Platform::Vector3 at = place->GetGameObject()->GetTransform().Position();
+    if (walk.Taps++ == 0) road.Log().Line("tutorial", "\"" + script.InstructionKey() + "\": the floor is tapped at the charge's place " + Where(at));
+    walk.Wait = 120;
+    walk.Finger.Down(at);
+    return false;
+}
+
+// Charge pressed on the bar, then the floor tapped away from the cages: the first tap only asks for
+// the aim's confirmation, the second casts, and the forced place sends the charge through the cages
+// wherever the finger was. Done once the cast has given the boss its input back.
+bool ChargeThroughTheCages(Driver& charge, IngameTutorialManager& script, Road& road, std::string& waiting) {
+    if (!charge.Pressed) {
+        waiting = "the bar's Charge button";
+        Platform::GameObject* button = SingleButtonOf(2);
+        if (button == nullptr || !Platform::UI::TouchDriver::Tap(button).Reached) return false;
+        charge.Pressed = true;
+        road.Log().Line("tutorial", "\"TutorialInitialInstruction10\": Charge is pressed on the bar; the next instruction is \"" +
+                                        script.InstructionKey() + "\"");
+        // The instruction is read first: the cages are targets by the time the charge reaches them.
+        charge.Wait = 60;
+        return false;
+    }
+    if (script.ChargeAimed() && !script.AimsCharge()) {
+        road.Log().Line("tutorial", "the charge is cast after " + std::to_string(charge.Taps) + " floor taps; " +
+                                        std::to_string(script.ChargeUnitsStanding()) + " of the cages stand");
+        return true;
+    }
+    waiting = "the charge's aim to take the floor taps";
+    if (charge.Wait-- > 0 || !script.AimsCharge()) return false;
+    auto* boss = Corvane::Gameplay::Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss();
+    if (boss == nullptr || boss->GetTransform() == nullptr) return false;
+    // Behind the boss, away from where the charge goes.
+    Platform::Vector3 at = boss->GetTransform()->Position();
+    at.z -= 3.0f;
+    ++charge.Taps;
+    road.Log().Line("tutorial", "\"" + script.InstructionKey() + "\": the floor is tapped at " + Where(at));
+    charge.Finger.Down(at);
+    charge.Wait = 20;
+    return false;
+}
+
+// What is left standing of the cages tapped down; done once Bladestorm is asked for.
+bool FightTheCagesDown(Driver& fight, IngameTutorialManager& script, Road& road, std::string& waiting) {
+    if (script.Step() >= 6) {
+        road.Log().Line("tutorial", "the cages are down after " + std::to_string(fight.Taps) + " taps; the next step begins");
+        return true;
+    }
+    waiting = "the cages to fall (" + std::to_string(script.ChargeUnitsStanding()) + " stand";
+    if (auto* boss = Corvane::Gameplay::Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss(); boss != nullptr && boss->GetTransform() != nullptr) {
+        waiting += ", the boss at " + Where(boss->GetTransform()->Position());
+    }
+    for (const auto& ref : script.ChargeCageUnits()) {
+        if (ref.Get() != nullptr && !Corvane::Gameplay::Unit::AliveUtil::IsDead(*ref.Get())) waiting += ", a cage at " + Where(ref->GetGameObject()->GetTransform().Position());
+    }
+    waiting += ")";
+    if (fight.Wait-- > 0) return false;
+    // A tap would cut the charge short: the finger waits for it to end.
+    if (auto* boss = Corvane::Gameplay::Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss(); boss != nullptr && boss->SkillCasterComponent.IsCasting()) {
+        return false;
+    }
+    Platform::Vector3 at;
+    if (!NearestEnemy(at)) return false;
+    ++fight.Taps;
+    TapToStrike(fight.Finger, at);
+    fight.Wait = 45;
+    return false;
+}
+
+// Bladestorm pressed as the bar asks, then the wave's heroes tapped down; done once the middle
+// cutscene has played and the script asks for auto fight.
+bool BladestormTheWave(Driver& fight, IngameTutorialManager& script, Road& road, std::string& waiting) {
+    if (script.AsksForAutoFight()) {
+        road.Log().Line("tutorial", "the wave is down after " + std::to_string(fight.Taps) + " taps and the middle cutscene has played; the next instruction is \"" +
+                                        script.InstructionKey() + "\"");
+        return true;
+    }
+    if (script.AsksForBladestorm() && !fight.Pressed) {
+        waiting = "the bar's Bladestorm button";
+        Platform::GameObject* button = SingleButtonOf(3);
+        if (button == nullptr || !Platform::UI::TouchDriver::Tap(button).Reached) return false;
+        fight.Pressed = true;
+        road.Log().Line("tutorial", "\"TutorialInitialInstruction13\": Bladestorm is pressed on the bar; the next instruction is \"" +
+                                        script.InstructionKey() + "\"");
+        return false;
+    }
+    waiting = "the wave to fall and the middle cutscene to end";
+    if (!fight.Pressed || fight.Wait-- > 0) return false;
+    Platform::Vector3 at;
+    if (!NearestEnemy(at)) return false;
+    ++fight.Taps;
+    TapToStrike(fight.Finger, at);
+    fight.Wait = 45;
+    return false;
+}
+
+// The auto-fight toggle tapped as asked; the boss then fights the auto-fight wave and the last one
+// alone until it falls. Done once the first level's failure screen shows.
+bool AutoFightToTheEnd(Driver& fight, IngameTutorialManager& script, Road& road, std::string& waiting) {
+    if (!fight.Pressed) {
+        waiting = "the tutorial's auto-fight toggle";
+        Platform::GameObject* toggle = Platform::GameObject::Find("TutorialAutoFightButton");
+        if (!script.AsksForAutoFight() || toggle == nullptr || !Platform::UI::TouchDriver::Tap(toggle).Reached) return false;
+        fight.Pressed = true;
+        road.Log().Line("tutorial", "\"TutorialInitialInstruction15\": auto fight is switched on");
+        return false;
+    }
+    waiting = script.FinalWaveStarted() ? "the boss to fall to the last wave" : "the auto-fight wave to fall";
+    if (script.InstructionKey() == "TutorialInitialInstruction16" && fight.Taps == 0) {
+        fight.Taps = 1;
+        road.Log().Line("tutorial", "the auto-fight wave is down; the last wave comes with \"" + script.InstructionKey() + "\"");
+    }
+    auto* screen = Platform::Object::FindObjectOfType<Corvane::GUI::Panels::EndGamePanelFailureInitialTutorial>();
+    if (screen == nullptr || !screen->GetGameObject()->ActiveInHierarchy() || screen->IsAnimating()) return false;
+    road.Log().Line("tutorial", "the boss has fallen and the final cutscene has opened the failure screen");
+    return true;
+}
+
+// The failure screen's release pressed; done once boss selection is open with the tutorial recorded.
+bool ReleaseTheSpirit(Driver& release, IngameTutorialManager&, Road& road, std::string& waiting) {
+    waiting = "the failure screen's release button";
+    if (!release.Pressed) {
+        Platform::GameObject* button = Platform::GameObject::Find("ReleaseSpiritButton");
+        if (button == nullptr || !Platform::UI::TouchDriver::Tap(button).Reached) return false;
+        release.Pressed = true;
+        road.Log().Line("tutorial", "the failure screen's release is pressed");
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void TutorialRoad::AddLastSteps(Road& road) {
+    road.Add(TutorialStage(road, "fell the charge lever", 1800, &FellTheChargeLever));
+    road.Add(TutorialStage(road, "walk the boss onto the charge's place", 1800, &WalkToTheChargePlace));
+    road.Add(TutorialStage(road, "press Charge and charge through the cages", 1800, &ChargeThroughTheCages));
+    road.Add(TutorialStage(road, "fight the cages down", 3600, &FightTheCagesDown));
+    road.Add(TutorialStage(road, "press Bladestorm and fight the wave down", 6000, &BladestormTheWave));
+    road.Add(TutorialStage(road, "switch auto fight on and fight until the boss falls", 20000, &AutoFightToTheEnd));
+    road.Add(TutorialStage(road, "release the boss's spirit", 600, &ReleaseTheSpirit));
+}
 
 void TutorialRoad::AddFirstSteps(Road& road) {
     road.Add(TutorialStage(road, "walk the boss onto each marked place", 3000, &WalkToThePlaces));

@@ -86,6 +86,22 @@ void FirstLevelTemplateTypes::Register() {
             c.BuffKillPriestsSpawnPoints.clear();
             for (Platform::Transform* point : points) c.BuffKillPriestsSpawnPoints.emplace_back(point->GetGameObject()->GetComponent<Gameplay::Level::SerialSpawnPoint>());
         })
+        .Link("ChargeLeverUnit", [](IngameTutorialManager& c, Platform::Transform& t) { c.ChargeLeverUnit = t.GetGameObject()->GetComponent<Gameplay::Unit::Npc::StationarySkilllessUnit>(); })
+        .Link("ChargeCage01", [](IngameTutorialManager& c, Platform::Transform& t) { c.ChargeCage01 = t.GetGameObject(); })
+        .Link("ChargeCage02", [](IngameTutorialManager& c, Platform::Transform& t) { c.ChargeCage02 = t.GetGameObject(); })
+        .Link("ChargeCage03", [](IngameTutorialManager& c, Platform::Transform& t) { c.ChargeCage03 = t.GetGameObject(); })
+        .Link("ChargeCage01UnitsHolder", [](IngameTutorialManager& c, Platform::Transform& t) { c.ChargeCage01UnitsHolder = t.GetGameObject(); })
+        .Link("ChargeCage02UnitsHolder", [](IngameTutorialManager& c, Platform::Transform& t) { c.ChargeCage02UnitsHolder = t.GetGameObject(); })
+        .Link("ChargeCage03UnitsHolder", [](IngameTutorialManager& c, Platform::Transform& t) { c.ChargeCage03UnitsHolder = t.GetGameObject(); })
+        .Link("PositionChargeTrigger", [](IngameTutorialManager& c, Platform::Transform& t) { c.PositionChargeTrigger = t.GetGameObject()->GetComponent<IngameTutorialGoToPositionTrigger>(); })
+        .Link("PositionChargeDestinationTrigger",
+              [](IngameTutorialManager& c, Platform::Transform& t) { c.PositionChargeDestinationTrigger = t.GetGameObject()->GetComponent<IngameTutorialGoToPositionTrigger>(); })
+        .Link("ChargeObstacles", [](IngameTutorialManager& c, Platform::Transform& t) { c.ChargeObstacles = t.GetGameObject(); })
+        .Link("PartialBlockCharge", [](IngameTutorialManager& c, Platform::Transform& t) { c.PartialBlockCharge = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
+        .Link("AutoFightAnimation", [](IngameTutorialManager& c, Platform::Transform& t) { c.AutoFightAnimation = t.GetGameObject()->GetComponent<Corvane::UI::CVUIAnimation>(); })
+        .Link("AutoFightArrow", [](IngameTutorialManager& c, Platform::Transform& t) { c.AutoFightArrow = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
+        .Link("AutoFightDescriptionAnimation",
+              [](IngameTutorialManager& c, Platform::Transform& t) { c.AutoFightDescriptionAnimation = t.GetGameObject()->GetComponent<Corvane::UI::CVUIAnimation>(); })
         .LinkList("DummyDolls", [](IngameTutorialManager& c, const std::vector<Platform::Transform*>& dummies) {
             c.DummyDolls.clear();
             for (Platform::Transform* dummy : dummies) {

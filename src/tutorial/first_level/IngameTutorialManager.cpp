@@ -38,6 +38,16 @@
 #include "ui/CVUIAnimation.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/InitialTutorialBossController.h"
+#include "level/flow/scene/InitialTutorialSceneConfig.h"
+#include "level/flow/spawn/SpawnPointTriggerController.h"
+#include "level/flow/spawn/UnitLevelController.h"
+#include "level/flow/spawn/BossSpawnPoint.h"
+#include "level/presentation/cameras/CameraFollow.h"
+#include "level/presentation/cutscenes/CutsceneHandler.h"
+#include "level/presentation/cutscenes/ICutsceneServices.h"
+#include "level/presentation/hud/InputHandler.h"
+#include "units/core/entities/UnitRegister.h"
+#include "units/core/movement/PathfindUtil.h"
 
 namespace Corvane::Tutorials {
 
@@ -87,6 +97,18 @@ void IngameTutorialManager::OnDestroy() {
     UnregisterDummies();
     UnregisterCage();
     UnregisterBuffKill();
+    UnregisterCharge();
+    {
+        using Gameplay::Unit::Controllers::InitialTutorialBossController;
+        if (_bladestormAsked) InitialTutorialBossController::OnCastSkill().Unregister({this, &IngameTutorialManager::OnCastBladestorm});
+        _bladestormAsked = false;
+        if (_autoFightAsked) InitialTutorialBossController::OnToggleAutoFight().Unregister({this, &IngameTutorialManager::BossToggledAutoFight});
+        _autoFightAsked = false;
+        if (_bossDeathHeard) InitialTutorialBossController::OnPlayerControlledDie().Unregister({this, &IngameTutorialManager::OnBossDeath});
+        _bossDeathHeard = false;
+        if (auto* cutscenes = _cutsceneHeard.Get()) cutscenes->onCutsceneEvent.Unregister({this, &IngameTutorialManager::WaitForCutsceneToEnd});
+        _cutsceneHeard.Reset();
+    }
     if (_heroicLeapAsked) {
         Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Unregister({this, &IngameTutorialManager::OnSelectHeroicLeapSkill});
         _heroicLeapAsked = false;
@@ -121,6 +143,16 @@ void IngameTutorialManager::RemapReferences(const Platform::CloneMap& map) {
     CageChains = map.Map(CageChains);
     BuffKillWarriorSpawnPoint = map.Map(BuffKillWarriorSpawnPoint);
     for (auto& point : BuffKillPriestsSpawnPoints) point = map.Map(point);
+    ChargeLeverUnit = map.Map(ChargeLeverUnit);
+    for (auto* ref : {&ChargeCage01, &ChargeCage02, &ChargeCage03, &ChargeCage01UnitsHolder, &ChargeCage02UnitsHolder, &ChargeCage03UnitsHolder, &ChargeObstacles}) {
+        *ref = map.Map(*ref);
+    }
+    PositionChargeTrigger = map.Map(PositionChargeTrigger);
+    PositionChargeDestinationTrigger = map.Map(PositionChargeDestinationTrigger);
+    PartialBlockCharge = map.Map(PartialBlockCharge);
+    AutoFightAnimation = map.Map(AutoFightAnimation);
+    AutoFightArrow = map.Map(AutoFightArrow);
+    AutoFightDescriptionAnimation = map.Map(AutoFightDescriptionAnimation);
 }
 
 void IngameTutorialManager::StopInstructionTasks() {
@@ -664,7 +696,482 @@ void IngameTutorialManager::StartStep5() {
     UnregisterBuffKill();
     ObjectiveCompleted();
     BreakDialogue();
+    StartCoroutine(WaitForChargeLeverActivation());
 }
+
+Platform::Task IngameTutorialManager::WaitForChargeLeverActivation() {
+    co_yield Platform::WaitForSeconds{0.5f};
+    Gameplay::Unit::Npc::StationarySkilllessUnit* lever = ChargeLeverUnit.Get();
+    if (lever == nullptr) {
+        Platform::Debug::LogError("IngameTutorialManager: the level has no charge lever");
+        co_return;
+    }
+    MakeLive(*lever);
+    _chargeLeverArrow = SetArrowOver(*lever->GetGameObject());
+    lever->BasicComponents.Unit.GetOnDeathCallback().Register({this, &IngameTutorialManager::OnLeverChargeActivate});
+    _chargeLeverHeard = true;
+    CreatePointer(*lever->GetGameObject(), false);
+    OpenTutorialInstruction("TutorialInitialInstruction08");
+}
+
+void IngameTutorialManager::OnLeverChargeActivate(Gameplay::Unit::Components::IUnitComponent* unit) {
+    Gameplay::Unit::Npc::StationarySkilllessUnit* lever = ChargeLeverUnit.Get();
+    if (lever == nullptr || unit != &lever->BasicComponents.Unit || !_chargeLeverHeard) return;
+    lever->BasicComponents.Unit.GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnLeverChargeActivate});
+    _chargeLeverHeard = false;
+    if (Platform::GameObject* arrow = _chargeLeverArrow.Get()) Platform::Object::Destroy(arrow);
+    _chargeLeverArrow.Reset();
+    Trigger(lever->GetGameObject()->GetComponentInChildren<Platform::Animator>(true), "Rise");
+    SmallObjectiveCompleted();
+    StartCoroutine(StartChargeCageSpawn());
+    RemoveAllPointers();
+}
+
+Platform::Task IngameTutorialManager::StartChargeCageSpawn() {
+    BreakDialogue();
+    co_yield Platform::WaitForSeconds{0.1f};
+    StartCoroutine(SpawnChargeCage(ChargeCage01, ChargeCage01UnitsHolder));
+    co_yield Platform::WaitForSeconds{0.2f};
+    StartCoroutine(SpawnChargeCage(ChargeCage02, ChargeCage02UnitsHolder));
+    co_yield Platform::WaitForSeconds{0.25f};
+    // The last cage's landing leads on to the charge's place.
+    co_yield SpawnChargeCage(ChargeCage03, ChargeCage03UnitsHolder);
+    StartCoroutine(WaitForPositionCharge());
+}
+
+Platform::Task IngameTutorialManager::SpawnChargeCage(Platform::ObjectRef<Platform::GameObject> cage, Platform::ObjectRef<Platform::GameObject> unitsHolder) {
+    if (cage.Get() == nullptr) {
+        Platform::Debug::LogError("IngameTutorialManager: the level lacks a charge cage");
+        co_return;
+    }
+    cage->SetActive(true);
+    auto* animator = cage->GetComponentInChildren<Platform::Animator>(true);
+    Trigger(animator, "Fall");
+    // The cage's units ride down with its falling model.
+    Platform::Transform* holderParent = nullptr;
+    if (Platform::GameObject* holder = unitsHolder.Get(); holder != nullptr && animator != nullptr) {
+        holderParent = holder->GetTransform().Parent();
+        holder->GetTransform().SetParent(&animator->GetGameObject()->GetTransform(), false);
+        holder->GetTransform().SetLocalPosition(Platform::Vector3());
+    }
+    co_yield Platform::WaitForSeconds{0.4f};
+    if (Platform::GameObject* holder = unitsHolder.Get(); holder != nullptr && animator != nullptr) {
+        holder->GetTransform().SetParent(holderParent, false);
+        holder->GetTransform().SetLocalPosition(Platform::Vector3());
+    }
+    if (cage.Get() == nullptr) co_return;
+    Platform::CameraEffects::ShakeCamera(5.0f, 8, 0.05f, 0.0f);
+    auto* own = cage->GetComponent<Gameplay::Unit::Npc::StationarySkilllessUnit>();
+    if (own != nullptr) _cageChargeUnits.emplace_back(own);
+    auto& inside = _cageChargeInsideUnits.emplace_back();
+    for (auto* unit : cage->GetComponentsInChildren<Gameplay::Unit::Npc::StationarySkilllessUnit>(true)) inside.emplace_back(unit);
+    ::Platform::Audio::AudioManager::PlaySound3DAtTransform("Cage-Small-Fall-01", &cage->GetTransform(), 1.0f);
+}
+
+Platform::Task IngameTutorialManager::WaitForPositionCharge() {
+    co_yield Platform::WaitForSeconds{0.5f};
+    IngameTutorialGoToPositionTrigger* place = PositionChargeTrigger.Get();
+    if (place == nullptr) {
+        Platform::Debug::LogError("IngameTutorialManager: the level has no place to charge from");
+        co_return;
+    }
+    OpenTutorialInstruction("TutorialInitialInstruction09");
+    if (Platform::GameObject* marker = GoToPositionTemplate.Get()) {
+        Platform::GameObject* instance = Platform::Object::Instantiate(marker);
+        instance->SetActive(true);
+        GoToPositionTemplateInstance = instance;
+        MoveMarkerTo(*place);
+        _positionChargeFollower = CreatePointer(*instance, false);
+        ::Platform::Audio::AudioManager::PlaySound3DAtTransform(GroundArrowSound, &instance->GetTransform(), 1.0f);
+    }
+    place->Arm(*this, [this] { PositionChargeCallback(); });
+}
+
+void IngameTutorialManager::DestroyChargeMarker() {
+    RemovePointer(_positionChargeFollower.Get());
+    _positionChargeFollower.Reset();
+    if (Platform::GameObject* marker = GoToPositionTemplateInstance.Get()) Platform::Object::Destroy(marker);
+    GoToPositionTemplateInstance.Reset();
+}
+
+void IngameTutorialManager::PositionChargeCallback() {
+    using Gameplay::Unit::Controllers::InitialTutorialBossController;
+    if (auto* boss = InitialTutorialBossController::PlayerControlledBoss()) InitialTutorialBossController::StopBoss(*boss);
+    InitialTutorialBossController::HandleInput() = false;
+    SmallObjectiveCompleted();
+    if (IngameTutorialGoToPositionTrigger* place = PositionChargeTrigger.Get()) place->Disarm();
+    DestroyChargeMarker();
+    _cageChargeTrackers.clear();
+    for (const auto& ref : _cageChargeUnits) {
+        Gameplay::Unit::Npc::StationarySkilllessUnit* cage = ref.Get();
+        _cageChargeTrackers.emplace_back(cage != nullptr ? CreatePointer(*cage->GetGameObject(), false) : nullptr);
+    }
+    StartCoroutine(SetChargeActive());
+}
+
+Platform::Task IngameTutorialManager::SetChargeActive() {
+    OpenTutorialInstruction("TutorialInitialInstruction10");
+    FadeSkillArrow(1.0f);
+    if (InGameSkillHandlerTutorial* bar = Bar()) bar->ShowBar(2);
+    BreakDialogue();
+    _registeredToPrepareSelection = true;
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Register({this, &IngameTutorialManager::PrepareSelectChargeSkill});
+    FocusOn();
+    co_yield Platform::WaitForSeconds{0.2f};
+}
+
+void IngameTutorialManager::PrepareSelectChargeSkill(Gameplay::Unit::Skills::IBossSkillComponent*) {
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Unregister({this, &IngameTutorialManager::PrepareSelectChargeSkill});
+    SmallObjectiveCompleted();
+    FocusOff();
+    FadeSkillArrow(0.0f);
+    Gameplay::Unit::Movement::PathfindUtil::SetMaxPassThroughObjects(ChargePassThroughObjects);
+    _passThroughRaised = true;
+    IngameTutorialGoToPositionTrigger* destination = PositionChargeDestinationTrigger.Get();
+    if (Platform::GameObject* marker = GoToPositionTemplate.Get(); marker != nullptr && destination != nullptr) {
+        Platform::GameObject* instance = Platform::Object::Instantiate(marker);
+        instance->SetActive(true);
+        GoToPositionTemplateInstance = instance;
+        MoveMarkerTo(*destination);
+        _positionChargeFollower = CreatePointer(*instance, true);
+    }
+    if (auto* camera = Gameplay::Cameras::CameraFollow::Instance()) camera->SetZoom(1.0f);
+    OnSelectChargeSkill();
+}
+
+void IngameTutorialManager::OnSelectChargeSkill() {
+    StartCoroutine(WaitAndActivateChargeCages());
+    if (IngameTutorialGoToPositionTrigger* destination = PositionChargeDestinationTrigger.Get()) {
+        Gameplay::Inputs::InitialTutorialInputHandler::HasForcedPosition() = true;
+        Gameplay::Inputs::InitialTutorialInputHandler::ForcedPosition() = destination->GetGameObject()->GetTransform().Position();
+        _positionForced = true;
+    } else {
+        Platform::Debug::LogError("IngameTutorialManager: the level has no place to charge to; the charge goes where it is aimed");
+    }
+    if (_registeredToPrepareSelection) {
+        _registeredToPrepareSelection = false;
+        Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Unregister({this, &IngameTutorialManager::PrepareSelectChargeSkill});
+    }
+    RegisterToAimCharge(nullptr);
+}
+
+Platform::Task IngameTutorialManager::WaitAndActivateChargeCages() {
+    co_yield Platform::WaitForSeconds{0.5f};
+    for (const auto& cage : _cageChargeInsideUnits) {
+        for (const auto& ref : cage) {
+            Gameplay::Unit::Npc::StationarySkilllessUnit* unit = ref.Get();
+            if (unit == nullptr) continue;
+            ++_chargeUnitsCount;
+            MakeLive(*unit);
+            unit->BasicComponents.Unit.GetOnDeathCallback().Register({this, &IngameTutorialManager::OnChargeCageUnitDeath});
+            _chargeUnitsHeard.emplace_back(unit);
+        }
+    }
+    if (_chargeUnitsCount == 0) {
+        Platform::Debug::LogError("IngameTutorialManager: the charge cages hold no units; Bladestorm comes at once");
+        OnChargeCageUnitDeath(nullptr);
+    }
+}
+
+void IngameTutorialManager::RegisterToAimCharge(Gameplay::Unit::Skills::IBossSkillComponent*) {
+    using Gameplay::Inputs::InputHandler;
+    using Gameplay::Unit::Controllers::InitialTutorialBossController;
+    if (_reaimAsked) {
+        InitialTutorialBossController::OnCastSkill().Unregister({this, &IngameTutorialManager::RegisterToAimCharge});
+        _reaimAsked = false;
+    }
+    OpenTutorialInstruction("TutorialInitialInstruction11");
+    // Registered after the boss's own listeners, so heard before them: the tap that casts gives the
+    // boss its input back before the boss reads it.
+    InputHandler::OnFloorTapped.Register({this, &IngameTutorialManager::OnAimChargeSkill});
+    InputHandler::OnFloorTappedContinuous.Register({this, &IngameTutorialManager::OnAimChargeSkill});
+    _aimHeard = true;
+    _aimContinuousHeard = true;
+    InitialTutorialBossController::OnSkillCanceled().Register({this, &IngameTutorialManager::OnChargeCanceled});
+    _cancelHeard = true;
+}
+
+void IngameTutorialManager::OnAimChargeSkill(Platform::Vector3) {
+    if (_aimContinuousHeard) {
+        Gameplay::Inputs::InputHandler::OnFloorTappedContinuous.Unregister({this, &IngameTutorialManager::OnAimChargeSkill});
+        _aimContinuousHeard = false;
+    }
+    if (!_registeredToCast) {
+        _registeredToCast = true;
+        OpenTutorialInstruction("TutorialInitialInstruction12");
+        return;
+    }
+    OnCastChargeSkill();
+}
+
+void IngameTutorialManager::StopAimingCharge() {
+    using Gameplay::Inputs::InputHandler;
+    if (_aimHeard) InputHandler::OnFloorTapped.Unregister({this, &IngameTutorialManager::OnAimChargeSkill});
+    if (_aimContinuousHeard) InputHandler::OnFloorTappedContinuous.Unregister({this, &IngameTutorialManager::OnAimChargeSkill});
+    _aimHeard = false;
+    _aimContinuousHeard = false;
+    if (_cancelHeard) Gameplay::Unit::Controllers::InitialTutorialBossController::OnSkillCanceled().Unregister({this, &IngameTutorialManager::OnChargeCanceled});
+    _cancelHeard = false;
+}
+
+void IngameTutorialManager::OnChargeCanceled() {
+    CloseTutorialInstruction();
+    StopAimingCharge();
+    // The next accepted press aims again; the forced place and the first floor event stay.
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Register({this, &IngameTutorialManager::RegisterToAimCharge});
+    _reaimAsked = true;
+}
+
+void IngameTutorialManager::OnCastChargeSkill() {
+    Gameplay::Unit::Controllers::InitialTutorialBossController::HandleInput() = true;
+    // The forced place stays for this tap's own listeners: the input handler reported it to every
+    // one of them before it is cleared here.
+    Gameplay::Inputs::InitialTutorialInputHandler::HasForcedPosition() = false;
+    _positionForced = false;
+    StopAimingCharge();
+    DestroyChargeMarker();
+    // The obstacle is lifted out of the way and goes at once, so nothing is left to tween.
+    if (Platform::GameObject* obstacles = ChargeObstacles.Get()) Platform::Object::Destroy(obstacles);
+    if (Platform::UI::Widget* block = PartialBlockCharge.Get()) {
+        FadeWidget(block, 0.0f);
+        StartCoroutine(DisableColliderBlock());
+    }
+}
+
+Platform::Task IngameTutorialManager::DisableColliderBlock() {
+    co_yield Platform::WaitForSeconds{0.2f};
+    if (Platform::UI::Widget* block = PartialBlockCharge.Get()) block->GetGameObject()->SetActive(false);
+}
+
+void IngameTutorialManager::OnChargeCageUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit) {
+    if (unit != nullptr) {
+        auto heard = std::find_if(_chargeUnitsHeard.begin(), _chargeUnitsHeard.end(),
+                                  [unit](const auto& ref) { return ref.Get() != nullptr && &ref->BasicComponents.Unit == unit; });
+        // A unit dies once: what it left on the list goes with its first death.
+        if (heard == _chargeUnitsHeard.end()) return;
+        (*heard)->BasicComponents.Unit.GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnChargeCageUnitDeath});
+        _chargeUnitsHeard.erase(heard);
+        --_chargeUnitsCount;
+        for (std::size_t i = 0; i < _cageChargeUnits.size(); ++i) {
+            Gameplay::Unit::Npc::StationarySkilllessUnit* cage = _cageChargeUnits[i].Get();
+            if (cage == nullptr || &cage->BasicComponents.Unit != unit || i >= _cageChargeTrackers.size()) continue;
+            RemovePointer(_cageChargeTrackers[i].Get());
+            _cageChargeTrackers[i].Reset();
+        }
+    }
+    if (_chargeUnitsCount > 0) {
+        SmallObjectiveCompleted();
+        return;
+    }
+    if (_hasCompletedChargeUnitDeaths) return;
+    _hasCompletedChargeUnitDeaths = true;
+    Gameplay::Unit::Movement::PathfindUtil::SetMaxPassThroughObjects(Gameplay::Unit::Movement::PathfindUtil::DefaultPassThroughObjects);
+    _passThroughRaised = false;
+    RemoveAllPointers();
+    StartStep6();
+}
+
+void IngameTutorialManager::UnregisterCharge() {
+    using Gameplay::Unit::Controllers::InitialTutorialBossController;
+    if (_chargeLeverHeard) {
+        if (auto* lever = ChargeLeverUnit.Get()) lever->BasicComponents.Unit.GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnLeverChargeActivate});
+        _chargeLeverHeard = false;
+    }
+    for (const auto& ref : _chargeUnitsHeard) {
+        if (auto* unit = ref.Get()) unit->BasicComponents.Unit.GetOnDeathCallback().Unregister({this, &IngameTutorialManager::OnChargeCageUnitDeath});
+    }
+    _chargeUnitsHeard.clear();
+    if (_registeredToPrepareSelection) InitialTutorialBossController::OnCastSkill().Unregister({this, &IngameTutorialManager::PrepareSelectChargeSkill});
+    _registeredToPrepareSelection = false;
+    if (_reaimAsked) InitialTutorialBossController::OnCastSkill().Unregister({this, &IngameTutorialManager::RegisterToAimCharge});
+    _reaimAsked = false;
+    StopAimingCharge();
+    if (IngameTutorialGoToPositionTrigger* place = PositionChargeTrigger.Get()) place->Disarm();
+    // The game's paths and taps are the level's again, however the script ended.
+    if (_passThroughRaised && Gameplay::Unit::Movement::PathfindUtil::IsSetUp()) {
+        Gameplay::Unit::Movement::PathfindUtil::SetMaxPassThroughObjects(Gameplay::Unit::Movement::PathfindUtil::DefaultPassThroughObjects);
+    }
+    _passThroughRaised = false;
+    if (_positionForced && Gameplay::Inputs::InputHandler::IsSetUp()) Gameplay::Inputs::InitialTutorialInputHandler::HasForcedPosition() = false;
+    _positionForced = false;
+}
+
+void IngameTutorialManager::StartStep6() {
+    _step = 6;
+    StartCoroutine(WaitToKillAllUnitsWithBladestorm());
+}
+
+Platform::Task IngameTutorialManager::WaitToKillAllUnitsWithBladestorm() {
+    ObjectiveCompleted();
+    BreakDialogue();
+    co_yield Platform::WaitForSeconds{1.0f};
+    OpenTutorialInstruction("TutorialInitialInstruction13");
+    FadeSkillArrow(1.0f);
+    if (InGameSkillHandlerTutorial* bar = Bar()) {
+        bar->HideBar(2);
+        bar->ShowBar(3);
+    }
+    ActivateWave(Step6SpawnsName);
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Register({this, &IngameTutorialManager::OnCastBladestorm});
+    _bladestormAsked = true;
+    FocusOn();
+}
+
+void IngameTutorialManager::OnCastBladestorm(Gameplay::Unit::Skills::IBossSkillComponent*) {
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Unregister({this, &IngameTutorialManager::OnCastBladestorm});
+    _bladestormAsked = false;
+    FocusOff();
+    ObjectiveCompleted();
+    OpenTutorialInstruction("TutorialInitialInstruction14");
+    StartCoroutine(WaitUntilAllHeroesAreDead());
+}
+
+Platform::Task IngameTutorialManager::WaitUntilAllHeroesAreDead() {
+    do {
+        co_yield Platform::WaitForSeconds{0.2f};
+    } while (Gameplay::Unit::UnitRegister::EnemiesCurrentCount() >= 1);
+    using Gameplay::Unit::Controllers::InitialTutorialBossController;
+    if (auto* boss = InitialTutorialBossController::PlayerControlledBoss()) InitialTutorialBossController::StopBoss(*boss);
+    ObjectiveCompleted();
+    CloseTutorialInstruction();
+    FadeSkillArrow(0.0f);
+    Gameplay::Cutscenes::CutsceneHandler* cutscenes = LevelCutscenes();
+    if (cutscenes == nullptr) {
+        Platform::Debug::LogError("IngameTutorialManager: the level has no cutscenes; the auto-fight step comes at once");
+        WaitForCutsceneToEnd(Gameplay::Cutscenes::CutsceneStage::Finished);
+        co_return;
+    }
+    cutscenes->onCutsceneEvent.Register({this, &IngameTutorialManager::WaitForCutsceneToEnd});
+    _cutsceneHeard = cutscenes;
+    if (!cutscenes->PlayCutscene(1)) {
+        Platform::Debug::LogError("IngameTutorialManager: the level's middle cutscene did not play; the auto-fight step comes at once");
+        WaitForCutsceneToEnd(Gameplay::Cutscenes::CutsceneStage::Finished);
+    }
+}
+
+void IngameTutorialManager::WaitForCutsceneToEnd(Gameplay::Cutscenes::CutsceneStage stage) {
+    if (stage != Gameplay::Cutscenes::CutsceneStage::Finished) return;
+    Gameplay::Cutscenes::ICutsceneServices::Current().OpenDefaultGameplayState();
+    using Gameplay::Unit::Controllers::InitialTutorialBossController;
+    InitialTutorialBossController::HandleInput() = false;
+    if (Gameplay::Cutscenes::CutsceneHandler* cutscenes = _cutsceneHeard.Get()) {
+        cutscenes->onCutsceneEvent.Unregister({this, &IngameTutorialManager::WaitForCutsceneToEnd});
+    }
+    _cutsceneHeard.Reset();
+    ObjectiveCompleted();
+    Gameplay::Level::LevelConfig* config = Level::InitialTutorialSceneConfig::LevelConfig().Get();
+    Gameplay::Level::BossSpawnPoint* spawner = config != nullptr ? config->BossSpawner.Get() : nullptr;
+    if (auto* boss = InitialTutorialBossController::PlayerControlledBoss(); boss != nullptr && spawner != nullptr) {
+        InitialTutorialBossController::StopBoss(*boss);
+        Platform::Transform& at = boss->GetGameObject()->GetTransform();
+        at.SetPosition(spawner->GetGameObject()->GetTransform().Position());
+        at.SetRotation(spawner->GetGameObject()->GetTransform().Rotation());
+    }
+    if (InGameSkillHandlerTutorial* bar = Bar()) bar->ShowBar(-1);
+    _step = 7;
+    StartCoroutine(StartAutoFightStep());
+}
+
+Platform::Task IngameTutorialManager::StartAutoFightStep() {
+    co_yield Platform::WaitForSeconds{1.0f};
+    if (Corvane::UI::CVUIAnimation* hint = AutoFightAnimation.Get()) hint->StartAnimation(false);
+    FadeWidget(AutoFightArrow.Get(), 1.0f);
+    OpenTutorialInstruction("TutorialInitialInstruction15");
+    Gameplay::Unit::Controllers::InitialTutorialBossController::OnToggleAutoFight().Register({this, &IngameTutorialManager::BossToggledAutoFight});
+    _autoFightAsked = true;
+    FocusOn();
+}
+
+void IngameTutorialManager::BossToggledAutoFight() {
+    using Gameplay::Unit::Controllers::InitialTutorialBossController;
+    InitialTutorialBossController::HandleInput() = true;
+    InitialTutorialBossController::OnToggleAutoFight().Unregister({this, &IngameTutorialManager::BossToggledAutoFight});
+    _autoFightAsked = false;
+    FadeWidget(AutoFightArrow.Get(), 0.0f);
+    FocusOff();
+    StartAutoFightWaitingStep();
+}
+
+void IngameTutorialManager::StartAutoFightWaitingStep() {
+    ActivateWave(Step7AutoFightSpawnsName);
+    CloseTutorialInstruction();
+    if (Corvane::UI::CVUIAnimation* description = AutoFightDescriptionAnimation.Get()) description->StartAnimation(false);
+    StartCoroutine(WaitUntilAllHeroesAreDeadAutoFight());
+}
+
+Platform::Task IngameTutorialManager::WaitUntilAllHeroesAreDeadAutoFight() {
+    do {
+        co_yield Platform::WaitForSeconds{0.2f};
+    } while (Gameplay::Unit::UnitRegister::EnemiesCurrentCount() >= 1);
+    ObjectiveCompleted();
+    if (Corvane::UI::CVUIAnimation* description = AutoFightDescriptionAnimation.Get()) description->StartAnimation(true);
+    StartCoroutine(StartFinalStep());
+}
+
+Platform::Task IngameTutorialManager::StartFinalStep() {
+    if (_countTime) co_return;
+    _countTime = true;
+    co_yield Platform::WaitForSeconds{1.0f};
+    ActivateWave(Step7SpawnsName);
+    OpenTutorialInstruction("TutorialInitialInstruction16");
+    if (InGameSkillHandlerTutorial* bar = Bar()) bar->ShowBar(4);
+    if (Gameplay::Level::LevelConfig* config = Level::InitialTutorialSceneConfig::LevelConfig().Get()) {
+        Gameplay::Level::UnitLevelController::SetupDifficultyRamp(config->DifficultyRamp);
+    }
+    using Gameplay::Unit::Controllers::InitialTutorialBossController;
+    InitialTutorialBossController::OnPlayerControlledDie().Register({this, &IngameTutorialManager::OnBossDeath});
+    _bossDeathHeard = true;
+    if (auto* boss = InitialTutorialBossController::PlayerControlledBoss()) boss->AddFlag(Gameplay::Unit::EntityContraint::CanTakeDamage);
+    StartCoroutine(WaitAndFireEvents());
+    StartCoroutine(CloseHint());
+}
+
+Platform::Task IngameTutorialManager::WaitAndFireEvents() {
+    co_yield Platform::WaitForSeconds{0.3f};
+    // Spawn triggers the boss already stands in fire for it now.
+    Gameplay::Level::SpawnPointTriggerController::RefireTriggers();
+}
+
+Platform::Task IngameTutorialManager::CloseHint() {
+    co_yield Platform::WaitForSeconds{10.0f};
+    CloseTutorialInstruction();
+}
+
+void IngameTutorialManager::OnBossDeath() { PlayLevelCutscene(2); }
+
+void IngameTutorialManager::PlayLevelCutscene(int index) {
+    Gameplay::Cutscenes::CutsceneHandler* cutscenes = LevelCutscenes();
+    if (cutscenes == nullptr || !cutscenes->PlayCutscene(index)) {
+        Platform::Debug::LogError("IngameTutorialManager: the level's cutscene " + std::to_string(index) + " did not play");
+    }
+}
+
+void IngameTutorialManager::ActivateWave(const char* holderName) {
+    Platform::GameObject* holder = Platform::GameObject::Find(holderName);
+    Platform::Transform* first = holder != nullptr && holder->GetTransform().ChildCount() > 0 ? holder->GetTransform().GetChild(0) : nullptr;
+    if (first == nullptr) {
+        Platform::Debug::LogError(std::string("IngameTutorialManager: the level has no wave under \"") + holderName + "\"");
+        return;
+    }
+    first->GetGameObject()->SetActive(true);
+}
+
+Gameplay::Cutscenes::CutsceneHandler* IngameTutorialManager::LevelCutscenes() {
+    return Platform::Object::FindObjectOfType<Gameplay::Cutscenes::CutsceneHandler>();
+}
+
+void IngameTutorialManager::FadeWidget(Platform::UI::Widget* widget, float alpha) {
+    if (widget == nullptr) return;
+    Platform::ObjectRef<Platform::UI::Widget> ref(widget);
+    Tweens::To([ref] { return ref ? ref->Alpha() : 0.0f; },
+               [ref](float a) {
+                   if (Platform::UI::Widget* w = ref.Get()) w->SetAlpha(a);
+               },
+               alpha, FocusSeconds)
+        .SetLink(widget);
+}
+
+InGameSkillHandlerTutorial* IngameTutorialManager::Bar() { return dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get()); }
 
 Gameplay::Unit::Components::IUnitComponent* IngameTutorialManager::UnitOf(Gameplay::Unit::Entity& entity) {
     return entity.GetEntityComponent<Gameplay::Unit::Components::IUnitComponent>(Gameplay::Unit::EntityComponentIds::UnitComponent);

@@ -17,6 +17,7 @@
 #include "level/flow/spawn/SerialSpawnPoint.h"
 #include "units/core/entities/DamageResult.h"
 #include "units/npc/archetypes/StationarySkilllessUnit.h"
+#include "level/presentation/cutscenes/CutsceneStage.h"
 
 namespace Platform::UI {
 class Label;
@@ -36,8 +37,13 @@ class IUnitComponent;
 namespace Corvane::Gameplay::Unit::Skills {
 class IBossSkillComponent;
 }
+namespace Corvane::Gameplay::Cutscenes {
+class CutsceneHandler;
+}
 
 namespace Corvane::Tutorials {
+
+class InGameSkillHandlerTutorial;
 
 // The script of the first level: what every step of the guided battle uses. The instruction box shows
 // one line of the main text table at a time (a new one closes the open box first, and only the newest
@@ -76,6 +82,29 @@ public:
     Platform::ObjectRef<Platform::GameObject> CageChains;
     Platform::ObjectRef<Gameplay::Level::SerialSpawnPoint> BuffKillWarriorSpawnPoint;
     std::vector<Platform::ObjectRef<Gameplay::Level::SerialSpawnPoint>> BuffKillPriestsSpawnPoints;
+    // The charge: its lever, three cages (each with the units carried down with it), the place the
+    // boss charges from and the one it charges to, and what stands in the charge's way.
+    Platform::ObjectRef<Gameplay::Unit::Npc::StationarySkilllessUnit> ChargeLeverUnit;
+    Platform::ObjectRef<Platform::GameObject> ChargeCage01;
+    Platform::ObjectRef<Platform::GameObject> ChargeCage02;
+    Platform::ObjectRef<Platform::GameObject> ChargeCage03;
+    Platform::ObjectRef<Platform::GameObject> ChargeCage01UnitsHolder;
+    Platform::ObjectRef<Platform::GameObject> ChargeCage02UnitsHolder;
+    Platform::ObjectRef<Platform::GameObject> ChargeCage03UnitsHolder;
+    Platform::ObjectRef<IngameTutorialGoToPositionTrigger> PositionChargeTrigger;
+    Platform::ObjectRef<IngameTutorialGoToPositionTrigger> PositionChargeDestinationTrigger;
+    Platform::ObjectRef<Platform::GameObject> ChargeObstacles;
+    Platform::ObjectRef<Platform::UI::Widget> PartialBlockCharge;
+    // The auto-fight hint of the last steps.
+    Platform::ObjectRef<Corvane::UI::CVUIAnimation> AutoFightAnimation;
+    Platform::ObjectRef<Platform::UI::Widget> AutoFightArrow;
+    Platform::ObjectRef<Corvane::UI::CVUIAnimation> AutoFightDescriptionAnimation;
+
+    static constexpr const char* Step6SpawnsName = "Tutorial-Step-6-Spawns";
+    static constexpr const char* Step7AutoFightSpawnsName = "Tutorial-Step-7-AutoFight-Spawns";
+    static constexpr const char* Step7SpawnsName = "Tutorial-Step-7-Spawns";
+    // Paths may cross any number of objects while the charge runs through the cages.
+    static constexpr float ChargePassThroughObjects = 100000.0f;
 
     static constexpr const char* GroundArrowSound = "Ground-Arrow-Appear";
 
@@ -122,6 +151,15 @@ public:
     bool AsksForBloodThirst() const { return _bloodThirstAsked; }
     const std::vector<Platform::ObjectRef<Gameplay::Unit::Entity>>& BuffKillUnits() const { return _buffUnits; }
     bool WaitsForTheLevel() const { return _listeningForStart; }
+    int ChargeUnitsStanding() const { return _chargeUnitsCount; }
+    const std::vector<Platform::ObjectRef<Gameplay::Unit::Npc::StationarySkilllessUnit>>& ChargeCageUnits() const { return _cageChargeUnits; }
+    // Charge has been pressed and the first floor event of its aim has come.
+    bool ChargeAimed() const { return _registeredToCast; }
+    bool AsksForCharge() const { return _registeredToPrepareSelection; }
+    bool AimsCharge() const { return _aimHeard; }
+    bool AsksForBladestorm() const { return _bladestormAsked; }
+    bool AsksForAutoFight() const { return _autoFightAsked; }
+    bool FinalWaveStarted() const { return _countTime; }
     float TutorialTotalTime() const { return _tutorialTotalTime; }
 
 private:
@@ -144,7 +182,7 @@ private:
     void StartStep2();
     Platform::Task ActivateAutoAttackUnit();
     void OnAutoAttackUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit);
-    // Step 3: the lever and Heroic Leap; step 4 is where the chain stops for now.
+    // Step 3: the lever and Heroic Leap.
     void StartStep3();
     Platform::Task WaitForLeverActivation();
     void OnLeverDeath(Gameplay::Unit::Components::IUnitComponent* unit);
@@ -152,8 +190,7 @@ private:
     void OnSelectHeroicLeapSkill(Gameplay::Unit::Skills::IBossSkillComponent* skill);
     void OnHeroicLeapCageUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit);
     Platform::Task WaitForHeroicLeapCageDeathAnimation();
-    // Step 4: the warrior, the priests that come to heal it, and Blood Thirst; step 5 is where the
-    // chain stops for now.
+    // Step 4: the warrior, the priests that come to heal it, and Blood Thirst.
     void StartStep4();
     Platform::Task WaitForBuffKill();
     void OnBuffKillWarriorOnUnitSpawn(Gameplay::Level::SpawnPoint* point, Gameplay::Unit::IEntity* unit);
@@ -169,7 +206,47 @@ private:
     void UnregisterBuffKill();
     void EndBloodThirstAsk();
     Platform::Task StartSequenceAfter(float seconds);
+    // Step 5: the charge lever, the cages and Charge.
     void StartStep5();
+    Platform::Task WaitForChargeLeverActivation();
+    void OnLeverChargeActivate(Gameplay::Unit::Components::IUnitComponent* unit);
+    Platform::Task StartChargeCageSpawn();
+    Platform::Task SpawnChargeCage(Platform::ObjectRef<Platform::GameObject> cage, Platform::ObjectRef<Platform::GameObject> unitsHolder);
+    Platform::Task WaitForPositionCharge();
+    void PositionChargeCallback();
+    Platform::Task SetChargeActive();
+    void PrepareSelectChargeSkill(Gameplay::Unit::Skills::IBossSkillComponent* skill);
+    void OnSelectChargeSkill();
+    Platform::Task WaitAndActivateChargeCages();
+    void RegisterToAimCharge(Gameplay::Unit::Skills::IBossSkillComponent* skill);
+    void OnAimChargeSkill(Platform::Vector3 position);
+    void OnChargeCanceled();
+    void OnCastChargeSkill();
+    void StopAimingCharge();
+    Platform::Task DisableColliderBlock();
+    void OnChargeCageUnitDeath(Gameplay::Unit::Components::IUnitComponent* unit);
+    void UnregisterCharge();
+    void DestroyChargeMarker();
+    // Step 6: Bladestorm and the middle cutscene.
+    void StartStep6();
+    Platform::Task WaitToKillAllUnitsWithBladestorm();
+    void OnCastBladestorm(Gameplay::Unit::Skills::IBossSkillComponent* skill);
+    Platform::Task WaitUntilAllHeroesAreDead();
+    void WaitForCutsceneToEnd(Gameplay::Cutscenes::CutsceneStage stage);
+    // Step 7: auto fight, the last wave and the boss's end.
+    Platform::Task StartAutoFightStep();
+    void BossToggledAutoFight();
+    void StartAutoFightWaitingStep();
+    Platform::Task WaitUntilAllHeroesAreDeadAutoFight();
+    Platform::Task StartFinalStep();
+    Platform::Task WaitAndFireEvents();
+    Platform::Task CloseHint();
+    void OnBossDeath();
+    void ActivateWave(const char* holderName);
+    static Gameplay::Cutscenes::CutsceneHandler* LevelCutscenes();
+    void PlayLevelCutscene(int index);
+    static void FadeWidget(Platform::UI::Widget* widget, float alpha);
+    static InGameSkillHandlerTutorial* Bar();
     void UnregisterCage();
     static Gameplay::Unit::Components::IUnitComponent* UnitOf(Gameplay::Unit::Entity& entity);
     static void Trigger(Platform::Animator* animator, const char* trigger);
@@ -219,6 +296,31 @@ private:
     std::vector<Platform::ObjectRef<Gameplay::Level::SpawnPoint>> _buffPointsHeard;
     std::vector<Platform::ObjectRef<Gameplay::Unit::Entity>> _buffUnits;
     Platform::ObjectRef<Gameplay::Unit::Entity> _buffWarrior;
+    bool _chargeLeverHeard = false;
+    Platform::ObjectRef<Platform::GameObject> _chargeLeverArrow;
+    std::vector<Platform::ObjectRef<Gameplay::Unit::Npc::StationarySkilllessUnit>> _cageChargeUnits;
+    std::vector<std::vector<Platform::ObjectRef<Gameplay::Unit::Npc::StationarySkilllessUnit>>> _cageChargeInsideUnits;
+    std::vector<Platform::ObjectRef<Followers::UIFollowTargetEnhanced>> _cageChargeTrackers;
+    // The cage units whose deaths it listens to, so that it leaves each list when it goes.
+    std::vector<Platform::ObjectRef<Gameplay::Unit::Npc::StationarySkilllessUnit>> _chargeUnitsHeard;
+    int _chargeUnitsCount = 0;
+    bool _hasCompletedChargeUnitDeaths = false;
+    Platform::ObjectRef<Followers::UIFollowTargetEnhanced> _positionChargeFollower;
+    bool _registeredToPrepareSelection = false;
+    bool _registeredToCast = false;
+    bool _aimHeard = false;
+    bool _aimContinuousHeard = false;
+    bool _cancelHeard = false;
+    bool _reaimAsked = false;
+    // Set from the press of Charge until the cages are down: what the game's paths and taps are
+    // given back when the script goes earlier.
+    bool _passThroughRaised = false;
+    bool _positionForced = false;
+    bool _bladestormAsked = false;
+    Platform::ObjectRef<Gameplay::Cutscenes::CutsceneHandler> _cutsceneHeard;
+    bool _autoFightAsked = false;
+    bool _bossDeathHeard = false;
+    bool _countTime = false;
 };
 
 }  // namespace Corvane::Tutorials

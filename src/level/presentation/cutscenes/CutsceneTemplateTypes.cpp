@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "level/presentation/cutscenes/CutsceneHandler.h"
+#include "level/presentation/cutscenes/InitialTutorialCutsceneHandler.h"
+#include "level/presentation/cutscenes/InitialTutorialFinalCutsceneController.h"
+#include "level/presentation/cutscenes/InitialTutorialIntroCutsceneController.h"
+#include "level/presentation/cutscenes/InitialTutorialMiddleCutsceneController.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/cutscene/CutsceneSequence.h"
 #include "platform/engine/GameObject.h"
@@ -33,31 +37,80 @@ void ReadEntry(const nlohmann::json& v, CutsceneEntry& entry, std::size_t index)
     }
 }
 
+// The handler's fields, for the plain handler and the first tutorial level's.
+template <class Handler>
+void RegisterHandler(const char* name) {
+    using Platform::ComponentTypeRegistry;
+    ComponentTypeRegistry::Register<Handler>(name)
+        .Custom("Cutscenes",
+                [](Handler& handler, const nlohmann::json& v) {
+                    if (!v.is_array()) throw TemplateFieldError("Cutscenes: a list of cutscene flags is expected");
+                    Grow(handler, v.size());
+                    for (std::size_t i = 0; i < v.size(); ++i) ReadEntry(v[i], handler.Cutscenes[i], i);
+                })
+        .LinkList("Sequences",
+                  [](Handler& handler, const std::vector<Platform::Transform*>& sequences) {
+                      Grow(handler, sequences.size());
+                      for (std::size_t i = 0; i < sequences.size(); ++i) {
+                          auto* sequence = sequences[i]->GetGameObject()->GetComponent<Platform::CutsceneSequence>();
+                          if (sequence == nullptr) {
+                              throw TemplateFieldError("Sequences[" + std::to_string(i) + "]: '" + sequences[i]->GetGameObject()->Name() +
+                                                       "' has no CutsceneSequence");
+                          }
+                          handler.Cutscenes[i].Sequence = sequence;
+                      }
+                  })
+        // A cutscene's controller hears its timeline's cues; a cutscene without one has none.
+        .LinkList("Controllers", [](Handler& handler, const std::vector<Platform::Transform*>& controllers) {
+            Grow(handler, controllers.size());
+            for (std::size_t i = 0; i < controllers.size(); ++i) {
+                auto* controller = controllers[i]->GetGameObject()->GetComponent<CutsceneController>();
+                if (controller == nullptr) {
+                    throw TemplateFieldError("Controllers[" + std::to_string(i) + "]: '" + controllers[i]->GetGameObject()->Name() +
+                                             "' has no cutscene controller");
+                }
+                handler.Cutscenes[i].CutsceneController = controller;
+            }
+        });
+}
+
+void ReadCue(const nlohmann::json& v, Platform::CutsceneCue& cue, std::size_t index) {
+    const std::string where = "Timeline[" + std::to_string(index) + "]";
+    if (!v.is_object() || !v.contains("Operation") || !v["Operation"].is_string()) throw TemplateFieldError(where + ": an object with an \"Operation\" is expected");
+    cue.Operation = v["Operation"].get<std::string>();
+    if (v.contains("Time")) {
+        if (!v["Time"].is_number() || v["Time"].get<float>() < 0.0f) throw TemplateFieldError(where + ".Time: a time of 0 or more is expected");
+        cue.Time = v["Time"].get<float>();
+    }
+    if (v.contains("Argument")) {
+        if (!v["Argument"].is_number_integer()) throw TemplateFieldError(where + ".Argument: an integer is expected");
+        cue.HasArgument = true;
+        cue.Argument = v["Argument"].get<int>();
+    }
+}
+
 }  // namespace
 
 void CutsceneTemplateTypes::Register() {
     using Platform::ComponentTypeRegistry;
     ComponentTypeRegistry::Register<Platform::CutsceneSequence>("CutsceneSequence")
         .Field("Duration", &Platform::CutsceneSequence::Duration)
-        .Field("Skippable", &Platform::CutsceneSequence::Skippable);
-    ComponentTypeRegistry::Register<CutsceneHandler>("CutsceneHandler")
-        .Custom("Cutscenes",
-                [](CutsceneHandler& handler, const nlohmann::json& v) {
-                    if (!v.is_array()) throw TemplateFieldError("Cutscenes: a list of cutscene flags is expected");
-                    Grow(handler, v.size());
-                    for (std::size_t i = 0; i < v.size(); ++i) ReadEntry(v[i], handler.Cutscenes[i], i);
-                })
-        .LinkList("Sequences", [](CutsceneHandler& handler, const std::vector<Platform::Transform*>& sequences) {
-            Grow(handler, sequences.size());
-            for (std::size_t i = 0; i < sequences.size(); ++i) {
-                auto* sequence = sequences[i]->GetGameObject()->GetComponent<Platform::CutsceneSequence>();
-                if (sequence == nullptr) {
-                    throw TemplateFieldError("Sequences[" + std::to_string(i) + "]: '" + sequences[i]->GetGameObject()->Name() +
-                                             "' has no CutsceneSequence");
-                }
-                handler.Cutscenes[i].Sequence = sequence;
-            }
+        .Field("Skippable", &Platform::CutsceneSequence::Skippable)
+        .Custom("Timeline", [](Platform::CutsceneSequence& sequence, const nlohmann::json& v) {
+            if (!v.is_array()) throw TemplateFieldError("Timeline: a list of cues is expected");
+            sequence.Timeline.assign(v.size(), {});
+            for (std::size_t i = 0; i < v.size(); ++i) ReadCue(v[i], sequence.Timeline[i], i);
         });
+    RegisterHandler<CutsceneHandler>("CutsceneHandler");
+}
+
+void CutsceneTemplateTypes::RegisterFirstTutorialTypes() {
+    using Platform::ComponentTypeRegistry;
+    RegisterHandler<InitialTutorialCutsceneHandler>("InitialTutorialCutsceneHandler");
+    // The first tutorial level's scenes; the final one ends on its failure screen.
+    ComponentTypeRegistry::Register<InitialTutorialIntroCutsceneController>("InitialTutorialIntroCutsceneController");
+    ComponentTypeRegistry::Register<InitialTutorialMiddleCutsceneController>("InitialTutorialMiddleCutsceneController");
+    ComponentTypeRegistry::Register<InitialTutorialFinalCutsceneController>("InitialTutorialFinalCutsceneController");
 }
 
 }  // namespace Corvane::Gameplay::Cutscenes

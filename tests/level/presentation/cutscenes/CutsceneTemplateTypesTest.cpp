@@ -5,6 +5,7 @@
 #include <string>
 
 #include "level/presentation/cutscenes/CutsceneHandler.h"
+#include "level/presentation/cutscenes/ICutsceneServices.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/cutscene/CutsceneSequence.h"
@@ -92,6 +93,7 @@ TEST_F(CutsceneTemplateTypesTest, BadCutsceneEntriesFailTheLoadNamingWhatIsWrong
         {"flag not a flag", R"({"Cutscenes": [{"fadeToBlack": 1}]})", "Cutscenes[0].fadeToBlack"},
         {"sequence on a plain object", R"({"Sequences": [{"link": "Keep"}]})", "'Keep' has no CutsceneSequence"},
         {"sequence outside", R"({"Sequences": [{"link": "Elsewhere"}]})", "Elsewhere"},
+        {"controller on a plain object", R"({"Controllers": [{"link": "Keep"}]})", "Controllers[0]: 'Keep' has no cutscene controller"},
     };
     for (const auto& c : cases) {
         const std::string text = std::string(R"({"objects": [{"name": "Keep", "components": [{"type": "CutsceneHandler", "fields": )") +
@@ -101,6 +103,61 @@ TEST_F(CutsceneTemplateTypesTest, BadCutsceneEntriesFailTheLoadNamingWhatIsWrong
         EXPECT_NE(parsed.Error.find("levels/Keep"), std::string::npos) << c.name << ": " << parsed.Error;
         EXPECT_NE(parsed.Error.find(c.error), std::string::npos) << c.name << ": " << parsed.Error;
     }
+}
+
+TEST_F(CutsceneTemplateTypesTest, BadCuesFailTheLoadNamingWhatIsWrong) {
+    struct Case {
+        const char* name;
+        const char* timeline;
+        const char* error;
+    } cases[] = {
+        {"not a list", R"({"Operation": "UseCamera1"})", "Timeline: a list"},
+        {"no operation", R"([{"Time": 1}])", "Timeline[0]"},
+        {"operation not a text", R"([{"Operation": 3}])", "Timeline[0]"},
+        {"time before the start", R"([{"Operation": "UseCamera1"}, {"Operation": "UseCamera1", "Time": -1}])", "Timeline[1].Time"},
+        {"argument not an integer", R"([{"Operation": "UseCamera1", "Argument": 1.5}])", "Timeline[0].Argument"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string(R"({"objects": [{"name": "Keep", "components": [{"type": "CutsceneSequence", "fields": {"Timeline": )") +
+                                 c.timeline + "}}]}]}";
+        auto parsed = Parse(text);
+        EXPECT_FALSE(parsed) << c.name;
+        EXPECT_NE(parsed.Error.find(c.error), std::string::npos) << c.name << ": " << parsed.Error;
+    }
+}
+
+// The first level's final scene as its spawner lays it out: its timeline's cue reaches the linked
+// controller, which ends the level on the failure substate.
+TEST_F(CutsceneTemplateTypesTest, ACueOfTheTimelineReachesTheCutscenesLinkedController) {
+    CutsceneTemplateTypes::RegisterFirstTutorialTypes();
+    struct Failure final : Corvane::Gameplay::Cutscenes::ICutsceneServices {
+        int opened = 0;
+        void OpenGameplayFailureState() override { ++opened; }
+    } services;
+    Corvane::Gameplay::Cutscenes::ICutsceneServices::Install(&services);
+    auto parsed = Parse(R"({"objects": [
+        {"name": "Keep", "components": []},
+        {"name": "Final", "parent": "Keep", "components": [
+            {"type": "CutsceneSequence", "fields": {"Duration": 2, "Timeline": [{"Time": 1.5, "Operation": "CallFinalInterface"}, {"Operation": "UseCamera1"}]}},
+            {"type": "InitialTutorialFinalCutsceneController"}]},
+        {"name": "Cutscenes", "parent": "Keep", "components": [{"type": "InitialTutorialCutsceneHandler", "fields": {
+            "Cutscenes": [{}], "Sequences": [{"link": "Final"}], "Controllers": [{"link": "Final"}]}}]}]})");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* level = parsed.Asset->Instantiate();
+    auto* handler = level->GetComponentInChildren<CutsceneHandler>(true);
+    ASSERT_NE(handler, nullptr);
+    ASSERT_EQ(handler->Cutscenes.size(), 1u);
+    EXPECT_NE(handler->Cutscenes[0].CutsceneController.Get(), nullptr);
+    Platform::CutsceneSequence* scene = handler->Cutscenes[0].Sequence.Get();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->Timeline.size(), 2u);
+    EXPECT_EQ(scene->Timeline[0].Operation, "CallFinalInterface");
+    EXPECT_FLOAT_EQ(scene->Timeline[0].Time, 1.5f);
+    EXPECT_FALSE(scene->Timeline[0].HasArgument);
+    ASSERT_TRUE(handler->PlayCutscene(0));
+    for (int i = 0; i < 150 && services.opened == 0; ++i) Step(1, 1.0f / 60.0f);
+    EXPECT_EQ(services.opened, 1) << "the cue at 1.5 s opened the failure substate once";
+    Corvane::Gameplay::Cutscenes::ICutsceneServices::Install(nullptr);
 }
 
 }  // namespace
