@@ -28,6 +28,7 @@
 #include "ui/PopupHandler.h"
 #include "ui/WarningHandler.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
+#include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
@@ -51,6 +52,8 @@
 #include "screens/map/ingame/InGameDefaultPanel.h"
 #include "screens/map/ingame/InGamePowerUpIcon.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/WidgetAnchors.h"
 #include "platform/ui/Sprite.h"
 #include "screens/map/ingame/InGameRankedPanel.h"
 #include "screens/map/ingame/InGameTimerPanel.h"
@@ -1007,6 +1010,56 @@ RoadStage PassivesCarried(Road& road) {
 
 // The loot power-up, bought for rubies in the level's power-up popup: the popup takes its price from
 // the rubies at once, and the level's first kill drops a booster.
+// The soccer level's details: its special objectives under the level's own, in the block framed
+// from below the last ordinary objective to below the last special row, once the rows are laid out.
+RoadStage SoccerObjectivesFramed(Road& road) {
+    RoadStage stage;
+    stage.Name = "read the soccer level's special objectives on its details";
+    stage.FrameBudget = 300;
+    stage.Done = [logging = &road](std::string& waiting) {
+        waiting = "the level details' special objectives block to frame its rows";
+        const auto* details = Corvane::GUI::WorldMap::MapNodeOpenPanel::Instance();
+        const Platform::UI::Widget* widget = details != nullptr ? details->SpecialObjectivesWidget.Get() : nullptr;
+        const Platform::Transform* space = details != nullptr ? details->SpecialEventSpace.Get() : nullptr;
+        const Platform::UI::Table* table = details != nullptr ? details->LevelDescriptionTable.Get() : nullptr;
+        if (widget == nullptr || space == nullptr || table == nullptr || !widget->GetGameObject()->ActiveInHierarchy()) return false;
+        const Platform::GameObject* block = widget->GetGameObject();
+        const auto* anchors = block->GetComponent<Platform::UI::WidgetAnchors>();
+        const Platform::Transform* top = anchors != nullptr ? anchors->Top.Target.Get() : nullptr;
+        const Platform::Transform* bottom = anchors != nullptr ? anchors->Bottom.Target.Get() : nullptr;
+        if (bottom == nullptr) return false;
+        const Platform::Transform& rows = *table->GetTransform();
+        std::string titles;
+        int count = 0;
+        bool afterSpace = false;
+        for (std::size_t i = 0; i < rows.ChildCount(); ++i) {
+            const Platform::Transform* row = rows.GetChild(i);
+            if (row == space) {
+                afterSpace = true;
+                continue;
+            }
+            if (!afterSpace || !row->GetGameObject()->ActiveSelf()) continue;
+            const auto* label = row->GetGameObject()->GetComponentInChildren<Platform::UI::Label>(true);
+            titles.append(count == 0 ? "" : "; ").append(label != nullptr ? label->Text() : "?");
+            ++count;
+        }
+        // The rows' table lays them out after the drawing; until then they all stand at its top.
+        if (count == 0 || bottom->LocalPosition().y >= 0.0f) return false;
+        const float blockTop = block->GetTransform().Position().y;
+        const float underLast = Platform::UI::WidgetAnchors::BottomOf(*bottom) - (blockTop - static_cast<float>(widget->Height()));
+        char from[64] = "where the layout put it (no objective row above)";
+        if (top != nullptr) {
+            std::snprintf(from, sizeof from, "%.0f below the last objective", static_cast<double>(Platform::UI::WidgetAnchors::BottomOf(*top) - blockTop));
+        }
+        char line[200];
+        std::snprintf(line, sizeof line, "%d special %s, the block from %s to %.0f below the last special row: ", count,
+                      count == 1 ? "objective" : "objectives", from, static_cast<double>(underLast));
+        logging->Log().Line("details", line + titles);
+        return true;
+    };
+    return stage;
+}
+
 RoadStage LootPowerUpBought(Road& road) {
     auto rubiesBefore = std::make_shared<int>(0);
     RoadStage buy = RoadScripts::Tap("buy the loot power-up with rubies", "LootBuy", 300,
@@ -1183,6 +1236,7 @@ void LevelsRoad::AddLevelShown(Road& road, int levelId) {
 void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
     const std::string id = std::to_string(levelId);
     AddLevelShown(road, levelId);
+    if (levelId == SoccerLevel) road.Add(SoccerObjectivesFramed(road));
     road.Add(RoadScripts::Tap("press Play on level " + id, "PlayButton", 600, &PowerUpPopupOpen, "the power-up popup to open"));
     if (withLootPowerUp) road.Add(LootPowerUpBought(road));
     RoadScripts::AddLevelPreparation(road);
