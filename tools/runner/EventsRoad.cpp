@@ -9,6 +9,7 @@
 #include "meta/events/EventsButton.h"
 #include "meta/events/EventsPanel.h"
 #include "meta/events/TimedEventUtil.h"
+#include "meta/shop/CrawlingDragonShopItem.h"
 #include "meta/shop/CrawlingDragonShopPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
@@ -199,9 +200,19 @@ void EventsRoad::Add(Road& road) {
                                   const auto* shop = Corvane::Shop::CrawlingDragonShopPopup::Instance();
                                   const auto* grid = shop != nullptr ? shop->ShopGrid.Get() : nullptr;
                                   if (shop == nullptr || grid == nullptr || shop->IsAnimating() || grid->GetTransform()->ChildCount() == 0) return false;
+                                  // Each entry's buy button carries its currency's icon once that icon's atlas has come.
+                                  std::string icons;
+                                  const Platform::Transform& entries = *grid->GetTransform();
+                                  for (std::size_t i = 0; i < entries.ChildCount(); ++i) {
+                                      const auto* entry = entries.GetChild(i)->GetGameObject()->GetComponent<Corvane::Shop::CrawlingDragonShopItem>();
+                                      const auto* icon = entry != nullptr ? entry->IconButton.Get() : nullptr;
+                                      if (icon == nullptr) continue;
+                                      if (icon->AtlasName.empty()) return false;
+                                      icons.append(icons.empty() ? "" : ", ").append(icon->SpriteName + " of " + icon->AtlasName);
+                                  }
                                   logging->Log().Line("events", "the mystery shop lists " + std::to_string(grid->GetTransform()->ChildCount()) +
                                                                     " entries; the player holds " + std::to_string(shop->ShownTickets()) +
-                                                                    " tickets and " + std::to_string(shop->ShownVouchers()) + " vouchers");
+                                                                    " tickets and " + std::to_string(shop->ShownVouchers()) + " vouchers; their prices in " + icons);
                                   return true;
                               },
                               "the mystery shop to open with its entries"));
