@@ -32,6 +32,9 @@
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
+#include "platform/ui/Table.h"
+#include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/results/EndGamePanel.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/core/combat/AliveUtil.h"
@@ -1060,6 +1063,47 @@ RoadStage SoccerObjectivesFramed(Road& road) {
     return stage;
 }
 
+// The pitch's success screen: its soccer objectives under the level's own, each marked reached or
+// missed by the game's goals.
+RoadStage SoccerObjectivesMarked(Road& road) {
+    RoadStage stage;
+    stage.Name = "read the soccer objectives on the success screen";
+    stage.FrameBudget = 300;
+    stage.Done = [logging = &road](std::string& waiting) {
+        waiting = "the success screen's special objectives block to show its rows";
+        const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
+        const auto* panel = state != nullptr ? dynamic_cast<const Corvane::GUI::Panels::EndGamePanel*>(state->Panel.Get()) : nullptr;
+        const Platform::UI::Widget* widget = panel != nullptr ? panel->SpecialObjectivesWidget.Get() : nullptr;
+        const Platform::GameObject* space = panel != nullptr ? panel->SpecialEventSpace.Get() : nullptr;
+        const Platform::UI::Table* table = panel != nullptr ? panel->ObjectivesGrid.Get() : nullptr;
+        if (widget == nullptr || space == nullptr || table == nullptr || !widget->GetGameObject()->ActiveInHierarchy()) return false;
+        const Platform::Transform& rows = *table->GetTransform();
+        std::string lines;
+        int count = 0;
+        bool afterSpace = false;
+        for (std::size_t i = 0; i < rows.ChildCount(); ++i) {
+            const Platform::Transform* row = rows.GetChild(i);
+            if (row == &space->GetTransform()) {
+                afterSpace = true;
+                continue;
+            }
+            if (!afterSpace) continue;
+            const auto* item = row->GetGameObject()->GetComponentInChildren<Corvane::GUI::ObjectiveItemGui>(true);
+            const auto* label = item != nullptr ? item->Label.Get() : nullptr;
+            const auto* reached = item != nullptr ? item->SuccessIcon.Get() : nullptr;
+            const auto* missed = item != nullptr ? item->FailureIcon.Get() : nullptr;
+            lines.append(count == 0 ? "" : "; ")
+                .append(label != nullptr ? label->Text() : "?")
+                .append(reached != nullptr && reached->ActiveSelf() ? " (reached)" : missed != nullptr && missed->ActiveSelf() ? " (missed)" : " (unmarked)");
+            ++count;
+        }
+        if (count == 0) return false;
+        logging->Log().Line("results", std::to_string(count) + " soccer objectives on the success screen: " + lines);
+        return true;
+    };
+    return stage;
+}
+
 RoadStage LootPowerUpBought(Road& road) {
     auto rubiesBefore = std::make_shared<int>(0);
     RoadStage buy = RoadScripts::Tap("buy the loot power-up with rubies", "LootBuy", 300,
@@ -1343,7 +1387,7 @@ void LevelsRoad::Build(Road& road) {
     road.Add(BallKickedIntoTheGoal(road));
     road.Add(CastFromTheBar(road));
     road.Add(LeadTheBoss(road));
-    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddLevelResults(road, [](Road& shown) { shown.Add(SoccerObjectivesMarked(shown)); });
     RoadScripts::AddWayBack(road);
     // A Genius level, with the archer: the lit rings repeated with the shot the level lends it.
     AddLevelChosen(road, GeniusLevel);
