@@ -602,8 +602,10 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Minerals::Slots::MineralsDictionary>();
     ConfigAssetHolder::RegisterAuthored<Minerals::Slots::MineralFragments>();
     ConfigAssetHolder::RegisterAuthored<Potions::Slots::Potions>();
+    ConfigAssetHolder::RegisterAuthored<Potions::Slots::ConsumablesDictionary>();
     ConfigAssetHolder::RegisterAuthored<Shop::Slots::Boosts>();
     ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopGoldPack>();
+    ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopGoldPackById>();
     ConfigAssetHolder::RegisterAuthored<Booster::BoosterCollectionAsset>();
     ConfigAssetHolder::RegisterAuthored<DailyQuests::Slots::DailyQuests>();
     ConfigAssetHolder::RegisterAuthored<Level::Slots::GuildRaidLevels>();

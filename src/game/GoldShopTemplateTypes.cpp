@@ -125,7 +125,19 @@ void GoldShopTemplateTypes::Register() {
         .Field("TextureName", &UI::RubiesConfirmationPopup::TextureName);
     Type<CrawlingDragonShopItem>("CrawlingDragonShopItem")
         .Link("NameLabel", TemplateLinks::Part(&CrawlingDragonShopItem::NameLabel))
-        .Link("PriceLabel", TemplateLinks::Part(&CrawlingDragonShopItem::PriceLabel));
+        .Link("PriceLabel", TemplateLinks::Part(&CrawlingDragonShopItem::PriceLabel))
+        .Link("DescriptionLabel", TemplateLinks::Part(&CrawlingDragonShopItem::DescriptionLabel))
+        .Link("QuantityLabel", TemplateLinks::Part(&CrawlingDragonShopItem::QuantityLabel))
+        .Link("IconButton", TemplateLinks::Part(&CrawlingDragonShopItem::IconButton))
+        .Link("Icon", TemplateLinks::Part(&CrawlingDragonShopItem::Picture))
+        .Link("DescriptionHolder", TemplateLinks::Object(&CrawlingDragonShopItem::DescriptionHolder));
+    const auto entry = [](const char* name, void (CrawlingDragonShopItem::*method)()) {
+        UI::UIClickAction::RegisterAction(name, [method](GameObject& target) {
+            if (auto* item = target.GetComponent<CrawlingDragonShopItem>()) (item->*method)();
+        });
+    };
+    entry("CrawlingDragonShopItem.OnBuyButton", &CrawlingDragonShopItem::OnBuyButton);
+    entry("CrawlingDragonShopItem.OnDescriptionToggle", &CrawlingDragonShopItem::OnDescriptionToggle);
     Type<UI::UICenterOnChild>("UICenterOnChild").Link("ScrollView", TemplateLinks::Part(&UI::UICenterOnChild::ScrollView));
     // The mystery shop opens as a popup: its panel and close button are the popups' shared links.
     Type<UI::FilterIndex>("FilterIndex").Field("Index", &UI::FilterIndex::Index);

@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "app/localization/LocalizeLabel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
 #include "platform/ui/TouchArea.h"
+#include "platform/ui/Widget.h"
 #include "player/helpers/RewardItemGui.h"
+#include "screens/map/ingame/ObjectiveItemGui.h"
 #include "screens/map/results/EndGamePanelFailure.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
@@ -77,6 +81,33 @@ void SuccessRewardGrid(GameObject* panel, Corvane::GUI::Rewards::RewardIconCreat
     creator.MultiplayerItemPrefab = widget("Minion");
 }
 
+// The success panel's objective rows, with the special objectives' block after them: the rows'
+// table, the row template (its title through the text table, its check box and its two marks) and
+// the block's space and frame, both hidden until a level with special objectives ends.
+void SuccessObjectives(GameObject* panel, Corvane::GUI::Panels::EndGamePanel& end) {
+    GameObject* grid = Child(panel, "ObjectivesGrid");
+    end.ObjectivesGrid = grid->AddComponent<Platform::UI::Table>();
+    GameObject* templates = Child(panel, "ObjectiveTemplates");
+    templates->SetActive(false);
+    GameObject* row = Child(templates, "Objective");
+    auto* item = row->AddComponent<Corvane::GUI::ObjectiveItemGui>();
+    item->Label = row->AddComponent<Platform::UI::Label>();
+    auto* localize = row->AddComponent<Corvane::Localization::LocalizeLabel>();
+    localize->Label = item->Label;
+    item->LabelLocalize = localize;
+    item->Toggle = Child(row, "Toggle");
+    item->SuccessIcon = Child(row, "Success");
+    item->FailureIcon = Child(row, "Failure");
+    end.ObjectivePrefab = row;
+    GameObject* space = Child(grid, "SpecialEventSpace");
+    space->AddComponent<Platform::UI::Widget>();
+    space->SetActive(false);
+    end.SpecialEventSpace = space;
+    GameObject* block = Child(panel, "SpecialObjectives");
+    end.SpecialObjectivesWidget = block->AddComponent<Platform::UI::Sprite>();
+    block->SetActive(false);
+}
+
 }  // namespace
 
 bool LevelResultPanels::Bind() {
@@ -125,6 +156,7 @@ bool LevelResultPanels::Bind() {
     successPanel->MenuButtonEnhanced = menu->AddComponent<UIButtonEnhanced>();
     menu->AddComponent<Platform::UI::Label>()->SetText("MenuButton");
     SuccessRewardGrid(success->GetGameObject(), successPanel->IconCreator);
+    SuccessObjectives(success->GetGameObject(), *successPanel);
     gameplay->SubStateList.push_back(CVUIStateTransition{success, 0.0f, false});
     // A won guild raid level ends on its own screen: the rewards, the guild's raid progress and one
     // way back to the lair.

@@ -399,12 +399,16 @@ void RegisterWorldMap() {
         .Link("LevelObjectivePrefab", Ref(&Details::LevelObjectivePrefab))
         .Link("LevelObjectiveCompletedPrefab", Ref(&Details::LevelObjectiveCompletedPrefab))
         .Link("LevelDescriptionTable", Ref(&Details::LevelDescriptionTable))
+        .Link("SpecialEventSpace", Ref(&Details::SpecialEventSpace))
+        .Link("SpecialObjectivesWidget", Ref(&Details::SpecialObjectivesWidget))
         .Link("RewardsGrid", Ref(&Details::RewardsGrid))
         .Link("RaidButton", Ref(&Details::RaidButton))
         .Link("EventBaloon", Ref(&Details::EventBaloon))
         .LinkList("LocationQuestButtons", Refs(&Details::LocationQuestButtons));
     ComponentTypeRegistry::Register<Map::LevelButtonGui>("LevelButtonGui").Link("TitleLabel", Ref(&Map::LevelButtonGui::TitleLabel));
-    ComponentTypeRegistry::Register<GUI::ObjectiveItemGui>("ObjectiveItemGui").Link("Label", Ref(&GUI::ObjectiveItemGui::Label));
+    ComponentTypeRegistry::Register<GUI::ObjectiveItemGui>("ObjectiveItemGui")
+        .Link("Label", Ref(&GUI::ObjectiveItemGui::Label))
+        .Link("LabelLocalize", Ref(&GUI::ObjectiveItemGui::LabelLocalize));
 }
 
 void RegisterLair() {

@@ -12,8 +12,10 @@
 #include "meta/quests/DailyQuestAsset.h"
 #include "meta/shop/BoosterCollectionAsset.h"
 #include "meta/shop/BoostAsset.h"
+#include "meta/shop/ConsumablesByIdDictionary.h"
 #include "meta/shop/PotionAsset.h"
 #include "meta/shop/ShopGoldPackAsset.h"
+#include "meta/shop/ShopGoldPackByIdDictionary.h"
 #include "meta/shop/ShopRubyPackAsset.h"
 #include "meta/shop/ShopSoulStonePackAsset.h"
 
@@ -28,6 +30,10 @@ namespace Potions::Slots {
 struct Potions {
     using Slot = std::vector<PotionAsset>;
 };
+// Held for readers that look a consumable up by id; the list above stays the catalogue's order.
+struct ConsumablesDictionary {
+    using Slot = ConsumablesByIdDictionary;
+};
 }  // namespace Potions::Slots
 namespace Shop::Slots {
 struct Boosts {
@@ -36,6 +42,10 @@ struct Boosts {
 // The currency packs; the shop sorts each list in place into shop order.
 struct ShopGoldPack {
     using Slot = std::vector<ShopGoldPackAsset>;
+};
+// Authored, not built from the list: the list is sorted in place, the dictionary keeps its own order.
+struct ShopGoldPackById {
+    using Slot = ShopGoldPackByIdDictionary;
 };
 struct ShopRubyPacks {
     using Slot = std::vector<ShopRubyPackAsset>;
@@ -86,6 +96,11 @@ struct Utils::HolderAssetRow<Potions::Slots::Potions> {
     static constexpr bool Required = false;
 };
 template <>
+struct Utils::HolderAssetRow<Potions::Slots::ConsumablesDictionary> {
+    static constexpr std::string_view Name = "ConsumablesDictionary";
+    static constexpr bool Required = false;
+};
+template <>
 struct Utils::HolderAssetRow<Booster::BoosterCollectionAsset> {
     static constexpr std::string_view Name = "BoosterCollection";
     static constexpr bool Required = false;
@@ -98,6 +113,11 @@ struct Utils::HolderAssetRow<Shop::Slots::Boosts> {
 template <>
 struct Utils::HolderAssetRow<Shop::Slots::ShopGoldPack> {
     static constexpr std::string_view Name = "ShopGoldPacks";
+    static constexpr bool Required = false;
+};
+template <>
+struct Utils::HolderAssetRow<Shop::Slots::ShopGoldPackById> {
+    static constexpr std::string_view Name = "ShopGoldPackById";
     static constexpr bool Required = false;
 };
 template <>

@@ -2,6 +2,7 @@
 
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/WidgetTweens.h"
 
 namespace Corvane::UI {
@@ -9,6 +10,16 @@ namespace Corvane::UI {
 void CVUILoadingHandler::Fade(float alpha) {
     _fade.Kill();
     if (Platform::UI::Widget* widget = Widget.Get()) _fade = Platform::UI::WidgetTweens::Alpha(widget, alpha, FadeSeconds);
+}
+
+CVUILoadingHandler* CVUILoadingHandler::AddTo(Platform::GameObject& overlay) {
+    auto* widget = overlay.GetComponent<Platform::UI::Widget>();
+    if (widget == nullptr) widget = overlay.AddComponent<Platform::UI::Sprite>();
+    widget->SetAlpha(0.0f);
+    auto* handler = overlay.AddComponent<CVUILoadingHandler>();
+    handler->Widget = widget;
+    overlay.SetActive(false);
+    return handler;
 }
 
 void CVUILoadingHandler::StartLoading() {

@@ -17,6 +17,10 @@ public:
 
     Platform::ObjectRef<Platform::UI::Widget> Widget;
 
+    // The overlay a screen built in code lays out: a hidden object with its widget fully transparent
+    // until the first start fades it in.
+    static CVUILoadingHandler* AddTo(Platform::GameObject& overlay);
+
     void StartLoading();
     // Fades out and hides the overlay FadeSeconds of scaled time later; nothing while it is hidden.
     void FinishLoading();

@@ -5,6 +5,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "ui/CVUILoadingHandler.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/GoldConfirmationPopup.h"
 #include "ui/InputPopup.h"
@@ -43,6 +44,9 @@ void UITemplateTypes::Register() {
         })
         .Field("TextureName", &GoldConfirmationPopup::TextureName);
     Platform::ComponentTypeRegistry::Register<TweenResetHack>("TweenResetHack");
+    Platform::ComponentTypeRegistry::Register<CVUILoadingHandler>("CVUILoadingHandler").Link("Widget", [](CVUILoadingHandler& loading, Platform::Transform& t) {
+        loading.Widget = t.GetGameObject()->GetComponent<Platform::UI::Widget>();
+    });
     Platform::ComponentTypeRegistry::Register<ToggleComponent>("ToggleComponent")
         .Link("ButtonEnhanced", [](ToggleComponent& toggle, Platform::Transform& t) {
             toggle.ButtonEnhanced = t.GetGameObject()->GetComponent<UIButtonEnhanced>();

@@ -112,7 +112,7 @@ TEST_F(RankedRoadTest, TheRankedScreenShowsTheBestFiveOfTheServersRanking) {
     RankedPanel* panel = Corvane::Ranking::RankedScreenLayout::Build(root);
     root->SetActive(true);
     panel->OpenPanel();
-    ASSERT_TRUE(RunUntil([&] { return panel->Models().size() == 5u && !panel->LoadingHandler->ActiveSelf(); }));
+    ASSERT_TRUE(RunUntil([&] { return panel->Models().size() == 5u && !panel->LoadingHandler->GetGameObject()->ActiveSelf(); }));
     RunUntil([] { return false; }, 40);
 
     const char* names[] = {"Boss900", "Boss800", "Boss700", "Boss500", "Boss300"};

@@ -9,13 +9,17 @@
 #include "meta/events/EventsButton.h"
 #include "meta/events/EventsPanel.h"
 #include "meta/events/TimedEventUtil.h"
+#include "meta/shop/CrawlingDragonShopItem.h"
 #include "meta/shop/CrawlingDragonShopPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Material.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/PlaythroughButton.h"
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "platform/engine/Transform.h"
@@ -59,6 +63,9 @@ std::string ListShown(const std::vector<const EventItem*>& rows) {
     }
     return line;
 }
+
+constexpr int CampaignPlaythrough = 0;
+constexpr int CrawlingDragonPlaythrough = 6;
 
 // The map's playthrough buttons, in the order the map lists them.
 std::vector<const Corvane::GUI::WorldMap::PlaythroughButton*> PlaythroughButtons() {
@@ -125,6 +132,33 @@ std::string TimedNodeShown() {
     return "the timed location " + Corvane::Localization::LocalizationUtil::GetLocalizedText(node->Location->MapName) +
            (node->IsAvailable() ? " is open" : " is closed until its next slot") +
            (TimedNodeCounting() ? ", counting down to it" : ", without a countdown");
+}
+
+// The map's button of that playthrough, once the map has settled on its current one.
+Platform::GameObject* PlaythroughButtonFor(int index) {
+    const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
+    if (map == nullptr || Corvane::GUI::WorldMap::MapPanel::ChangingPlaythrough) return nullptr;
+    const auto* button = map->PlaythroughButtonOf(index);
+    return button != nullptr && button->GetGameObject()->ActiveInHierarchy() ? button->GetGameObject() : nullptr;
+}
+
+// The map shows that playthrough, dressed in its textures, once its change has settled.
+bool ShowsPlaythrough(int index, Road& road) {
+    const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
+    if (map == nullptr || map->CurrentPlaythroughIndex != index || Corvane::GUI::WorldMap::MapPanel::ChangingPlaythrough) return false;
+    const auto* shown = map->CurrentMapController.Get();
+    if (shown == nullptr) return false;
+    const auto texture = [](Platform::Renderer* surface) {
+        const Platform::Material* material = surface != nullptr ? surface->GetMaterial() : nullptr;
+        return material != nullptr ? material->MainTexture() : std::string("none");
+    };
+    std::string continents;
+    for (const auto& continent : shown->ContinentMapRenderer) continents += (continents.empty() ? "" : ", ") + texture(continent.Get());
+    const auto* button = map->CurrentPlaythroughButton();
+    const auto* name = button != nullptr ? button->LabelName.Get() : nullptr;
+    road.Log().Line("events", "the world map shows " + (name != nullptr && name->Label.Get() != nullptr ? name->Label->Text() : std::string("?")) +
+                                  ", in the background " + texture(shown->BackgroundMapRenderer.Get()) + " and the continents [" + continents + "]");
+    return true;
 }
 
 EventBaloon* LevelBanner() {
@@ -199,9 +233,19 @@ void EventsRoad::Add(Road& road) {
                                   const auto* shop = Corvane::Shop::CrawlingDragonShopPopup::Instance();
                                   const auto* grid = shop != nullptr ? shop->ShopGrid.Get() : nullptr;
                                   if (shop == nullptr || grid == nullptr || shop->IsAnimating() || grid->GetTransform()->ChildCount() == 0) return false;
+                                  // Each entry's buy button carries its currency's icon once that icon's atlas has come.
+                                  std::string icons;
+                                  const Platform::Transform& entries = *grid->GetTransform();
+                                  for (std::size_t i = 0; i < entries.ChildCount(); ++i) {
+                                      const auto* entry = entries.GetChild(i)->GetGameObject()->GetComponent<Corvane::Shop::CrawlingDragonShopItem>();
+                                      const auto* icon = entry != nullptr ? entry->IconButton.Get() : nullptr;
+                                      if (icon == nullptr) continue;
+                                      if (icon->AtlasName.empty()) return false;
+                                      icons.append(icons.empty() ? "" : ", ").append(icon->SpriteName + " of " + icon->AtlasName);
+                                  }
                                   logging->Log().Line("events", "the mystery shop lists " + std::to_string(grid->GetTransform()->ChildCount()) +
                                                                     " entries; the player holds " + std::to_string(shop->ShownTickets()) +
-                                                                    " tickets and " + std::to_string(shop->ShownVouchers()) + " vouchers");
+                                                                    " tickets and " + std::to_string(shop->ShownVouchers()) + " vouchers; their prices in " + icons);
                                   return true;
                               },
                               "the mystery shop to open with its entries"));
@@ -211,6 +255,15 @@ void EventsRoad::Add(Road& road) {
                                   return popups != nullptr && popups->CurrentPopup() == nullptr;
                               },
                               "the mystery shop to close"));
+    // The Dragon's Crawl, offered inside its window, shows the campaign's map in its own textures.
+    road.Add(RoadScripts::TapFound("switch the world map to the Dragon's Crawl", "the Dragon's Crawl's playthrough button",
+                                   [] { return PlaythroughButtonFor(CrawlingDragonPlaythrough); }, 300,
+                                   [logging = &road] { return ShowsPlaythrough(CrawlingDragonPlaythrough, *logging); },
+                                   "the world map to show the Dragon's Crawl"));
+    road.Add(RoadScripts::TapFound("switch the world map back to the campaign", "the campaign's playthrough button",
+                                   [] { return PlaythroughButtonFor(CampaignPlaythrough); }, 300,
+                                   [logging = &road] { return ShowsPlaythrough(CampaignPlaythrough, *logging); },
+                                   "the world map to show the campaign again"));
     road.Add(RoadScripts::Tap("back to the hub from the map", "HubButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again"));
 }

@@ -31,9 +31,13 @@
 #include "ui/PopupHandler.h"
 #include "ui/WarningHandler.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
+#include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
+#include "platform/ui/Table.h"
+#include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/results/EndGamePanel.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/core/combat/AliveUtil.h"
@@ -54,6 +58,8 @@
 #include "screens/map/ingame/InGameDefaultPanel.h"
 #include "screens/map/ingame/InGamePowerUpIcon.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/WidgetAnchors.h"
 #include "platform/ui/Sprite.h"
 #include "screens/map/ingame/InGameRankedPanel.h"
 #include "screens/map/ingame/InGameTimerPanel.h"
@@ -1108,6 +1114,97 @@ RoadStage PassivesCarried(Road& road) {
 
 // The loot power-up, bought for rubies in the level's power-up popup: the popup takes its price from
 // the rubies at once, and the level's first kill drops a booster.
+// The soccer level's details: its special objectives under the level's own, in the block framed
+// from below the last ordinary objective to below the last special row, once the rows are laid out.
+RoadStage SoccerObjectivesFramed(Road& road) {
+    RoadStage stage;
+    stage.Name = "read the soccer level's special objectives on its details";
+    stage.FrameBudget = 300;
+    stage.Done = [logging = &road](std::string& waiting) {
+        waiting = "the level details' special objectives block to frame its rows";
+        const auto* details = Corvane::GUI::WorldMap::MapNodeOpenPanel::Instance();
+        const Platform::UI::Widget* widget = details != nullptr ? details->SpecialObjectivesWidget.Get() : nullptr;
+        const Platform::Transform* space = details != nullptr ? details->SpecialEventSpace.Get() : nullptr;
+        const Platform::UI::Table* table = details != nullptr ? details->LevelDescriptionTable.Get() : nullptr;
+        if (widget == nullptr || space == nullptr || table == nullptr || !widget->GetGameObject()->ActiveInHierarchy()) return false;
+        const Platform::GameObject* block = widget->GetGameObject();
+        const auto* anchors = block->GetComponent<Platform::UI::WidgetAnchors>();
+        const Platform::Transform* top = anchors != nullptr ? anchors->Top.Target.Get() : nullptr;
+        const Platform::Transform* bottom = anchors != nullptr ? anchors->Bottom.Target.Get() : nullptr;
+        if (bottom == nullptr) return false;
+        const Platform::Transform& rows = *table->GetTransform();
+        std::string titles;
+        int count = 0;
+        bool afterSpace = false;
+        for (std::size_t i = 0; i < rows.ChildCount(); ++i) {
+            const Platform::Transform* row = rows.GetChild(i);
+            if (row == space) {
+                afterSpace = true;
+                continue;
+            }
+            if (!afterSpace || !row->GetGameObject()->ActiveSelf()) continue;
+            const auto* label = row->GetGameObject()->GetComponentInChildren<Platform::UI::Label>(true);
+            titles.append(count == 0 ? "" : "; ").append(label != nullptr ? label->Text() : "?");
+            ++count;
+        }
+        // The rows' table lays them out after the drawing; until then they all stand at its top.
+        if (count == 0 || bottom->LocalPosition().y >= 0.0f) return false;
+        const float blockTop = block->GetTransform().Position().y;
+        const float underLast = Platform::UI::WidgetAnchors::BottomOf(*bottom) - (blockTop - static_cast<float>(widget->Height()));
+        char from[64] = "where the layout put it (no objective row above)";
+        if (top != nullptr) {
+            std::snprintf(from, sizeof from, "%.0f below the last objective", static_cast<double>(Platform::UI::WidgetAnchors::BottomOf(*top) - blockTop));
+        }
+        char line[200];
+        std::snprintf(line, sizeof line, "%d special %s, the block from %s to %.0f below the last special row: ", count,
+                      count == 1 ? "objective" : "objectives", from, static_cast<double>(underLast));
+        logging->Log().Line("details", line + titles);
+        return true;
+    };
+    return stage;
+}
+
+// The pitch's success screen: its soccer objectives under the level's own, each marked reached or
+// missed by the game's goals.
+RoadStage SoccerObjectivesMarked(Road& road) {
+    RoadStage stage;
+    stage.Name = "read the soccer objectives on the success screen";
+    stage.FrameBudget = 300;
+    stage.Done = [logging = &road](std::string& waiting) {
+        waiting = "the success screen's special objectives block to show its rows";
+        const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
+        const auto* panel = state != nullptr ? dynamic_cast<const Corvane::GUI::Panels::EndGamePanel*>(state->Panel.Get()) : nullptr;
+        const Platform::UI::Widget* widget = panel != nullptr ? panel->SpecialObjectivesWidget.Get() : nullptr;
+        const Platform::GameObject* space = panel != nullptr ? panel->SpecialEventSpace.Get() : nullptr;
+        const Platform::UI::Table* table = panel != nullptr ? panel->ObjectivesGrid.Get() : nullptr;
+        if (widget == nullptr || space == nullptr || table == nullptr || !widget->GetGameObject()->ActiveInHierarchy()) return false;
+        const Platform::Transform& rows = *table->GetTransform();
+        std::string lines;
+        int count = 0;
+        bool afterSpace = false;
+        for (std::size_t i = 0; i < rows.ChildCount(); ++i) {
+            const Platform::Transform* row = rows.GetChild(i);
+            if (row == &space->GetTransform()) {
+                afterSpace = true;
+                continue;
+            }
+            if (!afterSpace) continue;
+            const auto* item = row->GetGameObject()->GetComponentInChildren<Corvane::GUI::ObjectiveItemGui>(true);
+            const auto* label = item != nullptr ? item->Label.Get() : nullptr;
+            const auto* reached = item != nullptr ? item->SuccessIcon.Get() : nullptr;
+            const auto* missed = item != nullptr ? item->FailureIcon.Get() : nullptr;
+            lines.append(count == 0 ? "" : "; ")
+                .append(label != nullptr ? label->Text() : "?")
+                .append(reached != nullptr && reached->ActiveSelf() ? " (reached)" : missed != nullptr && missed->ActiveSelf() ? " (missed)" : " (unmarked)");
+            ++count;
+        }
+        if (count == 0) return false;
+        logging->Log().Line("results", std::to_string(count) + " soccer objectives on the success screen: " + lines);
+        return true;
+    };
+    return stage;
+}
+
 RoadStage LootPowerUpBought(Road& road) {
     auto rubiesBefore = std::make_shared<int>(0);
     RoadStage buy = RoadScripts::Tap("buy the loot power-up with rubies", "LootBuy", 300,
@@ -1284,6 +1381,7 @@ void LevelsRoad::AddLevelShown(Road& road, int levelId) {
 void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
     const std::string id = std::to_string(levelId);
     AddLevelShown(road, levelId);
+    if (levelId == SoccerLevel) road.Add(SoccerObjectivesFramed(road));
     road.Add(RoadScripts::Tap("press Play on level " + id, "PlayButton", 600, &PowerUpPopupOpen, "the power-up popup to open"));
     if (withLootPowerUp) road.Add(LootPowerUpBought(road));
     RoadScripts::AddLevelPreparation(road);
@@ -1391,7 +1489,7 @@ void LevelsRoad::Build(Road& road) {
     road.Add(BallKickedIntoTheGoal(road));
     road.Add(CastFromTheBar(road));
     road.Add(LeadTheBoss(road));
-    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddLevelResults(road, [](Road& shown) { shown.Add(SoccerObjectivesMarked(shown)); });
     RoadScripts::AddWayBack(road);
     // A Genius level, with the archer: the lit rings repeated with the shot the level lends it.
     AddLevelChosen(road, GeniusLevel);

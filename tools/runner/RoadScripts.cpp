@@ -348,7 +348,7 @@ void RoadScripts::AddLevelStart(Road& road) {
     road.Add(std::move(start));
 }
 
-void RoadScripts::AddLevelResults(Road& road) {
+void RoadScripts::AddLevelResults(Road& road, const std::function<void(Road&)>& onSuccess) {
     RoadStage fight;
     fight.Name = "the boss wins the level under the auto-fight";
     // Ten minutes of game time at 60 frames a second.
@@ -461,6 +461,7 @@ void RoadScripts::AddLevelResults(Road& road) {
         return done;
     };
     road.Add(std::move(results));
+    if (onSuccess) onSuccess(road);
 
     RoadStage grid;
     grid.Name = "the success panel shows the rewards";

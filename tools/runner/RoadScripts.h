@@ -29,7 +29,8 @@ public:
     // A started level to its rewards: the boss wins it under the auto-fight within the level's
     // budget (a lost level fails the road once its defeat panel has sent "level_failed"), and the
     // victory reports it and opens the success panel.
-    static void AddLevelResults(Road& road);
+    // With `onSuccess`, its stages come once the success panel has opened, before its rewards are read.
+    static void AddLevelResults(Road& road, const std::function<void(Road&)>& onSuccess = {});
     // A started level lost: the defeat panel reports it, and its retry button replays it (the
     // lucky-charm popup on the way answered) until the level starts again.
     static void AddLostLevelReplay(Road& road);

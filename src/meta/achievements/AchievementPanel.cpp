@@ -57,7 +57,7 @@ void AchievementPanel::StartOpeningPanel() {
     UI::BasePanel::StartOpeningPanel();
     _opened = false;
     if (Platform::UI::Panel* list = AchievementsPanel.Get()) list->Alpha = 0.0f;
-    if (Platform::GameObject* loading = LoadingHandler.Get()) loading->SetActive(true);
+    if (UI::CVUILoadingHandler* loading = LoadingHandler.Get()) loading->StartLoading();
 }
 
 void AchievementPanel::FinishOpeningPanel() {
@@ -121,7 +121,7 @@ Platform::Task AchievementPanel::ConfigureAchievements() {
         if (AchievementItem* item = _items[i].Get()) item->GetGameObject()->SetActive(false);
     }
     RepositionGrid();
-    if (Platform::GameObject* loading = LoadingHandler.Get()) loading->SetActive(false);
+    if (UI::CVUILoadingHandler* loading = LoadingHandler.Get()) loading->FinishLoading();
     if (Platform::UI::ScrollView* scroll = ScrollView.Get()) scroll->ResetPosition();
     _configuring = false;
     co_yield Platform::WaitForSeconds{FadeSeconds};

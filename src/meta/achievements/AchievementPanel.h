@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/CVUILoadingHandler.h"
 #include <vector>
 
 #include "core/collections/Callback.h"
@@ -37,7 +38,7 @@ public:
     // The list that lays the rows out, ordered by their names.
     Platform::ObjectRef<Platform::UI::Table> AchievementsGrid;
     Platform::ObjectRef<Platform::GameObject> AchievementItemPrefab;
-    Platform::ObjectRef<Platform::GameObject> LoadingHandler;
+    Platform::ObjectRef<UI::CVUILoadingHandler> LoadingHandler;
     Platform::ObjectRef<Platform::UI::Panel> AchievementsPanel;
     Platform::ObjectRef<Platform::UI::ScrollView> ScrollView;
     Platform::ObjectRef<Platform::Transform> GoldGFXTarget;

@@ -50,9 +50,7 @@ AchievementPanel* AchievementScreenLayout::Build(Platform::GameObject* root) {
     Platform::GameObject* grid = Child(list, "AchievementsGrid");
     panel->AchievementsGrid = grid->AddComponent<Platform::UI::Table>();
     panel->AchievementsGrid->Sort = Platform::UI::Table::Sorting::Alphabetic;
-    Platform::GameObject* loading = Child(root, "Loading");
-    loading->SetActive(false);
-    panel->LoadingHandler = loading;
+    panel->LoadingHandler = UI::CVUILoadingHandler::AddTo(*Child(root, "Loading"));
     panel->GoldGFXTarget = &Child(root, "GoldTarget")->GetTransform();
     panel->RubyGFXTarget = &Child(root, "RubyTarget")->GetTransform();
 

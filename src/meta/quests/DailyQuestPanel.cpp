@@ -153,7 +153,7 @@ void DailyQuestPanel::FinishClosingPanel() {
 void DailyQuestPanel::SettingUpLook() {
     if (Platform::UI::Panel* list = DailyQuestsPanel.Get()) list->Alpha = 0.0f;
     if (Platform::UI::Label* label = DailyQuestsCompletedLabel.Get()) label->SetAlpha(0.0f);
-    if (Platform::GameObject* loading = LoadingHandler.Get()) loading->SetActive(true);
+    if (UI::CVUILoadingHandler* loading = LoadingHandler.Get()) loading->StartLoading();
 }
 
 void DailyQuestPanel::Configure() {
@@ -207,7 +207,7 @@ Platform::Task DailyQuestPanel::ConfigureDailyQuests() {
     }
     FadeCompletedLabel(shown > 0);
     if (Platform::UI::Grid* grid = DailyQuestsGrid.Get()) grid->Reposition();
-    if (Platform::GameObject* loading = LoadingHandler.Get()) loading->SetActive(false);
+    if (UI::CVUILoadingHandler* loading = LoadingHandler.Get()) loading->FinishLoading();
     if (Platform::UI::ScrollView* scroll = ScrollView.Get()) scroll->ResetPosition();
     co_yield Platform::WaitForSeconds{0.2f};
     _animating = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/CVUILoadingHandler.h"
 #include <vector>
 
 #include "meta/quests/DailyQuestAsset.h"
@@ -47,7 +48,7 @@ public:
     Platform::ObjectRef<Platform::UI::Grid> DailyQuestsGrid;
     Platform::ObjectRef<Platform::GameObject> RowTemplate;
     // Shown while the list is built.
-    Platform::ObjectRef<Platform::GameObject> LoadingHandler;
+    Platform::ObjectRef<UI::CVUILoadingHandler> LoadingHandler;
     Platform::ObjectRef<Platform::UI::Panel> DailyQuestsPanel;
     Platform::ObjectRef<Platform::UI::ScrollView> ScrollView;
     Platform::ObjectRef<Platform::UI::Label> DailyQuestsCompletedLabel;

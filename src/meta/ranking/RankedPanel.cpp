@@ -68,7 +68,15 @@ void RankedPanel::SetActive(const Platform::ObjectRef<GameObject>& object, bool 
     if (GameObject* go = object.Get()) go->SetActive(active);
 }
 
-void RankedPanel::ShowLoading(bool shown) { SetActive(LoadingHandler, shown); }
+void RankedPanel::ShowLoading(bool shown) {
+    UI::CVUILoadingHandler* loading = LoadingHandler.Get();
+    if (loading == nullptr) return;
+    if (shown) {
+        loading->StartLoading();
+    } else {
+        loading->FinishLoading();
+    }
+}
 
 void RankedPanel::StartOpeningPanel() {
     UI::BasePanel::StartOpeningPanel();

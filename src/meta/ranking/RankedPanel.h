@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/CVUILoadingHandler.h"
 #include <memory>
 #include <vector>
 
@@ -59,7 +60,7 @@ public:
     Platform::ObjectRef<Platform::GameObject> ModelHolder;
     Platform::ObjectRef<Platform::GameObject> ModelParent;
     std::vector<Platform::ObjectRef<Platform::GameObject>> ModelPlaceholders;
-    Platform::ObjectRef<Platform::GameObject> LoadingHandler;
+    Platform::ObjectRef<UI::CVUILoadingHandler> LoadingHandler;
 
     static RankedPanel* Instance();
 

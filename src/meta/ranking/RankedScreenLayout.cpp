@@ -88,7 +88,7 @@ RankedPanel* RankedScreenLayout::Build(GameObject* root) {
     panel->ModelHolder = models;
     panel->ModelParent = Child(models, "ModelParent");
     for (int i = 0; i < RankedPanel::MAX_TOP_FIVE; ++i) panel->ModelPlaceholders.emplace_back(Child(models, "ModelPlaceholder" + std::to_string(i + 1)));
-    panel->LoadingHandler = Child(root, "Loading", false);
+    panel->LoadingHandler = UI::CVUILoadingHandler::AddTo(*Child(root, "Loading"));
     Button(root, "PlayButton", panel, [](RankedPanel& p) { p.OnPlayButton(); });
     Button(root, "TopHundredButton", panel, [](RankedPanel& p) { p.OnTopHundred(); });
     return panel;

@@ -716,7 +716,7 @@ Platform::Task ShopBoostersPanel::AdjustModels(std::shared_ptr<Booster::BaseBoos
     StopCoroutine(_rotationTask);
     _rotationTask = {};
     FadeOverlay(1.0f, false);
-    ShopWidgets::Show(LoadingHandler.Get(), true);
+    if (UI::CVUILoadingHandler* loading = LoadingHandler.Get()) loading->StartLoading();
     co_yield Platform::WaitForSeconds{OverlayFade};
 
     const auto kind = Players::BoosterUtil::GetTypeById(booster->Infos.Id);
@@ -754,7 +754,7 @@ Platform::Task ShopBoostersPanel::AdjustModels(std::shared_ptr<Booster::BaseBoos
 
 void ShopBoostersPanel::FinishRebuild() {
     _rebuilding = false;
-    ShopWidgets::Show(LoadingHandler.Get(), false);
+    if (UI::CVUILoadingHandler* loading = LoadingHandler.Get()) loading->FinishLoading();
     FadeOverlay(0.0f, true);
     ShopWidgets::Show(BackgroundGFX.Get(), true);
     ShopWidgets::Show(ModelLight.Get(), true);
@@ -769,7 +769,7 @@ void ShopBoostersPanel::StopPreview() {
         // The closing covers the preview itself; only the indicator of the stopped rebuild goes.
         _rebuilding = false;
         ++_rebuilds;
-        ShopWidgets::Show(LoadingHandler.Get(), false);
+        if (UI::CVUILoadingHandler* loading = LoadingHandler.Get()) loading->FinishLoading();
     }
 }
 

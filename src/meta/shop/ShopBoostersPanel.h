@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/CVUILoadingHandler.h"
 #include <memory>
 #include <utility>
 #include <string>
@@ -96,7 +97,7 @@ public:
     Platform::ObjectRef<Platform::Transform> ModelParent;
     std::vector<Platform::ObjectRef<Platform::Transform>> ModelPlaceholders;
     Platform::ObjectRef<Platform::UI::Sprite> ModelOverlaySprite;
-    Platform::ObjectRef<Platform::GameObject> LoadingHandler;
+    Platform::ObjectRef<UI::CVUILoadingHandler> LoadingHandler;
     Platform::ObjectRef<Platform::GameObject> BackgroundGFX;
     std::vector<Platform::Color> BackgroundGFXColors;
     // Seconds a rebuild waits for one model or dummy before it goes on without it.

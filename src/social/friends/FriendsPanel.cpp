@@ -171,7 +171,7 @@ void FriendsPanel::PopulateFriendList() {
     }
     NewsHandler::Stop();
     if (auto* list = FriendsListPanel.Get()) list->Alpha = 0.0f;
-    if (auto* loading = LoadingHandler.Get()) loading->SetActive(true);
+    if (auto* loading = LoadingHandler.Get()) loading->StartLoading();
     Players::Player* player = LoadedPlayer();
     if (player != nullptr) {
         player->Friends.clear();
@@ -281,7 +281,7 @@ void FriendsPanel::BuildFriendsList() {
     }
     UpdateRemoveButton();
     if (table != nullptr) table->Reposition();
-    if (auto* loading = LoadingHandler.Get()) loading->SetActive(false);
+    if (auto* loading = LoadingHandler.Get()) loading->FinishLoading();
     RegisterToFriendEvents();
     UpdateFriendBonusList();
     if (auto* list = FriendsListPanel.Get()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/CVUILoadingHandler.h"
 #include <memory>
 #include <optional>
 #include <set>
@@ -47,7 +48,7 @@ public:
     Platform::ObjectRef<Platform::UI::Table> FriendsTable;
     Platform::ObjectRef<Platform::UI::ScrollView> FriendBonusScrollview;
     Platform::ObjectRef<Platform::UI::Grid> FriendBonusGrid;
-    Platform::ObjectRef<Platform::GameObject> LoadingHandler;
+    Platform::ObjectRef<UI::CVUILoadingHandler> LoadingHandler;
     Platform::ObjectRef<Localization::LocalizeLabel> FacebookButtonLabel;
     Platform::ObjectRef<Platform::UI::Label> FriendXPBonusLabel;
     Platform::ObjectRef<Platform::UI::Label> FriendGoldBonusLabel;

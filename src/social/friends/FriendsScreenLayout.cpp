@@ -37,7 +37,7 @@ FriendsPanel* FriendsScreenLayout::Build(Platform::GameObject* root) {
     panel->FriendBonusGrid = bonuses->AddComponent<Platform::UI::Grid>();
     panel->FriendBonusGrid->CellHeight = 90.0f;
     panel->FriendBonusScrollview = bonuses->AddComponent<Platform::UI::ScrollView>();
-    panel->LoadingHandler = Child(root, "Loading");
+    panel->LoadingHandler = UI::CVUILoadingHandler::AddTo(*Child(root, "Loading"));
     panel->FriendXPBonusLabel = Child(root, "XPBonus")->AddComponent<Platform::UI::Label>();
     panel->FriendGoldBonusLabel = Child(root, "GoldBonus")->AddComponent<Platform::UI::Label>();
     Platform::GameObject* regular = Child(root, "RegularButtons");

@@ -99,7 +99,7 @@ TEST_F(AchievementPanelTest, AnOpeningShowsTheRowsToWorkOnWithTheirFillsTiersAnd
     EXPECT_FALSE(Shown(Row(1))) << "tier 2 waits for tier 1";
     EXPECT_TRUE(Shown(Row(2)));
     EXPECT_TRUE(Shown(Row(3)));
-    EXPECT_FALSE(panel->LoadingHandler->ActiveSelf());
+    EXPECT_FALSE(panel->LoadingHandler->GetGameObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(panel->AchievementsPanel->Alpha, 1.0f);
     EXPECT_FALSE(panel->Animating);
 

@@ -160,7 +160,7 @@ protected:
         panel = root->AddComponent<DailyQuestPanel>();
         panel->RowTemplate = row;
         panel->DailyQuestsGrid = Part<Platform::UI::Grid>(root, "Grid");
-        panel->LoadingHandler = Child(root, "Loading");
+        panel->LoadingHandler = Corvane::UI::CVUILoadingHandler::AddTo(*Child(root, "Loading"));
         panel->DailyQuestsPanel = Part<Platform::UI::Panel>(root, "List");
         panel->ScrollView = Part<Platform::UI::ScrollView>(root, "Scroll");
         panel->DailyQuestsCompletedLabel = Part<Platform::UI::Label>(root, "Completed");
@@ -214,13 +214,14 @@ TEST_F(DailyQuestPanelTest, OpeningShowsThePageTransparentThenFadesTheListIn) {
     SetQuantity(1, 3);
     panel->StartOpeningPanel();
     EXPECT_FLOAT_EQ(panel->DailyQuestsPanel->Alpha, 0.0f);
-    EXPECT_TRUE(panel->LoadingHandler->ActiveSelf());
+    EXPECT_TRUE(panel->LoadingHandler->GetGameObject()->ActiveSelf());
     Step(2);
     ASSERT_EQ(panel->Items().size(), 2u);
-    EXPECT_FALSE(panel->LoadingHandler->ActiveSelf());
+    EXPECT_TRUE(panel->LoadingHandler->IsHiding()) << "the overlay fades out once the rows are there";
     EXPECT_EQ(Row(0)->GetGameObject()->Name(), "0.250: Craft") << "the most advanced quests sort first";
     EXPECT_EQ(Row(1)->GetGameObject()->Name(), "1.000: Chest");
     Step(40);
+    EXPECT_FALSE(panel->LoadingHandler->GetGameObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(panel->DailyQuestsPanel->Alpha, 1.0f);
     EXPECT_FLOAT_EQ(panel->DailyQuestsCompletedLabel->Alpha(), 0.0f);
     EXPECT_FALSE(panel->Animating());

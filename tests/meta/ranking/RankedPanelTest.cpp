@@ -110,7 +110,7 @@ protected:
         for (const auto& group : panel->TopFiveLabelGroups) shown += group.EntryHolder->ActiveSelf() ? 1 : 0;
         return shown;
     }
-    bool Loading() const { return panel->LoadingHandler->ActiveSelf(); }
+    bool Loading() const { return panel->LoadingHandler->GetGameObject()->ActiveSelf(); }
     Corvane::Localization::LabelGroup& RewardLabel(int position) const { return *panel->RewardsHardCurrencyLabel[position].Get(); }
 
     TestSupport::InstantBossModels models;
@@ -176,7 +176,8 @@ TEST_F(RankedPanelTest, ARefusedRankingTakesTheLoadingOverlayDown) {
                                              refused.Error = "88";
                                              return refused;
                                          }())));
-    Step(10);
+    // The overlay fades out for a fifth of a second before it goes.
+    Step(20);
     EXPECT_FALSE(Loading());
     EXPECT_EQ(ShownEntries(), 0);
 }

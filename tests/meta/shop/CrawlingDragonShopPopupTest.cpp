@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "app/localization/LabelGroup.h"
 #include "core/registry/Alias.h"
 #include "items/config/UnitConfigurationAsset.h"
+#include "meta/atlas/AtlasManagerAsset.h"
 #include "meta/shop/CrawlingDragonRewardsPopup.h"
 #include "meta/shop/CrawlingDragonShopItem.h"
 #include "meta/shop/CrawlingDragonShopPopup.h"
@@ -14,8 +20,13 @@
 #include "net/records/shop/BuyTicketTO.h"
 #include "net/records/shop/ShopEventTO.h"
 #include "platform/tween/Tweens.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UIAtlas.h"
 #include "platform/ui/ScrollView.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingPlayerPopups.h"
 #include "ShopFixture.h"
 #include "ui/WarningHandler.h"
@@ -226,6 +237,128 @@ TEST_F(CrawlingDragonShopPopupTest, TheRewardsPopupShowsTheDailyTickets) {
     rewards->TicketQuantityLabel = Child(root, "Count")->AddComponent<Platform::UI::Label>();
     rewards->Setup(Corvane::Util::Alias::Get<ShopEventConfigAsset>()->DailyTickets);
     EXPECT_EQ(rewards->TicketQuantityLabel->Text(), "3");
+}
+
+}  // namespace
+
+namespace {
+
+// A mystery shop entry's buy button, its description and the description's fade.
+class CrawlingDragonShopEntryTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Corvane::Meta::AtlasManagerAsset::LoadAsset = [this](const std::string& bundle, const std::string& asset,
+                                                             Corvane::Meta::AtlasManagerAsset::AssetLoaded loaded) {
+            asked.push_back(bundle + "/" + asset);
+            pending.push_back([asset, loaded] {
+                auto object = std::make_shared<Platform::UI::UIAtlasObject>();
+                object->Atlas = std::make_shared<Platform::UI::UIAtlas>();
+                object->Atlas->Name = asset;
+                loaded(object);
+            });
+        };
+        root = GameObject::Create("Entry");
+        entry = root->AddComponent<CrawlingDragonShopItem>();
+        entry->IconButton = Child(root, "Currency")->AddComponent<Platform::UI::Sprite>();
+        entry->DescriptionLabel = Child(root, "Description")->AddComponent<Platform::UI::Label>();
+        holder = Child(root, "DescriptionHolder");
+        holder->AddComponent<Platform::UI::Sprite>()->SetAlpha(0.0f);
+        holder->SetActive(false);
+        entry->DescriptionHolder = holder;
+    }
+    void TearDown() override {
+        Corvane::Meta::AtlasManagerAsset::LoadAsset = nullptr;
+        EngineFixture::TearDown();
+    }
+    void Arrive() {
+        auto waiting = std::move(pending);
+        pending.clear();
+        for (auto& load : waiting) load();
+    }
+    std::vector<std::string> asked;
+    std::vector<std::function<void()>> pending;
+    GameObject* root = nullptr;
+    GameObject* holder = nullptr;
+    CrawlingDragonShopItem* entry = nullptr;
+};
+
+TEST_F(CrawlingDragonShopEntryTest, TheBuyButtonShowsTheRubyForGoldAndRubiesAndTheEmeraldForTickets) {
+    struct Case {
+        CurrencyType Currency;
+        const char* Sprite;
+        int Width;
+        int Height;
+        const char* Load;
+        const char* Atlas;
+    };
+    const Case cases[] = {
+        {CurrencyType::Soft, "RUBY_STROKE", 94, 96, "atlas/final/GUI-Final", "GUI-Final"},
+        {CurrencyType::Hard, "RUBY_STROKE", 94, 96, "atlas/final/GUI-Final", "GUI-Final"},
+        {CurrencyType::Ticket, "Emerald-Dragon-CD", 104, 106, "atlas/event/crawlingdragon/GUI-Crawling-Dragon-02", "GUI-Crawling-Dragon-02"},
+    };
+    for (const Case& c : cases) {
+        asked.clear();
+        entry->IconButton->AtlasName = "Before";
+        entry->Setup(1, 1, "Pack", "Description", 10, "", c.Currency);
+        const Platform::UI::Sprite& icon = *entry->IconButton.Get();
+        EXPECT_EQ(icon.SpriteName, c.Sprite);
+        EXPECT_EQ(icon.Width(), c.Width);
+        EXPECT_EQ(icon.Height(), c.Height);
+        EXPECT_EQ(icon.AtlasName, "Before") << "the atlas waits for its bundle";
+        ASSERT_EQ(asked, std::vector<std::string>{c.Load});
+        Arrive();
+        EXPECT_EQ(icon.AtlasName, c.Atlas);
+    }
+}
+
+TEST_F(CrawlingDragonShopEntryTest, AnAtlasArrivingForAnEarlierCurrencyLeavesTheIconAlone) {
+    entry->Setup(1, 1, "Pack", "Description", 10, "", CurrencyType::Ticket);
+    auto ticketAtlas = std::move(pending);
+    pending.clear();
+    entry->Setup(1, 1, "Pack", "Description", 10, "", CurrencyType::Hard);
+    Arrive();
+    for (auto& load : ticketAtlas) load();
+    EXPECT_EQ(entry->IconButton->AtlasName, "GUI-Final");
+}
+
+TEST_F(CrawlingDragonShopEntryTest, AnEntryOfNoneShowsItsDescriptionAsItIsAndOfSomeFormattedWithIt) {
+    Corvane::Localization::LocalizationUtil::Main = std::make_shared<Corvane::Localization::LocalizationManager>();
+    Corvane::Localization::LocalizationUtil::Main->Data["PackDescription"] = "{0} tickets";
+    entry->Setup(7, 0, "Trinket", "PackDescription", 3, "", CurrencyType::Ticket);
+    EXPECT_EQ(entry->DescriptionLabel->Text(), "{0} tickets");
+    entry->Setup(7, 4, "Pack", "PackDescription", 3, "", CurrencyType::Ticket);
+    EXPECT_EQ(entry->DescriptionLabel->Text(), "4 tickets");
+    Corvane::Localization::LocalizationUtil::Main.reset();
+}
+
+TEST_F(CrawlingDragonShopEntryTest, TheDescriptionFadesInAndOutAndATapWhileItFadesIsIgnored) {
+    auto* fade = holder->GetComponent<Platform::UI::Sprite>();
+    entry->OnDescriptionToggle();
+    EXPECT_TRUE(entry->DescriptionShown());
+    EXPECT_TRUE(holder->ActiveSelf());
+    Step(3);
+    entry->OnDescriptionToggle();  // ignored: the fade-in runs
+    EXPECT_TRUE(entry->DescriptionShown());
+    Step(20);
+    EXPECT_FLOAT_EQ(fade->Alpha(), 1.0f);
+    EXPECT_TRUE(holder->ActiveSelf());
+    entry->OnDescriptionToggle();
+    EXPECT_FALSE(entry->DescriptionShown());
+    EXPECT_TRUE(holder->ActiveSelf()) << "shown while it fades out";
+    Step(20);
+    EXPECT_FLOAT_EQ(fade->Alpha(), 0.0f);
+    EXPECT_FALSE(holder->ActiveSelf());
+}
+
+TEST_F(CrawlingDragonShopEntryTest, AnEntryDestroyedWhileItsDescriptionFadesOrItsAtlasLoadsIsReachedByNothing) {
+    entry->Setup(1, 1, "Pack", "Description", 10, "", CurrencyType::Hard);
+    entry->OnDescriptionToggle();
+    Step(2);
+    Platform::Object::DestroyImmediate(root);
+    Step(20);
+    Arrive();
+    EXPECT_EQ(asked.size(), 1u);
 }
 
 }  // namespace

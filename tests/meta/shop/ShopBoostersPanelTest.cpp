@@ -172,7 +172,7 @@ protected:
             built->ModelPlaceholders.emplace_back(&Child(root, place)->GetTransform());
         }
         built->ModelOverlaySprite = Child(root, "Overlay")->AddComponent<Platform::UI::Sprite>();
-        built->LoadingHandler = Child(root, "Loading");
+        built->LoadingHandler = Corvane::UI::CVUILoadingHandler::AddTo(*Child(root, "Loading"));
         built->CounterInterval = 0.1f;
         return built;
     }
@@ -523,11 +523,11 @@ TEST_F(ShopBoosterPreviewTest, ARebuildStoppedByASelectionNeedingNoneIsFinishedA
     panel->SelectBooster(Entry(0));  // a static booster again: its dummy is held back
     Step(5, 0.1f);
     EXPECT_TRUE(panel->Rebuilding());
-    EXPECT_TRUE(panel->LoadingHandler->ActiveSelf());
+    EXPECT_TRUE(panel->LoadingHandler->GetGameObject()->ActiveSelf());
     panel->SelectBooster(Entry(3));  // a dynamic booster like the last completed build: no rebuild of its own
     Step(5, 0.1f);
     EXPECT_FALSE(panel->Rebuilding()) << "the stopped rebuild is finished";
-    EXPECT_FALSE(panel->LoadingHandler->ActiveSelf());
+    EXPECT_FALSE(panel->LoadingHandler->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(panel->ModelOverlaySprite->GetGameObject()->ActiveSelf());
     ASSERT_EQ(content.Held.size(), 1u);
     content.Held.front().second(dummy);  // the stopped rebuild's dummy arrives late
@@ -545,7 +545,8 @@ TEST_F(ShopBoosterPreviewTest, APartThatNeverArrivesIsGivenUpAfterTheWaitLimit) 
     Step(15, 0.1f);
     EXPECT_FALSE(panel->Rebuilding()) << "the build goes on without the part";
     EXPECT_EQ(panel->PreviousBoosterId(), 45000);
-    EXPECT_FALSE(panel->LoadingHandler->ActiveSelf());
+    Step(3, 0.1f);  // the overlay's fade-out
+    EXPECT_FALSE(panel->LoadingHandler->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(ShopBoosterPreviewTest, SixModelsOnFivePlacesCycleThroughTheRowEveryFourSeconds) {
