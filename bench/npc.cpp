@@ -3,7 +3,9 @@
 // frame after their launch, bombs), headless on one core: frames per second and times real time at
 // 60 fps for 200 and 1,000 units, and the heap allocations of a steady frame (goals: 200 units at
 // least 1,000x real time with 0 allocations per frame; 1,000 units at most 6x the 200-unit frame).
-// The units cannot die, so the fight stays steady.
+// The units cannot die, so the fight stays steady. The fight runs in a level's context, as every
+// level of the game runs its units' frames: the rules' state is the context's, looked up as a level
+// looks it up.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "CountingAllocator.h"
 #include "SteadyFrames.h"
 #include "core/util/CVRandom.h"
+#include "level/LevelContext.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -140,6 +143,7 @@ void BM_NpcsFighting(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Platform::Engine::Reset();
     Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(42);
+    Corvane::Level::LevelContext::Begin({});
     {
         TestSupport::NpcLevel level(240, 2);
         LandingProjectiles projectiles;
@@ -163,6 +167,7 @@ void BM_NpcsFighting(benchmark::State& state) {
         state.SetItemsProcessed(state.iterations() * n);
         Platform::Engine::Reset();
     }
+    Corvane::Level::LevelContext::End();
 }
 BENCHMARK(BM_NpcsFighting)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/collections/CVHash.h"
 #include "core/util/CVRandom.h"
@@ -116,6 +117,45 @@ TEST_F(WorldGridTest, NodeIdsAndLookups) {
     }
     std::array<WorldNode*, 2> small{};
     EXPECT_EQ(WorldUtil::GetNodeIdByPosition(small, {1, 0, 1}, 4.0f), 2) << "a short buffer is never overrun";
+}
+
+// Which cells a square finds, and in what order (column by column along x, each along z), in a
+// world with holes: an 8-wide world of 2-wide cells (tiles -4 .. 2) without the cells at (-2, 0) and
+// (2, -4); a node's id is 1000 x + (z + 4) for x >= 0 and 1000 x - (z + 4) below.
+TEST_F(WorldGridTest, LookupsFindTheSquaresCellsInOrderAroundHoles) {
+    std::string cells;
+    int count = 0;
+    for (int x = -4; x < 4; x += 2) {
+        for (int z = -4; z < 4; z += 2) {
+            if ((x == -2 && z == 0) || (x == 2 && z == -4)) continue;
+            const int id = x >= 0 ? 1000 * x + (z + 4) : 1000 * x - (z + 4);
+            cells += std::to_string(id) + "," + std::to_string(x) + "," + std::to_string(z) + ",";
+            ++count;
+        }
+    }
+    UseWorld("8,2," + std::to_string(count) + "," + cells);
+    struct Case {
+        const char* name;
+        Platform::Vector3 centre;
+        float diameter;
+        std::vector<int> area;
+        std::vector<int> radial;
+    } cases[] = {
+        {"a 2 x 2 square over a hole", {-1, 0, 1}, 2.0f, {-2006, 4, 6}, {-2006, 4, 6}},
+        {"at the world's corner, a hole and cells past the last", {3, 0, -3}, 2.0f, {2002}, {2002}},
+        {"the whole world", {0, 0, 0}, 100.0f,
+         {-4000, -4002, -4004, -4006, -2000, -2002, -2006, 0, 2, 4, 6, 2002, 2004, 2006},
+         {-4000, -4002, -4004, -4006, -2000, 0}},
+    };
+    const auto ids = [this](int found) {
+        std::vector<int> result;
+        for (int i = 0; i < found; ++i) result.push_back(buffer[static_cast<std::size_t>(i)]->Id);
+        return result;
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ids(WorldUtil::GetNodeIdByPosition(buffer, c.centre, c.diameter)), c.area) << c.name;
+        EXPECT_EQ(ids(WorldUtil::GetRadialNodeIdByPosition(buffer, c.centre, c.diameter)), c.radial) << c.name;
+    }
 }
 
 TEST_F(WorldGridTest, UnitsAreBinnedReBinnedAndFoundOnce) {

@@ -103,9 +103,46 @@ void WorldUtil::Setup(Collections::CVCollection<WorldNode*>* nodes, float cellSi
     cells.WorldNodes = nodes;
     cells.CellSize = cellSize;
     cells.HalfWorldSize = halfWorldSize;
+    cells.ByTile.clear();
+    cells.TileStep = 0;
+    cells.TilesPerSide = 0;
+    const int step = Platform::Mathf::FloatToInt(cellSize);
+    if (nodes == nullptr || step <= 0 || halfWorldSize < 0 || halfWorldSize % step != 0) return;
+    const int side = 2 * (halfWorldSize / step) + 1;
+    if (side > MaxTilesPerSide) return;
+    cells.ByTile.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), nullptr);
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            WorldNode* node = nullptr;
+            nodes->TryGetValue(NodeId(cells, row * step - halfWorldSize, column * step - halfWorldSize), node);
+            cells.ByTile[static_cast<std::size_t>(row * side + column)] = node;
+        }
+    }
+    cells.TileStep = step;
+    cells.TilesPerSide = side;
 }
 
-void WorldUtil::Release() { S().WorldNodes = nullptr; }
+void WorldUtil::Release() {
+    Cells& cells = S();
+    cells.WorldNodes = nullptr;
+    cells.ByTile = {};
+    cells.TileStep = 0;
+    cells.TilesPerSide = 0;
+}
+
+WorldNode* const* WorldUtil::SquareInTiles(const Cells& cells, const WorldNodeCalculationWrapper& w, int step) {
+    const int side = cells.TilesPerSide;
+    // A square with no extent along z is left to the lookup by id, which a ring's cells at its far
+    // side (behind its near side) then reach exactly as before.
+    if (side == 0 || step != cells.TileStep || w.DeltaX < 0 || w.DeltaY < 0) return nullptr;
+    const int x = w.MinTileX + cells.HalfWorldSize;
+    const int z = w.MinTileZ + cells.HalfWorldSize;
+    if (x < 0 || z < 0 || x % step != 0 || z % step != 0) return nullptr;
+    const int row = x / step;
+    const int column = z / step;
+    if (row + w.DeltaX / step >= side || column + w.DeltaY / step >= side) return nullptr;
+    return cells.ByTile.data() + static_cast<std::ptrdiff_t>(row) * side + column;
+}
 
 int WorldUtil::GetNodeId(int tileX, int tileZ) { return NodeId(S(), tileX, tileZ); }
 
@@ -150,6 +187,19 @@ int WorldUtil::GetNodeIdByPosition(std::span<WorldNode*> out, Platform::Vector3 
     int step = 0;
     if (!PrepareLookup(cells, centre, diameter, w, step)) return 0;
     int count = 0;
+    if (WorldNode* const* first = SquareInTiles(cells, w, step)) {
+        const std::ptrdiff_t side = cells.TilesPerSide;
+        WorldNode* const* row = first;
+        for (int dx = 0; dx <= w.DeltaX; dx += step, row += side) {
+            WorldNode* const* at = row;
+            for (int dz = 0; dz <= w.DeltaY; dz += step, ++at) {
+                if (*at == nullptr) continue;
+                if (static_cast<std::size_t>(count) >= out.size()) return count;
+                out[static_cast<std::size_t>(count++)] = *at;
+            }
+        }
+        return count;
+    }
     for (int dx = 0; dx <= w.DeltaX; dx += step) {
         for (int dz = 0; dz <= w.DeltaY; dz += step) {
             WorldNode* node = nullptr;
@@ -168,9 +218,15 @@ int WorldUtil::GetRadialNodeIdByPosition(std::span<WorldNode*> out, Platform::Ve
     int step = 0;
     if (!PrepareLookup(cells, centre, diameter, w, step)) return 0;
     int count = 0;
+    WorldNode* const* first = SquareInTiles(cells, w, step);
     const auto add = [&](int tileX, int tileZ) {
         WorldNode* node = nullptr;
-        if (!cells.WorldNodes->TryGetValue(NodeId(cells, tileX, tileZ), node)) return true;
+        if (first != nullptr) {
+            node = first[static_cast<std::ptrdiff_t>((tileX - w.MinTileX) / step) * cells.TilesPerSide + (tileZ - w.MinTileZ) / step];
+            if (node == nullptr) return true;
+        } else if (!cells.WorldNodes->TryGetValue(NodeId(cells, tileX, tileZ), node)) {
+            return true;
+        }
         if (static_cast<std::size_t>(count) >= out.size()) return false;
         out[static_cast<std::size_t>(count++)] = node;
         return true;

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/collections/CVCollection.h"
 #include "core/registry/ContextStates.h"
@@ -30,6 +31,12 @@ public:
         float CellSize = 0.0f;
         int HalfWorldSize = 0;
         Collections::CVCollection<WorldNode*>* WorldNodes = nullptr;
+        // The same nodes by tile, row by row along x, each row along z (none where no node is): a
+        // query's square reads a few lines of it, where the table by id is a hashed probe a cell.
+        // Filled at set-up from the table by id, which does not change while the grid stands.
+        std::vector<WorldNode*> ByTile;
+        int TileStep = 0;
+        int TilesPerSide = 0;
     };
     static Cells& S();
     static float CellSize() { return S().CellSize; }
@@ -60,6 +67,11 @@ private:
     // The clamped bounds and the integer cell step of a lookup; false when it can find nothing.
     static bool PrepareLookup(const Cells& cells, Platform::Vector3 centre, float diameter, WorldNodeCalculationWrapper& w, int& step);
     static int NodeId(const Cells& cells, int tileX, int tileZ);
+    // The square's first tile in the table by tile, when the whole square lies in it; else null (the
+    // lookup goes by id).
+    static WorldNode* const* SquareInTiles(const Cells& cells, const WorldNodeCalculationWrapper& w, int step);
+    // A grid wider than this many tiles a side is looked up by id alone.
+    static constexpr int MaxTilesPerSide = 1024;
     static WorldNodeCalculationWrapper AreaBounds(const Cells& cells, Platform::Vector3 centre, float diameter);
 };
 
