@@ -257,6 +257,9 @@ void MapNodeOpenPanel::UnregisterLevelChange() {
 }
 
 void MapNodeOpenPanel::StartOpeningPanel() {
+    // The world map and the guild raid map each have a detail panel; their level buttons reach the
+    // one that opened last.
+    _instance = this;
     BasePanel::StartOpeningPanel();
     RegisterOpenHandlers();
 }
