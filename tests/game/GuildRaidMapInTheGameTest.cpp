@@ -37,6 +37,8 @@
 #include "support/ScriptedGameFixture.h"
 #include "support/TapByName.h"
 #include "ui/CVUIState.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/PopupHandler.h"
 
 namespace {
 
@@ -127,6 +129,12 @@ TEST_F(GuildRaidMapInTheGameTest, TheGuildScreensRaidButtonOpensTheShippedRaidLe
     ASSERT_NE(popup->ButtonNext.Get(), nullptr);
     EXPECT_TRUE(SentTo("api/guild/start_play_guild_raid").empty());
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(popup->ButtonNext->GetGameObject()).Reached);
+    Step(10);
+    // The boss takes no potion along: the popup's warning is confirmed, and the level goes on.
+    auto* warning = Corvane::UI::PopupHandler::Instance()->CurrentPopup();
+    ASSERT_NE(warning, nullptr);
+    ASSERT_NE(warning->ConfirmButtonBehaviour.Get(), nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(warning->ConfirmButtonBehaviour->GetGameObject()).Reached);
     Step(10);
     const auto starts = SentTo("api/guild/start_play_guild_raid");
     ASSERT_EQ(starts.size(), 1u);
