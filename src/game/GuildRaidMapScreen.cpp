@@ -56,6 +56,8 @@ GUI::WorldMap::MapNodeOpenPanel* LevelDetailsFromTheWorldMap(GameObject* lair, G
     }
     GameObject* copy = Platform::Object::Instantiate(details->GetGameObject(), &raidMap->GetTransform());
     copy->SetName("GuildRaidLevelDetails");
+    // The world map may have put its panel away by now; the copy shows whenever the raid map does.
+    copy->SetActive(true);
     auto* panel = copy->GetComponent<GUI::WorldMap::MapNodeOpenPanel>();
     if (UI::UIButtonEnhanced* raid = panel->RaidButton.Get()) raid->GetGameObject()->SetActive(false);
     panel->RaidButton.Reset();

@@ -31,6 +31,9 @@
 #include "screens/map/entry/PowerUpPopup.h"
 #include "screens/map/worldmap/GuildRaidMapPanel.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
+#include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "platform/engine/Transform.h"
 #include "support/ContentBundles.h"
 #include "support/MapScreenFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
@@ -47,6 +50,13 @@ using Corvane::UI::CVUIPanelType;
 using Corvane::UI::CVUIState;
 using Corvane::Util::Alias;
 using TestSupport::Tap;
+
+bool Under(const Platform::GameObject* object, const Platform::GameObject* root) {
+    for (const Platform::Transform* t = &object->GetTransform(); t != nullptr; t = t->Parent()) {
+        if (t->GetGameObject() == root) return true;
+    }
+    return false;
+}
 
 class GuildRaidMapInTheGameTest : public TestSupport::MapScreenOn<TestSupport::ScriptedGameFixture> {
 protected:
@@ -121,6 +131,22 @@ TEST_F(GuildRaidMapInTheGameTest, TheGuildScreensRaidButtonOpensTheShippedRaidLe
     EXPECT_TRUE(details->IsInformationOpen());
     EXPECT_FALSE(details->ObjectiveItems().empty()) << "the raid level's objectives are described";
     EXPECT_EQ(details->RaidButton.Get(), nullptr) << "a guild raid level is not raided";
+    // The copy draws into its own rows and leaves the world map's panel and raid button as they were.
+    for (const auto& row : details->ObjectiveItems()) {
+        ASSERT_NE(row.Get(), nullptr);
+        EXPECT_TRUE(Under(row->GetGameObject(), map->GetGameObject())) << "an objective row outside the raid map";
+    }
+    const Platform::Transform* lair = map->GetGameObject()->GetTransform().Parent();
+    ASSERT_NE(lair, nullptr);
+    const Platform::Transform* worldMap = lair->Find("LairWorldMap");
+    ASSERT_NE(worldMap, nullptr);
+    const auto* world = worldMap->GetGameObject()->GetComponent<Corvane::GUI::WorldMap::MapPanel>();
+    ASSERT_NE(world, nullptr);
+    ASSERT_NE(world->InformationPanel.Get(), nullptr);
+    EXPECT_NE(world->InformationPanel.Get(), details);
+    EXPECT_TRUE(world->InformationPanel->ObjectiveItems().empty());
+    ASSERT_NE(world->RaidButtonEnhanced.Get(), nullptr);
+    EXPECT_TRUE(world->RaidButtonEnhanced->GetGameObject()->ActiveSelf()) << "the world map keeps its raid button";
 
     Tap("GuildRaidPlayButton");
     Step(30);

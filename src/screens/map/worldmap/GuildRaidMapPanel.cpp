@@ -53,19 +53,25 @@ void GuildRaidMapPanel::StartOpeningPanel() {
     }
     const RaidLevel& shown = levels[static_cast<std::size_t>(_current)];
     Level::LevelManager::CurrentLocation = shown.Location;
+    Level::LevelManager::Setup(shown.Level);
+}
+
+void GuildRaidMapPanel::FinishOpeningPanel() {
+    BasePanel::FinishOpeningPanel();
+    // The detail panel is drawn once the screen has opened: its event balloon counts down on objects
+    // that are only running from then on.
     MapNodeOpenPanel* information = InformationPanel.Get();
-    if (information == nullptr) {
-        Level::LevelManager::Setup(shown.Level);
-        return;
-    }
+    Level::LocationAsset* location = Level::LevelManager::CurrentLocation;
+    Level::Level* level = Level::LevelManager::CurrentLevel;
+    if (information == nullptr || location == nullptr || level == nullptr || !level->GetIsGuildRaidLevel()) return;
     // The detail panel lists the location's levels of the raid's playthrough, as a world map node does.
-    const std::vector<Level::Level*> available = shown.Location->GetAvailableLevelByPlaythroughIndex(
-        shown.Level->PlayThroughIndex, [](const Level::Level& level) { return Players::Player::CanGoToLevel(level.Dependencies); });
-    const auto at = std::find(available.begin(), available.end(), shown.Level);
+    const std::vector<Level::Level*> available = location->GetAvailableLevelByPlaythroughIndex(
+        level->PlayThroughIndex, [](const Level::Level& each) { return Players::Player::CanGoToLevel(each.Dependencies); });
+    const auto at = std::find(available.begin(), available.end(), level);
     const int chosen = at != available.end() ? static_cast<int>(at - available.begin()) : -1;
-    information->OpenInformations(static_cast<int>(available.size()) - 1, chosen, shown.Level->PlayThroughIndex);
+    information->OpenInformations(static_cast<int>(available.size()) - 1, chosen, level->PlayThroughIndex);
     // A raid level whose dependencies are not met is not listed, yet it is still the one shown.
-    if (chosen < 0) Level::LevelManager::Setup(shown.Level);
+    if (chosen < 0) Level::LevelManager::Setup(level);
 }
 
 void GuildRaidMapPanel::StartClosingPanel() {

@@ -37,8 +37,9 @@ public:
     static int ShownIndex(int lastPlayed, int count);
 
     int CurrentIndex() const { return _current; }
-    // Opening draws the current raid level on the level detail panel.
+    // Opening makes the raid level shown the current level; once open, the level detail panel draws it.
     void StartOpeningPanel() override;
+    void FinishOpeningPanel() override;
     void StartClosingPanel() override;
     void PlayButton();
     void OnPowerUpPopupResult(bool confirmed, const std::vector<const PowerUps::PowerUpAsset*>& powerUps);
