@@ -5,6 +5,7 @@
 
 #include "game/AchievementScreens.h"
 #include "game/ArenaScene.h"
+#include "game/GuildRaidMapScreen.h"
 #include "game/InitialTutorialScene.h"
 #include "game/LevelResultPanels.h"
 #include "game/LevelScene.h"
@@ -81,6 +82,7 @@ void AddSocialScreens() {
     SocialScreens::BuildInLair(state, ChildNamed(lair, "NavigationBar"));
     NewsBoardScreen::BuildInLair(state);
     RankedScreens::BuildInLair(state);
+    GuildRaidMapScreen::BuildInLair(state);
 }
 
 }  // namespace

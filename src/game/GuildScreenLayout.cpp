@@ -100,6 +100,7 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     GameObject* requestButton = Child(root, "RequestFragmentButton");
     LocalizedText(requestButton, "GuildPanelRequestFragments");
     Child(root, "GuildBackButton");
+    LocalizedText(Child(root, "GuildRaidButton"), "GuildPanelRaid");
     GameObject* badge = Child(requestButton, "RequestFragmentBadge");
     badge->SetActive(false);
     auto* icon = badge->AddComponent<Notifications::NotificationIconGuildFragmentRequest>();

@@ -154,12 +154,13 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
     // the guild's own schematics open over it.
     social->SubStateList.push_back(UI::CVUIStateTransition{social, 0.0f, false});
     OpensSubstate(guild, social, UI::CVUIPanelType::LairSocialGuild);
-    Substate(social, UI::CVUIPanelType::LairSocialGuild, [social](GameObject* go) {
+    Substate(social, UI::CVUIPanelType::LairSocialGuild, [social, lairRoot](GameObject* go) {
         auto* screen = GuildScreenLayout::Build(go);
         screen->HubState = social;
         // The fragment request leads to the guild's schematics, and the way back shows the hub alone.
         OpensSubstate(InTree(go, "RequestFragmentButton"), social, UI::CVUIPanelType::LairCraftRecipes);
         OpensSubstate(InTree(go, "GuildBackButton"), social, UI::CVUIPanelType::LairSocial);
+        OpensSubstate(InTree(go, "GuildRaidButton"), lairRoot, UI::CVUIPanelType::LairGuildRaidWorldMap);
         return screen;
     });
     AddGuildSchematics(root, social);

@@ -181,6 +181,21 @@ TEST_F(LevelDetailPanelTest, ATapOnALevelButtonMakesItsLevelCurrentMovesTheMarke
     EXPECT_EQ(label->Text(), "Into the crypt");
 }
 
+// The world map and the guild raid map each have a detail panel: a level button reaches the one
+// that opened last, whichever woke first.
+TEST_F(LevelDetailPanelTest, ALevelButtonReachesTheDetailPanelThatOpenedLast) {
+    MapNodeOpenPanel* other = MakePanel();
+    ASSERT_EQ(MapNodeOpenPanel::Instance(), other) << "the later panel woke last";
+    panel->OpenInformations(2, -1, 0);
+    Step();
+    EXPECT_EQ(MapNodeOpenPanel::Instance(), panel);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(LevelButton(2, 0)).Reached);
+    Step();
+    ASSERT_NE(LevelManager::CurrentLevel, nullptr);
+    EXPECT_EQ(LevelManager::CurrentLevel->Id, 100);
+    EXPECT_EQ(Selected(2), (std::vector<bool>{true, false, false})) << "the opened panel moved its marker";
+}
+
 TEST_F(LevelDetailPanelTest, TheRaidWarningTakesTheLastTestThatApplies) {
     const struct {
         const char* name;

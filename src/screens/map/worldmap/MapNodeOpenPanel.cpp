@@ -16,6 +16,7 @@
 #include "items/formulas/ValuesUtil.h"
 #include "level/flow/conditions/LevelConditionReader.h"
 #include "level/flow/scene/LevelManager.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/WidgetTweens.h"
@@ -166,6 +167,42 @@ void MapNodeOpenPanel::Awake() {
     }
 }
 
+void MapNodeOpenPanel::RemapReferences(const Platform::CloneMap& map) {
+    BasePanel::RemapReferences(map);
+    for (MapTitleReferences& title : MapTitlesReferences) {
+        title.Holder = map.Map(title.Holder);
+        title.TitleLocalizeLabel = map.Map(title.TitleLocalizeLabel);
+    }
+    for (auto& group : LocationQuestButtons) group = map.Map(group);
+    LevelDescriptionTable = map.Map(LevelDescriptionTable);
+    LevelDescriptionPrefab = map.Map(LevelDescriptionPrefab);
+    BonusDescriptionPrefab = map.Map(BonusDescriptionPrefab);
+    LevelObjectivePrefab = map.Map(LevelObjectivePrefab);
+    LevelObjectiveCompletedPrefab = map.Map(LevelObjectiveCompletedPrefab);
+    SpecialEventSpace = map.Map(SpecialEventSpace);
+    SpecialObjectivesWidget = map.Map(SpecialObjectivesWidget);
+    RecipeProgressionButton = map.Map(RecipeProgressionButton);
+    RecipeProgressionToggleIcon = map.Map(RecipeProgressionToggleIcon);
+    RewardsGrid = map.Map(RewardsGrid);
+    RewardItemPrefab = map.Map(RewardItemPrefab);
+    FragmentRewardPrefab = map.Map(FragmentRewardPrefab);
+    MineralRewardPrefab = map.Map(MineralRewardPrefab);
+    MutliplayerRewardPrefab = map.Map(MutliplayerRewardPrefab);
+    RaidButton = map.Map(RaidButton);
+    ItemLevelTable = map.Map(ItemLevelTable);
+    ItemLevelRecommendedLabel = map.Map(ItemLevelRecommendedLabel);
+    ItemLevelCurrentLabel = map.Map(ItemLevelCurrentLabel);
+    BossLevelRecommendedHeaderLabel = map.Map(BossLevelRecommendedHeaderLabel);
+    BossLevelRecommendedValueLabel = map.Map(BossLevelRecommendedValueLabel);
+    BossRankCurrentIcon = map.Map(BossRankCurrentIcon);
+    BossLevelCurrentLabel = map.Map(BossLevelCurrentLabel);
+    CrawlingDragonDescriptionHolder = map.Map(CrawlingDragonDescriptionHolder);
+    TicketQuantityLabelGroup = map.Map(TicketQuantityLabelGroup);
+    TicketPriceHolder = map.Map(TicketPriceHolder);
+    TicketPriceLabelGroup = map.Map(TicketPriceLabelGroup);
+    EventBaloon = map.Map(EventBaloon);
+}
+
 void MapNodeOpenPanel::OnDestroy() {
     UnregisterLevelChange();
     UnregisterOpenHandlers();
@@ -257,6 +294,9 @@ void MapNodeOpenPanel::UnregisterLevelChange() {
 }
 
 void MapNodeOpenPanel::StartOpeningPanel() {
+    // The world map and the guild raid map each have a detail panel; their level buttons reach the
+    // one that opened last.
+    _instance = this;
     BasePanel::StartOpeningPanel();
     RegisterOpenHandlers();
 }

@@ -137,6 +137,8 @@ public:
     void StartOpeningPanel() override;
     void StartClosingPanel() override;
     void OnDestroy() override;
+    // A copy of the panel (the guild raid map lays the world map's out again) draws into its own rows.
+    void RemapReferences(const Platform::CloneMap& map) override;
 
 private:
     enum class Group { None, Campaign, Open, EventTrack, GuildRaid };
