@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/ObjectRef.h"
+#include "platform/ui/Label.h"
+#include "ui/GenericConfirmationPopup.h"
+
+namespace Corvane::Guild {
+
+// What the guilds a player is recommended must be: open ones only or any, at most asking the given
+// level, of the given country (0 for any). The popup changes the openness and the level; the apply
+// button reports the options, a cancel leaves the search as it was. Opened by Open (bundle
+// "popups/guildsearchoptions"), with no set-up of the popup handler's own.
+class GuildSearchOptionsPopup : public UI::GenericConfirmationPopup {
+public:
+    static constexpr const char* BundlePath = "popups/guildsearchoptions";
+    static constexpr const char* TemplateName = "GuildSearchOptionsPopup";
+    // The highest least level a guild may ask.
+    static constexpr int MaxLevel = 100;
+
+    struct Options {
+        int Country = 0;
+        int MinLevel = 0;
+        bool IsOpen = true;
+    };
+
+    Platform::ObjectRef<Platform::UI::Label> TypeLabel;
+    Platform::ObjectRef<Platform::UI::Label> MinLevelLabel;
+
+    // Opens the popup on `options`; `applied` hears the options chosen when the player applies them.
+    static void Open(const Options& options, std::function<void(const Options&)> applied);
+
+    void Setup(const Options& options);
+    void ToggleOpen();
+    void RaiseMinLevel();
+    void LowerMinLevel();
+    const Options& Chosen() const { return _options; }
+
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+private:
+    void Show();
+
+    Options _options;
+};
+
+}  // namespace Corvane::Guild
