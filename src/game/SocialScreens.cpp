@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "game/GuildScreenLayout.h"
-#include "game/GuildSearchScreensLayout.h"
 #include "game/LairNavigationEntry.h"
 #include "game/LairNewsPoll.h"
 #include "platform/engine/Object.h"
@@ -167,13 +166,13 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
     // A player in no guild looks for one first, and founds one from the search.
     OpensSubstate(create, social, UI::CVUIPanelType::LairSocialFindGuild);
     Substate(social, UI::CVUIPanelType::LairSocialFindGuild, [social](GameObject* go) {
-        auto* screen = GuildSearchScreensLayout::BuildSearch(go);
+        auto* screen = GuildScreenLayout::BuildSearch(go);
         OpensSubstate(InTree(go, "GuildCreateOpenButton"), social, UI::CVUIPanelType::LairSocialCreateGuild);
         OpensSubstate(InTree(go, "GuildSearchBackButton"), social, UI::CVUIPanelType::LairSocial);
         return screen;
     });
     Substate(social, UI::CVUIPanelType::LairSocialCreateGuild, [social](GameObject* go) {
-        auto* screen = GuildSearchScreensLayout::BuildCreate(go);
+        auto* screen = GuildScreenLayout::BuildCreate(go);
         screen->HubState = social;
         OpensSubstate(InTree(go, "CreateGuildBackButton"), social, UI::CVUIPanelType::LairSocialFindGuild);
         return screen;

@@ -5,6 +5,7 @@
 
 #include "app/localization/LocalizationUtil.h"
 #include "core/util/TextFormat.h"
+#include "guild/GuildCountryChoice.h"
 #include "guild/GuildManager.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/log/LogSink.h"
@@ -33,7 +34,18 @@ void Warn(const char* key) {
 
 void GuildCreatePanel::StartOpeningPanel() {
     UI::BasePanel::StartOpeningPanel();
+    if (_country == 0) _country = GuildCountryChoice::FirstCountryId();
     Show();
+}
+
+void GuildCreatePanel::CountryButton() {
+    Platform::ObjectRef<GuildCreatePanel> self(this);
+    GuildCountryChoice::Open(false, [self](const GeographicLocation::Country& country) {
+        GuildCreatePanel* panel = self.Get();
+        if (panel == nullptr || country.Id == GuildCountryChoice::AnyCountryId) return;
+        panel->_country = country.Id;
+        panel->Show();
+    });
 }
 
 void GuildCreatePanel::ToggleType() {
@@ -54,6 +66,7 @@ void GuildCreatePanel::LowerMinLevel() {
 void GuildCreatePanel::Show() {
     if (Platform::UI::Label* type = TypeLabel.Get()) type->SetText(Text::MainText(_isOpen ? "GuildEditPopupOpen" : "GuildEditPopupInviteOnly"));
     if (Platform::UI::Label* level = MinLevelLabel.Get()) level->SetText(std::to_string(_minLevel));
+    if (Platform::UI::Label* country = CountryLabel.Get()) country->SetText(GuildCountryChoice::NameOf(_country));
     if (Platform::UI::Label* price = PriceLabel.Get()) {
         price->SetText(Util::TextFormat::Format(Text::MainText("CreateGuildPrice"), {std::to_string(GuildManager::CreationPrice())}));
     }
@@ -75,6 +88,7 @@ void GuildCreatePanel::CreateButton() {
     }
     settings.IsOpen = _isOpen;
     settings.MinLevel = _minLevel;
+    settings.Country = _country;
     // The first of the guild pictures until the player picks another in the guild's settings.
     settings.AvatarId = 1;
     Platform::ObjectRef<GuildCreatePanel> self(this);
@@ -102,9 +116,11 @@ void GuildCreatePanel::RemapReferences(const Platform::CloneMap& map) {
     TypeLabel = map.Map(TypeLabel);
     MinLevelLabel = map.Map(MinLevelLabel);
     PriceLabel = map.Map(PriceLabel);
+    CountryLabel = map.Map(CountryLabel);
     HubState = map.Map(HubState);
     _isOpen = true;
     _minLevel = 0;
+    _country = 0;
     _creating = false;
 }
 

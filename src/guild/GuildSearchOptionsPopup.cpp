@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/localization/LocalizationUtil.h"
+#include "guild/GuildCountryChoice.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/log/LogSink.h"
 #include "ui/PopupHandler.h"
@@ -53,16 +54,31 @@ void GuildSearchOptionsPopup::LowerMinLevel() {
     Show();
 }
 
+void GuildSearchOptionsPopup::CountryButton() {
+    Platform::ObjectRef<GuildSearchOptionsPopup> self(this);
+    GuildCountryChoice::Open(true, [self](const GeographicLocation::Country& country) {
+        GuildSearchOptionsPopup* popup = self.Get();
+        if (popup == nullptr) return;
+        popup->_options.Country = country.Id;
+        popup->Show();
+    });
+}
+
 void GuildSearchOptionsPopup::Show() {
     using Text = Localization::LocalizationUtil;
     if (Platform::UI::Label* type = TypeLabel.Get()) type->SetText(Text::MainText(_options.IsOpen ? "GuildSearchOptionsOpenOnly" : "GuildSearchOptionsAnyType"));
     if (Platform::UI::Label* level = MinLevelLabel.Get()) level->SetText(std::to_string(_options.MinLevel));
+    if (Platform::UI::Label* country = CountryLabel.Get()) {
+        const std::string name = _options.Country > 0 ? GuildCountryChoice::NameOf(_options.Country) : std::string();
+        country->SetText(name.empty() ? Text::MainText("GuildSearchOptionsAnyCountry") : name);
+    }
 }
 
 void GuildSearchOptionsPopup::RemapReferences(const Platform::CloneMap& map) {
     GenericConfirmationPopup::RemapReferences(map);
     TypeLabel = map.Map(TypeLabel);
     MinLevelLabel = map.Map(MinLevelLabel);
+    CountryLabel = map.Map(CountryLabel);
     _options = {};
 }
 

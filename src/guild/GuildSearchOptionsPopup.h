@@ -9,7 +9,8 @@
 namespace Corvane::Guild {
 
 // What the guilds a player is recommended must be: open ones only or any, at most asking the given
-// level, of the given country (0 for any). The popup changes the openness and the level; the apply
+// level, of the given country or any. The popup changes the openness, the level and the country (through
+// the country popup, which lists the entry for any country); the apply
 // button reports the options, a cancel leaves the search as it was. Opened by Open (bundle
 // "popups/guildsearchoptions"), with no set-up of the popup handler's own.
 class GuildSearchOptionsPopup : public UI::GenericConfirmationPopup {
@@ -19,14 +20,16 @@ public:
     // The highest least level a guild may ask.
     static constexpr int MaxLevel = 100;
 
+    // Country: a configured country's id; the entry for any country (-1) or none (0) filters none.
     struct Options {
-        int Country = 0;
+        int Country = -1;
         int MinLevel = 0;
         bool IsOpen = true;
     };
 
     Platform::ObjectRef<Platform::UI::Label> TypeLabel;
     Platform::ObjectRef<Platform::UI::Label> MinLevelLabel;
+    Platform::ObjectRef<Platform::UI::Label> CountryLabel;
 
     // Opens the popup on `options`; `applied` hears the options chosen when the player applies them.
     static void Open(const Options& options, std::function<void(const Options&)> applied);
@@ -35,6 +38,8 @@ public:
     void ToggleOpen();
     void RaiseMinLevel();
     void LowerMinLevel();
+    // The country popup, with the entry for any country; the pick becomes the filter.
+    void CountryButton();
     const Options& Chosen() const { return _options; }
 
     void RemapReferences(const Platform::CloneMap& map) override;

@@ -90,10 +90,12 @@ void GuildTemplateTypes::Register() {
         .Link("DescriptionInput", Ref(&GuildEditPopup::DescriptionInput))
         .Link("TypeLabel", Ref(&GuildEditPopup::TypeLabel))
         .Link("MinLevelLabel", Ref(&GuildEditPopup::MinLevelLabel))
+        .Link("CountryLabel", Ref(&GuildEditPopup::CountryLabel))
         .Link("Avatar", Ref(&GuildEditPopup::Avatar));
     for (const auto& [name, step] : {std::pair{"GuildEditPopup.ToggleType", &GuildEditPopup::ToggleType},
                                      std::pair{"GuildEditPopup.RaiseMinLevel", &GuildEditPopup::RaiseMinLevel},
                                      std::pair{"GuildEditPopup.LowerMinLevel", &GuildEditPopup::LowerMinLevel},
+                                     std::pair{"GuildEditPopup.CountryButton", &GuildEditPopup::CountryButton},
                                      std::pair{"GuildEditPopup.Save", &GuildEditPopup::Save}}) {
         UI::UIClickAction::RegisterAction(name, [step](Platform::GameObject& target) {
             if (auto* popup = target.GetComponent<GuildEditPopup>()) (popup->*step)();
@@ -101,10 +103,12 @@ void GuildTemplateTypes::Register() {
     }
     UI::UITemplateTypes::RegisterPopup<GuildSearchOptionsPopup>("GuildSearchOptionsPopup")
         .Link("TypeLabel", Ref(&GuildSearchOptionsPopup::TypeLabel))
-        .Link("MinLevelLabel", Ref(&GuildSearchOptionsPopup::MinLevelLabel));
+        .Link("MinLevelLabel", Ref(&GuildSearchOptionsPopup::MinLevelLabel))
+        .Link("CountryLabel", Ref(&GuildSearchOptionsPopup::CountryLabel));
     for (const auto& [name, step] : {std::pair{"GuildSearchOptionsPopup.ToggleOpen", &GuildSearchOptionsPopup::ToggleOpen},
                                      std::pair{"GuildSearchOptionsPopup.RaiseMinLevel", &GuildSearchOptionsPopup::RaiseMinLevel},
-                                     std::pair{"GuildSearchOptionsPopup.LowerMinLevel", &GuildSearchOptionsPopup::LowerMinLevel}}) {
+                                     std::pair{"GuildSearchOptionsPopup.LowerMinLevel", &GuildSearchOptionsPopup::LowerMinLevel},
+                                     std::pair{"GuildSearchOptionsPopup.CountryButton", &GuildSearchOptionsPopup::CountryButton}}) {
         UI::UIClickAction::RegisterAction(name, [step](Platform::GameObject& target) {
             if (auto* popup = target.GetComponent<GuildSearchOptionsPopup>()) (popup->*step)();
         });
@@ -124,6 +128,7 @@ void GuildTemplateTypes::Register() {
     for (const auto& [name, step] : {std::pair{"GuildCreatePanel.ToggleType", &GuildCreatePanel::ToggleType},
                                      std::pair{"GuildCreatePanel.RaiseMinLevel", &GuildCreatePanel::RaiseMinLevel},
                                      std::pair{"GuildCreatePanel.LowerMinLevel", &GuildCreatePanel::LowerMinLevel},
+                                     std::pair{"GuildCreatePanel.CountryButton", &GuildCreatePanel::CountryButton},
                                      std::pair{"GuildCreatePanel.CreateButton", &GuildCreatePanel::CreateButton}}) {
         UI::UIClickAction::RegisterAction(name, [step](Platform::GameObject& target) {
             if (auto* panel = target.GetComponent<GuildCreatePanel>()) (panel->*step)();

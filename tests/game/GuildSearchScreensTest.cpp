@@ -19,6 +19,9 @@
 #include "guild/GuildSearchOptionsPopup.h"
 #include "guild/GuildSearchPanel.h"
 #include "guild/GuildSearchRow.h"
+#include "guild/GuildEditPopup.h"
+#include "social/inspect/CountrySelectionItem.h"
+#include "social/inspect/CountrySelectionPopup.h"
 #include "guild/InspectGuildPopup.h"
 #include "items/config/GuildConfigurationAsset.h"
 #include "net/records/base/MessagePackSerializer.h"
@@ -41,6 +44,7 @@
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "support/ContentBundles.h"
 #include "support/GameFixture.h"
 #include "support/HeldTemplateContent.h"
 #include "support/PipelineEnvironment.h"
@@ -73,8 +77,11 @@ protected:
         config->GuildSearchResultCount = 20;
         config->GuildCreationPrice = 200;
         Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(config);
+        // The shipped country list, from the installed game's holder.
+        ASSERT_TRUE(TestSupport::LoadShippedContent(Corvane::Util::Alias::Holder.Get()));
         for (auto [bundle, name] : {std::pair{"popups/guildsearchoptions", "GuildSearchOptionsPopup"},
-                                    std::pair{"popups/inspectguild", "InspectGuildPopup"}}) {
+                                    std::pair{"popups/inspectguild", "InspectGuildPopup"},
+                                    std::pair{"popups/countryselection", "CountrySelectionPopup"}}) {
             auto loaded = Platform::SceneTemplate::Load(std::string("bundles/") + bundle, name);
             ASSERT_TRUE(loaded) << loaded.Error;
             templates.push_back(loaded.Asset);
@@ -149,6 +156,28 @@ protected:
             if (GameObject* deeper = InTree(child, name)) return deeper;
         }
         return nullptr;
+    }
+    // The entries of the country popup on top, by country id.
+    std::vector<int> ListedCountries() const {
+        std::vector<int> ids;
+        auto* popup = dynamic_cast<Corvane::Social::CountrySelectionPopup*>(popups->CurrentPopup());
+        if (popup == nullptr) return ids;
+        for (const auto& item : popup->Items()) {
+            if (item.Get() != nullptr && item->GetGameObject()->ActiveSelf()) ids.push_back(item->Country().Id);
+        }
+        return ids;
+    }
+    void Pick(int countryId) {
+        auto* popup = dynamic_cast<Corvane::Social::CountrySelectionPopup*>(popups->CurrentPopup());
+        ASSERT_NE(popup, nullptr);
+        for (const auto& item : popup->Items()) {
+            if (item.Get() != nullptr && item->Country().Id == countryId) {
+                ASSERT_TRUE(Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached);
+                Settle();
+                return;
+            }
+        }
+        FAIL() << "no country " << countryId;
     }
     std::size_t Last(const std::string& path) const {
         for (std::size_t i = transport->SentCount(); i-- > 0;) {
@@ -235,6 +264,11 @@ TEST_F(GuildSearchScreensTest, TheShippedOptionsPopupChangesTheRecommendationAnd
     ASSERT_NE(dynamic_cast<Corvane::Guild::GuildSearchOptionsPopup*>(popups->CurrentPopup()), nullptr);
     Press("TypeButton");
     Press("MinLevelUp");
+    // The shipped countries, the entry for any country first (it is listed for a search).
+    Press("CountryButton");
+    EXPECT_EQ(ListedCountries(), (std::vector<int>{-1, 1, 2, 3, 4, 5, 6}));
+    Pick(3);
+    ASSERT_NE(dynamic_cast<Corvane::Guild::GuildSearchOptionsPopup*>(popups->CurrentPopup()), nullptr);
     const std::size_t searches = Count("api/guild/search_recommended_guild");
     Press("ApplyButton");
     ASSERT_EQ(Count("api/guild/search_recommended_guild"), searches + 1);
@@ -242,6 +276,7 @@ TEST_F(GuildSearchScreensTest, TheShippedOptionsPopupChangesTheRecommendationAnd
     ASSERT_TRUE(asked);
     EXPECT_FALSE(asked->IsOpen) << "invite-only guilds too";
     EXPECT_EQ(asked->MinLevel, 10);
+    EXPECT_EQ(asked->Country, 3);
     EXPECT_EQ(popups->OpenCount(), 0u);
 
     Tap("GuildSearchOptionsButton");
@@ -258,12 +293,17 @@ TEST_F(GuildSearchScreensTest, AGuildFoundedFromTheSearchIsShownOnTheGuildScreen
     ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocialCreateGuild);
     GameObject::Find("CreateGuildName")->GetComponent<Platform::UI::Input>()->SetValue("Grimhold");
     GameObject::Find("CreateGuildDescription")->GetComponent<Platform::UI::Input>()->SetValue("the dark hold");
+    // A guild's own location is a country: the list has no entry for any.
+    Tap("CreateGuildCountryButton");
+    EXPECT_EQ(ListedCountries(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    Pick(2);
     Tap("CreateGuildConfirmButton");
     const std::size_t sent = Last("api/guild/create_guild");
     const auto form = Body<TO::CreateGuild::CreateGuildTO>(sent);
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Name, std::optional<std::string>("Grimhold"));
     EXPECT_EQ(form->PlayerId, std::optional<std::string>("me"));
+    EXPECT_EQ(form->Country, 2);
 
     POCO::Guild::GuildModel founded;
     founded.Id = "guild-Grimhold";

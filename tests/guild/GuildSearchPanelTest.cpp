@@ -92,7 +92,7 @@ TEST_F(GuildSearchPanelTest, OpeningAsksForTheOpenGuildsOfThePlayersLevelAndList
     EXPECT_EQ(sent->PlayerId, std::optional<std::string>("p-1"));
     EXPECT_TRUE(sent->IsOpen);
     EXPECT_EQ(sent->MinLevel, 12);
-    EXPECT_EQ(sent->Country, 0);
+    EXPECT_EQ(sent->Country, -1) << "any country";
     EXPECT_TRUE(panel->Loading());
 
     POCO::Guild::GuildModelList answer;

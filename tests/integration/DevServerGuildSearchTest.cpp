@@ -116,7 +116,8 @@ TEST_F(DevServerGuildSearchTest, TheRecommendedGuildsAreThoseTheOptionsAllowAndN
         std::set<std::string> Expected;
     };
     for (const Case& c : {Case{true, 0, 0, {"Open", "Far"}}, Case{false, 0, 0, {"Open", "Closed", "Far"}},
-                          Case{true, 20, 0, {"Open", "Strict", "Far"}}, Case{true, 0, 7, {"Far"}}}) {
+                          Case{true, 20, 0, {"Open", "Strict", "Far"}}, Case{true, 0, 7, {"Far"}},
+                          Case{true, 0, -1, {"Open", "Far"}}}) {
         EXPECT_EQ(Recommended(c.Open, c.MinLevel, c.Country), c.Expected)
             << "open only " << c.Open << ", level " << c.MinLevel << ", country " << c.Country;
     }

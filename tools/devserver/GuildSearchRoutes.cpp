@@ -60,7 +60,7 @@ POCO::Guild::GuildModelList Listed(Database& db, int count, Keep keep) {
 
 // The guild searches of a player looking for a guild: by a part of the name (any case), or the
 // guilds the player's options recommend (open ones only when asked, of the country asked or any for
-// 0, asking at most the level given, with room for one more).
+// an id below 1, the entry for any country being -1, asking at most the level given, with room for one more).
 void AddGuildSearchRoutes(Router& router) {
     router.Add("POST", "api/guild/search_guild", [](RequestContext& context) {
         auto name = Answers::ReadText(context.Body);
@@ -77,7 +77,7 @@ void AddGuildSearchRoutes(Router& router) {
         const std::string own = request->PlayerId.value_or(std::string());
         auto list = Listed(*context.Db, ResultCount(context.ContentDir), [&](const GuildModel& guild) {
             if (request->IsOpen && !guild.IsOpen) return false;
-            if (request->Country != 0 && guild.Country != request->Country) return false;
+            if (request->Country > 0 && guild.Country != request->Country) return false;
             if (guild.MinLevel > request->MinLevel) return false;
             const std::size_t members = guild.Members ? guild.Members->size() : 0;
             if (members >= MaxMembersPerGuild) return false;

@@ -13,6 +13,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
+#include "social/inspect/CountrySelectionItem.h"
+#include "social/inspect/CountrySelectionPopup.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/PopupHandler.h"
 #include "ui/WarningHandler.h"
@@ -53,7 +55,15 @@ std::string Listed() {
 
 std::string Options(const Corvane::Guild::GuildSearchOptionsPopup::Options& options) {
     return std::string(options.IsOpen ? "open guilds only" : "open and invite-only guilds") + ", asking at most level " +
-           std::to_string(options.MinLevel);
+           std::to_string(options.MinLevel) + ", country " + std::to_string(options.Country);
+}
+
+// The country the road picks in the search options: France, the first of the shipped list's countries.
+constexpr int PickedCountry = 1;
+
+Corvane::Social::CountrySelectionPopup* Countries() {
+    auto* popup = Top<Corvane::Social::CountrySelectionPopup>();
+    return popup != nullptr && !popup->Items().empty() ? popup : nullptr;
 }
 
 // A stage's goal, logged once it is met.
@@ -95,6 +105,38 @@ void GuildSearchRoad::Add(Road& road) {
                                      },
                                      "the options to take invite-only guilds"),
                     [] { return "the search options now read '" + Top<Corvane::Guild::GuildSearchOptionsPopup>()->TypeLabel->PlainText() + "'"; }));
+    road.Add(Logged(road,
+                    RoadScripts::Tap("open the country list of the search options", "CountryButton", 300, [] { return Countries() != nullptr; },
+                                     "the country popup to list the countries"),
+                    [] {
+                        auto* popup = Countries();
+                        std::string names;
+                        for (const auto& item : popup->Items()) {
+                            if (item.Get() != nullptr) names += (names.empty() ? "" : ", ") + item->CountryLabel->PlainText();
+                        }
+                        return "the country popup, titled '" + popup->PopupTitle->PlainText() + "', lists " + names;
+                    }));
+    road.Add(Logged(road,
+                    RoadScripts::TapFound(
+                        "pick France as the search's country", "CountryItem",
+                        []() -> Platform::GameObject* {
+                            auto* popup = Countries();
+                            if (popup == nullptr) return nullptr;
+                            for (const auto& item : popup->Items()) {
+                                if (item.Get() != nullptr && item->Country().Id == PickedCountry) return item->GetGameObject();
+                            }
+                            return nullptr;
+                        },
+                        300,
+                        [] {
+                            auto* options = Top<Corvane::Guild::GuildSearchOptionsPopup>();
+                            return options != nullptr && options->Chosen().Country == PickedCountry;
+                        },
+                        "the search options to take the country"),
+                    [] {
+                        return "the search options now take the country '" +
+                               Top<Corvane::Guild::GuildSearchOptionsPopup>()->CountryLabel->PlainText() + "'";
+                    }));
     road.Add(Logged(road,
                     RoadScripts::Tap("apply the search options", "ApplyButton", 600,
                                      [] {
