@@ -32,6 +32,7 @@
 #include "net/records/guild/GuildModel.h"
 #include "net/records/guild/GuildModelList.h"
 #include "net/records/guild/SearchRecommendedTO.h"
+#include "net/records/guild/UpdateGuildBasicInfoTO.h"
 #include "net/service/RequestHandler.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
@@ -81,7 +82,8 @@ protected:
         ASSERT_TRUE(TestSupport::LoadShippedContent(Corvane::Util::Alias::Holder.Get()));
         for (auto [bundle, name] : {std::pair{"popups/guildsearchoptions", "GuildSearchOptionsPopup"},
                                     std::pair{"popups/inspectguild", "InspectGuildPopup"},
-                                    std::pair{"popups/countryselection", "CountrySelectionPopup"}}) {
+                                    std::pair{"popups/countryselection", "CountrySelectionPopup"},
+                                    std::pair{"popups/guildedit", "GuildEditPopup"}}) {
             auto loaded = Platform::SceneTemplate::Load(std::string("bundles/") + bundle, name);
             ASSERT_TRUE(loaded) << loaded.Error;
             templates.push_back(loaded.Asset);
@@ -320,6 +322,33 @@ TEST_F(GuildSearchScreensTest, AGuildFoundedFromTheSearchIsShownOnTheGuildScreen
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->GuildNameLabel->PlainText(), "Grimhold");
     EXPECT_EQ(screen->MemberRows().size(), 1u);
+}
+
+// The guild's settings move it to another country from the same list, with no entry for any.
+TEST_F(GuildSearchScreensTest, TheShippedSettingsPopupMovesTheGuildToACountryPickedFromTheList) {
+    auto guild = OpenKeep();
+    guild->Country = 1;
+    auto me = std::make_shared<POCO::Guild::GuildMemberModel>();
+    me->PlayerId = "me";
+    me->Privilege = POCO::Guild::GuildPrivilege::Owner;
+    guild->Members->push_back(me);
+    client->SetupGuild(guild);
+    Settle();
+    Corvane::Localization::LocalizationUtil::Main->Data["CountryFrance"] = "France";
+    Corvane::Guild::GuildEditPopup::Open(*client->Guild);
+    Settle();
+    auto* edit = dynamic_cast<Corvane::Guild::GuildEditPopup*>(popups->CurrentPopup());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->CountryLabel->PlainText(), "France") << "the guild's own country";
+    Press("CountryButton");
+    EXPECT_EQ(ListedCountries(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    Pick(5);
+    ASSERT_EQ(popups->CurrentPopup(), edit);
+    EXPECT_EQ(edit->Country(), 5);
+    Press("SaveButton");
+    const auto sent = Body<TO::Guild::Update::UpdateGuildBasicInfoTO>(Last("api/guild/update_guild_basic_info"));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->Country, 5);
 }
 
 }  // namespace

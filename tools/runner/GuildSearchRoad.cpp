@@ -191,18 +191,23 @@ void GuildSearchRoad::Add(Road& road) {
     road.Add(RoadScripts::Tap("open the guild's founding from the search", "GuildCreateOpenButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocialCreateGuild); },
                               "LairSocialCreateGuild to be entered"));
-    road.Add(Logged(road,
-                    RoadScripts::Tap("found a guild with an empty form", "CreateGuildConfirmButton", 120,
+    RoadStage empty = RoadScripts::Tap("found a guild with an empty form", "CreateGuildConfirmButton", 120,
                                      [] {
                                          const auto* line = Corvane::UI::WarningHandler::Instance();
                                          return line != nullptr &&
                                                 line->CurrentText() ==
                                                     Corvane::Localization::LocalizationUtil::MainText("CreateGuildWaningInvalidNameDescription");
                                      },
-                                     "the warning line to refuse the form"),
-                    [] {
-                        return "the founding is refused on the warning line: '" + Corvane::UI::WarningHandler::Instance()->CurrentText() + "'";
-                    }));
+                                     "the warning line to refuse the form");
+    auto refused = empty.Done;
+    empty.Done = [refused](std::string& waiting) {
+        if (refused(waiting)) return true;
+        if (const auto* line = Corvane::UI::WarningHandler::Instance()) waiting += " (the line reads '" + line->CurrentText() + "')";
+        return false;
+    };
+    road.Add(Logged(road, std::move(empty), [] {
+        return "the founding is refused on the warning line: '" + Corvane::UI::WarningHandler::Instance()->CurrentText() + "'";
+    }));
     road.Add(RoadScripts::Tap("back from the founding to the search", "CreateGuildBackButton", 300, [] { return Search() != nullptr; },
                               "LairSocialFindGuild to be entered"));
     road.Add(RoadScripts::Tap("back from the search to the social hub", "GuildSearchBackButton", 300,
