@@ -4,8 +4,10 @@
 #include "game/GuildRequestBadgeKey.h"
 #include "guild/GuildMemberRow.h"
 #include "guild/GuildRequestRow.h"
+#include "guild/GuildSearchRow.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchArea.h"
@@ -55,6 +57,18 @@ GameObject* ListGrid(GameObject* parent, const char* name) {
     grid->MaxPerLine = 1;
     return go;
 }
+
+Platform::UI::Input* InputOn(GameObject* parent, const char* name, int limit) {
+    GameObject* go = Child(parent, name);
+    go->AddComponent<Platform::UI::TouchArea>();
+    auto* input = go->AddComponent<Platform::UI::Input>();
+    input->CharacterLimit = limit;
+    return input;
+}
+
+// The longest name and description a guild may have, as the guild's settings allow them.
+constexpr int NameLimit = 24;
+constexpr int DescriptionLimit = 140;
 
 }  // namespace
 
@@ -109,6 +123,46 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     auto* key = root->AddComponent<GuildRequestBadgeKey>();
     key->Icon = icon;
     key->Screen = panel;
+    return panel;
+}
+
+Guild::GuildSearchPanel* GuildScreenLayout::BuildSearch(GameObject* root) {
+    auto* panel = root->AddComponent<Guild::GuildSearchPanel>();
+    panel->SearchInput = InputOn(root, "GuildSearchInput", NameLimit);
+    LocalizedText(ActionButton(root, "GuildSearchButton", root, "GuildSearchPanel.SearchButton")->GetGameObject(), "GuildSearchButton");
+    LocalizedText(ActionButton(root, "GuildSearchOptionsButton", root, "GuildSearchPanel.OptionsButton")->GetGameObject(), "GuildSearchOptionsTitle");
+    panel->ResultsLabel = LabelOn(root, "GuildSearchResults");
+
+    GameObject* templates = Child(root, "GuildSearchRowTemplates");
+    templates->SetActive(false);
+    GameObject* row = Child(templates, "GuildSearchRow");
+    row->AddComponent<Platform::UI::TouchArea>();
+    row->AddComponent<UI::UIButtonEnhanced>();
+    auto* entry = row->AddComponent<Guild::GuildSearchRow>();
+    entry->NameLabel = row->AddComponent<Platform::UI::Label>();
+    entry->MembersLabel = LabelOn(row, "GuildSearchRowMembers");
+    row->AddComponent<UI::UIClickAction>()->Method = "GuildSearchRow.Select";
+    panel->RowTemplate = row;
+
+    panel->ResultsGrid = ListGrid(root, "GuildSearchGrid");
+
+    LocalizedText(Child(root, "GuildCreateOpenButton"), "GuildSearchCreateGuild");
+    Child(root, "GuildSearchBackButton");
+    return panel;
+}
+
+Guild::GuildCreatePanel* GuildScreenLayout::BuildCreate(GameObject* root) {
+    auto* panel = root->AddComponent<Guild::GuildCreatePanel>();
+    panel->NameInput = InputOn(root, "CreateGuildName", NameLimit);
+    panel->DescriptionInput = InputOn(root, "CreateGuildDescription", DescriptionLimit);
+    panel->TypeLabel = ActionButton(root, "CreateGuildTypeButton", root, "GuildCreatePanel.ToggleType")->GetGameObject()->AddComponent<Platform::UI::Label>();
+    panel->MinLevelLabel = LabelOn(root, "CreateGuildMinLevel");
+    ActionButton(root, "CreateGuildMinLevelUp", root, "GuildCreatePanel.RaiseMinLevel");
+    ActionButton(root, "CreateGuildMinLevelDown", root, "GuildCreatePanel.LowerMinLevel");
+    panel->CountryLabel = ActionButton(root, "CreateGuildCountryButton", root, "GuildCreatePanel.CountryButton")->GetGameObject()->AddComponent<Platform::UI::Label>();
+    panel->PriceLabel = LabelOn(root, "CreateGuildPrice");
+    LocalizedText(ActionButton(root, "CreateGuildConfirmButton", root, "GuildCreatePanel.CreateButton")->GetGameObject(), "CreateGuildConfirm");
+    Child(root, "CreateGuildBackButton");
     return panel;
 }
 

@@ -132,14 +132,14 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
     if (root->GetComponent<LairNewsPoll>() == nullptr) root->AddComponent<LairNewsPoll>();
 
     GameObject* guild = nullptr;
-    UI::CVUIState* social = Substate(lairRoot, UI::CVUIPanelType::LairSocial, [lairRoot, &guild](GameObject* go) {
+    GameObject* create = nullptr;
+    UI::CVUIState* social = Substate(lairRoot, UI::CVUIPanelType::LairSocial, [lairRoot, &guild, &create](GameObject* go) {
         auto* hub = go->AddComponent<Social::SocialHubPanel>();
         guild = Child(go, "GuildButton");
         hub->GuildButton = guild->AddComponent<Platform::UI::Widget>();
         GuildBadge(guild);
-        GameObject* create = Child(go, "CreateGuildButton");
+        create = Child(go, "CreateGuildButton");
         hub->CreateGuildButton = create->AddComponent<Platform::UI::Widget>();
-        create->AddComponent<Platform::UI::TouchArea>();
         GameObject* friendsButton = Child(go, "FriendsButton");
         OpensSubstate(friendsButton, lairRoot, UI::CVUIPanelType::LairFriends);
         FriendsBadge(friendsButton);
@@ -164,6 +164,20 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
         return screen;
     });
     AddGuildSchematics(root, social);
+    // A player in no guild looks for one first, and founds one from the search.
+    OpensSubstate(create, social, UI::CVUIPanelType::LairSocialFindGuild);
+    Substate(social, UI::CVUIPanelType::LairSocialFindGuild, [social](GameObject* go) {
+        auto* screen = GuildScreenLayout::BuildSearch(go);
+        OpensSubstate(InTree(go, "GuildCreateOpenButton"), social, UI::CVUIPanelType::LairSocialCreateGuild);
+        OpensSubstate(InTree(go, "GuildSearchBackButton"), social, UI::CVUIPanelType::LairSocial);
+        return screen;
+    });
+    Substate(social, UI::CVUIPanelType::LairSocialCreateGuild, [social](GameObject* go) {
+        auto* screen = GuildScreenLayout::BuildCreate(go);
+        screen->HubState = social;
+        OpensSubstate(InTree(go, "CreateGuildBackButton"), social, UI::CVUIPanelType::LairSocialFindGuild);
+        return screen;
+    });
 
     if (navigationBar == nullptr) return;
     GameObject* entry = LairNavigationEntry::Make(lairRoot, navigationBar, "SocialButton", UI::CVUIPanelType::LairSocial);

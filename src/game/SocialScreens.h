@@ -8,7 +8,8 @@ namespace Corvane::Game {
 // The lair's social screens, as the game lays them out: the social hub (LairSocial) with its guild,
 // create-guild, friends and mailbox buttons, the friends screen (LairFriends) and the mailbox
 // (LairMailBox), substates of the lair's root state, and, over the hub, the player's guild
-// (LairSocialGuild) and the guild's schematics (the lair's recipes laid out again, in the guild's mode);
+// (LairSocialGuild), the guild search and founding of a player in no guild (LairSocialFindGuild from
+// the create-guild button, LairSocialCreateGuild from the search) and the guild's schematics (the lair's recipes laid out again, in the guild's mode);
 // an entry of the navigation bar opens the hub, the hub's friends button the friends screen, its
 // mailbox button, under the new-message badge, the mailbox, its guild button the guild screen, and the
 // guild screen's fragment request button the guild's schematics. The lair's root also runs the news

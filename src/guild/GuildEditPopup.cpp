@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/localization/LocalizationUtil.h"
+#include "guild/GuildCountryChoice.h"
 #include "guild/GuildManager.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/log/LogSink.h"
@@ -54,6 +55,7 @@ void GuildEditPopup::Setup(const POCO::Guild::GuildModel& guild) {
     if (Players::AvatarComponent* avatar = Avatar.Get()) avatar->Setup(_avatarId);
     ShowType();
     ShowMinLevel();
+    ShowCountry();
 }
 
 void GuildEditPopup::ToggleType() {
@@ -69,6 +71,20 @@ void GuildEditPopup::RaiseMinLevel() {
 void GuildEditPopup::LowerMinLevel() {
     _minLevel = std::max(_minLevel - 1, 0);
     ShowMinLevel();
+}
+
+void GuildEditPopup::CountryButton() {
+    Platform::ObjectRef<GuildEditPopup> self(this);
+    GuildCountryChoice::Open(false, [self](const GeographicLocation::Country& country) {
+        GuildEditPopup* popup = self.Get();
+        if (popup == nullptr || country.Id == GuildCountryChoice::AnyCountryId) return;
+        popup->_country = country.Id;
+        popup->ShowCountry();
+    });
+}
+
+void GuildEditPopup::ShowCountry() {
+    if (Platform::UI::Label* country = CountryLabel.Get()) country->SetText(GuildCountryChoice::NameOf(_country));
 }
 
 void GuildEditPopup::ShowType() {
@@ -110,6 +126,7 @@ void GuildEditPopup::RemapReferences(const Platform::CloneMap& map) {
     DescriptionInput = map.Map(DescriptionInput);
     TypeLabel = map.Map(TypeLabel);
     MinLevelLabel = map.Map(MinLevelLabel);
+    CountryLabel = map.Map(CountryLabel);
     Avatar = map.Map(Avatar);
     _guildId.clear();
     _isOpen = false;

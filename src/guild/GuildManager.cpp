@@ -434,6 +434,45 @@ bool GuildManager::UpdateGuild(const Settings& settings, std::function<void()> c
     return true;
 }
 
+int GuildManager::CreationPrice() {
+    const auto config = Util::Alias::Get<Configuration::GuildConfigurationAsset>();
+    return config ? std::max(config->GuildCreationPrice, 0) : 0;
+}
+
+bool GuildManager::CreateGuild(const Settings& settings, std::function<void()> callback, std::function<void()> refused) {
+    Players::Player* player = CurrentPlayer();
+    if (player == nullptr || Guild || (player->Guild() && player->Guild()->GuildId && !player->Guild()->GuildId->empty())) return false;
+    if (settings.Name.empty() || player->SoftCurrency() < CreationPrice()) return false;
+    if (!Begin(Pending::Create, "a guild's founding")) return false;
+    GuildService::Instance()->CreateGuild(
+        PlayerId(), settings.Name, settings.Description, settings.AvatarId, settings.Country, settings.MinLevel, settings.IsOpen,
+        {this,
+         [this, name = settings.Name, callback = std::move(callback), refused](const std::shared_ptr<GuildModel>& founded) {
+             End(Pending::Create);
+             if (!founded || !founded->Id || founded->Id->empty()) {
+                 Platform::Debug::LogError("GuildManager: the server founded no guild");
+                 if (refused) refused();
+                 return;
+             }
+             // The answer's id with the name the player entered makes the membership.
+             founded->Name = name;
+             if (Players::Player* founder = CurrentPlayer()) {
+                 founder->SetSoftCurrency(std::max(founder->SoftCurrency() - CreationPrice(), 0));
+                 founder->SetGuildsLifeTime(founder->GuildsLifeTime() + 1);
+             }
+             SetupGuild(founded);
+             ForceNewsPoll();
+             if (callback) callback();
+         }},
+        {this,
+         [this, refused](BusinessErrors) {
+             End(Pending::Create);
+             if (refused) refused();
+         }},
+        true);
+    return true;
+}
+
 // The server took the change: the guild the client holds says what it now says.
 void GuildManager::MemberChanged(MemberChange change, const std::string& memberId) {
     if (!Guild || !Guild->Members) return;

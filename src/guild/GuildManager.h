@@ -136,6 +136,14 @@ public:
         bool IsOpen = false;
     };
     bool UpdateGuild(const Settings& settings, std::function<void()> callback, std::function<void()> refused = nullptr);
+    // A player in no guild founds one with these settings ("create_guild", with the loading overlay),
+    // paying the guild rules' price in gold: once the server answered, the price leaves the player's
+    // gold, the new guild (under the name entered) is set up as the player's own (OnJoinGuild), the
+    // news is polled and the callback runs. False when nothing was sent: a guild already, no name,
+    // too little gold, or a founding already waiting. A refusal changes nothing and calls `refused`.
+    bool CreateGuild(const Settings& settings, std::function<void()> callback, std::function<void()> refused = nullptr);
+    // The gold founding a guild costs; 0 without guild rules.
+    static int CreationPrice();
     // The local player's rank in its guild; None without a guild or a member record of its own.
     POCO::Guild::GuildPrivilege LocalPrivilege() const;
     // The local player's id; empty before a player is loaded.
@@ -178,7 +186,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class Pending : std::uint8_t { Invite, Accept, Deny, FragmentRequest, Donation, Join, MemberChange, Edit, Count };
+    enum class Pending : std::uint8_t { Invite, Accept, Deny, FragmentRequest, Donation, Join, MemberChange, Edit, Create, Count };
 
     void ListenToNews();
     void StopListening();

@@ -3,10 +3,14 @@
 #include <functional>
 #include <utility>
 
+#include "guild/GuildCreatePanel.h"
 #include "guild/GuildEditPopup.h"
 #include "guild/GuildMainPanel.h"
 #include "guild/GuildMemberRow.h"
 #include "guild/GuildRequestRow.h"
+#include "guild/GuildSearchOptionsPopup.h"
+#include "guild/GuildSearchPanel.h"
+#include "guild/GuildSearchRow.h"
 #include "guild/IconSelectionItem.h"
 #include "guild/IconSelectionPopup.h"
 #include "guild/InspectGuildMemberPopup.h"
@@ -86,13 +90,48 @@ void GuildTemplateTypes::Register() {
         .Link("DescriptionInput", Ref(&GuildEditPopup::DescriptionInput))
         .Link("TypeLabel", Ref(&GuildEditPopup::TypeLabel))
         .Link("MinLevelLabel", Ref(&GuildEditPopup::MinLevelLabel))
+        .Link("CountryLabel", Ref(&GuildEditPopup::CountryLabel))
         .Link("Avatar", Ref(&GuildEditPopup::Avatar));
     for (const auto& [name, step] : {std::pair{"GuildEditPopup.ToggleType", &GuildEditPopup::ToggleType},
                                      std::pair{"GuildEditPopup.RaiseMinLevel", &GuildEditPopup::RaiseMinLevel},
                                      std::pair{"GuildEditPopup.LowerMinLevel", &GuildEditPopup::LowerMinLevel},
+                                     std::pair{"GuildEditPopup.CountryButton", &GuildEditPopup::CountryButton},
                                      std::pair{"GuildEditPopup.Save", &GuildEditPopup::Save}}) {
         UI::UIClickAction::RegisterAction(name, [step](Platform::GameObject& target) {
             if (auto* popup = target.GetComponent<GuildEditPopup>()) (popup->*step)();
+        });
+    }
+    UI::UITemplateTypes::RegisterPopup<GuildSearchOptionsPopup>("GuildSearchOptionsPopup")
+        .Link("TypeLabel", Ref(&GuildSearchOptionsPopup::TypeLabel))
+        .Link("MinLevelLabel", Ref(&GuildSearchOptionsPopup::MinLevelLabel))
+        .Link("CountryLabel", Ref(&GuildSearchOptionsPopup::CountryLabel));
+    for (const auto& [name, step] : {std::pair{"GuildSearchOptionsPopup.ToggleOpen", &GuildSearchOptionsPopup::ToggleOpen},
+                                     std::pair{"GuildSearchOptionsPopup.RaiseMinLevel", &GuildSearchOptionsPopup::RaiseMinLevel},
+                                     std::pair{"GuildSearchOptionsPopup.LowerMinLevel", &GuildSearchOptionsPopup::LowerMinLevel},
+                                     std::pair{"GuildSearchOptionsPopup.CountryButton", &GuildSearchOptionsPopup::CountryButton}}) {
+        UI::UIClickAction::RegisterAction(name, [step](Platform::GameObject& target) {
+            if (auto* popup = target.GetComponent<GuildSearchOptionsPopup>()) (popup->*step)();
+        });
+    }
+    Platform::ComponentTypeRegistry::Register<GuildSearchRow>("GuildSearchRow")
+        .Link("NameLabel", Ref(&GuildSearchRow::NameLabel))
+        .Link("MembersLabel", Ref(&GuildSearchRow::MembersLabel));
+    UI::UIClickAction::RegisterAction("GuildSearchRow.Select", [](Platform::GameObject& target) {
+        if (auto* row = target.GetComponent<GuildSearchRow>()) row->Select();
+    });
+    for (const auto& [name, step] : {std::pair{"GuildSearchPanel.SearchButton", &GuildSearchPanel::SearchButton},
+                                     std::pair{"GuildSearchPanel.OptionsButton", &GuildSearchPanel::OptionsButton}}) {
+        UI::UIClickAction::RegisterAction(name, [step](Platform::GameObject& target) {
+            if (auto* panel = target.GetComponent<GuildSearchPanel>()) (panel->*step)();
+        });
+    }
+    for (const auto& [name, step] : {std::pair{"GuildCreatePanel.ToggleType", &GuildCreatePanel::ToggleType},
+                                     std::pair{"GuildCreatePanel.RaiseMinLevel", &GuildCreatePanel::RaiseMinLevel},
+                                     std::pair{"GuildCreatePanel.LowerMinLevel", &GuildCreatePanel::LowerMinLevel},
+                                     std::pair{"GuildCreatePanel.CountryButton", &GuildCreatePanel::CountryButton},
+                                     std::pair{"GuildCreatePanel.CreateButton", &GuildCreatePanel::CreateButton}}) {
+        UI::UIClickAction::RegisterAction(name, [step](Platform::GameObject& target) {
+            if (auto* panel = target.GetComponent<GuildCreatePanel>()) (panel->*step)();
         });
     }
     UI::UIClickAction::RegisterAction("InspectGuildPopup.JoinButton", [](Platform::GameObject& target) {

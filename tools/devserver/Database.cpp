@@ -292,6 +292,23 @@ std::vector<std::uint8_t> Database::GuildState(const std::string& key) {
     return std::vector<std::uint8_t>(data, data + sqlite3_column_bytes(statement.get(), 0));
 }
 
+std::vector<std::vector<std::uint8_t>> Database::GuildStatesWithPrefix(const std::string& prefix, int limit) {
+    std::lock_guard lock(mutex_);
+    std::vector<std::vector<std::uint8_t>> records;
+    // The prefix is compared as a bound text, never spliced into the statement.
+    Statement statement = Prepare(db_, "SELECT data FROM guild_state WHERE substr(key, 1, ?2) = ?1 ORDER BY key LIMIT ?3");
+    if (!statement || limit <= 0) return records;
+    BindText(statement.get(), 1, prefix);
+    sqlite3_bind_int(statement.get(), 2, static_cast<int>(prefix.size()));
+    sqlite3_bind_int(statement.get(), 3, limit);
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement.get(), 0));
+        const int size = sqlite3_column_bytes(statement.get(), 0);
+        if (data != nullptr && size > 0) records.emplace_back(data, data + size);
+    }
+    return records;
+}
+
 bool Database::SetGuildState(const std::string& key, const std::vector<std::uint8_t>& data) {
     std::lock_guard lock(mutex_);
     return UpsertGuildState(key, data);

@@ -71,6 +71,9 @@ public:
     // Several keys written in one transaction, all or none: a change that spans records (a membership,
     // its guild and the invitations) is never left half-written by a server killed in between.
     bool SetGuildStates(const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& rows);
+    // The stored records whose keys begin with `prefix`, in the keys' order, at most `limit` of them
+    // (a search lists a bounded page, however many guilds are stored).
+    std::vector<std::vector<std::uint8_t>> GuildStatesWithPrefix(const std::string& prefix, int limit);
 
     // Held by an action across reading, changing and storing a player, so that two requests on
     // the same player at once do not lose one of the changes.

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "Answers.h"
+#include "ContentConfiguration.h"
 #include "Database.h"
 #include "GuildMemberships.h"
 #include "NewsLog.h"
 #include "RecordRules.h"
 #include "Router.h"
+#include "items/config/GuildConfigurationAsset.h"
 #include "net/records/guild/AcceptGuildInviteTO.h"
 #include "net/records/guild/AcceptPlayerRequestTO.h"
 #include "net/records/guild/AddFragmentRequestTO.h"
@@ -136,6 +138,17 @@ std::string PlayerName(Database& db, const std::string& playerId) {
     return player && player->Name ? *player->Name : playerId;
 }
 
+std::string PlayerBytes(Database& db, const std::string& playerId) {
+    const std::vector<std::uint8_t> stored = db.PlayerById(playerId);
+    return std::string(stored.begin(), stored.end());
+}
+
+// What founding a guild costs in gold, as the content's guild rules say; none when they do not read.
+std::int32_t CreationPrice(const std::string& contentDir) {
+    const auto config = ContentConfiguration::ReadEssential<Corvane::Configuration::GuildConfigurationAsset>(contentDir, "GuildConfiguration");
+    return config ? std::max(config->GuildCreationPrice, 0) : 0;
+}
+
 Reply Undecodable(std::string_view action) {
     return Reply::Text(400, std::string("the body of ") + std::string(action) + " does not decode as its record");
 }
@@ -208,6 +221,16 @@ void AddGuildActions(Router& router) {
         }
         const std::string id = "guild-" + *request->Name;
         if (Load<GuildModel>(*context.Db, GuildKey(id))) return Refused("a guild of that name exists");
+        if (request->MinLevel < 0 || request->MinLevel > MaxGuildMinLevel) return Refused("no such least level");
+        if (request->Description && request->Description->size() > RecordRules::MaxTextBytes) {
+            return Refused("a guild's description is too long");
+        }
+        // The founder pays the content's price in gold; one short of it founds nothing.
+        auto founder = Answers::Read<POCO::PlayerModel>(PlayerBytes(*context.Db, *request->PlayerId));
+        if (!founder) return Reply::Text(500, "the player's record does not read");
+        if (!RecordRules::Add(founder->SoftCurrency, -static_cast<std::int64_t>(CreationPrice(context.ContentDir)))) {
+            return Refused("too little gold to found a guild");
+        }
         GuildModel guild;
         guild.Id = id;
         guild.Name = request->Name;
@@ -222,6 +245,9 @@ void AddGuildActions(Router& router) {
         AddMember(*context.Db, writes, guild, *request->PlayerId, GuildPrivilege::Owner);
         writes.Put(GuildKey(id), guild);
         if (!writes.Commit()) return Reply::Text(500, "the guild could not be stored");
+        if (!context.Db->SavePlayer(*request->PlayerId, Wire::MessagePackSerializer::Serialize(*founder, Answers::Resolver()))) {
+            return Reply::Text(500, "the founder's payment could not be stored");
+        }
         return Reply::Record(Answers::Write(guild, context.Answer));
     });
 

@@ -62,6 +62,7 @@ void AddPlayerRoutes(Router& router);
 void AddBundleRoutes(Router& router);
 void AddGuildMembershipRoutes(Router& router);
 void AddGuildRoutes(Router& router);
+void AddGuildSearchRoutes(Router& router);
 void AddMailRoutes(Router& router);
 void AddAccountRoutes(Router& router);
 void AddRankingRoutes(Router& router);

@@ -49,6 +49,7 @@ Server::Server(Options options)
     AddBundleRoutes(router_);
     AddGuildMembershipRoutes(router_);
     AddGuildRoutes(router_);
+    AddGuildSearchRoutes(router_);
     AddMailRoutes(router_);
     AddAccountRoutes(router_);
     AddRankingRoutes(router_);

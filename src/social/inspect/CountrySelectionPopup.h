@@ -40,6 +40,7 @@ public:
     std::optional<Players::Country> SelectedCountry;
 
     void Setup(bool addAnyCountry) override;
+    std::optional<Players::Country> ChosenCountry() const override { return SelectedCountry; }
     void PopulateMembers();
     void SelectCountry(const Players::Country& country);
     void Confirm() override;

@@ -11,6 +11,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Input.h"
+#include "social/inspect/CountrySelectionItem.h"
+#include "social/inspect/CountrySelectionPopup.h"
 #include "social/settings/DownloadProfilePopup.h"
 #include "social/settings/GameCreditsPopup.h"
 #include "social/settings/GameLanguagesPopup.h"
@@ -96,6 +98,18 @@ void RegisterLanguages() {
     UI::UITemplateTypes::RegisterPopup<GameCreditsPopup>("GameCreditsPopup");
 }
 
+// The country list the guild screens choose a guild's country from.
+void RegisterCountries() {
+    using C = CountrySelectionPopup;
+    UI::UITemplateTypes::RegisterPopup<C>("CountrySelectionPopup")
+        .Link("CountryItemTemplate", [](C& popup, Transform& t) { popup.CountryItemTemplate = t.GetGameObject(); })
+        .Link("GridCountries", Ref(&C::GridCountries))
+        .Link("ScrollCountries", Ref(&C::ScrollCountries))
+        .Link("CountriesPanel", Ref(&C::CountriesPanel))
+        .Link("Loader", [](C& popup, Transform& t) { popup.Loader = t.GetGameObject(); });
+    ComponentTypeRegistry::Register<CountrySelectionItem>("CountrySelectionItem").Link("CountryLabel", Ref(&CountrySelectionItem::CountryLabel));
+}
+
 void RegisterDownloadProfile() {
     using D = DownloadProfilePopup;
     UI::UITemplateTypes::RegisterPopup<D>("DownloadProfilePopup")
@@ -127,6 +141,7 @@ void SettingsTemplateTypes::Register() {
     RegisterWidgets();
     RegisterSettings();
     RegisterLanguages();
+    RegisterCountries();
     RegisterDownloadProfile();
     RegisterFeedbackForm();
 }
