@@ -27,11 +27,18 @@ void IdleNearbyHealing::Bake(const MultiplayerModelInfo*) {
     Npc::INpcPresentation::BakeGfxIfAny(CasterGfx.Gfx.Get());
     Npc::INpcPresentation::BakeGfxIfAny(HoTEffect.Gfx.Gfx.Get());
     _currentEffect = HoTEffect.Clone();
+    _baked = true;
 }
 
 void IdleNearbyHealing::Release() {
     // The aura reads this skill's heal: it ends with the skill rather than outlive it.
     CancelCast();
+    // What the bake added to the scene's pools goes back with the copy that added it.
+    if (_baked) {
+        Npc::INpcPresentation::UnbakeGfxIfAny(CasterGfx.Gfx.Get());
+        Npc::INpcPresentation::UnbakeGfxIfAny(HoTEffect.Gfx.Gfx.Get());
+        _baked = false;
+    }
     _casterTransform = nullptr;
     _attribute = nullptr;
 }

@@ -51,6 +51,7 @@ protected:
 private:
     Gameplay::Unit::HoTEffect _currentEffect;
     bool _isAvailable = false;
+    bool _baked = false;
     AreaHandle _area;
     Platform::Transform* _casterTransform = nullptr;
     Gameplay::Unit::Components::AttributeComponent* _attribute = nullptr;

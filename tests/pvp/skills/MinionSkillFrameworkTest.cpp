@@ -11,6 +11,8 @@
 #include "core/loop/DeathManager.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/registry/Alias.h"
+#include "level/presentation/sound/MultiplayerSkillSoundGroup.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "pvp/config/ConfigAssetRows.h"
@@ -303,3 +305,54 @@ TEST_F(MinionSkillFrameworkTest, ASecondBattleMeetsNoneOfTheFirstsApplySubscribe
 }
 
 }  // namespace
+
+TEST_F(MinionSkillFrameworkTest, TheCastSoundStartsAtTheSlowedPitchAndGoesBackToItsOwnAtTheApplyUnlessTheGroupKeepsIt) {
+    using Platform::Audio::AudioManager;
+    struct Row {
+        bool ignoreReset;
+        float pitchAfterApply;
+    };
+    // A slowed unit casts at half its attack speed, so its cast sound starts at half its pitch of 1.2.
+    bool first = true;
+    for (const Row& row : {Row{false, 1.2f}, Row{true, 0.6f}}) {
+        SCOPED_TRACE(row.ignoreReset ? "the group keeps the pitch" : "the pitch is reset");
+        if (!first) {
+            TearDown();
+            assets.Made.clear();
+            SetUp();
+        }
+        first = false;
+        AudioManager::Release();
+        AudioManager::CreateSoundGroup({"SG-Probe-Cast", {{"cast", 10.0f, 1.0f}}, false, ""});
+        // Only the slowed unit's swing sounds.
+        assets.MakeProbe = [this, &row] {
+            auto probe = BasicProbe({0.4f});
+            if (!assets.Made.empty()) return probe;
+            Sound::MultiplayerSkillSoundGroup group;
+            group.AutoSounds.resize(2);
+            group.AutoSounds[static_cast<int>(Sound::MultiplayerSoundType::ON_SKILL_CAST)] = {"SG-Probe-Cast", 1.2f};
+            group.IgnoreOnApplyPitchReset = row.ignoreReset;
+            probe->BasicDefinition.SoundGroup = group;
+            return probe;
+        };
+        float pitchAtApply = 0.0f;
+        mine = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1, 1581059u | Gameplay::Unit::EntityContraint::CanBeSlowed);
+        theirs = Spawn(Teams::HeroesTeam, {0, 0, 1.5f}, 2);
+        Step(6);
+        ASSERT_EQ(assets.Made.size(), 2u);
+        mine->BasicComponents.Combatant.AttackSpeed.CurrentValue = 1.0f;
+        MultiplayerGameplayPanel::BeginBattle();
+        Gameplay::Unit::StatusUtil::AddStatus(mine->BasicComponents.Status, Gameplay::Unit::EntityStatus::Slowed);
+        ASSERT_TRUE(Gameplay::Unit::StatusUtil::HasStatus(mine->BasicComponents.Status, Gameplay::Unit::EntityStatus::Slowed));
+        MyProbe().OnApply = [&pitchAtApply](ProbeSkill&) {
+            const auto playing = AudioManager::PlayingVariations("SG-Probe-Cast");
+            if (!playing.empty()) pitchAtApply = playing.front().Pitch();
+        };
+        for (int frame = 0; frame < 300 && MyProbe().Applies == 0; ++frame) Step(1);
+        ASSERT_EQ(MyProbe().Applies, 1);
+        EXPECT_FLOAT_EQ(pitchAtApply, 0.6f);
+        const auto playing = AudioManager::PlayingVariations("SG-Probe-Cast");
+        ASSERT_FALSE(playing.empty());
+        EXPECT_FLOAT_EQ(playing.front().Pitch(), row.pitchAfterApply);
+    }
+}
