@@ -56,13 +56,24 @@ void BasicSkillProjectileComponent::Apply() {
 }
 
 bool BasicSkillProjectileComponent::CheckProjectileCollision(Npc::NpcProjectileKind, Platform::Vector3 projectilePosition) {
+    return Strike(projectilePosition) != nullptr;
+}
+
+bool BasicSkillProjectileComponent::CheckSeekerCollision(Platform::Vector3 projectilePosition, Platform::Vector3& landAt) {
+    IEntity* target = Strike(projectilePosition);
+    if (target == nullptr) return false;
+    if (Platform::Transform* torso = Npc::NpcSkillUtil::TorsoOf(*target)) landAt = torso->Position();
+    return true;
+}
+
+IEntity* BasicSkillProjectileComponent::Strike(Platform::Vector3 projectilePosition) {
     IEntity* owner = Entity();
     auto* combatant = _basicSkillDataWrapper.Combatant;
-    if (owner == nullptr || combatant == nullptr || _attribute == nullptr) return false;
+    if (owner == nullptr || combatant == nullptr || _attribute == nullptr) return nullptr;
     IEntity* target = MultiplayerSkillUtil::FindEnemyNear(*owner, _targetSkillDataWrapper, projectilePosition, BasicDefinition.Attack.Radius,
                                                           _currentTarget);
     auto* alive = target != nullptr ? target->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent) : nullptr;
-    if (alive == nullptr) return false;
+    if (alive == nullptr) return nullptr;
     DamageOptions options = MultiplayerSkillUtil::HitOptions(BasicDefinition.Attack, *_attribute, projectilePosition);
     options.DamageOrigin = DamageOrigin::BASIC;
     CombatUtil::DoDamage(*combatant, *alive, options);
@@ -72,7 +83,7 @@ bool BasicSkillProjectileComponent::CheckProjectileCollision(Npc::NpcProjectileK
         IUnitPresentation::Current->PlayGfxOnUnit(*gfx, *world->Transform, attackSpeed);
     }
     Gameplay::Sound::SoundUtil::PlaySound(*owner, BasicDefinition.Sounds(), 0, false, false);
-    return true;
+    return target;
 }
 
 }  // namespace Corvane::Multiplayer

@@ -26,6 +26,8 @@ public:
         : DefaultSkillBase(other), INpcProjectileSkill(), Seeker(other.Seeker), OnHitGFX(other.OnHitGFX) {}
 
     bool CheckProjectileCollision(Gameplay::Unit::Npc::NpcProjectileKind kind, Platform::Vector3 projectilePosition) override;
+    // The seeker that struck ends on its target's torso (its own position when it has none).
+    bool CheckSeekerCollision(Platform::Vector3 projectilePosition, Platform::Vector3& landAt) override;
 
 protected:
     int TypeId() const override { return KindId; }
@@ -36,6 +38,9 @@ protected:
     void Apply() override;
 
 private:
+    // The target struck at that position, or none.
+    Gameplay::Unit::IEntity* Strike(Platform::Vector3 projectilePosition);
+
     Platform::Transform* _projectileHolder = nullptr;
     Platform::ObjectRef<Platform::Transform> _targetTransform;
     // The id of the target of the last launch (0: none).

@@ -1,0 +1,129 @@
+// The seeker basic attack in a battle of its own: the unit's cast launches a seeker at its target,
+// which only that target can take, and the seeker that struck ends on the target's torso.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "pvp/match/IBattleServices.h"
+#include "pvp/match/MultiplayerGameplayPanel.h"
+#include "pvp/match/MultiplayerUnit.h"
+#include "pvp/skills/BasicSkillProjectileComponent.h"
+#include "support/BattleUnits.h"
+#include "support/EngineFixture.h"
+#include "support/RecordingNpcProjectiles.h"
+#include "support/SkillBattle.h"
+#include "units/core/combat/DummyUtil.h"
+#include "units/core/skills/SkillUtil.h"
+
+namespace {
+
+using namespace Corvane;
+using namespace Corvane::Multiplayer;
+using Gameplay::Unit::Teams;
+namespace SkillsNs = Gameplay::Unit::Skills;
+
+struct SeekerAssets final : IMinionAssets {
+    std::vector<BasicSkillProjectileComponent*> Made;
+    Platform::GameObject* Bolt = nullptr;
+    const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
+    std::unique_ptr<SkillsNs::IUnitSkillComponent> GetSkill(std::string_view name) override {
+        if (name != "Seeker") return nullptr;
+        auto seeker = std::make_unique<BasicSkillProjectileComponent>();
+        seeker->Name = "Seeker";
+        seeker->Seeker = Platform::ObjectRef<Platform::GameObject>(Bolt);
+        SkillsNs::SkillAnimation shot;
+        shot.AnimationName = shot.ClipName = "Shoot";
+        shot.ClipDuration = 0.6f;
+        auto events = std::make_shared<std::vector<SkillsNs::SkillAnimationEvent>>();
+        events->push_back({"OnSkillApply", SkillsNs::SkillUtil::GetStringHash("OnSkillApply"), 0.3f});
+        shot.Events = events;
+        seeker->BasicDefinition.Cast.Animations.push_back(shot);
+        seeker->BasicDefinition.Basic.Cooldown = 1.0f;
+        seeker->BasicDefinition.Basic.DefaultPriority = 5;
+        seeker->BasicDefinition.Basic.IsBasicAttack = true;
+        // Shoot where it stands: units without a model do not walk.
+        seeker->BasicDefinition.Basic.PositionChooserType = SkillsNs::SkillCastPositionChooserType::AnyPosition;
+        seeker->BasicDefinition.Attack.Range = 10.0f;
+        seeker->BasicDefinition.Attack.Radius = 1.0f;
+        seeker->BasicDefinition.Attack.Damage = 1.0f;
+        Made.push_back(seeker.get());
+        return seeker;
+    }
+};
+
+class SeekerShotTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        assets.Made.clear();
+        assets.Bolt = Platform::GameObject::Create("Bolt");
+        projectiles = std::make_unique<TestSupport::RecordingNpcProjectiles>();
+        battle = std::make_unique<TestSupport::SkillBattle>(&assets, "Seeker");
+        ASSERT_TRUE(battle->Running());
+    }
+    void TearDown() override {
+        battle.reset();
+        projectiles.reset();
+        EngineFixture::TearDown();
+    }
+    static float Health(MultiplayerUnit& unit) { return unit.BasicComponents.Alive.Health.CurrentValue; }
+    // The first seeker the shooter's copy launched, once it has.
+    int FirstShot() {
+        for (int frame = 0; frame < 300; ++frame) {
+            for (std::size_t i = 0; i < projectiles->Launches.size(); ++i) {
+                if (projectiles->Launches[i].Launcher == assets.Made[0]) return static_cast<int>(i);
+            }
+            Step(1);
+        }
+        return -1;
+    }
+
+    SeekerAssets assets;
+    std::unique_ptr<TestSupport::RecordingNpcProjectiles> projectiles;
+    std::unique_ptr<TestSupport::SkillBattle> battle;
+};
+
+TEST_F(SeekerShotTest, TheSeekerStrikesOnlyItsTargetAndEndsOnItsTorsoOrWhereItStandsWithoutOne) {
+    struct Row {
+        bool torso;
+        Platform::Vector3 landedAt;
+    };
+    bool first = true;
+    for (const Row& row : {Row{true, {0, 1.25f, 4}}, Row{false, {0, 0, 4}}}) {
+        SCOPED_TRACE(row.torso ? "a target with a torso point" : "a target without one");
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        MultiplayerUnit* shooter = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
+        MultiplayerUnit* target = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 4}, 2);
+        // Farther than the target, so never chosen, but inside the seeker's radius where it lands.
+        MultiplayerUnit* bystander = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 4.6f}, 3);
+        Step(6);
+        ASSERT_TRUE(shooter->IsInBattle() && target->IsInBattle() && bystander->IsInBattle());
+        if (row.torso) {
+            auto* torso = Platform::GameObject::Create("Torso");
+            torso->GetTransform().SetPosition({0, 1.25f, 4});
+            Gameplay::Unit::DummyUtil::AddReference(target->BasicComponents.Dummy, Gameplay::Unit::DummyReferenceType::DummyTorso, &torso->GetTransform());
+        }
+        MultiplayerGameplayPanel::BeginBattle();
+        const int shot = FirstShot();
+        ASSERT_GE(shot, 0) << "the shooter launched a seeker";
+        ASSERT_EQ(projectiles->Launches[shot].Template, "Bolt");
+        const float targetBefore = Health(*target);
+        const float bystanderBefore = Health(*bystander);
+        EXPECT_TRUE(projectiles->HitAt(static_cast<std::size_t>(shot), {0, 0, 4.3f}));
+        EXPECT_LT(Health(*target), targetBefore);
+        EXPECT_FLOAT_EQ(Health(*bystander), bystanderBefore) << "a seeker is only its target's to take";
+        const Platform::Vector3 at = projectiles->Launches[shot].LandedAt;
+        EXPECT_FLOAT_EQ(at.x, row.landedAt.x);
+        EXPECT_FLOAT_EQ(at.y, row.landedAt.y);
+        EXPECT_FLOAT_EQ(at.z, row.landedAt.z);
+    }
+}
+
+}  // namespace
