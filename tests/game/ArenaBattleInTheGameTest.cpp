@@ -45,6 +45,7 @@
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "pvp/match/MultiplayerUtils.h"
+#include "pvp/skills/AreaObserver.h"
 #include "pvp/skills/MultiplayerSkillComponent.h"
 #include "support/ArenaTeams.h"
 #include "support/LevelPlayFixture.h"
@@ -195,9 +196,11 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     EXPECT_EQ(Gameplay::Unit::UnitWorld::Current(), nullptr);
     EXPECT_EQ(Multiplayer::MultiplayerUnitController::Instance(), nullptr);
     EXPECT_FALSE(Multiplayer::MultiplayerConditionManager::MatchFinished());
-    // No skill copy or cast count outlives its battle.
+    // No skill copy, cast count, aura or aura pool outlives its battle.
     EXPECT_EQ(Multiplayer::MultiplayerSkillComponent::LiveCount(), 0);
     EXPECT_TRUE(Multiplayer::MultiplayerSkillComponent::CastCounts().empty());
+    EXPECT_FALSE(Multiplayer::AreaObserver::IsSetUp());
+    EXPECT_EQ(Multiplayer::AreaObserver::Instance(), nullptr);
 
     // A second battle in the same process, some fifty seconds of the run's clock later, starts from
     // nothing and plays the same course: the same frames to the same end.
@@ -213,6 +216,7 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);
     EXPECT_EQ(Multiplayer::MultiplayerSkillComponent::LiveCount(), 0);
+    EXPECT_FALSE(Multiplayer::AreaObserver::IsSetUp());
 
     // A level after the battles starts from nothing and plays to its end.
     const auto report = PlayToTheEnd(0);
