@@ -38,15 +38,23 @@ void GiveShippedSkills(POCO::Multiplayer::Minion& minion) {
 }
 
 // The arena with both teams set up and fighting.
+// The game once per process, as a run has it: the second battle follows the first in the same game.
+bool StartTheGame() {
+    static const bool started = [] {
+        Game::CompositionRoot::Install();
+        // As the game's runner: nobody reads the animation and audio stand-ins' journals in a run.
+        Platform::Audio::AudioManager::RecordJournal = false;
+        Platform::AnimatorJournals::SetKept(false);
+        Platform::Engine::Reset();
+        Game::ArenaScene::Register();
+        Platform::AssetLoader::ResetContentRoot();
+        return TestSupport::CacheArenaConfiguration();
+    }();
+    return started;
+}
+
 bool EnterTheBattle(bool withSkills) {
-    Game::CompositionRoot::Install();
-    // As the game's runner: nobody reads the animation and audio stand-ins' journals in a run.
-    Platform::Audio::AudioManager::RecordJournal = false;
-    Platform::AnimatorJournals::SetKept(false);
-    Platform::Engine::Reset();
-    Game::ArenaScene::Register();
-    Platform::AssetLoader::ResetContentRoot();
-    if (!TestSupport::CacheArenaConfiguration()) return false;
+    if (!StartTheGame()) return false;
     Game::ArenaScene::Match = Game::ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
                                                       TestSupport::ArenaTeam({{2, 201}, {1, 101}, {4, 401}, {3, 301}}, {6, 7, 8, 5}, 11)};
     if (withSkills) {
@@ -88,8 +96,10 @@ void Fight(benchmark::State& state, bool withSkills) {
         state.counters["slowest/mean"] = *std::max_element(times.begin(), times.end()) / mean;
     }
     state.counters["ended"] = static_cast<double>(Game::BattleOutcome::Ended());
+    // The next scene releases the battle, as in the game, so the next benchmark's battle starts anew.
+    Platform::SceneManager::LoadScene("Empty");
+    for (int i = 0; i < 2; ++i) Platform::Engine::Step(Dt);
     Game::ArenaScene::Match.reset();
-    Platform::Engine::Reset();
 }
 void BM_PvpBattleAurasAndProjectiles(benchmark::State& state) { Fight(state, true); }
 void BM_PvpBattlePlainAttacks(benchmark::State& state) { Fight(state, false); }
