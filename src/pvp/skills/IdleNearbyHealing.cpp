@@ -26,7 +26,7 @@ bool IdleNearbyHealing::Setup() {
 void IdleNearbyHealing::Bake(const MultiplayerModelInfo*) {
     Npc::INpcPresentation::BakeGfxIfAny(CasterGfx.Gfx.Get());
     Npc::INpcPresentation::BakeGfxIfAny(HoTEffect.Gfx.Gfx.Get());
-    _currentEffect = HoTEffect.Clone();
+    _currentEffect = std::make_shared<Gameplay::Unit::HoTEffect>(HoTEffect.Clone());
     _baked = true;
 }
 
@@ -45,7 +45,8 @@ void IdleNearbyHealing::Release() {
 
 void IdleNearbyHealing::Cast() {
     if (_attribute == nullptr || _casterTransform == nullptr) return;
-    _currentEffect.Heal = static_cast<float>(MultiplayerUtils::CalculateDamageAttributeComponent(*_attribute, HoTEffect.Heal));
+    if (_currentEffect == nullptr) _currentEffect = std::make_shared<Gameplay::Unit::HoTEffect>(HoTEffect.Clone());
+    _currentEffect->Heal = static_cast<float>(MultiplayerUtils::CalculateDamageAttributeComponent(*_attribute, HoTEffect.Heal));
     AreaApplierRequest request;
     request.Caster = Entity();
     request.CenterTransform = _casterTransform;
