@@ -1,8 +1,11 @@
-// The seeker basic attack in a battle of its own: the unit's cast launches a seeker at its target,
-// which only that target can take, and the seeker that struck ends on the target's torso.
+// The seeker shots in a battle of their own: the unit's cast launches a seeker at its target, which
+// only that target can take, and the seeker that struck ends on the target's torso; the dagger slows
+// what it strikes, the poison shot poisons only a unit that can be infested.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,6 +14,11 @@
 #include "pvp/match/MultiplayerGameplayPanel.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/skills/BasicSkillProjectileComponent.h"
+#include "pvp/skills/PoisonStrikeSkillComponent.h"
+#include "pvp/skills/SlowDaggerSkillComponent.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/core/entities/EntityStatus.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingNpcProjectiles.h"
@@ -25,13 +33,31 @@ using namespace Corvane::Multiplayer;
 using Gameplay::Unit::Teams;
 namespace SkillsNs = Gameplay::Unit::Skills;
 
+// The shot the fixture's tanks carry as their basic attack.
+enum class Shot { Basic, Dagger, Poison };
+
 struct SeekerAssets final : IMinionAssets {
-    std::vector<BasicSkillProjectileComponent*> Made;
+    std::vector<SeekerShotBase*> Made;
     Platform::GameObject* Bolt = nullptr;
+    Shot Kind = Shot::Basic;
     const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
     std::unique_ptr<SkillsNs::IUnitSkillComponent> GetSkill(std::string_view name) override {
         if (name != "Seeker") return nullptr;
-        auto seeker = std::make_unique<BasicSkillProjectileComponent>();
+        std::unique_ptr<SeekerShotBase> seeker;
+        if (Kind == Shot::Basic) seeker = std::make_unique<BasicSkillProjectileComponent>();
+        if (Kind == Shot::Dagger) {
+            auto dagger = std::make_unique<SlowDaggerSkillComponent>();
+            dagger->SlowEffect.Chance = 1.0f;
+            dagger->SlowEffect.Duration = 3.0f;
+            seeker = std::move(dagger);
+        }
+        if (Kind == Shot::Poison) {
+            auto poison = std::make_unique<PoisonStrikeSkillComponent>();
+            poison->DoTEffect.Damage = 0.25f;
+            poison->DoTEffect.Duration = 4.0f;
+            poison->DoTEffect.DamageInterval = 1.0f;
+            seeker = std::move(poison);
+        }
         seeker->Name = "Seeker";
         seeker->Seeker = Platform::ObjectRef<Platform::GameObject>(Bolt);
         SkillsNs::SkillAnimation shot;
@@ -59,6 +85,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         assets.Made.clear();
+        assets.Kind = Shot::Basic;
         assets.Bolt = Platform::GameObject::Create("Bolt");
         projectiles = std::make_unique<TestSupport::RecordingNpcProjectiles>();
         battle = std::make_unique<TestSupport::SkillBattle>(&assets, "Seeker");
@@ -123,6 +150,42 @@ TEST_F(SeekerShotTest, TheSeekerStrikesOnlyItsTargetAndEndsOnItsTorsoOrWhereItSt
         EXPECT_FLOAT_EQ(at.x, row.landedAt.x);
         EXPECT_FLOAT_EQ(at.y, row.landedAt.y);
         EXPECT_FLOAT_EQ(at.z, row.landedAt.z);
+    }
+}
+
+TEST_F(SeekerShotTest, TheDaggerSlowsWhatItStrikesAndThePoisonPoisonsOnlyAUnitThatCanBeInfested) {
+    struct Row {
+        Shot kind;
+        std::uint32_t targetFlags;
+        bool slowed;
+        std::size_t poisons;
+    };
+    const std::uint32_t plain = 1581059u | Gameplay::Unit::EntityContraint::CanBeSlowed;
+    const std::uint32_t infestable = plain | Gameplay::Unit::EntityContraint::CanBeInfestated | Gameplay::Unit::EntityContraint::CanTakeSkillDamage;
+    bool first = true;
+    for (const Row& row : {Row{Shot::Dagger, plain, true, 0u}, Row{Shot::Poison, plain, false, 0u}, Row{Shot::Poison, infestable, false, 1u}}) {
+        SCOPED_TRACE(testing::Message() << (row.kind == Shot::Dagger ? "dagger" : "poison") << " on flags " << row.targetFlags);
+        if (!first) TearDown();
+        if (!first) SetUp();
+        first = false;
+        assets.Kind = row.kind;
+        MultiplayerUnit* shooter = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
+        MultiplayerUnit* target = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 4}, 2, row.targetFlags);
+        Step(6);
+        ASSERT_TRUE(shooter->IsInBattle() && target->IsInBattle());
+        MultiplayerGameplayPanel::BeginBattle();
+        const int shot = FirstShot();
+        ASSERT_GE(shot, 0) << "the shooter launched a seeker";
+        const float before = Health(*target);
+        EXPECT_TRUE(projectiles->Hit(static_cast<std::size_t>(shot)));
+        EXPECT_LT(Health(*target), before) << "the impact's damage comes first";
+        EXPECT_EQ(Gameplay::Unit::StatusUtil::HasStatus(target->BasicComponents.Status, Gameplay::Unit::EntityStatus::Slowed), row.slowed);
+        ASSERT_EQ(target->BasicComponents.Effects.Dots.size(), row.poisons);
+        if (row.poisons > 0) {
+            // A quarter of the caster's attack power, rounded up, at each tick.
+            const float attack = shooter->BasicComponents.Attributes.AttackPower->CurrentValue;
+            EXPECT_FLOAT_EQ(target->BasicComponents.Effects.Dots.front()->Info.Damage, std::ceil(attack * 0.25f));
+        }
     }
 }
 
