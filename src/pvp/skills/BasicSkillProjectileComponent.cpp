@@ -1,5 +1,7 @@
 #include "pvp/skills/BasicSkillProjectileComponent.h"
 
+#include <utility>
+
 #include "level/presentation/sound/SoundUtil.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
@@ -15,6 +17,13 @@ void BasicSkillProjectileComponent::SubBake(const MultiplayerModelInfo*) {
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Seeker, Seeker.Get(), 1);
     Npc::INpcProjectiles::PrepareIfAny(*this);
     Npc::INpcPresentation::BakeGfxIfAny(OnHitGFX.Gfx.Get());
+    _baked = true;
+}
+
+void BasicSkillProjectileComponent::SubRelease() {
+    SeekerShotBase::SubRelease();
+    // What the bake added to the scene's pools goes back with the copy that added it.
+    if (std::exchange(_baked, false)) Npc::INpcPresentation::UnbakeGfxIfAny(OnHitGFX.Gfx.Get());
 }
 
 void BasicSkillProjectileComponent::Apply() {

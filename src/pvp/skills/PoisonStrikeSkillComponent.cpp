@@ -1,5 +1,7 @@
 #include "pvp/skills/PoisonStrikeSkillComponent.h"
 
+#include <utility>
+
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/MultiplayerUtils.h"
 #include "units/core/effects/ApplicableEffectManager.h"

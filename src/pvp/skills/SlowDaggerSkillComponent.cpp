@@ -1,5 +1,7 @@
 #include "pvp/skills/SlowDaggerSkillComponent.h"
 
+#include <utility>
+
 #include "level/presentation/sound/SoundUtil.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "units/core/effects/ApplicableEffectManager.h"

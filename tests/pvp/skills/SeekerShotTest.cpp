@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerGameplayPanel.h"
 #include "pvp/match/MultiplayerUnit.h"
@@ -21,6 +24,7 @@
 #include "units/core/entities/EntityStatus.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
+#include "support/NpcFakes.h"
 #include "support/RecordingNpcProjectiles.h"
 #include "support/SkillBattle.h"
 #include "units/core/combat/DummyUtil.h"
@@ -39,16 +43,23 @@ enum class Shot { Basic, Dagger, Poison };
 struct SeekerAssets final : IMinionAssets {
     std::vector<SeekerShotBase*> Made;
     Platform::GameObject* Bolt = nullptr;
+    // The shot's own effect (on the struck unit, the slow's or the poison's), when a test gives one.
+    Platform::GameObject* Effect = nullptr;
     Shot Kind = Shot::Basic;
     const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
     std::unique_ptr<SkillsNs::IUnitSkillComponent> GetSkill(std::string_view name) override {
         if (name != "Seeker") return nullptr;
         std::unique_ptr<SeekerShotBase> seeker;
-        if (Kind == Shot::Basic) seeker = std::make_unique<BasicSkillProjectileComponent>();
+        if (Kind == Shot::Basic) {
+            auto basic = std::make_unique<BasicSkillProjectileComponent>();
+            basic->OnHitGFX.Gfx = Platform::ObjectRef<Platform::GameObject>(Effect);
+            seeker = std::move(basic);
+        }
         if (Kind == Shot::Dagger) {
             auto dagger = std::make_unique<SlowDaggerSkillComponent>();
             dagger->SlowEffect.Chance = 1.0f;
             dagger->SlowEffect.Duration = 3.0f;
+            dagger->SlowEffect.Gfx.Gfx = Platform::ObjectRef<Platform::GameObject>(Effect);
             seeker = std::move(dagger);
         }
         if (Kind == Shot::Poison) {
@@ -56,6 +67,7 @@ struct SeekerAssets final : IMinionAssets {
             poison->DoTEffect.Damage = 0.25f;
             poison->DoTEffect.Duration = 4.0f;
             poison->DoTEffect.DamageInterval = 1.0f;
+            poison->DoTEffect.Gfx.Gfx = Platform::ObjectRef<Platform::GameObject>(Effect);
             seeker = std::move(poison);
         }
         seeker->Name = "Seeker";
@@ -86,6 +98,7 @@ protected:
         EngineFixture::SetUp();
         assets.Made.clear();
         assets.Kind = Shot::Basic;
+        assets.Effect = nullptr;
         assets.Bolt = Platform::GameObject::Create("Bolt");
         projectiles = std::make_unique<TestSupport::RecordingNpcProjectiles>();
         battle = std::make_unique<TestSupport::SkillBattle>(&assets, "Seeker");
@@ -186,6 +199,27 @@ TEST_F(SeekerShotTest, TheDaggerSlowsWhatItStrikesAndThePoisonPoisonsOnlyAUnitTh
             const float attack = shooter->BasicComponents.Attributes.AttackPower->CurrentValue;
             EXPECT_FLOAT_EQ(target->BasicComponents.Effects.Dots.front()->Info.Damage, std::ceil(attack * 0.25f));
         }
+    }
+}
+
+TEST_F(SeekerShotTest, AGoneShooterGivesBackTheEffectsItsBakeAddedToThePools) {
+    bool first = true;
+    for (Shot kind : {Shot::Basic, Shot::Dagger, Shot::Poison}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        if (!first) TearDown();
+        if (!first) SetUp();
+        first = false;
+        TestSupport::NpcPresentationRecorder presentation;
+        assets.Kind = kind;
+        assets.Effect = Platform::GameObject::Create("ShotEffect");
+        MultiplayerUnit* shooter = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
+        Step(6);
+        ASSERT_TRUE(shooter->IsInBattle());
+        ASSERT_EQ(std::count(presentation.BakedGfx.begin(), presentation.BakedGfx.end(), "ShotEffect"), 1);
+        EXPECT_TRUE(presentation.UnbakedGfx.empty());
+        Platform::Object::Destroy(shooter->GetGameObject());
+        Step(2);
+        EXPECT_EQ(presentation.UnbakedGfx, (std::vector<std::string>{"ShotEffect"}));
     }
 }
 
