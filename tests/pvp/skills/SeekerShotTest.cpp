@@ -223,4 +223,47 @@ TEST_F(SeekerShotTest, AGoneShooterGivesBackTheEffectsItsBakeAddedToThePools) {
     }
 }
 
+TEST_F(SeekerShotTest, EachPoisonShotRecomputesItsPoisonFromTheCastersAttackPowerAtItsHit) {
+    assets.Kind = Shot::Poison;
+    const std::uint32_t infestable = 1581059u | Gameplay::Unit::EntityContraint::CanBeInfestated | Gameplay::Unit::EntityContraint::CanTakeSkillDamage;
+    MultiplayerUnit* shooter = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
+    MultiplayerUnit* target = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 4}, 2, infestable);
+    Step(6);
+    MultiplayerGameplayPanel::BeginBattle();
+    const int first = FirstShot();
+    ASSERT_GE(first, 0);
+    auto& attack = *shooter->BasicComponents.Attributes.AttackPower;
+    attack.CurrentValue = 40.0f;
+    ASSERT_TRUE(projectiles->Hit(static_cast<std::size_t>(first)));
+    attack.CurrentValue = 100.0f;
+    // A second launch of the same copy, as its next cast's apply would make it.
+    ASSERT_TRUE(projectiles->Hit(static_cast<std::size_t>(first)));
+    const auto& dots = target->BasicComponents.Effects.Dots;
+    ASSERT_EQ(dots.size(), 2u);
+    EXPECT_FLOAT_EQ(dots[0]->Info.Damage, 10.0f) << "a quarter of 40";
+    EXPECT_FLOAT_EQ(dots[1]->Info.Damage, 25.0f) << "a quarter of 100, from the same working copy";
+}
+
+TEST_F(SeekerShotTest, ASeekerInFlightWhenItsShooterGoesStrikesNothingAndNeverReachesTheGoneSkill) {
+    bool first = true;
+    for (Shot kind : {Shot::Basic, Shot::Dagger, Shot::Poison}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        if (!first) TearDown();
+        if (!first) SetUp();
+        first = false;
+        assets.Kind = kind;
+        MultiplayerUnit* shooter = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
+        MultiplayerUnit* target = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 4}, 2);
+        Step(6);
+        MultiplayerGameplayPanel::BeginBattle();
+        const int shot = FirstShot();
+        ASSERT_GE(shot, 0);
+        const float before = Health(*target);
+        Platform::Object::Destroy(shooter->GetGameObject());
+        Step(2);
+        EXPECT_FALSE(projectiles->Hit(static_cast<std::size_t>(shot))) << "the projectile service forgot the skill";
+        EXPECT_FLOAT_EQ(Health(*target), before);
+    }
+}
+
 }  // namespace
