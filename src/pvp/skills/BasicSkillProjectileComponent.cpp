@@ -1,30 +1,16 @@
 #include "pvp/skills/BasicSkillProjectileComponent.h"
 
-#include <utility>
-
 #include "level/presentation/sound/SoundUtil.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/rules/IUnitPresentation.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
 
-void BasicSkillProjectileComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Seeker, Seeker.Get(), 1);
-    Npc::INpcProjectiles::PrepareIfAny(*this);
-    Npc::INpcPresentation::BakeGfxIfAny(OnHitGFX.Gfx.Get());
-    _baked = true;
-}
-
-void BasicSkillProjectileComponent::SubRelease() {
-    SeekerShotBase::SubRelease();
-    // What the bake added to the scene's pools goes back with the copy that added it.
-    if (std::exchange(_baked, false)) Npc::INpcPresentation::UnbakeGfxIfAny(OnHitGFX.Gfx.Get());
-}
+void BasicSkillProjectileComponent::SubBake(const MultiplayerModelInfo*) { BakeShot(OnHitGFX.Gfx.Get(), 1); }
 
 void BasicSkillProjectileComponent::Apply() {
     IEntity* target = CurrentTarget();

@@ -19,14 +19,10 @@ public:
 protected:
     int TypeId() const override { return KindId; }
     void SubBake(const MultiplayerModelInfo* modelInfo) override;
-    void SubRelease() override;
     void SubStartSkillCast() override { RecordTargetTransform(); }
     void Apply() override;
     void AdjustHit(Gameplay::Unit::DamageOptions& options) override;
     void OnStruck(Gameplay::Unit::IEntity& target) override;
-
-private:
-    bool _baked = false;
 };
 
 }  // namespace Corvane::Multiplayer

@@ -1,7 +1,5 @@
 #include "pvp/skills/PoisonStrikeSkillComponent.h"
 
-#include <utility>
-
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/MultiplayerUtils.h"
 #include "units/core/effects/ApplicableEffectManager.h"
@@ -9,7 +7,6 @@
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/IEntity.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Multiplayer {
@@ -21,17 +18,7 @@ void PoisonStrikeSkillComponent::SubSetup() {
     _doTEffect = DoTEffect.Clone();
 }
 
-void PoisonStrikeSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Seeker, Seeker.Get(), 1);
-    Npc::INpcProjectiles::PrepareIfAny(*this);
-    Npc::INpcPresentation::BakeGfxIfAny(DoTEffect.Gfx.Gfx.Get(), 4);
-    _baked = true;
-}
-
-void PoisonStrikeSkillComponent::SubRelease() {
-    SeekerShotBase::SubRelease();
-    if (std::exchange(_baked, false)) Npc::INpcPresentation::UnbakeGfxIfAny(DoTEffect.Gfx.Gfx.Get(), 4);
-}
+void PoisonStrikeSkillComponent::SubBake(const MultiplayerModelInfo*) { BakeShot(DoTEffect.Gfx.Gfx.Get(), 4); }
 
 void PoisonStrikeSkillComponent::Apply() {
     IEntity* target = CurrentTarget();

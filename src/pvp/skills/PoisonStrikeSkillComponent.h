@@ -24,14 +24,12 @@ protected:
     int TypeId() const override { return KindId; }
     void SubSetup() override;
     void SubBake(const MultiplayerModelInfo* modelInfo) override;
-    void SubRelease() override;
     void Apply() override;
     void OnStruck(Gameplay::Unit::IEntity& target) override;
 
 private:
     // The working copy each hit rewrites before it poisons.
     Gameplay::Unit::DoTEffect _doTEffect;
-    bool _baked = false;
 };
 
 }  // namespace Corvane::Multiplayer

@@ -6,6 +6,7 @@
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
+#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Multiplayer {
@@ -16,8 +17,20 @@ void SeekerShotBase::SubSetup() {
     _projectileHolder = Entity() != nullptr ? Npc::NpcSkillUtil::ProjectileHolder(*Entity()) : nullptr;
 }
 
+void SeekerShotBase::BakeShot(Platform::GameObject* effect, int count) {
+    Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Seeker, Seeker.Get(), 1);
+    Npc::INpcProjectiles::PrepareIfAny(*this);
+    Npc::INpcPresentation::BakeGfxIfAny(effect, count);
+    _bakedEffect = Platform::ObjectRef<Platform::GameObject>(effect);
+    _bakedCount = effect != nullptr ? count : 0;
+}
+
 void SeekerShotBase::SubRelease() {
     Npc::INpcProjectiles::ForgetIfAny(*this);
+    // What the bake added goes back with the copy that added it.
+    if (_bakedCount > 0) Npc::INpcPresentation::UnbakeGfxIfAny(_bakedEffect.Get(), _bakedCount);
+    _bakedEffect.Reset();
+    _bakedCount = 0;
     _projectileHolder = nullptr;
     _targetTransform.Reset();
     _currentTarget = 0;

@@ -29,7 +29,10 @@ public:
 
 protected:
     void SubSetup() override;
+    // Forgets the flights and gives back what BakeShot added to the scene's pools.
     void SubRelease() override;
+    // The bake of a shot: its seeker and `count` instances of its own effect (none when unset).
+    void BakeShot(Platform::GameObject* effect, int count);
     // The point of the current target to shoot at, kept for the cast's launches (none without a target).
     void RecordTargetTransform();
     // One seeker at `at`; `target` becomes the only unit a seeker of this skill can strike.
@@ -46,6 +49,8 @@ private:
     Gameplay::Unit::IEntity* Strike(Platform::Vector3 projectilePosition);
 
     Platform::Transform* _projectileHolder = nullptr;
+    Platform::ObjectRef<Platform::GameObject> _bakedEffect;
+    int _bakedCount = 0;
     // The id of the target of the last launch (0: none).
     int _currentTarget = 0;
 };

@@ -1,14 +1,11 @@
 #include "pvp/skills/SlowDaggerSkillComponent.h"
 
-#include <utility>
-
 #include "level/presentation/sound/SoundUtil.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/entities/ApplicableEffectComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
@@ -24,17 +21,7 @@ void SlowDaggerSkillComponent::SubStartSkillCast() {
     RecordTargetTransform();
 }
 
-void SlowDaggerSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Seeker, Seeker.Get(), 1);
-    Npc::INpcProjectiles::PrepareIfAny(*this);
-    Npc::INpcPresentation::BakeGfxIfAny(SlowEffect.Gfx.Gfx.Get(), 2);
-    _baked = true;
-}
-
-void SlowDaggerSkillComponent::SubRelease() {
-    SeekerShotBase::SubRelease();
-    if (std::exchange(_baked, false)) Npc::INpcPresentation::UnbakeGfxIfAny(SlowEffect.Gfx.Gfx.Get(), 2);
-}
+void SlowDaggerSkillComponent::SubBake(const MultiplayerModelInfo*) { BakeShot(SlowEffect.Gfx.Gfx.Get(), 2); }
 
 void SlowDaggerSkillComponent::Apply() {
     Platform::Transform* at = _targetTransform.Get();

@@ -22,12 +22,8 @@ protected:
     int TypeId() const override { return KindId; }
     void SubStartSkillCast() override;
     void SubBake(const MultiplayerModelInfo* modelInfo) override;
-    void SubRelease() override;
     void Apply() override;
     void OnStruck(Gameplay::Unit::IEntity& target) override;
-
-private:
-    bool _baked = false;
 };
 
 }  // namespace Corvane::Multiplayer

@@ -110,6 +110,14 @@ protected:
         EngineFixture::TearDown();
     }
     static float Health(MultiplayerUnit& unit) { return unit.BasicComponents.Alive.Health.CurrentValue; }
+    // A battle of its own for each row of a table: the first row has the fixture's.
+    void NextRow(bool& first) {
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+    }
     // The first seeker the shooter's copy launched, once it has.
     int FirstShot() {
         for (int frame = 0; frame < 300; ++frame) {
@@ -134,11 +142,7 @@ TEST_F(SeekerShotTest, TheSeekerStrikesOnlyItsTargetAndEndsOnItsTorsoOrWhereItSt
     bool first = true;
     for (const Row& row : {Row{true, {0, 1.25f, 4}}, Row{false, {0, 0, 4}}}) {
         SCOPED_TRACE(row.torso ? "a target with a torso point" : "a target without one");
-        if (!first) {
-            TearDown();
-            SetUp();
-        }
-        first = false;
+        NextRow(first);
         MultiplayerUnit* shooter = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
         MultiplayerUnit* target = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 4}, 2);
         // Farther than the target, so never chosen, but inside the seeker's radius where it lands.
@@ -178,9 +182,7 @@ TEST_F(SeekerShotTest, TheDaggerSlowsWhatItStrikesAndThePoisonPoisonsOnlyAUnitTh
     bool first = true;
     for (const Row& row : {Row{Shot::Dagger, plain, true, 0u}, Row{Shot::Poison, plain, false, 0u}, Row{Shot::Poison, infestable, false, 1u}}) {
         SCOPED_TRACE(testing::Message() << (row.kind == Shot::Dagger ? "dagger" : "poison") << " on flags " << row.targetFlags);
-        if (!first) TearDown();
-        if (!first) SetUp();
-        first = false;
+        NextRow(first);
         assets.Kind = row.kind;
         MultiplayerUnit* shooter = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
         MultiplayerUnit* target = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 4}, 2, row.targetFlags);
@@ -206,9 +208,7 @@ TEST_F(SeekerShotTest, AGoneShooterGivesBackTheEffectsItsBakeAddedToThePools) {
     bool first = true;
     for (Shot kind : {Shot::Basic, Shot::Dagger, Shot::Poison}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        if (!first) TearDown();
-        if (!first) SetUp();
-        first = false;
+        NextRow(first);
         TestSupport::NpcPresentationRecorder presentation;
         assets.Kind = kind;
         assets.Effect = Platform::GameObject::Create("ShotEffect");
@@ -248,9 +248,7 @@ TEST_F(SeekerShotTest, ASeekerInFlightWhenItsShooterGoesStrikesNothingAndNeverRe
     bool first = true;
     for (Shot kind : {Shot::Basic, Shot::Dagger, Shot::Poison}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        if (!first) TearDown();
-        if (!first) SetUp();
-        first = false;
+        NextRow(first);
         assets.Kind = kind;
         MultiplayerUnit* shooter = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
         MultiplayerUnit* target = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 4}, 2);
