@@ -1,7 +1,9 @@
 // A seeded four-against-four battle in the game's arena (its content's units, models, skills and
 // dome), headless on one core: frames per second and times real time at 60 frames a second (goal:
 // 1,000x or better), the slowest of 300 frames against their mean (goal: within 3x), and the heap
-// allocations of a frame after the warm-up (goal: 0).
+// allocations of a frame after the warm-up (goal: 0). Fought twice: with the skills the minions ship
+// (the healers' aura and area shots, the mages' fireball and turret, the archers' volley and the
+// passives) and on their basic attacks alone; the first's frame should stay within 1.5x the second's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +20,8 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "pvp/config/ArchetypeInfo.h"
+#include "pvp/match/MinionUtils.h"
 #include "support/ArenaTeams.h"
 
 namespace {
@@ -25,18 +29,39 @@ namespace {
 using namespace Corvane;
 constexpr float Dt = 1.0f / 60.0f;
 
+// The skills and passives the content's archetype collection gives a minion of that archetype.
+void GiveShippedSkills(POCO::Multiplayer::Minion& minion) {
+    if (const auto* info = Multiplayer::MinionUtils::GetArchetypeInfoByArchetypeId(minion.ArchetypeId)) {
+        minion.ActiveSkillAssets = info->ActiveSkillAssets;
+        minion.PassiveSkillIds = info->PassiveSkillIds;
+    }
+}
+
 // The arena with both teams set up and fighting.
-bool EnterTheBattle() {
-    Game::CompositionRoot::Install();
-    // As the game's runner: nobody reads the animation and audio stand-ins' journals in a run.
-    Platform::Audio::AudioManager::RecordJournal = false;
-    Platform::AnimatorJournals::SetKept(false);
-    Platform::Engine::Reset();
-    Game::ArenaScene::Register();
-    Platform::AssetLoader::ResetContentRoot();
-    if (!TestSupport::CacheArenaConfiguration()) return false;
+// The game once per process, as a run has it: the second battle follows the first in the same game.
+bool StartTheGame() {
+    static const bool started = [] {
+        Game::CompositionRoot::Install();
+        // As the game's runner: nobody reads the animation and audio stand-ins' journals in a run.
+        Platform::Audio::AudioManager::RecordJournal = false;
+        Platform::AnimatorJournals::SetKept(false);
+        Platform::Engine::Reset();
+        Game::ArenaScene::Register();
+        Platform::AssetLoader::ResetContentRoot();
+        return TestSupport::CacheArenaConfiguration();
+    }();
+    return started;
+}
+
+bool EnterTheBattle(bool withSkills) {
+    if (!StartTheGame()) return false;
     Game::ArenaScene::Match = Game::ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
                                                       TestSupport::ArenaTeam({{2, 201}, {1, 101}, {4, 401}, {3, 301}}, {6, 7, 8, 5}, 11)};
+    if (withSkills) {
+        for (const auto& team : {Game::ArenaScene::Match->Player, Game::ArenaScene::Match->Opponent}) {
+            for (const auto& minion : *team->Minions) GiveShippedSkills(*minion);
+        }
+    }
     Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(7);
     if (!Platform::SceneManager::LoadScene(Game::ArenaScene::SceneName)) return false;
     // The set-up, both teams' five frames each, the first decisions and casts.
@@ -44,8 +69,8 @@ bool EnterTheBattle() {
     return true;
 }
 
-void BM_PvpBattle(benchmark::State& state) {
-    if (!EnterTheBattle()) {
+void Fight(benchmark::State& state, bool withSkills) {
+    if (!EnterTheBattle(withSkills)) {
         state.SkipWithError("the arena could not be entered");
         return;
     }
@@ -71,11 +96,17 @@ void BM_PvpBattle(benchmark::State& state) {
         state.counters["slowest/mean"] = *std::max_element(times.begin(), times.end()) / mean;
     }
     state.counters["ended"] = static_cast<double>(Game::BattleOutcome::Ended());
+    // The next scene releases the battle, as in the game, so the next benchmark's battle starts anew.
+    Platform::SceneManager::LoadScene("Empty");
+    for (int i = 0; i < 2; ++i) Platform::Engine::Step(Dt);
     Game::ArenaScene::Match.reset();
-    Platform::Engine::Reset();
 }
+void BM_PvpBattleAurasAndProjectiles(benchmark::State& state) { Fight(state, true); }
+void BM_PvpBattlePlainAttacks(benchmark::State& state) { Fight(state, false); }
+
 // The first 300 frames of the battle after its set-up, before the dome closes in.
-BENCHMARK(BM_PvpBattle)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PvpBattleAurasAndProjectiles)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PvpBattlePlainAttacks)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

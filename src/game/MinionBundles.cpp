@@ -13,6 +13,8 @@
 #include "pvp/skills/ArrowBurstSkillComponent.h"
 #include "pvp/skills/BasicMeleeSkillComponent.h"
 #include "pvp/skills/BasicSkillProjectileComponent.h"
+#include "pvp/skills/PoisonStrikeSkillComponent.h"
+#include "pvp/skills/SlowDaggerSkillComponent.h"
 #include "pvp/skills/IdleNearbyHealing.h"
 #include "pvp/skills/RangedSkillComponent.h"
 #include "pvp/skills/TurretSkillComponent.h"
@@ -184,6 +186,27 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             auto seeker = std::make_unique<Multiplayer::BasicSkillProjectileComponent>();
             seeker->Seeker = TemplateIf(j, "Seeker");
             return ReadCommon(j, assetName, std::move(seeker));
+        }
+        if (kind == "SlowDaggerSkillComponent") {
+            auto dagger = std::make_unique<Multiplayer::SlowDaggerSkillComponent>();
+            dagger->Seeker = TemplateIf(j, "Seeker");
+            if (const Json* slow = Find(j, "SlowEffect")) {
+                ReadIf(*slow, "Chance", dagger->SlowEffect.Chance);
+                ReadIf(*slow, "Duration", dagger->SlowEffect.Duration);
+            }
+            return ReadCommon(j, assetName, std::move(dagger));
+        }
+        if (kind == "PoisonStrikeSkillComponent") {
+            auto strike = std::make_unique<Multiplayer::PoisonStrikeSkillComponent>();
+            strike->Seeker = TemplateIf(j, "Seeker");
+            if (const Json* dot = Find(j, "DoTEffect")) {
+                ReadIf(*dot, "Chance", strike->DoTEffect.Chance);
+                ReadIf(*dot, "Damage", strike->DoTEffect.Damage);
+                ReadIf(*dot, "Duration", strike->DoTEffect.Duration);
+                ReadIf(*dot, "DamageInterval", strike->DoTEffect.DamageInterval);
+                if (const Json* options = Find(*dot, "Options")) ReadDamageOptions(*options, strike->DoTEffect.Options);
+            }
+            return ReadCommon(j, assetName, std::move(strike));
         }
         if (kind == "ArrowBurstSkillComponent") {
             auto burst = std::make_unique<Multiplayer::ArrowBurstSkillComponent>();

@@ -45,6 +45,8 @@
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "pvp/match/MultiplayerUtils.h"
+#include "pvp/match/MinionUtils.h"
+#include "pvp/skills/AreaObserver.h"
 #include "pvp/skills/MultiplayerSkillComponent.h"
 #include "support/ArenaTeams.h"
 #include "support/LevelPlayFixture.h"
@@ -91,18 +93,17 @@ protected:
         // Archer, tank, healer and mage against two tanks and a mage.
         ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
                                               TestSupport::ArenaTeam({{2, 201}, {2, 201}, {4, 401}}, {6, 7, 8}, 11)};
-        // The healers and mages carry the healing aura, the fireball and the turret their archetypes ship
-        // with, the archers their volley through a passive that readies it at each of their other casts,
-        // the tanks their intimidation (a passive), the healers their vigour (a constant passive).
+        // Each minion carries what the content's archetype collection gives its archetype, as a match's
+        // minions do: the healers the healing aura and their vigour (a constant passive), the mages the
+        // fireball and the turret, the archers the poison shot and their volley through a passive that
+        // readies it at each of their other casts, the tanks the dagger and their intimidation (a passive).
         for (const auto& team : {ArenaScene::Match->Player, ArenaScene::Match->Opponent}) {
             for (const auto& minion : *team->Minions) {
-                if (minion->ArchetypeId == 1) minion->PassiveSkillIds = {5003};
-                if (minion->ArchetypeId == 3) {
-                    minion->ActiveSkillAssets = {"MinionHealingAura"};
-                    minion->PassiveSkillIds = {5002};
-                }
-                if (minion->ArchetypeId == 2) minion->PassiveSkillIds = {5001};
-                if (minion->ArchetypeId == 4) minion->ActiveSkillAssets = {"MinionFireball", "MinionTurret"};
+                const auto* archetype = Multiplayer::MinionUtils::GetArchetypeInfoByArchetypeId(minion->ArchetypeId);
+                EXPECT_NE(archetype, nullptr) << minion->ArchetypeId;
+                if (archetype == nullptr) continue;
+                minion->ActiveSkillAssets = archetype->ActiveSkillAssets;
+                minion->PassiveSkillIds = archetype->PassiveSkillIds;
             }
         }
         Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(77);
@@ -150,10 +151,10 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
 
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::Result(), BattleOutcome::LastResult());
     // The shipped skills fought it: the archers' and mages' seekers, the healer's area shots, the tanks'
-    // swings, the mages' fireballs and turret shots, the archer's volley (a channel) and the healer's
-    // aura.
-    for (const char* skill :
-         {"MeleeBasic", "RangedBasic", "HealerBasic", "MinionFireball", "MinionTurret", "MinionArrowBurst", "MinionHealingAura"}) {
+    // swings, the mages' fireballs and turret shots, the archer's volley (a channel) and poison shots,
+    // the tanks' daggers and the healer's aura.
+    for (const char* skill : {"MeleeBasic", "RangedBasic", "HealerBasic", "MinionFireball", "MinionTurret", "MinionArrowBurst", "MinionHealingAura",
+                              "MinionPoisonStrike", "MinionSlowDagger"}) {
         EXPECT_GT(casts.count(skill) ? casts.at(skill) : 0, 0) << skill << " of " << casts.size();
     }
     // The three tanks and the archer carry their passives.
@@ -195,9 +196,11 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     EXPECT_EQ(Gameplay::Unit::UnitWorld::Current(), nullptr);
     EXPECT_EQ(Multiplayer::MultiplayerUnitController::Instance(), nullptr);
     EXPECT_FALSE(Multiplayer::MultiplayerConditionManager::MatchFinished());
-    // No skill copy or cast count outlives its battle.
+    // No skill copy, cast count, aura or aura pool outlives its battle.
     EXPECT_EQ(Multiplayer::MultiplayerSkillComponent::LiveCount(), 0);
     EXPECT_TRUE(Multiplayer::MultiplayerSkillComponent::CastCounts().empty());
+    EXPECT_FALSE(Multiplayer::AreaObserver::IsSetUp());
+    EXPECT_EQ(Multiplayer::AreaObserver::Instance(), nullptr);
 
     // A second battle in the same process, some fifty seconds of the run's clock later, starts from
     // nothing and plays the same course: the same frames to the same end.
@@ -213,6 +216,7 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);
     EXPECT_EQ(Multiplayer::MultiplayerSkillComponent::LiveCount(), 0);
+    EXPECT_FALSE(Multiplayer::AreaObserver::IsSetUp());
 
     // A level after the battles starts from nothing and plays to its end.
     const auto report = PlayToTheEnd(0);

@@ -36,6 +36,7 @@ public:
     std::vector<std::string> Sounds;
     std::vector<int> FadedHealthBars;
     std::vector<std::string> BakedGfx;
+    std::vector<std::string> UnbakedGfx;
     std::vector<int> BakedUnits;
     std::vector<std::string> Lines;
     std::vector<int> StoppedGfx;
@@ -111,6 +112,7 @@ public:
     bool CanPlayAtCurrentQuality(Platform::GameObject&) override { return QualityAllows; }
     void UnregisterHealthBar(Corvane::Gameplay::Unit::IEntity& unit, bool) override { FadedHealthBars.push_back(unit.Id()); }
     void BakeGfx(Platform::GameObject& gfx, int) override { BakedGfx.push_back(gfx.Name()); }
+    void UnbakeGfx(Platform::GameObject& gfx, int) override { UnbakedGfx.push_back(gfx.Name()); }
     void BakeUnitPresentation(Corvane::Gameplay::Unit::IEntity& unit) override { BakedUnits.push_back(unit.Id()); }
 
     void PlayDamageFlash(Corvane::Gameplay::Unit::IEntity&) override {}
@@ -133,6 +135,7 @@ private:
         f(Sounds);
         f(FadedHealthBars);
         f(BakedGfx);
+        f(UnbakedGfx);
         f(BakedUnits);
         f(Lines);
         f(LineEnds);

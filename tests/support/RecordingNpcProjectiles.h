@@ -32,6 +32,8 @@ public:
         Platform::Vector3 Direction;
         float Range = 0.0f;
         std::shared_ptr<Corvane::Gameplay::Collections::CVHash> LineHits;
+        // Where a seeker that struck ended, as its skill placed it.
+        Platform::Vector3 LandedAt;
     };
     struct Baked {
         Kind ProjectileKind;
@@ -53,18 +55,18 @@ public:
 
     bool LaunchHoming(Kind kind, Platform::GameObject& projectile, Skill& skill, Platform::Transform& target, Platform::Vector3 from,
                       Platform::Vector3 scale) override {
-        Launches.push_back({kind, projectile.Name(), &skill, Platform::ObjectRef<Platform::Transform>(&target), from, target.Position(), scale, false, {}, 0.0f, nullptr});
+        Launches.push_back({kind, projectile.Name(), &skill, Platform::ObjectRef<Platform::Transform>(&target), from, target.Position(), scale, false, {}, 0.0f, nullptr, {}});
         return true;
     }
     bool LaunchArcExplosive(Platform::GameObject& projectile, Skill& skill, Platform::Vector3 from, Platform::Vector3 to,
                             Platform::Vector3 scale) override {
-        Launches.push_back({Kind::ArcExplosive, projectile.Name(), &skill, {}, from, to, scale, false, {}, 0.0f, nullptr});
+        Launches.push_back({Kind::ArcExplosive, projectile.Name(), &skill, {}, from, to, scale, false, {}, 0.0f, nullptr, {}});
         return true;
     }
     bool LaunchLine(Platform::GameObject& projectile, Skill& skill, Platform::Vector3 from, Platform::Vector3 direction, float range,
                     Platform::Vector3 scale) override {
         Launches.push_back({Kind::Line, projectile.Name(), &skill, {}, from, from + direction * range, scale, false, direction, range,
-                            std::make_shared<Corvane::Gameplay::Collections::CVHash>(8)});
+                            std::make_shared<Corvane::Gameplay::Collections::CVHash>(8), {}});
         return true;
     }
     float FlightDuration(Platform::GameObject&) override { return ArcDuration; }
@@ -88,6 +90,10 @@ public:
         launch.Landed = true;
         if (launch.Launcher == nullptr) return false;
         if (launch.LineHits != nullptr) return launch.Launcher->CheckLineCollision(position, *launch.LineHits);
+        if (launch.ProjectileKind == Kind::Seeker) {
+            launch.LandedAt = position;
+            return launch.Launcher->CheckSeekerCollision(position, launch.LandedAt);
+        }
         return launch.Launcher->CheckProjectileCollision(launch.ProjectileKind, position);
     }
     // A collision test of line i while it flies (the line is not landed).

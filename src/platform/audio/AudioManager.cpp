@@ -32,6 +32,7 @@ struct PlayingVariation {
     std::shared_ptr<const SoundGroupDefinition> Group;
     const SoundVariationDefinition* Variation = nullptr;
     float Volume = 1.0f;
+    float Pitch = 1.0f;
     float FadeFrom = 0.0f;
     float FadeTo = 0.0f;
     float FadeTime = 0.0f;
@@ -185,6 +186,7 @@ PlaySoundResult AudioManager::Play(AudioCall::Kind kind, std::string_view group,
     p.Group = g->Definition;
     p.Variation = chosen;
     p.Volume = Sane(chosen->Volume * volumePercentage, 0.0f);
+    p.Pitch = call.Pitch;
     p.DelayLeft = std::max(Sane(delaySeconds, 0.0f), 0.0f);
     p.TimeLeft = chosen->ClipLength;
     p.Loop = g->Definition->Loop;
@@ -439,6 +441,16 @@ void VariationHandle::Stop() const {
 float VariationHandle::Volume() const {
     const PlayingVariation* p = FindPlaying(id_);
     return p != nullptr ? p->Volume : 0.0f;
+}
+
+float VariationHandle::Pitch() const {
+    const PlayingVariation* p = FindPlaying(id_);
+    return p != nullptr ? p->Pitch : 0.0f;
+}
+
+void VariationHandle::SetPitch(float pitch) const {
+    PlayingVariation* p = FindPlaying(id_);
+    if (p != nullptr) p->Pitch = Sane(pitch, p->Pitch);
 }
 
 Vector3 VariationHandle::Position() const {

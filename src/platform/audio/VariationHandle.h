@@ -26,6 +26,9 @@ public:
     void Stop() const;
 
     float Volume() const;
+    // The pitch it plays at (0 once ended); a new pitch takes at once, a variation that ended ignores it.
+    float Pitch() const;
+    void SetPitch(float pitch) const;
     Vector3 Position() const;
     std::string GroupName() const;
 

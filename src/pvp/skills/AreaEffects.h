@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/ObjectRef.h"
@@ -93,20 +94,22 @@ struct AreaHandle {
 // Damage over time on the units inside.
 class DoTArea final : public AreaEffectInstance {
 public:
-    // The skill's own settings, shared: a value the skill rewrites reaches its later applications.
-    const Gameplay::Unit::DoTEffect* Effect = nullptr;
+    // The skill's own settings, shared with every instance the aura puts on a unit: a value the skill
+    // rewrites reaches the running instances at their next tick, and its later applications.
+    std::shared_ptr<const Gameplay::Unit::DoTEffect> Effect;
     int Apply(Gameplay::Unit::Components::ApplicableEffectComponent& component) override;
     void Unapply(const AffectedEntity& removable) override;
-    static AreaHandle Apply(const AreaApplierRequest& request, const Gameplay::Unit::DoTEffect& effect);
+    static AreaHandle Apply(const AreaApplierRequest& request, std::shared_ptr<const Gameplay::Unit::DoTEffect> effect);
 };
 
 // Healing over time on the units inside.
 class HoTArea final : public AreaEffectInstance {
 public:
-    const Gameplay::Unit::HoTEffect* Effect = nullptr;
+    // Shared as the damage aura's are.
+    std::shared_ptr<const Gameplay::Unit::HoTEffect> Effect;
     int Apply(Gameplay::Unit::Components::ApplicableEffectComponent& component) override;
     void Unapply(const AffectedEntity& removable) override;
-    static AreaHandle Apply(const AreaApplierRequest& request, const Gameplay::Unit::HoTEffect& effect);
+    static AreaHandle Apply(const AreaApplierRequest& request, std::shared_ptr<const Gameplay::Unit::HoTEffect> effect);
 };
 
 // The caster takes the hits of the units inside.

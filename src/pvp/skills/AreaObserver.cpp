@@ -206,14 +206,18 @@ void AreaObserver::RemoveArea(const AreaHandle& handle) {
 
 namespace {
 template <class Kind, class Effect>
-AreaHandle StartAura(BasicPool<AreaEffectInstance>& (AreaObserver::*poolOf)(), const AreaApplierRequest& request, const Effect& effect) {
+AreaHandle StartAura(BasicPool<AreaEffectInstance>& (AreaObserver::*poolOf)(), const AreaApplierRequest& request, Effect effect) {
     AreaObserver* observer = AreaObserver::Instance();
     if (observer == nullptr) return {};
     BasicPool<AreaEffectInstance>& pool = (observer->*poolOf)();
     auto* instance = static_cast<Kind*>(pool.UseInstance());
     if (instance == nullptr) return {};
     instance->Caster = Platform::ObjectRef<Entity>(dynamic_cast<Entity*>(request.Caster));
-    instance->Effect = &effect;
+    if constexpr (std::is_pointer_v<Effect>) {
+        instance->Effect = effect;
+    } else {
+        instance->Effect = std::move(effect);
+    }
     if constexpr (std::is_same_v<Kind, ProtectorArea>) {
         auto* alive = request.Caster != nullptr
                           ? request.Caster->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent)
@@ -230,23 +234,25 @@ AreaHandle StartAura(BasicPool<AreaEffectInstance>& (AreaObserver::*poolOf)(), c
 }  // namespace
 
 int DoTArea::Apply(Components::ApplicableEffectComponent& component) {
-    return Effect != nullptr ? ApplicableEffectManager::ApplyDoT(Caster.Get(), component, *Effect) : -1;
+    return Effect != nullptr ? ApplicableEffectManager::ApplyDoT(Caster.Get(), component, Effect) : -1;
 }
 void DoTArea::Unapply(const AffectedEntity& removable) {
     if (removable.Component != nullptr) ApplicableEffectManager::RemoveDoT(*removable.Component, removable.EffectInstanceID);
 }
-AreaHandle DoTArea::Apply(const AreaApplierRequest& request, const DoTEffect& effect) {
-    return StartAura<DoTArea>(&AreaObserver::DoTPool, request, effect);
+AreaHandle DoTArea::Apply(const AreaApplierRequest& request, std::shared_ptr<const DoTEffect> effect) {
+    if (effect == nullptr) return {};
+    return StartAura<DoTArea>(&AreaObserver::DoTPool, request, std::move(effect));
 }
 
 int HoTArea::Apply(Components::ApplicableEffectComponent& component) {
-    return Effect != nullptr ? ApplicableEffectManager::ApplyHot(Caster.Get(), component, *Effect) : -1;
+    return Effect != nullptr ? ApplicableEffectManager::ApplyHot(Caster.Get(), component, Effect) : -1;
 }
 void HoTArea::Unapply(const AffectedEntity& removable) {
     if (removable.Component != nullptr) ApplicableEffectManager::RemoveHoT(*removable.Component, removable.EffectInstanceID);
 }
-AreaHandle HoTArea::Apply(const AreaApplierRequest& request, const HoTEffect& effect) {
-    return StartAura<HoTArea>(&AreaObserver::HoTPool, request, effect);
+AreaHandle HoTArea::Apply(const AreaApplierRequest& request, std::shared_ptr<const HoTEffect> effect) {
+    if (effect == nullptr) return {};
+    return StartAura<HoTArea>(&AreaObserver::HoTPool, request, std::move(effect));
 }
 
 int ProtectorArea::Apply(Components::ApplicableEffectComponent& component) {
@@ -260,7 +266,7 @@ void ProtectorArea::Unapply(const AffectedEntity& removable) {
     ApplicableEffectManager::RemoveProtector(*component);
 }
 AreaHandle ProtectorArea::Apply(const AreaApplierRequest& request, const ProtectorEffect& effect) {
-    return StartAura<ProtectorArea>(&AreaObserver::ProtectorPool, request, effect);
+    return StartAura<ProtectorArea>(&AreaObserver::ProtectorPool, request, &effect);
 }
 
 }  // namespace Corvane::Multiplayer

@@ -1,5 +1,7 @@
 #include "pvp/skills/ArrowBurstSkillComponent.h"
 
+#include <utility>
+
 #include "platform/engine/Transform.h"
 #include "pvp/skills/MultiplayerSkillUtil.h"
 #include "units/core/combat/CombatUtil.h"
@@ -24,12 +26,15 @@ void ArrowBurstSkillComponent::SubRelease() {
     _projectileHolder = nullptr;
     _targetTransform.Reset();
     _currentTarget = 0;
+    // What the bake added to the scene's pools goes back with the copy that added it.
+    if (std::exchange(_baked, false)) Npc::INpcPresentation::UnbakeGfxIfAny(OnHitGfx.Get(), OnHitGfxBaked);
 }
 
 void ArrowBurstSkillComponent::SubBake(const MultiplayerModelInfo*) {
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Seeker, Seeker.Get(), 1);
     Npc::INpcProjectiles::PrepareIfAny(*this);
     Npc::INpcPresentation::BakeGfxIfAny(OnHitGfx.Get(), OnHitGfxBaked);
+    _baked = true;
 }
 
 void ArrowBurstSkillComponent::SubStartSkillCast() {

@@ -38,6 +38,7 @@ private:
     Platform::Transform* _projectileHolder = nullptr;
     Platform::ObjectRef<Platform::Transform> _targetTransform;
     int _currentTarget = 0;
+    bool _baked = false;
 };
 
 }  // namespace Corvane::Multiplayer

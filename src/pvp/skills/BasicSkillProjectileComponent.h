@@ -1,45 +1,28 @@
 #pragma once
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectRef.h"
-#include "pvp/skills/DefaultSkillBase.h"
+#include "pvp/skills/SeekerShotBase.h"
 #include "units/core/effects/ReparentedGFX.h"
-#include "units/npc/skills/INpcProjectiles.h"
 
 namespace Corvane::Multiplayer {
 
-// The seeker shot: each apply event launches one homing projectile at the point of the target chosen
-// when the cast started; only the target of the last launch can be hit, and only while it lives.
-//
-// Lifetime contract: Release tells the projectile service to forget the skill, so seekers still in
-// flight end without calling it; the target is remembered by id, never by address.
-class BasicSkillProjectileComponent final : public DefaultSkillBase, public Gameplay::Unit::Npc::INpcProjectileSkill {
+// The seeker basic attack: each apply event launches one seeker at the point of the target chosen
+// when the cast started; a hit counts as a basic attack's, shows its effect on the unit and sounds.
+class BasicSkillProjectileComponent final : public SeekerShotBase {
 public:
     static constexpr int KindId = 15000;
 
-    // The projectile's template (a seeker projectile).
-    Platform::ObjectRef<Platform::GameObject> Seeker;
     Gameplay::Unit::ReparentedGFX OnHitGFX;
 
     BasicSkillProjectileComponent() = default;
-    BasicSkillProjectileComponent(const BasicSkillProjectileComponent& other)
-        : DefaultSkillBase(other), INpcProjectileSkill(), Seeker(other.Seeker), OnHitGFX(other.OnHitGFX) {}
-
-    bool CheckProjectileCollision(Gameplay::Unit::Npc::NpcProjectileKind kind, Platform::Vector3 projectilePosition) override;
+    BasicSkillProjectileComponent(const BasicSkillProjectileComponent& other) : SeekerShotBase(other), OnHitGFX(other.OnHitGFX) {}
 
 protected:
     int TypeId() const override { return KindId; }
-    void SubSetup() override;
     void SubBake(const MultiplayerModelInfo* modelInfo) override;
-    void SubRelease() override;
-    void SubStartSkillCast() override;
+    void SubStartSkillCast() override { RecordTargetTransform(); }
     void Apply() override;
-
-private:
-    Platform::Transform* _projectileHolder = nullptr;
-    Platform::ObjectRef<Platform::Transform> _targetTransform;
-    // The id of the target of the last launch (0: none).
-    int _currentTarget = 0;
+    void AdjustHit(Gameplay::Unit::DamageOptions& options) override;
+    void OnStruck(Gameplay::Unit::IEntity& target) override;
 };
 
 }  // namespace Corvane::Multiplayer

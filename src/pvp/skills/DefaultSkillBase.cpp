@@ -29,32 +29,18 @@ using namespace Gameplay::Unit;
 using Skills::SkillUtil;
 using Npc::NpcSkillUtil;
 
-DefaultSkillBase::DefaultSkillBase(const DefaultSkillBase& other)
-    : MultiplayerSkillComponent(other), IBakeableMultiplayerSkill(), BasicDefinition(other.BasicDefinition), MovementTimeout(other.MovementTimeout) {}
-
 bool DefaultSkillBase::Setup() {
     _canBeCancelled = true;
     IEntity* owner = Entity();
     if (owner == nullptr) return false;
-    NpcSkillUtil::SetupMovementSkillDataWrapper(_movementSkillDataWrapper, *owner, Gameplay::Callbacks::Action<>(this, &DefaultSkillBase::OnReachTarget),
-                                                [this] { return GetBestPosition(); });
-    _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(TargetQueryCapacity);
+    SetupMovementAndTargets(*owner);
     _basicSkillDataWrapper = SkillUtil::SetupBasicSkillDataWrapper(
         *owner, [this](int id) { OnAnimationEvent(id); }, [this] { OnAnimationFinished(); },
         Gameplay::Callbacks::Action<Components::CombatantComponent*>(this, &DefaultSkillBase::OnTargetChange));
-    _casterTransform = _basicSkillDataWrapper.WorldEntity != nullptr ? _basicSkillDataWrapper.WorldEntity->Transform : nullptr;
-    _attribute = _basicSkillDataWrapper.AttributeComponent;
+    auto& parts = _basicSkillDataWrapper;
+    BindParts(parts.WorldEntity, parts.Combatant, parts.SkillCaster, parts.AttributeComponent, parts.StatusComponent, &parts.OnTargetChangeDelegate);
     SubSetup();
-    return _basicSkillDataWrapper.Combatant != nullptr && _basicSkillDataWrapper.SkillCaster != nullptr &&
-           _basicSkillDataWrapper.AnimationComponent != nullptr && _movementSkillDataWrapper.MovementComponent != nullptr;
-}
-
-void DefaultSkillBase::Bake(const MultiplayerModelInfo* modelInfo) {
-    Npc::INpcPresentation::BakeGfxIfAny(BasicDefinition.Cast.Gfx.Get());
-    // The model's clips give the cast animations their lengths and event times; an animation the
-    // model lacks keeps its own.
-    if (modelInfo != nullptr && modelInfo->Animator != nullptr) SkillUtil::BakeSkillAnimations(*modelInfo->Animator, BasicDefinition.Cast.Animations);
-    SubBake(modelInfo);
+    return HasCastParts() && parts.AnimationComponent != nullptr;
 }
 
 void DefaultSkillBase::Release() {
@@ -62,46 +48,16 @@ void DefaultSkillBase::Release() {
     if (_casting) EndSkillCast();
     SubRelease();
     SkillUtil::ReleaseBasicSkillDataWrapper(_basicSkillDataWrapper);
-    SkillUtil::ReleaseTargetSkillDataWrapper(_targetSkillDataWrapper);
-    NpcSkillUtil::ReleaseMovementSkillDataWrapper(_movementSkillDataWrapper);
-    _casterTransform = nullptr;
-    _attribute = nullptr;
-}
-
-Platform::Vector3 DefaultSkillBase::OwnPosition() const { return _casterTransform != nullptr ? _casterTransform->Position() : Platform::Vector3{}; }
-
-IEntity* DefaultSkillBase::CurrentTarget() const {
-    return _basicSkillDataWrapper.Combatant != nullptr ? CombatUtil::GetCurrentTarget(*_basicSkillDataWrapper.Combatant) : nullptr;
-}
-
-bool DefaultSkillBase::FindTarget() {
-    if (BasicDefinition.FindTargetType == FindTargetType::CUSTOM) return CustomFindTarget();
-    IEntity* owner = Entity();
-    auto* combatant = _basicSkillDataWrapper.Combatant;
-    if (owner == nullptr || combatant == nullptr) return false;
-    return MultiplayerSkillUtil::FindTarget(*owner, BasicDefinition.FindTargetType, BasicDefinition.Team, *combatant, OwnPosition());
+    ReleaseMovementAndTargets();
 }
 
 void DefaultSkillBase::Cast() {
-    _canBeCancelled = true;
-    if (Entity() == nullptr || _basicSkillDataWrapper.SkillCaster == nullptr || _basicSkillDataWrapper.Combatant == nullptr) return;
-    if (!FindTarget()) {
-        lowerPriority = true;
-        return;
-    }
-    attackSpeed = _attribute != nullptr ? SafeAttackSpeed(CombatUtil::MultiplayerGetCurrentAttackSpeed(*_attribute, _basicSkillDataWrapper.StatusComponent))
-                                        : 1.0f;
-    SubCast();
-    PlaySound(Sound::MultiplayerSoundType::ON_CAST);
-    _casting = true;
-    SkillUtil::StartAttackSkillCast(*this, *_basicSkillDataWrapper.SkillCaster, *_basicSkillDataWrapper.Combatant,
-                                    _basicSkillDataWrapper.OnTargetChangeDelegate);
+    if (!BeginCast()) return;
     if (BasicDefinition.Basic.PositionChooserType == Skills::SkillCastPositionChooserType::AnyPosition) {
         StartSkillCast();
         return;
     }
-    movementEndTime = Platform::Time::time() + MovementTimeout;
-    NpcSkillUtil::FollowTarget(_movementSkillDataWrapper);
+    FollowTarget();
 }
 
 Platform::Vector3 DefaultSkillBase::GetBestPosition() {
@@ -177,7 +133,7 @@ void DefaultSkillBase::OnAnimationEvent(int eventId) {
     if (eventId == Skills::SkillEventsIds::OnSkillApply()) {
         Apply();
         RaiseApply();
-        ResetCastPitch();
+        ResetCastPitch(true);
         PlaySound(Sound::MultiplayerSoundType::ON_APPLY);
     }
 }
@@ -194,32 +150,6 @@ void DefaultSkillBase::EndSkillCast() {
     if (_basicSkillDataWrapper.Combatant != nullptr) CombatUtil::SetCurrentTarget(*_basicSkillDataWrapper.Combatant, nullptr);
     PlaySound(Sound::MultiplayerSoundType::ON_END_CAST);
     SubEndSkillCast();
-}
-
-void DefaultSkillBase::PlaySound(Sound::MultiplayerSoundType type) {
-    const Sound::MultiplayerSkillSoundGroup* group = BasicDefinition.Sounds();
-    if (group == nullptr || Entity() == nullptr) return;
-    auto result = Gameplay::Sound::SoundUtil::PlaySound(*Entity(), group, type, false);
-    if (type == Sound::MultiplayerSoundType::ON_SKILL_CAST) _skillCastSoundResult = result;
-}
-
-void DefaultSkillBase::ResetCastPitch() {
-    // The audio layer keeps a variation's pitch as it was started; forgetting the handle is all that
-    // is left of the reset.
-    _skillCastSoundResult = {};
-}
-
-Skills::SkillPriority DefaultSkillBase::CalculatePriority(Components::SkillCasterComponent& caster) {
-    if (lowerPriority) {
-        lowerPriority = false;
-        return SkillUtil::GetMinPriority(*this);
-    }
-    return SkillUtil::GetDefaultPriority(caster, *this);
-}
-
-bool DefaultSkillBase::IsAvailable() {
-    IEntity* owner = Entity();
-    return owner != nullptr && SkillUtil::IsSkillAvailable(*owner, IsBasicAttack(), CurrentCooldown());
 }
 
 bool DefaultSkillBase::CheckIfTargetIsEnemyOnTaunt() {

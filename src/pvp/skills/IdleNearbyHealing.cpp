@@ -26,19 +26,27 @@ bool IdleNearbyHealing::Setup() {
 void IdleNearbyHealing::Bake(const MultiplayerModelInfo*) {
     Npc::INpcPresentation::BakeGfxIfAny(CasterGfx.Gfx.Get());
     Npc::INpcPresentation::BakeGfxIfAny(HoTEffect.Gfx.Gfx.Get());
-    _currentEffect = HoTEffect.Clone();
+    _currentEffect = std::make_shared<Gameplay::Unit::HoTEffect>(HoTEffect.Clone());
+    _baked = true;
 }
 
 void IdleNearbyHealing::Release() {
     // The aura reads this skill's heal: it ends with the skill rather than outlive it.
     CancelCast();
+    // What the bake added to the scene's pools goes back with the copy that added it.
+    if (_baked) {
+        Npc::INpcPresentation::UnbakeGfxIfAny(CasterGfx.Gfx.Get());
+        Npc::INpcPresentation::UnbakeGfxIfAny(HoTEffect.Gfx.Gfx.Get());
+        _baked = false;
+    }
     _casterTransform = nullptr;
     _attribute = nullptr;
 }
 
 void IdleNearbyHealing::Cast() {
     if (_attribute == nullptr || _casterTransform == nullptr) return;
-    _currentEffect.Heal = static_cast<float>(MultiplayerUtils::CalculateDamageAttributeComponent(*_attribute, HoTEffect.Heal));
+    if (_currentEffect == nullptr) _currentEffect = std::make_shared<Gameplay::Unit::HoTEffect>(HoTEffect.Clone());
+    _currentEffect->Heal = static_cast<float>(MultiplayerUtils::CalculateDamageAttributeComponent(*_attribute, HoTEffect.Heal));
     AreaApplierRequest request;
     request.Caster = Entity();
     request.CenterTransform = _casterTransform;

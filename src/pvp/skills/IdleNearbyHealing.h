@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "pvp/skills/AreaEffects.h"
 #include "pvp/skills/BasicDefinition.h"
 #include "pvp/skills/IBakeableMultiplayerSkill.h"
@@ -49,8 +51,10 @@ protected:
     int TypeId() const override { return KindId; }
 
 private:
-    Gameplay::Unit::HoTEffect _currentEffect;
+    // The heal the aura's instances read at each tick, made at the bake.
+    std::shared_ptr<Gameplay::Unit::HoTEffect> _currentEffect;
     bool _isAvailable = false;
+    bool _baked = false;
     AreaHandle _area;
     Platform::Transform* _casterTransform = nullptr;
     Gameplay::Unit::Components::AttributeComponent* _attribute = nullptr;

@@ -26,34 +26,17 @@ using Skills::SkillUtil;
 using Npc::NpcSkillUtil;
 using Timers = Gameplay::Tasks::WaitForSecondsManager;
 
-TickableSkillBase::TickableSkillBase(const TickableSkillBase& other)
-    : MultiplayerSkillComponent(other),
-      IBakeableMultiplayerSkill(),
-      BasicDefinition(other.BasicDefinition),
-      TickDefinition(other.TickDefinition),
-      MovementTimeout(other.MovementTimeout) {}
-
 bool TickableSkillBase::Setup() {
     _canBeCancelled = true;
     IEntity* owner = Entity();
     if (owner == nullptr) return false;
-    NpcSkillUtil::SetupMovementSkillDataWrapper(_movementSkillDataWrapper, *owner,
-                                                Gameplay::Callbacks::Action<>(this, &TickableSkillBase::OnReachTarget),
-                                                [this] { return GetBestPosition(); });
-    _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(TargetQueryCapacity);
+    SetupMovementAndTargets(*owner);
     _eventlessSkillDataWrapper = SkillUtil::SetupEventlessSkillDataWrapper(
         *owner, Gameplay::Callbacks::Action<Components::CombatantComponent*>(this, &TickableSkillBase::OnTargetChange));
-    _casterTransform = _eventlessSkillDataWrapper.WorldEntity != nullptr ? _eventlessSkillDataWrapper.WorldEntity->Transform : nullptr;
-    _attribute = _eventlessSkillDataWrapper.AttributeComponent;
+    auto& parts = _eventlessSkillDataWrapper;
+    BindParts(parts.WorldEntity, parts.Combatant, parts.SkillCaster, parts.AttributeComponent, parts.StatusComponent, &parts.OnTargetChangeDelegate);
     SubSetup();
-    return _eventlessSkillDataWrapper.Combatant != nullptr && _eventlessSkillDataWrapper.SkillCaster != nullptr &&
-           _eventlessSkillDataWrapper.AnimationComponent != nullptr && _movementSkillDataWrapper.MovementComponent != nullptr;
-}
-
-void TickableSkillBase::Bake(const MultiplayerModelInfo* modelInfo) {
-    Npc::INpcPresentation::BakeGfxIfAny(BasicDefinition.Cast.Gfx.Get());
-    if (modelInfo != nullptr && modelInfo->Animator != nullptr) SkillUtil::BakeSkillAnimations(*modelInfo->Animator, BasicDefinition.Cast.Animations);
-    SubBake(modelInfo);
+    return HasCastParts() && parts.AnimationComponent != nullptr;
 }
 
 void TickableSkillBase::Release() {
@@ -61,43 +44,12 @@ void TickableSkillBase::Release() {
     if (_casting) EndSkillCast();
     SubRelease();
     SkillUtil::ReleaseEventlessSkillDataWrapper(_eventlessSkillDataWrapper);
-    SkillUtil::ReleaseTargetSkillDataWrapper(_targetSkillDataWrapper);
-    NpcSkillUtil::ReleaseMovementSkillDataWrapper(_movementSkillDataWrapper);
-    _casterTransform = nullptr;
-    _attribute = nullptr;
-}
-
-Platform::Vector3 TickableSkillBase::OwnPosition() const { return _casterTransform != nullptr ? _casterTransform->Position() : Platform::Vector3{}; }
-
-IEntity* TickableSkillBase::CurrentTarget() const {
-    return _eventlessSkillDataWrapper.Combatant != nullptr ? CombatUtil::GetCurrentTarget(*_eventlessSkillDataWrapper.Combatant) : nullptr;
-}
-
-bool TickableSkillBase::FindTarget() {
-    if (BasicDefinition.FindTargetType == FindTargetType::CUSTOM) return CustomFindTarget();
-    IEntity* owner = Entity();
-    auto* combatant = _eventlessSkillDataWrapper.Combatant;
-    if (owner == nullptr || combatant == nullptr) return false;
-    return MultiplayerSkillUtil::FindTarget(*owner, BasicDefinition.FindTargetType, BasicDefinition.Team, *combatant, OwnPosition());
+    ReleaseMovementAndTargets();
 }
 
 void TickableSkillBase::Cast() {
-    _canBeCancelled = true;
-    if (Entity() == nullptr || _eventlessSkillDataWrapper.SkillCaster == nullptr || _eventlessSkillDataWrapper.Combatant == nullptr) return;
-    if (!FindTarget()) {
-        lowerPriority = true;
-        return;
-    }
-    attackSpeed = _attribute != nullptr
-                      ? SafeAttackSpeed(CombatUtil::MultiplayerGetCurrentAttackSpeed(*_attribute, _eventlessSkillDataWrapper.StatusComponent))
-                      : 1.0f;
-    SubCast();
-    PlaySound(Sound::MultiplayerSoundType::ON_CAST);
-    _casting = true;
-    SkillUtil::StartAttackSkillCast(*this, *_eventlessSkillDataWrapper.SkillCaster, *_eventlessSkillDataWrapper.Combatant,
-                                    _eventlessSkillDataWrapper.OnTargetChangeDelegate);
-    NpcSkillUtil::FollowTarget(_movementSkillDataWrapper);
-    movementEndTime = Platform::Time::time() + MovementTimeout;
+    if (!BeginCast()) return;
+    FollowTarget();
 }
 
 Platform::Vector3 TickableSkillBase::GetBestPosition() {
@@ -155,7 +107,8 @@ void TickableSkillBase::StartSkillCast() {
 
 void TickableSkillBase::RunFirstTick() {
     if (!_ticksActive) return;
-    _skillCastSoundResult = {};
+    // Once a cast, at its first tick, whatever the group says.
+    ResetCastPitch(false);
     PlaySound(Sound::MultiplayerSoundType::ON_TICK_START);
     RunTick();
 }
@@ -198,26 +151,6 @@ void TickableSkillBase::EndSkillCast() {
     Gameplay::Sound::SoundUtil::FadeOutSound(group, Sound::MultiplayerSoundType::ON_TICK_START, SoundFadeSeconds);
     if (_currentWaitForSeconds.InstanceId != 0 && Timers::IsSetUp()) Timers::CancelInstance(_currentWaitForSeconds);
     _currentWaitForSeconds = {};
-}
-
-void TickableSkillBase::PlaySound(Sound::MultiplayerSoundType type) {
-    const Sound::MultiplayerSkillSoundGroup* group = BasicDefinition.Sounds();
-    if (group == nullptr || Entity() == nullptr) return;
-    auto result = Gameplay::Sound::SoundUtil::PlaySound(*Entity(), group, type, false);
-    if (type == Sound::MultiplayerSoundType::ON_SKILL_CAST) _skillCastSoundResult = result;
-}
-
-Skills::SkillPriority TickableSkillBase::CalculatePriority(Components::SkillCasterComponent& caster) {
-    if (lowerPriority) {
-        lowerPriority = false;
-        return SkillUtil::GetMinPriority(*this);
-    }
-    return SkillUtil::GetDefaultPriority(caster, *this);
-}
-
-bool TickableSkillBase::IsAvailable() {
-    IEntity* owner = Entity();
-    return owner != nullptr && SkillUtil::IsSkillAvailable(*owner, BasicDefinition.Basic.IsBasicAttack, CurrentCooldown());
 }
 
 void TickableSkillBase::FillActiveSkillGameData(MultiplayerActiveSkillGameData& data) {

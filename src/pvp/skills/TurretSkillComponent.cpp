@@ -72,6 +72,7 @@ void TurretSkillComponent::Bake(const MultiplayerModelInfo* modelInfo) {
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Line, Projectile.Get(), 1);
     Npc::INpcProjectiles::PrepareIfAny(*this);
     Npc::INpcPresentation::BakeGfxIfAny(OnHitGfx.Get());
+    _baked = true;
     // One cast animation, drawn here from the shared generator, takes its clip from the model.
     auto& animations = BasicDefinition.Cast.Animations;
     if (animations.empty()) return;
@@ -87,6 +88,12 @@ void TurretSkillComponent::Release() {
     // Off the frame loop and out of the timeline first, then no flight reaches it either.
     EndSkillCast();
     Npc::INpcProjectiles::ForgetIfAny(*this);
+    // What the bake added to the scene's pools goes back with the copy that added it.
+    if (_baked) {
+        Npc::INpcPresentation::UnbakeGfxIfAny(BasicDefinition.Cast.Gfx.Get());
+        Npc::INpcPresentation::UnbakeGfxIfAny(OnHitGfx.Get());
+        _baked = false;
+    }
     SkillUtil::ReleaseBasicSkillDataWrapper(_basicSkillDataWrapper);
     SkillUtil::ReleaseTargetSkillDataWrapper(_targetSkillDataWrapper);
     _projectileHolder = nullptr;

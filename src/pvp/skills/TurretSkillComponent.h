@@ -76,6 +76,7 @@ private:
     bool _canBeCanceled = true;
     bool _registered = false;
     bool _casting = false;
+    bool _baked = false;
     Platform::Transform* _projectileHolder = nullptr;
     Platform::Transform* _rigTransform = nullptr;
     Platform::ObjectRef<Platform::Transform> _targetTransform;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/loop/DeathManager.h"
 #include "core/registry/Alias.h"
@@ -76,7 +77,8 @@ protected:
         return HoTArea::Apply(request, heal);
     }
 
-    Gameplay::Unit::HoTEffect heal{Gameplay::Unit::ApplicableEffectTrigger::OnCast, 1.0f, 5.0f, 60.0f, 1.0f, {}};
+    std::shared_ptr<Gameplay::Unit::HoTEffect> heal =
+        std::make_shared<Gameplay::Unit::HoTEffect>(Gameplay::Unit::HoTEffect{Gameplay::Unit::ApplicableEffectTrigger::OnCast, 1.0f, 5.0f, 60.0f, 1.0f, {}});
     std::unique_ptr<TestSupport::UnitLevel> level;
 };
 
@@ -123,6 +125,38 @@ TEST_F(AreaObserverTest, AnAuraEndsAtTheFirstCheckAfterItsTimeAndItsHandleIsThen
     EXPECT_NE(next.Get(), nullptr) << "a stale handle removes nothing";
     Step(5);
     EXPECT_EQ(Hots(*ally), 1u);
+}
+
+TEST_F(AreaObserverTest, ARunningHealTicksTheHealItsSkillRewroteAndItsSettingsOutliveTheSkillsHold) {
+    MultiplayerUnit* caster = Unit(Teams::PlayerTeam, {0, 0, 0}, 1);
+    MultiplayerUnit* ally = Unit(Teams::PlayerTeam, {2, 0, 0}, 2);
+    Step(6);
+    auto& health = ally->BasicComponents.Alive.Health;
+    health.CurrentValue = health.CurrentValue / 10.0f;
+    HealAround(*caster, 3.0f, 30.0f);
+    Step(5);
+    ASSERT_EQ(Hots(*ally), 1u);
+    // The gain of each tick, in order, while the instance put on the unit before the rewrite runs.
+    std::vector<float> gains;
+    auto watchTicks = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const float before = health.CurrentValue;
+            Step(1);
+            if (health.CurrentValue > before) gains.push_back(health.CurrentValue - before);
+        }
+    };
+    watchTicks(70);
+    ASSERT_EQ(gains.size(), 1u);
+    heal->Heal = 20.0f;
+    watchTicks(60);
+    ASSERT_EQ(gains.size(), 2u);
+    EXPECT_FLOAT_EQ(gains[1], 4.0f * gains[0]) << "the instance read the skill's new heal at its tick";
+    EXPECT_EQ(Hots(*ally), 1u) << "no new instance: the running one changed";
+    // The test lets go of its settings; the running instance still holds them.
+    heal.reset();
+    watchTicks(60);
+    ASSERT_EQ(gains.size(), 3u);
+    EXPECT_FLOAT_EQ(gains[2], gains[1]);
 }
 
 TEST_F(AreaObserverTest, TwoAurasOnOneUnitEachTakeBackOnlyTheirOwn) {
@@ -198,7 +232,7 @@ TEST_F(AreaObserverTest, AUnitsVisualStartsOnlyWithItsEffectAndStopsWhenItLeaves
     AreaObserver& observer = *AreaObserver::Instance();
     auto* instance = static_cast<HoTArea*>(observer.HoTPool().UseInstance());
     instance->Caster = Platform::ObjectRef<Gameplay::Unit::Entity>(caster);
-    instance->Effect = &heal;
+    instance->Effect = heal;
     AreaApplierRequest request;
     request.Caster = caster;
     request.CenterTransform = caster->GetTransform();
@@ -220,7 +254,7 @@ TEST_F(AreaObserverTest, IdleHealingsAuraEndsWithTheSkillsRelease) {
     healing->Definition.Team = Teams::PlayerTeam;
     healing->Definition.Attack.Radius = 3.0f;
     healing->AuraDuration = 30.0f;
-    healing->HoTEffect = heal;
+    healing->HoTEffect = *heal;
     MultiplayerUnit* caster = Unit(Teams::PlayerTeam, {0, 0, 0}, 1);
     MultiplayerUnit* ally = Unit(Teams::PlayerTeam, {2, 0, 0}, 2);
     Step(6);

@@ -11,6 +11,8 @@
 #include "core/loop/DeathManager.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/registry/Alias.h"
+#include "level/presentation/sound/MultiplayerSkillSoundGroup.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "pvp/config/ConfigAssetRows.h"
@@ -54,6 +56,7 @@ public:
     ProbeSkill(const ProbeSkill&) = default;
     void End() { EndSkillCast(); }
     bool Lowered() const { return lowerPriority; }
+    Platform::Vector3 BestPosition() { return GetBestPosition(); }
 
 protected:
     int TypeId() const override { return 9100; }
@@ -303,3 +306,135 @@ TEST_F(MinionSkillFrameworkTest, ASecondBattleMeetsNoneOfTheFirstsApplySubscribe
 }
 
 }  // namespace
+
+TEST_F(MinionSkillFrameworkTest, TheCastSoundStartsAtTheSlowedPitchAndGoesBackToItsOwnAtTheApplyUnlessTheGroupKeepsIt) {
+    using Platform::Audio::AudioManager;
+    struct Row {
+        bool ignoreReset;
+        float pitchAfterApply;
+    };
+    // A slowed unit casts at half its attack speed, so its cast sound starts at half its pitch of 1.2.
+    bool first = true;
+    for (const Row& row : {Row{false, 1.2f}, Row{true, 0.6f}}) {
+        SCOPED_TRACE(row.ignoreReset ? "the group keeps the pitch" : "the pitch is reset");
+        if (!first) {
+            TearDown();
+            assets.Made.clear();
+            SetUp();
+        }
+        first = false;
+        AudioManager::Release();
+        AudioManager::CreateSoundGroup({"SG-Probe-Cast", {{"cast", 10.0f, 1.0f}}, false, ""});
+        // Only the slowed unit's swing sounds.
+        assets.MakeProbe = [this, &row] {
+            auto probe = BasicProbe({0.4f});
+            if (!assets.Made.empty()) return probe;
+            Sound::MultiplayerSkillSoundGroup group;
+            group.AutoSounds.resize(2);
+            group.AutoSounds[static_cast<int>(Sound::MultiplayerSoundType::ON_SKILL_CAST)] = {"SG-Probe-Cast", 1.2f};
+            group.IgnoreOnApplyPitchReset = row.ignoreReset;
+            probe->BasicDefinition.SoundGroup = group;
+            return probe;
+        };
+        float pitchAtApply = 0.0f;
+        mine = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1, 1581059u | Gameplay::Unit::EntityContraint::CanBeSlowed);
+        theirs = Spawn(Teams::HeroesTeam, {0, 0, 1.5f}, 2);
+        Step(6);
+        ASSERT_EQ(assets.Made.size(), 2u);
+        mine->BasicComponents.Combatant.AttackSpeed.CurrentValue = 1.0f;
+        MultiplayerGameplayPanel::BeginBattle();
+        Gameplay::Unit::StatusUtil::AddStatus(mine->BasicComponents.Status, Gameplay::Unit::EntityStatus::Slowed);
+        ASSERT_TRUE(Gameplay::Unit::StatusUtil::HasStatus(mine->BasicComponents.Status, Gameplay::Unit::EntityStatus::Slowed));
+        MyProbe().OnApply = [&pitchAtApply](ProbeSkill&) {
+            const auto playing = AudioManager::PlayingVariations("SG-Probe-Cast");
+            if (!playing.empty()) pitchAtApply = playing.front().Pitch();
+        };
+        for (int frame = 0; frame < 300 && MyProbe().Applies == 0; ++frame) Step(1);
+        ASSERT_EQ(MyProbe().Applies, 1);
+        EXPECT_FLOAT_EQ(pitchAtApply, 0.6f);
+        const auto playing = AudioManager::PlayingVariations("SG-Probe-Cast");
+        ASSERT_FALSE(playing.empty());
+        EXPECT_FLOAT_EQ(playing.front().Pitch(), row.pitchAfterApply);
+    }
+}
+
+TEST_F(MinionSkillFrameworkTest, ASilencedUnitKeepsItsBasicAttackButNoOtherSkillAndNothingCastsBeforeItsCooldownEnds) {
+    struct Row {
+        bool basic;
+        bool silenced;
+        float cooldown;
+        bool available;
+    };
+    assets.MakeProbe = [] { return BasicProbe(); };
+    TwoInReach();
+    auto& status = mine->BasicComponents.Status;
+    for (const Row& row : {Row{true, true, 0.0f, true}, Row{false, true, 0.0f, false}, Row{false, false, 0.0f, true},
+                           Row{true, false, 0.5f, false}, Row{true, false, -0.1f, true}}) {
+        SCOPED_TRACE(testing::Message() << "basic " << row.basic << ", silenced " << row.silenced << ", cooldown " << row.cooldown);
+        MyProbe().BasicDefinition.Basic.IsBasicAttack = row.basic;
+        MyProbe().SetCurrentCooldown(row.cooldown);
+        if (row.silenced) {
+            Gameplay::Unit::StatusUtil::AddStatus(status, Gameplay::Unit::EntityStatus::Silenced);
+        } else {
+            Gameplay::Unit::StatusUtil::RemoveStatus(status, Gameplay::Unit::EntityStatus::Silenced);
+        }
+        EXPECT_EQ(MyProbe().IsAvailable(), row.available);
+    }
+}
+
+TEST_F(MinionSkillFrameworkTest, CancellingTheWalkLeavesNoCooldownAndAtItsTimeOutAMaxRangeCastStaysWhereItIs) {
+    assets.MakeProbe = [] {
+        auto probe = BasicProbe();
+        probe->BasicDefinition.Basic.PositionChooserType = SkillsNs::SkillCastPositionChooserType::MaxRange;
+        probe->MovementTimeout = 0.5f;
+        return probe;
+    };
+    // Out of the swing's reach: the cast walks.
+    mine = Spawn(Teams::PlayerTeam, {0, 0, 0}, 1);
+    theirs = Spawn(Teams::HeroesTeam, {0, 0, 6}, 2);
+    Step(6);
+    ASSERT_EQ(assets.Made.size(), 2u);
+    MyProbe().SetCurrentCooldown(0.0f);
+    MyProbe().Cast();
+    ASSERT_TRUE(MyProbe().IsCasting());
+    EXPECT_EQ(MyProbe().Applies, 0);
+    const Platform::Vector3 own = mine->GetTransform()->Position();
+    const Platform::Vector3 before = MyProbe().BestPosition();
+    EXPECT_GT(Platform::Vector3::Distance(before, own), 0.5f) << "before the time-out it walks toward its target";
+    MyProbe().CancelCast();
+    EXPECT_FALSE(MyProbe().IsCasting());
+    EXPECT_FALSE(MyCaster().Casting);
+    EXPECT_FLOAT_EQ(MyProbe().CurrentCooldown(), 0.0f) << "no animation began, so no cooldown";
+
+    MyProbe().Cast();
+    ASSERT_TRUE(MyProbe().IsCasting());
+    for (int frame = 0; frame < 40; ++frame) Step(1);
+    const Platform::Vector3 after = MyProbe().BestPosition();
+    const Platform::Vector3 here = mine->GetTransform()->Position();
+    EXPECT_FLOAT_EQ(after.x, here.x);
+    EXPECT_FLOAT_EQ(after.z, here.z);
+}
+
+TEST_F(MinionSkillFrameworkTest, ASelfCastNeedsNoTargetStartsInTheFrameOfItsCastAndNeverTurnsTheCaster) {
+    assets.MakeProbe = [] {
+        auto probe = BasicProbe();
+        probe->BasicDefinition.FindTargetType = Gameplay::Unit::FindTargetType::SELF;
+        return probe;
+    };
+    mine = Spawn(Teams::PlayerTeam, {0, 0, 0}, 1);
+    theirs = Spawn(Teams::HeroesTeam, {4, 0, 0}, 2);
+    Step(6);
+    ASSERT_EQ(assets.Made.size(), 2u);
+    const Platform::Quaternion facing = mine->GetTransform()->Rotation();
+    const int castsBefore = MultiplayerSkillComponent::CastCounts().count("Probe") ? MultiplayerSkillComponent::CastCounts().at("Probe") : 0;
+    MyProbe().SetCurrentCooldown(0.0f);
+    MyProbe().Cast();
+    ASSERT_TRUE(MyProbe().IsCasting());
+    EXPECT_EQ(MultiplayerSkillComponent::CastCounts().at("Probe"), castsBefore + 1) << "its animation began with the cast";
+    EXPECT_GT(MyProbe().CurrentCooldown(), 0.0f);
+    const Platform::Quaternion now = mine->GetTransform()->Rotation();
+    EXPECT_FLOAT_EQ(now.x, facing.x);
+    EXPECT_FLOAT_EQ(now.y, facing.y);
+    EXPECT_FLOAT_EQ(now.z, facing.z);
+    EXPECT_FLOAT_EQ(now.w, facing.w);
+}

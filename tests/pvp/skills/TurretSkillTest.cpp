@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "pvp/match/IBattleServices.h"
@@ -14,6 +17,7 @@
 #include "pvp/skills/TurretSkillComponent.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
+#include "support/NpcFakes.h"
 #include "support/SkillBattle.h"
 #include "units/core/skills/SkillUtil.h"
 
@@ -26,6 +30,8 @@ namespace SkillsNs = Gameplay::Unit::Skills;
 
 struct TurretAssets final : IMinionAssets {
     std::vector<TurretSkillComponent*> Made;
+    Platform::GameObject* CastGfx = nullptr;
+    Platform::GameObject* HitGfx = nullptr;
     const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
     std::unique_ptr<SkillsNs::IUnitSkillComponent> GetSkill(std::string_view name) override {
         if (name != "Turret") return nullptr;
@@ -37,6 +43,8 @@ struct TurretAssets final : IMinionAssets {
         turret->BasicDefinition.Cast.Animations.push_back(shot);
         turret->BasicDefinition.Basic.Cooldown = 100.0f;
         turret->BasicDefinition.Attack.Range = 6.0f;
+        turret->BasicDefinition.Cast.Gfx = Platform::ObjectRef<Platform::GameObject>(CastGfx);
+        turret->OnHitGfx = Platform::ObjectRef<Platform::GameObject>(HitGfx);
         Made.push_back(turret.get());
         return turret;
     }
@@ -126,6 +134,24 @@ TEST_F(TurretSkillTest, ATurretCastTwiceAndThenGoneIsNotReachedByTheFrameLoop) {
     Step(30);
     EXPECT_EQ(MultiplayerUnitController::Count(), 1) << "the enemy fights on";
     EXPECT_EQ(enemy->BasicComponents.Alive.Health.CurrentValue, health) << "nothing shot once the turret went";
+}
+
+TEST_F(TurretSkillTest, AGoneTurretGivesBackTheEffectsItsBakeAddedAndAnUnbakedCopyGivesBackNone) {
+    TestSupport::NpcPresentationRecorder presentation;
+    assets.CastGfx = Platform::GameObject::Create("TurretFlash");
+    assets.HitGfx = Platform::GameObject::Create("TurretSpark");
+    TurretSkillComponent& turret = Turret({0, 0, 4});
+    ASSERT_EQ(std::count(presentation.BakedGfx.begin(), presentation.BakedGfx.end(), "TurretFlash"), 2) << "each unit's copy baked";
+    turret.Cast();
+    Step(20);
+    EXPECT_TRUE(presentation.UnbakedGfx.empty());
+    Platform::Object::Destroy(unit->GetGameObject());
+    Step(2);
+    EXPECT_EQ(presentation.UnbakedGfx, (std::vector<std::string>{"TurretFlash", "TurretSpark"}));
+
+    TurretSkillComponent never(*assets.Made[1]);
+    never.Release();
+    EXPECT_EQ(presentation.UnbakedGfx.size(), 2u) << "a copy that was never baked takes nothing from the pools";
 }
 
 }  // namespace

@@ -21,7 +21,15 @@ class NpcProjectileLauncher::Bridge final : public IHasProjectile<SeekerProjecti
 public:
     explicit Bridge(INpcProjectileSkill& skill) : Skill(&skill) {}
 
-    bool CheckProjectileCollision(SeekerProjectile& p) override { return Tell(NpcProjectileKind::Seeker, p); }
+    // A seeker that struck is moved where the skill says it ends before the controller releases it.
+    bool CheckProjectileCollision(SeekerProjectile& p) override {
+        if (Skill == nullptr) return false;
+        Platform::Transform& at = p.GetGameObject()->GetTransform();
+        Platform::Vector3 landAt = at.Position();
+        if (!Skill->CheckSeekerCollision(at.Position(), landAt)) return false;
+        at.SetPosition(landAt);
+        return true;
+    }
     bool CheckProjectileCollision(ArcSeekerProjectile& p) override { return Tell(NpcProjectileKind::ArcSeeker, p); }
     // Each line keeps its own hit set, so lines in flight at once never share one.
     bool CheckProjectileCollision(LineProjectile& p) override {

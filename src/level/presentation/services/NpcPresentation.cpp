@@ -64,6 +64,12 @@ void NpcPresentation::BakeGfx(Platform::GameObject& gfxTemplate, int quantity) {
     }
 }
 
+void NpcPresentation::UnbakeGfx(Platform::GameObject& gfxTemplate, int quantity) {
+    if (auto* handler = gfxTemplate.GetComponent<PoolableGFXHandler>()) {
+        Pool::Scene::ScenePool::Remove<PoolableGFXHandler>(handler, quantity);
+    }
+}
+
 void NpcPresentation::BakeUnitPresentation(Unit::IEntity& unit) {
     using namespace UI::InGame::HealthBar;
     Unit::Components::AliveEntityComponent* alive = AliveOf(unit);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "level/presentation/sound/MultiplayerSoundDefinition.h"
+#include "level/presentation/sound/MultiplayerSoundType.h"
 
 namespace Corvane::Sound {
 
@@ -11,6 +13,14 @@ namespace Corvane::Sound {
 struct MultiplayerSkillSoundGroup {
     std::vector<MultiplayerSoundDefinition> AutoSounds;
     std::vector<MultiplayerSoundDefinition> CustomSounds;
+    // A skill whose cast sound should keep its attack-speed pitch to the end of the clip.
+    bool IgnoreOnApplyPitchReset = false;
+
+    // The automatic sound of that type, or none.
+    const MultiplayerSoundDefinition* GetAutoSound(MultiplayerSoundType type) const {
+        const auto i = static_cast<std::size_t>(type);
+        return i < AutoSounds.size() ? &AutoSounds[i] : nullptr;
+    }
 };
 
 }  // namespace Corvane::Sound

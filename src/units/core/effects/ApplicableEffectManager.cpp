@@ -363,6 +363,7 @@ int ApplicableEffectManager::ApplyDoT(IEntity* caster, ApplicableEffectComponent
     dot->CasterCombatant = caster != nullptr ? caster->GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent) : nullptr;
     dot->AliveReceiver = Part<AliveEntityComponent>(receiver, EntityComponentIds::AliveEntityComponent);
     dot->Info = effect;
+    dot->Shared.reset();
     dot->NextDamageTime = now + effect.DamageInterval;
     receiver.Dots.push_back(dot);
     dot->GfxInstance = ShowGfx(receiver, effect.Gfx);
@@ -374,19 +375,27 @@ int ApplicableEffectManager::ApplyDoT(IEntity* caster, ApplicableEffectComponent
     return dot->Handle;
 }
 
+int ApplicableEffectManager::ApplyDoT(IEntity* caster, ApplicableEffectComponent& receiver, std::shared_ptr<const DoTEffect> shared) {
+    if (shared == nullptr) return -1;
+    const int handle = ApplyDoT(caster, receiver, *shared);
+    if (handle != -1 && !receiver.Dots.empty()) receiver.Dots.back()->Shared = std::move(shared);
+    return handle;
+}
+
 void ApplicableEffectManager::HandleDots(ApplicableEffectComponent& c) {
     for (S()._dotIndex = 0; S()._dotIndex < static_cast<std::ptrdiff_t>(c.Dots.size()); ++S()._dotIndex) {
         DoTInstance* dot = c.Dots[static_cast<std::size_t>(S()._dotIndex)];
         const float now = Now();
         // The end comes before the tick: a tick due in the frame of the end is not dealt.
-        if (dot->Info.Duration > 0.0f && now >= dot->EndTime) {
+        const DoTEffect& settings = dot->Settings();
+        if (settings.Duration > 0.0f && now >= dot->EndTime) {
             RemoveDotAt(c, static_cast<std::size_t>(S()._dotIndex));
             continue;
         }
         if (now < dot->NextDamageTime || dot->AliveReceiver == nullptr) continue;
-        dot->NextDamageTime = now + dot->Info.DamageInterval;
-        DamageOptions options = dot->Info.Options;
-        options.Damage = dot->Info.Damage;
+        dot->NextDamageTime = now + settings.DamageInterval;
+        DamageOptions options = settings.Options;
+        options.Damage = settings.Damage;
         // A caster destroyed meanwhile no longer owns its combatant: the tick comes from nobody.
         if (dot->Caster.Get() != nullptr && dot->CasterCombatant != nullptr) {
             CombatUtil::DoDamage(*dot->CasterCombatant, *dot->AliveReceiver, options);
@@ -405,6 +414,7 @@ void ApplicableEffectManager::RemoveDotAt(ApplicableEffectComponent& c, std::siz
     dot->Caster = Platform::ObjectRef<Entity>();
     dot->CasterCombatant = nullptr;
     dot->AliveReceiver = nullptr;
+    dot->Shared.reset();
     TakeOut(c.Dots, index, S()._dotPool, S()._dotIndex, IsCurrent(&c));
 }
 
@@ -421,28 +431,37 @@ int ApplicableEffectManager::ApplyHot(IEntity* caster, ApplicableEffectComponent
     instance->Caster = WeakEntity(caster);
     instance->AliveReceiver = Part<AliveEntityComponent>(receiver, EntityComponentIds::AliveEntityComponent);
     instance->Info = hot;
+    instance->Shared.reset();
     instance->NextHealTime = now + hot.HealInterval;
     receiver.Hots.push_back(instance);
     instance->GfxInstance = ShowGfx(receiver, hot.Gfx);
     return instance->Handle;
 }
 
+int ApplicableEffectManager::ApplyHot(IEntity* caster, ApplicableEffectComponent& receiver, std::shared_ptr<const HoTEffect> shared) {
+    if (shared == nullptr) return -1;
+    const int handle = ApplyHot(caster, receiver, *shared);
+    if (handle != -1 && !receiver.Hots.empty()) receiver.Hots.back()->Shared = std::move(shared);
+    return handle;
+}
+
 void ApplicableEffectManager::HandleHots(ApplicableEffectComponent& c) {
     for (S()._hotIndex = 0; S()._hotIndex < static_cast<std::ptrdiff_t>(c.Hots.size()); ++S()._hotIndex) {
         HoTInstance* hot = c.Hots[static_cast<std::size_t>(S()._hotIndex)];
         const float now = Now();
-        if (hot->Info.Duration > 0.0f && now >= hot->EndTime) {
+        const HoTEffect& settings = hot->Settings();
+        if (settings.Duration > 0.0f && now >= hot->EndTime) {
             RemoveHotAt(c, static_cast<std::size_t>(S()._hotIndex));
             continue;
         }
         if (now < hot->NextHealTime) continue;
-        hot->NextHealTime = now + hot->Info.HealInterval;
+        hot->NextHealTime = now + settings.HealInterval;
         Entity* healer = hot->Caster.Get();
         if (healer == nullptr || hot->AliveReceiver == nullptr) continue;
         if (Passives::PassiveSkillUtil::IsMultiplayer()) {
-            AliveUtil::MultiplayerDoHeal(*healer, *hot->AliveReceiver, hot->Info.Heal);
+            AliveUtil::MultiplayerDoHeal(*healer, *hot->AliveReceiver, settings.Heal);
         } else {
-            AliveUtil::DoHeal(*healer, *hot->AliveReceiver, hot->Info.Heal);
+            AliveUtil::DoHeal(*healer, *hot->AliveReceiver, settings.Heal);
         }
         if (!IsCurrent(&c)) break;
     }
@@ -453,6 +472,7 @@ void ApplicableEffectManager::RemoveHotAt(ApplicableEffectComponent& c, std::siz
     HoTInstance* hot = c.Hots[index];
     hot->Caster = Platform::ObjectRef<Entity>();
     hot->AliveReceiver = nullptr;
+    hot->Shared.reset();
     TakeOut(c.Hots, index, S()._hotPool, S()._hotIndex, IsCurrent(&c));
 }
 

@@ -83,6 +83,9 @@ public:
     // Each answers the new effect's handle, or -1 when refused or not set up.
     static int ApplyDoT(IEntity* caster, Components::ApplicableEffectComponent& receiver, const DoTEffect& effect);
     static int ApplyHot(IEntity* caster, Components::ApplicableEffectComponent& receiver, const HoTEffect& hot);
+    // The same with settings the applier keeps and may rewrite: the instance reads them at every tick.
+    static int ApplyDoT(IEntity* caster, Components::ApplicableEffectComponent& receiver, std::shared_ptr<const DoTEffect> shared);
+    static int ApplyHot(IEntity* caster, Components::ApplicableEffectComponent& receiver, std::shared_ptr<const HoTEffect> shared);
     static void RemoveDoT(Components::ApplicableEffectComponent& component, int handle);
     static void RemoveHoT(Components::ApplicableEffectComponent& component, int handle);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/ObjectRef.h"
 #include "units/core/Entity.h"
 #include "units/core/effects/HoTEffect.h"
@@ -17,6 +19,10 @@ public:
     Platform::ObjectRef<Entity> Caster;
     Components::AliveEntityComponent* AliveReceiver = nullptr;
     HoTEffect Info;
+    // The applier's own settings when it shares them (an aura's skill): each tick reads them anew, so a
+    // value the skill rewrites reaches the instances already running.
+    std::shared_ptr<const HoTEffect> Shared;
+    const HoTEffect& Settings() const { return Shared != nullptr ? *Shared : Info; }
     float NextHealTime = 0.0f;
 };
 

@@ -26,6 +26,12 @@ public:
         (void)hitByThisLine;
         return CheckProjectileCollision(NpcProjectileKind::Line, projectilePosition);
     }
+    // A seeker's test: on a hit, `landAt` may name where the seeker ends (a point on the struck unit),
+    // so that its impact shows there; it starts as the seeker's own position.
+    virtual bool CheckSeekerCollision(Platform::Vector3 projectilePosition, Platform::Vector3& landAt) {
+        (void)landAt;
+        return CheckProjectileCollision(NpcProjectileKind::Seeker, projectilePosition);
+    }
 };
 
 // What the NPC skills need of the level's projectile service: launches by template, the flight time

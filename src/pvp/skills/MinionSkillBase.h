@@ -1,0 +1,106 @@
+#pragma once
+
+#include "level/presentation/sound/MultiplayerSoundType.h"
+#include "platform/audio/PlaySoundResult.h"
+#include "platform/math/Vector3.h"
+#include "pvp/skills/BasicDefinition.h"
+#include "pvp/skills/IBakeableMultiplayerSkill.h"
+#include "pvp/skills/MultiplayerSkillComponent.h"
+#include "units/core/skills/TargetSkillDataWrapper.h"
+#include "units/npc/movement/MovementSkillDataWrapper.h"
+
+namespace Platform {
+class Transform;
+}
+namespace Corvane::Gameplay::Unit::Components {
+class AttributeComponent;
+class CombatantComponent;
+class SkillCasterComponent;
+class StatusComponent;
+class WorldEntityComponent;
+}
+
+namespace Corvane::Multiplayer {
+
+// What the walk-then-cast minion skills share, whether their cast is an animation with events or a
+// channel of ticks: the target search, the walk to a cast position with its time-out, the lowered
+// priority after a failed search, the cast's attack speed, its sounds and the cast sound's pitch reset.
+// A concrete base binds the unit's parts it read into its own data wrapper, so both read the same
+// components through one set of rules.
+class MinionSkillBase : public MultiplayerSkillComponent, public IBakeableMultiplayerSkill {
+public:
+    static constexpr int TargetQueryCapacity = 5;
+
+    Multiplayer::BasicDefinition BasicDefinition;
+    float MovementTimeout = 10.0f;
+
+    MinionSkillBase() = default;
+    MinionSkillBase(const MinionSkillBase& other);
+
+    Gameplay::Unit::Skills::ISkillDefinition* GetDefinition() override { return &BasicDefinition; }
+    bool GetCanBeCancelled() const override { return _canBeCancelled; }
+    Gameplay::Unit::Skills::SkillPriority CalculatePriority(Gameplay::Unit::Components::SkillCasterComponent& caster) override;
+    bool IsAvailable() override;
+    void CancelCast() override { EndSkillCast(); }
+    void Bake(const MultiplayerModelInfo* modelInfo) override;
+
+    // Whether a cast is under way (walking or casting).
+    bool IsCasting() const { return _casting; }
+    bool IsBasicAttack() const { return BasicDefinition.Basic.IsBasicAttack; }
+    float AttackSpeed() const { return attackSpeed; }
+
+protected:
+    virtual void SubSetup() {}
+    virtual void SubRelease() {}
+    virtual void SubCast() {}
+    virtual void SubStartSkillCast() {}
+    virtual void SubEndSkillCast() {}
+    virtual void SubBake(const MultiplayerModelInfo* modelInfo) { (void)modelInfo; }
+    virtual bool CustomFindTarget() { return false; }
+    virtual void EndSkillCast() = 0;
+    // The mover reached the cast position it was sent to.
+    virtual void OnReachTarget() = 0;
+    virtual Platform::Vector3 GetBestPosition() = 0;
+
+    // The walk and the target list, answering this skill's arrival and cast position.
+    void SetupMovementAndTargets(Gameplay::Unit::IEntity& owner);
+    // The unit's parts the concrete base read into its data wrapper.
+    void BindParts(Gameplay::Unit::Components::WorldEntityComponent* world, Gameplay::Unit::Components::CombatantComponent* combatant,
+                   Gameplay::Unit::Components::SkillCasterComponent* caster, Gameplay::Unit::Components::AttributeComponent* attribute,
+                   Gameplay::Unit::Components::StatusComponent* status,
+                   Gameplay::Callbacks::Action<Gameplay::Unit::Components::CombatantComponent*>* onTargetChange);
+    void ReleaseMovementAndTargets();
+    // Whether Setup found every part a cast needs (the animator is the concrete base's to answer).
+    bool HasCastParts() const;
+
+    // Cast's shared start: the search (a failed one lowers the next priority), the attack speed, the
+    // sub-cast, the cast sound and the cast on the caster. False when no cast began.
+    bool BeginCast();
+    // The cast's walk toward its target, until the time-out.
+    void FollowTarget();
+    bool FindTarget();
+    Gameplay::Unit::IEntity* CurrentTarget() const;
+    Platform::Vector3 OwnPosition() const;
+    void PlaySound(Sound::MultiplayerSoundType type);
+    // The cast sound was started at the attack-speed pitch: it goes back to its own pitch.
+    // `consultIgnore`: whether the group's IgnoreOnApplyPitchReset may keep it.
+    void ResetCastPitch(bool consultIgnore);
+
+    Platform::Transform* _casterTransform = nullptr;
+    Gameplay::Unit::Skills::TargetSkillDataWrapper _targetSkillDataWrapper;
+    Gameplay::Unit::Npc::MovementSkillDataWrapper _movementSkillDataWrapper;
+    Gameplay::Unit::Components::WorldEntityComponent* _world = nullptr;
+    Gameplay::Unit::Components::CombatantComponent* _combatant = nullptr;
+    Gameplay::Unit::Components::SkillCasterComponent* _skillCaster = nullptr;
+    Gameplay::Unit::Components::AttributeComponent* _attribute = nullptr;
+    Gameplay::Unit::Components::StatusComponent* _status = nullptr;
+    Gameplay::Callbacks::Action<Gameplay::Unit::Components::CombatantComponent*>* _onTargetChange = nullptr;
+    bool _canBeCancelled = true;
+    bool _casting = false;
+    float movementEndTime = 0.0f;
+    float attackSpeed = 1.0f;
+    bool lowerPriority = false;
+    Platform::Audio::PlaySoundResult _skillCastSoundResult;
+};
+
+}  // namespace Corvane::Multiplayer
