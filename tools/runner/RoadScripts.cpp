@@ -75,7 +75,12 @@ RoadStage MapCalendarNote(RoadLog& log) {
                            (button == panel->CurrentPlaythroughButton() ? " (shown)" : "");
             }
         }
-        log.Line("map", "playthrough buttons: " + (buttons.empty() ? std::string("none") : buttons));
+        // Too few playthroughs keep their strip hidden: the buttons are made, but no player sees them.
+        const auto* panel = Corvane::GUI::WorldMap::MapPanel::Instance();
+        const Platform::GameObject* strip = panel != nullptr ? panel->PlaythroughButtonHolder.Get() : nullptr;
+        const bool stripShown = strip != nullptr && strip->ActiveInHierarchy();
+        log.Line("map", std::string("playthrough buttons") + (stripShown ? "" : " (their strip hidden)") + ": " +
+                            (buttons.empty() ? std::string("none") : buttons));
         // What the shown playthrough dresses the map in.
         if (const auto* panel = Corvane::GUI::WorldMap::MapPanel::Instance(); panel != nullptr && panel->CurrentMapController.Get() != nullptr) {
             const auto texture = [](Platform::Renderer* surface) {
