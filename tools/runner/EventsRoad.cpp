@@ -102,9 +102,9 @@ bool PlaythroughsDressed() {
 
 std::string PlaythroughsShown() {
     if (!StripShown()) {
-        return "the world map shows no playthrough strip: " +
-               std::to_string(Corvane::Players::PlaythroughClientUtil::GetAvailablePlaythroughs().size()) +
-               " playthroughs offered, too few for it";
+        const std::size_t offered = Corvane::Players::PlaythroughClientUtil::GetAvailablePlaythroughs().size();
+        return "the world map shows no playthrough strip: " + std::to_string(offered) +
+               (offered == 1 ? " playthrough" : " playthroughs") + " offered, too few for it";
     }
     std::string line = "the world map offers";
     bool first = true;

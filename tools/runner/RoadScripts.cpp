@@ -71,7 +71,8 @@ RoadStage MapCalendarNote(RoadLog& log) {
             const std::size_t offered = Corvane::Players::PlaythroughClientUtil::GetAvailablePlaythroughs().size();
             if (strip == nullptr || !strip->ActiveInHierarchy()) {
                 const auto* current = Corvane::Players::PlaythroughClientUtil::CurrentPlaythrough();
-                buttons = "none, their strip hidden with " + std::to_string(offered) + " playthroughs offered; the map shows " +
+                buttons = "none, their strip hidden with " + std::to_string(offered) + (offered == 1 ? " playthrough" : " playthroughs") +
+                          " offered; the map shows " +
                           (current != nullptr ? std::to_string(current->Index) + " \"" +
                                                     Corvane::Localization::LocalizationUtil::GetLocalizedText(current->NameKey) + "\""
                                               : std::string("none"));
