@@ -53,9 +53,9 @@ protected:
     Corvane::Utils::ConfigAssetHolder* holder = nullptr;
 };
 
-// The view's drag of 30 turns the stand 30 degrees the other way about the up axis; its pinch scales
-// the stand, stopping at the view's bound on every axis. Back on the hub, the same gesture moves
-// nothing.
+// A finger's drag of 30 over the view turns the stand 30 degrees the other way about the up axis; a
+// pinch scales it, stopping at the view's bound on every axis. Back on the hub, the view's gesture
+// moves nothing.
 TEST_F(BossViewInTheGameTest, TheBossScreensViewTurnsAndZoomsTheLairsBossStandWhileItIsOpen) {
     Open("BossButton", CVUIPanelType::LairBoss);
     Platform::GameObject* surface = Platform::GameObject::Find("BossView");
@@ -64,25 +64,32 @@ TEST_F(BossViewInTheGameTest, TheBossScreensViewTurnsAndZoomsTheLairsBossStandWh
     auto* view = surface->GetComponent<Corvane::Lair::BossViewControl>();
     ASSERT_NE(gesture, nullptr);
     ASSERT_NE(view, nullptr);
-    Platform::GameObject* stand = Platform::GameObject::Find("BossDummy");
-    ASSERT_NE(stand, nullptr);
-    ASSERT_EQ(view->Target.Get(), &stand->GetTransform()) << "the view turns the lair's boss stand";
+    Platform::GameObject* dummy = Platform::GameObject::Find("BossDummy");
+    ASSERT_NE(dummy, nullptr);
+    // The view turns and zooms what holds the stand, so the stand keeps the boss's own scale.
+    Platform::Transform* pivot = view->Target.Get();
+    ASSERT_NE(pivot, nullptr);
+    ASSERT_TRUE(dummy->GetTransform().IsChildOf(pivot)) << "the view turns the lair's boss stand";
+    Platform::GameObject* stand = pivot->GetGameObject();
+    const Platform::Vector3 standScale = dummy->GetTransform().LocalScale();
     const float yaw = stand->GetTransform().EulerAngles().y;
     const Platform::Vector3 scale = stand->GetTransform().LocalScale();
 
-    gesture->Change({30.0f / view->Sensibility, 0.0f, 0.0f});
+    ASSERT_TRUE(Platform::UI::TouchDriver::Swipe(surface, {30.0f / view->Sensibility, 0.0f, 0.0f}).Reached);
     float turned = stand->GetTransform().EulerAngles().y - yaw;
     if (turned < 0.0f) turned += 360.0f;
     EXPECT_NEAR(turned, 330.0f, 1e-2f);
-    gesture->Change({}, 100.0f);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Swipe(surface, {}, 100.0f).Reached);
     EXPECT_FLOAT_EQ(stand->GetTransform().LocalScale().x, view->MaxScale);
     EXPECT_FLOAT_EQ(stand->GetTransform().LocalScale().z, view->MaxScale);
-    gesture->Change({}, 0.01f);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Swipe(surface, {}, 0.01f).Reached);
     EXPECT_FLOAT_EQ(stand->GetTransform().LocalScale().y, view->MinScale);
+    EXPECT_EQ(dummy->GetTransform().LocalScale(), standScale);
     stand->GetTransform().SetLocalScale(scale);
 
     Open("HubButton", CVUIPanelType::LairHub);
     const Platform::Vector3 angles = stand->GetTransform().EulerAngles();
+    // A gesture heard with the screen closed, as a finger would, reaches nothing.
     gesture->Change({30.0f, 0.0f, 0.0f}, 1.5f);
     EXPECT_NEAR(stand->GetTransform().EulerAngles().y, angles.y, 1e-3f);
     EXPECT_EQ(stand->GetTransform().LocalScale(), scale);
