@@ -12,8 +12,8 @@ namespace Platform {
 
 // The touch-gesture library's screen-transform gesture: while a finger drags (or two pinch) over the
 // object it reports changes with the movement and the scale factor since the last one (1: none), and
-// once when the drag completes. Headless, a test feeds it (Change, Complete): the touch driver does
-// not. A gesture on a touch layer that is disabled hears nothing; one without a layer hears every
+// once when the drag completes. Headless, the touch driver's swipe (or a test) feeds it (Change,
+// Complete). A gesture on a touch layer that is disabled hears nothing; one without a layer hears every
 // touch.
 class ScreenTransformGesture : public Component {
 public:
