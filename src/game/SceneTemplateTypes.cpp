@@ -36,6 +36,7 @@
 #include "meta/shop/ShopPanel.h"
 #include "screens/lair/BossPanel.h"
 #include "screens/lair/BossStatsHandler.h"
+#include "screens/lair/BossViewControl.h"
 #include "ui/CVUIAnimation.h"
 #include "ui/UIPressAction.h"
 #include "screens/lair/CharacterSelectionPanel.h"
@@ -69,6 +70,7 @@
 #include "screens/map/worldmap/MapContinentChecker.h"
 #include "screens/map/worldmap/MapNodeCenterAdjuster.h"
 #include "meta/events/EventBaloon.h"
+#include "platform/input/ScreenTransformGesture.h"
 #include "platform/input/TouchLayer.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
@@ -334,6 +336,8 @@ void RegisterWorldMap() {
             }
         });
     ComponentTypeRegistry::Register<Platform::TouchLayer>("TouchLayer").Field("Name", &Platform::TouchLayer::Name);
+    ComponentTypeRegistry::Register<Platform::ScreenTransformGesture>("ScreenTransformGesture")
+        .Link("Layer", Ref(&Platform::ScreenTransformGesture::Layer));
     ComponentTypeRegistry::Register<Map::MapPanel>("MapPanel")
         .Link("CurrentMapController", Ref(&Map::MapPanel::CurrentMapController))
         .Link("InformationPanel", Ref(&Map::MapPanel::InformationPanel))
@@ -463,6 +467,11 @@ void RegisterLair() {
         .Link("CharacterStatsDisplay", Ref(&Lair::BossPanel::CharacterStatsDisplay))
         .Link("StatsHandler", Ref(&Lair::BossPanel::StatsHandler));
     Action<Lair::BossStatsHandler>("BossStatsHandler.ToggleStats", [](auto& s) { s.ToggleStats(); });
+    ComponentTypeRegistry::Register<Lair::BossViewControl>("BossViewControl")
+        .Link("Target", Ref(&Lair::BossViewControl::Target))
+        .Field("Sensibility", &Lair::BossViewControl::Sensibility)
+        .Field("MinScale", &Lair::BossViewControl::MinScale)
+        .Field("MaxScale", &Lair::BossViewControl::MaxScale);
     ComponentTypeRegistry::Register<Lair::ClassSkillsPanel>("ClassSkillsPanel")
         // [{"SlotId": 0, "TierId": 0}, ...]: each node's tree position and its tier row.
         .Custom("Nodes", [](Lair::ClassSkillsPanel& panel, const nlohmann::json& v) {

@@ -29,19 +29,12 @@ void GuildEditPopup::Open(const POCO::Guild::GuildModel& guild, std::function<vo
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     if (popups == nullptr) return;
     Platform::ObjectRef<UI::PopupHandler> handler(popups);
-    popups->InnerLoadPopupFromAssetBundle(
-        [guild](UI::GenericConfirmationPopup* popup) {
-            if (auto* shown = dynamic_cast<GuildEditPopup*>(popup)) {
-                shown->Setup(guild);
-            } else {
-                Platform::Debug::LogError("GuildEditPopup: the edit popup's template holds no edit popup");
-            }
-        },
+    popups->OpenGuildEditPopup(
         [handler, edited = std::move(edited)](bool saved, UI::GenericConfirmationPopup* popup) {
             if (UI::PopupHandler* owner = handler.Get()) owner->ClosePopup(popup);
             if (saved && edited) edited();
         },
-        popups->GuildEditPopup.BundlePath, popups->GuildEditPopup.Path, {});
+        UI::PopupFill::For<GuildEditPopup>([guild](GuildEditPopup& shown) { shown.Setup(guild); }));
 }
 
 void GuildEditPopup::Setup(const POCO::Guild::GuildModel& guild) {

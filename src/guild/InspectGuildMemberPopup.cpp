@@ -53,19 +53,14 @@ void InspectGuildMemberPopup::Open(const POCO::Guild::GuildMemberModel& member, 
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     if (popups == nullptr) return;
     Platform::ObjectRef<UI::PopupHandler> handler(popups);
-    popups->InnerLoadPopupFromAssetBundle(
-        [member, changed = std::move(changed)](UI::GenericConfirmationPopup* popup) {
-            if (auto* shown = dynamic_cast<InspectGuildMemberPopup*>(popup)) {
-                shown->OnChanged = changed;
-                shown->Setup(member);
-            } else {
-                Platform::Debug::LogError("InspectGuildMemberPopup: the member popup's template holds no member popup");
-            }
-        },
+    popups->OpenInspectGuildMemberPopup(
         [handler](bool, UI::GenericConfirmationPopup* popup) {
             if (UI::PopupHandler* owner = handler.Get()) owner->ClosePopup(popup);
         },
-        popups->InspectGuildMemberPopup.BundlePath, popups->InspectGuildMemberPopup.Path, {});
+        UI::PopupFill::For<InspectGuildMemberPopup>([member, changed = std::move(changed)](InspectGuildMemberPopup& shown) {
+            shown.OnChanged = changed;
+            shown.Setup(member);
+        }));
 }
 
 void InspectGuildMemberPopup::Setup(const POCO::Guild::GuildMemberModel& member) {

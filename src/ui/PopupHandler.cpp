@@ -571,6 +571,29 @@ void PopupHandler::OpenEquipAfterCraftPopup(PopupFill selection, const std::stri
     InnerLoadPopupFromAssetBundle(filled, nullptr, EquipAfterCraftPopup.BundlePath, EquipAfterCraftPopup.Path, {});
 }
 
+void PopupHandler::OpenInspectGuildMemberPopup(PopupResult callback, PopupFill member, const std::string& soundGroup,
+                                               PopupAction popupCallback) {
+    OpenFilledTemplatePopup(InspectGuildMemberPopup, std::move(callback), std::move(member), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenGuildEditPopup(PopupResult callback, PopupFill guild, const std::string& soundGroup,
+                                      PopupAction popupCallback) {
+    OpenFilledTemplatePopup(GuildEditPopup, std::move(callback), std::move(guild), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenFilledTemplatePopup(const PopupTemplateSettings& settings, PopupResult callback, PopupFill fill,
+                                           const std::string& soundGroup, PopupAction popupCallback) {
+    auto filled = [path = settings.Path, fill = std::move(fill), popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
+        if (fill.Accepts(popup)) {
+            if (fill.Fill) fill.Fill(popup);
+        } else {
+            Platform::Debug::LogError("PopupHandler: the popup template " + path + " holds a popup of another kind");
+        }
+        if (popupCallback) popupCallback(popup);
+    };
+    InnerLoadPopupFromAssetBundle(filled, std::move(callback), settings.BundlePath, settings.Path, soundGroup);
+}
+
 void PopupHandler::OpenPowerUpPopup(PopupResult callback, const std::string& soundGroup, PopupAction popupCallback) {
     OpenReportingTemplatePopup(PowerUpPopup, std::move(callback), soundGroup, std::move(popupCallback));
 }

@@ -234,6 +234,12 @@ public:
     void OpenRequestSelectedSetPopup(PopupFill setup, const std::string& soundGroup = {},
                                      PopupAction popupCallback = nullptr);
     void OpenEquipAfterCraftPopup(PopupFill selection, const std::string& description);
+    // The guild screens' popups, set up by `fill` with the member or the guild they show; a template
+    // whose popup is of another class is logged and opens unfilled, so its buttons still close it.
+    void OpenInspectGuildMemberPopup(PopupResult callback, PopupFill member, const std::string& soundGroup = {},
+                                     PopupAction popupCallback = nullptr);
+    void OpenGuildEditPopup(PopupResult callback, PopupFill guild, const std::string& soundGroup = {},
+                            PopupAction popupCallback = nullptr);
 
     // How many opens have been refused so far: an opener that must know whether its popup will come
     // compares it across its call.
@@ -254,6 +260,8 @@ private:
     void OpenTextShopPopup(ShopPopupKind kind, PopupTemplateSettings PopupHandler::*settings, PopupResult callback,
                            const std::string& text, const std::string& soundGroup, PopupAction popupCallback);
     void Refuse(bool log);
+    void OpenFilledTemplatePopup(const PopupTemplateSettings& settings, PopupResult callback, PopupFill fill,
+                                 const std::string& soundGroup, PopupAction popupCallback);
     // Opens a template popup whose popup `kind` accepts, then runs setup, and reports (false, nullptr)
     // when it cannot.
     void OpenReportingTemplatePopup(const PopupTemplateSettings& settings, PopupResult callback,

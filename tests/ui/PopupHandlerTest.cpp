@@ -356,8 +356,8 @@ TEST_F(PopupHandlerTest, TheLargeSimplePopupAndTheInputPopupFillTheirLabels) {
 
 namespace {
 
-// The kinds filled through their popup class: the reward choice, the single reward, the set request
-// and the wear-after-craft offer each reach their own template, label what the handler labels before
+// The kinds filled through their popup class: the reward choice, the single reward, the set request,
+// the guild member and guild edit popups and the wear-after-craft offer each reach their own template, label what the handler labels before
 // the fill runs on the popup's own class, then hand the popup to the caller's action.
 TEST_F(PopupHandlerTest, FilledKindsFillTheirOwnClassBeforeTheCallersAction) {
     using Corvane::UI::PopupFill;
@@ -385,6 +385,10 @@ TEST_F(PopupHandlerTest, FilledKindsFillTheirOwnClassBeforeTheCallersAction) {
          "reward filled, title "},
         {"RequestSelectedSetPopup", [&](PopupHandler& h, auto a) { h.OpenRequestSelectedSetPopup(fill("set"), {}, a); },
          "set filled, title "},
+        {"InspectGuildMemberPopup", [&](PopupHandler& h, auto a) { h.OpenInspectGuildMemberPopup(nullptr, fill("member"), {}, a); },
+         "member filled, title "},
+        {"GuildEditPopup", [&](PopupHandler& h, auto a) { h.OpenGuildEditPopup(nullptr, fill("guild"), {}, a); },
+         "guild filled, title "},
     };
     for (const Kind& kind : kinds) {
         content.Templates[kind.asset] = choiceTemplate(kind.asset);
@@ -420,6 +424,39 @@ TEST_F(PopupHandlerTest, FilledKindsFillTheirOwnClassBeforeTheCallersAction) {
     ASSERT_NE(handler->CurrentPopup(), nullptr);
     EXPECT_EQ(handler->CurrentPopup()->PopupDescription->Text(), "Wear the new helm?");
     EXPECT_EQ(log, std::vector<std::string>{"offer filled, title "});
+}
+
+// A guild kind whose template holds a popup of another class says so and still opens it, unfilled, so
+// its buttons answer and close it; the caller's action gets it.
+TEST_F(PopupHandlerTest, AGuildKindOfAnotherClassOpensUnfilledAndSaysWhy) {
+    using Corvane::UI::PopupFill;
+    using Open = std::function<void(PopupHandler&, PopupFill, PopupHandler::PopupAction)>;
+    const struct {
+        const char* asset;
+        Open open;
+    } kinds[] = {
+        {"InspectGuildMemberPopup", [](PopupHandler& h, PopupFill f, auto a) { h.OpenInspectGuildMemberPopup(nullptr, std::move(f), {}, a); }},
+        {"GuildEditPopup", [](PopupHandler& h, PopupFill f, auto a) { h.OpenGuildEditPopup(nullptr, std::move(f), {}, a); }},
+    };
+    for (const auto& kind : kinds) {
+        PopupHandler* handler = Handler();
+        content.Templates[kind.asset] = PopupTemplate(kind.asset);
+        Platform::LogSink::Clear();
+        bool filled = false;
+        GenericConfirmationPopup* given = nullptr;
+        kind.open(*handler, PopupFill::For<ChoicePopup>([&filled](ChoicePopup&) { filled = true; }),
+                  [&given](GenericConfirmationPopup* popup) { given = popup; });
+        Step();
+        EXPECT_FALSE(filled) << kind.asset;
+        ASSERT_NE(given, nullptr) << kind.asset;
+        EXPECT_EQ(handler->CurrentPopup(), given) << kind.asset;
+        EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error,
+                                                std::string("the popup template ") + kind.asset + " holds a popup of another kind"))
+            << kind.asset;
+        Step(3);
+        handler->ClosePopup(given);
+        Step(3);
+    }
 }
 
 // The reward kinds report exactly once however their open ends: the player's answer, or not

@@ -85,8 +85,17 @@ const Platform::UI::Label* TimerOf(const Corvane::GUI::WorldMap::PlaythroughButt
     return button.TimerLabelConfig.References.Label.Get();
 }
 
-// Every button has its name, and a window's button its countdown, a frame after it was enabled.
+// The strip of playthrough buttons shows only with enough playthroughs to be worth its room; a
+// player sees no button while it is hidden.
+bool StripShown() {
+    const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
+    const Platform::GameObject* strip = map != nullptr ? map->PlaythroughButtonHolder.Get() : nullptr;
+    return strip != nullptr && strip->ActiveInHierarchy();
+}
+
+// Every shown button has its name, and a window's button its countdown, a frame after it was enabled.
 bool PlaythroughsDressed() {
+    if (!StripShown()) return Corvane::GUI::WorldMap::MapPanel::Instance() != nullptr;
     const auto buttons = PlaythroughButtons();
     if (buttons.empty()) return false;
     for (const auto* button : buttons) {
@@ -99,6 +108,11 @@ bool PlaythroughsDressed() {
 }
 
 std::string PlaythroughsShown() {
+    if (!StripShown()) {
+        const std::size_t offered = Corvane::Players::PlaythroughClientUtil::GetAvailablePlaythroughs().size();
+        return "the world map shows no playthrough strip: " + std::to_string(offered) +
+               (offered == 1 ? " playthrough" : " playthroughs") + " offered, too few for it";
+    }
     std::string line = "the world map offers";
     bool first = true;
     for (const auto* button : PlaythroughButtons()) {
@@ -198,7 +212,7 @@ void EventsRoad::Add(Road& road) {
     road.Add(std::move(hub));
     RoadStage map = RoadScripts::Tap("open the world map for its banner", "WorldMapButton", 600,
                                      [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairWorldMap) && PlaythroughsDressed() && TimedNodeSettled(); },
-                                     "the world map to open with its playthrough buttons and the timed location's countdown");
+                                     "the world map to open with its playthroughs and the timed location's countdown");
     const auto opened = map.Done;
     map.Done = [opened, logging = &road](std::string& waiting) {
         if (!opened(waiting)) return false;

@@ -6,10 +6,15 @@
 #include "LairHomeRoad.h"
 #include "RoadScripts.h"
 #include "WhereToFindStage.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/math/Mathf.h"
+#include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/lair/BossHomePanel.h"
 #include "screens/lair/BossPanel.h"
 #include "screens/lair/BossStatsHandler.h"
+#include "screens/lair/BossViewControl.h"
 #include "screens/lair/ClassSkillsPanel.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "social/notifications/NotificationIconInventory.h"
@@ -35,6 +40,38 @@ std::string StatsShown() {
 
 // A tap on a lair screen's bar entry, done once that screen is entered and settled; `shown` says,
 // for the log, what the screen shows then.
+// A finger drags across the boss view, then pinches it: the lair's boss stand turns and grows.
+RoadStage TurnTheBoss(Road& road) {
+    RoadStage stage;
+    stage.Name = "turn and zoom the boss by its view";
+    stage.FrameBudget = 30;
+    stage.Begin = [] {
+        Platform::GameObject* view = Platform::GameObject::Find("BossView");
+        if (view == nullptr || !view->ActiveInHierarchy()) return std::string("the boss screen shows no boss view");
+        if (!Platform::UI::TouchDriver::Swipe(view, Platform::Vector3{-40.0f, 0.0f, 0.0f}).Reached ||
+            !Platform::UI::TouchDriver::Swipe(view, Platform::Vector3{}, 1.25f).Reached) {
+            return std::string("the boss view takes no touch");
+        }
+        return std::string();
+    };
+    stage.Done = [logging = &road](std::string& waiting) {
+        const Platform::GameObject* view = Platform::GameObject::Find("BossView");
+        const auto* control = view != nullptr ? view->GetComponent<Corvane::Lair::BossViewControl>() : nullptr;
+        const Platform::Transform* held = control != nullptr ? control->Target.Get() : nullptr;
+        if (held == nullptr) {
+            waiting = "what the boss view turns";
+            return false;
+        }
+        const Platform::Transform& t = *held;
+        logging->Log().Line("lair", "the boss view turned the boss stand to " +
+                                        std::to_string(Platform::Mathf::RoundToInt(t.EulerAngles().y)) +
+                                        " degrees and zoomed it to " +
+                                        std::to_string(Platform::Mathf::RoundToInt(t.LocalScale().x * 100.0f)) + "%");
+        return true;
+    };
+    return stage;
+}
+
 RoadStage Open(Road& road, std::string what, std::string entry, CVUIPanelType screen, std::string (*shown)() = nullptr) {
     RoadStage stage = RoadScripts::Tap("open " + what, std::move(entry), 300,
                                        [screen] { return RoadScripts::LairStateSettled(screen); },
@@ -107,6 +144,7 @@ void LairRoad::Build(Road& road) {
                                   return stats != nullptr && stats->StatsVisible() && !stats->Animating();
                               },
                               "the full stats to show"));
+    road.Add(TurnTheBoss(road));
     road.Add(Open(road, "the class skill tree", "ClassSkillsButton", CVUIPanelType::LairBossClassSkills, &SkillTree));
     LairActionsRoad::AddSkillTree(road);
     road.Add(Open(road, "the inventory", "InventoryButton", CVUIPanelType::LairBossInventory, &Inventory));
@@ -120,7 +158,7 @@ void LairRoad::Build(Road& road) {
     WhereToFindStage::AddDropEntry(road);
     LairActionsRoad::AddBossCreation(road, "Mira");
     road.EndsWith(
-        "every lair screen was opened by touch: the boss's home and its stats, the class skill tree, the inventory, the "
+        "every lair screen was opened by touch: the boss's home and its stats, the boss turned and zoomed by its view, the class skill tree, the inventory, the "
         "crafting recipes, the world map and the hub; the community chat was opened from the hub's notice and a feedback "
         "message sent, as the server holds it, the top bar's player, currencies and boss read as the server holds them, its lucky-charm countdown and refill button answered, the boss area's lucky-charm chooser edited, a gold pack bought through its gold buy-more's popup, as the server holds it, and its ruby buy-more's popup answered; a passive skill was learned and an active one unlocked and dragged "
         "into the first equip slot, a piece equipped, one sold and inventory cells bought, a piece crafted from a schematic "

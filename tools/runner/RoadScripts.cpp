@@ -31,6 +31,7 @@
 #include "screens/map/chests/OpenChestPopup.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
+#include "app/localization/LocalizationUtil.h"
 #include "app/localization/LocalizeLabel.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -63,17 +64,29 @@ RoadStage MapCalendarNote(RoadLog& log) {
         const std::string charms = Corvane::VIP::VIPGUIUtil::GetLuckyCharmLabelText();
         log.Line("map", std::string("event: ") + (event ? event->NameKey + (running ? " (running)" : " (coming)") : "none") +
                             "; lucky charms: " + (charms.empty() ? "none" : charms));
-        // The playthrough buttons the map made, the shown one marked.
+        // The playthrough buttons a player sees, the shown one marked. Too few playthroughs keep their
+        // strip hidden: the map then names only the playthrough it shows.
         std::string buttons;
         if (const auto* panel = Corvane::GUI::WorldMap::MapPanel::Instance()) {
-            for (const auto& playthrough : Corvane::Players::PlaythroughClientUtil::GetAvailablePlaythroughs()) {
-                const auto* button = panel->PlaythroughButtonOf(playthrough.Index);
-                if (button == nullptr) continue;
-                const auto* name = button->LabelName.Get();
-                const auto* label = name != nullptr ? name->Label.Get() : nullptr;
-                buttons += (buttons.empty() ? "" : ", ") + std::to_string(playthrough.Index) + " \"" +
-                           (label != nullptr ? label->Text() : std::string()) + "\"" +
-                           (button == panel->CurrentPlaythroughButton() ? " (shown)" : "");
+            const Platform::GameObject* strip = panel->PlaythroughButtonHolder.Get();
+            const std::size_t offered = Corvane::Players::PlaythroughClientUtil::GetAvailablePlaythroughs().size();
+            if (strip == nullptr || !strip->ActiveInHierarchy()) {
+                const auto* current = Corvane::Players::PlaythroughClientUtil::CurrentPlaythrough();
+                buttons = "none, their strip hidden with " + std::to_string(offered) + (offered == 1 ? " playthrough" : " playthroughs") +
+                          " offered; the map shows " +
+                          (current != nullptr ? std::to_string(current->Index) + " \"" +
+                                                    Corvane::Localization::LocalizationUtil::GetLocalizedText(current->NameKey) + "\""
+                                              : std::string("none"));
+            } else {
+                for (const auto& playthrough : Corvane::Players::PlaythroughClientUtil::GetAvailablePlaythroughs()) {
+                    const auto* button = panel->PlaythroughButtonOf(playthrough.Index);
+                    if (button == nullptr) continue;
+                    const auto* name = button->LabelName.Get();
+                    const auto* label = name != nullptr ? name->Label.Get() : nullptr;
+                    buttons += (buttons.empty() ? "" : ", ") + std::to_string(playthrough.Index) + " \"" +
+                               (label != nullptr ? label->Text() : std::string()) + "\"" +
+                               (button == panel->CurrentPlaythroughButton() ? " (shown)" : "");
+                }
             }
         }
         log.Line("map", "playthrough buttons: " + (buttons.empty() ? std::string("none") : buttons));

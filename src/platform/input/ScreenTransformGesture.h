@@ -10,15 +10,17 @@
 
 namespace Platform {
 
-// The touch-gesture library's screen-transform gesture: while a finger drags over the object it
-// reports changes with the movement since the last one, and once when the drag completes. Headless,
-// the driver (or a test) feeds it (Change, Complete). A gesture on a touch layer that is disabled
-// hears nothing; one without a layer hears every touch.
+// The touch-gesture library's screen-transform gesture: while a finger drags (or two pinch) over the
+// object it reports changes with the movement and the scale factor since the last one (1: none), and
+// once when the drag completes. Headless, the touch driver's swipe (or a test) feeds it (Change,
+// Complete). A gesture on a touch layer that is disabled hears nothing; one without a layer hears every
+// touch.
 class ScreenTransformGesture : public Component {
 public:
     using Handler = std::function<void(ScreenTransformGesture&)>;
 
     Vector3 DeltaPosition;
+    float DeltaScale = 1.0f;
     ObjectRef<TouchLayer> Layer;
 
     // Returns an id for Unsubscribe.
@@ -33,14 +35,16 @@ public:
         const TouchLayer* layer = Layer.Get();
         return layer == nullptr || layer->Enabled;
     }
-    void Change(const Vector3& delta) {
+    void Change(const Vector3& delta, float scale = 1.0f) {
         if (!Hears()) return;
         DeltaPosition = delta;
+        DeltaScale = scale;
         Raise(_changed);
     }
     void Complete() {
         if (!Hears()) return;
         DeltaPosition = Vector3();
+        DeltaScale = 1.0f;
         Raise(_completed);
     }
 

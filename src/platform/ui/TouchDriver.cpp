@@ -7,6 +7,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/ScreenTransformGesture.h"
 #include "platform/ui/DragDropItem.h"
 #include "platform/ui/ITouchReceiver.h"
 #include "platform/ui/InputBlocker.h"
@@ -214,6 +215,27 @@ TouchResult TouchDriver::Drag(GameObject* item, GameObject* surface) {
     TouchResult over = MoveTo(surface);
     Release();
     return over;
+}
+
+TouchResult TouchDriver::Swipe(GameObject* target, const Vector3& delta, float scale) {
+    TouchResult start = Press(target);
+    if (start.Reached) {
+        std::vector<ObjectRef<ScreenTransformGesture>> gestures;
+        for (ScreenTransformGesture* gesture : target->GetComponents<ScreenTransformGesture>()) gestures.emplace_back(gesture);
+        for (auto& ref : gestures) {
+            if (ScreenTransformGesture* gesture = ref.Get()) gesture->Change(delta, scale);
+        }
+        for (auto& ref : gestures) {
+            if (ScreenTransformGesture* gesture = ref.Get()) gesture->Complete();
+        }
+        // The finger slid: what it lets go of hears no click and no long press's release.
+        if (Finger()) {
+            SetLongPress(*Finger(), nullptr);
+            if (Finger()) Finger()->Current.Reset();
+        }
+    }
+    Release();
+    return start;
 }
 
 Touch* TouchDriver::CurrentTouch() { return Finger() ? &*Finger() : nullptr; }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/math/Vector3.h"
 
 namespace Platform::UI {
 
@@ -37,6 +38,10 @@ public:
     static TouchResult Release();
     // Press on the item, drag it onto the surface, release there.
     static TouchResult Drag(GameObject* item, GameObject* surface);
+    // Press on the object, move the finger by delta (and pinch by scale: 1 is none) over it, lift
+    // it: the object's transform gestures hear the change and its end; the lifted finger clicks
+    // nothing, as a finger that moved makes no tap.
+    static TouchResult Swipe(GameObject* target, const Vector3& delta, float scale = 1.0f);
 
     // The finger while it is down; nullptr otherwise.
     static Touch* CurrentTouch();

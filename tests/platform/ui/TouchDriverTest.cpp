@@ -6,6 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/ScreenTransformGesture.h"
 #include "platform/ui/DragDropContainer.h"
 #include "platform/ui/DragDropItem.h"
 #include "platform/ui/ITouchReceiver.h"
@@ -90,6 +91,30 @@ TEST_F(TouchDriverTest, SlidingFromOneButtonToAnotherMovesTheLongPressAndClicksN
     // A was pressed and is left with its release; B takes the long press and the lift; no click.
     const std::vector<std::string> expected{"A:long(0,0)", "B:long(1,0)", "A:unpress", "B:long(0,1)"};
     EXPECT_EQ(journal, expected);
+}
+
+// A swipe tells the object's gesture its move and pinch, then its end, and lifts a finger that
+// moved: the press is let go of with no click and no long press's release. A blocked swipe moves
+// nothing.
+TEST_F(TouchDriverTest, ASwipeFeedsTheObjectsGestureAndClicksNothing) {
+    GameObject* a = Button("A");
+    auto* gesture = a->AddComponent<Platform::ScreenTransformGesture>();
+    gesture->SubscribeChanged([this](Platform::ScreenTransformGesture& g) {
+        journal.push_back("change " + std::to_string(static_cast<int>(g.DeltaPosition.x)) + " x" +
+                          std::to_string(static_cast<int>(g.DeltaScale * 10.0f)));
+    });
+    gesture->SubscribeCompleted([this](Platform::ScreenTransformGesture&) { journal.push_back("complete"); });
+    EXPECT_TRUE(TouchDriver::Swipe(a, {40.0f, 0.0f, 0.0f}, 1.5f).Reached);
+    const std::vector<std::string> expected{"A:press", "A:long(1,0)", "change 40 x15", "complete", "A:long(0,0)", "A:unpress"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_FALSE(TouchDriver::IsTouching());
+
+    journal.clear();
+    GameObject* cover = GameObject::Create("Cover");
+    cover->AddComponent<InputBlocker>();
+    cover->AddComponent<Panel>()->Depth = 5;
+    EXPECT_TRUE(TouchDriver::Swipe(a, {40.0f, 0.0f, 0.0f}).Blocked);
+    EXPECT_TRUE(std::none_of(journal.begin(), journal.end(), [](const std::string& line) { return line.rfind("change", 0) == 0; }));
 }
 
 TEST_F(TouchDriverTest, TwoQuickClicksMakeADoubleClickAndSlowOnesDoNot) {

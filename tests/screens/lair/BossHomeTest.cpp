@@ -8,6 +8,7 @@
 #include "ui/ITutorialProgress.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/input/ScreenTransformGesture.h"
 #include "app/hud/InGameBoostIcon.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Sprite.h"
@@ -203,6 +204,54 @@ TEST_F(BossHomeTest, ZoomStopsAtItsBoundsOnAllAxes) {
     }
     view.Sensibility = 0.5f;
     EXPECT_FLOAT_EQ(view.TurnFor(10.0f), -5.0f);
+}
+
+// The view on its gesture: a drag of 10 at sensibility 0.5 turns the model 5 degrees the other way
+// about the up axis, a pinch scales it and stops at the bound; disabled, it hears nothing.
+TEST_F(BossHomeTest, TheBossViewTurnsAndScalesItsModelByItsGestureWhileEnabled) {
+    auto* model = Platform::GameObject::Create("Model");
+    model->GetTransform().SetLocalScale({60.0f, 60.0f, 60.0f});
+    auto* surface = Platform::GameObject::Create("BossView");
+    auto* gesture = surface->AddComponent<Platform::ScreenTransformGesture>();
+    auto* view = surface->AddComponent<Lair::BossViewControl>();
+    view->Target = &model->GetTransform();
+    view->Sensibility = 0.5f;
+    Step();
+    gesture->Change({10.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(model->GetTransform().EulerAngles().y, 355.0f, 1e-3f);
+    gesture->Change({}, 1.2f);
+    EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().x, 72.0f);
+    gesture->Change({}, 2.0f);
+    EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().y, 88.0f);
+    surface->SetActive(false);
+    gesture->Change({10.0f, 0.0f, 0.0f}, 0.5f);
+    EXPECT_NEAR(model->GetTransform().EulerAngles().y, 355.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().x, 88.0f);
+}
+
+// A gesture outliving its view, or a view outliving its model, reaches neither.
+TEST_F(BossHomeTest, AGestureAfterItsViewOrModelIsGoneReachesNothing) {
+    for (const bool viewGone : {true, false}) {
+        auto* model = Platform::GameObject::Create("Model");
+        auto* surface = Platform::GameObject::Create("BossView");
+        auto* gesture = surface->AddComponent<Platform::ScreenTransformGesture>();
+        auto* view = surface->AddComponent<Lair::BossViewControl>();
+        view->Target = &model->GetTransform();
+        Step();
+        if (viewGone) {
+            Platform::Object::Destroy(view);
+        } else {
+            Platform::Object::Destroy(model);
+        }
+        Step();
+        gesture->Change({10.0f, 0.0f, 0.0f}, 1.2f);
+        if (viewGone) {
+            EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().x, 1.0f);
+            Platform::Object::Destroy(model);
+        }
+        Platform::Object::Destroy(surface);
+        Step();
+    }
 }
 
 TEST_F(BossHomeTest, NoticesComeOneAtATimeByPriority) {

@@ -15,6 +15,7 @@
 #include "screens/lair/ClassSkillDraggable.h"
 #include "screens/lair/ClassSkillItemActive.h"
 #include "screens/lair/ClassSkillSlot.h"
+#include "screens/lair/SkillTreeDragDropItem.h"
 #include "screens/lair/LairFixture.h"
 
 namespace LairTests {
@@ -277,7 +278,12 @@ TEST_F(ClassSkillsPanelTest, OnlyAnUnlockedActiveSkillDroppedOnASlotIsEquipped) 
         Platform::UI::TouchDriver::Reset();
     }
     // A slot dragged off onto nothing empties its place.
-    slot->DragCancelled();
+    slotObject->AddComponent<Lair::SkillTreeDragDropItem>();
+    auto* floor = Platform::GameObject::Create("Floor");
+    floor->AddComponent<Platform::UI::TouchArea>();
+    Step();
+    Platform::UI::TouchDriver::Drag(slotObject, floor);
+    Step(5);
     EXPECT_EQ(panel->SlotSprite(1), "None");
 }
 

@@ -1,0 +1,98 @@
+// The lair's boss screen as the shipped lair lays it out: its boss view turns and zooms the lair's
+// boss stand by the player's gesture while the screen is open, and hears nothing once it is left.
+
+#include <gtest/gtest.h>
+
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "game/GameScenes.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/ScreenTransformGesture.h"
+#include "platform/ui/TouchDriver.h"
+#include "screens/lair/BossViewControl.h"
+#include "support/ContentBundles.h"
+#include "support/GameFixture.h"
+#include "support/MapScreenFixture.h"
+#include "ui/CVUIState.h"
+
+namespace {
+
+using Corvane::Game::GameScenes;
+using Corvane::UI::CVUIPanelType;
+using Corvane::UI::CVUIState;
+
+class BossViewInTheGameTest : public TestSupport::MapScreenOn<TestSupport::GameFixture> {
+protected:
+    void SetUp() override {
+        MapScreenOn::SetUp();
+        if (HasFatalFailure()) return;
+        Platform::AssetLoader::ResetContentRoot();
+        GameScenes::Release();
+        holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+        Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
+        ASSERT_TRUE(holder->LoadAuthored());
+        handler->Player->SetCurrentBoss(boss);
+        ASSERT_TRUE(TestSupport::ConfigureShippedPlaythroughs(*holder));
+        ASSERT_TRUE(GameScenes::Build("lair"));
+        Step(10);
+        ASSERT_NE(CVUIState::CurrentState(), nullptr);
+    }
+    void TearDown() override {
+        Platform::UI::TouchDriver::Reset();
+        MapScreenOn::TearDown();
+        GameScenes::Release();
+    }
+    void Open(const char* entry, CVUIPanelType screen) {
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find(entry)).Reached) << entry;
+        Step(20);
+        ASSERT_EQ(CVUIState::CurrentState()->Type, screen) << entry;
+    }
+
+    Corvane::Utils::ConfigAssetHolder* holder = nullptr;
+};
+
+// A finger's drag of 30 over the view turns the stand 30 degrees the other way about the up axis; a
+// pinch scales it, stopping at the view's bound on every axis. Back on the hub, the view's gesture
+// moves nothing.
+TEST_F(BossViewInTheGameTest, TheBossScreensViewTurnsAndZoomsTheLairsBossStandWhileItIsOpen) {
+    Open("BossButton", CVUIPanelType::LairBoss);
+    Platform::GameObject* surface = Platform::GameObject::Find("BossView");
+    ASSERT_NE(surface, nullptr) << "the boss screen places its view";
+    auto* gesture = surface->GetComponent<Platform::ScreenTransformGesture>();
+    auto* view = surface->GetComponent<Corvane::Lair::BossViewControl>();
+    ASSERT_NE(gesture, nullptr);
+    ASSERT_NE(view, nullptr);
+    Platform::GameObject* dummy = Platform::GameObject::Find("BossDummy");
+    ASSERT_NE(dummy, nullptr);
+    // The view turns and zooms what holds the stand, so the stand keeps the boss's own scale.
+    Platform::Transform* pivot = view->Target.Get();
+    ASSERT_NE(pivot, nullptr);
+    ASSERT_TRUE(dummy->GetTransform().IsChildOf(pivot)) << "the view turns the lair's boss stand";
+    Platform::GameObject* stand = pivot->GetGameObject();
+    const Platform::Vector3 standScale = dummy->GetTransform().LocalScale();
+    const float yaw = stand->GetTransform().EulerAngles().y;
+    const Platform::Vector3 scale = stand->GetTransform().LocalScale();
+
+    ASSERT_TRUE(Platform::UI::TouchDriver::Swipe(surface, {30.0f / view->Sensibility, 0.0f, 0.0f}).Reached);
+    float turned = stand->GetTransform().EulerAngles().y - yaw;
+    if (turned < 0.0f) turned += 360.0f;
+    EXPECT_NEAR(turned, 330.0f, 1e-2f);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Swipe(surface, {}, 100.0f).Reached);
+    EXPECT_FLOAT_EQ(stand->GetTransform().LocalScale().x, view->MaxScale);
+    EXPECT_FLOAT_EQ(stand->GetTransform().LocalScale().z, view->MaxScale);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Swipe(surface, {}, 0.01f).Reached);
+    EXPECT_FLOAT_EQ(stand->GetTransform().LocalScale().y, view->MinScale);
+    EXPECT_EQ(dummy->GetTransform().LocalScale(), standScale);
+    stand->GetTransform().SetLocalScale(scale);
+
+    Open("HubButton", CVUIPanelType::LairHub);
+    const Platform::Vector3 angles = stand->GetTransform().EulerAngles();
+    // A gesture heard with the screen closed, as a finger would, reaches nothing.
+    gesture->Change({30.0f, 0.0f, 0.0f}, 1.5f);
+    EXPECT_NEAR(stand->GetTransform().EulerAngles().y, angles.y, 1e-3f);
+    EXPECT_EQ(stand->GetTransform().LocalScale(), scale);
+}
+
+}  // namespace

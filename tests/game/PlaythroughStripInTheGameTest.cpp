@@ -1,0 +1,171 @@
+// The world map's strip of playthrough buttons as the shipped lair lays it out: hidden while too few
+// playthroughs are offered to be worth its room, shown, slid in and tappable once there are enough.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "game/GameScenes.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/TouchDriver.h"
+#include "player/helpers/PlaythroughClientUtil.h"
+#include "player/helpers/PlaythroughConfigurationAsset.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/PlaythroughButton.h"
+#include "support/ContentBundles.h"
+#include "support/GameFixture.h"
+#include "support/MapScreenFixture.h"
+#include "support/PlayedTutorialsOfTheGame.h"
+#include "ui/CVUIState.h"
+
+namespace {
+
+using Corvane::Game::GameScenes;
+using Corvane::GUI::WorldMap::MapPanel;
+using Corvane::GUI::WorldMap::PlaythroughButton;
+using Corvane::Players::PlaythroughClientUtil;
+using Corvane::Players::PlaythroughConfigurationAsset;
+using Corvane::UI::CVUIPanelType;
+using Corvane::UI::CVUIState;
+
+class PlaythroughStripInTheGameTest : public TestSupport::MapScreenOn<TestSupport::GameFixture> {
+protected:
+    void SetUp() override {
+        MapScreenOn::SetUp();
+        if (HasFatalFailure()) return;
+        Platform::AssetLoader::ResetContentRoot();
+        GameScenes::Release();
+        holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+        Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
+        ASSERT_TRUE(holder->LoadAuthored());
+        handler->Player->SetCurrentBoss(boss);
+        ASSERT_TRUE(TestSupport::ConfigureShippedPlaythroughs(*holder));
+    }
+    void TearDown() override {
+        Platform::UI::TouchDriver::Reset();
+        MapScreenOn::TearDown();
+        GameScenes::Release();
+    }
+
+    // The shipped playthroughs with `extra` more of the campaign's look (all on the campaign's map),
+    // offered for good, as a player who has played the playthroughs' tutorial is offered them.
+    void OfferMorePlaythroughs(int extra) {
+        const auto shipped = Corvane::Util::Alias::Get<PlaythroughConfigurationAsset>();
+        ASSERT_NE(shipped, nullptr);
+        more = std::make_shared<PlaythroughConfigurationAsset>(*shipped);
+        more->PlaythroughInfo = std::make_shared<POCO::Playthrough::PlaythroughInfo>(*shipped->PlaythroughInfo);
+        ASSERT_TRUE(more->PlaythroughInfo->PlaythroughConfigs.has_value());
+        ASSERT_FALSE(more->Playthroughs.empty());
+        for (int i = 0; i < extra; ++i) {
+            auto config = std::make_shared<POCO::Playthrough::PlaythroughConfig>();
+            config->Index = 10 + i;
+            config->MapIndex = 0;
+            more->PlaythroughInfo->PlaythroughConfigs->push_back(config);
+            Corvane::Players::Playthrough look = more->Playthroughs.front();
+            look.Index = config->Index;
+            more->Playthroughs.push_back(look);
+        }
+        handler->Player->FinishedPlaythroughTutorial = true;
+        TestSupport::PlayTheLairsTutorials();
+        PlaythroughClientUtil::Configure(more.get());
+    }
+
+    void OpenTheMap() {
+        ASSERT_TRUE(GameScenes::Build("lair"));
+        Step(10);
+        ASSERT_NE(CVUIState::CurrentState(), nullptr);
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("WorldMapButton")).Reached);
+    }
+
+    static Platform::GameObject* Strip() {
+        const MapPanel* map = MapPanel::Instance();
+        return map != nullptr ? map->PlaythroughButtonHolder.Get() : nullptr;
+    }
+    static float StripX() { return Strip()->GetTransform().LocalPosition().x; }
+
+    // The playthrough buttons the map made, in the table's order.
+    static std::vector<PlaythroughButton*> Buttons() {
+        std::vector<PlaythroughButton*> buttons;
+        const MapPanel* map = MapPanel::Instance();
+        const Platform::Transform* table = map != nullptr ? map->PlaythroughButtonTable.Get() : nullptr;
+        for (std::size_t i = 0; table != nullptr && i < table->ChildCount(); ++i) {
+            if (auto* button = table->GetChild(i)->GetGameObject()->GetComponent<PlaythroughButton>()) buttons.push_back(button);
+        }
+        return buttons;
+    }
+
+    Corvane::Utils::ConfigAssetHolder* holder = nullptr;
+    std::shared_ptr<PlaythroughConfigurationAsset> more;
+};
+
+// The two shipped playthroughs and the spacer are under the five children that show the strip: the
+// buttons are made in the strip's table but no player sees or reaches them.
+TEST_F(PlaythroughStripInTheGameTest, TheShippedPlaythroughsKeepTheStripHidden) {
+    const std::size_t offered = PlaythroughClientUtil::GetAvailablePlaythroughs().size();
+    ASSERT_LE(offered + 1, 4u) << "the shipped content offers enough playthroughs to show the strip";
+    OpenTheMap();
+    Step(60);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
+    ASSERT_NE(Strip(), nullptr) << "the lair's world map places the strip";
+    EXPECT_FALSE(Strip()->ActiveSelf());
+    const auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), offered);
+    for (PlaythroughButton* button : buttons) {
+        EXPECT_TRUE(button->GetTransform()->IsChildOf(&Strip()->GetTransform()));
+        EXPECT_FALSE(button->GetGameObject()->ActiveInHierarchy());
+        EXPECT_FALSE(Platform::UI::TouchDriver::Tap(button->GetGameObject()).Reached);
+    }
+}
+
+// With four or more playthroughs offered the table holds five or more children: the strip shows once the map has
+// faded in, slides in from -540 to 0, slides out while a node is open and back when it is released,
+// and a tap on another playthrough's button shows that playthrough.
+TEST_F(PlaythroughStripInTheGameTest, EnoughPlaythroughsShowTheStripWhichSlidesInAndTakesTaps) {
+    OfferMorePlaythroughs(4);
+    const std::size_t offered = PlaythroughClientUtil::GetAvailablePlaythroughs().size();
+    ASSERT_GE(offered, 4u) << "the playthroughs' tutorial played";
+    OpenTheMap();
+    // Frame by frame until it settles: the strip is seen away from its place, then at it.
+    bool sliding = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step(1);
+        const Platform::GameObject* strip = Strip();
+        ASSERT_NE(strip, nullptr);
+        if (strip->ActiveSelf() && StripX() < 0.0f && StripX() >= -540.0f) sliding = true;
+    }
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
+    ASSERT_TRUE(Strip()->ActiveSelf());
+    EXPECT_TRUE(sliding) << "the strip slid in rather than jumped";
+    EXPECT_FLOAT_EQ(StripX(), 0.0f);
+    const auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), offered);
+    for (PlaythroughButton* button : buttons) EXPECT_TRUE(button->GetGameObject()->ActiveInHierarchy());
+
+    MapPanel* map = MapPanel::Instance();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("Node0Marker")).Reached);
+    Step(30);
+    ASSERT_TRUE(map->HasSelectedNode());
+    EXPECT_FLOAT_EQ(StripX(), -540.0f);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("MapBackButton")).Reached);
+    Step(30);
+    ASSERT_FALSE(map->HasSelectedNode());
+    EXPECT_FLOAT_EQ(StripX(), 0.0f);
+
+    PlaythroughButton* last = buttons.back();
+    ASSERT_TRUE(last->Playthrough().has_value());
+    const int index = last->Playthrough()->Index;
+    ASSERT_NE(map->CurrentPlaythroughIndex, index);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(last->GetGameObject()).Reached);
+    Step(10);
+    EXPECT_EQ(map->CurrentPlaythroughIndex, index);
+    EXPECT_EQ(PlaythroughClientUtil::GetCurrentPlaythroughIndex(), index);
+    EXPECT_EQ(map->CurrentPlaythroughButton(), last);
+}
+
+}  // namespace
