@@ -4,9 +4,29 @@
 #include "app/localization/LocalizationUtil.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/SceneTemplate.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/log/LogSink.h"
 
 namespace Corvane::App {
+
+namespace {
+
+// Hears the next scene unloads for the templates that go with their scene; asked anew at each such
+// read, since an engine reset forgets the scenes' subscribers. The handler holds what it reads, so it
+// never reaches a source that has gone.
+template <class Templates, class Kept>
+void WatchScenes(const std::shared_ptr<Templates>& templates, const std::shared_ptr<Kept>& kept) {
+    Platform::SceneManager::SceneUnloaded.Unsubscribe(kept->Subscription);
+    kept->Subscription = Platform::SceneManager::SceneUnloaded.Subscribe([templates, kept](Platform::Scene& scene) {
+        for (const std::string& key : kept->Keys) {
+            auto it = templates->find(key);
+            if (it != templates->end() && it->second.Scene == scene.Handle()) templates->erase(it);
+        }
+    });
+}
+
+}  // namespace
 
 std::optional<std::string> AppUIContent::Text(std::string_view key) const {
     const auto& table = Localization::LocalizationUtil::Main;
@@ -43,7 +63,7 @@ void AppUIContent::LoadTemplate(const std::string& bundleName, const std::string
         });
         return;
     }
-    Assets::CVAssetManager::LoadAssetBundle(bundleName, [templates = _templates, key, bundleName, assetName, loaded](Assets::LoadedBundle bundle) {
+    Assets::CVAssetManager::LoadAssetBundle(bundleName, [templates = _templates, withScene = _withTheirScene, key, bundleName, assetName, loaded](Assets::LoadedBundle bundle) {
         Platform::GameObject* prototype = nullptr;
         if (bundle == nullptr) {
             Platform::Debug::LogError("Popup template '" + assetName + "': bundle '" + bundleName + "' did not open");
@@ -58,12 +78,18 @@ void AppUIContent::LoadTemplate(const std::string& bundleName, const std::string
                 } else {
                     KeptTemplate& kept = (*templates)[key];
                     kept.Template = parsed.Asset;
+                    kept.Scene = Platform::SceneManager::GetActiveScene().Handle();
+                    if (withScene->Keys.count(key) > 0) WatchScenes(templates, withScene);
                     prototype = kept.Get();
                 }
             }
         }
         if (loaded) loaded(prototype);
     });
+}
+
+void AppUIContent::KeepWithItsScene(const std::string& bundleName, const std::string& assetName) {
+    _withTheirScene->Keys.insert(bundleName + "/" + assetName);
 }
 
 }  // namespace Corvane::App

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -24,6 +25,10 @@ public:
     void LoadBundle(const std::string& bundleName, std::function<void()> loaded) override;
     void LoadTemplate(const std::string& bundleName, const std::string& assetName,
                       std::function<void(Platform::GameObject*)> loaded) override;
+    // That template goes with the scene it was read in, and is read again in the next scene that asks
+    // for it: for a popup a scene asks now and then (a purchase's confirmation), so nothing one scene
+    // read of it stays in the next.
+    void KeepWithItsScene(const std::string& bundleName, const std::string& assetName);
 
 private:
     // Shared with the loads in flight, which may finish after this source is gone.
@@ -32,9 +37,17 @@ private:
     struct KeptTemplate {
         std::shared_ptr<Platform::SceneTemplate> Template;
         Platform::ObjectRef<Platform::GameObject> Instance;
+        // The scene it was read in (its handle).
+        int Scene = 0;
         Platform::GameObject* Get();
     };
     std::shared_ptr<std::map<std::string, KeptTemplate>> _templates = std::make_shared<std::map<std::string, KeptTemplate>>();
+    // The templates that go with their scene, and the scene-unload subscription that lets them go.
+    struct WithTheirScene {
+        std::set<std::string> Keys;
+        int Subscription = 0;
+    };
+    std::shared_ptr<WithTheirScene> _withTheirScene = std::make_shared<WithTheirScene>();
 };
 
 }  // namespace Corvane::App

@@ -952,6 +952,9 @@ void CompositionRoot::InstallTemplateTypes() {
 // scene manager's builders of the boot, boss-selection, lair, initial-tutorial and level scenes, and
 // the lair's level selection behind "where to find this item".
 void CompositionRoot::InstallScenes() {
+    // The price confirmation (the popup handler's "PricePopup" of "popups/price") is asked now and then
+    // between levels; read again in each scene that asks it, no level's release finds it left over.
+    uiContent.KeepWithItsScene("popups/price", "PricePopup");
     levelSelection = LairLevelSelection{};
     _installs.Set(Lair::Items::ILevelSelection::Current, &levelSelection);
     _installs.AtClear(&UI::UIClickAction::ReleaseActions);

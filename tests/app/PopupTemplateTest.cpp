@@ -9,7 +9,9 @@
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetBundleFetch.h"
 #include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/Label.h"
@@ -105,4 +107,38 @@ TEST_F(PopupTemplateTest, ATemplateThatDoesNotLoadOpensNothingAndBlocksNothing) 
     EXPECT_TRUE(handler->CanOpenPopup());
 }
 
+
+// A template kept with its scene is read in the scene that asks for it and goes when that scene
+// unloads (the live objects back to what they were before it was read); the next scene reads it anew.
+TEST_F(PopupTemplateTest, ATemplateKeptWithItsSceneGoesWithItAndTheNextSceneReadsItAgain) {
+    Boot(ProfanityTemplate);
+    uiContent.KeepWithItsScene("popups/profanity", "ProfanityPopup");
+    Platform::SceneManager::RegisterSceneBuilder("Lair", [](Platform::Scene&) {});
+    Platform::SceneManager::RegisterSceneBuilder("Level", [](Platform::Scene&) {});
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Lair"));
+    Step(1);
+    const std::size_t before = Platform::Engine::LiveObjectCount();
+    int answers = 0;
+    Platform::GameObject* first = nullptr;
+    uiContent.LoadTemplate("popups/profanity", "ProfanityPopup", [&](Platform::GameObject* t) {
+        ++answers;
+        first = t;
+    });
+    Step(3);
+    ASSERT_EQ(answers, 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_GT(Platform::Engine::LiveObjectCount(), before) << "the template and its instance";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Level"));
+    Step(2);
+    EXPECT_EQ(Platform::Engine::LiveObjectCount(), before) << "nothing of it outlives the scene that read it";
+    Platform::GameObject* again = nullptr;
+    uiContent.LoadTemplate("popups/profanity", "ProfanityPopup", [&](Platform::GameObject* t) {
+        ++answers;
+        again = t;
+    });
+    Step(3);
+    ASSERT_EQ(answers, 2);
+    ASSERT_NE(again, nullptr) << "read anew from its bundle";
+    EXPECT_NE(again->GetComponent<Corvane::UI::GenericConfirmationPopup>(), nullptr);
+}
 }  // namespace

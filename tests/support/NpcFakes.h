@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/Transform.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/rules/IUnitPresentation.h"
@@ -17,14 +18,7 @@ namespace TestSupport {
 class NpcPresentationRecorder final : public Corvane::Gameplay::Unit::Npc::INpcPresentation,
                                       public Corvane::Gameplay::Unit::IUnitPresentation {
 public:
-    NpcPresentationRecorder() {
-        INpcPresentation::Current = this;
-        IUnitPresentation::Current = this;
-    }
-    ~NpcPresentationRecorder() override {
-        if (INpcPresentation::Current == this) INpcPresentation::Current = nullptr;
-        if (IUnitPresentation::Current == this) IUnitPresentation::Current = nullptr;
-    }
+    NpcPresentationRecorder() = default;
     NpcPresentationRecorder(const NpcPresentationRecorder&) = delete;
     NpcPresentationRecorder& operator=(const NpcPresentationRecorder&) = delete;
 
@@ -146,6 +140,9 @@ private:
         f(LoopingSounds);
         f(Fades);
     }
+    // Last, so that they go first: the slots are given back before the records go.
+    Corvane::Util::ScopedSlot<INpcPresentation*> _npcSlot{INpcPresentation::Current, static_cast<INpcPresentation*>(this)};
+    Corvane::Util::ScopedSlot<IUnitPresentation*> _unitSlot{IUnitPresentation::Current, static_cast<IUnitPresentation*>(this)};
 };
 
 }  // namespace TestSupport

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "units/core/effects/IEffectVisuals.h"
 #include "units/core/effects/IHexModelHost.h"
 #include "units/core/entities/IEntity.h"
@@ -15,14 +16,7 @@ namespace TestSupport {
 // off per unit, the hex models shown and restored.
 class RecordingEffectVisuals final : public Corvane::Gameplay::Unit::IEffectVisuals, public Corvane::Gameplay::Unit::IHexModelHost {
 public:
-    RecordingEffectVisuals() {
-        IEffectVisuals::Current = this;
-        IHexModelHost::Current = this;
-    }
-    ~RecordingEffectVisuals() override {
-        if (IEffectVisuals::Current == this) IEffectVisuals::Current = nullptr;
-        if (IHexModelHost::Current == this) IHexModelHost::Current = nullptr;
-    }
+    RecordingEffectVisuals() = default;
     RecordingEffectVisuals(const RecordingEffectVisuals&) = delete;
     RecordingEffectVisuals& operator=(const RecordingEffectVisuals&) = delete;
 
@@ -63,6 +57,9 @@ private:
     }
     int nextHandle_ = 0;
     int nextModel_ = 0;
+    // Last, so that they go first: the slots are given back before the records go.
+    Corvane::Util::ScopedSlot<IEffectVisuals*> _visualsSlot{IEffectVisuals::Current, static_cast<IEffectVisuals*>(this)};
+    Corvane::Util::ScopedSlot<IHexModelHost*> _hexSlot{IHexModelHost::Current, static_cast<IHexModelHost*>(this)};
 };
 
 }  // namespace TestSupport

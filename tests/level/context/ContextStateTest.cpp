@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "core/loop/GameLoopManager.h"
+#include "core/registry/ContextStates.h"
 #include "level/LevelContext.h"
 #include "level/flow/projectiles/LootController.h"
 #include "level/flow/spawn/BossSpawnPoint.h"
+#include "level/flow/spawn/SpawnPointTrigger.h"
 #include "level/flow/spawn/SpawnPointTriggerController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gzip/Gzip.h"
@@ -225,4 +227,104 @@ TEST_F(ContextStateTest, AUnitJoiningALevelIsHeardByTheLevelsSubscribersOnly) {
     UnitRegister::OnUnitAdded().Clear();
 }
 
+
+// A subscriber may end the level from inside one of the level's own lists (the level's end heard on
+// one of its events): the list it was called from outlives the call, so the walk goes on to the
+// subscriber after it, and the level's state goes once the call has returned.
+TEST_F(ContextStateTest, ALevelEndedFromInsideOneOfItsOwnListsGoesOnceTheCallReturns) {
+    using Corvane::Gameplay::Unit::UnitRegister;
+    using Corvane::Gameplay::Unit::Components::IUnitComponent;
+    using Corvane::Gameplay::Unit::Controllers::InitialTutorialBossController;
+    using Corvane::Util::ContextStates;
+    static std::vector<std::string> heard;
+    static std::size_t keptDuringTheCall = 0;
+    static void (*const end)() = [] {
+        heard.push_back("end");
+        EXPECT_TRUE(LevelContext::End());
+        keptDuringTheCall = ContextStates::Deferred();
+    };
+    static void (*const after)() = [] { heard.push_back("after"); };
+    static void (*const unitEnd)(IUnitComponent*) = [](IUnitComponent*) { end(); };
+    static void (*const unitAfter)(IUnitComponent*) = [](IUnitComponent*) { after(); };
+    struct List {
+        const char* name;
+        // The list's subscribers, the level's end called first (a list calls its last subscriber first).
+        std::function<void()> subscribe;
+        // Raised as the game raises it.
+        std::function<void(Corvane::Gameplay::Unit::Components::UnitComponent&)> raise;
+    };
+    const std::vector<List> lists = {
+        {"OnUnitAdded",
+         [] {
+             UnitRegister::OnUnitAdded().Register(unitAfter);
+             UnitRegister::OnUnitAdded().Register(unitEnd);
+         },
+         [](Corvane::Gameplay::Unit::Components::UnitComponent& hero) { UnitRegister::RegisterEntity(hero); }},
+        {"OnUnitRemoved",
+         [] {
+             UnitRegister::OnUnitRemoved().Register(unitAfter);
+             UnitRegister::OnUnitRemoved().Register(unitEnd);
+         },
+         [](Corvane::Gameplay::Unit::Components::UnitComponent& hero) {
+             UnitRegister::RegisterEntity(hero);
+             UnitRegister::UnregisterEntity(hero);
+         }},
+        {"OnToggleAutoFight",
+         [] {
+             InitialTutorialBossController::OnToggleAutoFight().Register(after);
+             InitialTutorialBossController::OnToggleAutoFight().Register(end);
+         },
+         [](Corvane::Gameplay::Unit::Components::UnitComponent&) { InitialTutorialBossController::SetAutoAttack(false); }},
+    };
+    // The units outlive the loop: each stays on its object until the engine's reset.
+    Corvane::Gameplay::Unit::Components::UnitComponent heroes[3];
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const List& list = lists[i];
+        SCOPED_TRACE(list.name);
+        heard.clear();
+        keptDuringTheCall = 0;
+        ASSERT_NE(LevelContext::Begin({}), nullptr);
+        UnitRegister::Setup();
+        auto* entity = Platform::GameObject::Create("Hero")->AddComponent<Corvane::Gameplay::Unit::Entity>();
+        Corvane::Gameplay::Unit::Components::UnitComponent& hero = heroes[i];
+        entity->AddEntityComponent(hero);
+        list.subscribe();
+        list.raise(hero);
+        EXPECT_EQ(heard, (std::vector<std::string>{"end", "after"})) << "the walk went on over the list it was called from";
+        EXPECT_GT(keptDuringTheCall, 0u) << "the level's state was kept while its list was called";
+        EXPECT_EQ(ContextStates::Deferred(), 0u) << "and went once the call returned";
+        EXPECT_EQ(LevelContext::Current(), nullptr);
+        EXPECT_EQ(UnitContext::Current(), nullptr);
+    }
+}
+
+// The trigger checker's state is kept for the next level with its buffers' room: the next level's
+// checker starts as a new one, knowing no trigger, no subscriber and nothing of the last frame.
+TEST_F(ContextStateTest, TheTriggerCheckersStateKeptForTheNextLevelStartsAsANewOne) {
+    using Corvane::Gameplay::Level::SpawnPointTrigger;
+    using Corvane::Gameplay::Level::SpawnPointTriggerController;
+    using Corvane::Gameplay::Unit::IEntity;
+    static int heard = 0;
+    heard = 0;
+    ASSERT_NE(LevelContext::Begin({}), nullptr);
+    SpawnPointTriggerController::Setup();
+    auto* trigger = Platform::GameObject::Create("Trap")->AddComponent<SpawnPointTrigger>();
+    SpawnPointTriggerController::KnowTrigger(*trigger);
+    SpawnPointTriggerController::AddTrigger(*trigger, false);
+    SpawnPointTriggerController::OnAreaEnter().Register(+[](SpawnPointTrigger*, IEntity*) { ++heard; });
+    ASSERT_FALSE(SpawnPointTriggerController::AllTriggers().empty());
+    Frames(2);
+    ASSERT_TRUE(LevelContext::End()) << "ended without the checker's release";
+    ASSERT_NE(LevelContext::Begin({}), nullptr);
+    EXPECT_FALSE(SpawnPointTriggerController::IsSetup());
+    EXPECT_TRUE(SpawnPointTriggerController::AllTriggers().empty());
+    EXPECT_EQ(SpawnPointTriggerController::OnAreaEnter().Count(), 0);
+    EXPECT_EQ(SpawnPointTriggerController::OnAreaExit().Count(), 0);
+    SpawnPointTriggerController::Setup();
+    SpawnPointTriggerController::RefireTriggers();
+    Frames(2);
+    EXPECT_EQ(heard, 0) << "the last level's trigger and subscriber are not this one's";
+    SpawnPointTriggerController::Release();
+    ASSERT_TRUE(LevelContext::End());
+}
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/registry/ScopedSlot.h"
 #include "level/flow/spawn/ChanceSpawnPoint.h"
 #include "level/flow/conditions/LevelCondition.h"
 #include "level/flow/conditions/LevelConditionManager.h"
@@ -190,12 +191,10 @@ TEST_F(SpawnPointKindsTest, DestroyedKindsLeaveNoTimerOrHandlerBehind) {
 struct CarryingBoss final : Unit::Controllers::IPlayerControlledBossSource {
     TestMeleeUnit* Unit = nullptr;
     Unit::Components::CarrierComponent Carrier;
-    CarryingBoss() { Current = this; }
-    ~CarryingBoss() override {
-        if (Current == this) Current = nullptr;
-    }
     Unit::Components::IUnitComponent* PlayerControlledBossUnit() const override { return Unit != nullptr ? &Unit->Components.Unit : nullptr; }
     void Catch(Unit::IEntity* e) { Carrier.OnCatchEntity.Call(e); }
+    // Last, so that it goes first: the slot gets back what it held.
+    Corvane::Util::ScopedSlot<Unit::Controllers::IPlayerControlledBossSource*> installed{Current, static_cast<Unit::Controllers::IPlayerControlledBossSource*>(this)};
 };
 
 class CarryKindTest : public SpawnPointKindsTest {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/loop/GameLoopManager.h"
+#include "core/registry/ScopedSlot.h"
 #include "level/LevelContext.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -71,9 +72,9 @@ protected:
 
 TEST_F(BattleContextTest, ItsWorldAndServicesAnswerForItsLifeAndItsEndPutsBackWhatTheSlotsHeld) {
     Gameplay::Unit::UnitWorld before;
-    Gameplay::Unit::UnitWorld::CurrentSlot() = &before;
+    const Util::ScopedSlot worldSlot(Gameplay::Unit::UnitWorld::CurrentSlot(), &before);
     NoHexModels outer, battleModels;
-    Gameplay::Unit::IHexModelHost::Current = &outer;
+    const Util::ScopedSlot hexSlot(Gameplay::Unit::IHexModelHost::Current, static_cast<Gameplay::Unit::IHexModelHost*>(&outer));
     BattleContext::Services services;
     services.Report = &report;
     services.HexModels = &battleModels;
@@ -92,8 +93,6 @@ TEST_F(BattleContextTest, ItsWorldAndServicesAnswerForItsLifeAndItsEndPutsBackWh
     EXPECT_TRUE(MultiplayerGameplayManager::BossParty().empty());
     MultiplayerConditionManager::OnEndGame().Call(true);
     EXPECT_TRUE(report.Results.empty()) << "the battle's end event went with it";
-    Gameplay::Unit::IHexModelHost::Current = nullptr;
-    Gameplay::Unit::UnitWorld::CurrentSlot() = nullptr;
 }
 
 TEST_F(BattleContextTest, ABattleIsRefusedBesideALevelAndALevelBesideABattle) {

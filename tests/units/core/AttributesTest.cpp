@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/Time.h"
 #include "support/MeleeUnitSpec.h"
 #include "support/TestMeleeUnit.h"
@@ -45,12 +46,13 @@ TEST(AttributeScalingTest, DifficultyFormulasGiveTheWorkedNumbers) {
 
 class LevelSource final : public ILevelDifficultySource {
 public:
-    LevelSource(LevelDifficulty d, int s) : difficulty(d), spawner(s) { Current = this; }
-    ~LevelSource() override { Current = nullptr; }
+    LevelSource(LevelDifficulty d, int s) : difficulty(d), spawner(s) {}
     LevelDifficulty CurrentDifficulty() const override { return difficulty; }
     int SpawnerLevel() const override { return spawner; }
     LevelDifficulty difficulty;
     int spawner;
+    // Last, so that it goes first: the slot gets back what it held.
+    Corvane::Util::ScopedSlot<ILevelDifficultySource*> installed{Current, static_cast<ILevelDifficultySource*>(this)};
 };
 
 class AttributesTest : public TestSupport::UnitLevelFixture {};

@@ -2,6 +2,7 @@
 
 #include "core/collections/CVHash.h"
 #include "core/registry/Alias.h"
+#include "core/registry/ScopedSlot.h"
 #include "core/util/CVRandom.h"
 #include "support/MeleeUnitSpec.h"
 #include "support/TestMeleeUnit.h"
@@ -26,12 +27,13 @@ using TestSupport::TestMeleeUnit;
 
 class FixedDifficulty final : public ILevelDifficultySource {
 public:
-    explicit FixedDifficulty(LevelDifficulty d) : difficulty(d) { Current = this; }
-    ~FixedDifficulty() override { Current = nullptr; }
+    explicit FixedDifficulty(LevelDifficulty d) : difficulty(d) {}
     LevelDifficulty CurrentDifficulty() const override { return difficulty; }
     int SpawnerLevel() const override { return spawner; }
     LevelDifficulty difficulty;
     int spawner = 1;
+    // Last, so that it goes first: the slot gets back what it held.
+    Corvane::Util::ScopedSlot<ILevelDifficultySource*> installed{Current, static_cast<ILevelDifficultySource*>(this)};
 };
 
 class DamagePipelineTest : public TestSupport::UnitLevelFixture {
@@ -300,8 +302,6 @@ TEST_F(DamagePipelineTest, QuadHitUsesTheCriticalChanceAsItsMultiplierInput) {
 
 class RecordingPresentation final : public IUnitPresentation {
 public:
-    RecordingPresentation() { Current = this; }
-    ~RecordingPresentation() override { Current = nullptr; }
     void PlayDamageFlash(IEntity&) override { ++flashes; }
     void PlayHitGfx(Platform::Vector3 position) override { hits.push_back(position); }
     void PlayGfxOnUnit(Platform::GameObject&, Platform::Transform&, float) override {}
@@ -313,6 +313,8 @@ public:
     std::vector<Platform::Vector3> hits;
     std::vector<std::string> sounds;
     std::vector<UnitDialog> dialogs;
+    // Last, so that it goes first: the slot gets back what it held.
+    Corvane::Util::ScopedSlot<IUnitPresentation*> installed{Current, static_cast<IUnitPresentation*>(this)};
 };
 
 TEST_F(DamagePipelineTest, HitEffectsSitOnTheTorsoTowardsTheAttackerAndAKillPlaysTheDyingSound) {

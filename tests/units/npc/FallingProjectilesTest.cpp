@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/loop/WaitForSecondsManager.h"
+#include "core/registry/ScopedSlot.h"
 #include "core/util/CVRandom.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -35,12 +36,11 @@ using TestSupport::Timeline;
 // The player's boss as the bombardment finds it.
 class BossSource final : public Controllers::IPlayerControlledBossSource {
 public:
-    explicit BossSource(Components::IUnitComponent* boss) : Boss(boss) { Current = this; }
-    ~BossSource() override {
-        if (Current == this) Current = nullptr;
-    }
+    explicit BossSource(Components::IUnitComponent* boss) : Boss(boss) {}
     Components::IUnitComponent* PlayerControlledBossUnit() const override { return Boss; }
     Components::IUnitComponent* Boss;
+    // Last, so that it goes first: the slot gets back what it held.
+    Corvane::Util::ScopedSlot<Controllers::IPlayerControlledBossSource*> installed{Current, static_cast<Controllers::IPlayerControlledBossSource*>(this)};
 };
 
 class FallingProjectilesTest : public TestSupport::EngineFixture {

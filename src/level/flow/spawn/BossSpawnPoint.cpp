@@ -71,6 +71,7 @@ void BossSpawnPoint::FinishedSpawning() {
     Unit::Entity* boss = SpawnedBoss.Get();
     if (boss == nullptr) return;
     AddBossToController(*boss);
+    const Corvane::Util::ContextStates::CallScope calling;
     OnBossSpawn().Call(boss);
 }
 

@@ -21,6 +21,26 @@ namespace Corvane::Gameplay::Level {
 
 SpawnPointTriggerController::State& SpawnPointTriggerController::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
+void SpawnPointTriggerController::State::Reuse() {
+    GameLoop::ForgetInLoop(_instance);
+    _controller.reset();
+    _instance = nullptr;
+    _allTriggers.clear();
+    _knownTriggers.clear();
+    _snapshot.clear();
+    _listed.clear();
+    _roster.clear();
+    _xs.clear();
+    _ys.clear();
+    _zs.clear();
+    _specifics.clear();
+    _ids.clear();
+    _marks.clear();
+    _rosterDirty = true;
+    _onAreaEnter.Clear();
+    _onAreaExit.Clear();
+}
+
 SpawnPointTriggerController* SpawnPointTriggerController::Controller() {
     State& state = S();
     if (state._controller == nullptr) state._controller = std::make_unique<SpawnPointTriggerController>();
@@ -216,10 +236,12 @@ void SpawnPointTriggerController::Validate(SpawnPointTrigger& trigger, const Can
     if (listed && !inside) {
         trigger.CurrentCollisions.Remove(id);
         std::erase(S()._listed, id);
+        const Util::ContextStates::CallScope calling;
         OnAreaExit().Call(&trigger, candidate.Entity);
     } else if (!listed && inside) {
         trigger.CurrentCollisions.Add(id, candidate.Entity);
         S()._listed.push_back(id);
+        const Util::ContextStates::CallScope calling;
         OnAreaEnter().Call(&trigger, candidate.Entity);
     }
 }
@@ -233,13 +255,17 @@ void SpawnPointTriggerController::OnEntityRemoved(Unit::Components::IUnitCompone
         SpawnPointTrigger* trigger = S()._knownTriggers[i];
         if (!trigger->CurrentCollisions.Contains(entity->Id())) continue;
         trigger->CurrentCollisions.Remove(entity->Id());
+        const Util::ContextStates::CallScope calling;
         OnAreaExit().Call(trigger, entity);
     }
 }
 
 void SpawnPointTriggerController::RefireTriggers() {
     for (SpawnPointTrigger* trigger : S()._allTriggers) {
-        trigger->CurrentCollisions.ExecuteOnAll([trigger](Unit::IEntity* entity) { OnAreaEnter().Call(trigger, entity); });
+        trigger->CurrentCollisions.ExecuteOnAll([trigger](Unit::IEntity* entity) {
+            const Util::ContextStates::CallScope calling;
+            OnAreaEnter().Call(trigger, entity);
+        });
     }
 }
 

@@ -94,6 +94,9 @@ private:
         static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::SpawnPointTriggers;
         // A context that ends before its release takes the controller off the frame loop first.
         ~State() override { GameLoop::ForgetInLoop(_instance); }
+        // Kept for the next level with its buffers' room (the snapshot's is a large one), every value
+        // as a new state's.
+        void Reuse();
         std::unique_ptr<SpawnPointTriggerController> _controller;
         SpawnPointTriggerController* _instance = nullptr;
         std::vector<SpawnPointTrigger*> _allTriggers{};

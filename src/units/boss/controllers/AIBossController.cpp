@@ -116,7 +116,10 @@ Platform::Task AIBossController::InnerAddBoss(Platform::ObjectRef<Boss> ref, std
                                                 BossMigrationUtil::GetTrackerIndexFromBossType(boss->UnitComponent.BossType), true);
     }
     StatusUtil::RemoveStatus(boss->StatusComponent, EntityStatus::Paused);
-    if (boss->Id() == services.BossForHireId()) OnHiredBossAdded().Call();
+    if (boss->Id() == services.BossForHireId()) {
+        const Util::ContextStates::CallScope calling;
+        OnHiredBossAdded().Call();
+    }
 }
 
 void AIBossController::OnUpdate() {

@@ -394,7 +394,10 @@ void BossController::OnHealthChange(Components::AliveEntityComponent* alive) {
     alive->OnHealthChange.Unregister(_onHealthChange);
     boss->UnitComponent.OnDeathCallback.Call(&boss->UnitComponent);
     boss->UnitComponent.OnLateDeathCallback.Call(&boss->UnitComponent);
-    if (boss == S()._player.Get()) OnPlayerControlledDie().Call();
+    if (boss == S()._player.Get()) {
+        const Util::ContextStates::CallScope calling;
+        OnPlayerControlledDie().Call();
+    }
 }
 
 void BossController::OnTakeDamage(Components::AliveEntityComponent* alive, Components::CombatantComponent*, DamageResult) {

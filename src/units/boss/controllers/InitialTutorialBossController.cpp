@@ -94,7 +94,10 @@ bool InitialTutorialBossController::StrengthenSelfBuff(Bosses::Boss& boss) {
 }
 
 void InitialTutorialBossController::SetAutoAttack(bool state) {
-    OnToggleAutoFight().Call();
+    {
+        const Util::ContextStates::CallScope calling;
+        OnToggleAutoFight().Call();
+    }
     BossController::SetAutoAttack(state);
 }
 
@@ -102,6 +105,7 @@ bool InitialTutorialBossController::SkillButtonClicked(Skills::IBossSkillCompone
     Bosses::Boss* boss = BossController::PlayerControlledBoss();
     const bool wasCasting = boss != nullptr && boss->SkillCasterComponent.Casting;
     const bool cast = BossController::SkillButtonClicked(skill);
+    const Util::ContextStates::CallScope calling;
     if (cast) {
         OnCastSkill().Call(&skill);
     } else if (wasCasting) {

@@ -103,7 +103,10 @@ void UnitRegister::RegisterEntity(Components::IUnitComponent& unit) {
     if (table == nullptr || unit.Entity() == nullptr) return;
     table->Add(unit.Entity()->Id(), &unit);
     if (TeamUtil::IsEnemy(Teams::PlayerTeam, unit.GetTeam())) ++EnemiesCurrentCount();
-    if (Events* events = FoundEvents()) events->Added.Call(&unit);
+    if (Events* events = FoundEvents()) {
+        const Util::ContextStates::CallScope calling;
+        events->Added.Call(&unit);
+    }
 }
 
 void UnitRegister::UnregisterEntity(Components::IUnitComponent& unit) {
@@ -112,7 +115,10 @@ void UnitRegister::UnregisterEntity(Components::IUnitComponent& unit) {
     table->Remove(unit.Entity()->Id());
     int& living = EnemiesCurrentCount();
     if (TeamUtil::IsEnemy(Teams::PlayerTeam, unit.GetTeam())) living = living > 0 ? living - 1 : 0;
-    if (Events* events = FoundEvents()) events->Removed.Call(&unit);
+    if (Events* events = FoundEvents()) {
+        const Util::ContextStates::CallScope calling;
+        events->Removed.Call(&unit);
+    }
 }
 
 void UnitRegister::SetAllActive(bool active) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "core/util/CVRandom.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
@@ -79,8 +80,6 @@ private:
 // Assets "arrive" a frame after they are asked for; it counts the loads.
 class FakeSkillAssets final : public IBossSkillAssetSource {
 public:
-    FakeSkillAssets() { Current = this; }
-    ~FakeSkillAssets() override { Current = nullptr; }
     Platform::Task Load(BossSkillAssetLink link, std::shared_ptr<const IBossSkillAsset>& result) override {
         ++Loads;
         co_yield nullptr;
@@ -88,6 +87,8 @@ public:
         result = std::make_shared<FakeSkillAsset>(5000 + link.Id, link.Path == "BasicAttack");
     }
     int Loads = 0;
+    // Last, so that it goes first: the slot gets back what it held.
+    Corvane::Util::ScopedSlot<IBossSkillAssetSource*> installed{Current, static_cast<IBossSkillAssetSource*>(this)};
 };
 
 // The boss of a level: its components, a model child with an animator whose walk carries it 3 units

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MinigameFixture.h"
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/Object.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityStatus.h"
@@ -30,15 +31,13 @@ public:
     int Heroes = 0;
     int Warnings = 0;
     std::vector<std::function<void()>> Cooldowns;
-    RecordingSoccerServices() { Current = this; }
-    ~RecordingSoccerServices() override {
-        if (Current == this) Current = nullptr;
-    }
     int IncreaseBossScore() override { return ++Boss; }
     int IncreaseHeroesScore() override { return ++Heroes; }
     void StartGoalCooldown(std::function<void()> onComplete) override { Cooldowns.push_back(std::move(onComplete)); }
     std::optional<Platform::Vector3> BallSpawnPosition() override { return Platform::Vector3{0.0f, 0.0f, 5.0f}; }
     void ShowRespawnWarning() override { ++Warnings; }
+    // Last, so that it goes first: the slot gets back what it held.
+    Corvane::Util::ScopedSlot<ISoccerBallServices*> installed{Current, static_cast<ISoccerBallServices*>(this)};
 };
 
 class BallControllerTest : public MinigameFixture {
