@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/collections/CVHash.h"
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "units/boss/skills/IBossProjectiles.h"
@@ -46,10 +47,6 @@ public:
 
     RecordingBossProjectiles() {
         Launches.reserve(64);
-        Current = this;
-    }
-    ~RecordingBossProjectiles() override {
-        if (Current == this) Current = nullptr;
     }
     RecordingBossProjectiles(const RecordingBossProjectiles&) = delete;
     RecordingBossProjectiles& operator=(const RecordingBossProjectiles&) = delete;
@@ -139,6 +136,8 @@ private:
         Launch& l = Launches.emplace_back(Launch{kind, id, &skill, {}, from, {}, {}, {}, 0.0f, 0.0f, scale});
         return l;
     }
+    // Installed for the fake's lifetime, putting back what it replaced.
+    Corvane::Util::ScopedSlot<Corvane::Gameplay::Unit::BossSkills::IBossProjectiles*> _slot{Corvane::Gameplay::Unit::BossSkills::IBossProjectiles::Current, static_cast<Corvane::Gameplay::Unit::BossSkills::IBossProjectiles*>(this)};
 };
 
 }  // namespace TestSupport

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "units/core/entities/IEntity.h"
 #include "units/npc/encounters/IEncounterPresentation.h"
 
@@ -16,10 +17,7 @@ public:
     // Every health bar alpha set, in order (kept apart from the calls above).
     std::vector<float> HealthBarAlphas;
 
-    RecordingEncounterPresentation() { Current = this; }
-    ~RecordingEncounterPresentation() override {
-        if (Current == this) Current = nullptr;
-    }
+    RecordingEncounterPresentation() = default;
     RecordingEncounterPresentation(const RecordingEncounterPresentation&) = delete;
     RecordingEncounterPresentation& operator=(const RecordingEncounterPresentation&) = delete;
 
@@ -29,6 +27,10 @@ public:
     void PlaySound(const std::string& soundGroup) override { Calls.push_back("sound " + soundGroup); }
     void ShakeCamera(float, int quantity, float, float) override { Calls.push_back("shake " + std::to_string(quantity)); }
     void SetHealthBarAlpha(Corvane::Gameplay::Unit::IEntity&, float alpha) override { HealthBarAlphas.push_back(alpha); }
+
+private:
+    // Installed for the fake's lifetime, putting back what it replaced.
+    Corvane::Util::ScopedSlot<Corvane::Gameplay::Unit::Encounters::IEncounterPresentation*> _slot{Corvane::Gameplay::Unit::Encounters::IEncounterPresentation::Current, static_cast<Corvane::Gameplay::Unit::Encounters::IEncounterPresentation*>(this)};
 };
 
 }  // namespace TestSupport

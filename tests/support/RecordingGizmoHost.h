@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "core/registry/ScopedSlot.h"
 #include "units/core/gizmos/IBossSkillGizmoHost.h"
 
 namespace TestSupport {
@@ -23,10 +24,7 @@ public:
         bool Removed = false;
     };
 
-    RecordingGizmoHost() { Current = this; }
-    ~RecordingGizmoHost() override {
-        if (Current == this) Current = nullptr;
-    }
+    RecordingGizmoHost() = default;
 
     int CreateFollowerGaugeGizmo(Corvane::Gameplay::Unit::Teams team, Platform::Vector3, float radius, float duration, Platform::Transform& follow) override {
         Gizmos[++_nextId] = Gizmo{false, radius, 0.0f, duration, team, &follow};
@@ -53,6 +51,8 @@ public:
 
 private:
     int _nextId = 0;
+    // Installed for the fake's lifetime, putting back what it replaced.
+    Corvane::Util::ScopedSlot<Corvane::Gameplay::Unit::IBossSkillGizmoHost*> _slot{Corvane::Gameplay::Unit::IBossSkillGizmoHost::Current, static_cast<Corvane::Gameplay::Unit::IBossSkillGizmoHost*>(this)};
 };
 
 }  // namespace TestSupport

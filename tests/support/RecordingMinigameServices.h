@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "units/boss/controllers/IPlayerControlledBossSource.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/npc/encounters/minigames/IMinigameServices.h"
@@ -24,10 +25,7 @@ public:
     std::vector<bool> Finished;
     int LevelVouchers = -1;
 
-    RecordingMinigameServices() { Current = this; }
-    ~RecordingMinigameServices() override {
-        if (Current == this) Current = nullptr;
-    }
+    RecordingMinigameServices() = default;
     RecordingMinigameServices(const RecordingMinigameServices&) = delete;
     RecordingMinigameServices& operator=(const RecordingMinigameServices&) = delete;
 
@@ -86,6 +84,10 @@ public:
         }
         return false;
     }
+
+private:
+    // Installed for the fake's lifetime, putting back what it replaced.
+    Corvane::Util::ScopedSlot<Corvane::Gameplay::Unit::Encounters::IMinigameServices*> _slot{Corvane::Gameplay::Unit::Encounters::IMinigameServices::Current, static_cast<Corvane::Gameplay::Unit::Encounters::IMinigameServices*>(this)};
 };
 
 // The player's boss as the player-boss controller reports it. Installed as Current while it lives.
@@ -93,14 +95,15 @@ class FakePlayerBossSource final : public Corvane::Gameplay::Unit::Controllers::
 public:
     Corvane::Gameplay::Unit::Components::IUnitComponent* Unit = nullptr;
 
-    FakePlayerBossSource() { Current = this; }
-    ~FakePlayerBossSource() override {
-        if (Current == this) Current = nullptr;
-    }
+    FakePlayerBossSource() = default;
     FakePlayerBossSource(const FakePlayerBossSource&) = delete;
     FakePlayerBossSource& operator=(const FakePlayerBossSource&) = delete;
 
     Corvane::Gameplay::Unit::Components::IUnitComponent* PlayerControlledBossUnit() const override { return Unit; }
+
+private:
+    // Installed for the fake's lifetime, putting back what it replaced.
+    Corvane::Util::ScopedSlot<Corvane::Gameplay::Unit::Controllers::IPlayerControlledBossSource*> _slot{Corvane::Gameplay::Unit::Controllers::IPlayerControlledBossSource::Current, static_cast<Corvane::Gameplay::Unit::Controllers::IPlayerControlledBossSource*>(this)};
 };
 
 }  // namespace TestSupport

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/collections/CVHash.h"
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/ObjectRef.h"
 #include "units/npc/skills/INpcProjectiles.h"
 
@@ -46,10 +47,7 @@ public:
     std::vector<Skill*> Forgotten;
     float ArcDuration = 1.0f;
 
-    RecordingNpcProjectiles() { Current = this; }
-    ~RecordingNpcProjectiles() override {
-        if (Current == this) Current = nullptr;
-    }
+    RecordingNpcProjectiles() = default;
     RecordingNpcProjectiles(const RecordingNpcProjectiles&) = delete;
     RecordingNpcProjectiles& operator=(const RecordingNpcProjectiles&) = delete;
 
@@ -110,6 +108,10 @@ public:
         }
         return hits;
     }
+
+private:
+    // Installed for the fake's lifetime, putting back what it replaced.
+    Corvane::Util::ScopedSlot<Corvane::Gameplay::Unit::Npc::INpcProjectiles*> _slot{Corvane::Gameplay::Unit::Npc::INpcProjectiles::Current, static_cast<Corvane::Gameplay::Unit::Npc::INpcProjectiles*>(this)};
 };
 
 }  // namespace TestSupport

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "units/core/placeables/IPlaceablePresentation.h"
 
 namespace TestSupport {
@@ -17,10 +18,7 @@ public:
         float Radius;
     };
 
-    RecordingPlaceablePresentation() { Current = this; }
-    ~RecordingPlaceablePresentation() override {
-        if (Current == this) Current = nullptr;
-    }
+    RecordingPlaceablePresentation() = default;
 
     int PlayPooledGfx(Corvane::Gameplay::Gfx::PoolableGFXHandler& effect, Platform::Vector3 position, Platform::Vector3, float) override {
         Played.push_back(&effect);
@@ -44,6 +42,8 @@ public:
 
 private:
     int _nextId = 0;
+    // Installed for the fake's lifetime, putting back what it replaced.
+    Corvane::Util::ScopedSlot<Corvane::Gameplay::Placeables::IPlaceablePresentation*> _slot{Corvane::Gameplay::Placeables::IPlaceablePresentation::Current, static_cast<Corvane::Gameplay::Placeables::IPlaceablePresentation*>(this)};
 };
 
 }  // namespace TestSupport

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "player/IPlayerPopups.h"
 
 namespace TestSupport {
@@ -26,10 +27,7 @@ public:
         bool SkipAnimation = false;
     };
 
-    RecordingPlayerPopups() { Current = this; }
-    ~RecordingPlayerPopups() override {
-        if (Current == this) Current = nullptr;
-    }
+    RecordingPlayerPopups() = default;
 
     int OpenSimplePopup(PopupResult callback, const std::string& title, const std::string& text,
                         const std::string& buttonText) override {
@@ -90,6 +88,8 @@ private:
         return Popups.back().Id;
     }
     int nextId_ = 500;
+    // Installed for the fake's lifetime, putting back what it replaced.
+    Corvane::Util::ScopedSlot<Corvane::Players::IPlayerPopups*> _slot{Corvane::Players::IPlayerPopups::Current, static_cast<Corvane::Players::IPlayerPopups*>(this)};
 };
 
 }  // namespace TestSupport

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "platform/engine/Transform.h"
 #include "units/core/rules/IUnitPresentation.h"
 
@@ -11,10 +12,7 @@ namespace TestSupport {
 // Installs itself as the unit presentation for its lifetime and records what it is asked to play.
 class RecordingUnitPresentation final : public Corvane::Gameplay::Unit::IUnitPresentation {
 public:
-    RecordingUnitPresentation() { Current = this; }
-    ~RecordingUnitPresentation() override {
-        if (Current == this) Current = nullptr;
-    }
+    RecordingUnitPresentation() = default;
     RecordingUnitPresentation(const RecordingUnitPresentation&) = delete;
     RecordingUnitPresentation& operator=(const RecordingUnitPresentation&) = delete;
 
@@ -31,6 +29,10 @@ public:
     int GfxOnUnit = 0;
     std::vector<std::string> Sounds;
     std::vector<float> Shakes;
+
+private:
+    // Installed for the fake's lifetime, putting back what it replaced.
+    Corvane::Util::ScopedSlot<Corvane::Gameplay::Unit::IUnitPresentation*> _slot{Corvane::Gameplay::Unit::IUnitPresentation::Current, static_cast<Corvane::Gameplay::Unit::IUnitPresentation*>(this)};
 };
 
 }  // namespace TestSupport

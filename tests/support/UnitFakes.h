@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/collections/CVCollection.h"
+#include "core/registry/ScopedSlot.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/IUnitRegister.h"
@@ -52,10 +53,7 @@ private:
 // Installs itself as the level's unit register for its lifetime.
 class FakeUnitRegister final : public Corvane::Gameplay::Unit::IUnitRegister {
 public:
-    FakeUnitRegister() { Current = this; }
-    ~FakeUnitRegister() override {
-        if (Current == this) Current = nullptr;
-    }
+    FakeUnitRegister() = default;
     FakeUnitRegister(const FakeUnitRegister&) = delete;
     FakeUnitRegister& operator=(const FakeUnitRegister&) = delete;
 
@@ -70,6 +68,8 @@ public:
 private:
     Corvane::Gameplay::Collections::CVCollection<Corvane::Gameplay::Unit::Components::IUnitComponent*> all_{10};
     int kills_ = 0;
+    // Installed for the fake's lifetime, putting back what it replaced.
+    Corvane::Util::ScopedSlot<Corvane::Gameplay::Unit::IUnitRegister*> _slot{Corvane::Gameplay::Unit::IUnitRegister::Current, static_cast<Corvane::Gameplay::Unit::IUnitRegister*>(this)};
 };
 
 }  // namespace TestSupport
