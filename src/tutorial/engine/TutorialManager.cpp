@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "net/service/PlayerService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "tutorial/engine/InterfaceTutorialScript.h"
+#include "ui/IUIContent.h"
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -177,10 +181,38 @@ void TutorialManager::LoadAndRunTutorial(std::string_view bundle, const std::str
         Platform::Debug::LogError("TutorialManager: \"" + asset + "\" asked for while \"" + _loadingAsset + "\" runs; not loaded");
         return;
     }
-    // The interface tutorials' step engine is not built, so a template could not run once loaded and
-    // the manager would stay running for good, holding every other tutorial back: it stays idle.
-    Platform::Debug::LogError("TutorialManager: the interface tutorial \"" + asset + "\" of \"" + std::string(bundle) +
-                              "\" cannot run: the interface tutorials are not built");
+    UI::IUIContent* content = UI::UIContent::Get();
+    if (content == nullptr) {
+        Platform::Debug::LogError("TutorialManager: no content to load the interface tutorial \"" + asset + "\" from");
+        return;
+    }
+    _running = true;
+    _loadingAsset = asset;
+    const int ticket = ++_loadTicket;
+    const std::string label = std::string(bundle) + "/" + asset;
+    // The manager lives the run; the ticket drops an answer that comes after the run was released.
+    content->LoadTemplate(std::string(bundle), asset, [this, ticket, label](Platform::GameObject* prototype) {
+        if (ticket != _loadTicket || !_running) return;
+        InterfaceTutorialScript* script = nullptr;
+        Platform::GameObject* instance = nullptr;
+        if (prototype != nullptr) {
+            instance = Platform::Object::Instantiate(prototype);
+            // Templates are kept inactive so that they do not run as they are read.
+            instance->SetActive(true);
+            script = instance->GetComponent<InterfaceTutorialScript>();
+        }
+        if (script == nullptr) {
+            // A template that never comes, or comes without a script, would hold every later tutorial
+            // back for the rest of the run.
+            Platform::Debug::LogError("TutorialManager: the interface tutorial \"" + label +
+                                      (prototype == nullptr ? "\" did not arrive" : "\" has no tutorial script on its root"));
+            if (instance != nullptr) Platform::Object::Destroy(instance);
+            FinishTutorial();
+            return;
+        }
+        _currentScript = script;
+        script->RunTutorial();
+    });
 }
 
 bool TutorialManager::HasBeenPlayed(TutorialType tutorialType) const {
@@ -231,9 +263,34 @@ bool TutorialManager::GetTutorialRequirementByLevelId(int levelId) const {
 void TutorialManager::FinishTutorial() {
     _running = false;
     _loadingAsset.clear();
+    ++_loadTicket;
     SingleCurrentTutorial = TutorialType::None;
     MultiplayerCurrentTutorial = Tutorial::None;
+    InterfaceTutorialScript* script = _currentScript.Get();
+    _currentScript.Reset();
+    if (script != nullptr) {
+        script->ReturnLiftedObjects();
+        Platform::Object::Destroy(script->GetGameObject());
+    }
 }
+
+void TutorialManager::FinishTutorial(InterfaceTutorialScript* script) {
+    if (script == nullptr) return;
+    if (script == _currentScript.Get()) {
+        FinishTutorial();
+        return;
+    }
+    script->ReturnLiftedObjects();
+    Platform::Object::Destroy(script->GetGameObject());
+}
+
+void TutorialManager::ScriptGone(InterfaceTutorialScript* script) {
+    if (script == nullptr || script != _currentScript.Get()) return;
+    _currentScript.Reset();
+    FinishTutorial();
+}
+
+InterfaceTutorialScript* TutorialManager::CurrentTutorialScript() const { return _currentScript.Get(); }
 
 void TutorialManager::SetInitialTutorialPlaying(bool playing) {
     IsInitialTutorialPlaying = playing;

@@ -16,7 +16,13 @@ class Player;
 class PlayerHandler;
 }  // namespace Corvane::Players
 
+namespace Platform {
+class GameObject;
+}
+
 namespace Corvane::Tutorials {
+
+class InterfaceTutorialScript;
 
 // The tutorials' director for the whole run: it derives the feature-unlock flags from the player's
 // finished tutorials when the player is first loaded, raises them as tutorials start, and answers the
@@ -124,13 +130,19 @@ public:
     bool HasBeenPlayed(POCO::Multiplayer::Tutorial tutorial) const;
     // Whether a tutorial of a level up to levelId is still to be played (the first in table order).
     bool GetTutorialRequirementByLevelId(int levelId) const;
-    // Back to idle: nothing running, no current tutorial of either family.
+    // Back to idle: nothing running, no current tutorial of either family; the running script's
+    // object goes.
     void FinishTutorial();
+    // A script's own finish: only the script that finishes is destroyed, and only when it is the
+    // running one does the manager go back to idle.
+    void FinishTutorial(InterfaceTutorialScript* script);
+    // A script destroyed before its finish: the manager must not stay running for it.
+    void ScriptGone(InterfaceTutorialScript* script);
+    InterfaceTutorialScript* CurrentTutorialScript() const;
 
     // From the start of a tutorial's load until it finishes.
     bool Running() const { return _running; }
-    // The template the running tutorial loads, empty when none (the interface tutorials' step engine
-    // that would run it is not built: see LoadAndRunTutorial).
+    // The template the running tutorial loads or runs, empty when none.
     const std::string& LoadingAsset() const { return _loadingAsset; }
 
     // Forgets the player's handler and every flag (the run ends, or a test starts afresh).
@@ -160,6 +172,9 @@ private:
     bool _listening = false;
     bool _running = false;
     std::string _loadingAsset;
+    Platform::ObjectRef<InterfaceTutorialScript> _currentScript;
+    // Tells a late answer of a load from one that belongs to the tutorial asked for now.
+    int _loadTicket = 0;
 };
 
 }  // namespace Corvane::Tutorials
