@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
+#include "ui/CVUIPanelType.h"
 #include "ui/IUIContent.h"
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
@@ -84,6 +85,86 @@ void TutorialManager::OnPlayerLoaded() {
     Players::PlayerHandler* handler = _handler.Get();
     if (handler == nullptr || !handler->Player) return;
     SetInitialFeatureStatus(*handler->Player);
+    _playerLoaded = true;
+}
+
+namespace {
+
+bool Cleared(const Players::Player& player, int levelId) {
+    return std::find(player.Progression.begin(), player.Progression.end(), levelId) != player.Progression.end();
+}
+
+}  // namespace
+
+TutorialType TutorialManager::ChooseLairTutorial(const Players::Player& player, bool initialPlayed, bool preInitialPlayed) {
+    TutorialType candidate = !initialPlayed && (preInitialPlayed || Cleared(player, MultiplayerRequirement))
+                                 ? TutorialType::Multiplayer
+                                 : TutorialType::None;
+    // Each line that holds replaces the one before it: the lowest level wins.
+    const std::pair<bool, TutorialType> lines[] = {
+        {!player.FinishedPlaythroughTutorial && Cleared(player, PlaythroughModeRequirement), TutorialType::Playthrough},
+        {!player.FinishedGuildTutorial && Cleared(player, GuildTutRequirement), TutorialType::Guild},
+        {!player.FinishedOptionalObjectivesTutorial && Cleared(player, OptionalObjTutRequirement), TutorialType::OptionalObjectives},
+        {!player.FinishedQuestsTutorial && Cleared(player, QuestsTutRequirement), TutorialType::Achievements},
+        {!player.FinishedShopTutorial && Cleared(player, ShopTutRequirement), TutorialType::Shop},
+        {!player.FinishedRaidTutorial && Cleared(player, RaidTutRequirement), TutorialType::Raid},
+        {!player.FinishedCraftingTutorial && Cleared(player, CraftTutRequirement), TutorialType::Craft},
+        {!player.FinishedInventoryTutorial && Cleared(player, InventoryTutRequirement), TutorialType::Inventory},
+        {!player.FinishedClassSkillTutorial && Cleared(player, ClassSkillTutRequirement), TutorialType::ClassSkill},
+    };
+    for (const auto& [holds, type] : lines) {
+        if (holds) candidate = type;
+    }
+    if (!player.FinishedWorldMapTutorial) candidate = TutorialType::WorldMap;
+    return candidate;
+}
+
+void TutorialManager::OnStartEnterState(int stateType) {
+    Players::Player* player = _playerLoaded ? Players::PlayerHandler::CurrentPlayer() : nullptr;
+    if (player == nullptr || _running) return;
+    using UI::CVUIPanelType;
+    switch (static_cast<CVUIPanelType>(stateType)) {
+        case CVUIPanelType::Lair: HandleLairTutorials(*player); break;
+        case CVUIPanelType::LairBossInventory: HandleInventoryTutorials(*player); break;
+        case CVUIPanelType::CharHandling: HandleCharTutorials(*player); break;
+        case CVUIPanelType::LairSocialGuild: HandleGuildTutorials(*player); break;
+        case CVUIPanelType::Multiplayer_LairSceneState: HandleMultiplayerLairTutorials(); break;
+        default: break;
+    }
+}
+
+void TutorialManager::HandleCharTutorials(const Players::Player& player) {
+    if (!player.FinishedBossCreationTutorial) RunTutorial(TutorialType::BossCreation);
+}
+
+void TutorialManager::HandleLairTutorials(Players::Player& player) {
+    if (Cleared(player, BossForHireTutRequirement)) Flags.BossForHireUnlocked = true;
+    const TutorialType candidate = ChooseLairTutorial(player, HasBeenPlayed(Tutorial::Initial), HasBeenPlayed(Tutorial::PreInitial));
+    if (candidate != TutorialType::None) {
+        RunTutorial(candidate);
+        return;
+    }
+    SingleCurrentTutorial = TutorialType::None;
+    MultiplayerCurrentTutorial = Tutorial::None;
+}
+
+void TutorialManager::HandleInventoryTutorials(const Players::Player& player) {
+    if (!player.FinishedItemSkinsTutorial && Cleared(player, ItemSkinsRequirement)) RunTutorial(TutorialType::ItemSkins);
+}
+
+void TutorialManager::HandleGuildTutorials(const Players::Player& player) {
+    if (!player.FinishedGuildRaidTutorial && player.FinishedGuildTutorial && player.Guild()) RunTutorial(TutorialType::GuildRaid);
+}
+
+void TutorialManager::HandleMultiplayerLairTutorials() {
+    for (Tutorial tutorial : {Tutorial::Interface, Tutorial::LoseFight, Tutorial::RematchFight, Tutorial::WinStreak,
+                              Tutorial::Championship, Tutorial::FreeChest}) {
+        if (!HasBeenPlayed(tutorial)) {
+            RunTutorial(tutorial);
+            return;
+        }
+    }
+    RunTutorial(Tutorial::None);
 }
 
 void TutorialManager::SetInitialFeatureStatus(const Players::Player& player) {
@@ -299,6 +380,7 @@ void TutorialManager::SetInitialTutorialPlaying(bool playing) {
 
 void TutorialManager::Release() {
     StopListening();
+    _playerLoaded = false;
     _handler = Platform::ObjectRef<Players::PlayerHandler>();
     FinishTutorial();
     Flags = UnlockFlags{};

@@ -140,6 +140,13 @@ public:
     void ScriptGone(InterfaceTutorialScript* script);
     InterfaceTutorialScript* CurrentTutorialScript() const;
 
+    // The choice of a tutorial on a state entry: at most one starts, none before the player is loaded
+    // or while one runs.
+    void OnStartEnterState(int stateType);
+    // The lair's candidate: the tutorial of the lowest cleared level still unfinished, the world map's
+    // before all of them, the player-against-player introduction only when no lair tutorial is due.
+    static TutorialType ChooseLairTutorial(const Players::Player& player, bool initialPlayed, bool preInitialPlayed);
+
     // From the start of a tutorial's load until it finishes.
     bool Running() const { return _running; }
     // The template the running tutorial loads or runs, empty when none.
@@ -167,10 +174,16 @@ private:
     void RunMultiplayerTutorial(POCO::Multiplayer::Tutorial tutorial);
     void LoadAndRunTutorial(std::string_view bundle, const std::string& asset);
     void StopListening();
+    void HandleCharTutorials(const Players::Player& player);
+    void HandleLairTutorials(Players::Player& player);
+    void HandleInventoryTutorials(const Players::Player& player);
+    void HandleGuildTutorials(const Players::Player& player);
+    void HandleMultiplayerLairTutorials();
 
     Platform::ObjectRef<Players::PlayerHandler> _handler;
     bool _listening = false;
     bool _running = false;
+    bool _playerLoaded = false;
     std::string _loadingAsset;
     Platform::ObjectRef<InterfaceTutorialScript> _currentScript;
     // Tells a late answer of a load from one that belongs to the tutorial asked for now.
