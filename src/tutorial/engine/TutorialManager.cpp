@@ -1,11 +1,16 @@
 #include "tutorial/engine/TutorialManager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "net/service/PlayerService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
+#include "core/collections/EnumCache.h"
+#include "items/UnitRace.h"
+#include "items/bosses/BossInformation.h"
+#include "platform/math/Random.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/IUIContent.h"
 #include "platform/log/LogSink.h"
@@ -117,6 +122,19 @@ TutorialType TutorialManager::ChooseLairTutorial(const Players::Player& player, 
     }
     if (!player.FinishedWorldMapTutorial) candidate = TutorialType::WorldMap;
     return candidate;
+}
+
+std::string TutorialManager::GetMinitonTexturePath(std::string_view pose) {
+    static constexpr std::array<Units::UnitRace, 3> Races = {Units::UnitRace::Dragon, Units::UnitRace::Skeleton, Units::UnitRace::Squid};
+    Units::UnitRace race = Units::UnitRace::None;
+    Players::Player* player = Current != nullptr && Current->_playerLoaded ? Players::PlayerHandler::CurrentPlayer() : nullptr;
+    if (player != nullptr) {
+        if (const auto* boss = player->CurrentBoss()) race = boss->UnitType.Race;
+    }
+    if (std::find(Races.begin(), Races.end(), race) == Races.end()) {
+        race = Races[static_cast<std::size_t>(Platform::Random::Engine().Next(0, static_cast<int>(Races.size())))];
+    }
+    return Corvane::Utils::EnumCache<Units::UnitRace>::String(race) + "-" + std::string(pose);
 }
 
 void TutorialManager::OnStartEnterState(int stateType) {

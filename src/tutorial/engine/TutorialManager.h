@@ -147,6 +147,10 @@ public:
     // before all of them, the player-against-player introduction only when no lair tutorial is due.
     static TutorialType ChooseLairTutorial(const Players::Player& player, bool initialPlayed, bool preInitialPlayed);
 
+    // A minion speaker's texture for a pose: "{race}-{pose}" by the loaded player's current boss, or
+    // by a race drawn at random before there is one (a popup may speak before the player's load).
+    static std::string GetMinitonTexturePath(std::string_view pose);
+
     // From the start of a tutorial's load until it finishes.
     bool Running() const { return _running; }
     // The template the running tutorial loads or runs, empty when none.

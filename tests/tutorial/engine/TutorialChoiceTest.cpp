@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "player/handler/PlayerHandler.h"
+#include "items/bosses/BossInformation.h"
 #include "player/model/Player.h"
 #include "support/EngineFixture.h"
 #include "support/HeldTemplateContent.h"
@@ -120,6 +121,23 @@ TEST_F(TutorialChoiceInTheManagerTest, TheInventoryAndGuildStatesStartTheirTutor
     manager.FinishTutorial();
     manager.OnStartEnterState(static_cast<int>(CVUIPanelType::LairMailBox));
     EXPECT_EQ(content.Asked.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorialChoiceInTheManagerTest, ASpeakersTextureNamesTheCurrentBosssRaceOrOneDrawnBeforeThePlayer) {
+    TutorialManager::Current = &manager;
+    const std::string beforeLoad = TutorialManager::GetMinitonTexturePath("Happy");
+    EXPECT_TRUE(beforeLoad == "Dragon-Happy" || beforeLoad == "Skeleton-Happy" || beforeLoad == "Squid-Happy") << beforeLoad;
+    auto boss = std::make_shared<Corvane::Units::Items::BossInformation>();
+    boss->UnitType.Race = Corvane::Units::UnitRace::Squid;
+    handler->Player->Bosses.push_back(boss);
+    handler->Player->SetCurrentBoss(boss);
+    handler->OnPlayerLoaded.Call();
+    EXPECT_EQ(TutorialManager::GetMinitonTexturePath("Happy"), "Squid-Happy");
+    TutorialManager::Current = nullptr;
 }
 
 }  // namespace
