@@ -165,6 +165,8 @@ void InterfaceTutorialScript::DisplayNextStep() {
 
 Platform::Task InterfaceTutorialScript::DelayedReparenting() {
     while (_nextStepCooldown) co_yield nullptr;
+    // A derived script may have moved past the last step meanwhile: the finish stops no task.
+    if (_tutorialStep < 0 || static_cast<std::size_t>(_tutorialStep) >= Items.size()) co_return;
     InterfaceTutorialScriptItem& step = Items[static_cast<std::size_t>(_tutorialStep)];
     Platform::GameObject* panel = HighlightPanel.Get();
     // Lifted once: a second lift would record the highlight panel itself as the parent to return to.
