@@ -1,8 +1,18 @@
 #include "tutorial/engine/TutorialManager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "net/service/PlayerService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "tutorial/engine/InterfaceTutorialScript.h"
+#include "core/collections/EnumCache.h"
+#include "items/UnitRace.h"
+#include "items/bosses/BossInformation.h"
+#include "platform/math/Random.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/IUIContent.h"
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -80,6 +90,99 @@ void TutorialManager::OnPlayerLoaded() {
     Players::PlayerHandler* handler = _handler.Get();
     if (handler == nullptr || !handler->Player) return;
     SetInitialFeatureStatus(*handler->Player);
+    _playerLoaded = true;
+}
+
+namespace {
+
+bool Cleared(const Players::Player& player, int levelId) {
+    return std::find(player.Progression.begin(), player.Progression.end(), levelId) != player.Progression.end();
+}
+
+}  // namespace
+
+TutorialType TutorialManager::ChooseLairTutorial(const Players::Player& player, bool initialPlayed, bool preInitialPlayed) {
+    TutorialType candidate = !initialPlayed && (preInitialPlayed || Cleared(player, MultiplayerRequirement))
+                                 ? TutorialType::Multiplayer
+                                 : TutorialType::None;
+    // Each line that holds replaces the one before it: the lowest level wins.
+    const std::pair<bool, TutorialType> lines[] = {
+        {!player.FinishedPlaythroughTutorial && Cleared(player, PlaythroughModeRequirement), TutorialType::Playthrough},
+        {!player.FinishedGuildTutorial && Cleared(player, GuildTutRequirement), TutorialType::Guild},
+        {!player.FinishedOptionalObjectivesTutorial && Cleared(player, OptionalObjTutRequirement), TutorialType::OptionalObjectives},
+        {!player.FinishedQuestsTutorial && Cleared(player, QuestsTutRequirement), TutorialType::Achievements},
+        {!player.FinishedShopTutorial && Cleared(player, ShopTutRequirement), TutorialType::Shop},
+        {!player.FinishedRaidTutorial && Cleared(player, RaidTutRequirement), TutorialType::Raid},
+        {!player.FinishedCraftingTutorial && Cleared(player, CraftTutRequirement), TutorialType::Craft},
+        {!player.FinishedInventoryTutorial && Cleared(player, InventoryTutRequirement), TutorialType::Inventory},
+        {!player.FinishedClassSkillTutorial && Cleared(player, ClassSkillTutRequirement), TutorialType::ClassSkill},
+    };
+    for (const auto& [holds, type] : lines) {
+        if (holds) candidate = type;
+    }
+    if (!player.FinishedWorldMapTutorial) candidate = TutorialType::WorldMap;
+    return candidate;
+}
+
+std::string TutorialManager::GetMinitonTexturePath(std::string_view pose) {
+    static constexpr std::array<Units::UnitRace, 3> Races = {Units::UnitRace::Dragon, Units::UnitRace::Skeleton, Units::UnitRace::Squid};
+    Units::UnitRace race = Units::UnitRace::None;
+    Players::Player* player = Current != nullptr && Current->_playerLoaded ? Players::PlayerHandler::CurrentPlayer() : nullptr;
+    if (player != nullptr) {
+        if (const auto* boss = player->CurrentBoss()) race = boss->UnitType.Race;
+    }
+    if (std::find(Races.begin(), Races.end(), race) == Races.end()) {
+        race = Races[static_cast<std::size_t>(Platform::Random::Engine().Next(0, static_cast<int>(Races.size())))];
+    }
+    return Corvane::Utils::EnumCache<Units::UnitRace>::String(race) + "-" + std::string(pose);
+}
+
+void TutorialManager::OnStartEnterState(int stateType) {
+    Players::Player* player = _playerLoaded ? Players::PlayerHandler::CurrentPlayer() : nullptr;
+    if (player == nullptr || _running) return;
+    using UI::CVUIPanelType;
+    switch (static_cast<CVUIPanelType>(stateType)) {
+        case CVUIPanelType::Lair: HandleLairTutorials(*player); break;
+        case CVUIPanelType::LairBossInventory: HandleInventoryTutorials(*player); break;
+        case CVUIPanelType::CharHandling: HandleCharTutorials(*player); break;
+        case CVUIPanelType::LairSocialGuild: HandleGuildTutorials(*player); break;
+        case CVUIPanelType::Multiplayer_LairSceneState: HandleMultiplayerLairTutorials(); break;
+        default: break;
+    }
+}
+
+void TutorialManager::HandleCharTutorials(const Players::Player& player) {
+    if (!player.FinishedBossCreationTutorial) RunTutorial(TutorialType::BossCreation);
+}
+
+void TutorialManager::HandleLairTutorials(Players::Player& player) {
+    if (Cleared(player, BossForHireTutRequirement)) Flags.BossForHireUnlocked = true;
+    const TutorialType candidate = ChooseLairTutorial(player, HasBeenPlayed(Tutorial::Initial), HasBeenPlayed(Tutorial::PreInitial));
+    if (candidate != TutorialType::None) {
+        RunTutorial(candidate);
+        return;
+    }
+    SingleCurrentTutorial = TutorialType::None;
+    MultiplayerCurrentTutorial = Tutorial::None;
+}
+
+void TutorialManager::HandleInventoryTutorials(const Players::Player& player) {
+    if (!player.FinishedItemSkinsTutorial && Cleared(player, ItemSkinsRequirement)) RunTutorial(TutorialType::ItemSkins);
+}
+
+void TutorialManager::HandleGuildTutorials(const Players::Player& player) {
+    if (!player.FinishedGuildRaidTutorial && player.FinishedGuildTutorial && player.Guild()) RunTutorial(TutorialType::GuildRaid);
+}
+
+void TutorialManager::HandleMultiplayerLairTutorials() {
+    for (Tutorial tutorial : {Tutorial::Interface, Tutorial::LoseFight, Tutorial::RematchFight, Tutorial::WinStreak,
+                              Tutorial::Championship, Tutorial::FreeChest}) {
+        if (!HasBeenPlayed(tutorial)) {
+            RunTutorial(tutorial);
+            return;
+        }
+    }
+    RunTutorial(Tutorial::None);
 }
 
 void TutorialManager::SetInitialFeatureStatus(const Players::Player& player) {
@@ -177,10 +280,38 @@ void TutorialManager::LoadAndRunTutorial(std::string_view bundle, const std::str
         Platform::Debug::LogError("TutorialManager: \"" + asset + "\" asked for while \"" + _loadingAsset + "\" runs; not loaded");
         return;
     }
-    // The interface tutorials' step engine is not built, so a template could not run once loaded and
-    // the manager would stay running for good, holding every other tutorial back: it stays idle.
-    Platform::Debug::LogError("TutorialManager: the interface tutorial \"" + asset + "\" of \"" + std::string(bundle) +
-                              "\" cannot run: the interface tutorials are not built");
+    UI::IUIContent* content = UI::UIContent::Get();
+    if (content == nullptr) {
+        Platform::Debug::LogError("TutorialManager: no content to load the interface tutorial \"" + asset + "\" from");
+        return;
+    }
+    _running = true;
+    _loadingAsset = asset;
+    const int ticket = ++_loadTicket;
+    const std::string label = std::string(bundle) + "/" + asset;
+    // The manager lives the run; the ticket drops an answer that comes after the run was released.
+    content->LoadTemplate(std::string(bundle), asset, [this, ticket, label](Platform::GameObject* prototype) {
+        if (ticket != _loadTicket || !_running) return;
+        InterfaceTutorialScript* script = nullptr;
+        Platform::GameObject* instance = nullptr;
+        if (prototype != nullptr) {
+            instance = Platform::Object::Instantiate(prototype);
+            // Templates are kept inactive so that they do not run as they are read.
+            instance->SetActive(true);
+            script = instance->GetComponent<InterfaceTutorialScript>();
+        }
+        if (script == nullptr) {
+            // A template that never comes, or comes without a script, would hold every later tutorial
+            // back for the rest of the run.
+            Platform::Debug::LogError("TutorialManager: the interface tutorial \"" + label +
+                                      (prototype == nullptr ? "\" did not arrive" : "\" has no tutorial script on its root"));
+            if (instance != nullptr) Platform::Object::Destroy(instance);
+            FinishTutorial();
+            return;
+        }
+        _currentScript = script;
+        script->RunTutorial();
+    });
 }
 
 bool TutorialManager::HasBeenPlayed(TutorialType tutorialType) const {
@@ -231,9 +362,34 @@ bool TutorialManager::GetTutorialRequirementByLevelId(int levelId) const {
 void TutorialManager::FinishTutorial() {
     _running = false;
     _loadingAsset.clear();
+    ++_loadTicket;
     SingleCurrentTutorial = TutorialType::None;
     MultiplayerCurrentTutorial = Tutorial::None;
+    InterfaceTutorialScript* script = _currentScript.Get();
+    _currentScript.Reset();
+    if (script != nullptr) {
+        script->ReturnLiftedObjects();
+        Platform::Object::Destroy(script->GetGameObject());
+    }
 }
+
+void TutorialManager::FinishTutorial(InterfaceTutorialScript* script) {
+    if (script == nullptr) return;
+    if (script == _currentScript.Get()) {
+        FinishTutorial();
+        return;
+    }
+    script->ReturnLiftedObjects();
+    Platform::Object::Destroy(script->GetGameObject());
+}
+
+void TutorialManager::ScriptGone(InterfaceTutorialScript* script) {
+    if (script == nullptr || script != _currentScript.Get()) return;
+    _currentScript.Reset();
+    FinishTutorial();
+}
+
+InterfaceTutorialScript* TutorialManager::CurrentTutorialScript() const { return _currentScript.Get(); }
 
 void TutorialManager::SetInitialTutorialPlaying(bool playing) {
     IsInitialTutorialPlaying = playing;
@@ -242,6 +398,7 @@ void TutorialManager::SetInitialTutorialPlaying(bool playing) {
 
 void TutorialManager::Release() {
     StopListening();
+    _playerLoaded = false;
     _handler = Platform::ObjectRef<Players::PlayerHandler>();
     FinishTutorial();
     Flags = UnlockFlags{};

@@ -16,7 +16,13 @@ class Player;
 class PlayerHandler;
 }  // namespace Corvane::Players
 
+namespace Platform {
+class GameObject;
+}
+
 namespace Corvane::Tutorials {
+
+class InterfaceTutorialScript;
 
 // The tutorials' director for the whole run: it derives the feature-unlock flags from the player's
 // finished tutorials when the player is first loaded, raises them as tutorials start, and answers the
@@ -124,13 +130,30 @@ public:
     bool HasBeenPlayed(POCO::Multiplayer::Tutorial tutorial) const;
     // Whether a tutorial of a level up to levelId is still to be played (the first in table order).
     bool GetTutorialRequirementByLevelId(int levelId) const;
-    // Back to idle: nothing running, no current tutorial of either family.
+    // Back to idle: nothing running, no current tutorial of either family; the running script's
+    // object goes.
     void FinishTutorial();
+    // A script's own finish: only the script that finishes is destroyed, and only when it is the
+    // running one does the manager go back to idle.
+    void FinishTutorial(InterfaceTutorialScript* script);
+    // A script destroyed before its finish: the manager must not stay running for it.
+    void ScriptGone(InterfaceTutorialScript* script);
+    InterfaceTutorialScript* CurrentTutorialScript() const;
+
+    // The choice of a tutorial on a state entry: at most one starts, none before the player is loaded
+    // or while one runs.
+    void OnStartEnterState(int stateType);
+    // The lair's candidate: the tutorial of the lowest cleared level still unfinished, the world map's
+    // before all of them, the player-against-player introduction only when no lair tutorial is due.
+    static TutorialType ChooseLairTutorial(const Players::Player& player, bool initialPlayed, bool preInitialPlayed);
+
+    // A minion speaker's texture for a pose: "{race}-{pose}" by the loaded player's current boss, or
+    // by a race drawn at random before there is one (a popup may speak before the player's load).
+    static std::string GetMinitonTexturePath(std::string_view pose);
 
     // From the start of a tutorial's load until it finishes.
     bool Running() const { return _running; }
-    // The template the running tutorial loads, empty when none (the interface tutorials' step engine
-    // that would run it is not built: see LoadAndRunTutorial).
+    // The template the running tutorial loads or runs, empty when none.
     const std::string& LoadingAsset() const { return _loadingAsset; }
 
     // Forgets the player's handler and every flag (the run ends, or a test starts afresh).
@@ -155,11 +178,20 @@ private:
     void RunMultiplayerTutorial(POCO::Multiplayer::Tutorial tutorial);
     void LoadAndRunTutorial(std::string_view bundle, const std::string& asset);
     void StopListening();
+    void HandleCharTutorials(const Players::Player& player);
+    void HandleLairTutorials(Players::Player& player);
+    void HandleInventoryTutorials(const Players::Player& player);
+    void HandleGuildTutorials(const Players::Player& player);
+    void HandleMultiplayerLairTutorials();
 
     Platform::ObjectRef<Players::PlayerHandler> _handler;
     bool _listening = false;
     bool _running = false;
+    bool _playerLoaded = false;
     std::string _loadingAsset;
+    Platform::ObjectRef<InterfaceTutorialScript> _currentScript;
+    // Tells a late answer of a load from one that belongs to the tutorial asked for now.
+    int _loadTicket = 0;
 };
 
 }  // namespace Corvane::Tutorials

@@ -166,7 +166,7 @@ TEST_F(TutorialManagerTest, RunningAKindRaisesItsFlagsAndAsksForItsTemplate) {
         } else {
             EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "\"" + c.Asset + "\""));
         }
-        // No template can run yet: the manager never stays running for one.
+        // With no content to load a template from, the manager never stays running for one.
         EXPECT_FALSE(manager.Running());
     }
 }

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/tasks/Task.h"
+#include "platform/tween/TweenHandle.h"
+#include "tutorial/engine/InterfaceTutorialScriptItem.h"
+
+namespace Platform {
+class GameObject;
+namespace UI {
+class Widget;
+}
+}  // namespace Platform
+
+namespace Corvane::Tutorials {
+
+class InterfaceTutorialDialogueBox;
+
+// The step engine of an interface tutorial: a minion speaks one step at a time over the real screen,
+// dims it, lifts chosen widgets above the dim and blocks input elsewhere until the step's action is
+// done. A concrete tutorial derives from it, hooks what completes each step and records its end.
+//
+// While a script lives the player service answers from its mock, so what the player does inside the
+// tutorial changes only a local copy; the mock goes off before the derived finish (whose request must
+// reach the server) and also when the script goes unfinished, so no later screen talks to the mock.
+class InterfaceTutorialScript : public Platform::Component {
+public:
+    bool CustomContent = false;
+    Platform::ObjectRef<Platform::GameObject> Soundgroup;
+    std::string SoundAppear = "Minion-Appear";
+    std::string SoundChange = "Minion-Change";
+    std::string SoundTalk = "Minion-Talk";
+    Platform::ObjectRef<Platform::GameObject> InputBlocker;
+    Platform::ObjectRef<Platform::GameObject> Input3DBlocker;
+    Platform::ObjectRef<Platform::GameObject> TransitionBlocker;
+    Platform::ObjectRef<Platform::GameObject> NextButton;
+    Platform::ObjectRef<Platform::UI::Widget> FadePanel;
+    Platform::ObjectRef<Platform::GameObject> HighlightPanel;
+    float InitialTutorialDelay = 1.0f;
+    std::vector<InterfaceTutorialScriptItem> Items;
+
+    // The fades and the step waits, in seconds.
+    static constexpr float FadeSeconds = 0.2f;
+    static constexpr float BlockerTailSeconds = 0.1f;
+    static constexpr float CloseSeconds = 0.3f;
+    static constexpr float FirstStepCooldown = 0.2f;
+
+    // Called once by the tutorial manager after the template is in place.
+    void RunTutorial();
+    int GetCurrentStep() const { return _tutorialStep; }
+    // The one way forward; dropped, not queued, while the step cooldown or its blocker runs.
+    void NextStep(float cooldown);
+    // A step whose completing event comes once (a request answered, a state entered): held past the
+    // cooldown instead of dropped, or the tutorial would wait for an event that never comes again.
+    void CompleteStep(float cooldown);
+    void FinishCurrentTutorial();
+    void TesteDisplay() { DisplayNextStep(); }
+
+    // Gives the real screen the widgets the current step lifted: they would die with the template.
+    void ReturnLiftedObjects();
+    bool NextStepCooldownRunning() const { return _nextStepCooldown; }
+    bool Finished() const { return _finishedTutorial; }
+    InterfaceTutorialDialogueBox* CurrentSpeaker() const { return _currentSpeaker.Get(); }
+
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+    virtual void ShowStep(int index, float cooldown);
+    virtual Platform::Task DelayForNextStep();
+    virtual void DisplayNextStep();
+    virtual Platform::Task DelayedReparenting();
+    virtual void HideStep(int overrideStep);
+    virtual void FinishTutorial() = 0;
+    // Started by the derived finish once its request is answered.
+    Platform::Task RunFinishTutorial();
+
+    int _tutorialStep = -1;
+    int _previousStep = -1;
+    float _tutorialTotalTime = 0.0f;
+    float _tutorialStepTime = 0.0f;
+
+private:
+    Platform::Task RunInitialTutorialDelay();
+    Platform::Task NextStepCooldown(float cooldown);
+    void FinishTutorialInternal();
+    void ShowSpeaker(InterfaceTutorialDialogueBox* speaker);
+    void HideSpeaker(InterfaceTutorialDialogueBox* speaker);
+    void ShowSupportingWidget(Platform::UI::Widget* widget);
+    void HideSupportingWidget(Platform::UI::Widget* widget);
+    void FadeIn();
+    void FadeOut();
+    void ReturnLiftedObjects(InterfaceTutorialScriptItem& item);
+    bool Blocked() const;
+
+    Platform::Tweening::TweenHandle _fadeTweener;
+    bool _nextStepCooldown = false;
+    bool _heldCompletion = false;
+    float _heldCooldown = 0.0f;
+    bool _finishedTutorial = false;
+    Platform::ObjectRef<InterfaceTutorialDialogueBox> _currentSpeaker;
+};
+
+}  // namespace Corvane::Tutorials

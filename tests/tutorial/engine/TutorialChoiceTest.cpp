@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "player/handler/PlayerHandler.h"
+#include "items/bosses/BossInformation.h"
+#include "player/model/Player.h"
+#include "support/EngineFixture.h"
+#include "support/HeldTemplateContent.h"
+#include "tutorial/engine/TutorialManager.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/IUIContent.h"
+
+namespace {
+
+using Corvane::Players::Player;
+using Corvane::Players::PlayerHandler;
+using Corvane::Tutorials::TutorialManager;
+using Corvane::Tutorials::TutorialType;
+using Corvane::UI::CVUIPanelType;
+using T = TutorialType;
+
+std::vector<int> Levels(int upTo) {
+    std::vector<int> levels;
+    for (int id = 1; id <= upTo; ++id) levels.push_back(id);
+    return levels;
+}
+
+void FinishEveryLairTutorial(Player& p) {
+    p.FinishedWorldMapTutorial = p.FinishedClassSkillTutorial = p.FinishedInventoryTutorial = true;
+    p.FinishedCraftingTutorial = p.FinishedRaidTutorial = p.FinishedShopTutorial = true;
+    p.FinishedQuestsTutorial = p.FinishedOptionalObjectivesTutorial = p.FinishedGuildTutorial = true;
+    p.FinishedPlaythroughTutorial = true;
+}
+
+struct LairCase {
+    const char* Name;
+    std::vector<int> Cleared;
+    void (*Finish)(Player&);
+    bool InitialPlayed;
+    bool PreInitialPlayed;
+    T Chosen;
+};
+
+TEST(TutorialChoice, TheLairRunsTheWorldMapFirstThenTheLowestClearedLevelsTutorialThenTheIntroduction) {
+    const LairCase cases[] = {
+        {"a new player with level 1", {1}, [](Player&) {}, false, false, T::WorldMap},
+        {"levels 1 to 4, class skills and inventory done", Levels(4),
+         [](Player& p) { p.FinishedWorldMapTutorial = p.FinishedClassSkillTutorial = p.FinishedInventoryTutorial = true; },
+         false, false, T::Craft},
+        {"levels 1 to 10, every lair tutorial done", Levels(10), FinishEveryLairTutorial, false, false, T::Multiplayer},
+        {"and the introduction played", Levels(10), FinishEveryLairTutorial, true, false, T::None},
+        {"nothing cleared, the pre-introduction played", {}, [](Player& p) { p.FinishedWorldMapTutorial = true; }, false, true, T::Multiplayer},
+        {"nothing cleared", {}, [](Player& p) { p.FinishedWorldMapTutorial = true; }, false, false, T::None},
+        {"level 9 over the introduction", Levels(10),
+         [](Player& p) { FinishEveryLairTutorial(p); p.FinishedPlaythroughTutorial = false; }, false, false, T::Playthrough},
+    };
+    for (const LairCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Player player;
+        player.Progression = c.Cleared;
+        c.Finish(player);
+        EXPECT_EQ(TutorialManager::ChooseLairTutorial(player, c.InitialPlayed, c.PreInitialPlayed), c.Chosen);
+    }
+}
+
+class TutorialChoiceInTheManagerTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        TestSupport::EngineFixture::SetUp();
+        Corvane::UI::UIContent::Install(&content);
+        handler = Platform::GameObject::Create("Players")->AddComponent<PlayerHandler>();
+        PlayerHandler::SetInstance(handler);
+        manager.ListenForPlayer(*handler);
+    }
+    void TearDown() override {
+        manager.Release();
+        Corvane::UI::UIContent::Install(nullptr);
+        PlayerHandler::SetInstance(nullptr);
+        TestSupport::EngineFixture::TearDown();
+    }
+
+    TutorialManager manager;
+    TestSupport::HeldTemplateContent content;
+    PlayerHandler* handler = nullptr;
+};
+
+TEST_F(TutorialChoiceInTheManagerTest, AStateEntryStartsItsTutorialOnlyOnceThePlayerIsLoadedAndNoneRuns) {
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::CharHandling));
+    EXPECT_TRUE(content.Asked.empty()) << "before the player's load";
+    handler->OnPlayerLoaded.Call();
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::CharHandling));
+    EXPECT_EQ(content.Asked, std::vector<std::string>{"tutorials/interfaces/FirstBoss-Tutorial.prefab"});
+    EXPECT_TRUE(manager.Running());
+    // A due lair tutorial waits while the first one runs.
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
+    EXPECT_EQ(content.Asked.size(), 1u);
+}
+
+TEST_F(TutorialChoiceInTheManagerTest, TheLairOpensBossesForHireAtLevelFiveWithoutTheirTutorial) {
+    FinishEveryLairTutorial(*handler->Player);
+    handler->Player->Progression = Levels(5);
+    handler->OnPlayerLoaded.Call();
+    ASSERT_FALSE(manager.BossForHireUnlocked());
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
+    EXPECT_TRUE(manager.BossForHireUnlocked());
+    EXPECT_FALSE(manager.Running());
+    EXPECT_EQ(manager.SingleCurrentTutorial, T::None);
+}
+
+TEST_F(TutorialChoiceInTheManagerTest, TheInventoryAndGuildStatesStartTheirTutorialsWhenDue) {
+    handler->Player->Progression = Levels(9);
+    handler->OnPlayerLoaded.Call();
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::LairSocialGuild));
+    EXPECT_TRUE(content.Asked.empty()) << "no guild tutorial finished, no guild";
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::LairBossInventory));
+    EXPECT_EQ(content.Asked, std::vector<std::string>{"tutorials/interfaces/ItemSkins-Tutorial.prefab"});
+    // Mail is chosen by no state.
+    manager.FinishTutorial();
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::LairMailBox));
+    EXPECT_EQ(content.Asked.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorialChoiceInTheManagerTest, ASpeakersTextureNamesTheCurrentBosssRaceOrOneDrawnBeforeThePlayer) {
+    TutorialManager::Current = &manager;
+    const std::string beforeLoad = TutorialManager::GetMinitonTexturePath("Happy");
+    EXPECT_TRUE(beforeLoad == "Dragon-Happy" || beforeLoad == "Skeleton-Happy" || beforeLoad == "Squid-Happy") << beforeLoad;
+    auto boss = std::make_shared<Corvane::Units::Items::BossInformation>();
+    boss->UnitType.Race = Corvane::Units::UnitRace::Squid;
+    handler->Player->Bosses.push_back(boss);
+    handler->Player->SetCurrentBoss(boss);
+    handler->OnPlayerLoaded.Call();
+    EXPECT_EQ(TutorialManager::GetMinitonTexturePath("Happy"), "Squid-Happy");
+    TutorialManager::Current = nullptr;
+}
+
+}  // namespace
