@@ -124,7 +124,7 @@ void GoldShopTemplateTypes::Register() {
         .Link("MinionTexture", TemplateLinks::Part(&UI::RubiesConfirmationPopup::MinionTexture))
         .Field("TextureName", &UI::RubiesConfirmationPopup::TextureName);
     Type<CrawlingDragonShopItem>("CrawlingDragonShopItem")
-        .Link("NameLabel", TemplateLinks::Part(&CrawlingDragonShopItem::NameLabel))
+        .Link("NameLocalizeLabel", TemplateLinks::Part(&CrawlingDragonShopItem::NameLocalizeLabel))
         .Link("PriceLabel", TemplateLinks::Part(&CrawlingDragonShopItem::PriceLabel))
         .Link("DescriptionLabel", TemplateLinks::Part(&CrawlingDragonShopItem::DescriptionLabel))
         .Link("QuantityLabel", TemplateLinks::Part(&CrawlingDragonShopItem::QuantityLabel))

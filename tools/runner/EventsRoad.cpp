@@ -3,7 +3,9 @@
 #include <string>
 
 #include "RoadScripts.h"
+#include "app/localization/LabelGroup.h"
 #include "app/localization/LocalizationUtil.h"
+#include "app/localization/LocalizeLabel.h"
 #include "meta/events/EventBaloon.h"
 #include "meta/events/EventItem.h"
 #include "meta/events/EventsButton.h"
@@ -156,8 +158,14 @@ bool ShowsPlaythrough(int index, Road& road) {
     for (const auto& continent : shown->ContinentMapRenderer) continents += (continents.empty() ? "" : ", ") + texture(continent.Get());
     const auto* button = map->CurrentPlaythroughButton();
     const auto* name = button != nullptr ? button->LabelName.Get() : nullptr;
+    // A playthrough sharing another's map number shows that map and that playthrough's information panel.
+    std::string infos;
+    if (const Platform::Transform* panels = map->WorldMapInfosPanel.Get()) {
+        for (std::size_t i = 0; i < panels->ChildCount(); ++i) infos += (infos.empty() ? "" : ", ") + panels->GetChild(i)->GetGameObject()->Name();
+    }
     road.Log().Line("events", "the world map shows " + (name != nullptr && name->Label.Get() != nullptr ? name->Label->Text() : std::string("?")) +
-                                  ", in the background " + texture(shown->BackgroundMapRenderer.Get()) + " and the continents [" + continents + "]");
+                                  " on the map " + shown->GetGameObject()->Name() + " with the information panel [" + infos + "], in the background " +
+                                  texture(shown->BackgroundMapRenderer.Get()) + " and the continents [" + continents + "]");
     return true;
 }
 
@@ -241,11 +249,17 @@ void EventsRoad::Add(Road& road) {
                                       const auto* icon = entry != nullptr ? entry->IconButton.Get() : nullptr;
                                       if (icon == nullptr) continue;
                                       if (icon->AtlasName.empty()) return false;
-                                      icons.append(icons.empty() ? "" : ", ").append(icon->SpriteName + " of " + icon->AtlasName);
+                                      // An entry of equipment hides its quantity; a pack shows it.
+                                      const auto* name = entry->NameLocalizeLabel.Get();
+                                      const auto* quantity = entry->QuantityLabel.Get();
+                                      const bool counted = quantity != nullptr && quantity->GetGameObject()->ActiveSelf();
+                                      icons.append(icons.empty() ? "" : ", ")
+                                          .append((name != nullptr ? name->GetLabelValue() : std::string("?")) + (counted ? " " + quantity->text() : std::string()) +
+                                                  " for " + icon->SpriteName + " of " + icon->AtlasName);
                                   }
                                   logging->Log().Line("events", "the mystery shop lists " + std::to_string(grid->GetTransform()->ChildCount()) +
                                                                     " entries; the player holds " + std::to_string(shop->ShownTickets()) +
-                                                                    " tickets and " + std::to_string(shop->ShownVouchers()) + " vouchers; their prices in " + icons);
+                                                                    " tickets and " + std::to_string(shop->ShownVouchers()) + " vouchers; " + icons);
                                   return true;
                               },
                               "the mystery shop to open with its entries"));

@@ -1,6 +1,8 @@
 #include "meta/shop/CrawlingDragonShopItem.h"
 
+#include "app/localization/LabelGroup.h"
 #include "app/localization/LocalizationUtil.h"
+#include "app/localization/LocalizeLabel.h"
 #include "core/util/TextFormat.h"
 #include "meta/atlas/AtlasManagerAsset.h"
 #include "meta/shop/CrawlingDragonShopPopup.h"
@@ -24,7 +26,7 @@ void CrawlingDragonShopItem::Setup(int id, int quantity, const std::string& name
     _quantity = quantity;
     _price = price;
     _currencyType = currencyType;
-    if (auto* name = NameLabel.Get()) name->SetText(LocalizationUtil::GetLocalizedText(nameKey));
+    if (auto* name = NameLocalizeLabel.Get()) name->SetLabelKey(nameKey, "{0}");
     if (auto* label = PriceLabel.Get()) label->SetText(std::to_string(price));
     const std::string quantityText = std::to_string(quantity);
     const std::string description = LocalizationUtil::GetLocalizedText(descriptionKey);
@@ -104,7 +106,7 @@ void CrawlingDragonShopItem::OnBuyButton() {
 
 void CrawlingDragonShopItem::RemapReferences(const Platform::CloneMap& map) {
     Platform::Component::RemapReferences(map);
-    NameLabel = map.Map(NameLabel);
+    NameLocalizeLabel = map.Map(NameLocalizeLabel);
     PriceLabel = map.Map(PriceLabel);
     DescriptionLabel = map.Map(DescriptionLabel);
     QuantityLabel = map.Map(QuantityLabel);

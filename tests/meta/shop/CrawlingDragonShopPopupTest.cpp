@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/localization/LabelGroup.h"
+#include "app/localization/LocalizationUtil.h"
+#include "app/localization/LocalizeLabel.h"
 #include "core/registry/Alias.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "meta/atlas/AtlasManagerAsset.h"
@@ -212,12 +214,16 @@ TEST_F(CrawlingDragonShopPopupTest, AnEntryShowsItsQuantityOnlyFromOneAndItsButt
     GameObject* root = GameObject::Create("Entry");
     auto* entry = root->AddComponent<CrawlingDragonShopItem>();
     entry->PriceLabel = Child(root, "Price")->AddComponent<Platform::UI::Label>();
-    entry->QuantityLabel = Child(root, "Quantity")->AddComponent<Platform::UI::Label>();
+    GameObject* quantity = Child(root, "Quantity");
+    auto* quantityGroup = quantity->AddComponent<Corvane::Localization::LabelGroup>();
+    quantityGroup->Labels = {quantity->AddComponent<Platform::UI::Label>(), Child(quantity, "Outline")->AddComponent<Platform::UI::Label>()};
+    entry->QuantityLabel = quantityGroup;
     entry->DescriptionLabel = Child(root, "Description")->AddComponent<Platform::UI::Label>();
     Corvane::Localization::LocalizationUtil::Main->Data["TicketPackDescription"] = "{0} tickets";
     entry->Setup(9, 5, "Pack", "TicketPackDescription", 100, "Tickets", CurrencyType::Soft);
     EXPECT_EQ(entry->PriceLabel->Text(), "100");
-    EXPECT_EQ(entry->QuantityLabel->Text(), "x5");
+    EXPECT_EQ(entry->QuantityLabel->text(), "x5");
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(quantityGroup->GetLabel(i)->Text(), "x5") << "every label of the group, " << i;
     EXPECT_TRUE(entry->QuantityLabel->GetGameObject()->ActiveSelf());
     EXPECT_EQ(entry->DescriptionLabel->Text(), "5 tickets");
     entry->Setup(500, 0, "Trinket", "A trinket", 3, "", CurrencyType::Ticket);
@@ -229,6 +235,35 @@ TEST_F(CrawlingDragonShopPopupTest, AnEntryShowsItsQuantityOnlyFromOneAndItsButt
     popup->StartOpeningPanel();
     entry->OnBuyButton();
     EXPECT_EQ(transport->SentCount(), 1u);
+}
+
+TEST_F(CrawlingDragonShopPopupTest, AnEntrysNameIsItsKeysTextAndFollowsALanguageChange) {
+    using Corvane::Localization::LocalizationManager;
+    using Corvane::Localization::LocalizationUtil;
+    const auto table = [](const char* name) {
+        auto loaded = std::make_shared<LocalizationManager>();
+        loaded->Data["TicketPackName"] = name;
+        return loaded;
+    };
+    // The loaded tables and their listeners outlive the test otherwise.
+    struct Unload {
+        ~Unload() { LocalizationUtil::Release(); }
+    } unload;
+    LocalizationUtil::SetLoadedTable(table("Ticket pack"), {});
+    GameObject* root = GameObject::Create("Entry");
+    auto* entry = root->AddComponent<CrawlingDragonShopItem>();
+    GameObject* name = Child(root, "Name");
+    auto* nameLabel = name->AddComponent<Platform::UI::Label>();
+    auto* localized = name->AddComponent<Corvane::Localization::LocalizeLabel>();
+    localized->Label = nameLabel;
+    entry->NameLocalizeLabel = localized;
+    entry->Setup(9, 5, "TicketPackName", "TicketPackDescription", 100, "", CurrencyType::Soft);
+    Step();
+    EXPECT_EQ(nameLabel->Text(), "Ticket pack");
+    // The new language's table arrives, then the change is announced.
+    LocalizationUtil::SetLoadedTable(table("Paquete de tickets"), {});
+    LocalizationUtil::OnLanguageChanged.Call();
+    EXPECT_EQ(nameLabel->Text(), "Paquete de tickets");
 }
 
 TEST_F(CrawlingDragonShopPopupTest, TheRewardsPopupShowsTheDailyTickets) {
