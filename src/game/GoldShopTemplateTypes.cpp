@@ -126,7 +126,7 @@ void GoldShopTemplateTypes::Register() {
     Type<CrawlingDragonShopItem>("CrawlingDragonShopItem")
         .Link("NameLocalizeLabel", TemplateLinks::Part(&CrawlingDragonShopItem::NameLocalizeLabel))
         .Link("PriceLabel", TemplateLinks::Part(&CrawlingDragonShopItem::PriceLabel))
-        .Link("DescriptionLabel", TemplateLinks::Part(&CrawlingDragonShopItem::DescriptionLabel))
+        .Link("DescriptionLocalizeLabel", TemplateLinks::Part(&CrawlingDragonShopItem::DescriptionLocalizeLabel))
         .Link("QuantityLabel", TemplateLinks::Part(&CrawlingDragonShopItem::QuantityLabel))
         .Link("IconButton", TemplateLinks::Part(&CrawlingDragonShopItem::IconButton))
         .Link("Icon", TemplateLinks::Part(&CrawlingDragonShopItem::Picture))

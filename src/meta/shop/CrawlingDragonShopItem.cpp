@@ -29,9 +29,13 @@ void CrawlingDragonShopItem::Setup(int id, int quantity, const std::string& name
     if (auto* name = NameLocalizeLabel.Get()) name->SetLabelKey(nameKey, "{0}");
     if (auto* label = PriceLabel.Get()) label->SetText(std::to_string(price));
     const std::string quantityText = std::to_string(quantity);
-    const std::string description = LocalizationUtil::GetLocalizedText(descriptionKey);
-    if (auto* label = DescriptionLabel.Get()) {
-        label->SetText(quantity < 1 ? description : Util::TextFormat::FormatOrAsIs(description, {quantityText}));
+    if (auto* label = DescriptionLocalizeLabel.Get()) {
+        // Formatted with the quantity, the description is a value: only a plain one follows the language.
+        if (quantity < 1) {
+            label->SetLabelKey(descriptionKey, "{0}");
+        } else {
+            label->SetLabelValue(Util::TextFormat::FormatOrAsIs(LocalizationUtil::GetLocalizedText(descriptionKey), {quantityText}));
+        }
     }
     if (auto* label = QuantityLabel.Get()) {
         label->GetGameObject()->SetActive(quantity >= 1);
@@ -108,7 +112,7 @@ void CrawlingDragonShopItem::RemapReferences(const Platform::CloneMap& map) {
     Platform::Component::RemapReferences(map);
     NameLocalizeLabel = map.Map(NameLocalizeLabel);
     PriceLabel = map.Map(PriceLabel);
-    DescriptionLabel = map.Map(DescriptionLabel);
+    DescriptionLocalizeLabel = map.Map(DescriptionLocalizeLabel);
     QuantityLabel = map.Map(QuantityLabel);
     IconButton = map.Map(IconButton);
     Picture = map.Map(Picture);

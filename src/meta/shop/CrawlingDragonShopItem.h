@@ -47,7 +47,7 @@ public:
 
     Platform::ObjectRef<Localization::LocalizeLabel> NameLocalizeLabel;
     Platform::ObjectRef<Platform::UI::Label> PriceLabel;
-    Platform::ObjectRef<Platform::UI::Label> DescriptionLabel;
+    Platform::ObjectRef<Localization::LocalizeLabel> DescriptionLocalizeLabel;
     Platform::ObjectRef<Localization::LabelGroup> QuantityLabel;
     Platform::ObjectRef<Platform::UI::Sprite> IconButton;
     Platform::ObjectRef<Platform::UI::Texture> Picture;
