@@ -124,9 +124,9 @@ void GoldShopTemplateTypes::Register() {
         .Link("MinionTexture", TemplateLinks::Part(&UI::RubiesConfirmationPopup::MinionTexture))
         .Field("TextureName", &UI::RubiesConfirmationPopup::TextureName);
     Type<CrawlingDragonShopItem>("CrawlingDragonShopItem")
-        .Link("NameLabel", TemplateLinks::Part(&CrawlingDragonShopItem::NameLabel))
+        .Link("NameLocalizeLabel", TemplateLinks::Part(&CrawlingDragonShopItem::NameLocalizeLabel))
         .Link("PriceLabel", TemplateLinks::Part(&CrawlingDragonShopItem::PriceLabel))
-        .Link("DescriptionLabel", TemplateLinks::Part(&CrawlingDragonShopItem::DescriptionLabel))
+        .Link("DescriptionLocalizeLabel", TemplateLinks::Part(&CrawlingDragonShopItem::DescriptionLocalizeLabel))
         .Link("QuantityLabel", TemplateLinks::Part(&CrawlingDragonShopItem::QuantityLabel))
         .Link("IconButton", TemplateLinks::Part(&CrawlingDragonShopItem::IconButton))
         .Link("Icon", TemplateLinks::Part(&CrawlingDragonShopItem::Picture))

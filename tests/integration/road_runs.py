@@ -43,8 +43,9 @@ MARK = re.compile(r"\{(wall|server) [^}]*\}")
 # The shipped minigame levels (content/levels/swamp's Hammer Time, Explosion Barrels and Genius levels):
 # won by their game, with no enemy to fell (the barrels' cannons and the rings take no blows).
 MINIGAME_LEVELS = {"1107", "1108", "1109"}
-# The server dates a road needs (UTC): the shop event road runs inside the shipped Spring Market.
-SERVER_DATES = {"shopevent": "2027-03-08 12:00:00"}
+# The server dates a road needs (UTC), as `make run` gives them: the shop road runs inside the lair's
+# winter look and the Dragon's Crawl's window, the shop event road inside the shipped Spring Market.
+SERVER_DATES = {"shop": "2027-02-07 12:00:00", "shopevent": "2027-03-08 12:00:00"}
 # Each road's frame cap, as `make run` gives it: the levels road plays a dozen levels and has its own.
 ROAD_FRAMES = {"levels": "60000"}
 

@@ -1,9 +1,12 @@
 #include "EventsRoad.h"
 
+#include <memory>
 #include <string>
 
 #include "RoadScripts.h"
+#include "app/localization/LabelGroup.h"
 #include "app/localization/LocalizationUtil.h"
+#include "app/localization/LocalizeLabel.h"
 #include "meta/events/EventBaloon.h"
 #include "meta/events/EventItem.h"
 #include "meta/events/EventsButton.h"
@@ -170,9 +173,31 @@ bool ShowsPlaythrough(int index, Road& road) {
     for (const auto& continent : shown->ContinentMapRenderer) continents += (continents.empty() ? "" : ", ") + texture(continent.Get());
     const auto* button = map->CurrentPlaythroughButton();
     const auto* name = button != nullptr ? button->LabelName.Get() : nullptr;
+    // A playthrough sharing another's map number shows that map and that playthrough's information panel.
+    std::string infos;
+    if (const Platform::Transform* panels = map->WorldMapInfosPanel.Get()) {
+        for (std::size_t i = 0; i < panels->ChildCount(); ++i) infos += (infos.empty() ? "" : ", ") + panels->GetChild(i)->GetGameObject()->Name();
+    }
     road.Log().Line("events", "the world map shows " + (name != nullptr && name->Label.Get() != nullptr ? name->Label->Text() : std::string("?")) +
-                                  ", in the background " + texture(shown->BackgroundMapRenderer.Get()) + " and the continents [" + continents + "]");
+                                  " on the map " + shown->GetGameObject()->Name() + " with the information panel [" + infos + "], in the background " +
+                                  texture(shown->BackgroundMapRenderer.Get()) + " and the continents [" + continents + "]");
     return true;
+}
+
+// A stage of the playthrough strip: played as it is while the strip shows, passed over with a line
+// while it is hidden, as a player sees no button to tap.
+void AddWhileTheStripShows(Road& road, RoadStage stage) {
+    auto hidden = std::make_shared<bool>(false);
+    auto begin = std::move(stage.Begin);
+    stage.Begin = [hidden, begin, logging = &road, name = stage.Name]() -> std::string {
+        *hidden = !StripShown();
+        if (!*hidden) return begin ? begin() : std::string();
+        logging->Log().Line("events", "the playthrough strip is hidden, so no player can " + name);
+        return {};
+    };
+    auto done = std::move(stage.Done);
+    stage.Done = [hidden, done](std::string& waiting) { return *hidden || (done && done(waiting)); };
+    road.Add(std::move(stage));
 }
 
 EventBaloon* LevelBanner() {
@@ -255,11 +280,17 @@ void EventsRoad::Add(Road& road) {
                                       const auto* icon = entry != nullptr ? entry->IconButton.Get() : nullptr;
                                       if (icon == nullptr) continue;
                                       if (icon->AtlasName.empty()) return false;
-                                      icons.append(icons.empty() ? "" : ", ").append(icon->SpriteName + " of " + icon->AtlasName);
+                                      // An entry of equipment hides its quantity; a pack shows it.
+                                      const auto* name = entry->NameLocalizeLabel.Get();
+                                      const auto* quantity = entry->QuantityLabel.Get();
+                                      const bool counted = quantity != nullptr && quantity->GetGameObject()->ActiveSelf();
+                                      icons.append(icons.empty() ? "" : ", ")
+                                          .append((name != nullptr ? name->GetLabelValue() : std::string("?")) + (counted ? " " + quantity->text() : std::string()) +
+                                                  " for " + icon->SpriteName + " of " + icon->AtlasName);
                                   }
                                   logging->Log().Line("events", "the mystery shop lists " + std::to_string(grid->GetTransform()->ChildCount()) +
                                                                     " entries; the player holds " + std::to_string(shop->ShownTickets()) +
-                                                                    " tickets and " + std::to_string(shop->ShownVouchers()) + " vouchers; their prices in " + icons);
+                                                                    " tickets and " + std::to_string(shop->ShownVouchers()) + " vouchers; " + icons);
                                   return true;
                               },
                               "the mystery shop to open with its entries"));
@@ -269,15 +300,17 @@ void EventsRoad::Add(Road& road) {
                                   return popups != nullptr && popups->CurrentPopup() == nullptr;
                               },
                               "the mystery shop to close"));
-    // The Dragon's Crawl, offered inside its window, shows the campaign's map in its own textures.
-    road.Add(RoadScripts::TapFound("switch the world map to the Dragon's Crawl", "the Dragon's Crawl's playthrough button",
-                                   [] { return PlaythroughButtonFor(CrawlingDragonPlaythrough); }, 300,
-                                   [logging = &road] { return ShowsPlaythrough(CrawlingDragonPlaythrough, *logging); },
-                                   "the world map to show the Dragon's Crawl"));
-    road.Add(RoadScripts::TapFound("switch the world map back to the campaign", "the campaign's playthrough button",
-                                   [] { return PlaythroughButtonFor(CampaignPlaythrough); }, 300,
-                                   [logging = &road] { return ShowsPlaythrough(CampaignPlaythrough, *logging); },
-                                   "the world map to show the campaign again"));
+    // The Dragon's Crawl, offered inside its window, shows the campaign's map in its own textures. A
+    // player switches to it from the playthrough strip, which shows only with enough playthroughs:
+    // with fewer the switch is not the player's to make, and the road says so instead.
+    AddWhileTheStripShows(road, RoadScripts::TapFound("switch the world map to the Dragon's Crawl", "the Dragon's Crawl's playthrough button",
+                                                      [] { return PlaythroughButtonFor(CrawlingDragonPlaythrough); }, 300,
+                                                      [logging = &road] { return ShowsPlaythrough(CrawlingDragonPlaythrough, *logging); },
+                                                      "the world map to show the Dragon's Crawl"));
+    AddWhileTheStripShows(road, RoadScripts::TapFound("switch the world map back to the campaign", "the campaign's playthrough button",
+                                                      [] { return PlaythroughButtonFor(CampaignPlaythrough); }, 300,
+                                                      [logging = &road] { return ShowsPlaythrough(CampaignPlaythrough, *logging); },
+                                                      "the world map to show the campaign again"));
     road.Add(RoadScripts::Tap("back to the hub from the map", "HubButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again"));
 }

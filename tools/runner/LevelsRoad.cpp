@@ -72,6 +72,7 @@
 #include "units/npc/encounters/soccer/BallController.h"
 #include "units/npc/encounters/soccer/BallUnit.h"
 #include "level/flow/scene/SoccerReferences.h"
+#include "screens/map/ingame/SoccerPanel.h"
 
 using Corvane::UI::CVUIPanelType;
 
@@ -816,8 +817,17 @@ RoadStage BallKickedIntoTheGoal(Road& road) {
             Platform::Touchscreen::Reset();
             if (!kick->Scored) {
                 kick->Scored = true;
+                // The score panel under the boss's health bar counts the same goals.
+                const Platform::GameObject* board = pitch->SoccerPanel.Get();
+                const auto* panel = board != nullptr ? board->GetComponent<Corvane::SpecialEvents::SoccerPanel>() : nullptr;
+                const auto shown = [](const std::vector<Platform::ObjectRef<Platform::UI::Label>>& labels) {
+                    const Platform::UI::Label* first = labels.empty() ? nullptr : labels.front().Get();
+                    return first != nullptr ? first->Text() : std::string("?");
+                };
                 logging->Log().Line("soccer", "goal for the boss after " + std::to_string(kick->Kicks) + (kick->Kicks == 1 ? " kick" : " kicks") +
-                                                  ": " + std::to_string(pitch->Game->BossScore) + " - " + std::to_string(pitch->Game->HeroesScore));
+                                                  ": " + std::to_string(pitch->Game->BossScore) + " - " + std::to_string(pitch->Game->HeroesScore) +
+                                                  (panel != nullptr ? "; the score panel shows " + shown(panel->BossScoreLabels) + " - " + shown(panel->HeroesScoreLabels)
+                                                                    : std::string("; no score panel")));
             }
             // The ball vanishes in the goal and comes back on its spot after the goal cooldown, announced.
             waiting = "the ball to come back on its spot, announced";

@@ -1,6 +1,8 @@
 #include "meta/shop/CrawlingDragonShopItem.h"
 
+#include "app/localization/LabelGroup.h"
 #include "app/localization/LocalizationUtil.h"
+#include "app/localization/LocalizeLabel.h"
 #include "core/util/TextFormat.h"
 #include "meta/atlas/AtlasManagerAsset.h"
 #include "meta/shop/CrawlingDragonShopPopup.h"
@@ -24,12 +26,16 @@ void CrawlingDragonShopItem::Setup(int id, int quantity, const std::string& name
     _quantity = quantity;
     _price = price;
     _currencyType = currencyType;
-    if (auto* name = NameLabel.Get()) name->SetText(LocalizationUtil::GetLocalizedText(nameKey));
+    if (auto* name = NameLocalizeLabel.Get()) name->SetLabelKey(nameKey, "{0}");
     if (auto* label = PriceLabel.Get()) label->SetText(std::to_string(price));
     const std::string quantityText = std::to_string(quantity);
-    const std::string description = LocalizationUtil::GetLocalizedText(descriptionKey);
-    if (auto* label = DescriptionLabel.Get()) {
-        label->SetText(quantity < 1 ? description : Util::TextFormat::FormatOrAsIs(description, {quantityText}));
+    if (auto* label = DescriptionLocalizeLabel.Get()) {
+        // Formatted with the quantity, the description is a value: only a plain one follows the language.
+        if (quantity < 1) {
+            label->SetLabelKey(descriptionKey, "{0}");
+        } else {
+            label->SetLabelValue(Util::TextFormat::FormatOrAsIs(LocalizationUtil::GetLocalizedText(descriptionKey), {quantityText}));
+        }
     }
     if (auto* label = QuantityLabel.Get()) {
         label->GetGameObject()->SetActive(quantity >= 1);
@@ -104,9 +110,9 @@ void CrawlingDragonShopItem::OnBuyButton() {
 
 void CrawlingDragonShopItem::RemapReferences(const Platform::CloneMap& map) {
     Platform::Component::RemapReferences(map);
-    NameLabel = map.Map(NameLabel);
+    NameLocalizeLabel = map.Map(NameLocalizeLabel);
     PriceLabel = map.Map(PriceLabel);
-    DescriptionLabel = map.Map(DescriptionLabel);
+    DescriptionLocalizeLabel = map.Map(DescriptionLocalizeLabel);
     QuantityLabel = map.Map(QuantityLabel);
     IconButton = map.Map(IconButton);
     Picture = map.Map(Picture);

@@ -15,10 +15,14 @@ class Label;
 class Sprite;
 class Texture;
 }  // namespace Platform::UI
+namespace Corvane::Localization {
+class LabelGroup;
+class LocalizeLabel;
+}  // namespace Corvane::Localization
 
 namespace Corvane::Shop {
 
-// One entry of the mystery shop: its name, price, description (formatted with the quantity, which
+// One entry of the mystery shop: its name (kept in the player's language as it changes), price, description (formatted with the quantity, which
 // shows as "x{0}", from a quantity of one; an entry of none, a piece of equipment, shows its
 // description's text as it is), the currency icon of its buy button and its picture from
 // "sprites/shop". Its buy button asks the open shop to buy it; its description button shows and hides
@@ -41,10 +45,10 @@ public:
     static constexpr int TicketSpriteHeight = 106;
     static constexpr float DescriptionFadeSeconds = 0.2f;
 
-    Platform::ObjectRef<Platform::UI::Label> NameLabel;
+    Platform::ObjectRef<Localization::LocalizeLabel> NameLocalizeLabel;
     Platform::ObjectRef<Platform::UI::Label> PriceLabel;
-    Platform::ObjectRef<Platform::UI::Label> DescriptionLabel;
-    Platform::ObjectRef<Platform::UI::Label> QuantityLabel;
+    Platform::ObjectRef<Localization::LocalizeLabel> DescriptionLocalizeLabel;
+    Platform::ObjectRef<Localization::LabelGroup> QuantityLabel;
     Platform::ObjectRef<Platform::UI::Sprite> IconButton;
     Platform::ObjectRef<Platform::UI::Texture> Picture;
     Platform::ObjectRef<Platform::GameObject> DescriptionHolder;

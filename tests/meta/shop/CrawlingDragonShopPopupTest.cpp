@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/localization/LabelGroup.h"
+#include "app/localization/LocalizationUtil.h"
+#include "app/localization/LocalizeLabel.h"
 #include "core/registry/Alias.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "meta/atlas/AtlasManagerAsset.h"
@@ -41,6 +43,13 @@ using Corvane::Shop::CrawlingDragonShopPopup;
 using Corvane::ShopEvent::ShopEventConfigAsset;
 using Platform::GameObject;
 using ShopTests::Child;
+
+// A label kept in the player's language, on an object of its own.
+Corvane::Localization::LocalizeLabel* Localized(GameObject* holder) {
+    auto* localized = holder->AddComponent<Corvane::Localization::LocalizeLabel>();
+    localized->Label = holder->AddComponent<Platform::UI::Label>();
+    return localized;
+}
 
 class CrawlingDragonShopPopupTest : public ShopTests::ShopFixture {
 protected:
@@ -212,14 +221,18 @@ TEST_F(CrawlingDragonShopPopupTest, AnEntryShowsItsQuantityOnlyFromOneAndItsButt
     GameObject* root = GameObject::Create("Entry");
     auto* entry = root->AddComponent<CrawlingDragonShopItem>();
     entry->PriceLabel = Child(root, "Price")->AddComponent<Platform::UI::Label>();
-    entry->QuantityLabel = Child(root, "Quantity")->AddComponent<Platform::UI::Label>();
-    entry->DescriptionLabel = Child(root, "Description")->AddComponent<Platform::UI::Label>();
+    GameObject* quantity = Child(root, "Quantity");
+    auto* quantityGroup = quantity->AddComponent<Corvane::Localization::LabelGroup>();
+    quantityGroup->Labels = {quantity->AddComponent<Platform::UI::Label>(), Child(quantity, "Outline")->AddComponent<Platform::UI::Label>()};
+    entry->QuantityLabel = quantityGroup;
+    entry->DescriptionLocalizeLabel = Localized(Child(root, "Description"));
     Corvane::Localization::LocalizationUtil::Main->Data["TicketPackDescription"] = "{0} tickets";
     entry->Setup(9, 5, "Pack", "TicketPackDescription", 100, "Tickets", CurrencyType::Soft);
     EXPECT_EQ(entry->PriceLabel->Text(), "100");
-    EXPECT_EQ(entry->QuantityLabel->Text(), "x5");
+    EXPECT_EQ(entry->QuantityLabel->text(), "x5");
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(quantityGroup->GetLabel(i)->Text(), "x5") << "every label of the group, " << i;
     EXPECT_TRUE(entry->QuantityLabel->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(entry->DescriptionLabel->Text(), "5 tickets");
+    EXPECT_EQ(entry->DescriptionLocalizeLabel->Label->Text(), "5 tickets");
     entry->Setup(500, 0, "Trinket", "A trinket", 3, "", CurrencyType::Ticket);
     EXPECT_FALSE(entry->QuantityLabel->GetGameObject()->ActiveSelf());
     ASSERT_EQ(CrawlingDragonShopPopup::Instance(), nullptr);
@@ -229,6 +242,36 @@ TEST_F(CrawlingDragonShopPopupTest, AnEntryShowsItsQuantityOnlyFromOneAndItsButt
     popup->StartOpeningPanel();
     entry->OnBuyButton();
     EXPECT_EQ(transport->SentCount(), 1u);
+}
+
+TEST_F(CrawlingDragonShopPopupTest, AnEntrysNameAndPlainDescriptionAreTheirKeysTextsAndFollowALanguageChange) {
+    using Corvane::Localization::LocalizationManager;
+    using Corvane::Localization::LocalizationUtil;
+    const auto table = [](const char* name, const char* description) {
+        auto loaded = std::make_shared<LocalizationManager>();
+        loaded->Data["TrinketName"] = name;
+        loaded->Data["TrinketDescription"] = description;
+        return loaded;
+    };
+    // The loaded tables and their listeners outlive the test otherwise.
+    struct Unload {
+        ~Unload() { LocalizationUtil::Release(); }
+    } unload;
+    LocalizationUtil::SetLoadedTable(table("Dragon trinket", "Worn by the dragon"), {});
+    GameObject* root = GameObject::Create("Entry");
+    auto* entry = root->AddComponent<CrawlingDragonShopItem>();
+    entry->NameLocalizeLabel = Localized(Child(root, "Name"));
+    entry->DescriptionLocalizeLabel = Localized(Child(root, "Description"));
+    // A piece of equipment, of no quantity: its description is its key's text as it is.
+    entry->Setup(500, 0, "TrinketName", "TrinketDescription", 3, "", CurrencyType::Ticket);
+    Step();
+    EXPECT_EQ(entry->NameLocalizeLabel->Label->Text(), "Dragon trinket");
+    EXPECT_EQ(entry->DescriptionLocalizeLabel->Label->Text(), "Worn by the dragon");
+    // The new language's table arrives, then the change is announced.
+    LocalizationUtil::SetLoadedTable(table("Amuleto del dragón", "Lo lleva el dragón"), {});
+    LocalizationUtil::OnLanguageChanged.Call();
+    EXPECT_EQ(entry->NameLocalizeLabel->Label->Text(), "Amuleto del dragón");
+    EXPECT_EQ(entry->DescriptionLocalizeLabel->Label->Text(), "Lo lleva el dragón");
 }
 
 TEST_F(CrawlingDragonShopPopupTest, TheRewardsPopupShowsTheDailyTickets) {
@@ -261,7 +304,7 @@ protected:
         root = GameObject::Create("Entry");
         entry = root->AddComponent<CrawlingDragonShopItem>();
         entry->IconButton = Child(root, "Currency")->AddComponent<Platform::UI::Sprite>();
-        entry->DescriptionLabel = Child(root, "Description")->AddComponent<Platform::UI::Label>();
+        entry->DescriptionLocalizeLabel = Localized(Child(root, "Description"));
         holder = Child(root, "DescriptionHolder");
         holder->AddComponent<Platform::UI::Sprite>()->SetAlpha(0.0f);
         holder->SetActive(false);
@@ -326,9 +369,9 @@ TEST_F(CrawlingDragonShopEntryTest, AnEntryOfNoneShowsItsDescriptionAsItIsAndOfS
     Corvane::Localization::LocalizationUtil::Main = std::make_shared<Corvane::Localization::LocalizationManager>();
     Corvane::Localization::LocalizationUtil::Main->Data["PackDescription"] = "{0} tickets";
     entry->Setup(7, 0, "Trinket", "PackDescription", 3, "", CurrencyType::Ticket);
-    EXPECT_EQ(entry->DescriptionLabel->Text(), "{0} tickets");
+    EXPECT_EQ(entry->DescriptionLocalizeLabel->Label->Text(), "{0} tickets");
     entry->Setup(7, 4, "Pack", "PackDescription", 3, "", CurrencyType::Ticket);
-    EXPECT_EQ(entry->DescriptionLabel->Text(), "4 tickets");
+    EXPECT_EQ(entry->DescriptionLocalizeLabel->Label->Text(), "4 tickets");
     Corvane::Localization::LocalizationUtil::Main.reset();
 }
 
