@@ -159,23 +159,8 @@ using Corvane::Gameplay::UI::Ingame::BossSkillInstance;
 // The living enemy nearest the player's boss, where it stands.
 bool NearestEnemy(Platform::Vector3& at) {
     auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
-    if (boss == nullptr || boss->GetTransform() == nullptr || !Unit::UnitRegister::IsSetup()) return false;
-    const Platform::Vector3 from = boss->GetTransform()->Position();
-    const auto team = boss->UnitComponent.GetTeam();
-    float best = -1.0f;
-    Unit::UnitRegister::Entities().ExecuteOnAll([&](Unit::Components::IUnitComponent* unit) {
-        auto* entity = unit != nullptr ? unit->Entity() : nullptr;
-        if (entity == nullptr || unit->GetTeam() == team || Unit::AliveUtil::IsDead(*entity)) return;
-        // A finger finds nothing on what cannot be picked (the evil boss while it is away).
-        if (!entity->HasFlag(Unit::EntityContraint::CanBeTargetedByPlayerInput)) return;
-        auto* world = entity->GetEntityComponent<Unit::Components::WorldEntityComponent>(Unit::EntityComponentIds::WorldEntityComponent);
-        if (world == nullptr || world->Transform == nullptr) return;
-        const float distance = (world->Transform->Position() - from).sqrMagnitude();
-        if (best >= 0.0f && distance >= best) return;
-        best = distance;
-        at = world->Transform->Position();
-    });
-    return best >= 0.0f;
+    if (boss == nullptr || boss->GetTransform() == nullptr) return false;
+    return RoadScripts::NearestPickableEnemy(boss->GetTransform()->Position(), boss->UnitComponent.GetTeam(), at);
 }
 
 // The living enemies of the player's boss in the level, the evil boss left out.

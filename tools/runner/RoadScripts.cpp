@@ -4,46 +4,51 @@
 #include <memory>
 #include <optional>
 
+#include "LairActionsRoad.h"
 #include "LairRoad.h"
 #include "LevelsRoad.h"
 #include "PvpRoad.h"
-#include "SocialRoad.h"
-#include "ShopRoad.h"
 #include "ShopEventRoad.h"
-#include "LairActionsRoad.h"
+#include "ShopRoad.h"
+#include "SocialRoad.h"
 #include "TutorialRoad.h"
+#include "app/localization/LocalizationUtil.h"
+#include "app/localization/LocalizeLabel.h"
 #include "game/LevelPlayReport.h"
 #include "items/formulas/ValuesUtil.h"
 #include "level/flow/Level.h"
 #include "level/flow/scene/LevelManager.h"
-#include "units/boss/controllers/Boss.h"
-#include "units/boss/controllers/InitialTutorialBossController.h"
+#include "meta/events/TimedEventUtil.h"
+#include "meta/vip/VIPGUIUtil.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/service/PlayerService.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/lair/CharacterSelectionPanel.h"
-#include "screens/map/entry/BossForHirePopup.h"
-#include "screens/map/entry/PowerUpPopup.h"
 #include "screens/map/chests/OpenChestItem.h"
 #include "screens/map/chests/OpenChestPopup.h"
+#include "screens/map/entry/BossForHirePopup.h"
+#include "screens/map/entry/PowerUpPopup.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
-#include "screens/map/worldmap/MapNodeOpenPanel.h"
-#include "app/localization/LocalizationUtil.h"
-#include "app/localization/LocalizeLabel.h"
-#include "platform/render/Material.h"
-#include "platform/render/Renderer.h"
 #include "screens/map/worldmap/MapController.h"
+#include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
-#include "meta/events/TimedEventUtil.h"
-#include "meta/vip/VIPGUIUtil.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/InitialTutorialBossController.h"
+#include "units/core/combat/AliveUtil.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/UnitRegister.h"
+#include "units/core/entities/WorldEntityComponent.h"
 
 using Corvane::UI::CVUIPanelType;
 using Corvane::GUI::Panels::BossForHirePopup;
@@ -679,6 +684,25 @@ RoadStage RoadScripts::Tap(std::string name, std::string widget, int budget, std
 RoadStage RoadScripts::TapFound(std::string name, std::string widget, std::function<Platform::GameObject*()> find, int budget,
                                 std::function<bool()> goal, std::string goalText) {
     return TapThen(std::move(name), std::move(widget), std::move(find), budget, std::move(goal), std::move(goalText));
+}
+
+bool RoadScripts::NearestPickableEnemy(Platform::Vector3 from, Corvane::Gameplay::Unit::Teams team, Platform::Vector3& at) {
+    namespace Unit = Corvane::Gameplay::Unit;
+    if (!Unit::UnitRegister::IsSetup()) return false;
+    float best = -1.0f;
+    Unit::UnitRegister::Entities().ExecuteOnAll([&](Unit::Components::IUnitComponent* unit) {
+        auto* entity = unit != nullptr ? unit->Entity() : nullptr;
+        if (entity == nullptr || unit->GetTeam() == team || Unit::AliveUtil::IsDead(*entity)) return;
+        // A finger finds nothing on what cannot be picked (the evil boss while it is away).
+        if (!entity->HasFlag(Unit::EntityContraint::CanBeTargetedByPlayerInput)) return;
+        auto* world = entity->GetEntityComponent<Unit::Components::WorldEntityComponent>(Unit::EntityComponentIds::WorldEntityComponent);
+        if (world == nullptr || world->Transform == nullptr) return;
+        const float distance = (world->Transform->Position() - from).sqrMagnitude();
+        if (best >= 0.0f && distance >= best) return;
+        best = distance;
+        at = world->Transform->Position();
+    });
+    return best >= 0.0f;
 }
 
 bool RoadScripts::LairStateSettled(CVUIPanelType type) { return UiStateSettled(type); }

@@ -5,7 +5,9 @@
 
 #include "Road.h"
 #include "platform/engine/GameObject.h"
+#include "platform/math/Vector3.h"
 #include "ui/CVUIPanelType.h"
+#include "units/core/combat/Teams.h"
 
 namespace POCO {
 struct PlayerModel;
@@ -51,6 +53,9 @@ public:
     static RoadStage ServerRecordAgrees(Road& road, std::string name, std::string kind, std::function<std::string()> agreed,
                                         std::function<std::string(const POCO::PlayerModel& record)> differs);
     // A stage that taps the named widget once a finger can reach it, and is done when `goal` holds.
+    // The living enemy of `team` nearest `from` that a finger can pick, where it stands; false while
+    // no fight runs or no such enemy is left.
+    static bool NearestPickableEnemy(Platform::Vector3 from, Corvane::Gameplay::Unit::Teams team, Platform::Vector3& at);
     static RoadStage Tap(std::string name, std::string widget, int budget, std::function<bool()> goal, std::string goalText);
     // The same for a widget that `find` picks among others of its name (`widget` names it in the log).
     static RoadStage TapFound(std::string name, std::string widget, std::function<Platform::GameObject*()> find, int budget,

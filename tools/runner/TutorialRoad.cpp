@@ -280,22 +280,8 @@ void TapToStrike(FloorFinger& finger, const Platform::Vector3& at) {
 bool NearestEnemy(Platform::Vector3& at) {
     namespace Unit = Corvane::Gameplay::Unit;
     auto* boss = Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss();
-    if (boss == nullptr || boss->GetTransform() == nullptr || !Unit::UnitRegister::IsSetup()) return false;
-    const Platform::Vector3 from = boss->GetTransform()->Position();
-    const auto team = boss->UnitComponent.GetTeam();
-    float best = -1.0f;
-    Unit::UnitRegister::Entities().ExecuteOnAll([&](Unit::Components::IUnitComponent* unit) {
-        auto* entity = unit != nullptr ? unit->Entity() : nullptr;
-        if (entity == nullptr || unit->GetTeam() == team || Unit::AliveUtil::IsDead(*entity)) return;
-        if (!entity->HasFlag(Unit::EntityContraint::CanBeTargetedByPlayerInput)) return;
-        auto* world = entity->GetEntityComponent<Unit::Components::WorldEntityComponent>(Unit::EntityComponentIds::WorldEntityComponent);
-        if (world == nullptr || world->Transform == nullptr) return;
-        const float distance = (world->Transform->Position() - from).sqrMagnitude();
-        if (best >= 0.0f && distance >= best) return;
-        best = distance;
-        at = world->Transform->Position();
-    });
-    return best >= 0.0f;
+    if (boss == nullptr || boss->GetTransform() == nullptr) return false;
+    return RoadScripts::NearestPickableEnemy(boss->GetTransform()->Position(), boss->UnitComponent.GetTeam(), at);
 }
 
 // The charge lever, tapped once its arrow shows it; done once the three cages are down and the
