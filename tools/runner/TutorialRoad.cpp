@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RoadScripts.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
