@@ -15,14 +15,7 @@ void GuildSearchOptionsPopup::Open(const Options& options, std::function<void(co
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     if (popups == nullptr) return;
     Platform::ObjectRef<UI::PopupHandler> handler(popups);
-    popups->InnerLoadPopupFromAssetBundle(
-        [options](UI::GenericConfirmationPopup* popup) {
-            if (auto* shown = dynamic_cast<GuildSearchOptionsPopup*>(popup)) {
-                shown->Setup(options);
-            } else {
-                Platform::Debug::LogError("GuildSearchOptionsPopup: the search options' template holds no search options popup");
-            }
-        },
+    popups->OpenGuildSearchOptionsPopup(
         [handler, applied = std::move(applied)](bool confirmed, UI::GenericConfirmationPopup* popup) {
             // Read before the popup closes: the options are the popup's own.
             const auto* shown = dynamic_cast<GuildSearchOptionsPopup*>(popup);
@@ -30,7 +23,12 @@ void GuildSearchOptionsPopup::Open(const Options& options, std::function<void(co
             if (UI::PopupHandler* owner = handler.Get()) owner->ClosePopup(popup);
             if (confirmed && shown != nullptr && applied) applied(chosen);
         },
-        BundlePath, TemplateName, {});
+        UI::PopupFill::For<GuildSearchOptionsPopup>({}), {},
+        [options](UI::GenericConfirmationPopup* popup) {
+            // No popup means the template holds another kind, which the handler has said; it opens
+            // unset, its buttons still closing it.
+            if (auto* shown = dynamic_cast<GuildSearchOptionsPopup*>(popup)) shown->Setup(options);
+        });
 }
 
 void GuildSearchOptionsPopup::Setup(const Options& options) {

@@ -11,12 +11,10 @@ namespace Corvane::Guild {
 // What the guilds a player is recommended must be: open ones only or any, at most asking the given
 // level, of the given country or any. The popup changes the openness, the level and the country (through
 // the country popup, which lists the entry for any country); the apply
-// button reports the options, a cancel leaves the search as it was. Opened by Open (bundle
-// "popups/guildsearchoptions"), with no set-up of the popup handler's own.
+// button reports the options, a cancel leaves the search as it was. Open goes through the popup
+// handler, which sets up nothing of it: Open sets it up on the options it is given.
 class GuildSearchOptionsPopup : public UI::GenericConfirmationPopup {
 public:
-    static constexpr const char* BundlePath = "popups/guildsearchoptions";
-    static constexpr const char* TemplateName = "GuildSearchOptionsPopup";
     // The highest least level a guild may ask.
     static constexpr int MaxLevel = 100;
 

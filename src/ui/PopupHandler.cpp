@@ -581,6 +581,17 @@ void PopupHandler::OpenGuildEditPopup(PopupResult callback, PopupFill guild, con
     OpenFilledTemplatePopup(GuildEditPopup, std::move(callback), std::move(guild), soundGroup, std::move(popupCallback));
 }
 
+void PopupHandler::OpenGuildSearchOptionsPopup(PopupResult callback, PopupFill kind, const std::string& soundGroup,
+                                               PopupAction popupCallback) {
+    auto given = [kind = std::move(kind), popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
+        const bool ours = kind.Accepts(popup);
+        if (!ours) Platform::Debug::LogError("PopupHandler: the guild search options' template holds a popup of another kind");
+        if (popupCallback) popupCallback(ours ? popup : nullptr);
+    };
+    InnerLoadPopupFromAssetBundle(given, std::move(callback), GuildSearchOptionsPopup.BundlePath, GuildSearchOptionsPopup.Path,
+                                  soundGroup);
+}
+
 void PopupHandler::OpenFilledTemplatePopup(const PopupTemplateSettings& settings, PopupResult callback, PopupFill fill,
                                            const std::string& soundGroup, PopupAction popupCallback) {
     auto filled = [path = settings.Path, fill = std::move(fill), popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {

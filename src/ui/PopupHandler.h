@@ -102,6 +102,7 @@ public:
     PopupTemplateSettings InspectGuildPopup{"InspectGuildPopup", "popups/inspectguild"};
     PopupTemplateSettings InspectGuildMemberPopup{"InspectGuildMemberPopup", "popups/inspectguildmember"};
     PopupTemplateSettings GuildEditPopup{"GuildEditPopup", "popups/guildedit"};
+    PopupTemplateSettings GuildSearchOptionsPopup{"GuildSearchOptionsPopup", "popups/guildsearchoptions"};
     PopupTemplateSettings CountrySelectionPopup{"CountrySelectionPopup", "popups/countryselection"};
     PopupTemplateSettings IconSelectionPopup{"IconSelectionPopup", "popups/iconselection"};
     PopupTemplateSettings RaidConfirmationPopup{"RaidConfirmationPopup", "popups/raidconfirmation"};
@@ -240,6 +241,11 @@ public:
                                      PopupAction popupCallback = nullptr);
     void OpenGuildEditPopup(PopupResult callback, PopupFill guild, const std::string& soundGroup = {},
                             PopupAction popupCallback = nullptr);
+    // The guild search's options, which the handler does not set up: `kind` only tells the popup's class
+    // (its fill, if any, is not run), and popupCallback gets the popup only when it is of that class, else
+    // no popup, so the caller sets up only a popup it knows.
+    void OpenGuildSearchOptionsPopup(PopupResult callback, PopupFill kind, const std::string& soundGroup = {},
+                                     PopupAction popupCallback = nullptr);
 
     // How many opens have been refused so far: an opener that must know whether its popup will come
     // compares it across its call.

@@ -47,6 +47,7 @@ struct Fighter {
 
 class DevServerCrashTest : public ::testing::Test {
 protected:
+    // A server that does not start fails here fatally, and the test's body is skipped.
     void SetUp() override { ASSERT_TRUE(server.Start()) << server.Problem(); }
 
     Fighter NewFighter(const std::string& name) {
@@ -74,7 +75,15 @@ protected:
         open.LevelId = Level;
         return client.Post("api/player/open_level", open).Status;
     }
-    int Gold(const std::string& device) { return client.Load(device)->SoftCurrency; }
+    // A server that answers nothing (one that did not come back) gives no record: a failure, not a crash.
+    int Gold(const std::string& device) {
+        const auto record = client.Load(device);
+        if (record == nullptr) {
+            ADD_FAILURE() << "the development server gave no record of " << device;
+            return -1;
+        }
+        return record->SoftCurrency;
+    }
     std::string MembershipOf(const std::string& player) {
         const auto m = DevServerClient::Decode<POCO::Guild::PlayerGuildModel>(
             client.Post("api/player/retrieve_player_guild_by_id", DevServerClient::Text(player)));

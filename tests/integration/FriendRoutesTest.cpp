@@ -26,6 +26,7 @@ class FriendRoutesTest : public TestSupport::DevServerPipelineFixture {
 protected:
     void SetUp() override {
         DevServerPipelineFixture::SetUp();
+        if (HasFatalFailure()) return;
         // The answers of a player's creation are handed to the player handler.
         handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
     }

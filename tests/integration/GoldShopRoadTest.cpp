@@ -45,6 +45,7 @@ class GoldShopRoadTest : public TestSupport::DevServerPipelineFixture {
 protected:
     void SetUp() override {
         DevServerPipelineFixture::SetUp();
+        if (HasFatalFailure()) return;
         holder = GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
         Corvane::Util::Alias::Holder = holder;
         auto packs = Platform::AssetLoader::Load<std::vector<Corvane::Shop::ShopGoldPackAsset>>("holder", "ShopGoldPacks");

@@ -52,6 +52,7 @@ class GuildRoadTest : public TestSupport::DevServerPipelineFixture {
 protected:
     void SetUp() override {
         DevServerPipelineFixture::SetUp();
+        if (HasFatalFailure()) return;
         newsSlot.emplace(Corvane::Guild::IGuildNews::Current, &news);
         handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
         client = handler->GetGameObject()->AddComponent<GuildManager>();

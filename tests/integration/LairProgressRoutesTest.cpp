@@ -39,6 +39,7 @@ class LairProgressRoutesTest : public TestSupport::DevServerPipelineFixture {
 protected:
     void SetUp() override {
         DevServerPipelineFixture::SetUp();
+        if (HasFatalFailure()) return;
         bool created = false;
         PlayerService::Instance()->Create(Device, "Tinker", [&] { created = true; }, nullptr);
         ASSERT_TRUE(RunUntil([&] { return created; }));

@@ -22,6 +22,7 @@ class SeededPlayerTest : public TestSupport::DevServerPipelineFixture {
 protected:
     void SetUp() override {
         DevServerPipelineFixture::SetUp();
+        if (HasFatalFailure()) return;
         // The fixture's server starts without the seed; this one is the runner's.
         ASSERT_TRUE(server.Restart({"--seed-player"})) << server.Problem();
         RequestHandler::UrlPrefix = server.BaseUrl();

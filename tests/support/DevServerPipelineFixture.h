@@ -16,7 +16,9 @@
 
 namespace TestSupport {
 
-// The request pipeline over loopback HTTP to a development server the test starts for itself.
+// The request pipeline over loopback HTTP to a development server the test starts for itself. A
+// server that does not start fails SetUp fatally; a fixture deriving from this one returns from its
+// own SetUp on HasFatalFailure(), as the test's body is then skipped.
 class DevServerPipelineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,6 +36,10 @@ protected:
     }
     // Runs frames until `done` holds; between frames waits on the transport's sockets, not a timer.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000) {
+        if (transport == nullptr) {
+            ADD_FAILURE() << "no requests can run: the development server did not start";
+            return false;
+        }
         for (int frame = 0; frame < maxFrames; ++frame) {
             if (done()) return true;
             Platform::Engine::Step(1.0f / 60.0f);

@@ -459,6 +459,59 @@ TEST_F(PopupHandlerTest, AGuildKindOfAnotherClassOpensUnfilledAndSaysWhy) {
     }
 }
 
+// The guild search options are set up by no one but their caller: the handler runs no fill of its own,
+// hands the caller's action the popup only when it is of the asked class (else no popup, and says why),
+// and the popup's buttons answer through the result callback either way.
+TEST_F(PopupHandlerTest, TheGuildSearchOptionsGiveTheCallerOnlyAPopupOfTheirClass) {
+    using Corvane::UI::PopupFill;
+    struct Case {
+        bool ofTheClass;
+        bool given;
+        bool complaint;
+    };
+    const Case cases[] = {{true, true, false}, {false, false, true}};
+    for (const Case& c : cases) {
+        PopupHandler* handler = Handler();
+        std::vector<std::string> log;
+        content.Templates["GuildSearchOptionsPopup"] =
+            c.ofTheClass ? ChoiceTemplate("GuildSearchOptionsPopup", &log) : PopupTemplate("GuildSearchOptionsPopup");
+        Platform::LogSink::Clear();
+        bool filled = false;
+        bool called = false;
+        GenericConfirmationPopup* given = nullptr;
+        std::vector<bool> answers;
+        handler->OpenGuildSearchOptionsPopup(
+            [&answers](bool confirmed, GenericConfirmationPopup* popup) {
+                answers.push_back(confirmed);
+                PopupHandler::Instance()->ClosePopup(popup);
+            },
+            PopupFill::For<ChoicePopup>([&filled](ChoicePopup&) { filled = true; }), {},
+            [&](GenericConfirmationPopup* popup) {
+                called = true;
+                given = popup;
+            });
+        Step();  // the template arrives a frame later
+        ASSERT_TRUE(called) << c.ofTheClass;
+        EXPECT_FALSE(filled) << c.ofTheClass;
+        EXPECT_EQ(given != nullptr, c.given) << c.ofTheClass;
+        GenericConfirmationPopup* shown = handler->CurrentPopup();
+        ASSERT_NE(shown, nullptr) << c.ofTheClass;
+        EXPECT_EQ(shown->GetGameObject()->Name().find("GuildSearchOptionsPopup"), 0u) << c.ofTheClass;
+        if (c.given) {
+            EXPECT_EQ(given, shown);
+        }
+        EXPECT_EQ(Platform::LogSink::Contains(Platform::LogLevel::Error,
+                                              "the guild search options' template holds a popup of another kind"),
+                  c.complaint)
+            << c.ofTheClass;
+        Step(3);
+        shown->Cancel();
+        Step(3);
+        EXPECT_EQ(answers, std::vector<bool>{false}) << c.ofTheClass;
+        EXPECT_EQ(handler->OpenCount(), 0u) << c.ofTheClass;
+    }
+}
+
 // The reward kinds report exactly once however their open ends: the player's answer, or not
 // confirmed with no popup when popups are blocked, when the template holds a popup of another class
 // (the fill then never runs), or when the handler goes while the template is on its way.
