@@ -122,6 +122,29 @@ void ReadBasicAndAttack(const Json& j, Gameplay::Unit::Npc::BasicSkillDefinition
     }
 }
 
+// {"AutoSounds": [{"Sound": "group", "Pitch": 1}, ...], "CustomSounds": [...], "IgnoreOnApplyPitchReset": false};
+// the automatic sounds are indexed by their type, so an empty entry keeps a slot without a sound.
+Sound::MultiplayerSkillSoundGroup ReadSoundGroup(const Json& j) {
+    Platform::Json::RequireObject(j, "a minion skill's SoundGroup");
+    Sound::MultiplayerSkillSoundGroup group;
+    const auto readList = [](const Json& list, const char* key, std::vector<Sound::MultiplayerSoundDefinition>& out) {
+        const Json* sounds = Find(list, key);
+        if (sounds == nullptr) return;
+        if (!sounds->is_array()) throw std::runtime_error(std::string(key) + " expects a list");
+        for (const Json& sound : *sounds) {
+            Platform::Json::RequireObject(sound, "a minion skill's sound");
+            Sound::MultiplayerSoundDefinition definition;
+            ReadIf(sound, "Sound", definition.Sound);
+            ReadIf(sound, "Pitch", definition.Pitch);
+            out.push_back(std::move(definition));
+        }
+    };
+    readList(j, "AutoSounds", group.AutoSounds);
+    readList(j, "CustomSounds", group.CustomSounds);
+    ReadIf(j, "IgnoreOnApplyPitchReset", group.IgnoreOnApplyPitchReset);
+    return group;
+}
+
 void ReadDefinition(const Json& j, Multiplayer::BasicDefinition& definition) {
     Platform::Json::RequireObject(j, "a minion skill's BasicDefinition");
     ReadEnumIf(j, "FindTargetType", TargetTypes, definition.FindTargetType);
@@ -132,6 +155,7 @@ void ReadDefinition(const Json& j, Multiplayer::BasicDefinition& definition) {
         }
     }
     ReadBasicAndAttack(j, definition.Basic, definition.Attack);
+    if (const Json* sounds = Find(j, "SoundGroup")) definition.SoundGroup = ReadSoundGroup(*sounds);
 }
 }  // namespace
 

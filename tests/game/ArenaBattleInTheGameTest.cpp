@@ -24,6 +24,7 @@
 #include "net/records/player/PlayerModel.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "level/LevelContext.h"
+#include "level/presentation/PoolableGFXHandler.h"
 #include "net/records/pvp/EquippedFormation.h"
 #include "net/records/pvp/Formation.h"
 #include "net/records/pvp/FormationCell.h"
@@ -31,6 +32,7 @@
 #include "net/records/pvp/MinionAtCell.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
@@ -90,6 +92,8 @@ protected:
     int FightToTheEnd() {
         damageLog.clear();
         casts.clear();
+        sawIntimidation = false;
+        castPitches.clear();
         // Archer, tank, healer and mage against two tanks and a mage.
         ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
                                               TestSupport::ArenaTeam({{2, 201}, {2, 201}, {4, 401}}, {6, 7, 8}, 11)};
@@ -117,6 +121,13 @@ protected:
             const int health = Multiplayer::MultiplayerUtils::GetPartyHealth(Multiplayer::MultiplayerGameplayManager::BossParty());
             const int rival = Multiplayer::MultiplayerUtils::GetPartyHealth(Multiplayer::MultiplayerGameplayManager::RivalParty());
             if (health != lastMine || rival != lastTheirs) damageLog.push_back({frame, health, rival});
+            if (!sawIntimidation) sawIntimidation = AUnitShows("GFX-Minion-Intimidation-Target");
+            for (const char* group : {"MultMeleeSwing", "MultSeekerCast", "MultVolleyDraw"}) {
+                for (const auto& variation : Platform::Audio::AudioManager::PlayingVariations(group)) {
+                    auto& seen = castPitches[group][variation.Id()];
+                    if (seen.empty() || seen.back() != variation.Pitch()) seen.push_back(variation.Pitch());
+                }
+            }
             lastMine = health;
             lastTheirs = rival;
         }
@@ -125,8 +136,26 @@ protected:
         return frame;
     }
 
+    // Whether a visual of that name plays attached to one of the battle's units.
+    static bool AUnitShows(const std::string& visual) {
+        for (const auto* party : {&Multiplayer::MultiplayerGameplayManager::BossParty(), &Multiplayer::MultiplayerGameplayManager::RivalParty()}) {
+            for (const auto& unit : *party) {
+                Platform::GameObject* object = unit.Get() != nullptr ? unit.Get()->GetGameObject() : nullptr;
+                if (object == nullptr) continue;
+                for (const auto* gfx : object->GetComponentsInChildren<Gameplay::Gfx::PoolableGFXHandler>(false)) {
+                    // A pooled copy carries its template's name with a suffix.
+                    if (gfx->Name().rfind(visual, 0) == 0 && gfx->Active()) return true;
+                }
+            }
+        }
+        return false;
+    }
+
     std::vector<std::array<int, 3>> damageLog;
     std::map<std::string, int> casts;
+    bool sawIntimidation = false;
+    // The cast sounds' playing variations, by group and variation: the pitches each was heard at.
+    std::map<std::string, std::map<int, std::vector<float>>> castPitches;
 };
 
 TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALevelThenStartsEmpty) {
@@ -163,6 +192,17 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
         for (const auto& unit : *party) passives += unit.Get() != nullptr ? unit.Get()->PassiveSkillCount() : 0;
     }
     EXPECT_EQ(passives, 4) << "a constant passive makes no object";
+    // The tanks' intimidation shows its visual on the enemies that walk near them, as the mode's passive
+    // visuals configure it.
+    EXPECT_TRUE(sawIntimidation);
+    // The shipped cast sounds play from the arena's sound groups at their own pitch times the caster's
+    // attack-speed ratio: 1, or a half while the caster is slowed.
+    for (const auto& [group, own] : std::map<std::string, float>{{"MultMeleeSwing", 1.0f}, {"MultSeekerCast", 0.9f}, {"MultVolleyDraw", 1.0f}}) {
+        ASSERT_TRUE(castPitches.count(group)) << group << " never played";
+        for (const auto& [variation, pitches] : castPitches.at(group)) {
+            for (float pitch : pitches) EXPECT_TRUE(pitch == own || pitch == own * 0.5f) << group << " at " << pitch;
+        }
+    }
     // The healer's vigour added a tenth of its health to its default health.
     int healers = 0;
     for (const auto& unit : Multiplayer::MultiplayerGameplayManager::BossParty()) {

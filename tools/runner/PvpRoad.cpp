@@ -12,6 +12,7 @@
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/skills/MultiplayerSkillComponent.h"
+#include "units/core/passives/PassiveSkillUtil.h"
 
 namespace {
 using Corvane::Game::ArenaScene;
@@ -40,6 +41,17 @@ void PvpRoad::Build(Road& road) {
         if (ready) {
             road.Log().Line("arena", std::to_string(MultiplayerGameplayManager::BossParty().size()) + " minions against " +
                             std::to_string(MultiplayerGameplayManager::RivalParty().size()));
+            // The passives' visuals the battle read, by skill.
+            std::string visuals;
+            if (const auto* config = Corvane::Gameplay::Unit::Passives::PassiveSkillUtil::GfxConfig()) {
+                for (const auto& info : config->GfxInfo) {
+                    for (const auto& item : info.GfxList) {
+                        if (!item.Gfx.HasTemplate()) continue;
+                        visuals += (visuals.empty() ? "" : ", ") + std::to_string(info.PassiveSkillId) + " " + item.Gfx.Gfx.Get()->Name();
+                    }
+                }
+            }
+            road.Log().Line("arena", "passive visuals: " + (visuals.empty() ? std::string("none") : visuals));
         }
         return ready;
     };

@@ -10,6 +10,7 @@
 #include "level/flow/projectiles/ProjectileController.h"
 #include "level/presentation/effects/GizmoManager.h"
 #include "level/presentation/EntityHealthBar.h"
+#include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/hud/HealthBarController.h"
 #include "level/presentation/hud/HealthBarType.h"
 #include "level/presentation/hud/HealthBarUtil.h"
@@ -89,6 +90,7 @@ Platform::Task MultiplayerSceneConfig::Setup() {
     Tasks::DeathManager::Setup();
     Unit::Skills::SkillAnimationManager::Setup();
     Unit::Passives::PassiveSkillUtil::Setup(true);
+    Unit::Passives::PassiveSkillUtil::LoadGfxConfig();
     S().SetUp = true;
     co_yield nullptr;
 
@@ -101,6 +103,16 @@ Platform::Task MultiplayerSceneConfig::Setup() {
     Gameplay::UI::InGame::UIFollowers::UIFollowerController::Setup(Platform::Camera::Main(), Platform::Camera::Main());
     Gameplay::UI::InGame::UIFollowers::UIFollowerController::SetupBoundlessLayer(Gameplay::UI::InGame::UIFollowers::UIFollowerLayer::HealthBars);
     Pool::Scene::ScenePool::Setup();
+    // The passives' visuals are made ahead, so the first enemy to walk into an area does not build one mid-fight.
+    if (const auto* visuals = Unit::Passives::PassiveSkillUtil::GfxConfig()) {
+        for (const auto& info : visuals->GfxInfo) {
+            for (const auto& item : info.GfxList) {
+                Platform::GameObject* gfx = item.Gfx.Gfx.Get();
+                auto* handler = gfx != nullptr ? gfx->GetComponent<Gameplay::Gfx::PoolableGFXHandler>() : nullptr;
+                if (handler != nullptr) Pool::Scene::ScenePool::Add<Gameplay::Gfx::PoolableGFXHandler>(handler, 1);
+            }
+        }
+    }
     Corvane::UI::CVUIStateHolder::Setup();
     auto& cells = MultiplayerGameplayManager::Cells();
     cells.clear();

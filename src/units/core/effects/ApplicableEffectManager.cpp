@@ -496,6 +496,7 @@ void ApplicableEffectManager::ApplyAttributeEffect(IEntity* caster, ApplicableEf
                                         ? AttributeUtil::GetAttributeOriginalDefaultValue(*attributes, effect.Type) * effect.MultiplicativeModifier
                                         : 0.0f;
     receiver.Attributes.push_back(instance);
+    instance->GfxInstance = ShowGfx(receiver, effect.Gfx);
     if (instance->AddedAdditive != 0.0f) AttributeUtil::AddAttributeModifierValue(*attributes, effect.Type, instance->AddedAdditive);
     if (instance->AddedMultiplicative != 0.0f) AttributeUtil::AddAttributeModifierValue(*attributes, effect.Type, instance->AddedMultiplicative);
 }

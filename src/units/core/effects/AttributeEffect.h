@@ -1,6 +1,7 @@
 #pragma once
 
 #include "units/core/effects/ApplicableEffectTrigger.h"
+#include "units/core/effects/ReparentedGFX.h"
 #include "units/core/entities/AttributeType.h"
 
 namespace Corvane::Gameplay::Unit {
@@ -14,6 +15,8 @@ struct AttributeEffect {
     float AdditiveModifier = 0.0f;
     float MultiplicativeModifier = 0.0f;
     float Duration = 0.0f;
+    // Shown on the receiver while the change lasts; none unless authored.
+    ReparentedGFX Gfx{};
 
     AttributeEffect Clone() const { return *this; }
 };

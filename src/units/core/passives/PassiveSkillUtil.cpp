@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/util/ILog.h"
+#include "platform/assets/AssetBundle.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/combat/ValuesUtil.h"
 #include "units/core/entities/AttributeComponent.h"
@@ -54,6 +55,38 @@ PassiveSkillTrigger TriggerOf(const PassiveSkillInstance& instance) {
 }
 
 }  // namespace
+
+void PassiveSkillUtil::LoadGfxConfig() {
+    S()._gfxConfig.reset();
+    std::string error;
+    auto bundle = Platform::AssetBundle::Open(GfxConfigBundle, &error);
+    if (bundle == nullptr) {
+        Log.ErrorFormat("PASSIVE SKILL VISUALS CANNOT BE READ: {0}", error);
+        return;
+    }
+    auto document = bundle->ReadJson(GfxConfigName);
+    if (!document) {
+        Log.ErrorFormat("PASSIVE SKILL VISUALS CANNOT BE READ: {0}", document.Error);
+        return;
+    }
+    S()._gfxConfig = PassiveSkillGfxConfig::Parse(*document.Asset, GfxTemplateFolder, error);
+    if (S()._gfxConfig == nullptr) Log.ErrorFormat("PASSIVE SKILL VISUALS CANNOT BE READ: {0}", error);
+}
+
+const PassiveSkillGfxInfo* PassiveSkillUtil::GetSkillGfx(int skillId) {
+    const State& state = S();
+    if (!state._isMultiplayer || state._gfxConfig == nullptr) return nullptr;
+    return state._gfxConfig->Find(skillId);
+}
+
+ReparentedGFX PassiveSkillUtil::GetSkillGfxByType(int skillId, PassiveSkillGfxType type) {
+    if (const PassiveSkillGfxInfo* info = GetSkillGfx(skillId)) {
+        for (const PassiveSkillGfxItem& item : info->GfxList) {
+            if (item.Type == type) return item.Gfx;
+        }
+    }
+    return {};
+}
 
 PassiveSkillKind PassiveSkillUtil::GetPassiveSkillKind(const PassiveSkillInfo& info) {
     if (info.Trigger == PassiveSkillTrigger::Constant) return PassiveSkillKind::None;
@@ -237,6 +270,7 @@ IncreaseEnemyAttributePassiveSkillHolder PassiveSkillUtil::IncreaseEnemyAttribut
     h.SkillLevel = instance.SkillLevel;
     h.SkillRank = instance.SkillRank;
     h.Chance = instance.SkillInfo != nullptr && instance.SkillInfo->Params.size() > 2 ? instance.SkillInfo->Params[2].Value : 1.0f;
+    h.Gfx = GetSkillGfxByType(IdOf(instance), PassiveSkillGfxType::Default);
     return h;
 }
 
@@ -253,6 +287,8 @@ EnemiesInAreaPassiveSkillHolder PassiveSkillUtil::EnemiesInAreaNumbers(const Pas
     }
     h.SkillLevel = instance.SkillLevel;
     h.SkillRank = instance.SkillRank;
+    h.Gfx = GetSkillGfxByType(IdOf(instance), PassiveSkillGfxType::Default);
+    h.TargetGfx = GetSkillGfxByType(IdOf(instance), PassiveSkillGfxType::Target);
     return h;
 }
 
@@ -304,8 +340,11 @@ std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::Build(IEntity& entity, 
             auto* effects = entity.GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
             if (effects == nullptr) return nullptr;
             auto group = std::make_unique<MultipleAttributeEffectsPassiveSkill>();
+            const ReparentedGFX gfx = GetSkillGfxByType(instance.SkillInfo->Id, PassiveSkillGfxType::Default);
             for (std::size_t i = 1; i < instance.SkillInfo->Params.size(); ++i) {
-                group->AddChildSkill(std::make_unique<AttributeEffectPassiveSkill>(*effects, AttributeEffectNumbers(entity, instance, i, 0)));
+                AttributeEffectPassiveSkillHolder child = AttributeEffectNumbers(entity, instance, i, 0);
+                child.EffectToApply.Gfx = gfx;
+                group->AddChildSkill(std::make_unique<AttributeEffectPassiveSkill>(*effects, std::move(child)));
             }
             return group;
         }

@@ -10,6 +10,7 @@
 #include "units/core/passives/SlowPassiveSkillHolder.h"
 #include "units/core/passives/StunPassiveSkillHolder.h"
 #include "units/core/passives/PassiveSkillTemplatesAsset.h"
+#include "units/core/passives/PassiveSkillGfxConfig.h"
 #include "units/core/passives/EnemiesInAreaPassiveSkillHolder.h"
 #include "units/core/passives/IncreaseAttributePassiSkillHolder.h"
 #include "units/core/passives/IncreaseEnemyAttributePassiveSkillHolder.h"
@@ -37,8 +38,20 @@ namespace Corvane::Gameplay::Unit::Passives {
 class PassiveSkillUtil {
 public:
     static void Setup(bool isMultiplayer) { S()._isMultiplayer = isMultiplayer; }
-    static void Release() {}
+    static void Release() { S()._gfxConfig.reset(); }
     static bool IsMultiplayer() { return S()._isMultiplayer; }
+    // A battle's set-up reads the mode's passive visuals from its configuration bundle, their effect
+    // templates from the skills bundle; a fault is logged and the battle's passives play none.
+    static constexpr const char* GfxConfigBundle = "multiplayer/scriptableobjects/misc";
+    static constexpr const char* GfxConfigName = "PassiveSkillGfxConfig";
+    static constexpr const char* GfxTemplateFolder = "bundles/multiplayer/skills";
+    static void LoadGfxConfig();
+    static const PassiveSkillGfxConfig* GfxConfig() { return S()._gfxConfig.get(); }
+    static void SetGfxConfig(std::unique_ptr<PassiveSkillGfxConfig> config) { S()._gfxConfig = std::move(config); }
+    // None outside a battle, or for a skill the configuration does not list.
+    static const PassiveSkillGfxInfo* GetSkillGfx(int skillId);
+    // The first item of that type of the skill's info; an empty visual when there is none.
+    static ReparentedGFX GetSkillGfxByType(int skillId, PassiveSkillGfxType type);
     // The template effects the effect-applying kinds copy; until the level sets them, default effects.
     static void SetTemplates(const PassiveSkillTemplatesAsset& templates) { _templates = templates; }
     static const PassiveSkillTemplatesAsset& Templates() { return _templates; }
@@ -90,6 +103,7 @@ private:
     struct State final : Util::ContextStates::State {
         static constexpr UnitStateSlot Slot = UnitStateSlot::PassiveSkillUtil;
         bool _isMultiplayer = false;
+        std::unique_ptr<PassiveSkillGfxConfig> _gfxConfig;
     };
     static State& S();
 };

@@ -109,6 +109,9 @@ TEST_F(EffectVisualsAndSpreadTest, EachKindShowsItsVisualAtTheUnitAndStopsItAtIt
         {"stun", [](ApplicableEffectComponent& c, const ReparentedGFX& g) { ApplicableEffectManager::ApplyStun(c, {.Duration = 1.0f, .Gfx = g}); }},
         {"dot", [](ApplicableEffectComponent& c, const ReparentedGFX& g) { ApplicableEffectManager::ApplyDoT(nullptr, c, {.Duration = 1.0f, .Gfx = g}); }},
         {"team", [](ApplicableEffectComponent& c, const ReparentedGFX& g) { ApplicableEffectManager::ApplyTeam(c, {.Duration = 1.0f, .Gfx = g}); }},
+        {"attribute", [](ApplicableEffectComponent& c, const ReparentedGFX& g) {
+             ApplicableEffectManager::ApplyAttributeEffect(nullptr, c, {.Type = AttributeType::AttackPower, .AdditiveModifier = 5.0f, .Duration = 1.0f, .Gfx = g});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
