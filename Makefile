@@ -6,10 +6,12 @@ FRAMES ?= 20000
 LEVELS_FRAMES ?= 60000
 SEED ?= 1
 # The shop road's server date: inside the lair's winter look and the Dragon's Crawl's window, so that
-# its world map counts that playthrough down, and the same on whatever day it runs.
-SHOP_DATE ?= 2027-02-07 12:00:00
+# its world map counts that playthrough down, and the same on whatever day it runs. Half past the
+# hour, so that the server's seeding and the player's load fall in one clock hour and the hourly
+# lucky-charm refill happens in every run or in none.
+SHOP_DATE ?= 2027-02-07 12:30:00
 # The shop event road's server date: inside the shipped Spring Market, the dynamic shop event.
-SHOP_EVENT_DATE ?= 2027-03-08 12:00:00
+SHOP_EVENT_DATE ?= 2027-03-08 12:30:00
 FUZZ_SECONDS ?= 30
 # Line tables are all a sanitizer report needs; full debug information would triple the build tree.
 # Unoptimised sanitized objects compile in two thirds of the time, and the suite still runs in minutes.
