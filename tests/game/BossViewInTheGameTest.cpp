@@ -15,6 +15,7 @@
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
 #include "support/MapScreenFixture.h"
+#include "support/ShippedLairFixture.h"
 #include "ui/CVUIState.h"
 
 namespace {
@@ -23,34 +24,21 @@ using Corvane::Game::GameScenes;
 using Corvane::UI::CVUIPanelType;
 using Corvane::UI::CVUIState;
 
-class BossViewInTheGameTest : public TestSupport::MapScreenOn<TestSupport::GameFixture> {
+class BossViewInTheGameTest : public TestSupport::ShippedLairFixture {
 protected:
     void SetUp() override {
-        MapScreenOn::SetUp();
+        ShippedLairFixture::SetUp();
         if (HasFatalFailure()) return;
-        Platform::AssetLoader::ResetContentRoot();
-        GameScenes::Release();
-        holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
-        Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
-        ASSERT_TRUE(holder->LoadAuthored());
-        handler->Player->SetCurrentBoss(boss);
         ASSERT_TRUE(TestSupport::ConfigureShippedPlaythroughs(*holder));
         ASSERT_TRUE(GameScenes::Build("lair"));
         Step(10);
         ASSERT_NE(CVUIState::CurrentState(), nullptr);
-    }
-    void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
-        MapScreenOn::TearDown();
-        GameScenes::Release();
     }
     void Open(const char* entry, CVUIPanelType screen) {
         ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find(entry)).Reached) << entry;
         Step(20);
         ASSERT_EQ(CVUIState::CurrentState()->Type, screen) << entry;
     }
-
-    Corvane::Utils::ConfigAssetHolder* holder = nullptr;
 };
 
 // A finger's drag of 30 over the view turns the stand 30 degrees the other way about the up axis; a

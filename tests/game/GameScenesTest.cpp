@@ -61,6 +61,7 @@
 #include "platform/input/TouchLayer.h"
 #include "support/ContentBundles.h"
 #include "support/MapScreenFixture.h"
+#include "support/ShippedLairFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
 #include "support/TempContent.h"
 #include "ui/CVUIState.h"
@@ -74,23 +75,8 @@ using Corvane::Game::GameScenes;
 using Corvane::UI::CVUIPanelType;
 using Corvane::UI::CVUIState;
 
-class GameScenesTest : public TestSupport::MapScreenOn<TestSupport::GameFixture> {
+class GameScenesTest : public TestSupport::ShippedLairFixture {
 protected:
-    void SetUp() override {
-        MapScreenOn::SetUp();
-        if (HasFatalFailure()) return;
-        Platform::AssetLoader::ResetContentRoot();
-        GameScenes::Release();
-        holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
-        Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
-        ASSERT_TRUE(holder->LoadAuthored());
-        handler->Player->SetCurrentBoss(boss);
-    }
-    void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
-        MapScreenOn::TearDown();
-        GameScenes::Release();
-    }
 
     // Builds the lair as the scene manager does and lets its starter enter the lair's state.
     void OpenLair() {
@@ -104,8 +90,6 @@ protected:
         Platform::GameObject* go = Platform::GameObject::Find(name);
         return go != nullptr ? go->GetComponent<Corvane::Lair::NavigationBarButton>() : nullptr;
     }
-
-    Corvane::Utils::ConfigAssetHolder* holder = nullptr;
 };
 
 TEST_F(GameScenesTest, EveryLairScreenOpensByTouchOfItsBarEntryAndSelectsIt) {

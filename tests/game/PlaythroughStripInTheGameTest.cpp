@@ -21,6 +21,7 @@
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
 #include "support/MapScreenFixture.h"
+#include "support/ShippedLairFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
 #include "ui/CVUIState.h"
 
@@ -34,23 +35,12 @@ using Corvane::Players::PlaythroughConfigurationAsset;
 using Corvane::UI::CVUIPanelType;
 using Corvane::UI::CVUIState;
 
-class PlaythroughStripInTheGameTest : public TestSupport::MapScreenOn<TestSupport::GameFixture> {
+class PlaythroughStripInTheGameTest : public TestSupport::ShippedLairFixture {
 protected:
     void SetUp() override {
-        MapScreenOn::SetUp();
+        ShippedLairFixture::SetUp();
         if (HasFatalFailure()) return;
-        Platform::AssetLoader::ResetContentRoot();
-        GameScenes::Release();
-        holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
-        Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
-        ASSERT_TRUE(holder->LoadAuthored());
-        handler->Player->SetCurrentBoss(boss);
         ASSERT_TRUE(TestSupport::ConfigureShippedPlaythroughs(*holder));
-    }
-    void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
-        MapScreenOn::TearDown();
-        GameScenes::Release();
     }
 
     // The shipped playthroughs with `extra` more of the campaign's look (all on the campaign's map),
@@ -100,7 +90,6 @@ protected:
         return buttons;
     }
 
-    Corvane::Utils::ConfigAssetHolder* holder = nullptr;
     std::shared_ptr<PlaythroughConfigurationAsset> more;
 };
 
