@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/SceneTree.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -34,20 +35,10 @@ UI::UIButtonEnhanced* Button(GameObject* parent, const char* name, const char* t
     return button;
 }
 
-GameObject* InTree(GameObject* parent, std::string_view name) {
-    Platform::Transform& transform = parent->GetTransform();
-    for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
-        GameObject* child = transform.GetChild(i)->GetGameObject();
-        if (child->Name() == name) return child;
-        if (GameObject* found = InTree(child, name)) return found;
-    }
-    return nullptr;
-}
-
 // The world map's level detail panel, laid out again under the raid map: the same rows, objectives and
 // rewards for the raid's level. The raid map raids nothing, so its copy has no raid button.
 GUI::WorldMap::MapNodeOpenPanel* LevelDetailsFromTheWorldMap(GameObject* lair, GameObject* raidMap) {
-    GameObject* worldMap = InTree(lair, UI::ToString(UI::CVUIPanelType::LairWorldMap));
+    GameObject* worldMap = FindInTree(lair, UI::ToString(UI::CVUIPanelType::LairWorldMap));
     auto* map = worldMap != nullptr ? worldMap->GetComponent<GUI::WorldMap::MapPanel>() : nullptr;
     GUI::WorldMap::MapNodeOpenPanel* details = map != nullptr ? map->InformationPanel.Get() : nullptr;
     if (details == nullptr) {

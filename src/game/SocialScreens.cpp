@@ -5,6 +5,7 @@
 #include "game/GuildScreenLayout.h"
 #include "game/LairNavigationEntry.h"
 #include "game/LairNewsPoll.h"
+#include "game/SceneTree.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
@@ -95,21 +96,11 @@ void OpensSubstate(GameObject* button, UI::CVUIState* parent, UI::CVUIPanelType 
     });
 }
 
-GameObject* InTree(GameObject* parent, std::string_view name) {
-    Platform::Transform& transform = parent->GetTransform();
-    for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
-        GameObject* child = transform.GetChild(i)->GetGameObject();
-        if (child->Name() == name) return child;
-        if (GameObject* found = InTree(child, name)) return found;
-    }
-    return nullptr;
-}
-
 // The schematics the guild's fragment request chooses from are the lair's recipes, laid out again
 // under the social hub: a schematics screen whose parent state is the hub asks the guild for the chosen
 // piece's fragments instead of crafting it, and comes back to the guild screen once the guild took it.
 void AddGuildSchematics(GameObject* lair, UI::CVUIState* social) {
-    GameObject* recipes = InTree(lair, UI::ToString(UI::CVUIPanelType::LairCraftRecipes));
+    GameObject* recipes = FindInTree(lair, UI::ToString(UI::CVUIPanelType::LairCraftRecipes));
     auto* recipesState = recipes != nullptr ? recipes->GetComponent<UI::CVUIState>() : nullptr;
     if (recipesState == nullptr || recipes->GetComponent<Lair::Items::SchematicsPanel>() == nullptr) {
         Platform::Debug::Log("the lair holds no recipes: the guild's fragment request has no schematics to choose from");
@@ -158,9 +149,9 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
         auto* screen = GuildScreenLayout::Build(go);
         screen->HubState = social;
         // The fragment request leads to the guild's schematics, and the way back shows the hub alone.
-        OpensSubstate(InTree(go, "RequestFragmentButton"), social, UI::CVUIPanelType::LairCraftRecipes);
-        OpensSubstate(InTree(go, "GuildBackButton"), social, UI::CVUIPanelType::LairSocial);
-        OpensSubstate(InTree(go, "GuildRaidButton"), lairRoot, UI::CVUIPanelType::LairGuildRaidWorldMap);
+        OpensSubstate(FindInTree(go, "RequestFragmentButton"), social, UI::CVUIPanelType::LairCraftRecipes);
+        OpensSubstate(FindInTree(go, "GuildBackButton"), social, UI::CVUIPanelType::LairSocial);
+        OpensSubstate(FindInTree(go, "GuildRaidButton"), lairRoot, UI::CVUIPanelType::LairGuildRaidWorldMap);
         return screen;
     });
     AddGuildSchematics(root, social);
@@ -168,14 +159,14 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
     OpensSubstate(create, social, UI::CVUIPanelType::LairSocialFindGuild);
     Substate(social, UI::CVUIPanelType::LairSocialFindGuild, [social](GameObject* go) {
         auto* screen = GuildScreenLayout::BuildSearch(go);
-        OpensSubstate(InTree(go, "GuildCreateOpenButton"), social, UI::CVUIPanelType::LairSocialCreateGuild);
-        OpensSubstate(InTree(go, "GuildSearchBackButton"), social, UI::CVUIPanelType::LairSocial);
+        OpensSubstate(FindInTree(go, "GuildCreateOpenButton"), social, UI::CVUIPanelType::LairSocialCreateGuild);
+        OpensSubstate(FindInTree(go, "GuildSearchBackButton"), social, UI::CVUIPanelType::LairSocial);
         return screen;
     });
     Substate(social, UI::CVUIPanelType::LairSocialCreateGuild, [social](GameObject* go) {
         auto* screen = GuildScreenLayout::BuildCreate(go);
         screen->HubState = social;
-        OpensSubstate(InTree(go, "CreateGuildBackButton"), social, UI::CVUIPanelType::LairSocialFindGuild);
+        OpensSubstate(FindInTree(go, "CreateGuildBackButton"), social, UI::CVUIPanelType::LairSocialFindGuild);
         return screen;
     });
 

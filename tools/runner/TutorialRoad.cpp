@@ -355,6 +355,15 @@ bool ChargeThroughTheCages(Driver& charge, IngameTutorialManager& script, Road& 
     return false;
 }
 
+// The nearest enemy tapped to strike it, and a pause for the blow to land before the next tap.
+void StrikeTheNearestEnemy(Driver& fight) {
+    Platform::Vector3 at;
+    if (!NearestEnemy(at)) return;
+    ++fight.Taps;
+    TapToStrike(fight.Finger, at);
+    fight.Wait = 45;
+}
+
 // What is left standing of the cages tapped down; done once Bladestorm is asked for.
 bool FightTheCagesDown(Driver& fight, IngameTutorialManager& script, Road& road, std::string& waiting) {
     if (script.Step() >= 6) {
@@ -374,11 +383,7 @@ bool FightTheCagesDown(Driver& fight, IngameTutorialManager& script, Road& road,
     if (auto* boss = Corvane::Gameplay::Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss(); boss != nullptr && boss->SkillCasterComponent.IsCasting()) {
         return false;
     }
-    Platform::Vector3 at;
-    if (!NearestEnemy(at)) return false;
-    ++fight.Taps;
-    TapToStrike(fight.Finger, at);
-    fight.Wait = 45;
+    StrikeTheNearestEnemy(fight);
     return false;
 }
 
@@ -401,11 +406,7 @@ bool BladestormTheWave(Driver& fight, IngameTutorialManager& script, Road& road,
     }
     waiting = "the wave to fall and the middle cutscene to end";
     if (!fight.Pressed || fight.Wait-- > 0) return false;
-    Platform::Vector3 at;
-    if (!NearestEnemy(at)) return false;
-    ++fight.Taps;
-    TapToStrike(fight.Finger, at);
-    fight.Wait = 45;
+    StrikeTheNearestEnemy(fight);
     return false;
 }
 
