@@ -239,12 +239,14 @@ TEST(CurlHttpTransport, AnAnswerThatKeepsArrivingOutlastsItsStall) {
     HandServer server;
     CurlHttpTransport transport;
     auto data = HttpRequestData::Get(server.Url("assets/Android/slow"));
-    data.StallSeconds = 1.0;
+    // Two seconds, not one: the transfer's speed is sampled once a whole second, so a one-second stall
+    // can be judged on the first second's sample, taken before any byte of the body arrived.
+    data.StallSeconds = 2.0;
     auto request = transport.Send(std::move(data));
     ASSERT_TRUE(server.AcceptUntil(transport, 1));
-    server.Write(0, HandServer::Head(25));
-    // A slow answer, a byte every tenth of a second: two and a half seconds in all, more than twice the stall.
-    for (int byte = 0; byte < 25; ++byte) {
+    server.Write(0, HandServer::Head(45));
+    // A slow answer, a byte every tenth of a second: four and a half seconds in all, more than twice the stall.
+    for (int byte = 0; byte < 45; ++byte) {
         const Stopwatch pause;
         ASSERT_TRUE(StepUntil(transport, [&] { return pause.ElapsedSeconds() >= 0.1; }, 100000));
         ASSERT_FALSE(request->IsDone()) << request->Error();
@@ -252,7 +254,7 @@ TEST(CurlHttpTransport, AnAnswerThatKeepsArrivingOutlastsItsStall) {
     }
     ASSERT_TRUE(StepUntilDone(transport, *request));
     EXPECT_EQ(request->Result(), HttpResult::Success) << request->Error();
-    EXPECT_EQ(request->BodyText(), std::string(25, 'x'));
+    EXPECT_EQ(request->BodyText(), std::string(45, 'x'));
 }
 
 TEST(CurlHttpTransport, TheBytesOfAnswersInFlightAreCappedTogether) {
