@@ -1,7 +1,7 @@
-// The whole "returning" road (boot to the rewards of the shipped first level), headless, against a development server this program starts: wall
-// time, frames, the wall time to boss selection and, once the road plays a level to its end, the
-// level's frames, simulated seconds and simulated seconds over wall seconds, read from the level's
-// end line. Both programs are the release build's, beside this one.
+// The whole "returning" road (boot to the rewards of the shipped first level, then the ranked level), headless, against a development server this
+// program starts: wall time, frames, the wall time to boss selection and, once the road plays a level to its end, the
+// first level's frames, simulated seconds and simulated seconds over wall seconds, read from the summary's first
+// "level played" row (the summary lists each level in its order). Both programs are the release build's, beside this one.
 //
 // Heap allocations per steady-state level frame are the runner's own count (its release build
 // counts every allocation), read from its summary like the rest.
@@ -95,7 +95,7 @@ int main() {
         const std::string frames = NumberAfter(log, "\n  frames");
         const std::string simulated = NumberAfter(log, "\n  simulated time");
         const std::string toSelection = NumberAfter(log, "{wall ", "stage 'boot to CharSceneState' done after");
-        // The level's figures from the summary: to its end, or to the end of the run while it plays.
+        // The first level's figures from the summary's first row: to its end, or to the end of the run while it plays.
         const std::string level = NumberAfter(log, "down, ", "  level played");
         const std::string levelFrames = NumberAfter(log, "simulated in ", "  level played");
         const std::string levelWall = NumberAfter(log, "{wall ", "  level played");

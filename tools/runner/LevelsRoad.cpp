@@ -1240,10 +1240,29 @@ RoadStage RankedFoughtToItsEnd(Road& road, const std::shared_ptr<int>& score) {
     stage.Name = "the ranked level is fought until the boss falls";
     // Ten minutes of game time at 60 frames a second.
     stage.FrameBudget = 36000;
-    stage.Done = [logging = &road, score](std::string& waiting) {
+    // The level's score as last logged: each kill worth points moves it on, the display's score panel
+    // counting up to it over the next frames, and the road logs each step with what the panel shows.
+    auto counted = std::make_shared<int>(0);
+    stage.Begin = [counted] {
+        *counted = 0;
+        return std::string();
+    };
+    stage.Done = [logging = &road, score, counted](std::string& waiting) {
         const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
         waiting = "the boss to fall in the ranked level";
-        if (!level.Ended) return false;
+        if (!level.Ended) {
+            const int now = Corvane::Level::LevelManager::Score();
+            if (now != *counted) {
+                *counted = now;
+                const auto* panel = Corvane::GUI::Panels::InGameRankedPanel::Instance();
+                const auto* label = panel != nullptr ? panel->Label.Get() : nullptr;
+                logging->Log().Line("ranked", "the score counts " + std::to_string(now) + " after " + std::to_string(level.UnitsKilled) +
+                                                  " heroes killed; the display's score panel shows " +
+                                                  (label != nullptr && !label->Text().empty() ? label->Text() : std::string("nothing yet")) +
+                                                  " as it counts up");
+            }
+            return false;
+        }
         *score = Corvane::Level::LevelManager::Score();
         logging->Log().Line("ranked", std::string("the boss fell; the ranked level ends ") + (level.Victory ? "won" : "lost") + " with " +
                                           std::to_string(Corvane::Level::LevelManager::Score()) + " points for " +

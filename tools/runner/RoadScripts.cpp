@@ -848,6 +848,17 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         return;
     }
     AddFirstLevelWon(road);
+    if (script == "returning") {
+        // A returning player's session goes on to the ranked level, whose score counts on the display
+        // and then stands on the ranked screen as the server's ranking keeps it.
+        LevelsRoad::AddRankedLevelPlayed(road);
+        road.EndsWith(
+            "the first level is won: \"level_complete\" paid its rewards, the chests were opened, the success panel "
+            "shows the rewards, the loot was doubled once and the lair opened again with what the server holds; then the "
+            "ranked level, from the ranked screen the news board's ranked report opens, fought until the boss fell, its "
+            "score counted on the display and then shown on the ranked screen");
+        return;
+    }
     road.EndsWith(
         "the first level is won: \"level_complete\" paid its rewards, the chests were opened, the success panel "
         "shows the rewards, the loot was doubled once and the lair opened again with what the server holds");

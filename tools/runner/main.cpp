@@ -67,29 +67,58 @@ struct StateLog {
 };
 StateLog stateLog;
 
+// What one level ran for: its frames, its wall time and its heap allocations after the warm-up.
+struct LevelFigures {
+    // A level runs in milliseconds of wall time: its figures keep microseconds.
+    static constexpr int LevelWallDecimals = 6;
+    double WallSeconds = 0.0;
+    int Frames = 0;
+    // Heap allocations from the end of the warm-up to the level's end, and the frames they span.
+    std::uint64_t SteadyAllocations = 0;
+    int SteadyFrames = -1;
+
+    // The level's wall time and how many times faster than real time it ran, both read from the clock.
+    std::string WallAndMultiple(double simulatedSeconds) const {
+        char multiple[48] = "no wall time";
+        if (WallSeconds > 0.0) std::snprintf(multiple, sizeof multiple, "%.0fx real time", simulatedSeconds / WallSeconds);
+        const std::string wall = RoadLog::WallSeconds(WallSeconds, LevelWallDecimals);
+        return wall.substr(0, wall.size() - 1) + ", " + multiple + "}";
+    }
+    std::string AllocationsPerSteadyFrame() const {
+        if (!AllocationCount::Counting()) return "allocations not counted in this build";
+        if (SteadyFrames <= 0) return "no steady frames";
+        char value[64];
+        std::snprintf(value, sizeof value, "%.3f allocations per steady frame", static_cast<double>(SteadyAllocations) / SteadyFrames);
+        return value;
+    }
+};
+
+// A level the run played, as the summary lists it.
+struct PlayedLevel {
+    Corvane::Game::LevelPlaySnapshot Level;
+    LevelFigures Figures;
+};
+
 // Writes a level's start and end, as the level reports them to those who watch it, with the wall
-// time the level took (marked as the wall clock's) and the frames it ran.
+// time the level took (marked as the wall clock's) and the frames it ran. Every level played is
+// kept for the summary, which lists each in its order: a road that plays several levels keeps its
+// first level's figures where the single-level roads have them.
 struct LevelLog {
     // The level's first frames fill its pools and lists; its steady state begins after them.
     static constexpr int WarmUpFrames = 60;
-    // A level runs in milliseconds of wall time: its figures keep microseconds.
-    static constexpr int LevelWallDecimals = 6;
     RoadLog* Log = nullptr;
     Platform::Stopwatch Wall;
     bool Running = false;
     int StartFrame = 0;
-    double WallSeconds = 0.0;
-    int Frames = 0;
-    // Heap allocations from the end of the warm-up to the level's end, and the frames they span.
+    LevelFigures Figures;
     std::uint64_t SteadyAllocationsStart = 0;
-    std::uint64_t SteadyAllocations = 0;
-    int SteadyFrames = -1;
+    std::vector<PlayedLevel> Played;
     void operator()(int levelId) {
         if (Log == nullptr) return;
         Wall.Restart();
         Running = true;
         StartFrame = Log->Frame();
-        SteadyFrames = -1;
+        Figures = LevelFigures{};
         Log->Line("level", "started level " + std::to_string(levelId));
     }
     // Once a frame, after it has run.
@@ -97,18 +126,18 @@ struct LevelLog {
         if (EndPending) WriteEnd();
         if (Running && frame - StartFrame == WarmUpFrames) {
             SteadyAllocationsStart = AllocationCount::Total();
-            SteadyFrames = 0;
+            Figures.SteadyFrames = 0;
         }
     }
     // The level's figures up to now: at its end, or at the end of a run that stops while it plays.
     void Close() {
         if (!Running || Log == nullptr) return;
         Running = false;
-        WallSeconds = Wall.ElapsedSeconds();
-        Frames = Log->Frame() - StartFrame;
-        if (SteadyFrames >= 0) {
-            SteadyAllocations = AllocationCount::Total() - SteadyAllocationsStart;
-            SteadyFrames = Frames - WarmUpFrames;
+        Figures.WallSeconds = Wall.ElapsedSeconds();
+        Figures.Frames = Log->Frame() - StartFrame;
+        if (Figures.SteadyFrames >= 0) {
+            Figures.SteadyAllocations = AllocationCount::Total() - SteadyAllocationsStart;
+            Figures.SteadyFrames = Figures.Frames - WarmUpFrames;
         }
     }
     // The end is written once its frame has run: the blow that ended the level fells its last
@@ -123,28 +152,21 @@ struct LevelLog {
         EndPending = false;
         if (Log == nullptr) return;
         const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+        Played.push_back(PlayedLevel{level, Figures});
         char simulated[32];
         std::snprintf(simulated, sizeof simulated, "%.3f", level.SimulatedSeconds);
         Log->Line("level", std::string("ended level ") + std::to_string(level.LevelId) + (EndedInVictory ? " in victory" : " in failure") +
                                ": " + std::to_string(level.UnitsSpawned) + " units spawned, " +
                                std::to_string(level.UnitsKilled) + " killed, simulated " + simulated + " s in " +
-                               std::to_string(Frames) + " frames " + WallAndMultiple(level.SimulatedSeconds) + ", " +
-                               AllocationsPerSteadyFrame() + "; rewards " + std::to_string(level.Gold) + " gold, " +
+                               std::to_string(Figures.Frames) + " frames " + Figures.WallAndMultiple(level.SimulatedSeconds) + ", " +
+                               Figures.AllocationsPerSteadyFrame() + "; rewards " + std::to_string(level.Gold) + " gold, " +
                                std::to_string(level.Rubies) + " rubies, " + std::to_string(level.Experience) + " experience");
     }
-    // The level's wall time and how many times faster than real time it ran, both read from the clock.
-    std::string WallAndMultiple(double simulatedSeconds) const {
-        char multiple[48] = "no wall time";
-        if (WallSeconds > 0.0) std::snprintf(multiple, sizeof multiple, "%.0fx real time", simulatedSeconds / WallSeconds);
-        const std::string wall = RoadLog::WallSeconds(WallSeconds, LevelWallDecimals);
-        return wall.substr(0, wall.size() - 1) + ", " + multiple + "}";
-    }
-    std::string AllocationsPerSteadyFrame() const {
-        if (!AllocationCount::Counting()) return "allocations not counted in this build";
-        if (SteadyFrames <= 0) return "no steady frames";
-        char value[64];
-        std::snprintf(value, sizeof value, "%.3f allocations per steady frame", static_cast<double>(SteadyAllocations) / SteadyFrames);
-        return value;
+    // A level still playing when the run ends is listed with its figures so far.
+    void CloseRunning() {
+        if (!Running) return;
+        Close();
+        Played.push_back(PlayedLevel{Corvane::Game::LevelPlayReport::Current(), Figures});
     }
     bool EndPending = false;
     bool EndedInVictory = false;
@@ -282,29 +304,29 @@ void WriteSummary(RoadLog& log, const RunnerOptions& options, const Road* road, 
     log.Row("tickets", BeforeAfter(known, before.Tickets, after.Tickets));
     log.Row("level", BeforeAfter(known, before.ExperienceLevel, after.ExperienceLevel));
     log.Row("experience", BeforeAfter(known, before.Experience, after.Experience));
-    const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
-    if (level.Started) {
-        char played[160];
-        std::snprintf(played, sizeof played, "%d %s: %d of %d enemies down, %.3f s simulated", level.LevelId,
+    levelLog.CloseRunning();
+    for (const PlayedLevel& played : levelLog.Played) {
+        const Corvane::Game::LevelPlaySnapshot& level = played.Level;
+        const LevelFigures& figures = played.Figures;
+        char row[160];
+        std::snprintf(row, sizeof row, "%d %s: %d of %d enemies down, %.3f s simulated", level.LevelId,
                       !level.Ended ? "not ended" : level.Victory ? "won" : "lost", level.UnitsKilled, level.UnitsSpawned,
                       level.SimulatedSeconds);
-        levelLog.Close();
-        log.Row("level played", std::string(played) + " in " + std::to_string(levelLog.Frames) + " frames " +
-                                    levelLog.WallAndMultiple(level.SimulatedSeconds));
+        log.Row("level played", std::string(row) + " in " + std::to_string(figures.Frames) + " frames " +
+                                    figures.WallAndMultiple(level.SimulatedSeconds));
         if (!AllocationCount::Counting()) {
             log.Row("level allocations", "not counted in this build");
-        } else if (levelLog.SteadyFrames <= 0) {
+        } else if (figures.SteadyFrames <= 0) {
             log.Row("level allocations", "no steady frames");
         } else {
-            std::snprintf(played, sizeof played, "%.3f per steady frame (%llu over %d frames after the first %d)",
-                          static_cast<double>(levelLog.SteadyAllocations) / levelLog.SteadyFrames,
-                          static_cast<unsigned long long>(levelLog.SteadyAllocations), levelLog.SteadyFrames,
+            std::snprintf(row, sizeof row, "%.3f per steady frame (%llu over %d frames after the first %d)",
+                          static_cast<double>(figures.SteadyAllocations) / figures.SteadyFrames,
+                          static_cast<unsigned long long>(figures.SteadyAllocations), figures.SteadyFrames,
                           LevelLog::WarmUpFrames);
-            log.Row("level allocations", played);
+            log.Row("level allocations", row);
         }
-    } else {
-        log.Row("level played", "none");
     }
+    if (levelLog.Played.empty()) log.Row("level played", "none");
     log.Row("objects alive", std::to_string(Platform::Engine::GameObjectCount()));
     for (const auto& [levelId, left] : releaseLog.Releases) {
         log.Row("after level " + std::to_string(levelId), left.Describe());
