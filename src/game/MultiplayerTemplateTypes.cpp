@@ -1,5 +1,6 @@
 #include "game/MultiplayerTemplateTypes.h"
 
+#include "game/MultiplayerPopupTemplateTypes.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/physics/SphereCollider.h"
@@ -26,6 +27,7 @@ void MultiplayerTemplateTypes::Register() {
         .Field("MinMeshRadius", &Multiplayer::DomeController::MinMeshRadius)
         .Field("ColliderRadius", &Multiplayer::DomeController::ColliderRadius);
     ComponentTypeRegistry::Register<Multiplayer::MultiplayerConditionManager>("MultiplayerConditionManager");
+    MultiplayerPopupTemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "guild/DonationQuantityPopup.h"
 #include "guild/GuildCreatePanel.h"
 #include "guild/GuildEditPopup.h"
 #include "guild/GuildMainPanel.h"
@@ -101,6 +102,8 @@ void GuildTemplateTypes::Register() {
             if (auto* popup = target.GetComponent<GuildEditPopup>()) (popup->*step)();
         });
     }
+    UI::UITemplateTypes::RegisterPopup<DonationQuantityPopup>("DonationQuantityPopup")
+        .Link("RequesterLabel", Ref(&DonationQuantityPopup::RequesterLabel));
     UI::UITemplateTypes::RegisterPopup<GuildSearchOptionsPopup>("GuildSearchOptionsPopup")
         .Link("TypeLabel", Ref(&GuildSearchOptionsPopup::TypeLabel))
         .Link("MinLevelLabel", Ref(&GuildSearchOptionsPopup::MinLevelLabel))

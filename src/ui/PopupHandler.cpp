@@ -14,6 +14,7 @@
 #include "platform/log/LogSink.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/IBuyRemainingCurrencyPopup.h"
 #include "ui/ITicketQuantityPopup.h"
 #include "ui/IUIContent.h"
 
@@ -590,6 +591,102 @@ void PopupHandler::OpenGuildSearchOptionsPopup(PopupResult callback, PopupFill k
     };
     InnerLoadPopupFromAssetBundle(given, std::move(callback), GuildSearchOptionsPopup.BundlePath, GuildSearchOptionsPopup.Path,
                                   soundGroup);
+}
+
+void PopupHandler::OpenClassPopup(const PopupTemplateSettings& settings, PopupResult callback, PopupFill kind,
+                                  const std::string& soundGroup, PopupAction popupCallback, PopupAction handlerSetup) {
+    auto filled = [path = settings.Path, kind = std::move(kind), popupCallback = std::move(popupCallback),
+                   handlerSetup = std::move(handlerSetup)](GenericConfirmationPopup* popup) {
+        const bool ours = kind.Accepts(popup);
+        if (ours) {
+            if (handlerSetup) handlerSetup(popup);
+            if (kind.Fill) kind.Fill(popup);
+        } else {
+            Platform::Debug::LogError("PopupHandler: the popup template " + path + " holds a popup of another kind");
+        }
+        if (popupCallback) popupCallback(ours ? popup : nullptr);
+    };
+    InnerLoadPopupFromAssetBundle(filled, std::move(callback), settings.BundlePath, settings.Path, soundGroup);
+}
+
+namespace {
+
+template <class I>
+PopupFill OfInterface() {
+    return PopupFill{[](const GenericConfirmationPopup* popup) { return dynamic_cast<const I*>(popup) != nullptr; }, nullptr};
+}
+
+}  // namespace
+
+void PopupHandler::OpenDonationQuantityPopup(PopupResult callback, PopupFill request, const std::string& soundGroup,
+                                             PopupAction popupCallback) {
+    OpenClassPopup(DonationQuantityPopup, std::move(callback), std::move(request), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenMultiplayerChestOpeningPopup(PopupResult callback, PopupFill chest, const std::string& soundGroup,
+                                                    PopupAction popupCallback) {
+    OpenClassPopup(OpenChestPopup, std::move(callback), std::move(chest), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenMultiplayerRewardsPopup(PopupResult callback, PopupFill content, const std::string& soundGroup,
+                                               PopupAction popupCallback) {
+    OpenClassPopup(MultiplayerRewardsPopup, std::move(callback), std::move(content), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenTimedChestInfoPopup(PopupResult callback, PopupFill chest, PopupAction popupCallback) {
+    OpenClassPopup(TimedChestInfoPopup, std::move(callback), std::move(chest), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenBuyRemainingCurrencyPopup(PopupResult callback, const std::string& title, const std::string& description,
+                                                 const std::string& cancel, int price, int currencyType) {
+    auto setup = [title, description, cancel, price, currencyType](GenericConfirmationPopup* popup) {
+        auto* buy = dynamic_cast<IBuyRemainingCurrencyPopup*>(popup);
+        buy->Setup(title, description, std::to_string(price), cancel, currencyType);
+        buy->RepositionButtons();
+    };
+    OpenClassPopup(BuyRemainingCurrencyPopup, std::move(callback), OfInterface<IBuyRemainingCurrencyPopup>(), {}, nullptr,
+                   std::move(setup));
+}
+
+void PopupHandler::OpenMultiplayerConfirmationPopup(PopupResult callback, const std::string& title, const std::string& information,
+                                                    const std::string& confirmation, const std::string& cancel,
+                                                    const std::string& soundGroup, PopupAction popupCallback, PopupWidth width) {
+    auto setup = [title, information, confirmation, cancel, width](GenericConfirmationPopup* popup) {
+        auto* confirm = dynamic_cast<IMultiplayerConfirmationPopup*>(popup);
+        confirm->Setup(title, information, confirmation, cancel, width);
+        confirm->RepositionButtons();
+    };
+    OpenClassPopup(GenericConfirmationPopupTemplate, std::move(callback), OfInterface<IMultiplayerConfirmationPopup>(), soundGroup,
+                   std::move(popupCallback), std::move(setup));
+}
+
+void PopupHandler::OpenMultiplayerInformationPopup(PopupResult callback, const std::string& title, const std::string& information,
+                                                   const std::string& cancel, const std::string& soundGroup,
+                                                   PopupAction popupCallback, PopupWidth width) {
+    auto setup = [title, information, cancel, width](GenericConfirmationPopup* popup) {
+        auto* confirm = dynamic_cast<IMultiplayerConfirmationPopup*>(popup);
+        confirm->Setup(title, information, std::string(), cancel, width);
+        confirm->HideConfirmationButton();
+        confirm->RepositionButtons();
+    };
+    OpenClassPopup(GenericConfirmationPopupTemplate, std::move(callback), OfInterface<IMultiplayerConfirmationPopup>(), soundGroup,
+                   std::move(popupCallback), std::move(setup));
+}
+
+void PopupHandler::OpenPrestigeWarningPopup(PopupResult callback, int /*nextPrestigeLevel*/, PopupFill reward,
+                                            const std::string& soundGroup, PopupAction popupCallback) {
+    // The warning is a confirmation popup too: its own texts stand, laid out at the medium width.
+    auto setup = [](GenericConfirmationPopup* popup) {
+        if (auto* confirm = dynamic_cast<IMultiplayerConfirmationPopup*>(popup)) {
+            confirm->Setup({}, {}, {}, {}, PopupWidth::MEDIUM);
+        }
+    };
+    OpenClassPopup(PrestigeWarningPopup, std::move(callback), std::move(reward), soundGroup, std::move(popupCallback),
+                   std::move(setup));
+}
+
+void PopupHandler::OpenPrestigeUpPopup(PopupResult callback, PopupFill prestigeLevel) {
+    OpenClassPopup(PrestigeUpPopup, std::move(callback), std::move(prestigeLevel), {}, nullptr);
 }
 
 void PopupHandler::OpenFilledTemplatePopup(const PopupTemplateSettings& settings, PopupResult callback, PopupFill fill,

@@ -11,6 +11,7 @@
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/ICountrySelectionPopup.h"
 #include "ui/IDynamicShopReferences.h"
+#include "ui/IMultiplayerConfirmationPopup.h"
 #include "ui/IIconSelectionPopup.h"
 #include "ui/IInspectGuildPopup.h"
 #include "ui/IInspectPopup.h"
@@ -138,6 +139,16 @@ public:
     PopupTemplateSettings LuckyCharmPopup{"LuckyCharmAmmountPopup", "popups/luckycharm"};
     PopupTemplateSettings LuckyCharmRefillPopup{"LuckyCharmRefillPopup", "popups/luckycharmrefill"};
     PopupTemplateSettings VipRecurrentRewardPopup{"VIPRecurrentRewardPopup", "popups/viprecurrentreward"};
+    // The kinds whose classes live in the guild and player-against-player screens; the chest opening
+    // shares its template with the single-player chests', the two confirmation kinds one of their own.
+    PopupTemplateSettings DonationQuantityPopup{"DonationQuantityPopup", "popups/donationquantity"};
+    PopupTemplateSettings OpenChestPopup{"OpenChestPopup", "popups/openchest"};
+    PopupTemplateSettings MultiplayerRewardsPopup{"MultiplayerRewardsPopup", "popups/multiplayerrewards"};
+    PopupTemplateSettings TimedChestInfoPopup{"TimedChestInfoPopup", "popups/timedchestinfo"};
+    PopupTemplateSettings BuyRemainingCurrencyPopup{"BuyRemainingCurrencyPopup", "popups/buyremainingcurrency"};
+    PopupTemplateSettings GenericConfirmationPopupTemplate{"MultiplayerGenericConfirmationPopup", "popups/multiplayergenericconfirmation"};
+    PopupTemplateSettings PrestigeWarningPopup{"PrestigeWarningPopup", "popups/prestigewarning"};
+    PopupTemplateSettings PrestigeUpPopup{"PrestigeUpPopup", "popups/prestigeup"};
 
     void OpenGameSettingsPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
     void OpenGameCreditPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
@@ -247,6 +258,43 @@ public:
     void OpenGuildSearchOptionsPopup(PopupResult callback, PopupFill kind, const std::string& soundGroup = {},
                                      PopupAction popupCallback = nullptr);
 
+    // The guild's and the player-against-player mode's kinds. Each opens its bundle template with the
+    // result callback; `kind` tells the popup's class and sets up what only that class knows (the
+    // request, the chest, the content, the prestige), after the handler's own set-up; popupCallback then
+    // gets the popup only when it is of that class, else no popup (the popup still opens, unfilled, so
+    // its buttons answer and close it).
+    using PopupWidth = IMultiplayerConfirmationPopup::PopupWidth;
+    // The donation form of a member's fragment request.
+    void OpenDonationQuantityPopup(PopupResult callback, PopupFill request, const std::string& soundGroup = {},
+                                   PopupAction popupCallback = nullptr);
+    // A mode's chest opened in the chest-opening popup, with the chest model the fill names.
+    void OpenMultiplayerChestOpeningPopup(PopupResult callback, PopupFill chest, const std::string& soundGroup = {},
+                                          PopupAction popupCallback = nullptr);
+    // The list of a chest content's rewards.
+    void OpenMultiplayerRewardsPopup(PopupResult callback, PopupFill content, const std::string& soundGroup = {},
+                                     PopupAction popupCallback = nullptr);
+    // A timed chest's information; no sound.
+    void OpenTimedChestInfoPopup(PopupResult callback, PopupFill chest, PopupAction popupCallback = nullptr);
+    // The missing amount for `price` of the currency of that value (rubies are 2): the price, written as
+    // a decimal number, labels the confirm button beside the currency's icon. No sound, no caller's action.
+    void OpenBuyRemainingCurrencyPopup(PopupResult callback, const std::string& title, const std::string& description,
+                                       const std::string& cancel, int price, int currencyType);
+    // The mode's confirmation with its four ready texts, and its one-button information popup (the
+    // cancel text on its only button), in the given width.
+    void OpenMultiplayerConfirmationPopup(PopupResult callback, const std::string& title, const std::string& information,
+                                          const std::string& confirmation, const std::string& cancel,
+                                          const std::string& soundGroup = {}, PopupAction popupCallback = nullptr,
+                                          PopupWidth width = PopupWidth::SMALL);
+    void OpenMultiplayerInformationPopup(PopupResult callback, const std::string& title, const std::string& information,
+                                         const std::string& cancel, const std::string& soundGroup = {},
+                                         PopupAction popupCallback = nullptr, PopupWidth width = PopupWidth::SMALL);
+    // The warning before a prestige reset, the confirmation set up with no texts at medium width before
+    // the fill shows the reset's reward (the next prestige level is not shown); and the prestige reached.
+    // The prestige reached takes no sound and no caller's action.
+    void OpenPrestigeWarningPopup(PopupResult callback, int nextPrestigeLevel, PopupFill reward,
+                                  const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
+    void OpenPrestigeUpPopup(PopupResult callback, PopupFill prestigeLevel);
+
     // How many opens have been refused so far: an opener that must know whether its popup will come
     // compares it across its call.
     int Refusals() const { return _refusals; }
@@ -272,6 +320,10 @@ private:
     // when it cannot.
     void OpenReportingTemplatePopup(const PopupTemplateSettings& settings, PopupResult callback,
                                     const std::string& soundGroup, PopupAction setup, PopupFill kind = {});
+    // Opens a bundle kind whose class `kind` tells: the handler's own set-up, then the kind's fill, then
+    // popupCallback, with the popup only when it is of that class.
+    void OpenClassPopup(const PopupTemplateSettings& settings, PopupResult callback, PopupFill kind,
+                        const std::string& soundGroup, PopupAction popupCallback, PopupAction handlerSetup = nullptr);
     void FinishClosingPopup(BasePanel* panel);
     bool IsOpen(const GenericConfirmationPopup* popup) const;
 

@@ -9,6 +9,8 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/Texture.h"
 #include "ui/EventPopup.h"
+#include "ui/IBuyRemainingCurrencyPopup.h"
+#include "ui/IMultiplayerConfirmationPopup.h"
 #include "ui/ITicketQuantityPopup.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/Panel.h"
@@ -568,6 +570,171 @@ TEST_F(PopupHandlerTest, RewardKindsReportOnceWhenTheyCannotOpen) {
         EXPECT_EQ(!log.empty(), c.filled) << "case " << static_cast<int>(c.ending);
         if (c.ending != Ending::HandlerGone) Platform::Object::Destroy(handler->GetGameObject());
         Step(2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A popup of the player-against-player mode as the handler sees it: its confirmation and its
+// buy-the-rest set-ups, written to the test's log.
+class ModePopup : public GenericConfirmationPopup,
+                  public Corvane::UI::IMultiplayerConfirmationPopup,
+                  public Corvane::UI::IBuyRemainingCurrencyPopup {
+public:
+    std::vector<std::string>* Log = nullptr;
+    void Setup(const std::string& title, const std::string& information, const std::string& confirmation,
+               const std::string& cancel, PopupWidth width) override {
+        Log->push_back("setup " + title + "|" + information + "|" + confirmation + "|" + cancel + "|" +
+                       std::to_string(static_cast<int>(width)));
+    }
+    void Setup(const std::string& title, const std::string& description, const std::string& price, const std::string& cancel,
+               int currencyType) override {
+        Log->push_back("buy " + title + "|" + description + "|" + price + "|" + cancel + "|" + std::to_string(currencyType));
+    }
+    void HideConfirmationButton() override { Log->push_back("confirm hidden"); }
+    void RepositionButtons() override { Log->push_back("buttons laid out"); }
+};
+
+class ScreenKindsTest : public PopupHandlerTest {
+protected:
+    static Platform::GameObject* ModeTemplate(const char* name, std::vector<std::string>* log) {
+        Platform::GameObject* root = PopupTemplate(name);
+        auto* plain = root->GetComponent<GenericConfirmationPopup>();
+        auto* mode = root->AddComponent<ModePopup>();
+        mode->PopupPanel = plain->PopupPanel;
+        mode->InnerPanels = plain->InnerPanels;
+        mode->Log = log;
+        Platform::Object::DestroyImmediate(plain);
+        return root;
+    }
+
+    using Open = std::function<void(PopupHandler&, GenericConfirmationPopup::PopupResult, Corvane::UI::PopupFill,
+                                    PopupHandler::PopupAction)>;
+    struct Kind {
+        const char* asset;
+        bool modeClass;  // the template's popup implements the mode's set-ups, else it is a ChoicePopup
+        bool sound;
+        Open open;
+        std::vector<std::string> log;  // in order: the handler's set-up, the kind's fill, the caller's action
+    };
+    // The guild's and the mode's kinds, each with what it must do in order once its template has come.
+    static std::vector<Kind> Kinds() {
+        using W = PopupHandler::PopupWidth;
+        return {
+            {"DonationQuantityPopup", false, true,
+             [](PopupHandler& h, auto r, auto f, auto a) { h.OpenDonationQuantityPopup(r, f, "Menu", a); }, {"filled", "caller"}},
+            {"OpenChestPopup", false, true,
+             [](PopupHandler& h, auto r, auto f, auto a) { h.OpenMultiplayerChestOpeningPopup(r, f, "Menu", a); }, {"filled", "caller"}},
+            {"MultiplayerRewardsPopup", false, true,
+             [](PopupHandler& h, auto r, auto f, auto a) { h.OpenMultiplayerRewardsPopup(r, f, "Menu", a); }, {"filled", "caller"}},
+            {"TimedChestInfoPopup", false, false, [](PopupHandler& h, auto r, auto f, auto a) { h.OpenTimedChestInfoPopup(r, f, a); },
+             {"filled", "caller"}},
+            {"PrestigeUpPopup", false, false, [](PopupHandler& h, auto r, auto f, auto) { h.OpenPrestigeUpPopup(r, f); }, {"filled"}},
+            // The rest offered for 7 rubies (currency type 2): the price written as a decimal number.
+            {"BuyRemainingCurrencyPopup", true, false,
+             [](PopupHandler& h, auto r, auto, auto) { h.OpenBuyRemainingCurrencyPopup(r, "Not enough", "Buy 3 soul stones?", "Cancel", 7, 2); },
+             {"buy Not enough|Buy 3 soul stones?|7|Cancel|2", "buttons laid out"}},
+            {"MultiplayerGenericConfirmationPopup", true, true,
+             [](PopupHandler& h, auto r, auto, auto a) { h.OpenMultiplayerConfirmationPopup(r, "Leave?", "You lose", "Yes", "No", "Menu", a, W::LARGE); },
+             {"setup Leave?|You lose|Yes|No|2", "buttons laid out", "caller"}},
+            // One button: an empty confirm text, the confirm button hidden, the cancel text on the only one.
+            {"MultiplayerGenericConfirmationPopup", true, true,
+             [](PopupHandler& h, auto r, auto, auto a) { h.OpenMultiplayerInformationPopup(r, "Last one", "Keep it", "Ok", "Menu", a, W::SMALL); },
+             {"setup Last one|Keep it||Ok|0", "confirm hidden", "buttons laid out", "caller"}},
+            // The warning's own texts stand, at the medium width, before its reward is shown.
+            {"PrestigeWarningPopup", true, true,
+             [](PopupHandler& h, auto r, auto f, auto a) { h.OpenPrestigeWarningPopup(r, 4, f, "Menu", a); },
+             {"setup ||||1", "filled", "caller"}},
+        };
+    }
+    // The kind's fill, for a popup of the kind's test class.
+    static Corvane::UI::PopupFill FillFor(const Kind& kind) {
+        using Corvane::UI::PopupFill;
+        if (kind.modeClass) return PopupFill::For<ModePopup>([](ModePopup& popup) { popup.Log->push_back("filled"); });
+        return PopupFill::For<ChoicePopup>([](ChoicePopup& popup) { popup.Log->push_back("filled"); });
+    }
+};
+
+// Each kind opens its own template, runs the handler's set-up, then the kind's fill, then hands the
+// caller its popup, plays its sound only when it takes one, and answers through the result callback.
+TEST_F(ScreenKindsTest, EachKindSetsItsClassUpThenHandsTheCallerThePopup) {
+    PopupHandler* handler = Handler();
+    for (const Kind& kind : Kinds()) {
+        std::vector<std::string> log;
+        content.Templates[kind.asset] = kind.modeClass ? ModeTemplate(kind.asset, &log) : ChoiceTemplate(kind.asset, &log);
+        Platform::Audio::AudioManager::Release();
+        std::vector<bool> answers;
+        kind.open(
+            *handler,
+            [&answers](bool confirmed, GenericConfirmationPopup* popup) {
+                answers.push_back(confirmed);
+                PopupHandler::Instance()->ClosePopup(popup);
+            },
+            FillFor(kind), [&log](GenericConfirmationPopup* popup) { log.push_back(popup != nullptr ? "caller" : "caller, no popup"); });
+        Step();  // the template arrives a frame later
+        EXPECT_EQ(log, kind.log) << kind.asset;
+        GenericConfirmationPopup* shown = handler->CurrentPopup();
+        ASSERT_NE(shown, nullptr) << kind.asset;
+        EXPECT_EQ(shown->GetGameObject()->Name().find(kind.asset), 0u) << kind.asset;
+        EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Menu"), kind.sound ? 1 : 0) << kind.asset;
+        Step(3);
+        shown->Confirm();
+        Step(3);
+        EXPECT_EQ(answers, std::vector<bool>{true}) << kind.asset;
+        EXPECT_EQ(handler->OpenCount(), 0u) << kind.asset;
+    }
+}
+
+// A template whose popup is of another class still opens, so its buttons answer and close it, but
+// neither the handler's set-up nor the kind's fill runs on it, the caller is handed no popup, and the
+// handler says why.
+TEST_F(ScreenKindsTest, APopupOfAnotherClassOpensUnsetAndTheCallerGetsNone) {
+    PopupHandler* handler = Handler();
+    for (const Kind& kind : Kinds()) {
+        content.Templates[kind.asset] = PopupTemplate(kind.asset);
+        Platform::LogSink::Clear();
+        std::vector<std::string> log;
+        std::vector<bool> answers;
+        kind.open(
+            *handler,
+            [&answers](bool confirmed, GenericConfirmationPopup* popup) {
+                answers.push_back(confirmed);
+                PopupHandler::Instance()->ClosePopup(popup);
+            },
+            FillFor(kind), [&log](GenericConfirmationPopup* popup) { log.push_back(popup != nullptr ? "caller" : "caller, no popup"); });
+        Step();
+        const bool takesAction = kind.log.back() == "caller";
+        EXPECT_EQ(log, takesAction ? std::vector<std::string>{"caller, no popup"} : std::vector<std::string>{}) << kind.asset;
+        EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error,
+                                                std::string("the popup template ") + kind.asset + " holds a popup of another kind"))
+            << kind.asset;
+        GenericConfirmationPopup* shown = handler->CurrentPopup();
+        ASSERT_NE(shown, nullptr) << kind.asset;
+        Step(3);
+        shown->Cancel();
+        Step(3);
+        EXPECT_EQ(answers, std::vector<bool>{false}) << kind.asset;
+        EXPECT_EQ(handler->OpenCount(), 0u) << kind.asset;
+    }
+}
+
+// The handler gone while a kind's template is on its way: nothing it was handed runs, and nothing
+// opens.
+TEST_F(ScreenKindsTest, TheHandlerGoneWhileTheTemplateComesRunsNothing) {
+    for (const Kind& kind : Kinds()) {
+        PopupHandler* handler = Handler();
+        std::vector<std::string> log;
+        content.Templates[kind.asset] = kind.modeClass ? ModeTemplate(kind.asset, &log) : ChoiceTemplate(kind.asset, &log);
+        bool answered = false;
+        kind.open(*handler, [&answered](bool, GenericConfirmationPopup*) { answered = true; }, FillFor(kind),
+                  [&log](GenericConfirmationPopup*) { log.push_back("caller"); });
+        Platform::Object::DestroyImmediate(handler->GetGameObject());
+        Step(4);
+        EXPECT_TRUE(log.empty()) << kind.asset;
+        EXPECT_FALSE(answered) << kind.asset;
+        EXPECT_EQ(PopupHandler::Instance(), nullptr) << kind.asset;
     }
 }
 

@@ -1,0 +1,172 @@
+// The guild's and the player-against-player mode's popups as the game ships them: each shipped
+// template, loaded from its bundle in content/, carries the class the composition root registered, and
+// the popup handler's operation sets it up as a player would see it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "guild/DonationQuantityPopup.h"
+#include "net/records/guild/FragmentRequestModel.h"
+#include "net/records/pvp/ChestContent.h"
+#include "net/records/pvp/PrestigeChestConfig.h"
+#include "net/records/pvp/TimedChest.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Sprite.h"
+#include "pvp/ui/BuyRemainingCurrencyPopup.h"
+#include "pvp/ui/MultiplayerGenericConfirmationPopup.h"
+#include "pvp/ui/MultiplayerRewardPopup.h"
+#include "pvp/ui/PrestigeUpPopup.h"
+#include "pvp/ui/PrestigeWarningPopup.h"
+#include "pvp/ui/TimedChestInfoPopup.h"
+#include "support/GameFixture.h"
+#include "support/HeldTemplateContent.h"
+#include "ui/IUIContent.h"
+#include "ui/PopupFill.h"
+#include "ui/PopupHandler.h"
+
+namespace {
+
+using Corvane::UI::GenericConfirmationPopup;
+using Corvane::UI::PopupFill;
+using Corvane::UI::PopupHandler;
+using namespace Corvane::Multiplayer::GUI::Panels;
+
+class ScreenPopupsInTheGameTest : public TestSupport::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        for (auto [bundle, name] : {std::pair{"popups/donationquantity", "DonationQuantityPopup"},
+                                    std::pair{"popups/multiplayergenericconfirmation", "MultiplayerGenericConfirmationPopup"},
+                                    std::pair{"popups/buyremainingcurrency", "BuyRemainingCurrencyPopup"},
+                                    std::pair{"popups/multiplayerrewards", "MultiplayerRewardsPopup"},
+                                    std::pair{"popups/timedchestinfo", "TimedChestInfoPopup"},
+                                    std::pair{"popups/prestigewarning", "PrestigeWarningPopup"},
+                                    std::pair{"popups/prestigeup", "PrestigeUpPopup"}}) {
+            auto loaded = Platform::SceneTemplate::Load(std::string("bundles/") + bundle, name);
+            ASSERT_TRUE(loaded) << loaded.Error;
+            templates.push_back(loaded.Asset);
+            content.Templates[name] = loaded.Asset->Prototype();
+        }
+        Corvane::UI::UIContent::Install(&content);
+        popups = Platform::GameObject::Create("PopupHandler")->AddComponent<PopupHandler>();
+    }
+    void TearDown() override {
+        Corvane::UI::UIContent::Install(nullptr);
+        GameFixture::TearDown();
+    }
+    // The asked template arrives and the popup finishes opening; the popup on top.
+    GenericConfirmationPopup* Arrive() {
+        content.Arrive();
+        Step(3);
+        return popups->CurrentPopup();
+    }
+    TestSupport::HeldTemplateContent content;
+    std::vector<std::shared_ptr<Platform::SceneTemplate>> templates;
+    PopupHandler* popups = nullptr;
+};
+
+// Soul stones short, offered for 7 rubies: the confirm button shows 7 beside the ruby icon, and the
+// popup, opened without a result callback, closes on its cancel button all the same.
+TEST_F(ScreenPopupsInTheGameTest, TheBuyTheRestPopupShowsThePriceBesideTheCurrencysIcon) {
+    popups->OpenBuyRemainingCurrencyPopup(nullptr, "Not enough soul stones", "Buy 3 soul stones?", "Cancel", 7, 2);
+    auto* buy = dynamic_cast<BuyRemainingCurrencyPopup*>(Arrive());
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->ConfirmationButtonLabel->Text(), "7");
+    EXPECT_EQ(buy->CurrencyIcon->SpriteName, "RUBY_STROKE");
+    EXPECT_EQ(buy->TitleLabel->Text(), "Not enough soul stones");
+    EXPECT_EQ(buy->InformationLabel->Text(), "\nBuy 3 soul stones?\n");
+    EXPECT_EQ(buy->CancelButtonLabel->Text(), "Cancel");
+    buy->Cancel();
+    Step(4);
+    EXPECT_EQ(popups->OpenCount(), 0u);
+}
+
+// The information popup shows one button, labelled with the given text, at the narrow width; the
+// confirmation keeps both at its own width. Either closes itself on its answer, which it reports.
+TEST_F(ScreenPopupsInTheGameTest, TheModesConfirmationAndInformationPopupsShowTheirButtonsAndWidth) {
+    struct Case {
+        bool information;
+        PopupHandler::PopupWidth width;
+        int labelWidth;
+    };
+    for (const Case& c : {Case{true, PopupHandler::PopupWidth::SMALL, 540}, Case{false, PopupHandler::PopupWidth::LARGE, 1280}}) {
+        std::vector<bool> answers;
+        auto result = [&answers](bool confirmed, GenericConfirmationPopup*) { answers.push_back(confirmed); };
+        if (c.information) {
+            popups->OpenMultiplayerInformationPopup(result, "Last one", "You cannot merge your last minion", "Ok", {}, nullptr, c.width);
+        } else {
+            popups->OpenMultiplayerConfirmationPopup(result, "Leave?", "The match is lost", "Yes", "No", {}, nullptr, c.width);
+        }
+        auto* popup = dynamic_cast<MultiplayerGenericConfirmationPopup*>(Arrive());
+        ASSERT_NE(popup, nullptr) << c.information;
+        EXPECT_EQ(popup->ConfirmationButton->GetGameObject()->ActiveSelf(), !c.information);
+        EXPECT_EQ(popup->CancelButtonLabel->Text(), c.information ? "Ok" : "No");
+        EXPECT_EQ(popup->InformationLabel->Width(), c.labelWidth);
+        if (c.information) {
+            popup->Cancel();
+        } else {
+            popup->Confirm();
+        }
+        Step(4);
+        EXPECT_EQ(answers, std::vector<bool>{!c.information});
+        EXPECT_EQ(popups->OpenCount(), 0u);
+    }
+}
+
+// The prestige popups: the warning at the medium width with the reset's reward, the level reached shown
+// as a number.
+TEST_F(ScreenPopupsInTheGameTest, ThePrestigePopupsShowTheRewardAndTheLevel) {
+    POCO::Multiplayer::PrestigeChestConfig reward;
+    reward.HardCurrency = 150;
+    popups->OpenPrestigeWarningPopup(nullptr, 3,
+                                     PopupFill::For<PrestigeWarningPopup>([reward](PrestigeWarningPopup& p) { p.SetInfo(3, &reward); }));
+    auto* warning = dynamic_cast<PrestigeWarningPopup*>(Arrive());
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->InformationLabel->Width(), 810);
+    ASSERT_TRUE(warning->Reward().has_value());
+    EXPECT_EQ(warning->Reward()->HardCurrency, 150);
+    warning->Confirm();
+    Step(4);
+    popups->OpenPrestigeUpPopup(nullptr, PopupFill::For<PrestigeUpPopup>([](PrestigeUpPopup& p) { p.Setup(4); }));
+    auto* up = dynamic_cast<PrestigeUpPopup*>(Arrive());
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->Prestige->Text(), "4");
+}
+
+// The donation form, a timed chest's information and a chest's rewards each keep what they were
+// opened for; the requester's name is shown as plain text.
+TEST_F(ScreenPopupsInTheGameTest, TheDonationChestAndRewardPopupsKeepWhatTheyShow) {
+    POCO::Guild::FragmentRequestModel request;
+    request.PlayerName = std::string("Orla");
+    popups->OpenDonationQuantityPopup(nullptr, PopupFill::For<Corvane::Guild::DonationQuantityPopup>(
+                                                   [request](Corvane::Guild::DonationQuantityPopup& p) { p.Setup(request); }));
+    auto* donation = dynamic_cast<Corvane::Guild::DonationQuantityPopup*>(Arrive());
+    ASSERT_NE(donation, nullptr);
+    EXPECT_EQ(donation->RequesterLabel->Text(), "Orla");
+    popups->ClosePopup(donation);
+    Step(4);
+
+    auto chest = std::make_shared<POCO::Multiplayer::TimedChest>();
+    chest->SlotIndex = 2;
+    popups->OpenTimedChestInfoPopup(nullptr, PopupFill::For<TimedChestInfoPopup>([chest](TimedChestInfoPopup& p) { p.Setup(chest); }));
+    auto* info = dynamic_cast<TimedChestInfoPopup*>(Arrive());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->SelectedTimedChest(), chest.get());
+    popups->ClosePopup(info);
+    Step(4);
+
+    auto held = std::make_shared<POCO::Multiplayer::ChestContent>();
+    popups->OpenMultiplayerRewardsPopup(nullptr, PopupFill::For<MultiplayerRewardPopup>([held](MultiplayerRewardPopup& p) { p.Setup(held); }));
+    auto* rewards = dynamic_cast<MultiplayerRewardPopup*>(Arrive());
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->Content(), held.get());
+    EXPECT_EQ(content.Asked, (std::vector<std::string>{"popups/donationquantity/DonationQuantityPopup",
+                                                       "popups/timedchestinfo/TimedChestInfoPopup",
+                                                       "popups/multiplayerrewards/MultiplayerRewardsPopup"}));
+}
+
+}  // namespace
