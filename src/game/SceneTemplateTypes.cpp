@@ -55,6 +55,7 @@
 #include "screens/lair/PreLoadNameInputPanel.h"
 #include "screens/lair/items/BossPreviewModel.h"
 #include "screens/lair/BossHomePanel.h"
+#include "screens/lair/BossPanelsBase.h"
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/CraftedItem.h"
 #include "screens/lair/items/EquipSlot.h"
@@ -541,7 +542,12 @@ void RegisterLair() {
         .Link("BoostGrid", Ref(&Home::BoostGrid))
         .Link("DiscordAnimation", Ref(&Home::DiscordAnimation))
         .Link("DiscordHolder", Ref(&Home::DiscordHolder))
-        .Link("DynamicShopBaloon", Ref(&Home::DynamicShopBaloon));
+        .Link("DynamicShopBaloon", Ref(&Home::DynamicShopBaloon))
+        .Link("ShopEventBaloon", Ref(&Home::ShopEventBaloon))
+        .Link("GuildEventBaloon", Ref(&Home::GuildEventBaloon))
+        .Link("SoftEventBaloon", Ref(&Home::SoftEventBaloon));
+    // A lair panel sliding in and out with the HUD tweener on its object.
+    ComponentTypeRegistry::Register<Lair::BossPanelsBase>("BossPanelsBase");
     Action<Home>("BossHomePanel.OpenShopOffers", [](auto& p) { p.OpenShopOffers(); });
     Action<Home>("BossHomePanel.OpenDiscord", [](auto& p) { p.OpenDiscord(); });
     Action<Home>("BossHomePanel.FeedbackButton", [](auto& p) { p.FeedbackButton(); });

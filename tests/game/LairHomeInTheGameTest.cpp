@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/assets/AssetBundleUtil.h"
@@ -25,6 +26,7 @@
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/TouchDriver.h"
+#include "screens/lair/BossHomePanel.h"
 #include "screens/lair/DedidezuvuzPopup.h"
 #include "screens/lair/InformationBarHandler.h"
 #include "screens/map/entry/LuckyCharmAmmountPopup.h"
@@ -38,6 +40,7 @@
 #include "support/ShippedTexts.h"
 #include "support/TapByName.h"
 #include "ui/CVUIState.h"
+#include "ui/EventBaloonBase.h"
 #include "ui/EventPopup.h"
 #include "ui/MultilineInputPopup.h"
 #include "ui/PopupHandler.h"
@@ -172,6 +175,26 @@ TEST_F(LairHomeInTheGameTest, TheCommunityNoticeOpensTheConfiguredChatOnceAndFee
     CVUIState::CurrentState()->ParentState()->OpenSubstate(CVUIPanelType::LairHub);
     Step(30);
     EXPECT_FALSE(notice->ActiveSelf());
+}
+
+// The home's shop, guild and gold event balloons, laid out on the shipped hub: each one its event shows
+// fades out as the home closes for another lair screen.
+TEST_F(LairHomeInTheGameTest, TheHomesThreeEventBalloonsFadeOutAsItCloses) {
+    EnterLair();
+    auto* home = Corvane::Lair::BossHomePanel::Instance();
+    ASSERT_NE(home, nullptr);
+    std::vector<Corvane::UI::EventBaloonBase*> balloons;
+    for (const auto* linked : {&home->ShopEventBaloon, &home->GuildEventBaloon, &home->SoftEventBaloon}) {
+        ASSERT_NE(linked->Get(), nullptr) << "each balloon is laid out on the hub";
+        balloons.push_back(linked->Get());
+    }
+    EXPECT_EQ(std::set<Corvane::UI::EventBaloonBase*>(balloons.begin(), balloons.end()).size(), 3u);
+    // As a running event shows its balloon (by the event's id).
+    int eventId = 1;
+    for (auto* balloon : balloons) balloon->Corvane::UI::EventBaloonBase::Setup(eventId++);
+    CVUIState::CurrentState()->ParentState()->OpenSubstate(CVUIPanelType::LairBoss);
+    Step(30);
+    for (auto* balloon : balloons) EXPECT_FALSE(balloon->IsShown()) << balloon->GetGameObject()->Name();
 }
 
 // The top bar as the lair lays it out: held, the lucky-charm count shows the countdown to the next

@@ -61,6 +61,9 @@ void BossHomePanel::StartClosingPanel() {
     if (auto* holder = DiscordHolder.Get(); holder != nullptr && holder->ActiveSelf()) {
         if (auto* animation = DiscordAnimation.Get()) animation->StartAnimation(true);
     }
+    for (const auto& event : {ShopEventBaloon, GuildEventBaloon, SoftEventBaloon}) {
+        if (UI::EventBaloonBase* baloon = event.Get()) baloon->Fadeout();
+    }
     MoveBoostGrid(BoostGridClosedY);
     ++_openings;
     _open = false;

@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIAnimation.h"
+#include "ui/EventBaloonBase.h"
 
 namespace Corvane::Lair {
 
@@ -31,6 +32,11 @@ public:
     Platform::ObjectRef<Platform::GameObject> DiscordHolder;
     // The running dynamic shop event's balloon: shown while the screen is open, released as it closes.
     Platform::ObjectRef<Shop::DynamicShopBaloon> DynamicShopBaloon;
+    // The shop's, the guild's and the gold events' balloons: faded out as the screen closes. Nothing
+    // here sets them up; a balloon shown by its event stays until then.
+    Platform::ObjectRef<UI::EventBaloonBase> ShopEventBaloon;
+    Platform::ObjectRef<UI::EventBaloonBase> GuildEventBaloon;
+    Platform::ObjectRef<UI::EventBaloonBase> SoftEventBaloon;
     static constexpr std::string_view OpenedDiscordKey = "openedDiscord";
     static constexpr int GuildTutorialType = 8;
     // Where the boost grid rests while the screen is open, and where it waits while it is closed.
