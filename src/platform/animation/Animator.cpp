@@ -1,5 +1,7 @@
 #include "platform/animation/Animator.h"
 
+#include <limits>
+
 #include <zlib.h>
 
 #include "platform/animation/AnimatorJournals.h"
@@ -19,6 +21,7 @@ void Animator::AddClip(AnimationClip clip) {
     clips_.push_back(std::move(clip));
     // A state entered before its clip was added plays that clip from now on.
     if (clip_ == NoClip && !state_.empty() && clips_.back().Name == state_) clip_ = clips_.size() - 1;
+    Refresh();
 }
 
 const AnimationClip* Animator::FindClip(std::string_view name) const {
@@ -35,6 +38,22 @@ void Animator::EnterState(std::string_view state) {
     ++entries_;
     stateTime_ = 0.0f;
     clipIndex_ = 0;
+    Refresh();
+}
+
+void Animator::Refresh() {
+    motion_ = NoMotion;
+    for (std::size_t i = 0; i < rootMotions_.size(); ++i) {
+        if (rootMotions_[i].state == state_) motion_ = i;
+    }
+    const AnimationClip* clip = CurrentClip();
+    if (clip == nullptr) {
+        quietUntil_ = 0.0f;
+        return;
+    }
+    float until = clipIndex_ < clip->Events.size() ? clip->Events[clipIndex_].Time : std::numeric_limits<float>::infinity();
+    if (clip->Length > 0.0f && clip->Length < until) until = clip->Length;
+    quietUntil_ = until;
 }
 
 void Animator::Play(std::string_view state) {
@@ -113,18 +132,15 @@ void Animator::SetRootMotion(std::string_view state, Vector3 perSecond, std::str
             break;
         }
     }
-    if (perSecond == Vector3::zero) return;
-    rootMotions_.push_back(RootMotion{std::string(state), perSecond, std::string(parameter)});
+    if (perSecond != Vector3::zero) rootMotions_.push_back(RootMotion{std::string(state), perSecond, std::string(parameter)});
+    Refresh();
 }
 
 void Animator::ComputeRootMotion(float seconds) {
     deltaPosition_ = Vector3::zero;
     if (seconds <= 0.0f) return;
-    const RootMotion* motion = nullptr;
-    for (const auto& m : rootMotions_) {
-        if (m.state == state_) motion = &m;
-    }
-    if (motion == nullptr) return;
+    if (motion_ == NoMotion) return;
+    const RootMotion* motion = &rootMotions_[motion_];
     Vector3 local = motion->perSecond * seconds;
     if (!motion->parameter.empty()) local = local * GetFloat(motion->parameter);
     if (local == Vector3::zero) return;
@@ -145,12 +161,16 @@ void Animator::Advance(float seconds) {
     ComputeRootMotion(seconds);
     if (seconds <= 0.0f) return;
     transitionLeft_ = transitionLeft_ > seconds ? transitionLeft_ - seconds : 0.0f;
-    const AnimationClip* clip = CurrentClip();
-    if (clip == nullptr) {
+    if (clip_ == NoClip) {
         stateTime_ += seconds;
         return;
     }
     float end = stateTime_ + seconds;
+    if (end < quietUntil_) {
+        stateTime_ = end;
+        return;
+    }
+    const AnimationClip* clip = CurrentClip();
     const std::uint64_t entered = entries_;
     // Events whose time is crossed in this step, in order; a looping clip may wrap several times.
     for (int guard = 0; guard < 1000; ++guard) {
@@ -166,6 +186,7 @@ void Animator::Advance(float seconds) {
     }
     if (!clip->Loop && clip->Length > 0.0f && end > clip->Length) end = clip->Length;
     stateTime_ = end;
+    Refresh();
 }
 
 void Animator::Dispatch(std::size_t clip, std::size_t index) {

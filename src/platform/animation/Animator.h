@@ -72,6 +72,9 @@ private:
     void Dispatch(std::size_t clip, std::size_t index);
     void ComputeRootMotion(float seconds);
     void NotifyMove();
+    // Brings the step's cached bounds and root motion up to date after the state, the clip, the
+    // next event or the motions changed.
+    void Refresh();
 
     // What every frame's step reads comes first, right after the component's own fields, so that a
     // crowd's animators cost a few adjacent lines each; the rest follows.
@@ -88,6 +91,14 @@ private:
     float transitionLeft_ = 0.0f;
     float speed_ = 1.0f;
     bool fireEvents_ = true;
+    // The state time below which a step crosses no event and neither wraps nor ends the clip: most
+    // of a crowd's steps only move the time, and need not read the clip and its events, which live in
+    // allocations of their own.
+    float quietUntil_ = 0.0f;
+    // The current state's root motion by its place in rootMotions_, found when the state or the
+    // motions change rather than by comparing names at every step.
+    static constexpr std::size_t NoMotion = static_cast<std::size_t>(-1);
+    std::size_t motion_ = NoMotion;
     Vector3 deltaPosition_;
     struct RootMotion {
         std::string state;

@@ -151,6 +151,44 @@ TEST_F(AnimatorTest, LoopingClipRepeatsItsEventsAndSwitchedOffEventsStayQuiet) {
     EXPECT_TRUE(log->Events.empty());
 }
 
+// A step that crosses no event only moves the time; what it must still see is a clip added after its
+// state was entered, an event reached exactly, the end of a clip that does not loop, and root motion
+// given to or taken from the state while it plays.
+TEST_F(AnimatorTest, QuietStepsStillSeeLateClipsEventsReachedExactlyTheClipsEndAndChangedMotions) {
+    auto* go = Platform::GameObject::Create("Model");
+    auto* animator = go->AddComponent<Animator>();
+    log = go->AddComponent<EventLog>();
+    animator->Play("Swing");
+    animator->Advance(0.25f);
+    EXPECT_EQ(animator->CurrentStateTime(), 0.25f) << "a state without its clip keeps its time";
+
+    animator->AddClip(AnimationClip{"Swing", 1.0f, false, {{"Hit", 0.5f}, {"Recover", 0.75f}}});
+    animator->Advance(0.125f);
+    EXPECT_TRUE(log->Events.empty());
+    animator->Advance(0.125f);
+    ASSERT_EQ(log->Events.size(), 1u) << "an event at the very end of the step fires";
+    EXPECT_EQ(log->Events[0].rfind("Hit", 0), 0u);
+    animator->Advance(0.125f);
+    EXPECT_EQ(log->Events.size(), 1u);
+    animator->Advance(0.5f);
+    EXPECT_EQ(log->Events.size(), 2u) << "the next event fires once the time passes it";
+    EXPECT_EQ(animator->CurrentStateTime(), 1.0f) << "a clip that does not loop stops at its length";
+    animator->Advance(0.25f);
+    EXPECT_EQ(animator->CurrentStateTime(), 1.0f);
+    EXPECT_EQ(log->Events.size(), 2u);
+
+    animator->SetRootMotion("Swing", {0.0f, 0.0f, 4.0f});
+    animator->Advance(0.25f);
+    EXPECT_EQ(animator->DeltaPosition(), (Platform::Vector3{0.0f, 0.0f, 1.0f})) << "motion given while the state plays";
+    animator->SetRootMotion("Swing", Platform::Vector3::zero);
+    animator->Advance(0.25f);
+    EXPECT_EQ(animator->DeltaPosition(), Platform::Vector3::zero) << "motion taken away while the state plays";
+
+    animator->Play("Swing");
+    animator->Advance(0.5f);
+    EXPECT_EQ(log->Events.size(), 3u) << "entering the state again starts its events over";
+}
+
 TEST_F(AnimatorTest, JournalRecordsEveryRequestInOrder) {
     Animator* animator = MakeAnimator();
     animator->SetFloat("AttackSpeed", 1.5f);

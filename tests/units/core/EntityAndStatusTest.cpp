@@ -12,7 +12,9 @@
 #include "units/core/combat/DummyUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/AliveEntityComponent.h"
+#include "units/core/entities/BossUnitComponent.h"
 #include "units/core/entities/DummyReferencesComponent.h"
+#include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/IEntityController.h"
@@ -73,6 +75,48 @@ TEST_F(EntityTest, ComponentTableByIdWithACachedList) {
     EXPECT_TRUE(logged) << "and the clash is logged";
     entity->ClearComponentList();
     EXPECT_FALSE(entity->HasEntityComponent(0));
+}
+
+// The frame's lookups skip the entity's cast through the class tree: for every kind stored under an
+// id they must give what that cast gives, the unit interface by each of its implementations included.
+TEST_F(EntityTest, FrameLookupsGiveWhatTheEntitysCastGivesForEveryStoredKind) {
+    Entity* entity = MakeEntity();
+    Components::UnitComponent unit;
+    Components::BossUnitComponent boss;
+    TestSupport::FakeUnit fake(7, "Fake", Teams::HeroesTeam);
+    Components::StatusComponent status;
+    Components::AliveEntityComponent alive;
+    struct Row {
+        const char* stored;
+        IEntityComponent* component;
+        bool isUnit, isUnitComponent, isStatus, isAlive;
+    };
+    const Row rows[] = {
+        {"a unit component", &unit, true, true, false, false},
+        {"a boss unit component", &boss, true, false, false, false},
+        {"another implementation of the unit interface", &fake, true, false, false, false},
+        {"a status component", &status, false, false, true, false},
+        {"an alive component", &alive, false, false, false, true},
+        {"nothing", nullptr, false, false, false, false},
+    };
+    constexpr int FreeId = 40;
+    for (const Row& row : rows) {
+        entity->ClearComponentList();
+        if (row.component != nullptr) entity->AddEntityComponent(*row.component);
+        const int id = row.component != nullptr ? row.component->UniqueComponentTypeId() : FreeId;
+        auto* asUnit = EntityComponentCast::Get<Components::IUnitComponent>(*entity, id);
+        auto* asUnitComponent = EntityComponentCast::Get<Components::UnitComponent>(*entity, id);
+        auto* asStatus = EntityComponentCast::Get<Components::StatusComponent>(*entity, id);
+        auto* asAlive = EntityComponentCast::Get<Components::AliveEntityComponent>(*entity, id);
+        EXPECT_EQ(asUnit != nullptr, row.isUnit) << row.stored;
+        EXPECT_EQ(asUnitComponent != nullptr, row.isUnitComponent) << row.stored;
+        EXPECT_EQ(asStatus != nullptr, row.isStatus) << row.stored;
+        EXPECT_EQ(asAlive != nullptr, row.isAlive) << row.stored;
+        EXPECT_EQ(asUnit, entity->GetEntityComponent<Components::IUnitComponent>(id)) << row.stored;
+        EXPECT_EQ(asUnitComponent, entity->GetEntityComponent<Components::UnitComponent>(id)) << row.stored;
+        EXPECT_EQ(asStatus, entity->GetEntityComponent<Components::StatusComponent>(id)) << row.stored;
+        EXPECT_EQ(asAlive, entity->GetEntityComponent<Components::AliveEntityComponent>(id)) << row.stored;
+    }
 }
 
 TEST_F(EntityTest, FlagsAndIdentity) {

@@ -22,6 +22,7 @@
 #include "units/core/entities/AttributeComponent.h"
 #include "units/core/entities/CombatantComponent.h"
 #include "units/core/entities/DummyReferencesComponent.h"
+#include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/EntityStatus.h"
@@ -87,15 +88,15 @@ struct Parts {
 Parts PartsOf(IEntity* entity) {
     Parts p;
     if (entity == nullptr) return p;
-    p.Unit = entity->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent);
-    p.Alive = entity->GetEntityComponent<AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
-    p.Combatant = entity->GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent);
-    p.Movement = entity->GetEntityComponent<Components::MovementComponent>(EntityComponentIds::MovementComponent);
-    p.World = entity->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
-    p.Attributes = entity->GetEntityComponent<Components::AttributeComponent>(EntityComponentIds::AttributeComponent);
-    p.Dummy = entity->GetEntityComponent<Components::DummyReferencesComponent>(EntityComponentIds::DummyReferencesComponent);
-    p.Status = entity->GetEntityComponent<Components::StatusComponent>(EntityComponentIds::StatusComponent);
-    p.Effects = entity->GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
+    p.Unit = EntityComponentCast::Get<Components::IUnitComponent>(*entity, EntityComponentIds::UnitComponent);
+    p.Alive = EntityComponentCast::Get<AliveEntityComponent>(*entity, EntityComponentIds::AliveEntityComponent);
+    p.Combatant = EntityComponentCast::Get<CombatantComponent>(*entity, EntityComponentIds::CombatantComponent);
+    p.Movement = EntityComponentCast::Get<Components::MovementComponent>(*entity, EntityComponentIds::MovementComponent);
+    p.World = EntityComponentCast::Get<Components::WorldEntityComponent>(*entity, EntityComponentIds::WorldEntityComponent);
+    p.Attributes = EntityComponentCast::Get<Components::AttributeComponent>(*entity, EntityComponentIds::AttributeComponent);
+    p.Dummy = EntityComponentCast::Get<Components::DummyReferencesComponent>(*entity, EntityComponentIds::DummyReferencesComponent);
+    p.Status = EntityComponentCast::Get<Components::StatusComponent>(*entity, EntityComponentIds::StatusComponent);
+    p.Effects = EntityComponentCast::Get<Components::ApplicableEffectComponent>(*entity, EntityComponentIds::ApplicableEffectComponent);
     return p;
 }
 
@@ -393,7 +394,7 @@ void CombatUtil::HandleKnockback(IEntity& receiver, Components::MovementComponen
           receiver.HasFlag(EntityContraint::CanTakeKnockback))) {
         return;
     }
-    auto* status = receiver.GetEntityComponent<Components::StatusComponent>(EntityComponentIds::StatusComponent);
+    auto* status = EntityComponentCast::Get<Components::StatusComponent>(receiver, EntityComponentIds::StatusComponent);
     if (status != nullptr && StatusUtil::HasStatus(*status, EntityStatus::Stunned)) {
         StopThroughController(receiver, StopOption::Movement);
         StopThroughController(receiver, StopOption::Skill);
@@ -425,12 +426,12 @@ bool CombatUtil::DealDamageInRadiusCore(DamageInAreaWrapper& wrapper, Collection
     for (int i = 0; i < found.Count; ++i) {
         IEntity* unit = found[i];
         if (unitsToIgnore != nullptr && unitsToIgnore->Contains(unit->Id())) continue;
-        auto* alive = unit->GetEntityComponent<AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
+        auto* alive = EntityComponentCast::Get<AliveEntityComponent>(*unit, EntityComponentIds::AliveEntityComponent);
         if (alive == nullptr) continue;
         const DamageResult result = DoDamage(*wrapper.Combatant, *alive, wrapper.DamageOptions);
         if (callback != nullptr) callback->OnDidDamage(&damager, alive, result);
         if (gfx != nullptr && IUnitPresentation::Current != nullptr) {
-            auto* world = unit->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+            auto* world = EntityComponentCast::Get<Components::WorldEntityComponent>(*unit, EntityComponentIds::WorldEntityComponent);
             if (world != nullptr && world->Transform != nullptr) IUnitPresentation::Current->PlayGfxOnUnit(*gfx, *world->Transform, gfxSpeed);
         }
         if (unitsToIgnore != nullptr) unitsToIgnore->Add(unit->Id());
@@ -585,16 +586,16 @@ void CombatUtil::InnerSetTarget(CombatantComponent& combatant, IEntity* entity) 
     auto* asEntity = dynamic_cast<Entity*>(entity);
     if (asEntity == nullptr) return;
     combatant.CurrentTarget = asEntity;
-    if (auto* enemy = entity->GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent)) {
+    if (auto* enemy = EntityComponentCast::Get<CombatantComponent>(*entity, EntityComponentIds::CombatantComponent)) {
         ++enemy->CurrentAttackers;
         combatant.CombatantEnemy = enemy;
     }
-    if (auto* unit = entity->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent)) {
+    if (auto* unit = EntityComponentCast::Get<Components::IUnitComponent>(*entity, EntityComponentIds::UnitComponent)) {
         if (combatant.OnTargetDeath) unit->GetOnDeathCallback().Register(combatant.OnTargetDeath);
         combatant.EnemyUnit = unit;
     }
     if (combatant.HasTargetMarker) {
-        if (auto* world = entity->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent)) {
+        if (auto* world = EntityComponentCast::Get<Components::WorldEntityComponent>(*entity, EntityComponentIds::WorldEntityComponent)) {
             if (world->Transform != nullptr) AddTargetMarker(combatant, *world->Transform);
             combatant.WorldEnemy = world;
         }
@@ -672,7 +673,7 @@ void CombatUtil::GetEntitiesInArea(IEntity& entity, Platform::Vector3 center, fl
 
 namespace {
 Teams TeamOf(IEntity& entity) {
-    auto* unit = entity.GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent);
+    auto* unit = EntityComponentCast::Get<Components::IUnitComponent>(entity, EntityComponentIds::UnitComponent);
     return unit != nullptr ? unit->GetTeam() : Teams::None;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "units/core/queries/EntitiesByTeamInAreaQuery.h"
 
 #include "units/core/combat/TeamUtil.h"
+#include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
@@ -27,7 +28,7 @@ void EntitiesByTeamInAreaQuery::Execute(IEntity* executer, std::span<World::Worl
             if (entity == nullptr) continue;
             if (!context.ConsiderCaster && entity == executer) continue;
             if (context.Hash->Contains(entity->Id())) continue;
-            auto* unit = entity->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent);
+            auto* unit = EntityComponentCast::Get<Components::IUnitComponent>(*entity, EntityComponentIds::UnitComponent);
             if (unit == nullptr || !TeamUtil::IsInTeam(unit->GetTeam(), context.Team)) continue;
             context.Hash->Add(entity->Id());
             if ((world->Transform->Position() - centre).sqrMagnitude() < maxSqr) result.Data.Add(entity);

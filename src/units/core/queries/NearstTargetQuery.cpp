@@ -2,6 +2,7 @@
 
 #include "units/core/combat/TeamUtil.h"
 #include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/IEntity.h"
@@ -13,8 +14,8 @@ namespace Corvane::Gameplay::Unit::Queries {
 void NearstTargetQuery::Execute(IEntity* executer, std::span<World::WorldNode* const> nodes, int nodeCount,
                                 QueryResult<QueryScoredData<IEntity*>>& result, Collections::CVHash& context, const QueryOptions&) {
     if (executer == nullptr) return;
-    auto* casterWorld = executer->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
-    auto* casterUnit = executer->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent);
+    auto* casterWorld = EntityComponentCast::Get<Components::WorldEntityComponent>(*executer, EntityComponentIds::WorldEntityComponent);
+    auto* casterUnit = EntityComponentCast::Get<Components::IUnitComponent>(*executer, EntityComponentIds::UnitComponent);
     if (casterWorld == nullptr || casterUnit == nullptr) return;
     const Platform::Vector3 casterPosition = casterWorld->Transform->Position();
     const Teams casterTeam = casterUnit->GetTeam();
@@ -30,12 +31,12 @@ void NearstTargetQuery::Execute(IEntity* executer, std::span<World::WorldNode* c
             if (!InitialTutorialPlaying && !entity->HasFlag(EntityContraint::CanTakeDamage)) continue;
             if (context.Contains(entity->Id())) continue;
             context.Add(entity->Id());
-            auto* unit = entity->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent);
+            auto* unit = EntityComponentCast::Get<Components::IUnitComponent>(*entity, EntityComponentIds::UnitComponent);
             if (unit == nullptr) continue;
             const bool eligible = _allies ? TeamUtil::IsInTeam(unit->GetTeam(), casterTeam) : TeamUtil::IsEnemy(casterTeam, unit->GetTeam());
             if (!eligible) continue;
             float attackers = 0.0f;
-            if (auto* combatant = entity->GetEntityComponent<Components::CombatantComponent>(EntityComponentIds::CombatantComponent)) {
+            if (auto* combatant = EntityComponentCast::Get<Components::CombatantComponent>(*entity, EntityComponentIds::CombatantComponent)) {
                 if (combatant->CurrentAttackers > 0) attackers = static_cast<float>(combatant->CurrentAttackers);
             }
             result.Data.Add(QueryScoredData<IEntity*>{entity, d + 100.0f * attackers * attackers, node->Position});

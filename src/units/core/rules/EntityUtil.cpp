@@ -13,6 +13,7 @@
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/StatusUtil.h"
+#include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/IEntityController.h"
 #include "units/core/entities/StopOption.h"
@@ -56,7 +57,7 @@ bool IsDifficulty(LevelDifficulty difficulty) {
 
 // ---- access helpers ----
 
-IUnitComponent* EntityUtil::GetUnit(IEntity& entity) { return entity.GetEntityComponent<IUnitComponent>(EntityComponentIds::UnitComponent); }
+IUnitComponent* EntityUtil::GetUnit(IEntity& entity) { return EntityComponentCast::Get<IUnitComponent>(entity, EntityComponentIds::UnitComponent); }
 
 AliveEntityComponent& EntityUtil::GetAlive(IEntity* entity) {
     static AliveEntityComponent nullableAlive;
@@ -73,20 +74,20 @@ AliveEntityComponent& EntityUtil::GetAlive(IEntity* entity) {
 }
 
 WorldEntityComponent* EntityUtil::GetWorld(IEntity& entity) {
-    return entity.GetEntityComponent<WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+    return EntityComponentCast::Get<WorldEntityComponent>(entity, EntityComponentIds::WorldEntityComponent);
 }
 AttributeComponent* EntityUtil::GetAttribute(IEntity& entity) {
-    return entity.GetEntityComponent<AttributeComponent>(EntityComponentIds::AttributeComponent);
+    return EntityComponentCast::Get<AttributeComponent>(entity, EntityComponentIds::AttributeComponent);
 }
 DummyReferencesComponent* EntityUtil::GetDummy(IEntity& entity) {
-    return entity.GetEntityComponent<DummyReferencesComponent>(EntityComponentIds::DummyReferencesComponent);
+    return EntityComponentCast::Get<DummyReferencesComponent>(entity, EntityComponentIds::DummyReferencesComponent);
 }
-StatusComponent* EntityUtil::GetStatus(IEntity& entity) { return entity.GetEntityComponent<StatusComponent>(EntityComponentIds::StatusComponent); }
+StatusComponent* EntityUtil::GetStatus(IEntity& entity) { return EntityComponentCast::Get<StatusComponent>(entity, EntityComponentIds::StatusComponent); }
 ApplicableEffectComponent* EntityUtil::GetApplicableEffect(IEntity& entity) {
-    return entity.GetEntityComponent<ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
+    return EntityComponentCast::Get<ApplicableEffectComponent>(entity, EntityComponentIds::ApplicableEffectComponent);
 }
 SkillCasterComponent* EntityUtil::GetSkillCaster(IEntity& entity) {
-    return entity.GetEntityComponent<SkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
+    return EntityComponentCast::Get<SkillCasterComponent>(entity, EntityComponentIds::SkillCasterComponent);
 }
 
 bool EntityUtil::CanEntityDoAnything(const StatusComponent& status, const MovementComponent* movement) {
@@ -124,11 +125,11 @@ Entity* EntityUtil::SpawnEntity(Entity& entityTemplate, const SpawnEntityOption&
     transform->SetRotation(options.Rotation);
     instance->GetGameObject()->SetActive(true);
 
-    if (auto* poolable = instance->GetEntityComponent<PoolableComponent>(EntityComponentIds::PoolableComponent)) poolable->Pool = pool;
+    if (auto* poolable = EntityComponentCast::Get<PoolableComponent>(*instance, EntityComponentIds::PoolableComponent)) poolable->Pool = pool;
     if (auto* status = GetStatus(*instance)) StatusUtil::RemoveStatus(*status, EntityStatus::Dead);
     const bool heroic = IsHeroicAndCanScale();
     if (auto* attributes = GetAttribute(*instance); attributes != nullptr && !heroic) AttributeUtil::ScaleLevel(*attributes, options.Level);
-    if (auto* combatant = instance->GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent);
+    if (auto* combatant = EntityComponentCast::Get<CombatantComponent>(*instance, EntityComponentIds::CombatantComponent);
         combatant != nullptr && options.OverrideRange) {
         combatant->Range.CurrentValue = options.Range;
         combatant->Range.DefaultValue = options.Range;
@@ -141,7 +142,7 @@ Entity* EntityUtil::SpawnEntity(Entity& entityTemplate, const SpawnEntityOption&
         if (options.HasPoints) unit->SetPoints(options.Points);
         unit->SetLootChance(options.LootChance);
     }
-    if (auto* alive = instance->GetEntityComponent<AliveEntityComponent>(EntityComponentIds::AliveEntityComponent)) {
+    if (auto* alive = EntityComponentCast::Get<AliveEntityComponent>(*instance, EntityComponentIds::AliveEntityComponent)) {
         if (options.OverrideNameplate) {
             alive->HealthBar.Nameplate = options.Nameplate;
         } else if (alive->HealthBar.HasName && unit != nullptr) {
@@ -366,9 +367,9 @@ void EntityUtil::RunDeathRoutine(IUnitComponent& unit, AliveEntityComponent& ali
 }
 
 void EntityUtil::StopEntity(IEntity& entity, std::int32_t options) {
-    StopEntity(GetSkillCaster(entity), entity.GetEntityComponent<MovementComponent>(EntityComponentIds::MovementComponent),
-               entity.GetEntityComponent<AnimationComponent>(EntityComponentIds::AnimationComponent),
-               entity.GetEntityComponent<AliveEntityComponent>(EntityComponentIds::AliveEntityComponent), options);
+    StopEntity(GetSkillCaster(entity), EntityComponentCast::Get<MovementComponent>(entity, EntityComponentIds::MovementComponent),
+               EntityComponentCast::Get<AnimationComponent>(entity, EntityComponentIds::AnimationComponent),
+               EntityComponentCast::Get<AliveEntityComponent>(entity, EntityComponentIds::AliveEntityComponent), options);
 }
 
 void EntityUtil::StopEntity(SkillCasterComponent* caster, MovementComponent* movement, AnimationComponent* animation,

@@ -16,6 +16,7 @@
 #include "units/core/entities/AnimationComponent.h"
 #include "units/core/entities/AttributeComponent.h"
 #include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/IEntity.h"
@@ -262,7 +263,7 @@ SkillPriority SkillUtil::GetBossDefaultPriority(BossSkillCasterComponent& caster
 
 bool SkillUtil::IsSkillAvailableWhenSilenced(IEntity& entity, bool isBasicAttack) {
     if (isBasicAttack) return true;
-    auto* status = entity.GetEntityComponent<Components::StatusComponent>(EntityComponentIds::StatusComponent);
+    auto* status = EntityComponentCast::Get<Components::StatusComponent>(entity, EntityComponentIds::StatusComponent);
     return status == nullptr || !StatusUtil::HasStatus(*status, EntityStatus::Silenced);
 }
 
@@ -353,9 +354,9 @@ float SkillUtil::GetMaxSkillRange(const SkillCasterComponent& caster) {
 
 Components::ISkillCasterComponent* SkillUtil::GetSkillCasterComponent(IEntity& entity) {
     if (entity.GetEntityKind() == EntityKind::Boss) {
-        return entity.GetEntityComponent<BossSkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
+        return EntityComponentCast::Get<BossSkillCasterComponent>(entity, EntityComponentIds::SkillCasterComponent);
     }
-    return entity.GetEntityComponent<SkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
+    return EntityComponentCast::Get<SkillCasterComponent>(entity, EntityComponentIds::SkillCasterComponent);
 }
 
 ISkillComponent* SkillUtil::GetCurrentSkill(Components::ISkillCasterComponent& caster) {
@@ -382,13 +383,13 @@ BasicSkillDataWrapper SkillUtil::SetupBasicSkillDataWrapper(IEntity& entity, std
                                                             std::function<void()> onAnimationFinished,
                                                             Callbacks::Action<Components::CombatantComponent*> onTargetChange) {
     BasicSkillDataWrapper w;
-    w.WorldEntity = entity.GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
-    w.Combatant = entity.GetEntityComponent<Components::CombatantComponent>(EntityComponentIds::CombatantComponent);
-    w.SkillCaster = entity.GetEntityComponent<SkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
-    w.Unit = entity.GetEntityComponent<Components::UnitComponent>(EntityComponentIds::UnitComponent);
-    w.AnimationComponent = entity.GetEntityComponent<Components::AnimationComponent>(EntityComponentIds::AnimationComponent);
-    w.AttributeComponent = entity.GetEntityComponent<Components::AttributeComponent>(EntityComponentIds::AttributeComponent);
-    w.StatusComponent = entity.GetEntityComponent<Components::StatusComponent>(EntityComponentIds::StatusComponent);
+    w.WorldEntity = EntityComponentCast::Get<Components::WorldEntityComponent>(entity, EntityComponentIds::WorldEntityComponent);
+    w.Combatant = EntityComponentCast::Get<Components::CombatantComponent>(entity, EntityComponentIds::CombatantComponent);
+    w.SkillCaster = EntityComponentCast::Get<SkillCasterComponent>(entity, EntityComponentIds::SkillCasterComponent);
+    w.Unit = EntityComponentCast::Get<Components::UnitComponent>(entity, EntityComponentIds::UnitComponent);
+    w.AnimationComponent = EntityComponentCast::Get<Components::AnimationComponent>(entity, EntityComponentIds::AnimationComponent);
+    w.AttributeComponent = EntityComponentCast::Get<Components::AttributeComponent>(entity, EntityComponentIds::AttributeComponent);
+    w.StatusComponent = EntityComponentCast::Get<Components::StatusComponent>(entity, EntityComponentIds::StatusComponent);
     w.OnAnimationEventDelegate = std::move(onAnimationEvent);
     w.OnAnimationFinishedDelegate = std::move(onAnimationFinished);
     w.OnTargetChangeDelegate = onTargetChange;
@@ -445,7 +446,7 @@ void SkillUtil::ReleaseTargetSkillDataWrapper(TargetSkillDataWrapper& wrapper) {
 void SkillUtil::LookAtTarget(Components::CombatantComponent& combatant, Components::WorldEntityComponent& world) {
     IEntity* target = CombatUtil::GetCurrentTarget(combatant);
     if (target == nullptr || world.Transform == nullptr) return;
-    auto* targetWorld = target->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+    auto* targetWorld = EntityComponentCast::Get<Components::WorldEntityComponent>(*target, EntityComponentIds::WorldEntityComponent);
     if (targetWorld == nullptr || targetWorld->Transform == nullptr) return;
     const Platform::Vector3 own = world.Transform->Position();
     const Platform::Vector3 p = targetWorld->Transform->Position();
@@ -569,7 +570,7 @@ IEntity* SkillUtil::GetNearestWithFlag(Platform::Vector3 position, const Queries
     for (int i = 0; i < result.Data.Count; ++i) {
         IEntity* e = result.Data[i];
         if (!e->HasFlag(constraint)) continue;
-        auto* world = e->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+        auto* world = EntityComponentCast::Get<Components::WorldEntityComponent>(*e, EntityComponentIds::WorldEntityComponent);
         if (world == nullptr || world->Transform == nullptr) continue;
         const float d = (world->Transform->Position() - position).sqrMagnitude();
         if (d < best) {
@@ -582,7 +583,7 @@ IEntity* SkillUtil::GetNearestWithFlag(Platform::Vector3 position, const Queries
 
 Platform::Vector3 SkillUtil::GetBestPositionToCast(IEntity& caster, IEntity& target, float attackRange, float minimumRange,
                                                    SkillCastPositionChooserType type) {
-    auto* targetWorld = target.GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+    auto* targetWorld = EntityComponentCast::Get<Components::WorldEntityComponent>(target, EntityComponentIds::WorldEntityComponent);
     const Platform::Vector3 at = targetWorld != nullptr && targetWorld->Transform != nullptr ? targetWorld->Transform->Position() : Platform::Vector3{};
     switch (type) {
         case SkillCastPositionChooserType::MaxRange: return CombatUtil::GetFarthestPositionToStand(caster, at, attackRange, minimumRange).Data;
@@ -591,7 +592,7 @@ Platform::Vector3 SkillUtil::GetBestPositionToCast(IEntity& caster, IEntity& tar
         case SkillCastPositionChooserType::NearMeNearTarget:
             return CombatUtil::GetFarthestPositionClosestToCaster(caster, at, attackRange, minimumRange).Data;
         case SkillCastPositionChooserType::AnyPosition: {
-            auto* own = caster.GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+            auto* own = EntityComponentCast::Get<Components::WorldEntityComponent>(caster, EntityComponentIds::WorldEntityComponent);
             return own != nullptr && own->Transform != nullptr ? own->Transform->Position() : Platform::Vector3{};
         }
         case SkillCastPositionChooserType::ClosestToMeIgnoreMinRange:
