@@ -18,6 +18,14 @@
 #include "pvp/skills/IdleNearbyHealing.h"
 #include "pvp/skills/RangedSkillComponent.h"
 #include "pvp/skills/TurretSkillComponent.h"
+#include "pvp/skills/DesolationSkillComponent.h"
+#include "pvp/skills/HandOfGodSkillComponent.h"
+#include "pvp/skills/FrostBoltSkillComponent.h"
+#include "pvp/skills/IcePathSkillComponent.h"
+#include "pvp/skills/LineProjectileSkillComponent.h"
+#include "pvp/skills/RangedConeMultipleLineSkillComponent.h"
+#include "pvp/skills/PoisonFieldSkillComponent.h"
+#include "pvp/skills/SunStrikeSkillComponent.h"
 
 namespace Corvane::Game {
 
@@ -276,6 +284,86 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*hot, "HealInterval", healing->HoTEffect.HealInterval);
             }
             return healing;
+        }
+        // The strikes and bursts.
+        if (kind == "SunStrikeSkillComponent") {
+            auto strike = std::make_unique<Multiplayer::SunStrikeSkillComponent>();
+            strike->ExplosionGfx = TemplateIf(j, "ExplosionGfx");
+            ReadIf(j, "DelayToApllyDamage", strike->DelayToApllyDamage);
+            return ReadCommon(j, assetName, std::move(strike));
+        }
+        if (kind == "DesolationSkillComponent") {
+            auto desolation = std::make_unique<Multiplayer::DesolationSkillComponent>();
+            desolation->GfxOnHit.Gfx = TemplateIf(j, "GfxOnHit");
+            if (const Json* effect = Find(j, "Effect")) {
+                ReadIf(*effect, "Chance", desolation->Effect.Chance);
+                ReadIf(*effect, "Duration", desolation->Effect.Duration);
+                ReadIf(*effect, "Multiplier", desolation->Effect.Multiplier);
+            }
+            return ReadCommon(j, assetName, std::move(desolation));
+        }
+        if (kind == "HandOfGodSkillComponent") {
+            auto hand = std::make_unique<Multiplayer::HandOfGodSkillComponent>();
+            ReadIf(j, "Radius", hand->Radius);
+            hand->HealingGfx.Gfx = TemplateIf(j, "HealingGfx");
+            return ReadCommon(j, assetName, std::move(hand));
+        }
+        if (kind == "PoisonFieldSkillComponent") {
+            auto field = std::make_unique<Multiplayer::PoisonFieldSkillComponent>();
+            field->ExplosionGfx = TemplateIf(j, "ExplosionGfx");
+            ReadIf(j, "InitialInfestateRange", field->InitialInfestateRange);
+            if (const Json* infestation = Find(j, "InfestateEffect")) {
+                ReadIf(*infestation, "Duration", field->InfestateEffect.Duration);
+                ReadIf(*infestation, "Radius", field->InfestateEffect.Radius);
+                ReadIf(*infestation, "Chance", field->InfestateEffect.Chance);
+                field->InfestateEffect.Gfx.Gfx = TemplateIf(*infestation, "Gfx");
+            }
+            if (const Json* dot = Find(j, "DotEffectToInfestate")) {
+                ReadIf(*dot, "Chance", field->DotEffectToInfestate.Chance);
+                ReadIf(*dot, "Damage", field->DotEffectToInfestate.Damage);
+                ReadIf(*dot, "DamageInterval", field->DotEffectToInfestate.DamageInterval);
+                if (const Json* options = Find(*dot, "Options")) ReadDamageOptions(*options, field->DotEffectToInfestate.Options);
+                field->DotEffectToInfestate.Gfx.Gfx = TemplateIf(*dot, "Gfx");
+            }
+            return ReadCommon(j, assetName, std::move(field));
+        }
+        if (kind == "IcePathSkillComponent") {
+            auto ice = std::make_unique<Multiplayer::IcePathSkillComponent>();
+            ice->Projectile = TemplateIf(j, "Projectile");
+            if (const Json* stun = Find(j, "StunEffect")) {
+                ReadIf(*stun, "Chance", ice->StunEffect.Chance);
+                ReadIf(*stun, "Duration", ice->StunEffect.Duration);
+                ReadIf(*stun, "StunAnimation", ice->StunEffect.StunAnimation);
+                ice->StunEffect.Gfx.Gfx = TemplateIf(*stun, "Gfx");
+            }
+            return ReadCommon(j, assetName, std::move(ice));
+        }
+        // The straight shots.
+        if (kind == "LineProjectileSkillComponent") {
+            auto shot = std::make_unique<Multiplayer::LineProjectileSkillComponent>();
+            shot->LineProjectile = TemplateIf(j, "LineProjectile");
+            shot->OnHitGfx = TemplateIf(j, "OnHitGfx");
+            return ReadCommon(j, assetName, std::move(shot));
+        }
+        if (kind == "RangedConeMultipleLineSkillComponent") {
+            auto cone = std::make_unique<Multiplayer::RangedConeMultipleLineSkillComponent>();
+            cone->LineProjectile = TemplateIf(j, "LineProjectile");
+            cone->OnHitGfx = TemplateIf(j, "OnHitGfx");
+            ReadIf(j, "ForwardOffset", cone->ForwardOffset);
+            ReadIf(j, "ProjectileQuantity", cone->ProjectileQuantity);
+            ReadIf(j, "MaxAngle", cone->MaxAngle);
+            return ReadCommon(j, assetName, std::move(cone));
+        }
+        if (kind == "FrostBoltSkillComponent") {
+            auto bolt = std::make_unique<Multiplayer::FrostBoltSkillComponent>();
+            bolt->LineProjectile = TemplateIf(j, "LineProjectile");
+            bolt->ExplosionEffect = TemplateIf(j, "ExplosionEffect");
+            if (const Json* slow = Find(j, "SlowEffect")) {
+                ReadIf(*slow, "Chance", bolt->SlowEffect.Chance);
+                ReadIf(*slow, "Duration", bolt->SlowEffect.Duration);
+                bolt->SlowEffect.Gfx.Gfx = TemplateIf(*slow, "Gfx");
+            }
+            return ReadCommon(j, assetName, std::move(bolt));
         }
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
