@@ -18,6 +18,7 @@
 #include "pvp/skills/IdleNearbyHealing.h"
 #include "pvp/skills/RangedSkillComponent.h"
 #include "pvp/skills/TurretSkillComponent.h"
+#include "pvp/skills/ChainLightningSkillComponent.h"
 #include "pvp/skills/DesolationSkillComponent.h"
 #include "pvp/skills/HandOfGodSkillComponent.h"
 #include "pvp/skills/FrostBoltSkillComponent.h"
@@ -26,6 +27,7 @@
 #include "pvp/skills/RangedConeMultipleLineSkillComponent.h"
 #include "pvp/skills/PoisonFieldSkillComponent.h"
 #include "pvp/skills/SunStrikeSkillComponent.h"
+#include "pvp/skills/VoidSkillComponent.h"
 
 namespace Corvane::Game {
 
@@ -364,6 +366,26 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 bolt->SlowEffect.Gfx.Gfx = TemplateIf(*slow, "Gfx");
             }
             return ReadCommon(j, assetName, std::move(bolt));
+        }
+        // The chains and voids.
+        if (kind == "ChainLightningSkillComponent") {
+            auto chain = std::make_unique<Multiplayer::ChainLightningSkillComponent>();
+            chain->Lightning = TemplateIf(j, "Lightning");
+            ReadIf(j, "StartWidth", chain->StartWidth);
+            ReadIf(j, "EndWidth", chain->EndWidth);
+            ReadIf(j, "JumpInterval", chain->JumpInterval);
+            ReadIf(j, "MaxInitialLightningCount", chain->MaxInitialLightningCount);
+            ReadIf(j, "JumpRange", chain->JumpRange);
+            ReadIf(j, "AlltimeMaxJumps", chain->AlltimeMaxJumps);
+            return ReadCommon(j, assetName, std::move(chain));
+        }
+        if (kind == "VoidSkillComponent") {
+            auto opening = std::make_unique<Multiplayer::VoidSkillComponent>();
+            opening->LoopGfx = TemplateIf(j, "LoopGfx");
+            ReadIf(j, "Duration", opening->Duration);
+            ReadIf(j, "PullVelocity", opening->PullVelocity);
+            ReadIf(j, "CheckCollisionInterval", opening->CheckCollisionInterval);
+            return ReadCommon(j, assetName, std::move(opening));
         }
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
