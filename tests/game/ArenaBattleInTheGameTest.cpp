@@ -125,7 +125,7 @@ protected:
             const int rival = Multiplayer::MultiplayerUtils::GetPartyHealth(Multiplayer::MultiplayerGameplayManager::RivalParty());
             if (health != lastMine || rival != lastTheirs) damageLog.push_back({frame, health, rival});
             if (!sawIntimidation) sawIntimidation = AUnitShows("GFX-Minion-Intimidation-Target");
-            for (const char* visual : {"GFX-Minion-ArcaneWard-Hit", "GFX-Minion-Bulwark"}) {
+            for (const char* visual : {"GFX-Minion-ArcaneSurge", "GFX-Minion-Sunder"}) {
                 if (AUnitShows(visual)) shownVisuals.insert(visual);
             }
             for (const char* group : {"MultSeekerHit", "MultDaggerThrow", "MultDaggerHit", "MultPoisonCast", "MultTurretShot"}) {
@@ -195,11 +195,11 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     // swings, the mages' fireballs and turret shots, the archer's volley (a channel) and poison shots,
     // the tanks' daggers and the healer's aura.
     for (const char* skill : {"MeleeBasic", "RangedBasic", "HealerBasic", "MinionFireball", "MinionTurret", "MinionArrowBurst", "MinionHealingAura",
-                              "MinionPoisonStrike", "MinionSlowDagger", "MinionSunStrike", "MinionDesolation", "MinionHandOfGod", "MinionPoisonField", "MinionIcePath", "MinionPiercingShot", "MinionFanOfArrows", "MinionFrostBolt"}) {
+                              "MinionPoisonStrike", "MinionSlowDagger", "MinionSunStrike", "MinionDesolation", "MinionHandOfGod", "MinionPoisonField", "MinionIcePath", "MinionPiercingShot", "MinionFanOfArrows", "MinionFrostBolt", "MinionChainLightning", "MinionVoid"}) {
         EXPECT_GT(casts.count(skill) ? casts.at(skill) : 0, 0) << skill << " of " << casts.size();
     }
-    // The three tanks carry their intimidation and their bulwark (a group of effects), the archer its
-    // volley's trigger, the two mages their arcane ward.
+    // The three tanks carry their intimidation and their sunder (a group of effects), the archer its
+    // volley's trigger, the two mages their arcane surge.
     int passives = 0;
     for (const auto* party : {&Multiplayer::MultiplayerGameplayManager::BossParty(), &Multiplayer::MultiplayerGameplayManager::RivalParty()}) {
         for (const auto& unit : *party) passives += unit.Get() != nullptr ? unit.Get()->PassiveSkillCount() : 0;
@@ -208,9 +208,10 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     // The tanks' intimidation shows its visual on the enemies that walk near them, as the mode's passive
     // visuals configure it.
     EXPECT_TRUE(sawIntimidation);
-    // A mage's ward marks whoever hits it (the enemy-attribute passive); a hit tank's bulwark shows on
-    // it while its effects last (the multiple-effects passive): each from its configured visual.
-    EXPECT_EQ(shownVisuals, (std::set<std::string>{"GFX-Minion-ArcaneWard-Hit", "GFX-Minion-Bulwark"}));
+    // A mage's surge raises its attack at each of its hits and shows on it (the enemy-attribute
+    // passive); a tank's sunder lowers the defence and regeneration of whom it hits and shows on them
+    // while the effects last (the multiple-effects passive): each from its configured visual.
+    EXPECT_EQ(shownVisuals, (std::set<std::string>{"GFX-Minion-ArcaneSurge", "GFX-Minion-Sunder"}));
     // The other shipped skills' sounds play from the arena's groups: the seeker's hit, the dagger's
     // throw and hit, the poison shot's cast, the turret's shots.
     EXPECT_EQ(playedGroups, (std::set<std::string>{"MultSeekerHit", "MultDaggerThrow", "MultDaggerHit", "MultPoisonCast", "MultTurretShot"}));
