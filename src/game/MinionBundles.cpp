@@ -18,6 +18,7 @@
 #include "pvp/skills/IdleNearbyHealing.h"
 #include "pvp/skills/RangedSkillComponent.h"
 #include "pvp/skills/TurretSkillComponent.h"
+#include "pvp/skills/BlinkAttackSkillComponent.h"
 #include "pvp/skills/ChainLightningSkillComponent.h"
 #include "pvp/skills/DesolationSkillComponent.h"
 #include "pvp/skills/HandOfGodSkillComponent.h"
@@ -27,6 +28,7 @@
 #include "pvp/skills/RangedConeMultipleLineSkillComponent.h"
 #include "pvp/skills/PoisonFieldSkillComponent.h"
 #include "pvp/skills/SunStrikeSkillComponent.h"
+#include "pvp/skills/ThunderclapJumpSkillComponent.h"
 #include "pvp/skills/VoidSkillComponent.h"
 
 namespace Corvane::Game {
@@ -386,6 +388,17 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             ReadIf(j, "PullVelocity", opening->PullVelocity);
             ReadIf(j, "CheckCollisionInterval", opening->CheckCollisionInterval);
             return ReadCommon(j, assetName, std::move(opening));
+        }
+        // The dashes and leaps.
+        if (kind == "BlinkAttackSkillComponent") {
+            auto blink = std::make_unique<Multiplayer::BlinkAttackSkillComponent>();
+            blink->BlinkGfx.Gfx = TemplateIf(j, "BlinkGfx");
+            return ReadCommon(j, assetName, std::move(blink));
+        }
+        if (kind == "ThunderclapJumpSkillComponent") {
+            auto leap = std::make_unique<Multiplayer::ThunderclapJumpSkillComponent>();
+            leap->GFXEffectOnArrive = TemplateIf(j, "GFXEffectOnArrive");
+            return ReadCommon(j, assetName, std::move(leap));
         }
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
