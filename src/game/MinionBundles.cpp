@@ -20,6 +20,7 @@
 #include "pvp/skills/TurretSkillComponent.h"
 #include "pvp/skills/BlinkAttackSkillComponent.h"
 #include "pvp/skills/ChainLightningSkillComponent.h"
+#include "pvp/skills/DeadlyAttractionSkillComponent.h"
 #include "pvp/skills/DesolationSkillComponent.h"
 #include "pvp/skills/HandOfGodSkillComponent.h"
 #include "pvp/skills/FrostBoltSkillComponent.h"
@@ -399,6 +400,17 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             auto leap = std::make_unique<Multiplayer::ThunderclapJumpSkillComponent>();
             leap->GFXEffectOnArrive = TemplateIf(j, "GFXEffectOnArrive");
             return ReadCommon(j, assetName, std::move(leap));
+        }
+        // The pulls.
+        if (kind == "DeadlyAttractionSkillComponent") {
+            auto pull = std::make_unique<Multiplayer::DeadlyAttractionSkillComponent>();
+            ReadIf(j, "PullTimeToGoToTarget", pull->PullTimeToGoToTarget);
+            if (const Json* status = Find(j, "EffectToApply")) {
+                ReadIf(*status, "StatusToApply", pull->EffectToApply.StatusToApply);
+                ReadIf(*status, "Chance", pull->EffectToApply.Chance);
+                ReadIf(*status, "Duration", pull->EffectToApply.Duration);
+            }
+            return ReadCommon(j, assetName, std::move(pull));
         }
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
