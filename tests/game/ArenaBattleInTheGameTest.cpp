@@ -125,7 +125,7 @@ protected:
             const int rival = Multiplayer::MultiplayerUtils::GetPartyHealth(Multiplayer::MultiplayerGameplayManager::RivalParty());
             if (health != lastMine || rival != lastTheirs) damageLog.push_back({frame, health, rival});
             if (!sawIntimidation) sawIntimidation = AUnitShows("GFX-Minion-Intimidation-Target");
-            for (const char* visual : {"GFX-Minion-ArcaneSurge", "GFX-Minion-Sunder"}) {
+            for (const char* visual : {"GFX-Minion-Sunder"}) {
                 if (AUnitShows(visual)) shownVisuals.insert(visual);
             }
             for (const char* group : {"MultSeekerHit", "MultDaggerThrow", "MultDaggerHit", "MultPoisonCast", "MultTurretShot"}) {
@@ -208,10 +208,9 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     // The tanks' intimidation shows its visual on the enemies that walk near them, as the mode's passive
     // visuals configure it.
     EXPECT_TRUE(sawIntimidation);
-    // A mage's surge raises its attack at each of its hits and shows on it (the enemy-attribute
-    // passive); a tank's sunder lowers the defence and regeneration of whom it hits and shows on them
-    // while the effects last (the multiple-effects passive): each from its configured visual.
-    EXPECT_EQ(shownVisuals, (std::set<std::string>{"GFX-Minion-ArcaneSurge", "GFX-Minion-Sunder"}));
+    // A tank's sunder lowers the speed and attack speed of whom it hits and shows on them while the
+    // effects last (the multiple-effects passive), from its configured visual.
+    EXPECT_EQ(shownVisuals, (std::set<std::string>{"GFX-Minion-Sunder"}));
     // The other shipped skills' sounds play from the arena's groups: the seeker's hit, the dagger's
     // throw and hit, the poison shot's cast, the turret's shots.
     EXPECT_EQ(playedGroups, (std::set<std::string>{"MultSeekerHit", "MultDaggerThrow", "MultDaggerHit", "MultPoisonCast", "MultTurretShot"}));

@@ -6,7 +6,6 @@
 
 #include "level/presentation/EntityHealthBar.h"
 #include "level/presentation/PoolableGFXHandler.h"
-#include "level/presentation/effects/PoolableGFXLineHandler.h"
 #include "level/presentation/PooledTemplateFields.h"
 #include "level/presentation/effects/AnimTimeRandom.h"
 #include "level/presentation/effects/ColliderAdjuster.h"
@@ -196,9 +195,6 @@ void PresentationTemplateTypes::Register() {
     // A boss's sound group asset ("SG-Boss-Warrior") carries one on its root.
     Platform::ComponentTypeRegistry::Register<Unit::SoundGroup>("SoundGroup").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Unit::SoundGroup>);
     Platform::ComponentTypeRegistry::Register<Gfx::PoolableGFXHandler>("PoolableGFXHandler").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Gfx::PoolableGFXHandler>);
-    // A line effect (a bolt between two units) fills its line children's ends and widths as it plays.
-    Platform::ComponentTypeRegistry::Register<Gfx::PoolableGFXLineHandler>("PoolableGFXLineHandler")
-        .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Gfx::PoolableGFXLineHandler>);
     Platform::ComponentTypeRegistry::Register<Placeables::Bomb>("Bomb")
         .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::Bomb>)
         .Link("TriggerGFX", [](Placeables::Bomb& bomb, Platform::Transform& target) { bomb.TriggerGFX = Gfx::PooledTemplateFields::EffectAt(target); })

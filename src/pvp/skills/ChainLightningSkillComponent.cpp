@@ -72,21 +72,17 @@ void ChainLightningSkillComponent::Apply() {
     IEntity* owner = Entity();
     if (owner == nullptr) return;
     _firstJump = true;
-    Chain chain;
-    if (!_spare.empty()) {
-        chain = std::move(_spare.back());
-        _spare.pop_back();
-    }
+    // A chain made ready before, so that a cast makes none (one more only when more run at once).
+    if (_spare.empty()) _spare.emplace_back();
+    Chain& chain = _spare.back();
     chain.VisitedEntities.Clear();
     chain.CurrentEntities.clear();
     chain.NextJumpTime = Platform::Time::time() + JumpInterval;
     Jump(chain, *owner, MaxInitialLightningCount);
     // A chain that struck its count, or nobody at all, has nothing left to jump from.
-    if (Done(chain) || chain.CurrentEntities.empty()) {
-        _spare.push_back(std::move(chain));
-        return;
-    }
+    if (Done(chain) || chain.CurrentEntities.empty()) return;
     _instances.push_back(std::move(chain));
+    _spare.pop_back();
     if (!_registered) GameLoopManager::RegisterUpdate(this);
 }
 

@@ -74,11 +74,9 @@ void VoidSkillComponent::Apply() {
     }
     auto* world = target->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
     if (world == nullptr || world->Transform == nullptr) return;
-    Void open;
-    if (!_spare.empty()) {
-        open = std::move(_spare.back());
-        _spare.pop_back();
-    }
+    // A void made ready before, so that a cast makes none (one more only when more are open at once).
+    if (_spare.empty()) _spare.emplace_back();
+    Void& open = _spare.back();
     const float now = Platform::Time::time();
     open.CenterPosition = world->Transform->Position();
     open.NextTickTime = now;
@@ -90,6 +88,7 @@ void VoidSkillComponent::Apply() {
         open.GfxInstance = IEffectVisuals::Current->PlayAt(*loop, open.CenterPosition, scale, attackSpeed);
     }
     _instances.push_back(std::move(open));
+    _spare.pop_back();
     if (!_registered) GameLoopManager::RegisterUpdate(this);
 }
 
