@@ -22,12 +22,14 @@
 #include "pvp/skills/ChainLightningSkillComponent.h"
 #include "pvp/skills/DeadlyAttractionSkillComponent.h"
 #include "pvp/skills/DesolationSkillComponent.h"
+#include "pvp/skills/ExplosionAroundSkillComponent.h"
 #include "pvp/skills/HandOfGodSkillComponent.h"
 #include "pvp/skills/FrostBoltSkillComponent.h"
 #include "pvp/skills/IcePathSkillComponent.h"
 #include "pvp/skills/LineProjectileSkillComponent.h"
 #include "pvp/skills/RangedConeMultipleLineSkillComponent.h"
 #include "pvp/skills/PoisonFieldSkillComponent.h"
+#include "pvp/skills/RangedAoEContinuousRootSkillComponent.h"
 #include "pvp/skills/SunStrikeSkillComponent.h"
 #include "pvp/skills/ThunderclapJumpSkillComponent.h"
 #include "pvp/skills/VoidSkillComponent.h"
@@ -411,6 +413,29 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*status, "Duration", pull->EffectToApply.Duration);
             }
             return ReadCommon(j, assetName, std::move(pull));
+        }
+        // The repeating areas.
+        if (kind == "ExplosionAroundSkillComponent") {
+            auto explosions = std::make_unique<Multiplayer::ExplosionAroundSkillComponent>();
+            explosions->ExplosionEffect = TemplateIf(j, "ExplosionEffect");
+            ReadIf(j, "RangeToSpawnExplosion", explosions->RangeToSpawnExplosion);
+            if (const Json* ticks = Find(j, "TickDefinition")) {
+                ReadIf(*ticks, "InitialDelay", explosions->TickDefinition.InitialDelay);
+                ReadIf(*ticks, "Interval", explosions->TickDefinition.Interval);
+                ReadIf(*ticks, "Quantity", explosions->TickDefinition.Quantity);
+            }
+            return ReadCommon(j, assetName, std::move(explosions));
+        }
+        if (kind == "RangedAoEContinuousRootSkillComponent") {
+            auto zone = std::make_unique<Multiplayer::RangedAoEContinuousRootSkillComponent>();
+            zone->AreaEffect = TemplateIf(j, "AreaEffect");
+            ReadIf(j, "DelayForNextTick", zone->DelayForNextTick);
+            if (const Json* root = Find(j, "RootEffect")) {
+                ReadIf(*root, "Chance", zone->RootEffect.Chance);
+                ReadIf(*root, "Duration", zone->RootEffect.Duration);
+                zone->RootEffect.Gfx.Gfx = TemplateIf(*root, "Gfx");
+            }
+            return ReadCommon(j, assetName, std::move(zone));
         }
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
