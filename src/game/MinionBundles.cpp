@@ -27,10 +27,12 @@
 #include "pvp/skills/FrostBoltSkillComponent.h"
 #include "pvp/skills/IcePathSkillComponent.h"
 #include "pvp/skills/LineProjectileSkillComponent.h"
+#include "pvp/skills/MeteorAssaultSkillComponent.h"
 #include "pvp/skills/RangedConeMultipleLineSkillComponent.h"
 #include "pvp/skills/PoisonFieldSkillComponent.h"
 #include "pvp/skills/RangedAoEContinuousRootSkillComponent.h"
 #include "pvp/skills/SunStrikeSkillComponent.h"
+#include "pvp/skills/ThunderStormSkillComponent.h"
 #include "pvp/skills/ThunderclapJumpSkillComponent.h"
 #include "pvp/skills/VoidSkillComponent.h"
 
@@ -436,6 +438,26 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 zone->RootEffect.Gfx.Gfx = TemplateIf(*root, "Gfx");
             }
             return ReadCommon(j, assetName, std::move(zone));
+        }
+        if (kind == "ThunderStormSkillComponent") {
+            auto storm = std::make_unique<Multiplayer::ThunderStormSkillComponent>();
+            storm->CloudGfx.Gfx = TemplateIf(j, "CloudGfx");
+            storm->LightiningGfx = TemplateIf(j, "LightiningGfx");
+            ReadIf(j, "StartWidth", storm->StartWidth);
+            ReadIf(j, "EndWidth", storm->EndWidth);
+            if (const Json* ticks = Find(j, "TickDefinition")) {
+                ReadIf(*ticks, "InitialDelay", storm->TickDefinition.InitialDelay);
+                ReadIf(*ticks, "Interval", storm->TickDefinition.Interval);
+                ReadIf(*ticks, "Quantity", storm->TickDefinition.Quantity);
+            }
+            return ReadCommon(j, assetName, std::move(storm));
+        }
+        if (kind == "MeteorAssaultSkillComponent") {
+            auto meteors = std::make_unique<Multiplayer::MeteorAssaultSkillComponent>();
+            meteors->Projectile = TemplateIf(j, "Projectile");
+            ReadIf(j, "MaxMeteors", meteors->MaxMeteors);
+            ReadIf(j, "DurationBetween", meteors->DurationBetween);
+            return ReadCommon(j, assetName, std::move(meteors));
         }
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,10 +14,13 @@
 #include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/skills/ExplosionAroundSkillComponent.h"
+#include "pvp/skills/MeteorAssaultSkillComponent.h"
 #include "pvp/skills/RangedAoEContinuousRootSkillComponent.h"
+#include "pvp/skills/ThunderStormSkillComponent.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingEffectVisuals.h"
+#include "support/RecordingNpcProjectiles.h"
 #include "support/SkillBattle.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityContraint.h"
@@ -36,8 +40,18 @@ public:
     void Arrive() { OnReachTarget(); }
 };
 
+class ArrivingStorm final : public ThunderStormSkillComponent {
+public:
+    void Arrive() { OnReachTarget(); }
+};
+
+enum class Area { Explosions, Zone, Storm, Meteors };
+
 struct AreaAssets final : IMinionAssets {
     bool Zone = false;
+    Area Made = Area::Explosions;
+    int MaxMeteors = 3;
+    Platform::GameObject* Meteor = nullptr;
     Platform::GameObject* ZoneEffect = nullptr;
     std::vector<MinionSkillBase*> Skills;
     const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
@@ -48,7 +62,19 @@ struct AreaAssets final : IMinionAssets {
         cast.AnimationName = cast.ClipName = "Attack";
         cast.ClipDuration = 1.0f;
         auto events = std::make_shared<std::vector<SkillsNs::SkillAnimationEvent>>();
-        if (Zone) {
+        if (Made == Area::Storm) {
+            auto storm = std::make_unique<ArrivingStorm>();
+            storm->TickDefinition.Interval = 0.31f;
+            storm->TickDefinition.Quantity = 3;
+            skill = std::move(storm);
+        } else if (Made == Area::Meteors) {
+            auto meteors = std::make_unique<MeteorAssaultSkillComponent>();
+            meteors->Projectile = Platform::ObjectRef<Platform::GameObject>(Meteor);
+            meteors->MaxMeteors = MaxMeteors;
+            meteors->DurationBetween = 1.0f;
+            events->push_back({"OnSkillApply", SkillsNs::SkillUtil::GetStringHash("OnSkillApply"), 0.2f});
+            skill = std::move(meteors);
+        } else if (Zone) {
             auto zone = std::make_unique<RangedAoEContinuousRootSkillComponent>();
             zone->RootEffect.Duration = 4.0f;
             zone->DelayForNextTick = 1.0f;
@@ -149,6 +175,52 @@ TEST_F(RepeatingAreaSkillTest, AZoneLaidAgainLeavesNoEarlierZonesEffectBehindAnd
     Platform::Object::Destroy(caster->GetGameObject());
     Step(2);
     EXPECT_TRUE(visuals.PlayingNames().empty());
+}
+
+TEST_F(RepeatingAreaSkillTest, AStormWithOneEnemyInReachStrikesItAtEveryTick) {
+    assets.Made = Area::Storm;
+    Add(Teams::PlayerTeam, {0, 0, 0});
+    MultiplayerUnit* enemy = Add(Teams::HeroesTeam, {0, 0, 1});
+    Add(Teams::HeroesTeam, {0, 0, 8});  // out of its reach
+    CastFirst();
+    static_cast<ArrivingStorm*>(assets.Skills[0])->Arrive();
+    for (int frame = 0; frame < 90 && Lost(*enemy) == 0.0f; ++frame) Step(1);
+    const float one = Lost(*enemy);
+    ASSERT_GT(one, 0.0f);
+    Step(120);
+    EXPECT_FLOAT_EQ(Lost(*enemy), 3.0f * one);
+}
+
+TEST_F(RepeatingAreaSkillTest, MeteorsFallOneAnIntervalApartAroundTheArenasCentreWhereverTheCasterStandsAndAtLeastOne) {
+    for (const int count : {3, 0}) {
+        SCOPED_TRACE(testing::Message() << count << " meteors");
+        if (count == 0) {
+            TearDown();
+            assets.Skills.clear();
+            SetUp();
+        }
+        TestSupport::RecordingNpcProjectiles projectiles;
+        assets.Made = Area::Meteors;
+        assets.MaxMeteors = count;
+        assets.Meteor = Platform::GameObject::Create("Meteor");
+        Add(Teams::PlayerTeam, {20, 0, 0});
+        MultiplayerUnit* enemy = Add(Teams::HeroesTeam, {20, 0, 5});
+        CastFirst();
+        Step(14);
+        ASSERT_EQ(projectiles.Launches.size(), 1u) << "the first at the first frame after the apply";
+        Step(66);
+        EXPECT_EQ(projectiles.Launches.size(), count > 1 ? 2u : 1u) << "about a second later";
+        Step(120);
+        const std::size_t fired = projectiles.Launches.size();
+        EXPECT_EQ(fired, static_cast<std::size_t>(std::max(count, 1)));
+        for (const auto& launch : projectiles.Launches) {
+            EXPECT_LE(Platform::Vector3::Distance(launch.To, {0, 0, 0}), 10.0f + 1e-4f) << "within its range of the origin";
+            EXPECT_FLOAT_EQ(launch.From.y, 25.0f);
+        }
+        EXPECT_FALSE(static_cast<MeteorAssaultSkillComponent*>(assets.Skills[0])->RegisteredOnUpdate());
+        EXPECT_TRUE(projectiles.HitAt(0, enemy->GetTransform()->Position()));
+        EXPECT_GT(Lost(*enemy), 0.0f) << "struck where the meteor landed";
+    }
 }
 
 }  // namespace
