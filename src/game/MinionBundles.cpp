@@ -19,6 +19,7 @@
 #include "pvp/skills/RangedSkillComponent.h"
 #include "pvp/skills/TurretSkillComponent.h"
 #include "pvp/skills/BlinkAttackSkillComponent.h"
+#include "pvp/skills/BulletStormSkillComponent.h"
 #include "pvp/skills/ChainLightningSkillComponent.h"
 #include "pvp/skills/DeadlyAttractionSkillComponent.h"
 #include "pvp/skills/DesolationSkillComponent.h"
@@ -373,6 +374,21 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 bolt->SlowEffect.Gfx.Gfx = TemplateIf(*slow, "Gfx");
             }
             return ReadCommon(j, assetName, std::move(bolt));
+        }
+        if (kind == "BulletStormSkillComponent") {
+            auto storm = std::make_unique<Multiplayer::BulletStormSkillComponent>();
+            storm->LineProjectile = TemplateIf(j, "LineProjectile");
+            storm->OnHitGfx = TemplateIf(j, "OnHitGfx");
+            ReadIf(j, "ProjectileInterval", storm->ProjectileInterval);
+            ReadIf(j, "ForwardOffset", storm->ForwardOffset);
+            ReadIf(j, "SpinAnglePerTick", storm->SpinAnglePerTick);
+            ReadIf(j, "ProjectileTravelDistance", storm->ProjectileTravelDistance);
+            if (const Json* ticks = Find(j, "TickDefinition")) {
+                ReadIf(*ticks, "InitialDelay", storm->TickDefinition.InitialDelay);
+                ReadIf(*ticks, "Interval", storm->TickDefinition.Interval);
+                ReadIf(*ticks, "Quantity", storm->TickDefinition.Quantity);
+            }
+            return ReadCommon(j, assetName, std::move(storm));
         }
         // The chains and voids.
         if (kind == "ChainLightningSkillComponent") {

@@ -11,7 +11,6 @@
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
-#include "units/core/entities/IUnitComponent.h"
 #include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
@@ -60,12 +59,7 @@ void MeteorAssaultSkillComponent::Fire() {
     start.y = FallHeight;
     const Platform::Vector3 middle = start + (landing - start) * 0.5f;
     Npc::INpcProjectiles::Current->LaunchArcExplosiveWithMidPoint(*meteor, *this, start, middle, landing, _casterTransform->LocalScale());
-    IEntity* owner = Entity();
-    auto* unit = owner != nullptr ? owner->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent) : nullptr;
-    if (unit != nullptr && Npc::INpcPresentation::Current != nullptr) {
-        Npc::INpcPresentation::Current->CreateFillingGaugeGizmo(unit->GetTeam(), landing, Npc::INpcProjectiles::Current->FlightDuration(*meteor),
-                                                               BasicDefinition.Attack.Radius);
-    }
+    // No ground marker: the arena's pools hold no filling gauge to show one with.
 }
 
 bool MeteorAssaultSkillComponent::CheckProjectileCollision(Npc::NpcProjectileKind, Platform::Vector3 projectilePosition) {

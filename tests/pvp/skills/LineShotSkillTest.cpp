@@ -13,6 +13,7 @@
 #include "platform/engine/Object.h"
 #include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerUnit.h"
+#include "pvp/skills/BulletStormSkillComponent.h"
 #include "pvp/skills/FrostBoltSkillComponent.h"
 #include "pvp/skills/LineProjectileSkillComponent.h"
 #include "pvp/skills/RangedConeMultipleLineSkillComponent.h"
@@ -201,6 +202,108 @@ TEST_F(LineShotSkillTest, AFrostBoltStrikesOneNewEnemyAtEachCheckAndSlowsOnlyWha
     EXPECT_TRUE(Slowed(*a));
     EXPECT_TRUE(Slowed(*b));
     EXPECT_FALSE(Slowed(*guarded)) << "struck, but it may take no debuff";
+}
+
+// The bullet storm with the mover's arrival in a test's hands: units without a model never walk there.
+class ArrivingBulletStorm final : public BulletStormSkillComponent {
+public:
+    void Arrive() { OnReachTarget(); }
+};
+
+struct StormAssets final : IMinionAssets {
+    float Spin = 0.0f;
+    float Interval = 0.2f;
+    Platform::GameObject* Line = nullptr;
+    std::vector<ArrivingBulletStorm*> Skills;
+    const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
+    std::unique_ptr<SkillsNs::IUnitSkillComponent> GetSkill(std::string_view name) override {
+        if (name != "Storm") return nullptr;
+        auto storm = std::make_unique<ArrivingBulletStorm>();
+        storm->Name = "Storm";
+        storm->LineProjectile = Platform::ObjectRef<Platform::GameObject>(Line);
+        storm->SpinAnglePerTick = Spin;
+        storm->ProjectileInterval = Interval;
+        storm->TickDefinition.Interval = 0.11f;
+        storm->TickDefinition.Quantity = 6;
+        SkillsNs::SkillAnimation cast;
+        cast.AnimationName = cast.ClipName = "Attack";
+        cast.ClipDuration = 1.0f;
+        cast.Events = std::make_shared<std::vector<SkillsNs::SkillAnimationEvent>>();
+        storm->BasicDefinition.Cast.Animations.push_back(cast);
+        storm->BasicDefinition.Basic.Cooldown = 20.0f;
+        storm->BasicDefinition.Basic.IsBasicAttack = true;
+        storm->BasicDefinition.Attack.Range = 10.0f;
+        storm->BasicDefinition.Attack.Radius = 1.0f;
+        storm->BasicDefinition.Attack.Damage = 1.0f;
+        Skills.push_back(storm.get());
+        return storm;
+    }
+};
+
+class BulletStormSkillTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        assets.Skills.clear();
+        assets.Line = Platform::GameObject::Create("Bullet");
+        battle = std::make_unique<TestSupport::SkillBattle>(&assets, "Storm");
+        ASSERT_TRUE(battle->Running());
+        projectiles = std::make_unique<TestSupport::RecordingNpcProjectiles>();
+    }
+    void TearDown() override {
+        battle.reset();
+        projectiles.reset();
+        EngineFixture::TearDown();
+    }
+
+    StormAssets assets;
+    std::unique_ptr<TestSupport::SkillBattle> battle;
+    std::unique_ptr<TestSupport::RecordingNpcProjectiles> projectiles;
+    int lastId = 0;
+};
+
+TEST_F(BulletStormSkillTest, WithoutASpinTheStormSpraysStraightAheadAndWithOneItTurnsAtEachTick) {
+    struct Row {
+        const char* name;
+        float spin;
+    };
+    bool first = true;
+    for (const Row& row : {Row{"no spin", 0.0f}, Row{"a spin of 30 degrees a tick", 30.0f}}) {
+        SCOPED_TRACE(row.name);
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        assets.Spin = row.spin;
+        TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, ++lastId);
+        TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 4}, ++lastId);
+        Step(6);
+        for (auto* skill : assets.Skills) skill->SetCurrentCooldown(100.0f);
+        assets.Skills[0]->SetCurrentCooldown(0.0f);
+        assets.Skills[0]->Cast();
+        assets.Skills[0]->Arrive();
+        Step(60);
+        ASSERT_GE(projectiles->Launches.size(), 2u) << "several shots over the channel";
+        for (const auto& launch : projectiles->Launches) {
+            EXPECT_FLOAT_EQ(launch.Range, 10.0f) << "its own travel distance";
+            if (row.spin == 0.0f) {
+                EXPECT_NEAR(launch.Direction.z, 1.0f, 1e-5f) << "straight ahead";
+            }
+        }
+        if (row.spin != 0.0f) {
+            EXPECT_LT(projectiles->Launches.back().Direction.z, 0.99f) << "turned since its first shot";
+        }
+    }
+}
+
+TEST_F(BulletStormSkillTest, AStormWithNoGapBetweenShotsBakesOneLineATick) {
+    assets.Interval = 0.0f;
+    TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, ++lastId);
+    Step(6);
+    ASSERT_EQ(assets.Skills.size(), 1u);
+    EXPECT_EQ(assets.Skills[0]->LinesToBake(), 6);
+    assets.Interval = 0.2f;
 }
 
 }  // namespace
