@@ -18,6 +18,24 @@
 #include "pvp/skills/IdleNearbyHealing.h"
 #include "pvp/skills/RangedSkillComponent.h"
 #include "pvp/skills/TurretSkillComponent.h"
+#include "pvp/skills/BlinkAttackSkillComponent.h"
+#include "pvp/skills/BulletStormSkillComponent.h"
+#include "pvp/skills/ChainLightningSkillComponent.h"
+#include "pvp/skills/DeadlyAttractionSkillComponent.h"
+#include "pvp/skills/DesolationSkillComponent.h"
+#include "pvp/skills/ExplosionAroundSkillComponent.h"
+#include "pvp/skills/HandOfGodSkillComponent.h"
+#include "pvp/skills/FrostBoltSkillComponent.h"
+#include "pvp/skills/IcePathSkillComponent.h"
+#include "pvp/skills/LineProjectileSkillComponent.h"
+#include "pvp/skills/MeteorAssaultSkillComponent.h"
+#include "pvp/skills/RangedConeMultipleLineSkillComponent.h"
+#include "pvp/skills/PoisonFieldSkillComponent.h"
+#include "pvp/skills/RangedAoEContinuousRootSkillComponent.h"
+#include "pvp/skills/SunStrikeSkillComponent.h"
+#include "pvp/skills/ThunderStormSkillComponent.h"
+#include "pvp/skills/ThunderclapJumpSkillComponent.h"
+#include "pvp/skills/VoidSkillComponent.h"
 
 namespace Corvane::Game {
 
@@ -276,6 +294,186 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*hot, "HealInterval", healing->HoTEffect.HealInterval);
             }
             return healing;
+        }
+        // The strikes and bursts.
+        if (kind == "SunStrikeSkillComponent") {
+            auto strike = std::make_unique<Multiplayer::SunStrikeSkillComponent>();
+            strike->ExplosionGfx = TemplateIf(j, "ExplosionGfx");
+            ReadIf(j, "DelayToApllyDamage", strike->DelayToApllyDamage);
+            return ReadCommon(j, assetName, std::move(strike));
+        }
+        if (kind == "DesolationSkillComponent") {
+            auto desolation = std::make_unique<Multiplayer::DesolationSkillComponent>();
+            desolation->GfxOnHit.Gfx = TemplateIf(j, "GfxOnHit");
+            if (const Json* effect = Find(j, "Effect")) {
+                ReadIf(*effect, "Chance", desolation->Effect.Chance);
+                ReadIf(*effect, "Duration", desolation->Effect.Duration);
+                ReadIf(*effect, "Multiplier", desolation->Effect.Multiplier);
+            }
+            return ReadCommon(j, assetName, std::move(desolation));
+        }
+        if (kind == "HandOfGodSkillComponent") {
+            auto hand = std::make_unique<Multiplayer::HandOfGodSkillComponent>();
+            ReadIf(j, "Radius", hand->Radius);
+            hand->HealingGfx.Gfx = TemplateIf(j, "HealingGfx");
+            return ReadCommon(j, assetName, std::move(hand));
+        }
+        if (kind == "PoisonFieldSkillComponent") {
+            auto field = std::make_unique<Multiplayer::PoisonFieldSkillComponent>();
+            field->ExplosionGfx = TemplateIf(j, "ExplosionGfx");
+            ReadIf(j, "InitialInfestateRange", field->InitialInfestateRange);
+            if (const Json* infestation = Find(j, "InfestateEffect")) {
+                ReadIf(*infestation, "Duration", field->InfestateEffect.Duration);
+                ReadIf(*infestation, "Radius", field->InfestateEffect.Radius);
+                ReadIf(*infestation, "Chance", field->InfestateEffect.Chance);
+                field->InfestateEffect.Gfx.Gfx = TemplateIf(*infestation, "Gfx");
+            }
+            if (const Json* dot = Find(j, "DotEffectToInfestate")) {
+                ReadIf(*dot, "Chance", field->DotEffectToInfestate.Chance);
+                ReadIf(*dot, "Damage", field->DotEffectToInfestate.Damage);
+                ReadIf(*dot, "DamageInterval", field->DotEffectToInfestate.DamageInterval);
+                if (const Json* options = Find(*dot, "Options")) ReadDamageOptions(*options, field->DotEffectToInfestate.Options);
+                field->DotEffectToInfestate.Gfx.Gfx = TemplateIf(*dot, "Gfx");
+            }
+            return ReadCommon(j, assetName, std::move(field));
+        }
+        if (kind == "IcePathSkillComponent") {
+            auto ice = std::make_unique<Multiplayer::IcePathSkillComponent>();
+            ice->Projectile = TemplateIf(j, "Projectile");
+            if (const Json* stun = Find(j, "StunEffect")) {
+                ReadIf(*stun, "Chance", ice->StunEffect.Chance);
+                ReadIf(*stun, "Duration", ice->StunEffect.Duration);
+                ReadIf(*stun, "StunAnimation", ice->StunEffect.StunAnimation);
+                ice->StunEffect.Gfx.Gfx = TemplateIf(*stun, "Gfx");
+            }
+            return ReadCommon(j, assetName, std::move(ice));
+        }
+        // The straight shots.
+        if (kind == "LineProjectileSkillComponent") {
+            auto shot = std::make_unique<Multiplayer::LineProjectileSkillComponent>();
+            shot->LineProjectile = TemplateIf(j, "LineProjectile");
+            shot->OnHitGfx = TemplateIf(j, "OnHitGfx");
+            return ReadCommon(j, assetName, std::move(shot));
+        }
+        if (kind == "RangedConeMultipleLineSkillComponent") {
+            auto cone = std::make_unique<Multiplayer::RangedConeMultipleLineSkillComponent>();
+            cone->LineProjectile = TemplateIf(j, "LineProjectile");
+            cone->OnHitGfx = TemplateIf(j, "OnHitGfx");
+            ReadIf(j, "ForwardOffset", cone->ForwardOffset);
+            ReadIf(j, "ProjectileQuantity", cone->ProjectileQuantity);
+            ReadIf(j, "MaxAngle", cone->MaxAngle);
+            return ReadCommon(j, assetName, std::move(cone));
+        }
+        if (kind == "FrostBoltSkillComponent") {
+            auto bolt = std::make_unique<Multiplayer::FrostBoltSkillComponent>();
+            bolt->LineProjectile = TemplateIf(j, "LineProjectile");
+            bolt->ExplosionEffect = TemplateIf(j, "ExplosionEffect");
+            if (const Json* slow = Find(j, "SlowEffect")) {
+                ReadIf(*slow, "Chance", bolt->SlowEffect.Chance);
+                ReadIf(*slow, "Duration", bolt->SlowEffect.Duration);
+                bolt->SlowEffect.Gfx.Gfx = TemplateIf(*slow, "Gfx");
+            }
+            return ReadCommon(j, assetName, std::move(bolt));
+        }
+        if (kind == "BulletStormSkillComponent") {
+            auto storm = std::make_unique<Multiplayer::BulletStormSkillComponent>();
+            storm->LineProjectile = TemplateIf(j, "LineProjectile");
+            storm->OnHitGfx = TemplateIf(j, "OnHitGfx");
+            ReadIf(j, "ProjectileInterval", storm->ProjectileInterval);
+            ReadIf(j, "ForwardOffset", storm->ForwardOffset);
+            ReadIf(j, "SpinAnglePerTick", storm->SpinAnglePerTick);
+            ReadIf(j, "ProjectileTravelDistance", storm->ProjectileTravelDistance);
+            if (const Json* ticks = Find(j, "TickDefinition")) {
+                ReadIf(*ticks, "InitialDelay", storm->TickDefinition.InitialDelay);
+                ReadIf(*ticks, "Interval", storm->TickDefinition.Interval);
+                ReadIf(*ticks, "Quantity", storm->TickDefinition.Quantity);
+            }
+            return ReadCommon(j, assetName, std::move(storm));
+        }
+        // The chains and voids.
+        if (kind == "ChainLightningSkillComponent") {
+            auto chain = std::make_unique<Multiplayer::ChainLightningSkillComponent>();
+            chain->Lightning = TemplateIf(j, "Lightning");
+            ReadIf(j, "StartWidth", chain->StartWidth);
+            ReadIf(j, "EndWidth", chain->EndWidth);
+            ReadIf(j, "JumpInterval", chain->JumpInterval);
+            ReadIf(j, "MaxInitialLightningCount", chain->MaxInitialLightningCount);
+            ReadIf(j, "JumpRange", chain->JumpRange);
+            ReadIf(j, "AlltimeMaxJumps", chain->AlltimeMaxJumps);
+            return ReadCommon(j, assetName, std::move(chain));
+        }
+        if (kind == "VoidSkillComponent") {
+            auto opening = std::make_unique<Multiplayer::VoidSkillComponent>();
+            opening->LoopGfx = TemplateIf(j, "LoopGfx");
+            ReadIf(j, "Duration", opening->Duration);
+            ReadIf(j, "PullVelocity", opening->PullVelocity);
+            ReadIf(j, "CheckCollisionInterval", opening->CheckCollisionInterval);
+            return ReadCommon(j, assetName, std::move(opening));
+        }
+        // The dashes and leaps.
+        if (kind == "BlinkAttackSkillComponent") {
+            auto blink = std::make_unique<Multiplayer::BlinkAttackSkillComponent>();
+            blink->BlinkGfx.Gfx = TemplateIf(j, "BlinkGfx");
+            return ReadCommon(j, assetName, std::move(blink));
+        }
+        if (kind == "ThunderclapJumpSkillComponent") {
+            auto leap = std::make_unique<Multiplayer::ThunderclapJumpSkillComponent>();
+            leap->GFXEffectOnArrive = TemplateIf(j, "GFXEffectOnArrive");
+            return ReadCommon(j, assetName, std::move(leap));
+        }
+        // The pulls.
+        if (kind == "DeadlyAttractionSkillComponent") {
+            auto pull = std::make_unique<Multiplayer::DeadlyAttractionSkillComponent>();
+            ReadIf(j, "PullTimeToGoToTarget", pull->PullTimeToGoToTarget);
+            if (const Json* status = Find(j, "EffectToApply")) {
+                ReadIf(*status, "StatusToApply", pull->EffectToApply.StatusToApply);
+                ReadIf(*status, "Chance", pull->EffectToApply.Chance);
+                ReadIf(*status, "Duration", pull->EffectToApply.Duration);
+            }
+            return ReadCommon(j, assetName, std::move(pull));
+        }
+        // The repeating areas.
+        if (kind == "ExplosionAroundSkillComponent") {
+            auto explosions = std::make_unique<Multiplayer::ExplosionAroundSkillComponent>();
+            explosions->ExplosionEffect = TemplateIf(j, "ExplosionEffect");
+            ReadIf(j, "RangeToSpawnExplosion", explosions->RangeToSpawnExplosion);
+            if (const Json* ticks = Find(j, "TickDefinition")) {
+                ReadIf(*ticks, "InitialDelay", explosions->TickDefinition.InitialDelay);
+                ReadIf(*ticks, "Interval", explosions->TickDefinition.Interval);
+                ReadIf(*ticks, "Quantity", explosions->TickDefinition.Quantity);
+            }
+            return ReadCommon(j, assetName, std::move(explosions));
+        }
+        if (kind == "RangedAoEContinuousRootSkillComponent") {
+            auto zone = std::make_unique<Multiplayer::RangedAoEContinuousRootSkillComponent>();
+            zone->AreaEffect = TemplateIf(j, "AreaEffect");
+            ReadIf(j, "DelayForNextTick", zone->DelayForNextTick);
+            if (const Json* root = Find(j, "RootEffect")) {
+                ReadIf(*root, "Chance", zone->RootEffect.Chance);
+                ReadIf(*root, "Duration", zone->RootEffect.Duration);
+                zone->RootEffect.Gfx.Gfx = TemplateIf(*root, "Gfx");
+            }
+            return ReadCommon(j, assetName, std::move(zone));
+        }
+        if (kind == "ThunderStormSkillComponent") {
+            auto storm = std::make_unique<Multiplayer::ThunderStormSkillComponent>();
+            storm->CloudGfx.Gfx = TemplateIf(j, "CloudGfx");
+            storm->LightiningGfx = TemplateIf(j, "LightiningGfx");
+            ReadIf(j, "StartWidth", storm->StartWidth);
+            ReadIf(j, "EndWidth", storm->EndWidth);
+            if (const Json* ticks = Find(j, "TickDefinition")) {
+                ReadIf(*ticks, "InitialDelay", storm->TickDefinition.InitialDelay);
+                ReadIf(*ticks, "Interval", storm->TickDefinition.Interval);
+                ReadIf(*ticks, "Quantity", storm->TickDefinition.Quantity);
+            }
+            return ReadCommon(j, assetName, std::move(storm));
+        }
+        if (kind == "MeteorAssaultSkillComponent") {
+            auto meteors = std::make_unique<Multiplayer::MeteorAssaultSkillComponent>();
+            meteors->Projectile = TemplateIf(j, "Projectile");
+            ReadIf(j, "MaxMeteors", meteors->MaxMeteors);
+            ReadIf(j, "DurationBetween", meteors->DurationBetween);
+            return ReadCommon(j, assetName, std::move(meteors));
         }
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {

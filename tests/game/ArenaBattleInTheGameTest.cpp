@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,8 @@ protected:
         damageLog.clear();
         casts.clear();
         sawIntimidation = false;
+        shownVisuals.clear();
+        playedGroups.clear();
         castPitches.clear();
         // Archer, tank, healer and mage against two tanks and a mage.
         ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
@@ -122,7 +125,13 @@ protected:
             const int rival = Multiplayer::MultiplayerUtils::GetPartyHealth(Multiplayer::MultiplayerGameplayManager::RivalParty());
             if (health != lastMine || rival != lastTheirs) damageLog.push_back({frame, health, rival});
             if (!sawIntimidation) sawIntimidation = AUnitShows("GFX-Minion-Intimidation-Target");
-            for (const char* group : {"MultMeleeSwing", "MultSeekerCast", "MultVolleyDraw"}) {
+            for (const char* visual : {"GFX-Minion-Sunder"}) {
+                if (AUnitShows(visual)) shownVisuals.insert(visual);
+            }
+            for (const char* group : {"MultSeekerHit", "MultDaggerThrow", "MultDaggerHit", "MultPoisonCast", "MultTurretShot"}) {
+                if (Platform::Audio::AudioManager::IsSoundGroupPlaying(group)) playedGroups.insert(group);
+            }
+            for (const char* group : {"MultMeleeSwing", "MultSeekerCast", "MultVolleyDraw", "MultDaggerThrow", "MultPoisonCast"}) {
                 for (const auto& variation : Platform::Audio::AudioManager::PlayingVariations(group)) {
                     auto& seen = castPitches[group][variation.Id()];
                     if (seen.empty() || seen.back() != variation.Pitch()) seen.push_back(variation.Pitch());
@@ -154,6 +163,9 @@ protected:
     std::vector<std::array<int, 3>> damageLog;
     std::map<std::string, int> casts;
     bool sawIntimidation = false;
+    // The passives' visuals seen on a unit and the skills' sound groups heard, by name.
+    std::set<std::string> shownVisuals;
+    std::set<std::string> playedGroups;
     // The cast sounds' playing variations, by group and variation: the pitches each was heard at.
     std::map<std::string, std::map<int, std::vector<float>>> castPitches;
 };
@@ -183,21 +195,29 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     // swings, the mages' fireballs and turret shots, the archer's volley (a channel) and poison shots,
     // the tanks' daggers and the healer's aura.
     for (const char* skill : {"MeleeBasic", "RangedBasic", "HealerBasic", "MinionFireball", "MinionTurret", "MinionArrowBurst", "MinionHealingAura",
-                              "MinionPoisonStrike", "MinionSlowDagger"}) {
+                              "MinionPoisonStrike", "MinionSlowDagger", "MinionSunStrike", "MinionDesolation", "MinionHandOfGod", "MinionPoisonField", "MinionIcePath", "MinionPiercingShot", "MinionFanOfArrows", "MinionFrostBolt", "MinionChainLightning", "MinionVoid", "MinionBlinkStrike", "MinionThunderclap", "MinionDeadlyAttraction", "MinionRootZone", "MinionExplosions", "MinionThunderStorm", "MinionMeteorAssault"}) {
         EXPECT_GT(casts.count(skill) ? casts.at(skill) : 0, 0) << skill << " of " << casts.size();
     }
-    // The three tanks and the archer carry their passives.
+    // The three tanks carry their intimidation and their sunder (a group of effects), the archer its
+    // volley's trigger, the two mages their arcane surge.
     int passives = 0;
     for (const auto* party : {&Multiplayer::MultiplayerGameplayManager::BossParty(), &Multiplayer::MultiplayerGameplayManager::RivalParty()}) {
         for (const auto& unit : *party) passives += unit.Get() != nullptr ? unit.Get()->PassiveSkillCount() : 0;
     }
-    EXPECT_EQ(passives, 4) << "a constant passive makes no object";
+    EXPECT_EQ(passives, 9) << "a constant passive makes no object";
     // The tanks' intimidation shows its visual on the enemies that walk near them, as the mode's passive
     // visuals configure it.
     EXPECT_TRUE(sawIntimidation);
+    // A tank's sunder lowers the speed and attack speed of whom it hits and shows on them while the
+    // effects last (the multiple-effects passive), from its configured visual.
+    EXPECT_EQ(shownVisuals, (std::set<std::string>{"GFX-Minion-Sunder"}));
+    // The other shipped skills' sounds play from the arena's groups: the seeker's hit, the dagger's
+    // throw and hit, the poison shot's cast, the turret's shots.
+    EXPECT_EQ(playedGroups, (std::set<std::string>{"MultSeekerHit", "MultDaggerThrow", "MultDaggerHit", "MultPoisonCast", "MultTurretShot"}));
     // The shipped cast sounds play from the arena's sound groups at their own pitch times the caster's
     // attack-speed ratio: 1, or a half while the caster is slowed.
-    for (const auto& [group, own] : std::map<std::string, float>{{"MultMeleeSwing", 1.0f}, {"MultSeekerCast", 0.9f}, {"MultVolleyDraw", 1.0f}}) {
+    for (const auto& [group, own] : std::map<std::string, float>{{"MultMeleeSwing", 1.0f}, {"MultSeekerCast", 0.9f}, {"MultVolleyDraw", 1.0f},
+                                                                 {"MultDaggerThrow", 1.0f}, {"MultPoisonCast", 1.0f}}) {
         ASSERT_TRUE(castPitches.count(group)) << group << " never played";
         for (const auto& [variation, pitches] : castPitches.at(group)) {
             for (float pitch : pitches) EXPECT_TRUE(pitch == own || pitch == own * 0.5f) << group << " at " << pitch;

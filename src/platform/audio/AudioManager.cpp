@@ -244,7 +244,7 @@ PlaySoundResult AudioManager::PlaySound3DFollowTransform(std::string_view group,
 void AudioManager::FadeOutAllOfSound(std::string_view group, float seconds) {
     AudioCall call;
     call.Op = AudioCall::Kind::GroupFadeOut;
-    call.Name = std::string(group);
+    if (RecordJournal) call.Name = std::string(group);
     call.Seconds = seconds;
     call.Time = Time::time();
     Record(call);
@@ -257,7 +257,7 @@ void AudioManager::FadeOutAllOfSound(std::string_view group, float seconds) {
 void AudioManager::StopAllOfSound(std::string_view group) {
     AudioCall call;
     call.Op = AudioCall::Kind::GroupStop;
-    call.Name = std::string(group);
+    if (RecordJournal) call.Name = std::string(group);
     call.Time = Time::time();
     Record(call);
     for (auto& p : S().playing) {
@@ -287,7 +287,7 @@ std::vector<VariationHandle> AudioManager::PlayingVariations(std::string_view gr
 void AudioManager::SetBusVolume(std::string_view bus, float volume) {
     AudioCall call;
     call.Op = AudioCall::Kind::BusVolume;
-    call.Name = std::string(bus);
+    if (RecordJournal) call.Name = std::string(bus);
     call.Volume = volume;
     call.Time = Time::time();
     Record(call);
@@ -343,7 +343,7 @@ int AudioManager::CountOf(std::string_view group) {
 void AudioManager::StopBus(std::string_view bus) {
     AudioCall call;
     call.Op = AudioCall::Kind::BusStop;
-    call.Name = std::string(bus);
+    if (RecordJournal) call.Name = std::string(bus);
     call.Time = Time::time();
     Record(call);
     for (auto& p : S().playing) {
@@ -399,8 +399,10 @@ void VariationHandle::FadeToVolume(float volume, float seconds) const {
     if (p == nullptr) return;
     AudioCall call;
     call.Op = AudioCall::Kind::VariationFade;
-    call.Name = p->Group->Name;
-    call.Detail = p->Variation->Name;
+    if (AudioManager::RecordJournal) {
+        call.Name = p->Group->Name;
+        call.Detail = p->Variation->Name;
+    }
     call.VariationId = id_;
     call.Volume = volume;
     call.Seconds = seconds;
@@ -414,8 +416,10 @@ void VariationHandle::FadeOutNow() const {
     if (p == nullptr) return;
     AudioCall call;
     call.Op = AudioCall::Kind::VariationFadeOutNow;
-    call.Name = p->Group->Name;
-    call.Detail = p->Variation->Name;
+    if (AudioManager::RecordJournal) {
+        call.Name = p->Group->Name;
+        call.Detail = p->Variation->Name;
+    }
     call.VariationId = id_;
     call.Seconds = AudioManager::DefaultFadeOutTime;
     call.Time = Time::time();
@@ -429,8 +433,10 @@ void VariationHandle::Stop() const {
     if (p == nullptr) return;
     AudioCall call;
     call.Op = AudioCall::Kind::VariationStop;
-    call.Name = p->Group->Name;
-    call.Detail = p->Variation->Name;
+    if (AudioManager::RecordJournal) {
+        call.Name = p->Group->Name;
+        call.Detail = p->Variation->Name;
+    }
     call.VariationId = id_;
     call.Time = Time::time();
     AudioManager::Record(call);

@@ -35,6 +35,7 @@ double SquaredDistance(Vector3 a, Vector3 b) {
 }  // namespace
 
 PathFinder::PathFinder() {
+    queue_.reserve(QueueRoom);
     Engine::AddService(this);
     if (active_ == nullptr) active_ = this;
 }
@@ -183,7 +184,7 @@ bool PathFinder::StartPath(Path& path, bool pushToFront) {
     path.finder_ = this;
     path.Claim(this);
     if (pushToFront) {
-        queue_.push_front(&path);
+        queue_.insert(queue_.begin(), &path);
     } else {
         queue_.push_back(&path);
     }
@@ -197,7 +198,7 @@ void PathFinder::BlockUntilCalculated(Path& path) {
         if (current_ != nullptr) {
             // The interrupted search starts over later; the search buffers are needed now.
             current_->state_ = PathState::Queued;
-            queue_.push_front(current_);
+            queue_.insert(queue_.begin(), current_);
         }
         current_ = &path;
         path.state_ = PathState::Searching;
@@ -218,7 +219,7 @@ void PathFinder::Run(long long budget) {
         if (current_ == nullptr) {
             if (queue_.empty() || budget == 0) return;
             Path* next = queue_.front();
-            queue_.pop_front();
+            queue_.erase(queue_.begin());
             current_ = next;
             next->state_ = PathState::Searching;
             if (!BeginSearch(*next)) continue;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -102,7 +101,10 @@ private:
     std::vector<std::unique_ptr<GridGraph>> graphs_;
     std::vector<std::uint32_t> areaVersions_;
     bool areasValid_ = true;
-    std::deque<Path*> queue_;
+    // Waiting paths, oldest first. A list with its room made once: the queue of a fight is short, and
+    // a double-ended queue would take and free a block of its own every few dozen requests.
+    std::vector<Path*> queue_;
+    static constexpr std::size_t QueueRoom = 64;
     std::uint16_t nextPathId_ = 1;
 
     // The search in progress, kept across frames.

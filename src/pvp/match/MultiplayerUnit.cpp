@@ -8,6 +8,7 @@
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformChildren.h"
 #include "platform/log/LogSink.h"
 #include "pvp/config/ArchetypeInfo.h"
 #include "pvp/match/BattleContext.h"
@@ -100,6 +101,9 @@ Platform::Task MultiplayerUnit::Setup(std::shared_ptr<Minion> minion, Teams team
     if (self.Get() == nullptr) co_return;
 
     BasicComponents.World.Transform = GetTransform();
+    // The visuals the battle attaches to a unit (its effects', auras' and passives' marks) come and go
+    // while frames run: room for them now lets those frames attach them without growing the list.
+    Platform::TransformChildren::Reserve(*GetTransform(), GetTransform()->ChildCount() + AttachedVisualsRoom);
     EntityUtil::SetupBasicUnit(*this, BasicComponents);
     _setUp = true;
     SetTeam(team);
@@ -279,7 +283,10 @@ void MultiplayerUnit::AddActiveSkill(std::unique_ptr<Skills::IUnitSkillComponent
     // The skill's cast events come from the model's clip of the same name.
     Gameplay::Unit::Npc::NpcArchetypeSteps::BakeTimelines(BasicComponents.Animation.Animator, {skill.get()});
     Skills::SkillUtil::AddDynamicSkillToCaster(BasicComponents.SkillCaster, *skill);
-    if (auto* minionSkill = dynamic_cast<MultiplayerSkillComponent*>(skill.get())) minionSkill->SetCurrentCooldown(minionSkill->InitialCooldown);
+    if (auto* minionSkill = dynamic_cast<MultiplayerSkillComponent*>(skill.get())) {
+        minionSkill->SetCurrentCooldown(minionSkill->InitialCooldown);
+        minionSkill->ReserveCastCount();
+    }
     if (auto* bakeable = dynamic_cast<IBakeableMultiplayerSkill*>(skill.get())) bakeable->Bake(_modelInfo.Get());
     _skills.push_back(std::move(skill));
 }

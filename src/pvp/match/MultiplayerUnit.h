@@ -46,6 +46,8 @@ public:
     using Formation = POCO::Multiplayer::Formation;
     using Stat = POCO::Multiplayer::MinionStat;
     static constexpr const char* GAMEOBJECT_NAME_FORMAT = "MultiplayerUnit.{0}.{1} ({2})";
+    // The visuals attached at once to a unit beyond its own children (effects, auras, passives).
+    static constexpr std::size_t AttachedVisualsRoom = 8;
 
     Gameplay::Unit::BasicUnitComponents BasicComponents;
 

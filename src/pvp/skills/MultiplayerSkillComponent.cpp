@@ -25,7 +25,15 @@ MultiplayerSkillComponent::State& MultiplayerSkillComponent::S() { return Battle
 
 MultiplayerSkillComponent::ApplyEvent& MultiplayerSkillComponent::OnApplySkill() { return S().OnApplySkill; }
 
-const std::map<std::string, int>& MultiplayerSkillComponent::CastCounts() { return S().Casts; }
+std::map<std::string, int> MultiplayerSkillComponent::CastCounts() {
+    std::map<std::string, int> cast;
+    for (const auto& [name, count] : S().Casts) {
+        if (count > 0) cast.emplace(name, count);
+    }
+    return cast;
+}
+
+void MultiplayerSkillComponent::ReserveCastCount() { S().Casts.try_emplace(Name, 0); }
 
 float MultiplayerSkillComponent::SafeAttackSpeed(float attackSpeed) {
     return std::isfinite(attackSpeed) ? std::max(attackSpeed, MinimumAttackSpeed) : 1.0f;

@@ -52,7 +52,11 @@ public:
     // applying unit's caster, the skill and the apply's index within its cast.
     static ApplyEvent& OnApplySkill();
     // The running battle's casts so far, by skill name (a cast counts once its animation starts).
-    static const std::map<std::string, int>& CastCounts();
+    // Skills made ready but never cast are not among them.
+    static std::map<std::string, int> CastCounts();
+    // Makes this skill's entry among the battle's counts before its first cast, so that the cast, in
+    // the middle of a frame, adds nothing to the list.
+    void ReserveCastCount();
     // Skill copies alive in the process.
     static int LiveCount() { return _live; }
     // A cast speed that divides safely.

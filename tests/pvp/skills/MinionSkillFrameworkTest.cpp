@@ -6,11 +6,13 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "core/loop/DeathManager.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/registry/Alias.h"
+#include "core/util/CVRandom.h"
 #include "level/presentation/sound/MultiplayerSkillSoundGroup.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
@@ -57,6 +59,8 @@ public:
     void End() { EndSkillCast(); }
     bool Lowered() const { return lowerPriority; }
     Platform::Vector3 BestPosition() { return GetBestPosition(); }
+    // The mover's arrival at the walk's destination (units without a model never walk there).
+    void Arrive() { OnReachTarget(); }
 
 protected:
     int TypeId() const override { return 9100; }
@@ -437,4 +441,67 @@ TEST_F(MinionSkillFrameworkTest, ASelfCastNeedsNoTargetStartsInTheFrameOfItsCast
     EXPECT_FLOAT_EQ(now.y, facing.y);
     EXPECT_FLOAT_EQ(now.z, facing.z);
     EXPECT_FLOAT_EQ(now.w, facing.w);
+}
+
+TEST_F(MinionSkillFrameworkTest, AMeleeArrivalFartherThanThreeBeyondItsReachKeepsFollowingUntilTheWalkTimesOut) {
+    struct Row {
+        const char* name;
+        float range;
+        float distance;
+        bool timedOut;
+        bool starts;
+    };
+    const Row rows[] = {
+        {"a swing arriving 4 beyond its reach keeps following", 2.0f, 6.0f, false, false},
+        {"a swing arriving exactly 3 beyond its reach starts", 2.0f, 5.0f, false, true},
+        {"after the time-out a swing starts however far", 2.0f, 6.0f, true, true},
+        {"a reach of 3 is no melee: it starts wherever it arrives", 3.0f, 7.0f, false, true},
+    };
+    int id = 10;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        assets.Made.clear();
+        assets.MakeProbe = [&row] {
+            auto probe = BasicProbe();
+            probe->BasicDefinition.Basic.PositionChooserType = SkillsNs::SkillCastPositionChooserType::ClosestToMe;
+            probe->BasicDefinition.Attack.Range = row.range;
+            probe->MovementTimeout = 0.5f;
+            return probe;
+        };
+        mine = Spawn(Teams::PlayerTeam, {0, 0, 0}, id++);
+        theirs = Spawn(Teams::HeroesTeam, {0, 0, row.distance}, id++);
+        Step(6);
+        ASSERT_EQ(assets.Made.size(), 2u);
+        MyProbe().SetCurrentCooldown(0.0f);
+        MyProbe().Cast();
+        ASSERT_TRUE(MyProbe().IsCasting());
+        ASSERT_FLOAT_EQ(MyProbe().CurrentCooldown(), 0.0f) << "walking, not yet cast";
+        if (row.timedOut) Step(40);
+        MyProbe().Arrive();
+        EXPECT_EQ(MyProbe().CurrentCooldown() > 0.0f, row.starts) << "the cooldown starts with the animation";
+        EXPECT_TRUE(MyProbe().IsCasting()) << "still following, or casting";
+        Platform::Object::Destroy(mine->GetGameObject());
+        Platform::Object::Destroy(theirs->GetGameObject());
+        Step(2);
+    }
+}
+
+TEST_F(MinionSkillFrameworkTest, ABasicAttackGainsTwoWhileItRunsAndCastAgainLosesNoneToTwoPoints) {
+    assets.MakeProbe = [] { return BasicProbe(); };
+    mine = Spawn(Teams::PlayerTeam, {0, 0, 0}, 1);
+    theirs = Spawn(Teams::HeroesTeam, {0, 0, 1.5f}, 2);
+    Step(6);
+    ASSERT_EQ(assets.Made.size(), 2u);
+    MyProbe().SetCurrentCooldown(0.0f);
+    EXPECT_FLOAT_EQ(MyProbe().CalculatePriority(MyCaster()).Priority, 5.0f) << "never cast: its default";
+    MyProbe().Cast();
+    ASSERT_TRUE(MyProbe().IsCasting());
+    MyProbe().SetCurrentCooldown(0.0f);
+    EXPECT_FLOAT_EQ(MyProbe().CalculatePriority(MyCaster()).Priority, 7.0f) << "the running skill";
+    MyProbe().End();
+    ASSERT_FALSE(MyProbe().IsCasting());
+    Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(3);
+    std::set<float> seen;
+    for (int draw = 0; draw < 60; ++draw) seen.insert(MyProbe().CalculatePriority(MyCaster()).Priority);
+    EXPECT_EQ(seen, (std::set<float>{3.0f, 4.0f, 5.0f})) << "the last skill: its default less 0, 1 or 2";
 }

@@ -22,7 +22,11 @@ EnemiesInAreaPassiveSkill::EnemiesInAreaPassiveSkill(IEntity& entity, EnemiesInA
     auto* engineObject = dynamic_cast<Entity*>(&entity);
     _weakEntity = Platform::ObjectRef<Entity>(engineObject);
     _ownerIsEngineObject = engineObject != nullptr;
-    _affectedEnemies.reserve(5);
+    // Room for the enemies an aura usually holds at once, so that a steady frame allocates nothing.
+    constexpr std::size_t usualEnemies = 5;
+    _affectedEnemies.reserve(usualEnemies);
+    _spareAdded.resize(usualEnemies);
+    for (auto& spare : _spareAdded) spare.reserve(_holder.AttributeParameters.size());
 }
 
 EnemiesInAreaPassiveSkill::~EnemiesInAreaPassiveSkill() {
@@ -101,6 +105,7 @@ void EnemiesInAreaPassiveSkill::OnUpdate() {
         if (enemy != nullptr && InResult(affected.EnemyId)) continue;
         if (enemy != nullptr) TakeBackAttributes(*enemy, affected.Added);
         if (affected.GfxInstance != 0 && IEffectVisuals::Current != nullptr) IEffectVisuals::Current->Stop(affected.GfxInstance, false);
+        _spareAdded.push_back(std::move(affected.Added));
         _affectedEnemies.erase(_affectedEnemies.begin() + i);
     }
 
@@ -110,6 +115,10 @@ void EnemiesInAreaPassiveSkill::OnUpdate() {
         // Only units the engine owns can be held across frames.
         if (enemy == nullptr || IsAffected(enemy->Id())) continue;
         std::vector<float> added;
+        if (!_spareAdded.empty()) {
+            added = std::move(_spareAdded.back());
+            _spareAdded.pop_back();
+        }
         AddAttributes(*enemy, added);
         int gfx = 0;
         Platform::GameObject* gfxTemplate = _holder.TargetGfx.Gfx.Get();

@@ -73,6 +73,8 @@ private:
     Components::WorldEntityComponent* _worldComponent = nullptr;
     Queries::QueryResult<IEntity*> _damageInAreaResult{5};
     std::vector<AffectedEnemy> _affectedEnemies;
+    // The lists of amounts of enemies that left, reused by the next ones to come in.
+    std::vector<std::vector<float>> _spareAdded;
     std::uint32_t _frameToCheckEnemies = 0;
     bool _registeredOnUpdate = false;
 };
