@@ -581,6 +581,11 @@ void PopupHandler::OpenGuildEditPopup(PopupResult callback, PopupFill guild, con
     OpenFilledTemplatePopup(GuildEditPopup, std::move(callback), std::move(guild), soundGroup, std::move(popupCallback));
 }
 
+void PopupHandler::OpenDonationQuantityPopup(PopupResult callback, PopupFill request, const std::string& soundGroup,
+                                             PopupAction popupCallback) {
+    OpenFilledTemplatePopup(DonationQuantityPopup, std::move(callback), std::move(request), soundGroup, std::move(popupCallback));
+}
+
 void PopupHandler::OpenGuildSearchOptionsPopup(PopupResult callback, PopupFill kind, const std::string& soundGroup,
                                                PopupAction popupCallback) {
     auto given = [kind = std::move(kind), popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {

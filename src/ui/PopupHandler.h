@@ -102,6 +102,7 @@ public:
     PopupTemplateSettings InspectGuildPopup{"InspectGuildPopup", "popups/inspectguild"};
     PopupTemplateSettings InspectGuildMemberPopup{"InspectGuildMemberPopup", "popups/inspectguildmember"};
     PopupTemplateSettings GuildEditPopup{"GuildEditPopup", "popups/guildedit"};
+    PopupTemplateSettings DonationQuantityPopup{"DonationQuantityPopup", "popups/donationquantity"};
     PopupTemplateSettings GuildSearchOptionsPopup{"GuildSearchOptionsPopup", "popups/guildsearchoptions"};
     PopupTemplateSettings CountrySelectionPopup{"CountrySelectionPopup", "popups/countryselection"};
     PopupTemplateSettings IconSelectionPopup{"IconSelectionPopup", "popups/iconselection"};
@@ -241,6 +242,8 @@ public:
                                      PopupAction popupCallback = nullptr);
     void OpenGuildEditPopup(PopupResult callback, PopupFill guild, const std::string& soundGroup = {},
                             PopupAction popupCallback = nullptr);
+    void OpenDonationQuantityPopup(PopupResult callback, PopupFill request, const std::string& soundGroup = {},
+                                   PopupAction popupCallback = nullptr);
     // The guild search's options, which the handler does not set up: `kind` only tells the popup's class
     // (its fill, if any, is not run), and popupCallback gets the popup only when it is of that class, else
     // no popup, so the caller sets up only a popup it knows.
