@@ -141,6 +141,7 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     LocalizedText(requestButton, "GuildPanelRequestFragments");
     Child(root, "GuildBackButton");
     LocalizedText(Child(root, "GuildRaidButton"), "GuildPanelRaid");
+    LocalizedText(ActionButton(root, "GuildRankingButton", root, "GuildMainPanel.RankingButton")->GetGameObject(), "GuildPanelRanking");
     GameObject* badge = Child(requestButton, "RequestFragmentBadge");
     badge->SetActive(false);
     auto* icon = badge->AddComponent<Notifications::NotificationIconGuildFragmentRequest>();

@@ -16,6 +16,7 @@
 #include "platform/ui/Grid.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "ui/PopupHandler.h"
 
 namespace Corvane::Guild {
 
@@ -214,6 +215,15 @@ void GuildMainPanel::ChatButton() {
     _chatShown = true;
     guilds->SetChatVisible(true);
     RefreshChat();
+}
+
+void GuildMainPanel::RankingButton() {
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    if (popups == nullptr) return;
+    Platform::ObjectRef<UI::PopupHandler> handler(popups);
+    popups->OpenGuildRankingPopup([handler](bool, UI::GenericConfirmationPopup* popup) {
+        if (UI::PopupHandler* owner = handler.Get()) owner->ClosePopup(popup);
+    });
 }
 
 void GuildMainPanel::RefreshDonations() {

@@ -60,6 +60,8 @@ public:
     void Refresh();
     void EditButton();
     void ChatButton();
+    // The guilds' raid ranking (the popup handler's "GuildRankingPopup").
+    void RankingButton();
     void RefreshDonations();
     void RefreshChat();
 

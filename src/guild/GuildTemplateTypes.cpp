@@ -9,6 +9,8 @@
 #include "guild/GuildEditPopup.h"
 #include "guild/GuildMainPanel.h"
 #include "guild/GuildMemberRow.h"
+#include "guild/GuildRankingItem.h"
+#include "guild/GuildRankingManagerPopup.h"
 #include "guild/GuildRequestRow.h"
 #include "guild/GuildSearchOptionsPopup.h"
 #include "guild/GuildSearchPanel.h"
@@ -77,6 +79,19 @@ void GuildTemplateTypes::Register() {
     });
     UI::UIClickAction::RegisterAction("GuildMainPanel.ChatButton", [](Platform::GameObject& target) {
         if (auto* panel = target.GetComponent<GuildMainPanel>()) panel->ChatButton();
+    });
+    UI::UIClickAction::RegisterAction("GuildMainPanel.RankingButton", [](Platform::GameObject& target) {
+        if (auto* panel = target.GetComponent<GuildMainPanel>()) panel->RankingButton();
+    });
+    UI::UITemplateTypes::RegisterPopup<GuildRankingManagerPopup>("GuildRankingManagerPopup")
+        .Link("RowTemplate", [](GuildRankingManagerPopup& popup, Platform::Transform& t) { popup.RowTemplate = t.GetGameObject(); })
+        .Link("RankingGrid", [](GuildRankingManagerPopup& popup, Platform::Transform& t) { popup.RankingGrid = t.GetGameObject(); });
+    Platform::ComponentTypeRegistry::Register<GuildRankingItem>("GuildRankingItem")
+        .Link("PositionLabel", Ref(&GuildRankingItem::PositionLabel))
+        .Link("NameLabel", Ref(&GuildRankingItem::NameLabel))
+        .Link("PointsLabel", Ref(&GuildRankingItem::PointsLabel));
+    UI::UIClickAction::RegisterAction("GuildRankingItem.Select", [](Platform::GameObject& target) {
+        if (auto* row = target.GetComponent<GuildRankingItem>()) row->Select();
     });
     Platform::ComponentTypeRegistry::Register<GuildDonationItem>("GuildDonationItem")
         .Link("NameLabel", Ref(&GuildDonationItem::NameLabel))

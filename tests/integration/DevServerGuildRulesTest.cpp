@@ -30,6 +30,8 @@
 #include "net/records/guild/FinishPlayGuildRaidTO.h"
 #include "net/records/guild/GuildInviteToPlayerModelList.h"
 #include "net/records/guild/GuildModel.h"
+#include "net/records/guild/GuildModelList.h"
+#include "net/records/guild/RetrieveGuildRaidGlobalRankingTO.h"
 #include "net/records/guild/PlayerGuildModel.h"
 #include "net/records/guild/RetrieveGuildByIdTO.h"
 #include "net/records/guild/StartPlayGuildRaidTO.h"
@@ -566,6 +568,46 @@ TEST_F(DevServerGuildRulesTest, AGiftMovesTheFragmentsAndTheGuildsRequestsAndCha
     ASSERT_TRUE(again && again->Messages);
     EXPECT_TRUE(again->Messages->empty()) << "nothing written since the last reading";
     EXPECT_FALSE(read(stranger, 0)) << "only members read the chat";
+}
+
+// The raid ranking lists the guilds by their running raid's points, most first (equal points by id),
+// each with its place, only the places asked, and refuses a span it does not serve.
+TEST_F(DevServerGuildRulesTest, TheRaidRankingListsTheGuildsByTheirPointsWithTheirPlacesWithinTheSpanAsked) {
+    const std::string a = Player("Ann"), b = Player("Ben"), c = Player("Cat");
+    const std::string low = FoundOpen(a, "Low"), high = FoundOpen(b, "High"), none = FoundOpen(c, "None");
+    ASSERT_FALSE(low.empty() || high.empty() || none.empty());
+    ASSERT_EQ(StartRaid(high, b, 10001), 200);
+    TO::Guild::Raid::FinishPlayGuildRaidTO finish;
+    finish.GuildId = high;
+    finish.PlayerId = b;
+    finish.LevelId = 10001;
+    finish.LevelConditionsCompleted = std::vector<std::int32_t>{1, 2};
+    ASSERT_EQ(client.Post("api/guild/finish_play_guild_raid", finish).Status, 200);
+    ASSERT_EQ(StartRaid(low, a, 10001), 200);
+    finish.GuildId = low;
+    finish.PlayerId = a;
+    finish.LevelConditionsCompleted = std::vector<std::int32_t>{};
+    ASSERT_EQ(client.Post("api/guild/finish_play_guild_raid", finish).Status, 200);
+
+    const auto ranking = [&](std::int32_t from, std::int32_t to) {
+        TO::Guild::Raid::RetrieveGuildRaidGlobalRankingTO ask;
+        ask.From = from;
+        ask.To = to;
+        ask.Current = true;
+        return client.Post("api/guild/retrieve_guild_global_ranking", ask);
+    };
+    const auto page = DevServerClient::Decode<POCO::Guild::GuildModelList>(ranking(1, 10));
+    ASSERT_TRUE(page && page->Guilds);
+    std::vector<std::string> order;
+    for (const auto& g : *page->Guilds) order.push_back(*g->Name + " " + std::to_string(g->CurrentRankingPosition) + " " + std::to_string(g->CurrentRaidPoints));
+    EXPECT_EQ(order, (std::vector<std::string>{"High 1 20", "Low 2 10", "None 3 0"}));
+    const auto second = DevServerClient::Decode<POCO::Guild::GuildModelList>(ranking(2, 2));
+    ASSERT_TRUE(second && second->Guilds);
+    ASSERT_EQ(second->Guilds->size(), 1u);
+    EXPECT_EQ((*second->Guilds)[0]->Name, std::optional<std::string>("Low"));
+    for (const auto& [from, to] : {std::pair{0, 5}, std::pair{3, 2}, std::pair{1, 101}}) {
+        EXPECT_EQ(ranking(from, to).Status, 409) << from << " to " << to;
+    }
 }
 
 }  // namespace
