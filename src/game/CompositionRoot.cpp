@@ -172,6 +172,9 @@
 #include "game/HolderLoadingHints.h"
 #include "game/PlayerUpkeep.h"
 #include "game/QuestBadges.h"
+#include "game/GuildDonationBadge.h"
+#include "game/GuildElementalWeek.h"
+#include "guild/GuildDonationItem.h"
 #include "game/ItemBadges.h"
 #include "player/model/IItemBadges.h"
 #include "meta/quests/DailyQuestManager.h"
@@ -383,6 +386,7 @@ GuildBadges guildBadges;
 GuildBadgeState guildBadgeState;
 QuestBadges questBadges;
 ItemBadges itemBadges;
+GuildElementalWeek guildElementalWeek;
 LanguageFlagAtlas languageFlagAtlas;
 // What the player service's offline mock reads of the running game, for the run.
 App::OfflineGame offlineGame;
@@ -898,6 +902,8 @@ void CompositionRoot::InstallGuild() {
     _installs.Set(GUI::Entry::IGuildRaidEntry::Current, &guildClient);
     _installs.Set(Guild::IGuildNews::Current, &guildNews);
     _installs.Set(Guild::IGuildBadges::Current, &guildBadges);
+    _installs.Set(Guild::GuildDonationItem::ShowBadge, &GuildDonationBadge::Show);
+    _installs.Set(Guild::IGuildElementalWeek::Current, &guildElementalWeek);
 }
 
 // The rules of offers, VIP, daily quests and hints: the daily quest manager advances the player's

@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizeLabel.h"
 #include "game/GuildRequestBadgeKey.h"
+#include "guild/GuildDonationItem.h"
 #include "guild/GuildMemberRow.h"
 #include "guild/GuildRequestRow.h"
 #include "guild/GuildSearchRow.h"
@@ -105,7 +106,32 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     invites->AddComponent<Platform::UI::Sprite>();
     invites->AddComponent<Notifications::NotificationGuildPlayerInvite>();
 
-    GameObject* chat = Child(root, "GuildChatButton");
+    // The members' fragment requests, each with its asker's badge.
+    GameObject* donation = Child(templates, "GuildDonationItem");
+    donation->AddComponent<Platform::UI::TouchArea>();
+    donation->AddComponent<UI::UIButtonEnhanced>();
+    auto* donationRow = donation->AddComponent<Guild::GuildDonationItem>();
+    donationRow->NameLabel = donation->AddComponent<Platform::UI::Label>();
+    donationRow->FragmentLabel = LabelOn(donation, "GuildDonationFragment");
+    donation->AddComponent<UI::UIClickAction>()->Method = "GuildDonationItem.Select";
+    GameObject* donationBadge = Child(donation, "GuildDonationBadge");
+    donationBadge->SetActive(false);
+    donationBadge->AddComponent<Notifications::NotificationIconGuildFragmentRequest>()->NotificationSprite =
+        donationBadge->AddComponent<Platform::UI::Sprite>();
+    donationBadge->SetActive(true);
+    panel->DonationRowTemplate = donation;
+    panel->DonationsGrid = ListGrid(root, "GuildDonationsGrid");
+
+    GameObject* chatHolder = Child(root, "GuildChat");
+    GameObject* chatRow = Child(templates, "GuildChatRow");
+    chatRow->AddComponent<Platform::UI::Label>();
+    panel->ChatRowTemplate = chatRow;
+    panel->ChatGrid = ListGrid(chatHolder, "GuildChatGrid");
+    panel->ChatHolder = chatHolder;
+
+    UI::UIButtonEnhanced* chatButton = ActionButton(root, "GuildChatButton", root, "GuildMainPanel.ChatButton");
+    GameObject* chat = chatButton->GetGameObject();
+    LocalizedText(chat, "GuildPanelChat");
     GameObject* chatBadge = Child(chat, "GuildChatBadge");
     chatBadge->AddComponent<Platform::UI::Sprite>();
     auto* unseen = chatBadge->AddComponent<Notifications::NotificationGuildChat>();
@@ -115,6 +141,7 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     LocalizedText(requestButton, "GuildPanelRequestFragments");
     Child(root, "GuildBackButton");
     LocalizedText(Child(root, "GuildRaidButton"), "GuildPanelRaid");
+    LocalizedText(ActionButton(root, "GuildRankingButton", root, "GuildMainPanel.RankingButton")->GetGameObject(), "GuildPanelRanking");
     GameObject* badge = Child(requestButton, "RequestFragmentBadge");
     badge->SetActive(false);
     auto* icon = badge->AddComponent<Notifications::NotificationIconGuildFragmentRequest>();

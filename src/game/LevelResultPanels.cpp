@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/localization/LocalizeLabel.h"
+#include "guild/GuildRaidProgressionEndLevelComponent.h"
+#include "guild/GuildRaidWeekLoot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
@@ -163,7 +165,22 @@ bool LevelResultPanels::Bind() {
     CVUIState* raid = StateObject<Corvane::GUI::Panels::EndGamePanelSuccessGuildRaid>(gameplay->GetGameObject(),
                                                                                       CVUIPanelType::GameplaySuccessGuildRaidState);
     auto* raidPanel = static_cast<Corvane::GUI::Panels::EndGamePanelSuccessGuildRaid*>(raid->Panel.Get());
-    raidPanel->LevelProgressComponent = Child(raid->GetGameObject(), "RaidProgress");
+    GameObject* progressDisplay = Child(raid->GetGameObject(), "RaidProgress");
+    raidPanel->LevelProgressComponent = progressDisplay;
+    // The raid's progress under the title of the raid's elemental week, with the week's rune
+    // fragment that the raid pays.
+    auto* progress = progressDisplay->AddComponent<Guild::GuildRaidProgressionEndLevelComponent>();
+    auto& week = progress->ElementalWeekReferences;
+    week.ElementalBackground = Child(progressDisplay, "ElementalBackground")->AddComponent<Platform::UI::Sprite>();
+    week.ElementalIconLeft = Child(progressDisplay, "ElementalIconLeft")->AddComponent<Platform::UI::Sprite>();
+    week.ElementalIconRight = Child(progressDisplay, "ElementalIconRight")->AddComponent<Platform::UI::Sprite>();
+    GameObject* title = Child(progressDisplay, "ElementalTitle");
+    week.ElementalTitle = title->AddComponent<Platform::UI::Label>();
+    auto* localizedTitle = title->AddComponent<Localization::LocalizeLabel>();
+    localizedTitle->Label = week.ElementalTitle;
+    week.ElementalTitleLocalizeLabel = localizedTitle;
+    GameObject* loot = Child(progressDisplay, "WeekLoot");
+    loot->AddComponent<Guild::GuildRaidWeekLoot>()->RuneSprite = loot->AddComponent<Platform::UI::Sprite>();
     GameObject* onward = Child(raid->GetGameObject(), "ContinueButton");
     onward->AddComponent<Platform::UI::TouchArea>();
     raidPanel->ContinueButtonEnhanced = onward->AddComponent<UIButtonEnhanced>();

@@ -68,6 +68,7 @@
 #include "platform/render/Renderer.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
+#include "screens/map/worldmap/MapTitleReferences.h"
 #include "screens/map/worldmap/MapContinentChecker.h"
 #include "screens/map/worldmap/MapNodeCenterAdjuster.h"
 #include "meta/events/EventBaloon.h"
@@ -409,7 +410,13 @@ void RegisterWorldMap() {
         .Link("RewardsGrid", Ref(&Details::RewardsGrid))
         .Link("RaidButton", Ref(&Details::RaidButton))
         .Link("EventBaloon", Ref(&Details::EventBaloon))
-        .LinkList("LocationQuestButtons", Refs(&Details::LocationQuestButtons));
+        .LinkList("LocationQuestButtons", Refs(&Details::LocationQuestButtons))
+        .LinkList("MapTitlesReferences", Refs(&Details::MapTitlesReferences));
+    using Title = Map::MapTitleReferences;
+    ComponentTypeRegistry::Register<Title>("MapTitleReferences")
+        .Link("Holder", [](Title& t, Transform& holder) { t.Holder = holder.GetGameObject(); })
+        .Field("PlaythroughIndex", &Title::PlaythroughIndex)
+        .Link("TitleLocalizeLabel", Ref(&Title::TitleLocalizeLabel));
     ComponentTypeRegistry::Register<Map::LevelButtonGui>("LevelButtonGui").Link("TitleLabel", Ref(&Map::LevelButtonGui::TitleLabel));
     ComponentTypeRegistry::Register<GUI::ObjectiveItemGui>("ObjectiveItemGui")
         .Link("Label", Ref(&GUI::ObjectiveItemGui::Label))

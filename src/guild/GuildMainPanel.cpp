@@ -16,6 +16,7 @@
 #include "platform/ui/Grid.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "ui/PopupHandler.h"
 
 namespace Corvane::Guild {
 
@@ -84,7 +85,11 @@ void GuildMainPanel::Listen(bool on) {
         current->OnPlayerAdd.Unregister({this, &GuildMainPanel::OnMemberAdded});
         current->OnPlayerRequestAdd.Unregister({this, &GuildMainPanel::OnRequestChanged});
         current->OnPlayerRequestRemoved.Unregister({this, &GuildMainPanel::OnRequestChanged});
+        current->OnFragmentRequestsChanged.Unregister({this, &GuildMainPanel::RefreshDonations});
+        current->OnMessagesChanged.Unregister({this, &GuildMainPanel::RefreshChat});
+        if (_chatShown) current->SetChatVisible(false);
     }
+    _chatShown = false;
     _listeningTo = nullptr;
     if (_listeningToPlayer) {
         if (Players::Player* player = LoadedPlayer()) player->OnGuildChange.Unregister({this, &GuildMainPanel::OnPlayerGuildChange});
@@ -101,6 +106,8 @@ void GuildMainPanel::Listen(bool on) {
     guilds->OnPlayerAdd.Register({this, &GuildMainPanel::OnMemberAdded});
     guilds->OnPlayerRequestAdd.Register({this, &GuildMainPanel::OnRequestChanged});
     guilds->OnPlayerRequestRemoved.Register({this, &GuildMainPanel::OnRequestChanged});
+    guilds->OnFragmentRequestsChanged.Register({this, &GuildMainPanel::RefreshDonations});
+    guilds->OnMessagesChanged.Register({this, &GuildMainPanel::RefreshChat});
     _listeningTo = guilds;
 }
 
@@ -108,6 +115,11 @@ void GuildMainPanel::StartOpeningPanel() {
     // The request list is read afresh from the guild the client holds now.
     UpdateRequest = false;
     Refresh();
+    if (Platform::GameObject* chat = ChatHolder.Get()) chat->SetActive(false);
+    if (GuildManager* guilds = GuildManager::Instance()) {
+        guilds->RetrieveFragmentRequests();
+        guilds->RetrieveMessages();
+    }
     UI::BasePanel::StartOpeningPanel();
 }
 
@@ -196,6 +208,82 @@ void GuildMainPanel::EditButton() {
     });
 }
 
+void GuildMainPanel::ChatButton() {
+    GuildManager* guilds = GuildManager::Instance();
+    if (guilds == nullptr || !guilds->Guild || _listeningTo.Get() != guilds) return;
+    if (Platform::GameObject* chat = ChatHolder.Get()) chat->SetActive(true);
+    _chatShown = true;
+    guilds->SetChatVisible(true);
+    RefreshChat();
+}
+
+void GuildMainPanel::RankingButton() {
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    if (popups == nullptr) return;
+    Platform::ObjectRef<UI::PopupHandler> handler(popups);
+    popups->OpenGuildRankingPopup([handler](bool, UI::GenericConfirmationPopup* popup) {
+        if (UI::PopupHandler* owner = handler.Get()) owner->ClosePopup(popup);
+    });
+}
+
+void GuildMainPanel::RefreshDonations() {
+    for (const auto& ref : _donations) {
+        if (GuildDonationItem* row = ref.Get()) Platform::Object::Destroy(row->GetGameObject());
+    }
+    _donations.clear();
+    const GuildManager* guilds = GuildManager::Instance();
+    Platform::GameObject* rowTemplate = DonationRowTemplate.Get();
+    if (guilds == nullptr || !guilds->Guild || rowTemplate == nullptr) return;
+    Platform::GameObject* holder = Holder(DonationsGrid, GetGameObject());
+    const std::string self = guilds->LocalPlayerId();
+    for (const auto& request : guilds->FragmentRequests) {
+        if (static_cast<int>(_donations.size()) >= guilds->MaxFragmentRequests()) break;
+        if (!request) continue;
+        auto* row = NewRow<GuildDonationItem>(rowTemplate, holder, "donation");
+        if (row == nullptr) break;
+        row->Setup(request, request->PlayerId == self);
+        _donations.emplace_back(row);
+    }
+    if (auto* layout = holder->GetComponent<Platform::UI::Grid>()) layout->Reposition();
+}
+
+void GuildMainPanel::RefreshChat() {
+    for (const auto& ref : _chat) {
+        if (Platform::UI::Label* row = ref.Get()) Platform::Object::Destroy(row->GetGameObject());
+    }
+    _chat.clear();
+    const GuildManager* guilds = GuildManager::Instance();
+    Platform::GameObject* rowTemplate = ChatRowTemplate.Get();
+    if (guilds == nullptr || !guilds->Guild || rowTemplate == nullptr) return;
+    Platform::GameObject* holder = Holder(ChatGrid, GetGameObject());
+    for (const auto& message : guilds->Messages) {
+        if (static_cast<int>(_chat.size()) >= guilds->MaxMessages()) break;
+        if (!message) continue;
+        auto* row = NewRow<Platform::UI::Label>(rowTemplate, holder, "chat");
+        if (row == nullptr) break;
+        row->SetPlayerText(Util::TextFormat::Format(Text::MainText("GuildChatMessage"),
+                                                    {message->PlayerName.value_or(std::string()), message->Content.value_or(std::string())}));
+        _chat.emplace_back(row);
+    }
+    if (auto* layout = holder->GetComponent<Platform::UI::Grid>()) layout->Reposition();
+}
+
+std::vector<GuildDonationItem*> GuildMainPanel::DonationRows() const {
+    std::vector<GuildDonationItem*> rows;
+    for (const auto& ref : _donations) {
+        if (GuildDonationItem* row = ref.Get()) rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<Platform::UI::Label*> GuildMainPanel::ChatRows() const {
+    std::vector<Platform::UI::Label*> rows;
+    for (const auto& ref : _chat) {
+        if (Platform::UI::Label* row = ref.Get()) rows.push_back(row);
+    }
+    return rows;
+}
+
 void GuildMainPanel::ClearRows() {
     for (const auto& ref : _members) {
         if (GuildMemberRow* row = ref.Get()) Platform::Object::Destroy(row->GetGameObject());
@@ -234,6 +322,14 @@ void GuildMainPanel::RemapReferences(const Platform::CloneMap& map) {
     MembersGrid = map.Map(MembersGrid);
     RequestRowTemplate = map.Map(RequestRowTemplate);
     RequestsGrid = map.Map(RequestsGrid);
+    DonationRowTemplate = map.Map(DonationRowTemplate);
+    DonationsGrid = map.Map(DonationsGrid);
+    ChatRowTemplate = map.Map(ChatRowTemplate);
+    ChatGrid = map.Map(ChatGrid);
+    ChatHolder = map.Map(ChatHolder);
+    _donations.clear();
+    _chat.clear();
+    _chatShown = false;
     HubState = map.Map(HubState);
     _members.clear();
     _requests.clear();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "guild/GuildDonationItem.h"
 #include "guild/GuildMemberRow.h"
 #include "guild/GuildRequestRow.h"
 #include "net/records/guild/GuildMemberModel.h"
@@ -42,6 +43,15 @@ public:
     Platform::ObjectRef<Platform::GameObject> MembersGrid;
     Platform::ObjectRef<Platform::GameObject> RequestRowTemplate;
     Platform::ObjectRef<Platform::GameObject> RequestsGrid;
+    // The members' open fragment requests (rows carrying a GuildDonationItem) and the guild's chat
+    // (rows carrying a label, each "name: text", names and texts escaped), read afresh as the screen
+    // opens; the chat shows in its holder once its button is tapped, and its messages count as seen
+    // while it shows.
+    Platform::ObjectRef<Platform::GameObject> DonationRowTemplate;
+    Platform::ObjectRef<Platform::GameObject> DonationsGrid;
+    Platform::ObjectRef<Platform::GameObject> ChatRowTemplate;
+    Platform::ObjectRef<Platform::GameObject> ChatGrid;
+    Platform::ObjectRef<Platform::GameObject> ChatHolder;
     // The social hub, whose own panel the screen goes back to once the player has no guild.
     Platform::ObjectRef<UI::CVUIState> HubState;
 
@@ -49,10 +59,17 @@ public:
     // Shows the guild as the guild client now holds it (nothing listed without one).
     void Refresh();
     void EditButton();
+    void ChatButton();
+    // The guilds' raid ranking (the popup handler's "GuildRankingPopup").
+    void RankingButton();
+    void RefreshDonations();
+    void RefreshChat();
 
     bool CanEdit() const { return _canEdit; }
     std::vector<GuildMemberRow*> MemberRows() const;
     std::vector<GuildRequestRow*> RequestRows() const;
+    std::vector<GuildDonationItem*> DonationRows() const;
+    std::vector<Platform::UI::Label*> ChatRows() const;
 
     void RemapReferences(const Platform::CloneMap& map) override;
 
@@ -71,6 +88,9 @@ private:
 
     std::vector<Platform::ObjectRef<GuildMemberRow>> _members;
     std::vector<Platform::ObjectRef<GuildRequestRow>> _requests;
+    std::vector<Platform::ObjectRef<GuildDonationItem>> _donations;
+    std::vector<Platform::ObjectRef<Platform::UI::Label>> _chat;
+    bool _chatShown = false;
     Platform::ObjectRef<Platform::Component> _listeningTo;
     bool _listeningToPlayer = false;
     bool _canEdit = false;

@@ -38,6 +38,10 @@ using POCO::Guild::PlayerRequestToGuildModel;
 
 namespace {
 
+// The requests and messages kept without guild rules: a full guild's, and a screen's worth of chat.
+constexpr int DefaultGuildRoom = 30;
+constexpr int DefaultKeptMessages = 100;
+
 void InvitesEvent(std::string_view parameter) {
     Analytics::CVAnalytics::CustomEvent(Analytics::CVAnalyticsCustomEvents::GuildEvent, "Invites", parameter,
                                         Analytics::CVAnalyticsEventType::Design, true);
@@ -195,6 +199,10 @@ void GuildManager::OnMembershipChange(const std::shared_ptr<POCO::Guild::PlayerG
 
 void GuildManager::LeftGuild() {
     Guild.reset();
+    // Another guild's requests and chat are not the next one's.
+    FragmentRequests.clear();
+    Messages.clear();
+    _requestsRead = false;
     if (_cooldown.IsRunning()) StopCoroutine(_cooldown);
     RemoveAllGuildBadges();
 }
@@ -499,8 +507,16 @@ bool GuildManager::DonateToFragmentRequest(const std::string& requesterId, int f
     GuildService::Instance()->DonateToFragmentRequest(
         PlayerId(), requesterId, *Guild->Id, fragmentId, quantity,
         {this,
-         [this, fragmentId, quantity, callback = std::move(callback)](const std::shared_ptr<POCO::Guild::FragmentRequestModel>&) {
+         [this, requesterId, fragmentId, quantity, callback = std::move(callback)](const std::shared_ptr<POCO::Guild::FragmentRequestModel>& after) {
              End(Pending::Donation);
+             if (IGuildBadges::Current != nullptr) IGuildBadges::Current->RemoveGuildBadge(requesterId);
+             // The request as the server now holds it replaces the one listed.
+             if (after && after->PlayerId == requesterId && after->FragmentId == fragmentId) {
+                 for (auto& listed : FragmentRequests) {
+                     if (listed && listed->PlayerId == requesterId) listed = after;
+                 }
+                 OnFragmentRequestsChanged.Call();
+             }
              // The player read while the donation waited may have gone with a reload: the one
              // current now gives the fragments.
              if (Players::Player* giver = CurrentPlayer()) {
@@ -662,16 +678,88 @@ void GuildManager::MessageReceived() {
          [this](const std::shared_ptr<POCO::Guild::ChatMessageModelList>& answer) {
              if (answer) _messagesTime = answer->ServerTime;
              const int count = answer ? static_cast<int>(answer->MessageCount()) : 0;
+             if (answer && answer->Messages && !answer->Messages->empty()) TakeMessages(answer->Messages, false);
              if (count > 0 && !_chatVisible) SetUnseenChatQuantity(_unseenChatQuantity + count);
          }},
         [](BusinessErrors) {}, false);
+}
+
+void GuildManager::RetrieveMessages() {
+    if (!Guild || !Guild->Id) return;
+    GuildService::Instance()->RetrieveGuildMessages(
+        PlayerId(), *Guild->Id, 0,
+        {this,
+         [this](const std::shared_ptr<POCO::Guild::ChatMessageModelList>& answer) {
+             if (!answer) return;
+             _messagesTime = answer->ServerTime;
+             TakeMessages(answer->Messages, true);
+         }},
+        [](BusinessErrors) {}, false);
+}
+
+void GuildManager::TakeMessages(const Wire::List<std::shared_ptr<POCO::Guild::ChatMessageModel>>& received, bool replace) {
+    if (replace) Messages.clear();
+    if (received) {
+        for (const auto& message : *received) {
+            if (message) Messages.push_back(message);
+        }
+    }
+    // Only the latest are kept, however many the answer brought.
+    const auto kept = static_cast<std::size_t>(MaxMessages());
+    if (Messages.size() > kept) Messages.erase(Messages.begin(), Messages.end() - static_cast<std::ptrdiff_t>(kept));
+    OnMessagesChanged.Call();
+}
+
+void GuildManager::RetrieveFragmentRequests() {
+    if (!Guild || !Guild->Id) return;
+    const bool first = !_requestsRead;
+    _requestsRead = true;
+    GuildService::Instance()->RetrieveFragmentRequest(
+        PlayerId(), *Guild->Id, 0,
+        {this,
+         [this, first](const std::shared_ptr<POCO::Guild::FragmentRequestModelList>& answer) {
+             if (!answer) return;
+             std::vector<std::shared_ptr<POCO::Guild::FragmentRequestModel>> received;
+             const auto kept = static_cast<std::size_t>(MaxFragmentRequests());
+             if (answer->FragmentRequests) {
+                 for (const auto& request : *answer->FragmentRequests) {
+                     if (request && received.size() < kept) received.push_back(request);
+                 }
+             }
+             // A request another member made since the last reading carries its asker's badge until
+             // the player gives to it; the first reading finds nothing new.
+             const std::string self = PlayerId();
+             for (const auto& request : received) {
+                 if (first || !request->PlayerId || *request->PlayerId == self || IGuildBadges::Current == nullptr) continue;
+                 const bool known = std::any_of(FragmentRequests.begin(), FragmentRequests.end(), [&](const auto& listed) {
+                     return listed && listed->PlayerId == request->PlayerId && listed->FragmentId == request->FragmentId;
+                 });
+                 if (!known) IGuildBadges::Current->AddGuildBadge(*request->PlayerId);
+             }
+             FragmentRequests = std::move(received);
+             OnFragmentRequestsChanged.Call();
+         }},
+        [](BusinessErrors) {}, false);
+}
+
+int GuildManager::MaxFragmentRequests() const {
+    const auto config = Util::Alias::Get<Configuration::GuildConfigurationAsset>();
+    return config && config->GuildMaxMembers > 0 ? config->GuildMaxMembers : DefaultGuildRoom;
+}
+
+int GuildManager::MaxMessages() const {
+    const auto config = Util::Alias::Get<Configuration::GuildConfigurationAsset>();
+    return config && config->GuildMaxMessageToSave > 0 ? config->GuildMaxMessageToSave : DefaultKeptMessages;
 }
 
 void GuildManager::RefreshGuild() {
     if (Guild && Guild->Id) RetrieveOwnGuild(*Guild->Id);
 }
 
-void GuildManager::FragmentRequestReceived() { RefreshGuild(); }
+void GuildManager::FragmentRequestReceived() {
+    RefreshGuild();
+    if (_requestsRead) RetrieveFragmentRequests();
+}
 void GuildManager::MessageOfTheDayReceived() { RefreshGuild(); }
 void GuildManager::GuildRaidChange() { RefreshGuild(); }
 

@@ -8,6 +8,8 @@
 
 #include "core/collections/Callback.h"
 #include "guild/IGuildManager.h"
+#include "net/records/guild/ChatMessageModel.h"
+#include "net/records/guild/FragmentRequestModel.h"
 #include "net/records/guild/GuildMemberModel.h"
 #include "net/records/guild/GuildModel.h"
 #include "net/records/guild/PlayerGuildModel.h"
@@ -53,6 +55,13 @@ public:
 
     // The player's guild; none when the player has none.
     std::shared_ptr<POCO::Guild::GuildModel> Guild;
+
+    // The guild's open fragment requests and its chat (oldest first) as last retrieved, both other
+    // players' records: at most the guild's room of requests and the guild rules' kept messages.
+    std::vector<std::shared_ptr<POCO::Guild::FragmentRequestModel>> FragmentRequests;
+    std::vector<std::shared_ptr<POCO::Guild::ChatMessageModel>> Messages;
+    Callback<> OnFragmentRequestsChanged{1, false};
+    Callback<> OnMessagesChanged{1, false};
 
     Callback<> OnChatUnseenChanged{1, false};
     // A refresh of the guild's join requests added / dropped this request.
@@ -149,6 +158,17 @@ public:
     // The local player's id; empty before a player is loaded.
     std::string LocalPlayerId() const { return PlayerId(); }
 
+    // Reads the guild's open fragment requests, and its whole chat, again ("retrieve_requests",
+    // "retrieve_messages", without the loading overlay); each list is replaced by its answer, then its
+    // event. From then on the news poll's fragment requests read the list again and its messages are
+    // added to the chat. A request another member made since the reading before lights its asker's
+    // guild badge (the donation entry's) until the player gives to it. Nothing without a guild.
+    void RetrieveFragmentRequests();
+    void RetrieveMessages();
+    // The most requests and messages kept.
+    int MaxFragmentRequests() const;
+    int MaxMessages() const;
+
     // Asks the guild for fragments of an item; nothing without a guild.
     void InsertFragmentRequest(int fragmentId, std::function<void()> callback);
     // The player gives `quantity` of its fragments of an item to another member's request for them
@@ -188,6 +208,7 @@ protected:
 private:
     enum class Pending : std::uint8_t { Invite, Accept, Deny, FragmentRequest, Donation, Join, MemberChange, Edit, Create, Count };
 
+    void TakeMessages(const Wire::List<std::shared_ptr<POCO::Guild::ChatMessageModel>>& received, bool replace);
     void ListenToNews();
     void StopListening();
     void OnPlayerLoaded();
@@ -215,6 +236,7 @@ private:
     bool _pending[static_cast<std::size_t>(Pending::Count)] = {};
     // When the chat and the fragment requests were last retrieved, in ticks.
     std::int64_t _messagesTime = 0;
+    bool _requestsRead = false;
     // The guild a guild raid level was started for: its finish reports there even when the guild
     // was dropped meanwhile.
     std::optional<std::string> _raidGuildId;

@@ -5,9 +5,12 @@
 
 #include "guild/DonationQuantityPopup.h"
 #include "guild/GuildCreatePanel.h"
+#include "guild/GuildDonationItem.h"
 #include "guild/GuildEditPopup.h"
 #include "guild/GuildMainPanel.h"
 #include "guild/GuildMemberRow.h"
+#include "guild/GuildRankingItem.h"
+#include "guild/GuildRankingManagerPopup.h"
 #include "guild/GuildRequestRow.h"
 #include "guild/GuildSearchOptionsPopup.h"
 #include "guild/GuildSearchPanel.h"
@@ -65,10 +68,49 @@ void GuildTemplateTypes::Register() {
         .Link("MembersGrid", [](GuildMainPanel& panel, Platform::Transform& t) { panel.MembersGrid = t.GetGameObject(); })
         .Link("RequestRowTemplate", [](GuildMainPanel& panel, Platform::Transform& t) { panel.RequestRowTemplate = t.GetGameObject(); })
         .Link("RequestsGrid", [](GuildMainPanel& panel, Platform::Transform& t) { panel.RequestsGrid = t.GetGameObject(); })
+        .Link("DonationRowTemplate", [](GuildMainPanel& panel, Platform::Transform& t) { panel.DonationRowTemplate = t.GetGameObject(); })
+        .Link("DonationsGrid", [](GuildMainPanel& panel, Platform::Transform& t) { panel.DonationsGrid = t.GetGameObject(); })
+        .Link("ChatRowTemplate", [](GuildMainPanel& panel, Platform::Transform& t) { panel.ChatRowTemplate = t.GetGameObject(); })
+        .Link("ChatGrid", [](GuildMainPanel& panel, Platform::Transform& t) { panel.ChatGrid = t.GetGameObject(); })
+        .Link("ChatHolder", [](GuildMainPanel& panel, Platform::Transform& t) { panel.ChatHolder = t.GetGameObject(); })
         .Link("HubState", Ref(&GuildMainPanel::HubState));
     UI::UIClickAction::RegisterAction("GuildMainPanel.EditButton", [](Platform::GameObject& target) {
         if (auto* panel = target.GetComponent<GuildMainPanel>()) panel->EditButton();
     });
+    UI::UIClickAction::RegisterAction("GuildMainPanel.ChatButton", [](Platform::GameObject& target) {
+        if (auto* panel = target.GetComponent<GuildMainPanel>()) panel->ChatButton();
+    });
+    UI::UIClickAction::RegisterAction("GuildMainPanel.RankingButton", [](Platform::GameObject& target) {
+        if (auto* panel = target.GetComponent<GuildMainPanel>()) panel->RankingButton();
+    });
+    UI::UITemplateTypes::RegisterPopup<GuildRankingManagerPopup>("GuildRankingManagerPopup")
+        .Link("RowTemplate", [](GuildRankingManagerPopup& popup, Platform::Transform& t) { popup.RowTemplate = t.GetGameObject(); })
+        .Link("RankingGrid", [](GuildRankingManagerPopup& popup, Platform::Transform& t) { popup.RankingGrid = t.GetGameObject(); });
+    Platform::ComponentTypeRegistry::Register<GuildRankingItem>("GuildRankingItem")
+        .Link("PositionLabel", Ref(&GuildRankingItem::PositionLabel))
+        .Link("NameLabel", Ref(&GuildRankingItem::NameLabel))
+        .Link("PointsLabel", Ref(&GuildRankingItem::PointsLabel));
+    UI::UIClickAction::RegisterAction("GuildRankingItem.Select", [](Platform::GameObject& target) {
+        if (auto* row = target.GetComponent<GuildRankingItem>()) row->Select();
+    });
+    Platform::ComponentTypeRegistry::Register<GuildDonationItem>("GuildDonationItem")
+        .Link("NameLabel", Ref(&GuildDonationItem::NameLabel))
+        .Link("FragmentLabel", Ref(&GuildDonationItem::FragmentLabel));
+    UI::UIClickAction::RegisterAction("GuildDonationItem.Select", [](Platform::GameObject& target) {
+        if (auto* row = target.GetComponent<GuildDonationItem>()) row->Select();
+    });
+    UI::UITemplateTypes::RegisterPopup<DonationQuantityPopup>("DonationQuantityPopup")
+        .Link("RequesterLabel", Ref(&DonationQuantityPopup::RequesterLabel))
+        .Link("FragmentNameLabel", Ref(&DonationQuantityPopup::FragmentNameLabel))
+        .Link("QuantityLabel", Ref(&DonationQuantityPopup::QuantityLabel))
+        .Link("DonateButtonBehavior", Ref(&DonationQuantityPopup::DonateButtonBehavior));
+    for (const auto& [name, step] : {std::pair{"DonationQuantityPopup.RaiseQuantity", &DonationQuantityPopup::RaiseQuantity},
+                                     std::pair{"DonationQuantityPopup.LowerQuantity", &DonationQuantityPopup::LowerQuantity},
+                                     std::pair{"DonationQuantityPopup.DonateButton", &DonationQuantityPopup::DonateButton}}) {
+        UI::UIClickAction::RegisterAction(name, [step](Platform::GameObject& target) {
+            if (auto* popup = target.GetComponent<DonationQuantityPopup>()) (popup->*step)();
+        });
+    }
     UI::UITemplateTypes::RegisterPopup<InspectGuildMemberPopup>("InspectGuildMemberPopup")
         .Link("MemberNameLabel", Ref(&InspectGuildMemberPopup::MemberNameLabel))
         .Link("PrivilegeLabel", Ref(&InspectGuildMemberPopup::PrivilegeLabel))
@@ -102,8 +144,6 @@ void GuildTemplateTypes::Register() {
             if (auto* popup = target.GetComponent<GuildEditPopup>()) (popup->*step)();
         });
     }
-    UI::UITemplateTypes::RegisterPopup<DonationQuantityPopup>("DonationQuantityPopup")
-        .Link("RequesterLabel", Ref(&DonationQuantityPopup::RequesterLabel));
     UI::UITemplateTypes::RegisterPopup<GuildSearchOptionsPopup>("GuildSearchOptionsPopup")
         .Link("TypeLabel", Ref(&GuildSearchOptionsPopup::TypeLabel))
         .Link("MinLevelLabel", Ref(&GuildSearchOptionsPopup::MinLevelLabel))

@@ -181,6 +181,33 @@ TEST_F(EventsInTheGameTest, TheFirstLocationShowsTheRunningEventsBannerTheShopNo
     EXPECT_FALSE(shop->IsShown()) << "a gold event is no booster event";
 }
 
+// The level details show the campaign's title block with the location's map name, and keep the
+// event track's block hidden, as the lair's layout places both.
+TEST_F(EventsInTheGameTest, TheLevelDetailsShowTheLocationsMapNameInTheCampaignsTitleBlock) {
+    clock->Now = DateTime(2026, 1, 9, 12, 0, 0, Platform::DateTimeKind::Utc);
+    ASSERT_TRUE(TestSupport::ConfigureShippedPlaythroughs(*holder));
+    OpenLair();
+    Tap("WorldMapButton");
+    Step(30);
+    Tap("Node0Marker");
+    Step(60);
+    const auto* details = Corvane::GUI::WorldMap::MapNodeOpenPanel::Instance();
+    ASSERT_NE(details, nullptr);
+    ASSERT_EQ(details->MapTitlesReferences.size(), 2u) << "the campaign's and the event track's title blocks";
+    const auto* title = details->CurrentMapTitleReferences();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->PlaythroughIndex, 0);
+    ASSERT_NE(title->Holder.Get(), nullptr);
+    EXPECT_TRUE(title->Holder->ActiveSelf());
+    ASSERT_NE(title->TitleLocalizeLabel.Get(), nullptr);
+    ASSERT_NE(title->TitleLocalizeLabel->Label.Get(), nullptr);
+    EXPECT_EQ(title->TitleLocalizeLabel->Label->Text(), "The Swamp");
+    const auto* track = details->MapTitlesReferences[1].Get();
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->PlaythroughIndex, 6);
+    EXPECT_FALSE(track->Holder->ActiveSelf()) << "only the campaign's block shows on the campaign's map";
+}
+
 // While the event runs the map's balloon arrives with the back button once the details have slid
 // in, and leaves with it when the node is released.
 TEST_F(EventsInTheGameTest, TheWorldMapsEventBalloonComesWithTheBackButtonAndGoesWithTheRelease) {

@@ -13,6 +13,8 @@
 #include "game/GameScenes.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildRaidProgressionEndLevelComponent.h"
+#include "guild/GuildRaidWeekLoot.h"
+#include "meta/events/ElementalWeekUtil.h"
 #include "level/flow/HolderAssetRows.h"
 #include "level/flow/LocationAsset.h"
 #include "net/records/base/MessagePackSerializer.h"
@@ -129,6 +131,14 @@ TEST_F(GuildRaidLevelInTheGameTest, TheShippedRaidLevelIsWonAndReportedToItsGuil
     const auto* progress = display->GetComponent<Corvane::Guild::GuildRaidProgressionEndLevelComponent>();
     ASSERT_NE(progress, nullptr) << "the screen shows the guild's raid progress";
     EXPECT_EQ(progress->Guild(), guild);
+    // Under the title of the raid's elemental week, with the week's rune fragment.
+    const std::string element = Events::ElementalWeekUtil::ElementName(Events::ElementalWeekUtil::GetCurrentWeekElement());
+    ASSERT_NE(progress->ElementalWeekReferences.ElementalBackground.Get(), nullptr);
+    EXPECT_EQ(progress->ElementalWeekReferences.ElementalBackground->SpriteName, "Background-" + element);
+    const auto* loot = display->GetComponentInChildren<Corvane::Guild::GuildRaidWeekLoot>(true);
+    ASSERT_NE(loot, nullptr);
+    ASSERT_NE(loot->RuneSprite.Get(), nullptr);
+    EXPECT_EQ(loot->RuneSprite->SpriteName, "Rune-" + element + "-Fragment");
     EXPECT_NE(screen->ContinueButtonEnhanced.Get(), nullptr);
     ExpectTheNextLoadReleasesTheLevel();
 }

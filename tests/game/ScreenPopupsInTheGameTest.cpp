@@ -140,8 +140,8 @@ TEST_F(ScreenPopupsInTheGameTest, ThePrestigePopupsShowTheRewardAndTheLevel) {
 // The donation form, a timed chest's information and a chest's rewards each keep what they were
 // opened for; the requester's name is shown as plain text.
 TEST_F(ScreenPopupsInTheGameTest, TheDonationChestAndRewardPopupsKeepWhatTheyShow) {
-    POCO::Guild::FragmentRequestModel request;
-    request.PlayerName = std::string("Orla");
+    auto request = std::make_shared<POCO::Guild::FragmentRequestModel>();
+    request->PlayerName = std::string("Orla");
     popups->OpenDonationQuantityPopup(nullptr, PopupFill::For<Corvane::Guild::DonationQuantityPopup>(
                                                    [request](Corvane::Guild::DonationQuantityPopup& p) { p.Setup(request); }));
     auto* donation = dynamic_cast<Corvane::Guild::DonationQuantityPopup*>(Arrive());

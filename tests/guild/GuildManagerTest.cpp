@@ -244,7 +244,8 @@ TEST_F(GuildManagerTest, NewMessagesCountWhileTheChatIsNotSeen) {
     auto changed = [&] { ++changes; };
     manager->OnChatUnseenChanged.Register(&changed);
     POCO::Guild::ChatMessageModelList answer;
-    answer.Unread.Elements.push_back({0, {TestSupport::FromHex("93 c0 c0 c0")}});
+    answer.Messages.emplace({std::make_shared<POCO::Guild::ChatMessageModel>(), std::make_shared<POCO::Guild::ChatMessageModel>(),
+                             std::make_shared<POCO::Guild::ChatMessageModel>()});
     answer.ServerTime = 777;
 
     news.Message.Call();
@@ -254,6 +255,7 @@ TEST_F(GuildManagerTest, NewMessagesCountWhileTheChatIsNotSeen) {
     AnswerWith(0, answer);
     EXPECT_EQ(manager->UnseenChatQuantity(), 3);
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(manager->Messages.size(), 3u) << "the chat keeps what arrived";
 
     // The next retrieval asks from the last answer's time on.
     news.Message.Call();

@@ -20,11 +20,18 @@
 #include "net/records/guild/PromoteToGuildAdmTO.h"
 #include "net/records/guild/RemoveGuildPlayerTO.h"
 #include "net/records/guild/AddFragmentRequestTO.h"
+#include "net/records/guild/AddGuildMessageTO.h"
+#include "net/records/guild/ChatMessageModelList.h"
+#include "net/records/guild/FragmentRequestModelList.h"
+#include "net/records/guild/RetrieveGuildMessageTO.h"
+#include "net/records/guild/RetrieveRequestTO.h"
 #include "net/records/guild/AddGuildPlayerTO.h"
 #include "net/records/guild/DonatoToFragmentRequestTO.h"
 #include "net/records/guild/FinishPlayGuildRaidTO.h"
 #include "net/records/guild/GuildInviteToPlayerModelList.h"
 #include "net/records/guild/GuildModel.h"
+#include "net/records/guild/GuildModelList.h"
+#include "net/records/guild/RetrieveGuildRaidGlobalRankingTO.h"
 #include "net/records/guild/PlayerGuildModel.h"
 #include "net/records/guild/RetrieveGuildByIdTO.h"
 #include "net/records/guild/StartPlayGuildRaidTO.h"
@@ -442,6 +449,17 @@ TEST_F(DevServerGuildRulesTest, ADonationGoesOnlyFromAMemberToAnotherMembersOpen
         donation.Quantity = quantity;
         return client.Post("api/guild/donate_to_fragment_request", donation).Status;
     };
+    // The owner holds 30 fragments of piece 7 and 1 of piece 9.
+    auto record = client.Load("device-Owner");
+    ASSERT_TRUE(record);
+    for (const auto& [piece, quantity] : {std::pair{7, 30}, std::pair{9, 1}}) {
+        auto held = std::make_shared<POCO::Fragment>();
+        held->Id = piece;
+        held->Quantity = quantity;
+        if (!record->Fragments) record->Fragments.emplace();
+        record->Fragments->push_back(held);
+    }
+    ASSERT_EQ(server.StorePlayer(*record), 200);
     EXPECT_EQ(give(owner, member, 7, 1), 409) << "the member asked for nothing yet";
     EXPECT_EQ(ask(stranger, 7), 409) << "a stranger asks no guild";
     ASSERT_EQ(ask(member, 7), 200);
@@ -463,9 +481,133 @@ TEST_F(DevServerGuildRulesTest, ADonationGoesOnlyFromAMemberToAnotherMembersOpen
         {"the most the highest level allows", owner, member, 7, 20, 200},
     };
     for (const auto& c : cases) EXPECT_EQ(give(c.donor, c.requester, c.fragment, c.quantity), c.status) << c.what;
+    EXPECT_EQ(give(owner, member, 7, 10), 409) << "the owner has given 21 of its 30 and holds 9";
     ASSERT_EQ(ask(member, 9), 200);
     EXPECT_EQ(give(owner, member, 7, 1), 409) << "a later request replaces the one before";
     EXPECT_EQ(give(owner, member, 9, 1), 200);
+    EXPECT_EQ(give(owner, member, 9, 1), 409) << "the owner's only fragment of piece 9 is given";
+}
+
+// A gift moves the fragments from the giver's record to the asker's, and the guild's open requests
+// show what each has received; only members read them, and only members write to the guild's chat,
+// which each member reads since its last reading.
+TEST_F(DevServerGuildRulesTest, AGiftMovesTheFragmentsAndTheGuildsRequestsAndChatAreItsMembersOnly) {
+    const std::string owner = Player("Owner"), member = Player("Member"), stranger = Player("Stranger");
+    const std::string guild = FoundOpen(owner, "Hall");
+    ASSERT_FALSE(guild.empty());
+    ASSERT_EQ(Join(guild, member, member), 200);
+    auto record = client.Load("device-Owner");
+    ASSERT_TRUE(record);
+    auto held = std::make_shared<POCO::Fragment>();
+    held->Id = 7;
+    held->Quantity = 5;
+    record->Fragments.emplace().push_back(held);
+    ASSERT_EQ(server.StorePlayer(*record), 200);
+
+    TO::Guild::AddFragmentRequestTO ask;
+    ask.Id = guild;
+    ask.PlayerId = member;
+    ask.FragmentId = 7;
+    ASSERT_EQ(client.Post("api/guild/add_fragment_request", ask).Status, 200);
+    TO::Guild::DonatoToFragmentRequestTO gift;
+    gift.Id = guild;
+    gift.PlayerId = owner;
+    gift.RequesterId = member;
+    gift.FragmentId = 7;
+    gift.Quantity = 3;
+    const auto after = DevServerClient::Decode<POCO::Guild::FragmentRequestModel>(client.Post("api/guild/donate_to_fragment_request", gift));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->ReceivedQuantity, 3);
+    const auto heldBy = [&](const std::string& device) {
+        const auto player = client.Load(device);
+        for (const auto& f : player && player->Fragments ? *player->Fragments : std::vector<std::shared_ptr<POCO::Fragment>>{}) {
+            if (f && f->Id == 7) return f->Quantity;
+        }
+        return 0;
+    };
+    EXPECT_EQ(heldBy("device-Owner"), 2);
+    EXPECT_EQ(heldBy("device-Member"), 3);
+
+    const auto requests = [&](const std::string& reader) {
+        TO::Guild::RetrieveRequestTO retrieve;
+        retrieve.Id = guild;
+        retrieve.PlayerId = reader;
+        return client.Post("api/guild/retrieve_requests", retrieve);
+    };
+    EXPECT_EQ(requests(stranger).Status, 409);
+    const auto list = DevServerClient::Decode<POCO::Guild::FragmentRequestModelList>(requests(owner));
+    ASSERT_TRUE(list && list->FragmentRequests);
+    ASSERT_EQ(list->FragmentRequests->size(), 1u);
+    EXPECT_EQ((*list->FragmentRequests)[0]->PlayerName, std::optional<std::string>("Member"));
+    EXPECT_EQ((*list->FragmentRequests)[0]->ReceivedQuantity, 3);
+
+    const auto write = [&](const std::string& writer, const std::string& text) {
+        TO::Guild::Message::AddGuildMessageTO message;
+        message.Id = guild;
+        message.PlayerId = writer;
+        message.Content = text;
+        return client.Post("api/guild/add_guild_message", message).Status;
+    };
+    const auto read = [&](const std::string& reader, std::int64_t since) {
+        TO::Guild::Message::RetrieveGuildMessageTO retrieve;
+        retrieve.Id = guild;
+        retrieve.PlayerId = reader;
+        retrieve.MessagesTime = since;
+        return DevServerClient::Decode<POCO::Guild::ChatMessageModelList>(client.Post("api/guild/retrieve_messages", retrieve));
+    };
+    EXPECT_EQ(write(stranger, "hello"), 409) << "a stranger writes to no guild";
+    EXPECT_EQ(write(member, ""), 409) << "an empty message";
+    EXPECT_EQ(write(member, std::string(257, 'x')), 409) << "a message past its bound";
+    ASSERT_EQ(write(member, "hello"), 200);
+    const auto first = read(owner, 0);
+    ASSERT_TRUE(first && first->Messages);
+    ASSERT_EQ(first->Messages->size(), 1u);
+    EXPECT_EQ((*first->Messages)[0]->PlayerName, std::optional<std::string>("Member"));
+    EXPECT_EQ((*first->Messages)[0]->Content, std::optional<std::string>("hello"));
+    const auto again = read(owner, first->ServerTime);
+    ASSERT_TRUE(again && again->Messages);
+    EXPECT_TRUE(again->Messages->empty()) << "nothing written since the last reading";
+    EXPECT_FALSE(read(stranger, 0)) << "only members read the chat";
+}
+
+// The raid ranking lists the guilds by their running raid's points, most first (equal points by id),
+// each with its place, only the places asked, and refuses a span it does not serve.
+TEST_F(DevServerGuildRulesTest, TheRaidRankingListsTheGuildsByTheirPointsWithTheirPlacesWithinTheSpanAsked) {
+    const std::string a = Player("Ann"), b = Player("Ben"), c = Player("Cat");
+    const std::string low = FoundOpen(a, "Low"), high = FoundOpen(b, "High"), none = FoundOpen(c, "None");
+    ASSERT_FALSE(low.empty() || high.empty() || none.empty());
+    ASSERT_EQ(StartRaid(high, b, 10001), 200);
+    TO::Guild::Raid::FinishPlayGuildRaidTO finish;
+    finish.GuildId = high;
+    finish.PlayerId = b;
+    finish.LevelId = 10001;
+    finish.LevelConditionsCompleted = std::vector<std::int32_t>{1, 2};
+    ASSERT_EQ(client.Post("api/guild/finish_play_guild_raid", finish).Status, 200);
+    ASSERT_EQ(StartRaid(low, a, 10001), 200);
+    finish.GuildId = low;
+    finish.PlayerId = a;
+    finish.LevelConditionsCompleted = std::vector<std::int32_t>{};
+    ASSERT_EQ(client.Post("api/guild/finish_play_guild_raid", finish).Status, 200);
+
+    const auto ranking = [&](std::int32_t from, std::int32_t to) {
+        TO::Guild::Raid::RetrieveGuildRaidGlobalRankingTO ask;
+        ask.From = from;
+        ask.To = to;
+        ask.Current = true;
+        return client.Post("api/guild/retrieve_guild_global_ranking", ask);
+    };
+    const auto page = DevServerClient::Decode<POCO::Guild::GuildModelList>(ranking(1, 10));
+    ASSERT_TRUE(page && page->Guilds);
+    std::vector<std::string> order;
+    for (const auto& g : *page->Guilds) order.push_back(*g->Name + " " + std::to_string(g->CurrentRankingPosition) + " " + std::to_string(g->CurrentRaidPoints));
+    EXPECT_EQ(order, (std::vector<std::string>{"High 1 20", "Low 2 10", "None 3 0"}));
+    const auto second = DevServerClient::Decode<POCO::Guild::GuildModelList>(ranking(2, 2));
+    ASSERT_TRUE(second && second->Guilds);
+    ASSERT_EQ(second->Guilds->size(), 1u);
+    EXPECT_EQ((*second->Guilds)[0]->Name, std::optional<std::string>("Low"));
+    for (const auto& [from, to] : {std::pair{0, 5}, std::pair{3, 2}, std::pair{1, 101}}) {
+        EXPECT_EQ(ranking(from, to).Status, 409) << from << " to " << to;
+    }
 }
 
 }  // namespace

@@ -293,20 +293,27 @@ std::vector<std::uint8_t> Database::GuildState(const std::string& key) {
 }
 
 std::vector<std::vector<std::uint8_t>> Database::GuildStatesWithPrefix(const std::string& prefix, int limit) {
-    std::lock_guard lock(mutex_);
     std::vector<std::vector<std::uint8_t>> records;
+    for (auto& row : GuildStateRowsWithPrefix(prefix, limit)) records.push_back(std::move(row.second));
+    return records;
+}
+
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Database::GuildStateRowsWithPrefix(const std::string& prefix, int limit) {
+    std::lock_guard lock(mutex_);
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> rows;
     // The prefix is compared as a bound text, never spliced into the statement.
-    Statement statement = Prepare(db_, "SELECT data FROM guild_state WHERE substr(key, 1, ?2) = ?1 ORDER BY key LIMIT ?3");
-    if (!statement || limit <= 0) return records;
+    Statement statement = Prepare(db_, "SELECT key, data FROM guild_state WHERE substr(key, 1, ?2) = ?1 ORDER BY key LIMIT ?3");
+    if (!statement || limit <= 0) return rows;
     BindText(statement.get(), 1, prefix);
     sqlite3_bind_int(statement.get(), 2, static_cast<int>(prefix.size()));
     sqlite3_bind_int(statement.get(), 3, limit);
     while (sqlite3_step(statement.get()) == SQLITE_ROW) {
-        const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement.get(), 0));
-        const int size = sqlite3_column_bytes(statement.get(), 0);
-        if (data != nullptr && size > 0) records.emplace_back(data, data + size);
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+        const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement.get(), 1));
+        const int size = sqlite3_column_bytes(statement.get(), 1);
+        if (key != nullptr && data != nullptr && size > 0) rows.emplace_back(key, std::vector<std::uint8_t>(data, data + size));
     }
-    return records;
+    return rows;
 }
 
 bool Database::SetGuildState(const std::string& key, const std::vector<std::uint8_t>& data) {

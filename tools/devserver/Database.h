@@ -74,6 +74,8 @@ public:
     // The stored records whose keys begin with `prefix`, in the keys' order, at most `limit` of them
     // (a search lists a bounded page, however many guilds are stored).
     std::vector<std::vector<std::uint8_t>> GuildStatesWithPrefix(const std::string& prefix, int limit);
+    // The same with each record's key, for rows whose key carries an order of their own (a chat's times).
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> GuildStateRowsWithPrefix(const std::string& prefix, int limit);
 
     // Held by an action across reading, changing and storing a player, so that two requests on
     // the same player at once do not lose one of the changes.

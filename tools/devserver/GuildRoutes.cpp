@@ -16,7 +16,9 @@
 #include "net/records/guild/AcceptGuildInviteTO.h"
 #include "net/records/guild/AcceptPlayerRequestTO.h"
 #include "net/records/guild/AddFragmentRequestTO.h"
+#include "net/records/guild/AddGuildMessageTO.h"
 #include "net/records/guild/AddGuildPlayerTO.h"
+#include "net/records/guild/ChatMessageModelList.h"
 #include "net/records/guild/CreateGuildInviteTO.h"
 #include "net/records/guild/CreateGuildTO.h"
 #include "net/records/guild/CreatePlayerRequestTO.h"
@@ -25,6 +27,7 @@
 #include "net/records/guild/DonatoToFragmentRequestTO.h"
 #include "net/records/guild/FinishPlayGuildRaidTO.h"
 #include "net/records/guild/FragmentRequestModel.h"
+#include "net/records/guild/FragmentRequestModelList.h"
 #include "net/records/guild/GuildInviteToPlayerModelList.h"
 #include "net/records/guild/GuildModel.h"
 #include "net/records/guild/PlayerGuildModel.h"
@@ -32,7 +35,9 @@
 #include "net/records/guild/PromoteToGuildAdmTO.h"
 #include "net/records/guild/RemoveGuildPlayerTO.h"
 #include "net/records/guild/RetrieveGuildByIdTO.h"
+#include "net/records/guild/RetrieveGuildMessageTO.h"
 #include "net/records/guild/RetrievePlayerRequestTO.h"
+#include "net/records/guild/RetrieveRequestTO.h"
 #include "net/records/guild/StartPlayGuildRaidTO.h"
 #include "net/records/guild/UpdateGuildBasicInfoTO.h"
 #include "net/records/player/PlayerModel.h"
@@ -51,6 +56,12 @@ constexpr std::int32_t NewsPlayerRequest = 0x4;
 constexpr std::int32_t NewsKicked = 0x100;
 constexpr std::int32_t NewsEntrance = 0x400;
 constexpr std::int32_t NewsInvitation = 0x800;
+// A guild chat message, and a member's fragment request, told to the other members.
+constexpr std::int32_t NewsMessage = 0x8;
+constexpr std::int32_t NewsFragmentRequest = 0x10;
+// The chat rows one reading looks through, and the last of them it answers (a screen keeps no more).
+constexpr int MaxChatRead = 1000;
+constexpr std::size_t MaxChatAnswered = 100;
 // What a won guild raid level pays on this server: raid points per completed objective plus a base,
 // and guild skill points.
 constexpr std::int32_t RaidBasePoints = 10;
@@ -75,6 +86,14 @@ std::string MembershipKey(const std::string& playerId) { return GuildMemberships
 // A member's open fragment request in a guild: one a member, the latest replacing the one before.
 std::string FragmentRequestKey(const std::string& guildId, const std::string& playerId) {
     return "fragmentrequest:" + guildId + " " + playerId;
+}
+// A guild's chat row, ordered by the server time it was written at (ticks on 20 digits), then by
+// its writer; the bare prefix keys every row of the guild.
+std::string ChatKey(const std::string& guildId) { return "guildchat:" + guildId + " "; }
+std::string ChatKey(const std::string& guildId, std::int64_t ticks, const std::string& playerId) {
+    std::string digits = std::to_string(std::max<std::int64_t>(ticks, 0));
+    if (digits.size() < 20) digits.insert(0, 20 - digits.size(), '0');
+    return ChatKey(guildId) + digits + " " + playerId;
 }
 // The guild raid level a member has started and not yet finished: "<guild id> <level id>".
 std::string RaidPlayKey(const std::string& playerId) { return "raidplay:" + playerId; }
@@ -127,6 +146,23 @@ private:
 void RaiseNews(Writes& writes, const std::string& playerId, std::int32_t flag) {
     const std::string key = NewsLog::Key(playerId);
     writes.PutRaw(key, NewsLog::Raised(writes.Raw(key), flag));
+}
+
+// Every member but the one who acted hears of it.
+void RaiseNewsOfOthers(Writes& writes, const GuildModel& guild, const std::string& actorId, std::int32_t flag) {
+    if (!guild.Members) return;
+    for (const auto& m : *guild.Members) {
+        if (m && m->PlayerId && *m->PlayerId != actorId) RaiseNews(writes, *m->PlayerId, flag);
+    }
+}
+
+// The player's fragments of that piece; null when it holds none.
+std::shared_ptr<POCO::Fragment> FragmentOf(POCO::PlayerModel& player, std::int32_t fragmentId) {
+    if (!player.Fragments) return nullptr;
+    for (const auto& f : *player.Fragments) {
+        if (f && f->Id == fragmentId) return f;
+    }
+    return nullptr;
 }
 
 bool Exists(Database& db, const std::string& playerId) { return !playerId.empty() && !db.PlayerById(playerId).empty(); }
@@ -419,19 +455,45 @@ void AddGuildActions(Router& router) {
         return Committed(writes, context);
     });
 
+    // A member's request replaces its earlier one; the other members hear of it.
     router.Add("POST", "api/guild/add_fragment_request", [](RequestContext& context) {
         auto request = Answers::Read<TO::Guild::AddFragmentRequestTO>(context.Body);
         if (!request || !request->Id || !request->PlayerId) return Undecodable("add_fragment_request");
+        const auto editing = context.Db->EditLock();
         auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->Id));
-        if (!guild || !MemberOf(*guild, *request->PlayerId)) return Refused("only a member asks the guild for fragments");
+        const auto member = guild ? MemberOf(*guild, *request->PlayerId) : nullptr;
+        if (!member) return Refused("only a member asks the guild for fragments");
+        POCO::Guild::FragmentRequestModel asked;
+        asked.PlayerId = request->PlayerId;
+        asked.PlayerName = member->PlayerName;
+        asked.PlayerExperience = member->Experience;
+        asked.FragmentId = request->FragmentId;
         Writes writes(*context.Db);
-        writes.Put(FragmentRequestKey(*request->Id, *request->PlayerId), *request);
+        writes.Put(FragmentRequestKey(*request->Id, *request->PlayerId), asked);
+        RaiseNewsOfOthers(writes, *guild, *request->PlayerId, NewsFragmentRequest);
         if (!writes.Commit()) return Reply::Text(500, "the fragment request could not be stored");
-        return Reply::Record(Answers::Write(POCO::Guild::FragmentRequestModel{}, context.Answer));
+        return Reply::Record(Answers::Write(asked, context.Answer));
     });
 
-    // A member gives fragments to another member's open request for them: both in the guild, never
-    // to oneself, for the fragment asked, and between one and the most a gift holds.
+    // The guild's open requests, for its members only, at most one a member.
+    router.Add("POST", "api/guild/retrieve_requests", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::RetrieveRequestTO>(context.Body);
+        if (!request || !request->Id || !request->PlayerId) return Undecodable("retrieve_requests");
+        auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->Id));
+        if (!guild || !MemberOf(*guild, *request->PlayerId)) return Refused("only a member reads the guild's requests");
+        POCO::Guild::FragmentRequestModelList list;
+        auto& requests = list.FragmentRequests.emplace();
+        for (const auto& bytes : context.Db->GuildStatesWithPrefix(FragmentRequestKey(*request->Id, ""), static_cast<int>(MaxMembersPerGuild))) {
+            auto asked = Answers::Read<POCO::Guild::FragmentRequestModel>(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            // A request of a member who has left since is no longer the guild's.
+            if (asked && asked->PlayerId && MemberOf(*guild, *asked->PlayerId)) requests.push_back(std::move(asked));
+        }
+        return Reply::Record(Answers::Write(list, context.Answer));
+    });
+
+    // A member gives fragments it holds to another member's open request for them: both in the
+    // guild, never to oneself, for the fragment asked, and between one and the most a gift holds.
+    // The fragments move from the giver's record to the asker's, and the request counts them.
     router.Add("POST", "api/guild/donate_to_fragment_request", [](RequestContext& context) {
         auto request = Answers::Read<TO::Guild::DonatoToFragmentRequestTO>(context.Body);
         if (!request || !request->Id || !request->PlayerId || !request->RequesterId) {
@@ -444,9 +506,74 @@ void AddGuildActions(Router& router) {
         if (!guild || !MemberOf(*guild, *request->PlayerId) || !MemberOf(*guild, *request->RequesterId)) {
             return Refused("only a member gives to another member's request");
         }
-        auto asked = Load<TO::Guild::AddFragmentRequestTO>(*context.Db, FragmentRequestKey(*request->Id, *request->RequesterId));
+        const std::string key = FragmentRequestKey(*request->Id, *request->RequesterId);
+        auto asked = Load<POCO::Guild::FragmentRequestModel>(*context.Db, key);
         if (!asked || asked->FragmentId != request->FragmentId) return Refused("the member asked for no such fragment");
-        return Reply::Record(Answers::Write(POCO::Guild::FragmentRequestModel{}, context.Answer));
+        auto giver = Answers::Read<POCO::PlayerModel>(PlayerBytes(*context.Db, *request->PlayerId));
+        auto asker = Answers::Read<POCO::PlayerModel>(PlayerBytes(*context.Db, *request->RequesterId));
+        if (!giver || !asker) return Reply::Text(500, "a player's record does not read");
+        const auto given = FragmentOf(*giver, request->FragmentId);
+        if (!given || given->Quantity < request->Quantity) return Refused("the giver holds too few of those fragments");
+        auto received = FragmentOf(*asker, request->FragmentId);
+        if (!received) {
+            received = std::make_shared<POCO::Fragment>(*given);
+            received->Quantity = 0;
+            if (!asker->Fragments) asker->Fragments.emplace();
+            asker->Fragments->push_back(received);
+        }
+        if (!RecordRules::Add(received->Quantity, request->Quantity) || !RecordRules::Add(asked->ReceivedQuantity, request->Quantity)) {
+            return Refused("the fragments would pass their bound");
+        }
+        given->Quantity -= request->Quantity;
+        Writes writes(*context.Db);
+        writes.Put(key, *asked);
+        if (!writes.Commit() ||
+            !context.Db->SavePlayer(*request->PlayerId, Wire::MessagePackSerializer::Serialize(*giver, Answers::Resolver())) ||
+            !context.Db->SavePlayer(*request->RequesterId, Wire::MessagePackSerializer::Serialize(*asker, Answers::Resolver()))) {
+            return Reply::Text(500, "the donation could not be stored");
+        }
+        return Reply::Record(Answers::Write(*asked, context.Answer));
+    });
+
+    // A member writes to the guild's chat; the other members hear of it.
+    router.Add("POST", "api/guild/add_guild_message", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::Message::AddGuildMessageTO>(context.Body);
+        if (!request || !request->Id || !request->PlayerId || !request->Content) return Undecodable("add_guild_message");
+        if (request->Content->empty() || request->Content->size() > RecordRules::MaxTextBytes) return Refused("no such message");
+        const auto editing = context.Db->EditLock();
+        auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->Id));
+        const auto member = guild ? MemberOf(*guild, *request->PlayerId) : nullptr;
+        if (!member) return Refused("only a member writes to the guild's chat");
+        POCO::Guild::ChatMessageModel message;
+        message.PlayerId = request->PlayerId;
+        message.PlayerName = member->PlayerName;
+        message.PlayerExperience = member->Experience;
+        message.Content = request->Content;
+        Writes writes(*context.Db);
+        writes.Put(ChatKey(*request->Id, context.Answer.ServerTime, *request->PlayerId), message);
+        RaiseNewsOfOthers(writes, *guild, *request->PlayerId, NewsMessage);
+        if (!writes.Commit()) return Reply::Text(500, "the message could not be stored");
+        return Reply::Record(Answers::Write(message, context.Answer));
+    });
+
+    // The guild's chat written after the time asked (the server time of the asker's last reading),
+    // oldest first, for its members only, at most the last of them a screen keeps.
+    router.Add("POST", "api/guild/retrieve_messages", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::Message::RetrieveGuildMessageTO>(context.Body);
+        if (!request || !request->Id || !request->PlayerId) return Undecodable("retrieve_messages");
+        auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->Id));
+        if (!guild || !MemberOf(*guild, *request->PlayerId)) return Refused("only a member reads the guild's chat");
+        POCO::Guild::ChatMessageModelList list;
+        auto& messages = list.Messages.emplace();
+        // Rows written at the very tick of the last reading were in it.
+        const std::string since = ChatKey(*request->Id, request->MessagesTime, "\x7f");
+        for (const auto& [key, bytes] : context.Db->GuildStateRowsWithPrefix(ChatKey(*request->Id), MaxChatRead)) {
+            if (key <= since) continue;
+            auto message = Answers::Read<POCO::Guild::ChatMessageModel>(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            if (message) messages.push_back(std::move(message));
+        }
+        if (messages.size() > MaxChatAnswered) messages.erase(messages.begin(), messages.end() - MaxChatAnswered);
+        return Reply::Record(Answers::Write(list, context.Answer));
     });
 
     // A member starts a raid level of its guild; the start is what one finish may then pay for. A

@@ -15,6 +15,7 @@
 #include "items/config/GuildConfigurationAsset.h"
 #include "net/records/guild/GuildModel.h"
 #include "net/records/guild/GuildModelList.h"
+#include "net/records/guild/RetrieveGuildRaidGlobalRankingTO.h"
 #include "net/records/guild/SearchRecommendedTO.h"
 
 namespace DevServer {
@@ -27,6 +28,8 @@ using POCO::Guild::GuildModel;
 constexpr int MaxGuildsScanned = 1000;
 constexpr int DefaultResultCount = 20;
 constexpr std::size_t MaxMembersPerGuild = 30;
+// The places of the raid ranking a reading may span at the most.
+constexpr std::int32_t MaxRankingPage = 100;
 
 int ResultCount(const std::string& contentDir) {
     const auto config = ContentConfiguration::ReadEssential<Corvane::Configuration::GuildConfigurationAsset>(contentDir, "GuildConfiguration");
@@ -85,6 +88,34 @@ void AddGuildSearchRoutes(Router& router) {
                                                   [&](const auto& m) { return m && m->PlayerId == own; });
         });
         return Reply::Record(Answers::Write(list, context.Answer));
+    });
+    // The guilds by their points in the running raid (or the last one), most first, those of equal
+    // points by id so that two readings agree; each carries its place, and only the places asked
+    // (from 1, at most a page) are answered.
+    router.Add("POST", "api/guild/retrieve_guild_global_ranking", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::Raid::RetrieveGuildRaidGlobalRankingTO>(context.Body);
+        if (!request) return Reply::Text(400, "the body of retrieve_guild_global_ranking does not decode as its record");
+        if (request->From < 1 || request->To < request->From || request->To - request->From >= MaxRankingPage) {
+            return Reply::Text(409, "no such places of the ranking");
+        }
+        auto all = Listed(*context.Db, MaxGuildsScanned, [](const GuildModel&) { return true; });
+        auto& guilds = *all.Guilds;
+        const bool current = request->Current;
+        const auto points = [current](const GuildModel& g) { return current ? g.CurrentRaidPoints : g.LastGuildRaidPoints; };
+        std::stable_sort(guilds.begin(), guilds.end(), [&](const auto& a, const auto& b) {
+            return points(*a) != points(*b) ? points(*a) > points(*b) : *a->Id < *b->Id;
+        });
+        POCO::Guild::GuildModelList page;
+        page.Guilds.emplace();
+        for (std::size_t i = 0; i < guilds.size(); ++i) {
+            const auto place = static_cast<std::int32_t>(i + 1);
+            if (place < request->From || place > request->To) continue;
+            (current ? guilds[i]->CurrentRankingPosition : guilds[i]->LastRankingPosition) = place;
+            // A ranking shows guilds, not their members' records or chat.
+            guilds[i]->Members.reset();
+            page.Guilds->push_back(guilds[i]);
+        }
+        return Reply::Record(Answers::Write(page, context.Answer));
     });
 }
 

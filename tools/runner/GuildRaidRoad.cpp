@@ -7,6 +7,7 @@
 #include "game/LevelPlayReport.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildRaidProgressionEndLevelComponent.h"
+#include "guild/GuildRaidWeekLoot.h"
 #include "level/flow/Level.h"
 #include "level/flow/scene/LevelManager.h"
 #include "net/records/guild/GuildModel.h"
@@ -128,6 +129,12 @@ void GuildRaidRoad::Add(Road& road) {
                                         std::string(progress != nullptr && progress->Guild() ? "the player's guild" : "no guild") +
                                         "); the guild's raid points went from " + std::to_string(*pointsBefore) + " to " +
                                         std::to_string(GuildRaidPoints()));
+        // The raid's elemental week: its title dressed and the week's rune fragment shown.
+        const auto* background = progress != nullptr ? progress->ElementalWeekReferences.ElementalBackground.Get() : nullptr;
+        const auto* loot = display != nullptr ? display->GetComponentInChildren<Corvane::Guild::GuildRaidWeekLoot>(true) : nullptr;
+        const auto* rune = loot != nullptr ? loot->RuneSprite.Get() : nullptr;
+        logging->Log().Line("raid", "the result screen's elemental week: " + (background != nullptr ? background->SpriteName : std::string("none")) +
+                                        ", the week's loot " + (rune != nullptr ? rune->SpriteName : std::string("none")));
         return true;
     };
     road.Add(std::move(result));

@@ -34,10 +34,10 @@ std::string RoadTransport::Digest(const std::vector<std::uint8_t>& body) {
 std::shared_ptr<Platform::HttpRequest> RoadTransport::Send(Platform::HttpRequestData data) {
     const std::string action = Action(data.Url);
     const std::size_t size = data.Body.size();
-    // A news poll names the time of the server's last answer, which its clock decides; an account
-    // look-up or move names a device code, which the server draws at random.
-    const bool serverChosen = action == "api/news/retrieve_news" || action == "api/player/retrieve_account_player" ||
-                              action == "api/player/transfer_account";
+    // A news poll and a guild chat reading name the time of the server's last answer, which its
+    // clock decides; an account look-up or move names a device code, which the server draws at random.
+    const bool serverChosen = action == "api/news/retrieve_news" || action == "api/guild/retrieve_messages" ||
+                              action == "api/player/retrieve_account_player" || action == "api/player/transfer_account";
     const std::string digest = serverChosen ? RoadLog::Server(Digest(data.Body)) : Digest(data.Body);
     const char* method = Platform::ToString(data.Method);
     auto request = inner_->Send(std::move(data));

@@ -5,6 +5,7 @@
 
 #include "AccountLinkRoad.h"
 #include "FriendsRoad.h"
+#include "GuildDonationRoad.h"
 #include "GuildRaidRoad.h"
 #include "GuildSearchRoad.h"
 #include "RoadScripts.h"
@@ -581,6 +582,7 @@ void SocialRoad::AddOwnerActions(Road& road) {
         return true;
     };
     road.Add(std::move(stored));
+    GuildDonationRoad::Add(road);
     road.Add(RoadScripts::Tap("back to the social hub as the guild's owner", "GuildBackButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be shown alone"));
 }
@@ -675,7 +677,7 @@ void SocialRoad::Build(Road& road) {
                   "the language to French and back; the create-guild button opened the guild search, whose options took invite-only guilds too and a country from the country popup, a part of the seeded guild's name found it and its row opened its page, and the founding refused an empty form; a friend request went by name, a received one was accepted (the list "
                   "shows the friend with its bonus) and the friend was inspected (its boss in gear, then in its skins), and "
                   "the friend's guild was opened from the inspection and joined, and the hub's guild badge lit for the "
-                  "guild's fragment request; the hub's guild button opened the guild's screen (its members, join requests and the fragment request's badge), whose owner's row opened the member popup, and its fragment request button asked the guild for a piece's fragments through the guild's schematics (the request's badge fell on the screen and on the hub); the guild's owner handed the guild to the player, who demoted, promoted, demoted and removed the member before, took in Bren's request to join and made the guild invite only; the guild screen's raid button opened the guild raid map on the guild's raid level, whose play went through the power-up popup into the level, started for the guild and won under the auto-fight, and the guild raid's result screen showed the raid's progress before the way back to the lair; the top bar's avatar opened the picture list and another picture became the "
+                  "guild's fragment request; the hub's guild button opened the guild's screen (its members, join requests and the fragment request's badge), whose owner's row opened the member popup, and its fragment request button asked the guild for a piece's fragments through the guild's schematics (the request's badge fell on the screen and on the hub); the guild's owner handed the guild to the player, who demoted, promoted, demoted and removed the member before, took in Bren's request to join and made the guild invite only, and gave Bren a fragment from the donation popup of his request (its badge fell, the server holding the player's fragments one fewer) and read his message in the guild's chat (its badge fell), and the ranking button listed the guilds by their raid points; the guild screen's raid button opened the guild raid map on the guild's raid level, whose play went through the power-up popup into the level, started for the guild and won under the auto-fight, and the guild raid's result screen showed the raid's progress before the way back to the lair; the top bar's avatar opened the picture list and another picture became the "
                   "player's avatar, as the server holds it; a fresh device code moved the player to a "
                   "second device once and found nobody the second time, and the restart notice quit the game");
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/localization/LocalizeLabel.h"
+#include "app/ElementalWeekTitleReferences.h"
 #include "meta/events/ElementalWeekAsset.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/time/DateTime.h"
@@ -10,17 +10,6 @@
 #include "platform/ui/Sprite.h"
 
 namespace Corvane::Events {
-
-// The widgets of an elemental week title, set in the editor.
-struct ElementalWeekTitleReferences {
-    Platform::ObjectRef<Platform::UI::Sprite> ElementalBackground;
-    Platform::ObjectRef<Platform::UI::Sprite> ElementalIconLeft;
-    Platform::ObjectRef<Platform::UI::Sprite> ElementalIconRight;
-    Platform::ObjectRef<Platform::UI::Label> ElementalTitle;
-    Platform::ObjectRef<Platform::UI::Label> ElementalTitleShadow;
-    Platform::ObjectRef<Localization::LocalizeLabel> ElementalTitleLocalizeLabel;
-    Platform::ObjectRef<Localization::LocalizeLabel> ElementalTitleShadowLocalizeLabel;
-};
 
 // The element of each week: weeks begin at the maintenance hour of the network configuration on the
 // weekday of the reference date, and follow the element sequence from the reference on, repeating

@@ -123,29 +123,49 @@ TEST(GuildOpaqueRecords, OpaqueValuesObeyTheReadersLimits) {
 
 // The answers whose keys the client does not know pass whatever they carry back unchanged.
 TEST(GuildOpaqueRecords, AnswersKeepTheirUnknownElements) {
-    ExpectAllPassThrough<POCO::Guild::ChatMessageModel, POCO::Guild::ChatMessageModelList,
-                         POCO::Guild::FragmentDonatorModel, POCO::Guild::FragmentRequestModel,
-                         POCO::Guild::FragmentRequestModelList, POCO::Guild::GuildRaidPlayerContributionModel,
+    ExpectAllPassThrough<POCO::Guild::FragmentDonatorModel, POCO::Guild::GuildRaidPlayerContributionModel,
                          POCO::Guild::GuildRaidModel, POCO::Guild::MessageOfTheDayModel,
                          POCO::Guild::GuildRaidAndRankingModel>();
     // A record read twice keeps only what the second read brought.
-    auto twice = Read<POCO::Guild::ChatMessageModelList>(Answer(FromHex("01 02"), 2, EmptyEnvelope()));
+    auto twice = Read<POCO::Guild::GuildRaidModel>(Answer(FromHex("01 02"), 2, EmptyEnvelope()));
     ASSERT_NE(twice, nullptr);
     const Bytes second = Answer(FromHex("c0 03"), 2, EmptyEnvelope());
     Wire::Reader r(second);
-    Wire::Codec<POCO::Guild::ChatMessageModelList>::Read(r, *twice);
+    Wire::Codec<POCO::Guild::GuildRaidModel>::Read(r, *twice);
     ASSERT_EQ(twice->Unread.Elements.size(), 1u);
     EXPECT_EQ(twice->Unread.Elements[0].Position, 1u);
 }
 
+// A chat message and the chat and request lists keep what an answer carries beyond their keys.
+TEST(GuildOpaqueRecords, ChatRecordsKeepWhatLiesBeyondTheirKeys) {
+    const Bytes extra = FromHex("cb 40 09 21 fb 54 44 2d 18");
+    const Bytes message = Answer(Concat({FromHex("00 a1 61 c0 00 d6 ff 00 00 00 00 00 c0"), extra}), 8, EmptyEnvelope());
+    const auto read = Read<POCO::Guild::ChatMessageModel>(message);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->PlayerId, std::optional<std::string>("a"));
+    ASSERT_NE(read->Unread.At(7), nullptr);
+    EXPECT_EQ(read->Unread.At(7)->Bytes, extra);
+    EXPECT_EQ(ToHex(Write(*read)), ToHex(message));
+
+    const Bytes list = Answer(Concat({FromHex("90"), extra}), 2, EmptyEnvelope());
+    const auto chat = Read<POCO::Guild::ChatMessageModelList>(list);
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(ToHex(Write(*chat)), ToHex(list));
+    const auto requests = Read<POCO::Guild::FragmentRequestModelList>(list);
+    ASSERT_NE(requests, nullptr);
+    EXPECT_EQ(ToHex(Write(*requests)), ToHex(list));
+}
+
 TEST(GuildOpaqueRecords, RetrievedMessagesAreCountedFromTheListTheAnswerCarries) {
+    const Bytes one = Answer(FromHex("00 a1 61 c0 00 d6 ff 00 00 00 00 00 c0"), 7, EmptyEnvelope());
+    const Bytes two = Answer(FromHex("00 a1 62 c0 00 d6 ff 00 00 00 00 00 c0"), 7, EmptyEnvelope());
     struct Case {
         const char* Name;
         Bytes Own;
         std::uint32_t Count;
     };
     const Case cases[] = {
-        {"two messages", Concat({FromHex("92"), FirstMessage, SecondMessage}), 2},
+        {"two messages", Concat({FromHex("92"), one, two}), 2},
         {"an empty list", FromHex("90"), 0},
         {"nothing", FromHex("c0"), 0},
     };

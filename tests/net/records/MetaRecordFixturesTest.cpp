@@ -235,18 +235,32 @@ TEST(MetaRecordFixtures, GuildValuesKeepTheirOwnBytesWhateverTheirForm) {
     EXPECT_THROW(Read<POCO::Guild::GuildModel>(cut), Platform::MsgPack::DecodeError);
 }
 
-TEST(MetaRecordFixtures, GuildChatAndRaidMembersAreDeclaredButNotOnTheWire) {
-    POCO::Guild::ChatMessageModel message;
-    message.MessageType = static_cast<POCO::Guild::GuildMessageType>(3);
-    message.PlayerId = "p1";
-    message.PlayerName = "Grom";
-    message.PlayerExperience = 1200;
-    message.NewGuildPrivilige = POCO::Guild::GuildPrivilege::Administrator;
-    EXPECT_EQ(Write(message), Write(POCO::Guild::ChatMessageModel{})) << "their keys are not known";
-    POCO::Guild::FragmentRequestModel request;
-    request.PlayerName = "Grom";
-    EXPECT_EQ(Write(request), Write(POCO::Guild::FragmentRequestModel{}));
+// A chat message and a fragment request as the development server writes them: the listed members
+// at their keys, the text after them, the request's piece and count after the message's keys.
+TEST(MetaRecordFixtures, GuildChatMessagesAndFragmentRequestsCarryTheirMembers) {
+    const Bytes epoch = FromHex("d6 ff 00 00 00 00");
+    const Bytes messageOwn = Concat({FromHex("03 a2 70 31 a4 47 72 6f 6d cd 04 b0"), epoch, FromHex("02 a2 68 69")});
+    const Bytes messageBytes = Answer(messageOwn, 7, EmptyEnvelope());
+    const auto message = Read<POCO::Guild::ChatMessageModel>(messageBytes);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(static_cast<int>(message->MessageType), 3);
+    EXPECT_EQ(message->PlayerId, std::optional<std::string>("p1"));
+    EXPECT_EQ(message->PlayerName, std::optional<std::string>("Grom"));
+    EXPECT_EQ(message->PlayerExperience, 1200);
+    EXPECT_EQ(message->NewGuildPrivilige, POCO::Guild::GuildPrivilege::Administrator);
+    EXPECT_EQ(message->Content, std::optional<std::string>("hi"));
+    EXPECT_EQ(ToHex(Write(*message)), ToHex(messageBytes));
 
+    const Bytes requestBytes = Answer(Concat({messageOwn, FromHex("cd 03 e9 05")}), 9, EmptyEnvelope());
+    const auto request = Read<POCO::Guild::FragmentRequestModel>(requestBytes);
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->PlayerName, std::optional<std::string>("Grom"));
+    EXPECT_EQ(request->FragmentId, 1001);
+    EXPECT_EQ(request->ReceivedQuantity, 5);
+    EXPECT_EQ(ToHex(Write(*request)), ToHex(requestBytes));
+}
+
+TEST(MetaRecordFixtures, GuildRaidMembersAreDeclaredButNotOnTheWire) {
     POCO::Guild::GuildRaidModel raid;
     raid.TotalPoints = 300;
     auto part = std::make_shared<POCO::Guild::GuildRaidPlayerContributionModel>();

@@ -251,11 +251,41 @@ TEST(RecordKeys, Guild) {
         ExpectKeys<R>({Pin<R, &R::Guilds>("Guilds", 0)},
                       905);
     }
-    ExpectKeys<POCO::Guild::ChatMessageModel>({}, 905);
-    ExpectKeys<POCO::Guild::ChatMessageModelList>({}, 905);
+    // The chat message's members in the order the guild record describes them, then its text; a
+    // fragment request continues after the message's keys.
+    {
+        using R = POCO::Guild::ChatMessageModel;
+        ExpectKeys<R>({Pin<R, &R::MessageType>("MessageType", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::PlayerName>("PlayerName", 2),
+                       Pin<R, &R::PlayerExperience>("PlayerExperience", 3),
+                       Pin<R, &R::PlayerLastLogin>("PlayerLastLogin", 4),
+                       Pin<R, &R::NewGuildPrivilige>("NewGuildPrivilige", 5),
+                       Pin<R, &R::Content>("Content", 6)},
+                      905);
+    }
+    {
+        using R = POCO::Guild::ChatMessageModelList;
+        ExpectKeys<R>({Pin<R, &R::Messages>("Messages", 0)}, 905);
+    }
     ExpectKeys<POCO::Guild::FragmentDonatorModel>({}, 905);
-    ExpectKeys<POCO::Guild::FragmentRequestModel>({}, 905);
-    ExpectKeys<POCO::Guild::FragmentRequestModelList>({}, 905);
+    {
+        using R = POCO::Guild::FragmentRequestModel;
+        ExpectKeys<R>({Pin<R, &R::MessageType>("MessageType", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::PlayerName>("PlayerName", 2),
+                       Pin<R, &R::PlayerExperience>("PlayerExperience", 3),
+                       Pin<R, &R::PlayerLastLogin>("PlayerLastLogin", 4),
+                       Pin<R, &R::NewGuildPrivilige>("NewGuildPrivilige", 5),
+                       Pin<R, &R::Content>("Content", 6),
+                       Pin<R, &R::FragmentId>("FragmentId", 7),
+                       Pin<R, &R::ReceivedQuantity>("ReceivedQuantity", 8)},
+                      905);
+    }
+    {
+        using R = POCO::Guild::FragmentRequestModelList;
+        ExpectKeys<R>({Pin<R, &R::FragmentRequests>("FragmentRequests", 0)}, 905);
+    }
     ExpectKeys<POCO::Guild::GuildRaidPlayerContributionModel>({}, 905);
     ExpectKeys<POCO::Guild::GuildRaidModel>({}, 905);
     ExpectKeys<POCO::Guild::MessageOfTheDayModel>({}, 905);

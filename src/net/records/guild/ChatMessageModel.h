@@ -10,9 +10,9 @@
 namespace POCO::Guild {
 
 // One guild chat message or announcement (a member joined, left, was promoted or removed, the guild
-// was updated, a raid was played). Its keys are not known to the client: the members are declared for
-// the guild screens, but every element it carries beside the envelope is
-// kept as the bytes that arrived and written back at its place.
+// was updated, a raid was played). The members the guild screens read take the keys in the order the
+// guild record's own description lists them, then the text of the message; whatever an answer carries
+// beyond them is kept as the bytes that arrived and written back at its place.
 struct ChatMessageModel : Misc::ReturnPackage {
     GuildMessageType MessageType{};
     Wire::Text PlayerId;
@@ -21,11 +21,20 @@ struct ChatMessageModel : Misc::ReturnPackage {
     Platform::DateTime PlayerLastLogin;
     // The privilege a promotion or demotion gave.
     GuildPrivilege NewGuildPrivilige{};
+    // What the member wrote; none for an announcement.
+    Wire::Text Content;
 
-    // Whatever the answer carries at its unknown keys.
+    // Whatever the answer carries at the keys beyond.
     Wire::UnreadElements Unread;
 
-    static constexpr auto WireKeys = Wire::Keys<ChatMessageModel>();
+    static constexpr auto WireKeys = Wire::Keys<ChatMessageModel>(
+        Wire::Key<0>(&ChatMessageModel::MessageType, "MessageType"),
+        Wire::Key<1>(&ChatMessageModel::PlayerId, "PlayerId"),
+        Wire::Key<2>(&ChatMessageModel::PlayerName, "PlayerName"),
+        Wire::Key<3>(&ChatMessageModel::PlayerExperience, "PlayerExperience"),
+        Wire::Key<4>(&ChatMessageModel::PlayerLastLogin, "PlayerLastLogin"),
+        Wire::Key<5>(&ChatMessageModel::NewGuildPrivilige, "NewGuildPrivilige"),
+        Wire::Key<6>(&ChatMessageModel::Content, "Content"));
     static constexpr auto WireUnread = &ChatMessageModel::Unread;
 };
 

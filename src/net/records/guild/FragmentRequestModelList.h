@@ -1,16 +1,22 @@
 #pragma once
 
+#include <memory>
+
 #include "net/records/base/ReturnPackage.h"
+#include "net/records/guild/FragmentRequestModel.h"
 
 namespace POCO::Guild {
 
-// The answer of the fragment request retrieval. Its keys are not known to the client: every element it carries beside the envelope is
-// kept as the bytes that arrived and written back at its place.
+// The answer of the fragment request retrieval: the guild's open requests. Whatever it carries
+// beyond them is kept as the bytes that arrived and written back at its place.
 struct FragmentRequestModelList : Misc::ReturnPackage {
-    // Whatever the answer carries at its unknown keys.
+    Wire::List<std::shared_ptr<FragmentRequestModel>> FragmentRequests;
+
+    // Whatever the answer carries at the keys beyond.
     Wire::UnreadElements Unread;
 
-    static constexpr auto WireKeys = Wire::Keys<FragmentRequestModelList>();
+    static constexpr auto WireKeys = Wire::Keys<FragmentRequestModelList>(
+        Wire::Key<0>(&FragmentRequestModelList::FragmentRequests, "FragmentRequests"));
     static constexpr auto WireUnread = &FragmentRequestModelList::Unread;
 };
 

@@ -159,9 +159,11 @@ void MapNodeOpenPanel::Awake() {
     }
     _currentMapTitle = -1;
     for (std::size_t i = 0; i < MapTitlesReferences.size(); ++i) {
-        Platform::GameObject* holder = MapTitlesReferences[i].Holder.Get();
+        const MapTitleReferences* title = TitleAt(i);
+        if (title == nullptr) continue;
+        Platform::GameObject* holder = title->Holder.Get();
         SetAlpha(holder, 0.0f);
-        const bool main = MapTitlesReferences[i].PlaythroughIndex == DEFAULT_PLAYTHROUGH_INDEX && _currentMapTitle < 0;
+        const bool main = title->PlaythroughIndex == DEFAULT_PLAYTHROUGH_INDEX && _currentMapTitle < 0;
         if (holder != nullptr) holder->SetActive(main);
         if (main) _currentMapTitle = static_cast<int>(i);
     }
@@ -169,10 +171,7 @@ void MapNodeOpenPanel::Awake() {
 
 void MapNodeOpenPanel::RemapReferences(const Platform::CloneMap& map) {
     BasePanel::RemapReferences(map);
-    for (MapTitleReferences& title : MapTitlesReferences) {
-        title.Holder = map.Map(title.Holder);
-        title.TitleLocalizeLabel = map.Map(title.TitleLocalizeLabel);
-    }
+    for (auto& title : MapTitlesReferences) title = map.Map(title);
     for (auto& group : LocationQuestButtons) group = map.Map(group);
     LevelDescriptionTable = map.Map(LevelDescriptionTable);
     LevelDescriptionPrefab = map.Map(LevelDescriptionPrefab);
@@ -211,9 +210,13 @@ void MapNodeOpenPanel::OnDestroy() {
     BasePanel::OnDestroy();
 }
 
-const MapNodeOpenPanel::MapTitleReferences* MapNodeOpenPanel::CurrentMapTitleReferences() const {
-    if (_currentMapTitle < 0 || _currentMapTitle >= static_cast<int>(MapTitlesReferences.size())) return nullptr;
-    return &MapTitlesReferences[static_cast<std::size_t>(_currentMapTitle)];
+const MapTitleReferences* MapNodeOpenPanel::CurrentMapTitleReferences() const {
+    if (_currentMapTitle < 0) return nullptr;
+    return TitleAt(static_cast<std::size_t>(_currentMapTitle));
+}
+
+MapTitleReferences* MapNodeOpenPanel::TitleAt(std::size_t index) const {
+    return index < MapTitlesReferences.size() ? MapTitlesReferences[index].Get() : nullptr;
 }
 
 // ---- opening and closing ----
@@ -271,11 +274,12 @@ void MapNodeOpenPanel::ShowTitleFor(int playThroughIndex) {
     if (current != nullptr && current->PlaythroughIndex == playThroughIndex) return;
     const int wanted = playThroughIndex == CrawlingDragonPlaythrough ? CrawlingDragonPlaythrough : DEFAULT_PLAYTHROUGH_INDEX;
     for (std::size_t i = 0; i < MapTitlesReferences.size(); ++i) {
-        if (MapTitlesReferences[i].PlaythroughIndex != wanted) continue;
+        const MapTitleReferences* title = TitleAt(i);
+        if (title == nullptr || title->PlaythroughIndex != wanted) continue;
         if (current != nullptr) {
             if (Platform::GameObject* holder = current->Holder.Get()) holder->SetActive(false);
         }
-        if (Platform::GameObject* holder = MapTitlesReferences[i].Holder.Get()) holder->SetActive(true);
+        if (Platform::GameObject* holder = title->Holder.Get()) holder->SetActive(true);
         _currentMapTitle = static_cast<int>(i);
         return;
     }

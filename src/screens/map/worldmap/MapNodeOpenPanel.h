@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/localization/LocalizeLabel.h"
+#include "screens/map/worldmap/MapTitleReferences.h"
 #include "level/flow/Level.h"
 #include "level/flow/conditions/ILevelCondition.h"
 #include "platform/engine/GameObject.h"
@@ -55,18 +56,13 @@ public:
     static constexpr std::string_view CRAWLING_DRAGON_ATLAS_PATH = "atlas/event/crawlingdragon";
     static constexpr std::string_view CRAWLING_DRAGON_ATLAS_NAME = "GUI-Crawling-Dragon-02";
 
-    // The title variant of the panel for a playthrough.
-    struct MapTitleReferences {
-        Platform::ObjectRef<Platform::GameObject> Holder;
-        int PlaythroughIndex = 0;
-        Platform::ObjectRef<Localization::LocalizeLabel> TitleLocalizeLabel;
-    };
 
     static MapNodeOpenPanel* Instance();
     // Whether raids are open to the player; the tutorials decide. Without them every raid is open.
     static inline std::function<bool()> RaidUnlocked;
 
-    std::vector<MapTitleReferences> MapTitlesReferences;
+    // The title blocks, one for each playthrough that has its own.
+    std::vector<Platform::ObjectRef<MapTitleReferences>> MapTitlesReferences;
     // Group i holds the level buttons and their markers shown when the last available level has
     // index i.
     std::vector<Platform::ObjectRef<Platform::GameObject>> LocationQuestButtons;
@@ -132,6 +128,7 @@ public:
     bool IsInformationOpen() const { return _levelChangeRegistered; }
     bool Repositioning() const { return _reposition.IsRunning(); }
     const MapTitleReferences* CurrentMapTitleReferences() const;
+    MapTitleReferences* TitleAt(std::size_t index) const;
 
     void Awake() override;
     void StartOpeningPanel() override;
