@@ -1,3 +1,6 @@
+#ifdef TF_DEVELOPER_TOOLS
+#include "tools/DeveloperTools.h"
+#endif
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -331,6 +334,9 @@ int main(int argc, char** argv) {
     Platform::LogSink::SetEcho(true);
     // Everything the game installs into the framework, before any of it runs.
     Corvane::Game::CompositionRoot::Install();
+#ifdef TF_DEVELOPER_TOOLS
+    Corvane::Tools::DeveloperTools::Install();
+#endif
     // Nobody reads the audio and animation stand-ins' journals in a run; kept, they would grow for the
     // whole session, in a level's frames too.
     Platform::Audio::AudioManager::RecordJournal = false;

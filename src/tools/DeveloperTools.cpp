@@ -1,0 +1,12 @@
+#include "tools/DeveloperTools.h"
+
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "tools/bots/BotsGeneratorTest.h"
+
+namespace Corvane::Tools {
+
+void DeveloperTools::Install() {
+    Platform::ComponentTypeRegistry::Register<BotsGeneratorTest>("BotsGeneratorTest");
+}
+
+}  // namespace Corvane::Tools
