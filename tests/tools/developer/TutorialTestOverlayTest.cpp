@@ -1,0 +1,219 @@
+// The administrator's overlay in boss selection: who sees it, the three taps that open it, the level
+// buttons and their request, and what the answer does to the selected boss.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "net/NetworkConfiguration.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/base/ReturnPackage.h"
+#include "net/service/PlayerService.h"
+#include "net/service/RequestHandler.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/ImmediateGui.h"
+#include "platform/log/LogSink.h"
+#include "platform/net/FakeHttpTransport.h"
+#include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/lair/LairFixture.h"
+#include "support/PipelineEnvironment.h"
+#include "tools/admin/TutorialTest.h"
+#include "ui/CVUISceneState.h"
+#include "ui/CVUIStateMachine.h"
+
+namespace {
+
+using Corvane::Tools::TutorialTest;
+using Gui = Platform::ImmediateGui;
+
+class TutorialTestOverlayTest : public LairTests::LairFixture {
+protected:
+    void SetUp() override {
+        LairFixture::SetUp();
+        Gui::Reset();
+        transport = std::make_shared<Platform::FakeHttpTransport>();
+        env.Start(transport);
+        env.Config().UseDevelopmentServer = true;
+        Corvane::Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        player.Id = "admin-1";
+        player.IsAdministrator = true;
+        player.UnlockedBossSlots = 2;
+        player.Bosses = {Boss(11, "Grim")};
+        auto* machineObject = Platform::GameObject::Create("StateMachine");
+        machine = machineObject->AddComponent<Corvane::UI::CVUIStateMachine>();
+        Corvane::UI::CVUIStateMachine::SetInstance(machine);
+        selectionState = Platform::GameObject::Create("CharScene")->AddComponent<Corvane::UI::CVUISceneState>();
+        selectionState->State = Corvane::UI::CVUIPanelType::CharSceneState;
+        machine->CurrentState = Platform::ObjectRef<Corvane::UI::CVUISceneState>(selectionState);
+        selection = Platform::GameObject::Create("Selection")->AddComponent<Corvane::Lair::CharacterSelectionPanel>();
+        overlay = Platform::GameObject::Create("Overlay")->AddComponent<TutorialTest>();
+        Step();
+        selection->SelectedBossSlot = 0;
+    }
+    void TearDown() override {
+        Corvane::UI::CVUIStateMachine::SetInstance(nullptr);
+        Assets::Scripts::Service::PlayerService::ResetInstance();
+        env.Stop();
+        Gui::Reset();
+        LairFixture::TearDown();
+    }
+    void Tap() {
+        Gui::ClickAt(5.0f, 5.0f);
+        Step();
+    }
+    void Open() {
+        Tap();
+        Tap();
+        Tap();
+        ASSERT_TRUE(overlay->OpenPanel());
+    }
+    void Press(const std::string& label) {
+        Gui::Click(label);
+        Step();
+    }
+    void Flip(const std::string& label) {
+        Gui::Toggle(label);
+        Step();
+    }
+    void AnswerOk(std::size_t index) {
+        transport->Answer(index, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+        Step(3);
+    }
+
+    std::shared_ptr<Platform::FakeHttpTransport> transport;
+    TestSupport::PipelineEnvironment env;
+    Corvane::UI::CVUIStateMachine* machine = nullptr;
+    Corvane::UI::CVUISceneState* selectionState = nullptr;
+    Corvane::Lair::CharacterSelectionPanel* selection = nullptr;
+    TutorialTest* overlay = nullptr;
+};
+
+TEST_F(TutorialTestOverlayTest, TwoTapsDoNothingAndAThirdWithinFiveSecondsOpensThePanel) {
+    Tap();
+    Tap();
+    EXPECT_FALSE(overlay->OpenPanel());
+    EXPECT_FALSE(Gui::Shows("Show"));
+    Tap();
+    EXPECT_TRUE(overlay->OpenPanel());
+    Step();
+    EXPECT_TRUE(Gui::Shows("Show"));
+    EXPECT_TRUE(Gui::Shows("LevelHack;"));
+    // A fourth tap in the window closes it again.
+    Tap();
+    EXPECT_FALSE(overlay->OpenPanel());
+}
+
+TEST_F(TutorialTestOverlayTest, FiveSecondsWithoutATapStartTheCountAgain) {
+    Tap();
+    Tap();
+    Step(static_cast<int>(5.1f * 60.0f));
+    EXPECT_EQ(overlay->Clicks(), 0);
+    Tap();
+    EXPECT_FALSE(overlay->OpenPanel());
+    EXPECT_EQ(overlay->Clicks(), 1);
+}
+
+TEST_F(TutorialTestOverlayTest, OutsideBossSelectionTheHiddenButtonIsGoneButAnOpenPanelStays) {
+    Open();
+    selectionState->State = Corvane::UI::CVUIPanelType::LairSceneState;
+    Tap();
+    EXPECT_TRUE(overlay->OpenPanel());
+    EXPECT_TRUE(Gui::Shows("Show"));
+}
+
+TEST_F(TutorialTestOverlayTest, ANonAdministratorSeesNothingAndLosesTheOverlay) {
+    player.IsAdministrator = false;
+    player.Id = "someone-else";
+    const Platform::ObjectRef<TutorialTest> held(overlay);
+    Tap();
+    Tap();
+    Tap();
+    EXPECT_TRUE(Gui::DrawnThisFrame().empty());
+    EXPECT_EQ(held.Get(), nullptr);
+}
+
+TEST_F(TutorialTestOverlayTest, AnotherAccountIsNotTakenForTheAdministratorSeenBefore) {
+    Open();
+    Step();
+    ASSERT_TRUE(Gui::Shows("Show"));
+    // The same component, still there this frame, now under an account of no rights.
+    player.Id = "admin-2";
+    player.IsAdministrator = false;
+    overlay->OnGUI();
+    Step();
+    EXPECT_FALSE(Gui::Shows("Show"));
+}
+
+TEST_F(TutorialTestOverlayTest, ALevelButtonRaisesTheSelectedBossOnceTheServerAnswers) {
+    const struct {
+        int Level;
+        int Rank;
+    } cases[] = {{70, 1}, {60, 0}};
+    Open();
+    Flip("LevelHack;");
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+        Press("Lv" + std::to_string(c.Level));
+        ASSERT_EQ(transport->SentCount(), sent + 1) << c.Level;
+        EXPECT_NE(transport->SentAt(sent).Data().Url.find("api/player/set_boss_experience"), std::string::npos);
+        EXPECT_TRUE(overlay->RequestStarted());
+        // Until the answer, the level buttons do nothing.
+        Press("Lv90");
+        EXPECT_EQ(transport->SentCount(), sent + 1);
+        AnswerOk(sent);
+        ++sent;
+        const auto& boss = *player.Bosses[0];
+        EXPECT_EQ(boss.ExperienceLevel(), c.Level);
+        EXPECT_EQ(boss.Experience(), 0);
+        EXPECT_EQ(boss.Rank, c.Rank);
+        EXPECT_FALSE(overlay->RequestStarted());
+        EXPECT_TRUE(Platform::LogSink::Contains("Boss level changed to: " + std::to_string(c.Level)));
+    }
+}
+
+TEST_F(TutorialTestOverlayTest, WithTheSwitchOffALevelButtonSendsNothingAndSaysWhy) {
+    env.Config().UseDevelopmentServer = false;
+    Open();
+    Flip("LevelHack;");
+    Press("Lv70");
+    EXPECT_EQ(transport->SentCount(), 0u);
+    EXPECT_FALSE(overlay->RequestStarted());
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Warning, "acts only on the development server"));
+}
+
+TEST_F(TutorialTestOverlayTest, ASlotWithoutABossSendsNothing) {
+    Open();
+    Flip("LevelHack;");
+    selection->SelectedBossSlot = 1;
+    Press("Lv70");
+    EXPECT_EQ(transport->SentCount(), 0u);
+    EXPECT_FALSE(overlay->RequestStarted());
+}
+
+TEST_F(TutorialTestOverlayTest, AnOverlayDestroyedBeforeTheAnswerLeavesTheBossAlone) {
+    Open();
+    Flip("LevelHack;");
+    Press("Lv70");
+    ASSERT_EQ(transport->SentCount(), 1u);
+    Platform::Object::DestroyImmediate(overlay->GetGameObject());
+    AnswerOk(0);
+    EXPECT_NE(player.Bosses[0]->ExperienceLevel(), 70);
+    EXPECT_FALSE(Platform::LogSink::Contains("Boss level changed to: 70"));
+}
+
+TEST_F(TutorialTestOverlayTest, TheFontFollowsTheScreenHeight) {
+    const std::pair<int, int> cases[] = {{1080, 30}, {720, 20}, {360, 10}};
+    for (const auto& [height, size] : cases) EXPECT_EQ(TutorialTest::FontSizeForHeight(height), size) << height;
+}
+
+TEST_F(TutorialTestOverlayTest, TheGuildRaidLevelWrapsAroundTheLevelsThereAre) {
+    // No guild raid levels are held here: the count is 0, so each way wraps to 0.
+    Platform::PlayerPrefs::SetInt("LastGuildRaidLevelPlayed", 0);
+    overlay->SetGuildLevel(1);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("LastGuildRaidLevelPlayed"), 0);
+    overlay->SetGuildLevel(-1);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("LastGuildRaidLevelPlayed"), 0);
+}
+
+}  // namespace
