@@ -115,6 +115,13 @@ TEST_F(DevServerDeveloperActionsTest, ClearingTheBossesEmptiesTheList) {
     EXPECT_TRUE(stored->Bosses->empty());
 }
 
+TEST_F(DevServerDeveloperActionsTest, ADevicesPlayerIsMadeAnAdministrator) {
+    EXPECT_FALSE(player->IsAdministrator);
+    EXPECT_EQ(client->Post("api/dev/set_administrator", DevServerClient::Text(Returning)).Status, 200);
+    EXPECT_TRUE(client->Load(Returning)->IsAdministrator);
+    EXPECT_EQ(client->Post("api/dev/set_administrator", DevServerClient::Text("no-such-device")).Status, 404);
+}
+
 TEST(DevServerWithoutDeveloperOption, HasNoneOfTheDeveloperActions) {
     TestSupport::DevServerProcess server;
     server.Developer = false;

@@ -122,6 +122,18 @@ void AddDeveloperRoutes(Router& router) {
         }
         return Reply::Record(Answers::ReturnPackage(context.Answer));
     });
+    // The developer's own: the player of the body's device becomes an administrator, as the server's
+    // staff would make it (for the administrator's overlay).
+    router.Add("POST", "api/dev/set_administrator", [](RequestContext& context) {
+        const auto device = Answers::ReadText(context.Body);
+        if (!device) return Reply::Text(400, "the body of set_administrator is not a device id");
+        const auto editing = context.Db->EditLock();
+        const auto player = Load(context.Db->PlayerByDevice(*device));
+        if (!player || !player->Id) return Reply::Text(404, "no player on " + *device);
+        player->IsAdministrator = true;
+        if (!context.Db->SavePlayer(*player->Id, Stored(*player))) return Reply::Text(500, "the player could not be stored");
+        return Reply::Record(Answers::ReturnPackage(context.Answer));
+    });
     router.Add("POST", "api/player/clear_all_bosses", [](RequestContext& context) {
         const auto id = Answers::ReadText(context.Body);
         if (!id) return Reply::Text(400, "the body of clear_all_bosses is not a player id");

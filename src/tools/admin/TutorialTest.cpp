@@ -93,7 +93,14 @@ int TutorialTest::FontSizeForHeight(int screenHeight) {
         Multiplayer::SZMathUtil::ConvertRange(1080.0f, 360.0f, 30.0f, 10.0f, static_cast<float>(screenHeight)));
 }
 
-void TutorialTest::Start() { Platform::Object::DontDestroyOnLoad(GetGameObject()); }
+void TutorialTest::Start() {
+    if (TutorialTest* living = _living.Get(); living != nullptr && living != this) {
+        Platform::Object::Destroy(GetGameObject());
+        return;
+    }
+    _living = Platform::ObjectRef<TutorialTest>(this);
+    Platform::Object::DontDestroyOnLoad(GetGameObject());
+}
 
 // The tap window counts down with the frames' time; an open panel holds it.
 void TutorialTest::Update() {

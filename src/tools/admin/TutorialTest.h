@@ -5,6 +5,7 @@
 
 #include "net/records/developer/SingleBossForPvpRequest.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/gui/GuiRect.h"
 
 namespace Corvane::Tools {
@@ -52,6 +53,10 @@ public:
 
 private:
     bool IsAdministrator();
+
+    // The one overlay of the run: it outlives scene loads, so a boss selection loaded again keeps
+    // it and drops the copy its scene brings.
+    static inline Platform::ObjectRef<TutorialTest> _living;
 
     bool _openPanel = false;
     bool _isAdministrator = false;
