@@ -9,6 +9,7 @@ void InertDeveloperTool::Register() {
     const auto ignore = [](InertDeveloperTool&, const nlohmann::json&) {};
     ComponentTypeRegistry::Register<InertDeveloperTool>("BotsGeneratorTest");
     ComponentTypeRegistry::Register<InertDeveloperTool>("TutorialTest");
+    ComponentTypeRegistry::Register<InertDeveloperTool>("ServerTest");
     ComponentTypeRegistry::Register<InertDeveloperTool>("StressTestServer").Custom("times", ignore).Custom("playerId", ignore);
 }
 
