@@ -7,7 +7,7 @@ namespace Corvane::Game {
 void InertDeveloperTool::Register() {
     using Platform::ComponentTypeRegistry;
     const auto ignore = [](InertDeveloperTool&, const nlohmann::json&) {};
-    for (const char* tool : {"BotsGeneratorTest", "TutorialTest", "ServerTest", "SelfDestroyingDebugLogger", "PowerUpPanel",
+    for (const char* tool : {"BotsGeneratorTest", "TutorialTest", "HackManager", "ServerTest", "SelfDestroyingDebugLogger", "PowerUpPanel",
                              "ClassSkillBake", "MathS", "MultiplayerGuildRaidUpgradInspector", "ObjectiveListCreator"}) {
         ComponentTypeRegistry::Register<InertDeveloperTool>(tool);
     }

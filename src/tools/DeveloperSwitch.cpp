@@ -10,8 +10,10 @@ namespace Corvane::Tools {
 
 // The refusal is logged whatever the pipeline's verbosity: a developer pressing a tool that does
 // nothing needs to read why.
+bool DeveloperSwitch::On() { return Network::Service::RequestHandler::Configuration().UseDevelopmentServer; }
+
 bool DeveloperSwitch::Allows(std::string_view tool) {
-    if (Network::Service::RequestHandler::Configuration().UseDevelopmentServer) return true;
+    if (On()) return true;
     Platform::Debug::LogWarning("The developer tool '" + std::string(tool) +
                                 "' acts only on the development server: nothing is done");
     return false;

@@ -9,6 +9,8 @@ namespace Corvane::Tools {
 class DeveloperSwitch {
 public:
     static bool Allows(std::string_view tool);
+    // The switch itself, read without a word: for what polls it every frame.
+    static bool On();
 };
 
 }  // namespace Corvane::Tools

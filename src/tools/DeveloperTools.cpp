@@ -4,6 +4,7 @@
 #include "platform/engine/Transform.h"
 #include "tools/admin/TutorialTest.h"
 #include "tools/bots/BotsGeneratorTest.h"
+#include "tools/cheats/HackManager.h"
 #include "tools/components/ClassSkillBake.h"
 #include "tools/components/EasyCollider.h"
 #include "tools/components/GFXScreenCap.h"
@@ -22,6 +23,7 @@ void DeveloperTools::Install() {
     using Platform::ComponentTypeRegistry;
     ComponentTypeRegistry::Register<BotsGeneratorTest>("BotsGeneratorTest");
     ComponentTypeRegistry::Register<TutorialTest>("TutorialTest");
+    ComponentTypeRegistry::Register<HackManager>("HackManager");
     ComponentTypeRegistry::Register<ServerTest>("ServerTest");
     ComponentTypeRegistry::Register<StressTestServer>("StressTestServer")
         .Field("times", &StressTestServer::times)
