@@ -22,6 +22,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "screens/lair/LairPlayer.h"
+#include "screens/lair/items/SelectedSetDetails.h"
 #include "player/model/Player.h"
 #include "pvp/match/SZMathUtil.h"
 #include "screens/lair/CharacterSelectionPanel.h"
@@ -163,7 +164,9 @@ void TutorialTest::OnGUI() {
         Gui::EndRow();
 
         Gui::BeginRow();
-        DisableFragmentToCraft = Gui::Toggle(DisableFragmentToCraft, "EnableCraftHack;");
+        // The crafting screens' own switch: while set, an administrator crafts without the fragments.
+        auto& craftHack = Lair::Items::SelectedSetDetails::DisableFragmentToCraft;
+        craftHack = Gui::Toggle(craftHack, "EnableCraftHack;");
         Gui::EndRow();
 
         Gui::BeginRow();

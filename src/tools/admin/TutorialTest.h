@@ -19,8 +19,6 @@ class TutorialTest : public Platform::Component {
 public:
     static constexpr float RATIO = 0.023f;
     static constexpr float TapWindowSeconds = 5.0f;
-    // Read by the crafting screens: while set, an administrator crafts without the fragments.
-    static inline bool DisableFragmentToCraft = false;
 
     void Start() override;
     void Update() override;

@@ -17,6 +17,7 @@
 #include "platform/net/FakeHttpTransport.h"
 #include "screens/lair/CharacterSelectionPanel.h"
 #include "screens/lair/LairFixture.h"
+#include "screens/lair/items/SelectedSetDetails.h"
 #include "support/PipelineEnvironment.h"
 #include "tools/admin/TutorialTest.h"
 #include "ui/CVUISceneState.h"
@@ -200,6 +201,15 @@ TEST_F(TutorialTestOverlayTest, AnOverlayDestroyedBeforeTheAnswerLeavesTheBossAl
     AnswerOk(0);
     EXPECT_NE(player.Bosses[0]->ExperienceLevel(), 70);
     EXPECT_FALSE(Platform::LogSink::Contains("Boss level changed to: 70"));
+}
+
+TEST_F(TutorialTestOverlayTest, TheCraftSwitchIsTheCraftingScreensOwn) {
+    Open();
+    ASSERT_FALSE(Corvane::Lair::Items::SelectedSetDetails::DisableFragmentToCraft);
+    Flip("EnableCraftHack;");
+    EXPECT_TRUE(Corvane::Lair::Items::SelectedSetDetails::DisableFragmentToCraft);
+    Flip("EnableCraftHack;");
+    EXPECT_FALSE(Corvane::Lair::Items::SelectedSetDetails::DisableFragmentToCraft);
 }
 
 TEST_F(TutorialTestOverlayTest, TheFontFollowsTheScreenHeight) {
