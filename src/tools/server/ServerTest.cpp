@@ -14,17 +14,23 @@ using Gui = Platform::ImmediateGui;
 using Assets::Scripts::Service::PlayerService;
 using Network::Service::RequestCallback;
 
-// A press of "Send" with the switch off is refused where it is pressed.
-bool Send() { return Gui::Button("Send") && DeveloperSwitch::Allows("ServerTest"); }
-
 }  // namespace
 
-void ServerTest::Field(const char* label, std::string& text) {
-    Gui::BeginRow();
-    Gui::Label(label);
-    // A field keeps all that is typed: no length is set for these forms.
-    text = Gui::TextField(label, text, FieldWidth, 0);
-    Gui::EndRow();
+bool ServerTest::Form(const char* title, bool& shown, std::initializer_list<std::pair<const char*, std::string*>> fields) {
+    shown = Gui::Toggle(shown, title);
+    if (!shown) return false;
+    Gui::BeginColumn("box");
+    for (const auto& [label, text] : fields) {
+        Gui::BeginRow();
+        Gui::Label(label);
+        // A field keeps all that is typed: no length is set for these forms.
+        *text = Gui::TextField(label, *text, FieldWidth, 0);
+        Gui::EndRow();
+    }
+    // A press with the switch off is refused where it is pressed.
+    const bool send = Gui::Button("Send") && DeveloperSwitch::Allows("ServerTest");
+    Gui::EndColumn();
+    return send;
 }
 
 void ServerTest::OnGUI() {
@@ -35,46 +41,25 @@ void ServerTest::OnGUI() {
     _showFriends = Gui::Toggle(_showFriends, "Friends");
     if (_showFriends) {
         Gui::BeginColumn();
-        _showSendFriendRequest = Gui::Toggle(_showSendFriendRequest, "Send friend request");
-        if (_showSendFriendRequest) {
-            Gui::BeginColumn("box");
-            Field("PlayerId", _sendFriendRequestPlayerId);
-            Field("FriendId", _sendFriendRequestFriendId);
-            if (Send()) {
-                service->SendFriendRequest(_sendFriendRequestPlayerId, _sendFriendRequestFriendId,
-                                           PlayerService::Answer<POCO::PlayerModel>(
-                                               this, [](const std::shared_ptr<POCO::PlayerModel>&) {
-                                                   Platform::Debug::Log("Successfully sent friend request.");
-                                               }),
-                                           nullptr);
-            }
-            Gui::EndColumn();
+        if (Form("Send friend request", _showSendFriendRequest,
+                 {{"PlayerId", &_sendFriendRequestPlayerId}, {"FriendId", &_sendFriendRequestFriendId}})) {
+            service->SendFriendRequest(_sendFriendRequestPlayerId, _sendFriendRequestFriendId,
+                                       PlayerService::Answer<POCO::PlayerModel>(this, [](const std::shared_ptr<POCO::PlayerModel>&) {
+                                           Platform::Debug::Log("Successfully sent friend request.");
+                                       }),
+                                       nullptr);
         }
-        _showAcceptFriendRequest = Gui::Toggle(_showAcceptFriendRequest, "Accept friend request");
-        if (_showAcceptFriendRequest) {
-            Gui::BeginColumn("box");
-            Field("PlayerId", _acceptFriendRequestPlayerId);
-            Field("FriendId", _acceptFriendRequestFriendId);
-            if (Send()) {
-                service->AcceptFriendRequest(_acceptFriendRequestPlayerId, _acceptFriendRequestFriendId,
-                                             RequestCallback<>(this, [] {
-                                                 Platform::Debug::Log("Successfully accepted friend request");
-                                             }));
-            }
-            Gui::EndColumn();
+        if (Form("Accept friend request", _showAcceptFriendRequest,
+                 {{"PlayerId", &_acceptFriendRequestPlayerId}, {"FriendId", &_acceptFriendRequestFriendId}})) {
+            service->AcceptFriendRequest(_acceptFriendRequestPlayerId, _acceptFriendRequestFriendId, RequestCallback<>(this, [] {
+                                             Platform::Debug::Log("Successfully accepted friend request");
+                                         }));
         }
-        _showRefuseFriendRequest = Gui::Toggle(_showRefuseFriendRequest, "Refuse friend request");
-        if (_showRefuseFriendRequest) {
-            Gui::BeginColumn("box");
-            Field("PlayerId", _refuseFriendRequestPlayerId);
-            Field("FriendId", _refuseFriendRequestFriendId);
-            if (Send()) {
-                service->RefuseFriendRequest(_refuseFriendRequestPlayerId, _refuseFriendRequestFriendId,
-                                             RequestCallback<>(this, [] {
-                                                 Platform::Debug::Log("Successfully refuseed friend request");
-                                             }));
-            }
-            Gui::EndColumn();
+        if (Form("Refuse friend request", _showRefuseFriendRequest,
+                 {{"PlayerId", &_refuseFriendRequestPlayerId}, {"FriendId", &_refuseFriendRequestFriendId}})) {
+            service->RefuseFriendRequest(_refuseFriendRequestPlayerId, _refuseFriendRequestFriendId, RequestCallback<>(this, [] {
+                                             Platform::Debug::Log("Successfully refuseed friend request");
+                                         }));
         }
         Gui::EndColumn();
     }
@@ -84,32 +69,19 @@ void ServerTest::OnGUI() {
     _showCreate = Gui::Toggle(_showCreate, "Create");
     if (_showCreate) {
         Gui::BeginColumn();
-        _showBasicCreate = Gui::Toggle(_showBasicCreate, "Basic create");
-        if (_showBasicCreate) {
-            Gui::BeginColumn("box");
-            Field("UDID", _basicCreateUniqueDeviceId);
-            Field("Name", _basicCreateName);
-            if (Send()) {
-                service->Create(_basicCreateUniqueDeviceId, _basicCreateName,
-                                RequestCallback<>(this, [] { Platform::Debug::Log("Successfully created player."); }), nullptr);
-            }
-            Gui::EndColumn();
+        if (Form("Basic create", _showBasicCreate, {{"UDID", &_basicCreateUniqueDeviceId}, {"Name", &_basicCreateName}})) {
+            service->Create(_basicCreateUniqueDeviceId, _basicCreateName,
+                            RequestCallback<>(this, [] { Platform::Debug::Log("Successfully created player."); }), nullptr);
         }
-        _showCreateByFacebookReferral = Gui::Toggle(_showCreateByFacebookReferral, "Create by Facebook referral");
-        if (_showCreateByFacebookReferral) {
-            Gui::BeginColumn("box");
-            Field("UDID", _createByFacebookReferralUniqueDeviceId);
-            Field("Name", _createByFacebookReferralName);
-            Field("FacebookId", _createByFacebookReferralFacebookId);
-            Field("FacebookFriendId", _createByFacebookReferralFacebookFriendId);
-            if (Send()) {
-                service->CreateByFacebookReferral(
-                    _createByFacebookReferralUniqueDeviceId, _createByFacebookReferralName, _createByFacebookReferralFacebookId,
-                    _createByFacebookReferralFacebookFriendId,
-                    RequestCallback<>(this, [] { Platform::Debug::Log("Successfully created player by facebook referral."); }),
-                    nullptr);
-            }
-            Gui::EndColumn();
+        if (Form("Create by Facebook referral", _showCreateByFacebookReferral,
+                 {{"UDID", &_createByFacebookReferralUniqueDeviceId},
+                  {"Name", &_createByFacebookReferralName},
+                  {"FacebookId", &_createByFacebookReferralFacebookId},
+                  {"FacebookFriendId", &_createByFacebookReferralFacebookFriendId}})) {
+            service->CreateByFacebookReferral(
+                _createByFacebookReferralUniqueDeviceId, _createByFacebookReferralName, _createByFacebookReferralFacebookId,
+                _createByFacebookReferralFacebookFriendId,
+                RequestCallback<>(this, [] { Platform::Debug::Log("Successfully created player by facebook referral."); }), nullptr);
         }
         Gui::EndColumn();
     }

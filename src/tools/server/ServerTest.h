@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Component.h"
 
@@ -16,8 +18,9 @@ public:
     void OnGUI();
 
 private:
-    // One labelled field of a form's box, in a row.
-    static void Field(const char* label, std::string& text);
+    // A form: its toggle and, while open, a box of labelled fields, each in a row, and "Send";
+    // whether "Send" was pressed (and the developer switch lets it act).
+    static bool Form(const char* title, bool& shown, std::initializer_list<std::pair<const char*, std::string*>> fields);
 
     bool _showFriends = false;
     bool _showSendFriendRequest = false;

@@ -28,6 +28,7 @@
 #include "screens/lair/LairFixture.h"
 #include "support/PipelineEnvironment.h"
 #include "tools/cheats/HackManager.h"
+#include "tools/developer/ScriptedDeveloperServer.h"
 
 namespace {
 
@@ -39,13 +40,8 @@ class HackManagerTest : public LairTests::LairFixture {
 protected:
     void SetUp() override {
         LairFixture::SetUp();
-        Platform::ImmediateGui::Reset();
         Keyboard::Reset();
-        transport = std::make_shared<Platform::FakeHttpTransport>();
-        transport->SetResponder([](const Platform::HttpRequestData&) { return Platform::FakeHttpAnswer::NeverAnswer(); });
-        env.Start(transport);
-        env.Config().UseDevelopmentServer = true;
-        Corvane::Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        server.Start(true);
         player.Id = "p-1";
         boss = Boss(11, "Grim");
         player.Bosses = {boss};
@@ -57,20 +53,15 @@ protected:
     void TearDown() override {
         Platform::Time::timeScale = 1.0f;
         Keyboard::Reset();
-        Assets::Scripts::Service::PlayerService::ResetInstance();
-        env.Stop();
-        Platform::ImmediateGui::Reset();
+        server.Stop();
         LairFixture::TearDown();
     }
     HackManager* Create() { return Platform::GameObject::Create("Hacks")->AddComponent<HackManager>(); }
-    std::size_t SentTo(const std::string& action) const {
-        return static_cast<std::size_t>(std::count_if(transport->Sent().begin(), transport->Sent().end(), [&](const auto& r) {
-            return r->Data().Url.find("api/player/" + action) != std::string::npos;
-        }));
-    }
+    std::size_t SentTo(const std::string& action) const { return server.SentTo(action); }
 
-    std::shared_ptr<Platform::FakeHttpTransport> transport;
-    TestSupport::PipelineEnvironment env;
+    TestSupport::ScriptedDeveloperServer server;
+    std::shared_ptr<Platform::FakeHttpTransport>& transport = server.transport;
+    TestSupport::PipelineEnvironment& env = server.env;
     std::shared_ptr<Corvane::Units::Items::BossInformation> boss;
 };
 

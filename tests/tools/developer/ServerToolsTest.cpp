@@ -20,6 +20,7 @@
 #include "platform/net/FakeHttpTransport.h"
 #include "support/EngineFixture.h"
 #include "support/PipelineEnvironment.h"
+#include "tools/developer/ScriptedDeveloperServer.h"
 #include "tools/server/ServerTest.h"
 #include "tools/server/StressTestServer.h"
 
@@ -33,19 +34,12 @@ class ServerToolsTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Gui::Reset();
-        transport = std::make_shared<Platform::FakeHttpTransport>();
-        transport->SetResponder([](const Platform::HttpRequestData&) { return Platform::FakeHttpAnswer::NeverAnswer(); });
-        env.Start(transport);
-        env.Config().UseDevelopmentServer = true;
-        Corvane::Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        server.Start(true);
         Platform::StandardOutput::SetWriter([this](std::string_view line) { written.emplace_back(line); });
     }
     void TearDown() override {
         Platform::StandardOutput::SetWriter(nullptr);
-        Assets::Scripts::Service::PlayerService::ResetInstance();
-        env.Stop();
-        Gui::Reset();
+        server.Stop();
         EngineFixture::TearDown();
     }
     StressTestServer* StressTest(int times) {
@@ -54,13 +48,7 @@ protected:
         stress->playerId = "device-under-test";
         return stress;
     }
-    std::size_t SentTo(const std::string& action) const {
-        std::size_t count = 0;
-        for (const auto& request : transport->Sent()) {
-            if (request->Data().Url.find("api/player/" + action) != std::string::npos) ++count;
-        }
-        return count;
-    }
+    std::size_t SentTo(const std::string& action) const { return server.SentTo(action); }
     void Press(const std::string& label) {
         Gui::Click(label);
         Step();
@@ -80,8 +68,9 @@ protected:
         return "(not drawn)";
     }
 
-    std::shared_ptr<Platform::FakeHttpTransport> transport;
-    TestSupport::PipelineEnvironment env;
+    TestSupport::ScriptedDeveloperServer server;
+    std::shared_ptr<Platform::FakeHttpTransport>& transport = server.transport;
+    TestSupport::PipelineEnvironment& env = server.env;
     std::vector<std::string> written;
 };
 

@@ -20,6 +20,7 @@
 #include "screens/lair/items/SelectedSetDetails.h"
 #include "support/PipelineEnvironment.h"
 #include "tools/admin/TutorialTest.h"
+#include "tools/developer/ScriptedDeveloperServer.h"
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIStateMachine.h"
 
@@ -32,11 +33,7 @@ class TutorialTestOverlayTest : public LairTests::LairFixture {
 protected:
     void SetUp() override {
         LairFixture::SetUp();
-        Gui::Reset();
-        transport = std::make_shared<Platform::FakeHttpTransport>();
-        env.Start(transport);
-        env.Config().UseDevelopmentServer = true;
-        Corvane::Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        server.Start(false);
         player.Id = "admin-1";
         player.IsAdministrator = true;
         player.UnlockedBossSlots = 2;
@@ -54,9 +51,7 @@ protected:
     }
     void TearDown() override {
         Corvane::UI::CVUIStateMachine::SetInstance(nullptr);
-        Assets::Scripts::Service::PlayerService::ResetInstance();
-        env.Stop();
-        Gui::Reset();
+        server.Stop();
         LairFixture::TearDown();
     }
     void Tap() {
@@ -82,8 +77,9 @@ protected:
         Step(3);
     }
 
-    std::shared_ptr<Platform::FakeHttpTransport> transport;
-    TestSupport::PipelineEnvironment env;
+    TestSupport::ScriptedDeveloperServer server;
+    std::shared_ptr<Platform::FakeHttpTransport>& transport = server.transport;
+    TestSupport::PipelineEnvironment& env = server.env;
     Corvane::UI::CVUIStateMachine* machine = nullptr;
     Corvane::UI::CVUISceneState* selectionState = nullptr;
     Corvane::Lair::CharacterSelectionPanel* selection = nullptr;
