@@ -25,6 +25,9 @@
 #include "player/model/Player.h"
 #include "screens/lair/LairPlayer.h"
 #include "tools/DeveloperSwitch.h"
+#include "ui/CVUISceneState.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
 #include "units/boss/controllers/IPlayerControlledBossSource.h"
 #include "units/core/attributes/AttributeType.h"
@@ -218,6 +221,17 @@ void HackManager::RaiseBossToCap() {
     boss->SetExperience(0);
 }
 
+void HackManager::LogInterfaceStates() {
+    const UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+    const UI::CVUISceneState* scene = machine != nullptr ? machine->CurrentState.Get() : nullptr;
+    const UI::CVUIState* root = UI::CVUIStateMachine::CurrentSceneState();
+    const UI::CVUIState* current = UI::CVUIState::CurrentState();
+    Platform::Debug::Log("state: " + (scene != nullptr ? UI::ToString(scene->State) : std::string("none")) +
+                         ", scene state: " + (root != nullptr ? UI::ToString(root->Type) : std::string("none")) +
+                         ", upper state: " + (scene != nullptr ? UI::ToString(scene->UpperState) : std::string("none")));
+    Platform::Debug::Log(current != nullptr ? UI::ToString(current->Type) : std::string("none"));
+}
+
 void HackManager::Update() {
     if (!DeveloperSwitch::On()) return;
     if (!Shift() && Keyboard::GetKeyUp(Key::H)) _visible = !_visible;
@@ -238,6 +252,7 @@ void HackManager::Update() {
         if (Shift() && Keyboard::GetKeyUp(Key::P)) PauseAI();
         if (Keyboard::GetKeyUp(Key::T)) ToggleSlowmotion();
         if (Keyboard::GetKeyUp(Key::L)) Platform::Debug::Log("DOUBLE LOOT");
+        if (Keyboard::GetKey(Key::F)) LogInterfaceStates();
     }
     if (Keyboard::GetKeyDown(Key::M)) RaiseBossToCap();
     if (!Playing() && Keyboard::GetKeyUp(Key::A)) RaidCurrentLevel();

@@ -33,6 +33,9 @@ public:
     static void UnlockProgression();
     void ClearProgression();
     void SetBossExperience(int experience);
+    // F held: the interface's state machine state, scene state and upper state, then the current
+    // interface state's kind.
+    static void LogInterfaceStates();
     // The current boss set to its rank's cap level, on the client only.
     static void RaiseBossToCap();
 
