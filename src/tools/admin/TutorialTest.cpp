@@ -283,7 +283,9 @@ void TutorialTest::UnlockProgression() {
         }
     }
     auto answered = std::make_shared<bool>(false);
-    App::LoaderHandler::ShowWhile([answered] { return *answered; });
+    // An overlay gone before the answer never hears it: the loading overlay goes with it.
+    const Platform::ObjectRef<TutorialTest> self(this);
+    App::LoaderHandler::ShowWhile([answered, self] { return *answered || self.Get() == nullptr; });
     PlayerService::Instance()->SetPlayerProgression(player->Id, levels, RequestCallback<>(this, [answered] {
         *answered = true;
         Platform::Debug::Log("Successfully set player progression");

@@ -140,11 +140,13 @@ void HackManager::ToggleSlowmotion() {
 
 void HackManager::RaidCurrentLevel() { Platform::Debug::Log("Hacked Raid Level is not working"); }
 
+// The answers only log, reaching nothing of the manager: they are heard after its first frame too,
+// when its object is gone.
 void HackManager::ErasePlayerData() {
     if (!DeveloperSwitch::Allows("ErasePlayerData")) return;
     auto erased = std::make_shared<POCO::PlayerModel>();
     erased->UniqueDeviceId = Platform::DeviceInfo::deviceUniqueIdentifier();
-    PlayerService::Instance()->SavePlayer(erased, RequestCallback<>(this, [] {
+    PlayerService::Instance()->SavePlayer(erased, RequestCallback<>([] {
         Platform::Debug::Log("Successfully erased player data");
     }));
 }
@@ -178,7 +180,7 @@ void HackManager::ClearAllBosses() {
     Players::Player* player = ClientPlayer();
     if (player == nullptr || !DeveloperSwitch::Allows("clear_all_bosses")) return;
     player->Bosses.clear();
-    PlayerService::Instance()->ClearAllBosses(player->Id, RequestCallback<>(this, [] {
+    PlayerService::Instance()->ClearAllBosses(player->Id, RequestCallback<>([] {
         Platform::Debug::Log("Successfully cleared all bosses");
     }));
 }
@@ -198,7 +200,7 @@ void HackManager::ClearProgression() {
     Players::Player* player = ClientPlayer();
     if (player == nullptr) return;
     player->Progression.clear();
-    PlayerService::Instance()->ClearPlayerProgression(player->Id, RequestCallback<>(this, [] {
+    PlayerService::Instance()->ClearPlayerProgression(player->Id, RequestCallback<>([] {
         Platform::Debug::Log("Successfully cleared player progression");
     }));
 }
@@ -208,7 +210,7 @@ void HackManager::SetBossExperience(int experience) {
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (boss == nullptr || !DeveloperSwitch::Allows("set_boss_experience")) return;
     boss->SetExperience(experience);
-    PlayerService::Instance()->SetBossExperience(player->Id, boss->Id, experience, RequestCallback<>(this, [] {
+    PlayerService::Instance()->SetBossExperience(player->Id, boss->Id, experience, RequestCallback<>([] {
         Platform::Debug::Log("Successfully set boss experience");
     }));
 }

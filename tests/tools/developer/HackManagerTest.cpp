@@ -15,6 +15,7 @@
 #include "level/flow/LocationAsset.h"
 #include "net/NetworkConfiguration.h"
 #include "net/records/base/MessagePackSerializer.h"
+#include "net/records/base/ReturnPackage.h"
 #include "net/records/developer/SetBossExperienceTO.h"
 #include "net/records/resolvers/RecordResolvers.h"
 #include "net/service/PlayerService.h"
@@ -115,6 +116,16 @@ TEST_F(HackManagerTest, ClearingTheBossesEmptiesTheClientsListAndAsksTheServer) 
     Create()->ClearAllBosses();
     EXPECT_TRUE(player.Bosses.empty());
     EXPECT_EQ(SentTo("clear_all_bosses"), 1u);
+}
+
+TEST_F(HackManagerTest, AnAnswerArrivingAfterTheManagerIsGoneIsStillLogged) {
+    const Platform::ObjectRef<HackManager> held(Create());
+    held.Get()->ClearAllBosses();
+    Step();
+    ASSERT_EQ(held.Get(), nullptr);
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+    Step(3);
+    EXPECT_TRUE(Platform::LogSink::Contains("Successfully cleared all bosses"));
 }
 
 TEST_F(HackManagerTest, UnlockingTheProgressionTwiceListsEveryLevelTwice) {

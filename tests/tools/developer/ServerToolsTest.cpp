@@ -9,6 +9,7 @@
 
 #include "net/NetworkConfiguration.h"
 #include "net/records/base/MessagePackSerializer.h"
+#include "net/records/base/ReturnPackage.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/resolvers/RecordResolvers.h"
 #include "net/service/PlayerService.h"
@@ -146,6 +147,20 @@ TEST_F(ServerToolsTest, AFormKeepsItsTextsWhileClosedAndSendsAtEveryPress) {
     Press("Send");
     Press("Send");
     EXPECT_EQ(SentTo("send_friend_request"), 2u);
+}
+
+TEST_F(ServerToolsTest, FormsGoneBeforeTheAnswerHearNothing) {
+    auto* forms = Platform::GameObject::Create("Forms")->AddComponent<ServerTest>();
+    Step();
+    Flip("Create");
+    Flip("Basic create");
+    Press("Send");
+    ASSERT_EQ(SentTo("create"), 1u);
+    Platform::Object::DestroyImmediate(forms->GetGameObject());
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(
+                             POCO::Misc::ReturnPackage{}, Corvane::Network::RecordResolvers::Composite())));
+    Step(3);
+    EXPECT_FALSE(Platform::LogSink::Contains("Successfully created player."));
 }
 
 TEST_F(ServerToolsTest, EachFormSendsItsOwnAction) {

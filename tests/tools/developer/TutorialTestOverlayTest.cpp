@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "level/flow/HolderAssetRows.h"
+#include "level/flow/LocationAsset.h"
 #include "net/NetworkConfiguration.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"
@@ -206,6 +210,22 @@ TEST_F(TutorialTestOverlayTest, TheCraftSwitchIsTheCraftingScreensOwn) {
     EXPECT_TRUE(Corvane::Lair::Items::SelectedSetDetails::DisableFragmentToCraft);
     Flip("EnableCraftHack;");
     EXPECT_FALSE(Corvane::Lair::Items::SelectedSetDetails::DisableFragmentToCraft);
+}
+
+TEST_F(TutorialTestOverlayTest, TheWholeProgressionIsSentAndAnOverlayGoneBeforeTheAnswerHearsNothing) {
+    auto locations = std::make_shared<std::vector<Corvane::Level::LocationAsset>>(1);
+    (*locations)[0].Levels.resize(2);
+    (*locations)[0].Levels[0].Id = 1101;
+    (*locations)[0].Levels[1].Id = 1102;
+    Corvane::Util::Alias::Holder.Get()->Set<Corvane::Level::Slots::Locations>(locations);
+    Open();
+    Flip("PlayProgression;");
+    Press("Unlock All Playthrough Progression");
+    ASSERT_EQ(server.SentTo("set_player_progression"), 1u);
+    EXPECT_EQ(player.Progression, (std::vector<int>{1101, 1102}));
+    Platform::Object::DestroyImmediate(overlay->GetGameObject());
+    AnswerOk(0);
+    EXPECT_FALSE(Platform::LogSink::Contains("Successfully set player progression"));
 }
 
 TEST_F(TutorialTestOverlayTest, TheFontFollowsTheScreenHeight) {
