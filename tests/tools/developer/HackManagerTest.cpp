@@ -95,6 +95,46 @@ TEST_F(HackManagerTest, WithTheSwitchOffNoKeyActs) {
     EXPECT_NE(boss->ExperienceLevel(), Corvane::Units::Items::ValuesUtil::GetExperienceLevel(5950));
 }
 
+// H let go in the manager's one frame shows the overlay, whose "Boss" group is opened and acted on
+// in the same pass.
+TEST_F(HackManagerTest, TheExperienceFieldStartsAtItsDefaultAndRefusesAText) {
+    const struct {
+        const char* Typed;
+        std::size_t Sent;
+    } cases[] = {{nullptr, 1}, {"12a", 0}};
+    for (const auto& c : cases) {
+        transport->Clear();
+        transport->SetResponder([](const Platform::HttpRequestData&) { return Platform::FakeHttpAnswer::NeverAnswer(); });
+        Keyboard::Press(KeyCode::H);
+        Step();
+        Keyboard::Release(KeyCode::H);
+        Create();
+        Platform::ImmediateGui::Toggle("Boss");
+        if (c.Typed != nullptr) Platform::ImmediateGui::Type("XP", c.Typed);
+        Platform::ImmediateGui::Click("Set boss XP");
+        Step();
+        ASSERT_EQ(SentTo("set_boss_experience"), c.Sent) << (c.Typed ? c.Typed : "untouched");
+        if (c.Sent == 1) {
+            std::shared_ptr<TO::Hacks::SetBossExperienceTO> sent;
+            ASSERT_TRUE(Wire::MessagePackSerializer::TryDeserialize<TO::Hacks::SetBossExperienceTO>(
+                std::span(transport->SentAt(0).Data().Body), sent, nullptr, Corvane::Network::RecordResolvers::Composite()));
+            EXPECT_EQ(sent->Experience, 43574);
+        } else {
+            EXPECT_TRUE(Platform::LogSink::Contains("XP must be a integer value"));
+        }
+    }
+}
+
+TEST_F(HackManagerTest, TheCapLevelKeyWithoutABossDoesNothing) {
+    player.SetCurrentBoss(nullptr);
+    player.Bosses.clear();
+    Keyboard::Press(KeyCode::M);
+    Create();
+    Step();
+    EXPECT_EQ(transport->SentCount(), 0u);
+    EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Error), 0u);
+}
+
 TEST_F(HackManagerTest, SettingTheExperienceSendsItAndWithoutABossNothing) {
     auto* hacks = Create();
     hacks->SetBossExperience(43574);

@@ -234,12 +234,20 @@ TEST_F(TutorialTestOverlayTest, TheFontFollowsTheScreenHeight) {
 }
 
 TEST_F(TutorialTestOverlayTest, TheGuildRaidLevelWrapsAroundTheLevelsThereAre) {
-    // No guild raid levels are held here: the count is 0, so each way wraps to 0.
-    Platform::PlayerPrefs::SetInt("LastGuildRaidLevelPlayed", 0);
-    overlay->SetGuildLevel(1);
-    EXPECT_EQ(Platform::PlayerPrefs::GetInt("LastGuildRaidLevelPlayed"), 0);
-    overlay->SetGuildLevel(-1);
-    EXPECT_EQ(Platform::PlayerPrefs::GetInt("LastGuildRaidLevelPlayed"), 0);
+    auto raids = std::make_shared<std::vector<Corvane::Level::LocationAsset>>(1);
+    (*raids)[0].Levels.resize(3);
+    Corvane::Util::Alias::Holder.Get()->Set<Corvane::Level::Slots::GuildRaidLevels>(raids);
+    const struct {
+        int Stored;
+        int Delta;
+        int After;
+    } cases[] = {{3, 1, 0}, {0, -1, 3}, {1, 1, 2}, {2, -1, 1}};
+    for (const auto& c : cases) {
+        Platform::PlayerPrefs::SetInt("LastGuildRaidLevelPlayed", c.Stored);
+        overlay->SetGuildLevel(c.Delta);
+        EXPECT_EQ(Platform::PlayerPrefs::GetInt("LastGuildRaidLevelPlayed"), c.After) << c.Stored << " " << c.Delta;
+        EXPECT_EQ(overlay->CurrentGuildRaidLevel(), c.After);
+    }
 }
 
 }  // namespace
