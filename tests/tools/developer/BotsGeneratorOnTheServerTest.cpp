@@ -7,6 +7,7 @@
 #include "net/NetworkConfiguration.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
+#include "support/DevServerClient.h"
 #include "support/DevServerPipelineFixture.h"
 #include "tools/bots/BotsGeneratorTest.h"
 #include "tools/developer/BotCatalogues.h"
@@ -72,9 +73,13 @@ TEST_F(BotsGeneratorOnTheServerTest, AGeneratorDestroyedWhileItsBotsAreSentNever
     Platform::Engine::Step(1.0f / 60.0f);
     ASSERT_EQ(generator->SentBots(), 80u);
     Platform::Object::DestroyImmediate(generator->GetGameObject());
-    RunUntil([] { return false; }, 90);
-    const auto bot = LoadPlayer("5080");
-    EXPECT_TRUE(bot && bot->Id) << "the request itself went on";
+    // The request itself goes on: the bots are stored, and their answer comes back to nobody.
+    TestSupport::DevServerClient reader(server);
+    EXPECT_TRUE(RunUntil([&reader] {
+        const auto bot = reader.Load("5080");
+        return bot && bot->Id;
+    }));
+    RunUntil([] { return false; }, 60);
     EXPECT_FALSE(Platform::LogSink::Contains("Bots saved successfully"));
 }
 
