@@ -15,6 +15,7 @@
 #include "net/records/pvp/UpgradeBox.h"
 #include "net/service/PlayerService.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/engine/FixedStep.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/gui/ImmediateGui.h"
@@ -101,12 +102,12 @@ void TutorialTest::Start() {
     }
     _living = Platform::ObjectRef<TutorialTest>(this);
     Platform::Object::DontDestroyOnLoad(GetGameObject());
+    Platform::FixedStep::Add(this, [this](float seconds) { FixedUpdate(seconds); });
 }
 
-// The tap window counts down with the frames' time; an open panel holds it.
-void TutorialTest::Update() {
+void TutorialTest::FixedUpdate(float seconds) {
     if (_openPanel) return;
-    if (_timeToResetclick > 0.0f) _timeToResetclick -= Platform::Time::deltaTime();
+    if (_timeToResetclick > 0.0f) _timeToResetclick -= seconds;
     if (_timeToResetclick <= 0.0f) _clicks = 0;
 }
 

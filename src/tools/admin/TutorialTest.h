@@ -21,8 +21,9 @@ public:
     static constexpr float TapWindowSeconds = 5.0f;
 
     void Start() override;
-    void Update() override;
     void LateUpdate() override;
+    // A fixed step: the tap window counts down unless the panel is open.
+    void FixedUpdate(float seconds);
 
     // The overlay's GUI pass.
     void OnGUI();
