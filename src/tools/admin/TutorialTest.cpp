@@ -17,6 +17,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/FixedStep.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneBuildIndex.h"
 #include "platform/engine/Time.h"
 #include "platform/gui/ImmediateGui.h"
 #include "platform/log/LogSink.h"
@@ -111,12 +112,14 @@ void TutorialTest::FixedUpdate(float seconds) {
     if (_timeToResetclick <= 0.0f) _clicks = 0;
 }
 
-// Every scene of this game comes from its content, none with a build index: a player who is no
+// In a scene without a build index (one from content or a bundle), a player who is no
 // administrator loses the overlay once the frame's updates are done.
 void TutorialTest::LateUpdate() {
     OnGUI();
     const Players::Player* player = ClientPlayer();
-    if (player == nullptr || !player->IsAdministrator) Platform::Object::Destroy(GetGameObject());
+    if (Platform::SceneBuildIndex::OfActiveScene() < 0 && (player == nullptr || !player->IsAdministrator)) {
+        Platform::Object::Destroy(GetGameObject());
+    }
 }
 
 // The flag is remembered for the player it was seen on; another account signed in on the same run

@@ -16,6 +16,9 @@
 #include "net/service/PlayerService.h"
 #include "net/service/RequestHandler.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneBuildIndex.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/gui/ImmediateGui.h"
 #include "platform/log/LogSink.h"
 #include "platform/net/FakeHttpTransport.h"
@@ -132,6 +135,20 @@ TEST_F(TutorialTestOverlayTest, ANonAdministratorSeesNothingAndLosesTheOverlay) 
     Tap();
     EXPECT_TRUE(Gui::DrawnThisFrame().empty());
     EXPECT_EQ(held.Get(), nullptr);
+}
+
+TEST_F(TutorialTestOverlayTest, InABuiltInSceneANonAdministratorKeepsTheOverlayUnseen) {
+    Platform::SceneBuildIndex::Set(Platform::SceneManager::GetActiveScene().Name(), 0);
+    player.IsAdministrator = false;
+    player.Id = "someone-else";
+    const Platform::ObjectRef<TutorialTest> held(overlay);
+    Tap();
+    Tap();
+    Tap();
+    Platform::SceneBuildIndex::Clear();
+    EXPECT_NE(held.Get(), nullptr);
+    EXPECT_FALSE(overlay->OpenPanel());
+    EXPECT_TRUE(Gui::DrawnThisFrame().empty());
 }
 
 TEST_F(TutorialTestOverlayTest, AnotherAccountIsNotTakenForTheAdministratorSeenBefore) {
