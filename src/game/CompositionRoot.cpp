@@ -1,6 +1,7 @@
 #include "game/CompositionRoot.h"
 
 #include "game/ArenaScene.h"
+#include "game/InertDeveloperTool.h"
 #include "game/BattleOutcome.h"
 #include "game/MinionBundles.h"
 #include "game/MultiplayerRewards.h"
@@ -952,6 +953,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Multiplayer::MultiplayerChestCards::RegisterTemplateTypes();
     // After the interface's own: the events layer's banner replaces the interface's base one.
     EventTemplateTypes::Register();
+    InertDeveloperTool::Register();
 }
 
 // The game's scenes from content: the component types and click actions their templates name, the

@@ -6,6 +6,8 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -17,6 +19,15 @@ namespace {
 constexpr const char* Host = "127.0.0.1";
 constexpr std::string_view ControlPrefix = "__control/";
 constexpr std::string_view DeveloperPrefix = "api/dev/";
+// The game's developer actions set what only the server decides (experience, progression, whole
+// players); like the developer's own routes they exist only on a server started with the option.
+constexpr std::array<std::string_view, 5> DeveloperActions{"api/player/set_boss_experience", "api/player/set_player_progression",
+                                                           "api/player/retrieve_bosses_for_pvp", "api/player/save_bots",
+                                                           "api/player/clear_all_bosses"};
+bool IsDeveloperPath(std::string_view path) {
+    return path.rfind(DeveloperPrefix, 0) == 0 ||
+           std::find(DeveloperActions.begin(), DeveloperActions.end(), path) != DeveloperActions.end();
+}
 
 bool IsLoopback(const std::string& address) {
     return address == "127.0.0.1" || address == "::1" || address == "::ffff:127.0.0.1";
@@ -65,6 +76,7 @@ Server::Server(Options options)
     AddAchievementRoutes(router_);
     AddGoldShopRoutes(router_);
     AddFriendRoutes(router_);
+    AddDeveloperRoutes(router_);
 }
 
 Server::~Server() = default;
@@ -206,7 +218,7 @@ Reply Server::Answer(const httplib::Request& request, const std::string& path, c
     const Router::Handler* handler = router_.Find(request.method, path, lookup);
     // The developer's routes write what only the server sets: a server started without the option
     // has none of them.
-    if (lookup == Router::Lookup::NoSuchPath || (!options_.Developer && path.rfind(DeveloperPrefix, 0) == 0)) {
+    if (lookup == Router::Lookup::NoSuchPath || (!options_.Developer && IsDeveloperPath(path))) {
         return Reply::Text(404, "no such action");
     }
     if (lookup == Router::Lookup::WrongMethod) {

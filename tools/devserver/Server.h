@@ -33,9 +33,9 @@ public:
     static constexpr int Workers = 64;
     // A client that stops sending in the middle of a request is dropped after this many seconds.
     static constexpr int ReadTimeoutSeconds = 2;
-    // The largest request body taken; the game's largest records (a whole player, a list of bots)
-    // stay far below it.
-    static constexpr std::size_t MaxBodyBytes = 1u << 20;
+    // The largest request body taken. The game's largest is the developer's list of 80 bots, about
+    // 1.1 MB (every record of it is as long as its envelope's last key), a whole player far less.
+    static constexpr std::size_t MaxBodyBytes = 7u << 18;
     // Connection attempts the kernel keeps waiting for an accept: a client asks for a dozen
     // bundles at once at start-up, and an attempt dropped from a short queue is retried only a
     // second later.

@@ -23,7 +23,7 @@ bool ParseFloat(const std::string& text, float& out) {
 }  // namespace
 
 const std::vector<std::string>& RunnerOptions::Roads() {
-    static const std::vector<std::string> roads{"returning", "level", "replay", "lair", "social", "shop", "shopevent", "levels", "pvp", "new", "rebooted"};
+    static const std::vector<std::string> roads{"returning", "level", "replay", "lair", "social", "shop", "shopevent", "levels", "pvp", "new", "rebooted", "developer"};
     return roads;
 }
 

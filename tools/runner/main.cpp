@@ -1,3 +1,7 @@
+#ifdef TF_DEVELOPER_TOOLS
+#include "developer/DeveloperRoad.h"
+#include "tools/DeveloperTools.h"
+#endif
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -230,7 +234,7 @@ DialogueLog dialogueLog;
 LootLog lootLog;
 
 // The shipped network configuration, pointed at the given server, in the object holder the boot reads.
-void InstallNetworkConfiguration(const std::string& server) {
+void InstallNetworkConfiguration(const std::string& server, bool developerSwitch) {
     auto loaded = Platform::AssetLoader::Load<Corvane::Network::NetworkConfiguration>("holder", "NetworkConfiguration");
     if (!loaded) Platform::Debug::LogWarning("runner: " + loaded.Error + "; using a plain network configuration");
     auto config = loaded ? loaded.Asset : std::make_shared<Corvane::Network::NetworkConfiguration>();
@@ -239,6 +243,12 @@ void InstallNetworkConfiguration(const std::string& server) {
     // The development server answers the proxy's lookup with its own address.
     config->UseDevelopmentServer = false;
     config->ProxyURI = server;
+    // The developer tools act only with the switch on, the server then named directly.
+    if (developerSwitch) {
+        config->UseDevelopmentServer = true;
+        config->HTTPBaseDevelopmentURI = server + "/";
+        config->AssetBundleDevServerBaseUrl = server + "/assets/";
+    }
     auto* holderObject = Platform::GameObject::Create("StaticDataHolder");
     Platform::Object::DontDestroyOnLoad(holderObject);
     auto* holder = holderObject->AddComponent<Corvane::Utils::ConfigAssetHolder>();
@@ -353,6 +363,9 @@ int main(int argc, char** argv) {
     Platform::LogSink::SetEcho(true);
     // Everything the game installs into the framework, before any of it runs.
     Corvane::Game::CompositionRoot::Install();
+#ifdef TF_DEVELOPER_TOOLS
+    Corvane::Tools::DeveloperTools::Install();
+#endif
     // Nobody reads the audio and animation stand-ins' journals in a run; kept, they would grow for the
     // whole session, in a level's frames too.
     Platform::Audio::AudioManager::RecordJournal = false;
@@ -398,7 +411,17 @@ int main(int argc, char** argv) {
     };
     const auto syncLog = [&log, &frames] { log.SetFrame(frames, static_cast<double>(Platform::Time::time())); };
     if (online) {
-        InstallNetworkConfiguration(options->Server);
+#ifdef TF_DEVELOPER_TOOLS
+        const bool developerRoad = options->Script == DeveloperRoad::Script;
+#else
+        const bool developerRoad = false;
+        if (options->Script == "developer") {
+            std::fprintf(stderr, "tyrantfall: the developer road is played by tyrantfall-developer\n");
+            removeDataFolder();
+            return 2;
+        }
+#endif
+        InstallNetworkConfiguration(options->Server, developerRoad);
         Corvane::Network::RecordResolvers::Register();
         auto curl = std::make_shared<Platform::CurlHttpTransport>();
         Platform::CurlHttpTransport* network = curl.get();
@@ -410,6 +433,14 @@ int main(int argc, char** argv) {
         if (!options->NewPlayer) {
             keys.Set(Corvane::Players::PlayerHandler::DeviceIdKey, Platform::DeviceInfo::deviceUniqueIdentifier());
         }
+#ifdef TF_DEVELOPER_TOOLS
+        std::string refused;
+        if (developerRoad && !DeveloperRoad::Prepare(options->Server, *transport, refused)) {
+            std::fprintf(stderr, "tyrantfall: %s\n", refused.c_str());
+            removeDataFolder();
+            return 1;
+        }
+#endif
     }
     Corvane::App::PreloadSceneStarter::PlayerLoader = &players;
     Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(static_cast<std::int32_t>(options->Seed));
@@ -433,7 +464,15 @@ int main(int argc, char** argv) {
     std::unique_ptr<Road> road;
     if (online) {
         road = std::make_unique<Road>(options->Script, log);
+#ifdef TF_DEVELOPER_TOOLS
+        if (options->Script == DeveloperRoad::Script) {
+            DeveloperRoad::Build(*road);
+        } else {
+            RoadScripts::Build(options->Script, *road);
+        }
+#else
         RoadScripts::Build(options->Script, *road);
+#endif
         Road* current = road.get();
         Autopilot::Answered = [&log, current](const std::string& title, const std::string& button) {
             log.Line("popup", "'" + title + "' answered with '" + button + "'");
