@@ -7,6 +7,8 @@
 #include "game/MultiplayerTemplateTypes.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/BattleContext.h"
+#include "pvp/match/MultiplayerPool.h"
+#include "app/MultiplayerPoolRelease.h"
 
 #include <optional>
 
@@ -501,6 +503,7 @@ void CompositionRoot::InstallMultiplayer() {
     _installs.Set(Multiplayer::BattleContext::GameServices, &BattleServicesOfTheGame);
     _installs.Set(Players::IMultiplayerRewards::Current, &multiplayerRewards);
     _installs.Set(Multiplayer::MultiplayerInventory::HasNewItemBadge, &MultiplayerRewards::HasNewItemBadge);
+    _installs.Set(App::MultiplayerPoolRelease::Release, &Multiplayer::MultiplayerPool::Release);
 }
 
 void CompositionRoot::Uninstall() {

@@ -11,6 +11,7 @@
 #include "platform/engine/SceneManager.h"
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerPool.h"
 #include "pvp/skills/MultiplayerSkillComponent.h"
 #include "units/core/passives/PassiveSkillUtil.h"
 
@@ -82,13 +83,14 @@ void PvpRoad::Build(Road& road) {
         return Platform::SceneManager::LoadScene(Corvane::Game::GameScenes::LairScene) ? std::string() : std::string("the lair scene is not registered");
     };
     leave.Done = [&road](std::string& waiting) {
-        waiting = "the battle to be released";
+        waiting = "the battle and the mode's pool to be released";
         if (Corvane::Multiplayer::BattleContext::Current() != nullptr || Corvane::Gameplay::Unit::UnitWorld::Current() != nullptr) return false;
-        road.Log().Line("arena", "released: no battle, no unit world left");
+        if (Corvane::Multiplayer::MultiplayerPool::IsInitialized()) return false;
+        road.Log().Line("arena", "released: no battle, no unit world left; the lair dropped the mode's pool");
         return true;
     };
     road.Add(std::move(leave));
     road.EndsWith("the battle was fought to its end: both teams of the archetype collection's test match set up, the dome "
-                  "closed in, the end-of-battle event fired once and the next scene released the battle; the mode's home screen, match road "
+                  "closed in, the end-of-battle event fired once and the lair released the battle and the mode's pool; the mode's home screen, match road "
                   "and end-of-match screen are not built yet");
 }
