@@ -118,6 +118,9 @@ void AudioManager::CreateSoundGroup(const SoundGroupDefinition& group) {
         return;
     }
     S().groups.push_back(GroupState{std::make_shared<const SoundGroupDefinition>(group), 0});
+    // A scene's groups come with its set-up: the room for their sounds is made then, not at the
+    // first sound of a steady frame.
+    if (S().playing.capacity() == 0) S().playing.reserve(PlayingRoom);
 }
 
 void AudioManager::DeleteSoundGroup(std::string_view name) {
@@ -244,7 +247,7 @@ PlaySoundResult AudioManager::PlaySound3DFollowTransform(std::string_view group,
 void AudioManager::FadeOutAllOfSound(std::string_view group, float seconds) {
     AudioCall call;
     call.Op = AudioCall::Kind::GroupFadeOut;
-    call.Name = std::string(group);
+    if (RecordJournal) call.Name = std::string(group);
     call.Seconds = seconds;
     call.Time = Time::time();
     Record(call);
@@ -257,7 +260,7 @@ void AudioManager::FadeOutAllOfSound(std::string_view group, float seconds) {
 void AudioManager::StopAllOfSound(std::string_view group) {
     AudioCall call;
     call.Op = AudioCall::Kind::GroupStop;
-    call.Name = std::string(group);
+    if (RecordJournal) call.Name = std::string(group);
     call.Time = Time::time();
     Record(call);
     for (auto& p : S().playing) {

@@ -28,6 +28,7 @@ void MinionSkillBase::SetupMovementAndTargets(IEntity& owner) {
     NpcSkillUtil::SetupMovementSkillDataWrapper(_movementSkillDataWrapper, owner, Gameplay::Callbacks::Action<>(this, &MinionSkillBase::OnReachTarget),
                                                 [this] { return GetBestPosition(); });
     _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(TargetQueryCapacity);
+    ReadyCastCount();
 }
 
 void MinionSkillBase::BindParts(Components::WorldEntityComponent* world, Components::CombatantComponent* combatant,

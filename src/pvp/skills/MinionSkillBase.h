@@ -29,8 +29,6 @@ namespace Corvane::Multiplayer {
 // components through one set of rules.
 class MinionSkillBase : public MultiplayerSkillComponent, public IBakeableMultiplayerSkill {
 public:
-    static constexpr int TargetQueryCapacity = 5;
-
     Multiplayer::BasicDefinition BasicDefinition;
     float MovementTimeout = 10.0f;
 

@@ -25,7 +25,13 @@ MultiplayerSkillComponent::State& MultiplayerSkillComponent::S() { return Battle
 
 MultiplayerSkillComponent::ApplyEvent& MultiplayerSkillComponent::OnApplySkill() { return S().OnApplySkill; }
 
-const std::map<std::string, int>& MultiplayerSkillComponent::CastCounts() { return S().Casts; }
+std::map<std::string, int> MultiplayerSkillComponent::CastCounts() {
+    std::map<std::string, int> cast;
+    for (const auto& [name, count] : S().Casts) {
+        if (count > 0) cast.emplace(name, count);
+    }
+    return cast;
+}
 
 float MultiplayerSkillComponent::SafeAttackSpeed(float attackSpeed) {
     return std::isfinite(attackSpeed) ? std::max(attackSpeed, MinimumAttackSpeed) : 1.0f;
@@ -40,5 +46,7 @@ void MultiplayerSkillComponent::RaiseApply() {
 }
 
 void MultiplayerSkillComponent::CountCast() { ++S().Casts[Name]; }
+
+void MultiplayerSkillComponent::ReadyCastCount() { S().Casts.try_emplace(Name, 0); }
 
 }  // namespace Corvane::Multiplayer

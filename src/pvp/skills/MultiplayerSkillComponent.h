@@ -29,6 +29,9 @@ public:
     // The least attack speed a cast runs at: a unit slowed to a standstill would divide clip lengths,
     // shot intervals and cooldowns by 0.
     static constexpr float MinimumAttackSpeed = 0.05f;
+    // An area query wants room for every unit of the battle (its register's limit), so no first search
+    // grows its list in mid-fight.
+    static constexpr int TargetQueryCapacity = 24;
 
     // The skill asset's name: the key of its description row and of the battle's cast counts.
     std::string Name;
@@ -51,8 +54,9 @@ public:
     // Raised after every apply of every skill of the running battle, last-registered first, with the
     // applying unit's caster, the skill and the apply's index within its cast.
     static ApplyEvent& OnApplySkill();
-    // The running battle's casts so far, by skill name (a cast counts once its animation starts).
-    static const std::map<std::string, int>& CastCounts();
+    // The running battle's casts so far, by skill name (a cast counts once its animation starts); a
+    // skill not cast yet is not listed.
+    static std::map<std::string, int> CastCounts();
     // Skill copies alive in the process.
     static int LiveCount() { return _live; }
     // A cast speed that divides safely.
@@ -63,6 +67,9 @@ protected:
     // OnApplySkill for the apply of index `_applyCount`, then the next index.
     void RaiseApply();
     void CountCast();
+    // Makes the skill's entry among the counts at its set-up, so that its first cast in mid-fight adds
+    // to a count rather than making one.
+    void ReadyCastCount();
 
     int _applyCount = 0;
 
