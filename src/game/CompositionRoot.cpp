@@ -4,6 +4,7 @@
 #include "game/BattleOutcome.h"
 #include "game/MinionBundles.h"
 #include "game/MultiplayerRewards.h"
+#include "game/MultiplayerBadges.h"
 #include "game/MultiplayerTemplateTypes.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/BattleContext.h"
@@ -486,6 +487,7 @@ namespace {
 ArenaScene arenaHost;
 MinionBundles minionBundles;
 MultiplayerRewards multiplayerRewards;
+MultiplayerBadges multiplayerBadges;
 BattleOutcome battleOutcome;
 Multiplayer::BattleContext::Services BattleServicesOfTheGame() {
     Multiplayer::BattleContext::Services services;
@@ -504,6 +506,7 @@ void CompositionRoot::InstallMultiplayer() {
     _installs.Set(Players::IMultiplayerRewards::Current, &multiplayerRewards);
     _installs.Set(Multiplayer::MultiplayerInventory::HasNewItemBadge, &MultiplayerRewards::HasNewItemBadge);
     _installs.Set(App::MultiplayerPoolRelease::Release, &Multiplayer::MultiplayerPool::Release);
+    _installs.Set(Multiplayer::IMultiplayerBadges::Current, &multiplayerBadges);
 }
 
 void CompositionRoot::Uninstall() {
