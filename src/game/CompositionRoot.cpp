@@ -5,6 +5,8 @@
 #include "game/MinionBundles.h"
 #include "game/MultiplayerRewards.h"
 #include "game/MultiplayerBadges.h"
+#include "game/MatchStarter.h"
+#include "pvp/match/MultiplayerGameplayUtil.h"
 #include "game/MultiplayerTemplateTypes.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/BattleContext.h"
@@ -507,6 +509,7 @@ void CompositionRoot::InstallMultiplayer() {
     _installs.Set(Multiplayer::MultiplayerInventory::HasNewItemBadge, &MultiplayerRewards::HasNewItemBadge);
     _installs.Set(App::MultiplayerPoolRelease::Release, &Multiplayer::MultiplayerPool::Release);
     _installs.Set(Multiplayer::IMultiplayerBadges::Current, &multiplayerBadges);
+    _installs.Set(Multiplayer::MultiplayerGameplayUtil::InnerPlayGame, &MatchStarter::Begin);
 }
 
 void CompositionRoot::Uninstall() {

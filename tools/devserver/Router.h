@@ -80,5 +80,6 @@ void AddLairProgressRoutes(Router& router);
 void AddAchievementRoutes(Router& router);
 void AddGoldShopRoutes(Router& router);
 void AddFriendRoutes(Router& router);
+void AddMultiplayerRoutes(Router& router);
 
 }  // namespace DevServer

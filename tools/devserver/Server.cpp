@@ -65,6 +65,7 @@ Server::Server(Options options)
     AddAchievementRoutes(router_);
     AddGoldShopRoutes(router_);
     AddFriendRoutes(router_);
+    AddMultiplayerRoutes(router_);
 }
 
 Server::~Server() = default;

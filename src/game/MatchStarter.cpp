@@ -1,0 +1,85 @@
+#include "game/MatchStarter.h"
+
+#include <memory>
+#include <string>
+
+#include "game/ArenaScene.h"
+#include "net/records/pvp/Opponent.h"
+#include "net/records/pvp/OpponentList.h"
+#include "net/service/PlayerService.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
+
+namespace Corvane::Game {
+
+using Assets::Scripts::Service::PlayerService;
+using Multiplayer::GameType;
+using Multiplayer::MultiplayerGameplayManager;
+
+namespace {
+Players::Player* ThePlayer() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    return handler != nullptr ? handler->Player.get() : nullptr;
+}
+bool IsChampionship(GameType type) { return type == GameType::TOURNAMENT || type == GameType::TUTORIAL_TOURNAMENT; }
+}  // namespace
+
+bool MatchStarter::OpponentKnown() {
+    const auto& opponent = MultiplayerGameplayManager::CurrentOpponent;
+    return !_waiting && opponent != nullptr && opponent->MultiplayerData != nullptr;
+}
+
+bool MatchStarter::Begin(GameType type) {
+    Players::Player* player = ThePlayer();
+    PlayerService* service = PlayerService::Instance();
+    if (_waiting || player == nullptr || service == nullptr) return false;
+    _waiting = true;
+    _skips = 0;
+    MultiplayerGameplayManager::CurrentGameType = type;
+    MultiplayerGameplayManager::CurrentOpponent.reset();
+    MultiplayerGameplayManager::NextOpponent.reset();
+    MultiplayerGameplayManager::QuickPlayOpponents.clear();
+    MultiplayerGameplayManager::AllyName = player->Name;
+    if (IsChampionship(type)) {
+        service->GetChampionshipOpponent(player->Id, [](const std::shared_ptr<POCO::Multiplayer::Opponent>& opponent) {
+            _waiting = false;
+            MultiplayerGameplayManager::CurrentOpponent = opponent;
+        }, nullptr);
+        return true;
+    }
+    service->GetQuickPlayOpponent(player->Id, [](const std::shared_ptr<POCO::Multiplayer::OpponentList>& list) {
+        _waiting = false;
+        if (list != nullptr) MultiplayerGameplayManager::SetQuickplayOpponents(*list);
+    }, nullptr);
+    return true;
+}
+
+bool MatchStarter::Skip() {
+    Players::Player* player = ThePlayer();
+    PlayerService* service = PlayerService::Instance();
+    // Only quick play skips, and only with an opponent queued for the skip to bring.
+    if (!OpponentKnown() || player == nullptr || service == nullptr || MultiplayerGameplayManager::QuickPlayOpponents.empty()) return false;
+    if (IsChampionship(MultiplayerGameplayManager::CurrentGameType)) return false;
+    _waiting = true;
+    service->SkipQuickPlay(player->Id, [](const std::shared_ptr<POCO::Multiplayer::Opponent>& opponent) {
+        _waiting = false;
+        if (MultiplayerGameplayManager::QuickplaySkipped(opponent)) ++_skips;
+    }, nullptr);
+    return true;
+}
+
+bool MatchStarter::Fight() {
+    Players::Player* player = ThePlayer();
+    // No free win: without the opponent's team there is nothing to fight.
+    if (!OpponentKnown() || player == nullptr || player->MultiplayerData == nullptr) return false;
+    ArenaScene::Match = ArenaScene::Teams{player->MultiplayerData, MultiplayerGameplayManager::CurrentOpponent->MultiplayerData};
+    MultiplayerGameplayManager::Setup();
+    if (Platform::SceneManager::LoadScene(ArenaScene::SceneName)) return true;
+    Platform::Debug::LogError("match: the arena scene is not registered");
+    return false;
+}
+
+}  // namespace Corvane::Game
