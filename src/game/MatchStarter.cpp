@@ -4,6 +4,10 @@
 #include <string>
 
 #include "game/ArenaScene.h"
+#include "core/registry/Alias.h"
+#include "net/shared/SharedQuickPlayUtil.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/config/MultiplayerConfiguration.h"
 #include "net/records/pvp/Opponent.h"
 #include "net/records/pvp/OpponentList.h"
 #include "net/service/PlayerService.h"
@@ -57,16 +61,32 @@ bool MatchStarter::Begin(GameType type) {
     return true;
 }
 
+int MatchStarter::SkipCost() {
+    const Players::Player* player = ThePlayer();
+    const auto config = Util::Alias::Get<Multiplayer::MultiplayerConfiguration>();
+    if (player == nullptr || player->MultiplayerData == nullptr || config == nullptr) return 0;
+    return ::SharedUtil::Multiplayer::SharedQuickPlayUtil::GetSkipPrice(player->MultiplayerData->League, config->Skip);
+}
+
 bool MatchStarter::Skip() {
     Players::Player* player = ThePlayer();
     PlayerService* service = PlayerService::Instance();
     // Only quick play skips, and only with an opponent queued for the skip to bring.
     if (!OpponentKnown() || player == nullptr || service == nullptr || MultiplayerGameplayManager::QuickPlayOpponents.empty()) return false;
     if (IsChampionship(MultiplayerGameplayManager::CurrentGameType)) return false;
+    const int cost = SkipCost();
+    // Short of soul stones the mode's shop would sell the rest first; it is not built.
+    if (player->SoulStones() < cost) {
+        Platform::Debug::Log("match: a skip costs " + std::to_string(cost) + " soul stones; the player holds " + std::to_string(player->SoulStones()));
+        return false;
+    }
     _waiting = true;
-    service->SkipQuickPlay(player->Id, [](const std::shared_ptr<POCO::Multiplayer::Opponent>& opponent) {
+    service->SkipQuickPlay(player->Id, [cost](const std::shared_ptr<POCO::Multiplayer::Opponent>& opponent) {
         _waiting = false;
-        if (MultiplayerGameplayManager::QuickplaySkipped(opponent)) ++_skips;
+        if (!MultiplayerGameplayManager::QuickplaySkipped(opponent)) return;
+        ++_skips;
+        // Paid once the server has answered, at the price asked.
+        if (Players::Player* payer = ThePlayer()) payer->GiveCurrencies(0, 0, 0, 0, 0, "QuickPlaySkip", false, false, 0, 0, 0, -cost);
     }, nullptr);
     return true;
 }

@@ -1,5 +1,5 @@
 // The player-against-player mode's match actions on this server. Quick play answers with the three
-// stored opponents, a skip with a fourth, the championship with the first. A quick-play result moves
+// stored opponents, a skip with a fourth (charged the league's soul-stone price), the championship with the first. A quick-play result moves
 // the stored streak and wins to a chest as the client mirrors them: a win adds one to each and, on
 // reaching the configured wins, grants a timed chest in the first free slot (one short of the chest
 // when every slot is taken); a loss ends the streak. A championship result stores the league and
@@ -28,6 +28,7 @@
 #include "net/records/pvp/StartGameTO.h"
 #include "net/records/pvp/TimedChest.h"
 #include "net/records/pvp/TutorialTO.h"
+#include "net/shared/SharedQuickPlayUtil.h"
 
 namespace DevServer {
 
@@ -42,6 +43,8 @@ struct ModeRules {
     int LostXpDecrement = 0;
     int MaxLeague = 1;
     std::vector<int> XpToNextLeague;
+    int SkipBasePrice = 0;
+    int SkipPriceIncrement = 0;
 };
 
 ModeRules RulesOf(const std::string& contentDir) {
@@ -54,6 +57,10 @@ ModeRules RulesOf(const std::string& contentDir) {
     rules.WinXpIncrement = config.value("WinXpIncrement", 0);
     rules.LostXpDecrement = config.value("LostXpDecrement", 0);
     rules.MaxLeague = config.value("MaxLeague", 1);
+    if (config.contains("Skip") && config["Skip"].is_object()) {
+        rules.SkipBasePrice = config["Skip"].value("BasePrice", 0);
+        rules.SkipPriceIncrement = config["Skip"].value("PriceIncrement", 0);
+    }
     if (config.contains("XpToNextLeague") && config["XpToNextLeague"].is_array()) {
         rules.XpToNextLeague = config["XpToNextLeague"].get<std::vector<int>>();
     }
@@ -159,8 +166,12 @@ void AddMultiplayerRoutes(Router& router) {
         list.Opponents = MultiplayerTeams::StoredOpponents();
         return list;
     });
-    AddMatchAction<TO::Multiplayer::StartGameTO>(router, "skip_quick_play", [](const auto&, POCO::PlayerModel& player, RequestContext&) {
-        ModeData(player);
+    AddMatchAction<TO::Multiplayer::StartGameTO>(router, "skip_quick_play", [](const auto&, POCO::PlayerModel& player, RequestContext& context) {
+        auto& data = ModeData(player);
+        // The league's price, as the client shows it; a player short of it pays what it holds.
+        const ModeRules rules = RulesOf(context.ContentDir);
+        const int price = ::SharedUtil::Multiplayer::SharedQuickPlayUtil::GetSkipPrice(data.League, rules.SkipBasePrice, rules.SkipPriceIncrement);
+        data.Coins = std::max(data.Coins - price, 0);
         return *MultiplayerTeams::SkipOpponent();
     });
     AddMatchAction<TO::Multiplayer::StartGameTO>(router, "get_championship_opponent", [](const auto&, POCO::PlayerModel& player, RequestContext&) {

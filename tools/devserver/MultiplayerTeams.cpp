@@ -70,7 +70,9 @@ std::shared_ptr<Records::Opponent> Opponent(const char* id, const char* name, co
 }  // namespace
 
 std::shared_ptr<Records::MultiplayerData> MultiplayerTeams::SeededTeam() {
-    return Team({{1, 101, 0}, {2, 201, 1}, {3, 301, 3}, {4, 401, 4}}, 1);
+    auto team = Team({{1, 101, 0}, {2, 201, 1}, {3, 301, 3}, {4, 401, 4}}, 1);
+    team->Coins = SeededSoulStones;
+    return team;
 }
 
 std::vector<std::shared_ptr<Records::Opponent>> MultiplayerTeams::StoredOpponents() {

@@ -7,6 +7,7 @@
 #include "game/BattleOutcome.h"
 #include "game/GameScenes.h"
 #include "game/MatchStarter.h"
+#include "pvp/match/LeagueUtil.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/Opponent.h"
@@ -72,11 +73,19 @@ void AddQuickPlayMatch(Road& road) {
     RoadStage skip;
     skip.Name = "skip once";
     skip.FrameBudget = 600;
-    skip.Begin = [] { return MatchStarter::Skip() ? std::string() : std::string("no opponent queued to skip to"); };
+    static int soulStonesBefore = 0;
+    skip.Begin = [] {
+        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+        soulStonesBefore = player != nullptr ? player->SoulStones() : 0;
+        return MatchStarter::Skip() ? std::string() : std::string("no opponent queued to skip to, or too few soul stones");
+    };
     skip.Done = [&road](std::string& waiting) {
         waiting = "the skip's new opponent";
         if (MatchStarter::Waiting() || MatchStarter::Skips() != 1) return false;
-        road.Log().Line("match", "skipped: now against " + NameOf(MultiplayerGameplayManager::CurrentOpponent) + "; next " +
+        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+        road.Log().Line("match", "skipped for " + std::to_string(MatchStarter::SkipCost()) + " soul stones (" + std::to_string(soulStonesBefore) +
+                                     " -> " + std::to_string(player != nullptr ? player->SoulStones() : -1) + "): now against " +
+                                     NameOf(MultiplayerGameplayManager::CurrentOpponent) + "; next " +
                                      NameOf(MultiplayerGameplayManager::NextOpponent) + ", queue " + Queue());
         return true;
     };
@@ -113,6 +122,59 @@ void AddQuickPlayMatch(Road& road) {
         if (Corvane::Multiplayer::BattleContext::Current() != nullptr) return false;
         road.Log().Line("match", "back in the lair; the match's opponents went with the arena (" + NameOf(MultiplayerGameplayManager::CurrentOpponent) + ")");
         return true;
+    };
+    road.Add(std::move(back));
+}
+
+// A championship match on the server's opponent: the league's experience moves on the client before
+// the result goes, once, and the server's record keeps it.
+void AddChampionshipMatch(Road& road) {
+    using Corvane::Game::MatchStarter;
+    RoadStage ask;
+    ask.Name = "championship: the opponent";
+    ask.FrameBudget = 600;
+    ask.Begin = [] {
+        const auto result = Corvane::Multiplayer::MultiplayerGameplayUtil::PlayGame(Corvane::Multiplayer::GameType::TOURNAMENT);
+        return result == Corvane::Multiplayer::SetupGameResult::SUCCESS && MatchStarter::Waiting() ? std::string()
+                                                                                                   : std::string("the championship was refused or did not start");
+    };
+    ask.Done = [&road](std::string& waiting) {
+        waiting = "the server's championship opponent";
+        if (!MatchStarter::OpponentKnown()) return false;
+        road.Log().Line("match", "championship: against " + NameOf(MultiplayerGameplayManager::CurrentOpponent) + "'s " +
+                                     std::to_string(MinionsOf(MultiplayerGameplayManager::CurrentOpponent->MultiplayerData)) + " minions");
+        return true;
+    };
+    road.Add(std::move(ask));
+    RoadStage play;
+    play.Name = "play the championship match";
+    play.FrameBudget = FightBudget;
+    play.Begin = [] {
+        BattleOutcome::Reset();
+        MultiplayerGameplayManager::LastChampionshipResult.reset();
+        return MatchStarter::Fight() ? std::string() : std::string("no opponent to fight");
+    };
+    play.Done = [&road](std::string& waiting) {
+        waiting = "the end of the match and the server's answer to its result";
+        if (BattleOutcome::Ended() == 0 || MultiplayerGameplayManager::LastChampionshipResult == nullptr) return false;
+        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+        const auto* data = player != nullptr ? player->MultiplayerData.get() : nullptr;
+        road.Log().Line("match", std::string("the championship match was ") + (MultiplayerGameplayManager::WonMatch ? "won" : "lost") +
+                                     ", reported once as \"end_game_championship\"; league " + std::to_string(data != nullptr ? data->League : -1) +
+                                     ", experience " + std::to_string(Corvane::Multiplayer::LeagueUtil::LastPlayerExperience) + " -> " +
+                                     std::to_string(data != nullptr ? data->Experience : -1));
+        return true;
+    };
+    road.Add(std::move(play));
+    RoadStage back;
+    back.Name = "back to the lair after the championship";
+    back.FrameBudget = 600;
+    back.Begin = [] {
+        return Platform::SceneManager::LoadScene(Corvane::Game::GameScenes::LairScene) ? std::string() : std::string("the lair scene is not registered");
+    };
+    back.Done = [](std::string& waiting) {
+        waiting = "the match's battle to be released";
+        return Corvane::Multiplayer::BattleContext::Current() == nullptr;
     };
     road.Add(std::move(back));
 }
@@ -185,8 +247,10 @@ void PvpRoad::Build(Road& road) {
     };
     road.Add(std::move(leave));
     AddQuickPlayMatch(road);
+    AddChampionshipMatch(road);
     road.EndsWith("the battle was fought to its end: both teams of the archetype collection's test match set up, the dome "
                   "closed in, the end-of-battle event fired once and the lair scene released the battle; then a quick-play match on "
-                  "the server's opponents: one skip, the fight, its result reported once and the streak mirrored; the mode's home screen, "
+                  "the server's opponents: one skip, the fight, its result reported once and the streak mirrored; then a championship match, "
+                  "its league's experience moved before its result went; the mode's home screen, "
                   "opponent choice screen and end-of-match screen are not built yet");
 }
