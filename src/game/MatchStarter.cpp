@@ -15,7 +15,12 @@
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "net/records/pvp/EquippedFormation.h"
+#include "net/records/pvp/Minion.h"
+#include "net/records/pvp/MinionAtCell.h"
+#include "pvp/match/MultiplayerAnalyticsDataUtil.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerSceneConfig.h"
 
 namespace Corvane::Game {
 
@@ -96,10 +101,25 @@ bool MatchStarter::Fight() {
     // No free win: without the opponent's team there is nothing to fight.
     if (!OpponentKnown() || player == nullptr || player->MultiplayerData == nullptr) return false;
     ArenaScene::Match = ArenaScene::Teams{player->MultiplayerData, MultiplayerGameplayManager::CurrentOpponent->MultiplayerData};
+    if (!Platform::SceneManager::LoadScene(ArenaScene::SceneName)) {
+        Platform::Debug::LogError("match: the arena scene is not registered");
+        return false;
+    }
     MultiplayerGameplayManager::Setup();
-    if (Platform::SceneManager::LoadScene(ArenaScene::SceneName)) return true;
-    Platform::Debug::LogError("match: the arena scene is not registered");
-    return false;
+    // Each of the player's minions sent to the field counts as fielded once.
+    const POCO::Multiplayer::MultiplayerData& data = *player->MultiplayerData;
+    if (const auto* equipped = Multiplayer::MultiplayerSceneConfig::EquippedOf(data); equipped != nullptr && equipped->MinionAtCells && data.Minions) {
+        for (const auto& at : *equipped->MinionAtCells) {
+            if (at == nullptr) continue;
+            for (const auto& minion : *data.Minions) {
+                if (minion != nullptr && minion->Id == at->MinionId) {
+                    Multiplayer::MultiplayerAnalyticsDataUtil::SaveMinionUsageByLeague(minion->ArchetypeId);
+                    break;
+                }
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace Corvane::Game
