@@ -18,6 +18,7 @@
 #include "platform/animation/AnimatorJournals.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "pvp/config/ArchetypeInfo.h"
@@ -46,6 +47,8 @@ bool StartTheGame() {
         Platform::Audio::AudioManager::RecordJournal = false;
         Platform::AnimatorJournals::SetKept(false);
         Platform::Engine::Reset();
+        // As the game's boot, which reads the device's screen long before any battle.
+        (void)Platform::DeviceInfo::screenHeight();
         Game::ArenaScene::Register();
         Platform::AssetLoader::ResetContentRoot();
         return TestSupport::CacheArenaConfiguration();

@@ -5,9 +5,14 @@
 #include "game/BattleOutcome.h"
 #include "game/MinionBundles.h"
 #include "game/MultiplayerRewards.h"
+#include "game/MultiplayerBadges.h"
+#include "game/MatchStarter.h"
+#include "pvp/match/MultiplayerGameplayUtil.h"
 #include "game/MultiplayerTemplateTypes.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/BattleContext.h"
+#include "pvp/match/MultiplayerPool.h"
+#include "app/MultiplayerPoolRelease.h"
 
 #include <optional>
 
@@ -489,6 +494,7 @@ namespace {
 ArenaScene arenaHost;
 MinionBundles minionBundles;
 MultiplayerRewards multiplayerRewards;
+MultiplayerBadges multiplayerBadges;
 BattleOutcome battleOutcome;
 Multiplayer::BattleContext::Services BattleServicesOfTheGame() {
     Multiplayer::BattleContext::Services services;
@@ -506,6 +512,9 @@ void CompositionRoot::InstallMultiplayer() {
     _installs.Set(Multiplayer::BattleContext::GameServices, &BattleServicesOfTheGame);
     _installs.Set(Players::IMultiplayerRewards::Current, &multiplayerRewards);
     _installs.Set(Multiplayer::MultiplayerInventory::HasNewItemBadge, &MultiplayerRewards::HasNewItemBadge);
+    _installs.Set(App::MultiplayerPoolRelease::Release, &Multiplayer::MultiplayerPool::Release);
+    _installs.Set(Multiplayer::IMultiplayerBadges::Current, &multiplayerBadges);
+    _installs.Set(Multiplayer::MultiplayerGameplayUtil::InnerPlayGame, &MatchStarter::Begin);
 }
 
 void CompositionRoot::Uninstall() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -53,6 +54,9 @@
 #include "pvp/skills/MultiplayerSkillComponent.h"
 #include "support/ArenaTeams.h"
 #include "support/LevelPlayFixture.h"
+#include "app/starters/MenuAISceneStarter.h"
+#include "platform/gzip/Gzip.h"
+#include "screens/lair/LairPanel.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/world/UnitWorld.h"
 
@@ -373,6 +377,31 @@ TEST_F(ArenaBattleInTheGameTest, AnOpponentsBadEntriesLeaveTheirCellsEmpty) {
     Step(60, RunnerDt);
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::BossParty().size(), 1u);
     EXPECT_TRUE(Multiplayer::MultiplayerGameplayManager::RivalParty().empty());
+}
+
+TEST_F(ArenaBattleInTheGameTest, LeavingTheModeForTheLairOrAMenuSceneDropsItsPoolAndALaterSetUpMakesItAgain) {
+    const std::vector<std::pair<std::string, std::function<void()>>> leavers = {
+        {"the lair panel opening", [] { Platform::GameObject::Create("Lair")->AddComponent<Lair::LairPanel>()->StartOpeningPanel(); }},
+        {"a menu scene starting",
+         [] {
+             auto* starter = Platform::GameObject::Create("Menu")->AddComponent<App::MenuAISceneStarter>();
+             const std::string gz = Platform::Gzip::Deflate("100,10,0,");
+             starter->WorldCachedData = std::make_shared<std::vector<std::uint8_t>>(gz.begin(), gz.end());
+         }},
+    };
+    for (const auto& [name, leave] : leavers) {
+        SetUpThePool();
+        ASSERT_NE(Platform::GameObject::Find("DamagePool"), nullptr) << name;
+        leave();
+        Step(2, RunnerDt);
+        EXPECT_FALSE(Multiplayer::MultiplayerPool::IsInitialized()) << name;
+        EXPECT_EQ(Platform::GameObject::Find("DamagePool"), nullptr) << name;
+        EXPECT_EQ(Multiplayer::MultiplayerPool::FreeNumbers(), 0) << name;
+    }
+    // The mode entered again has its whole pool back.
+    SetUpThePool();
+    EXPECT_EQ(Multiplayer::MultiplayerPool::FreeNumbers(), Multiplayer::MultiplayerPool::DAMAGE_POOL_CAPACITY);
+    EXPECT_NE(Multiplayer::MultiplayerPool::MultiplayerUnitTemplate(), nullptr);
 }
 
 }  // namespace

@@ -81,5 +81,6 @@ void AddAchievementRoutes(Router& router);
 void AddGoldShopRoutes(Router& router);
 void AddFriendRoutes(Router& router);
 void AddDeveloperRoutes(Router& router);
+void AddMultiplayerRoutes(Router& router);
 
 }  // namespace DevServer

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Answers.h"
+#include "MultiplayerTeams.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/config/UnitTypeText.h"
 #include "net/records/levels/PlayedLevel.h"
@@ -107,6 +108,8 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     timed->LevelId = PlayedTimedLevelId;
     timed->LastTimePlayed = player.CreationTime;
     player.PlayedLevels.emplace().push_back(timed);
+    // The player-against-player mode's team, ready for a match.
+    player.MultiplayerData = MultiplayerTeams::SeededTeam();
     const auto record = Wire::MessagePackSerializer::Serialize(player, Answers::Resolver());
     switch (db.CreatePlayer(*player.Id, DeviceId, Name, ticks, record)) {
     case Database::Insert::Created: return true;

@@ -11,7 +11,7 @@ namespace DevServer {
 // set-up: the device "tyrantfall-returning", who has finished the initial tutorial and the lair's
 // tutorials up to the guild's (so the tutorials keep none of the screens the roads visit locked), has the bosses
 // for hire open, holds 500 gold, 30 rubies, five small potions, the fragments of a helm's recipe and
-// three of the mineral its two slots take, owns one boss, has one mail message carrying a gift of 50 gold, and played the timed location's level as it was seeded. Kept in the database like any other player; seeding again leaves an existing one as it is.
+// three of the mineral its two slots take, owns one boss, has one mail message carrying a gift of 50 gold, played the timed location's level as it was seeded, and has a team of four minions for the player-against-player mode (`MultiplayerTeams`). Kept in the database like any other player; seeding again leaves an existing one as it is.
 class SeededPlayer {
 public:
     static constexpr const char* DeviceId = "tyrantfall-returning";

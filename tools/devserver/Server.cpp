@@ -77,6 +77,7 @@ Server::Server(Options options)
     AddGoldShopRoutes(router_);
     AddFriendRoutes(router_);
     AddDeveloperRoutes(router_);
+    AddMultiplayerRoutes(router_);
 }
 
 Server::~Server() = default;

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "app/GameManager.h"
+#include "app/MultiplayerPoolRelease.h"
 #include "core/loop/GameLoopManager.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/pools/InterfacePool.h"
@@ -46,6 +47,8 @@ void MenuAISceneStarter::Start() {
         return;
     }
     _data = std::make_unique<Gameplay::Unit::World::WorldCacheData>(*loaded.Asset);
+    // What a match left behind goes before this scene's services come up.
+    MultiplayerPoolRelease::Run();
     _setUp = true;
     Gameplay::GameLoop::GameLoopManager::Setup();
     Gameplay::Unit::AliveUtil::Setup();

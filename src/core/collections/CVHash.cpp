@@ -75,7 +75,12 @@ void CVHash::Remove(int32_t entity) {
 
 void CVHash::Clear() {
     if (_count <= 0) return;
-    for (auto& b : _buckets) b = -1;
+    // Only the buckets of the live keys head a chain (a removed key's bucket was relinked past it):
+    // resetting those rather than the whole table keeps clearing a roomy set as cheap as filling it.
+    const int32_t size = Size();
+    for (int32_t i = 0; i < _count; ++i) {
+        if (_hashCodes[i] >= 0) _buckets[SlotMath::Bucket(_hashCodes[i], size, _multiplier)] = -1;
+    }
     for (int32_t i = 0; i < _count; ++i) {
         _keys[i] = 0;
         _hashCodes[i] = 0;

@@ -118,6 +118,9 @@ void AudioManager::CreateSoundGroup(const SoundGroupDefinition& group) {
         return;
     }
     S().groups.push_back(GroupState{std::make_shared<const SoundGroupDefinition>(group), 0});
+    // A scene's groups come with its set-up: the room for their sounds is made then, not at the
+    // first sound of a steady frame.
+    if (S().playing.capacity() == 0) S().playing.reserve(PlayingRoom);
 }
 
 void AudioManager::DeleteSoundGroup(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pvp/config/BuffConfigJson.h"
+#include "net/records/pvp/SkipConfig.h"
 
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     int MaxLeague{};
     float CachedActionsSendInterval{};
     int MaxPrestige{};
+    // The soul-stone price of a quick-play skip, by league.
+    POCO::Multiplayer::SkipConfig Skip{};
     // The battle's floating damage number (a template of the scenes' folder).
     std::string DamageNumberTemplate{};
 };
@@ -77,6 +80,10 @@ inline void from_json(const nlohmann::json& j, MultiplayerConfiguration& a) {
     Platform::Json::Read(j, "CachedActionsSendInterval", a.CachedActionsSendInterval);
     Platform::Json::Read(j, "MaxPrestige", a.MaxPrestige);
     Platform::Json::Read(j, "DamageNumberTemplate", a.DamageNumberTemplate);
+    if (const auto skip = j.find("Skip"); skip != j.end() && skip->is_object()) {
+        Platform::Json::Read(*skip, "BasePrice", a.Skip.BasePrice);
+        Platform::Json::Read(*skip, "PriceIncrement", a.Skip.PriceIncrement);
+    }
 }
 
 }  // namespace Corvane::Multiplayer

@@ -1,6 +1,23 @@
 #include "pvp/match/MultiplayerGameplayManager.h"
 
+#include "core/registry/Alias.h"
+#include "net/records/pvp/EndGameChampionshipResult.h"
+#include "net/records/pvp/EndGameResult.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "net/records/pvp/OpponentList.h"
+#include "net/records/pvp/TimedChest.h"
+#include "net/service/PlayerService.h"
 #include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/IMultiplayerRewards.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/config/MultiplayerConfiguration.h"
+#include "pvp/match/LeagueUtil.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateHolder.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/MultiplayerCameraInput.h"
 #include "pvp/match/IBattleServices.h"
@@ -38,12 +55,181 @@ void MultiplayerGameplayManager::Handle_EndGame(bool won) {
     Gameplay::Unit::UnitUtil::StopAndPauseAllUnits(Gameplay::Unit::StopOption::All);
     BattleContext* battle = BattleContext::Current();
     if (battle != nullptr && battle->GetServices().Report != nullptr) battle->GetServices().Report->BattleEnded(won);
+    WonMatch = won;
+    // A battle the mode's entry did not begin as a match (the arena's test match) reports nothing.
+    if (!_matchRunning) return;
+    if (won) {
+        OnWonMatch();
+    } else {
+        OnLostMatch(false);
+    }
+}
+
+namespace {
+POCO::Multiplayer::MultiplayerData* ModeData() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    return handler != nullptr && handler->Player != nullptr ? handler->Player->MultiplayerData.get() : nullptr;
+}
+std::string PlayerId() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    return handler != nullptr && handler->Player != nullptr ? handler->Player->Id : std::string();
+}
+}  // namespace
+
+void MultiplayerGameplayManager::Setup() {
+    _matchRunning = true;
+    _reported = false;
+}
+
+bool MultiplayerGameplayManager::SetQuickplayOpponents(const POCO::Multiplayer::OpponentList& list) {
+    std::vector<std::shared_ptr<POCO::Multiplayer::Opponent>> opponents;
+    if (list.Opponents) {
+        for (const auto& opponent : *list.Opponents) {
+            if (opponent != nullptr) opponents.push_back(opponent);
+        }
+    }
+    // One to fight and one for a skip to bring, at the least.
+    if (opponents.size() < 2) {
+        Platform::Debug::LogError("match: the quick-play answer holds " + std::to_string(opponents.size()) + " opponents, fewer than two");
+        return false;
+    }
+    CurrentOpponent = opponents.front();
+    opponents.erase(opponents.begin());
+    NextOpponent = opponents.front();
+    QuickPlayOpponents = std::move(opponents);
+    return true;
+}
+
+bool MultiplayerGameplayManager::QuickplaySkipped(std::shared_ptr<POCO::Multiplayer::Opponent> newOpponent) {
+    if (QuickPlayOpponents.empty() || newOpponent == nullptr) return false;
+    CurrentOpponent = QuickPlayOpponents.front();
+    QuickPlayOpponents.erase(QuickPlayOpponents.begin());
+    QuickPlayOpponents.push_back(std::move(newOpponent));
+    // The head after the append: a queue of one still has an opponent for the next skip.
+    NextOpponent = QuickPlayOpponents.front();
+    return true;
+}
+
+MultiplayerGameplayManager::Report MultiplayerGameplayManager::ReportOf(GameType type, bool won) {
+    switch (type) {
+        case GameType::QUICK_PLAY:
+        case GameType::TUTORIAL_QUICKPLAY: return Report::QuickPlay;
+        case GameType::TOURNAMENT: return Report::Championship;
+        case GameType::TUTORIAL_TOURNAMENT: return won ? Report::Championship : Report::None;
+        case GameType::TUTORIAL_INITIAL: return won ? Report::None : Report::QuickPlay;
+    }
+    return Report::None;
+}
+
+void MultiplayerGameplayManager::OnWonMatch() { SendReport(true, false); }
+
+void MultiplayerGameplayManager::OnLostMatch(bool disableEndGamePanel) { SendReport(false, disableEndGamePanel); }
+
+void MultiplayerGameplayManager::ForfeitMatch() {
+    if (!_matchRunning) return;
+    OnLostMatch(true);
+}
+
+void MultiplayerGameplayManager::SendReport(bool won, bool disableEndGamePanel) {
+    // One report per match: the end of the battle and a forfeit, or a second end, never both.
+    if (_reported) return;
+    _reported = true;
+    _matchRunning = false;
+    const Report report = ReportOf(CurrentGameType, won);
+    if (report == Report::None) return;
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    const std::string playerId = PlayerId();
+    if (service == nullptr || playerId.empty()) {
+        Platform::Debug::LogError("match: no player service or player to report the result to");
+        return;
+    }
+    if (report == Report::QuickPlay) {
+        service->EndGameQuickPlay(playerId, won, [won, disableEndGamePanel](const std::shared_ptr<POCO::Multiplayer::EndGameResult>& answer) {
+            POCO::Multiplayer::MultiplayerData* data = ModeData();
+            const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+            if (answer != nullptr && data != nullptr) ApplyQuickPlayAnswer(won, *answer, *data, config != nullptr ? config->WinsToChest : 0);
+            if (won || !disableEndGamePanel) OpenEndGamePanel();
+        }, nullptr);
+        return;
+    }
+    // The league moves on the client before the request; the answer does not move it again.
+    if (won) {
+        LeagueUtil::IncrementExperience();
+    } else {
+        LeagueUtil::DecrementExperience();
+    }
+    service->EndGameChampionship(playerId, won, [won, disableEndGamePanel](const std::shared_ptr<POCO::Multiplayer::EndGameChampionshipResult>& answer) {
+        ApplyChampionshipAnswer(won, answer);
+        if (won || !disableEndGamePanel) OpenEndGamePanel();
+    }, nullptr);
+}
+
+void MultiplayerGameplayManager::ApplyQuickPlayAnswer(bool won, const POCO::Multiplayer::EndGameResult& answer,
+                                                      POCO::Multiplayer::MultiplayerData& data, int winsToChest) {
+    LastQuickplayResult = std::make_shared<POCO::Multiplayer::EndGameResult>(answer);
+    PreviousWinStreak = data.WinStreak;
+    if (!won) {
+        data.WinStreak = 0;
+        return;
+    }
+    PreviousWinsToChest = data.WinsToChest;
+    data.WinStreak += 1;
+    data.WinsToChest += 1;
+    if (winsToChest > 0 && data.WinsToChest >= winsToChest) data.WinsToChest = answer.NoEmptyChestSlots ? winsToChest - 1 : 0;
+    std::shared_ptr<POCO::Multiplayer::TimedChest> added;
+    if (answer.TimedChestAdded && answer.TimedChest != nullptr) {
+        added = answer.TimedChest;
+        if (!data.Chests) data.Chests.emplace();
+        data.Chests->push_back(added);
+        data.TimedChestCount += 1;
+    }
+    // The chest just granted keeps its crowns as the server sent them.
+    if (answer.CrownAdded && data.Chests && !(added != nullptr && added->SlotIndex == answer.CrownedChestSlot)) {
+        for (const auto& chest : *data.Chests) {
+            if (chest == nullptr || chest->SlotIndex != answer.CrownedChestSlot) continue;
+            chest->Crowns += 1;
+            break;
+        }
+    }
+}
+
+void MultiplayerGameplayManager::ApplyChampionshipAnswer(bool won, const std::shared_ptr<POCO::Multiplayer::EndGameChampionshipResult>& answer) {
+    LastChampionshipResult = answer;
+    LeagueUtil::ChestWon = answer != nullptr ? answer->ChestContent : nullptr;
+    // A lost championship shows its chest but does not give it.
+    if (!won || answer == nullptr || answer->ChestContent == nullptr) return;
+    if (Players::IMultiplayerRewards* rewards = Players::IMultiplayerRewards::Current) rewards->AddNewContent(*answer->ChestContent);
+}
+
+void MultiplayerGameplayManager::OpenEndGamePanel() {
+    UI::CVUIStateHolder* holder = UI::CVUIStateHolder::Instance();
+    UI::CVUIState* root = holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
+    if (root == nullptr) return;
+    const int index = root->CurrentSubstateIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= root->SubStateList.size()) return;
+    if (UI::CVUIState* current = root->SubStateList[static_cast<std::size_t>(index)].TargetState.Get()) {
+        current->OpenPopup(UI::CVUIPanelType::Multiplayer_EndGameState);
+    }
+}
+
+int MultiplayerGameplayManager::GetCurrentQuickPlayWinStreak() {
+    const POCO::Multiplayer::MultiplayerData* data = ModeData();
+    return data != nullptr ? data->WinStreak : 0;
+}
+
+int MultiplayerGameplayManager::GetCurrenNumberOfWinToGainChest() {
+    const POCO::Multiplayer::MultiplayerData* data = ModeData();
+    return data != nullptr ? data->WinsToChest : 0;
 }
 
 void MultiplayerGameplayManager::Release() {
     S()._bossParty.clear();
     S()._rivalParty.clear();
     S()._cells.clear();
+    // The opponents were this match's; the type, the slot, the flags and the last result stay.
+    CurrentOpponent.reset();
+    NextOpponent.reset();
+    QuickPlayOpponents.clear();
 }
 
 }  // namespace Corvane::Multiplayer

@@ -9,6 +9,7 @@
 #include "platform/log/LogSink.h"
 #include "platform/ui/Label.h"
 #include "pvp/match/DamageNumber.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
 
 namespace Corvane::Multiplayer {
 
@@ -113,6 +114,8 @@ void MultiplayerPool::Release() {
         if (Platform::GameObject* parent = _damagePoolParent.Get()) Platform::Object::Destroy(parent);
         _damagePoolParent.Reset();
     }
+    MultiplayerGameplayManager::LastQuickplayResult.reset();
+    MultiplayerGameplayManager::LastChampionshipResult.reset();
     if (auto* tooltips = Followers::Tooltip::TooltipHandler::Instance()) tooltips->ReleaseMultiplayer();
 }
 

@@ -29,10 +29,6 @@ namespace Corvane::Multiplayer {
 // components through one set of rules.
 class MinionSkillBase : public MultiplayerSkillComponent, public IBakeableMultiplayerSkill {
 public:
-    // Room for every unit of a battle (two full teams and what they summon): a query never grows its
-    // list in the middle of a fight.
-    static constexpr int TargetQueryCapacity = 16;
-
     Multiplayer::BasicDefinition BasicDefinition;
     float MovementTimeout = 10.0f;
 

@@ -49,4 +49,5 @@ void MultiplayerSkillComponent::RaiseApply() {
 
 void MultiplayerSkillComponent::CountCast() { ++S().Casts[Name]; }
 
+
 }  // namespace Corvane::Multiplayer

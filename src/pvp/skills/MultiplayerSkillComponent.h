@@ -29,6 +29,9 @@ public:
     // The least attack speed a cast runs at: a unit slowed to a standstill would divide clip lengths,
     // shot intervals and cooldowns by 0.
     static constexpr float MinimumAttackSpeed = 0.05f;
+    // An area query wants room for every unit of the battle (its register's limit), so no first search
+    // grows its list in mid-fight.
+    static constexpr int TargetQueryCapacity = 24;
 
     // The skill asset's name: the key of its description row and of the battle's cast counts.
     std::string Name;

@@ -36,7 +36,7 @@ bool RangedSkillComponent::Setup() {
     NpcSkillUtil::SetupMovementSkillDataWrapper(_movementSkillDataWrapper, *owner,
                                                 Gameplay::Callbacks::Action<>(this, &RangedSkillComponent::OnReachTarget),
                                                 [this] { return GetBestPosition(); });
-    _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(5);
+    _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(TargetQueryCapacity);
     _casterTransform = _basicSkillDataWrapper.WorldEntity != nullptr ? _basicSkillDataWrapper.WorldEntity->Transform : nullptr;
     return _basicSkillDataWrapper.Combatant != nullptr && _basicSkillDataWrapper.SkillCaster != nullptr &&
            _basicSkillDataWrapper.AnimationComponent != nullptr;

@@ -57,7 +57,7 @@ bool TurretSkillComponent::Setup() {
     _basicSkillDataWrapper = SkillUtil::SetupBasicSkillDataWrapper(
         *owner, [this](int id) { OnAnimationEvent(id); }, [] {},
         Gameplay::Callbacks::Action<Components::CombatantComponent*>(this, &TurretSkillComponent::OnTargetChange));
-    _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(5);
+    _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(TargetQueryCapacity);
     _casterTransform = _basicSkillDataWrapper.WorldEntity != nullptr ? _basicSkillDataWrapper.WorldEntity->Transform : nullptr;
     _rigTransform = Npc::NpcSkillUtil::ModelOf(*owner);
     if (_rigTransform == nullptr) _rigTransform = _casterTransform;

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/AtlasSwitchComponent.h"
 
+#include "app/MultiplayerPoolRelease.h"
 #include "items/bosses/BossInformation.h"
 #include "items/bosses/BossModelSpawner.h"
 #include "screens/lair/ILairPopups.h"
@@ -21,6 +22,8 @@ void LairPanel::StartOpeningPanel() {
     _open = true;
     // A window may have opened or closed, or a level unlocked a playthrough, since the last opening.
     Players::PlaythroughClientUtil::SetupAvailablePlaythroughs();
+    // Back in the lair the mode's pool is dropped, whether or not the boss can be shown.
+    App::MultiplayerPoolRelease::Run();
     auto* player = LairPlayer::Get();
     auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     auto* stand = BossDummy.Get();

@@ -45,3 +45,22 @@ TEST(CVHashTest, MembershipRemovalAndClear) {
     set.Add(3);
     EXPECT_EQ(set.Ids()[0], 3);
 }
+
+TEST(CVHashTest, AClearedSetHoldsNothingWhateverItsChainsAndRemovalsWere) {
+    // Size 17 after growth, chains of keys sharing a bucket, a removal at a chain's head and one
+    // inside a chain, the freed slot reused; after the clear no key of the range is found and every
+    // key goes in again.
+    CVHash set;
+    for (int32_t v : {1, 18, 35, 52, 2, 19, 3, 4}) set.Add(v);
+    ASSERT_EQ(set.Size(), 17);
+    set.Remove(52);
+    set.Remove(18);
+    set.Add(69);
+    set.Clear();
+    EXPECT_EQ(set.Count(), 0);
+    for (int32_t v = -5; v < 120; ++v) EXPECT_FALSE(set.Contains(v)) << v;
+    for (int32_t v : {1, 18, 35, 52, 69}) set.Add(v);
+    EXPECT_EQ(set.Count(), 5);
+    for (int32_t v : {1, 18, 35, 52, 69}) EXPECT_TRUE(set.Contains(v)) << v;
+    EXPECT_FALSE(set.Contains(2));
+}

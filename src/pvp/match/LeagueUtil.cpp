@@ -1,0 +1,134 @@
+#include "pvp/match/LeagueUtil.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/registry/Alias.h"
+#include "net/records/pvp/ChestContent.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "net/shared/SharedLeagueUtil.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/config/MultiplayerConfiguration.h"
+#include "pvp/match/IMultiplayerBadges.h"
+
+namespace Corvane::Multiplayer {
+
+using SharedUtil::Multiplayer::SharedLeagueUtil;
+
+namespace {
+// A record's league below 1 is no league: the rules and the texts read it as the first.
+int ValidLeague(int league) { return std::max(league, 1); }
+int ValidSkulls(int skulls) { return std::max(skulls, 1); }
+int RankOf(int league, int skulls) { return SharedLeagueUtil::GetRankByLeague(ValidLeague(league), ValidSkulls(skulls)); }
+std::string Formatted(const char* format, int value) {
+    char text[48];
+    const int n = std::snprintf(text, sizeof text, format, value);
+    return n > 0 ? std::string(text, static_cast<std::size_t>(std::min<int>(n, sizeof text - 1))) : std::string();
+}
+}  // namespace
+
+POCO::Multiplayer::MultiplayerData* LeagueUtil::Data() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    return handler != nullptr && handler->Player != nullptr ? handler->Player->MultiplayerData.get() : nullptr;
+}
+
+const MultiplayerConfiguration* LeagueUtil::Config() { return Util::Alias::Get<MultiplayerConfiguration>().get(); }
+
+int LeagueUtil::GetExperienceToNextLeague(int league, const MultiplayerConfiguration& config) {
+    const int index = league - 1;
+    if (index < 0 || static_cast<std::size_t>(index) >= config.XpToNextLeague.size()) return -1;
+    return config.XpToNextLeague[static_cast<std::size_t>(index)];
+}
+
+int LeagueUtil::GetExperienceToNextLeague(int league) {
+    const MultiplayerConfiguration* config = Config();
+    return config != nullptr ? GetExperienceToNextLeague(league, *config) : -1;
+}
+
+void LeagueUtil::IncrementExperience(POCO::Multiplayer::MultiplayerData& data, const MultiplayerConfiguration& config) {
+    ChangedLeague = false;
+    data.League = ValidLeague(data.League);
+    data.Experience = std::max(data.Experience, 0);
+    const int threshold = GetExperienceToNextLeague(data.League, config);
+    LastPlayerExperience = data.Experience;
+    data.Experience += config.WinXpIncrement;
+    if (data.League >= config.MaxLeague) {
+        // The bar shows full at the top: the threshold of the league below, never the -1 of a
+        // league without one.
+        data.Experience = std::max(GetExperienceToNextLeague(data.League - 1, config), 0);
+        return;
+    }
+    // A league without a positive threshold cannot be left by experience.
+    if (threshold <= 0 || data.Experience < threshold) return;
+    data.Experience -= threshold;
+    data.League += 1;
+    ChangedLeague = true;
+    if (GetExperienceToNextLeague(data.League, config) == -1) data.Experience = std::max(GetExperienceToNextLeague(data.League - 1, config), 0);
+    if (IMultiplayerBadges* badges = IMultiplayerBadges::Current) {
+        if (!badges->HasBadge(IMultiplayerBadges::Menu::LeagueReward)) badges->AddBadge(IMultiplayerBadges::Menu::LeagueReward, 0.0f);
+    }
+}
+
+void LeagueUtil::DecrementExperience(POCO::Multiplayer::MultiplayerData& data, const MultiplayerConfiguration& config) {
+    ChangedLeague = false;
+    if (data.League < config.MaxLeague) {
+        LastPlayerExperience = data.Experience;
+        data.Experience -= config.LostXpDecrement;
+    }
+    if (data.Experience < 1) data.Experience = 0;
+}
+
+void LeagueUtil::IncrementExperience() {
+    POCO::Multiplayer::MultiplayerData* data = Data();
+    const MultiplayerConfiguration* config = Config();
+    if (data != nullptr && config != nullptr) IncrementExperience(*data, *config);
+}
+
+void LeagueUtil::DecrementExperience() {
+    POCO::Multiplayer::MultiplayerData* data = Data();
+    const MultiplayerConfiguration* config = Config();
+    if (data != nullptr && config != nullptr) DecrementExperience(*data, *config);
+}
+
+bool LeagueUtil::PlayerWithMaxLeague() {
+    const POCO::Multiplayer::MultiplayerData* data = Data();
+    const MultiplayerConfiguration* config = Config();
+    return data != nullptr && config != nullptr && data->League >= config->MaxLeague;
+}
+
+int LeagueUtil::GetCurrentExperience() {
+    const POCO::Multiplayer::MultiplayerData* data = Data();
+    return data != nullptr ? data->Experience : 0;
+}
+
+int LeagueUtil::GetPlayerCurrentLeague() {
+    const POCO::Multiplayer::MultiplayerData* data = Data();
+    return data != nullptr ? data->League : 0;
+}
+
+std::string LeagueUtil::GetLeagueNameKey(int league, int skullsPerLeague) { return Formatted("League%03dKey", RankOf(league, skullsPerLeague)); }
+
+std::string LeagueUtil::GetGFXLeagueName(int league, int skullsPerLeague) { return Formatted("GFX-League%02d", RankOf(league, skullsPerLeague)); }
+
+std::string LeagueUtil::GetLeagueIconName(int league, int skullsPerLeague) { return Formatted("League0%d", RankOf(league, skullsPerLeague)); }
+
+std::string LeagueUtil::GetLeagueTier(int league, int skullsPerLeague) {
+    return ToRoman(SharedLeagueUtil::GetSkullsByLeague(ValidLeague(league), ValidSkulls(skullsPerLeague)));
+}
+
+std::string LeagueUtil::ToRoman(int value) {
+    static constexpr const char* Letters[] = {"M", "CM", "D", "CD", "C", "XC", "L", "XL", "X", "IX", "V", "IV", "I"};
+    static constexpr int Numbers[] = {1000, 900, 500, 400, 100, 90, 50, 40, 10, 9, 5, 4, 1};
+    std::string roman;
+    for (std::size_t i = 0; i < std::size(Numbers) && value > 0; ++i) {
+        while (value >= Numbers[i]) {
+            roman += Letters[i];
+            value -= Numbers[i];
+        }
+    }
+    return roman;
+}
+
+}  // namespace Corvane::Multiplayer

@@ -1,0 +1,91 @@
+#include "pvp/match/MultiplayerGameplayUtil.h"
+
+#include "app/localization/LocalizationUtil.h"
+#include "core/registry/Alias.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/config/MultiplayerConfiguration.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerInventory.h"
+#include "ui/PopupHandler.h"
+
+namespace Corvane::Multiplayer {
+
+namespace {
+Players::Player* ThePlayer() { return Players::PlayerHandler::CurrentPlayer(); }
+}  // namespace
+
+SetupGameResult MultiplayerGameplayUtil::PlayGame(GameType type) {
+    MultiplayerGameplayManager::LastQuickplayResult.reset();
+    MultiplayerGameplayManager::LastChampionshipResult.reset();
+    const SetupGameResult result = CheckIfCanPlay(type);
+    if (result == SetupGameResult::DONT_HAVE_MINION_EQUIPPED || result == SetupGameResult::DONT_HAVE_EMPTY_SLOT) {
+        OpenInformationPopup(result);
+        return result;
+    }
+    if (InnerPlayGame == nullptr || !InnerPlayGame(type)) Platform::Debug::LogError("match: the match could not start");
+    return result;
+}
+
+bool MultiplayerGameplayUtil::HaveAtLeastOneMinionInEquippedFormation() {
+    const Players::Player* player = ThePlayer();
+    if (player == nullptr || player->MultiplayerInventory == nullptr || player->MultiplayerData == nullptr) return false;
+    return player->MultiplayerInventory->GetEquippedMinionsCountAt(player->MultiplayerData->CurrentFormationSlot) > 0;
+}
+
+SetupGameResult MultiplayerGameplayUtil::CheckIfCanPlay(GameType type) {
+    const Players::Player* player = ThePlayer();
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    const POCO::Multiplayer::MultiplayerData* data = player != nullptr ? player->MultiplayerData.get() : nullptr;
+    const int chests = data != nullptr && data->Chests ? static_cast<int>(data->Chests->size()) : 0;
+    return CheckIfCanPlay(type, HaveAtLeastOneMinionInEquippedFormation(), chests, config != nullptr ? config->MaxTimedChestSlots : -1);
+}
+
+SetupGameResult MultiplayerGameplayUtil::CheckIfCanPlay(GameType type, bool minionInCurrentFormation, int timedChests, int maxTimedChestSlots) {
+    SetupGameResult result = minionInCurrentFormation ? SetupGameResult::SUCCESS : SetupGameResult::DONT_HAVE_MINION_EQUIPPED;
+    if (type == GameType::QUICK_PLAY && timedChests == maxTimedChestSlots) {
+        // Warned once: the next press with the slots still full plays (its win then adds no chest).
+        if (_didNotShowFullSlotInformation) {
+            _didNotShowFullSlotInformation = false;
+            result = SetupGameResult::DONT_HAVE_EMPTY_SLOT;
+        }
+    } else {
+        _didNotShowFullSlotInformation = true;
+    }
+    if (type == GameType::TUTORIAL_INITIAL || type == GameType::TUTORIAL_QUICKPLAY) return SetupGameResult::HAVE_TUTORIAL;
+    return result;
+}
+
+MultiplayerGameplayUtil::PopupKeys MultiplayerGameplayUtil::InformationPopupKeys(SetupGameResult result) {
+    switch (result) {
+        case SetupGameResult::DONT_HAVE_EMPTY_SLOT: return {"GenericCantPlay", "WarningFullSlots", "GenericOk"};
+        case SetupGameResult::DONT_HAVE_MINION_EQUIPPED: return {"GenericCantPlay", "WarningNoMinionsEquipped", "GenericOk"};
+        default: break;
+    }
+    return {nullptr, nullptr, nullptr};
+}
+
+void MultiplayerGameplayUtil::OpenInformationPopup(SetupGameResult result) {
+    const PopupKeys keys = InformationPopupKeys(result);
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    if (keys.Title == nullptr || popups == nullptr) return;
+    // A key the table lacks shows as itself.
+    const auto text = [](const char* key) { return Localization::LocalizationUtil::MainTableText(key); };
+    popups->OpenSimplePopup([](bool, UI::GenericConfirmationPopup* popup) {
+        if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
+    }, text(keys.Title), text(keys.Text), text(keys.Button));
+}
+
+const SceneData& MultiplayerGameplayUtil::GetSceneDataByGameType(GameType type) {
+    return type == GameType::TOURNAMENT || type == GameType::TUTORIAL_TOURNAMENT ? TournamentSceneData : BattlefieldSceneData;
+}
+
+std::array<std::string, 2> MultiplayerGameplayUtil::GetSceneAssetBundles(GameType type) {
+    const SceneData& data = GetSceneDataByGameType(type);
+    return {data.SceneNameAssetBundle, data.AssetsNameAssetBundle};
+}
+
+}  // namespace Corvane::Multiplayer

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "pvp/match/GameType.h"
+
+namespace Corvane::Multiplayer {
+
+class MultiplayerInventory;
+
+enum class SetupGameResult : int { SUCCESS = 0, DONT_HAVE_MINION_EQUIPPED = 1, DONT_HAVE_EMPTY_SLOT = 2, HAVE_TUTORIAL = 3 };
+
+// The scene a match is fought in and its two bundles. Each arena's assets bundle is the other
+// arena's folder, as the mode ships them.
+struct SceneData {
+    std::string SceneName;
+    std::string SceneNameAssetBundle;
+    std::string AssetsNameAssetBundle;
+};
+
+// The entry to a match: whether the player may play it (a team in the current formation; quick
+// play warns once when every timed chest slot is taken), the refusal's popup, the arena of its type,
+// and the start itself, which the game installs (asking the server for the opponents and handing
+// them to the arena).
+class MultiplayerGameplayUtil {
+public:
+    static inline const SceneData TournamentSceneData{"Arena-Championship", "scenes/multiplayertournament/scene", "scenes/multiplayerbattlefield/assets"};
+    static inline const SceneData BattlefieldSceneData{"Multiplayer-Gameplay", "scenes/multiplayerbattlefield/scene", "scenes/multiplayertournament/assets"};
+
+    struct PopupKeys {
+        const char* Title;
+        const char* Text;
+        const char* Button;
+    };
+
+    // The match's start once it may be played (the game's: none installed, nothing starts). False
+    // when it could not start (a request already out).
+    static inline bool (*InnerPlayGame)(GameType type) = nullptr;
+
+    // Clears the last results, checks, and either explains the refusal or starts the match.
+    static SetupGameResult PlayGame(GameType type);
+    static SetupGameResult CheckIfCanPlay(GameType type);
+    // The rules themselves: the current formation's minions, the timed chests held and their slots.
+    static SetupGameResult CheckIfCanPlay(GameType type, bool minionInCurrentFormation, int timedChests, int maxTimedChestSlots);
+    static void OpenInformationPopup(SetupGameResult result);
+    // The popup's keys for a refusal; none (null title) for any other result.
+    static PopupKeys InformationPopupKeys(SetupGameResult result);
+    static const SceneData& GetSceneDataByGameType(GameType type);
+    static std::array<std::string, 2> GetSceneAssetBundles(GameType type);
+    static bool HaveAtLeastOneMinionInEquippedFormation();
+    // The full-slots warning is armed again (a new run).
+    static void Rearm() { _didNotShowFullSlotInformation = true; }
+
+private:
+    static inline bool _didNotShowFullSlotInformation = true;
+};
+
+}  // namespace Corvane::Multiplayer

@@ -1,0 +1,161 @@
+// The championship's leagues: experience after a won or lost match, the one promotion a win allows,
+// the top league's full bar, and a league's texts, as the mode's rules work them out.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net/records/pvp/MultiplayerData.h"
+#include "pvp/config/MultiplayerConfiguration.h"
+#include "pvp/match/IMultiplayerBadges.h"
+#include "pvp/match/LeagueUtil.h"
+
+namespace {
+
+using Corvane::Multiplayer::IMultiplayerBadges;
+using Corvane::Multiplayer::LeagueUtil;
+using Corvane::Multiplayer::MultiplayerConfiguration;
+
+class CountingBadges final : public IMultiplayerBadges {
+public:
+    bool HasBadge(Menu menu) override { return menu == Menu::LeagueReward && leagueBadges > 0; }
+    void AddBadge(Menu menu, float delay) override {
+        if (menu == Menu::LeagueReward && delay == 0.0f) ++leagueBadges;
+    }
+    int leagueBadges = 0;
+};
+
+class LeaguesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Thresholds {10, 20}, 4 a win, 5 a loss, league 3 the top.
+        config.XpToNextLeague = {10, 20};
+        config.WinXpIncrement = 4;
+        config.LostXpDecrement = 5;
+        config.MaxLeague = 3;
+        config.MaxSkullsPerLeague = 3;
+        IMultiplayerBadges::Current = &badges;
+    }
+    void TearDown() override { IMultiplayerBadges::Current = nullptr; }
+
+    MultiplayerConfiguration config;
+    CountingBadges badges;
+};
+
+TEST_F(LeaguesTest, AWinAddsExperiencePromotesOnceAndPinsTheTopLeaguesBarFull) {
+    struct Row {
+        const char* name;
+        int league, experience, winXp;
+        int wantLeague, wantExperience;
+        bool promoted;
+    };
+    const Row rows[] = {
+        {"below the threshold", 1, 2, 4, 1, 6, false},
+        {"league 1 at 8: promoted with the surplus", 1, 8, 4, 2, 2, true},
+        {"league 2 at 18: the top league shows the threshold below", 2, 18, 4, 3, 20, true},
+        {"at the top with 20: unchanged", 3, 20, 4, 3, 20, false},
+        {"a surplus past the next threshold still promotes once", 1, 9, 40, 2, 39, true},
+        {"exactly the threshold", 1, 6, 4, 2, 0, true},
+        {"a record below league 1 plays as league 1", 0, 8, 4, 2, 2, true},
+        {"a negative experience counts from 0", 1, -7, 4, 1, 4, false},
+    };
+    for (const Row& row : rows) {
+        config.WinXpIncrement = row.winXp;
+        POCO::Multiplayer::MultiplayerData data;
+        data.League = row.league;
+        data.Experience = row.experience;
+        badges.leagueBadges = 0;
+        LeagueUtil::IncrementExperience(data, config);
+        EXPECT_EQ(data.League, row.wantLeague) << row.name;
+        EXPECT_EQ(data.Experience, row.wantExperience) << row.name;
+        EXPECT_EQ(LeagueUtil::ChangedLeague, row.promoted) << row.name;
+        EXPECT_EQ(LeagueUtil::LastPlayerExperience, std::max(row.experience, 0)) << row.name;
+        EXPECT_EQ(badges.leagueBadges, row.promoted ? 1 : 0) << row.name << ": the league reward's badge, once";
+    }
+}
+
+TEST_F(LeaguesTest, APromotionWithTheBadgeAlreadyShownAddsNoSecond) {
+    POCO::Multiplayer::MultiplayerData data;
+    data.League = 1;
+    data.Experience = 8;
+    badges.leagueBadges = 1;
+    LeagueUtil::IncrementExperience(data, config);
+    EXPECT_TRUE(LeagueUtil::ChangedLeague);
+    EXPECT_EQ(badges.leagueBadges, 1);
+}
+
+TEST_F(LeaguesTest, ATopLeagueWithoutAThresholdBelowNeverStoresMinusOne) {
+    config.XpToNextLeague = {};
+    config.MaxLeague = 1;
+    POCO::Multiplayer::MultiplayerData data;
+    data.League = 1;
+    data.Experience = 3;
+    LeagueUtil::IncrementExperience(data, config);
+    EXPECT_EQ(data.Experience, 0);
+    EXPECT_EQ(data.League, 1);
+}
+
+TEST_F(LeaguesTest, ALossTakesExperienceDownToZeroNeverALeagueAndNothingAtTheTop) {
+    struct Row {
+        const char* name;
+        int league, experience;
+        int wantExperience, wantLast;
+    };
+    const Row rows[] = {
+        {"experience 3, 5 a loss: 0", 2, 3, 0, 3},
+        {"experience 12: 7", 2, 12, 7, 12},
+        {"experience 6 leaves 1", 1, 6, 1, 6},
+        {"at the top: nothing", 3, 20, 20, -100},
+    };
+    for (const Row& row : rows) {
+        POCO::Multiplayer::MultiplayerData data;
+        data.League = row.league;
+        data.Experience = row.experience;
+        LeagueUtil::ChangedLeague = true;
+        LeagueUtil::LastPlayerExperience = -100;
+        LeagueUtil::DecrementExperience(data, config);
+        EXPECT_EQ(data.League, row.league) << row.name << ": no demotion";
+        EXPECT_EQ(data.Experience, row.wantExperience) << row.name;
+        EXPECT_EQ(LeagueUtil::LastPlayerExperience, row.wantLast) << row.name;
+        EXPECT_FALSE(LeagueUtil::ChangedLeague) << row.name;
+    }
+}
+
+TEST_F(LeaguesTest, TheThresholdOfALeagueIsItsTableEntryOrMinusOne) {
+    EXPECT_EQ(LeagueUtil::GetExperienceToNextLeague(1, config), 10);
+    EXPECT_EQ(LeagueUtil::GetExperienceToNextLeague(2, config), 20);
+    EXPECT_EQ(LeagueUtil::GetExperienceToNextLeague(3, config), -1);
+    EXPECT_EQ(LeagueUtil::GetExperienceToNextLeague(0, config), -1);
+}
+
+TEST_F(LeaguesTest, ALeaguesKeysIconEffectAndTierFollowItsRankAndSkulls) {
+    struct Row {
+        int league, skulls;
+        const char* nameKey;
+        const char* icon;
+        const char* gfx;
+        const char* tier;
+    };
+    const Row rows[] = {
+        {3, 3, "League001Key", "League01", "GFX-League01", "III"},
+        {4, 3, "League002Key", "League02", "GFX-League02", "I"},
+        {1, 3, "League001Key", "League01", "GFX-League01", "I"},
+        {28, 3, "League010Key", "League010", "GFX-League10", "I"},
+        {0, 3, "League001Key", "League01", "GFX-League01", "I"},
+        {5, 0, "League005Key", "League05", "GFX-League05", "I"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(LeagueUtil::GetLeagueNameKey(row.league, row.skulls), row.nameKey) << row.league;
+        EXPECT_EQ(LeagueUtil::GetLeagueIconName(row.league, row.skulls), row.icon) << row.league;
+        EXPECT_EQ(LeagueUtil::GetGFXLeagueName(row.league, row.skulls), row.gfx) << row.league;
+        EXPECT_EQ(LeagueUtil::GetLeagueTier(row.league, row.skulls), row.tier) << row.league;
+    }
+}
+
+TEST_F(LeaguesTest, RomanNumeralsOfTheTiers) {
+    const std::vector<std::pair<int, std::string>> rows = {{1, "I"}, {4, "IV"}, {9, "IX"}, {14, "XIV"}, {2024, "MMXXIV"}, {0, ""}, {-3, ""}};
+    for (const auto& [value, roman] : rows) EXPECT_EQ(LeagueUtil::ToRoman(value), roman) << value;
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The player-against-player mode's match actions on this server. Quick play answers with the three
+// stored opponents, a skip with a fourth (charged the league's soul-stone price), the championship with the first. A quick-play result moves
+// the stored streak and wins to a chest as the client mirrors them: a win adds one to each and, on
+// reaching the configured wins, grants a timed chest in the first free slot (one short of the chest
+// when every slot is taken); a loss ends the streak. A championship result stores the league and
+// experience by the client's rules (one promotion per win, no demotion, the top league's bar full).
+// A tutorial's chest is empty. "reset_progression" starts the mode's league again from the first. A player the server does not
+// know is answered 404 and nothing is stored.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Answers.h"
+#include "ContentConfiguration.h"
+#include "Database.h"
+#include "MultiplayerTeams.h"
+#include "Router.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/player/PlayerModel.h"
+#include "net/records/pvp/EndGameChampionshipResult.h"
+#include "net/records/pvp/EndGameResult.h"
+#include "net/records/pvp/ChestContent.h"
+#include "net/records/pvp/GameResultTO.h"
+#include "net/records/pvp/OpponentList.h"
+#include "net/records/pvp/ResetResult.h"
+#include "net/records/pvp/StartGameTO.h"
+#include "net/records/pvp/TimedChest.h"
+#include "net/records/pvp/TutorialTO.h"
+#include "net/shared/SharedQuickPlayUtil.h"
+
+namespace DevServer {
+
+namespace {
+
+namespace Records = POCO::Multiplayer;
+
+struct ModeRules {
+    int WinsToChest = 0;
+    int MaxTimedChestSlots = 0;
+    int WinXpIncrement = 0;
+    int LostXpDecrement = 0;
+    int MaxLeague = 1;
+    std::vector<int> XpToNextLeague;
+    int SkipBasePrice = 0;
+    int SkipPriceIncrement = 0;
+};
+
+ModeRules RulesOf(const std::string& contentDir) {
+    ModeRules rules;
+    const auto asset = ContentConfiguration::ReadEssential<nlohmann::json>(contentDir, "MultiplayerConfig");
+    if (!asset || !asset->is_object() || !asset->contains("MultiplayerConfig")) return rules;
+    const auto& config = (*asset)["MultiplayerConfig"];
+    rules.WinsToChest = config.value("WinsToChest", 0);
+    rules.MaxTimedChestSlots = config.value("MaxTimedChestSlots", 0);
+    rules.WinXpIncrement = config.value("WinXpIncrement", 0);
+    rules.LostXpDecrement = config.value("LostXpDecrement", 0);
+    rules.MaxLeague = config.value("MaxLeague", 1);
+    if (config.contains("Skip") && config["Skip"].is_object()) {
+        rules.SkipBasePrice = config["Skip"].value("BasePrice", 0);
+        rules.SkipPriceIncrement = config["Skip"].value("PriceIncrement", 0);
+    }
+    if (config.contains("XpToNextLeague") && config["XpToNextLeague"].is_array()) {
+        rules.XpToNextLeague = config["XpToNextLeague"].get<std::vector<int>>();
+    }
+    return rules;
+}
+
+int Threshold(const ModeRules& rules, int league) {
+    const int index = league - 1;
+    return index >= 0 && static_cast<std::size_t>(index) < rules.XpToNextLeague.size() ? rules.XpToNextLeague[static_cast<std::size_t>(index)] : -1;
+}
+
+std::shared_ptr<POCO::PlayerModel> Load(Database& db, const std::string& id) {
+    const auto stored = db.PlayerById(id);
+    if (stored.empty()) return nullptr;
+    return Answers::Read<POCO::PlayerModel>(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
+}
+
+bool Store(Database& db, const POCO::PlayerModel& player) {
+    return db.SavePlayer(*player.Id, Wire::MessagePackSerializer::Serialize(player, Answers::Resolver()));
+}
+
+Records::MultiplayerData& ModeData(POCO::PlayerModel& player) {
+    if (!player.MultiplayerData) player.MultiplayerData = MultiplayerTeams::SeededTeam();
+    if (!player.MultiplayerData->Chests) player.MultiplayerData->Chests.emplace();
+    return *player.MultiplayerData;
+}
+
+// The first chest slot no chest takes, or -1 when every slot is taken.
+int FreeSlot(const Records::MultiplayerData& data, int slots) {
+    for (int slot = 0; slot < slots; ++slot) {
+        const bool taken = std::any_of(data.Chests->begin(), data.Chests->end(), [slot](const auto& chest) { return chest && chest->SlotIndex == slot; });
+        if (!taken) return slot;
+    }
+    return -1;
+}
+
+Records::EndGameResult QuickPlayResult(Records::MultiplayerData& data, bool win, const ModeRules& rules) {
+    Records::EndGameResult result;
+    if (!win) {
+        data.WinStreak = 0;
+        return result;
+    }
+    data.WinStreak += 1;
+    data.WinsToChest += 1;
+    if (rules.WinsToChest > 0 && data.WinsToChest >= rules.WinsToChest) {
+        const int slot = FreeSlot(data, rules.MaxTimedChestSlots);
+        result.NoEmptyChestSlots = slot < 0;
+        data.WinsToChest = slot < 0 ? rules.WinsToChest - 1 : 0;
+        if (slot >= 0) {
+            auto chest = std::make_shared<Records::TimedChest>();
+            chest->SlotIndex = slot;
+            data.Chests->push_back(chest);
+            data.TimedChestCount += 1;
+            result.TimedChestAdded = true;
+            result.TimedChest = chest;
+        }
+    }
+    return result;
+}
+
+void ChampionshipResult(Records::MultiplayerData& data, bool win, const ModeRules& rules) {
+    data.League = std::max(data.League, 1);
+    data.Experience = std::max(data.Experience, 0);
+    if (!win) {
+        if (data.League < rules.MaxLeague) data.Experience = std::max(data.Experience - rules.LostXpDecrement, 0);
+        return;
+    }
+    const int threshold = Threshold(rules, data.League);
+    data.Experience += rules.WinXpIncrement;
+    if (data.League >= rules.MaxLeague) {
+        data.Experience = std::max(Threshold(rules, data.League - 1), 0);
+        return;
+    }
+    if (threshold <= 0 || data.Experience < threshold) return;
+    data.Experience -= threshold;
+    data.League += 1;
+    if (Threshold(rules, data.League) == -1) data.Experience = std::max(Threshold(rules, data.League - 1), 0);
+}
+
+// One match action on a stored player: `answer` edits the loaded record and gives the answer,
+// which is sent once the record is stored again.
+template <class TRequest, class Answer>
+void AddMatchAction(Router& router, const std::string& action, Answer answer) {
+    const std::string path = "api/multiplayer/" + action;
+    router.Add("POST", path, [path, answer](RequestContext& context) {
+        auto request = Answers::Read<TRequest>(context.Body);
+        if (!request || !request->PlayerId) return Reply::Text(400, "the body of " + path + " does not decode as its record");
+        const auto editing = context.Db->EditLock();
+        auto player = Load(*context.Db, *request->PlayerId);
+        if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
+        auto reply = answer(*request, *player, context);
+        if (!Store(*context.Db, *player)) return Reply::Text(500, "the player could not be stored");
+        return Reply::Record(Answers::Write(std::move(reply), context.Answer));
+    });
+}
+
+}  // namespace
+
+void AddMultiplayerRoutes(Router& router) {
+    AddMatchAction<TO::Multiplayer::StartGameTO>(router, "get_quick_play_opponent", [](const auto&, POCO::PlayerModel& player, RequestContext&) {
+        ModeData(player);
+        Records::OpponentList list;
+        list.Opponents = MultiplayerTeams::StoredOpponents();
+        return list;
+    });
+    AddMatchAction<TO::Multiplayer::StartGameTO>(router, "skip_quick_play", [](const auto&, POCO::PlayerModel& player, RequestContext& context) {
+        auto& data = ModeData(player);
+        // The league's price, as the client shows it; a player short of it pays what it holds.
+        const ModeRules rules = RulesOf(context.ContentDir);
+        const int price = ::SharedUtil::Multiplayer::SharedQuickPlayUtil::GetSkipPrice(data.League, rules.SkipBasePrice, rules.SkipPriceIncrement);
+        data.Coins = std::max(data.Coins - price, 0);
+        return *MultiplayerTeams::SkipOpponent();
+    });
+    AddMatchAction<TO::Multiplayer::StartGameTO>(router, "get_championship_opponent", [](const auto&, POCO::PlayerModel& player, RequestContext&) {
+        ModeData(player);
+        return *MultiplayerTeams::StoredOpponents().front();
+    });
+    AddMatchAction<TO::Multiplayer::GameResultTO>(router, "end_game_quick_play", [](const TO::Multiplayer::GameResultTO& request, POCO::PlayerModel& player,
+                                                                                   RequestContext& context) {
+        return QuickPlayResult(ModeData(player), request.Win, RulesOf(context.ContentDir));
+    });
+    AddMatchAction<TO::Multiplayer::GameResultTO>(router, "end_game_championship", [](const TO::Multiplayer::GameResultTO& request,
+                                                                                     POCO::PlayerModel& player, RequestContext& context) {
+        ChampionshipResult(ModeData(player), request.Win, RulesOf(context.ContentDir));
+        return Records::EndGameChampionshipResult{};
+    });
+    // A tutorial's chest holds nothing on this server.
+    AddMatchAction<TO::Multiplayer::TutorialTO>(router, "get_tutorial_chest", [](const auto&, POCO::PlayerModel& player, RequestContext&) {
+        ModeData(player);
+        return Records::ChestContent{};
+    });
+    router.Add("POST", "api/multiplayer/reset_progression", [](RequestContext& context) {
+        const auto id = Answers::ReadText(context.Body);
+        if (!id) return Reply::Text(400, "the body of api/multiplayer/reset_progression is the player's id");
+        const auto editing = context.Db->EditLock();
+        auto player = Load(*context.Db, *id);
+        if (!player) return Reply::Text(404, "no player " + *id);
+        auto& data = ModeData(*player);
+        data.League = 1;
+        data.Experience = 0;
+        if (!Store(*context.Db, *player)) return Reply::Text(500, "the player could not be stored");
+        Records::ResetResult result;
+        result.MultiplayerData = player->MultiplayerData;
+        return Reply::Record(Answers::Write(std::move(result), context.Answer));
+    });
+}
+
+}  // namespace DevServer
