@@ -18,6 +18,9 @@
 #include "pvp/skills/IdleNearbyHealing.h"
 #include "pvp/skills/RangedSkillComponent.h"
 #include "pvp/skills/TurretSkillComponent.h"
+#include "pvp/match/SummonUnit.h"
+#include "pvp/skills/SpellCommandSkillComponent.h"
+#include "pvp/skills/SummoningSkillComponent.h"
 
 namespace Corvane::Game {
 
@@ -277,11 +280,49 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             }
             return healing;
         }
+        if (auto skill = ReadSummoningKind(j, assetName, kind)) return skill;
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
         Platform::Debug::LogError("MinionBundles: skill '" + std::string(assetName) + "': " + e.what());
         return nullptr;
     }
+}
+
+namespace {
+// {Chance, Damage, Duration, DamageInterval, Options}
+void ReadDoTEffect(const Json& j, Gameplay::Unit::DoTEffect& effect) {
+    ReadIf(j, "Chance", effect.Chance);
+    ReadIf(j, "Damage", effect.Damage);
+    ReadIf(j, "Duration", effect.Duration);
+    ReadIf(j, "DamageInterval", effect.DamageInterval);
+    if (const Json* options = Find(j, "Options")) ReadDamageOptions(*options, effect.Options);
+}
+}  // namespace
+
+std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::ReadSummoningKind(const Json& j, std::string_view assetName,
+                                                                                              const std::string& kind) {
+    if (kind == "SummoningSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::SummoningSkillComponent>();
+        std::string summon;
+        ReadIf(j, "SummonUnit", summon);
+        if (!summon.empty()) {
+            auto* unit = Template(summon)->GetComponent<Multiplayer::SummonUnit>();
+            if (unit == nullptr) throw std::runtime_error("the template '" + summon + "' is no SummonUnit");
+            skill->SummonUnit = unit;
+        }
+        ReadIf(j, "SummonQuantity", skill->SummonQuantity);
+        ReadIf(j, "HealthFromSummoner", skill->HealthFromSummoner);
+        ReadIf(j, "AttackFromSummoner", skill->AttackFromSummoner);
+        ReadIf(j, "PercentHealthToSelfDamage", skill->PercentHealthToSelfDamage);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "SpellCommandSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::SpellCommandSkillComponent>();
+        ReadIf(j, "Duration", skill->Duration);
+        if (const Json* dot = Find(j, "DoTEffect")) ReadDoTEffect(*dot, skill->DoTEffect);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    return nullptr;
 }
 
 void MinionBundles::Forget() {

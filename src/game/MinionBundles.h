@@ -35,6 +35,12 @@ private:
     Platform::GameObject* Template(const std::string& name);
     // A ranged skill's Definition: {Cast: {Animation}, Basic, Attack, Projectile: {Line, Arc}}.
     void ReadRangedDefinition(const nlohmann::json& j, Gameplay::Unit::Npc::RangedSeekerAttackDefinition& definition);
+    // The skills that put more than their caster on the field: "SummoningSkillComponent" {SummonUnit
+    // (a template of the skills bundle holding a SummonUnit), SummonQuantity, HealthFromSummoner,
+    // AttackFromSummoner, PercentHealthToSelfDamage} and "SpellCommandSkillComponent" {Duration, DoTEffect
+    // {Chance, Damage, Duration, DamageInterval, Options}}; none for another kind.
+    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadSummoningKind(const nlohmann::json& j, std::string_view assetName,
+                                                                                   const std::string& kind);
     // The template a skill asset names under that key (none when it names none).
     Platform::ObjectRef<Platform::GameObject> TemplateIf(const nlohmann::json& j, const char* key);
 
