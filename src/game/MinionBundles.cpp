@@ -19,6 +19,7 @@
 #include "pvp/skills/RangedSkillComponent.h"
 #include "pvp/skills/TurretSkillComponent.h"
 #include "pvp/match/SummonUnit.h"
+#include "pvp/skills/MirrorImageSkillComponent.h"
 #include "pvp/skills/SpellCommandSkillComponent.h"
 #include "pvp/skills/SummoningSkillComponent.h"
 
@@ -314,6 +315,16 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         ReadIf(j, "HealthFromSummoner", skill->HealthFromSummoner);
         ReadIf(j, "AttackFromSummoner", skill->AttackFromSummoner);
         ReadIf(j, "PercentHealthToSelfDamage", skill->PercentHealthToSelfDamage);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "MirrorImageSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::MirrorImageSkillComponent>();
+        ReadIf(j, "HealthFromSummoner", skill->HealthFromSummoner);
+        ReadIf(j, "AttackFromSummoner", skill->AttackFromSummoner);
+        ReadIf(j, "PercentHealthToSelfDamage", skill->PercentHealthToSelfDamage);
+        ReadIf(j, "NumberOfClones", skill->NumberOfClones);
+        ReadIf(j, "Skill", skill->Skill);
+        ReadIf(j, "ShaderVertexColorTintLerp", skill->ShaderVertexColorTintLerp);
         return ReadCommon(j, assetName, std::move(skill));
     }
     if (kind == "SpellCommandSkillComponent") {

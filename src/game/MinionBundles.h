@@ -37,7 +37,8 @@ private:
     void ReadRangedDefinition(const nlohmann::json& j, Gameplay::Unit::Npc::RangedSeekerAttackDefinition& definition);
     // The skills that put more than their caster on the field: "SummoningSkillComponent" {SummonUnit
     // (a template of the skills bundle holding a SummonUnit), SummonQuantity, HealthFromSummoner,
-    // AttackFromSummoner, PercentHealthToSelfDamage} and "SpellCommandSkillComponent" {Duration, DoTEffect
+    // AttackFromSummoner, PercentHealthToSelfDamage}, "MirrorImageSkillComponent" {the same shares, NumberOfClones,
+    // Skill (the clones' skill asset), ShaderVertexColorTintLerp} and "SpellCommandSkillComponent" {Duration, DoTEffect
     // {Chance, Damage, Duration, DamageInterval, Options}}; none for another kind.
     std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadSummoningKind(const nlohmann::json& j, std::string_view assetName,
                                                                                    const std::string& kind);

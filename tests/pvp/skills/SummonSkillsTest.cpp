@@ -12,6 +12,8 @@
 #include "core/pools/scene/ScenePool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerUnit.h"
@@ -19,12 +21,16 @@
 #include "pvp/match/SummonUnit.h"
 #include "pvp/skills/AreaObserver.h"
 #include "pvp/skills/BasicMeleeSkillComponent.h"
+#include "pvp/skills/MirrorImageSkillComponent.h"
 #include "pvp/skills/SpellCommandSkillComponent.h"
 #include "pvp/skills/SummoningSkillComponent.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
 #include "support/SkillBattle.h"
 #include "units/core/combat/AliveUtil.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/UnitRank.h"
 #include "units/core/skills/SkillUtil.h"
@@ -64,6 +70,7 @@ void SelfCast(BasicDefinition& definition, std::vector<float> applyTimes) {
 struct SummonAssets final : IMinionAssets {
     Platform::ObjectRef<SummonUnit> Template;
     int Quantity = 1;
+    int Clones = 2;
     std::vector<float> ApplyTimes{0.4f};
     std::vector<MultiplayerSkillComponent*> Made;
     const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
@@ -74,6 +81,16 @@ struct SummonAssets final : IMinionAssets {
             SelfCast(skill->BasicDefinition, ApplyTimes);
             skill->SummonUnit = Template;
             skill->SummonQuantity = Quantity;
+            Made.push_back(skill.get());
+            return skill;
+        }
+        if (name == "Mirror") {
+            auto skill = std::make_unique<MirrorImageSkillComponent>();
+            skill->Name = "Mirror";
+            SelfCast(skill->BasicDefinition, ApplyTimes);
+            skill->NumberOfClones = Clones;
+            skill->Skill = "Claw";
+            skill->ShaderVertexColorTintLerp = "VertexColorTintLerp";
             Made.push_back(skill.get());
             return skill;
         }
@@ -296,6 +313,110 @@ TEST_F(SummonSkillsTest, TheDescriptionOfASummonGivesItsAttackShareAndItsLifetim
     ASSERT_EQ(data.ActiveSkillAditionalInformation.size(), 2u);
     EXPECT_FLOAT_EQ(data.ActiveSkillAditionalInformation[0].value, 0.6f);
     EXPECT_FLOAT_EQ(data.ActiveSkillAditionalInformation[1].value, 50.0f) << "100 / 2 with the default drain";
+}
+
+class MirrorImageTest : public SummonSkillsTest {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Start("Mirror");
+    }
+    // The caster at the origin facing +z, a renderer on it, its clones made.
+    MultiplayerUnit* CastClones() {
+        MultiplayerUnit* caster = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1, Flags);
+        auto* body = Platform::GameObject::Create("Body");
+        body->GetTransform().SetParent(caster->GetTransform(), false);
+        body->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(std::make_shared<Platform::Material>("Skin", std::vector<std::string>{}, "SkinTex"));
+        Step(6);
+        EXPECT_TRUE(caster->IsInBattle());
+        Mirror().Cast();
+        Step(30);
+        return caster;
+    }
+    MirrorImageSkillComponent& Mirror() { return *static_cast<MirrorImageSkillComponent*>(assets.Made.back()); }
+};
+
+TEST_F(MirrorImageTest, ThreeClonesStandOneBehindLeftAndTwoBehindRightTintedWithTheirOwnSkillAndTheirShareOfTheCaster) {
+    assets.Clones = 3;
+    Stop();
+    Start("Mirror");
+    MultiplayerUnit* caster = CastClones();
+    const float health = caster->BasicComponents.Alive.Health.DefaultValue;
+    const auto clones = Mirror().ActiveClones();
+    ASSERT_EQ(clones.size(), 3u);
+    EXPECT_EQ(MultiplayerUnitController::Count(), 4);
+    const float d = 3.0f / std::sqrt(2.0f);
+    const Platform::Vector3 spots[] = {{-d, 0, -d}, {d, 0, -d}, {d, 0, -d}};
+    for (std::size_t i = 0; i < clones.size(); ++i) {
+        MultiplayerUnit& clone = *clones[i];
+        const Platform::Vector3 at = clone.GetTransform()->Position();
+        EXPECT_NEAR(at.x, spots[i].x, 1e-4f) << i;
+        EXPECT_NEAR(at.z, spots[i].z, 1e-4f) << i;
+        EXPECT_EQ(clone.BasicComponents.Unit.Team, Teams::PlayerTeam);
+        EXPECT_EQ(clone.BasicComponents.Unit.Rank, Gameplay::Unit::UnitRank::AlliedNpcMinionBasic);
+        EXPECT_FALSE(Gameplay::Unit::StatusUtil::HasStatus(clone.BasicComponents.Status, Gameplay::Unit::EntityStatus::Paused)) << i;
+        EXPECT_FLOAT_EQ(clone.BasicComponents.Alive.Health.DefaultValue, health) << "the whole of the copy's health by default";
+        EXPECT_FLOAT_EQ(clone.BasicComponents.Alive.LifeRegen.DefaultValue, -health * 0.02f) << "2 percent a second lost";
+        ASSERT_EQ(clone.BasicComponents.SkillCaster.Skills.size(), 1u) << "its own skill only";
+        EXPECT_EQ(dynamic_cast<MultiplayerSkillComponent*>(clone.BasicComponents.SkillCaster.Skills[0])->Name, "Claw");
+        auto renderers = clone.GetGameObject()->GetComponentsInChildren<Platform::MeshRenderer>(true);
+        ASSERT_EQ(renderers.size(), 1u);
+        Platform::Material* material = renderers[0]->SharedMaterial();
+        ASSERT_NE(material, nullptr);
+        EXPECT_EQ(material->Name(), "VertexColorTintLerp");
+        EXPECT_EQ(material->GetColor("_Color"), Platform::Color(0, 0, 1, 1));
+        EXPECT_EQ(material->GetFloat("_Lerp"), 0.5f);
+        EXPECT_EQ(material->MainTexture(), "SkinTex");
+    }
+    EXPECT_EQ(caster->GetGameObject()->GetComponentInChildren<Platform::MeshRenderer>(true)->SharedMaterial()->Name(), "Skin")
+        << "the caster keeps its own look";
+    EXPECT_EQ(Mirror().SkillInstance(), clones[2]->BasicComponents.SkillCaster.Skills[0]);
+    EXPECT_TRUE(Mirror().RegisteredOnUpdate());
+}
+
+TEST_F(MirrorImageTest, TwoClonesAtOneHealthOrLessDieInTheSameFrameAndTheSkillThenLeavesTheFrameLoop) {
+    CastClones();
+    auto clones = Mirror().ActiveClones();
+    ASSERT_EQ(clones.size(), 2u);
+    for (MultiplayerUnit* clone : clones) clone->BasicComponents.Alive.Health.CurrentValue = 1.0f;
+    Step(1);
+    for (MultiplayerUnit* clone : clones) EXPECT_EQ(clone->BasicComponents.Alive.Health.CurrentValue, 0.0f);
+    EXPECT_TRUE(Mirror().ActiveClones().empty());
+    EXPECT_FALSE(Mirror().RegisteredOnUpdate());
+}
+
+TEST_F(MirrorImageTest, TheCastersDeathKillsEveryCloneAtTheNextUpdateAndItsNextCastAfterARevivalKeepsItsClones) {
+    MultiplayerUnit* caster = CastClones();
+    auto clones = Mirror().ActiveClones();
+    ASSERT_EQ(clones.size(), 2u);
+    auto& status = caster->BasicComponents.Status;
+    Gameplay::Unit::StatusUtil::AddStatus(status, Gameplay::Unit::EntityStatus::Dead);
+    Step(1);
+    EXPECT_TRUE(Mirror().KillAllClones());
+    for (MultiplayerUnit* clone : clones) EXPECT_EQ(clone->BasicComponents.Alive.Health.CurrentValue, 0.0f);
+    // Back on its feet, as a revival leaves it: the clones of its next cast live on.
+    Gameplay::Unit::StatusUtil::RemoveStatus(status, Gameplay::Unit::EntityStatus::Dead);
+    Mirror().SetCurrentCooldown(0.0f);
+    Mirror().Cast();
+    Step(30);
+    EXPECT_FALSE(Mirror().KillAllClones());
+    Step(5);
+    EXPECT_EQ(Mirror().ActiveClones().size(), 2u);
+}
+
+TEST_F(MirrorImageTest, ACloneOrTheCasterGoneWhileTheSkillWatchesIsNeverReached) {
+    MultiplayerUnit* caster = CastClones();
+    auto clones = Mirror().ActiveClones();
+    ASSERT_EQ(clones.size(), 2u);
+    Platform::Object::Destroy(clones[0]->GetGameObject());
+    Step(2);
+    EXPECT_EQ(Mirror().ActiveClones().size(), 1u) << "the one that went is forgotten";
+    Platform::Object::Destroy(caster->GetGameObject());
+    Step(2);
+    EXPECT_EQ(MultiplayerUnitController::Count(), 1) << "the remaining clone fights on alone";
+    const float before = clones[1]->BasicComponents.Alive.Health.CurrentValue;
+    Step(60);
+    EXPECT_LT(clones[1]->BasicComponents.Alive.Health.CurrentValue, before) << "it drains by its regeneration";
 }
 
 }  // namespace
