@@ -19,7 +19,13 @@
 #include "pvp/skills/RangedSkillComponent.h"
 #include "pvp/skills/TurretSkillComponent.h"
 #include "pvp/match/SummonUnit.h"
+#include "pvp/skills/AttributeApplierSkillComponent.h"
 #include "pvp/skills/MirrorImageSkillComponent.h"
+#include "pvp/skills/PrimalStunSkillComponent.h"
+#include "pvp/skills/RemoveConstraintsSkillComponent.h"
+#include "pvp/skills/RootSkillComponent.h"
+#include "pvp/skills/SilenceSquallComponent.h"
+#include "pvp/skills/StatusApplierSkillComponent.h"
 #include "pvp/skills/SpellCommandSkillComponent.h"
 #include "pvp/skills/SummoningSkillComponent.h"
 
@@ -282,6 +288,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             return healing;
         }
         if (auto skill = ReadSummoningKind(j, assetName, kind)) return skill;
+        if (auto skill = ReadAreaStrikeKind(j, assetName, kind)) return skill;
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
         Platform::Debug::LogError("MinionBundles: skill '" + std::string(assetName) + "': " + e.what());
@@ -331,6 +338,78 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         auto skill = std::make_unique<Multiplayer::SpellCommandSkillComponent>();
         ReadIf(j, "Duration", skill->Duration);
         if (const Json* dot = Find(j, "DoTEffect")) ReadDoTEffect(*dot, skill->DoTEffect);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    return nullptr;
+}
+
+namespace {
+void ReadStun(const Json& j, Gameplay::Unit::StunEffect& stun) {
+    ReadIf(j, "Chance", stun.Chance);
+    ReadIf(j, "Duration", stun.Duration);
+    ReadIf(j, "StunAnimation", stun.StunAnimation);
+}
+void ReadStatus(const Json& j, std::uint32_t& constraintCheck, Gameplay::Unit::StatusEffect& status) {
+    ReadIf(j, "ConstraintCheck", constraintCheck);
+    if (const Json* effect = Find(j, "StatusEffect")) {
+        ReadIf(*effect, "StatusToApply", status.StatusToApply);
+        ReadIf(*effect, "Chance", status.Chance);
+        ReadIf(*effect, "Duration", status.Duration);
+        ReadIf(*effect, "StatsEffectAnimationName", status.StatsEffectAnimationName);
+    }
+}
+}  // namespace
+
+std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::ReadAreaStrikeKind(const Json& j, std::string_view assetName,
+                                                                                               const std::string& kind) {
+    if (kind == "PrimalStunSkillComponent" || kind == "RootSkillComponent") {
+        std::unique_ptr<Multiplayer::AreaStrikeSkillBase> skill;
+        if (kind == "PrimalStunSkillComponent") {
+            auto stun = std::make_unique<Multiplayer::PrimalStunSkillComponent>();
+            if (const Json* effect = Find(j, "StunEffect")) ReadStun(*effect, stun->StunEffect);
+            skill = std::move(stun);
+        } else {
+            auto root = std::make_unique<Multiplayer::RootSkillComponent>();
+            if (const Json* effect = Find(j, "StunEffect")) ReadStun(*effect, root->StunEffect);
+            skill = std::move(root);
+        }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "StatusApplierSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::StatusApplierSkillComponent>();
+        ReadStatus(j, skill->ConstraintCheck, skill->StatusEffect);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "SilenceSquallComponent") {
+        auto skill = std::make_unique<Multiplayer::SilenceSquallComponent>();
+        ReadStatus(j, skill->ConstraintCheck, skill->StatusEffect);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "AttributeApplierSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::AttributeApplierSkillComponent>();
+        if (const Json* list = Find(j, "Effects")) {
+            if (!list->is_array()) throw std::runtime_error("Effects expects a list");
+            for (const Json& entry : *list) {
+                Platform::Json::RequireObject(entry, "an attribute effect");
+                Gameplay::Unit::AttributeEffect effect;
+                ReadIf(entry, "Chance", effect.Chance);
+                ReadIf(entry, "Type", effect.Type);
+                ReadIf(entry, "AdditiveModifier", effect.AdditiveModifier);
+                ReadIf(entry, "MultiplicativeModifier", effect.MultiplicativeModifier);
+                ReadIf(entry, "Duration", effect.Duration);
+                skill->Effects.push_back(effect);
+            }
+        }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "RemoveConstraintsSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::RemoveConstraintsSkillComponent>();
+        if (const Json* effect = Find(j, "ConstraintEffect")) {
+            ReadIf(*effect, "Chance", skill->ConstraintEffect.Chance);
+            ReadIf(*effect, "ConstraintsToRemove", skill->ConstraintEffect.ConstraintsToRemove);
+            ReadIf(*effect, "Duration", skill->ConstraintEffect.Duration);
+            ReadIf(*effect, "WillRemoveAllDebuffs", skill->ConstraintEffect.WillRemoveAllDebuffs);
+        }
         return ReadCommon(j, assetName, std::move(skill));
     }
     return nullptr;

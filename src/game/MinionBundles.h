@@ -42,6 +42,14 @@ private:
     // {Chance, Damage, Duration, DamageInterval, Options}}; none for another kind.
     std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadSummoningKind(const nlohmann::json& j, std::string_view assetName,
                                                                                    const std::string& kind);
+    // The area strikes: "PrimalStunSkillComponent" and "RootSkillComponent" {StunEffect {Chance, Duration,
+    // StunAnimation}}, "StatusApplierSkillComponent" and "SilenceSquallComponent" {ConstraintCheck,
+    // StatusEffect {StatusToApply, Chance, Duration, StatsEffectAnimationName}},
+    // "AttributeApplierSkillComponent" {Effects [{Chance, Type, AdditiveModifier, MultiplicativeModifier,
+    // Duration}]}, "RemoveConstraintsSkillComponent" {ConstraintEffect {Chance, ConstraintsToRemove,
+    // Duration, WillRemoveAllDebuffs}}; none for another kind.
+    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadAreaStrikeKind(const nlohmann::json& j, std::string_view assetName,
+                                                                                    const std::string& kind);
     // The template a skill asset names under that key (none when it names none).
     Platform::ObjectRef<Platform::GameObject> TemplateIf(const nlohmann::json& j, const char* key);
 
