@@ -23,6 +23,7 @@
 #include "pvp/skills/MirrorImageSkillComponent.h"
 #include "pvp/skills/PrimalStunSkillComponent.h"
 #include "pvp/skills/RemoveConstraintsSkillComponent.h"
+#include "pvp/skills/ReviveSkillComponent.h"
 #include "pvp/skills/RootSkillComponent.h"
 #include "pvp/skills/SilenceSquallComponent.h"
 #include "pvp/skills/StatusApplierSkillComponent.h"
@@ -289,6 +290,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
         }
         if (auto skill = ReadSummoningKind(j, assetName, kind)) return skill;
         if (auto skill = ReadAreaStrikeKind(j, assetName, kind)) return skill;
+        if (auto skill = ReadHealingKind(j, assetName, kind)) return skill;
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
         Platform::Debug::LogError("MinionBundles: skill '" + std::string(assetName) + "': " + e.what());
@@ -410,6 +412,17 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             ReadIf(*effect, "Duration", skill->ConstraintEffect.Duration);
             ReadIf(*effect, "WillRemoveAllDebuffs", skill->ConstraintEffect.WillRemoveAllDebuffs);
         }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::ReadHealingKind(const Json& j, std::string_view assetName,
+                                                                                            const std::string& kind) {
+    if (kind == "ReviveSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::ReviveSkillComponent>();
+        ReadIf(j, "HealthToBeRevived", skill->HealthToBeRevived);
+        skill->ReviveGfxEffect = TemplateIf(j, "ReviveGfxEffect");
         return ReadCommon(j, assetName, std::move(skill));
     }
     return nullptr;

@@ -50,6 +50,10 @@ private:
     // Duration, WillRemoveAllDebuffs}}; none for another kind.
     std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadAreaStrikeKind(const nlohmann::json& j, std::string_view assetName,
                                                                                     const std::string& kind);
+    // The healing and revival skills: "ReviveSkillComponent" {HealthToBeRevived, ReviveGfxEffect (a
+    // template of the skills bundle)}; none for another kind.
+    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadHealingKind(const nlohmann::json& j, std::string_view assetName,
+                                                                                 const std::string& kind);
     // The template a skill asset names under that key (none when it names none).
     Platform::ObjectRef<Platform::GameObject> TemplateIf(const nlohmann::json& j, const char* key);
 
