@@ -24,6 +24,8 @@
 #include "pvp/skills/PrimalStunSkillComponent.h"
 #include "pvp/skills/RemoveConstraintsSkillComponent.h"
 #include "pvp/skills/ReviveSkillComponent.h"
+#include "pvp/skills/ShacklesSkillComponent.h"
+#include "pvp/skills/TauntSkillComponent.h"
 #include "pvp/skills/RootSkillComponent.h"
 #include "pvp/skills/SilenceSquallComponent.h"
 #include "pvp/skills/StatusApplierSkillComponent.h"
@@ -291,6 +293,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
         if (auto skill = ReadSummoningKind(j, assetName, kind)) return skill;
         if (auto skill = ReadAreaStrikeKind(j, assetName, kind)) return skill;
         if (auto skill = ReadHealingKind(j, assetName, kind)) return skill;
+        if (auto skill = ReadControlKind(j, assetName, kind)) return skill;
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
         Platform::Debug::LogError("MinionBundles: skill '" + std::string(assetName) + "': " + e.what());
@@ -423,6 +426,29 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         auto skill = std::make_unique<Multiplayer::ReviveSkillComponent>();
         ReadIf(j, "HealthToBeRevived", skill->HealthToBeRevived);
         skill->ReviveGfxEffect = TemplateIf(j, "ReviveGfxEffect");
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::ReadControlKind(const Json& j, std::string_view assetName,
+                                                                                            const std::string& kind) {
+    if (kind == "ShacklesSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::ShacklesSkillComponent>();
+        if (const Json* effect = Find(j, "StunEffect")) ReadStun(*effect, skill->StunEffect);
+        if (const Json* ticks = Find(j, "TickDefinition")) {
+            ReadIf(*ticks, "InitialDelay", skill->TickDefinition.InitialDelay);
+            ReadIf(*ticks, "Interval", skill->TickDefinition.Interval);
+            ReadIf(*ticks, "Quantity", skill->TickDefinition.Quantity);
+        }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "TauntSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::TauntSkillComponent>();
+        if (const Json* effect = Find(j, "EffectToApply")) {
+            ReadIf(*effect, "Chance", skill->EffectToApply.Chance);
+            ReadIf(*effect, "Duration", skill->EffectToApply.Duration);
+        }
         return ReadCommon(j, assetName, std::move(skill));
     }
     return nullptr;

@@ -54,6 +54,10 @@ private:
     // template of the skills bundle)}; none for another kind.
     std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadHealingKind(const nlohmann::json& j, std::string_view assetName,
                                                                                  const std::string& kind);
+    // The target control skills: "ShacklesSkillComponent" {StunEffect, TickDefinition {InitialDelay,
+    // Interval, Quantity}} and "TauntSkillComponent" {EffectToApply {Chance, Duration}}; none for another kind.
+    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadControlKind(const nlohmann::json& j, std::string_view assetName,
+                                                                                 const std::string& kind);
     // The template a skill asset names under that key (none when it names none).
     Platform::ObjectRef<Platform::GameObject> TemplateIf(const nlohmann::json& j, const char* key);
 
