@@ -24,6 +24,10 @@
 #include "pvp/skills/PrimalStunSkillComponent.h"
 #include "pvp/skills/RemoveConstraintsSkillComponent.h"
 #include "pvp/skills/ReviveSkillComponent.h"
+#include "pvp/skills/EtherealForm.h"
+#include "pvp/skills/ExplosionShieldSkillComponent.h"
+#include "pvp/skills/LifeStealSkillComponent.h"
+#include "pvp/skills/SelfBuffSkillComponent.h"
 #include "pvp/skills/ShacklesSkillComponent.h"
 #include "pvp/skills/TauntSkillComponent.h"
 #include "pvp/skills/RootSkillComponent.h"
@@ -294,6 +298,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
         if (auto skill = ReadAreaStrikeKind(j, assetName, kind)) return skill;
         if (auto skill = ReadHealingKind(j, assetName, kind)) return skill;
         if (auto skill = ReadControlKind(j, assetName, kind)) return skill;
+        if (auto skill = ReadSelfBuffKind(j, assetName, kind)) return skill;
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
         Platform::Debug::LogError("MinionBundles: skill '" + std::string(assetName) + "': " + e.what());
@@ -354,6 +359,23 @@ void ReadStun(const Json& j, Gameplay::Unit::StunEffect& stun) {
     ReadIf(j, "Duration", stun.Duration);
     ReadIf(j, "StunAnimation", stun.StunAnimation);
 }
+// {Chance, Type, AdditiveModifier, MultiplicativeModifier, Duration}
+Gameplay::Unit::AttributeEffect ReadAttributeEffect(const Json& entry) {
+    Platform::Json::RequireObject(entry, "an attribute effect");
+    Gameplay::Unit::AttributeEffect effect;
+    ReadIf(entry, "Chance", effect.Chance);
+    ReadIf(entry, "Type", effect.Type);
+    ReadIf(entry, "AdditiveModifier", effect.AdditiveModifier);
+    ReadIf(entry, "MultiplicativeModifier", effect.MultiplicativeModifier);
+    ReadIf(entry, "Duration", effect.Duration);
+    return effect;
+}
+void ReadConstraint(const Json& j, Gameplay::Unit::ConstraintEffect& effect) {
+    ReadIf(j, "Chance", effect.Chance);
+    ReadIf(j, "ConstraintsToRemove", effect.ConstraintsToRemove);
+    ReadIf(j, "Duration", effect.Duration);
+    ReadIf(j, "WillRemoveAllDebuffs", effect.WillRemoveAllDebuffs);
+}
 void ReadStatus(const Json& j, std::uint32_t& constraintCheck, Gameplay::Unit::StatusEffect& status) {
     ReadIf(j, "ConstraintCheck", constraintCheck);
     if (const Json* effect = Find(j, "StatusEffect")) {
@@ -394,27 +416,13 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         auto skill = std::make_unique<Multiplayer::AttributeApplierSkillComponent>();
         if (const Json* list = Find(j, "Effects")) {
             if (!list->is_array()) throw std::runtime_error("Effects expects a list");
-            for (const Json& entry : *list) {
-                Platform::Json::RequireObject(entry, "an attribute effect");
-                Gameplay::Unit::AttributeEffect effect;
-                ReadIf(entry, "Chance", effect.Chance);
-                ReadIf(entry, "Type", effect.Type);
-                ReadIf(entry, "AdditiveModifier", effect.AdditiveModifier);
-                ReadIf(entry, "MultiplicativeModifier", effect.MultiplicativeModifier);
-                ReadIf(entry, "Duration", effect.Duration);
-                skill->Effects.push_back(effect);
-            }
+            for (const Json& entry : *list) skill->Effects.push_back(ReadAttributeEffect(entry));
         }
         return ReadCommon(j, assetName, std::move(skill));
     }
     if (kind == "RemoveConstraintsSkillComponent") {
         auto skill = std::make_unique<Multiplayer::RemoveConstraintsSkillComponent>();
-        if (const Json* effect = Find(j, "ConstraintEffect")) {
-            ReadIf(*effect, "Chance", skill->ConstraintEffect.Chance);
-            ReadIf(*effect, "ConstraintsToRemove", skill->ConstraintEffect.ConstraintsToRemove);
-            ReadIf(*effect, "Duration", skill->ConstraintEffect.Duration);
-            ReadIf(*effect, "WillRemoveAllDebuffs", skill->ConstraintEffect.WillRemoveAllDebuffs);
-        }
+        if (const Json* effect = Find(j, "ConstraintEffect")) ReadConstraint(*effect, skill->ConstraintEffect);
         return ReadCommon(j, assetName, std::move(skill));
     }
     return nullptr;
@@ -449,6 +457,43 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             ReadIf(*effect, "Chance", skill->EffectToApply.Chance);
             ReadIf(*effect, "Duration", skill->EffectToApply.Duration);
         }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::ReadSelfBuffKind(const Json& j, std::string_view assetName,
+                                                                                             const std::string& kind) {
+    if (kind == "SelfBuffSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::SelfBuffSkillComponent>();
+        if (const Json* list = Find(j, "AttributeEffects")) {
+            if (!list->is_array()) throw std::runtime_error("AttributeEffects expects a list");
+            for (const Json& entry : *list) skill->AttributeEffects.push_back(ReadAttributeEffect(entry));
+        }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "EtherealForm") {
+        auto skill = std::make_unique<Multiplayer::EtherealForm>();
+        if (const Json* effect = Find(j, "ConstraintEffect")) ReadConstraint(*effect, skill->ConstraintEffect);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "ExplosionShieldSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::ExplosionShieldSkillComponent>();
+        if (const Json* shield = Find(j, "Shield")) {
+            ReadIf(*shield, "PercentageHealth", skill->Shield.PercentageHealth);
+            ReadIf(*shield, "Duration", skill->Shield.Duration);
+            ReadIf(*shield, "SoundToPlay", skill->Shield.SoundToPlay);
+            ReadIf(*shield, "Range", skill->Shield.Range);
+            ReadIf(*shield, "BaseDamage", skill->Shield.BaseDamage);
+            if (const Json* options = Find(*shield, "Options")) ReadDamageOptions(*options, skill->Shield.Options);
+        }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "LifeStealSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::LifeStealSkillComponent>();
+        std::uint32_t unused = 0u;
+        ReadStatus(j, unused, skill->StatusEffect);
+        ReadIf(j, "HealingRatio", skill->HealingRatio);
         return ReadCommon(j, assetName, std::move(skill));
     }
     return nullptr;

@@ -58,6 +58,11 @@ private:
     // Interval, Quantity}} and "TauntSkillComponent" {EffectToApply {Chance, Duration}}; none for another kind.
     std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadControlKind(const nlohmann::json& j, std::string_view assetName,
                                                                                  const std::string& kind);
+    // The self buffs: "SelfBuffSkillComponent" {AttributeEffects [attribute effects]}, "EtherealForm"
+    // {ConstraintEffect}, "ExplosionShieldSkillComponent" {Shield {PercentageHealth, Duration, SoundToPlay,
+    // Range, BaseDamage, Options}}, "LifeStealSkillComponent" {StatusEffect, HealingRatio}; none for another kind.
+    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadSelfBuffKind(const nlohmann::json& j, std::string_view assetName,
+                                                                                  const std::string& kind);
     // The template a skill asset names under that key (none when it names none).
     Platform::ObjectRef<Platform::GameObject> TemplateIf(const nlohmann::json& j, const char* key);
 
