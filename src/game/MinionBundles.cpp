@@ -24,6 +24,10 @@
 #include "pvp/skills/PrimalStunSkillComponent.h"
 #include "pvp/skills/RemoveConstraintsSkillComponent.h"
 #include "pvp/skills/ReviveSkillComponent.h"
+#include "pvp/skills/DoubleEdgeSkillComponent.h"
+#include "pvp/skills/RepelSkillComponent.h"
+#include "pvp/skills/ReturnSkillComponent.h"
+#include "pvp/skills/SuperCritSkillComponent.h"
 #include "pvp/skills/EtherealForm.h"
 #include "pvp/skills/ExplosionShieldSkillComponent.h"
 #include "pvp/skills/LifeStealSkillComponent.h"
@@ -299,6 +303,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
         if (auto skill = ReadHealingKind(j, assetName, kind)) return skill;
         if (auto skill = ReadControlKind(j, assetName, kind)) return skill;
         if (auto skill = ReadSelfBuffKind(j, assetName, kind)) return skill;
+        if (auto skill = ReadStrikeKind(j, assetName, kind)) return skill;
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
         Platform::Debug::LogError("MinionBundles: skill '" + std::string(assetName) + "': " + e.what());
@@ -494,6 +499,35 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         std::uint32_t unused = 0u;
         ReadStatus(j, unused, skill->StatusEffect);
         ReadIf(j, "HealingRatio", skill->HealingRatio);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::ReadStrikeKind(const Json& j, std::string_view assetName,
+                                                                                           const std::string& kind) {
+    if (kind == "SuperCritSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::SuperCritSkillComponent>();
+        skill->GfxOnHit = TemplateIf(j, "GfxOnHit");
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "DoubleEdgeSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::DoubleEdgeSkillComponent>();
+        ReadIf(j, "SelfDamageMultiplier", skill->SelfDamageMultiplier);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "ReturnSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::ReturnSkillComponent>();
+        if (const Json* definition = Find(j, "Definition")) {
+            ReadIf(*definition, "Duration", skill->Definition.Duration);
+            ReadIf(*definition, "DamageReturnRatio", skill->Definition.DamageReturnRatio);
+            skill->Definition.TargetEffect = TemplateIf(*definition, "TargetEffect");
+        }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "RepelSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::RepelSkillComponent>();
+        if (const Json* effect = Find(j, "EffectToApply")) ReadConstraint(*effect, skill->EffectToApply);
         return ReadCommon(j, assetName, std::move(skill));
     }
     return nullptr;

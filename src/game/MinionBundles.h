@@ -63,6 +63,11 @@ private:
     // Range, BaseDamage, Options}}, "LifeStealSkillComponent" {StatusEffect, HealingRatio}; none for another kind.
     std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadSelfBuffKind(const nlohmann::json& j, std::string_view assetName,
                                                                                   const std::string& kind);
+    // The strikes, the return and the ward: "SuperCritSkillComponent" {GfxOnHit}, "DoubleEdgeSkillComponent"
+    // {SelfDamageMultiplier}, "ReturnSkillComponent" {Definition {Duration, DamageReturnRatio, TargetEffect}},
+    // "RepelSkillComponent" {EffectToApply (a constraint effect)}; none for another kind.
+    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadStrikeKind(const nlohmann::json& j, std::string_view assetName,
+                                                                                const std::string& kind);
     // The template a skill asset names under that key (none when it names none).
     Platform::ObjectRef<Platform::GameObject> TemplateIf(const nlohmann::json& j, const char* key);
 
