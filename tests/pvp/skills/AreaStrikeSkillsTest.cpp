@@ -19,6 +19,7 @@
 #include "pvp/skills/StatusApplierSkillComponent.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
+#include "support/SkillCast.h"
 #include "support/SkillBattle.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/StatusUtil.h"
@@ -38,17 +39,6 @@ namespace SkillsNs = Gameplay::Unit::Skills;
 
 constexpr std::uint32_t Flags = 1581059u | EntityContraint::CanBeStunned | EntityContraint::CanTakeSkillDamage | EntityContraint::CanBeSilenced;
 
-SkillsNs::SkillAnimation Cast() {
-    SkillsNs::SkillAnimation animation;
-    animation.AnimationName = animation.ClipName = "Attack";
-    animation.ClipDuration = 1.0f;
-    auto events = std::make_shared<std::vector<SkillsNs::SkillAnimationEvent>>();
-    events->push_back({"OnStartAnimation", SkillsNs::SkillUtil::GetStringHash("OnStartAnimation"), 0.0f});
-    events->push_back({"OnSkillApply", SkillsNs::SkillUtil::GetStringHash("OnSkillApply"), 0.4f});
-    animation.Events = events;
-    return animation;
-}
-
 // "Strike" is the skill the test made, cast where its unit stands; a self target keeps it facing +z.
 struct StrikeAssets final : IMinionAssets {
     std::function<std::unique_ptr<AreaStrikeSkillBase>()> Make;
@@ -59,7 +49,7 @@ struct StrikeAssets final : IMinionAssets {
         auto skill = Make();
         skill->Name = "Strike";
         auto& definition = skill->BasicDefinition;
-        definition.Cast.Animations.push_back(Cast());
+        definition.Cast.Animations.push_back(TestSupport::SkillCast());
         definition.FindTargetType = Gameplay::Unit::FindTargetType::SELF;
         definition.Basic.PositionChooserType = SkillsNs::SkillCastPositionChooserType::AnyPosition;
         definition.Basic.Cooldown = 100.0f;

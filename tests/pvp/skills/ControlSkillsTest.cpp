@@ -16,6 +16,7 @@
 #include "pvp/skills/TauntSkillComponent.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
+#include "support/SkillCast.h"
 #include "support/SkillBattle.h"
 #include "units/core/attributes/AttributeType.h"
 #include "units/core/combat/AttributeUtil.h"
@@ -36,17 +37,6 @@ namespace SkillsNs = Gameplay::Unit::Skills;
 
 constexpr std::uint32_t Flags = 1581059u | EntityContraint::CanBeStunned | EntityContraint::CanTakeSkillDamage | EntityContraint::CanBeTaunted;
 
-SkillsNs::SkillAnimation Cast() {
-    SkillsNs::SkillAnimation animation;
-    animation.AnimationName = animation.ClipName = "Attack";
-    animation.ClipDuration = 1.0f;
-    auto events = std::make_shared<std::vector<SkillsNs::SkillAnimationEvent>>();
-    events->push_back({"OnStartAnimation", SkillsNs::SkillUtil::GetStringHash("OnStartAnimation"), 0.0f});
-    events->push_back({"OnSkillApply", SkillsNs::SkillUtil::GetStringHash("OnSkillApply"), 0.4f});
-    animation.Events = events;
-    return animation;
-}
-
 // The shackles, told by the test that its walk arrived: units without a model do not walk.
 class WalkedShackles final : public ShacklesSkillComponent {
 public:
@@ -65,12 +55,12 @@ struct ControlAssets final : IMinionAssets {
             shackles->TickDefinition.Quantity = 5;
             shackles->StunEffect.Duration = 1.0f;
             shackles->BasicDefinition.Attack.Damage = 0.5f;
-            shackles->BasicDefinition.Cast.Animations.push_back(Cast());
+            shackles->BasicDefinition.Cast.Animations.push_back(TestSupport::SkillCast());
             skill = std::move(shackles);
         } else if (name == "Taunt") {
             auto taunt = std::make_unique<TauntSkillComponent>();
             taunt->EffectToApply.Duration = 30.0f;
-            taunt->BasicDefinition.Cast.Animations.push_back(Cast());
+            taunt->BasicDefinition.Cast.Animations.push_back(TestSupport::SkillCast());
             taunt->BasicDefinition.Attack.Radius = 2.0f;
             skill = std::move(taunt);
         } else {

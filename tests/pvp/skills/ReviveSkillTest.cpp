@@ -17,6 +17,7 @@
 #include "pvp/skills/ReviveSkillComponent.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
+#include "support/SkillCast.h"
 #include "support/SkillBattle.h"
 #include "units/core/attributes/AttributeType.h"
 #include "units/core/combat/AliveUtil.h"
@@ -45,14 +46,7 @@ struct ReviveAssets final : IMinionAssets {
         auto skill = std::make_unique<ReviveSkillComponent>();
         skill->Name = "Revive";
         skill->HealthToBeRevived = 40;
-        SkillsNs::SkillAnimation animation;
-        animation.AnimationName = animation.ClipName = "Attack";
-        animation.ClipDuration = 1.0f;
-        auto events = std::make_shared<std::vector<SkillsNs::SkillAnimationEvent>>();
-        events->push_back({"OnStartAnimation", SkillsNs::SkillUtil::GetStringHash("OnStartAnimation"), 0.0f});
-        events->push_back({"OnSkillApply", SkillsNs::SkillUtil::GetStringHash("OnSkillApply"), 0.4f});
-        animation.Events = events;
-        skill->BasicDefinition.Cast.Animations.push_back(animation);
+        skill->BasicDefinition.Cast.Animations.push_back(TestSupport::SkillCast());
         skill->BasicDefinition.FindTargetType = Gameplay::Unit::FindTargetType::CUSTOM;
         skill->BasicDefinition.Basic.PositionChooserType = SkillsNs::SkillCastPositionChooserType::AnyPosition;
         skill->BasicDefinition.Basic.Cooldown = 100.0f;

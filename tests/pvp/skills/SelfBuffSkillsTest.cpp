@@ -18,6 +18,7 @@
 #include "pvp/skills/SelfBuffSkillComponent.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
+#include "support/SkillCast.h"
 #include "support/SkillBattle.h"
 #include "units/core/attributes/AttributeType.h"
 #include "units/core/combat/CombatUtil.h"
@@ -44,14 +45,7 @@ struct BuffAssets final : IMinionAssets {
         if (name != "Buff" || !Make) return nullptr;
         auto skill = Make();
         skill->Name = "Buff";
-        SkillsNs::SkillAnimation animation;
-        animation.AnimationName = animation.ClipName = "Attack";
-        animation.ClipDuration = 1.0f;
-        auto events = std::make_shared<std::vector<SkillsNs::SkillAnimationEvent>>();
-        events->push_back({"OnStartAnimation", SkillsNs::SkillUtil::GetStringHash("OnStartAnimation"), 0.0f});
-        events->push_back({"OnSkillApply", SkillsNs::SkillUtil::GetStringHash("OnSkillApply"), 0.4f});
-        animation.Events = events;
-        skill->BasicDefinition.Cast.Animations.push_back(animation);
+        skill->BasicDefinition.Cast.Animations.push_back(TestSupport::SkillCast());
         skill->BasicDefinition.FindTargetType = Gameplay::Unit::FindTargetType::SELF;
         skill->BasicDefinition.Basic.PositionChooserType = SkillsNs::SkillCastPositionChooserType::AnyPosition;
         skill->BasicDefinition.Basic.Cooldown = 100.0f;

@@ -19,6 +19,7 @@
 #include "pvp/skills/SuperCritSkillComponent.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
+#include "support/SkillCast.h"
 #include "support/SkillBattle.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/EntityContraint.h"
@@ -40,14 +41,7 @@ struct StrikeAssets final : IMinionAssets {
         if (name != "Strike" || !Make) return nullptr;
         auto skill = Make();
         skill->Name = "Strike";
-        SkillsNs::SkillAnimation animation;
-        animation.AnimationName = animation.ClipName = "Attack";
-        animation.ClipDuration = 1.0f;
-        auto events = std::make_shared<std::vector<SkillsNs::SkillAnimationEvent>>();
-        events->push_back({"OnStartAnimation", SkillsNs::SkillUtil::GetStringHash("OnStartAnimation"), 0.0f});
-        events->push_back({"OnSkillApply", SkillsNs::SkillUtil::GetStringHash("OnSkillApply"), 0.4f});
-        animation.Events = events;
-        skill->BasicDefinition.Cast.Animations.push_back(animation);
+        skill->BasicDefinition.Cast.Animations.push_back(TestSupport::SkillCast());
         if (skill->BasicDefinition.FindTargetType != Gameplay::Unit::FindTargetType::CUSTOM) {
             skill->BasicDefinition.FindTargetType = Gameplay::Unit::FindTargetType::SELF;
         }

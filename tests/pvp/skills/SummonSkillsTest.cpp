@@ -26,6 +26,7 @@
 #include "pvp/skills/SummoningSkillComponent.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
+#include "support/SkillCast.h"
 #include "support/SkillBattle.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/AttributeUtil.h"
@@ -46,20 +47,9 @@ namespace SkillsNs = Gameplay::Unit::Skills;
 constexpr std::int32_t SummonTemplateId = 9301;
 constexpr std::uint32_t Flags = 1581059u | Gameplay::Unit::EntityContraint::CanBeHealed;
 
-SkillsNs::SkillAnimation Cast(std::vector<float> applyTimes) {
-    SkillsNs::SkillAnimation animation;
-    animation.AnimationName = animation.ClipName = "Attack";
-    animation.ClipDuration = 1.0f;
-    auto events = std::make_shared<std::vector<SkillsNs::SkillAnimationEvent>>();
-    events->push_back({"OnStartAnimation", SkillsNs::SkillUtil::GetStringHash("OnStartAnimation"), 0.0f});
-    for (float t : applyTimes) events->push_back({"OnSkillApply", SkillsNs::SkillUtil::GetStringHash("OnSkillApply"), t});
-    animation.Events = events;
-    return animation;
-}
-
 // A cast on the caster itself, where it stands.
 void SelfCast(BasicDefinition& definition, std::vector<float> applyTimes) {
-    definition.Cast.Animations.push_back(Cast(std::move(applyTimes)));
+    definition.Cast.Animations.push_back(TestSupport::SkillCast(std::move(applyTimes)));
     definition.FindTargetType = Gameplay::Unit::FindTargetType::SELF;
     definition.Basic.PositionChooserType = SkillsNs::SkillCastPositionChooserType::AnyPosition;
     definition.Basic.Cooldown = 100.0f;
@@ -110,7 +100,7 @@ struct SummonAssets final : IMinionAssets {
         if (name == "Claw") {
             auto claw = std::make_unique<BasicMeleeSkillComponent>();
             claw->Name = "Claw";
-            claw->BasicDefinition.Cast.Animations.push_back(Cast({0.4f}));
+            claw->BasicDefinition.Cast.Animations.push_back(TestSupport::SkillCast());
             claw->BasicDefinition.Basic.IsBasicAttack = true;
             claw->BasicDefinition.Attack.Range = 2.0f;
             return claw;
