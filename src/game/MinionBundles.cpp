@@ -28,6 +28,7 @@
 #include "pvp/skills/RepelSkillComponent.h"
 #include "pvp/skills/ReturnSkillComponent.h"
 #include "pvp/skills/SuperCritSkillComponent.h"
+#include "pvp/skills/CarapaceSkillComponent.h"
 #include "pvp/skills/EtherealForm.h"
 #include "pvp/skills/ExplosionShieldSkillComponent.h"
 #include "pvp/skills/LifeStealSkillComponent.h"
@@ -492,6 +493,14 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             ReadIf(*shield, "BaseDamage", skill->Shield.BaseDamage);
             if (const Json* options = Find(*shield, "Options")) ReadDamageOptions(*options, skill->Shield.Options);
         }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "CarapaceSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::CarapaceSkillComponent>();
+        ReadIf(j, "Duration", skill->Duration);
+        if (const Json* stun = Find(j, "EffectToApply")) ReadStun(*stun, skill->EffectToApply);
+        if (const Json* options = Find(j, "ReflectedDamage")) ReadDamageOptions(*options, skill->ReflectedDamage);
+        ReadIf(j, "ReflectedDamageMultiplayer", skill->ReflectedDamageMultiplayer);
         return ReadCommon(j, assetName, std::move(skill));
     }
     if (kind == "LifeStealSkillComponent") {

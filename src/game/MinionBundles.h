@@ -60,7 +60,8 @@ private:
                                                                                  const std::string& kind);
     // The self buffs: "SelfBuffSkillComponent" {AttributeEffects [attribute effects]}, "EtherealForm"
     // {ConstraintEffect}, "ExplosionShieldSkillComponent" {Shield {PercentageHealth, Duration, SoundToPlay,
-    // Range, BaseDamage, Options}}, "LifeStealSkillComponent" {StatusEffect, HealingRatio}; none for another kind.
+    // Range, BaseDamage, Options}}, "CarapaceSkillComponent" {Duration, EffectToApply (a stun), ReflectedDamage,
+    // ReflectedDamageMultiplayer}, "LifeStealSkillComponent" {StatusEffect, HealingRatio}; none for another kind.
     std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadSelfBuffKind(const nlohmann::json& j, std::string_view assetName,
                                                                                   const std::string& kind);
     // The strikes, the return and the ward: "SuperCritSkillComponent" {GfxOnHit}, "DoubleEdgeSkillComponent"

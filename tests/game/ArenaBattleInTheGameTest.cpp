@@ -196,7 +196,7 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     // swings, the mages' fireballs and turret shots, the archer's volley (a channel) and poison shots,
     // the tanks' daggers and the healer's aura.
     for (const char* skill : {"MeleeBasic", "RangedBasic", "HealerBasic", "MinionFireball", "MinionTurret", "MinionArrowBurst", "MinionHealingAura",
-                              "MinionPoisonStrike", "MinionSlowDagger", "MinionSummonImp", "MinionSpellCommand", "MinionMirrorImage", "MinionPrimalStun", "MinionRevive", "MinionShackles", "MinionTaunt", "MinionExplosionShield", "MinionReturn"}) {
+                              "MinionPoisonStrike", "MinionSlowDagger", "MinionSummonImp", "MinionSpellCommand", "MinionMirrorImage", "MinionPrimalStun", "MinionRevive", "MinionShackles", "MinionTaunt", "MinionExplosionShield", "MinionReturn", "MinionCarapace"}) {
         EXPECT_GT(casts.count(skill) ? casts.at(skill) : 0, 0) << skill << " of " << casts.size();
     }
     // The three tanks and the archer carry their passives.

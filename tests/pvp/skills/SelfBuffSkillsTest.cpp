@@ -12,6 +12,7 @@
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerUnit.h"
+#include "pvp/skills/CarapaceSkillComponent.h"
 #include "pvp/skills/EtherealForm.h"
 #include "pvp/skills/ExplosionShieldSkillComponent.h"
 #include "pvp/skills/LifeStealSkillComponent.h"
@@ -22,6 +23,7 @@
 #include "support/SkillBattle.h"
 #include "units/core/attributes/AttributeType.h"
 #include "units/core/combat/CombatUtil.h"
+#include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/ShieldEffectInstance.h"
@@ -35,7 +37,7 @@ using Gameplay::Unit::Teams;
 using Gameplay::Unit::EntityContraint;
 namespace SkillsNs = Gameplay::Unit::Skills;
 
-constexpr std::uint32_t Flags = 1581059u | EntityContraint::CanBeShielded | EntityContraint::CanTakeSkillDamage;
+constexpr std::uint32_t Flags = 1581059u | EntityContraint::CanBeShielded | EntityContraint::CanTakeSkillDamage | EntityContraint::CanBeStunned;
 
 struct BuffAssets final : IMinionAssets {
     std::function<std::unique_ptr<DefaultSkillBase>()> Make;
@@ -171,6 +173,29 @@ TEST_F(SelfBuffSkillsTest, StolenLifeHealsTheCasterOnlyWhileItsStatusLasts) {
     before = health.CurrentValue;
     Hit(*caster, *enemy, 20.0f);
     EXPECT_EQ(health.CurrentValue, before) << "its status ended";
+}
+
+TEST_F(SelfBuffSkillsTest, TheCarapaceAnswersEachAttackerOnceAndASecondCastWhileItRunsAnswersOnceToo) {
+    auto& carapace = Arena<CarapaceSkillComponent>([](CarapaceSkillComponent& s) {
+        s.Duration = 10.0f;
+        s.EffectToApply.Duration = 3.0f;
+        s.ReflectedDamageMultiplayer = 0.5f;
+    });
+    MultiplayerUnit* second = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {-1.5f, 0, 0}, 3, Flags);
+    Step(6);
+    CastAndApply(carapace);
+    carapace.SetCurrentCooldown(0.0f);
+    CastAndApply(carapace);
+    ASSERT_TRUE(carapace.Active());
+    const float first = enemy->BasicComponents.Alive.Health.CurrentValue;
+    for (int i = 0; i < 3; ++i) Hit(*enemy, *caster, 40.0f);
+    EXPECT_FLOAT_EQ(first - enemy->BasicComponents.Alive.Health.CurrentValue, 20.0f) << "half of one hit, once";
+    EXPECT_TRUE(Gameplay::Unit::StatusUtil::HasStatus(enemy->BasicComponents.Status, Gameplay::Unit::EntityStatus::Stunned));
+    const float other = second->BasicComponents.Alive.Health.CurrentValue;
+    Hit(*second, *caster, 40.0f);
+    EXPECT_FLOAT_EQ(other - second->BasicComponents.Alive.Health.CurrentValue, 20.0f) << "a second attacker is answered too";
+    Step(60 * 11);
+    EXPECT_FALSE(carapace.Active()) << "its own timer ended it";
 }
 
 }  // namespace
