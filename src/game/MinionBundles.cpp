@@ -36,6 +36,28 @@
 #include "pvp/skills/ThunderStormSkillComponent.h"
 #include "pvp/skills/ThunderclapJumpSkillComponent.h"
 #include "pvp/skills/VoidSkillComponent.h"
+#include "pvp/match/SummonUnit.h"
+#include "pvp/skills/AttributeApplierSkillComponent.h"
+#include "pvp/skills/MirrorImageSkillComponent.h"
+#include "pvp/skills/PrimalStunSkillComponent.h"
+#include "pvp/skills/RemoveConstraintsSkillComponent.h"
+#include "pvp/skills/ReviveSkillComponent.h"
+#include "pvp/skills/DoubleEdgeSkillComponent.h"
+#include "pvp/skills/RepelSkillComponent.h"
+#include "pvp/skills/ReturnSkillComponent.h"
+#include "pvp/skills/SuperCritSkillComponent.h"
+#include "pvp/skills/CarapaceSkillComponent.h"
+#include "pvp/skills/EtherealForm.h"
+#include "pvp/skills/ExplosionShieldSkillComponent.h"
+#include "pvp/skills/LifeStealSkillComponent.h"
+#include "pvp/skills/SelfBuffSkillComponent.h"
+#include "pvp/skills/ShacklesSkillComponent.h"
+#include "pvp/skills/TauntSkillComponent.h"
+#include "pvp/skills/RootSkillComponent.h"
+#include "pvp/skills/SilenceSquallComponent.h"
+#include "pvp/skills/StatusApplierSkillComponent.h"
+#include "pvp/skills/SpellCommandSkillComponent.h"
+#include "pvp/skills/SummoningSkillComponent.h"
 
 namespace Corvane::Game {
 
@@ -475,11 +497,247 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             ReadIf(j, "DurationBetween", meteors->DurationBetween);
             return ReadCommon(j, assetName, std::move(meteors));
         }
+        if (auto skill = ReadSummoningKind(j, assetName, kind)) return skill;
+        if (auto skill = ReadAreaStrikeKind(j, assetName, kind)) return skill;
+        if (auto skill = ReadHealingKind(j, assetName, kind)) return skill;
+        if (auto skill = ReadControlKind(j, assetName, kind)) return skill;
+        if (auto skill = ReadSelfBuffKind(j, assetName, kind)) return skill;
+        if (auto skill = ReadStrikeKind(j, assetName, kind)) return skill;
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
         Platform::Debug::LogError("MinionBundles: skill '" + std::string(assetName) + "': " + e.what());
         return nullptr;
     }
+}
+
+namespace {
+// {Chance, Damage, Duration, DamageInterval, Options}
+void ReadDoTEffect(const Json& j, Gameplay::Unit::DoTEffect& effect) {
+    ReadIf(j, "Chance", effect.Chance);
+    ReadIf(j, "Damage", effect.Damage);
+    ReadIf(j, "Duration", effect.Duration);
+    ReadIf(j, "DamageInterval", effect.DamageInterval);
+    if (const Json* options = Find(j, "Options")) ReadDamageOptions(*options, effect.Options);
+}
+}  // namespace
+
+std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::ReadSummoningKind(const Json& j, std::string_view assetName,
+                                                                                              const std::string& kind) {
+    if (kind == "SummoningSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::SummoningSkillComponent>();
+        std::string summon;
+        ReadIf(j, "SummonUnit", summon);
+        if (!summon.empty()) {
+            auto* unit = Template(summon)->GetComponent<Multiplayer::SummonUnit>();
+            if (unit == nullptr) throw std::runtime_error("the template '" + summon + "' is no SummonUnit");
+            skill->SummonUnit = unit;
+        }
+        ReadIf(j, "SummonQuantity", skill->SummonQuantity);
+        ReadIf(j, "HealthFromSummoner", skill->HealthFromSummoner);
+        ReadIf(j, "AttackFromSummoner", skill->AttackFromSummoner);
+        ReadIf(j, "PercentHealthToSelfDamage", skill->PercentHealthToSelfDamage);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "MirrorImageSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::MirrorImageSkillComponent>();
+        ReadIf(j, "HealthFromSummoner", skill->HealthFromSummoner);
+        ReadIf(j, "AttackFromSummoner", skill->AttackFromSummoner);
+        ReadIf(j, "PercentHealthToSelfDamage", skill->PercentHealthToSelfDamage);
+        ReadIf(j, "NumberOfClones", skill->NumberOfClones);
+        ReadIf(j, "Skill", skill->Skill);
+        ReadIf(j, "ShaderVertexColorTintLerp", skill->ShaderVertexColorTintLerp);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "SpellCommandSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::SpellCommandSkillComponent>();
+        ReadIf(j, "Duration", skill->Duration);
+        if (const Json* dot = Find(j, "DoTEffect")) ReadDoTEffect(*dot, skill->DoTEffect);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    return nullptr;
+}
+
+namespace {
+void ReadStun(const Json& j, Gameplay::Unit::StunEffect& stun) {
+    ReadIf(j, "Chance", stun.Chance);
+    ReadIf(j, "Duration", stun.Duration);
+    ReadIf(j, "StunAnimation", stun.StunAnimation);
+}
+// {Chance, Type, AdditiveModifier, MultiplicativeModifier, Duration}
+Gameplay::Unit::AttributeEffect ReadAttributeEffect(const Json& entry) {
+    Platform::Json::RequireObject(entry, "an attribute effect");
+    Gameplay::Unit::AttributeEffect effect;
+    ReadIf(entry, "Chance", effect.Chance);
+    ReadIf(entry, "Type", effect.Type);
+    ReadIf(entry, "AdditiveModifier", effect.AdditiveModifier);
+    ReadIf(entry, "MultiplicativeModifier", effect.MultiplicativeModifier);
+    ReadIf(entry, "Duration", effect.Duration);
+    return effect;
+}
+void ReadConstraint(const Json& j, Gameplay::Unit::ConstraintEffect& effect) {
+    ReadIf(j, "Chance", effect.Chance);
+    ReadIf(j, "ConstraintsToRemove", effect.ConstraintsToRemove);
+    ReadIf(j, "Duration", effect.Duration);
+    ReadIf(j, "WillRemoveAllDebuffs", effect.WillRemoveAllDebuffs);
+}
+void ReadStatus(const Json& j, std::uint32_t& constraintCheck, Gameplay::Unit::StatusEffect& status) {
+    ReadIf(j, "ConstraintCheck", constraintCheck);
+    if (const Json* effect = Find(j, "StatusEffect")) {
+        ReadIf(*effect, "StatusToApply", status.StatusToApply);
+        ReadIf(*effect, "Chance", status.Chance);
+        ReadIf(*effect, "Duration", status.Duration);
+        ReadIf(*effect, "StatsEffectAnimationName", status.StatsEffectAnimationName);
+    }
+}
+}  // namespace
+
+std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::ReadAreaStrikeKind(const Json& j, std::string_view assetName,
+                                                                                               const std::string& kind) {
+    if (kind == "PrimalStunSkillComponent" || kind == "RootSkillComponent") {
+        std::unique_ptr<Multiplayer::AreaStrikeSkillBase> skill;
+        if (kind == "PrimalStunSkillComponent") {
+            auto stun = std::make_unique<Multiplayer::PrimalStunSkillComponent>();
+            if (const Json* effect = Find(j, "StunEffect")) ReadStun(*effect, stun->StunEffect);
+            skill = std::move(stun);
+        } else {
+            auto root = std::make_unique<Multiplayer::RootSkillComponent>();
+            if (const Json* effect = Find(j, "StunEffect")) ReadStun(*effect, root->StunEffect);
+            skill = std::move(root);
+        }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "StatusApplierSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::StatusApplierSkillComponent>();
+        ReadStatus(j, skill->ConstraintCheck, skill->StatusEffect);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "SilenceSquallComponent") {
+        auto skill = std::make_unique<Multiplayer::SilenceSquallComponent>();
+        ReadStatus(j, skill->ConstraintCheck, skill->StatusEffect);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "AttributeApplierSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::AttributeApplierSkillComponent>();
+        if (const Json* list = Find(j, "Effects")) {
+            if (!list->is_array()) throw std::runtime_error("Effects expects a list");
+            for (const Json& entry : *list) skill->Effects.push_back(ReadAttributeEffect(entry));
+        }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "RemoveConstraintsSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::RemoveConstraintsSkillComponent>();
+        if (const Json* effect = Find(j, "ConstraintEffect")) ReadConstraint(*effect, skill->ConstraintEffect);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::ReadHealingKind(const Json& j, std::string_view assetName,
+                                                                                            const std::string& kind) {
+    if (kind == "ReviveSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::ReviveSkillComponent>();
+        ReadIf(j, "HealthToBeRevived", skill->HealthToBeRevived);
+        skill->ReviveGfxEffect = TemplateIf(j, "ReviveGfxEffect");
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::ReadControlKind(const Json& j, std::string_view assetName,
+                                                                                            const std::string& kind) {
+    if (kind == "ShacklesSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::ShacklesSkillComponent>();
+        if (const Json* effect = Find(j, "StunEffect")) ReadStun(*effect, skill->StunEffect);
+        if (const Json* ticks = Find(j, "TickDefinition")) {
+            ReadIf(*ticks, "InitialDelay", skill->TickDefinition.InitialDelay);
+            ReadIf(*ticks, "Interval", skill->TickDefinition.Interval);
+            ReadIf(*ticks, "Quantity", skill->TickDefinition.Quantity);
+        }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "TauntSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::TauntSkillComponent>();
+        if (const Json* effect = Find(j, "EffectToApply")) {
+            ReadIf(*effect, "Chance", skill->EffectToApply.Chance);
+            ReadIf(*effect, "Duration", skill->EffectToApply.Duration);
+        }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::ReadSelfBuffKind(const Json& j, std::string_view assetName,
+                                                                                             const std::string& kind) {
+    if (kind == "SelfBuffSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::SelfBuffSkillComponent>();
+        if (const Json* list = Find(j, "AttributeEffects")) {
+            if (!list->is_array()) throw std::runtime_error("AttributeEffects expects a list");
+            for (const Json& entry : *list) skill->AttributeEffects.push_back(ReadAttributeEffect(entry));
+        }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "EtherealForm") {
+        auto skill = std::make_unique<Multiplayer::EtherealForm>();
+        if (const Json* effect = Find(j, "ConstraintEffect")) ReadConstraint(*effect, skill->ConstraintEffect);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "ExplosionShieldSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::ExplosionShieldSkillComponent>();
+        if (const Json* shield = Find(j, "Shield")) {
+            ReadIf(*shield, "PercentageHealth", skill->Shield.PercentageHealth);
+            ReadIf(*shield, "Duration", skill->Shield.Duration);
+            ReadIf(*shield, "SoundToPlay", skill->Shield.SoundToPlay);
+            ReadIf(*shield, "Range", skill->Shield.Range);
+            ReadIf(*shield, "BaseDamage", skill->Shield.BaseDamage);
+            if (const Json* options = Find(*shield, "Options")) ReadDamageOptions(*options, skill->Shield.Options);
+        }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "CarapaceSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::CarapaceSkillComponent>();
+        ReadIf(j, "Duration", skill->Duration);
+        if (const Json* stun = Find(j, "EffectToApply")) ReadStun(*stun, skill->EffectToApply);
+        if (const Json* options = Find(j, "ReflectedDamage")) ReadDamageOptions(*options, skill->ReflectedDamage);
+        ReadIf(j, "ReflectedDamageMultiplayer", skill->ReflectedDamageMultiplayer);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "LifeStealSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::LifeStealSkillComponent>();
+        std::uint32_t unused = 0u;
+        ReadStatus(j, unused, skill->StatusEffect);
+        ReadIf(j, "HealingRatio", skill->HealingRatio);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::ReadStrikeKind(const Json& j, std::string_view assetName,
+                                                                                           const std::string& kind) {
+    if (kind == "SuperCritSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::SuperCritSkillComponent>();
+        skill->GfxOnHit = TemplateIf(j, "GfxOnHit");
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "DoubleEdgeSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::DoubleEdgeSkillComponent>();
+        ReadIf(j, "SelfDamageMultiplier", skill->SelfDamageMultiplier);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "ReturnSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::ReturnSkillComponent>();
+        if (const Json* definition = Find(j, "Definition")) {
+            ReadIf(*definition, "Duration", skill->Definition.Duration);
+            ReadIf(*definition, "DamageReturnRatio", skill->Definition.DamageReturnRatio);
+            skill->Definition.TargetEffect = TemplateIf(*definition, "TargetEffect");
+        }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "RepelSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::RepelSkillComponent>();
+        if (const Json* effect = Find(j, "EffectToApply")) ReadConstraint(*effect, skill->EffectToApply);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    return nullptr;
 }
 
 void MinionBundles::Forget() {

@@ -35,6 +35,40 @@ private:
     Platform::GameObject* Template(const std::string& name);
     // A ranged skill's Definition: {Cast: {Animation}, Basic, Attack, Projectile: {Line, Arc}}.
     void ReadRangedDefinition(const nlohmann::json& j, Gameplay::Unit::Npc::RangedSeekerAttackDefinition& definition);
+    // The skills that put more than their caster on the field: "SummoningSkillComponent" {SummonUnit
+    // (a template of the skills bundle holding a SummonUnit), SummonQuantity, HealthFromSummoner,
+    // AttackFromSummoner, PercentHealthToSelfDamage}, "MirrorImageSkillComponent" {the same shares, NumberOfClones,
+    // Skill (the clones' skill asset), ShaderVertexColorTintLerp} and "SpellCommandSkillComponent" {Duration, DoTEffect
+    // {Chance, Damage, Duration, DamageInterval, Options}}; none for another kind.
+    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadSummoningKind(const nlohmann::json& j, std::string_view assetName,
+                                                                                   const std::string& kind);
+    // The area strikes: "PrimalStunSkillComponent" and "RootSkillComponent" {StunEffect {Chance, Duration,
+    // StunAnimation}}, "StatusApplierSkillComponent" and "SilenceSquallComponent" {ConstraintCheck,
+    // StatusEffect {StatusToApply, Chance, Duration, StatsEffectAnimationName}},
+    // "AttributeApplierSkillComponent" {Effects [{Chance, Type, AdditiveModifier, MultiplicativeModifier,
+    // Duration}]}, "RemoveConstraintsSkillComponent" {ConstraintEffect {Chance, ConstraintsToRemove,
+    // Duration, WillRemoveAllDebuffs}}; none for another kind.
+    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadAreaStrikeKind(const nlohmann::json& j, std::string_view assetName,
+                                                                                    const std::string& kind);
+    // The healing and revival skills: "ReviveSkillComponent" {HealthToBeRevived, ReviveGfxEffect (a
+    // template of the skills bundle)}; none for another kind.
+    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadHealingKind(const nlohmann::json& j, std::string_view assetName,
+                                                                                 const std::string& kind);
+    // The target control skills: "ShacklesSkillComponent" {StunEffect, TickDefinition {InitialDelay,
+    // Interval, Quantity}} and "TauntSkillComponent" {EffectToApply {Chance, Duration}}; none for another kind.
+    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadControlKind(const nlohmann::json& j, std::string_view assetName,
+                                                                                 const std::string& kind);
+    // The self buffs: "SelfBuffSkillComponent" {AttributeEffects [attribute effects]}, "EtherealForm"
+    // {ConstraintEffect}, "ExplosionShieldSkillComponent" {Shield {PercentageHealth, Duration, SoundToPlay,
+    // Range, BaseDamage, Options}}, "CarapaceSkillComponent" {Duration, EffectToApply (a stun), ReflectedDamage,
+    // ReflectedDamageMultiplayer}, "LifeStealSkillComponent" {StatusEffect, HealingRatio}; none for another kind.
+    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadSelfBuffKind(const nlohmann::json& j, std::string_view assetName,
+                                                                                  const std::string& kind);
+    // The strikes, the return and the ward: "SuperCritSkillComponent" {GfxOnHit}, "DoubleEdgeSkillComponent"
+    // {SelfDamageMultiplier}, "ReturnSkillComponent" {Definition {Duration, DamageReturnRatio, TargetEffect}},
+    // "RepelSkillComponent" {EffectToApply (a constraint effect)}; none for another kind.
+    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadStrikeKind(const nlohmann::json& j, std::string_view assetName,
+                                                                                const std::string& kind);
     // The template a skill asset names under that key (none when it names none).
     Platform::ObjectRef<Platform::GameObject> TemplateIf(const nlohmann::json& j, const char* key);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -49,6 +50,8 @@
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "pvp/match/MultiplayerUtils.h"
+#include "pvp/match/SummonUnit.h"
+#include "platform/engine/Object.h"
 #include "pvp/match/MinionUtils.h"
 #include "pvp/skills/AreaObserver.h"
 #include "pvp/skills/MultiplayerSkillComponent.h"
@@ -100,6 +103,7 @@ protected:
         sawIntimidation = false;
         shownVisuals.clear();
         playedGroups.clear();
+        summonsSeen = 0;
         castPitches.clear();
         // Archer, tank, healer and mage against two tanks and a mage.
         ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
@@ -143,10 +147,18 @@ protected:
             }
             lastMine = health;
             lastTheirs = rival;
+            summonsSeen = std::max(summonsSeen, LiveSummons());
         }
         EXPECT_LT(frame, budget) << "the battle did not end by itself";
         casts = Multiplayer::MultiplayerSkillComponent::CastCounts();
         return frame;
+    }
+
+    // The summoned units in the battle now.
+    static int LiveSummons() {
+        int live = 0;
+        for (const auto* summon : Platform::Object::FindObjectsOfType<Multiplayer::SummonUnit>()) live += summon->GetGameObject()->ActiveSelf() ? 1 : 0;
+        return live;
     }
 
     // Whether a visual of that name plays attached to one of the battle's units.
@@ -170,6 +182,7 @@ protected:
     // The passives' visuals seen on a unit and the skills' sound groups heard, by name.
     std::set<std::string> shownVisuals;
     std::set<std::string> playedGroups;
+    int summonsSeen = 0;
     // The cast sounds' playing variations, by group and variation: the pitches each was heard at.
     std::map<std::string, std::map<int, std::vector<float>>> castPitches;
 };
@@ -199,7 +212,7 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     // swings, the mages' fireballs and turret shots, the archer's volley (a channel) and poison shots,
     // the tanks' daggers and the healer's aura.
     for (const char* skill : {"MeleeBasic", "RangedBasic", "HealerBasic", "MinionFireball", "MinionTurret", "MinionArrowBurst", "MinionHealingAura",
-                              "MinionPoisonStrike", "MinionSlowDagger", "MinionSunStrike", "MinionDesolation", "MinionHandOfGod", "MinionPoisonField", "MinionIcePath", "MinionPiercingShot", "MinionFanOfArrows", "MinionFrostBolt", "MinionChainLightning", "MinionVoid", "MinionBlinkStrike", "MinionThunderclap", "MinionDeadlyAttraction", "MinionRootZone", "MinionExplosions", "MinionThunderStorm", "MinionMeteorAssault"}) {
+                              "MinionPoisonStrike", "MinionSlowDagger", "MinionSunStrike", "MinionDesolation", "MinionHandOfGod", "MinionPoisonField", "MinionIcePath", "MinionPiercingShot", "MinionFanOfArrows", "MinionFrostBolt", "MinionChainLightning", "MinionVoid", "MinionBlinkStrike", "MinionThunderclap", "MinionDeadlyAttraction", "MinionRootZone", "MinionExplosions", "MinionThunderStorm", "MinionMeteorAssault", "MinionSummonImp", "MinionSpellCommand", "MinionMirrorImage", "MinionPrimalStun", "MinionRevive", "MinionShackles", "MinionTaunt", "MinionExplosionShield", "MinionReturn", "MinionCarapace"}) {
         EXPECT_GT(casts.count(skill) ? casts.at(skill) : 0, 0) << skill << " of " << casts.size();
     }
     // The three tanks carry their intimidation and their sunder (a group of effects), the archer its
@@ -209,6 +222,8 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
         for (const auto& unit : *party) passives += unit.Get() != nullptr ? unit.Get()->PassiveSkillCount() : 0;
     }
     EXPECT_EQ(passives, 9) << "a constant passive makes no object";
+    // The mage's summoning brought a summon of the skills bundle's template into the fight.
+    EXPECT_GT(summonsSeen, 0);
     // The tanks' intimidation shows its visual on the enemies that walk near them, as the mode's passive
     // visuals configure it.
     EXPECT_TRUE(sawIntimidation);
@@ -265,6 +280,7 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     EXPECT_TRUE(Multiplayer::MultiplayerSkillComponent::CastCounts().empty());
     EXPECT_FALSE(Multiplayer::AreaObserver::IsSetUp());
     EXPECT_EQ(Multiplayer::AreaObserver::Instance(), nullptr);
+    EXPECT_TRUE(Platform::Object::FindObjectsOfType<Multiplayer::SummonUnit>().empty()) << "no summon outlives its battle";
 
     // A second battle in the same process, some fifty seconds of the run's clock later, starts from
     // nothing and plays the same course: the same frames to the same end.

@@ -134,6 +134,19 @@ Platform::Task MultiplayerUnit::Setup(std::shared_ptr<Minion> minion, Teams team
     BasicComponents.Attributes.QuadDamageChangeCache = Attribute{};
 }
 
+void MultiplayerUnit::SetupAsCopy(Teams team) {
+    // The copy's component pointers still name its original's model: it takes the model under itself.
+    auto* info = GetGameObject()->GetComponentInChildren<MultiplayerModelInfo>(true);
+    Platform::GameObject* model = info != nullptr ? info->GetGameObject() : nullptr;
+    _modelInstance = model;
+    BasicComponents.Movement.RootMotionTransferer = nullptr;
+    ModelSetup(model);
+    BasicComponents.World.Transform = GetTransform();
+    EntityUtil::SetupBasicUnit(*this, BasicComponents);
+    _setUp = true;
+    SetTeam(team);
+}
+
 void MultiplayerUnit::SetAttribute(Attribute& attribute, float value) { attribute.CurrentValue = attribute.DefaultValue = value; }
 
 float MultiplayerUnit::ApplyBuffs(const Minion& minion, const Formation* formation,

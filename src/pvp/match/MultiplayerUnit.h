@@ -83,6 +83,11 @@ public:
     // The unit's copy of the skill asset of that name, put on the unit (none when none loads).
     Gameplay::Unit::Skills::IUnitSkillComponent* LoadSkill(std::string_view assetName);
 
+    // A pooled copy of a battle unit's scene object (a mirror image) becomes a unit of that team: the
+    // model it carries drives it, its components are set up, and it keeps the numbers the copy
+    // carries; it stays paused and out of the controller, the register and the health bars, which
+    // its maker joins.
+    void SetupAsCopy(Gameplay::Unit::Teams team);
     void SetTeam(Gameplay::Unit::Teams team) { BasicComponents.Unit.Team = team; }
     void SetMinion(std::shared_ptr<Minion> minion) { _minion = std::move(minion); }
     const std::shared_ptr<Minion>& GetMinion() const { return _minion; }

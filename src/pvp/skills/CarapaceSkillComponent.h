@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "core/collections/Action.h"
+#include "core/loop/WaitForSecondsManager.h"
+#include "platform/engine/ObjectRef.h"
+#include "pvp/skills/DefaultSkillBase.h"
+#include "units/core/Entity.h"
+#include "units/core/combat/DamageOptions.h"
+#include "units/core/effects/ReparentedGFX.h"
+#include "units/core/effects/StunEffect.h"
+#include "units/core/entities/DamageResult.h"
+
+namespace Corvane::Gameplay::Unit::Components {
+class AliveEntityComponent;
+}
+
+namespace Corvane::Multiplayer {
+
+// For a while, every attacker of the caster is stunned and takes back a share of the damage it dealt,
+// once per activation.
+//
+// Lifetime contract: one carapace at a time: a new one ends the running one first, so the damage
+// handler is registered at most once and each timer ends only the carapace it started; the release
+// ends a carapace under way; the answered attackers are held weakly.
+class CarapaceSkillComponent final : public DefaultSkillBase {
+public:
+    static constexpr int KindId = 11090;
+
+    Gameplay::Unit::ReparentedGFX SelfGfx;
+    float Duration = 0.0f;
+    Gameplay::Unit::StunEffect EffectToApply;
+    Gameplay::Unit::DamageOptions ReflectedDamage;
+    float ReflectedDamageMultiplayer = 1.0f;
+
+    CarapaceSkillComponent() = default;
+    CarapaceSkillComponent(const CarapaceSkillComponent& other)
+        : DefaultSkillBase(other), SelfGfx(other.SelfGfx), Duration(other.Duration), EffectToApply(other.EffectToApply),
+          ReflectedDamage(other.ReflectedDamage), ReflectedDamageMultiplayer(other.ReflectedDamageMultiplayer) {}
+    ~CarapaceSkillComponent() override;
+
+    void FillActiveSkillGameData(MultiplayerActiveSkillGameData& data) override;
+
+    bool Active() const { return _registeredOn != nullptr; }
+
+protected:
+    int TypeId() const override { return KindId; }
+    void Apply() override;
+    void SubRelease() override { EndEffect(); }
+
+private:
+    void OnTakeDamageHandler(Gameplay::Unit::Components::AliveEntityComponent* receiver, Gameplay::Unit::Components::CombatantComponent* attacker,
+                             Gameplay::Unit::DamageResult result);
+    void EndEffect();
+
+    Gameplay::Unit::Components::AliveEntityComponent* _registeredOn = nullptr;
+    Gameplay::Callbacks::Action<Gameplay::Unit::Components::AliveEntityComponent*, Gameplay::Unit::Components::CombatantComponent*,
+                                Gameplay::Unit::DamageResult>
+        _onTakeDamage;
+    Gameplay::Tasks::WaitForSecondsManager::WaitForSecondsInstance _currentWaitForSeconds;
+    std::vector<Platform::ObjectRef<Gameplay::Unit::Entity>> EnemyStunEffectArledyAplied;
+    int _generation = 0;
+};
+
+}  // namespace Corvane::Multiplayer

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/collections/Action.h"
+#include "core/loop/WaitForSecondsManager.h"
+#include "platform/engine/ObjectRef.h"
+#include "pvp/skills/DefaultSkillBase.h"
+#include "units/core/effects/ReparentedGFX.h"
+#include "units/core/entities/DamageResult.h"
+
+namespace Platform {
+class GameObject;
+}
+namespace Corvane::Gameplay::Unit::Components {
+class AliveEntityComponent;
+}
+
+namespace Corvane::Multiplayer {
+
+// What the return skill's asset sets.
+struct ReturnSkillDefinition {
+    Gameplay::Unit::ReparentedGFX Effect;
+    float Duration = 0.0f;
+    float DamageReturnRatio = 0.0f;
+    Platform::ObjectRef<Platform::GameObject> TargetEffect;
+};
+
+// For a while, every attacker of the caster takes back a share of the damage it dealt; the returned
+// hit raises no damage events, so it never bounces.
+//
+// Lifetime contract: one return at a time: a new one ends the running one first, so the damage handler
+// is registered at most once and each timer ends only the return it started; the release ends a return
+// under way, so neither the caster's damage event nor the timer reaches a released skill.
+class ReturnSkillComponent final : public DefaultSkillBase {
+public:
+    static constexpr int KindId = 11060;
+
+    ReturnSkillDefinition Definition;
+
+    ReturnSkillComponent() = default;
+    ReturnSkillComponent(const ReturnSkillComponent& other) : DefaultSkillBase(other), Definition(other.Definition) {}
+    ~ReturnSkillComponent() override;
+
+    void FillActiveSkillGameData(MultiplayerActiveSkillGameData& data) override;
+
+    bool Returning() const { return _registeredOn != nullptr; }
+
+protected:
+    int TypeId() const override { return KindId; }
+    void Apply() override;
+    bool CustomFindTarget() override;
+    void SubRelease() override { EndEffect(); }
+
+private:
+    void OnTakeDamage(Gameplay::Unit::Components::AliveEntityComponent* receiver, Gameplay::Unit::Components::CombatantComponent* attacker,
+                      Gameplay::Unit::DamageResult result);
+    void EndEffect();
+
+    Gameplay::Unit::Components::AliveEntityComponent* _registeredOn = nullptr;
+    Gameplay::Callbacks::Action<Gameplay::Unit::Components::AliveEntityComponent*, Gameplay::Unit::Components::CombatantComponent*,
+                                Gameplay::Unit::DamageResult>
+        _onTakeDamage;
+    Gameplay::Tasks::WaitForSecondsManager::WaitForSecondsInstance _currentWaitForSeconds;
+    // Which return a timer belongs to: a timer of an ended return ends nothing.
+    int _generation = 0;
+};
+
+}  // namespace Corvane::Multiplayer

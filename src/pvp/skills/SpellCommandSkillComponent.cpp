@@ -1,0 +1,47 @@
+#include "pvp/skills/SpellCommandSkillComponent.h"
+
+#include "pvp/match/MultiplayerUtils.h"
+#include "pvp/skills/AreaObserver.h"
+#include "units/core/entities/AttributeComponent.h"
+#include "units/npc/INpcPresentation.h"
+
+namespace Corvane::Multiplayer {
+
+using namespace Gameplay::Unit;
+
+void SpellCommandSkillComponent::SubSetup() {
+    if (_doTEffect == nullptr) _doTEffect = std::make_shared<Gameplay::Unit::DoTEffect>(DoTEffect.Clone());
+}
+
+void SpellCommandSkillComponent::SubBake(const MultiplayerModelInfo*) {
+    Npc::INpcPresentation::BakeGfxIfAny(DoTEffect.Gfx.Gfx.Get(), PooledGfx);
+    _baked = true;
+}
+
+void SpellCommandSkillComponent::SubRelease() {
+    // The aura reads this copy's damage: it ends with the copy rather than outlive it.
+    AreaObserver* observer = AreaObserver::Instance();
+    if (observer != nullptr && _area.Get() != nullptr) observer->RemoveArea(_area);
+    _area = {};
+    if (_baked) {
+        Npc::INpcPresentation::UnbakeGfxIfAny(DoTEffect.Gfx.Gfx.Get(), PooledGfx);
+        _baked = false;
+    }
+}
+
+void SpellCommandSkillComponent::Apply() {
+    if (_attribute == nullptr || _casterTransform == nullptr) return;
+    SubSetup();
+    _doTEffect->Damage = static_cast<float>(MultiplayerUtils::CalculateDamageAttributeComponent(*_attribute, DoTEffect.Damage));
+    AreaApplierRequest request;
+    request.Caster = Entity();
+    request.CenterTransform = _casterTransform;
+    request.IsFixedPosition = false;
+    request.Team = BasicDefinition.Team;
+    request.Radius = BasicDefinition.Attack.Radius;
+    request.Duration = Duration;
+    request.Gfx = nullptr;
+    _area = DoTArea::Apply(request, _doTEffect);
+}
+
+}  // namespace Corvane::Multiplayer
