@@ -105,3 +105,32 @@ TEST_F(SeededPlayerTest, ADevicesPlayerIdIsTheSameOnEveryFreshServer) {
 }
 
 }  // namespace
+
+// Every tutorial the lair's state entries choose is recorded for the returning player, so the roads
+// that play it go their own course and meet no tutorial.
+TEST_F(SeededPlayerTest, TheReturningPlayerHasEveryLairTutorialRecorded) {
+    const PlayerPtr player = LoadPlayer("tyrantfall-returning");
+    ASSERT_TRUE(player);
+    const struct {
+        const char* name;
+        bool POCO::PlayerModel::*flag;
+    } rows[] = {
+        {"initial", &POCO::PlayerModel::FinishedInitialTutorial},
+        {"boss creation", &POCO::PlayerModel::FinishedBossCreationTutorial},
+        {"world map", &POCO::PlayerModel::FinishedWorldMapTutorial},
+        {"class skills", &POCO::PlayerModel::FinishedClassSkillTutorial},
+        {"inventory", &POCO::PlayerModel::FinishedInventoryTutorial},
+        {"crafting", &POCO::PlayerModel::FinishedCraftingTutorial},
+        {"raid", &POCO::PlayerModel::FinishedRaidTutorial},
+        {"shop", &POCO::PlayerModel::FinishedShopTutorial},
+        {"boss for hire", &POCO::PlayerModel::FinishedBossForHireTutorial},
+        {"quests", &POCO::PlayerModel::FinishedQuestsTutorial},
+        {"optional objectives", &POCO::PlayerModel::FinishedOptionalObjectivesTutorial},
+        {"mail", &POCO::PlayerModel::FinishedMailTutorial},
+        {"guild", &POCO::PlayerModel::FinishedGuildTutorial},
+        {"guild raid", &POCO::PlayerModel::FinishedGuildRaidTutorial},
+        {"playthrough", &POCO::PlayerModel::FinishedPlaythroughTutorial},
+        {"item skins", &POCO::PlayerModel::FinishedItemSkinsTutorial},
+    };
+    for (const auto& row : rows) EXPECT_TRUE((*player).*row.flag) << "the " << row.name << " tutorial";
+}

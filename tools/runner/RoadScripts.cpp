@@ -12,6 +12,7 @@
 #include "ShopRoad.h"
 #include "SocialRoad.h"
 #include "TutorialRoad.h"
+#include "WorldMapTutorialRoad.h"
 #include "app/localization/LocalizationUtil.h"
 #include "app/localization/LocalizeLabel.h"
 #include "game/LevelPlayReport.h"
@@ -835,9 +836,10 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         road.Add(std::move(empty));
         LairActionsRoad::AddBossCreationInEmptySlot(road, "Mira", 0, LairActionsRoad::BossClass::Mage);
         road.Add(TapThen("back to the hub from the news board", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); }, "the lair's hub"));
+        WorldMapTutorialRoad::Add(road);
         road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
                       "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the player's first boss was "
-                      "created and entered the lair");
+                      "created and entered the lair, where the world-map tutorial led it to the first location and started its first level");
         return;
     }
     AddFirstLevelPlayed(road);

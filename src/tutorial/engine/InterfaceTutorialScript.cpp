@@ -181,6 +181,24 @@ Platform::Task InterfaceTutorialScript::DelayedReparenting() {
     }
 }
 
+void InterfaceTutorialScript::LiftIntoStep(int step, Platform::GameObject* object) {
+    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
+    InterfaceTutorialScriptItem& item = Items[static_cast<std::size_t>(step)];
+    for (const auto& ref : item.ObjectsToReparent) {
+        if (ref.Get() == object) return;
+    }
+    item.ObjectsToReparent.emplace_back(object);
+    Platform::GameObject* panel = HighlightPanel.Get();
+    // Before the step's lift the object simply goes with the others.
+    if (step != _tutorialStep || _nextStepCooldown || panel == nullptr) return;
+    // The lift records a parent for each object it lifted: the new one's joins them in order.
+    Platform::Transform* parent = object->GetTransform().Parent();
+    item.ObjectsOriginalParents.resize(item.ObjectsToReparent.size() - 1);
+    item.ObjectsOriginalParents.emplace_back(parent != nullptr ? parent->GetGameObject() : nullptr);
+    object->GetTransform().SetParent(&panel->GetTransform());
+    object->SetActive(true);
+}
+
 void InterfaceTutorialScript::ReturnLiftedObjects() {
     for (InterfaceTutorialScriptItem& item : Items) ReturnLiftedObjects(item);
 }

@@ -62,6 +62,9 @@ public:
 
     // Gives the real screen the widgets the current step lifted: they would die with the template.
     void ReturnLiftedObjects();
+    // An object of the taught screen that comes only after its step began (a map's node, made as the
+    // map opens): joins the step's lift, lifted at once when the step's lift is already over.
+    void LiftIntoStep(int step, Platform::GameObject* object);
     bool NextStepCooldownRunning() const { return _nextStepCooldown; }
     bool Finished() const { return _finishedTutorial; }
     InterfaceTutorialDialogueBox* CurrentSpeaker() const { return _currentSpeaker.Get(); }

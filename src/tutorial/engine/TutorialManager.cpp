@@ -12,6 +12,7 @@
 #include "items/bosses/BossInformation.h"
 #include "platform/math/Random.h"
 #include "ui/CVUIPanelType.h"
+#include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
@@ -91,7 +92,23 @@ void TutorialManager::OnPlayerLoaded() {
     if (handler == nullptr || !handler->Player) return;
     SetInitialFeatureStatus(*handler->Player);
     _playerLoaded = true;
+    ListenForStates();
 }
+
+void TutorialManager::ListenForStates() {
+    StopListeningForStates();
+    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+    if (machine == nullptr) return;
+    _machine = machine;
+    machine->OnEnterStateStart.Register({this, &TutorialManager::StateEntered});
+}
+
+void TutorialManager::StopListeningForStates() {
+    if (UI::CVUIStateMachine* machine = _machine.Get()) machine->OnEnterStateStart.Unregister({this, &TutorialManager::StateEntered});
+    _machine.Reset();
+}
+
+void TutorialManager::StateEntered(UI::CVUIPanelType stateType) { OnStartEnterState(static_cast<int>(stateType)); }
 
 namespace {
 
@@ -398,6 +415,7 @@ void TutorialManager::SetInitialTutorialPlaying(bool playing) {
 
 void TutorialManager::Release() {
     StopListening();
+    StopListeningForStates();
     _playerLoaded = false;
     _handler = Platform::ObjectRef<Players::PlayerHandler>();
     FinishTutorial();

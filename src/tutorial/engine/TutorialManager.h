@@ -9,6 +9,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "tutorial/engine/TutorialByLevel.h"
 #include "tutorial/engine/TutorialType.h"
+#include "ui/CVUIPanelType.h"
 #include "ui/ITutorialProgress.h"
 
 namespace Corvane::Players {
@@ -18,6 +19,10 @@ class PlayerHandler;
 
 namespace Platform {
 class GameObject;
+}
+
+namespace Corvane::UI {
+class CVUIStateMachine;
 }
 
 namespace Corvane::Tutorials {
@@ -117,7 +122,8 @@ public:
 
     // Hears the handler's first player load; a later call moves the listener to the new handler.
     void ListenForPlayer(Players::PlayerHandler& handler);
-    // The player is loaded: only the first load counts.
+    // The player is loaded: only the first load counts. From then on every state the state machine
+    // enters may start a tutorial.
     void OnPlayerLoaded();
     // Every flag from the player's finished tutorials.
     void SetInitialFeatureStatus(const Players::Player& player);
@@ -184,8 +190,14 @@ private:
     void HandleGuildTutorials(const Players::Player& player);
     void HandleMultiplayerLairTutorials();
 
+    void ListenForStates();
+    void StopListeningForStates();
+    void StateEntered(UI::CVUIPanelType stateType);
+
     Platform::ObjectRef<Players::PlayerHandler> _handler;
     bool _listening = false;
+    // The state machine whose state entries choose the tutorials, from the player's first load on.
+    Platform::ObjectRef<UI::CVUIStateMachine> _machine;
     bool _running = false;
     bool _playerLoaded = false;
     std::string _loadingAsset;
