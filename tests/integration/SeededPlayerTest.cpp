@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 
 #include "net/records/levels/LevelRankingList.h"
@@ -106,9 +107,10 @@ TEST_F(SeededPlayerTest, ADevicesPlayerIdIsTheSameOnEveryFreshServer) {
 
 }  // namespace
 
-// Every tutorial the lair's state entries choose is recorded for the returning player, so the roads
-// that play it go their own course and meet no tutorial.
-TEST_F(SeededPlayerTest, TheReturningPlayerHasEveryLairTutorialRecorded) {
+// Every tutorial the state entries of the roads would choose is recorded for the returning player,
+// so the roads that play it go their own course and meet no tutorial. (The item skins' is due only
+// from level 9, which the seed has not cleared.)
+TEST_F(SeededPlayerTest, TheReturningPlayerHasEveryDueTutorialRecorded) {
     const PlayerPtr player = LoadPlayer("tyrantfall-returning");
     ASSERT_TRUE(player);
     const struct {
@@ -130,7 +132,8 @@ TEST_F(SeededPlayerTest, TheReturningPlayerHasEveryLairTutorialRecorded) {
         {"guild", &POCO::PlayerModel::FinishedGuildTutorial},
         {"guild raid", &POCO::PlayerModel::FinishedGuildRaidTutorial},
         {"playthrough", &POCO::PlayerModel::FinishedPlaythroughTutorial},
-        {"item skins", &POCO::PlayerModel::FinishedItemSkinsTutorial},
     };
     for (const auto& row : rows) EXPECT_TRUE((*player).*row.flag) << "the " << row.name << " tutorial";
+    ASSERT_TRUE(player->Progression);
+    EXPECT_EQ(std::count(player->Progression->begin(), player->Progression->end(), 9), 0);
 }
