@@ -42,6 +42,7 @@
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/WarningHandler.h"
 #include "ui/PopupHandler.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/InitialTutorialBossController.h"
@@ -674,8 +675,18 @@ void RoadScripts::AddLairArrival(Road& road) {
         return panel != nullptr && panel->SelectedBoss != nullptr && !panel->Infos.Name.empty();
     };
     road.Add(std::move(focus));
-    road.Add(TapThen("select the boss", "SelectButton", 600, [] { return Settled(CVUIPanelType::LairSceneState); },
-                     "LairSceneState"));
+    RoadStage select = TapThen("select the boss", "SelectButton", 600, [] { return Settled(CVUIPanelType::LairSceneState); }, "LairSceneState");
+    // The returning player has played the class skills' tutorial: the hub's first entry on this
+    // device says the minion classes are open. Read in the lair's first settled frame, so the road's
+    // frames stay as they were.
+    select.Done = [entered = select.Done, logging = &road](std::string& waiting) {
+        if (!entered(waiting)) return false;
+        if (const auto* warnings = Corvane::UI::WarningHandler::Instance(); warnings != nullptr && !warnings->CurrentText().empty()) {
+            logging->Log().Line("lair", "the warning line says \"" + warnings->CurrentText() + "\"");
+        }
+        return true;
+    };
+    road.Add(std::move(select));
 }
 
 RoadStage RoadScripts::Tap(std::string name, std::string widget, int budget, std::function<bool()> goal, std::string goalText) {

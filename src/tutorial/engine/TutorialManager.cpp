@@ -13,6 +13,16 @@
 #include "platform/math/Random.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/PopupHandler.h"
+#include "ui/WarningHandler.h"
+#include "app/localization/LocalizationUtil.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/LocalPrefsUtils.h"
+#include "items/IItemsPlayerContext.h"
+#include "items/formulas/ValuesUtil.h"
+#include "level/flow/scene/LevelManager.h"
+#include "meta/powerups/PowerUpLookup.h"
+#include "screens/map/entry/PowerUpPopup.h"
 #include "ui/IUIContent.h"
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
@@ -23,6 +33,10 @@ namespace Corvane::Tutorials {
 
 namespace {
 using POCO::Multiplayer::Tutorial;
+
+bool Cleared(const Players::Player& player, int levelId) {
+    return std::find(player.Progression.begin(), player.Progression.end(), levelId) != player.Progression.end();
+}
 
 bool Played(const Players::Player& player, Tutorial tutorial) {
     if (!player.MultiplayerData || !player.MultiplayerData->Tutorials) return false;
@@ -97,6 +111,7 @@ void TutorialManager::OnPlayerLoaded() {
 
 void TutorialManager::ListenForStates() {
     StopListeningForStates();
+    ListenForPopups();
     UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
     if (machine == nullptr) return;
     _machine = machine;
@@ -106,17 +121,46 @@ void TutorialManager::ListenForStates() {
 void TutorialManager::StopListeningForStates() {
     if (UI::CVUIStateMachine* machine = _machine.Get()) machine->OnEnterStateStart.Unregister({this, &TutorialManager::StateEntered});
     _machine.Reset();
+    StopListeningForPopups();
 }
 
-void TutorialManager::StateEntered(UI::CVUIPanelType stateType) { OnStartEnterState(static_cast<int>(stateType)); }
-
-namespace {
-
-bool Cleared(const Players::Player& player, int levelId) {
-    return std::find(player.Progression.begin(), player.Progression.end(), levelId) != player.Progression.end();
+void TutorialManager::ListenForPopups() {
+    UI::PopupHandler* handler = UI::PopupHandler::Instance();
+    if (handler == _popups.Get()) return;
+    StopListeningForPopups();
+    if (handler == nullptr) return;
+    _popups = handler;
+    handler->OnPopupOpened.Register({this, &TutorialManager::OnPopupOpen});
 }
 
-}  // namespace
+void TutorialManager::StopListeningForPopups() {
+    if (UI::PopupHandler* handler = _popups.Get()) handler->OnPopupOpened.Unregister({this, &TutorialManager::OnPopupOpen});
+    _popups.Reset();
+}
+
+void TutorialManager::StateEntered(UI::CVUIPanelType stateType) {
+    ListenForPopups();
+    OnStartEnterState(static_cast<int>(stateType));
+}
+
+void TutorialManager::OnPopupOpen(UI::GenericConfirmationPopup* popup) {
+    Players::Player* player = _playerLoaded ? Players::PlayerHandler::CurrentPlayer() : nullptr;
+    if (player == nullptr || player->FinishedBossForHireTutorial || !Cleared(*player, BossForHireTutRequirement) || popup == nullptr) return;
+    if (dynamic_cast<GUI::Panels::PowerUpPopup*>(popup) == nullptr) return;
+    auto* holder = Utils::ConfigAssetHolder::Instance();
+    const Level::Level* level = Level::LevelManager::CurrentLevel.Get();
+    if (holder == nullptr || level == nullptr) return;
+    for (const auto& powerUp : PowerUps::PowerUpLookup::GetPowerUpWithPrice(*holder, level)) {
+        if (!powerUp) continue;
+        bool hasXp = true;
+        bool hasLoot = true;
+        Units::Items::ValuesUtil::ValidateIfLevelHasPowerUp(static_cast<Units::Items::LevelPowerUpKind>(static_cast<int>(powerUp->Type)), hasXp, hasLoot);
+        if (!hasXp || !hasLoot) return;
+    }
+    if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->DisablePanelSortingOrder(popup);
+    RunTutorial(TutorialType::BossForHire);
+}
+
 
 TutorialType TutorialManager::ChooseLairTutorial(const Players::Player& player, bool initialPlayed, bool preInitialPlayed) {
     TutorialType candidate = !initialPlayed && (preInitialPlayed || Cleared(player, MultiplayerRequirement))
@@ -160,6 +204,7 @@ void TutorialManager::OnStartEnterState(int stateType) {
     using UI::CVUIPanelType;
     switch (static_cast<CVUIPanelType>(stateType)) {
         case CVUIPanelType::Lair: HandleLairTutorials(*player); break;
+        case CVUIPanelType::LairHub: HandleLairHubTutorials(*player); break;
         case CVUIPanelType::LairBossInventory: HandleInventoryTutorials(*player); break;
         case CVUIPanelType::CharHandling: HandleCharTutorials(*player); break;
         case CVUIPanelType::LairSocialGuild: HandleGuildTutorials(*player); break;
@@ -181,6 +226,14 @@ void TutorialManager::HandleLairTutorials(Players::Player& player) {
     }
     SingleCurrentTutorial = TutorialType::None;
     MultiplayerCurrentTutorial = Tutorial::None;
+}
+
+void TutorialManager::HandleLairHubTutorials(const Players::Player& player) {
+    if (!player.FinishedClassSkillTutorial || Utils::LocalPrefsUtils::GetWarning(MinionClassesWarning)) return;
+    Utils::LocalPrefsUtils::SetWarning(MinionClassesWarning);
+    if (UI::WarningHandler* warnings = UI::WarningHandler::Instance()) {
+        warnings->Warning(Localization::LocalizationUtil::MainText(MinionClassesWarning), MinionClassesWarningSeconds);
+    }
 }
 
 void TutorialManager::HandleInventoryTutorials(const Players::Player& player) {

@@ -23,6 +23,8 @@ class GameObject;
 
 namespace Corvane::UI {
 class CVUIStateMachine;
+class GenericConfirmationPopup;
+class PopupHandler;
 }
 
 namespace Corvane::Tutorials {
@@ -149,6 +151,14 @@ public:
     // The choice of a tutorial on a state entry: at most one starts, none before the player is loaded
     // or while one runs.
     void OnStartEnterState(int stateType);
+    // The boss-for-hire hook: the pre-level power-up popup of a player past level 5 who has not
+    // played the boss-for-hire tutorial starts it, when every power-up priced for the level makes
+    // sense there. It does not look at Running.
+    void OnPopupOpen(UI::GenericConfirmationPopup* popup);
+    // The warning shown once per device on the lair hub once the class skills' tutorial is played.
+    static constexpr std::string_view MinionClassesWarning = "WarningMinionsClasUnlocked";
+    static constexpr float MinionClassesWarningSeconds = 3.0f;
+
     // The lair's candidate: the tutorial of the lowest cleared level still unfinished, the world map's
     // before all of them, the player-against-player introduction only when no lair tutorial is due.
     static TutorialType ChooseLairTutorial(const Players::Player& player, bool initialPlayed, bool preInitialPlayed);
@@ -186,6 +196,9 @@ private:
     void StopListening();
     void HandleCharTutorials(const Players::Player& player);
     void HandleLairTutorials(Players::Player& player);
+    void HandleLairHubTutorials(const Players::Player& player);
+    void ListenForPopups();
+    void StopListeningForPopups();
     void HandleInventoryTutorials(const Players::Player& player);
     void HandleGuildTutorials(const Players::Player& player);
     void HandleMultiplayerLairTutorials();
@@ -198,6 +211,8 @@ private:
     bool _listening = false;
     // The state machine whose state entries choose the tutorials, from the player's first load on.
     Platform::ObjectRef<UI::CVUIStateMachine> _machine;
+    // Every scene brings its own popup handler: the hook moves to the one of the scene entered.
+    Platform::ObjectRef<UI::PopupHandler> _popups;
     bool _running = false;
     bool _playerLoaded = false;
     std::string _loadingAsset;

@@ -12,6 +12,16 @@
 #include "tutorial/engine/TutorialManager.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/IUIContent.h"
+#include "ui/CVUIStateMachine.h"
+#include "app/localization/LocalizationUtil.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/PopupHandler.h"
+#include "ui/WarningHandler.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/LocalPrefsUtils.h"
+#include "level/flow/scene/LevelManager.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "screens/map/entry/PowerUpPopup.h"
 
 namespace {
 
@@ -126,6 +136,74 @@ TEST_F(TutorialChoiceInTheManagerTest, TheInventoryAndGuildStatesStartTheirTutor
 }  // namespace
 
 namespace {
+
+TEST_F(TutorialChoiceInTheManagerTest, TheStateMachinesEntriesChooseFromThePlayersLoadAndAMachineGoneIsLeftQuietly) {
+    auto* machine = Platform::GameObject::Create("UIStateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
+    machine->OnEnterStateStart.Call(CVUIPanelType::Lair);
+    EXPECT_TRUE(content.Asked.empty()) << "before the player's load";
+    handler->OnPlayerLoaded.Call();
+    machine->OnEnterStateStart.Call(CVUIPanelType::Lair);
+    EXPECT_EQ(content.Asked, std::vector<std::string>{"tutorials/interfaces/Play-Tutorial.prefab"}) << "a new player's lair";
+    manager.FinishTutorial();
+    // The machine goes before the run's end: the manager's release reaches nothing that is gone.
+    Platform::Object::Destroy(machine->GetGameObject());
+    Step();
+    manager.Release();
+    EXPECT_FALSE(manager.Running());
+}
+
+TEST_F(TutorialChoiceInTheManagerTest, TheHubWarnsOncePerDeviceThatMinionClassesOpenAfterTheClassSkills) {
+    Platform::PlayerPrefs::DeleteAll();
+    auto* warnings = Platform::GameObject::Create("WarningLine")->AddComponent<Corvane::UI::WarningHandler>();
+    handler->OnPlayerLoaded.Call();
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::LairHub));
+    EXPECT_TRUE(warnings->CurrentText().empty()) << "the class skills' tutorial is not played";
+    handler->Player->FinishedClassSkillTutorial = true;
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::LairHub));
+    EXPECT_EQ(warnings->CurrentText(), Corvane::Localization::LocalizationUtil::MainText("WarningMinionsClasUnlocked"));
+    EXPECT_TRUE(Corvane::Utils::LocalPrefsUtils::GetWarning("WarningMinionsClasUnlocked")) << "kept for the device";
+    warnings->Warning("another");
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::LairHub));
+    EXPECT_EQ(warnings->CurrentText(), "another") << "shown once";
+    EXPECT_FALSE(manager.Running());
+    Platform::PlayerPrefs::DeleteAll();
+}
+
+TEST_F(TutorialChoiceInTheManagerTest, ThePowerUpPopupStartsTheBossForHireTutorialPastLevelFiveUntilItIsPlayed) {
+    auto* holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+    Corvane::Utils::ConfigAssetHolder::MockupInstance(holder);
+    Corvane::Level::Level level;
+    Corvane::Level::LevelManager::CurrentLevel = &level;
+    auto* powerUps = Platform::GameObject::Create("PowerUpPopup")->AddComponent<Corvane::GUI::Panels::PowerUpPopup>();
+    auto* other = Platform::GameObject::Create("Other")->AddComponent<Corvane::UI::GenericConfirmationPopup>();
+    handler->OnPlayerLoaded.Call();
+    struct Row {
+        const char* name;
+        Corvane::UI::GenericConfirmationPopup* popup;
+        int cleared;
+        bool played;
+        bool starts;
+    };
+    const Row rows[] = {
+        {"another popup", other, 5, false, false},
+        {"level 5 not cleared", powerUps, 4, false, false},
+        {"the tutorial played", powerUps, 5, true, false},
+        {"no popup", nullptr, 5, false, false},
+        {"the power-up popup past level 5", powerUps, 5, false, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        content.Asked.clear();
+        handler->Player->Progression = Levels(r.cleared);
+        handler->Player->FinishedBossForHireTutorial = r.played;
+        manager.OnPopupOpen(r.popup);
+        EXPECT_EQ(manager.SingleCurrentTutorial, r.starts ? T::BossForHire : T::None);
+        EXPECT_EQ(content.Asked, r.starts ? std::vector<std::string>{"tutorials/interfaces/PowerUp-BossForHire-Tutorial.prefab"} : std::vector<std::string>{});
+        manager.FinishTutorial();
+    }
+    Corvane::Level::LevelManager::CurrentLevel = nullptr;
+    Corvane::Utils::ConfigAssetHolder::ResetInstance();
+}
 
 TEST_F(TutorialChoiceInTheManagerTest, ASpeakersTextureNamesTheCurrentBosssRaceOrOneDrawnBeforeThePlayer) {
     TutorialManager::Current = &manager;

@@ -83,7 +83,8 @@ Platform::Vector3 FindAndFollowTargetPreCaster::GetBestPosition() {
     Platform::Vector3 away = chosen - at;
     away.y = 0.0f;
     const float distance = away.magnitude();
-    if (distance <= _maxDistance || distance <= 0.0f) return chosen;
+    // A skill without a reach of its own (a carry) acts wherever it arrives.
+    if (_maxDistance <= 0.0f || distance <= _maxDistance) return chosen;
     Platform::Vector3 inReach = at + away * (ReachShare * _maxDistance / distance);
     inReach.y = chosen.y;
     return inReach;
