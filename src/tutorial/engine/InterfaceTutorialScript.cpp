@@ -1,6 +1,13 @@
 #include "tutorial/engine/InterfaceTutorialScript.h"
 
 #include "app/localization/LocalizationUtil.h"
+#include "core/collections/EnumCache.h"
+#include "items/UnitRace.h"
+#include "items/bosses/BossInformation.h"
+#include "platform/engine/Object.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "ui/IUIContent.h"
 #include "net/service/PlayerService.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/CloneMap.h"
@@ -71,7 +78,29 @@ void InterfaceTutorialScript::Awake() {
     if (PlayerService* service = PlayerService::Instance()) service->UseMock(true, false);
 }
 
+void InterfaceTutorialScript::Start() {
+    if (CustomContent) return;
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    // Before the first boss there is no race to choose by: such a tutorial brings its own group.
+    if (boss == nullptr) return;
+    UI::IUIContent* content = UI::UIContent::Get();
+    if (content == nullptr) return;
+    const std::string asset = std::string(SoundGroupAssetPrefix) + Corvane::Utils::EnumCache<Units::UnitRace>::String(boss->UnitType.Race);
+    // The script may go before the group arrives: the group is then not made.
+    Platform::ObjectRef<InterfaceTutorialScript> self(this);
+    content->LoadTemplate(std::string(TutorialManager::TUTORIAL_ASSET_PATH), asset, [self](Platform::GameObject* prototype) {
+        InterfaceTutorialScript* script = self.Get();
+        if (script == nullptr || prototype == nullptr) return;
+        Platform::GameObject* group = Platform::Object::Instantiate(prototype);
+        group->SetActive(true);
+        script->Soundgroup = group;
+        script->_loadedSoundgroup = group;
+    });
+}
+
 void InterfaceTutorialScript::OnDestroy() {
+    if (Platform::GameObject* group = _loadedSoundgroup.Get()) Platform::Object::Destroy(group);
     if (_fadeTweener.IsActive()) _fadeTweener.Kill();
     // A script destroyed before its finish must not leave the player service on its mock.
     if (!_finishedTutorial) {
