@@ -10,6 +10,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "tutorial/engine/TutorialManager.h"
+#include "tutorial/engine/TutorialTexture.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "tutorial/lair/PlayTutorialScript.h"
 #include "ui/CVUIPanelType.h"
@@ -75,7 +76,11 @@ void WorldMapTutorialRoad::Add(Road& road) {
         waiting = "the world-map tutorial's template to arrive and its first step to show";
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
         if (manager == nullptr || manager->SingleCurrentTutorial != Corvane::Tutorials::TutorialType::WorldMap || ReadyAt(0) == nullptr) return false;
-        logging->Log().Line("tutorial", "the tutorial \"" + manager->LoadingAsset() + "\" started on the lair's entry");
+        std::string picture;
+        if (const auto* texture = Platform::Object::FindObjectOfType<Corvane::Tutorials::TutorialTexture>()) {
+            if (const auto* widget = texture->UITexture.Get()) picture = widget->TextureName;
+        }
+        logging->Log().Line("tutorial", "the tutorial \"" + manager->LoadingAsset() + "\" started on the lair's entry; its speaker shows \"" + picture + "\"");
         return true;
     };
     road.Add(std::move(begins));

@@ -4,6 +4,8 @@
 
 #include "platform/ui/Label.h"
 #include "tutorial/engine/InterfaceTutorialDialogueBox.h"
+#include "tutorial/engine/TutorialResources.h"
+#include "tutorial/engine/TutorialTexture.h"
 #include "ui/CVUIAnimation.h"
 #include "ui/UIClickAction.h"
 
@@ -77,6 +79,14 @@ void InterfaceTutorialTemplateFields::RegisterShared() {
         .LinkList("NextButtonHolder", [](Box& c, const std::vector<Transform*>& list) {
             c.NextButtonHolder.clear();
             for (Transform* t : list) c.NextButtonHolder.emplace_back(t->GetGameObject());
+        });
+    Platform::ComponentTypeRegistry::Register<TutorialTexture>("TutorialTexture")
+        .Field("TextureName", &TutorialTexture::TextureName)
+        .Link("UITexture", [](TutorialTexture& c, Transform& t) { c.UITexture = t.GetGameObject()->GetComponent<Platform::UI::Texture>(); });
+    Platform::ComponentTypeRegistry::Register<TutorialResources>("TutorialResources")
+        .LinkList("Textures", [](TutorialResources& c, const std::vector<Transform*>& list) {
+            c.Textures.clear();
+            for (Transform* t : list) c.Textures.emplace_back(t->GetGameObject()->GetComponent<TutorialTexture>());
         });
     // The next buttons of the dialogue steps: their target is the script's object.
     Corvane::UI::UIClickAction::RegisterAction("InterfaceTutorialScript.NextStep", [](Platform::GameObject& target) {

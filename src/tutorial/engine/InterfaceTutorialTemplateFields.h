@@ -17,7 +17,7 @@ namespace Corvane::Tutorials {
 // concrete script, and the speaker's and the next button's registrations.
 class InterfaceTutorialTemplateFields {
 public:
-    // The dialogue box and the click action "InterfaceTutorialScript.NextStep" (the next buttons).
+    // The dialogue box, the speaker pictures and the click action "InterfaceTutorialScript.NextStep" (the next buttons).
     static void RegisterShared();
 
     // The steps: [{"Speaker": {"link": ...}, "Text": ..., "ObjectsToReparent": [{"link": ...}], ...}].

@@ -26,6 +26,7 @@
 #include "ui/IUIContent.h"
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/model/AvatarComponent.h"
 #include "player/model/Player.h"
 #include "units/core/queries/NearstTargetQuery.h"
 
@@ -196,6 +197,12 @@ std::string TutorialManager::GetMinitonTexturePath(std::string_view pose) {
         race = Races[static_cast<std::size_t>(Platform::Random::Engine().Next(0, static_cast<int>(Races.size())))];
     }
     return Corvane::Utils::EnumCache<Units::UnitRace>::String(race) + "-" + std::string(pose);
+}
+
+void TutorialManager::LoadMinionTexture(std::string_view pose, std::function<void(const std::string& texture)> loaded) {
+    if (Players::IAvatarTextures* textures = Players::IAvatarTextures::Current) {
+        textures->LoadTexture(std::string(TUTORIAL_ASSET_PATH), GetMinitonTexturePath(pose), std::move(loaded));
+    }
 }
 
 void TutorialManager::OnStartEnterState(int stateType) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -166,6 +167,9 @@ public:
     // A minion speaker's texture for a pose: "{race}-{pose}" by the loaded player's current boss, or
     // by a race drawn at random before there is one (a popup may speak before the player's load).
     static std::string GetMinitonTexturePath(std::string_view pose);
+    // That texture out of the tutorials' bundle, handed on when it arrives (never, when the bundle
+    // lacks it).
+    static void LoadMinionTexture(std::string_view pose, std::function<void(const std::string& texture)> loaded);
 
     // From the start of a tutorial's load until it finishes.
     bool Running() const { return _running; }
