@@ -15,6 +15,9 @@
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
 #include "ui/WarningHandler.h"
+#include "platform/device/NativeDialog.h"
+#include "platform/device/StorePage.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "core/registry/LocalPrefsUtils.h"
@@ -233,7 +236,29 @@ void TutorialManager::HandleLairTutorials(Players::Player& player) {
     }
     SingleCurrentTutorial = TutorialType::None;
     MultiplayerCurrentTutorial = Tutorial::None;
+    if (Platform::PlayerPrefs::GetInt(RatingAskedKey, 0) != 1 && Cleared(player, RequestRatingRequirement)) ShowRatingPopup();
 }
+
+void TutorialManager::ShowRatingPopup() {
+    using Localization::LocalizationUtil;
+    // The manager lives the run: the answer, however late, reaches it.
+    Platform::NativeDialog::Show(std::string(RatingTitle), std::string(RatingMessage),
+                                 {LocalizationUtil::MainText("RatingPopupDeny"), LocalizationUtil::MainText("RatingPopupConfirm")},
+                                 [this](int button) {
+                                     if (button == 1) {
+                                         RatingConfirmedCallback();
+                                     } else {
+                                         RatingDeniedCallback();
+                                     }
+                                 });
+}
+
+void TutorialManager::RatingConfirmedCallback() {
+    Platform::StorePage::OpenRatingPage();
+    Platform::PlayerPrefs::SetInt(RatingAskedKey, 1);
+}
+
+void TutorialManager::RatingDeniedCallback() { Platform::PlayerPrefs::SetInt(RatingAskedKey, 1); }
 
 void TutorialManager::HandleLairHubTutorials(const Players::Player& player) {
     if (!player.FinishedClassSkillTutorial || Utils::LocalPrefsUtils::GetWarning(MinionClassesWarning)) return;

@@ -156,6 +156,16 @@ public:
     // played the boss-for-hire tutorial starts it, when every power-up priced for the level makes
     // sense there. It does not look at Running.
     void OnPopupOpen(UI::GenericConfirmationPopup* popup);
+    // The app-rating question, asked in the lair of a player past level 10 with no tutorial due until
+    // it has been answered once on the device: any answer, a dismissal too, stores RatingAskedKey 1;
+    // a yes opens the store's rating page first.
+    static constexpr std::string_view RatingAskedKey = "askedForRating";
+    static constexpr std::string_view RatingTitle = "Rate Tyrantfall!";
+    static constexpr std::string_view RatingMessage = "Mortal! Why don't you do something decent with your time and rate our game?!";
+    void ShowRatingPopup();
+    void RatingConfirmedCallback();
+    void RatingDeniedCallback();
+
     // The warning shown once per device on the lair hub once the class skills' tutorial is played.
     static constexpr std::string_view MinionClassesWarning = "WarningMinionsClasUnlocked";
     static constexpr float MinionClassesWarningSeconds = 3.0f;

@@ -21,6 +21,8 @@
 #include "core/registry/LocalPrefsUtils.h"
 #include "level/flow/scene/LevelManager.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/device/NativeDialog.h"
+#include "platform/device/StorePage.h"
 #include "screens/map/entry/PowerUpPopup.h"
 
 namespace {
@@ -150,6 +152,43 @@ TEST_F(TutorialChoiceInTheManagerTest, TheStateMachinesEntriesChooseFromThePlaye
     Step();
     manager.Release();
     EXPECT_FALSE(manager.Running());
+}
+
+TEST_F(TutorialChoiceInTheManagerTest, ThePlayerPastLevelTenIsAskedToRateTheGameOnceWhateverTheAnswer) {
+    using Platform::NativeDialog;
+    struct Row {
+        const char* name;
+        int button;
+        int storePages;
+    };
+    const Row rows[] = {{"denied", 0, 0}, {"dismissed", NativeDialog::Dismissed, 0}, {"confirmed", 1, 1}};
+    FinishEveryLairTutorial(*handler->Player);
+    handler->Player->Progression = Levels(9);
+    handler->OnPlayerLoaded.Call();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Platform::PlayerPrefs::DeleteAll();
+        Platform::StorePage::Release();
+        handler->Player->Progression = Levels(9);
+        manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
+        EXPECT_TRUE(NativeDialog::Open().empty()) << "level 10 not cleared";
+        handler->Player->Progression = Levels(10);
+        handler->Player->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+        handler->Player->MultiplayerData->Tutorials.emplace(std::vector<POCO::Multiplayer::Tutorial>{POCO::Multiplayer::Tutorial::Initial});
+        manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
+        ASSERT_EQ(NativeDialog::Open().size(), 1u);
+        EXPECT_EQ(NativeDialog::Open()[0].Title, "Rate Tyrantfall!");
+        EXPECT_EQ(NativeDialog::Open()[0].Message, "Mortal! Why don't you do something decent with your time and rate our game?!");
+        EXPECT_EQ(NativeDialog::Open()[0].Buttons.size(), 2u);
+        ASSERT_TRUE(NativeDialog::Answer(r.button));
+        EXPECT_EQ(Platform::PlayerPrefs::GetInt("askedForRating", 0), 1);
+        EXPECT_EQ(Platform::StorePage::RatingPagesOpened(), r.storePages);
+        manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
+        EXPECT_TRUE(NativeDialog::Open().empty()) << "asked once";
+    }
+    NativeDialog::Release();
+    Platform::StorePage::Release();
+    Platform::PlayerPrefs::DeleteAll();
 }
 
 TEST_F(TutorialChoiceInTheManagerTest, TheHubWarnsOncePerDeviceThatMinionClassesOpenAfterTheClassSkills) {
