@@ -109,6 +109,7 @@
 #include "ui/ITutorialProgress.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/first_level/InGameSkillHandlerTutorial.h"
+#include "tutorial/lair/LairTutorialTemplateTypes.h"
 #include "tutorial/first_level/FirstLevelTemplateTypes.h"
 #include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
 #include "level/flow/scene/ITutorialSkillBar.h"
@@ -1068,6 +1069,7 @@ void CompositionRoot::InstallTutorials() {
     _installs.Set(UI::ITutorialProgress::Current, &tutorialManager);
     _installs.Set(Level::ITutorialSkillBar::Current, &tutorialSkillBar);
     _installs.Call(&Tutorials::FirstLevelTemplateTypes::Register, [] {});
+    _installs.Call(&Tutorials::LairTutorialTemplateTypes::Register, [] {});
     _installs.Set(GUI::Panels::EndGamePanelFailureInitialTutorial::FinishTutorial, &Tutorials::FirstLevelTemplateTypes::FinishTheScenesTutorial);
     _installs.Set(UI::PopupHandler::TutorialRunning, [] { return tutorialManager.Running(); });
     _installs.Set(Players::PlaythroughClientUtil::PlaythroughTutorialPlayed,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/config/ActiveSkillTO.h"
@@ -13,6 +14,7 @@
 #include "net/records/inventory/EquipItemTO.h"
 #include "net/records/inventory/SwitchedEquipedItemTO.h"
 #include "net/records/inventory/UnequipItemTO.h"
+#include "net/records/quests_stats/FinishInventoryTutorialTO.h"
 #include "support/DevServerPipelineFixture.h"
 #include "support/HttpStepping.h"
 
@@ -292,6 +294,43 @@ TEST_F(LairProgressRoutesTest, ANameAnotherBossBearsIsRefusedAsInUseAndChangesNo
     std::shared_ptr<POCO::BossModel> added;
     PlayerService::Instance()->AddBoss(id, "Morrow", type, [&](const std::shared_ptr<POCO::BossModel>& b) { added = b; }, nullptr);
     EXPECT_TRUE(RunUntil([&] { return added != nullptr; })) << "a new boss is named freely";
+}
+
+}  // namespace
+
+namespace {
+
+// The lair tutorials' finishes record each tutorial on the player; one that names a boss the player
+// does not have is refused and records nothing.
+TEST_F(LairProgressRoutesTest, EachLairTutorialsFinishRecordsItsFlagAndABossNotThePlayersIsRefused) {
+    auto* service = PlayerService::Instance();
+    TO::Tutorials::FinishInventoryTutorialTO stranger;
+    stranger.PlayerId = id;
+    stranger.BossId = bossId + 1000;
+    EXPECT_EQ(Post("finish_inventory_tutorial", stranger)->Status(), 400);
+    EXPECT_FALSE(LoadPlayer(Device)->FinishedInventoryTutorial);
+
+    struct Row {
+        const char* name;
+        std::function<void(std::function<void()>)> send;
+        bool POCO::PlayerModel::*flag;
+    };
+    const Row rows[] = {
+        {"class skills", [&](auto done) { service->FinishClassSkillTutorial(id, done); }, &POCO::PlayerModel::FinishedClassSkillTutorial},
+        {"inventory", [&](auto done) { service->FinishInventoryTutorial(id, bossId, done); }, &POCO::PlayerModel::FinishedInventoryTutorial},
+        {"crafting", [&](auto done) { service->FinishCraftingTutorial(id, bossId, done); }, &POCO::PlayerModel::FinishedCraftingTutorial},
+        {"raid", [&](auto done) { service->FinishRaidTutorial(id, bossId, done); }, &POCO::PlayerModel::FinishedRaidTutorial},
+        {"quests", [&](auto done) { service->FinishQuestsTutorial(id, bossId, done); }, &POCO::PlayerModel::FinishedQuestsTutorial},
+        {"boss for hire", [&](auto done) { service->FinishBossForHireTutorial(id, 1101, done); }, &POCO::PlayerModel::FinishedBossForHireTutorial},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_FALSE((*LoadPlayer(Device)).*r.flag);
+        bool answered = false;
+        r.send([&] { answered = true; });
+        ASSERT_TRUE(RunUntil([&] { return answered; }));
+        EXPECT_TRUE((*LoadPlayer(Device)).*r.flag);
+    }
 }
 
 }  // namespace

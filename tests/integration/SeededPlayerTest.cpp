@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 
 #include "net/records/levels/LevelRankingList.h"
@@ -105,3 +106,34 @@ TEST_F(SeededPlayerTest, ADevicesPlayerIdIsTheSameOnEveryFreshServer) {
 }
 
 }  // namespace
+
+// Every tutorial the state entries of the roads would choose is recorded for the returning player,
+// so the roads that play it go their own course and meet no tutorial. (The item skins' is due only
+// from level 9, which the seed has not cleared.)
+TEST_F(SeededPlayerTest, TheReturningPlayerHasEveryDueTutorialRecorded) {
+    const PlayerPtr player = LoadPlayer("tyrantfall-returning");
+    ASSERT_TRUE(player);
+    const struct {
+        const char* name;
+        bool POCO::PlayerModel::*flag;
+    } rows[] = {
+        {"initial", &POCO::PlayerModel::FinishedInitialTutorial},
+        {"boss creation", &POCO::PlayerModel::FinishedBossCreationTutorial},
+        {"world map", &POCO::PlayerModel::FinishedWorldMapTutorial},
+        {"class skills", &POCO::PlayerModel::FinishedClassSkillTutorial},
+        {"inventory", &POCO::PlayerModel::FinishedInventoryTutorial},
+        {"crafting", &POCO::PlayerModel::FinishedCraftingTutorial},
+        {"raid", &POCO::PlayerModel::FinishedRaidTutorial},
+        {"shop", &POCO::PlayerModel::FinishedShopTutorial},
+        {"boss for hire", &POCO::PlayerModel::FinishedBossForHireTutorial},
+        {"quests", &POCO::PlayerModel::FinishedQuestsTutorial},
+        {"optional objectives", &POCO::PlayerModel::FinishedOptionalObjectivesTutorial},
+        {"mail", &POCO::PlayerModel::FinishedMailTutorial},
+        {"guild", &POCO::PlayerModel::FinishedGuildTutorial},
+        {"guild raid", &POCO::PlayerModel::FinishedGuildRaidTutorial},
+        {"playthrough", &POCO::PlayerModel::FinishedPlaythroughTutorial},
+    };
+    for (const auto& row : rows) EXPECT_TRUE((*player).*row.flag) << "the " << row.name << " tutorial";
+    ASSERT_TRUE(player->Progression);
+    EXPECT_EQ(std::count(player->Progression->begin(), player->Progression->end(), 9), 0);
+}

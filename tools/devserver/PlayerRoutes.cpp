@@ -5,6 +5,12 @@
 #include <utility>
 #include <string>
 
+#include "net/records/quests_stats/FinishBossForHireTutorialTO.h"
+#include "net/records/quests_stats/FinishCastingTutorialTO.h"
+#include "net/records/quests_stats/FinishClassSkillTutorialTO.h"
+#include "net/records/quests_stats/FinishInventoryTutorialTO.h"
+#include "net/records/quests_stats/FinishQuestTutorialTO.h"
+#include "net/records/quests_stats/FinishRaidTutorialTO.h"
 #include "ContentConfiguration.h"
 #include "Database.h"
 #include "PublicPlayer.h"
@@ -218,6 +224,19 @@ void AddBossAction(Router& router, const std::string& action) {
     });
 }
 
+// A tutorial's finish: its flag on the player, once the boss it names (when it names one) is the
+// player's.
+template <class TRequest>
+void AddTutorialFinish(Router& router, const std::string& action, bool POCO::PlayerModel::*flag) {
+    AddPlayerEdit<TRequest>(router, "api/player/" + action, [flag](const TRequest& request, POCO::PlayerModel& player) {
+        if constexpr (requires { request.BossId; }) {
+            if (FindBoss(player, request.BossId) == nullptr) return false;
+        }
+        player.*flag = true;
+        return true;
+    });
+}
+
 // The boss, lair, tutorial and chest actions of the main road.
 void AddLairRoutes(Router& router) {
     AddPlayerEdit<TO::Bosses::RemoveBossTO>(
@@ -279,6 +298,14 @@ void AddLairRoutes(Router& router) {
     for (const auto& [action, flag] : tutorials) {
         AddPlayerTextEdit(router, action, [flag](POCO::PlayerModel& player) { player.*flag = true; });
     }
+    // The lair tutorials whose finish names the player in a record (and the boss or level it was
+    // played with, which the flag does not depend on). A boss that is not the player's is refused.
+    AddTutorialFinish<TO::Tutorials::FinishClassSkillTutorialTO>(router, "finish_class_skill_tutorial", &POCO::PlayerModel::FinishedClassSkillTutorial);
+    AddTutorialFinish<TO::Tutorials::FinishInventoryTutorialTO>(router, "finish_inventory_tutorial", &POCO::PlayerModel::FinishedInventoryTutorial);
+    AddTutorialFinish<TO::Tutorials::FinishCastingTutorialTO>(router, "finish_crafting_tutorial", &POCO::PlayerModel::FinishedCraftingTutorial);
+    AddTutorialFinish<TO::Tutorials::FinishRaidTutorialTO>(router, "finish_raid_tutorial", &POCO::PlayerModel::FinishedRaidTutorial);
+    AddTutorialFinish<TO::Tutorials::FinishQuestTutorialTO>(router, "finish_quests_tutorial", &POCO::PlayerModel::FinishedQuestsTutorial);
+    AddTutorialFinish<TO::Tutorials::FinishBossForHireTutorialTO>(router, "finish_boss_for_hire_tutorial", &POCO::PlayerModel::FinishedBossForHireTutorial);
 
     AddBossAction<TO::Skills::PassiveSkillTO>(router, "unlock_passive_skill");
     AddBossAction<TO::Skills::PassiveSkillTO>(router, "upgrade_passive_skill");

@@ -36,9 +36,12 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     player.CreationTime = Platform::DateTime(ticks, Platform::DateTimeKind::Utc);
     player.FinishedInitialTutorial = true;
     player.FinishedBossCreationTutorial = true;
-    // A player this far has played the lair's tutorials: every feature the roads visit is open.
+    // A player this far has played the lair's tutorials: every feature the roads visit is open, and no
+    // state the roads enter starts a tutorial. The item skins' is not due before level 9, and its
+    // flag would make a craft offer the skins' equip popup over the plain question the roads answer.
     for (bool POCO::PlayerModel::*finished :
-         {&POCO::PlayerModel::FinishedClassSkillTutorial, &POCO::PlayerModel::FinishedInventoryTutorial,
+         {&POCO::PlayerModel::FinishedWorldMapTutorial, &POCO::PlayerModel::FinishedGuildRaidTutorial,
+          &POCO::PlayerModel::FinishedClassSkillTutorial, &POCO::PlayerModel::FinishedInventoryTutorial,
           &POCO::PlayerModel::FinishedCraftingTutorial, &POCO::PlayerModel::FinishedRaidTutorial,
           &POCO::PlayerModel::FinishedQuestsTutorial, &POCO::PlayerModel::FinishedOptionalObjectivesTutorial,
           &POCO::PlayerModel::FinishedMailTutorial, &POCO::PlayerModel::FinishedShopTutorial,

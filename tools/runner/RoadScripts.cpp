@@ -12,6 +12,7 @@
 #include "ShopRoad.h"
 #include "SocialRoad.h"
 #include "TutorialRoad.h"
+#include "WorldMapTutorialRoad.h"
 #include "app/localization/LocalizationUtil.h"
 #include "app/localization/LocalizeLabel.h"
 #include "game/LevelPlayReport.h"
@@ -41,6 +42,7 @@
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/WarningHandler.h"
 #include "ui/PopupHandler.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/InitialTutorialBossController.h"
@@ -673,8 +675,18 @@ void RoadScripts::AddLairArrival(Road& road) {
         return panel != nullptr && panel->SelectedBoss != nullptr && !panel->Infos.Name.empty();
     };
     road.Add(std::move(focus));
-    road.Add(TapThen("select the boss", "SelectButton", 600, [] { return Settled(CVUIPanelType::LairSceneState); },
-                     "LairSceneState"));
+    RoadStage select = TapThen("select the boss", "SelectButton", 600, [] { return Settled(CVUIPanelType::LairSceneState); }, "LairSceneState");
+    // The returning player has played the class skills' tutorial: the hub's first entry on this
+    // device says the minion classes are open. Read in the lair's first settled frame, so the road's
+    // frames stay as they were.
+    select.Done = [entered = select.Done, logging = &road](std::string& waiting) {
+        if (!entered(waiting)) return false;
+        if (const auto* warnings = Corvane::UI::WarningHandler::Instance(); warnings != nullptr && !warnings->CurrentText().empty()) {
+            logging->Log().Line("lair", "the warning line says \"" + warnings->CurrentText() + "\"");
+        }
+        return true;
+    };
+    road.Add(std::move(select));
 }
 
 RoadStage RoadScripts::Tap(std::string name, std::string widget, int budget, std::function<bool()> goal, std::string goalText) {
@@ -835,9 +847,10 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         road.Add(std::move(empty));
         LairActionsRoad::AddBossCreationInEmptySlot(road, "Mira", 0, LairActionsRoad::BossClass::Mage);
         road.Add(TapThen("back to the hub from the news board", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); }, "the lair's hub"));
+        WorldMapTutorialRoad::Add(road);
         road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
                       "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the player's first boss was "
-                      "created and entered the lair");
+                      "created and entered the lair, where the world-map tutorial led it to the first location and started its first level");
         return;
     }
     AddFirstLevelPlayed(road);

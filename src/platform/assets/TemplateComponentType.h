@@ -145,6 +145,14 @@ public:
                          }});
         return *this;
     }
+    // A value that holds links of its own (a list of records naming objects of the template): the
+    // setter resolves them through the links it is given.
+    TemplateComponentTypeBuilder& LinkedCustom(std::string name, std::function<void(T&, const nlohmann::json&, const TemplateLinks&)> set) {
+        type_->AddField({std::move(name),
+                         [set](Component& c, const nlohmann::json& v, const TemplateLinks& links) { set(static_cast<T&>(c), v, links); },
+                         true});
+        return *this;
+    }
     // A link to an object of the template, given to the setter as its transform.
     TemplateComponentTypeBuilder& Link(std::string name, std::function<void(T&, Transform&)> set) {
         type_->AddField({std::move(name),

@@ -1,6 +1,13 @@
 #include "tutorial/engine/InterfaceTutorialScript.h"
 
 #include "app/localization/LocalizationUtil.h"
+#include "core/collections/EnumCache.h"
+#include "items/UnitRace.h"
+#include "items/bosses/BossInformation.h"
+#include "platform/engine/Object.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "ui/IUIContent.h"
 #include "net/service/PlayerService.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/CloneMap.h"
@@ -71,7 +78,29 @@ void InterfaceTutorialScript::Awake() {
     if (PlayerService* service = PlayerService::Instance()) service->UseMock(true, false);
 }
 
+void InterfaceTutorialScript::Start() {
+    if (CustomContent) return;
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    // Before the first boss there is no race to choose by: such a tutorial brings its own group.
+    if (boss == nullptr) return;
+    UI::IUIContent* content = UI::UIContent::Get();
+    if (content == nullptr) return;
+    const std::string asset = std::string(SoundGroupAssetPrefix) + Corvane::Utils::EnumCache<Units::UnitRace>::String(boss->UnitType.Race);
+    // The script may go before the group arrives: the group is then not made.
+    Platform::ObjectRef<InterfaceTutorialScript> self(this);
+    content->LoadTemplate(std::string(TutorialManager::TUTORIAL_ASSET_PATH), asset, [self](Platform::GameObject* prototype) {
+        InterfaceTutorialScript* script = self.Get();
+        if (script == nullptr || prototype == nullptr) return;
+        Platform::GameObject* group = Platform::Object::Instantiate(prototype);
+        group->SetActive(true);
+        script->Soundgroup = group;
+        script->_loadedSoundgroup = group;
+    });
+}
+
 void InterfaceTutorialScript::OnDestroy() {
+    if (Platform::GameObject* group = _loadedSoundgroup.Get()) Platform::Object::Destroy(group);
     if (_fadeTweener.IsActive()) _fadeTweener.Kill();
     // A script destroyed before its finish must not leave the player service on its mock.
     if (!_finishedTutorial) {
@@ -179,6 +208,24 @@ Platform::Task InterfaceTutorialScript::DelayedReparenting() {
         object->GetTransform().SetParent(&panel->GetTransform());
         object->SetActive(true);
     }
+}
+
+void InterfaceTutorialScript::LiftIntoStep(int step, Platform::GameObject* object) {
+    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
+    InterfaceTutorialScriptItem& item = Items[static_cast<std::size_t>(step)];
+    for (const auto& ref : item.ObjectsToReparent) {
+        if (ref.Get() == object) return;
+    }
+    item.ObjectsToReparent.emplace_back(object);
+    Platform::GameObject* panel = HighlightPanel.Get();
+    // Before the step's lift the object simply goes with the others.
+    if (step != _tutorialStep || _nextStepCooldown || panel == nullptr) return;
+    // The lift records a parent for each object it lifted: the new one's joins them in order.
+    Platform::Transform* parent = object->GetTransform().Parent();
+    item.ObjectsOriginalParents.resize(item.ObjectsToReparent.size() - 1);
+    item.ObjectsOriginalParents.emplace_back(parent != nullptr ? parent->GetGameObject() : nullptr);
+    object->GetTransform().SetParent(&panel->GetTransform());
+    object->SetActive(true);
 }
 
 void InterfaceTutorialScript::ReturnLiftedObjects() {

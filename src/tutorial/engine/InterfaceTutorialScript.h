@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -43,6 +44,10 @@ public:
     float InitialTutorialDelay = 1.0f;
     std::vector<InterfaceTutorialScriptItem> Items;
 
+    // The speaker's sounds of a tutorial that brings none of its own: one sound group a race of the
+    // current boss, "{prefix}Dragon" and so on, in the tutorials' bundle.
+    static constexpr std::string_view SoundGroupAssetPrefix = "SoundGroup-Tutorial-Interface-";
+
     // The fades and the step waits, in seconds.
     static constexpr float FadeSeconds = 0.2f;
     static constexpr float BlockerTailSeconds = 0.1f;
@@ -62,6 +67,9 @@ public:
 
     // Gives the real screen the widgets the current step lifted: they would die with the template.
     void ReturnLiftedObjects();
+    // An object of the taught screen that comes only after its step began (a map's node, made as the
+    // map opens): joins the step's lift, lifted at once when the step's lift is already over.
+    void LiftIntoStep(int step, Platform::GameObject* object);
     bool NextStepCooldownRunning() const { return _nextStepCooldown; }
     bool Finished() const { return _finishedTutorial; }
     InterfaceTutorialDialogueBox* CurrentSpeaker() const { return _currentSpeaker.Get(); }
@@ -70,6 +78,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     virtual void ShowStep(int index, float cooldown);
@@ -105,6 +114,8 @@ private:
     float _heldCooldown = 0.0f;
     bool _finishedTutorial = false;
     Platform::ObjectRef<InterfaceTutorialDialogueBox> _currentSpeaker;
+    // The sound group the script made from its race's asset: it goes with the script.
+    Platform::ObjectRef<Platform::GameObject> _loadedSoundgroup;
 };
 
 }  // namespace Corvane::Tutorials

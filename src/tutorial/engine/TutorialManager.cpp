@@ -12,9 +12,24 @@
 #include "items/bosses/BossInformation.h"
 #include "platform/math/Random.h"
 #include "ui/CVUIPanelType.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/PopupHandler.h"
+#include "ui/WarningHandler.h"
+#include "platform/device/NativeDialog.h"
+#include "platform/device/StorePage.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "app/localization/LocalizationUtil.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/LocalPrefsUtils.h"
+#include "items/IItemsPlayerContext.h"
+#include "items/formulas/ValuesUtil.h"
+#include "level/flow/scene/LevelManager.h"
+#include "meta/powerups/PowerUpLookup.h"
+#include "screens/map/entry/PowerUpPopup.h"
 #include "ui/IUIContent.h"
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/model/AvatarComponent.h"
 #include "player/model/Player.h"
 #include "units/core/queries/NearstTargetQuery.h"
 
@@ -22,6 +37,10 @@ namespace Corvane::Tutorials {
 
 namespace {
 using POCO::Multiplayer::Tutorial;
+
+bool Cleared(const Players::Player& player, int levelId) {
+    return std::find(player.Progression.begin(), player.Progression.end(), levelId) != player.Progression.end();
+}
 
 bool Played(const Players::Player& player, Tutorial tutorial) {
     if (!player.MultiplayerData || !player.MultiplayerData->Tutorials) return false;
@@ -91,15 +110,61 @@ void TutorialManager::OnPlayerLoaded() {
     if (handler == nullptr || !handler->Player) return;
     SetInitialFeatureStatus(*handler->Player);
     _playerLoaded = true;
+    ListenForStates();
 }
 
-namespace {
-
-bool Cleared(const Players::Player& player, int levelId) {
-    return std::find(player.Progression.begin(), player.Progression.end(), levelId) != player.Progression.end();
+void TutorialManager::ListenForStates() {
+    StopListeningForStates();
+    ListenForPopups();
+    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+    if (machine == nullptr) return;
+    _machine = machine;
+    machine->OnEnterStateStart.Register({this, &TutorialManager::StateEntered});
 }
 
-}  // namespace
+void TutorialManager::StopListeningForStates() {
+    if (UI::CVUIStateMachine* machine = _machine.Get()) machine->OnEnterStateStart.Unregister({this, &TutorialManager::StateEntered});
+    _machine.Reset();
+    StopListeningForPopups();
+}
+
+void TutorialManager::ListenForPopups() {
+    UI::PopupHandler* handler = UI::PopupHandler::Instance();
+    if (handler == _popups.Get()) return;
+    StopListeningForPopups();
+    if (handler == nullptr) return;
+    _popups = handler;
+    handler->OnPopupOpened.Register({this, &TutorialManager::OnPopupOpen});
+}
+
+void TutorialManager::StopListeningForPopups() {
+    if (UI::PopupHandler* handler = _popups.Get()) handler->OnPopupOpened.Unregister({this, &TutorialManager::OnPopupOpen});
+    _popups.Reset();
+}
+
+void TutorialManager::StateEntered(UI::CVUIPanelType stateType) {
+    ListenForPopups();
+    OnStartEnterState(static_cast<int>(stateType));
+}
+
+void TutorialManager::OnPopupOpen(UI::GenericConfirmationPopup* popup) {
+    Players::Player* player = _playerLoaded ? Players::PlayerHandler::CurrentPlayer() : nullptr;
+    if (player == nullptr || player->FinishedBossForHireTutorial || !Cleared(*player, BossForHireTutRequirement) || popup == nullptr) return;
+    if (dynamic_cast<GUI::Panels::PowerUpPopup*>(popup) == nullptr) return;
+    auto* holder = Utils::ConfigAssetHolder::Instance();
+    const Level::Level* level = Level::LevelManager::CurrentLevel.Get();
+    if (holder == nullptr || level == nullptr) return;
+    for (const auto& powerUp : PowerUps::PowerUpLookup::GetPowerUpWithPrice(*holder, level)) {
+        if (!powerUp) continue;
+        bool hasXp = true;
+        bool hasLoot = true;
+        Units::Items::ValuesUtil::ValidateIfLevelHasPowerUp(static_cast<Units::Items::LevelPowerUpKind>(static_cast<int>(powerUp->Type)), hasXp, hasLoot);
+        if (!hasXp || !hasLoot) return;
+    }
+    if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->DisablePanelSortingOrder(popup);
+    RunTutorial(TutorialType::BossForHire);
+}
+
 
 TutorialType TutorialManager::ChooseLairTutorial(const Players::Player& player, bool initialPlayed, bool preInitialPlayed) {
     TutorialType candidate = !initialPlayed && (preInitialPlayed || Cleared(player, MultiplayerRequirement))
@@ -137,12 +202,19 @@ std::string TutorialManager::GetMinitonTexturePath(std::string_view pose) {
     return Corvane::Utils::EnumCache<Units::UnitRace>::String(race) + "-" + std::string(pose);
 }
 
+void TutorialManager::LoadMinionTexture(std::string_view pose, std::function<void(const std::string& texture)> loaded) {
+    if (Players::IAvatarTextures* textures = Players::IAvatarTextures::Current) {
+        textures->LoadTexture(std::string(TUTORIAL_ASSET_PATH), GetMinitonTexturePath(pose), std::move(loaded));
+    }
+}
+
 void TutorialManager::OnStartEnterState(int stateType) {
     Players::Player* player = _playerLoaded ? Players::PlayerHandler::CurrentPlayer() : nullptr;
     if (player == nullptr || _running) return;
     using UI::CVUIPanelType;
     switch (static_cast<CVUIPanelType>(stateType)) {
         case CVUIPanelType::Lair: HandleLairTutorials(*player); break;
+        case CVUIPanelType::LairHub: HandleLairHubTutorials(*player); break;
         case CVUIPanelType::LairBossInventory: HandleInventoryTutorials(*player); break;
         case CVUIPanelType::CharHandling: HandleCharTutorials(*player); break;
         case CVUIPanelType::LairSocialGuild: HandleGuildTutorials(*player); break;
@@ -164,6 +236,36 @@ void TutorialManager::HandleLairTutorials(Players::Player& player) {
     }
     SingleCurrentTutorial = TutorialType::None;
     MultiplayerCurrentTutorial = Tutorial::None;
+    if (Platform::PlayerPrefs::GetInt(RatingAskedKey, 0) != 1 && Cleared(player, RequestRatingRequirement)) ShowRatingPopup();
+}
+
+void TutorialManager::ShowRatingPopup() {
+    using Localization::LocalizationUtil;
+    // The manager lives the run: the answer, however late, reaches it.
+    Platform::NativeDialog::Show(std::string(RatingTitle), std::string(RatingMessage),
+                                 {LocalizationUtil::MainText("RatingPopupDeny"), LocalizationUtil::MainText("RatingPopupConfirm")},
+                                 [this](int button) {
+                                     if (button == 1) {
+                                         RatingConfirmedCallback();
+                                     } else {
+                                         RatingDeniedCallback();
+                                     }
+                                 });
+}
+
+void TutorialManager::RatingConfirmedCallback() {
+    Platform::StorePage::OpenRatingPage();
+    Platform::PlayerPrefs::SetInt(RatingAskedKey, 1);
+}
+
+void TutorialManager::RatingDeniedCallback() { Platform::PlayerPrefs::SetInt(RatingAskedKey, 1); }
+
+void TutorialManager::HandleLairHubTutorials(const Players::Player& player) {
+    if (!player.FinishedClassSkillTutorial || Utils::LocalPrefsUtils::GetWarning(MinionClassesWarning)) return;
+    Utils::LocalPrefsUtils::SetWarning(MinionClassesWarning);
+    if (UI::WarningHandler* warnings = UI::WarningHandler::Instance()) {
+        warnings->Warning(Localization::LocalizationUtil::MainText(MinionClassesWarning), MinionClassesWarningSeconds);
+    }
 }
 
 void TutorialManager::HandleInventoryTutorials(const Players::Player& player) {
@@ -398,6 +500,7 @@ void TutorialManager::SetInitialTutorialPlaying(bool playing) {
 
 void TutorialManager::Release() {
     StopListening();
+    StopListeningForStates();
     _playerLoaded = false;
     _handler = Platform::ObjectRef<Players::PlayerHandler>();
     FinishTutorial();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "tutorial/engine/TutorialByLevel.h"
 #include "tutorial/engine/TutorialType.h"
+#include "ui/CVUIPanelType.h"
 #include "ui/ITutorialProgress.h"
 
 namespace Corvane::Players {
@@ -18,6 +20,12 @@ class PlayerHandler;
 
 namespace Platform {
 class GameObject;
+}
+
+namespace Corvane::UI {
+class CVUIStateMachine;
+class GenericConfirmationPopup;
+class PopupHandler;
 }
 
 namespace Corvane::Tutorials {
@@ -117,7 +125,8 @@ public:
 
     // Hears the handler's first player load; a later call moves the listener to the new handler.
     void ListenForPlayer(Players::PlayerHandler& handler);
-    // The player is loaded: only the first load counts.
+    // The player is loaded: only the first load counts. From then on every state the state machine
+    // enters may start a tutorial.
     void OnPlayerLoaded();
     // Every flag from the player's finished tutorials.
     void SetInitialFeatureStatus(const Players::Player& player);
@@ -143,6 +152,24 @@ public:
     // The choice of a tutorial on a state entry: at most one starts, none before the player is loaded
     // or while one runs.
     void OnStartEnterState(int stateType);
+    // The boss-for-hire hook: the pre-level power-up popup of a player past level 5 who has not
+    // played the boss-for-hire tutorial starts it, when every power-up priced for the level makes
+    // sense there. It does not look at Running.
+    void OnPopupOpen(UI::GenericConfirmationPopup* popup);
+    // The app-rating question, asked in the lair of a player past level 10 with no tutorial due until
+    // it has been answered once on the device: any answer, a dismissal too, stores RatingAskedKey 1;
+    // a yes opens the store's rating page first.
+    static constexpr std::string_view RatingAskedKey = "askedForRating";
+    static constexpr std::string_view RatingTitle = "Rate Tyrantfall!";
+    static constexpr std::string_view RatingMessage = "Mortal! Why don't you do something decent with your time and rate our game?!";
+    void ShowRatingPopup();
+    void RatingConfirmedCallback();
+    void RatingDeniedCallback();
+
+    // The warning shown once per device on the lair hub once the class skills' tutorial is played.
+    static constexpr std::string_view MinionClassesWarning = "WarningMinionsClasUnlocked";
+    static constexpr float MinionClassesWarningSeconds = 3.0f;
+
     // The lair's candidate: the tutorial of the lowest cleared level still unfinished, the world map's
     // before all of them, the player-against-player introduction only when no lair tutorial is due.
     static TutorialType ChooseLairTutorial(const Players::Player& player, bool initialPlayed, bool preInitialPlayed);
@@ -150,6 +177,9 @@ public:
     // A minion speaker's texture for a pose: "{race}-{pose}" by the loaded player's current boss, or
     // by a race drawn at random before there is one (a popup may speak before the player's load).
     static std::string GetMinitonTexturePath(std::string_view pose);
+    // That texture out of the tutorials' bundle, handed on when it arrives (never, when the bundle
+    // lacks it).
+    static void LoadMinionTexture(std::string_view pose, std::function<void(const std::string& texture)> loaded);
 
     // From the start of a tutorial's load until it finishes.
     bool Running() const { return _running; }
@@ -180,12 +210,23 @@ private:
     void StopListening();
     void HandleCharTutorials(const Players::Player& player);
     void HandleLairTutorials(Players::Player& player);
+    void HandleLairHubTutorials(const Players::Player& player);
+    void ListenForPopups();
+    void StopListeningForPopups();
     void HandleInventoryTutorials(const Players::Player& player);
     void HandleGuildTutorials(const Players::Player& player);
     void HandleMultiplayerLairTutorials();
 
+    void ListenForStates();
+    void StopListeningForStates();
+    void StateEntered(UI::CVUIPanelType stateType);
+
     Platform::ObjectRef<Players::PlayerHandler> _handler;
     bool _listening = false;
+    // The state machine whose state entries choose the tutorials, from the player's first load on.
+    Platform::ObjectRef<UI::CVUIStateMachine> _machine;
+    // Every scene brings its own popup handler: the hook moves to the one of the scene entered.
+    Platform::ObjectRef<UI::PopupHandler> _popups;
     bool _running = false;
     bool _playerLoaded = false;
     std::string _loadingAsset;

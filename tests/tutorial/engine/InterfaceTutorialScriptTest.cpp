@@ -18,6 +18,9 @@
 #include "tutorial/engine/InterfaceTutorialScript.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "ui/IUIContent.h"
+#include "items/bosses/BossInformation.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
 
 namespace {
 
@@ -388,6 +391,54 @@ TEST_F(InterfaceTutorialLoadTest, ARunningTemplateDestroyedUnfinishedFreesTheMan
     Wait(2.0f);
     EXPECT_FALSE(manager.Running());
     EXPECT_FALSE(PlayerService::Instance()->Mock());
+}
+
+// A tutorial without sounds of its own takes the group of the current boss's race from the
+// tutorials' bundle; one that goes before the group arrives makes none, and the group goes with it.
+TEST_F(InterfaceTutorialScriptTest, AScriptLoadsTheSoundGroupOfTheCurrentBosssRaceUnlessItBringsItsOwn) {
+    auto* handler = GameObject::Create("Players")->AddComponent<Corvane::Players::PlayerHandler>();
+    Corvane::Players::PlayerHandler::SetInstance(handler);
+    auto boss = std::make_shared<Corvane::Units::Items::BossInformation>();
+    boss->UnitType.Race = Corvane::Units::UnitRace::Squid;
+    handler->Player->Bosses.push_back(boss);
+    handler->Player->SetCurrentBoss(boss);
+    GameObject* prototype = GameObject::Create("SoundGroup");
+    prototype->SetActive(false);
+    content.Templates["SoundGroup-Tutorial-Interface-Squid"] = prototype;
+
+    CountingTutorial* script = MakeScript({Step("Hello")});
+    TestSupport::EngineFixture::Step();
+    EXPECT_EQ(content.Asked, std::vector<std::string>{"tutorials/interfaces/SoundGroup-Tutorial-Interface-Squid"});
+    content.Arrive();
+    const Platform::ObjectRef<GameObject> group = script->Soundgroup;
+    ASSERT_NE(group.Get(), nullptr);
+    EXPECT_NE(group.Get(), prototype) << "a copy of the asset";
+    EXPECT_TRUE(group->ActiveSelf());
+    Platform::Object::Destroy(script->GetGameObject());
+    TestSupport::EngineFixture::Step();
+    EXPECT_EQ(group.Get(), nullptr) << "the group goes with its script";
+
+    // Gone before its group arrives: nothing is made for it.
+    content.Asked.clear();
+    CountingTutorial* gone = MakeScript({Step("Hello")});
+    TestSupport::EngineFixture::Step();
+    ASSERT_EQ(content.PendingCount(), 1u);
+    Platform::Object::Destroy(gone->GetGameObject());
+    TestSupport::EngineFixture::Step();
+    const std::size_t before = Platform::Object::FindObjectsOfType<GameObject>().size();
+    content.Arrive();
+    EXPECT_EQ(Platform::Object::FindObjectsOfType<GameObject>().size(), before);
+
+    // Its own sounds: nothing is asked.
+    content.Asked.clear();
+    GameObject* root = GameObject::Create("Own");
+    root->SetActive(false);
+    auto* own = root->AddComponent<CountingTutorial>();
+    own->CustomContent = true;
+    root->SetActive(true);
+    TestSupport::EngineFixture::Step();
+    EXPECT_TRUE(content.Asked.empty());
+    Corvane::Players::PlayerHandler::SetInstance(nullptr);
 }
 
 }  // namespace

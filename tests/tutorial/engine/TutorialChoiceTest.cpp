@@ -12,6 +12,18 @@
 #include "tutorial/engine/TutorialManager.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/IUIContent.h"
+#include "ui/CVUIStateMachine.h"
+#include "app/localization/LocalizationUtil.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/PopupHandler.h"
+#include "ui/WarningHandler.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/LocalPrefsUtils.h"
+#include "level/flow/scene/LevelManager.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/device/NativeDialog.h"
+#include "platform/device/StorePage.h"
+#include "screens/map/entry/PowerUpPopup.h"
 
 namespace {
 
@@ -126,6 +138,111 @@ TEST_F(TutorialChoiceInTheManagerTest, TheInventoryAndGuildStatesStartTheirTutor
 }  // namespace
 
 namespace {
+
+TEST_F(TutorialChoiceInTheManagerTest, TheStateMachinesEntriesChooseFromThePlayersLoadAndAMachineGoneIsLeftQuietly) {
+    auto* machine = Platform::GameObject::Create("UIStateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
+    machine->OnEnterStateStart.Call(CVUIPanelType::Lair);
+    EXPECT_TRUE(content.Asked.empty()) << "before the player's load";
+    handler->OnPlayerLoaded.Call();
+    machine->OnEnterStateStart.Call(CVUIPanelType::Lair);
+    EXPECT_EQ(content.Asked, std::vector<std::string>{"tutorials/interfaces/Play-Tutorial.prefab"}) << "a new player's lair";
+    manager.FinishTutorial();
+    // The machine goes before the run's end: the manager's release reaches nothing that is gone.
+    Platform::Object::Destroy(machine->GetGameObject());
+    Step();
+    manager.Release();
+    EXPECT_FALSE(manager.Running());
+}
+
+TEST_F(TutorialChoiceInTheManagerTest, ThePlayerPastLevelTenIsAskedToRateTheGameOnceWhateverTheAnswer) {
+    using Platform::NativeDialog;
+    struct Row {
+        const char* name;
+        int button;
+        int storePages;
+    };
+    const Row rows[] = {{"denied", 0, 0}, {"dismissed", NativeDialog::Dismissed, 0}, {"confirmed", 1, 1}};
+    FinishEveryLairTutorial(*handler->Player);
+    handler->Player->Progression = Levels(9);
+    handler->OnPlayerLoaded.Call();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Platform::PlayerPrefs::DeleteAll();
+        Platform::StorePage::Release();
+        handler->Player->Progression = Levels(9);
+        manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
+        EXPECT_TRUE(NativeDialog::Open().empty()) << "level 10 not cleared";
+        handler->Player->Progression = Levels(10);
+        handler->Player->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+        handler->Player->MultiplayerData->Tutorials.emplace(std::vector<POCO::Multiplayer::Tutorial>{POCO::Multiplayer::Tutorial::Initial});
+        manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
+        ASSERT_EQ(NativeDialog::Open().size(), 1u);
+        EXPECT_EQ(NativeDialog::Open()[0].Title, "Rate Tyrantfall!");
+        EXPECT_EQ(NativeDialog::Open()[0].Message, "Mortal! Why don't you do something decent with your time and rate our game?!");
+        EXPECT_EQ(NativeDialog::Open()[0].Buttons.size(), 2u);
+        ASSERT_TRUE(NativeDialog::Answer(r.button));
+        EXPECT_EQ(Platform::PlayerPrefs::GetInt("askedForRating", 0), 1);
+        EXPECT_EQ(Platform::StorePage::RatingPagesOpened(), r.storePages);
+        manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
+        EXPECT_TRUE(NativeDialog::Open().empty()) << "asked once";
+    }
+    NativeDialog::Release();
+    Platform::StorePage::Release();
+    Platform::PlayerPrefs::DeleteAll();
+}
+
+TEST_F(TutorialChoiceInTheManagerTest, TheHubWarnsOncePerDeviceThatMinionClassesOpenAfterTheClassSkills) {
+    Platform::PlayerPrefs::DeleteAll();
+    auto* warnings = Platform::GameObject::Create("WarningLine")->AddComponent<Corvane::UI::WarningHandler>();
+    handler->OnPlayerLoaded.Call();
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::LairHub));
+    EXPECT_TRUE(warnings->CurrentText().empty()) << "the class skills' tutorial is not played";
+    handler->Player->FinishedClassSkillTutorial = true;
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::LairHub));
+    EXPECT_EQ(warnings->CurrentText(), Corvane::Localization::LocalizationUtil::MainText("WarningMinionsClasUnlocked"));
+    EXPECT_TRUE(Corvane::Utils::LocalPrefsUtils::GetWarning("WarningMinionsClasUnlocked")) << "kept for the device";
+    warnings->Warning("another");
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::LairHub));
+    EXPECT_EQ(warnings->CurrentText(), "another") << "shown once";
+    EXPECT_FALSE(manager.Running());
+    Platform::PlayerPrefs::DeleteAll();
+}
+
+TEST_F(TutorialChoiceInTheManagerTest, ThePowerUpPopupStartsTheBossForHireTutorialPastLevelFiveUntilItIsPlayed) {
+    auto* holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+    Corvane::Utils::ConfigAssetHolder::MockupInstance(holder);
+    Corvane::Level::Level level;
+    Corvane::Level::LevelManager::CurrentLevel = &level;
+    auto* powerUps = Platform::GameObject::Create("PowerUpPopup")->AddComponent<Corvane::GUI::Panels::PowerUpPopup>();
+    auto* other = Platform::GameObject::Create("Other")->AddComponent<Corvane::UI::GenericConfirmationPopup>();
+    handler->OnPlayerLoaded.Call();
+    struct Row {
+        const char* name;
+        Corvane::UI::GenericConfirmationPopup* popup;
+        int cleared;
+        bool played;
+        bool starts;
+    };
+    const Row rows[] = {
+        {"another popup", other, 5, false, false},
+        {"level 5 not cleared", powerUps, 4, false, false},
+        {"the tutorial played", powerUps, 5, true, false},
+        {"no popup", nullptr, 5, false, false},
+        {"the power-up popup past level 5", powerUps, 5, false, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        content.Asked.clear();
+        handler->Player->Progression = Levels(r.cleared);
+        handler->Player->FinishedBossForHireTutorial = r.played;
+        manager.OnPopupOpen(r.popup);
+        EXPECT_EQ(manager.SingleCurrentTutorial, r.starts ? T::BossForHire : T::None);
+        EXPECT_EQ(content.Asked, r.starts ? std::vector<std::string>{"tutorials/interfaces/PowerUp-BossForHire-Tutorial.prefab"} : std::vector<std::string>{});
+        manager.FinishTutorial();
+    }
+    Corvane::Level::LevelManager::CurrentLevel = nullptr;
+    Corvane::Utils::ConfigAssetHolder::ResetInstance();
+}
 
 TEST_F(TutorialChoiceInTheManagerTest, ASpeakersTextureNamesTheCurrentBosssRaceOrOneDrawnBeforeThePlayer) {
     TutorialManager::Current = &manager;

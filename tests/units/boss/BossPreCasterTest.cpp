@@ -204,6 +204,39 @@ TEST_F(BossPreCasterTest, TheWalkStartsOnlyWithATargetAndTheControllersOwnWalk) 
     follow->Release();
 }
 
+// A skill cast from anywhere keeps the boss where it stands; a tapped target beyond its reach was
+// struck at from there, into the air, and, being forced, again at once for ever. The boss now walks
+// into reach first; a target in reach is struck from where the boss stands.
+TEST_F(BossPreCasterTest, ASkillCastFromAnywhereWalksIntoReachOfAForcedTargetOutOfIt) {
+    struct Row {
+        const char* name;
+        Platform::Vector3 target;
+        Platform::Vector3 walk;
+    };
+    // Boss at the origin, the skill's reach 2: a far target is walked up to 1.8 from it.
+    const Row rows[] = {
+        {"out of reach: to 1.8 short of it, on the boss's side", {10, 0, 0}, {8.2f, 0, 0}},
+        {"out of reach behind: the same on that side", {0, 0, -6}, {0, 0, -4.2f}},
+        {"in reach: where the boss stands", {1.5f, 0, 0}, {0, 0, 0}},
+    };
+    MakeBoss(Bosses::BossController::Player, 3.0f, SkillCastPositionChooserType::AnyPosition);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        playerWalks.clear();
+        auto* target = Hero(r.name, r.target);
+        CombatUtil::SetForcedTarget(boss->CombatantComponent, target);
+        auto follow = Follower(2.0f, SkillCastPositionChooserType::AnyPosition);
+        ASSERT_TRUE(follow->Start());
+        ASSERT_EQ(playerWalks.size(), 1u);
+        EXPECT_NEAR(playerWalks[0].x, r.walk.x, 1e-4f);
+        EXPECT_NEAR(playerWalks[0].z, r.walk.z, 1e-4f);
+        follow->Release();
+        CombatUtil::RemoveTargetAndForcedTarget(boss->CombatantComponent);
+        Platform::Object::Destroy(target->GetGameObject());
+        Step(1, 0.05f);
+    }
+}
+
 TEST_F(BossPreCasterTest, ThePathIsPlannedAgainEveryIntervalUntilArrivalWhichCompletesAtTheTarget) {
     MakeBoss(Bosses::BossController::AI, 20.0f);
     auto* target = Hero("Target", {10, 0, 0});

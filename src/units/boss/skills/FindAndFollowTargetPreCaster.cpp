@@ -73,7 +73,21 @@ Platform::Vector3 FindAndFollowTargetPreCaster::GetBestPosition() {
         OnTargetChange(nullptr);
         return own;
     }
-    return SkillUtil::GetBestPositionToCast(*boss, *target, _maxDistance, 0.0f, _followType);
+    const Platform::Vector3 chosen = SkillUtil::GetBestPositionToCast(*boss, *target, _maxDistance, 0.0f, _followType);
+    auto* world = target->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+    if (world == nullptr || world->Transform == nullptr) return chosen;
+    // A place out of the skill's reach (the boss's own, for a chooser that casts from anywhere, when
+    // the target stands far): the body would strike the air there and, with the target forced, start
+    // again at once, for ever. The boss walks into reach first, on its side of the target.
+    const Platform::Vector3 at = world->Transform->Position();
+    Platform::Vector3 away = chosen - at;
+    away.y = 0.0f;
+    const float distance = away.magnitude();
+    // A skill without a reach of its own (a carry) acts wherever it arrives.
+    if (_maxDistance <= 0.0f || distance <= _maxDistance) return chosen;
+    Platform::Vector3 inReach = at + away * (ReachShare * _maxDistance / distance);
+    inReach.y = chosen.y;
+    return inReach;
 }
 
 void FindAndFollowTargetPreCaster::OnReachTarget() {

@@ -32,6 +32,9 @@ namespace Corvane::Gameplay::Unit::BossSkills {
 class FindAndFollowTargetPreCaster final : public IBossSkillPreCaster {
 public:
     static constexpr float UpdatePathInterval = 0.4f;
+    // Where a target out of reach is walked up to: this share of the skill's reach from it, so that
+    // the arrival is well inside the reach.
+    static constexpr float ReachShare = 0.9f;
 
     FindAndFollowTargetPreCaster() = default;
     FindAndFollowTargetPreCaster(const FindAndFollowTargetPreCaster&) = delete;

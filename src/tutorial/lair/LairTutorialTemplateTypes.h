@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Corvane::Tutorials {
+
+// The lair's interface tutorials for templates: the shared speaker and next button, each tutorial's
+// script (in its template of "tutorials/interfaces") and each references holder (on its screen).
+class LairTutorialTemplateTypes {
+public:
+    static void Register();
+};
+
+}  // namespace Corvane::Tutorials

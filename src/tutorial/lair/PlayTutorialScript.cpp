@@ -1,0 +1,195 @@
+#include "tutorial/lair/PlayTutorialScript.h"
+
+#include <string>
+
+#include "net/service/PlayerService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/log/LogSink.h"
+#include "platform/ui/Panel.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "player/platform/CVAnalytics.h"
+#include "screens/lair/NavigationBarButton.h"
+#include "screens/map/worldmap/MapController.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/Node.h"
+#include "tutorial/lair/PlayTutorialReferences.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUISubStateButton.h"
+
+namespace Corvane::Tutorials {
+
+namespace {
+
+using Analytics::CVAnalytics;
+using Analytics::CVAnalyticsEventType;
+using UI::CVUIPanelType;
+using MapButtonEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
+using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
+
+const std::string EventName = std::string("Tutorial - ") + std::string(PlayTutorialScript::VersionId);
+
+// The state a map button switches: the lair's navigation bar button names it, as a plain substate
+// button does.
+UI::CVUIState* StateSwitchedBy(Platform::GameObject* button) {
+    if (button == nullptr) return nullptr;
+    if (auto* substate = button->GetComponentInChildren<UI::CVUISubStateButton>(true)) return substate->ParentState.Get();
+    if (auto* navigation = button->GetComponentInChildren<Lair::NavigationBarButton>(true)) return navigation->ParentState.Get();
+    return nullptr;
+}
+
+void LiftQuestPanel(PlayTutorialReferences* references, int by) {
+    if (references == nullptr) return;
+    if (Platform::UI::Panel* panel = references->QuestDescriptionPanel.Get()) panel->StartingRenderQueue += by;
+}
+
+}  // namespace
+
+void PlayTutorialScript::Awake() {
+    InterfaceTutorialScript::Awake();
+    PlayTutorialReferences* references = Platform::Object::FindObjectOfType<PlayTutorialReferences>();
+    if (references == nullptr) {
+        Platform::Debug::LogError(std::string(MissingReferences));
+        return;
+    }
+    _references = references;
+    Append(MapButtonTutorialStepIndex, references->MapButton.Get());
+    Append(QuestDescriptionStepIndex, references->QuestDescriptionHolder.Get());
+    Append(QuestLootStepIndex, references->QuestLootHolder.Get());
+    Append(PlayButtonTutorialStepIndex, references->PlayButton.Get());
+    _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
+    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+}
+
+void PlayTutorialScript::Append(int step, Platform::GameObject* object) {
+    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
+    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
+}
+
+void PlayTutorialScript::ShowStep(int index, float cooldown) {
+    if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
+    InterfaceTutorialScript::ShowStep(index, cooldown);
+    if (Finished()) return;
+    PlayTutorialReferences* references = _references.Get();
+    if (index == MapButtonTutorialStepIndex) {
+        UI::CVUIState* state = StateSwitchedBy(references != nullptr ? references->MapButton.Get() : nullptr);
+        if (state == nullptr) {
+            Platform::Debug::LogError("PlayTutorialScript: the map button switches no state; the map step cannot be completed");
+            return;
+        }
+        StopListening();
+        _mapButtonState = state;
+        state->OnSwitchingOutSubstateStart.Register(MapButtonEvent(this, &PlayTutorialScript::MapButtonPressed));
+        state->OnSwitchingInSubstateFinish.Register(MapButtonEvent(this, &PlayTutorialScript::MapPanelInitialized));
+        _listeningToMapButton = _listeningToMapPanel = true;
+    } else if (index == HowlingWoodsTutorialStepIndex) {
+        StartCoroutine(LiftTheNode(index));
+    } else if (index == QuestDescriptionStepIndex) {
+        LiftQuestPanel(references, QuestPanelLift);
+    } else if (index == QuestLootStepIndex) {
+        LiftQuestPanel(references, -QuestPanelLift);
+    }
+}
+
+Platform::Task PlayTutorialScript::LiftTheNode(int step) {
+    // The map screen wakes, and makes its nodes, as it opens, which may be after this step began: both
+    // are looked for again each frame until they are there (the step's next show stops the search).
+    bool lifted = false;
+    for (;;) {
+        auto* map = GUI::WorldMap::MapPanel::Instance();
+        if (map != nullptr && !_listeningToNodes) {
+            map->OnNodeSelected.Register(NodeEvent(this, &PlayTutorialScript::HowlingWoodsSelected));
+            _listeningToNodes = true;
+            _nodesMap = map;
+        }
+        PlayTutorialReferences* references = _references.Get();
+        if (!lifted && references != nullptr) {
+            if (Platform::GameObject* node = references->HowlingWoodsButton()) {
+                LiftIntoStep(step, node);
+                lifted = true;
+            }
+        }
+        if (_listeningToNodes && (lifted || references == nullptr)) co_return;
+        co_yield nullptr;
+    }
+}
+
+void PlayTutorialScript::MapButtonPressed(CVUIPanelType, CVUIPanelType nextSubstate) {
+    if (GetCurrentStep() != MapButtonTutorialStepIndex) return;
+    // A switch elsewhere keeps the step listening: dropping the handler there would leave the step
+    // waiting for a press it can no longer hear.
+    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
+    if (UI::CVUIState* state = _mapButtonState.Get()) state->OnSwitchingOutSubstateStart.Unregister(MapButtonEvent(this, &PlayTutorialScript::MapButtonPressed));
+    _listeningToMapButton = false;
+    // The press comes once: a press inside the step's cooldown is held past it, not lost.
+    CompleteStep(0.2f);
+}
+
+void PlayTutorialScript::MapPanelInitialized(CVUIPanelType, CVUIPanelType nextSubstate) {
+    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
+    if (UI::CVUIState* state = _mapButtonState.Get()) state->OnSwitchingInSubstateFinish.Unregister(MapButtonEvent(this, &PlayTutorialScript::MapPanelInitialized));
+    _listeningToMapPanel = false;
+    // The map ignores pan and zoom until the map screen switches it on again.
+    if (auto* map = GUI::WorldMap::MapPanel::Instance()) {
+        if (GUI::WorldMap::MapController* controller = map->CurrentMapController.Get()) controller->IsActive = false;
+    }
+    if (Platform::GameObject* next = NextButton.Get()) next->SetActive(true);
+}
+
+void PlayTutorialScript::HowlingWoodsSelected(GUI::WorldMap::Node*) {
+    StopListeningToNodes();
+    CompleteStep(0.2f);
+}
+
+void PlayTutorialScript::StopListening() {
+    if (UI::CVUIState* state = _mapButtonState.Get()) {
+        if (_listeningToMapButton) state->OnSwitchingOutSubstateStart.Unregister(MapButtonEvent(this, &PlayTutorialScript::MapButtonPressed));
+        if (_listeningToMapPanel) state->OnSwitchingInSubstateFinish.Unregister(MapButtonEvent(this, &PlayTutorialScript::MapPanelInitialized));
+    }
+    _listeningToMapButton = _listeningToMapPanel = false;
+    StopListeningToNodes();
+}
+
+void PlayTutorialScript::StopListeningToNodes() {
+    if (_listeningToNodes) {
+        if (auto* map = _nodesMap.Get()) map->OnNodeSelected.Unregister(NodeEvent(this, &PlayTutorialScript::HowlingWoodsSelected));
+    }
+    _listeningToNodes = false;
+    _nodesMap.Reset();
+}
+
+void PlayTutorialScript::OnDestroy() {
+    StopListening();
+    // Gone between the quest steps: the real panel keeps its own render queue.
+    if (GetCurrentStep() >= QuestDescriptionStepIndex && GetCurrentStep() < QuestLootStepIndex && QuestDescriptionStepIndex >= 0) {
+        LiftQuestPanel(_references.Get(), -QuestPanelLift);
+    }
+    InterfaceTutorialScript::OnDestroy();
+}
+
+void PlayTutorialScript::FinishTutorial() {
+    StopListening();
+    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    if (service == nullptr || player == nullptr) {
+        Platform::Debug::LogError("PlayTutorialScript: no player to record the world-map tutorial for");
+        FinishCurrentTutorial();
+        return;
+    }
+    Platform::ObjectRef<PlayTutorialScript> self(this);
+    service->FinishWorldMapTutorial(player->Id, [self] {
+        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedWorldMapTutorial = true;
+        // The template may have gone with its scene while the request ran: the level is not started then.
+        PlayTutorialScript* script = self.Get();
+        if (script == nullptr) return;
+        if (auto* map = GUI::WorldMap::MapPanel::Instance()) map->PlayButton();
+        script->FinishCurrentTutorial();
+    });
+}
+
+}  // namespace Corvane::Tutorials

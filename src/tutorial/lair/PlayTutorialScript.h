@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/engine/ObjectRef.h"
+#include "tutorial/engine/InterfaceTutorialScript.h"
+#include "tutorial/lair/PlayTutorialReferences.h"
+#include "ui/CVUIPanelType.h"
+
+namespace Corvane::GUI::WorldMap {
+class MapPanel;
+class Node;
+}
+namespace Corvane::UI {
+class CVUIState;
+}
+
+namespace Corvane::Tutorials {
+
+
+// The world-map tutorial, the first a new player meets in the lair: it opens the map, selects the
+// first location's node, reads its quest and loot, and plays it. Its finish records the tutorial and
+// presses the map's play button, so the selected level starts through the map's usual road.
+class PlayTutorialScript : public InterfaceTutorialScript {
+public:
+    static constexpr std::string_view VersionId = "PlayGame_v1";
+    static constexpr std::string_view MissingReferences = "Play Tutorial References were not found! They should already be on the scene!";
+    // The quest description draws over the dim from its step until the loot step.
+    static constexpr int QuestPanelLift = 10000;
+
+    int MapButtonTutorialStepIndex = -1;
+    int HowlingWoodsTutorialStepIndex = -1;
+    int QuestDescriptionStepIndex = -1;
+    int QuestLootStepIndex = -1;
+    int PlayButtonTutorialStepIndex = -1;
+
+    void MapButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
+    void MapPanelInitialized(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
+    void HowlingWoodsSelected(GUI::WorldMap::Node* node);
+    void PlayButtonPressed() { NextStep(0.2f); }
+
+    PlayTutorialReferences* References() const { return _references.Get(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void ShowStep(int index, float cooldown) override;
+    void FinishTutorial() override;
+
+private:
+    void Append(int step, Platform::GameObject* object);
+    Platform::Task LiftTheNode(int step);
+    void StopListening();
+    void StopListeningToNodes();
+
+    Platform::ObjectRef<PlayTutorialReferences> _references;
+    // The state the map button switches: its substate events tell when the map opens.
+    Platform::ObjectRef<UI::CVUIState> _mapButtonState;
+    bool _listeningToMapButton = false;
+    bool _listeningToMapPanel = false;
+    bool _listeningToNodes = false;
+    Platform::ObjectRef<GUI::WorldMap::MapPanel> _nodesMap;
+};
+
+}  // namespace Corvane::Tutorials
