@@ -4,6 +4,7 @@
 #include "game/BattleOutcome.h"
 #include "game/MinionBundles.h"
 #include "game/MultiplayerRewards.h"
+#include "game/MultiplayerShopServices.h"
 #include "game/MultiplayerTemplateTypes.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/BattleContext.h"
@@ -484,6 +485,7 @@ namespace {
 ArenaScene arenaHost;
 MinionBundles minionBundles;
 MultiplayerRewards multiplayerRewards;
+MultiplayerShopServices multiplayerShopServices;
 BattleOutcome battleOutcome;
 Multiplayer::BattleContext::Services BattleServicesOfTheGame() {
     Multiplayer::BattleContext::Services services;
@@ -501,6 +503,7 @@ void CompositionRoot::InstallMultiplayer() {
     _installs.Set(Multiplayer::BattleContext::GameServices, &BattleServicesOfTheGame);
     _installs.Set(Players::IMultiplayerRewards::Current, &multiplayerRewards);
     _installs.Set(Multiplayer::MultiplayerInventory::HasNewItemBadge, &MultiplayerRewards::HasNewItemBadge);
+    _installs.Set(Multiplayer::IMultiplayerShopServices::Current, &multiplayerShopServices);
 }
 
 void CompositionRoot::Uninstall() {

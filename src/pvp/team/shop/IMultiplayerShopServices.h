@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/PopupFill.h"
+
+namespace POCO::Multiplayer {
+struct ChestContent;
+}
+
+namespace Corvane::Multiplayer {
+
+// What the mode's chests and shop take from the game's other shop rules: the VIP points a ruby price
+// earns and the chest-opening popup, whose class lies beside the mode. The composition root installs
+// the game's; with none, a purchase earns no points and its chest opening is skipped for the rewards.
+class IMultiplayerShopServices {
+public:
+    virtual ~IMultiplayerShopServices() = default;
+
+    // The VIP points a price in rubies earns, before any bonus.
+    virtual int ConvertHardCurrencyToVipPoints(int hardCurrency) const = 0;
+    // Sets the chest-opening popup up to reveal the content in the chest model of that name.
+    virtual UI::PopupFill ChestOpening(std::shared_ptr<POCO::Multiplayer::ChestContent> content,
+                                       const std::string& modelName) const = 0;
+
+    static inline IMultiplayerShopServices* Current = nullptr;
+};
+
+}  // namespace Corvane::Multiplayer
