@@ -10,6 +10,7 @@ public:
     int ConvertHardCurrencyToVipPoints(int hardCurrency) const override;
     UI::PopupFill ChestOpening(std::shared_ptr<POCO::Multiplayer::ChestContent> content,
                                const std::string& modelName) const override;
+    std::vector<SoulStonePack> OrderedSoulStonePacks() const override;
 };
 
 }  // namespace Corvane::Game
