@@ -60,6 +60,7 @@ protected:
         auto config = std::make_shared<Corvane::Multiplayer::MultiplayerConfiguration>();
         config->OpenChestHardCurrencyCost = 10;
         config->OpenChestMinutesTimeWindow = 60;
+        config->SecondsToReducePerVideo = 600;
         Corvane::Util::Alias::Set<Corvane::Multiplayer::MultiplayerConfiguration>(config);
         auto chests = std::make_shared<Corvane::Multiplayer::TimedChestConfigAsset>();
         Corvane::Multiplayer::TimedChestData rare;
@@ -231,6 +232,29 @@ TEST_F(ChestGUIUtilActionsTest, OpeningAChestPastItsEndCostsNothing) {
     transport->Answer(0, Platform::FakeHttpAnswer::Ok(Content(1)));
     Step(5);
     EXPECT_EQ(players->Player->HardCurrency(), 20);
+}
+
+TEST_F(ChestGUIUtilActionsTest, AVideoBringsTheEndForwardOrCollectsAChestItEnds) {
+    TimedChest& chest = AddChest(0, true, 1800);
+    ChestGUIUtil::Views = &views;
+    ChestGUIUtil::ReduceWithVideo(0);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/multiplayer/reduce_video_reward_cooldown");
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Accepted()));
+    Step(5);
+    EXPECT_EQ(chest.EndDate.Ticks(), clock->Now.AddSeconds(1200).Ticks());
+    EXPECT_EQ(players->Player->MultiplayerData->WatchedVideoCount, 1);
+    EXPECT_EQ(players->Player->MultiplayerData->LastWatchedVideo.Ticks(), clock->Now.Ticks());
+    ASSERT_FALSE(views.States.empty());
+    EXPECT_EQ(views.States.back(), std::make_pair(0, ChestState::UNLOCKING));
+
+    // 600 seconds left: the next video ends the wait, and the chest is collected at once.
+    clock->Now = clock->Now.AddSeconds(600);
+    ChestGUIUtil::ReduceWithVideo(0);
+    transport->Answer(1, Platform::FakeHttpAnswer::Ok(Accepted()));
+    Step(5);
+    ASSERT_EQ(transport->SentCount(), 3u);
+    EXPECT_EQ(transport->SentAt(2).Data().Url, "http://game.test/api/multiplayer/collect_chest");
 }
 
 TEST_F(ChestGUIUtilActionsTest, AnActionOnAnEmptySlotSendsNothing) {

@@ -7,6 +7,8 @@
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/IServerClock.h"
+#include "core/util/TextFormat.h"
+#include "core/util/TimeUtil.h"
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/ChestUtil.h"
 #include "net/service/PlayerService.h"
@@ -178,6 +180,63 @@ void ChestGUIUtil::Collected(std::int32_t slotIndex, const std::shared_ptr<POCO:
     if (Views != nullptr) Views->CloseChestPopup();
     MultiplayerChestReveal::Open(content, model, [] {
         if (App::LoaderHandler* loader = App::LoaderHandler::Instance()) loader->Hide();
+    });
+}
+
+std::string ChestGUIUtil::ContentsText(int formationsToDrop, int minionsToDrop) {
+    using Localization::LocalizationUtil;
+    std::string formations;
+    std::string minions;
+    if (formationsToDrop > 0) {
+        formations = std::to_string(formationsToDrop) + " " +
+                     Text(formationsToDrop == 1 ? "GenericFormationSingularKey" : "GenericFormationPluralKey");
+    }
+    if (minionsToDrop > 0) {
+        minions = std::to_string(minionsToDrop) + " " + Text(minionsToDrop == 1 ? "GenericMinionSingularKey" : "GenericMinionPluralKey");
+    }
+    std::string joined = formations.empty() ? minions : minions.empty() ? formations
+                                                                     : formations + " " + Text("GenericAndKey") + " " + minions;
+    return LocalizationUtil::GetTextFormated("ContainsFormationKey", {joined});
+}
+
+void ChestGUIUtil::ResetDailyVideos(POCO::Multiplayer::MultiplayerData& data, Platform::DateTime now) {
+    if (data.LastWatchedVideo.Date() < now.Date()) data.WatchedVideoCount = 0;
+}
+
+std::string ChestGUIUtil::SkipTimeText(std::int64_t secondsLeft, const MultiplayerConfiguration& config) {
+    if (secondsLeft < config.SecondsToReducePerVideo) return Text("GenericOpenKey");
+    return Localization::LocalizationUtil::GetTextFormated(
+        "FormatSkipXKey", {Utils::TimeUtil::GetTimeFormatted(config.SecondsToReducePerVideo, {}, false)});
+}
+
+std::string ChestGUIUtil::ReducedCooldownWarning(const MultiplayerConfiguration& config) {
+    // Whole minutes: the minutes part of the time alone would drop its hours.
+    const int minutes = config.SecondsToReducePerVideo / 60;
+    return Localization::LocalizationUtil::GetTextFormated("CageCooldownReducedWarning",
+                                                          {std::to_string(minutes), Text("TimeMinuteSuffixKey")});
+}
+
+void ChestGUIUtil::ReduceWithVideo(std::int32_t slotIndex) {
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    if (_requestRunning || player == nullptr || service == nullptr || GetTimeChestBySlotId(slotIndex) == nullptr) return;
+    _requestRunning = true;
+    service->ReduceVideoRewardCooldownMultiplayer(player->Id, [slotIndex] {
+        _requestRunning = false;
+        Players::Player* watcher = Players::PlayerHandler::CurrentPlayer();
+        POCO::Multiplayer::TimedChest* chest = GetTimeChestBySlotId(slotIndex);
+        if (watcher == nullptr || chest == nullptr) return;
+        const Platform::DateTime now = Now();
+        chest->EndDate = chest->EndDate.AddSeconds(-static_cast<double>(Config().SecondsToReducePerVideo));
+        if (watcher->MultiplayerData) {
+            watcher->MultiplayerData->WatchedVideoCount += 1;
+            watcher->MultiplayerData->LastWatchedVideo = now;
+        }
+        if (POCO::Multiplayer::ChestUtil::SecondsLeft(*chest, now) < 1) {
+            CollectChest(slotIndex);
+            return;
+        }
+        ShowState(slotIndex, POCO::Multiplayer::ChestState::UNLOCKING);
     });
 }
 

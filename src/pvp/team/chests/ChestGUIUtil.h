@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "net/records/pvp/ChestState.h"
+#include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/TimedChest.h"
 #include "platform/time/DateTime.h"
 #include "pvp/config/MultiplayerConfiguration.h"
@@ -68,6 +70,20 @@ public:
     // Opens the chest of the slot at once for its price at the tap, or, short of rubies, asks to
     // go to the shop's rubies.
     static void CollectChestWithHardCurrency(std::int32_t slotIndex);
+
+    // The chest popup's contents line: the formations and minions a chest holds (singular or plural,
+    // joined by the "and" text when both are there) in the "contains" text.
+    static std::string ContentsText(int formationsToDrop, int minionsToDrop);
+    // A new server day clears the day's videos before they are counted.
+    static void ResetDailyVideos(POCO::Multiplayer::MultiplayerData& data, Platform::DateTime now);
+    // What the skip button says: open, when one video would end the wait; else the time it saves.
+    static std::string SkipTimeText(std::int64_t secondsLeft, const MultiplayerConfiguration& config);
+    // The notice after a video: the minutes it saved, in whole minutes (an hour and a half is 90).
+    static std::string ReducedCooldownWarning(const MultiplayerConfiguration& config);
+    // After a rewarded video: the server brings the chest's end forward; on its answer the chest's
+    // end moves as much earlier and the day's videos grow by one, and a chest whose wait is then
+    // under a second is collected at once.
+    static void ReduceWithVideo(std::int32_t slotIndex);
 
     // Forgets the run's chest state (a new player, a test).
     static void Reset();
