@@ -48,6 +48,7 @@ public:
     int Closed = 0;
     void ShowChestState(std::int32_t slot, ChestState state) override { States.emplace_back(slot, state); }
     void CloseChestPopup() override { ++Closed; }
+    void OpenShop() override {}
 };
 
 class ChestGUIUtilActionsTest : public TestSupport::ServicePipelineFixture {

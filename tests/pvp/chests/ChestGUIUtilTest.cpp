@@ -67,4 +67,19 @@ TEST(ChestGUIUtilGetOpenChestCost, ALockedChestCostsItsWholeOpeningAndAnOpeningO
     EXPECT_EQ(ChestGUIUtil::GetOpenChestCost(&epic, now, TenAnHour(), chests), 0) << "a rarity the configuration lacks";
 }
 
+TEST(ChestGUIUtilNextChestRarity, TakesTheSequenceRoundAndNoneFromAnEmptyOne) {
+    Corvane::Multiplayer::ChestRaritySequenceAsset sequence;
+    EXPECT_FALSE(ChestGUIUtil::NextChestRarity(sequence, 0).has_value()) << "no rarity from an empty sequence";
+    sequence.Rarity = {1, 10, 30};
+    struct Case {
+        int count;
+        Rarity rarity;
+    };
+    for (const Case& c : {Case{0, Rarity::Common}, Case{2, Rarity::Epic}, Case{3, Rarity::Common}, Case{7, Rarity::Uncommon}}) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(ChestGUIUtil::NextChestRarity(sequence, c.count), c.rarity);
+    }
+    EXPECT_FALSE(ChestGUIUtil::NextChestRarity(sequence, -1).has_value());
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/MultiplayerConfigAsset.h"
+#include "pvp/shop/MultiplayerShopGUIUtil.h"
 #include "pvp/team/chests/MultiplayerChestReveal.h"
 #include "ui/PopupHandler.h"
 
@@ -68,6 +69,13 @@ int ChestGUIUtil::GetOpenChestCost(const POCO::Multiplayer::TimedChest* chest, P
     if (chest->OpeningStarted) return OpenChestCost(config, POCO::Multiplayer::ChestUtil::SecondsLeft(*chest, now));
     const TimedChestData* data = GetChestDataByRarity(chests, chest->Rarity);
     return data == nullptr ? 0 : OpenChestCost(config, data->SecondsToOpen());
+}
+
+std::optional<POCO::Multiplayer::Rarity> ChestGUIUtil::NextChestRarity(const ChestRaritySequenceAsset& sequence,
+                                                                       std::int32_t timedChestCount) {
+    if (sequence.Rarity.empty() || timedChestCount < 0) return std::nullopt;
+    const auto at = static_cast<std::size_t>(timedChestCount) % sequence.Rarity.size();
+    return static_cast<POCO::Multiplayer::Rarity>(sequence.Rarity[at]);
 }
 
 const TimedChestData* ChestGUIUtil::GetChestDataByRarity(const TimedChestConfigAsset& chests, POCO::Multiplayer::Rarity rarity) {
@@ -144,7 +152,12 @@ void ChestGUIUtil::CollectChestWithHardCurrency(std::int32_t slotIndex) {
                 UI::PopupHandler* handler = UI::PopupHandler::Instance();
                 if (handler == nullptr) return;
                 handler->ClosePopup(popup);
-                if (confirmed && Views != nullptr) Views->CloseChestPopup();
+                if (!confirmed) return;
+                MultiplayerShopGUIUtil::PreSelectedFilter = FilterType::HARD_CURRENCY;
+                if (Views != nullptr) {
+                    Views->CloseChestPopup();
+                    Views->OpenShop();
+                }
             },
             Text("WarningNotEnoughRuby"), Text("PopupAskBuyRuby"), Text("GenericYes"), Text("GenericNo"));
         return;

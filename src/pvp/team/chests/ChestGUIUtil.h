@@ -9,6 +9,7 @@
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/TimedChest.h"
 #include "platform/time/DateTime.h"
+#include "pvp/config/ChestRaritySequenceAsset.h"
 #include "pvp/config/MultiplayerConfiguration.h"
 #include "pvp/config/TimedChestConfigAsset.h"
 #include "pvp/config/TimedChestData.h"
@@ -29,6 +30,9 @@ public:
     virtual void ShowChestState(std::int32_t slotIndex, POCO::Multiplayer::ChestState state) = 0;
     // The chest popup's chest was collected or opened: the popup closes for the chest opening.
     virtual void CloseChestPopup() = 0;
+    // The player, short of rubies to open a chest at once, agreed to buy some: the mode's shop opens
+    // (on the section the shop was told to open on).
+    virtual void OpenShop() = 0;
 };
 
 // The timed chests' rules and actions the chest popup and the home's slots share. `now` is the server
@@ -44,6 +48,10 @@ public:
     // opening time; 0 for no chest or a rarity the configuration lacks.
     static int GetOpenChestCost(const POCO::Multiplayer::TimedChest* chest, Platform::DateTime now,
                                 const MultiplayerConfiguration& config, const TimedChestConfigAsset& chests);
+    // The rarity of the next won chest: the sequence's entry at the count of chests won so far, taken
+    // round; none for an empty sequence (or a count below 0).
+    static std::optional<POCO::Multiplayer::Rarity> NextChestRarity(const ChestRaritySequenceAsset& sequence,
+                                                                    std::int32_t timedChestCount);
     // The first configured entry of the rarity; none when the configuration lacks it.
     static const TimedChestData* GetChestDataByRarity(const TimedChestConfigAsset& chests, POCO::Multiplayer::Rarity rarity);
 
