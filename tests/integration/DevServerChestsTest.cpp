@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "net/records/base/ReturnPackage.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/TimedChest.h"
@@ -250,6 +251,17 @@ TEST_F(DevServerChestsTest, TheExclusiveMinionIsGivenOnce) {
     EXPECT_EQ((*content->Minions)[0]->Rarity, Rarity::Epic);
     EXPECT_EQ(give().Status, 409);
     EXPECT_EQ(StoredMinions(), 1u);
+}
+
+TEST_F(DevServerChestsTest, TheClocksAnswerCarriesTheMovedTime) {
+    const auto before = DevServerClient::Decode<POCO::Misc::ReturnPackage>(
+        client.Post("api/dev/advance_clock", DevServerClient::Text("0")));
+    const auto after = DevServerClient::Decode<POCO::Misc::ReturnPackage>(
+        client.Post("api/dev/advance_clock", DevServerClient::Text("86400")));
+    ASSERT_TRUE(before && after);
+    const std::int64_t moved = (after->ServerTime - before->ServerTime) / TicksPerSecond;
+    EXPECT_GE(moved, 86400);
+    EXPECT_LT(moved, 86400 + 60);
 }
 
 TEST_F(DevServerChestsTest, TheClockMovesOnlyForwardByWholeSecondsWithTheDeveloperOption) {

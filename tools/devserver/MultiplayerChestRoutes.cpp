@@ -395,6 +395,8 @@ void AddMultiplayerChestRoutes(Router& router) {
         constexpr long long MaxSeconds = 366LL * 24 * 3600;
         if (seconds < 0 || seconds > MaxSeconds) return Reply::Text(400, "advance_clock is sent whole seconds, 0 to a year");
         ServerClock::OffsetTicks += seconds * ServerClock::TicksPerSecond;
+        // The answer carries the moved clock, so the client's clock follows it at once.
+        context.Answer.ServerTime = ServerClock::NowTicks();
         return Reply::Record(Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer));
     });
 }
