@@ -8,6 +8,7 @@
 #include "game/MultiplayerBadges.h"
 #include "game/MatchStarter.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
+#include "game/MultiplayerShopServices.h"
 #include "game/MultiplayerTemplateTypes.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/BattleContext.h"
@@ -496,6 +497,7 @@ ArenaScene arenaHost;
 MinionBundles minionBundles;
 MultiplayerRewards multiplayerRewards;
 MultiplayerBadges multiplayerBadges;
+MultiplayerShopServices multiplayerShopServices;
 BattleOutcome battleOutcome;
 Multiplayer::BattleContext::Services BattleServicesOfTheGame() {
     Multiplayer::BattleContext::Services services;
@@ -516,6 +518,7 @@ void CompositionRoot::InstallMultiplayer() {
     _installs.Set(App::MultiplayerPoolRelease::Release, &Multiplayer::MultiplayerPool::Release);
     _installs.Set(Multiplayer::IMultiplayerBadges::Current, &multiplayerBadges);
     _installs.Set(Multiplayer::MultiplayerGameplayUtil::InnerPlayGame, &MatchStarter::Begin);
+    _installs.Set(Multiplayer::IMultiplayerShopServices::Current, &multiplayerShopServices);
 }
 
 void CompositionRoot::Uninstall() {

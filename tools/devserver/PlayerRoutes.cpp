@@ -35,8 +35,6 @@
 #include "net/records/player/UpdateAvatarTO.h"
 #include "net/records/player/UpdateLanguageTO.h"
 #include "net/records/player/UpdateNameTO.h"
-#include "net/records/pvp/ChestContent.h"
-#include "net/records/pvp/TimedChestTO.h"
 #include "net/records/config/UnitTypeText.h"
 #include "net/records/player/CreatePlayerTO.h"
 #include "net/records/player/PlayerModel.h"
@@ -317,12 +315,6 @@ void AddLairRoutes(Router& router) {
     AddBossAction<TO::Equipment::EquipItemTO>(router, "equip_item");
     AddBossAction<TO::Equipment::SwitchedEquipedItemTO>(router, "switch_equiped_item");
     AddBossAction<TO::Equipment::UnequipItemTO>(router, "unequip_item");
-
-    // Chest slots: opening starts at once and a collected chest holds nothing on this server.
-    AddPlayerEdit<TO::Multiplayer::TimedChestTO>(router, "api/multiplayer/start_chest_opening",
-                                                 [](const auto&, POCO::PlayerModel&) { return true; });
-    AddPlayerEdit<TO::Multiplayer::TimedChestTO, POCO::Multiplayer::ChestContent>(
-        router, "api/multiplayer/collect_chest", [](const auto&, POCO::PlayerModel&) { return true; });
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ void AddSettingsRoutes(Router& router);
 void AddGameplayStatisticsRoutes(Router& router);
 void AddDailyRoutes(Router& router);
 void AddShopRoutes(Router& router);
+void AddMultiplayerChestRoutes(Router& router);
 // After the level results: it wraps their "open_level".
 void AddLevelEntryRoutes(Router& router);
 // Registered last: its answers replace the acknowledgements of the same actions.

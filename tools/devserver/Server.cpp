@@ -71,6 +71,7 @@ Server::Server(Options options)
     AddGameplayStatisticsRoutes(router_);
     AddDailyRoutes(router_);
     AddShopRoutes(router_);
+    AddMultiplayerChestRoutes(router_);
     AddLevelEntryRoutes(router_);
     AddLairProgressRoutes(router_);
     AddAchievementRoutes(router_);

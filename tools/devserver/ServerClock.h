@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace DevServer {
@@ -17,7 +18,8 @@ public:
     // The system clock moved by OffsetTicks: a run that has to cross a boundary (an event's end,
     // server midnight) starts the server that far ahead of, or behind, real time.
     static std::int64_t NowTicks();
-    static inline std::int64_t OffsetTicks = 0;
+    // Atomic: the developer's clock route moves it while other requests read it.
+    static inline std::atomic<std::int64_t> OffsetTicks{0};
     // The first slot on the maintenance weekday at the maintenance hour strictly after `now`.
     std::int64_t NextMaintenanceTicks(std::int64_t now) const;
 

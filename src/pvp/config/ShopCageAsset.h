@@ -4,6 +4,7 @@
 
 #include "items/formulas/ShopCagePrice.h"
 #include "platform/assets/AssetJson.h"
+#include "pvp/config/FreeCageData.h"
 #include "pvp/config/ShopCageData.h"
 
 namespace Corvane::Multiplayer {
@@ -12,6 +13,7 @@ namespace Corvane::Multiplayer {
 class ShopCageAsset {
 public:
     std::vector<ShopCageData> ShopCages;
+    FreeCageData FreeCage;
 
     // The price terms the value rules read, in the same order.
     std::vector<Units::Items::ShopCagePrice> Prices() const {
@@ -25,6 +27,7 @@ public:
 inline void from_json(const nlohmann::json& j, ShopCageAsset& a) {
     Platform::Json::RequireObject(j, "ShopCageAsset");
     Platform::Json::Read(j, "ShopCages", a.ShopCages);
+    Platform::Json::Read(j, "FreeCage", a.FreeCage);
 }
 
 }  // namespace Corvane::Multiplayer

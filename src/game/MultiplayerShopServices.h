@@ -1,0 +1,16 @@
+#pragma once
+
+#include "pvp/team/shop/IMultiplayerShopServices.h"
+
+namespace Corvane::Game {
+
+// The mode's chests and shop on the game's VIP rules and its chest-opening popup.
+class MultiplayerShopServices : public Multiplayer::IMultiplayerShopServices {
+public:
+    int ConvertHardCurrencyToVipPoints(int hardCurrency) const override;
+    UI::PopupFill ChestOpening(std::shared_ptr<POCO::Multiplayer::ChestContent> content,
+                               const std::string& modelName) const override;
+    std::vector<SoulStonePack> OrderedSoulStonePacks() const override;
+};
+
+}  // namespace Corvane::Game

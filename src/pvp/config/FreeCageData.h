@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/assets/AssetJson.h"
+
+namespace Corvane::Multiplayer {
+
+// The shop's free cage of the day: the chest model its opening plays and its picture.
+struct FreeCageData {
+    std::string ModelName;
+    std::string SpriteName;
+};
+
+inline void from_json(const nlohmann::json& j, FreeCageData& c) {
+    Platform::Json::RequireObject(j, "FreeCageData");
+    Platform::Json::Read(j, "ModelName", c.ModelName);
+    Platform::Json::Read(j, "SpriteName", c.SpriteName);
+}
+
+}  // namespace Corvane::Multiplayer

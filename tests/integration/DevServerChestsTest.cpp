@@ -1,0 +1,277 @@
+// The mode's timed chests and shop on the development server, over loopback as a client would send
+// them: a chest opens on the server clock and is collected once its time has passed (the developer's
+// clock route moving the clock there), opening at once costs the rubies of the time left and never
+// pays, the shop charges its cage and pack prices, the free cage comes once a server day, and every
+// refused action stores nothing. The prices are those of the shipped content's configuration.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/records/base/ReturnPackage.h"
+#include "net/records/player/PlayerModel.h"
+#include "net/records/pvp/ChestContent.h"
+#include "net/records/pvp/TimedChest.h"
+#include "net/records/pvp/TimedChestTO.h"
+#include "net/records/shop/BuyCageTO.h"
+#include "net/records/shop/CoinsPackTO.h"
+#include "support/DevServerClient.h"
+#include "support/DevServerProcess.h"
+
+namespace {
+
+using TestSupport::DevServerClient;
+using POCO::Multiplayer::ChestContent;
+using POCO::Multiplayer::Rarity;
+using POCO::Multiplayer::TimedChest;
+
+constexpr const char* Device = "chests-device";
+constexpr std::int64_t TicksPerSecond = 10'000'000;
+
+class DevServerChestsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Start()) << server.Problem();
+        playerId = client.Create(Device, "Keeper");
+        ASSERT_FALSE(playerId.empty());
+    }
+    std::shared_ptr<POCO::PlayerModel> Stored() { return client.Load(Device); }
+    void Arrange(const std::function<void(POCO::PlayerModel&)>& change) {
+        auto player = Stored();
+        ASSERT_TRUE(player);
+        if (!player->MultiplayerData) player->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+        change(*player);
+        ASSERT_EQ(server.StorePlayer(*player), 200);
+    }
+    static std::shared_ptr<TimedChest> Chest(std::int32_t slot, Rarity rarity) {
+        auto chest = std::make_shared<TimedChest>();
+        chest->SlotIndex = slot;
+        chest->Rarity = rarity;
+        return chest;
+    }
+    void GiveChests(std::vector<std::shared_ptr<TimedChest>> chests) {
+        Arrange([&](POCO::PlayerModel& p) { p.MultiplayerData->Chests.emplace(std::move(chests)); });
+    }
+    DevServerClient::Answer OnSlot(const std::string& action, std::int32_t slot) {
+        TO::Multiplayer::TimedChestTO request;
+        request.PlayerId = playerId;
+        request.ChestSlotId = slot;
+        return client.Post("api/multiplayer/" + action, request);
+    }
+    int AdvanceClock(const std::string& seconds) {
+        return client.Post("api/dev/advance_clock", DevServerClient::Text(seconds)).Status;
+    }
+    std::shared_ptr<TimedChest> StoredChest(std::int32_t slot) {
+        const auto player = Stored();
+        if (!player || !player->MultiplayerData || !player->MultiplayerData->Chests) return nullptr;
+        for (const auto& chest : *player->MultiplayerData->Chests) {
+            if (chest && chest->SlotIndex == slot) return chest;
+        }
+        return nullptr;
+    }
+    std::size_t StoredMinions() {
+        const auto player = Stored();
+        return player && player->MultiplayerData && player->MultiplayerData->Minions ? player->MultiplayerData->Minions->size() : 0;
+    }
+
+    TestSupport::DevServerProcess server;
+    DevServerClient client{server};
+    std::string playerId;
+};
+
+TEST_F(DevServerChestsTest, AnOpenedChestIsCollectedOnlyOnceTheClockPassesItsEnd) {
+    GiveChests({Chest(0, Rarity::Common)});
+    ASSERT_EQ(OnSlot("start_chest_opening", 0).Status, 200);
+    const auto opening = StoredChest(0);
+    ASSERT_TRUE(opening);
+    EXPECT_TRUE(opening->OpeningStarted);
+
+    EXPECT_EQ(OnSlot("collect_chest", 0).Status, 409) << "the common chest opens for 15 minutes";
+    ASSERT_EQ(AdvanceClock("899"), 200);
+    EXPECT_EQ(OnSlot("collect_chest", 0).Status, 409) << "a second before its end";
+    ASSERT_EQ(AdvanceClock("2"), 200);
+    const auto content = DevServerClient::Decode<ChestContent>(OnSlot("collect_chest", 0));
+    ASSERT_TRUE(content);
+    ASSERT_TRUE(content->Minions);
+    EXPECT_EQ(content->Minions->size(), 1u);
+    EXPECT_EQ(content->Rarity, Rarity::Common);
+    EXPECT_FALSE(StoredChest(0)) << "the collected chest leaves its slot";
+    EXPECT_EQ(StoredMinions(), 1u) << "its minion joins the stored inventory";
+    EXPECT_EQ(OnSlot("collect_chest", 0).Status, 409) << "a slot collects once";
+}
+
+TEST_F(DevServerChestsTest, EachRarityOpensForItsConfiguredMinutes) {
+    struct Case {
+        const char* name;
+        Rarity rarity;
+        int minutes;
+    };
+    for (const Case& c : {Case{"uncommon", Rarity::Uncommon, 60}, Case{"rare", Rarity::Rare, 180}, Case{"epic", Rarity::Epic, 480}}) {
+        SCOPED_TRACE(c.name);
+        GiveChests({Chest(0, c.rarity)});
+        ASSERT_EQ(OnSlot("start_chest_opening", 0).Status, 200);
+        ASSERT_EQ(AdvanceClock(std::to_string(c.minutes * 60 - 30)), 200);
+        EXPECT_EQ(OnSlot("collect_chest", 0).Status, 409) << "half a minute before its end";
+        ASSERT_EQ(AdvanceClock("31"), 200);
+        EXPECT_EQ(OnSlot("collect_chest", 0).Status, 200);
+    }
+}
+
+TEST_F(DevServerChestsTest, AStartIsRefusedOnAnEmptyOrOpeningSlotAndWhileAnotherOpens) {
+    GiveChests({Chest(0, Rarity::Common), Chest(1, Rarity::Common)});
+    ASSERT_EQ(OnSlot("start_chest_opening", 0).Status, 200);
+    const auto end = StoredChest(0)->EndDate;
+    struct Case {
+        const char* name;
+        std::int32_t slot;
+    };
+    for (const Case& c : {Case{"an empty slot", 3}, Case{"the chest already opening", 0}, Case{"while another opens", 1}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(OnSlot("start_chest_opening", c.slot).Status, 409);
+    }
+    EXPECT_EQ(StoredChest(0)->EndDate.Ticks(), end.Ticks()) << "a refused start moves no end";
+    EXPECT_FALSE(StoredChest(1)->OpeningStarted);
+
+    ASSERT_EQ(AdvanceClock("901"), 200);
+    EXPECT_EQ(OnSlot("start_chest_opening", 1).Status, 200) << "a chest past its end no longer blocks the next";
+}
+
+TEST_F(DevServerChestsTest, OpeningNowCostsTheRubiesOfTheTimeLeftAndNeverPays) {
+    // 6 rubies a 60-minute window: a locked common chest waits its whole 15 minutes, 1.5 rounded up.
+    struct Case {
+        const char* name;
+        std::int32_t rubies;
+        int status;
+        std::int32_t rubiesAfter;
+    };
+    for (const Case& c : {Case{"exactly the price", 2, 200, 0}, Case{"a ruby short", 1, 409, 1}}) {
+        SCOPED_TRACE(c.name);
+        GiveChests({Chest(0, Rarity::Common)});
+        Arrange([&](POCO::PlayerModel& p) { p.HardCurrency = c.rubies; });
+        EXPECT_EQ(OnSlot("collect_chest_with_hard_currency", 0).Status, c.status);
+        EXPECT_EQ(Stored()->HardCurrency, c.rubiesAfter);
+        EXPECT_EQ(StoredChest(0) == nullptr, c.status == 200);
+    }
+
+    GiveChests({Chest(0, Rarity::Common)});
+    Arrange([](POCO::PlayerModel& p) { p.HardCurrency = 50; });
+    ASSERT_EQ(OnSlot("start_chest_opening", 0).Status, 200);
+    ASSERT_EQ(AdvanceClock("3600"), 200);
+    const auto content = DevServerClient::Decode<ChestContent>(OnSlot("collect_chest_with_hard_currency", 0));
+    ASSERT_TRUE(content);
+    EXPECT_EQ(Stored()->HardCurrency, 50) << "a chest long past its end costs nothing and gives no rubies";
+}
+
+TEST_F(DevServerChestsTest, AVideoBringsTheOpeningChestsEndForwardUpToTheDaysVideos) {
+    GiveChests({Chest(0, Rarity::Epic)});
+    ASSERT_EQ(OnSlot("start_chest_opening", 0).Status, 200);
+    const auto end = StoredChest(0)->EndDate.Ticks();
+    for (int video = 1; video <= 5; ++video) {
+        ASSERT_EQ(client.Post("api/multiplayer/reduce_video_reward_cooldown", DevServerClient::Text(playerId)).Status, 200)
+            << video;
+    }
+    EXPECT_EQ(client.Post("api/multiplayer/reduce_video_reward_cooldown", DevServerClient::Text(playerId)).Status, 409)
+        << "five videos a day";
+    EXPECT_EQ(end - StoredChest(0)->EndDate.Ticks(), 5 * 1800 * TicksPerSecond);
+}
+
+TEST_F(DevServerChestsTest, ACageCostsItsLeaguePriceAndGivesItsMinions) {
+    // Cage 1: base 60 rubies, a quarter more each league above the first: 90 in league 3.
+    struct Case {
+        const char* name;
+        std::int32_t cage;
+        std::int32_t rubies;
+        int status;
+        std::int32_t rubiesAfter;
+        std::size_t minions;
+    };
+    for (const Case& c : {Case{"exactly the price", 1, 90, 200, 0, 1}, Case{"a ruby short", 1, 89, 409, 89, 0},
+                          Case{"a cage the shop lacks", 9, 1000, 409, 1000, 0}}) {
+        SCOPED_TRACE(c.name);
+        Arrange([&](POCO::PlayerModel& p) {
+            p.HardCurrency = c.rubies;
+            p.MultiplayerData->League = 3;
+            p.MultiplayerData->Minions.emplace();
+        });
+        TO::Multiplayer::BuyCageTO buy;
+        buy.PlayerId = playerId;
+        buy.CageId = c.cage;
+        const auto answer = client.Post("api/multiplayer/buy_cage", buy);
+        EXPECT_EQ(answer.Status, c.status);
+        EXPECT_EQ(Stored()->HardCurrency, c.rubiesAfter);
+        EXPECT_EQ(StoredMinions(), c.minions);
+        if (c.status == 200) {
+            const auto content = DevServerClient::Decode<ChestContent>(answer);
+            ASSERT_TRUE(content && content->Minions);
+            EXPECT_EQ(content->Minions->size(), c.minions);
+        }
+    }
+}
+
+TEST_F(DevServerChestsTest, ASoulStonePackTakesItsGoldAndAnswersItsSoulStones) {
+    // Pack 1: 100 soul stones for 1000 gold.
+    Arrange([](POCO::PlayerModel& p) {
+        p.SoftCurrency = 1000;
+        p.MultiplayerData->Coins = 5;
+    });
+    TO::Multiplayer::CoinsPackTO buy;
+    buy.PlayerId = playerId;
+    buy.PackId = 1;
+    const auto content = DevServerClient::Decode<ChestContent>(client.Post("api/multiplayer/buy_coins_pack", buy));
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->Coins, 100);
+    EXPECT_EQ(Stored()->SoftCurrency, 0);
+    EXPECT_EQ(Stored()->MultiplayerData->Coins, 105);
+
+    EXPECT_EQ(client.Post("api/multiplayer/buy_coins_pack", buy).Status, 409) << "no gold left";
+    buy.PackId = 77;
+    Arrange([](POCO::PlayerModel& p) { p.SoftCurrency = 100000; });
+    EXPECT_EQ(client.Post("api/multiplayer/buy_coins_pack", buy).Status, 409) << "a pack the shop lacks";
+    EXPECT_EQ(Stored()->SoftCurrency, 100000);
+}
+
+TEST_F(DevServerChestsTest, TheFreeCageComesOnceAServerDay) {
+    const auto free = [&] { return client.Post("api/multiplayer/free_daily_cage", DevServerClient::Text(playerId)).Status; };
+    ASSERT_EQ(free(), 200);
+    EXPECT_EQ(StoredMinions(), 1u);
+    EXPECT_EQ(free(), 409) << "the same server day";
+    ASSERT_EQ(AdvanceClock("86400"), 200);
+    EXPECT_EQ(free(), 200) << "the next server day";
+    EXPECT_EQ(StoredMinions(), 2u);
+}
+
+TEST_F(DevServerChestsTest, TheExclusiveMinionIsGivenOnce) {
+    const auto give = [&] { return client.Post("api/multiplayer/give_exclusive_minion", DevServerClient::Text(playerId)); };
+    const auto content = DevServerClient::Decode<ChestContent>(give());
+    ASSERT_TRUE(content && content->Minions);
+    ASSERT_EQ(content->Minions->size(), 1u);
+    EXPECT_EQ((*content->Minions)[0]->Rarity, Rarity::Epic);
+    EXPECT_EQ(give().Status, 409);
+    EXPECT_EQ(StoredMinions(), 1u);
+}
+
+TEST_F(DevServerChestsTest, TheClocksAnswerCarriesTheMovedTime) {
+    const auto before = DevServerClient::Decode<POCO::Misc::ReturnPackage>(
+        client.Post("api/dev/advance_clock", DevServerClient::Text("0")));
+    const auto after = DevServerClient::Decode<POCO::Misc::ReturnPackage>(
+        client.Post("api/dev/advance_clock", DevServerClient::Text("86400")));
+    ASSERT_TRUE(before && after);
+    const std::int64_t moved = (after->ServerTime - before->ServerTime) / TicksPerSecond;
+    EXPECT_GE(moved, 86400);
+    EXPECT_LT(moved, 86400 + 60);
+}
+
+TEST_F(DevServerChestsTest, TheClockMovesOnlyForwardByWholeSecondsWithTheDeveloperOption) {
+    for (const char* body : {"-5", "abc", "12x", ""}) {
+        SCOPED_TRACE(body);
+        EXPECT_EQ(AdvanceClock(body), 400);
+    }
+    server.Developer = false;
+    ASSERT_TRUE(server.Restart()) << server.Problem();
+    EXPECT_NE(AdvanceClock("60"), 200);
+}
+
+}  // namespace

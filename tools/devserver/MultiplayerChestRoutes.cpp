@@ -1,0 +1,404 @@
+// The mode's timed chests and shop on this server, and the developer's clock. A chest's opening runs
+// on the server clock from "start_chest_opening" to its rarity's time of the content's timed chest
+// configuration; it is collected for free once past, or at once for the rubies of the time left. The
+// shop sells the content's cages for rubies at their league price and its soul-stone packs for gold,
+// and gives one free cage a server day. Every chest and cage holds minions of the content's minion
+// collection, which join the stored inventory; an action the player cannot pay, or on a slot that holds
+// no fitting chest, is refused with 409 and stores nothing.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Answers.h"
+#include "ContentConfiguration.h"
+#include "Database.h"
+#include "RecordRules.h"
+#include "Router.h"
+#include "ServerClock.h"
+#include "meta/shop/ShopSoulStonePackAsset.h"
+#include "meta/vip/VipConfigAsset.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/player/PlayerModel.h"
+#include "net/records/pvp/ChestContent.h"
+#include "net/records/pvp/TimedChestTO.h"
+#include "net/records/shop/BuyCageTO.h"
+#include "net/records/shop/CoinsPackTO.h"
+#include "items/formulas/ValuesUtil.h"
+#include "pvp/config/MinionsAsset.h"
+#include "pvp/config/MultiplayerConfigAsset.h"
+#include "pvp/team/chests/ChestGUIUtil.h"
+#include "pvp/config/ShopCageAsset.h"
+#include "pvp/config/TimedChestConfigAsset.h"
+
+namespace DevServer {
+
+namespace {
+
+using Platform::DateTime;
+using POCO::Multiplayer::ChestContent;
+using POCO::Multiplayer::Rarity;
+using POCO::Multiplayer::TimedChest;
+
+constexpr const char* Misc = "bundles/multiplayer/scriptableobjects/misc/";
+
+DateTime Now() { return DateTime(ServerClock::NowTicks(), Platform::DateTimeKind::Utc); }
+
+// The mode's configuration as the client reads it; its defaults when the content lacks it.
+Corvane::Multiplayer::MultiplayerConfiguration TermsOf(const std::string& contentDir) {
+    const auto config = ContentConfiguration::ReadEssential<Corvane::Multiplayer::MultiplayerConfigAsset>(contentDir, "MultiplayerConfig");
+    return config ? config->MultiplayerConfig : Corvane::Multiplayer::MultiplayerConfiguration{};
+}
+
+// Minutes to open a chest of the rarity; none for a rarity the content does not configure.
+std::optional<int> MinutesToOpen(const std::string& contentDir, Rarity rarity) {
+    const auto config = ContentConfiguration::Read<Corvane::Multiplayer::TimedChestConfigAsset>(
+        contentDir, std::string(Misc) + "TimedChestsConfig.json");
+    if (!config) return std::nullopt;
+    for (const auto& chest : config->TimedChests) {
+        if (chest.Rarity == rarity) return chest.MinutesToOpen;
+    }
+    return std::nullopt;
+}
+
+std::int64_t SecondsLeft(const TimedChest& chest, const DateTime& now) {
+    const std::int64_t ticks = chest.EndDate.Ticks() - now.Ticks();
+    return ticks <= 0 ? 0 : (ticks + ServerClock::TicksPerSecond - 1) / ServerClock::TicksPerSecond;
+}
+
+POCO::Multiplayer::MultiplayerData& ModeOf(POCO::PlayerModel& player) {
+    if (!player.MultiplayerData) player.MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+    return *player.MultiplayerData;
+}
+
+std::shared_ptr<TimedChest> ChestAt(POCO::PlayerModel& player, std::int32_t slot) {
+    auto& chests = ModeOf(player).Chests;
+    if (!chests) return nullptr;
+    for (const auto& chest : *chests) {
+        if (chest && chest->SlotIndex == slot) return chest;
+    }
+    return nullptr;
+}
+
+void RemoveChestAt(POCO::PlayerModel& player, std::int32_t slot) {
+    auto& chests = ModeOf(player).Chests;
+    if (!chests) return;
+    std::erase_if(*chests, [slot](const auto& chest) { return chest && chest->SlotIndex == slot; });
+}
+
+// `count` minions of the content's collection, taken in turn after those the player already holds,
+// given the next free ids and put into the stored inventory; none when the content has no minions.
+ChestContent Fill(const std::string& contentDir, POCO::PlayerModel& player, Rarity rarity, int count) {
+    ChestContent content;
+    content.Rarity = rarity;
+    content.Minions.emplace();
+    content.Formations.emplace();
+    content.MinionSkins.emplace();
+    content.UpgradeBoxes.emplace();
+    const auto collection = ContentConfiguration::Read<Corvane::Multiplayer::MinionsAsset>(
+        contentDir, std::string(Misc) + "MinionsCollection.json");
+    if (!collection || collection->Minions.empty()) return content;
+    auto& mode = ModeOf(player);
+    if (!mode.Minions) mode.Minions.emplace();
+    std::int32_t nextId = 0;
+    for (const auto& held : *mode.Minions) {
+        if (held) nextId = std::max(nextId, held->Id);
+    }
+    const std::size_t start = mode.Minions->size();
+    for (int i = 0; i < count; ++i) {
+        const auto& entry = collection->Minions[(start + static_cast<std::size_t>(i)) % collection->Minions.size()];
+        auto minion = std::make_shared<POCO::Multiplayer::Minion>();
+        minion->Id = ++nextId;
+        minion->ArchetypeId = entry.ArchetypeId;
+        minion->ModelId = entry.Id;
+        minion->Rarity = rarity;
+        minion->Level = 1;
+        minion->League = std::max(1, mode.League);
+        minion->CreationDate = Now();
+        minion->UpgradesActive.emplace();
+        mode.Minions->push_back(minion);
+        content.Minions->push_back(std::move(minion));
+    }
+    return content;
+}
+
+// How many minions a chest of the rarity holds.
+int MinionsIn(Rarity rarity) {
+    switch (rarity) {
+        case Rarity::Common: return 1;
+        case Rarity::Uncommon: return 2;
+        case Rarity::Rare: return 3;
+        case Rarity::Epic: return 4;
+    }
+    return 1;
+}
+
+// One action on one stored player of the "api/multiplayer" family under the edit lock. `edit`
+// answers the accepted action, or fills `refusal` and the record is not stored.
+template <class Edit>
+Reply EditPlayer(RequestContext& context, const std::string& action, const std::string& playerId, Edit edit) {
+    const auto editing = context.Db->EditLock();
+    const auto stored = context.Db->PlayerById(playerId);
+    auto player = stored.empty() ? nullptr
+                                 : Answers::Read<POCO::PlayerModel>(
+                                       std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
+    if (!player) return Reply::Text(404, action + ": no player " + playerId);
+    std::string refusal;
+    std::vector<std::uint8_t> answer = edit(*player, refusal);
+    if (!refusal.empty()) return Reply::Text(409, action + ": " + refusal);
+    if (!context.Db->SavePlayer(*player->Id, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))) {
+        return Reply::Text(500, "the player could not be stored");
+    }
+    return Reply::Record(std::move(answer));
+}
+
+void AddTimedChestRoutes(Router& router) {
+    router.Add("POST", "api/multiplayer/start_chest_opening", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Multiplayer::TimedChestTO>(context.Body);
+        if (!request || !request->PlayerId) return Reply::Text(400, "start_chest_opening does not decode as its record");
+        return EditPlayer(context, "start_chest_opening", *request->PlayerId, [&](POCO::PlayerModel& player, std::string& refusal) {
+            const auto chest = ChestAt(player, request->ChestSlotId);
+            if (!chest) {
+                refusal = "no chest in slot " + std::to_string(request->ChestSlotId);
+                return std::vector<std::uint8_t>{};
+            }
+            if (chest->OpeningStarted) {
+                refusal = "the chest is already opening";
+                return std::vector<std::uint8_t>{};
+            }
+            const DateTime now = Now();
+            for (const auto& other : *ModeOf(player).Chests) {
+                if (other && other->OpeningStarted && SecondsLeft(*other, now) > 0) {
+                    refusal = "another chest is opening";
+                    return std::vector<std::uint8_t>{};
+                }
+            }
+            const auto minutes = MinutesToOpen(context.ContentDir, chest->Rarity);
+            if (!minutes) {
+                refusal = "the content gives this chest's rarity no opening time";
+                return std::vector<std::uint8_t>{};
+            }
+            chest->OpeningStarted = true;
+            chest->EndDate = now.AddSeconds(static_cast<double>(*minutes) * 60.0);
+            return Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer);
+        });
+    });
+
+    router.Add("POST", "api/multiplayer/collect_chest", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Multiplayer::TimedChestTO>(context.Body);
+        if (!request || !request->PlayerId) return Reply::Text(400, "collect_chest does not decode as its record");
+        return EditPlayer(context, "collect_chest", *request->PlayerId, [&](POCO::PlayerModel& player, std::string& refusal) {
+            const auto chest = ChestAt(player, request->ChestSlotId);
+            if (!chest || !chest->OpeningStarted || SecondsLeft(*chest, Now()) > 0) {
+                refusal = "no opened chest in slot " + std::to_string(request->ChestSlotId);
+                return std::vector<std::uint8_t>{};
+            }
+            const Rarity rarity = chest->Rarity;
+            RemoveChestAt(player, request->ChestSlotId);
+            return Answers::Write(Fill(context.ContentDir, player, rarity, MinionsIn(rarity)), context.Answer);
+        });
+    });
+
+    router.Add("POST", "api/multiplayer/collect_chest_with_hard_currency", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Multiplayer::TimedChestTO>(context.Body);
+        if (!request || !request->PlayerId) return Reply::Text(400, "collect_chest_with_hard_currency does not decode as its record");
+        const Corvane::Multiplayer::MultiplayerConfiguration terms = TermsOf(context.ContentDir);
+        return EditPlayer(context, "collect_chest_with_hard_currency", *request->PlayerId, [&](POCO::PlayerModel& player, std::string& refusal) {
+            const auto chest = ChestAt(player, request->ChestSlotId);
+            if (!chest) {
+                refusal = "no chest in slot " + std::to_string(request->ChestSlotId);
+                return std::vector<std::uint8_t>{};
+            }
+            std::int64_t seconds = 0;
+            if (chest->OpeningStarted) {
+                seconds = SecondsLeft(*chest, Now());
+            } else if (const auto minutes = MinutesToOpen(context.ContentDir, chest->Rarity)) {
+                seconds = static_cast<std::int64_t>(*minutes) * 60;
+            } else {
+                refusal = "the content gives this chest's rarity no opening time";
+                return std::vector<std::uint8_t>{};
+            }
+            if (!RecordRules::Add(player.HardCurrency, -Corvane::Multiplayer::ChestGUIUtil::OpenChestCost(terms, seconds))) {
+                refusal = "the chest costs " + std::to_string(Corvane::Multiplayer::ChestGUIUtil::OpenChestCost(terms, seconds)) + " rubies";
+                return std::vector<std::uint8_t>{};
+            }
+            const Rarity rarity = chest->Rarity;
+            RemoveChestAt(player, request->ChestSlotId);
+            return Answers::Write(Fill(context.ContentDir, player, rarity, MinionsIn(rarity)), context.Answer);
+        });
+    });
+
+    // A video shortens the opening chest's wait, at most the configured number of videos a server day.
+    router.Add("POST", "api/multiplayer/reduce_video_reward_cooldown", [](RequestContext& context) {
+        auto id = Answers::ReadText(context.Body);
+        if (!id) return Reply::Text(400, "reduce_video_reward_cooldown is sent a player id");
+        const Corvane::Multiplayer::MultiplayerConfiguration terms = TermsOf(context.ContentDir);
+        return EditPlayer(context, "reduce_video_reward_cooldown", *id, [&](POCO::PlayerModel& player, std::string& refusal) {
+            const DateTime now = Now();
+            auto& mode = ModeOf(player);
+            std::shared_ptr<TimedChest> opening;
+            if (mode.Chests) {
+                for (const auto& chest : *mode.Chests) {
+                    if (chest && chest->OpeningStarted && SecondsLeft(*chest, now) > 0) opening = chest;
+                }
+            }
+            if (!opening) {
+                refusal = "no chest is opening";
+                return std::vector<std::uint8_t>{};
+            }
+            const bool today = mode.LastWatchedVideo.Date() >= now.Date();
+            const int watched = today ? mode.WatchedVideoCount : 0;
+            if (watched >= terms.MaxDailyVideos) {
+                refusal = "the day's videos are used up";
+                return std::vector<std::uint8_t>{};
+            }
+            mode.WatchedVideoCount = watched + 1;
+            mode.LastWatchedVideo = now;
+            opening->EndDate = opening->EndDate.AddSeconds(-static_cast<double>(terms.SecondsToReducePerVideo));
+            return Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer);
+        });
+    });
+}
+
+// Points per ruby of the content's VIP programme; 0 without one.
+float PointsPerRuby(const std::string& contentDir) {
+    const auto programme = ContentConfiguration::Read<Corvane::VIP::VipConfigAsset>(contentDir,
+                                                                                     "bundles/scriptableobjects/misc/VipConfig.json");
+    return programme && programme->Config ? programme->Config->HardCurrencyToVipPointsRate : 0.0f;
+}
+
+Rarity CageRarity(std::size_t position) {
+    constexpr Rarity byPosition[] = {Rarity::Common, Rarity::Rare, Rarity::Epic};
+    return byPosition[std::min<std::size_t>(position, 2)];
+}
+
+void AddModeShopRoutes(Router& router) {
+    router.Add("POST", "api/multiplayer/buy_cage", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Multiplayer::BuyCageTO>(context.Body);
+        if (!request || !request->PlayerId) return Reply::Text(400, "buy_cage does not decode as its record");
+        const auto cages = ContentConfiguration::Read<Corvane::Multiplayer::ShopCageAsset>(
+            context.ContentDir, std::string(Misc) + "ShopCageConfig.json");
+        const float pointsPerRuby = PointsPerRuby(context.ContentDir);
+        return EditPlayer(context, "buy_cage", *request->PlayerId, [&](POCO::PlayerModel& player, std::string& refusal) {
+            const auto& list = cages ? cages->ShopCages : std::vector<Corvane::Multiplayer::ShopCageData>{};
+            const auto cage = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.Id == request->CageId; });
+            if (cage == list.end()) {
+                refusal = "the shop sells no cage " + std::to_string(request->CageId);
+                return std::vector<std::uint8_t>{};
+            }
+            const std::int64_t price = Corvane::Units::Items::ValuesUtil::GetCagePriceWithLeagueBonus(
+                cage->HardCurrencyBasePrice, cage->PriceGrowthByLeague, ModeOf(player).League);
+            if (!RecordRules::Add(player.HardCurrency, -price)) {
+                refusal = "the cage costs " + std::to_string(price) + " rubies";
+                return std::vector<std::uint8_t>{};
+            }
+            if (price > 0 && player.VipData) {
+                RecordRules::Count(player.VipData->VipPoints,
+                                   static_cast<std::int64_t>(std::ceil(static_cast<float>(price) * pointsPerRuby)));
+            }
+            const std::size_t position = static_cast<std::size_t>(cage - list.begin());
+            return Answers::Write(Fill(context.ContentDir, player, CageRarity(position), static_cast<int>(position) + 1),
+                                  context.Answer);
+        });
+    });
+
+    router.Add("POST", "api/multiplayer/buy_coins_pack", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Multiplayer::CoinsPackTO>(context.Body);
+        if (!request || !request->PlayerId) return Reply::Text(400, "buy_coins_pack does not decode as its record");
+        const auto packs = ContentConfiguration::Read<std::vector<Corvane::Shop::ShopSoulStonePackAsset>>(
+            context.ContentDir, "holder/ShopSoulStonePacks.json");
+        return EditPlayer(context, "buy_coins_pack", *request->PlayerId, [&](POCO::PlayerModel& player, std::string& refusal) {
+            const auto& list = packs ? *packs : std::vector<Corvane::Shop::ShopSoulStonePackAsset>{};
+            const auto pack = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.Infos.Id == request->PackId; });
+            if (pack == list.end()) {
+                refusal = "the shop sells no soul-stone pack " + std::to_string(request->PackId);
+                return std::vector<std::uint8_t>{};
+            }
+            const std::int32_t gold = player.SoftCurrency;
+            auto& mode = ModeOf(player);
+            if (!RecordRules::Add(player.SoftCurrency, -static_cast<std::int64_t>(pack->Infos.PriceSoft)) ||
+                !RecordRules::Add(mode.Coins, pack->SoulStoneAmmount)) {
+                player.SoftCurrency = gold;
+                refusal = "the pack costs " + std::to_string(pack->Infos.PriceSoft) + " gold";
+                return std::vector<std::uint8_t>{};
+            }
+            ChestContent content;
+            content.Coins = pack->SoulStoneAmmount;
+            content.Minions.emplace();
+            content.Formations.emplace();
+            content.MinionSkins.emplace();
+            content.UpgradeBoxes.emplace();
+            return Answers::Write(content, context.Answer);
+        });
+    });
+
+    router.Add("POST", "api/multiplayer/free_daily_cage", [](RequestContext& context) {
+        auto id = Answers::ReadText(context.Body);
+        if (!id) return Reply::Text(400, "free_daily_cage is sent a player id");
+        return EditPlayer(context, "free_daily_cage", *id, [&](POCO::PlayerModel& player, std::string& refusal) {
+            const DateTime now = Now();
+            auto& mode = ModeOf(player);
+            if (mode.LastFreeChestCollected.Date() >= now.Date()) {
+                refusal = "the day's free cage is collected";
+                return std::vector<std::uint8_t>{};
+            }
+            mode.LastFreeChestCollected = now;
+            return Answers::Write(Fill(context.ContentDir, player, Rarity::Common, 1), context.Answer);
+        });
+    });
+
+    // The special offer's minion: an epic minion, once per player.
+    router.Add("POST", "api/multiplayer/give_exclusive_minion", [](RequestContext& context) {
+        auto id = Answers::ReadText(context.Body);
+        if (!id) return Reply::Text(400, "give_exclusive_minion is sent a player id");
+        return EditPlayer(context, "give_exclusive_minion", *id, [&](POCO::PlayerModel& player, std::string& refusal) {
+            auto& mode = ModeOf(player);
+            if (mode.Minions) {
+                for (const auto& held : *mode.Minions) {
+                    if (held && held->Rarity == Rarity::Epic) {
+                        refusal = "the exclusive minion is given";
+                        return std::vector<std::uint8_t>{};
+                    }
+                }
+            }
+            return Answers::Write(Fill(context.ContentDir, player, Rarity::Epic, 1), context.Answer);
+        });
+    });
+}
+
+}  // namespace
+
+void AddMultiplayerChestRoutes(Router& router) {
+    AddTimedChestRoutes(router);
+    AddModeShopRoutes(router);
+
+    // Moves the server clock forward by the seconds of the body's text, so a run reaches a chest's
+    // end or the next server day without waiting; the clock never goes back.
+    router.Add("POST", "api/dev/advance_clock", [](RequestContext& context) {
+        const auto text = Answers::ReadText(context.Body);
+        long long seconds = -1;
+        if (text) {
+            try {
+                std::size_t used = 0;
+                seconds = std::stoll(*text, &used);
+                if (used != text->size()) seconds = -1;
+            } catch (const std::exception&) {
+                seconds = -1;
+            }
+        }
+        constexpr long long MaxSeconds = 366LL * 24 * 3600;
+        if (seconds < 0 || seconds > MaxSeconds) return Reply::Text(400, "advance_clock is sent whole seconds, 0 to a year");
+        ServerClock::OffsetTicks += seconds * ServerClock::TicksPerSecond;
+        // The answer carries the moved clock, so the client's clock follows it at once.
+        context.Answer.ServerTime = ServerClock::NowTicks();
+        return Reply::Record(Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer));
+    });
+}
+
+}  // namespace DevServer
