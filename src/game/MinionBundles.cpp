@@ -30,6 +30,7 @@
 #include "pvp/skills/LineProjectileSkillComponent.h"
 #include "pvp/skills/MeteorAssaultSkillComponent.h"
 #include "pvp/skills/RangedConeMultipleLineSkillComponent.h"
+#include "pvp/skills/PlaceBombSkillComponent.h"
 #include "pvp/skills/PoisonFieldSkillComponent.h"
 #include "pvp/skills/RangedAoEContinuousRootSkillComponent.h"
 #include "pvp/skills/SunStrikeSkillComponent.h"
@@ -474,6 +475,18 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             ReadIf(j, "MaxMeteors", meteors->MaxMeteors);
             ReadIf(j, "DurationBetween", meteors->DurationBetween);
             return ReadCommon(j, assetName, std::move(meteors));
+        }
+        // The placed explosives.
+        if (kind == "PlaceBombSkillComponent") {
+            auto bomb = std::make_unique<Multiplayer::PlaceBombSkillComponent>();
+            bomb->BombToPlace = TemplateIf(j, "BombToPlace");
+            if (bomb->BombToPlace.Get() == nullptr) throw std::runtime_error("a placed bomb needs its BombToPlace");
+            ReadIf(j, "DistanceToPlace", bomb->DistanceToPlace);
+            ReadIf(j, "BombWarmupTime", bomb->BombWarmupTime);
+            ReadIf(j, "HasMaximumBombLimit", bomb->HasMaximumBombLimit);
+            ReadIf(j, "MaxSimultaneousBombs", bomb->MaxSimultaneousBombs);
+            ReadIf(j, "TimeBeforeExplode", bomb->TimeBeforeExplode);
+            return ReadCommon(j, assetName, std::move(bomb));
         }
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
