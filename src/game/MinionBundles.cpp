@@ -18,6 +18,7 @@
 #include "pvp/skills/IdleNearbyHealing.h"
 #include "pvp/skills/RangedSkillComponent.h"
 #include "pvp/skills/TurretSkillComponent.h"
+#include "pvp/skills/BladeStormSkillComponent.h"
 #include "pvp/skills/BlinkAttackSkillComponent.h"
 #include "pvp/skills/BulletStormSkillComponent.h"
 #include "pvp/skills/ChainLightningSkillComponent.h"
@@ -487,6 +488,19 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             ReadIf(j, "MaxSimultaneousBombs", bomb->MaxSimultaneousBombs);
             ReadIf(j, "TimeBeforeExplode", bomb->TimeBeforeExplode);
             return ReadCommon(j, assetName, std::move(bomb));
+        }
+        // The spin.
+        if (kind == "BladeStormSkillComponent") {
+            auto spin = std::make_unique<Multiplayer::BladeStormSkillComponent>();
+            spin->BladeStormGfx.Gfx = TemplateIf(j, "BladeStormGfx");
+            spin->BladeStormHitGfx.Gfx = TemplateIf(j, "BladeStormHitGfx");
+            ReadIf(j, "MoveSpeedOnSkillCast", spin->MoveSpeedOnSkillCast);
+            if (const Json* ticks = Find(j, "TickDefinition")) {
+                ReadIf(*ticks, "InitialDelay", spin->TickDefinition.InitialDelay);
+                ReadIf(*ticks, "Interval", spin->TickDefinition.Interval);
+                ReadIf(*ticks, "Quantity", spin->TickDefinition.Quantity);
+            }
+            return ReadCommon(j, assetName, std::move(spin));
         }
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {

@@ -195,7 +195,7 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     // swings, the mages' fireballs and turret shots, the archer's volley (a channel) and poison shots,
     // the tanks' daggers and the healer's aura.
     for (const char* skill : {"MeleeBasic", "RangedBasic", "HealerBasic", "MinionFireball", "MinionTurret", "MinionArrowBurst", "MinionHealingAura",
-                              "MinionPoisonStrike", "MinionSlowDagger", "MinionSunStrike", "MinionDesolation", "MinionHandOfGod", "MinionPoisonField", "MinionIcePath", "MinionPiercingShot", "MinionFanOfArrows", "MinionFrostBolt", "MinionChainLightning", "MinionVoid", "MinionBlinkStrike", "MinionBulletStorm", "MinionPlaceBomb", "MinionThunderclap", "MinionDeadlyAttraction", "MinionRootZone", "MinionExplosions", "MinionThunderStorm", "MinionMeteorAssault"}) {
+                              "MinionPoisonStrike", "MinionSlowDagger", "MinionSunStrike", "MinionDesolation", "MinionHandOfGod", "MinionPoisonField", "MinionIcePath", "MinionPiercingShot", "MinionFanOfArrows", "MinionFrostBolt", "MinionChainLightning", "MinionVoid", "MinionBlinkStrike", "MinionBulletStorm", "MinionPlaceBomb", "MinionBladeStorm", "MinionThunderclap", "MinionDeadlyAttraction", "MinionRootZone", "MinionExplosions", "MinionThunderStorm", "MinionMeteorAssault"}) {
         EXPECT_GT(casts.count(skill) ? casts.at(skill) : 0, 0) << skill << " of " << casts.size();
     }
     // The three tanks carry their intimidation and their sunder (a group of effects), the archer its
