@@ -114,6 +114,36 @@ TEST_F(BladeStormSkillTest, EachTickHurtsTheEnemiesAroundTheCasterAndTheEndGives
     EXPECT_FLOAT_EQ(movement.SpeedMultiplier, before) << "the speed it was baked with";
 }
 
+TEST_F(BladeStormSkillTest, ATargetKilledMidChannelIsReplacedOrTheChannelEnds) {
+    struct Row {
+        const char* name;
+        bool another;
+    };
+    bool first = true;
+    for (const Row& row : {Row{"another enemy on the field", true}, Row{"no other enemy", false}}) {
+        SCOPED_TRACE(row.name);
+        if (!first) {
+            TearDown();
+            units.clear();
+            SetUp();
+        }
+        first = false;
+        MultiplayerUnit* caster = Add(Teams::PlayerTeam, {0, 0, 0});
+        MultiplayerUnit* victim = Add(Teams::HeroesTeam, {0, 0, 1.5f});
+        if (row.another) Add(Teams::HeroesTeam, {0, 0, 9.0f});
+        Step(6);
+        victim->BasicComponents.Alive.Health.CurrentValue = 1.0f;
+        CastFirst();
+        Step(40);  // the first tick kills it, the next one looks for another
+        EXPECT_LE(victim->BasicComponents.Alive.Health.CurrentValue, 0.0f);
+        EXPECT_EQ(assets.Skills[0]->IsCasting(), row.another);
+        EXPECT_EQ(assets.Skills[0]->RegisteredOnUpdate(), row.another);
+        if (!row.another) {
+            EXPECT_EQ(caster->BasicComponents.Movement.CurrentBehaviour, MovementBehaviour::RootMotion);
+        }
+    }
+}
+
 TEST_F(BladeStormSkillTest, ACancelledChannelGivesBackTheWalkAndLeavesTheFrameLoop) {
     MultiplayerUnit* caster = Add(Teams::PlayerTeam, {0, 0, 0});
     Add(Teams::HeroesTeam, {0, 0, 1.5f});
