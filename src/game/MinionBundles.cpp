@@ -18,6 +18,7 @@
 #include "pvp/skills/IdleNearbyHealing.h"
 #include "pvp/skills/RangedSkillComponent.h"
 #include "pvp/skills/TurretSkillComponent.h"
+#include "pvp/skills/BladeStormSkillComponent.h"
 #include "pvp/skills/BlinkAttackSkillComponent.h"
 #include "pvp/skills/BulletStormSkillComponent.h"
 #include "pvp/skills/ChainLightningSkillComponent.h"
@@ -30,6 +31,7 @@
 #include "pvp/skills/LineProjectileSkillComponent.h"
 #include "pvp/skills/MeteorAssaultSkillComponent.h"
 #include "pvp/skills/RangedConeMultipleLineSkillComponent.h"
+#include "pvp/skills/PlaceBombSkillComponent.h"
 #include "pvp/skills/PoisonFieldSkillComponent.h"
 #include "pvp/skills/RangedAoEContinuousRootSkillComponent.h"
 #include "pvp/skills/SunStrikeSkillComponent.h"
@@ -503,6 +505,31 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
         if (auto skill = ReadControlKind(j, assetName, kind)) return skill;
         if (auto skill = ReadSelfBuffKind(j, assetName, kind)) return skill;
         if (auto skill = ReadStrikeKind(j, assetName, kind)) return skill;
+        // The placed explosives.
+        if (kind == "PlaceBombSkillComponent") {
+            auto bomb = std::make_unique<Multiplayer::PlaceBombSkillComponent>();
+            bomb->BombToPlace = TemplateIf(j, "BombToPlace");
+            if (bomb->BombToPlace.Get() == nullptr) throw std::runtime_error("a placed bomb needs its BombToPlace");
+            ReadIf(j, "DistanceToPlace", bomb->DistanceToPlace);
+            ReadIf(j, "BombWarmupTime", bomb->BombWarmupTime);
+            ReadIf(j, "HasMaximumBombLimit", bomb->HasMaximumBombLimit);
+            ReadIf(j, "MaxSimultaneousBombs", bomb->MaxSimultaneousBombs);
+            ReadIf(j, "TimeBeforeExplode", bomb->TimeBeforeExplode);
+            return ReadCommon(j, assetName, std::move(bomb));
+        }
+        // The spin.
+        if (kind == "BladeStormSkillComponent") {
+            auto spin = std::make_unique<Multiplayer::BladeStormSkillComponent>();
+            spin->BladeStormGfx.Gfx = TemplateIf(j, "BladeStormGfx");
+            spin->BladeStormHitGfx.Gfx = TemplateIf(j, "BladeStormHitGfx");
+            ReadIf(j, "MoveSpeedOnSkillCast", spin->MoveSpeedOnSkillCast);
+            if (const Json* ticks = Find(j, "TickDefinition")) {
+                ReadIf(*ticks, "InitialDelay", spin->TickDefinition.InitialDelay);
+                ReadIf(*ticks, "Interval", spin->TickDefinition.Interval);
+                ReadIf(*ticks, "Quantity", spin->TickDefinition.Quantity);
+            }
+            return ReadCommon(j, assetName, std::move(spin));
+        }
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
         Platform::Debug::LogError("MinionBundles: skill '" + std::string(assetName) + "': " + e.what());
