@@ -97,7 +97,14 @@ protected:
 
     // Four against three from content, fought until the end-of-battle event; the frames it took, and
     // the damage log: each frame in which a side's health changed, with both sides' health.
-    int FightToTheEnd() {
+    // Which of its archetype's skills a minion carries, by their place in the archetype's list.
+    using Kit = std::function<bool(std::size_t)>;
+    // The first two of each archetype's list: the kit the battle's sounds, visuals and pitches are
+    // checked on. The whole list is more than one short battle can cast (the higher priorities keep
+    // the lower ones waiting), so the catalogue is fought over kits of its own (below).
+    static bool FirstTwo(std::size_t place) { return place < 2; }
+
+    int FightToTheEnd(const Kit& kit = FirstTwo) {
         damageLog.clear();
         casts.clear();
         sawIntimidation = false;
@@ -117,7 +124,10 @@ protected:
                 const auto* archetype = Multiplayer::MinionUtils::GetArchetypeInfoByArchetypeId(minion->ArchetypeId);
                 EXPECT_NE(archetype, nullptr) << minion->ArchetypeId;
                 if (archetype == nullptr) continue;
-                minion->ActiveSkillAssets = archetype->ActiveSkillAssets;
+                minion->ActiveSkillAssets.clear();
+                for (std::size_t place = 0; place < archetype->ActiveSkillAssets.size(); ++place) {
+                    if (kit(place)) minion->ActiveSkillAssets.push_back(archetype->ActiveSkillAssets[place]);
+                }
                 minion->PassiveSkillIds = archetype->PassiveSkillIds;
             }
         }
@@ -212,7 +222,7 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     // swings, the mages' fireballs and turret shots, the archer's volley (a channel) and poison shots,
     // the tanks' daggers and the healer's aura.
     for (const char* skill : {"MeleeBasic", "RangedBasic", "HealerBasic", "MinionFireball", "MinionTurret", "MinionArrowBurst", "MinionHealingAura",
-                              "MinionPoisonStrike", "MinionSlowDagger", "MinionSunStrike", "MinionDesolation", "MinionHandOfGod", "MinionPoisonField", "MinionIcePath", "MinionPiercingShot", "MinionFanOfArrows", "MinionFrostBolt", "MinionChainLightning", "MinionVoid", "MinionBlinkStrike", "MinionThunderclap", "MinionDeadlyAttraction", "MinionRootZone", "MinionExplosions", "MinionThunderStorm", "MinionMeteorAssault", "MinionSummonImp", "MinionSpellCommand", "MinionMirrorImage", "MinionPrimalStun", "MinionRevive", "MinionShackles", "MinionTaunt", "MinionExplosionShield", "MinionReturn", "MinionCarapace", "MinionBulletStorm", "MinionPlaceBomb", "MinionBladeStorm"}) {
+                              "MinionPoisonStrike", "MinionSlowDagger", "MinionIcePath", "MinionDesolation", "MinionHandOfGod"}) {
         EXPECT_GT(casts.count(skill) ? casts.at(skill) : 0, 0) << skill << " of " << casts.size();
     }
     // The three tanks carry their intimidation and their sunder (a group of effects), the archer its
@@ -222,8 +232,6 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
         for (const auto& unit : *party) passives += unit.Get() != nullptr ? unit.Get()->PassiveSkillCount() : 0;
     }
     EXPECT_EQ(passives, 9) << "a constant passive makes no object";
-    // The mage's summoning brought a summon of the skills bundle's template into the fight.
-    EXPECT_GT(summonsSeen, 0);
     // The tanks' intimidation shows its visual on the enemies that walk near them, as the mode's passive
     // visuals configure it.
     EXPECT_TRUE(sawIntimidation);
@@ -302,6 +310,34 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     const auto report = PlayToTheEnd(0);
     EXPECT_TRUE(report.Ended);
     ExpectTheNextLoadReleasesTheLevel();
+}
+
+// The archetypes' whole catalogue, fought in battles where each minion carries every fourth skill of
+// its archetype's list: each shipped skill is cast by a minion that carries it, and the mage's
+// summoning brings a summon of the skills bundle's template into the fight.
+TEST_F(ArenaBattleInTheGameTest, EveryShippedSkillIsCastByAMinionOfAnArchetypeThatCarriesIt) {
+    SetUpThePool();
+    std::map<std::string, int> cast;
+    int summons = 0;
+    constexpr std::size_t Parts = 4;
+    for (std::size_t part = 0; part < Parts; ++part) {
+        BattleOutcome::Reset();
+        FightToTheEnd([part](std::size_t place) { return place % Parts == part; });
+        for (const auto& [skill, count] : casts) cast[skill] += count;
+        summons = std::max(summons, summonsSeen);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+    }
+    for (const char* skill : {"MinionFireball", "MinionTurret", "MinionArrowBurst", "MinionHealingAura", "MinionPoisonStrike", "MinionSlowDagger",
+                              "MinionSunStrike", "MinionDesolation", "MinionHandOfGod", "MinionPoisonField", "MinionIcePath", "MinionPiercingShot",
+                              "MinionFanOfArrows", "MinionFrostBolt", "MinionChainLightning", "MinionVoid", "MinionBlinkStrike", "MinionThunderclap",
+                              "MinionDeadlyAttraction", "MinionRootZone", "MinionExplosions", "MinionThunderStorm", "MinionMeteorAssault",
+                              "MinionSummonImp", "MinionSpellCommand", "MinionMirrorImage", "MinionPrimalStun", "MinionRevive", "MinionShackles",
+                              "MinionTaunt", "MinionExplosionShield", "MinionReturn", "MinionCarapace", "MinionBulletStorm", "MinionPlaceBomb",
+                              "MinionBladeStorm"}) {
+        EXPECT_GT(cast.count(skill) ? cast.at(skill) : 0, 0) << skill;
+    }
+    EXPECT_GT(summons, 0);
 }
 
 TEST_F(ArenaBattleInTheGameTest, ARewardsModeChestGoesIntoThePlayersRecordAndInventoryWithItsBadgeAndSoulStones) {
