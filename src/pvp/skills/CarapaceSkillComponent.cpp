@@ -15,23 +15,14 @@
 namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
-using Gameplay::Tasks::WaitForSecondsManager;
 
 CarapaceSkillComponent::~CarapaceSkillComponent() { EndEffect(); }
 
 void CarapaceSkillComponent::Apply() {
-    IEntity* owner = Entity();
-    auto* alive = owner != nullptr ? owner->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent) : nullptr;
-    if (alive == nullptr) return;
+    if (!TimedDamageWatch::CanWatch(Entity())) return;
     // One carapace at a time: the running one ends before the new one starts.
     EndEffect();
-    _onTakeDamage = decltype(_onTakeDamage)(this, &CarapaceSkillComponent::OnTakeDamageHandler);
-    alive->OnTakeDamage.Register(_onTakeDamage);
-    _registeredOn = alive;
-    const int generation = ++_generation;
-    _currentWaitForSeconds = WaitForSecondsManager::WaitForSeconds(Duration, [this, generation] {
-        if (generation == _generation) EndEffect();
-    });
+    _watch.Start(Entity(), TimedDamageWatch::Handler(this, &CarapaceSkillComponent::OnTakeDamageHandler), Duration);
 }
 
 void CarapaceSkillComponent::OnTakeDamageHandler(Components::AliveEntityComponent*, Components::CombatantComponent* attacker, DamageResult result) {
@@ -53,12 +44,7 @@ void CarapaceSkillComponent::OnTakeDamageHandler(Components::AliveEntityComponen
 
 void CarapaceSkillComponent::EndEffect() {
     EnemyStunEffectArledyAplied.clear();
-    if (_registeredOn == nullptr) return;
-    WaitForSecondsManager::CancelInstance(_currentWaitForSeconds);
-    _currentWaitForSeconds = {};
-    _registeredOn->OnTakeDamage.Unregister(_onTakeDamage);
-    _registeredOn = nullptr;
-    ++_generation;
+    _watch.End();
 }
 
 void CarapaceSkillComponent::FillActiveSkillGameData(MultiplayerActiveSkillGameData& data) {

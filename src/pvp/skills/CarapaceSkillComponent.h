@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/collections/Action.h"
-#include "core/loop/WaitForSecondsManager.h"
 #include "platform/engine/ObjectRef.h"
 #include "pvp/skills/DefaultSkillBase.h"
+#include "pvp/skills/TimedDamageWatch.h"
 #include "units/core/Entity.h"
 #include "units/core/combat/DamageOptions.h"
 #include "units/core/effects/ReparentedGFX.h"
@@ -42,7 +42,7 @@ public:
 
     void FillActiveSkillGameData(MultiplayerActiveSkillGameData& data) override;
 
-    bool Active() const { return _registeredOn != nullptr; }
+    bool Active() const { return _watch.Active(); }
 
 protected:
     int TypeId() const override { return KindId; }
@@ -54,13 +54,8 @@ private:
                              Gameplay::Unit::DamageResult result);
     void EndEffect();
 
-    Gameplay::Unit::Components::AliveEntityComponent* _registeredOn = nullptr;
-    Gameplay::Callbacks::Action<Gameplay::Unit::Components::AliveEntityComponent*, Gameplay::Unit::Components::CombatantComponent*,
-                                Gameplay::Unit::DamageResult>
-        _onTakeDamage;
-    Gameplay::Tasks::WaitForSecondsManager::WaitForSecondsInstance _currentWaitForSeconds;
+    TimedDamageWatch _watch;
     std::vector<Platform::ObjectRef<Gameplay::Unit::Entity>> EnemyStunEffectArledyAplied;
-    int _generation = 0;
 };
 
 }  // namespace Corvane::Multiplayer

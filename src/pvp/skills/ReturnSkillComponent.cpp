@@ -15,7 +15,6 @@
 namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
-using Gameplay::Tasks::WaitForSecondsManager;
 
 ReturnSkillComponent::~ReturnSkillComponent() { EndEffect(); }
 
@@ -26,18 +25,10 @@ bool ReturnSkillComponent::CustomFindTarget() {
 }
 
 void ReturnSkillComponent::Apply() {
-    IEntity* owner = Entity();
-    auto* alive = owner != nullptr ? owner->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent) : nullptr;
-    if (alive == nullptr) return;
+    if (!TimedDamageWatch::CanWatch(Entity())) return;
     // One return at a time: the running one ends before the new one starts.
     EndEffect();
-    _onTakeDamage = decltype(_onTakeDamage)(this, &ReturnSkillComponent::OnTakeDamage);
-    alive->OnTakeDamage.Register(_onTakeDamage);
-    _registeredOn = alive;
-    const int generation = ++_generation;
-    _currentWaitForSeconds = WaitForSecondsManager::WaitForSeconds(Definition.Duration, [this, generation] {
-        if (generation == _generation) EndEffect();
-    });
+    _watch.Start(Entity(), TimedDamageWatch::Handler(this, &ReturnSkillComponent::OnTakeDamage), Definition.Duration);
 }
 
 void ReturnSkillComponent::OnTakeDamage(Components::AliveEntityComponent*, Components::CombatantComponent* attacker, DamageResult result) {
@@ -61,12 +52,7 @@ void ReturnSkillComponent::OnTakeDamage(Components::AliveEntityComponent*, Compo
 }
 
 void ReturnSkillComponent::EndEffect() {
-    if (_registeredOn == nullptr) return;
-    WaitForSecondsManager::CancelInstance(_currentWaitForSeconds);
-    _currentWaitForSeconds = {};
-    _registeredOn->OnTakeDamage.Unregister(_onTakeDamage);
-    _registeredOn = nullptr;
-    ++_generation;
+    _watch.End();
 }
 
 void ReturnSkillComponent::FillActiveSkillGameData(MultiplayerActiveSkillGameData& data) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/collections/Action.h"
-#include "core/loop/WaitForSecondsManager.h"
 #include "platform/engine/ObjectRef.h"
 #include "pvp/skills/DefaultSkillBase.h"
+#include "pvp/skills/TimedDamageWatch.h"
 #include "units/core/effects/ReparentedGFX.h"
 #include "units/core/entities/DamageResult.h"
 
@@ -42,7 +42,7 @@ public:
 
     void FillActiveSkillGameData(MultiplayerActiveSkillGameData& data) override;
 
-    bool Returning() const { return _registeredOn != nullptr; }
+    bool Returning() const { return _watch.Active(); }
 
 protected:
     int TypeId() const override { return KindId; }
@@ -55,13 +55,8 @@ private:
                       Gameplay::Unit::DamageResult result);
     void EndEffect();
 
-    Gameplay::Unit::Components::AliveEntityComponent* _registeredOn = nullptr;
-    Gameplay::Callbacks::Action<Gameplay::Unit::Components::AliveEntityComponent*, Gameplay::Unit::Components::CombatantComponent*,
-                                Gameplay::Unit::DamageResult>
-        _onTakeDamage;
-    Gameplay::Tasks::WaitForSecondsManager::WaitForSecondsInstance _currentWaitForSeconds;
+    TimedDamageWatch _watch;
     // Which return a timer belongs to: a timer of an ended return ends nothing.
-    int _generation = 0;
 };
 
 }  // namespace Corvane::Multiplayer
