@@ -21,6 +21,7 @@
 #include "support/EngineFixture.h"
 #include "support/RecordingNpcProjectiles.h"
 #include "support/SkillBattle.h"
+#include "support/SkillCast.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/EntityStatus.h"
@@ -60,13 +61,7 @@ struct ShotAssets final : IMinionAssets {
         }
         skill->Name = "Shot";
         skill->LineProjectile = Platform::ObjectRef<Platform::GameObject>(Line);
-        SkillsNs::SkillAnimation cast;
-        cast.AnimationName = cast.ClipName = "Attack";
-        cast.ClipDuration = 1.0f;
-        auto events = std::make_shared<std::vector<SkillsNs::SkillAnimationEvent>>();
-        events->push_back({"OnSkillApply", SkillsNs::SkillUtil::GetStringHash("OnSkillApply"), 0.2f});
-        cast.Events = events;
-        skill->BasicDefinition.Cast.Animations.push_back(cast);
+        skill->BasicDefinition.Cast.Animations.push_back(TestSupport::SkillCast({0.2f}, 1.0f));
         skill->BasicDefinition.Basic.Cooldown = 20.0f;
         skill->BasicDefinition.Basic.IsBasicAttack = true;
         // Units without a model do not walk: the cast starts where the caster stands.

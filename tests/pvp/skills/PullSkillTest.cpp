@@ -15,6 +15,7 @@
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
 #include "support/SkillBattle.h"
+#include "support/SkillCast.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/EntityStatus.h"
@@ -38,13 +39,7 @@ struct PullAssets final : IMinionAssets {
         skill->PullTimeToGoToTarget = 0.5f;
         skill->EffectToApply.StatusToApply = Gameplay::Unit::EntityStatus::Stunned;
         skill->EffectToApply.Duration = 3.0f;
-        SkillsNs::SkillAnimation cast;
-        cast.AnimationName = cast.ClipName = "Attack";
-        cast.ClipDuration = 1.0f;
-        auto events = std::make_shared<std::vector<SkillsNs::SkillAnimationEvent>>();
-        events->push_back({"OnSkillApply", SkillsNs::SkillUtil::GetStringHash("OnSkillApply"), 0.2f});
-        cast.Events = events;
-        skill->BasicDefinition.Cast.Animations.push_back(cast);
+        skill->BasicDefinition.Cast.Animations.push_back(TestSupport::SkillCast({0.2f}, 1.0f));
         skill->BasicDefinition.Basic.Cooldown = 20.0f;
         skill->BasicDefinition.Basic.IsBasicAttack = true;
         // Units without a model do not walk: the cast starts where the caster stands.
