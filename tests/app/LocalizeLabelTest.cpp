@@ -98,6 +98,38 @@ TEST_F(LocalizeLabelTest, AGroupDrawsItsLabelsAtConsecutiveDepthsWithOneText) {
     }
 }
 
+// A developer's key view: a single label shows its key in place of its text, a key the table lacks
+// still leaves the label as it was, and a group and a label with parameters keep their texts.
+TEST_F(LocalizeLabelTest, WithTheKeysShownASingleLabelShowsItsKeyAndAGroupItsText) {
+    Load({{"Play", "Play now"}, {"Of", "{0} of {1}"}});
+    LocalizeLabel* label = Make("Play");
+    LocalizeLabel* counted = Make("Of");
+    counted->AddParams({"3", "5"});
+    GameObject* go = GameObject::Create("Group");
+    go->SetActive(false);
+    GameObject* child = GameObject::Create("Copy");
+    child->GetTransform().SetParent(&go->GetTransform());
+    child->AddComponent<Platform::UI::Label>();
+    go->AddComponent<LabelGroup>();
+    auto* grouped = go->AddComponent<LocalizeLabel>();
+    grouped->DesiredKey = "Play";
+    go->SetActive(true);
+
+    LocalizationUtil::ShowLocalizationKey = true;
+    LocalizationUtil::OnLanguageChanged.Call();
+    EXPECT_EQ(label->GetLabelValue(), "Play");
+    EXPECT_EQ(grouped->GetLabelValue(), "Play now");
+    EXPECT_EQ(counted->GetLabelValue(), "3 of 5");
+    label->SetLabelKey("Missing");
+    EXPECT_EQ(label->GetLabelValue(), "Play") << "a key the table lacks leaves the previous text";
+    label->SetLabelKey("Of");
+    EXPECT_EQ(label->GetLabelValue(), "Of");
+
+    LocalizationUtil::ShowLocalizationKey = false;
+    LocalizationUtil::OnLanguageChanged.Call();
+    EXPECT_EQ(label->GetLabelValue(), "{0} of {1}");
+}
+
 TEST_F(LocalizeLabelTest, ADestroyedLabelWaitingForATableIsNotCalled) {
     LocalizeLabel* label = Make("Play");
     LocalizeLabel* kept = Make("Play");

@@ -122,7 +122,7 @@ TEST_F(OfferContentInTheGameTest, ThePlayersLoadSetsTheShippedPlaythroughsWhichO
 
 // The shipped Dragon's Crawl is offered only inside its window (2027-02-01 to 2027-02-15, UTC) and
 // only to a player who has played the playthroughs' tutorial, as the game's tutorial manager answers.
-TEST_F(OfferContentInTheGameTest, TheShippedDragonsCrawlIsOfferedInItsWindowToAPlayerPastItsTutorial) {
+TEST_F(OfferContentInTheGameTest, TheShippedPlaythroughsAreOfferedInTheirWindowsToAPlayerPastTheirTutorial) {
     Alias::Cache<Corvane::Players::PlaythroughConfigurationAsset>();
     struct Row {
         const char* name;
@@ -131,11 +131,13 @@ TEST_F(OfferContentInTheGameTest, TheShippedDragonsCrawlIsOfferedInItsWindowToAP
         std::vector<int> offered;
     };
     const Row rows[] = {
-        {"inside the window", DateTime(2027, 2, 7, 12, 0, 0, Platform::DateTimeKind::Utc), true, {0, 6}},
+        // Freedom Bringer (3) and Gladiator (4) are offered for good past the tutorial, the Dragon's
+        // Crawl (6) only in its window: inside it, four playthroughs show the map's strip.
+        {"inside the window", DateTime(2027, 2, 7, 12, 0, 0, Platform::DateTimeKind::Utc), true, {0, 3, 4, 6}},
         {"inside the window, its tutorial not played", DateTime(2027, 2, 7, 12, 0, 0, Platform::DateTimeKind::Utc), false, {0}},
-        {"the moment it opens", DateTime(2027, 2, 1, 0, 0, 0, Platform::DateTimeKind::Utc), true, {0, 6}},
-        {"the moment it ends", DateTime(2027, 2, 15, 0, 0, 0, Platform::DateTimeKind::Utc), true, {0}},
-        {"before it", DateTime(2027, 1, 31, 23, 59, 59, Platform::DateTimeKind::Utc), true, {0}},
+        {"the moment it opens", DateTime(2027, 2, 1, 0, 0, 0, Platform::DateTimeKind::Utc), true, {0, 3, 4, 6}},
+        {"the moment it ends", DateTime(2027, 2, 15, 0, 0, 0, Platform::DateTimeKind::Utc), true, {0, 3, 4}},
+        {"before it", DateTime(2027, 1, 31, 23, 59, 59, Platform::DateTimeKind::Utc), true, {0, 3, 4}},
     };
     for (const Row& row : rows) {
         clock->Now = row.now;

@@ -93,8 +93,9 @@ protected:
     std::shared_ptr<PlaythroughConfigurationAsset> more;
 };
 
-// The two shipped playthroughs and the spacer are under the five children that show the strip: the
-// buttons are made in the strip's table but no player sees or reaches them.
+// Outside the Dragon's Crawl's window the shipped playthroughs offered (the campaign, Freedom Bringer and
+// Gladiator) and the spacer are under the five children that show the strip: the buttons are made in
+// the strip's table but no player sees or reaches them.
 TEST_F(PlaythroughStripInTheGameTest, TheShippedPlaythroughsKeepTheStripHidden) {
     const std::size_t offered = PlaythroughClientUtil::GetAvailablePlaythroughs().size();
     ASSERT_LE(offered + 1, 4u) << "the shipped content offers enough playthroughs to show the strip";

@@ -552,6 +552,8 @@ TEST_F(ShippedTextsTest, TheShippedLocationArchetypeAndPlaythroughNamesHaveTexts
         {"ArchetypeMageKey", {}},
         {"ArchetypeTankKey", {}},
         {"PlaythroughCrawlingDragon", {}},
+        {"PlaythroughFreedomBringer", {}},
+        {"PlaythroughGladiator", {}},
     });
 }
 

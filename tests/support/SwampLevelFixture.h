@@ -51,9 +51,10 @@ protected:
         auto location = Platform::AssetLoader::Load<Level::LocationAsset>("levels/swamp", "Location");
         ASSERT_TRUE(location) << location.Error;
         Swamp = *location.Asset;
-        // The first level, the stronger second one, the outpost, the ambush, the evil boss's throne, the
-        // soccer pitch, the Hammer Time moles, the Explosion Barrels and the Genius rings.
-        ASSERT_EQ(Swamp.Levels.size(), 9u);
+        // The campaign's first level, the stronger second one, the outpost, the ambush, the evil boss's
+        // throne, the soccer pitch, the Hammer Time moles, the Explosion Barrels and the Genius rings,
+        // then Freedom Bringer's and Gladiator's one level each.
+        ASSERT_EQ(Swamp.Levels.size(), 11u);
 
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);
         auto* manager = Platform::GameObject::Create("GameManager");

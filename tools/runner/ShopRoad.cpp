@@ -156,6 +156,6 @@ void ShopRoad::Build(Road& road) {
     road.EndsWith("the first level was won; the boss's rename to a name in use was refused with its popup and the game went on; then 3 boosters were bought with rubies in the shop's boosters tab and their chests "
                   "opened, a gold pack was bought in its gold tab, 2 potions through the consumables tab's checkout and an experience boost with its ruby button, the daily quest the seeded player's earlier chest finished and "
                   "the day's login reward were collected, the achievements screen showed its rows, the VIP screen its "
-                  "tiers and the event list the running and coming events, the world map its playthroughs (too few for their strip, or each offered in a window counting down) and the timed location played in its slot counting down to the next, the first location its event banner and the map's shop node the mystery shop, the news board's ranked report the ranked screen and its "
+                  "tiers and the event list the running and coming events, the world map its strip of playthroughs, one switched to and back, and the timed location played in its slot counting down to the next, the first location its event banner and the map's shop node the mystery shop, the news board's ranked report the ranked screen and its "
                   "top hundred the server's ranking, before the lair hub opened again");
 }

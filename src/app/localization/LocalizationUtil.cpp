@@ -81,6 +81,7 @@ void LocalizationUtil::Release() {
     mainLoaded = false;
     shopLoaded = false;
     Fonts.clear();
+    ShowLocalizationKey = false;
     OnManagerLoaded.Clear();
     OnLanguageChanged.Clear();
     CurrentLanguage = DefaultLanguage;

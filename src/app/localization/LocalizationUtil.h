@@ -49,6 +49,9 @@ public:
     static inline std::unordered_map<int, std::string> Fonts;
     static inline std::string FormatItemCoreNameKey;
     static inline std::string FormatItemAlloyNameKey;
+    // A developer's view of the screens: a single localised label shows its key rather than its text
+    // (a label group and a label filled with parameters still show the text).
+    static inline bool ShowLocalizationKey = false;
 
     // Loads the table of the saved language (English when it is not offered); `action` runs once it has
     // loaded. Before a player has loaded, the language of the player's account is reconciled once the

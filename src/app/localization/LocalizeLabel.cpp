@@ -72,7 +72,7 @@ void LocalizeLabel::UpdateLabel() {
         SetShown(Util::TextFormat::Format(*text, args));
         return;
     }
-    SetShown(Util::TextFormat::Format(_format, {*text}));
+    SetShown(LocalizationUtil::ShowLocalizationKey ? DesiredKey : Util::TextFormat::Format(_format, {*text}));
 }
 
 void LocalizeLabel::SetLabelKey(const std::string& key, const std::string& format) {

@@ -163,6 +163,7 @@ void TutorialTest::OnGUI() {
         _showLocalizationKeys = Gui::Toggle(_showLocalizationKeys, "ShowLocalizationKeys");
         if (_showLocalizationKeys != _lastLocalizationValue) {
             _lastLocalizationValue = _showLocalizationKeys;
+            Localization::LocalizationUtil::ShowLocalizationKey = _showLocalizationKeys;
             Localization::LocalizationUtil::OnLanguageChanged.Call();
         }
         Gui::EndRow();

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "app/localization/LocalizationManager.h"
+#include "app/localization/LocalizationUtil.h"
+#include "app/localization/LocalizeLabel.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "level/flow/HolderAssetRows.h"
@@ -21,6 +24,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/gui/ImmediateGui.h"
 #include "platform/log/LogSink.h"
+#include "platform/ui/Label.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "screens/lair/CharacterSelectionPanel.h"
 #include "screens/lair/LairFixture.h"
@@ -227,6 +231,36 @@ TEST_F(TutorialTestOverlayTest, TheCraftSwitchIsTheCraftingScreensOwn) {
     EXPECT_TRUE(Corvane::Lair::Items::SelectedSetDetails::DisableFragmentToCraft);
     Flip("EnableCraftHack;");
     EXPECT_FALSE(Corvane::Lair::Items::SelectedSetDetails::DisableFragmentToCraft);
+}
+
+// The key switch applies once per change: the screens' labels show their keys, then their texts again.
+TEST_F(TutorialTestOverlayTest, TheKeySwitchShowsTheLabelsKeysOnceAndTheirTextsWhenSwitchedOff) {
+    using Corvane::Localization::LocalizationUtil;
+    auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
+    table->Data = {{"BossSelectionPlay", "Play"}};
+    LocalizationUtil::SetLoadedTable(table, {});
+    Platform::GameObject* go = Platform::GameObject::Create("PlayLabel");
+    go->SetActive(false);
+    go->AddComponent<Platform::UI::Label>();
+    auto* label = go->AddComponent<Corvane::Localization::LocalizeLabel>();
+    label->DesiredKey = "BossSelectionPlay";
+    go->SetActive(true);
+    ASSERT_EQ(label->GetLabelValue(), "Play");
+    int raised = 0;
+    auto counter = [&raised] { ++raised; };
+    LocalizationUtil::OnLanguageChanged.Register(&counter);
+    Open();
+    Flip("ShowLocalizationKeys");
+    EXPECT_TRUE(LocalizationUtil::ShowLocalizationKey);
+    EXPECT_EQ(label->GetLabelValue(), "BossSelectionPlay");
+    Step(3);
+    EXPECT_EQ(raised, 1) << "leaving the switch on raises nothing more";
+    Flip("ShowLocalizationKeys");
+    EXPECT_FALSE(LocalizationUtil::ShowLocalizationKey);
+    EXPECT_EQ(label->GetLabelValue(), "Play");
+    EXPECT_EQ(raised, 2);
+    LocalizationUtil::OnLanguageChanged.Unregister(&counter);
+    LocalizationUtil::Release();
 }
 
 TEST_F(TutorialTestOverlayTest, TheWholeProgressionIsSentAndAnOverlayGoneBeforeTheAnswerHearsNothing) {
