@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "ui/BasePanel.h"
 #include "platform/engine/ObjectRef.h"
 #include "pvp/match/MinionUtils.h"
 #include "pvp/match/MultiplayerInventory.h"
@@ -12,12 +12,17 @@
 
 namespace Corvane::Multiplayer {
 
-// The mode's inventory screen as its mediator drives it: the select container with the selected
-// item's description and its merge preview, the selection marker, the filter highlight, the compare
-// container and the party-slot buttons. What it shows is kept, so the screen's widgets (and tests)
-// read the same state.
-class InventoryPanel : public Platform::Component {
+// The mode's inventory screen, the panel of its state: opening sorts the inventory and lets the
+// mediator on the same object set up with no filter; closing leaves through the mediator (the slot
+// saved and the batch sent). As the mediator drives it, it shows the select container with the
+// selected item's description and its merge preview, the selection marker, the filter highlight, the
+// compare container and the party-slot buttons; what it shows is kept, so its widgets (and tests) read
+// the same state.
+class InventoryPanel : public UI::BasePanel {
 public:
+    void StartOpeningPanel() override;
+    void StartClosingPanel() override;
+
     // A merge or box preview in the selected minion's description: the change, before and after.
     struct MergePreview {
         CalculatedMinion Diff;
