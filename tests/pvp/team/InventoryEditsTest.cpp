@@ -121,11 +121,12 @@ protected:
 
         // Archers 1, 3 and 5 and tanks 2 and 4; 1 and 2 in cells 0 and 1 of formation 10 on slot 0,
         // whose cells 2 (archer) and 3 (tank) are empty; formation 11 and boxes 100 (archer) and
-        // 101 (tank) listed; a healer 6, the only one of its archetype.
+        // 101 (tank) listed; a healer 6, the only one of its archetype, and 7 of an archetype the
+        // catalogue lacks.
         data = std::make_shared<Records::MultiplayerData>();
         data->Coins = 1000;
         data->Minions.emplace(std::vector{MinionOf(1, Archer), MinionOf(2, Tank), MinionOf(3, Archer), MinionOf(4, Tank),
-                                          MinionOf(5, Archer), MinionOf(6, 3)});
+                                          MinionOf(5, Archer), MinionOf(6, 3), MinionOf(7, 99)});
         data->Formations.emplace(std::vector{
             FormationOf(10, {MinionArchetype::ARCHER, MinionArchetype::TANK, MinionArchetype::ARCHER, MinionArchetype::TANK}),
             FormationOf(11, {MinionArchetype::TANK, MinionArchetype::ARCHER, MinionArchetype::TANK, MinionArchetype::ARCHER})});
@@ -339,6 +340,7 @@ TEST_F(InventoryEditsTest, TheLastItemOfItsKindIsKeptAndCanMergeFollowsTheSelect
     };
     for (const Case& c : {Case{"an archer with other archers, one equipped", ClassType::MINION, 3, false},
                           Case{"the only healer", ClassType::MINION, 6, true},
+                          Case{"a minion of no known archetype cannot be counted, so it is kept", ClassType::MINION, 7, true},
                           Case{"one of two formations", ClassType::FORMATION, 11, false},
                           Case{"an upgrade box", ClassType::UPGRADE, 100, false}}) {
         SCOPED_TRACE(c.name);
@@ -369,7 +371,7 @@ TEST_F(InventoryEditsTest, MergingAndSellingLeaveEmptyEntriesAndPayFromTheSoulSt
     int merges = 0;
     InventoryPanelMediator::OnMerge = [&merges] { ++merges; };
     mediator->TryMerge(food);
-    EXPECT_EQ(data->Minions->size(), 6u) << "the eaten minion's entry stays, emptied";
+    EXPECT_EQ(data->Minions->size(), 7u) << "the eaten minion's entry stays, emptied";
     EXPECT_EQ(data->Minions->at(2), nullptr);
     EXPECT_FALSE(Listed(ClassType::MINION, 3));
     EXPECT_EQ(players->Player->SoulStones(), 1000 - price);
