@@ -19,6 +19,7 @@
 #include "net/records/pvp/MinionAtCell.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -27,6 +28,7 @@
 #include "pvp/config/MultiplayerUpgradeBoxAsset.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/team/inventory/CachedActionsManager.h"
+#include "pvp/team/inventory/IFormationBoard.h"
 #include "pvp/team/inventory/InventoryPanel.h"
 #include "pvp/team/inventory/InventoryPanelMediator.h"
 #include "pvp/team/inventory/ItemRenderer.h"
@@ -409,6 +411,121 @@ TEST_F(InventoryEditsTest, ASwapKeepsTheSelectedEntryOnTheCardThatShowsItNextFra
     Step();
     EXPECT_EQ(mediator->SelectedItem(), other);
     EXPECT_EQ(mediator->SelectedInventoryItem()->Id, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// The board's calls as the late step makes them.
+class RecordingBoard : public Corvane::Multiplayer::IFormationBoard {
+public:
+    std::vector<std::string> Calls;
+    void FocusTile(int cell) override { Calls.push_back("focus " + std::to_string(cell)); }
+    void UnfocusTile() override { Calls.push_back("unfocus"); }
+    void SendSelectedTileToFront() override { Calls.push_back("front"); }
+    void SendSelectedTileBack() override { Calls.push_back("back"); }
+};
+
+class InventorySelectionTest : public InventoryEditsTest {
+protected:
+    void SetUp() override {
+        InventoryEditsTest::SetUp();
+        IFormationBoard::Current = &board;
+        Platform::Audio::AudioManager::ClearJournal();
+    }
+    void TearDown() override {
+        IFormationBoard::Current = nullptr;
+        InventoryEditsTest::TearDown();
+    }
+    RecordingBoard board;
+};
+
+TEST_F(InventorySelectionTest, ATapSelectsOrClearsWithItsSoundAndAnEmptyCellTakesNone) {
+    ItemRenderer* listed = ListedCard(ClassType::MINION, 3);
+    mediator->ToggleItemSelection(CellCard(3));
+    EXPECT_EQ(mediator->SelectedItem(), nullptr) << "an empty cell is never selected";
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("MultUISelect"), 0);
+    mediator->ToggleItemSelection(listed);
+    EXPECT_EQ(mediator->SelectedItem(), listed);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("MultUISelect"), 1);
+    Step();
+    EXPECT_TRUE(panel->SelectContainerShown());
+    EXPECT_EQ(panel->MarkerAt(), listed);
+    EXPECT_EQ(panel->Description()->Id, 3);
+    mediator->ToggleItemSelection(listed);
+    EXPECT_EQ(mediator->SelectedItem(), nullptr);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("MultUIUnselect"), 1);
+    Step();
+    EXPECT_FALSE(panel->SelectContainerShown());
+    EXPECT_EQ(panel->MarkerAt(), nullptr);
+}
+
+TEST_F(InventorySelectionTest, AnEquippedMinionFocusesItsTileAndAListedOneDoesNot) {
+    mediator->ToggleItemSelection(ListedCard(ClassType::MINION, 3));
+    Step();
+    EXPECT_EQ(board.Calls, std::vector<std::string>{});
+    mediator->ToggleItemSelection(CellCard(1));
+    Step();
+    EXPECT_EQ(board.Calls, std::vector<std::string>{"focus 11"}) << "the tile under the formation's cell 1";
+    board.Calls.clear();
+    mediator->ToggleItemSelection(ListedCard(ClassType::UPGRADE, 100));
+    Step();
+    EXPECT_EQ(board.Calls, std::vector<std::string>{"unfocus"});
+}
+
+TEST_F(InventorySelectionTest, TheMarkerFollowsTheSelectedItemAcrossReusedCardsAndHidesWhileNoneShowsIt) {
+    ItemRenderer* first = ListedCard(ClassType::MINION, 3);
+    ItemRenderer* second = ListedCard(ClassType::MINION, 5);
+    panel->ListRenderers = {first, second};
+    mediator->ToggleItemSelection(first);
+    Step();
+    ASSERT_EQ(panel->MarkerAt(), first);
+    // The list scrolls: its cards now show other entries, the selected one on the second card.
+    first->Render({4, 3, ClassType::MINION}, 0, false);
+    second->Render({3, 2, ClassType::MINION}, 1, false);
+    Step();
+    EXPECT_EQ(panel->MarkerAt(), second);
+    EXPECT_EQ(mediator->SelectedItem(), second);
+    // Scrolled on again: no card shows it; the marker hides and the selection stays.
+    second->Render({5, 4, ClassType::MINION}, 1, false);
+    Step();
+    EXPECT_EQ(panel->MarkerAt(), nullptr);
+    EXPECT_EQ(mediator->SelectedInventoryItem()->Id, 3);
+}
+
+TEST_F(InventorySelectionTest, ASecondTapOnTheSelectedFilterClearsIt) {
+    auto* archers = Platform::GameObject::Create("Archers")->AddComponent<FilterButton>();
+    archers->Filter = {InventortyFilterType::ARCHETYPE, static_cast<int>(MinionArchetype::ARCHER)};
+    mediator->SelectFilter(archers);
+    EXPECT_EQ(panel->FilterHighlight(), archers);
+    EXPECT_TRUE(Listed(ClassType::MINION, 3));
+    EXPECT_FALSE(Listed(ClassType::MINION, 4)) << "a tank is not an archer";
+    mediator->SelectFilter(archers);
+    EXPECT_EQ(mediator->SelectedFilter(), nullptr);
+    EXPECT_EQ(panel->FilterHighlight(), nullptr);
+    EXPECT_TRUE(Listed(ClassType::MINION, 4));
+}
+
+TEST_F(InventorySelectionTest, AMergePreviewShowsTheFoodsExperienceWithoutTouchingTheMinion) {
+    panel->HideMinionDescriptionMergeDiff();
+    EXPECT_FALSE(panel->ShownMergePreview()) << "hiding before any preview shows nothing";
+    mediator->ToggleItemSelection(CellCard(0));
+    const int level = data->Minions->at(0)->Level;
+    const int experience = data->Minions->at(0)->Experience;
+    ItemRenderer* food = ListedCard(ClassType::MINION, 3);
+    mediator->MergeOver(food);
+    ASSERT_TRUE(panel->ShownMergePreview());
+    EXPECT_FALSE(panel->ShownMergePreview()->FromUpgradeBox);
+    const auto& preview = *panel->ShownMergePreview();
+    EXPECT_EQ(preview.Diff.Xp, preview.After.Xp - preview.Before.Xp);
+    EXPECT_GT(preview.After.Level * 100000 + preview.After.Xp, preview.Before.Level * 100000 + preview.Before.Xp) << "the food adds experience";
+    EXPECT_EQ(data->Minions->at(0)->Level, level) << "the real minion is untouched";
+    EXPECT_EQ(data->Minions->at(0)->Experience, experience);
+    mediator->MergeOut(food);
+    EXPECT_FALSE(panel->ShownMergePreview());
+    mediator->MergeOver(ListedCard(ClassType::UPGRADE, 101));
+    EXPECT_FALSE(panel->ShownMergePreview()) << "a tank box does not fit an archer";
 }
 
 }  // namespace
