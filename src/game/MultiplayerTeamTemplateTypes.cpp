@@ -10,8 +10,9 @@ namespace Corvane::Game {
 
 void MultiplayerTeamTemplateTypes::Register() {
     using Platform::ComponentTypeRegistry;
-    if (ComponentTypeRegistry::Find("InventoryPanel") != nullptr) return;
-    ComponentTypeRegistry::Register<Multiplayer::InventoryPanel>("InventoryPanel");
+    if (ComponentTypeRegistry::Find("InventoryPanelMediator") != nullptr) return;
+    // "InventoryPanel" is the lair's own inventory screen.
+    ComponentTypeRegistry::Register<Multiplayer::InventoryPanel>("MultiplayerInventoryPanel");
     ComponentTypeRegistry::Register<Multiplayer::InventoryPanelMediator>("InventoryPanelMediator");
     ComponentTypeRegistry::Register<Multiplayer::CachedActionsManager>("CachedActionsManager");
     ComponentTypeRegistry::Register<Multiplayer::ItemRenderer>("ItemRenderer")
