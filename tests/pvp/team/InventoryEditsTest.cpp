@@ -14,6 +14,7 @@
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/pvp/CachedActionsTO.h"
 #include "net/shared/SharedInventoryUtil.h"
+#include "net/shared/SharedShopUtil.h"
 #include "net/records/pvp/EquippedFormation.h"
 #include "net/records/pvp/FormationCell.h"
 #include "net/records/pvp/MinionAtCell.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/Object.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/net/FakeHttpTransport.h"
+#include "platform/ui/Panel.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "pvp/config/ArchetypeCollectionAsset.h"
@@ -32,7 +34,9 @@
 #include "pvp/team/inventory/InventoryPanel.h"
 #include "pvp/team/inventory/InventoryPanelMediator.h"
 #include "pvp/team/inventory/ItemRenderer.h"
+#include "pvp/ui/BuyRemainingCurrencyPopup.h"
 #include "support/ServicePipelineFixture.h"
+#include "ui/IUIContent.h"
 #include "ui/PopupHandler.h"
 
 namespace {
@@ -526,6 +530,91 @@ TEST_F(InventorySelectionTest, AMergePreviewShowsTheFoodsExperienceWithoutTouchi
     EXPECT_FALSE(panel->ShownMergePreview());
     mediator->MergeOver(ListedCard(ClassType::UPGRADE, 101));
     EXPECT_FALSE(panel->ShownMergePreview()) << "a tank box does not fit an archer";
+}
+
+}  // namespace
+
+namespace {
+
+// The mode's buy-the-rest popup from a content source that hands its template over at once.
+class PopupContent : public Corvane::UI::IUIContent {
+public:
+    Platform::GameObject* BuyTemplate = nullptr;
+    std::optional<std::string> Text(std::string_view) const override { return std::nullopt; }
+    void LoadBundle(const std::string&, std::function<void()> loaded) override { loaded(); }
+    void LoadTemplate(const std::string&, const std::string& assetName, std::function<void(Platform::GameObject*)> loaded) override {
+        if (assetName == "BuyRemainingCurrencyPopup" && BuyTemplate != nullptr) loaded(BuyTemplate);
+    }
+};
+
+class InventoryPurchaseTest : public InventoryEditsTest {
+protected:
+    void SetUp() override {
+        InventoryEditsTest::SetUp();
+        BuyTemplate();
+        Corvane::UI::UIContent::Install(&content);
+    }
+    void TearDown() override {
+        Corvane::UI::UIContent::Install(nullptr);
+        InventoryEditsTest::TearDown();
+    }
+    void BuyTemplate() {
+        Platform::GameObject* root = Platform::GameObject::Create("BuyRemainingCurrencyPopup");
+        root->SetActive(false);
+        auto* popup = root->AddComponent<Corvane::Multiplayer::GUI::Panels::BuyRemainingCurrencyPopup>();
+        popup->PopupPanel = root->AddComponent<Platform::UI::Panel>();
+        content.BuyTemplate = root;
+    }
+    // The merge of listed archer 3 into the equipped archer 1, with `soulStones` held.
+    void MergeWith(int soulStones) {
+        players->Player->SetSoulStones(soulStones);
+        mediator->ToggleItemSelection(CellCard(0));
+        mediator->TryMerge(ListedCard(ClassType::MINION, 3));
+        Step(3);
+    }
+    Corvane::Multiplayer::GUI::Panels::BuyRemainingCurrencyPopup* Shown() {
+        return Platform::Object::FindObjectOfType<Corvane::Multiplayer::GUI::Panels::BuyRemainingCurrencyPopup>();
+    }
+    int Price() const {
+        return SharedUtil::Multiplayer::SharedInventoryUtil::GetUpgradeCost(*data->Minions->at(2), *Corvane::Util::Alias::Get<MultiplayerConfiguration>());
+    }
+
+    PopupContent content;
+};
+
+TEST_F(InventoryPurchaseTest, MissingSoulStonesAreBoughtInTheBatchBeforeTheMergeTheyPayAndSentAtOnce) {
+    const int price = Price();
+    MergeWith(price - 1);
+    auto* popup = Shown();
+    ASSERT_NE(popup, nullptr) << "one soul stone short: the buy popup";
+    EXPECT_EQ(transport->SentCount(), 0u);
+    const int rubies = SharedUtil::Multiplayer::SharedShopUtil::SoulStonesToRubies(1);
+    popup->Confirm();
+    Step(3);
+    EXPECT_EQ(transport->SentCount(), 1u) << "the purchase sends the batch at once";
+    EXPECT_EQ(players->Player->HardCurrency(), 100 - rubies) << "the rubies for the one missing stone, not for the whole price";
+    EXPECT_EQ(players->Player->SoulStones(), 0);
+    EXPECT_EQ(data->Minions->at(2), nullptr) << "the merge was made";
+    EXPECT_EQ(Flush(), (std::vector<Sent>{{Type::BUY_MULTIPLAYER_COINS, {{Arg::COINS, 1}}},
+                                          {Type::UPGRADE_MINION, {{Arg::MINION_ID, 1}, {Arg::MINION_SOURCE_ID, 3}}}}));
+}
+
+TEST_F(InventoryPurchaseTest, ExactlyThePriceMergesAtOnceAndADeclinedPurchaseChangesNothing) {
+    const int price = Price();
+    MergeWith(price);
+    EXPECT_EQ(Shown(), nullptr) << "no popup when the soul stones are there";
+    EXPECT_EQ(data->Minions->at(2), nullptr);
+
+    TearDown();
+    SetUp();
+    MergeWith(price - 1);
+    ASSERT_NE(Shown(), nullptr);
+    Shown()->Cancel();
+    Step(3);
+    EXPECT_EQ(players->Player->HardCurrency(), 100);
+    EXPECT_EQ(players->Player->SoulStones(), price - 1);
+    EXPECT_NE(data->Minions->at(2), nullptr);
+    EXPECT_EQ(Flush(), std::vector<Sent>{});
 }
 
 }  // namespace
