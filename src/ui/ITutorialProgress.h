@@ -25,6 +25,9 @@ public:
     virtual bool GuildRaidUnlocked() { return true; }
     // The daily login rewards.
     virtual bool DailyRewardsUnlocked() { return true; }
+    // A tutorial script is playing: timed work the player did not ask for (the mode's batched
+    // inventory edits) waits.
+    virtual bool TutorialRunning() const { return false; }
 
     static inline ITutorialProgress* Current = nullptr;
 };

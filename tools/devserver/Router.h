@@ -74,6 +74,7 @@ void AddGameplayStatisticsRoutes(Router& router);
 void AddDailyRoutes(Router& router);
 void AddShopRoutes(Router& router);
 void AddMultiplayerChestRoutes(Router& router);
+void AddMultiplayerInventoryRoutes(Router& router);
 // After the level results: it wraps their "open_level".
 void AddLevelEntryRoutes(Router& router);
 // Registered last: its answers replace the acknowledgements of the same actions.

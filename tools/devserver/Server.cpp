@@ -72,6 +72,7 @@ Server::Server(Options options)
     AddDailyRoutes(router_);
     AddShopRoutes(router_);
     AddMultiplayerChestRoutes(router_);
+    AddMultiplayerInventoryRoutes(router_);
     AddLevelEntryRoutes(router_);
     AddLairProgressRoutes(router_);
     AddAchievementRoutes(router_);

@@ -67,8 +67,10 @@ public:
     static std::unique_ptr<MultiplayerInventory> GetMultiplayerMinions(std::shared_ptr<POCO::Multiplayer::MultiplayerData> data,
                                                                        int maxFormationSlots, int formationCells);
 
-private:
+    // Whether the filter in force lists an item of that kind (a minion by its archetype).
     bool Admits(POCO::Multiplayer::ClassType type, const POCO::Multiplayer::Minion* minion) const;
+
+private:
     // Negative when a comes first.
     int Compare(const InventoryItem& a, const InventoryItem& b) const;
 

@@ -202,6 +202,7 @@ public:
     bool DailyMissionsUnlocked() override { return Flags.DailyMissionsUnlocked; }
     bool GuildRaidUnlocked() override { return Flags.GuildRaidUnlocked; }
     bool DailyRewardsUnlocked() override { return Flags.DailyRewardsUnlocked; }
+    bool TutorialRunning() const override { return Running(); }
 
 private:
     void RunSingleplayerTutorial(TutorialType type);

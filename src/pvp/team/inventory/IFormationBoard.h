@@ -1,0 +1,30 @@
+#pragma once
+
+#include "net/records/pvp/Formation.h"
+#include "pvp/match/MultiplayerInventory.h"
+
+namespace Corvane::Multiplayer {
+
+// What the inventory screen's edits show on the 3D formation board behind it: the equipped
+// formation's tiles and models, the focused tile. The board (the formation model and its tiles)
+// registers itself while the lair scene holds it; with none, the edits change the model alone.
+class IFormationBoard {
+public:
+    virtual ~IFormationBoard() = default;
+    virtual void Setup() {}
+    virtual void ShowAlliesTiles(const POCO::Multiplayer::Formation& formation) { (void)formation; }
+    virtual void HideAlliesTiles() {}
+    // None: no party formation.
+    virtual void SetCurrentPartyFormation(const ItemFormation* formation) { (void)formation; }
+    virtual void FocusTile(int cell) { (void)cell; }
+    virtual void UnfocusTile() {}
+    virtual void SendSelectedTileToFront() {}
+    virtual void SendSelectedTileBack() {}
+    virtual void HideAllStartHighlights() {}
+    // The inventory's part of the formation model.
+    virtual void HideInventory() {}
+
+    static inline IFormationBoard* Current = nullptr;
+};
+
+}  // namespace Corvane::Multiplayer

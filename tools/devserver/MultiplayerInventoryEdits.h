@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "net/records/player/PlayerModel.h"
+#include "net/records/pvp/CachedAction.h"
+#include "net/records/pvp/UpgradeBoxConfig.h"
+#include "pvp/config/MultiplayerConfiguration.h"
+
+namespace DevServer {
+
+// The mode's inventory edits as this server applies a batch of them: in order, each to the stored
+// mode data as the last left it, at the prices the client computes with the shared formulas. A
+// batch is taken whole or not at all: the first edit that names something the player lacks, leaves
+// an argument out or cannot be paid refuses it, and the record is left as it was.
+class MultiplayerInventoryEdits {
+public:
+    struct Terms {
+        Corvane::Multiplayer::MultiplayerConfiguration Config;
+        std::vector<POCO::Multiplayer::UpgradeBoxConfig> Boxes;
+    };
+
+    // Empty when every edit applied; else why the batch was refused (the record is then unchanged).
+    static std::string Apply(POCO::PlayerModel& player, const std::vector<POCO::Multiplayer::CachedAction>& actions,
+                             const Terms& terms);
+    // Soul stones for rubies at the shared rate; empty when applied.
+    static std::string BuyCoins(POCO::PlayerModel& player, int coins);
+};
+
+}  // namespace DevServer
