@@ -332,7 +332,8 @@ void EntityUtil::RunDefaultUpdateRoutine(IUnitComponent& unit, SkillCasterCompon
     AttributeUtil::UpdateAttributes(attribute);
     AttributeUtil::UpdateLifeRegen(attribute, status);
     Skills::SkillUtil::UpdateSkillCasterCooldowns(caster, Skills::SkillUtil::GetCooldownReductionValue(attribute, unit));
-    // A choice waits for its frame: the 29 frames of 30 between choices make no call.
+    // A choice waits for its frame: the frames between a unit's choices (29 of 30 under the basic
+    // controller) make no call.
     if (frameSkipPassed) ChooseAndCast(unit, caster, status, movement, chooser, true);
 }
 
