@@ -92,9 +92,12 @@ TEST_F(SkillCasterTest, DefaultPriorities) {
 
 TEST_F(SkillCasterTest, CooldownReductionShortensCooldownsAndIsSafeAtLevelZero) {
     Components::AttributeComponent attributes;
+    Components::UnitComponent unit;
+    // A unit set up without the record has no reduction: its cooldowns run at the frame's pace.
+    EXPECT_EQ(SkillUtil::GetCooldownReductionValue(attributes, unit), 1.0f);
+    EXPECT_EQ(SkillUtil::MultiplayerGetCooldownReduction(attributes, unit), 0.0f);
     Attribute reduction{240, 240};
     attributes.CooldownReduction = &reduction;
-    Components::UnitComponent unit;
     struct Case {
         float value;
         int level;

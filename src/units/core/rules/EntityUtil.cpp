@@ -332,7 +332,9 @@ void EntityUtil::RunDefaultUpdateRoutine(IUnitComponent& unit, SkillCasterCompon
     AttributeUtil::UpdateAttributes(attribute);
     AttributeUtil::UpdateLifeRegen(attribute, status);
     Skills::SkillUtil::UpdateSkillCasterCooldowns(caster, Skills::SkillUtil::GetCooldownReductionValue(attribute, unit));
-    ChooseAndCast(unit, caster, status, movement, chooser, frameSkipPassed);
+    // A choice waits for its frame: the frames between a unit's choices (29 of 30 under the basic
+    // controller) make no call.
+    if (frameSkipPassed) ChooseAndCast(unit, caster, status, movement, chooser, true);
 }
 
 void EntityUtil::RunDefaultUpdateRoutineMultiplayer(IUnitComponent& unit, SkillCasterComponent& caster, AttributeComponent& attribute,
@@ -348,7 +350,7 @@ void EntityUtil::RunDefaultUpdateRoutineMultiplayer(IUnitComponent& unit, SkillC
         attribute.LifeRegenDeltaTime += Platform::Time::deltaTime();
     }
     Skills::SkillUtil::UpdateSkillCasterCooldownsMultiplayer(caster, Skills::SkillUtil::MultiplayerGetCooldownReduction(attribute, unit));
-    ChooseAndCast(unit, caster, status, movement, chooser, frameSkipPassed);
+    if (frameSkipPassed) ChooseAndCast(unit, caster, status, movement, chooser, true);
 }
 
 void EntityUtil::RunDeathRoutine(IUnitComponent& unit, AliveEntityComponent& alive, WorldEntityComponent* world, AnimationComponent* animation,

@@ -192,7 +192,8 @@ void SkillUtil::RemoveSkillFromBossCaster(BossSkillCasterComponent& caster, IBos
 // ---- cooldowns ----
 
 float SkillUtil::GetCooldownReductionValue(const Components::AttributeComponent& attributes, const Components::IUnitComponent& unit) {
-    const float v = AttributeUtil::GetAttributeCurrentValue(attributes, AttributeType::CooldownReduction);
+    // Every unit reads it every frame: the record is the component's own, not looked up by its type.
+    const float v = attributes.CooldownReduction == nullptr ? 0.0f : attributes.CooldownReduction->CurrentValue;
     // Without a reduction the factor is 1 at every level: the unit's level (a call and a read of its
     // unit component, every unit every frame) is not needed.
     if (v == 0.0f) return 1.0f;
@@ -200,7 +201,7 @@ float SkillUtil::GetCooldownReductionValue(const Components::AttributeComponent&
 }
 
 float SkillUtil::MultiplayerGetCooldownReduction(const Components::AttributeComponent& attributes, const Components::IUnitComponent&) {
-    const float v = AttributeUtil::GetAttributeCurrentValue(attributes, AttributeType::CooldownReduction);
+    const float v = attributes.CooldownReduction == nullptr ? 0.0f : attributes.CooldownReduction->CurrentValue;
     return v == 0.0f ? 0.0f : v / 100.0f;
 }
 

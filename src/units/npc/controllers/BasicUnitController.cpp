@@ -182,8 +182,7 @@ void BasicUnitController::OnUpdate() {
         NpcControllerUtil::PrefetchAhead(units);
         // A record freed earlier in this walk (its unit released) is skipped.
         if (record->Entity == nullptr) continue;
-        NpcControllerUtil::RunFrame(NpcControllerUtil::PartsOf(*record), *state._skillChooser, frame, record->NextUpdateFrame,
-                                    DefaultUpdateFrameInterval);
+        NpcControllerUtil::RunRecordFrame(*record, *state._skillChooser, frame, DefaultUpdateFrameInterval);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/collections/IIdentifier.h"
+#include "platform/engine/ArenaAllocated.h"
 
 namespace Corvane::Gameplay::Unit {
 class Entity;
@@ -26,8 +27,10 @@ class WorldEntityComponent;
 namespace Corvane::Gameplay::Unit::Npc {
 
 // The basic unit controller's record of one unit: its components, looked up once when the unit is
-// taken in, and the frame of its next skill choice. Pooled; cleared when the unit leaves.
-class BasicUnitWrapper final : public Utils::IIdentifier {
+// taken in, and the frame of its next skill choice. Pooled; cleared when the unit leaves. The walk of
+// every frame starts each unit at its record: made in the arena, a pool's records lie side by side in
+// the order they were made rather than among the heap's strings.
+class BasicUnitWrapper final : public Utils::IIdentifier, public Platform::ArenaAllocated {
 public:
     int32_t Id() const override { return _id; }
     void SetId(int32_t id) override { _id = id; }

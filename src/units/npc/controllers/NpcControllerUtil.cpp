@@ -88,24 +88,25 @@ void NpcControllerUtil::RunFrame(const UnitParts& parts, Skills::ISkillChooser& 
     if (frameSkipPassed) nextUpdateFrame = frame + interval;
 }
 
-void NpcControllerUtil::PrefetchParts(const UnitParts& parts) {
-    if (parts.Attribute != nullptr) {
-        Platform::Prefetch(parts.Attribute);
-        Platform::Prefetch(&parts.Attribute->CooldownReduction);
+void NpcControllerUtil::PrefetchParts(const AttributeComponent* attribute, const SkillCasterComponent* caster, const StatusComponent* status,
+                                      const MovementComponent* movement) {
+    if (attribute != nullptr) {
+        Platform::Prefetch(attribute);
+        Platform::Prefetch(&attribute->CooldownReduction);
     }
-    if (parts.SkillCaster != nullptr) Platform::Prefetch(&parts.SkillCaster->Skills);
-    if (parts.Status != nullptr) Platform::Prefetch(parts.Status);
-    if (parts.Movement != nullptr) Platform::Prefetch(&parts.Movement->CurrentMoveState);
+    if (caster != nullptr) Platform::Prefetch(&caster->Skills);
+    if (status != nullptr) Platform::Prefetch(status);
+    if (movement != nullptr) Platform::Prefetch(&movement->CurrentMoveState);
 }
 
-void NpcControllerUtil::PrefetchReferenced(const UnitParts& parts) {
-    if (const AttributeComponent* a = parts.Attribute) {
-        for (const Attribute* record : {a->Health, a->LifeRegen, a->Speed, a->CooldownReduction}) {
+void NpcControllerUtil::PrefetchReferenced(const AttributeComponent* attribute, const SkillCasterComponent* caster) {
+    if (attribute != nullptr) {
+        for (const Attribute* record : {attribute->Health, attribute->LifeRegen, attribute->Speed, attribute->CooldownReduction}) {
             if (record != nullptr) Platform::Prefetch(record);
         }
     }
-    if (parts.SkillCaster != nullptr) {
-        for (const Skills::IUnitSkillComponent* skill : parts.SkillCaster->Skills) Platform::Prefetch(skill);
+    if (caster != nullptr) {
+        for (const Skills::IUnitSkillComponent* skill : caster->Skills) Platform::Prefetch(skill);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/pools/specifics/DefaultPoolableInstantiator.h"
 #include "platform/engine/Prefetch.h"
 #include "units/core/entities/DamageResult.h"
+#include "units/core/rules/EntityUtil.h"
 
 namespace Platform {
 class Transform;
@@ -93,25 +94,43 @@ public:
     // its frame has come (then the next one is the given interval away).
     static void RunFrame(const UnitParts& parts, Skills::ISkillChooser& chooser, std::uint32_t frame, std::uint32_t& nextUpdateFrame,
                          std::uint32_t interval);
+    // The same read straight from a controller's record: a crowd's walk runs it for every unit every
+    // frame, and gathering the parts into a copy first cost a tenth of the frame's instructions.
+    template <class Record>
+    static void RunRecordFrame(Record& r, Skills::ISkillChooser& chooser, std::uint32_t frame, std::uint32_t interval) {
+        if (r.UnitComponent == nullptr || r.SkillCasterComponent == nullptr || r.AttributeComponent == nullptr || r.StatusComponent == nullptr) {
+            return;
+        }
+        const bool frameSkipPassed = frame >= r.NextUpdateFrame;
+        EntityUtil::RunDefaultUpdateRoutine(*r.UnitComponent, *r.SkillCasterComponent, *r.AttributeComponent, *r.StatusComponent,
+                                            r.MovementComponent, chooser, frameSkipPassed);
+        if (frameSkipPassed) r.NextUpdateFrame = frame + interval;
+    }
     // A walk over many units outgrows the cache, and each unit's frame reads a few lines of its parts
     // and, through them, its attribute records and skills. A walk names a unit some steps ahead for
     // the lines of its parts, and a nearer one (whose parts have arrived by then) for the records
     // and skills they point to, so that each unit's memory is on its way before its turn. Hints only:
     // nothing is written, and a unit released meanwhile (its parts none) is passed over.
-    static void PrefetchParts(const UnitParts& parts);
-    static void PrefetchReferenced(const UnitParts& parts);
-    // The same staged over a controller's walk of its records (the collection's snapshot).
+    static void PrefetchParts(const UnitParts& parts) { PrefetchParts(parts.Attribute, parts.SkillCaster, parts.Status, parts.Movement); }
+    static void PrefetchReferenced(const UnitParts& parts) { PrefetchReferenced(parts.Attribute, parts.SkillCaster); }
+    // The same staged over a controller's walk of its records (the collection's snapshot); only the
+    // parts the stages read are taken from a record.
     template <class Record>
     static void PrefetchAhead(const Collections::CVCollection<Record*>& walk) {
         if (const Record* record = walk.Ahead(PrefetchRecordAhead); record != nullptr) {
             Platform::Prefetch(record);
             Platform::Prefetch(reinterpret_cast<const char*>(record) + sizeof(Record) - 1);
         }
-        if (const Record* far = walk.Ahead(PrefetchPartsAhead); far != nullptr && far->Entity != nullptr) PrefetchParts(PartsOf(*far));
+        if (const Record* far = walk.Ahead(PrefetchPartsAhead); far != nullptr && far->Entity != nullptr) {
+            PrefetchParts(far->AttributeComponent, far->SkillCasterComponent, far->StatusComponent, far->MovementComponent);
+        }
         if (const Record* near = walk.Ahead(PrefetchReferencedAhead); near != nullptr && near->Entity != nullptr) {
-            PrefetchReferenced(PartsOf(*near));
+            PrefetchReferenced(near->AttributeComponent, near->SkillCasterComponent);
         }
     }
+    static void PrefetchParts(const Components::AttributeComponent* attribute, const Components::SkillCasterComponent* caster,
+                              const Components::StatusComponent* status, const Components::MovementComponent* movement);
+    static void PrefetchReferenced(const Components::AttributeComponent* attribute, const Components::SkillCasterComponent* caster);
     static constexpr std::int32_t PrefetchRecordAhead = 10;
     static constexpr std::int32_t PrefetchPartsAhead = 6;
     static constexpr std::int32_t PrefetchReferencedAhead = 3;
