@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "app/assets/CVAssetManager.h"
 #include "core/util/CVRandom.h"
 #include "game/ArenaScene.h"
 #include "game/BattleOutcome.h"
 #include "game/CompositionRoot.h"
 #include "platform/animation/AnimatorJournals.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/device/DeviceInfo.h"
@@ -55,7 +57,11 @@ bool StartTheGame() {
         // The scene each battle leaves for, which releases it as the game's next scene does.
         Platform::SceneManager::RegisterSceneBuilder(std::string(LeaveScene), [](Platform::Scene&) {});
         Platform::AssetLoader::ResetContentRoot();
-        return TestSupport::CacheArenaConfiguration();
+        // As the start-up: the configuration bundles (the units' configuration among them) and the
+        // health bars' bundle of the main ones, from which the summons' bars are made.
+        if (!Assets::CVAssetManager::OpenConfigurationBundles()) return false;
+        Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Assets::CVAssetManager::HealthBarsBundleName);
+        return Assets::CVAssetManager::HealthBarsBundle != nullptr && TestSupport::CacheArenaConfiguration();
     }();
     return started;
 }
