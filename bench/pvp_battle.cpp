@@ -11,16 +11,19 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "app/assets/CVAssetManager.h"
 #include "core/util/CVRandom.h"
 #include "game/ArenaScene.h"
 #include "game/BattleOutcome.h"
 #include "game/CompositionRoot.h"
 #include "platform/animation/AnimatorJournals.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/log/LogSink.h"
 #include "pvp/config/ArchetypeInfo.h"
 #include "pvp/match/MinionUtils.h"
 #include "support/ArenaTeams.h"
@@ -29,6 +32,7 @@ namespace {
 
 using namespace Corvane;
 constexpr float Dt = 1.0f / 60.0f;
+constexpr const char* LeaveScene = "Empty";
 
 // The skills and passives the content's archetype collection gives a minion of that archetype.
 void GiveShippedSkills(POCO::Multiplayer::Minion& minion) {
@@ -50,8 +54,14 @@ bool StartTheGame() {
         // As the game's boot, which reads the device's screen long before any battle.
         (void)Platform::DeviceInfo::screenHeight();
         Game::ArenaScene::Register();
+        // The scene each battle leaves for, which releases it as the game's next scene does.
+        Platform::SceneManager::RegisterSceneBuilder(std::string(LeaveScene), [](Platform::Scene&) {});
         Platform::AssetLoader::ResetContentRoot();
-        return TestSupport::CacheArenaConfiguration();
+        // As the start-up: the configuration bundles (the units' configuration among them) and the
+        // health bars' bundle of the main ones, from which the summons' bars are made.
+        if (!Assets::CVAssetManager::OpenConfigurationBundles()) return false;
+        Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Assets::CVAssetManager::HealthBarsBundleName);
+        return Assets::CVAssetManager::HealthBarsBundle != nullptr && TestSupport::CacheArenaConfiguration();
     }();
     return started;
 }
@@ -80,6 +90,8 @@ void Fight(benchmark::State& state, bool withSkills) {
     std::vector<double> times;
     times.reserve(300);
     const auto before = Bench::HeapAllocations();
+    // A battle that logs errors is not the game's battle: its figures would mislead.
+    const std::size_t errorsBefore = Platform::LogSink::Count(Platform::LogLevel::Error);
     long long frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -98,9 +110,10 @@ void Fight(benchmark::State& state, bool withSkills) {
         const double mean = sum / static_cast<double>(times.size());
         state.counters["slowest/mean"] = *std::max_element(times.begin(), times.end()) / mean;
     }
+    state.counters["errors"] = static_cast<double>(Platform::LogSink::Count(Platform::LogLevel::Error) - errorsBefore);
     state.counters["ended"] = static_cast<double>(Game::BattleOutcome::Ended());
     // The next scene releases the battle, as in the game, so the next benchmark's battle starts anew.
-    Platform::SceneManager::LoadScene("Empty");
+    Platform::SceneManager::LoadScene(LeaveScene);
     for (int i = 0; i < 2; ++i) Platform::Engine::Step(Dt);
     Game::ArenaScene::Match.reset();
 }

@@ -14,6 +14,12 @@ std::unique_ptr<Collections::CVHash> WaitForSecondsManager::_ignoreOnNextFrame;
 int32_t WaitForSecondsManager::_nextId = 1;
 std::uint32_t WaitForSecondsManager::_generation = 0;
 
+namespace {
+// Far below a frame, far above what a float delay and the float frame deltas summed into the clock
+// lose: a delay of N frames' seconds fires on the Nth frame and never one later.
+constexpr double DueTolerance = 1e-5;
+}  // namespace
+
 void WaitForSecondsManager::Setup() {
     if (_instance != nullptr) Release();
     _instance = &_manager;
@@ -37,7 +43,7 @@ WaitForSecondsManager::WaitForSecondsInstance WaitForSecondsManager::WaitForSeco
     if (_instance == nullptr) return {};
     WaitForSecondsInstance record;
     record.InstanceId = _nextId++;
-    record.TimeToCall = Platform::Time::time() + seconds;
+    record.TimeToCall = Platform::Time::TimeAsDouble() + static_cast<double>(seconds);
     // The caller's copy is for cancelling: it carries no callback of its own to copy and destroy.
     WaitForSecondsInstance handle = record;
     record.Callback = std::move(callback);
@@ -56,6 +62,7 @@ void WaitForSecondsManager::OnUpdate() {
     const std::uint32_t generation = _generation;
     // Callbacks may append timers (possibly due in this walk) and cancel others, never remove, so the
     // record at the index stays put across a call; the count is read afresh at every step.
+    const double due = Platform::Time::TimeAsDouble() + DueTolerance;
     std::size_t index = 0;
     while (index < _instances.size()) {
         WaitForSecondsInstance& record = _instances[index];
@@ -64,7 +71,7 @@ void WaitForSecondsManager::OnUpdate() {
             _instances.erase(_instances.begin() + static_cast<std::ptrdiff_t>(index));
             continue;
         }
-        if (record.TimeToCall <= Platform::Time::time()) {
+        if (record.TimeToCall <= due) {
             // Moved out first: scheduling from the callback may move the list's storage.
             std::function<void()> callback = std::move(record.Callback);
             if (callback) callback();

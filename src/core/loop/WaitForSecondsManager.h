@@ -18,7 +18,9 @@ public:
     // Held by value by the caller to cancel the timer; id 0 means nothing was scheduled.
     struct WaitForSecondsInstance {
         int32_t InstanceId = 0;
-        float TimeToCall = 0.0f;
+        // In double: a float deadline against the float clock rounds differently as the run's clock
+        // grows, so a delay of a whole number of frames would fire on that frame or on the next.
+        double TimeToCall = 0.0;
         // A lambda capturing no more than two pointers is stored without allocating.
         std::function<void()> Callback;
         const void* Parameter = nullptr;

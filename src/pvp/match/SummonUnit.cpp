@@ -54,15 +54,19 @@ void SummonUnit::ModelSetup() {
     }
 }
 
+std::unique_ptr<Skills::IUnitSkillComponent> SummonUnit::ReadSkill(const std::string& skill) {
+    BattleContext* battle = BattleContext::Current();
+    IMinionAssets* assets = battle != nullptr ? battle->GetServices().Minions : nullptr;
+    return assets != nullptr && !skill.empty() ? assets->GetSkill(skill) : nullptr;
+}
+
 void SummonUnit::Setup(const std::shared_ptr<POCO::Multiplayer::Minion>&, Teams team, float summonerAttack, float summonerLife,
-                       float selfDamage) {
+                       float selfDamage, std::unique_ptr<Skills::IUnitSkillComponent> skill) {
     ModelSetup();
     BasicComponents.World.Transform = GetTransform();
     EntityUtil::SetupBasicUnit(*this, BasicComponents);
     _setUp = true;
-    BattleContext* battle = BattleContext::Current();
-    IMinionAssets* assets = battle != nullptr ? battle->GetServices().Minions : nullptr;
-    _skillInstance = assets != nullptr && !Skill.empty() ? assets->GetSkill(Skill) : nullptr;
+    _skillInstance = skill != nullptr ? std::move(skill) : ReadSkill(Skill);
     if (_skillInstance != nullptr) {
         Skills::SkillUtil::AddDynamicSkillToCaster(BasicComponents.SkillCaster, *_skillInstance);
     } else {

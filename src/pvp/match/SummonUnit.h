@@ -37,9 +37,13 @@ public:
     SummonUnit(const SummonUnit& other);
     ~SummonUnit() override;
 
-    // The minion is not read: a summon is its summoner's numbers, not a record's.
+    // The minion is not read: a summon is its summoner's numbers, not a record's. The skill is the
+    // one handed in, read ahead by ReadSkill from this template's Skill; without one it is read here.
     void Setup(const std::shared_ptr<POCO::Multiplayer::Minion>& minion, Gameplay::Unit::Teams team, float summonerAttack,
-               float summonerLife, float selfDamage);
+               float summonerLife, float selfDamage, std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> skill = nullptr);
+    // A summon's skill from the battle's minion assets: a file read and parsed, so a summoner reads
+    // its summons' skills at its bake rather than in the frame it summons (none outside a battle).
+    static std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadSkill(const std::string& skill);
     void Bake();
     void ModelSetup();
     void SetTeam(Gameplay::Unit::Teams team) { BasicComponents.Unit.Team = team; }

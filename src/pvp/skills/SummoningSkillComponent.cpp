@@ -25,9 +25,16 @@ void SummoningSkillComponent::SubBake(const MultiplayerModelInfo*) {
     if (summon == nullptr) return;
     ScenePool::Add<Gameplay::Unit::Entity>(summon, 1);
     _baked = true;
+    _preparedSkills.clear();
+    for (int i = 0; i < SummonQuantity; ++i) {
+        auto skill = Multiplayer::SummonUnit::ReadSkill(summon->Skill);
+        if (skill == nullptr) break;
+        _preparedSkills.push_back(std::move(skill));
+    }
 }
 
 void SummoningSkillComponent::SubRelease() {
+    _preparedSkills.clear();
     if (!_baked) return;
     _baked = false;
     if (Multiplayer::SummonUnit* summon = SummonUnit.Get()) ScenePool::Remove<Gameplay::Unit::Entity>(summon, 1);
@@ -72,7 +79,12 @@ void SummoningSkillComponent::Apply() {
     const float health = _attribute->Health != nullptr ? _attribute->Health->DefaultValue * HealthFromSummoner / 100.0f : 0.0f;
     auto* unit = owner->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent);
     const Teams team = unit != nullptr ? unit->GetTeam() : Teams::PlayerTeam;
-    summon->Setup(nullptr, team, attack, health, PercentHealthToSelfDamage);
+    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> skill;
+    if (!_preparedSkills.empty()) {
+        skill = std::move(_preparedSkills.back());
+        _preparedSkills.pop_back();
+    }
+    summon->Setup(nullptr, team, attack, health, PercentHealthToSelfDamage, std::move(skill));
     summon->Bake();
     summon->GetGameObject()->SetActive(true);
     ++_currentSummoned;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/engine/ObjectRef.h"
 #include "pvp/skills/DefaultSkillBase.h"
 
@@ -12,7 +15,8 @@ class SummonUnit;
 // The summons outlive the cast and the caster: they leave the battle by dying.
 //
 // Lifetime contract: the bake adds one copy of the template to the scene's entity pools and the
-// release of a baked copy takes it away again; nothing of the summons is kept by the skill.
+// release of a baked copy takes it away again; nothing of the summons is kept by the skill but the
+// skills of its first cast's summons, read at the bake and handed over as they are summoned.
 class SummoningSkillComponent final : public DefaultSkillBase {
 public:
     static constexpr int KindId = 16200;
@@ -50,6 +54,7 @@ private:
 
     int _currentSummoned = 0;
     bool _baked = false;
+    std::vector<std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent>> _preparedSkills;
 };
 
 }  // namespace Corvane::Multiplayer

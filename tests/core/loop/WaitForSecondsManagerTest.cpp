@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,45 @@ TEST_F(WaitForSecondsManagerTest, SchedulingAndFiringSmallCallbacksAllocateNothi
     EXPECT_EQ(counter.Count(), 0u);
     EXPECT_GT(count, 1000);
 }
+
+struct FrameDelayCase {
+    int framesRunBefore;  // 60-a-second frames already run when the timer is scheduled
+    float seconds;
+    int firesOnFrame;     // counted from the frame after scheduling
+};
+
+void PrintTo(const FrameDelayCase& c, std::ostream* os) {
+    *os << c.seconds << " s after " << c.framesRunBefore << " frames";
+}
+
+class WaitForSecondsFrameDelayTest : public WaitForSecondsManagerTest,
+                                     public ::testing::WithParamInterface<FrameDelayCase> {};
+
+// Far into a run the clock's float reading rounds by more than the float deadline did, which made a
+// delay of a whole number of frames fire a frame late depending on the run's length.
+TEST_P(WaitForSecondsFrameDelayTest, ADelayOfWholeFramesFiresOnThatFrameHoweverFarTheRunHasGone) {
+    const FrameDelayCase& c = GetParam();
+    constexpr float Dt = 1.0f / 60.0f;
+    for (int i = 0; i < c.framesRunBefore; ++i) Platform::Engine::Step(Dt);
+    WaitForSecondsManager::Setup();
+    WaitForSecondsManager::WaitForSeconds(c.seconds, Record("due"));
+    int frame = 0;
+    while (fired.empty() && frame < c.firesOnFrame + 5) {
+        Frame(Dt);
+        ++frame;
+    }
+    EXPECT_EQ(frame, c.firesOnFrame) << "at game time " << Platform::Time::TimeAsDouble();
+    EXPECT_EQ(fired.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FarIntoARun, WaitForSecondsFrameDelayTest,
+    ::testing::Values(FrameDelayCase{0, 0.5f, 30}, FrameDelayCase{600, 0.05f, 3}, FrameDelayCase{600, 0.1f, 6},
+                      FrameDelayCase{6000, 1.0f / 60.0f, 1}, FrameDelayCase{6000, 0.05f, 3},
+                      FrameDelayCase{36000, 0.2f, 12}, FrameDelayCase{216000, 0.1f, 6},
+                      FrameDelayCase{216000, 1.0f, 60},
+                      // Not a whole number of frames: the next frame after the delay, as before.
+                      FrameDelayCase{36000, 0.21f, 13}, FrameDelayCase{216000, 0.27f, 17}));
 
 struct WaitCase {
     float seconds;

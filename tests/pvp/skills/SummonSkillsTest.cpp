@@ -63,6 +63,8 @@ struct SummonAssets final : IMinionAssets {
     int Clones = 2;
     std::vector<float> ApplyTimes{0.4f};
     std::vector<MultiplayerSkillComponent*> Made;
+    // Each read of "Claw" is a file parsed in the game: when it happens matters.
+    int ClawReads = 0;
     const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
     std::unique_ptr<SkillsNs::IUnitSkillComponent> GetSkill(std::string_view name) override {
         if (name == "Summon") {
@@ -98,6 +100,7 @@ struct SummonAssets final : IMinionAssets {
             return skill;
         }
         if (name == "Claw") {
+            ++ClawReads;
             auto claw = std::make_unique<BasicMeleeSkillComponent>();
             claw->Name = "Claw";
             claw->BasicDefinition.Cast.Animations.push_back(TestSupport::SkillCast());
@@ -210,6 +213,31 @@ TEST_F(SummonSkillsTest, TheCountPerCastCapsTheSummonsAndAQuantityOfZeroCancelsT
         EXPECT_FALSE(Summoning().IsCasting());
         EXPECT_EQ(Summoning().CurrentSummoned(), 0) << "the end of a cast starts the next count from 0";
     }
+}
+
+TEST_F(SummonSkillsTest, TheFirstCastsSummonsGetTheirSkillsReadAtTheBakeAndLaterCastsReadTheirOwn) {
+    assets.Quantity = 2;
+    assets.ApplyTimes = {0.2f, 0.4f};
+    Caster();
+    EXPECT_EQ(assets.ClawReads, 2) << "one skill for each summon of a cast, read with the bake";
+    Summoning().Cast();
+    Step(40);
+    const auto summons = Summons();
+    ASSERT_EQ(summons.size(), 2u);
+    EXPECT_EQ(assets.ClawReads, 2) << "the frames that summoned read nothing";
+    for (SummonUnit* summon : summons) {
+        ASSERT_NE(summon->SkillInstance(), nullptr);
+        ASSERT_EQ(summon->BasicComponents.SkillCaster.Skills.size(), 1u);
+        EXPECT_EQ(summon->BasicComponents.SkillCaster.Skills[0], summon->SkillInstance());
+        EXPECT_EQ(static_cast<MultiplayerSkillComponent*>(summon->SkillInstance())->Name, "Claw");
+    }
+    EXPECT_NE(summons[0]->SkillInstance(), summons[1]->SkillInstance()) << "each summon owns its skill";
+    // Once the read-ahead skills are handed out, a summon reads its own as it is set up.
+    Step(60);
+    Summoning().Cast();
+    Step(40);
+    EXPECT_EQ(Summons().size(), 4u);
+    EXPECT_EQ(assets.ClawReads, 4);
 }
 
 TEST_F(SummonSkillsTest, ASeededBattleSummonsOnTheSameSpotsEveryTime) {

@@ -150,6 +150,27 @@ TEST_F(SkillCasterTest, MultiplayerCountdownAndPushBack) {
     }
 }
 
+TEST_F(SkillCasterTest, MultiplayerCountdownIsReadyWhenWhatIsLeftFallsToTheReducedShareOfTheFullCooldown) {
+    struct Row {
+        float reduction;
+        float readyAfter;  // seconds of 0.1 s frames from a full 4 s cooldown
+    };
+    FakeSkill skill(60, true, 0, 4.0f);
+    Add(skill);
+    SetUpCaster();
+    for (const Row& row : {Row{0.0f, 4.0f}, Row{0.25f, 3.0f}, Row{0.5f, 2.0f}, Row{1.0f, 0.1f}}) {
+        skill.CooldownLeft = 4.0f;
+        int frames = 0;
+        while (skill.CooldownLeft > 0.0f && frames < 100) {
+            Step(1, 0.1f);
+            SkillUtil::UpdateSkillCasterCooldownsMultiplayer(caster, row.reduction);
+            ++frames;
+        }
+        EXPECT_EQ(skill.CooldownLeft, 0.0f) << row.reduction;
+        EXPECT_NEAR(static_cast<float>(frames) * 0.1f, row.readyAfter, 0.11f) << row.reduction;
+    }
+}
+
 TEST_F(SkillCasterTest, CastingABasicAttackCoolsDownEveryBasicAttackByAttackSpeed) {
     FakeSkill a(60, true, 0, 2.0f), b(61, true, 0, 4.0f), active(470, false, 0, 6.0f);
     Add(a);

@@ -220,10 +220,12 @@ void SkillUtil::UpdateTrinketSkillCasterCooldowns(BossSkillCasterComponent& cast
 void SkillUtil::UpdateSkillCasterCooldownsMultiplayer(SkillCasterComponent& caster, float reduction) {
     const float t = FrameTime();
     for (IUnitSkillComponent* skill : caster.Skills) {
-        const float full = DefinitionCooldown(*skill);
         float current = skill->CurrentCooldown();
         if (current >= 0.0f) current -= t;
-        if (current - full * reduction <= 0.0f) current = 0.0f;
+        // Most minions have no reduction, and then the full cooldown (two virtual calls for every
+        // skill of every unit each frame) cannot change the outcome.
+        const float early = reduction == 0.0f ? 0.0f : DefinitionCooldown(*skill) * reduction;
+        if (current - early <= 0.0f) current = 0.0f;
         skill->SetCurrentCooldown(current);
     }
 }
