@@ -12,6 +12,10 @@ SEED ?= 1
 SHOP_DATE ?= 2027-02-07 12:30:00
 # The shop event road's server date: inside the shipped Spring Market, the dynamic shop event.
 SHOP_EVENT_DATE ?= 2027-03-08 12:30:00
+# The levels road's server date: a day of the shipped event rotation's experience event, so that its
+# levels' drops and rewards are those of that event on whatever day it runs (a double-loot day doubles
+# the booster cap the road checks).
+LEVELS_DATE ?= 2026-12-30 12:30:00
 FUZZ_SECONDS ?= 30
 # Line tables are all a sanitizer report needs; full debug information would triple the build tree.
 # Unoptimised sanitized objects compile in two thirds of the time, and the suite still runs in minutes.
@@ -44,7 +48,7 @@ run: release-build
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script social
 	@TF_CLOCK_OFFSET=$$(( $$(date -u -d '$(SHOP_DATE)' +%s) - $$(date -u +%s) )) scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script shop
 	@TF_CLOCK_OFFSET=$$(( $$(date -u -d '$(SHOP_EVENT_DATE)' +%s) - $$(date -u +%s) )) scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script shopevent
-	@scripts/run-local build/release/bin --frames $(LEVELS_FRAMES) --seed $(SEED) --script levels
+	@TF_CLOCK_OFFSET=$$(( $$(date -u -d '$(LEVELS_DATE)' +%s) - $$(date -u +%s) )) scripts/run-local build/release/bin --frames $(LEVELS_FRAMES) --seed $(SEED) --script levels
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script pvp
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script new
 
