@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "FirstBossTutorialRoad.h"
 #include "LairActionsRoad.h"
 #include "LairRoad.h"
 #include "LevelsRoad.h"
@@ -834,23 +835,12 @@ void RoadScripts::Build(const std::string& script, Road& road) {
             return true;
         };
         road.Add(std::move(held));
-        RoadStage empty;
-        empty.Name = "boss selection shows the first slot empty";
-        empty.FrameBudget = 300;
-        empty.Done = [](std::string& waiting) {
-            waiting = "the selection box to show its first slot empty";
-            const auto* panel = Corvane::Lair::CharacterSelectionPanel::Instance();
-            const auto* state = Corvane::UI::CVUIState::CurrentState();
-            return Settled(CVUIPanelType::CharSceneState) && state != nullptr && state->Type == CVUIPanelType::CharSelection && !state->HasRunningTasks() && panel != nullptr && panel->SelectedBossSlot == 0 && panel->SelectedBoss == nullptr &&
-                   panel->Infos.NameKey == "CharacterSelectionBaseEmptySlotBoss";
-        };
-        road.Add(std::move(empty));
-        LairActionsRoad::AddBossCreationInEmptySlot(road, "Mira", 0, LairActionsRoad::BossClass::Mage);
+        FirstBossTutorialRoad::Add(road, "Mira");
         road.Add(TapThen("back to the hub from the news board", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); }, "the lair's hub"));
         WorldMapTutorialRoad::Add(road);
         road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
-                      "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the player's first boss was "
-                      "created and entered the lair, where the world-map tutorial led it to the first location and started its first level");
+                      "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the first boss's tutorial led the "
+                      "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level");
         return;
     }
     AddFirstLevelPlayed(road);

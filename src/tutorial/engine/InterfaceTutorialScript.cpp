@@ -105,8 +105,10 @@ void InterfaceTutorialScript::OnDestroy() {
     // A script destroyed before its finish must not leave the player service on its mock.
     if (!_finishedTutorial) {
         if (PlayerService* service = PlayerService::Instance()) service->UseMock(false, false);
-        if (TutorialManager* manager = TutorialManager::Current) manager->ScriptGone(this);
     }
+    // A finished script may go before its closing wait hands it back (its scene unloaded by the step
+    // that ended it): the manager would otherwise hold every later tutorial back for the run.
+    if (TutorialManager* manager = TutorialManager::Current) manager->ScriptGone(this);
 }
 
 void InterfaceTutorialScript::RunTutorial() { StartCoroutine(RunInitialTutorialDelay()); }

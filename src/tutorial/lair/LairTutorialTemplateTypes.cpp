@@ -2,6 +2,8 @@
 
 #include "platform/ui/Panel.h"
 #include "tutorial/engine/InterfaceTutorialTemplateFields.h"
+#include "tutorial/lair/FirstBossReferences.h"
+#include "tutorial/lair/FirstBossTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "tutorial/lair/PlayTutorialScript.h"
 
@@ -25,6 +27,30 @@ void LairTutorialTemplateTypes::Register() {
         .Link("QuestDescriptionPanel", [](References& c, Transform& t) { c.QuestDescriptionPanel = t.GetGameObject()->GetComponent<Platform::UI::Panel>(); })
         .Link("QuestLootHolder", [](References& c, Transform& t) { c.QuestLootHolder = t.GetGameObject(); })
         .Link("PlayButton", [](References& c, Transform& t) { c.PlayButton = t.GetGameObject(); });
+    auto firstBoss = ComponentTypeRegistry::Register<FirstBossTutorialScript>("FirstBossTutorialScript");
+    InterfaceTutorialTemplateFields::Script(firstBoss)
+        .Link("RaceInputBlocker", [](FirstBossTutorialScript& c, Transform& t) { c.RaceInputBlocker = t.GetGameObject(); })
+        .Link("ClassInputBlocker", [](FirstBossTutorialScript& c, Transform& t) { c.ClassInputBlocker = t.GetGameObject(); })
+        .Field("NavigateRaceTutorialIndex", &FirstBossTutorialScript::NavigateRaceTutorialIndex)
+        .Field("SelectRaceTutorialIndex", &FirstBossTutorialScript::SelectRaceTutorialIndex)
+        .Field("SelectClassTutorialIndex", &FirstBossTutorialScript::SelectClassTutorialIndex)
+        .Field("NameCreationTutorialIndex", &FirstBossTutorialScript::NameCreationTutorialIndex)
+        .Field("CharSelectionTutorialIndex", &FirstBossTutorialScript::CharSelectionTutorialIndex);
+    using Boss = FirstBossReferences;
+    const auto link = [](Platform::ObjectRef<Platform::GameObject> Boss::* member) {
+        return [member](Boss& c, Transform& t) { c.*member = t.GetGameObject(); };
+    };
+    ComponentTypeRegistry::Register<Boss>("FirstBossReferences")
+        .Link("RaceSelectionLeftButton", link(&Boss::RaceSelectionLeftButton))
+        .Link("RaceSelectionRightButton", link(&Boss::RaceSelectionRightButton))
+        .Link("RaceSelectionSelectButton", link(&Boss::RaceSelectionSelectButton))
+        .Link("ClassSelectionKnightButton", link(&Boss::ClassSelectionKnightButton))
+        .Link("ClassSelectionRangerButton", link(&Boss::ClassSelectionRangerButton))
+        .Link("ClassSelectionMageButton", link(&Boss::ClassSelectionMageButton))
+        .Link("ClassSelectionReturnButton", link(&Boss::ClassSelectionReturnButton))
+        .Link("NameCreationPanel", link(&Boss::NameCreationPanel))
+        .Link("NameCreationCancel", link(&Boss::NameCreationCancel))
+        .Link("CharSelectionSelectButton", link(&Boss::CharSelectionSelectButton));
 }
 
 }  // namespace Corvane::Tutorials
