@@ -17,6 +17,7 @@
 #include "screens/lair/RaceSelectionPanel.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/lair/FirstBossTutorialScript.h"
+#include "ui/UIButtonEnhanced.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
@@ -53,7 +54,7 @@ Corvane::Players::Player* ThePlayer() { return Corvane::Players::PlayerHandler::
 
 }  // namespace
 
-void FirstBossTutorialRoad::Add(Road& road, const std::string& name) {
+void FirstBossTutorialRoad::AddCreation(Road& road, const std::string& name) {
     RoadStage begins;
     begins.Name = "the first boss's tutorial begins as boss creation opens";
     begins.FrameBudget = 600;
@@ -104,11 +105,13 @@ void FirstBossTutorialRoad::Add(Road& road, const std::string& name) {
             waiting = "\"finish_boss_creation_tutorial\" to be answered and the name popup to open";
             auto* names = Corvane::Lair::CharacterSelectionNameInputPanel::Instance();
             const auto* player = ThePlayer();
+            // The step's blocker is over the popup until its cooldown ends.
             if (script == nullptr || script->HeldCancelButton() == nullptr || player == nullptr || !player->FinishedBossCreationTutorial || names == nullptr ||
-                !names->IsOpen || names->IsAnimating()) {
+                !names->IsOpen || names->IsAnimating() || InterfaceTutorialSteps::ReadyAt(&AsScript, script->NameCreationTutorialIndex) == nullptr) {
                 return false;
             }
-            logging->Log().Line("tutorial", "the first boss's tutorial is recorded as the naming begins; the popup's cancel is held off");
+            logging->Log().Line("tutorial", "the first boss's tutorial is recorded as the naming begins; the popup's cancel is held off: " +
+                                                std::string(script->HeldCancelButton()->IsActive() ? "no" : "yes"));
             // Typed as a player types it: the field's change event with the text.
             names->OnChange(name);
             if (!Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("BossNameConfirmButton")).Reached) {
@@ -132,6 +135,9 @@ void FirstBossTutorialRoad::Add(Road& road, const std::string& name) {
     };
     road.Add(std::move(naming));
     LairActionsRoad::AddNewBossHeld(road, name, 0);
+}
+
+void FirstBossTutorialRoad::AddSelection(Road& road, const std::string& name) {
     road.Add(Obey(road, "select the new boss by its lifted button", 7, "SelectButton", Named("SelectButton")));
     RoadStage lair;
     lair.Name = "the first boss's tutorial ends and the lair opens with the new boss";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Road.h"
 
 // The first boss's tutorial a new player meets as boss creation opens at the race screen, played by
@@ -9,5 +11,9 @@
 // select button of the boss selection, which enters the lair with the new boss.
 class FirstBossTutorialRoad {
 public:
-    static void Add(Road& road, const std::string& name);
+    // From boss selection's opening to the boss named and held by the server; the mock is off from
+    // the naming on, so what is asked of the server then is the server's.
+    static void AddCreation(Road& road, const std::string& name);
+    // From there: the boss selected, into the lair.
+    static void AddSelection(Road& road, const std::string& name);
 };

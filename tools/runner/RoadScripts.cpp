@@ -769,6 +769,12 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the initial tutorial; it boots into boss selection");
+            // The lair's first tutorials, played on the first boot, are recorded too: neither plays again.
+            if (!player->FinishedBossCreationTutorial || !player->FinishedWorldMapTutorial) {
+                logging->Fail("the rebooted device's player has not finished the first boss's and the world map's tutorials");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the first boss's and the world map's tutorials");
             return true;
         };
         road.Add(std::move(skipped));
@@ -805,13 +811,16 @@ void RoadScripts::Build(const std::string& script, Road& road) {
             return true;
         };
         road.Add(std::move(selection));
-        // The flag is the server's: the next boot of this device goes to boss selection.
+        FirstBossTutorialRoad::AddCreation(road, "Mira");
+        // The flags are the server's: the next boot of this device goes to boss selection, and its
+        // first boss's tutorial is not played again. Asked once the naming has switched the mock off.
         RoadStage held;
         held.Name = "the server holds the finished tutorial";
         held.FrameBudget = 600;
         struct Asked {
             bool Answered = false;
             bool Finished = false;
+            bool FirstBoss = false;
         };
         auto asked = std::make_shared<Asked>();
         held.Begin = [asked] {
@@ -821,6 +830,7 @@ void RoadScripts::Build(const std::string& script, Road& road) {
             service->RetrieveByUniqueDeviceId(Corvane::Players::PlayerHandler::UniqueDeviceId(), [asked](const std::shared_ptr<POCO::PlayerModel>& record) {
                 asked->Answered = true;
                 asked->Finished = record != nullptr && record->FinishedInitialTutorial;
+                asked->FirstBoss = record != nullptr && record->FinishedBossCreationTutorial;
             }, nullptr);
             return std::string();
         };
@@ -832,10 +842,15 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the server's record of the player has finished the initial tutorial");
+            if (!asked->FirstBoss) {
+                logging->Fail("the server's record of the player has not finished the first boss's tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the server's record of the player has finished the first boss's tutorial");
             return true;
         };
         road.Add(std::move(held));
-        FirstBossTutorialRoad::Add(road, "Mira");
+        FirstBossTutorialRoad::AddSelection(road, "Mira");
         road.Add(TapThen("back to the hub from the news board", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); }, "the lair's hub"));
         WorldMapTutorialRoad::Add(road);
         road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "

@@ -6,6 +6,7 @@
 #include "items/bosses/BossInformation.h"
 #include "platform/engine/Object.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/model/PlayerModelExtensionMethods.h"
 #include "player/model/Player.h"
 #include "ui/IUIContent.h"
 #include "net/service/PlayerService.h"
@@ -75,7 +76,14 @@ void InterfaceTutorialScript::Awake() {
     }
     SetActive(InputBlocker, false);
     SetActive(Input3DBlocker, false);
-    if (PlayerService* service = PlayerService::Instance()) service->UseMock(true, false);
+    if (PlayerService* service = PlayerService::Instance()) {
+        service->UseMock(true, false);
+        // The mock answers from its own record: every tutorial starts from a copy of the player as
+        // it is now, or the mock's answers would speak of an empty player.
+        if (const Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {
+            service->SavePlayer(Players::PlayerModelExtensionMethods::GetPlayerModel(*player), [] {});
+        }
+    }
 }
 
 void InterfaceTutorialScript::Start() {
