@@ -85,6 +85,13 @@ std::optional<Price> PriceOf(const std::string& contentDir, std::int32_t booster
     return price;
 }
 
+// The stored player of that id, none when there is none (the caller holds the edit lock).
+std::shared_ptr<POCO::PlayerModel> StoredPlayer(Database& db, const std::string& id) {
+    const auto stored = db.PlayerById(id);
+    if (stored.empty()) return nullptr;
+    return Answers::Read<POCO::PlayerModel>(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
+}
+
 // The booster the shop's tutorial grants: the first the shop sells; none when it sells none.
 std::optional<std::int32_t> TutorialBooster(const std::string& contentDir) {
     auto catalogue = ContentConfiguration::Read<Corvane::Booster::BoosterCollectionAsset>(contentDir, "holder/BoosterCollection.json");
@@ -103,10 +110,7 @@ void AddShopRoutes(Router& router) {
         const auto request = Answers::Read<TO::Tutorials::FinishShopTutorialTO>(context.Body);
         if (!request || !request->PlayerId) return Reply::Text(400, "the body of finish_shop_tutorial does not decode as its record");
         const auto editing = context.Db->EditLock();
-        const auto stored = context.Db->PlayerById(*request->PlayerId);
-        auto player = stored.empty() ? nullptr
-                                     : Answers::Read<POCO::PlayerModel>(
-                                           std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
+        auto player = StoredPlayer(*context.Db, *request->PlayerId);
         if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
         auto boss = PlayerRecordEdits::BossOf(*player, request->BossId);
         if (!boss) return Reply::Text(400, "finish_shop_tutorial: no such boss");
@@ -135,10 +139,7 @@ void AddShopRoutes(Router& router) {
             return Reply::Text(409, "buy_booster: a quantity of 1 to 10");
         }
         const auto editing = context.Db->EditLock();
-        const auto stored = context.Db->PlayerById(*request->PlayerId);
-        auto player = stored.empty() ? nullptr
-                                     : Answers::Read<POCO::PlayerModel>(
-                                           std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
+        auto player = StoredPlayer(*context.Db, *request->PlayerId);
         if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
         auto boss = PlayerRecordEdits::BossOf(*player, request->BossId);
         if (!boss) return Reply::Text(400, "buy_booster: no such boss");

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Panel.h"
 #include "tutorial/engine/InterfaceTutorialTemplateFields.h"
+#include "platform/ui/Texture.h"
+#include "tutorial/lair/FirstBossDragFeedbackHandler.h"
 #include "tutorial/lair/FirstBossReferences.h"
 #include "tutorial/lair/FirstBossTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
@@ -36,6 +38,18 @@ void LairTutorialTemplateTypes::Register() {
         .Field("SelectClassTutorialIndex", &FirstBossTutorialScript::SelectClassTutorialIndex)
         .Field("NameCreationTutorialIndex", &FirstBossTutorialScript::NameCreationTutorialIndex)
         .Field("CharSelectionTutorialIndex", &FirstBossTutorialScript::CharSelectionTutorialIndex);
+    using Hand = FirstBossDragFeedbackHandler;
+    const auto texture = [](Platform::ObjectRef<Platform::UI::Texture> Hand::* member) {
+        return [member](Hand& c, Transform& t) { c.*member = t.GetGameObject()->GetComponent<Platform::UI::Texture>(); };
+    };
+    ComponentTypeRegistry::Register<Hand>("FirstBossDragFeedbackHandler")
+        .Field("HandDownTexture", &Hand::HandDownTexture)
+        .Field("HandUpTexture", &Hand::HandUpTexture)
+        .Link("Hand", texture(&Hand::Hand))
+        .Link("Line01", texture(&Hand::Line01))
+        .Link("Line02", texture(&Hand::Line02))
+        .Link("HandLeftPos", [](Hand& c, Transform& t) { c.HandLeftPos = t.GetGameObject(); })
+        .Link("HandRightPos", [](Hand& c, Transform& t) { c.HandRightPos = t.GetGameObject(); });
     using Boss = FirstBossReferences;
     const auto link = [](Platform::ObjectRef<Platform::GameObject> Boss::* member) {
         return [member](Boss& c, Transform& t) { c.*member = t.GetGameObject(); };
