@@ -10,17 +10,22 @@
 
 #include "game/LevelScene.h"
 #include "game/LevelSceneLoader.h"
+#include "level/flow/conditions/LevelConditionTrackerHandler.h"
 #include "level/flow/scene/InitialTutorialSceneConfig.h"
 #include "level/flow/scene/LevelManager.h"
+#include "level/presentation/followers/UIFollowTargetEnhanced.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "tutorial/first_level/IngameTutorialGameInitialization.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TouchArea.h"
+#include "platform/ui/Widget.h"
 #include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIPanelType.h"
@@ -36,6 +41,7 @@ void InitialTutorialScene::Build() {
     LevelScene::BuildWorld();
     AddObjectiveEffects();
     AddInterface();
+    AddScreenPointers();
     auto location = Platform::AssetLoader::Load<Level::LocationAsset>(LocationFolder, LocationAssetName);
     if (!location) {
         Platform::Debug::LogError("the first level's scene has no level: " + location.Error);
@@ -86,6 +92,42 @@ void InitialTutorialScene::AddInterface() {
             if (auto* shown = panel.Get()) shown->ReleaseSpiritButton();
         });
     }
+}
+
+void InitialTutorialScene::AddScreenPointers() {
+    Platform::GameObject* holder = Platform::GameObject::Find("UIStateHolder");
+    Platform::GameObject* uiCameraObject = Platform::GameObject::Find(LevelScene::UICameraName);
+    Platform::Camera* uiCamera = uiCameraObject != nullptr ? uiCameraObject->GetComponent<Platform::Camera>() : nullptr;
+    Platform::Camera* gameCamera = Platform::Camera::Main();
+    if (holder == nullptr || uiCamera == nullptr || gameCamera == nullptr) return;
+    const auto part = [](Platform::GameObject* parent, const char* name) {
+        Platform::GameObject* object = Platform::GameObject::Create(name);
+        object->GetTransform().SetParent(&parent->GetTransform(), false);
+        return object;
+    };
+    Platform::GameObject* root = part(holder, "ScreenPointers");
+    root->SetActive(false);
+    auto* pointers = root->AddComponent<Gameplay::Level::LevelConditionTrackerHandler>();
+    pointers->Container = root;
+    // The whole screen is the pointers' area: one whose target is off screen waits at its edge.
+    auto* area = part(root, "Area")->AddComponent<Platform::UI::Widget>();
+    area->SetWidth(Platform::Mathf::FloatToInt(uiCamera->PixelWidth()));
+    area->SetHeight(Platform::Mathf::FloatToInt(uiCamera->PixelHeight()));
+    pointers->BoundingBox = area;
+    root->SetActive(true);
+    Platform::GameObject* pointer = part(root, "TrackingArrow");
+    pointer->SetActive(false);
+    auto* follower = pointer->AddComponent<Followers::UIFollowTargetPointingEnhanced>();
+    follower->MovementWidget = part(pointer, "Movement")->AddComponent<Platform::UI::Widget>();
+    Platform::GameObject* content = part(pointer, "Content");
+    follower->Content = content;
+    follower->BoundingBoxWidget = part(pointer, "Box")->AddComponent<Platform::UI::Widget>();
+    Platform::GameObject* arrow = part(content, "Arrow");
+    follower->PointerTransform = arrow;
+    follower->PointerSprite = arrow->AddComponent<Platform::UI::Widget>();
+    follower->Bake();
+    // The script names no template of its own in the shipped level: this one stands for it.
+    pointers->Setup(gameCamera, uiCamera, pointer);
 }
 
 void InitialTutorialScene::ToggleAutoFight() {

@@ -36,6 +36,9 @@ private:
     // The tutorial's own interface over the level's world: its auto-fight toggle and, in the failure
     // substate, the first level's failure screen with its release button.
     static void AddInterface();
+    // The level's screen pointers, which the script shows at what its steps ask for: the pointer
+    // handler over the interface, with its pointer template, placed through the level's two cameras.
+    static void AddScreenPointers();
     // Kept for the run: the level manager points into it while the tutorial plays.
     static inline std::shared_ptr<Level::LocationAsset> _location;
 };

@@ -8,6 +8,7 @@
 #include "app/LoaderHandler.h"
 #include "app/PreloadSceneStarter.h"
 #include "app/starters/CharacterSelectionSceneStarter.h"
+#include "app/states/CharacterCreationState.h"
 #include "core/pools/InterfacePool.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
@@ -252,6 +253,12 @@ void RegisterInterface() {
         .Custom("Type", TypeField(&UI::CVUIState::Type))
         .Link("Panel", Ref(&UI::CVUIState::Panel))
         .LinkList("SubStateList", [](UI::CVUIState& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
+        .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
+    // Boss selection's root: a player without a boss enters it at the race screen.
+    ComponentTypeRegistry::Register<UI::CharacterCreationState>("CharacterCreationState")
+        .Custom("Type", TypeField(&UI::CVUIState::Type))
+        .Link("Panel", Ref(&UI::CVUIState::Panel))
+        .LinkList("SubStateList", [](UI::CharacterCreationState& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
         .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
     ComponentTypeRegistry::Register<UI::CVUIPopup>("CVUIPopup")
         .Custom("Type", TypeField(&UI::CVUIPopup::Type))

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
+#include "level/flow/conditions/LevelConditionTrackerHandler.h"
+#include "level/presentation/followers/UIFollowTargetEnhanced.h"
 #include "game/GameScenes.h"
 #include "game/InitialTutorialScene.h"
 #include "level/presentation/effects/ArrowGizmo.h"
@@ -296,6 +300,42 @@ TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileTheDummiesStandHe
     for (auto* dummy : dummies) ASSERT_NE(dummy, nullptr);
     Gameplay::Inputs::InputHandler::OnFloorTapped.Call(dummies.front()->GetGameObject()->GetTransform().Position());
     EXPECT_TRUE(StepUntil(20.0f, [&] { return dummies.front()->BasicComponents.Alive.Health.CurrentValue <= 0.0f; }));
+}
+
+// The shipped scene keeps a screen pointer on each dummy while it stands, each gone with its dummy.
+TEST_F(InitialTutorialStepsInTheGameTest, TheSceneKeepsAScreenPointerOnEachStandingDummyUntilItFalls) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    auto* pointers = Gameplay::Level::LevelConditionTrackerHandler::Instance();
+    ASSERT_NE(pointers, nullptr) << "the scene has its pointer handler";
+    // Each pointer hides while its target is on screen; it follows it all the same.
+    const auto shown = [&] {
+        std::vector<const Platform::GameObject*> targets;
+        for (const auto& follower : pointers->LiveFollowers()) {
+            if (follower.Get() != nullptr) targets.push_back(follower->Target.Get());
+        }
+        return targets;
+    };
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(StepUntil(8.0f, [] { return ArmedTrigger() != nullptr; }));
+    while (IngameTutorialGoToPositionTrigger* trigger = ArmedTrigger()) {
+        boss->GetGameObject()->GetTransform().SetPosition(trigger->GetGameObject()->GetTransform().Position());
+        ASSERT_TRUE(StepUntil(1.0f, [&] { return !trigger->Active; }));
+    }
+    ASSERT_TRUE(StepUntil(5.0f, [&] { return shown().size() == script->DummyDolls.size(); })) << "one pointer a dummy";
+    for (const auto& ref : script->DummyDolls) {
+        const auto targets = shown();
+        EXPECT_NE(std::find(targets.begin(), targets.end(), ref->GetGameObject()), targets.end()) << "a pointer follows each dummy";
+    }
+    // The first dummy felled takes its pointer with it.
+    auto* first = script->DummyDolls.front().Get();
+    auto* alive = first->GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
+    ASSERT_NE(alive, nullptr);
+    Blow(*boss, *alive);
+    ASSERT_TRUE(StepUntil(1.0f, [&] { return shown().size() == script->DummyDolls.size() - 1; }));
+    const auto left = shown();
+    EXPECT_EQ(std::find(left.begin(), left.end(), first->GetGameObject()), left.end());
 }
 
 TEST_F(InitialTutorialStepsInTheGameTest, TheDummiesToFellAreTheOnesTheLevelHolds) {

@@ -16,6 +16,7 @@
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/TimedChest.h"
 #include "net/records/pvp/TimedChestTO.h"
+#include "net/records/pvp/TutorialTO.h"
 #include "net/records/shop/BuyCageTO.h"
 #include "net/records/shop/CoinsPackTO.h"
 #include "support/DevServerClient.h"
@@ -251,6 +252,45 @@ TEST_F(DevServerChestsTest, TheExclusiveMinionIsGivenOnce) {
     EXPECT_EQ((*content->Minions)[0]->Rarity, Rarity::Epic);
     EXPECT_EQ(give().Status, 409);
     EXPECT_EQ(StoredMinions(), 1u);
+}
+
+// The mode's tutorials: each recorded once, and the introduction's and the rematch's chests given once
+// each; another tutorial gives none.
+TEST_F(DevServerChestsTest, EachModeTutorialIsRecordedOnceAndOnlyTwoGiveAChestOnce) {
+    using POCO::Multiplayer::Tutorial;
+    const auto send = [&](const char* action, Tutorial tutorial) {
+        TO::Multiplayer::TutorialTO request;
+        request.PlayerId = playerId;
+        request.Tutorial = tutorial;
+        return client.Post(std::string("api/multiplayer/") + action, request);
+    };
+    ASSERT_EQ(send("finish_tutorial", Tutorial::Interface).Status, 200);
+    ASSERT_EQ(send("finish_tutorial", Tutorial::Interface).Status, 200);
+    ASSERT_EQ(send("finish_tutorial", Tutorial::WinStreak).Status, 200);
+    EXPECT_EQ(send("finish_tutorial", Tutorial::None).Status, 409);
+    const auto player = Stored();
+    ASSERT_TRUE(player && player->MultiplayerData && player->MultiplayerData->Tutorials);
+    EXPECT_EQ(*player->MultiplayerData->Tutorials, (std::vector<Tutorial>{Tutorial::Interface, Tutorial::WinStreak}));
+    struct Row {
+        Tutorial tutorial;
+        int first;
+        int again;
+    };
+    const Row rows[] = {{Tutorial::Interface, 200, 409}, {Tutorial::RematchFight, 200, 409}, {Tutorial::WinStreak, 409, 409}};
+    std::size_t minions = StoredMinions();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.tutorial));
+        const auto first = send("get_tutorial_chest", row.tutorial);
+        EXPECT_EQ(first.Status, row.first);
+        if (row.first == 200) {
+            const auto content = DevServerClient::Decode<ChestContent>(first);
+            ASSERT_TRUE(content && content->Minions);
+            EXPECT_EQ(content->Minions->size(), 1u);
+            EXPECT_EQ(StoredMinions(), ++minions);
+        }
+        EXPECT_EQ(send("get_tutorial_chest", row.tutorial).Status, row.again);
+        EXPECT_EQ(StoredMinions(), minions);
+    }
 }
 
 TEST_F(DevServerChestsTest, TheClocksAnswerCarriesTheMovedTime) {

@@ -122,6 +122,15 @@ TEST_F(DevServerDeveloperActionsTest, ADevicesPlayerIsMadeAnAdministrator) {
     EXPECT_EQ(client->Post("api/dev/set_administrator", DevServerClient::Text("no-such-device")).Status, 404);
 }
 
+// The seeded player's progression holds 5: advancing fills the lowest number it lacks, one a post.
+TEST_F(DevServerDeveloperActionsTest, AnAdvancedPlayerGainsTheLowestLevelNumberItLacks) {
+    ASSERT_EQ(player->Progression.value_or(std::vector<std::int32_t>{}), (std::vector<std::int32_t>{5}));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(client->Post("api/dev/advance_player", DevServerClient::Text(Returning)).Status, 200);
+    EXPECT_EQ(client->Load(Returning)->Progression.value_or(std::vector<std::int32_t>{}),
+              (std::vector<std::int32_t>{5, 1, 2, 3, 4, 6}));
+    EXPECT_EQ(client->Post("api/dev/advance_player", DevServerClient::Text("no-such-device")).Status, 404);
+}
+
 TEST(DevServerWithoutDeveloperOption, HasNoneOfTheDeveloperActions) {
     TestSupport::DevServerProcess server;
     server.Developer = false;
@@ -133,6 +142,7 @@ TEST(DevServerWithoutDeveloperOption, HasNoneOfTheDeveloperActions) {
                                "clear_all_bosses"}) {
         EXPECT_EQ(client.Post(std::string("api/player/") + action, DevServerClient::Text(*player->Id)).Status, 404) << action;
     }
+    EXPECT_EQ(client.Post("api/dev/advance_player", DevServerClient::Text(Returning)).Status, 404);
     EXPECT_FALSE(client.Load(Returning)->Bosses->empty());
 }
 

@@ -15,6 +15,8 @@
 #include "net/records/inventory/SwitchedEquipedItemTO.h"
 #include "net/records/inventory/UnequipItemTO.h"
 #include "net/records/quests_stats/FinishInventoryTutorialTO.h"
+#include "net/records/quests_stats/FinishShopTutorialTO.h"
+#include "net/records/rewards/RewardInfo.h"
 #include "support/DevServerPipelineFixture.h"
 #include "support/HttpStepping.h"
 
@@ -331,6 +333,35 @@ TEST_F(LairProgressRoutesTest, EachLairTutorialsFinishRecordsItsFlagAndABossNotT
         ASSERT_TRUE(RunUntil([&] { return answered; }));
         EXPECT_TRUE((*LoadPlayer(Device)).*r.flag);
     }
+}
+
+// The shop's tutorial is recorded with a chest of the shop's first booster, free; a finish sent again
+// grants nothing more, and one naming a boss the player does not have is refused.
+TEST_F(LairProgressRoutesTest, TheShopTutorialsFinishGrantsOneBoosterChestOnce) {
+    TO::Tutorials::FinishShopTutorialTO stranger;
+    stranger.PlayerId = id;
+    stranger.BossId = bossId + 1000;
+    EXPECT_EQ(Post("finish_shop_tutorial", stranger)->Status(), 400);
+    EXPECT_FALSE(LoadPlayer(Device)->FinishedShopTutorial);
+    const auto finish = [&] {
+        std::shared_ptr<POCO::RewardInfo> reward;
+        bool answered = false;
+        PlayerService::Instance()->FinishShopTutorial(id, bossId, [&](const std::shared_ptr<POCO::RewardInfo>& r) {
+            reward = r;
+            answered = true;
+        });
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+        return reward;
+    };
+    const int rubies = LoadPlayer(Device)->HardCurrency;
+    const auto first = finish();
+    ASSERT_TRUE(first && first->BoosterReward);
+    ASSERT_EQ(first->BoosterReward->size(), 1u);
+    EXPECT_TRUE(LoadPlayer(Device)->FinishedShopTutorial);
+    EXPECT_EQ(LoadPlayer(Device)->HardCurrency, rubies) << "the chest is the server's gift";
+    const auto again = finish();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(!again->BoosterReward || again->BoosterReward->empty());
 }
 
 }  // namespace

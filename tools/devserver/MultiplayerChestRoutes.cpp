@@ -2,7 +2,8 @@
 // on the server clock from "start_chest_opening" to its rarity's time of the content's timed chest
 // configuration; it is collected for free once past, or at once for the rubies of the time left. The
 // shop sells the content's cages for rubies at their league price and its soul-stone packs for gold,
-// and gives one free cage a server day. Every chest and cage holds minions of the content's minion
+// and gives one free cage a server day. The mode's tutorials are recorded once each, and the
+// introduction's and the rematch's chests given once each. Every chest and cage holds minions of the content's minion
 // collection, which join the stored inventory; an action the player cannot pay, or on a slot that holds
 // no fitting chest, is refused with 409 and stores nothing.
 
@@ -29,6 +30,7 @@
 #include "net/records/player/PlayerModel.h"
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/TimedChestTO.h"
+#include "net/records/pvp/TutorialTO.h"
 #include "net/records/shop/BuyCageTO.h"
 #include "net/records/shop/CoinsPackTO.h"
 #include "items/formulas/ValuesUtil.h"
@@ -354,10 +356,53 @@ void AddModeShopRoutes(Router& router) {
     });
 }
 
+bool Holds(const Wire::List<POCO::Multiplayer::Tutorial>& list, POCO::Multiplayer::Tutorial tutorial) {
+    return list && std::find(list->begin(), list->end(), tutorial) != list->end();
+}
+
+// The mode's tutorials: each step recorded once as finished, and the chest the introduction and the
+// rematch hand out, once each: a chest asked for again, or for another step, is refused.
+void AddTutorialRoutes(Router& router) {
+    router.Add("POST", "api/multiplayer/finish_tutorial", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Multiplayer::TutorialTO>(context.Body);
+        if (!request || !request->PlayerId) return Reply::Text(400, "finish_tutorial does not decode as its record");
+        return EditPlayer(context, "finish_tutorial", *request->PlayerId, [&](POCO::PlayerModel& player, std::string& refusal) {
+            if (request->Tutorial == POCO::Multiplayer::Tutorial::None) {
+                refusal = "no tutorial named";
+                return std::vector<std::uint8_t>{};
+            }
+            auto& played = ModeOf(player).Tutorials;
+            if (!played) played.emplace();
+            if (!Holds(played, request->Tutorial)) played->push_back(request->Tutorial);
+            return Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer);
+        });
+    });
+    router.Add("POST", "api/multiplayer/get_tutorial_chest", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Multiplayer::TutorialTO>(context.Body);
+        if (!request || !request->PlayerId) return Reply::Text(400, "get_tutorial_chest does not decode as its record");
+        return EditPlayer(context, "get_tutorial_chest", *request->PlayerId, [&](POCO::PlayerModel& player, std::string& refusal) {
+            using POCO::Multiplayer::Tutorial;
+            if (request->Tutorial != Tutorial::Interface && request->Tutorial != Tutorial::RematchFight) {
+                refusal = "that tutorial gives no chest";
+                return std::vector<std::uint8_t>{};
+            }
+            auto& collected = ModeOf(player).TutorialChestsCollected;
+            if (Holds(collected, request->Tutorial)) {
+                refusal = "the tutorial's chest is given";
+                return std::vector<std::uint8_t>{};
+            }
+            if (!collected) collected.emplace();
+            collected->push_back(request->Tutorial);
+            return Answers::Write(Fill(context.ContentDir, player, Rarity::Common, 1), context.Answer);
+        });
+    });
+}
+
 }  // namespace
 
 void AddMultiplayerChestRoutes(Router& router) {
     AddTimedChestRoutes(router);
+    AddTutorialRoutes(router);
     AddModeShopRoutes(router);
 
     // Moves the server clock forward by the seconds of the body's text, so a run reaches a chest's

@@ -21,13 +21,11 @@
 #include "net/records/player/PlayerModel.h"
 #include "net/records/pvp/EndGameChampionshipResult.h"
 #include "net/records/pvp/EndGameResult.h"
-#include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/GameResultTO.h"
 #include "net/records/pvp/OpponentList.h"
 #include "net/records/pvp/ResetResult.h"
 #include "net/records/pvp/StartGameTO.h"
 #include "net/records/pvp/TimedChest.h"
-#include "net/records/pvp/TutorialTO.h"
 #include "net/shared/SharedQuickPlayUtil.h"
 
 namespace DevServer {
@@ -186,11 +184,6 @@ void AddMultiplayerRoutes(Router& router) {
                                                                                      POCO::PlayerModel& player, RequestContext& context) {
         ChampionshipResult(ModeData(player), request.Win, RulesOf(context.ContentDir));
         return Records::EndGameChampionshipResult{};
-    });
-    // A tutorial's chest holds nothing on this server.
-    AddMatchAction<TO::Multiplayer::TutorialTO>(router, "get_tutorial_chest", [](const auto&, POCO::PlayerModel& player, RequestContext&) {
-        ModeData(player);
-        return Records::ChestContent{};
     });
     router.Add("POST", "api/multiplayer/reset_progression", [](RequestContext& context) {
         const auto id = Answers::ReadText(context.Body);

@@ -4,7 +4,8 @@
 // currency leaves the stored player, the rubies earn their VIP points, and the answer holds one chest
 // per booster bought, paid into the player as a won level's chests are. A booster the catalogue does
 // not sell, a quantity outside 1 to 10 or a player short of the price is refused with 409 and
-// changes nothing.
+// changes nothing. "finish_shop_tutorial" records the shop's tutorial and grants, once, one chest of
+// the shop's first booster, free: the tutorial's purchase is the server's gift.
 
 #include <algorithm>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/rewards/RewardInfo.h"
+#include "net/records/quests_stats/FinishShopTutorialTO.h"
 #include "net/records/shop/BuyBoosterTO.h"
 #include "net/records/vip_offers/VipTiers.h"
 
@@ -83,9 +85,53 @@ std::optional<Price> PriceOf(const std::string& contentDir, std::int32_t booster
     return price;
 }
 
+// The stored player of that id, none when there is none (the caller holds the edit lock).
+std::shared_ptr<POCO::PlayerModel> StoredPlayer(Database& db, const std::string& id) {
+    const auto stored = db.PlayerById(id);
+    if (stored.empty()) return nullptr;
+    return Answers::Read<POCO::PlayerModel>(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
+}
+
+// The booster the shop's tutorial grants: the first the shop sells; none when it sells none.
+std::optional<std::int32_t> TutorialBooster(const std::string& contentDir) {
+    auto catalogue = ContentConfiguration::Read<Corvane::Booster::BoosterCollectionAsset>(contentDir, "holder/BoosterCollection.json");
+    if (!catalogue) return std::nullopt;
+    for (const auto& booster : catalogue->ShopBoosters) {
+        if (booster.CanBeBought) return booster.Infos.Id;
+    }
+    if (!catalogue->StaticShopBoosters.empty()) return catalogue->StaticShopBoosters.front().Infos.Id;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void AddShopRoutes(Router& router) {
+    router.Add("POST", "api/player/finish_shop_tutorial", [](RequestContext& context) {
+        const auto request = Answers::Read<TO::Tutorials::FinishShopTutorialTO>(context.Body);
+        if (!request || !request->PlayerId) return Reply::Text(400, "the body of finish_shop_tutorial does not decode as its record");
+        const auto editing = context.Db->EditLock();
+        auto player = StoredPlayer(*context.Db, *request->PlayerId);
+        if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
+        auto boss = PlayerRecordEdits::BossOf(*player, request->BossId);
+        if (!boss) return Reply::Text(400, "finish_shop_tutorial: no such boss");
+        POCO::RewardInfo reward;
+        reward.BoosterReward.emplace();
+        // A finish sent again (a retried request) records nothing new and grants nothing more.
+        if (!player->FinishedShopTutorial) {
+            player->FinishedShopTutorial = true;
+            if (const auto booster = TutorialBooster(context.ContentDir)) {
+                reward.BoosterReward->push_back(RewardPayments::Chest(*booster, RewardPayments::HighestInstanceId(*player) + 1));
+            }
+            reward.HasEnoughSpaceForItems = RewardPayments::Fits(reward, *player, context.ContentDir);
+            if (!RewardPayments::Pay(*player, *boss, reward, context.ContentDir)) {
+                return Reply::Text(409, "finish_shop_tutorial: the chest would carry an amount past its bound");
+            }
+            if (!context.Db->SavePlayer(*player->Id, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))) {
+                return Reply::Text(500, "the player could not be stored");
+            }
+        }
+        return Reply::Record(Answers::Write(std::move(reward), context.Answer));
+    });
     router.Add("POST", "api/player/buy_booster", [](RequestContext& context) {
         const auto request = Answers::Read<TO::Booster::BuyBoosterTO>(context.Body);
         if (!request || !request->PlayerId) return Reply::Text(400, "the body of buy_booster does not decode as its record");
@@ -93,10 +139,7 @@ void AddShopRoutes(Router& router) {
             return Reply::Text(409, "buy_booster: a quantity of 1 to 10");
         }
         const auto editing = context.Db->EditLock();
-        const auto stored = context.Db->PlayerById(*request->PlayerId);
-        auto player = stored.empty() ? nullptr
-                                     : Answers::Read<POCO::PlayerModel>(
-                                           std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
+        auto player = StoredPlayer(*context.Db, *request->PlayerId);
         if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
         auto boss = PlayerRecordEdits::BossOf(*player, request->BossId);
         if (!boss) return Reply::Text(400, "buy_booster: no such boss");

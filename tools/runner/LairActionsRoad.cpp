@@ -730,6 +730,26 @@ void LairActionsRoad::AddBossCreation(Road& road, const std::string& name, int s
     AddBossCreationInEmptySlot(road, name, slot, bossClass);
 }
 
+void LairActionsRoad::AddNewBossHeld(Road& road, const std::string& name, int slot) {
+    road.Add(ServerHolds(road, "the server holds the new boss", "the new boss with its name and kind",
+                         [name, slot](const POCO::PlayerModel& record, const POCO::BossModel& stored) {
+                             const auto* boss = TheBoss();
+                             if (stored.Name != name) return "the server's boss is named " + stored.Name.value_or("") + ", not " + name;
+                             const POCO::UnitType held = POCO::UnitTypeText::Parse(stored.UnitType);
+                             if (static_cast<int>(held.Race) != static_cast<int>(boss->UnitType.Race) ||
+                                 static_cast<int>(held.Class) != static_cast<int>(boss->UnitType.Class) ||
+                                 static_cast<int>(held.Spec) != static_cast<int>(boss->UnitType.Spec)) {
+                                 return "the lair shows a " + KindOf(boss->UnitType) + ", the server holds the kind " + stored.UnitType.value_or("");
+                             }
+                             const auto bosses = static_cast<std::size_t>(slot) + 1;
+                             if (!record.Bosses || record.Bosses->size() != bosses) {
+                                 return bosses == 2u ? std::string("the server does not hold two bosses")
+                                                     : "the server does not hold " + std::to_string(bosses) + " bosses";
+                             }
+                             return std::string();
+                         }));
+}
+
 void LairActionsRoad::AddBossCreationInEmptySlot(Road& road, const std::string& name, int slot, BossClass bossClass) {
     using Corvane::Lair::CharacterSelectionPanel;
     using Corvane::UI::CVUIPanelType;
@@ -791,23 +811,7 @@ void LairActionsRoad::AddBossCreationInEmptySlot(Road& road, const std::string& 
         return true;
     };
     road.Add(std::move(naming));
-    road.Add(ServerHolds(road, "the server holds the new boss", "the new boss with its name and kind",
-                         [name, slot](const POCO::PlayerModel& record, const POCO::BossModel& stored) {
-                             const auto* boss = TheBoss();
-                             if (stored.Name != name) return "the server's boss is named " + stored.Name.value_or("") + ", not " + name;
-                             const POCO::UnitType held = POCO::UnitTypeText::Parse(stored.UnitType);
-                             if (static_cast<int>(held.Race) != static_cast<int>(boss->UnitType.Race) ||
-                                 static_cast<int>(held.Class) != static_cast<int>(boss->UnitType.Class) ||
-                                 static_cast<int>(held.Spec) != static_cast<int>(boss->UnitType.Spec)) {
-                                 return "the lair shows a " + KindOf(boss->UnitType) + ", the server holds the kind " + stored.UnitType.value_or("");
-                             }
-                             const auto bosses = static_cast<std::size_t>(slot) + 1;
-                             if (!record.Bosses || record.Bosses->size() != bosses) {
-                                 return bosses == 2u ? std::string("the server does not hold two bosses")
-                                                     : "the server does not hold " + std::to_string(bosses) + " bosses";
-                             }
-                             return std::string();
-                         }));
+    AddNewBossHeld(road, name, slot);
     // The select button was pressed a moment ago, and a button ignores a press that follows its
     // last too closely: the player looks at the new boss for half a second first.
     RoadStage play;

@@ -35,4 +35,7 @@ public:
     // The same from the boss selection already showing that empty slot: a boss of that class named
     // so, checked against the server's record, then played.
     static void AddBossCreationInEmptySlot(Road& road, const std::string& name, int slot, BossClass bossClass);
+    // The boss just created, named so, checked against the server's record: its name and kind, and
+    // the player holding `slot + 1` bosses.
+    static void AddNewBossHeld(Road& road, const std::string& name, int slot);
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "FirstBossTutorialRoad.h"
 #include "LairActionsRoad.h"
 #include "LairRoad.h"
 #include "LevelsRoad.h"
@@ -768,6 +769,12 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the initial tutorial; it boots into boss selection");
+            // The lair's first tutorials, played on the first boot, are recorded too: neither plays again.
+            if (!player->FinishedBossCreationTutorial || !player->FinishedWorldMapTutorial) {
+                logging->Fail("the rebooted device's player has not finished the first boss's and the world map's tutorials");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the first boss's and the world map's tutorials");
             return true;
         };
         road.Add(std::move(skipped));
@@ -804,13 +811,16 @@ void RoadScripts::Build(const std::string& script, Road& road) {
             return true;
         };
         road.Add(std::move(selection));
-        // The flag is the server's: the next boot of this device goes to boss selection.
+        FirstBossTutorialRoad::AddCreation(road, "Mira");
+        // The flags are the server's: the next boot of this device goes to boss selection, and its
+        // first boss's tutorial is not played again. Asked once the naming has switched the mock off.
         RoadStage held;
         held.Name = "the server holds the finished tutorial";
         held.FrameBudget = 600;
         struct Asked {
             bool Answered = false;
             bool Finished = false;
+            bool FirstBoss = false;
         };
         auto asked = std::make_shared<Asked>();
         held.Begin = [asked] {
@@ -820,6 +830,7 @@ void RoadScripts::Build(const std::string& script, Road& road) {
             service->RetrieveByUniqueDeviceId(Corvane::Players::PlayerHandler::UniqueDeviceId(), [asked](const std::shared_ptr<POCO::PlayerModel>& record) {
                 asked->Answered = true;
                 asked->Finished = record != nullptr && record->FinishedInitialTutorial;
+                asked->FirstBoss = record != nullptr && record->FinishedBossCreationTutorial;
             }, nullptr);
             return std::string();
         };
@@ -831,26 +842,20 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the server's record of the player has finished the initial tutorial");
+            if (!asked->FirstBoss) {
+                logging->Fail("the server's record of the player has not finished the first boss's tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the server's record of the player has finished the first boss's tutorial");
             return true;
         };
         road.Add(std::move(held));
-        RoadStage empty;
-        empty.Name = "boss selection shows the first slot empty";
-        empty.FrameBudget = 300;
-        empty.Done = [](std::string& waiting) {
-            waiting = "the selection box to show its first slot empty";
-            const auto* panel = Corvane::Lair::CharacterSelectionPanel::Instance();
-            const auto* state = Corvane::UI::CVUIState::CurrentState();
-            return Settled(CVUIPanelType::CharSceneState) && state != nullptr && state->Type == CVUIPanelType::CharSelection && !state->HasRunningTasks() && panel != nullptr && panel->SelectedBossSlot == 0 && panel->SelectedBoss == nullptr &&
-                   panel->Infos.NameKey == "CharacterSelectionBaseEmptySlotBoss";
-        };
-        road.Add(std::move(empty));
-        LairActionsRoad::AddBossCreationInEmptySlot(road, "Mira", 0, LairActionsRoad::BossClass::Mage);
+        FirstBossTutorialRoad::AddSelection(road, "Mira");
         road.Add(TapThen("back to the hub from the news board", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); }, "the lair's hub"));
         WorldMapTutorialRoad::Add(road);
         road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
-                      "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the player's first boss was "
-                      "created and entered the lair, where the world-map tutorial led it to the first location and started its first level");
+                      "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the first boss's tutorial led the "
+                      "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level");
         return;
     }
     AddFirstLevelPlayed(road);

@@ -1,5 +1,6 @@
 #include "TutorialRoad.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -14,7 +15,9 @@
 #include "platform/input/Touchscreen.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "level/flow/conditions/LevelConditionTrackerHandler.h"
 #include "level/flow/scene/ITutorialSkillBar.h"
+#include "level/presentation/followers/UIFollowTargetEnhanced.h"
 #include "level/presentation/effects/ArrowGizmo.h"
 #include "level/presentation/hud/BossSkillItem.h"
 #include "platform/ui/TouchDriver.h"
@@ -89,6 +92,18 @@ struct FloorFinger {
 };
 
 
+// The screen pointers following targets over the level, as the tutorial's steps ask for them (each
+// hides while its target is on screen).
+int PointersShown() {
+    auto* pointers = Corvane::Gameplay::Level::LevelConditionTrackerHandler::Instance();
+    if (pointers == nullptr) return 0;
+    int following = 0;
+    for (const auto& follower : pointers->LiveFollowers()) {
+        if (follower.Get() != nullptr) ++following;
+    }
+    return following;
+}
+
 IngameTutorialGoToPositionTrigger* ArmedPlace() {
     for (auto* trigger : Platform::Object::FindObjectsOfType<IngameTutorialGoToPositionTrigger>()) {
         if (trigger->Active) return trigger;
@@ -103,6 +118,7 @@ struct Driver {
     int Taps = 0;
     bool Pressed = false;
     const IngameTutorialGoToPositionTrigger* Tapped = nullptr;
+    int MostPointers = 0;
 };
 
 // One step of the tutorial played by touch: each frame, once the finger's last touch is over and the
@@ -156,9 +172,10 @@ bool WalkToThePlaces(Driver& walk, IngameTutorialManager& script, Road& road, st
 // The dummies, each tapped once its arrow shows it; done once the script asks for the lever.
 bool FellTheDummies(Driver& attack, IngameTutorialManager& script, Road& road, std::string& waiting) {
     waiting = "the training dummies to come up";
+    attack.MostPointers = std::max(attack.MostPointers, PointersShown());
     if (script.Step() >= 3) {
-        road.Log().Line("tutorial", "the dummies are down after " + std::to_string(attack.Taps) + " taps; the next instruction is \"" +
-                                        script.InstructionKey() + "\"");
+        road.Log().Line("tutorial", "the dummies are down after " + std::to_string(attack.Taps) + " taps, up to " + std::to_string(attack.MostPointers) +
+                                        " screen pointers on them; the next instruction is \"" + script.InstructionKey() + "\"");
         return true;
     }
     if (attack.Wait-- > 0) return false;

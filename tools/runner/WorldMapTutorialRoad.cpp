@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "InterfaceTutorialSteps.h"
 #include "RoadScripts.h"
 #include "level/flow/scene/LevelManager.h"
 #include "platform/engine/GameObject.h"
@@ -22,49 +23,15 @@ using Corvane::Tutorials::PlayTutorialScript;
 
 PlayTutorialScript* Script() { return Platform::Object::FindObjectOfType<PlayTutorialScript>(); }
 
-// The step is shown and takes presses: its cooldown and its blocker are over.
-PlayTutorialScript* ReadyAt(int step) {
-    PlayTutorialScript* script = Script();
-    if (script == nullptr || script->GetCurrentStep() != step || script->NextStepCooldownRunning()) return nullptr;
-    const Platform::GameObject* blocker = script->TransitionBlocker.Get();
-    if (blocker != nullptr && blocker->ActiveSelf()) return nullptr;
-    return script;
+Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
+
+PlayTutorialScript* ReadyAt(int step) { return static_cast<PlayTutorialScript*>(InterfaceTutorialSteps::ReadyAt(&AsScript, step)); }
+
+RoadStage Obey(Road& road, std::string name, int step, std::string widget, InterfaceTutorialSteps::Target target) {
+    return InterfaceTutorialSteps::Obey(road, "world map", &AsScript, std::move(name), step, std::move(widget), std::move(target));
 }
 
-Platform::GameObject* Active(Platform::GameObject* object) { return object != nullptr && object->ActiveInHierarchy() ? object : nullptr; }
-
-std::string StepText(int step) {
-    const PlayTutorialScript* script = Script();
-    if (script == nullptr || step < 0 || static_cast<std::size_t>(step) >= script->Items.size()) return {};
-    return script->Items[static_cast<std::size_t>(step)].Text;
-}
-
-bool PastStep(int step) {
-    const PlayTutorialScript* script = Script();
-    return script == nullptr || script->GetCurrentStep() > step;
-}
-
-// Taps what the step lifts, or its next button, once the step takes presses; done when the script
-// has moved past it.
-RoadStage Obey(Road& road, std::string name, int step, std::string widget, std::function<Platform::GameObject*()> target) {
-    RoadStage stage = RoadScripts::TapFound(
-        std::move(name), widget,
-        [step, target, widget, logging = &road, logged = std::make_shared<bool>(false)]() -> Platform::GameObject* {
-            if (ReadyAt(step) == nullptr) return nullptr;
-            Platform::GameObject* found = Active(target());
-            if (found == nullptr || *logged) return found;
-            *logged = true;
-            logging->Log().Line("tutorial", "world map, step " + std::to_string(step) + " \"" + StepText(step) + "\": '" + widget + "' is tapped");
-            return found;
-        },
-        900, [step] { return PastStep(step); }, "the world-map tutorial to move past step " + std::to_string(step));
-    return stage;
-}
-
-Platform::GameObject* NextButton() {
-    PlayTutorialScript* script = Script();
-    return script != nullptr ? script->NextButton.Get() : nullptr;
-}
+Platform::GameObject* NextButton() { return InterfaceTutorialSteps::NextButtonOf(&AsScript)(); }
 
 }  // namespace
 

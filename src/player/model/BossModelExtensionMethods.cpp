@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "core/registry/Alias.h"
+#include "core/registry/IServerClock.h"
 #include "items/ItemCollectionAsset.h"
+#include "items/catalogues/GenericItem.h"
 #include "items/equipment/EquipmentUtil.h"
 #include "net/records/config/UnitTypeText.h"
 #include "items/formulas/ValuesUtil.h"
@@ -122,6 +124,64 @@ std::shared_ptr<Units::Items::BossInformation> BossModelExtensionMethods::GetBos
     boss->SetUnlockedGuildSkills(bossModel.GuildSkills ? &*bossModel.GuildSkills : nullptr);
     boss->SetAllAttributeValues();
     return boss;
+}
+
+namespace {
+
+Wire::List<std::shared_ptr<POCO::Item>> ItemRecords(const Units::Items::Equipments& equipments) {
+    std::vector<std::shared_ptr<POCO::Item>> records;
+    for (const Units::Items::InventoryItem& item : equipments.Equips) {
+        auto record = std::make_shared<POCO::Item>();
+        record->Id = item.Object != nullptr ? item.Object->Id : -1;
+        record->InstanceId = item.InstanceId;
+        record->Upgrade = item.UpgradeLevel;
+        record->Minerals = item.UsedMinerals;
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+}  // namespace
+
+std::shared_ptr<POCO::BossModel> BossModelExtensionMethods::GetBossModel(const Units::Items::BossInformation* bossInformation) {
+    if (bossInformation == nullptr || bossInformation->UnitType.Race == Units::UnitRace::None) return nullptr;
+    const Units::Items::BossInformation& boss = *bossInformation;
+    auto record = std::make_shared<POCO::BossModel>();
+    record->Id = boss.Id;
+    record->CreationTime = boss.CreationTime;
+    record->Name = boss.Name;
+    record->EquippedItems = ItemRecords(boss.Equipments);
+    record->EquippedSkins = ItemRecords(boss.SkinEquipments);
+    record->Experience = boss.TotalExperience();
+    if (auto* clock = Util::Alias::Manager<Util::IServerClock>().Get()) record->LastTimeEnergyChanged = clock->ServerDateSkewed();
+    POCO::UnitType type;
+    type.Controller = static_cast<POCO::UnitController>(boss.UnitType.Controller);
+    type.Race = static_cast<POCO::UnitRace>(boss.UnitType.Race);
+    type.Class = static_cast<POCO::UnitClassNew>(boss.UnitType.Class);
+    type.Spec = static_cast<POCO::UnitSpec>(boss.UnitType.Spec);
+    type.Special = static_cast<POCO::UnitSpecial>(boss.UnitType.Special);
+    record->UnitType = POCO::UnitTypeText::Format(type);
+    record->EquipedPotion = boss.EquipedPotion ? boss.EquipedPotion->Id : -1;
+    record->DefeatedHeroesLifetime = boss.DefeatedHeroes();
+    record->LuckyCharm = boss.LuckyCharm();
+    if (!boss.UnlockedPassiveSkills.empty()) {
+        std::vector<std::shared_ptr<POCO::PassiveSkill>> passives;
+        for (const auto& entry : boss.UnlockedPassiveSkills) {
+            auto passive = std::make_shared<POCO::PassiveSkill>();
+            passive->Id = entry.SkillInfo != nullptr ? entry.SkillInfo->GetId() : 0;
+            passive->Level = entry.SkillLevel;
+            passives.push_back(std::move(passive));
+        }
+        record->PassiveSkills = std::move(passives);
+    }
+    if (!boss.UnlockedGuildSkills.empty()) {
+        std::vector<std::int32_t> ids;
+        for (const auto* skill : boss.UnlockedGuildSkills) {
+            if (skill != nullptr) ids.push_back(skill->Id);
+        }
+        record->GuildSkills = std::move(ids);
+    }
+    return record;
 }
 
 }  // namespace Corvane::Players

@@ -14,6 +14,9 @@ public:
                                                                              bool useLocalSkillSlots);
     // Fills a boss's equipment set from the records of what it wears, with the pieces' definitions
     // from the item catalogue; no list leaves the set empty.
+    // The client's boss as a server record, for the local mock's copy of the player: none for a boss
+    // without a kind. Its unlocked active skills, ranking and chapters are not written.
+    static std::shared_ptr<POCO::BossModel> GetBossModel(const Units::Items::BossInformation* bossInformation);
     static void FillEquipments(Units::Items::Equipments& equipments, const Wire::List<std::shared_ptr<POCO::Item>>& records,
                                int level, int bossId, bool isPlayerBoss);
 };

@@ -242,4 +242,128 @@ std::unique_ptr<Player> PlayerModelExtensionMethods::GetFriend(POCO::PlayerModel
     return player;
 }
 
+std::shared_ptr<POCO::PlayerModel> PlayerModelExtensionMethods::GetPlayerModel(const Player& player) {
+    auto record = std::make_shared<POCO::PlayerModel>();
+    POCO::PlayerModel& r = *record;
+    r.Id = player.Id;
+    r.Experience = player.TotalExperience();
+    r.CreationTime = player.CreationTime;
+    r.Name = player.Name;
+    r.AvatarId = player.AvatarId();
+    r.SoftCurrency = player.SoftCurrency();
+    r.HardCurrency = player.HardCurrency();
+    r.SoftCurrencyLifetime = player.SoftCurrencyLifetime();
+    r.HardCurrencyLifetime = player.HardCurrencyLifetime();
+    r.InventoryUpgrades = player.DatabaseInventoryUpgrades;
+    r.Progression = player.Progression;
+    r.FinishedInitialTutorial = player.FinishedInitialTutorial;
+    r.FinishedBossCreationTutorial = player.FinishedBossCreationTutorial;
+    r.FinishedWorldMapTutorial = player.FinishedWorldMapTutorial;
+    r.FinishedClassSkillTutorial = player.FinishedClassSkillTutorial;
+    r.FinishedInventoryTutorial = player.FinishedInventoryTutorial;
+    r.FinishedCraftingTutorial = player.FinishedCraftingTutorial;
+    r.FinishedRaidTutorial = player.FinishedRaidTutorial;
+    r.FinishedQuestsTutorial = player.FinishedQuestsTutorial;
+    r.FinishedOptionalObjectivesTutorial = player.FinishedOptionalObjectivesTutorial;
+    r.FinishedMailTutorial = player.FinishedMailTutorial;
+    r.FinishedShopTutorial = player.FinishedShopTutorial;
+    r.FinishedGuildTutorial = player.FinishedGuildTutorial;
+    r.FinishedGuildRaidTutorial = player.FinishedGuildRaidTutorial;
+    r.FinishedPlaythroughTutorial = player.FinishedPlaythroughTutorial;
+    r.FinishedItemSkinsTutorial = player.FinishedItemSkinsTutorial;
+    r.FinishedGroupTasksTutorial = player.FinishedGroupTasksTutorial;
+    r.FinishedSecondBossCreationTutorial = player.FinishedSecondBossCreationTutorial;
+    r.UsedPotionsLifetime = player.UsedPotionsLifetime;
+    r.BoughtPotionsLifeTime = player.BoughtPotionsLifetime;
+    r.DefeatedHeroesWarriorLifetime = player.DefeatedHeroesWarrior;
+    r.DefeatedHeroesArcherLifetime = player.DefeatedHeroesRanged;
+    r.DefeatedHeroesMageLifetime = player.DefeatedHeroesMage;
+    r.DefeatedHeroesSkeletonLifetime = player.DefeatedHeroesSkeleton;
+    r.DefeatedHeroesDragonLifetime = player.DefeatedHeroesDragon;
+    r.DefeatedHeroesSquidLifetime = player.DefeatedHeroesSquid;
+    r.SoldItemsLifeTime = player.SoldItemsLifetime;
+    r.CraftItemsLifeTime = player.CraftedItemsLifetime;
+    r.TimeRaidsLifeTime = player.TimesRaidedLifetime;
+    r.ExtraBossSlots = player.UnlockedBossSlots;
+    r.UnlockedTitles = player.UnlockedAvatars;
+    r.UnlockedAchievements = player.UnlockedAchievements;
+    r.CollectedAchievements = player.CollectedAchievements;
+    r.Bosses.emplace();
+    r.Messages = player.Messages;
+    r.Guild = player.Guild();
+    r.LastTimeRequestFragment = player.LastTimeRequestFragment;
+    r.RequestToGuild = player.RequestToGuild;
+    r.LastTimeLogin = player.LastTimeLogin;
+    r.GuildInvite = player.GuildInvite;
+    r.OneSignalUserId = player.OneSignalUserId;
+    r.LastTimeCollectVideoReward = player.LastTimeCollectVideoReward;
+    r.HiredBossReward = player.HiredBossReward;
+    r.LastGuildRaidRanking = player.LastGuildRaidRanking;
+    r.HasGuildRaidRewardToCollect = player.HasGuildRaidRewardToCollect;
+    r.GuildRaidLifeTime = player.GuildRaidLifeTime;
+    r.OfferData = player.OfferData ? player.OfferData : std::make_shared<POCO::Offer::OfferData>();
+    r.VipData = player.VipData;
+    r.IsAdministrator = player.IsAdministrator;
+    r.MultiplayerData = player.MultiplayerData;
+    r.GuildSkillData = player.GuildSkillData;
+    r.RecipesCompleted = player.CompleteRecipes;
+    if (!player.Inventory.Items.empty()) {
+        std::vector<std::shared_ptr<POCO::Item>> items;
+        for (const Units::Items::InventoryItem& item : player.Inventory.Items) {
+            auto stored = std::make_shared<POCO::Item>();
+            stored->InstanceId = item.InstanceId;
+            stored->Id = item.Object != nullptr ? item.Object->Id : -1;
+            stored->Upgrade = item.UpgradeLevel;
+            stored->Minerals = item.UsedMinerals;
+            items.push_back(std::move(stored));
+        }
+        r.Inventory = std::move(items);
+    }
+    if (!player.FragmentsEquipmentIds.empty()) {
+        std::vector<std::shared_ptr<POCO::Fragment>> fragments;
+        for (std::size_t i = 0; i < player.FragmentsEquipmentIds.size(); ++i) {
+            auto fragment = std::make_shared<POCO::Fragment>();
+            fragment->Id = player.FragmentsEquipmentIds[i];
+            // The two lists go pairwise; a shorter quantity list leaves the rest at none.
+            fragment->Quantity = i < player.FragmentsQuantity.size() ? player.FragmentsQuantity[i] : 0;
+            fragments.push_back(std::move(fragment));
+        }
+        r.Fragments = std::move(fragments);
+    }
+    std::vector<std::shared_ptr<POCO::Mineral>> minerals;
+    for (const RuntimeMineral& held : player.Minerals) {
+        auto mineral = std::make_shared<POCO::Mineral>();
+        mineral->Id = held.MineralReference != nullptr ? held.MineralReference->Id : 0;
+        mineral->Quantity = held.MineralQuantity;
+        minerals.push_back(std::move(mineral));
+    }
+    r.Minerals = std::move(minerals);
+    std::vector<std::shared_ptr<POCO::MineralFragment>> mineralFragments;
+    for (const RuntimeMineralFragment& held : player.MineralFragments) {
+        auto fragment = std::make_shared<POCO::MineralFragment>();
+        if (const auto* definition = held.MineralFragmentReference) {
+            fragment->Id = definition->Id;
+            fragment->MineralRecipeId = definition->MineralId;
+            fragment->Element = static_cast<POCO::EquipmentElement>(definition->Element);
+            fragment->Source = static_cast<POCO::EquipmentSource>(definition->Source);
+            fragment->Tier = static_cast<POCO::EquipmentTier>(definition->Tier);
+        }
+        fragment->Quantity = held.Quantity;
+        mineralFragments.push_back(std::move(fragment));
+    }
+    r.MineralFragments = std::move(mineralFragments);
+    if (!player.PotionsIds.empty()) {
+        std::vector<std::shared_ptr<POCO::Potion>> potions;
+        for (std::size_t i = 0; i < player.PotionsIds.size(); ++i) {
+            auto potion = std::make_shared<POCO::Potion>();
+            potion->Id = player.PotionsIds[i];
+            potion->Quantity = i < player.PotionsQuantities.size() ? player.PotionsQuantities[i] : 0;
+            potions.push_back(std::move(potion));
+        }
+        r.Potions = std::move(potions);
+    }
+    for (const auto& boss : player.Bosses) r.Bosses->push_back(BossModelExtensionMethods::GetBossModel(boss.get()));
+    return record;
+}
+
 }  // namespace Corvane::Players

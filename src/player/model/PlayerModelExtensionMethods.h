@@ -17,6 +17,10 @@ public:
     static std::unique_ptr<Player> GetPlayer(POCO::PlayerModel& playerModel, bool useLocalSkillSlots);
     // Only id, name and bosses.
     static std::unique_ptr<Player> GetFriend(POCO::PlayerModel& playerModel);
+    // The client's player as a new server record, as the local mock keeps its copy of the player
+    // while a tutorial runs: identity, currencies, counters, progression, tutorial flags (the boss
+    // for hire's and the global war's are not written), what the player holds and its bosses.
+    static std::shared_ptr<POCO::PlayerModel> GetPlayerModel(const Player& player);
 };
 
 }  // namespace Corvane::Players

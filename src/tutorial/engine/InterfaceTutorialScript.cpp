@@ -6,6 +6,7 @@
 #include "items/bosses/BossInformation.h"
 #include "platform/engine/Object.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/model/PlayerModelExtensionMethods.h"
 #include "player/model/Player.h"
 #include "ui/IUIContent.h"
 #include "net/service/PlayerService.h"
@@ -75,7 +76,14 @@ void InterfaceTutorialScript::Awake() {
     }
     SetActive(InputBlocker, false);
     SetActive(Input3DBlocker, false);
-    if (PlayerService* service = PlayerService::Instance()) service->UseMock(true, false);
+    if (PlayerService* service = PlayerService::Instance()) {
+        service->UseMock(true, false);
+        // The mock answers from its own record: every tutorial starts from a copy of the player as
+        // it is now, or the mock's answers would speak of an empty player.
+        if (const Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {
+            service->SavePlayer(Players::PlayerModelExtensionMethods::GetPlayerModel(*player), [] {});
+        }
+    }
 }
 
 void InterfaceTutorialScript::Start() {
@@ -105,8 +113,10 @@ void InterfaceTutorialScript::OnDestroy() {
     // A script destroyed before its finish must not leave the player service on its mock.
     if (!_finishedTutorial) {
         if (PlayerService* service = PlayerService::Instance()) service->UseMock(false, false);
-        if (TutorialManager* manager = TutorialManager::Current) manager->ScriptGone(this);
     }
+    // A finished script may go before its closing wait hands it back (its scene unloaded by the step
+    // that ended it): the manager would otherwise hold every later tutorial back for the run.
+    if (TutorialManager* manager = TutorialManager::Current) manager->ScriptGone(this);
 }
 
 void InterfaceTutorialScript::RunTutorial() { StartCoroutine(RunInitialTutorialDelay()); }

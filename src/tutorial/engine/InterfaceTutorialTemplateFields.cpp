@@ -4,6 +4,7 @@
 
 #include "platform/ui/Label.h"
 #include "tutorial/engine/InterfaceTutorialDialogueBox.h"
+#include "tutorial/engine/InterfaceTutorialNextAnimator.h"
 #include "tutorial/engine/TutorialResources.h"
 #include "tutorial/engine/TutorialTexture.h"
 #include "ui/CVUIAnimation.h"
@@ -80,6 +81,8 @@ void InterfaceTutorialTemplateFields::RegisterShared() {
             c.NextButtonHolder.clear();
             for (Transform* t : list) c.NextButtonHolder.emplace_back(t->GetGameObject());
         });
+    Platform::ComponentTypeRegistry::Register<InterfaceTutorialNextAnimator>("InterfaceTutorialNextAnimator")
+        .Field("Text", &InterfaceTutorialNextAnimator::Text);
     Platform::ComponentTypeRegistry::Register<TutorialTexture>("TutorialTexture")
         .Field("TextureName", &TutorialTexture::TextureName)
         .Link("UITexture", [](TutorialTexture& c, Transform& t) { c.UITexture = t.GetGameObject()->GetComponent<Platform::UI::Texture>(); });

@@ -77,6 +77,7 @@ void FirstLevelTemplateTypes::Register() {
         .Link("Position03Trigger", [](IngameTutorialManager& c, Platform::Transform& t) { c.Position03Trigger = t.GetGameObject()->GetComponent<IngameTutorialGoToPositionTrigger>(); })
         .Link("GoToPositionTemplate", [](IngameTutorialManager& c, Platform::Transform& t) { c.GoToPositionTemplate = t.GetGameObject(); })
         .Link("ArrowOverUnitTemplate", [](IngameTutorialManager& c, Platform::Transform& t) { c.ArrowOverUnitTemplate = t.GetGameObject(); })
+        .Link("TrackingArrowTemplate", [](IngameTutorialManager& c, Platform::Transform& t) { c.TrackingArrowTemplate = t.GetGameObject(); })
         .Link("HeroicLeapCage", [](IngameTutorialManager& c, Platform::Transform& t) { c.HeroicLeapCage = t.GetGameObject(); })
         .Link("LeverUnit", [](IngameTutorialManager& c, Platform::Transform& t) { c.LeverUnit = t.GetGameObject()->GetComponent<Gameplay::Unit::Npc::StationarySkilllessUnit>(); })
         .Link("HeroicLeapCageModelAnimator", [](IngameTutorialManager& c, Platform::Transform& t) { c.HeroicLeapCageModelAnimator = t.GetGameObject()->GetComponent<Platform::Animator>(); })

@@ -136,6 +136,7 @@ void IngameTutorialManager::RemapReferences(const Platform::CloneMap& map) {
     Position03Trigger = map.Map(Position03Trigger);
     GoToPositionTemplate = map.Map(GoToPositionTemplate);
     ArrowOverUnitTemplate = map.Map(ArrowOverUnitTemplate);
+    TrackingArrowTemplate = map.Map(TrackingArrowTemplate);
     HeroicLeapCage = map.Map(HeroicLeapCage);
     for (auto& dummy : DummyDolls) dummy = map.Map(dummy);
     LeverUnit = map.Map(LeverUnit);
@@ -1245,7 +1246,7 @@ Followers::UIFollowTargetEnhanced* IngameTutorialManager::CreatePointer(Platform
     // The screen pointers need the level's pointer handler; a level without one shows none.
     auto* pointers = Gameplay::Level::LevelConditionTrackerHandler::Instance();
     if (pointers == nullptr) return nullptr;
-    return pointers->CreateFollower(&target, Platform::Vector3(), nullptr, startHidden);
+    return pointers->CreateFollower(&target, Platform::Vector3(), TrackingArrowTemplate.Get(), startHidden);
 }
 
 void IngameTutorialManager::RemovePointer(Followers::UIFollowTargetEnhanced* pointer) {

@@ -74,6 +74,8 @@ public:
     // The ground marker of a place the boss must reach, and the arrow set over a unit to attack.
     Platform::ObjectRef<Platform::GameObject> GoToPositionTemplate;
     Platform::ObjectRef<Platform::GameObject> ArrowOverUnitTemplate;
+    // The screen pointer shown for a target; the level's pointer handler's own when not set.
+    Platform::ObjectRef<Platform::GameObject> TrackingArrowTemplate;
     // The first steps' sounds play at the cage, whatever they mark.
     Platform::ObjectRef<Platform::GameObject> HeroicLeapCage;
     std::vector<Platform::ObjectRef<Gameplay::Unit::Npc::StationarySkilllessUnit>> DummyDolls;

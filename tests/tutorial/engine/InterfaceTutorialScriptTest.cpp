@@ -393,6 +393,27 @@ TEST_F(InterfaceTutorialLoadTest, ARunningTemplateDestroyedUnfinishedFreesTheMan
     EXPECT_FALSE(PlayerService::Instance()->Mock());
 }
 
+// The step that ends a tutorial may also unload its scene (the boss selected, the lair loading):
+// the script goes finished but before its closing wait could hand it back.
+TEST_F(InterfaceTutorialLoadTest, AFinishedTemplateDestroyedBeforeItsClosingWaitFreesTheManager) {
+    CountingTutorial* prototype = MakeScript({Step("A")});
+    prototype->GetGameObject()->SetActive(false);
+    content.Templates["Inventory-Tutorial.prefab"] = prototype->GetGameObject();
+    manager.RunTutorial(TutorialType::Inventory);
+    content.Arrive();
+    auto* running = dynamic_cast<CountingTutorial*>(manager.CurrentTutorialScript());
+    ASSERT_NE(running, nullptr);
+    Wait(1.5f);
+    running->NextStep(0.2f);
+    ASSERT_EQ(running->Finishes, 1);
+    ASSERT_TRUE(manager.Running()) << "the closing wait runs";
+    Platform::Object::Destroy(running->GetGameObject());
+    TestSupport::EngineFixture::Step();
+    EXPECT_FALSE(manager.Running());
+    EXPECT_EQ(manager.CurrentTutorialScript(), nullptr);
+    EXPECT_EQ(manager.SingleCurrentTutorial, TutorialType::None);
+}
+
 // A tutorial without sounds of its own takes the group of the current boss's race from the
 // tutorials' bundle; one that goes before the group arrives makes none, and the group goes with it.
 TEST_F(InterfaceTutorialScriptTest, AScriptLoadsTheSoundGroupOfTheCurrentBosssRaceUnlessItBringsItsOwn) {

@@ -1,0 +1,273 @@
+// The first boss's tutorial over the boss creation screens: what each step lifts, how the race,
+// class, naming and selection events move it on, what the naming step holds off and sends, and a
+// script that goes leaving no handler on the screens and taking no class button with it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/base/ReturnPackage.h"
+#include "net/service/PlayerService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/math/Mathf.h"
+#include "player/handler/PlayerHandler.h"
+#include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/lair/ClassSelectionPanel.h"
+#include "screens/lair/RaceSelectionPanel.h"
+#include "support/ServicePipelineFixture.h"
+#include "tutorial/engine/TutorialManager.h"
+#include "tutorial/lair/FirstBossReferences.h"
+#include "tutorial/lair/FirstBossTutorialScript.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace {
+
+using Assets::Scripts::Service::PlayerService;
+using Corvane::Players::PlayerHandler;
+using Corvane::Tutorials::FirstBossReferences;
+using Corvane::Tutorials::FirstBossTutorialScript;
+using Corvane::Tutorials::InterfaceTutorialScriptItem;
+using Corvane::Tutorials::TutorialManager;
+using Corvane::Units::UnitClassNew;
+using Corvane::Units::UnitRace;
+using Platform::GameObject;
+
+class FirstBossTutorialScriptTest : public TestSupport::ServicePipelineFixture {
+protected:
+    void SetUp() override {
+        ServicePipelineFixture::SetUp();
+        TutorialManager::Current = &manager;
+        handler = GameObject::Create("PlayerHandler")->AddComponent<PlayerHandler>();
+        handler->Player->Id = "me";
+        PlayerHandler::SetInstance(handler);
+        races = GameObject::Create("Races")->AddComponent<Corvane::Lair::RaceSelectionPanel>();
+        classes = GameObject::Create("Classes")->AddComponent<Corvane::Lair::ClassSelectionPanel>();
+        selection = GameObject::Create("Selection")->AddComponent<Corvane::Lair::CharacterSelectionPanel>();
+        auto* holder = GameObject::Create("FirstBossReferences")->AddComponent<FirstBossReferences>();
+        holder->RaceSelectionLeftButton = Button("RaceLeftButton", races->GetGameObject());
+        holder->RaceSelectionRightButton = Button("RaceRightButton", races->GetGameObject());
+        holder->RaceSelectionSelectButton = Button("RaceSelectButton", races->GetGameObject());
+        holder->ClassSelectionKnightButton = Button("ClassWarriorButton", classes->GetGameObject());
+        holder->ClassSelectionRangerButton = Button("ClassArcherButton", classes->GetGameObject());
+        holder->ClassSelectionMageButton = Button("ClassMageButton", classes->GetGameObject());
+        GameObject* cancel = Button("BossNameCancelButton", classes->GetGameObject());
+        cancelButton = cancel->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        holder->NameCreationCancel = cancel;
+        holder->CharSelectionSelectButton = Button("SelectButton", selection->GetGameObject());
+        references = holder;
+    }
+    void TearDown() override {
+        manager.Release();
+        TutorialManager::Current = nullptr;
+        PlayerHandler::SetInstance(nullptr);
+        ServicePipelineFixture::TearDown();
+    }
+
+    static GameObject* Button(const char* name, GameObject* parent) {
+        GameObject* button = GameObject::Create(name);
+        button->GetTransform().SetParent(&parent->GetTransform());
+        return button;
+    }
+
+    // The shipped template's indexes unless a case moves the race select step.
+    FirstBossTutorialScript* MakeScript(int selectRace = 3) {
+        GameObject* root = GameObject::Create("FirstBossTutorial");
+        GameObject* highlight = GameObject::Create("Highlight");
+        highlight->GetTransform().SetParent(&root->GetTransform());
+        GameObject* raceBlocker = GameObject::Create("RaceInputBlocker");
+        raceBlocker->GetTransform().SetParent(&root->GetTransform());
+        raceBlocker->SetActive(false);
+        GameObject* classBlocker = GameObject::Create("ClassInputBlocker");
+        classBlocker->GetTransform().SetParent(&root->GetTransform());
+        classBlocker->SetActive(false);
+        root->SetActive(false);
+        auto* script = root->AddComponent<FirstBossTutorialScript>();
+        script->Items = std::vector<InterfaceTutorialScriptItem>(8);
+        script->HighlightPanel = highlight;
+        script->RaceInputBlocker = raceBlocker;
+        script->ClassInputBlocker = classBlocker;
+        script->NavigateRaceTutorialIndex = 1;
+        script->SelectRaceTutorialIndex = selectRace;
+        script->SelectClassTutorialIndex = 5;
+        script->NameCreationTutorialIndex = 6;
+        script->CharSelectionTutorialIndex = 7;
+        root->SetActive(true);
+        return script;
+    }
+    static void Wait(float seconds) { TestSupport::EngineFixture::Step(Platform::Mathf::CeilToInt(seconds / DefaultDt)); }
+    // Past the first step's delay and cooldown, then next presses until the step, each step settled.
+    static void To(FirstBossTutorialScript* script, int step) {
+        if (script->GetCurrentStep() < 0) {
+            script->RunTutorial();
+            Wait(script->InitialTutorialDelay + 1.0f);
+        }
+        while (script->GetCurrentStep() < step) {
+            script->NextStep(0.2f);
+            Wait(1.0f);
+        }
+    }
+    void AnswerOk() { transport->Enqueue(Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{}))); }
+    GameObject* Find(const char* name) const { return GameObject::Find(name); }
+
+    TutorialManager manager;
+    PlayerHandler* handler = nullptr;
+    Corvane::Lair::RaceSelectionPanel* races = nullptr;
+    Corvane::Lair::ClassSelectionPanel* classes = nullptr;
+    Corvane::Lair::CharacterSelectionPanel* selection = nullptr;
+    Corvane::UI::UIButtonEnhanced* cancelButton = nullptr;
+    FirstBossReferences* references = nullptr;
+};
+
+TEST_F(FirstBossTutorialScriptTest, EachWaitingStepLiftsItsScreensButtons) {
+    FirstBossTutorialScript* script = MakeScript();
+    ASSERT_NE(script->References(), nullptr);
+    struct Row {
+        int step;
+        std::vector<const char*> lifted;
+    };
+    const Row rows[] = {
+        {0, {}},
+        {1, {"RaceLeftButton", "RaceRightButton"}},
+        {2, {}},
+        {3, {"RaceSelectButton"}},
+        {4, {}},
+        {5, {"ClassWarriorButton", "ClassArcherButton", "ClassMageButton"}},
+        {6, {}},
+        {7, {"SelectButton"}},
+    };
+    for (const Row& row : rows) {
+        const auto& objects = script->Items[static_cast<std::size_t>(row.step)].ObjectsToReparent;
+        ASSERT_EQ(objects.size(), row.lifted.size()) << "step " << row.step;
+        for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(objects[i].Get(), Find(row.lifted[i])) << "step " << row.step;
+    }
+}
+
+TEST_F(FirstBossTutorialScriptTest, SwipesOnTheNavigationStepAdvanceItOnce) {
+    FirstBossTutorialScript* script = MakeScript();
+    To(script, 1);
+    ASSERT_EQ(script->GetCurrentStep(), 1);
+    EXPECT_TRUE(script->RaceInputBlocker->ActiveSelf());
+    const int listening = races->OnRaceNavigation.Count();
+    ASSERT_EQ(listening, 1);
+    races->OnRaceNavigation.Call(UnitRace::Skeleton);
+    races->OnRaceNavigation.Call(UnitRace::Squid);
+    races->OnRaceNavigation.Call(UnitRace::Dragon);
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 2);
+    EXPECT_EQ(races->OnRaceNavigation.Count(), 0);
+}
+
+TEST_F(FirstBossTutorialScriptTest, ARaceChosenGoesOnAtStepFourWhateverTheSelectStepsIndex) {
+    for (const int selectRace : {2, 3}) {
+        FirstBossTutorialScript* script = MakeScript(selectRace);
+        To(script, selectRace);
+        ASSERT_EQ(script->GetCurrentStep(), selectRace);
+        script->RaceInputBlocker->SetActive(true);
+        races->OnRaceSelected.Call(UnitRace::Dragon);
+        Wait(1.0f);
+        EXPECT_EQ(script->GetCurrentStep(), 4) << "select step " << selectRace;
+        EXPECT_FALSE(script->RaceInputBlocker->ActiveSelf());
+        EXPECT_EQ(races->OnRaceSelected.Count(), 0);
+        Platform::Object::Destroy(script->GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(FirstBossTutorialScriptTest, AClassPickHidesTheClassButtonsAtOnceAndTheFinishGivesThemBack) {
+    FirstBossTutorialScript* script = MakeScript();
+    To(script, 5);
+    ASSERT_EQ(script->GetCurrentStep(), 5);
+    EXPECT_TRUE(script->ClassInputBlocker->ActiveSelf());
+    // Found hidden as well: a plain lookup by name finds only what shows.
+    const std::vector<GameObject*> buttons{references->ClassSelectionKnightButton.Get(), references->ClassSelectionRangerButton.Get(),
+                                           references->ClassSelectionMageButton.Get()};
+    classes->OnClassSelected.Call(UnitClassNew::Mage);
+    // Before the step change: the naming popup opens over a screen without them.
+    for (GameObject* button : buttons) EXPECT_FALSE(button->ActiveSelf()) << button->Name();
+    EXPECT_FALSE(script->ClassInputBlocker->ActiveSelf());
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 6);
+    // Back under their screen, hidden, until the tutorial no longer needs them so.
+    for (GameObject* button : buttons) {
+        EXPECT_EQ(button->GetTransform().Parent(), &classes->GetGameObject()->GetTransform()) << button->Name();
+        EXPECT_FALSE(button->ActiveSelf()) << button->Name();
+    }
+    Platform::Object::Destroy(script->GetGameObject());
+    Step();
+    for (GameObject* button : buttons) EXPECT_TRUE(button->ActiveSelf()) << button->Name();
+}
+
+TEST_F(FirstBossTutorialScriptTest, TheNamingStepRecordsTheTutorialWithTheMockOffAndHoldsTheCancelUntilTheBossExists) {
+    FirstBossTutorialScript* script = MakeScript();
+    To(script, 5);
+    ASSERT_TRUE(PlayerService::Instance()->Mock());
+    AnswerOk();
+    classes->OnClassSelected.Call(UnitClassNew::Mage);
+    EXPECT_FALSE(PlayerService::Instance()->Mock()) << "the boss is created for real";
+    EXPECT_FALSE(handler->Player->FinishedBossCreationTutorial);
+    EXPECT_TRUE(cancelButton->IsActive());
+    for (int i = 0; i < 6; ++i) Step();
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/player/finish_boss_creation_tutorial");
+    // Answered: recorded before any boss exists, and the popup cannot be cancelled meanwhile.
+    EXPECT_TRUE(handler->Player->FinishedBossCreationTutorial);
+    EXPECT_FALSE(cancelButton->IsActive());
+    Wait(1.0f);
+    classes->OnCreateBoss.Call(false);
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 6) << "a failed creation keeps the step waiting";
+    EXPECT_FALSE(cancelButton->IsActive());
+    classes->OnCreateBoss.Call(true);
+    EXPECT_TRUE(cancelButton->IsActive());
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 7);
+    EXPECT_EQ(classes->OnCreateBoss.Count(), 0);
+    // The boss selected ends the tutorial; it sends nothing more.
+    Platform::ObjectRef<FirstBossTutorialScript> ended(script);
+    selection->OnSelectBoss.Call();
+    EXPECT_TRUE(script->Finished());
+    EXPECT_EQ(selection->OnSelectBoss.Count(), 0);
+    Wait(1.0f);
+    EXPECT_EQ(ended.Get(), nullptr) << "closed and destroyed";
+    EXPECT_EQ(transport->SentCount(), 1u);
+}
+
+TEST_F(FirstBossTutorialScriptTest, AScriptGoneWhileItsFinishRequestRunsLeavesTheScreensAndTheCancelAsTheyWere) {
+    FirstBossTutorialScript* script = MakeScript();
+    To(script, 5);
+    AnswerOk();
+    classes->OnClassSelected.Call(UnitClassNew::Mage);
+    Platform::Object::Destroy(script->GetGameObject());
+    for (int i = 0; i < 6; ++i) Step();
+    // The answer still records the player; no handler of the gone script is left to hear the creation.
+    EXPECT_TRUE(handler->Player->FinishedBossCreationTutorial);
+    EXPECT_TRUE(cancelButton->IsActive());
+    EXPECT_EQ(classes->OnCreateBoss.Count(), 0);
+    EXPECT_EQ(classes->OnClassSelected.Count(), 0);
+    EXPECT_EQ(races->OnRaceNavigation.Count(), 0);
+    classes->OnCreateBoss.Call(true);
+    EXPECT_FALSE(PlayerService::Instance()->Mock());
+}
+
+TEST_F(FirstBossTutorialScriptTest, AScriptGoneOnItsSelectionStepLeavesTheSelectionPanel) {
+    FirstBossTutorialScript* script = MakeScript();
+    To(script, 7);
+    ASSERT_EQ(selection->OnSelectBoss.Count(), 1);
+    Platform::Object::Destroy(script->GetGameObject());
+    Step();
+    EXPECT_EQ(selection->OnSelectBoss.Count(), 0);
+    selection->OnSelectBoss.Call();
+}
+
+TEST_F(FirstBossTutorialScriptTest, WithoutItsReferencesTheScriptLiftsNothing) {
+    Platform::Object::Destroy(references->GetGameObject());
+    Step();
+    FirstBossTutorialScript* script = MakeScript();
+    EXPECT_EQ(script->References(), nullptr);
+    for (const auto& item : script->Items) EXPECT_TRUE(item.ObjectsToReparent.empty());
+}
+
+}  // namespace
