@@ -1,6 +1,8 @@
 #include "game/MultiplayerTemplateTypes.h"
 
+#include "game/MultiplayerChestTemplateTypes.h"
 #include "game/MultiplayerPopupTemplateTypes.h"
+#include "game/MultiplayerShopTemplateTypes.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/physics/SphereCollider.h"
@@ -28,6 +30,8 @@ void MultiplayerTemplateTypes::Register() {
         .Field("ColliderRadius", &Multiplayer::DomeController::ColliderRadius);
     ComponentTypeRegistry::Register<Multiplayer::MultiplayerConditionManager>("MultiplayerConditionManager");
     MultiplayerPopupTemplateTypes::Register();
+    MultiplayerChestTemplateTypes::Register();
+    MultiplayerShopTemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game
