@@ -254,7 +254,7 @@ const ShopEventData* MultiplayerShopPanel::GetShopEventDataByType(int shopEventT
         if (event && static_cast<int>(event->ShopEventType) == shopEventType) held = true;
     }
     if (!held) return nullptr;
-    Util::Alias::Cache<MultiplayerShopEventAsset>();
+    if (!Util::Alias::Get<MultiplayerShopEventAsset>()) Util::Alias::Cache<MultiplayerShopEventAsset>();
     const auto asset = Util::Alias::Get<MultiplayerShopEventAsset>();
     if (!asset) return nullptr;
     for (const ShopEventData& event : asset->ShopEvents) {
