@@ -10,6 +10,7 @@
 #include "pvp/ui/BuyRemainingCurrencyPopup.h"
 #include "pvp/ui/MultiplayerGenericConfirmationPopup.h"
 #include "pvp/ui/MultiplayerRewardPopup.h"
+#include "pvp/ui/MultiplayerSpecialOfferPopup.h"
 #include "pvp/ui/PrestigeUpPopup.h"
 #include "pvp/ui/PrestigeWarningPopup.h"
 #include "pvp/ui/TimedChestInfoPopup.h"
@@ -72,6 +73,7 @@ void MultiplayerPopupTemplateTypes::Register() {
         .Link("FormationTemplate", Object(&MultiplayerRewardPopup::FormationTemplate))
         .Link("CurrencyTemplate", Object(&MultiplayerRewardPopup::CurrencyTemplate))
         .Link("CollectButton", Object(&MultiplayerRewardPopup::CollectButton));
+    UI::UITemplateTypes::RegisterPopup<MultiplayerSpecialOfferPopup>("MultiplayerSpecialOfferPopup");
     using R = TimedChestPopupReferences;
     UI::UITemplateTypes::RegisterPopup<TimedChestInfoPopup>("TimedChestInfoPopup")
         .Link("ChestTexture", Chest(&R::ChestTexture))

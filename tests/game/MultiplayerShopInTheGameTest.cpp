@@ -31,6 +31,7 @@
 #include "pvp/team/shop/ConverterShopItem.h"
 #include "pvp/team/shop/DefaultShopItem.h"
 #include "pvp/team/shop/MultiplayerShopPanel.h"
+#include "pvp/ui/MultiplayerSpecialOfferPopup.h"
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
 #include "support/ServicePipelineFixture.h"
@@ -315,6 +316,15 @@ TEST_F(MultiplayerShopInTheGameTest, AfterADragTheLowestQualifyingSectionIsHighl
     Platform::Tweening::Tweens::Release();
     panel->OnFilterItem(FilterType::CHESTS);
     EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
+}
+
+// The special offer's popup ships its own class, so the handler's opening of it offers the minion.
+TEST_F(MultiplayerShopInTheGameTest, TheSpecialOffersShippedPopupCarriesItsOffer) {
+    auto loaded = Platform::SceneTemplate::Load("bundles/popups/multiplayerspecialoffer", "MultiplayerSpecialOffer");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    auto* offer = loaded.Asset->Prototype()->GetComponent<Corvane::Multiplayer::GUI::Panels::MultiplayerSpecialOfferPopup>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_NE(offer->ConfirmButtonBehaviour.Get(), nullptr);
 }
 
 }  // namespace
