@@ -32,6 +32,7 @@
 #include "pvp/team/shop/DefaultShopItem.h"
 #include "pvp/team/shop/MultiplayerShopPanel.h"
 #include "pvp/ui/MultiplayerSpecialOfferPopup.h"
+#include "ui/UIButtonEnhanced.h"
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
 #include "support/ServicePipelineFixture.h"
