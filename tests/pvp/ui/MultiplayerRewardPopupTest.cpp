@@ -134,4 +134,31 @@ TEST_F(MultiplayerRewardPopupTest, MoreCardsThanTheLargestLayoutAreAllListedAtIt
     EXPECT_EQ(cards.back()->GetTransform().LocalScale().x, 0.8f);
 }
 
+TEST_F(MultiplayerRewardPopupTest, EachCardPopsInItsTurnAndTheCollectButtonLast) {
+    // Card k starts its pop at 0.06 x (k + 1) + 0.1 x k seconds: card 0 at 0.06, card 1 at 0.22; the
+    // button 0.2 s after the last card's pop, at 0.52.
+    popup->Setup(Content(2, 0, 0));
+    const auto cards = popup->Elements();
+    ASSERT_EQ(cards.size(), 2u);
+    Step();  // the entrance waits a frame
+    struct Moment {
+        float at;
+        bool first;
+        bool second;
+        bool button;
+    };
+    float elapsed = 0.0f;
+    for (const Moment m : {Moment{0.04f, false, false, false}, Moment{0.10f, true, false, false}, Moment{0.20f, true, false, false},
+                           Moment{0.26f, true, true, false}, Moment{0.50f, true, true, false}, Moment{0.56f, true, true, true}}) {
+        SCOPED_TRACE(m.at);
+        while (elapsed + 0.001f < m.at) {
+            Step(1, 0.01f);
+            elapsed += 0.01f;
+        }
+        EXPECT_EQ(cards[0]->GetTransform().LocalScale().x > 0.0f, m.first);
+        EXPECT_EQ(cards[1]->GetTransform().LocalScale().x > 0.0f, m.second);
+        EXPECT_EQ(popup->CollectButton->GetTransform().LocalScale().x > 0.0f, m.button);
+    }
+}
+
 }  // namespace
