@@ -24,7 +24,7 @@
 #include "pvp/team/chests/MultiplayerHomeChestSlots.h"
 #include "pvp/team/chests/QuickplayChestSlot.h"
 #include "pvp/ui/UIMarkerComponent.h"
-#include "support/ServicePipelineFixture.h"
+#include "support/TimedChestFixture.h"
 
 namespace {
 
@@ -96,53 +96,18 @@ int LitCrowns(const QuickplayChestSlot& slot) {
     return lit;
 }
 
-class QuickplayChestSlotTest : public TestSupport::ServicePipelineFixture {
+class QuickplayChestSlotTest : public TestSupport::TimedChestFixture {
 protected:
     void SetUp() override {
-        ServicePipelineFixture::SetUp();
-        ChestGUIUtil::Reset();
+        TimedChestFixture::SetUp();
         MultiplayerGameplayManager::LastQuickplayResult.reset();
-        clock = GameObject::Create("Clock")->AddComponent<TestSupport::FixedServerClock>();
-        Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
-        auto config = std::make_shared<Corvane::Multiplayer::MultiplayerConfiguration>();
-        config->OpenChestHardCurrencyCost = 10;
-        config->OpenChestMinutesTimeWindow = 60;
-        config->MaxTimedChestSlots = 4;
-        Corvane::Util::Alias::Set<Corvane::Multiplayer::MultiplayerConfiguration>(config);
-        auto chests = std::make_shared<Corvane::Multiplayer::TimedChestConfigAsset>();
-        Corvane::Multiplayer::TimedChestData rare;
-        rare.Rarity = Rarity::Rare;
-        rare.MinutesToOpen = 90;
-        rare.SmallIconName = "Chest-Rare-Small";
-        chests->TimedChests.push_back(rare);
-        Corvane::Util::Alias::Set<Corvane::Multiplayer::TimedChestConfigAsset>(chests);
-        players = GameObject::Create("Players")->AddComponent<Corvane::Players::PlayerHandler>();
-        Corvane::Players::PlayerHandler::SetInstance(players);
-        players->Player->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
-        players->Player->MultiplayerData->Chests.emplace();
     }
     void TearDown() override {
-        ChestGUIUtil::Reset();
         MultiplayerGameplayManager::LastQuickplayResult.reset();
-        Platform::Tweening::Tweens::Release();
-        ServicePipelineFixture::TearDown();
-        Corvane::Util::Alias::Release();
-    }
-    std::shared_ptr<TimedChest> AddChest(std::int32_t slot, bool opening = false, int secondsLeft = 0, int crowns = 0) {
-        auto chest = std::make_shared<TimedChest>();
-        chest->SlotIndex = slot;
-        chest->Rarity = Rarity::Rare;
-        chest->OpeningStarted = opening;
-        chest->EndDate = clock->Now.AddSeconds(secondsLeft);
-        chest->Crowns = crowns;
-        players->Player->MultiplayerData->Chests->push_back(chest);
-        return chest;
+        TimedChestFixture::TearDown();
     }
     // Real seconds for the countdowns, a frame a second.
     static void Seconds(int seconds) { Step(seconds, 1.0f); }
-
-    TestSupport::FixedServerClock* clock = nullptr;
-    Corvane::Players::PlayerHandler* players = nullptr;
 };
 
 TEST_F(QuickplayChestSlotTest, EachStateShowsItsFlag) {

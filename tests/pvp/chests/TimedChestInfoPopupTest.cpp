@@ -22,7 +22,7 @@
 #include "pvp/config/TimedChestConfigAsset.h"
 #include "pvp/team/chests/ChestGUIUtil.h"
 #include "pvp/ui/TimedChestInfoPopup.h"
-#include "support/ServicePipelineFixture.h"
+#include "support/TimedChestFixture.h"
 
 namespace {
 
@@ -53,48 +53,22 @@ LocalizeLabel* AddLabel(GameObject& parent, const char* name) {
 
 std::string Shown(const Platform::ObjectRef<LocalizeLabel>& label) { return label->Label->Text(); }
 
-class TimedChestInfoPopupTest : public TestSupport::ServicePipelineFixture {
+class TimedChestInfoPopupTest : public TestSupport::TimedChestFixture {
 protected:
     void SetUp() override {
-        ServicePipelineFixture::SetUp();
-        ChestGUIUtil::Reset();
+        TimedChestFixture::SetUp();
         Platform::RewardedVideoNetwork::Init("key", "unit");
         Platform::RewardedVideoNetwork::SetAvailable(true);
         auto texts = std::make_shared<Corvane::Localization::LocalizationManager>();
         texts->Data = {{"GenericOpenKey", "Open"}, {"FormatSkipXKey", "Skip {0}"}, {"WarningAnotherUnlockInProgress", "Another chest unlocks"}};
         Corvane::Localization::LocalizationUtil::Main = texts;
-        clock = GameObject::Create("Clock")->AddComponent<TestSupport::FixedServerClock>();
-        Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
-        auto config = std::make_shared<Corvane::Multiplayer::MultiplayerConfiguration>();
-        config->OpenChestHardCurrencyCost = 10;
-        config->OpenChestMinutesTimeWindow = 60;
-        config->SecondsToReducePerVideo = 300;
-        config->MaxDailyVideos = 5;
-        Corvane::Util::Alias::Set<Corvane::Multiplayer::MultiplayerConfiguration>(config);
-        auto chests = std::make_shared<Corvane::Multiplayer::TimedChestConfigAsset>();
-        Corvane::Multiplayer::TimedChestData rare;
-        rare.Rarity = Rarity::Rare;
-        rare.MinutesToOpen = 90;
-        rare.NameKey = "TimedChestRare";
-        rare.LargeIconName = "Chest-Rare";
-        chests->TimedChests.push_back(rare);
-        Corvane::Util::Alias::Set<Corvane::Multiplayer::TimedChestConfigAsset>(chests);
-        players = GameObject::Create("Players")->AddComponent<Corvane::Players::PlayerHandler>();
-        Corvane::Players::PlayerHandler::SetInstance(players);
-        players->Player->Id = "p1";
-        players->Player->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
-        players->Player->MultiplayerData->Chests.emplace();
-        players->Player->MultiplayerData->LastWatchedVideo = clock->Now;
         popup = MakePopup();
     }
     void TearDown() override {
-        ChestGUIUtil::Reset();
         Platform::RewardedVideoNetwork::Release();
         Corvane::Ads::VideoAdUtil::UnregisterFromEvents();
         Corvane::Localization::LocalizationUtil::Main = nullptr;
-        Platform::Tweening::Tweens::Release();
-        ServicePipelineFixture::TearDown();
-        Corvane::Util::Alias::Release();
+        TimedChestFixture::TearDown();
     }
     static TimedChestInfoPopup* MakePopup() {
         GameObject* root = GameObject::Create("TimedChestInfoPopup");
@@ -120,15 +94,6 @@ protected:
         r.RightPlaceholder->GetTransform().SetPosition(Platform::Vector3(100.0f, 0.0f, 0.0f));
         return p;
     }
-    std::shared_ptr<TimedChest> AddChest(std::int32_t slot, bool opening = false, int secondsLeft = 0) {
-        auto chest = std::make_shared<TimedChest>();
-        chest->SlotIndex = slot;
-        chest->Rarity = Rarity::Rare;
-        chest->OpeningStarted = opening;
-        chest->EndDate = clock->Now.AddSeconds(secondsLeft);
-        players->Player->MultiplayerData->Chests->push_back(chest);
-        return chest;
-    }
     // Which of the four buttons are up, and where the open-now button stands.
     std::string Buttons() const {
         const auto& r = popup->References;
@@ -141,8 +106,6 @@ protected:
     }
     float OpenNowX() const { return popup->References.OpenNowButton->GetTransform().Position().x; }
 
-    TestSupport::FixedServerClock* clock = nullptr;
-    Corvane::Players::PlayerHandler* players = nullptr;
     TimedChestInfoPopup* popup = nullptr;
 };
 
