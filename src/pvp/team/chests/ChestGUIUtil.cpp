@@ -88,6 +88,12 @@ std::optional<POCO::Multiplayer::Rarity> ChestGUIUtil::NextChestRarity(const Che
     return static_cast<POCO::Multiplayer::Rarity>(sequence.Rarity[at]);
 }
 
+const POCO::Multiplayer::ChampionshipChest* ChestGUIUtil::GetLeagueCage(const ChampionshipChestsAsset& rewards, int league) {
+    if (league < 2) return nullptr;
+    const auto at = static_cast<std::size_t>(league) - 2;
+    return at < rewards.Chests.size() ? &rewards.Chests[at] : nullptr;
+}
+
 const TimedChestData* ChestGUIUtil::GetChestDataByRarity(const TimedChestConfigAsset& chests, POCO::Multiplayer::Rarity rarity) {
     for (const TimedChestData& data : chests.TimedChests) {
         if (data.Rarity == rarity) return &data;

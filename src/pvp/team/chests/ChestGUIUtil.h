@@ -13,6 +13,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/TaskHandle.h"
 #include "platform/time/DateTime.h"
+#include "pvp/config/ChampionshipChestsAsset.h"
 #include "pvp/config/ChestRaritySequenceAsset.h"
 #include "pvp/config/MultiplayerConfiguration.h"
 #include "pvp/config/TimedChestConfigAsset.h"
@@ -62,6 +63,9 @@ public:
     // round; none for an empty sequence (or a count below 0).
     static std::optional<POCO::Multiplayer::Rarity> NextChestRarity(const ChestRaritySequenceAsset& sequence,
                                                                     std::int32_t timedChestCount);
+    // The reward for reaching the league: the first entry is league 2's; none for a league the
+    // rewards do not reach (below 2 or past the last entry), never a read past the list.
+    static const POCO::Multiplayer::ChampionshipChest* GetLeagueCage(const ChampionshipChestsAsset& rewards, int league);
     // The first configured entry of the rarity; none when the configuration lacks it.
     static const TimedChestData* GetChestDataByRarity(const TimedChestConfigAsset& chests, POCO::Multiplayer::Rarity rarity);
 
