@@ -27,4 +27,8 @@ void MultiplayerBadges::AddBadge(Menu menu, float delay) {
     if (NotificationManager* manager = NotificationManager::Instance()) manager->AddNotificationByMenu(MenuOf(menu), delay);
 }
 
+void MultiplayerBadges::RemoveBadge(Menu menu) {
+    if (NotificationManager* manager = NotificationManager::Instance()) manager->RemoveNotificationByMenu(MenuOf(menu));
+}
+
 }  // namespace Corvane::Game

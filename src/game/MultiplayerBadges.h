@@ -9,6 +9,7 @@ class MultiplayerBadges final : public Multiplayer::IMultiplayerBadges {
 public:
     bool HasBadge(Menu menu) override;
     void AddBadge(Menu menu, float delay) override;
+    void RemoveBadge(Menu menu) override;
 };
 
 }  // namespace Corvane::Game

@@ -4,9 +4,13 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "app/localization/LabelGroup.h"
+#include "app/localization/LocalizeLabel.h"
+#include "pvp/ui/UIMarkerComponent.h"
 #include "pvp/ui/BuyRemainingCurrencyPopup.h"
 #include "pvp/ui/MultiplayerGenericConfirmationPopup.h"
 #include "pvp/ui/MultiplayerRewardPopup.h"
+#include "pvp/ui/MultiplayerSpecialOfferPopup.h"
 #include "pvp/ui/PrestigeUpPopup.h"
 #include "pvp/ui/PrestigeWarningPopup.h"
 #include "pvp/ui/TimedChestInfoPopup.h"
@@ -22,6 +26,23 @@ using namespace Multiplayer::GUI::Panels;
 template <class P, class B, class C>
 std::function<void(P&, Platform::Transform&)> Ref(Platform::ObjectRef<C> B::* member) {
     return [member](P& owner, Platform::Transform& target) { owner.*member = target.GetGameObject()->GetComponent<C>(); };
+}
+
+template <class P>
+std::function<void(P&, Platform::Transform&)> Object(Platform::ObjectRef<Platform::GameObject> P::* member) {
+    return [member](P& owner, Platform::Transform& target) { owner.*member = target.GetGameObject(); };
+}
+
+// A part of the chest popup's references.
+template <class C>
+std::function<void(TimedChestInfoPopup&, Platform::Transform&)> Chest(Platform::ObjectRef<C> TimedChestPopupReferences::* member) {
+    return [member](TimedChestInfoPopup& popup, Platform::Transform& target) {
+        popup.References.*member = target.GetGameObject()->GetComponent<C>();
+    };
+}
+std::function<void(TimedChestInfoPopup&, Platform::Transform&)> ChestObject(
+    Platform::ObjectRef<Platform::GameObject> TimedChestPopupReferences::* member) {
+    return [member](TimedChestInfoPopup& popup, Platform::Transform& target) { popup.References.*member = target.GetGameObject(); };
 }
 
 // The confirmation popup's authored parts, on it and on each popup derived from it.
@@ -45,8 +66,38 @@ void MultiplayerPopupTemplateTypes::Register() {
         .Link("CurrencyIcon", Ref<BuyRemainingCurrencyPopup>(&BuyRemainingCurrencyPopup::CurrencyIcon));
     RegisterConfirmation<PrestigeWarningPopup>("PrestigeWarningPopup");
     RegisterConfirmation<PrestigeUpPopup>("PrestigeUpPopup").Link("Prestige", Ref<PrestigeUpPopup>(&PrestigeUpPopup::Prestige));
-    UI::UITemplateTypes::RegisterPopup<MultiplayerRewardPopup>("MultiplayerRewardPopup");
-    UI::UITemplateTypes::RegisterPopup<TimedChestInfoPopup>("TimedChestInfoPopup");
+    UI::UITemplateTypes::RegisterPopup<MultiplayerRewardPopup>("MultiplayerRewardPopup")
+        .Link("RewardsGrid", Ref<MultiplayerRewardPopup>(&MultiplayerRewardPopup::RewardsGrid))
+        .Link("PopupContainer", Ref<MultiplayerRewardPopup>(&MultiplayerRewardPopup::PopupContainer))
+        .Link("MinionTemplate", Object(&MultiplayerRewardPopup::MinionTemplate))
+        .Link("FormationTemplate", Object(&MultiplayerRewardPopup::FormationTemplate))
+        .Link("CurrencyTemplate", Object(&MultiplayerRewardPopup::CurrencyTemplate))
+        .Link("CollectButton", Object(&MultiplayerRewardPopup::CollectButton));
+    UI::UITemplateTypes::RegisterPopup<MultiplayerSpecialOfferPopup>("MultiplayerSpecialOfferPopup");
+    using R = TimedChestPopupReferences;
+    UI::UITemplateTypes::RegisterPopup<TimedChestInfoPopup>("TimedChestInfoPopup")
+        .Link("ChestTexture", Chest(&R::ChestTexture))
+        .Link("TitleLabel", Chest(&R::TitleLabel))
+        .Link("DescriptionLabel", Chest(&R::DescriptionLabel))
+        .LinkList("GoldDevilMarkers",
+                  [](TimedChestInfoPopup& popup, const std::vector<Platform::Transform*>& markers) {
+                      popup.References.GoldDevilMarkers.clear();
+                      for (Platform::Transform* t : markers) {
+                          popup.References.GoldDevilMarkers.emplace_back(t->GetGameObject()->GetComponent<Multiplayer::UIMarkerComponent>());
+                      }
+                  })
+        .Link("CountdownChestHolder", ChestObject(&R::CountdownChestHolder))
+        .Link("CountdownChestLabel", Chest(&R::CountdownChestLabel))
+        .Link("UnlockCounterLabel", Chest(&R::UnlockCounterLabel))
+        .Link("SkipTimeLabel", Chest(&R::SkipTimeLabel))
+        .Link("OpenNowCounterLabel", Chest(&R::OpenNowCounterLabel))
+        .Link("UnlockButton", ChestObject(&R::UnlockButton))
+        .Link("OpenNowButton", ChestObject(&R::OpenNowButton))
+        .Link("SkipTimeButton", ChestObject(&R::SkipTimeButton))
+        .Link("CollectButton", ChestObject(&R::CollectButton))
+        .Link("CenterPlaceholder", ChestObject(&R::CenterPlaceholder))
+        .Link("LeftPlaceholder", ChestObject(&R::LeftPlaceholder))
+        .Link("RightPlaceholder", ChestObject(&R::RightPlaceholder));
 }
 
 }  // namespace Corvane::Game

@@ -5,7 +5,13 @@
 #include "core/registry/ConfigAssetHolder.h"
 #include "items/ItemsConfig.h"
 #include "meta/HolderAssetRows.h"
+#include "items/formulas/ValuesUtil.h"
+#include "meta/offers/OfferClientUtil.h"
+#include "meta/shop/ShopUtil.h"
 #include "meta/vip/VIPClientUtil.h"
+#include "net/records/vip_offers/OfferCurrencyRewardConfig.h"
+#include "net/records/vip_offers/OfferRewardConfig.h"
+#include "platform/text/Format.h"
 #include "net/records/pvp/ChestContent.h"
 #include "screens/map/chests/OpenChestPopup.h"
 
@@ -33,6 +39,45 @@ std::vector<Multiplayer::IMultiplayerShopServices::SoulStonePack> MultiplayerSho
     }
     std::stable_sort(packs.begin(), packs.end(), [](const SoulStonePack& a, const SoulStonePack& b) { return a.StorePosition < b.StorePosition; });
     return packs;
+}
+
+std::vector<Multiplayer::IMultiplayerShopServices::RubyPack> MultiplayerShopServices::OrderedRubyPacks() const {
+    using Units::Items::ValuesUtil;
+    std::vector<RubyPack> packs;
+    const std::vector<Shop::ShopRubyPackAsset>* catalogue = Shop::ShopUtil::GetOrderedRubyPacks();
+    if (catalogue == nullptr) return packs;
+    for (const Shop::ShopRubyPackAsset& pack : *catalogue) {
+        RubyPack shown;
+        shown.Id = pack.Infos.Id;
+        shown.NameKey = pack.Infos.Name;
+        shown.FeaturedKey = pack.Infos.Featuring;
+        shown.IconPath = pack.Infos.ShopIconPath;
+        shown.Rubies = ValuesUtil::GetHardCurrencyWithVipBonus(ValuesUtil::GetHardCurrencyWithBonus(pack.RubyAmmount));
+        shown.DiscountAmmount = pack.Infos.HasDiscount ? pack.Infos.DiscountAmmount : 0.0f;
+        shown.VipPoints = ValuesUtil::GetVipPointsWithBonus(pack.VipPointsAmmount);
+        shown.PriceText = "$" + Platform::Format::Shortest(pack.Infos.PriceMoney);
+        packs.push_back(std::move(shown));
+    }
+    return packs;
+}
+
+std::vector<Multiplayer::IMultiplayerShopServices::Offer> MultiplayerShopServices::MultiplayerOffers() const {
+    std::vector<Offer> offers;
+    Corvane::Offer::OfferClientUtil::GetAllAvailableOffersOrdered(POCO::Offer::OfferType::Multiplayer, [&offers](const auto& available) {
+        for (const auto& offer : available) {
+            if (!offer || offer->OfferType != POCO::Offer::OfferType::Multiplayer) continue;
+            Offer shown;
+            shown.Id = offer->Id;
+            shown.TitleNameKey = offer->TitleNameKey.value_or(std::string());
+            shown.Description = offer->MainTexturePath.value_or(std::string());
+            shown.DiscountPercentage = offer->DiscountPercentage;
+            if (offer->Rewards && offer->Rewards->Currencies) {
+                shown.VipPoints = Units::Items::ValuesUtil::GetVipPointsWithBonus(offer->Rewards->Currencies->VipPoints);
+            }
+            offers.push_back(std::move(shown));
+        }
+    });
+    return offers;
 }
 
 }  // namespace Corvane::Game

@@ -1,7 +1,9 @@
 #include "game/MultiplayerTemplateTypes.h"
 
+#include "game/MultiplayerChestTemplateTypes.h"
 #include "game/MultiplayerPopupTemplateTypes.h"
 #include "game/MultiplayerTeamTemplateTypes.h"
+#include "game/MultiplayerShopTemplateTypes.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/physics/SphereCollider.h"
@@ -30,6 +32,8 @@ void MultiplayerTemplateTypes::Register() {
     ComponentTypeRegistry::Register<Multiplayer::MultiplayerConditionManager>("MultiplayerConditionManager");
     MultiplayerPopupTemplateTypes::Register();
     MultiplayerTeamTemplateTypes::Register();
+    MultiplayerChestTemplateTypes::Register();
+    MultiplayerShopTemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game

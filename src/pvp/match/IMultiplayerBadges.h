@@ -12,6 +12,8 @@ public:
     virtual bool HasBadge(Menu menu) = 0;
     // A badge that shows after `delay` seconds and stays until its screen takes it away.
     virtual void AddBadge(Menu menu, float delay) = 0;
+    // The badge taken away (the free cage collected for the day).
+    virtual void RemoveBadge(Menu) {}
 
     static inline IMultiplayerBadges* Current = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "app/localization/LabelGroup.h"
 #include "core/util/TextFormat.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "pvp/shop/MultiplayerShopGUIUtil.h"
 
@@ -21,6 +22,13 @@ void CurrencyRenderer::RenderCurrency(Players::CurrencyType currencyType, int qu
     }
     labels->GetGameObject()->SetActive(true);
     labels->SetText(Util::TextFormat::FormatValues("x{0}", quantity));
+}
+
+// A card copied from its template draws on its own widgets, not on the template's.
+void CurrencyRenderer::RemapReferences(const Platform::CloneMap& map) {
+    Background = map.Map(Background);
+    Icon = map.Map(Icon);
+    Labelgroup = map.Map(Labelgroup);
 }
 
 }  // namespace Corvane::Multiplayer

@@ -20,6 +20,8 @@ public:
 
     // A single one shows the icon alone; more show "x<quantity>" beside it.
     void RenderCurrency(Players::CurrencyType currencyType, int quantity);
+
+    void RemapReferences(const Platform::CloneMap& map) override;
 };
 
 }  // namespace Corvane::Multiplayer

@@ -16,6 +16,10 @@
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/ShopCageAsset.h"
 #include "pvp/team/chests/MultiplayerChestReveal.h"
+#include "pvp/team/shop/ConverterShopItem.h"
+#include "pvp/team/shop/DefaultShopItem.h"
+#include "pvp/team/shop/DefaultShopItemData.h"
+#include "pvp/team/shop/OfferShopItem.h"
 #include "ui/PopupHandler.h"
 
 namespace Corvane::Multiplayer {
@@ -182,6 +186,77 @@ std::optional<MultiplayerShopGUIUtil::SoulStonePack> MultiplayerShopGUIUtil::Get
         if (pack.Id == id) return pack;
     }
     return std::nullopt;
+}
+
+void MultiplayerShopGUIUtil::SetupCageItem(DefaultShopItem& item, const ShopCageData& cage) {
+    DefaultShopItemData data;
+    data.ItemType = ShopItemType::CHESTS;
+    data.Id = cage.Id;
+    data.NameKey = cage.NameKey;
+    data.ItemTextureName = cage.SpriteName;
+    data.ItemTexturePath = SHOP_ITEM_ASSETBUNDLE_PATH;
+    data.CurrencyType = Players::CurrencyType::Hard;
+    data.Price = static_cast<float>(CagePrice(cage.Id));
+    // Shown from the base price; the points credited at the purchase come from the price charged.
+    const IMultiplayerShopServices* services = IMultiplayerShopServices::Current;
+    data.VipPointQuantity = services != nullptr ? services->ConvertHardCurrencyToVipPoints(cage.HardCurrencyBasePrice) : 0;
+    item.OnUpdate(data);
+}
+
+void MultiplayerShopGUIUtil::SetupFreeCageItem(DefaultShopItem& item, const FreeCageData& freeCage) {
+    DefaultShopItemData data;
+    data.ItemType = ShopItemType::FREE_CHEST;
+    data.NameKey = freeCage.NameKey;
+    data.ItemTextureName = freeCage.SpriteName;
+    data.ItemTexturePath = SHOP_ITEM_ASSETBUNDLE_PATH;
+    item.OnUpdate(data);
+}
+
+void MultiplayerShopGUIUtil::SetupRubyPackItem(DefaultShopItem& item, const IMultiplayerShopServices::RubyPack& pack) {
+    DefaultShopItemData data;
+    data.ItemType = ShopItemType::HARD_CURRENCY;
+    data.Id = pack.Id;
+    data.NameKey = pack.NameKey;
+    data.FeaturedKey = pack.FeaturedKey;
+    data.ItemTextureName = "Icon-Shop-" + pack.IconPath;
+    data.ItemTexturePath = SHOP_ITEM_ASSETBUNDLE_PATH;
+    data.CurrencyType = Players::CurrencyType::Money;
+    data.DiscountAmmount = pack.DiscountAmmount;
+    data.Quantity = pack.Rubies;
+    data.VipPointQuantity = pack.VipPoints;
+    data.MoneyPriceText = pack.PriceText;
+    item.OnUpdate(data);
+}
+
+void MultiplayerShopGUIUtil::SetupOfferItem(OfferShopItem& item, const IMultiplayerShopServices::Offer& offer) {
+    DefaultShopItemData data;
+    data.ItemType = ShopItemType::OFFERS;
+    data.Id = offer.Id;
+    data.NameKey = offer.TitleNameKey;
+    data.Description = offer.Description;
+    data.ItemTextureName = offer.Description;
+    data.CurrencyType = Players::CurrencyType::Money;
+    data.DiscountAmmount = offer.DiscountPercentage;
+    data.VipPointQuantity = offer.VipPoints;
+    data.MoneyPriceText = offer.PriceText;
+    item.OnUpdate(data);
+}
+
+void MultiplayerShopGUIUtil::SetupSoulStonePackItem(ConverterShopItem& item, const std::vector<SoulStonePack>& packs,
+                                                    const ShopEventData& eventData) {
+    std::vector<DefaultShopItemData> data;
+    data.reserve(packs.size());
+    for (const SoulStonePack& pack : packs) {
+        DefaultShopItemData entry;
+        entry.ItemType = ShopItemType::SOUL_STONES;
+        entry.Id = pack.Id;
+        entry.CurrencyType = Players::CurrencyType::Soft;
+        entry.Price = static_cast<float>(pack.PriceSoft);
+        entry.Quantity = pack.SoulStoneAmmount;
+        entry.ItemTexturePath = SHOP_ITEM_ASSETBUNDLE_PATH;
+        data.push_back(entry);
+    }
+    item.OnUpdate(data, eventData);
 }
 
 }  // namespace Corvane::Multiplayer

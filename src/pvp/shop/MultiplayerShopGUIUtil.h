@@ -10,6 +10,13 @@
 
 namespace Corvane::Multiplayer {
 
+class ConverterShopItem;
+class DefaultShopItem;
+class OfferShopItem;
+struct FreeCageData;
+struct ShopCageData;
+struct ShopEventData;
+
 // The kinds of the mode's shop items; the values are fixed.
 enum class ShopItemType : int {
     OFFERS = 0,
@@ -66,6 +73,15 @@ public:
     static std::vector<SoulStonePack> GetOrderedSoulStonePacks();
     // None for a pack the catalogue lacks.
     static std::optional<SoulStonePack> GetSoulStonePackById(int id);
+
+    static constexpr const char* SHOP_ITEM_ASSETBUNDLE_PATH = "sprites/multiplayer/shop";
+    // The shop's items filled from the catalogues: a cage at the player's league price with the VIP
+    // points of its base price, the free cage, a ruby pack, an offer, and the event's packs.
+    static void SetupCageItem(DefaultShopItem& item, const ShopCageData& cage);
+    static void SetupFreeCageItem(DefaultShopItem& item, const FreeCageData& freeCage);
+    static void SetupRubyPackItem(DefaultShopItem& item, const IMultiplayerShopServices::RubyPack& pack);
+    static void SetupOfferItem(OfferShopItem& item, const IMultiplayerShopServices::Offer& offer);
+    static void SetupSoulStonePackItem(ConverterShopItem& item, const std::vector<SoulStonePack>& packs, const ShopEventData& eventData);
 };
 
 }  // namespace Corvane::Multiplayer

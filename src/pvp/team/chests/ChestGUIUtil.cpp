@@ -18,13 +18,18 @@
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/MultiplayerConfigAsset.h"
 #include "pvp/shop/MultiplayerShopGUIUtil.h"
+#include "app/localization/LabelGroup.h"
+#include "core/loop/JobManager.h"
 #include "pvp/team/chests/MultiplayerChestReveal.h"
+#include "pvp/team/chests/QuickplayChestSlot.h"
 #include "ui/PopupHandler.h"
+#include "ui/WarningHandler.h"
 
 namespace Corvane::Multiplayer {
 
 std::optional<std::int32_t> ChestGUIUtil::CurrentChestUnlocking;
 ITimedChestViews* ChestGUIUtil::Views = nullptr;
+std::vector<Platform::ObjectRef<QuickplayChestSlot>> ChestGUIUtil::HomeChestSlotsReference;
 bool ChestGUIUtil::_requestRunning = false;
 
 namespace {
@@ -49,6 +54,11 @@ const TimedChestConfigAsset& Chests() {
 }
 
 void ShowState(std::int32_t slotIndex, POCO::Multiplayer::ChestState state) {
+    if (QuickplayChestSlot* slot = ChestGUIUtil::HomeSlot(slotIndex)) {
+        if (const POCO::Multiplayer::TimedChest* chest = ChestGUIUtil::GetTimeChestBySlotId(slotIndex)) {
+            slot->UpdateChestInfo(*chest, state);
+        }
+    }
     if (ChestGUIUtil::Views != nullptr) ChestGUIUtil::Views->ShowChestState(slotIndex, state);
 }
 
@@ -76,6 +86,12 @@ std::optional<POCO::Multiplayer::Rarity> ChestGUIUtil::NextChestRarity(const Che
     if (sequence.Rarity.empty() || timedChestCount < 0) return std::nullopt;
     const auto at = static_cast<std::size_t>(timedChestCount) % sequence.Rarity.size();
     return static_cast<POCO::Multiplayer::Rarity>(sequence.Rarity[at]);
+}
+
+const POCO::Multiplayer::ChampionshipChest* ChestGUIUtil::GetLeagueCage(const ChampionshipChestsAsset& rewards, int league) {
+    if (league < 2) return nullptr;
+    const auto at = static_cast<std::size_t>(league) - 2;
+    return at < rewards.Chests.size() ? &rewards.Chests[at] : nullptr;
 }
 
 const TimedChestData* ChestGUIUtil::GetChestDataByRarity(const TimedChestConfigAsset& chests, POCO::Multiplayer::Rarity rarity) {
@@ -154,8 +170,10 @@ void ChestGUIUtil::CollectChestWithHardCurrency(std::int32_t slotIndex) {
                 handler->ClosePopup(popup);
                 if (!confirmed) return;
                 MultiplayerShopGUIUtil::PreSelectedFilter = FilterType::HARD_CURRENCY;
-                if (Views != nullptr) {
-                    Views->CloseChestPopup();
+                if (Views != nullptr) Views->CloseChestPopup();
+                if (HomeViews != nullptr) {
+                    HomeViews->OpenShop();
+                } else if (Views != nullptr) {
                     Views->OpenShop();
                 }
             },
@@ -250,12 +268,93 @@ void ChestGUIUtil::ReduceWithVideo(std::int32_t slotIndex) {
             return;
         }
         ShowState(slotIndex, POCO::Multiplayer::ChestState::UNLOCKING);
+        // A frame later, once the popup shows the new end, the warning says what the video saved.
+        Jobs::JobManager::WaitForAndCallback({}, [] {
+            if (UI::WarningHandler* warning = UI::WarningHandler::Instance()) warning->Warning(ReducedCooldownWarning(Config()), 3.0f, false);
+        });
     });
+}
+
+POCO::Multiplayer::ChestState ChestGUIUtil::StateOf(const POCO::Multiplayer::TimedChest& chest) {
+    return POCO::Multiplayer::ChestUtil::StateOf(chest, Now());
+}
+
+int ChestGUIUtil::GetOpenChestCost(const POCO::Multiplayer::TimedChest* chest) {
+    return GetOpenChestCost(chest, Now(), Config(), Chests());
+}
+
+const TimedChestData* ChestGUIUtil::GetChestDataByRarity(POCO::Multiplayer::Rarity rarity) {
+    return GetChestDataByRarity(Chests(), rarity);
+}
+
+const MultiplayerConfiguration& ChestGUIUtil::Configuration() { return Config(); }
+
+void ChestGUIUtil::StartCountdownChestWithCost(Platform::TaskHandle& task, int seconds, Localization::LabelGroup* countdown,
+                                               Localization::LabelGroup* cost, std::function<void()> callback) {
+    StopCountdownTask(task);
+    Platform::ObjectRef<Localization::LabelGroup> time(countdown);
+    Platform::ObjectRef<Localization::LabelGroup> price(cost);
+    const bool withCost = cost != nullptr;
+    task = Jobs::JobManager::CountdownTimer(
+        Jobs::JobManager::Instance(), static_cast<float>(seconds), std::move(callback),
+        [time, price, withCost](const std::string& text) {
+            if (Localization::LabelGroup* shown = time.Get()) shown->SetText(text);
+            if (!withCost) return;
+            if (Localization::LabelGroup* shown = price.Get()) {
+                const POCO::Multiplayer::TimedChest* unlocking =
+                    CurrentChestUnlocking ? GetTimeChestBySlotId(*CurrentChestUnlocking) : nullptr;
+                shown->SetText(std::to_string(GetOpenChestCost(unlocking)));
+            }
+        },
+        std::string());
+}
+
+void ChestGUIUtil::StartCountdownChest(Platform::TaskHandle& task, int seconds, Localization::LabelGroup* countdown,
+                                       std::function<void()> callback) {
+    StartCountdownChestWithCost(task, seconds, countdown, nullptr, std::move(callback));
+}
+
+void ChestGUIUtil::StopCountdownTask(Platform::TaskHandle& task) {
+    if (!task.IsNone()) {
+        if (Jobs::JobManager* jobs = Jobs::JobManager::Instance(); jobs != nullptr && task.IsRunning()) jobs->StopCoroutine(task);
+    }
+    task = {};
+}
+
+void ChestGUIUtil::SetupHomeChestSlots(std::vector<Platform::ObjectRef<QuickplayChestSlot>> chestSlotsReferences,
+                                       std::function<void(std::int32_t)> onClickAction) {
+    HomeChestSlotsReference = std::move(chestSlotsReferences);
+    // Every slot the home holds is walked, whatever the configured count: a home with fewer slots
+    // than the configuration is never read past its end.
+    for (const auto& ref : HomeChestSlotsReference) {
+        if (QuickplayChestSlot* slot = ref.Get()) slot->Release();
+    }
+    for (const auto& ref : HomeChestSlotsReference) {
+        QuickplayChestSlot* slot = ref.Get();
+        if (slot == nullptr) continue;
+        if (const POCO::Multiplayer::TimedChest* chest = GetTimeChestBySlotId(slot->SlotIndex)) slot->Setup(*chest, onClickAction);
+    }
+}
+
+void ChestGUIUtil::ReleaseHomeChestSlots() {
+    for (const auto& ref : HomeChestSlotsReference) {
+        if (QuickplayChestSlot* slot = ref.Get()) slot->Release();
+    }
+    HomeChestSlotsReference.clear();
+}
+
+QuickplayChestSlot* ChestGUIUtil::HomeSlot(std::int32_t slotIndex) {
+    for (const auto& ref : HomeChestSlotsReference) {
+        if (QuickplayChestSlot* slot = ref.Get(); slot != nullptr && slot->SlotIndex == slotIndex) return slot;
+    }
+    return nullptr;
 }
 
 void ChestGUIUtil::Reset() {
     CurrentChestUnlocking.reset();
     Views = nullptr;
+    HomeViews = nullptr;
+    HomeChestSlotsReference.clear();
     _requestRunning = false;
 }
 

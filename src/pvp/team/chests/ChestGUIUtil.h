@@ -1,14 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/records/pvp/ChestState.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/TimedChest.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/tasks/TaskHandle.h"
 #include "platform/time/DateTime.h"
+#include "pvp/config/ChampionshipChestsAsset.h"
 #include "pvp/config/ChestRaritySequenceAsset.h"
 #include "pvp/config/MultiplayerConfiguration.h"
 #include "pvp/config/TimedChestConfigAsset.h"
@@ -18,7 +23,13 @@ namespace POCO::Multiplayer {
 struct ChestContent;
 }
 
+namespace Corvane::Localization {
+class LabelGroup;
+}
+
 namespace Corvane::Multiplayer {
+
+class QuickplayChestSlot;
 
 // What the chest popup and the home's slots show of a chest when an answer changes it. The popup and
 // the home register themselves while they are up and take themselves off before they go, so an
@@ -52,6 +63,9 @@ public:
     // round; none for an empty sequence (or a count below 0).
     static std::optional<POCO::Multiplayer::Rarity> NextChestRarity(const ChestRaritySequenceAsset& sequence,
                                                                     std::int32_t timedChestCount);
+    // The reward for reaching the league: the first entry is league 2's; none for a league the
+    // rewards do not reach (below 2 or past the last entry), never a read past the list.
+    static const POCO::Multiplayer::ChampionshipChest* GetLeagueCage(const ChampionshipChestsAsset& rewards, int league);
     // The first configured entry of the rarity; none when the configuration lacks it.
     static const TimedChestData* GetChestDataByRarity(const TimedChestConfigAsset& chests, POCO::Multiplayer::Rarity rarity);
 
@@ -65,8 +79,39 @@ public:
     // sends no second request.
     static bool RequestRunning() { return _requestRunning; }
 
-    // The popup and the home's slots while they are up (none: the record alone changes).
+    // The chest popup while it is up (none: the record alone changes).
     static ITimedChestViews* Views;
+    // The mode's home while it shows its slots: it opens the shop for a player sent there.
+    static inline ITimedChestViews* HomeViews = nullptr;
+
+    static constexpr const char* CHEST_ASSETBUNDLE_PATH = "sprites/multiplayer/shop";
+    static constexpr const char* CHEST_ICONS_ASSETBUNDLE_PATH = "atlas/multiplayer";
+    static constexpr const char* CHEST_ICONS_ASSETBUNDLE_NAME = "MultiplayerAtlas";
+
+    // The state of a chest on the server clock: LOCKED until it opens, UNLOCKED once past its end.
+    static POCO::Multiplayer::ChestState StateOf(const POCO::Multiplayer::TimedChest& chest);
+    // The price and the rarity's entry on the game's own configuration.
+    static int GetOpenChestCost(const POCO::Multiplayer::TimedChest* chest);
+    static const TimedChestData* GetChestDataByRarity(POCO::Multiplayer::Rarity rarity);
+    static const MultiplayerConfiguration& Configuration();
+
+    // A chest's whole-second countdown on the job manager's host, writing the time left (and, with
+    // `cost`, the open-now price of the unlocking chest) at each second; `callback` once it is up.
+    // What `task` held is stopped first. The labels are held weakly: one gone is skipped.
+    static void StartCountdownChestWithCost(Platform::TaskHandle& task, int seconds, Localization::LabelGroup* countdown,
+                                            Localization::LabelGroup* cost, std::function<void()> callback);
+    static void StartCountdownChest(Platform::TaskHandle& task, int seconds, Localization::LabelGroup* countdown,
+                                    std::function<void()> callback);
+    static void StopCountdownTask(Platform::TaskHandle& task);
+
+    // The home's slots, matched to chests by their own SlotIndex: every slot is released, then each
+    // whose slot holds a chest shows it; a tap reports the slot index to `onClickAction`.
+    static std::vector<Platform::ObjectRef<QuickplayChestSlot>> HomeChestSlotsReference;
+    static void SetupHomeChestSlots(std::vector<Platform::ObjectRef<QuickplayChestSlot>> chestSlotsReferences,
+                                    std::function<void(std::int32_t)> onClickAction);
+    static void ReleaseHomeChestSlots();
+    // The home slot that shows the slot index, if it is up.
+    static QuickplayChestSlot* HomeSlot(std::int32_t slotIndex);
 
     // The player's chest of that slot; none when the slot or the mode's data is empty.
     static POCO::Multiplayer::TimedChest* GetTimeChestBySlotId(std::int32_t slotIndex);

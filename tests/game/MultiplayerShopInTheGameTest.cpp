@@ -1,0 +1,331 @@
+// The mode's shop as the game ships and installs it: the shipped panel opens on the section asked
+// for, else on the chests (centred on a free cage to collect, the table brought left once it was
+// collected today); empty sections hide their buttons; the highlight after a drag takes the lowest
+// qualifying section; every opening refills the items, so a cage's price follows the league; an
+// item's labels show or hide by their values; the free cage counts down to the server's midnight and
+// comes back by itself; the event item fills only the slots its packs need.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/localization/LocalizationUtil.h"
+#include "app/localization/LocalizeLabel.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "meta/HolderAssetRows.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
+#include "player/handler/PlayerHandler.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/config/MultiplayerShopEventAsset.h"
+#include "pvp/config/ShopCageAsset.h"
+#include "core/util/TimeUtil.h"
+#include "pvp/match/IMultiplayerBadges.h"
+#include "pvp/shop/MultiplayerShopGUIUtil.h"
+#include "pvp/team/shop/ConverterShopItem.h"
+#include "pvp/team/shop/DefaultShopItem.h"
+#include "pvp/team/shop/MultiplayerShopPanel.h"
+#include "pvp/ui/MultiplayerSpecialOfferPopup.h"
+#include "ui/UIButtonEnhanced.h"
+#include "support/ContentBundles.h"
+#include "support/GameFixture.h"
+#include "support/ServicePipelineFixture.h"
+
+namespace {
+
+using Corvane::Multiplayer::ConverterShopItem;
+using Corvane::Multiplayer::DefaultShopItem;
+using Corvane::Multiplayer::DefaultShopItemData;
+using Corvane::Multiplayer::FilterType;
+using Corvane::Multiplayer::IMultiplayerBadges;
+using Corvane::Multiplayer::MultiplayerShopGUIUtil;
+using Corvane::Multiplayer::MultiplayerShopPanel;
+using Corvane::Multiplayer::ShopItemType;
+using Corvane::Util::Alias;
+using Platform::GameObject;
+
+class RecordingBadges : public IMultiplayerBadges {
+public:
+    int Shop = 0;
+    int Added = 0;
+    bool HasBadge(Menu menu) override { return menu == Menu::Shop && Shop > 0; }
+    void AddBadge(Menu menu, float) override {
+        if (menu == Menu::Shop) ++Shop, ++Added;
+    }
+    void RemoveBadge(Menu menu) override {
+        if (menu == Menu::Shop) Shop = 0;
+    }
+};
+
+class MultiplayerShopInTheGameTest : public TestSupport::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        holder = GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+        Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
+        ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
+        clock = GameObject::Create("Clock")->AddComponent<TestSupport::FixedServerClock>();
+        Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
+        players = GameObject::Create("Players")->AddComponent<Corvane::Players::PlayerHandler>();
+        Corvane::Players::PlayerHandler::SetInstance(players);
+        players->Player->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+        players->Player->MultiplayerData->League = 1;
+        badgesSlot = IMultiplayerBadges::Current;
+        IMultiplayerBadges::Current = &badges;
+        MultiplayerShopGUIUtil::PreSelectedFilter = FilterType::NONE;
+        MultiplayerShopPanel::CurrentFilter = FilterType::NONE;
+        auto loaded = Platform::SceneTemplate::Load("bundles/multiplayer/shop", "MultiplayerShopPanel");
+        ASSERT_TRUE(loaded) << loaded.Error;
+        shipped = loaded.Asset;
+        panel = Platform::Object::Instantiate(shipped->Prototype())->GetComponent<MultiplayerShopPanel>();
+        ASSERT_NE(panel, nullptr);
+    }
+    void TearDown() override {
+        IMultiplayerBadges::Current = badgesSlot;
+        MultiplayerShopGUIUtil::PreSelectedFilter = FilterType::NONE;
+        MultiplayerShopPanel::CurrentFilter = FilterType::NONE;
+        Platform::Tweening::Tweens::Release();
+        Alias::Holder = {};
+        GameFixture::TearDown();
+    }
+    void Open() {
+        panel->OpenPanel();
+        Step(3);
+    }
+    void Close() {
+        panel->ClosePanel();
+        Step(3);
+    }
+    bool ButtonShown(const char* section) const {
+        Platform::Transform* button = panel->GetGameObject()->GetTransform().Find(std::string("Filters/") + section + "Filter");
+        return button != nullptr && button->GetGameObject()->ActiveSelf();
+    }
+    GameObject* Section(const char* name) const {
+        return panel->GetGameObject()->GetTransform().Find(std::string("Strip/AllSections/") + name + "Section")->GetGameObject();
+    }
+    void GiveRubyPack() {
+        Corvane::Shop::ShopRubyPackAsset pack;
+        pack.Infos.Id = 9;
+        pack.Infos.Name = "RubyPackSmall";
+        pack.Infos.PriceMoney = 4.99f;
+        pack.RubyAmmount = 100;
+        holder->Set<Corvane::Shop::Slots::ShopRubyPacks>(std::make_shared<std::vector<Corvane::Shop::ShopRubyPackAsset>>(std::vector{pack}));
+    }
+
+    Corvane::Utils::ConfigAssetHolder* holder = nullptr;
+    TestSupport::FixedServerClock* clock = nullptr;
+    Corvane::Players::PlayerHandler* players = nullptr;
+    RecordingBadges badges;
+    IMultiplayerBadges* badgesSlot = nullptr;
+    std::shared_ptr<Platform::SceneTemplate> shipped;
+    MultiplayerShopPanel* panel = nullptr;
+};
+
+TEST_F(MultiplayerShopInTheGameTest, ItOpensOnTheSectionAskedForOnceThenOnTheChestsCentredOnTheFreeCage) {
+    GiveRubyPack();
+    MultiplayerShopGUIUtil::PreSelectedFilter = FilterType::HARD_CURRENCY;
+    Open();
+    EXPECT_EQ(MultiplayerShopPanel::CurrentFilter, FilterType::HARD_CURRENCY);
+    EXPECT_EQ(MultiplayerShopGUIUtil::PreSelectedFilter, FilterType::NONE);
+    EXPECT_EQ(panel->JumpTarget(), panel->DefaultItems().back()->GetGameObject()) << "a section of one item centres it";
+    EXPECT_TRUE(panel->JumpCentred());
+    EXPECT_EQ(MultiplayerShopGUIUtil::ShopPanelCached, panel);
+    Close();
+    EXPECT_EQ(MultiplayerShopGUIUtil::ShopPanelCached, nullptr);
+
+    Open();
+    EXPECT_EQ(MultiplayerShopPanel::CurrentFilter, FilterType::CHESTS);
+    ASSERT_NE(panel->FreeChestCachedTransform.Get(), nullptr);
+    EXPECT_EQ(panel->JumpTarget(), panel->FreeChestCachedTransform.Get()) << "a free cage to collect is centred";
+    Close();
+
+    players->Player->MultiplayerData->LastFreeChestCollected = clock->Now;
+    Open();
+    EXPECT_EQ(panel->JumpTarget(), Section("Chests")) << "collected today: the chests' table is brought left";
+    EXPECT_FALSE(panel->JumpCentred());
+}
+
+TEST_F(MultiplayerShopInTheGameTest, EmptySectionsHideTheirButtonsAndTheCagesAndFreeCageAreBuilt) {
+    Open();
+    EXPECT_FALSE(ButtonShown("Offers")) << "no offer of the mode is available";
+    EXPECT_FALSE(ButtonShown("Events")) << "no shop event runs";
+    EXPECT_FALSE(ButtonShown("Rubies")) << "the game ships no ruby pack";
+    EXPECT_TRUE(ButtonShown("Chests"));
+    Alias::Cache<Corvane::Multiplayer::ShopCageAsset>();
+    const auto cages = Alias::Get<Corvane::Multiplayer::ShopCageAsset>();
+    ASSERT_TRUE(cages);
+    ASSERT_EQ(panel->DefaultItems().size(), cages->ShopCages.size() + 1);
+    for (std::size_t i = 0; i < cages->ShopCages.size(); ++i) {
+        SCOPED_TRACE(i);
+        const DefaultShopItem* item = panel->DefaultItems()[i].Get();
+        EXPECT_EQ(item->ItemType, ShopItemType::CHESTS);
+        EXPECT_EQ(item->Id, cages->ShopCages[i].Id);
+        EXPECT_EQ(item->GetTransform()->Parent()->GetGameObject(), Section("Chests"));
+    }
+    EXPECT_EQ(panel->DefaultItems().back()->ItemType, ShopItemType::FREE_CHEST);
+}
+
+TEST_F(MultiplayerShopInTheGameTest, EveryOpeningRefillsSoACagesPriceFollowsTheLeague) {
+    // The shipped first cage: 60 rubies, a quarter more each league above the first.
+    Open();
+    DefaultShopItem* cage = panel->DefaultItems()[0].Get();
+    EXPECT_EQ(cage->References.ButtonLabel->Label->Text(), "60");
+    EXPECT_EQ(cage->References.VipPointQuantityLabel->Label->Text().empty(), false);
+    const std::string vipAtLeagueOne = cage->References.VipPointQuantityLabel->Label->Text();
+    Close();
+    players->Player->MultiplayerData->League = 3;
+    Open();
+    EXPECT_EQ(cage->References.ButtonLabel->Label->Text(), "90");
+    EXPECT_EQ(cage->References.VipPointQuantityLabel->Label->Text(), vipAtLeagueOne) << "VIP points from the base price";
+    EXPECT_EQ(panel->Builds(), 2);
+}
+
+TEST_F(MultiplayerShopInTheGameTest, AnItemsLabelsShowByTheirValues) {
+    auto texts = std::make_shared<Corvane::Localization::LocalizationManager>();
+    texts->Data = {{"FormatPercentageExtra", "+{0}%"}};
+    Corvane::Localization::LocalizationUtil::Main = texts;
+    Open();
+    DefaultShopItem* item = panel->DefaultItems()[0].Get();
+    struct Case {
+        const char* name;
+        float discount;
+        int quantity;
+        int vip;
+        bool discountShown;
+        bool quantityShown;
+        bool vipShown;
+    };
+    for (const Case& c : {Case{"nothing extra", 0.0f, 1, 0, false, false, false}, Case{"a quarter more, two, points", 0.25f, 2, 5, true, true, true}}) {
+        SCOPED_TRACE(c.name);
+        DefaultShopItemData data;
+        data.ItemType = ShopItemType::CHESTS;
+        data.CurrencyType = Corvane::Players::CurrencyType::Hard;
+        data.NameKey = "ShopCageCommon";
+        data.DiscountAmmount = c.discount;
+        data.Quantity = c.quantity;
+        data.VipPointQuantity = c.vip;
+        item->OnUpdate(data);
+        const auto& r = item->References;
+        EXPECT_EQ(r.DiscountLabel->GetGameObject()->ActiveSelf(), c.discountShown);
+        EXPECT_EQ(r.QuantityLabel->GetGameObject()->ActiveSelf(), c.quantityShown);
+        EXPECT_EQ(r.VipPointQuantityLabel->GetTransform()->Parent()->GetGameObject()->ActiveSelf(), c.vipShown);
+        EXPECT_FALSE(r.InformationButtonHolder->ActiveSelf()) << "no description, no information button";
+        if (c.quantityShown) {
+            EXPECT_EQ(r.QuantityLabel->Label->Text(), "x2");
+        }
+        if (c.discountShown) {
+            EXPECT_EQ(r.DiscountLabel->Label->Text(), "+25%");
+        }
+    }
+    Corvane::Localization::LocalizationUtil::Main = nullptr;
+}
+
+TEST_F(MultiplayerShopInTheGameTest, TheFreeCageCountsDownToTheServersMidnightAndComesBackByItself) {
+    clock->Now = Platform::DateTime(2026, 12, 24, 23, 59, 30);
+    players->Player->MultiplayerData->LastFreeChestCollected = clock->Now;
+    Open();
+    DefaultShopItem* freeCage = panel->DefaultItems().back().Get();
+    ASSERT_EQ(freeCage->ItemType, ShopItemType::FREE_CHEST);
+    EXPECT_TRUE(freeCage->References.CountdownContainer->ActiveSelf());
+    EXPECT_FALSE(freeCage->References.BuyButtonHolder->ActiveSelf());
+    EXPECT_EQ(freeCage->References.CounterLabelGroup->Label->Text(), Corvane::Utils::TimeUtil::GetTimeFormatted(30));
+    EXPECT_EQ(badges.Added, 0);
+
+    clock->Now = Platform::DateTime(2026, 12, 25, 0, 0, 1);
+    Step(33, 1.0f);
+    EXPECT_TRUE(freeCage->References.BuyButtonHolder->ActiveSelf()) << "the collect button returns by itself";
+    EXPECT_FALSE(freeCage->References.CountdownContainer->ActiveSelf());
+    EXPECT_FALSE(freeCage->References.ButtonIconTexture->GetGameObject()->ActiveSelf()) << "collecting costs nothing";
+    EXPECT_EQ(badges.Added, 1) << "the shop's badge is lit once";
+    freeCage->OnUpdateButtons();
+    EXPECT_EQ(badges.Added, 1);
+}
+
+TEST_F(MultiplayerShopInTheGameTest, ADisabledItemStopsItsCountdownAndAnItemGoneMidCountIsNotReached) {
+    players->Player->MultiplayerData->LastFreeChestCollected = clock->Now;
+    Open();
+    DefaultShopItem* freeCage = panel->DefaultItems().back().Get();
+    ASSERT_TRUE(freeCage->CountdownRunning());
+    freeCage->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(freeCage->CountdownRunning());
+    freeCage->GetGameObject()->SetActive(true);
+    freeCage->OnUpdateButtons();
+    ASSERT_TRUE(freeCage->CountdownRunning());
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step(5, 1.0f);
+    EXPECT_EQ(MultiplayerShopGUIUtil::ShopPanelCached, nullptr);
+}
+
+TEST_F(MultiplayerShopInTheGameTest, TheEventItemFillsTheSlotsOfItsPacksAndASlotWithoutOneBuysNothing) {
+    players->Player->MultiplayerData->ShopEvents.emplace();
+    auto held = std::make_shared<POCO::Multiplayer::MultiplayerShopEvent>();
+    held->ShopEventType = POCO::Multiplayer::ShopEventType::SoulStone;
+    players->Player->MultiplayerData->ShopEvents->push_back(held);
+    auto events = std::make_shared<Corvane::Multiplayer::MultiplayerShopEventAsset>();
+    Corvane::Multiplayer::ShopEventData running;
+    running.NameKey = "SoulStoneEvent";
+    running.EndDate = Corvane::Util::SerializedDateTime::FromDateTime(clock->Now.AddSeconds(3600));
+    events->ShopEvents.push_back(running);
+    Alias::Set<Corvane::Multiplayer::MultiplayerShopEventAsset>(events);
+    const auto packs = MultiplayerShopGUIUtil::GetOrderedSoulStonePacks();
+    ASSERT_FALSE(packs.empty());
+    Open();
+    EXPECT_TRUE(ButtonShown("Events"));
+    ASSERT_EQ(panel->ConverterItems().size(), 1u);
+    ConverterShopItem* item = panel->ConverterItems()[0].Get();
+    const std::size_t shown = std::min(packs.size(), item->References.size());
+    ASSERT_EQ(item->Ids.size(), shown);
+    for (std::size_t i = 0; i < item->References.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(item->References[i].BuyButtonHolder->ActiveSelf(), i < shown);
+        if (i < shown) {
+            EXPECT_EQ(item->Ids[i], packs[i].Id) << "in store order";
+        }
+    }
+    EXPECT_TRUE(item->CountdownRunning());
+    item->OnBuyButton(static_cast<int>(item->References.size()));
+    item->OnBuyButton(-1);
+}
+
+TEST_F(MultiplayerShopInTheGameTest, AfterADragTheLowestQualifyingSectionIsHighlighted) {
+    GiveRubyPack();
+    Open();
+    // The view's middle stands at 0. Both filled sections at or left of it: the first in authored order.
+    panel->ScrollView->GetTransform()->SetPosition(Platform::Vector3(0.0f, 0.0f, 0.0f));
+    Platform::Transform& chests = Section("Chests")->GetTransform();
+    Platform::Transform& rubies = Section("Rubies")->GetTransform();
+    chests.SetPosition(Platform::Vector3(-300.0f, 0.0f, 0.0f));
+    rubies.SetPosition(Platform::Vector3(-10.0f, 0.0f, 0.0f));
+    panel->OnMomentumMove();
+    EXPECT_EQ(MultiplayerShopPanel::CurrentFilter, FilterType::CHESTS);
+    // The chests right of the middle: the rubies.
+    chests.SetPosition(Platform::Vector3(500.0f, 0.0f, 0.0f));
+    panel->OnMomentumMove();
+    EXPECT_EQ(MultiplayerShopPanel::CurrentFilter, FilterType::HARD_CURRENCY);
+    // None at or left of it: no section.
+    rubies.SetPosition(Platform::Vector3(800.0f, 0.0f, 0.0f));
+    panel->OnMomentumMove();
+    EXPECT_EQ(MultiplayerShopPanel::CurrentFilter, FilterType::NONE);
+    // Jumping to the highlighted section again moves no button.
+    panel->OnFilterItem(FilterType::CHESTS);
+    Platform::Tweening::Tweens::Release();
+    panel->OnFilterItem(FilterType::CHESTS);
+    EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
+}
+
+// The special offer's popup ships its own class, so the handler's opening of it offers the minion.
+TEST_F(MultiplayerShopInTheGameTest, TheSpecialOffersShippedPopupCarriesItsOffer) {
+    auto loaded = Platform::SceneTemplate::Load("bundles/popups/multiplayerspecialoffer", "MultiplayerSpecialOffer");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    auto* offer = loaded.Asset->Prototype()->GetComponent<Corvane::Multiplayer::GUI::Panels::MultiplayerSpecialOfferPopup>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_NE(offer->ConfirmButtonBehaviour.Get(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// The mode's chests and shop against the development server, on what the game installs and ships:
+// a won chest in the home's shipped slot strip is unlocked from its popup, the server's clock is
+// moved past its end through the developer's route, the slot shows it open, and collecting it plays
+// the chest opening and then the rewards list, its minions joining the mode's inventory; then the
+// shipped shop opens on its chests, a cage is bought and the day's free cage collected, its item
+// counting down to the server's next midnight.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/GameManager.h"
+#include "game/AnswerServerClock.h"
+#include "net/service/RequestServices.h"
+#include "app/assets/AssetBundleUtil.h"
+#include "app/assets/CVAssetManager.h"
+#include "platform/tasks/TaskScheduler.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "core/util/TimeUtil.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/tween/Tweens.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "player/model/PlayerModelExtensionMethods.h"
+#include "pvp/match/MultiplayerInventory.h"
+#include "pvp/shop/MultiplayerShopGUIUtil.h"
+#include "pvp/team/chests/ChestGUIUtil.h"
+#include "pvp/team/chests/MultiplayerHomeChestSlots.h"
+#include "pvp/team/chests/QuickplayChestSlot.h"
+#include "pvp/team/shop/DefaultShopItem.h"
+#include "pvp/team/shop/MultiplayerShopPanel.h"
+#include "pvp/ui/MultiplayerRewardPopup.h"
+#include "pvp/ui/TimedChestInfoPopup.h"
+#include "screens/map/chests/OpenChestPopup.h"
+#include "support/ContentBundles.h"
+#include "support/DevServerClient.h"
+#include "support/DevServerSession.h"
+#include "support/GameFixture.h"
+#include "ui/IUIContent.h"
+#include "ui/PopupHandler.h"
+#include "ui/UIClickAction.h"
+#include "app/localization/LocalizeLabel.h"
+
+namespace {
+
+using Assets::Scripts::Service::PlayerService;
+using Corvane::Multiplayer::ChestGUIUtil;
+using Corvane::Multiplayer::FilterType;
+using Corvane::Multiplayer::MultiplayerHomeChestSlots;
+using Corvane::Multiplayer::MultiplayerShopGUIUtil;
+using Corvane::Multiplayer::MultiplayerShopPanel;
+using Corvane::Multiplayer::QuickplayChestSlot;
+using Corvane::Multiplayer::GUI::Panels::MultiplayerRewardPopup;
+using Corvane::Multiplayer::GUI::Panels::TimedChestInfoPopup;
+using Platform::GameObject;
+
+constexpr const char* Device = "device-chests";
+
+class MultiplayerChestsRoadTest : public TestSupport::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Platform::PlayerPrefs::SetStore(nullptr);
+        session.server.Developer = true;
+        ASSERT_TRUE(session.Start()) << session.server.Problem();
+        clock = GameObject::Create("GameManager")->AddComponent<Corvane::App::GameManager>();
+        Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
+        // The game's clock follows every answer's server time, as the game installs it.
+        Corvane::Network::Service::RequestServices::ServerClock = &answers;
+        holder = GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+        Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
+        ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
+        // The bundles' table, as the start-up reads it before any screen loads a template.
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
+        Step(4);
+        popups = GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
+        handler = GameObject::Create("Players")->AddComponent<Corvane::Players::PlayerHandler>();
+        Corvane::Players::PlayerHandler::SetInstance(handler);
+        ChestGUIUtil::Reset();
+        MultiplayerShopGUIUtil::PreSelectedFilter = FilterType::NONE;
+        MultiplayerShopPanel::CurrentFilter = FilterType::NONE;
+    }
+    void TearDown() override {
+        ChestGUIUtil::Reset();
+        Platform::Engine::Reset();
+        Corvane::Network::Service::RequestServices::ServerClock = nullptr;
+        session.Stop();
+        Platform::Tweening::Tweens::Release();
+        Corvane::Util::Alias::Holder = {};
+        Corvane::Assets::CVAssetManager::Release();
+        GameFixture::TearDown();
+        Platform::PlayerPrefs::Release();
+    }
+    bool RunUntil(const std::function<bool()>& done, int frames = 1500) { return session.RunUntil(done, frames); }
+
+    // The shipped template of the bundle, as the game's content loads it, made into the scene.
+    GameObject* Made(const char* bundle, const char* name) {
+        GameObject* prototype = nullptr;
+        bool arrived = false;
+        Corvane::UI::UIContent::Get()->LoadTemplate(bundle, name, [&](GameObject* loaded) {
+            prototype = loaded;
+            arrived = true;
+        });
+        EXPECT_TRUE(RunUntil([&] { return arrived; }, 120)) << bundle;
+        if (prototype == nullptr) return nullptr;
+        GameObject* made = Platform::Object::Instantiate(prototype);
+        made->SetActive(true);
+        return made;
+    }
+    // A button's click, as a finger on it runs it.
+    static void Click(GameObject* button) {
+        ASSERT_NE(button, nullptr);
+        auto* action = button->GetComponent<Corvane::UI::UIClickAction>();
+        ASSERT_NE(action, nullptr) << button->Name();
+        action->Run();
+    }
+    static GameObject* Part(GameObject& root, const char* path) {
+        Platform::Transform* found = root.GetTransform().Find(path);
+        return found != nullptr ? found->GetGameObject() : nullptr;
+    }
+    template <class P>
+    P* Shown() {
+        return dynamic_cast<P*>(popups->CurrentPopup());
+    }
+    template <class P>
+    P* Opened() {
+        EXPECT_TRUE(RunUntil([&] { return Shown<P>() != nullptr && !popups->IsAnimating(); }, 600));
+        return Shown<P>();
+    }
+    Corvane::Players::Player& player() { return *handler->Player; }
+    std::size_t InventoryMinions() {
+        const auto& data = player().MultiplayerData;
+        return data && data->Minions ? data->Minions->size() : 0;
+    }
+    // Through the chest opening, whatever its answer, to the rewards list, which is collected.
+    int OpenedToTheRewards() {
+        auto* opening = Opened<Corvane::GUI::Panels::OpenChestPopup>();
+        if (opening == nullptr) return -1;
+        opening->Confirm();
+        auto* rewards = Opened<MultiplayerRewardPopup>();
+        if (rewards == nullptr) return -1;
+        const int cards = static_cast<int>(rewards->Elements().size());
+        rewards->Cancel();
+        RunUntil([&] { return popups->CurrentPopup() == nullptr; }, 300);
+        return cards;
+    }
+
+    TestSupport::DevServerSession session;
+    Corvane::App::GameManager* clock = nullptr;
+    Corvane::Game::AnswerServerClock answers;
+    Corvane::Utils::ConfigAssetHolder* holder = nullptr;
+    Corvane::UI::PopupHandler* popups = nullptr;
+    Corvane::Players::PlayerHandler* handler = nullptr;
+};
+
+TEST_F(MultiplayerChestsRoadTest, AWonChestIsUnlockedCollectedOnceItsTimeHasPassedThenACageAndTheFreeCageAreBought) {
+    bool created = false;
+    PlayerService::Instance()->Create(Device, "Keeper", [&] { created = true; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return created; }));
+    // The server's player has won a rare chest into slot 0, and holds rubies for a cage.
+    auto record = session.LoadPlayer(Device);
+    ASSERT_TRUE(record);
+    if (!record->MultiplayerData) record->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+    auto chest = std::make_shared<POCO::Multiplayer::TimedChest>();
+    chest->SlotIndex = 0;
+    chest->Rarity = POCO::Multiplayer::Rarity::Rare;
+    record->MultiplayerData->Chests.emplace() = {chest};
+    record->MultiplayerData->League = 1;
+    if (!record->MultiplayerData->Minions) record->MultiplayerData->Minions.emplace();
+    record->HardCurrency = 500;
+    ASSERT_EQ(session.server.StorePlayer(*record), 200);
+    record = session.LoadPlayer(Device);
+    handler->Player = Corvane::Players::PlayerModelExtensionMethods::GetPlayer(*record, true);
+    ASSERT_TRUE(handler->Player->MultiplayerInventory) << "the player's conversion builds the mode's inventory";
+
+    // The home's strip shows the chest locked; a tap opens its popup, whose Unlock starts it.
+    GameObject* strip = Made("multiplayer/home", "MultiplayerChestSlots");
+    ASSERT_NE(strip, nullptr);
+    auto* home = strip->GetComponent<MultiplayerHomeChestSlots>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_EQ(home->Slots.size(), 4u);
+    GameObject* shopObject = Made("multiplayer/shop", "MultiplayerShopPanel");
+    ASSERT_NE(shopObject, nullptr);
+    auto* shop = shopObject->GetComponent<MultiplayerShopPanel>();
+    ASSERT_NE(shop, nullptr);
+    shopObject->SetActive(false);
+    home->OnShop = [shop] { shop->OpenPanel(); };
+    home->SetupHomeChestSlots();
+    QuickplayChestSlot* slot = home->Slots[0].Get();
+    EXPECT_TRUE(slot->LockedFlagHolder->ActiveSelf());
+    EXPECT_FALSE(home->Slots[1]->ContentHolder->ActiveSelf()) << "an empty slot shows nothing";
+
+    Click(slot->GetGameObject());
+    auto* info = Opened<TimedChestInfoPopup>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->References.UnlockButton->ActiveSelf());
+    Click(info->References.UnlockButton.Get());
+    ASSERT_TRUE(RunUntil([&] { return ChestGUIUtil::GetTimeChestBySlotId(0)->OpeningStarted; }));
+    EXPECT_TRUE(slot->UnlockingFlagHolder->ActiveSelf());
+    EXPECT_TRUE(info->References.OpenNowButton->ActiveSelf());
+    EXPECT_EQ(ChestGUIUtil::CurrentChestUnlocking, 0);
+    Click(Part(*info->GetGameObject(), "CloseButton"));
+    ASSERT_TRUE(RunUntil([&] { return popups->CurrentPopup() == nullptr; }, 300));
+
+    // Three hours and a second later on the server's clock, which the client follows at the answer.
+    TestSupport::DevServerClient client{session.server};
+    ASSERT_EQ(client.Post("api/dev/advance_clock", TestSupport::DevServerClient::Text("10801")).Status, 200);
+    ASSERT_TRUE(session.LoadPlayer(Device));
+    home->ReleaseHomeChestSlots();
+    home->SetupHomeChestSlots();
+    EXPECT_TRUE(slot->OpenFlagHolder->ActiveSelf()) << "past its end the slot shows the chest open";
+    EXPECT_TRUE(ChestGUIUtil::CanBeUnlockChest()) << "an ended opening no longer blocks the next";
+
+    const std::size_t minionsBefore = InventoryMinions();
+    Click(slot->GetGameObject());
+    info = Opened<TimedChestInfoPopup>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->References.CollectButton->ActiveSelf());
+    Click(info->References.CollectButton.Get());
+    const int cards = OpenedToTheRewards();
+    EXPECT_GT(cards, 0) << "the rewards list shows the chest's content";
+    EXPECT_FALSE(slot->ContentHolder->ActiveSelf()) << "the collected chest left its slot";
+    EXPECT_EQ(ChestGUIUtil::GetTimeChestBySlotId(0), nullptr);
+    EXPECT_GT(InventoryMinions(), minionsBefore) << "its minions joined the mode's inventory";
+    const auto stored = session.LoadPlayer(Device);
+    ASSERT_TRUE(stored && stored->MultiplayerData && stored->MultiplayerData->Minions);
+    EXPECT_EQ(stored->MultiplayerData->Minions->size(), InventoryMinions()) << "as the server holds them";
+
+    // The shop opens on its chests, centred on the free cage the player can collect.
+    home->OpenShop();
+    ASSERT_TRUE(RunUntil([&] { return shopObject->ActiveSelf() && !shop->IsAnimating(); }, 120));
+    EXPECT_EQ(MultiplayerShopPanel::CurrentFilter, FilterType::CHESTS);
+    EXPECT_EQ(MultiplayerShopGUIUtil::ShopPanelCached, shop);
+    ASSERT_NE(shop->FreeChestCachedTransform.Get(), nullptr);
+    EXPECT_EQ(shop->JumpTarget(), shop->FreeChestCachedTransform.Get());
+    ASSERT_GE(shop->DefaultItems().size(), 4u) << "three cages and the free cage";
+
+    // The first cage, 60 rubies in league 1.
+    Corvane::Multiplayer::DefaultShopItem* cage = shop->DefaultItems()[0].Get();
+    ASSERT_EQ(cage->ItemType, Corvane::Multiplayer::ShopItemType::CHESTS);
+    const int rubies = player().HardCurrency();
+    Click(Part(*cage->GetGameObject(), "DefaultItemBuy"));
+    EXPECT_GT(OpenedToTheRewards(), 0);
+    EXPECT_EQ(player().HardCurrency(), rubies - 60);
+    EXPECT_EQ(session.LoadPlayer(Device)->HardCurrency, rubies - 60);
+
+    // The free cage: collected, its item counts down to the server's next midnight.
+    Corvane::Multiplayer::DefaultShopItem* freeCage = shop->FreeChestCachedTransform->GetComponent<Corvane::Multiplayer::DefaultShopItem>();
+    ASSERT_NE(freeCage, nullptr);
+    EXPECT_EQ(freeCage->ItemType, Corvane::Multiplayer::ShopItemType::FREE_CHEST);
+    EXPECT_TRUE(freeCage->References.BuyButtonHolder->ActiveSelf());
+    Click(freeCage->References.BuyButtonHolder.Get());
+    EXPECT_GT(OpenedToTheRewards(), 0);
+    EXPECT_TRUE(Corvane::Utils::TimeUtil::CompareDateWithServerDate(player().MultiplayerData->LastFreeChestCollected));
+    EXPECT_TRUE(freeCage->References.CountdownContainer->ActiveSelf());
+    EXPECT_FALSE(freeCage->References.BuyButtonHolder->ActiveSelf());
+    EXPECT_TRUE(freeCage->CountdownRunning());
+    EXPECT_EQ(freeCage->References.CounterLabelGroup->Label->Text(),
+              Corvane::Utils::TimeUtil::GetTimeFormatted(Corvane::Utils::TimeUtil::GetSecondsToEndDay()));
+}
+
+}  // namespace
