@@ -23,6 +23,7 @@ public:
 
     static std::string GetSkillNameKey(const std::string& key) { return key + "NameKey"; }
     static std::string GetSkillDescriptionKey(const std::string& key) { return key + "DescKey"; }
+    static std::string GetSkillIconName(const std::string& skillName) { return skillName + "-Icon"; }
 
     // Title and description of the request's skill on the handler's small tooltip of the mode, shown
     // at once on the request's target; tooltip becomes it (none without a handler or a target).
