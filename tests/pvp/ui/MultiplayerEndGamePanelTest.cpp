@@ -23,6 +23,8 @@
 #include "player/model/Player.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/MultiplayerConfiguration.h"
+#include "pvp/config/TimedChestConfigAsset.h"
+#include "pvp/config/ChestRaritySequenceAsset.h"
 #include "pvp/match/LeagueUtil.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/ui/MultiplayerEndGamePanel.h"
@@ -65,6 +67,8 @@ protected:
         LeagueUtil::ChestWon.reset();
         Manager::LastQuickplayResult.reset();
         Corvane::Util::Alias::Set<Corvane::Multiplayer::MultiplayerConfiguration>(nullptr);
+        Corvane::Util::Alias::Set<Corvane::Multiplayer::ChestRaritySequenceAsset>(nullptr);
+        Corvane::Util::Alias::Set<Corvane::Multiplayer::TimedChestConfigAsset>(nullptr);
         Corvane::Players::PlayerHandler::SetInstance(nullptr);
         Platform::Tweening::Tweens::Release();
         EngineFixture::TearDown();
@@ -175,6 +179,49 @@ TEST_F(MultiplayerEndGamePanelTest, TheErrorMarkerLightsPartWayThroughItsBlink) 
         brightest = std::max(brightest, panel->ErrorMarker.Get()->Alpha());
     }
     EXPECT_GT(brightest, 0.7f);
+}
+
+TEST_F(MultiplayerEndGamePanelTest, TheChestPictureShowsTheNextChestOrTheOneJustAdded) {
+    // The sequence common, rare; two chests won so far.
+    auto sequence = std::make_shared<Corvane::Multiplayer::ChestRaritySequenceAsset>();
+    sequence->Rarity = {static_cast<int>(Records::Rarity::Common), static_cast<int>(Records::Rarity::Rare)};
+    Corvane::Util::Alias::Set<Corvane::Multiplayer::ChestRaritySequenceAsset>(sequence);
+    auto chests = std::make_shared<Corvane::Multiplayer::TimedChestConfigAsset>();
+    Corvane::Multiplayer::TimedChestData common, rare;
+    common.Rarity = Records::Rarity::Common;
+    common.LargeIconName = "Chest-Common-Large";
+    rare.Rarity = Records::Rarity::Rare;
+    rare.LargeIconName = "Chest-Rare-Large";
+    chests->TimedChests = {common, rare};
+    Corvane::Util::Alias::Set<Corvane::Multiplayer::TimedChestConfigAsset>(chests);
+    struct Case {
+        int chestsWon;
+        bool chestAdded;
+        const char* picture;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {2, false, "Chest-Common-Large", "the third chest to come is the sequence's first again"},
+        {2, true, "Chest-Rare-Large", "the chest just added, the second"},
+        {0, true, "", "a count below 0 names no chest: the picture stays empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Data().TimedChestCount = c.chestsWon;
+        QuickPlay(true, 0, 1, c.chestAdded ? 2 : 0, c.chestAdded ? 0 : 1, c.chestAdded);
+        MultiplayerEndGamePanel* panel = Open();
+        PlayOut();
+        EXPECT_EQ(panel->ChestTexture.Get()->TextureName, c.picture);
+        Platform::Object::DestroyImmediate(panel->GetGameObject()->GetTransform().Parent()->GetGameObject());
+    }
+    // An empty sequence names no chest either.
+    sequence->Rarity.clear();
+    Data().TimedChestCount = 1;
+    QuickPlay(true, 0, 1, 0, 1);
+    MultiplayerEndGamePanel* panel = Open();
+    PlayOut();
+    EXPECT_TRUE(panel->Finished());
+    EXPECT_EQ(panel->ChestTexture.Get()->TextureName, "");
 }
 
 TEST_F(MultiplayerEndGamePanelTest, AQuickPlayLossCountsTheStreakDownAndBreaksItsFrame) {
