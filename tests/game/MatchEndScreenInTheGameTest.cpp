@@ -168,4 +168,21 @@ TEST_F(MatchEndScreenInTheGameTest, AQuickPlayWinsCardCountsItsStreakUp) {
     EXPECT_FALSE(card->ChampionshipContainer.Get()->ActiveSelf());
 }
 
+// The card goes with its arena while its badge's picture and effect are still on their way from
+// their bundles: what lands later finds no badge and touches nothing.
+TEST_F(MatchEndScreenInTheGameTest, ACardGoneWhileItsBadgeLoadsTakesNothingThatLandsLater) {
+    ASSERT_TRUE(Fight(GameType::TOURNAMENT));
+    AnswerTheResult("api/multiplayer/end_game_championship", Records::EndGameChampionshipResult{});
+    MultiplayerEndGamePanel* card = Card();
+    ASSERT_NE(card, nullptr);
+    // Up to the badge's first request, then the arena goes.
+    for (int frame = 0; frame < 600 && card->LeagueIcon.Get()->League() == 0; ++frame) Step(1, RunnerDt);
+    ASSERT_EQ(card->LeagueIcon.Get()->League(), 1);
+    ASSERT_TRUE(card->LeagueIcon.Get()->LeagueIconTexture.Get()->TextureName.empty()) << "the picture is still on its way";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(120, RunnerDt);
+    EXPECT_EQ(Card(), nullptr);
+    EXPECT_EQ(Platform::Object::FindObjectOfType<Multiplayer::GUI::LeagueIconHolder>(), nullptr);
+}
+
 }  // namespace
