@@ -22,7 +22,11 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "pvp/config/ConfigAssetRows.h"
+#include "pvp/config/ArchetypeCollectionAsset.h"
 #include "pvp/config/MultiplayerConfiguration.h"
+#include "pvp/match/MultiplayerInventory.h"
+#include "platform/services/AnalyticsService.h"
+#include "support/ArenaTeams.h"
 #include "pvp/config/TimedChestConfigAsset.h"
 #include "pvp/config/ChestRaritySequenceAsset.h"
 #include "pvp/match/LeagueUtil.h"
@@ -222,6 +226,50 @@ TEST_F(MultiplayerEndGamePanelTest, TheChestPictureShowsTheNextChestOrTheOneJust
     PlayOut();
     EXPECT_TRUE(panel->Finished());
     EXPECT_EQ(panel->ChestTexture.Get()->TextureName, "");
+}
+
+TEST_F(MultiplayerEndGamePanelTest, AWinReportsEachMinionOfThePlayedFormationAndALossTheStreakItEnded) {
+    Platform::AnalyticsService::Release();
+    auto archetypes = std::make_shared<Corvane::Multiplayer::ArchetypeCollectionAsset>();
+    Corvane::Multiplayer::ArchetypeInfo archer, tank;
+    archer.Id = 1;
+    archer.MinionArchetype = Records::MinionArchetype::ARCHER;
+    tank.Id = 2;
+    tank.MinionArchetype = Records::MinionArchetype::TANK;
+    archetypes->Archetypes = {archer, tank};
+    Corvane::Util::Alias::Set<Corvane::Multiplayer::ArchetypeCollectionAsset>(archetypes);
+    config->MaxFormationSlots = 3;
+    config->FormationCells = 9;
+    // An archer and a tank equipped on slot 0, the slot played.
+    handler->Player->MultiplayerData = TestSupport::ArenaTeam({{1, 101}, {2, 201}}, {0, 1}, 1);
+    handler->Player->MultiplayerData->League = 7;
+    handler->Player->MultiplayerInventory =
+        Corvane::Multiplayer::MultiplayerInventory::GetMultiplayerMinions(handler->Player->MultiplayerData, 3, 9);
+    Manager::CurrentSlot = 0;
+    QuickPlay(true, 0, 1, 0, 1);
+    Open();
+    PlayOut();
+    const auto& events = Platform::AnalyticsService::EngineEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].Name, "Mult - Total WinRate By League");
+    EXPECT_EQ(events[0].Parameters, R"({"League: 6-10":"ARCHER","All Leagues":"ARCHER"})");
+    EXPECT_EQ(events[1].Parameters, R"({"League: 6-10":"TANK","All Leagues":"TANK"})");
+
+    // A slot with no formation reports nothing on a win; a loss reports the streak it ended.
+    Manager::CurrentSlot = 2;
+    QuickPlay(true, 1, 2, 1, 2);
+    Open();
+    PlayOut();
+    EXPECT_EQ(events.size(), 2u);
+    QuickPlay(false, 5, 0, 0, 0);
+    Open();
+    PlayOut();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[2].Name, "Mult - Total WinRate By League");
+    EXPECT_EQ(events[2].Parameters, R"({"League: 6-10":"5","All Leagues":"5"})");
+    Manager::CurrentSlot = -1;
+    Corvane::Util::Alias::Set<Corvane::Multiplayer::ArchetypeCollectionAsset>(nullptr);
+    Platform::AnalyticsService::Release();
 }
 
 TEST_F(MultiplayerEndGamePanelTest, AQuickPlayLossCountsTheStreakDownAndBreaksItsFrame) {
