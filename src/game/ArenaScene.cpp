@@ -6,6 +6,7 @@
 
 #include "core/loop/GameLoopManager.h"
 #include "core/pools/GlobalPool.h"
+#include "game/ArenaEndGamePanel.h"
 #include "game/ArenaMatchStarter.h"
 #include "game/ArenaWalkingGrid.h"
 #include "game/GameScenes.h"
@@ -24,6 +25,7 @@
 #include "pvp/match/MultiplayerGameplayPanel.h"
 #include "pvp/match/MultiplayerSceneConfig.h"
 #include "ui/CVUIPanelType.h"
+#include "ui/CVUIPopup.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateTransition.h"
@@ -93,6 +95,10 @@ void ArenaScene::Build() {
     // The scene state stays on itself until the battle's state is asked for.
     root->SubStateList = {UI::CVUIStateTransition{root}, UI::CVUIStateTransition{battleState}};
     states->InitialSceneState = root;
+    // The match's result opens its end-of-match card over whichever of the two is showing.
+    UI::CVUIPopup* endGame = ArenaEndGamePanel::Build(sceneState);
+    root->PopupList.emplace_back(endGame);
+    battleState->PopupList.emplace_back(endGame);
     states->States = {&sceneState->GetTransform()};
     for (auto [name, bar] : {std::pair{"LeftLifeBar", &panel->LeftLifeBar}, std::pair{"RightLifeBar", &panel->RightLifeBar}}) {
         Platform::GameObject* object = Platform::GameObject::Create(name);

@@ -2,12 +2,16 @@
 
 #include <functional>
 
+#include "game/TemplateLinks.h"
+#include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "app/localization/LabelGroup.h"
 #include "app/localization/LocalizeLabel.h"
 #include "pvp/ui/UIMarkerComponent.h"
 #include "pvp/ui/BuyRemainingCurrencyPopup.h"
+#include "pvp/ui/CurrencyIconUI.h"
+#include "pvp/ui/MinionSkillUI.h"
 #include "pvp/ui/MultiplayerGenericConfirmationPopup.h"
 #include "pvp/ui/MultiplayerRewardPopup.h"
 #include "pvp/ui/MultiplayerSpecialOfferPopup.h"
@@ -64,8 +68,25 @@ void MultiplayerPopupTemplateTypes::Register() {
     RegisterConfirmation<MultiplayerGenericConfirmationPopup>("MultiplayerGenericConfirmationPopup");
     RegisterConfirmation<BuyRemainingCurrencyPopup>("BuyRemainingCurrencyPopup")
         .Link("CurrencyIcon", Ref<BuyRemainingCurrencyPopup>(&BuyRemainingCurrencyPopup::CurrencyIcon));
-    RegisterConfirmation<PrestigeWarningPopup>("PrestigeWarningPopup");
-    RegisterConfirmation<PrestigeUpPopup>("PrestigeUpPopup").Link("Prestige", Ref<PrestigeUpPopup>(&PrestigeUpPopup::Prestige));
+    RegisterConfirmation<PrestigeWarningPopup>("PrestigeWarningPopup")
+        .Link("RewardsContainer", TemplateLinks::Part(&PrestigeWarningPopup::RewardsContainer))
+        .Link("ScrollView", TemplateLinks::Part(&PrestigeWarningPopup::ScrollView))
+        .Link("SkillIconPrefab", TemplateLinks::Object(&PrestigeWarningPopup::SkillIconPrefab))
+        .Link("CurrencyIconPrefab", TemplateLinks::Object(&PrestigeWarningPopup::CurrencyIconPrefab));
+    RegisterConfirmation<PrestigeUpPopup>("PrestigeUpPopup")
+        .Link("Prestige", Ref<PrestigeUpPopup>(&PrestigeUpPopup::Prestige))
+        .Link("PrestigeContainer", TemplateLinks::Object(&PrestigeUpPopup::PrestigeContainer))
+        .Link("PopupAnimator", TemplateLinks::Part(&PrestigeUpPopup::PopupAnimator))
+        .Link("CircleAnimator", TemplateLinks::Part(&PrestigeUpPopup::CircleAnimator));
+    // The reward list's widgets of the prestige warning.
+    if (Platform::ComponentTypeRegistry::Find("MinionSkillUI") == nullptr) {
+        Platform::ComponentTypeRegistry::Register<Multiplayer::GUI::MinionSkillUI>("MinionSkillUI")
+            .Link("Icon", TemplateLinks::Part(&Multiplayer::GUI::MinionSkillUI::Icon));
+    }
+    if (Platform::ComponentTypeRegistry::Find("CurrencyIconUI") == nullptr) {
+        Platform::ComponentTypeRegistry::Register<Multiplayer::GUI::CurrencyIconUI>("CurrencyIconUI")
+            .Link("Amount", TemplateLinks::Part(&Multiplayer::GUI::CurrencyIconUI::Amount));
+    }
     UI::UITemplateTypes::RegisterPopup<MultiplayerRewardPopup>("MultiplayerRewardPopup")
         .Link("RewardsGrid", Ref<MultiplayerRewardPopup>(&MultiplayerRewardPopup::RewardsGrid))
         .Link("PopupContainer", Ref<MultiplayerRewardPopup>(&MultiplayerRewardPopup::PopupContainer))

@@ -17,6 +17,8 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/Sprite.h"
 #include "pvp/ui/BuyRemainingCurrencyPopup.h"
+#include "pvp/ui/CurrencyIconUI.h"
+#include "pvp/ui/MinionSkillUI.h"
 #include "pvp/ui/MultiplayerGenericConfirmationPopup.h"
 #include "pvp/ui/MultiplayerRewardPopup.h"
 #include "pvp/ui/PrestigeUpPopup.h"
@@ -135,6 +137,92 @@ TEST_F(ScreenPopupsInTheGameTest, ThePrestigePopupsShowTheRewardAndTheLevel) {
     auto* up = dynamic_cast<PrestigeUpPopup*>(Arrive());
     ASSERT_NE(up, nullptr);
     EXPECT_EQ(up->Prestige->Text(), "4");
+}
+
+// The warning lists the reward's rubies first ("+50"), then one icon per active skill in order, each
+// marked active with its skill's tooltip request; a reward without rubies shows no currency, and no
+// reward shows nothing.
+TEST_F(ScreenPopupsInTheGameTest, ThePrestigeWarningListsTheRewardsRubiesThenItsSkills) {
+    struct Case {
+        bool reward;
+        int rubies;
+        std::vector<std::string> skills;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {true, 0, {"MinionFireball", "MinionTurret"}, {"MinionFireball-Icon", "MinionTurret-Icon"}},
+        {true, 50, {"MinionFireball"}, {"+50", "MinionFireball-Icon"}},
+        {false, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        POCO::Multiplayer::PrestigeChestConfig reward;
+        reward.HardCurrency = c.rubies;
+        reward.ActiveSkills.emplace();
+        for (const auto& skill : c.skills) reward.ActiveSkills->push_back(skill);
+        const bool given = c.reward;
+        popups->OpenPrestigeWarningPopup(nullptr, 3, PopupFill::For<PrestigeWarningPopup>([reward, given](PrestigeWarningPopup& p) {
+                                             p.SetInfo(3, given ? &reward : nullptr);
+                                         }));
+        auto* warning = dynamic_cast<PrestigeWarningPopup*>(Arrive());
+        ASSERT_NE(warning, nullptr);
+        ASSERT_NE(warning->RewardsContainer.Get(), nullptr);
+        std::vector<std::string> shown;
+        Platform::Transform& list = warning->RewardsContainer.Get()->GetGameObject()->GetTransform();
+        for (std::size_t i = 0; i < list.ChildCount(); ++i) {
+            Platform::GameObject* widget = list.GetChild(i)->GetGameObject();
+            if (auto* currency = widget->GetComponent<Corvane::Multiplayer::GUI::CurrencyIconUI>()) {
+                shown.push_back(currency->Amount->Text());
+                EXPECT_EQ(currency->DragScrollView.Get(), warning->ScrollView.Get());
+            } else if (auto* skill = widget->GetComponent<Corvane::Multiplayer::GUI::MinionSkillUI>()) {
+                shown.push_back(skill->SpriteName());
+                EXPECT_TRUE(skill->IsActiveSkill);
+                EXPECT_EQ(skill->Request.Target.Get(), widget);
+                EXPECT_EQ(skill->Request.NameKey, skill->Request.AssetName + "NameKey");
+                EXPECT_EQ(skill->Request.DescriptionKey, skill->Request.AssetName + "DescKey");
+                EXPECT_FLOAT_EQ(widget->GetTransform().LocalScale().x, 1.25f);
+            }
+        }
+        EXPECT_EQ(shown, c.shown) << c.rubies;
+        // Letting go of a long press with no tooltip shown changes nothing.
+        warning->Handle_SkillLongClickEnd({});
+        EXPECT_EQ(warning->Tooltip(), nullptr);
+        warning->Cancel();
+        Step(4);
+        EXPECT_EQ(popups->OpenCount(), 0u);
+    }
+}
+
+// The level reached plays both animations' "Show"; closed towards the home's badge, the emblem
+// shrinks and lands on it, the caller hears once and the emblem is gone. A badge gone mid-flight
+// leaves the flight to end where it was aimed.
+TEST_F(ScreenPopupsInTheGameTest, ThePrestigeUpEmblemFliesIntoTheBadgeAndGoes) {
+    for (const bool badgeStays : {true, false}) {
+        popups->OpenPrestigeUpPopup(nullptr, PopupFill::For<PrestigeUpPopup>([](PrestigeUpPopup& p) { p.Setup(2); }));
+        auto* up = dynamic_cast<PrestigeUpPopup*>(Arrive());
+        ASSERT_NE(up, nullptr);
+        ASSERT_TRUE(up->PopupAnimator.Get() != nullptr && up->CircleAnimator.Get() != nullptr);
+        EXPECT_EQ(up->PopupAnimator->CurrentState(), "Show");
+        EXPECT_EQ(up->CircleAnimator->CurrentState(), "Show");
+        Platform::GameObject* badge = Platform::GameObject::Create("PrestigeBadge");
+        badge->GetTransform().SetPosition(Platform::Vector3(300.0f, -200.0f, 0.0f));
+        const Platform::ObjectRef<Platform::GameObject> emblem(up->PrestigeContainer.Get());
+        ASSERT_NE(emblem.Get(), nullptr);
+        int landed = 0;
+        up->Close(&badge->GetTransform(), [&landed] { ++landed; });
+        EXPECT_EQ(up->CircleAnimator->CurrentState(), "Hide");
+        if (!badgeStays) Platform::Object::DestroyImmediate(badge);
+        Step(10);
+        if (badgeStays) {
+            ASSERT_NE(emblem.Get(), nullptr);
+            EXPECT_LT(emblem.Get()->GetTransform().LocalScale().x, 1.0f) << "it shrinks on its way";
+        }
+        Step(20);
+        EXPECT_EQ(landed, 1);
+        EXPECT_EQ(emblem.Get(), nullptr) << "the emblem goes when it lands";
+        popups->ClosePopup(up);
+        Step(4);
+        if (badgeStays) Platform::Object::DestroyImmediate(badge);
+    }
 }
 
 // The donation form, a timed chest's information and a chest's rewards each keep what they were

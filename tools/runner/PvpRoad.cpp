@@ -8,6 +8,7 @@
 #include "game/GameScenes.h"
 #include "game/MatchStarter.h"
 #include "pvp/match/LeagueUtil.h"
+#include "pvp/ui/MultiplayerEndGamePanel.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/Opponent.h"
@@ -15,6 +16,7 @@
 #include "player/model/Player.h"
 #include "pvp/match/BattleContext.h"
 #include "units/core/world/UnitWorld.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
@@ -47,6 +49,17 @@ std::string Queue() {
 // A quick-play match on the server's opponents: its queue asked for, one skip, the fight against the
 // opponent the skip brought, its result reported once and mirrored into the player's streak, then
 // back to the lair.
+// The end-of-match card the result opened, once it has played its sequence: the road names what it showed.
+bool EndCardShown(Road& road, std::string& waiting) {
+    const auto* card = Platform::Object::FindObjectOfType<Corvane::Multiplayer::GUI::Panels::MultiplayerEndGamePanel>();
+    if (card == nullptr || !card->Finished()) {
+        waiting = "the end-of-match card";
+        return false;
+    }
+    road.Log().Line("match", "the end-of-match card: " + card->Shown());
+    return true;
+}
+
 void AddQuickPlayMatch(Road& road) {
     using Corvane::Game::MatchStarter;
     RoadStage ask;
@@ -101,6 +114,7 @@ void AddQuickPlayMatch(Road& road) {
     play.Done = [&road](std::string& waiting) {
         waiting = "the end of the match and the server's answer to its result";
         if (BattleOutcome::Ended() == 0 || MultiplayerGameplayManager::LastQuickplayResult == nullptr) return false;
+        if (!EndCardShown(road, waiting)) return false;
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
         const auto* data = player != nullptr ? player->MultiplayerData.get() : nullptr;
         road.Log().Line("match", std::string("the match against ") + NameOf(MultiplayerGameplayManager::CurrentOpponent) + " was " +
@@ -157,6 +171,7 @@ void AddChampionshipMatch(Road& road) {
     play.Done = [&road](std::string& waiting) {
         waiting = "the end of the match and the server's answer to its result";
         if (BattleOutcome::Ended() == 0 || MultiplayerGameplayManager::LastChampionshipResult == nullptr) return false;
+        if (!EndCardShown(road, waiting)) return false;
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
         const auto* data = player != nullptr ? player->MultiplayerData.get() : nullptr;
         road.Log().Line("match", std::string("the championship match was ") + (MultiplayerGameplayManager::WonMatch ? "won" : "lost") +
@@ -252,5 +267,5 @@ void PvpRoad::Build(Road& road) {
                   "closed in, the end-of-battle event fired once and the lair scene released the battle; then a quick-play match on "
                   "the server's opponents: one skip, the fight, its result reported once and the streak mirrored; then a championship match, "
                   "its league's experience moved before its result went; the mode's home screen, "
-                  "opponent choice screen and end-of-match screen are not built yet");
+                  "opponent choice screen are not built yet (each match ends on its end-of-match card)");
 }

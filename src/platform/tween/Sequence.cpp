@@ -91,6 +91,9 @@ void Sequence::ApplyPosition(double inLoop, int loopIndex) {
         Tween::ApplyPosition(inLoop, loopIndex);
         return;
     }
+    // The loop's end arrives as the tween's single-precision duration, which may fall a hair short
+    // of the timeline's: it still is the end, where the last callbacks wait.
+    if (inLoop >= static_cast<double>(Duration())) inLoop = end_;
     if (GetLoopType() == LoopType::Yoyo && loopIndex % 2 == 1) inLoop = end_ - inLoop;
     GoTo(inLoop);
 }

@@ -4,14 +4,21 @@
 #include <cstdio>
 
 #include "core/registry/Alias.h"
+#include "app/localization/LocalizationUtil.h"
+#include "net/records/pvp/ChampionshipChest.h"
 #include "net/records/pvp/ChestContent.h"
+#include "net/records/pvp/ChestUtil.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/shared/SharedLeagueUtil.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/MultiplayerConfiguration.h"
+#include "pvp/config/ArchetypeCollectionAsset.h"
+#include "pvp/config/ChampionshipChestsAsset.h"
+#include "pvp/config/MultiplayerPassiveSkillCollection.h"
 #include "pvp/match/IMultiplayerBadges.h"
+#include "pvp/ui/MultiplayerUIUtils.h"
 
 namespace Corvane::Multiplayer {
 
@@ -129,6 +136,75 @@ std::string LeagueUtil::ToRoman(int value) {
         }
     }
     return roman;
+}
+
+void LeagueUtil::Cache() {
+    if (Util::Alias::Get<ChampionshipChestsAsset>() == nullptr) Util::Alias::Cache<ChampionshipChestsAsset>();
+    if (Util::Alias::Get<MultiplayerPassiveSkillCollection>() == nullptr) Util::Alias::Cache<MultiplayerPassiveSkillCollection>();
+}
+
+std::shared_ptr<POCO::Multiplayer::ChampionshipChest> LeagueUtil::LeagueCage(int league) {
+    const auto rewards = Util::Alias::Get<ChampionshipChestsAsset>();
+    return rewards != nullptr ? POCO::Multiplayer::ChestUtil::ChampionshipChestFor(rewards->Chests, league) : nullptr;
+}
+
+LeagueRewardType LeagueUtil::GetRewardType(int league) {
+    Cache();
+    const auto cage = LeagueCage(league);
+    if (cage == nullptr) return LeagueRewardType::CHEST;
+    if (cage->PassiveSkill > 0) return LeagueRewardType::PASSIVE_SKILL;
+    if (!cage->ActiveSkill || cage->ActiveSkill->empty()) return LeagueRewardType::CHEST;
+    return LeagueRewardType::ACTIVE_SKILL;
+}
+
+const Units::PassiveSkillInfo* LeagueUtil::GetPassiveSkill(int id) {
+    const auto collection = Util::Alias::Get<MultiplayerPassiveSkillCollection>();
+    return collection != nullptr ? collection->PassiveSkillById(id) : nullptr;
+}
+
+std::string LeagueUtil::GetRewardKey(int league) {
+    const auto cage = LeagueCage(league);
+    switch (GetRewardType(league)) {
+        case LeagueRewardType::PASSIVE_SKILL: {
+            // A passive skill the collection does not hold has nothing to name.
+            const Units::PassiveSkillInfo* info = cage != nullptr ? GetPassiveSkill(cage->PassiveSkill) : nullptr;
+            return info != nullptr ? info->SpriteName : std::string();
+        }
+        case LeagueRewardType::ACTIVE_SKILL: return cage != nullptr && cage->ActiveSkill ? *cage->ActiveSkill : std::string();
+        case LeagueRewardType::CHEST:
+        case LeagueRewardType::NONE: break;
+    }
+    return {};
+}
+
+std::string LeagueUtil::GetRewardNameKey(int league) {
+    const std::string key = GetRewardKey(league);
+    return (key.empty() ? std::string("CommonCage") : key) + "NameKey";
+}
+
+std::string LeagueUtil::GetRewardNameLocalized(int league) { return Localization::LocalizationUtil::MainTableText(GetRewardNameKey(league)); }
+
+std::string LeagueUtil::GetRewardDescriptionLocalized(int league) {
+    const std::string key = GetRewardKey(league);
+    if (!key.empty()) return GetSkillGenericDescription(key);
+    const auto cage = LeagueCage(league);
+    if (cage == nullptr || cage->ChestConfig == nullptr) return {};
+    return MultiplayerUIUtils::SetupChestDescription(*cage->ChestConfig);
+}
+
+std::string LeagueUtil::GetSkillGenericDescription(const std::string& descriptionKey) {
+    return Localization::LocalizationUtil::MainTableText(descriptionKey + "DescKey");
+}
+
+POCO::Multiplayer::MinionArchetype LeagueUtil::GetRewardSkillArchetype(int league) {
+    if (Util::Alias::Get<ChampionshipChestsAsset>() == nullptr) Util::Alias::Cache<ChampionshipChestsAsset>();
+    const auto cage = LeagueCage(league);
+    const auto archetypes = Util::Alias::Get<ArchetypeCollectionAsset>();
+    if (cage == nullptr || archetypes == nullptr) return POCO::Multiplayer::MinionArchetype::ANY;
+    for (const auto& info : archetypes->Archetypes) {
+        if (info.Id == cage->ArchetypeId) return info.MinionArchetype;
+    }
+    return POCO::Multiplayer::MinionArchetype::ANY;
 }
 
 }  // namespace Corvane::Multiplayer

@@ -3,14 +3,23 @@
 #include <memory>
 #include <string>
 
+#include "net/records/pvp/MinionArchetype.h"
+
 namespace POCO::Multiplayer {
+struct ChampionshipChest;
 struct ChestContent;
 struct MultiplayerData;
 }  // namespace POCO::Multiplayer
+namespace Corvane::Units {
+struct PassiveSkillInfo;
+}
 
 namespace Corvane::Multiplayer {
 
 class MultiplayerConfiguration;
+
+// What reaching a league grants.
+enum class LeagueRewardType : int { NONE = 0, CHEST = 1, ACTIVE_SKILL = 2, PASSIVE_SKILL = 3 };
 
 // The championship's leagues on the client: a won match adds experience and may promote by one
 // league, a lost one takes some away (never below 0, never a demotion); the maximum league pins the
@@ -43,9 +52,28 @@ public:
     static std::string GetLeagueTier(int league, int skullsPerLeague);
     static std::string ToRoman(int value);
 
+    // The reward for reaching a league, from the league rewards (their first entry is league 2's):
+    // a passive skill before an active one, else the league's chest. A league the rewards do not
+    // reach grants its chest by default, with nothing to name.
+    static void Cache();
+    static LeagueRewardType GetRewardType(int league);
+    // The passive skill's sprite, the active skill's name, or empty for a chest.
+    static std::string GetRewardKey(int league);
+    static const Units::PassiveSkillInfo* GetPassiveSkill(int id);
+    // "{key}NameKey", "CommonCageNameKey" for a chest; its text straight from the loaded table (a key
+    // the table lacks shows itself).
+    static std::string GetRewardNameKey(int league);
+    static std::string GetRewardNameLocalized(int league);
+    // A chest's content as its description, else the skill's "{key}DescKey" text.
+    static std::string GetRewardDescriptionLocalized(int league);
+    static std::string GetSkillGenericDescription(const std::string& descriptionKey);
+    // The archetype kind of the skill reward's archetype; ANY when none matches.
+    static POCO::Multiplayer::MinionArchetype GetRewardSkillArchetype(int league);
+
 private:
     static POCO::Multiplayer::MultiplayerData* Data();
     static const MultiplayerConfiguration* Config();
+    static std::shared_ptr<POCO::Multiplayer::ChampionshipChest> LeagueCage(int league);
 };
 
 }  // namespace Corvane::Multiplayer

@@ -5,7 +5,12 @@
 
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
+#include "app/config/MiscColorsConfigurationAsset.h"
 #include "core/util/CVColorUtil.h"
+#include "core/util/TextFormat.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "player/model/Player.h"
+#include "pvp/config/MultiplayerConfiguration.h"
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "platform/text/Format.h"
 #include "pvp/config/ConfigAssetRows.h"
@@ -148,6 +153,145 @@ std::string MultiplayerUIUtils::GeneratePassiveSkillDescription(
         ReplaceAll(text, "{" + std::string(SkillExtraInformationName(kind)) + "}", replacement);
     }
     return text;
+}
+
+}  // namespace Corvane::Multiplayer
+
+namespace Corvane::Multiplayer {
+
+namespace {
+using POCO::Multiplayer::ArchetypeIds;
+using POCO::Multiplayer::MinionArchetype;
+using POCO::Multiplayer::MinionStat;
+using POCO::Multiplayer::Rarity;
+
+const char* RarityName(Rarity rarity) {
+    switch (rarity) {
+        case Rarity::Common: return "Common";
+        case Rarity::Uncommon: return "Uncommon";
+        case Rarity::Rare: return "Rare";
+        case Rarity::Epic: return "Epic";
+    }
+    return nullptr;
+}
+
+std::string NameOf(Rarity rarity) {
+    const char* name = RarityName(rarity);
+    return name != nullptr ? std::string(name) : std::to_string(static_cast<int>(rarity));
+}
+
+const POCO::Multiplayer::MultiplayerData* ModeDataOf(const Players::Player& player) { return player.MultiplayerData.get(); }
+}  // namespace
+
+std::string MultiplayerUIUtils::GetRarityFrameName(Rarity rarity) { return NameOf(rarity) + "-Frame"; }
+
+std::string MultiplayerUIUtils::GetStatIconName(MinionStat stat) {
+    switch (stat) {
+        case MinionStat::HEALTH: return "Icon-Life";
+        case MinionStat::ATTACK: return "Icon-Atk";
+        case MinionStat::DEFENSE: return "Icon-Def";
+        case MinionStat::SPEED: return "Icon-AtkSpd";
+        case MinionStat::CRITICAL: return "Icon-Crit";
+    }
+    return {};
+}
+
+std::string MultiplayerUIUtils::GetArchetypeIconName(MinionArchetype archetype) {
+    switch (archetype) {
+        case MinionArchetype::TANK: return "Icon-Tank";
+        case MinionArchetype::ARCHER: return "Icon-Archer";
+        case MinionArchetype::MELEE: return "Icon-Melee";
+        case MinionArchetype::MAGE: return "Icon-Mage";
+        case MinionArchetype::HEALER: return "IconSupp";
+        case MinionArchetype::ANY: break;
+    }
+    return "Icon-Question";
+}
+
+std::string MultiplayerUIUtils::GetUpgradeboxStatIcon(ArchetypeIds archetype) {
+    switch (archetype) {
+        case ArchetypeIds::Archer: return "Icon-Archer";
+        case ArchetypeIds::Tank: return "Icon-Tank";
+        case ArchetypeIds::Healer: return "IconSupp";
+        case ArchetypeIds::Mage: return "Icon-Mage";
+        case ArchetypeIds::Melee: return "Icon-Melee";
+        case ArchetypeIds::Any: break;
+    }
+    return "Icon-Question";
+}
+
+std::string MultiplayerUIUtils::FormatMinionStat(MinionStat /*stat*/, int value) { return std::to_string(value); }
+
+std::string MultiplayerUIUtils::FormatMinionStat(MinionStat stat, float value) {
+    if (stat == MinionStat::SPEED) return Platform::Format::Fixed(value, 2) + "x";
+    if (stat == MinionStat::CRITICAL) return Platform::Format::Shortest(value) + "%";
+    return Platform::Format::Shortest(value);
+}
+
+MultiplayerUIUtils::RarityColor MultiplayerUIUtils::GetRarityColor(Rarity rarity) {
+    Util::Alias::Cache<Configuration::MiscColorsConfigurationAsset>();
+    const auto colours = Util::Alias::Get<Configuration::MiscColorsConfigurationAsset>();
+    Platform::Color base(0.0f, 0.0f, 0.0f, 0.0f);
+    const char* name = RarityName(rarity);
+    if (name != nullptr && colours != nullptr) {
+        const Units::Items::ItemRarity item = rarity == Rarity::Common     ? Units::Items::ItemRarity::Common
+                                              : rarity == Rarity::Uncommon ? Units::Items::ItemRarity::Uncommon
+                                              : rarity == Rarity::Rare     ? Units::Items::ItemRarity::Rare
+                                                                           : Units::Items::ItemRarity::Epic;
+        if (colours->ItemColorByItemQuality.ContainsKey(item)) base = colours->ItemColorByItemQuality.Item(item);
+    }
+    RarityColor colour;
+    colour.MainColor = Util::CVColorUtil::AddSaturation(base, -55.0f);
+    Platform::Color sub = colour.MainColor;
+    colour.SubColor = Util::CVColorUtil::SetBrightness(sub, 0.4f);
+    return colour;
+}
+
+void MultiplayerUIUtils::SetLabelGroupRarityColor(const RarityColor& color, Localization::LabelGroup& group) {
+    for (std::size_t i = 0; i < group.Labels.size(); ++i) {
+        if (Platform::UI::Label* label = group.Labels[i].Get()) label->SetColor(i + 1 == group.Labels.size() ? color.MainColor : color.SubColor);
+    }
+}
+
+std::string MultiplayerUIUtils::SetupChestDescription(const POCO::Multiplayer::ChestLootByRarity& loot) {
+    using Localization::LocalizationUtil;
+    int total = 0;
+    if (loot.ConfigByRarity) {
+        for (const auto& entry : *loot.ConfigByRarity) total += entry != nullptr ? entry->Quantity : 0;
+    }
+    const std::string formations = std::to_string(loot.FormationsQuantity);
+    const std::string minions = std::to_string(total - loot.FormationsQuantity);
+    std::string text = Util::TextFormat::Format(LocalizationUtil::MainTableText("ContainsFormationMinionsAtLeast"), {formations, minions}) + "\n";
+    if (!loot.ConfigByRarity) return text;
+    for (const auto& entry : *loot.ConfigByRarity) {
+        if (entry == nullptr) continue;
+        const bool single = entry->Quantity == 1;
+        const std::string rarityName = NameOf(entry->Rarity);
+        std::string shownRarity = LocalizationUtil::MainTableText("Rarity" + rarityName + (single ? "SingularKey" : "PluralKey"));
+        for (char& c : shownRarity) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::string coloured = Util::CVColorUtil::ColorString(shownRarity, GetRarityColor(entry->Rarity).MainColor);
+        text += Util::TextFormat::Format(LocalizationUtil::MainTableText(single ? "RarityItemSingular" : "RarityItemPlural"),
+                                         {std::to_string(entry->Quantity), coloured}) +
+                "\n";
+    }
+    return text;
+}
+
+bool MultiplayerUIUtils::CanShowPrestigeIcons(const Players::Player& player) {
+    const auto* data = ModeDataOf(player);
+    return data != nullptr && data->Prestige > 0;
+}
+
+bool MultiplayerUIUtils::IsAtMaxLeague(const Players::Player& player) {
+    const auto* data = ModeDataOf(player);
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    return data != nullptr && config != nullptr && data->League >= config->MaxLeague;
+}
+
+bool MultiplayerUIUtils::IsAtMaxPrestige(const Players::Player& player) {
+    const auto* data = ModeDataOf(player);
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    return data != nullptr && config != nullptr && data->Prestige >= config->MaxPrestige;
 }
 
 }  // namespace Corvane::Multiplayer

@@ -3,9 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "app/localization/LabelGroup.h"
 #include "level/presentation/followers/tooltip/LocalizeTooltipFollower.h"
 #include "level/presentation/followers/tooltip/TooltipShowRequest.h"
+#include "net/records/pvp/ArchetypeIds.h"
+#include "net/records/pvp/ChestLootByRarity.h"
+#include "net/records/pvp/MinionArchetype.h"
+#include "net/records/pvp/MinionStat.h"
+#include "net/records/pvp/Rarity.h"
+#include "platform/math/Color.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
+
+namespace Corvane::Players {
+class Player;
+}
 
 namespace Corvane::Multiplayer {
 
@@ -23,6 +34,34 @@ public:
 
     static std::string GetSkillNameKey(const std::string& key) { return key + "NameKey"; }
     static std::string GetSkillDescriptionKey(const std::string& key) { return key + "DescKey"; }
+    static std::string GetSkillIconName(const std::string& skillName) { return skillName + "-Icon"; }
+    // "Common-Frame" to "Epic-Frame"; a value outside the four rarities names its number.
+    static std::string GetRarityFrameName(POCO::Multiplayer::Rarity rarity);
+    // The sprite of a statistic; none (empty) for a value outside the five.
+    static std::string GetStatIconName(POCO::Multiplayer::MinionStat stat);
+    // The two archetype numberings have their own icon tables; an unknown value gets the question mark.
+    static std::string GetArchetypeIconName(POCO::Multiplayer::MinionArchetype archetype);
+    static std::string GetUpgradeboxStatIcon(POCO::Multiplayer::ArchetypeIds archetype);
+    static std::string FormatMinionStat(POCO::Multiplayer::MinionStat stat, int value);
+    // Speed as "1.50x", the critical chance as "12%", the rest as the number.
+    static std::string FormatMinionStat(POCO::Multiplayer::MinionStat stat, float value);
+
+    struct RarityColor {
+        Platform::Color MainColor;
+        Platform::Color SubColor;
+    };
+    // The item colour of the rarity (the miscellaneous colours' configuration), less saturated, and a
+    // darker copy of it; a rarity outside the four starts from transparent black.
+    static RarityColor GetRarityColor(POCO::Multiplayer::Rarity rarity);
+    // The group's last label takes the main colour, the others the darker one.
+    static void SetLabelGroupRarityColor(const RarityColor& color, Localization::LabelGroup& group);
+    // What a chest holds, a line each: its formations among its minions, then each rarity's count in
+    // its colour. The texts come straight from the loaded table (a missing one shows its key).
+    static std::string SetupChestDescription(const POCO::Multiplayer::ChestLootByRarity& loot);
+
+    static bool CanShowPrestigeIcons(const Players::Player& player);
+    static bool IsAtMaxLeague(const Players::Player& player);
+    static bool IsAtMaxPrestige(const Players::Player& player);
 
     // Title and description of the request's skill on the handler's small tooltip of the mode, shown
     // at once on the request's target; tooltip becomes it (none without a handler or a target).

@@ -263,6 +263,21 @@ TEST_F(TweenTest, SequencePlacesAppendedJoinedIntervalsAndCallbacks) {
     EXPECT_EQ(started[3].EaseType, Ease::Linear);
 }
 
+TEST_F(TweenTest, ACallbackAtTheSequencesEndFiresWhenItsLengthIsNoExactFloat) {
+    // 0.1 + 0.01 s: the timeline's end in double lies a hair past its single-precision duration.
+    for (const Ease ease : {Ease::Linear, Ease::OutQuad}) {
+        int fired = 0;
+        TweenHandle seq = Tweens::MakeSequence();
+        seq.AppendInterval(0.1f);
+        seq.AppendInterval(0.01f);
+        seq.AppendCallback([&fired] { ++fired; });
+        seq.SetEase(ease);
+        Step(20, 1.0f / 60.0f);
+        EXPECT_FALSE(seq.IsActive());
+        EXPECT_EQ(fired, 1) << static_cast<int>(ease);
+    }
+}
+
 TEST_F(TweenTest, LoopingSequenceRewindsItsSteps) {
     TweenHandle seq = Tweens::MakeSequence();
     seq.Append(FloatTween(4.0f, 1.0f).SetEase(Ease::Linear)).SetLoops(2);

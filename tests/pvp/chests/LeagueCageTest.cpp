@@ -31,8 +31,8 @@ TEST(LeagueCageTest, TheFirstRewardIsLeagueTwosAndALeagueBeyondTheRewardsHasNone
             EXPECT_EQ(reward->League, c.rewardLeague);
         }
     }
-    EXPECT_EQ(rewards.Chests[0].PassiveSkill, 7);
-    EXPECT_EQ(rewards.Chests[1].ActiveSkill, std::optional<std::string>("Volley"));
+    EXPECT_EQ(rewards.Chests[0]->PassiveSkill, 7);
+    EXPECT_EQ(rewards.Chests[1]->ActiveSkill, std::optional<std::string>("Volley"));
     EXPECT_EQ(ChestGUIUtil::GetLeagueCage(ChampionshipChestsAsset{}, 2), nullptr) << "no rewards at all";
 }
 

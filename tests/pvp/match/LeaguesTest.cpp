@@ -6,7 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include "app/localization/LocalizationUtil.h"
+#include "core/registry/Alias.h"
 #include "net/records/pvp/MultiplayerData.h"
+#include "pvp/config/ArchetypeCollectionAsset.h"
+#include "pvp/config/ChampionshipChestsAsset.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/config/MultiplayerPassiveSkillCollection.h"
 #include "pvp/config/MultiplayerConfiguration.h"
 #include "pvp/match/IMultiplayerBadges.h"
 #include "pvp/match/LeagueUtil.h"
@@ -156,6 +164,89 @@ TEST_F(LeaguesTest, ALeaguesKeysIconEffectAndTierFollowItsRankAndSkulls) {
 TEST_F(LeaguesTest, RomanNumeralsOfTheTiers) {
     const std::vector<std::pair<int, std::string>> rows = {{1, "I"}, {4, "IV"}, {9, "IX"}, {14, "XIV"}, {2024, "MMXXIV"}, {0, ""}, {-3, ""}};
     for (const auto& [value, roman] : rows) EXPECT_EQ(LeagueUtil::ToRoman(value), roman) << value;
+}
+
+}  // namespace
+
+namespace {
+
+namespace Records = POCO::Multiplayer;
+using Corvane::Multiplayer::LeagueRewardType;
+
+// The league rewards as the asset lists them, from league 2 on.
+class LeagueRewardsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto rewards = std::make_shared<Corvane::Multiplayer::ChampionshipChestsAsset>();
+        const nlohmann::json asset = nlohmann::json::parse(R"({"Chests": [
+            {"League": 2, "PassiveSkill": 7, "ActiveSkill": "MinionFireball", "ArchetypeId": 4},
+            {"League": 3, "ActiveSkill": "MinionIcePath", "ArchetypeId": 1},
+            {"League": 4, "ChestConfig": {"FormationsQuantity": 2, "ConfigByRarity": [{"Rarity": 1, "Quantity": 5}]}},
+            {"League": 5, "PassiveSkill": 99, "ArchetypeId": 9}
+        ]})");
+        *rewards = asset.get<Corvane::Multiplayer::ChampionshipChestsAsset>();
+        Corvane::Util::Alias::Set<Corvane::Multiplayer::ChampionshipChestsAsset>(rewards);
+        auto passives = std::make_shared<Corvane::Multiplayer::MultiplayerPassiveSkillCollection>();
+        Corvane::Units::PassiveSkillInfo sunder;
+        sunder.Id = 7;
+        sunder.SpriteName = "Passive-Sunder";
+        passives->PassiveSkillInfos = {sunder};
+        Corvane::Util::Alias::Set<Corvane::Multiplayer::MultiplayerPassiveSkillCollection>(passives);
+        auto archetypes = std::make_shared<Corvane::Multiplayer::ArchetypeCollectionAsset>();
+        Corvane::Multiplayer::ArchetypeInfo archer, mage;
+        archer.Id = 1;
+        archer.MinionArchetype = Records::MinionArchetype::ARCHER;
+        mage.Id = 4;
+        mage.MinionArchetype = Records::MinionArchetype::MAGE;
+        archetypes->Archetypes = {archer, mage};
+        Corvane::Util::Alias::Set<Corvane::Multiplayer::ArchetypeCollectionAsset>(archetypes);
+        auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
+        table->Data = {{"MinionIcePathNameKey", "Ice Path"},
+                       {"MinionIcePathDescKey", "Freezes the ground"},
+                       {"ContainsFormationMinionsAtLeast", "{0} formations, {1} minions"},
+                       {"RarityItemPlural", "{0} {1}"},
+                       {"RarityCommonPluralKey", "common"}};
+        Corvane::Localization::LocalizationUtil::Main = table;
+    }
+    void TearDown() override {
+        Corvane::Localization::LocalizationUtil::Main.reset();
+        Corvane::Util::Alias::Release();
+    }
+};
+
+TEST_F(LeagueRewardsTest, EachLeaguesRewardIsAPassiveBeforeAnActiveSkillElseItsChest) {
+    struct Row {
+        int league;
+        LeagueRewardType type;
+        std::string key, nameKey;
+        Records::MinionArchetype archetype;
+        const char* why;
+    };
+    const std::vector<Row> rows = {
+        {2, LeagueRewardType::PASSIVE_SKILL, "Passive-Sunder", "Passive-SunderNameKey", Records::MinionArchetype::MAGE, "both skills: the passive wins"},
+        {3, LeagueRewardType::ACTIVE_SKILL, "MinionIcePath", "MinionIcePathNameKey", Records::MinionArchetype::ARCHER, "an active skill"},
+        {4, LeagueRewardType::CHEST, "", "CommonCageNameKey", Records::MinionArchetype::ANY, "neither: the chest"},
+        {5, LeagueRewardType::PASSIVE_SKILL, "", "CommonCageNameKey", Records::MinionArchetype::ANY, "a passive the collection lacks names nothing"},
+        {9, LeagueRewardType::CHEST, "", "CommonCageNameKey", Records::MinionArchetype::ANY, "a league past the rewards"},
+        {1, LeagueRewardType::CHEST, "", "CommonCageNameKey", Records::MinionArchetype::ANY, "the first league has no reward"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(LeagueUtil::GetRewardType(row.league), row.type);
+        EXPECT_EQ(LeagueUtil::GetRewardKey(row.league), row.key);
+        EXPECT_EQ(LeagueUtil::GetRewardNameKey(row.league), row.nameKey);
+        EXPECT_EQ(LeagueUtil::GetRewardSkillArchetype(row.league), row.archetype);
+    }
+}
+
+TEST_F(LeagueRewardsTest, ARewardsNameAndDescriptionComeFromTheTableOrTheChestsContent) {
+    EXPECT_EQ(LeagueUtil::GetRewardNameLocalized(3), "Ice Path");
+    EXPECT_EQ(LeagueUtil::GetRewardDescriptionLocalized(3), "Freezes the ground");
+    // A chest: its formations among its minions, then each rarity's count (common has no colour
+    // configured here: opaque black).
+    EXPECT_EQ(LeagueUtil::GetRewardDescriptionLocalized(4), "2 formations, 3 minions\n5 [000000FF]COMMON[-]\n");
+    // A key the table lacks shows itself.
+    EXPECT_EQ(LeagueUtil::GetRewardNameLocalized(4), "CommonCageNameKey");
 }
 
 }  // namespace

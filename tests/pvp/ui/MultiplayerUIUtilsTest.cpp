@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/config/MiscColorsConfigurationAsset.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "pvp/config/ConfigAssetRows.h"
+#include "net/records/pvp/ConfigByRarity.h"
 #include "pvp/ui/MultiplayerUIUtils.h"
 
 namespace {
@@ -97,6 +99,58 @@ TEST_F(MultiplayerUIUtilsTest, WithoutATooltipHandlerNothingIsShownOrHidden) {
     MultiplayerUIUtils::ShowSmallTooltip(request, tooltip);
     EXPECT_EQ(tooltip, nullptr);
     EXPECT_FALSE(MultiplayerUIUtils::HideSmallTooltip(nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+namespace Records = POCO::Multiplayer;
+
+TEST_F(MultiplayerUIUtilsTest, TheModesIconsAndStatisticsAreNamedByTheirOwnTables) {
+    // The two archetype numberings: 2 is the tank's id in the catalogue but the melee's kind.
+    EXPECT_EQ(MultiplayerUIUtils::GetUpgradeboxStatIcon(static_cast<Records::ArchetypeIds>(2)), "Icon-Tank");
+    EXPECT_EQ(MultiplayerUIUtils::GetArchetypeIconName(static_cast<Records::MinionArchetype>(2)), "Icon-Melee");
+    const std::pair<Records::MinionArchetype, const char*> kinds[] = {{Records::MinionArchetype::HEALER, "IconSupp"},
+                                                                     {Records::MinionArchetype::ANY, "Icon-Question"},
+                                                                     {static_cast<Records::MinionArchetype>(9), "Icon-Question"}};
+    for (const auto& [kind, icon] : kinds) EXPECT_EQ(MultiplayerUIUtils::GetArchetypeIconName(kind), icon);
+    const std::pair<Records::MinionStat, const char*> stats[] = {{Records::MinionStat::HEALTH, "Icon-Life"},   {Records::MinionStat::ATTACK, "Icon-Atk"},
+                                                                {Records::MinionStat::DEFENSE, "Icon-Def"},   {Records::MinionStat::SPEED, "Icon-AtkSpd"},
+                                                                {Records::MinionStat::CRITICAL, "Icon-Crit"}, {static_cast<Records::MinionStat>(7), ""}};
+    for (const auto& [stat, icon] : stats) EXPECT_EQ(MultiplayerUIUtils::GetStatIconName(stat), icon);
+    EXPECT_EQ(MultiplayerUIUtils::GetRarityFrameName(Records::Rarity::Epic), "Epic-Frame");
+    EXPECT_EQ(MultiplayerUIUtils::GetSkillIconName("MinionFireball"), "MinionFireball-Icon");
+    EXPECT_EQ(MultiplayerUIUtils::FormatMinionStat(Records::MinionStat::SPEED, 1.5f), "1.50x");
+    EXPECT_EQ(MultiplayerUIUtils::FormatMinionStat(Records::MinionStat::CRITICAL, 12.0f), "12%");
+    EXPECT_EQ(MultiplayerUIUtils::FormatMinionStat(Records::MinionStat::HEALTH, 1000), "1000");
+}
+
+TEST_F(MultiplayerUIUtilsTest, AChestsDescriptionCountsItsFormationsAmongItsMinionsAndColoursEachRarity) {
+    auto colours = std::make_shared<Corvane::Configuration::MiscColorsConfigurationAsset>();
+    // Pure red for common: less saturated by 55 of 255 it is FF3737.
+    colours->ItemColorByItemQuality.Add(Corvane::Units::Items::ItemRarity::Common, Platform::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    Corvane::Util::Alias::Set<Corvane::Configuration::MiscColorsConfigurationAsset>(colours);
+    Corvane::Localization::LocalizationUtil::Main->Data = {{"ContainsFormationMinionsAtLeast", "{0} formations and {1} minions"},
+                                                          {"RarityItemSingular", "{0} {1} item"},
+                                                          {"RarityItemPlural", "{0} {1} items"},
+                                                          {"RarityCommonPluralKey", "common"}};
+    Records::ChestLootByRarity loot;
+    loot.FormationsQuantity = 2;
+    loot.ConfigByRarity.emplace();
+    auto common = std::make_shared<Records::ConfigByRarity>();
+    common->Rarity = Records::Rarity::Common;
+    common->Quantity = 4;
+    auto rare = std::make_shared<Records::ConfigByRarity>();
+    rare->Rarity = Records::Rarity::Rare;
+    rare->Quantity = 1;
+    loot.ConfigByRarity->push_back(common);
+    loot.ConfigByRarity->push_back(rare);
+    // A rarity whose name the table lacks shows its key; rare has no colour configured: transparent black made opaque.
+    EXPECT_EQ(MultiplayerUIUtils::SetupChestDescription(loot),
+              "2 formations and 3 minions\n4 [FF3737FF]COMMON[-] items\n1 [000000FF]RARITYRARESINGULARKEY[-] item\n");
+    const auto colour = MultiplayerUIUtils::GetRarityColor(Records::Rarity::Common);
+    EXPECT_FLOAT_EQ(colour.SubColor.r, 0.4f) << "the darker copy keeps the hue at brightness 0.4";
 }
 
 }  // namespace

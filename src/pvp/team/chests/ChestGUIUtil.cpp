@@ -91,7 +91,7 @@ std::optional<POCO::Multiplayer::Rarity> ChestGUIUtil::NextChestRarity(const Che
 const POCO::Multiplayer::ChampionshipChest* ChestGUIUtil::GetLeagueCage(const ChampionshipChestsAsset& rewards, int league) {
     if (league < 2) return nullptr;
     const auto at = static_cast<std::size_t>(league) - 2;
-    return at < rewards.Chests.size() ? &rewards.Chests[at] : nullptr;
+    return at < rewards.Chests.size() ? rewards.Chests[at].get() : nullptr;
 }
 
 const TimedChestData* ChestGUIUtil::GetChestDataByRarity(const TimedChestConfigAsset& chests, POCO::Multiplayer::Rarity rarity) {
