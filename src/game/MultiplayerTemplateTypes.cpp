@@ -1,6 +1,7 @@
 #include "game/MultiplayerTemplateTypes.h"
 
 #include "game/MultiplayerPopupTemplateTypes.h"
+#include "game/MultiplayerScreenTemplateTypes.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/physics/SphereCollider.h"
@@ -28,6 +29,7 @@ void MultiplayerTemplateTypes::Register() {
         .Field("ColliderRadius", &Multiplayer::DomeController::ColliderRadius);
     ComponentTypeRegistry::Register<Multiplayer::MultiplayerConditionManager>("MultiplayerConditionManager");
     MultiplayerPopupTemplateTypes::Register();
+    MultiplayerScreenTemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game

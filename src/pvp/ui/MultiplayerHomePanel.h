@@ -1,0 +1,104 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/ObjectRef.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/TaskHandle.h"
+#include "ui/BasePanel.h"
+
+namespace Platform {
+class GameObject;
+class Transform;
+}  // namespace Platform
+namespace Platform::UI {
+class Label;
+class Sprite;
+}  // namespace Platform::UI
+namespace Corvane::Localization {
+class LocalizeLabel;
+}  // namespace Corvane::Localization
+namespace Corvane::UI {
+class UIButtonEnhanced;
+}  // namespace Corvane::UI
+namespace POCO::Multiplayer {
+struct MultiplayerData;
+}  // namespace POCO::Multiplayer
+
+namespace Corvane::Multiplayer {
+
+class UIMarkerComponent;
+struct ItemFormation;
+
+// The mode's home: the championship on one side (the player's name, the league's name and skulls, its
+// experience bar and reward button, the championship's fight button), quick play on the other (the win
+// streak, the victories towards the next chest, the timed chests' slots, the quick-play fight button),
+// the equipped team's models between them, the inventory and shop buttons, and the prestige above.
+class MultiplayerHomePanel : public UI::BasePanel {
+public:
+    static constexpr const char* MODELS_BUNDLE = "multiplayer/models";
+    static constexpr const char* HighlightPrestigeKey = "CanHighlightPrestigeButton";
+    static constexpr const char* MaxLeagueKey = "GenericMaxLeagueKey";
+    // Counts the openings: a model that lands after a later opening is dropped.
+    static inline int GlobalLoadCount = 0;
+
+    Platform::ObjectRef<Platform::UI::Label> PlayerNameLabel;
+    Platform::ObjectRef<Localization::LocalizeLabel> LeagueNameLabel;
+    Platform::ObjectRef<Platform::UI::Sprite> LeagueProgressBar;
+    Platform::ObjectRef<Localization::LocalizeLabel> LeagueProgressLabel;
+    int LeagueProgressBarMaxWidth = 0;
+    Platform::ObjectRef<UI::UIButtonEnhanced> ChampionshipFightButton;
+    Platform::ObjectRef<Platform::GameObject> LeagueRewardButton;
+    Platform::ObjectRef<Localization::LocalizeLabel> StreakAmountLabel;
+    Platform::ObjectRef<UIMarkerComponent> ErrorMarker;
+    std::vector<Platform::ObjectRef<UIMarkerComponent>> VictoriesToChestMarkers;
+    // Where the timed chests' slots stand; the chests' own views fill them.
+    std::vector<Platform::ObjectRef<Platform::GameObject>> ChestSlots;
+    Platform::ObjectRef<UI::UIButtonEnhanced> QuickplayFightButton;
+    // Group n - 1 holds, as its children, the placeholders of a team of n minions.
+    std::vector<Platform::ObjectRef<Platform::Transform>> MinionsTeamPlaceholders;
+    std::vector<Platform::ObjectRef<Platform::UI::Sprite>> RarityIcons;
+    Platform::ObjectRef<Platform::GameObject> PrestigeButton;
+    Platform::ObjectRef<Platform::GameObject> ProgressContainer;
+    Platform::ObjectRef<Platform::GameObject> SkullIconsContainer;
+    Platform::ObjectRef<Platform::GameObject> PrestigeContainer;
+    Platform::ObjectRef<Platform::UI::Label> PrestigeLabel;
+
+    void StartOpeningPanel() override;
+    void StartClosingPanel() override;
+    void FinishClosingPanel() override;
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+    void Setup(int prestige, float timeToWaitToShowPrestigeButton);
+    void OnQuickplayPlayButton();
+    void OnChampionshipPlayButton();
+    // Opens the mode's team inventory, unless the interface is between screens.
+    void OnEditTeamButton();
+    void RemoveLoadedMinions();
+    std::size_t LoadedMinions() const { return _minionsInstances.size(); }
+    bool HasJustReset() const { return _hasJustReset; }
+
+    // The rules the panel shows, on their own.
+    static bool CanShowPrestigeContainer(int prestige, bool hasJustReset);
+    static bool CanShowPrestigeButton(int league, int maxLeague, int prestige, int maxPrestige);
+    // The experience bar's width: the share of the threshold reached, kept within the bar (a threshold
+    // of 0 or less shows it full).
+    static int ProgressBarWidth(int experience, int threshold, int maxWidth);
+    // Of `icons` skull icons, the last `skulls` show.
+    static bool SkullShown(int icon, int icons, int skulls);
+
+private:
+    void SpawnEquippedTeam();
+    void UpdateChampionshipInfos(const POCO::Multiplayer::MultiplayerData& data);
+    void UpdateQuickplayInfos(const POCO::Multiplayer::MultiplayerData& data);
+    Platform::Task PlaceModel(Platform::ObjectRef<Platform::Transform> placeholder, int modelId, int loadCount);
+    Platform::Task WaitToHighlightPrestigeButton(float seconds);
+    Platform::Transform* PlaceholdersFor(int count) const;
+
+    std::vector<Platform::ObjectRef<Platform::GameObject>> _minionsInstances;
+    bool _canPlayAnimation = true;
+    bool _hasJustReset = false;
+    Platform::TaskHandle _highlight;
+};
+
+}  // namespace Corvane::Multiplayer

@@ -1,0 +1,23 @@
+#include "pvp/ui/UIMarkerComponent.h"
+
+#include "platform/engine/CloneMap.h"
+#include "platform/ui/Sprite.h"
+
+namespace Corvane::Multiplayer {
+
+void UIMarkerComponent::Enable() {
+    if (Platform::UI::Sprite* sprite = Marker.Get()) sprite->SetAlpha(1.0f);
+}
+
+void UIMarkerComponent::Disable() {
+    if (Platform::UI::Sprite* sprite = Marker.Get()) sprite->SetAlpha(0.0f);
+}
+
+float UIMarkerComponent::Alpha() const {
+    const Platform::UI::Sprite* sprite = Marker.Get();
+    return sprite != nullptr ? sprite->GetColor().a : 0.0f;
+}
+
+void UIMarkerComponent::RemapReferences(const Platform::CloneMap& map) { Marker = map.Map(Marker); }
+
+}  // namespace Corvane::Multiplayer
