@@ -6,7 +6,6 @@
 #include "game/MinionBundles.h"
 #include "game/MultiplayerRewards.h"
 #include "game/MultiplayerBadges.h"
-#include "game/MatchStarter.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "game/MultiplayerShopServices.h"
 #include "game/MultiplayerTemplateTypes.h"

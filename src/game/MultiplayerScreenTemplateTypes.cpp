@@ -9,6 +9,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "pvp/match/MultiplayerLairConfig.h"
+#include "pvp/ui/MultiplayerEditTeamButton.h"
 #include "pvp/ui/MultiplayerHomePanel.h"
 #include "pvp/ui/MultiplayerLairPanel.h"
 #include "pvp/ui/UIMarkerComponent.h"
@@ -36,6 +37,8 @@ void MultiplayerScreenTemplateTypes::Register() {
     ComponentTypeRegistry::Register<UIMarkerComponent>("UIMarkerComponent")
         .Field("Enabled", &UIMarkerComponent::Enabled)
         .Link("Marker", Links::Part(&UIMarkerComponent::Marker));
+    ComponentTypeRegistry::Register<Multiplayer::MultiplayerEditTeamButton>("MultiplayerEditTeamButton")
+        .Link("button", Links::Part(&Multiplayer::MultiplayerEditTeamButton::Button));
     ComponentTypeRegistry::Register<MultiplayerLairPanel>("MultiplayerLairPanel")
         .Link("ShopButton", Links::Part(&MultiplayerLairPanel::ShopButton))
         .Link("SoulStoneLabel", Links::Part(&MultiplayerLairPanel::SoulStoneLabel))

@@ -101,7 +101,7 @@ bool MultiplayerGameplayUtil::OpenBattleScene(GameType type) {
     MultiplayerGameplayManager::CurrentGameType = type;
     // The arenas are built into the game: their scenes load without a bundle of their own.
     battle->SetStateScene(GetSceneDataByGameType(type).SceneName);
-    _matchRequested = true;
+    RequestMatch();
     machine->OpenState(UI::CVUIPanelType::Multiplayer_GameplaySceneState);
     // A change under way takes the request; a refused one leaves nothing asked for.
     if (!machine->IsAnimating()) _matchRequested = false;

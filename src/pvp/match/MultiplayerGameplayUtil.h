@@ -54,6 +54,7 @@ public:
     // opened. False when the state machine lists no battle scene state or refuses the change.
     static bool OpenBattleScene(GameType type);
     // A battle scene asked for by a match's start, not loaded straight: its builder takes it once.
+    static void RequestMatch() { _matchRequested = true; }
     static bool TakeMatchRequest() { return std::exchange(_matchRequested, false); }
     // Out of the battle scene, back to the mode's lair and its home.
     static bool ReturnToModeLair();

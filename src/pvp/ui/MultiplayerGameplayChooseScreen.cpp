@@ -451,14 +451,16 @@ Platform::Task MultiplayerGameplayChooseScreen::StartSkipProcess(int skipCost) {
     }
     Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = true;
     auto answered = std::make_shared<int>(0);
-    // The answer is the match's, which outlives this screen: it moves the queue and takes the price even
-    // when the screen has gone; only what the screen shows waits for it here.
+    // The server has taken the price once it answers with an opponent: the client takes it too, even when
+    // the screen (or the whole arena, and with it the queue) went meanwhile; the queue moves while it is
+    // there, and only what the screen shows waits for the answer here.
     service->SkipQuickPlay(player->Id, [answered, skipCost](const std::shared_ptr<Records::Opponent>& opponent) {
-        const bool skipped = Manager::QuickplaySkipped(opponent);
-        if (skipped) {
-            if (Players::Player* payer = ThePlayer()) payer->GiveCurrencies(0, 0, 0, 0, 0, "QuickPlaySkip", false, false, 0, 0, 0, -skipCost);
+        if (opponent == nullptr) {
+            *answered = -1;
+            return;
         }
-        *answered = skipped ? 1 : -1;
+        if (Players::Player* payer = ThePlayer()) payer->GiveCurrencies(0, 0, 0, 0, 0, "QuickPlaySkip", false, false, 0, 0, 0, -skipCost);
+        *answered = Manager::QuickplaySkipped(opponent) ? 1 : -1;
     }, nullptr);
     while (*answered == 0) co_yield nullptr;
     while (_nextLoading) co_yield nullptr;

@@ -1,0 +1,278 @@
+// The mode's lair and home: the home's rules (the experience bar, the skulls, the prestige), the top
+// bar's currency counts and the shop's daily badge, the guard on screen changes, and the top bar's
+// subscriptions when it goes while the player's amounts change.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/localization/LocalizeLabel.h"
+#include "core/registry/Alias.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "pvp/match/IMultiplayerBadges.h"
+#include "core/loop/GameLoopManager.h"
+#include "core/loop/WaitForSecondsManager.h"
+#include "pvp/ui/MultiplayerEditTeamButton.h"
+#include "pvp/ui/MultiplayerHomePanel.h"
+#include "ui/UIButtonEnhanced.h"
+#include "pvp/ui/MultiplayerLairPanel.h"
+#include "pvp/ui/MultiplayerUIUtils.h"
+#include "pvp/ui/UIMarkerComponent.h"
+#include "support/EngineFixture.h"
+#include "support/ServicePipelineFixture.h"
+#include "ui/CVUIStateMachine.h"
+
+namespace {
+
+using namespace Corvane;
+using Multiplayer::IMultiplayerBadges;
+using Multiplayer::MultiplayerHomePanel;
+using Multiplayer::MultiplayerLairPanel;
+
+TEST(ModeHomeRulesTest, TheExperienceBarIsTheShareOfTheThresholdKeptWithinTheBar) {
+    struct Row {
+        int experience, threshold, maxWidth, width;
+    };
+    const Row rows[] = {
+        {50, 200, 400, 100},   // the home's worked example
+        {0, 200, 400, 0},      // nothing yet
+        {1, 3, 400, 133},      // truncated, not rounded
+        {200, 200, 400, 400},  // the threshold reached
+        {250, 200, 400, 400},  // past it: full, not wider
+        {-10, 200, 400, 0},    // below nothing: empty, not negative
+        {5, 0, 400, 400},      // no threshold: full
+        {5, -3, 400, 400},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(MultiplayerHomePanel::ProgressBarWidth(row.experience, row.threshold, row.maxWidth), row.width)
+            << row.experience << "/" << row.threshold;
+    }
+}
+
+TEST(ModeHomeRulesTest, OnlyTheLastSkullsOfTheLeagueShow) {
+    // Seven icons and the third league of its rank: the last three.
+    std::vector<int> shown;
+    for (int icon = 0; icon < 7; ++icon) {
+        if (MultiplayerHomePanel::SkullShown(icon, 7, 3)) shown.push_back(icon);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{4, 5, 6}));
+    EXPECT_FALSE(MultiplayerHomePanel::SkullShown(6, 7, 0));
+    EXPECT_TRUE(MultiplayerHomePanel::SkullShown(0, 7, 7));
+}
+
+TEST(ModeHomeRulesTest, ThePrestigeShowsFromTheFirstResetAndItsButtonOnlyAtTheTopLeague) {
+    struct Container {
+        int prestige;
+        bool justReset, shown;
+    };
+    for (const Container& row : {Container{0, false, false}, Container{1, false, true}, Container{1, true, false}, Container{2, true, true},
+                                 Container{5, false, true}}) {
+        EXPECT_EQ(MultiplayerHomePanel::CanShowPrestigeContainer(row.prestige, row.justReset), row.shown) << row.prestige << " " << row.justReset;
+    }
+    struct Button {
+        int league, prestige;
+        bool shown;
+    };
+    // Maximum league 15, maximum prestige 5.
+    for (const Button& row : {Button{14, 0, false}, Button{15, 0, true}, Button{16, 4, true}, Button{15, 5, false}, Button{1, 5, false}}) {
+        EXPECT_EQ(MultiplayerHomePanel::CanShowPrestigeButton(row.league, 15, row.prestige, 5), row.shown) << row.league << " " << row.prestige;
+    }
+}
+
+class RecordingBadges final : public IMultiplayerBadges {
+public:
+    bool HasBadge(Menu menu) override { return menu == Menu::Shop && shop > 0; }
+    void AddBadge(Menu menu, float) override {
+        if (menu == Menu::Shop) ++shop;
+    }
+    int shop = 0;
+};
+
+class ModeLairPanelTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Players::PlayerHandler>();
+        Players::PlayerHandler::SetInstance(handler);
+        handler->Player->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+        handler->Player->SetSoulStones(40);
+        clock = Platform::GameObject::Create("Clock")->AddComponent<TestSupport::FixedServerClock>();
+        Util::Alias::Manager<Util::IServerClock>().Set(clock);
+        IMultiplayerBadges::Current = &badges;
+        Platform::GameObject* bar = Platform::GameObject::Create("ModeLair");
+        panel = bar->AddComponent<MultiplayerLairPanel>();
+        panel->SoulStoneLabel = LabelOn(*bar, "SoulStones");
+        panel->RubyLabel = LabelOn(*bar, "Rubies");
+        panel->GoldLabel = LabelOn(*bar, "Gold");
+    }
+    void TearDown() override {
+        IMultiplayerBadges::Current = nullptr;
+        Util::Alias::Manager<Util::IServerClock>().Reset();
+        Platform::Engine::Reset();
+        Players::PlayerHandler::SetInstance(nullptr);
+        EngineFixture::TearDown();
+    }
+    static Localization::LocalizeLabel* LabelOn(Platform::GameObject& parent, const std::string& name) {
+        Platform::GameObject* object = Platform::GameObject::Create(name);
+        object->GetTransform().SetParent(&parent.GetTransform(), false);
+        auto* label = object->AddComponent<Platform::UI::Label>();
+        auto* localized = object->AddComponent<Localization::LocalizeLabel>();
+        localized->Label = label;
+        return localized;
+    }
+    std::string SoulStones() const { return panel->SoulStoneLabel->GetLabelValue(); }
+    static std::string ShownBy(Platform::GameObject* holder) {
+        return holder->GetComponentInChildren<Localization::LocalizeLabel>()->GetLabelValue();
+    }
+
+    Players::PlayerHandler* handler = nullptr;
+    TestSupport::FixedServerClock* clock = nullptr;
+    RecordingBadges badges;
+    MultiplayerLairPanel* panel = nullptr;
+};
+
+TEST_F(ModeLairPanelTest, ANewAmountCountsToItselfAndASecondChangeFinishesTheFirstCountAtOnce) {
+    panel->OpenPanel();
+    EXPECT_EQ(SoulStones(), "40") << "written at once on opening";
+    handler->Player->SetSoulStones(140);
+    Step(12);  // 0.2 s of the 0.5 s count
+    const int midway = std::stoi(SoulStones());
+    EXPECT_GT(midway, 40);
+    EXPECT_LT(midway, 140);
+    handler->Player->SetSoulStones(90);
+    EXPECT_EQ(SoulStones(), "140") << "the first count jumped to its end";
+    Step(40);
+    EXPECT_EQ(SoulStones(), "90");
+}
+
+TEST_F(ModeLairPanelTest, TheShopBadgeLightsOnceADayUntilTheFreeCageIsCollected) {
+    struct Row {
+        Platform::DateTime collected;
+        int badges;
+    };
+    const Row rows[] = {
+        {Platform::DateTime{2026, 12, 23, 22, 0, 0}, 1},  // yesterday's cage: today's waits
+        {Platform::DateTime{2026, 12, 24, 8, 0, 0}, 0},   // collected today
+    };
+    for (const Row& row : rows) {
+        badges.shop = 0;
+        handler->Player->MultiplayerData->LastFreeChestCollected = row.collected;
+        panel->OpenPanel();
+        panel->FinishClosingPanel();
+        panel->OpenPanel();
+        EXPECT_EQ(badges.shop, row.badges) << "two openings the same day";
+        panel->FinishClosingPanel();
+    }
+}
+
+TEST_F(ModeLairPanelTest, TheBarGoneMidCountNeitherHearsThePlayerNorWritesAnyMore) {
+    // A label that outlives the bar shows whether anything still writes to it.
+    Platform::GameObject* elsewhere = Platform::GameObject::Create("Elsewhere");
+    panel->SoulStoneLabel = LabelOn(*elsewhere, "OutsideSoulStones");
+    panel->OpenPanel();
+    handler->Player->SetSoulStones(500);
+    Step(5);
+    ASSERT_NE(SoulStones(), "500") << "the count was still running";
+    Platform::Object::Destroy(panel->GetGameObject());
+    // The bar goes at the end of this frame.
+    Step(1);
+    const std::string shown = ShownBy(elsewhere);
+    ASSERT_NE(shown, "500");
+    handler->Player->SetSoulStones(7);
+    handler->Player->SetHardCurrency(3);
+    Step(40);
+    EXPECT_EQ(ShownBy(elsewhere), shown);
+}
+
+TEST_F(ModeLairPanelTest, ClosingTheBarStopsItFollowingThePlayer) {
+    panel->OpenPanel();
+    panel->FinishClosingPanel();
+    handler->Player->SetSoulStones(75);
+    Step(40);
+    EXPECT_EQ(SoulStones(), "40");
+}
+
+TEST_F(ModeLairPanelTest, ScreenChangesAreBlockedWhileTheStateMachineIsLockedOrChanging) {
+    EXPECT_FALSE(Multiplayer::MultiplayerUIUtils::IsStateTrasitionIsBlocked()) << "nothing runs";
+    auto* machine = Platform::GameObject::Create("UIStateMachine")->AddComponent<UI::CVUIStateMachine>();
+    UI::CVUIStateMachine::SetInstance(machine);
+    EXPECT_FALSE(Multiplayer::MultiplayerUIUtils::IsStateTrasitionIsBlocked()) << "an idle machine";
+    machine->LockTransitions = true;
+    EXPECT_TRUE(Multiplayer::MultiplayerUIUtils::IsStateTrasitionIsBlocked());
+    machine->LockTransitions = false;
+    UI::CVUIStateMachine::SetInstance(nullptr);
+}
+
+class EditTeamButtonTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Platform::GameObject::Create("GameLoop")->AddComponent<Gameplay::GameLoop::GameLoopManager>();
+        Gameplay::GameLoop::GameLoopManager::Setup();
+        Gameplay::Tasks::WaitForSecondsManager::Setup();
+        object = Platform::GameObject::Create("EditTeam");
+        object->SetActive(false);
+        enhanced = object->AddComponent<UI::UIButtonEnhanced>();
+        button = object->AddComponent<Multiplayer::MultiplayerEditTeamButton>();
+        button->Button = enhanced;
+    }
+    void TearDown() override {
+        Platform::Engine::Reset();
+        Gameplay::Tasks::WaitForSecondsManager::Release();
+        Gameplay::GameLoop::GameLoopManager::Release();
+        EngineFixture::TearDown();
+    }
+    Platform::GameObject* object = nullptr;
+    UI::UIButtonEnhanced* enhanced = nullptr;
+    Multiplayer::MultiplayerEditTeamButton* button = nullptr;
+};
+
+TEST_F(EditTeamButtonTest, TheButtonTurnsOnThreeQuartersOfASecondAfterItShows) {
+    object->SetActive(true);
+    Step(1);
+    enhanced->DisableBehaviour(false, {});
+    ASSERT_TRUE(button->Pending());
+    Step(30);  // 0.5 s
+    EXPECT_FALSE(enhanced->IsActive());
+    Step(20);  // past 0.75 s
+    EXPECT_TRUE(enhanced->IsActive());
+    EXPECT_FALSE(button->Pending());
+}
+
+TEST_F(EditTeamButtonTest, AButtonHiddenOrGoneBeforeItsTimeCancelsItsActivation) {
+    object->SetActive(true);
+    Step(1);
+    enhanced->DisableBehaviour(false, {});
+    object->SetActive(false);
+    EXPECT_FALSE(button->Pending()) << "hidden: cancelled";
+    Step(60);
+    EXPECT_FALSE(enhanced->IsActive()) << "the cancelled activation never came";
+    EXPECT_EQ(Gameplay::Tasks::WaitForSecondsManager::PendingCount(), 0);
+    object->SetActive(true);
+    Step(1);
+    ASSERT_TRUE(button->Pending());
+    Platform::Object::Destroy(object);
+    Step(60);
+    EXPECT_EQ(Gameplay::Tasks::WaitForSecondsManager::PendingCount(), 0) << "gone: its timer dropped with it";
+}
+
+TEST(ModeMarkerTest, AMarkerIsFullyShownOrHidden) {
+    Platform::Engine::Reset();
+    Platform::GameObject* object = Platform::GameObject::Create("Marker");
+    auto* marker = object->AddComponent<Multiplayer::UIMarkerComponent>();
+    marker->Marker = object->AddComponent<Platform::UI::Sprite>();
+    marker->Disable();
+    EXPECT_EQ(marker->Alpha(), 0.0f);
+    marker->Enable();
+    EXPECT_EQ(marker->Alpha(), 1.0f);
+    Platform::Engine::Reset();
+}
+
+}  // namespace
