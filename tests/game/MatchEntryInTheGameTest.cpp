@@ -37,7 +37,15 @@
 #include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 #include "support/ArenaTeams.h"
 #include "support/LevelPlayFixture.h"
+#include "support/HeldTemplateContent.h"
 #include "support/PipelineEnvironment.h"
+#include "platform/assets/SceneTemplate.h"
+#include "ui/IUIContent.h"
+#include "ui/CVUIBackButton.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/PopupHandler.h"
 
 namespace {
 
@@ -193,6 +201,69 @@ TEST_F(MatchEntryInTheGameTest, ASkipAnsweredAfterTheArenaWentStillTakesThePrice
     // The match's opponents went with the arena: a late answer brings no match back.
     EXPECT_EQ(Manager::CurrentOpponent, nullptr);
     EXPECT_TRUE(Manager::QuickPlayOpponents.empty());
+}
+
+UI::GenericConfirmationPopup* ShownPopup(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        UI::PopupHandler* popups = UI::PopupHandler::Instance();
+        UI::GenericConfirmationPopup* popup = popups != nullptr ? popups->CurrentPopup() : nullptr;
+        if (popup != nullptr && !popups->IsAnimating()) return popup;
+        Platform::Engine::Step(0.016666668f);
+    }
+    return nullptr;
+}
+
+TEST_F(MatchEntryInTheGameTest, BackLeavesAtAStreakOfNoneAndAsksBeforeForfeitingAStreak) {
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(UI::CVUIState::CurrentState(), nullptr);
+    ASSERT_EQ(UI::CVUIState::CurrentState()->Type, UI::CVUIPanelType::Multiplayer_ChooseTeamState);
+    ASSERT_NE(UI::PopupHandler::Instance(), nullptr) << "the arena's popups";
+    // The mode's confirmation popup, as the game's bundles hand it over.
+    auto confirmation = Platform::SceneTemplate::Load("bundles/popups/multiplayergenericconfirmation", "MultiplayerGenericConfirmationPopup");
+    ASSERT_TRUE(confirmation) << confirmation.Error;
+    TestSupport::HeldTemplateContent content;
+    content.Templates["MultiplayerGenericConfirmationPopup"] = confirmation.Asset->Prototype();
+    UI::UIContent::Install(&content);
+    handler->Player->MultiplayerData->WinStreak = 0;
+    screen->CustomBack();
+    EXPECT_EQ(ShownPopup(30), nullptr) << "nothing to lose: no question";
+    EXPECT_EQ(transport->SentCount(), 1u) << "and no result";
+
+    handler->Player->MultiplayerData->WinStreak = 2;
+    screen->CustomBack();
+    content.Arrive();
+    UI::GenericConfirmationPopup* question = ShownPopup(120);
+    UI::UIContent::Install(nullptr);
+    ASSERT_NE(question, nullptr) << "a streak to lose: the leave warning";
+    EXPECT_EQ(transport->SentCount(), 1u) << "nothing reported before the answer";
+    question->Confirm();
+    for (int frame = 0; frame < 30 && transport->SentCount() < 2u; ++frame) Step(1, RunnerDt);
+    ASSERT_EQ(transport->SentCount(), 2u);
+    EXPECT_NE(UrlOf(1).find("api/multiplayer/end_game_quick_play"), std::string::npos) << "a forfeit is a lost quick-play match: " << UrlOf(1);
+    Manager::ForfeitMatch();
+    Step(5, RunnerDt);
+    EXPECT_EQ(transport->SentCount(), 2u) << "one report per match";
+}
+
+TEST_F(MatchEntryInTheGameTest, BackDuringTheHandOverIsIgnoredAndTheBattleStarts) {
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    handler->Player->MultiplayerData->WinStreak = 2;
+    screen->Handle_PlayButton();
+    ASSERT_TRUE(screen->IsLoadingUnits());
+    UI::CVUIBackButton::ClearAllCustomActions();
+    screen->CustomBack();
+    EXPECT_EQ(UI::CVUIBackButton::CustomActionCount(), 1u) << "the way back waits for the next press";
+    EXPECT_EQ(ShownPopup(10), nullptr) << "no leave warning during the hand-over";
+    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
+        Step(1, RunnerDt);
+        conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    }
+    ASSERT_NE(conditions, nullptr);
+    EXPECT_TRUE(conditions->IsWatching());
+    EXPECT_EQ(transport->SentCount(), 1u) << "no forfeit went";
 }
 
 }  // namespace
