@@ -10,9 +10,9 @@
 #include "pvp/ui/ChooseTeamMinionGrid.h"
 #include "pvp/ui/IndexButton.h"
 #include "pvp/ui/InitialGameplayPanel.h"
+#include "pvp/ui/MultiplayerEmptyPanel.h"
 #include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 #include "pvp/ui/PartyGrid.h"
-#include "ui/BasePanel.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateTransition.h"
@@ -53,7 +53,7 @@ void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& roo
     Platform::GameObject* lair = Child(sceneState, "Multiplayer_LairState");
     auto* lairState = lair->AddComponent<UI::CVUIState>();
     lairState->Type = UI::CVUIPanelType::Multiplayer_LairState;
-    lairState->Panel = lair->AddComponent<UI::BasePanel>();
+    lairState->Panel = lair->AddComponent<Multiplayer::MultiplayerEmptyPanel>();
     Platform::GameObject* choose = Child(*lair, "Multiplayer_ChooseTeamState");
     auto* chooseState = choose->AddComponent<UI::CVUIState>();
     chooseState->Type = UI::CVUIPanelType::Multiplayer_ChooseTeamState;

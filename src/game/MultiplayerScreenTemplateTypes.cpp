@@ -10,6 +10,7 @@
 #include "platform/ui/Widget.h"
 #include "pvp/match/MultiplayerLairConfig.h"
 #include "pvp/ui/MultiplayerEditTeamButton.h"
+#include "pvp/ui/MultiplayerEmptyPanel.h"
 #include "pvp/ui/MultiplayerHomePanel.h"
 #include "pvp/ui/MultiplayerLairPanel.h"
 #include "pvp/ui/UIMarkerComponent.h"
@@ -37,6 +38,7 @@ void MultiplayerScreenTemplateTypes::Register() {
     ComponentTypeRegistry::Register<UIMarkerComponent>("UIMarkerComponent")
         .Field("Enabled", &UIMarkerComponent::Enabled)
         .Link("Marker", Links::Part(&UIMarkerComponent::Marker));
+    ComponentTypeRegistry::Register<Multiplayer::MultiplayerEmptyPanel>("MultiplayerEmptyPanel");
     ComponentTypeRegistry::Register<Multiplayer::MultiplayerEditTeamButton>("MultiplayerEditTeamButton")
         .Link("button", Links::Part(&Multiplayer::MultiplayerEditTeamButton::Button));
     ComponentTypeRegistry::Register<MultiplayerLairPanel>("MultiplayerLairPanel")

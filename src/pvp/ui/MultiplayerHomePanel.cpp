@@ -104,6 +104,8 @@ void MultiplayerHomePanel::StartClosingPanel() {
 }
 
 void MultiplayerHomePanel::FinishClosingPanel() {
+    // A model still on its way lands on a closed home: it is dropped as one of an earlier opening.
+    ++GlobalLoadCount;
     RemoveLoadedMinions();
     BasePanel::FinishClosingPanel();
 }
@@ -169,11 +171,14 @@ void MultiplayerHomePanel::UpdateChampionshipInfos(const POCO::Multiplayer::Mult
     }
     const auto config = Util::Alias::Get<MultiplayerConfiguration>();
     const int skullsPerLeague = config != nullptr ? config->MaxSkullsPerLeague : 0;
-    if (Localization::LocalizeLabel* league = LeagueNameLabel.Get()) league->SetLabelKey(LeagueUtil::GetLeagueNameKey(data.League, skullsPerLeague), "{0}");
-    const int skulls = ::SharedUtil::Multiplayer::SharedLeagueUtil::GetSkullsByLeague(data.League, skullsPerLeague);
-    const int icons = static_cast<int>(RarityIcons.size());
-    for (int i = 0; i < icons; ++i) {
-        if (Platform::UI::Sprite* icon = RarityIcons[static_cast<std::size_t>(i)].Get()) icon->GetGameObject()->SetActive(SkullShown(i, icons, skulls));
+    // Without the leagues' rank size there is no name or skull to work out (the rank divides by it).
+    if (skullsPerLeague > 0) {
+        if (Localization::LocalizeLabel* league = LeagueNameLabel.Get()) league->SetLabelKey(LeagueUtil::GetLeagueNameKey(data.League, skullsPerLeague), "{0}");
+        const int skulls = ::SharedUtil::Multiplayer::SharedLeagueUtil::GetSkullsByLeague(data.League, skullsPerLeague);
+        const int icons = static_cast<int>(RarityIcons.size());
+        for (int i = 0; i < icons; ++i) {
+            if (Platform::UI::Sprite* icon = RarityIcons[static_cast<std::size_t>(i)].Get()) icon->GetGameObject()->SetActive(SkullShown(i, icons, skulls));
+        }
     }
     if (LeagueUtil::PlayerWithMaxLeague()) {
         Show(LeagueRewardButton, false);

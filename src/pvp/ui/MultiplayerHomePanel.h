@@ -39,7 +39,7 @@ public:
     static constexpr const char* MODELS_BUNDLE = "multiplayer/models";
     static constexpr const char* HighlightPrestigeKey = "CanHighlightPrestigeButton";
     static constexpr const char* MaxLeagueKey = "GenericMaxLeagueKey";
-    // Counts the openings: a model that lands after a later opening is dropped.
+    // Counts the openings and closings: a model that lands after a later one is dropped.
     static inline int GlobalLoadCount = 0;
 
     Platform::ObjectRef<Platform::UI::Label> PlayerNameLabel;

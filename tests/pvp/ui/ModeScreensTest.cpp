@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/localization/LocalizeLabel.h"
 #include "core/registry/Alias.h"
@@ -16,7 +19,16 @@
 #include "platform/ui/Sprite.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "net/records/pvp/EndGameResult.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/Transform.h"
+#include "pvp/match/BattleContext.h"
+#include "pvp/match/IBattleServices.h"
 #include "pvp/match/IMultiplayerBadges.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerInventory.h"
+#include "support/ArenaTeams.h"
+#include "units/core/skills/IUnitSkillComponent.h"
 #include "core/loop/GameLoopManager.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "pvp/ui/MultiplayerEditTeamButton.h"
@@ -261,6 +273,112 @@ TEST_F(EditTeamButtonTest, AButtonHiddenOrGoneBeforeItsTimeCancelsItsActivation)
     Platform::Object::Destroy(object);
     Step(60);
     EXPECT_EQ(Gameplay::Tasks::WaitForSecondsManager::PendingCount(), 0) << "gone: its timer dropped with it";
+}
+
+// Every minion's model is one small template, handed over at once.
+class OneModel final : public Multiplayer::IMinionAssets {
+public:
+    OneModel() : model(Platform::SceneTemplate::Parse(nlohmann::json::parse(R"({"objects": [{"name": "MinionModel"}]})"), "MinionModel").Asset) {}
+    const Platform::SceneTemplate* GetModel(int) override { return model.get(); }
+    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> GetSkill(std::string_view) override { return nullptr; }
+    std::shared_ptr<Platform::SceneTemplate> model;
+};
+
+class ModeHomeTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_NE(assets.model, nullptr);
+        handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Players::PlayerHandler>();
+        Players::PlayerHandler::SetInstance(handler);
+        // Two minions equipped on slot 0.
+        handler->Player->MultiplayerData = TestSupport::ArenaTeam({{1, 101}, {2, 201}}, {0, 1}, 1);
+        handler->Player->MultiplayerInventory = Multiplayer::MultiplayerInventory::GetMultiplayerMinions(handler->Player->MultiplayerData, 3, 4);
+        Multiplayer::BattleContext::GameServices = [this] {
+            Multiplayer::BattleContext::Services services;
+            services.Minions = &assets;
+            return services;
+        };
+        Platform::GameObject* object = Platform::GameObject::Create("Home");
+        home = object->AddComponent<MultiplayerHomePanel>();
+        for (int size = 1; size <= 4; ++size) {
+            Platform::GameObject* group = Platform::GameObject::Create("TeamOf" + std::to_string(size));
+            for (int i = 0; i < size; ++i) Platform::GameObject::Create("Place")->GetTransform().SetParent(&group->GetTransform(), false);
+            home->MinionsTeamPlaceholders.emplace_back(&group->GetTransform());
+        }
+        Platform::GameObject* marker = Platform::GameObject::Create("FullSlots");
+        home->ErrorMarker = marker->AddComponent<Multiplayer::UIMarkerComponent>();
+        home->ErrorMarker->Marker = marker->AddComponent<Platform::UI::Sprite>();
+    }
+    void TearDown() override {
+        Multiplayer::BattleContext::GameServices = nullptr;
+        Multiplayer::MultiplayerGameplayManager::LastQuickplayResult.reset();
+        Platform::Engine::Reset();
+        Players::PlayerHandler::SetInstance(nullptr);
+        EngineFixture::TearDown();
+    }
+    // The models standing on the placeholders of a team of two.
+    int ModelsPlaced() const {
+        int placed = 0;
+        Platform::Transform* group = home->MinionsTeamPlaceholders[1].Get();
+        for (std::size_t i = 0; i < group->ChildCount(); ++i) {
+            Platform::Transform* place = group->GetChild(i);
+            for (std::size_t j = 0; j < place->ChildCount(); ++j) {
+                if (!place->GetChild(j)->GetGameObject()->IsDestroyPending()) ++placed;
+            }
+        }
+        return placed;
+    }
+
+    OneModel assets;
+    Players::PlayerHandler* handler = nullptr;
+    MultiplayerHomePanel* home = nullptr;
+};
+
+TEST_F(ModeHomeTest, TheTeamStandsOnThePlaceholdersOfItsSizeAndModelsOfAnEarlierOpeningOrAfterTheCloseAreDropped) {
+    home->OpenPanel();
+    Step(3);
+    EXPECT_EQ(home->LoadedMinions(), 2u);
+    EXPECT_EQ(ModelsPlaced(), 2);
+
+    // Opened again before the models land: only the last opening's stand.
+    home->FinishClosingPanel();
+    home->OpenPanel();
+    home->FinishClosingPanel();
+    home->OpenPanel();
+    Step(3);
+    EXPECT_EQ(home->LoadedMinions(), 2u);
+    EXPECT_EQ(ModelsPlaced(), 2);
+
+    // Closed before they land: none stands on a closed home.
+    home->FinishClosingPanel();
+    home->OpenPanel();
+    home->FinishClosingPanel();
+    Step(3);
+    EXPECT_EQ(home->LoadedMinions(), 0u);
+    EXPECT_EQ(ModelsPlaced(), 0);
+}
+
+TEST_F(ModeHomeTest, AQuickPlayResultWithFullSlotsBlinksTheWarningOnceInTheHomesLife) {
+    auto result = std::make_shared<POCO::Multiplayer::EndGameResult>();
+    result->NoEmptyChestSlots = true;
+    Multiplayer::MultiplayerGameplayManager::LastQuickplayResult = result;
+    home->OpenPanel();
+    float brightest = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step(1);
+        brightest = std::max(brightest, home->ErrorMarker->Alpha());
+    }
+    EXPECT_GT(brightest, 0.5f) << "the warning blinked";
+    EXPECT_EQ(home->ErrorMarker->Alpha(), 0.0f) << "and went";
+    home->FinishClosingPanel();
+    home->OpenPanel();
+    brightest = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step(1);
+        brightest = std::max(brightest, home->ErrorMarker->Alpha());
+    }
+    EXPECT_EQ(brightest, 0.0f) << "not again on reopening";
 }
 
 TEST(ModeMarkerTest, AMarkerIsFullyShownOrHidden) {
