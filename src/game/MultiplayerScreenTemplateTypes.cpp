@@ -73,6 +73,7 @@ void MultiplayerScreenTemplateTypes::Register() {
     Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnQuickplayPlayButton", [](auto& p) { p.OnQuickplayPlayButton(); });
     Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnChampionshipPlayButton", [](auto& p) { p.OnChampionshipPlayButton(); });
     Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnEditTeamButton", [](auto& p) { p.OnEditTeamButton(); });
+    Action<MultiplayerHomePanel>("MultiplayerHomePanel.Handle_ClickPrestigeButton", [](auto& p) { p.Handle_ClickPrestigeButton(); });
 }
 
 }  // namespace Corvane::Game

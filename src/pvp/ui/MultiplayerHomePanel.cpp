@@ -32,6 +32,16 @@
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/ui/MultiplayerUIUtils.h"
+#include "pvp/ui/PrestigeUpPopup.h"
+#include "pvp/ui/PrestigeWarningPopup.h"
+#include "app/localization/LocalizationUtil.h"
+#include "net/records/pvp/ChestContent.h"
+#include "net/records/pvp/ResetResult.h"
+#include "player/handler/IMultiplayerRewards.h"
+#include "ui/CVUIBackButton.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/PopupFill.h"
+#include "ui/PopupHandler.h"
 #include "pvp/ui/UIMarkerComponent.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
@@ -282,6 +292,90 @@ void MultiplayerHomePanel::OnEditTeamButton() {
     if (root == nullptr) return;
     RemoveLoadedMinions();
     if (!root->OpenSubstate(UI::CVUIPanelType::Multiplayer_InventoryState)) Platform::Debug::Log("mode home: no team inventory to open");
+}
+
+namespace {
+std::string Text(const char* key) { return Localization::LocalizationUtil::MainTableText(key); }
+
+// The way back does nothing while a reset runs: it only puts itself back, and goes once the reset has
+// been answered (even when the home went meanwhile).
+void SwallowBack() {
+    if (!MultiplayerHomePanel::ResetRunning) return;
+    UI::CVUIBackButton::AddCustomAction(MultiplayerHomePanel::ResetBackActionKey, [] { SwallowBack(); });
+}
+}  // namespace
+
+void MultiplayerHomePanel::Handle_ClickPrestigeButton() {
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    const Players::Player* player = ThePlayer();
+    if (_hasJustReset || popups == nullptr || player == nullptr || player->MultiplayerData == nullptr || MultiplayerUIUtils::IsStateTrasitionIsBlocked()) return;
+    const int next = player->MultiplayerData->Prestige + 1;
+    Platform::ObjectRef<MultiplayerHomePanel> self(this);
+    popups->OpenPrestigeWarningPopup(
+        [self](bool yes, UI::GenericConfirmationPopup* warning) {
+            // Seen once: the button is not highlighted again.
+            Platform::PlayerPrefs::SetInt(HighlightPrestigeKey, 1);
+            UI::PopupHandler* handler = UI::PopupHandler::Instance();
+            if (handler == nullptr) return;
+            if (yes && self.Get() != nullptr) {
+                handler->OpenMultiplayerConfirmationPopup(
+                    [self](bool sure, UI::GenericConfirmationPopup* confirmation) {
+                        if (UI::PopupHandler* h = UI::PopupHandler::Instance()) h->ClosePopup(confirmation);
+                        if (MultiplayerHomePanel* home = self.Get(); home != nullptr && sure) home->StartResetProcess();
+                    },
+                    Text("PrestigeTitleKey"), Text("PrestigeAreYouSureKey"), Text("GenericYes"), Text("GenericNo"));
+            }
+            handler->ClosePopup(warning);
+        },
+        next, UI::PopupFill::For<GUI::Panels::PrestigeWarningPopup>([next](GUI::Panels::PrestigeWarningPopup& warning) { warning.SetInfo(next, nullptr); }));
+}
+
+void MultiplayerHomePanel::StartResetProcess() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    if (handler == nullptr || _hasJustReset) return;
+    Platform::PlayerPrefs::DeleteKey(HighlightPrestigeKey);
+    _hasJustReset = true;
+    ResetRunning = true;
+    SwallowBack();
+    Platform::ObjectRef<MultiplayerHomePanel> self(this);
+    handler->ResetProgression([self](const std::shared_ptr<POCO::Multiplayer::ResetResult>& answer) {
+        ResetRunning = false;
+        // The server has reset the mode: the player's record follows whether or not the home is still up.
+        Players::Player* player = ThePlayer();
+        if (answer == nullptr || answer->MultiplayerData == nullptr || player == nullptr) return;
+        player->MultiplayerData = answer->MultiplayerData;
+        if (Players::IMultiplayerRewards* rewards = Players::IMultiplayerRewards::Current) {
+            player->MultiplayerInventory = rewards->GetMultiplayerMinions(player->MultiplayerData);
+            if (answer->Chest != nullptr) rewards->AddNewContent(*answer->Chest);
+        }
+        if (MultiplayerHomePanel* home = self.Get()) home->ResetAnswered(player->MultiplayerData->Prestige);
+    });
+}
+
+void MultiplayerHomePanel::ResetAnswered(int prestige) {
+    RemoveLoadedMinions();
+    // The previous number until the prestige reached lands on it.
+    Setup(prestige - 1, 2.5f);
+    UI::CVUIBackButton::ClearAllCustomActions();
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    Platform::ObjectRef<MultiplayerHomePanel> self(this);
+    const auto reached = [self, prestige] {
+        MultiplayerHomePanel* home = self.Get();
+        if (home == nullptr) return;
+        home->_hasJustReset = false;
+        if (Platform::UI::Label* label = home->PrestigeLabel.Get()) label->SetText(std::to_string(prestige));
+        Show(home->PrestigeContainer, CanShowPrestigeContainer(prestige, false));
+    };
+    if (popups == nullptr) {
+        reached();
+        return;
+    }
+    popups->OpenPrestigeUpPopup(
+        [reached](bool, UI::GenericConfirmationPopup* up) {
+            if (UI::PopupHandler* h = UI::PopupHandler::Instance()) h->ClosePopup(up);
+            reached();
+        },
+        UI::PopupFill::For<GUI::Panels::PrestigeUpPopup>([prestige](GUI::Panels::PrestigeUpPopup& up) { up.Setup(prestige); }));
 }
 
 }  // namespace Corvane::Multiplayer

@@ -39,8 +39,11 @@ public:
     static constexpr const char* MODELS_BUNDLE = "multiplayer/models";
     static constexpr const char* HighlightPrestigeKey = "CanHighlightPrestigeButton";
     static constexpr const char* MaxLeagueKey = "GenericMaxLeagueKey";
+    static constexpr int ResetBackActionKey = 0x7072;
     // Counts the openings and closings: a model that lands after a later one is dropped.
     static inline int GlobalLoadCount = 0;
+    // A prestige reset's request is out.
+    static inline bool ResetRunning = false;
 
     Platform::ObjectRef<Platform::UI::Label> PlayerNameLabel;
     Platform::ObjectRef<Localization::LocalizeLabel> LeagueNameLabel;
@@ -74,6 +77,11 @@ public:
     void OnChampionshipPlayButton();
     // Opens the mode's team inventory, unless the interface is between screens.
     void OnEditTeamButton();
+    // The prestige: its warning (the next level), the confirmation, then the reset on the server, the
+    // mode data and inventory taken from its answer, and the prestige reached. The way back is closed
+    // while the reset runs.
+    void Handle_ClickPrestigeButton();
+    void StartResetProcess();
     void RemoveLoadedMinions();
     std::size_t LoadedMinions() const { return _minionsInstances.size(); }
     bool HasJustReset() const { return _hasJustReset; }
@@ -93,6 +101,7 @@ private:
     void UpdateQuickplayInfos(const POCO::Multiplayer::MultiplayerData& data);
     Platform::Task PlaceModel(Platform::ObjectRef<Platform::Transform> placeholder, int modelId, int loadCount);
     Platform::Task WaitToHighlightPrestigeButton(float seconds);
+    void ResetAnswered(int prestige);
     Platform::Transform* PlaceholdersFor(int count) const;
 
     std::vector<Platform::ObjectRef<Platform::GameObject>> _minionsInstances;
