@@ -86,6 +86,9 @@ protected:
         ASSERT_TRUE(Multiplayer::MultiplayerPool::IsInitialized());
     }
     void TearDown() override {
+        // Out of the arena first, as the game leaves it: the battle and its context go with the scene.
+        Platform::SceneManager::LoadScene("Empty");
+        Step(2, RunnerDt);
         Manager::CurrentOpponent.reset();
         Manager::NextOpponent.reset();
         Manager::QuickPlayOpponents.clear();
