@@ -330,6 +330,16 @@ protected:
         return placed;
     }
 
+    // The full-slots warning's highest alpha over that many frames.
+    float BrightestWarningOver(int frames) {
+        float brightest = 0.0f;
+        for (int frame = 0; frame < frames; ++frame) {
+            Step(1);
+            brightest = std::max(brightest, home->ErrorMarker->Alpha());
+        }
+        return brightest;
+    }
+
     OneModel assets;
     Players::PlayerHandler* handler = nullptr;
     MultiplayerHomePanel* home = nullptr;
@@ -364,21 +374,11 @@ TEST_F(ModeHomeTest, AQuickPlayResultWithFullSlotsBlinksTheWarningOnceInTheHomes
     result->NoEmptyChestSlots = true;
     Multiplayer::MultiplayerGameplayManager::LastQuickplayResult = result;
     home->OpenPanel();
-    float brightest = 0.0f;
-    for (int frame = 0; frame < 120; ++frame) {
-        Step(1);
-        brightest = std::max(brightest, home->ErrorMarker->Alpha());
-    }
-    EXPECT_GT(brightest, 0.5f) << "the warning blinked";
+    EXPECT_GT(BrightestWarningOver(120), 0.5f) << "the warning blinked";
     EXPECT_EQ(home->ErrorMarker->Alpha(), 0.0f) << "and went";
     home->FinishClosingPanel();
     home->OpenPanel();
-    brightest = 0.0f;
-    for (int frame = 0; frame < 120; ++frame) {
-        Step(1);
-        brightest = std::max(brightest, home->ErrorMarker->Alpha());
-    }
-    EXPECT_EQ(brightest, 0.0f) << "not again on reopening";
+    EXPECT_EQ(BrightestWarningOver(120), 0.0f) << "not again on reopening";
 }
 
 TEST(ModeMarkerTest, AMarkerIsFullyShownOrHidden) {
