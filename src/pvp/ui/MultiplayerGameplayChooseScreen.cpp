@@ -196,6 +196,14 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
             if (MultiplayerGameplayChooseScreen* screen = self.Get()) (screen->*press)();
         });
     }
+    if (UI::UIButtonEnhanced* play = PlayButton.Get() != nullptr ? PlayButton->GetComponent<UI::UIButtonEnhanced>() : nullptr) {
+        play->onLongClickStart.Subscribe([self] {
+            if (MultiplayerGameplayChooseScreen* screen = self.Get()) screen->OnPlayButtonLongClickStart();
+        });
+        play->onLongClickEnd.Subscribe([self] {
+            if (MultiplayerGameplayChooseScreen* screen = self.Get()) screen->OnPlayButtonLongClickEnd();
+        });
+    }
     _currentOpponent = Manager::CurrentOpponent;
     StartCoroutine(InitialLoadPlayers());
     if (Platform::GameObject* skip = SkipButton.Get()) skip->SetActive(Manager::CanSkip);
@@ -212,13 +220,6 @@ void MultiplayerGameplayChooseScreen::StartClosingPanel() {
     BasePanel::StartClosingPanel();
     _hasExit = true;
     UI::CVUIBackButton::ClearAllCustomActions();
-}
-
-void MultiplayerGameplayChooseScreen::OnDestroy() {
-    // The models are battle units of the arena: the arena's release takes them.
-    _partyModelLookup.clear();
-    _opponentPartyDictionary.clear();
-    BasePanel::OnDestroy();
 }
 
 const std::vector<ModelInformation>& MultiplayerGameplayChooseScreen::ShownAllies() const {
@@ -526,6 +527,31 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
     if (root == nullptr || !root->OpenSubstate(UI::CVUIPanelType::Multiplayer_GameplayState)) {
         Platform::Debug::LogError("choice screen: the battle's state cannot open");
     }
+}
+
+void MultiplayerGameplayChooseScreen::OnPlayButtonLongClickStart() {
+    _holdingBack = true;
+    UI::CVUIBackButton::SetReturnActionBlockedStatus(true);
+}
+
+void MultiplayerGameplayChooseScreen::OnPlayButtonLongClickEnd() {
+    if (_backRelease.IsRunning()) return;
+    _backRelease = StartCoroutine(EnableBackAction());
+}
+
+Platform::Task MultiplayerGameplayChooseScreen::EnableBackAction() {
+    co_yield Platform::WaitForSeconds{0.5f};
+    UI::CVUIBackButton::SetReturnActionBlockedStatus(false);
+    _holdingBack = false;
+    _backRelease = {};
+}
+
+void MultiplayerGameplayChooseScreen::OnDestroy() {
+    // A way back held by a long press the screen can no longer end is freed with it.
+    if (_holdingBack) UI::CVUIBackButton::SetReturnActionBlockedStatus(false);
+    _partyModelLookup.clear();
+    _opponentPartyDictionary.clear();
+    BasePanel::OnDestroy();
 }
 
 void MultiplayerGameplayChooseScreen::CustomBack() {

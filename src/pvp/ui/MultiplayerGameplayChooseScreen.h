@@ -77,6 +77,9 @@ public:
     void Handle_SkipButton();
     void Handle_PlayButton();
     void CustomBack();
+    // A long press on play holds the way back; its end frees it half a second later.
+    void OnPlayButtonLongClickStart();
+    void OnPlayButtonLongClickEnd();
 
     // What the screen shows.
     bool TeamsLoaded() const { return _teamsLoaded; }
@@ -108,6 +111,7 @@ private:
                              int cell, Models& into);
     Platform::Task StartSkipProcess(int skipCost);
     Platform::Task PlayGame();
+    Platform::Task EnableBackAction();
     void ChangeParty(int slot);
     bool ChangeOpponentParty(const std::shared_ptr<POCO::Multiplayer::Opponent>& opponent);
     void RemoveOpponentParty(const POCO::Multiplayer::Opponent* opponent);
@@ -127,6 +131,8 @@ private:
     int _allyHealth = 0;
     int _opponentHealth = 0;
     int _skips = 0;
+    Platform::TaskHandle _backRelease;
+    bool _holdingBack = false;
 };
 
 }  // namespace Corvane::Multiplayer

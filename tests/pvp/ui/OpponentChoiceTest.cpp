@@ -28,6 +28,7 @@
 #include "pvp/ui/PartyGrid.h"
 #include "support/EngineFixture.h"
 #include "support/ServicePipelineFixture.h"
+#include "ui/CVUIBackButton.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace {
@@ -117,6 +118,27 @@ TEST_F(OpponentChoicePartsTest, ALineUpShowsOneEntryPerMinionAndHidesTheRest) {
     EXPECT_NE(grid->Entries[2]->Text().find("L3"), std::string::npos) << grid->Entries[2]->Text();
     grid->Show(2, 0, false, {minions[0]}, nullptr, {});
     EXPECT_EQ(grid->ShownEntries(), 1) << "a smaller team hides the entries it no longer needs";
+}
+
+TEST_F(OpponentChoicePartsTest, ALongPressOnPlayHoldsTheWayBackUntilHalfASecondAfterItEnds) {
+    auto* screen = Platform::GameObject::Create("Choice")->AddComponent<Multiplayer::MultiplayerGameplayChooseScreen>();
+    screen->OnPlayButtonLongClickStart();
+    EXPECT_TRUE(UI::CVUIBackButton::GetIsReturnActionBlocked());
+    screen->OnPlayButtonLongClickEnd();
+    screen->OnPlayButtonLongClickEnd();
+    Step(20);
+    EXPECT_TRUE(UI::CVUIBackButton::GetIsReturnActionBlocked()) << "a third of a second on";
+    Step(20);
+    EXPECT_FALSE(UI::CVUIBackButton::GetIsReturnActionBlocked());
+
+    // The screen gone before its release: the way back is not left held.
+    screen->OnPlayButtonLongClickStart();
+    screen->OnPlayButtonLongClickEnd();
+    Step(5);
+    Platform::Object::Destroy(screen->GetGameObject());
+    Step(2);
+    EXPECT_FALSE(UI::CVUIBackButton::GetIsReturnActionBlocked());
+    UI::CVUIBackButton::SetReturnActionBlockedStatus(false);
 }
 
 std::shared_ptr<Records::Opponent> Named(const std::string& name) {
