@@ -48,6 +48,7 @@ void MultiplayerScreenTemplateTypes::Register() {
         .Link("GoldLabel", Links::Part(&MultiplayerLairPanel::GoldLabel));
     ComponentTypeRegistry::Register<MultiplayerHomePanel>("MultiplayerHomePanel")
         .Field("LeagueProgressBarMaxWidth", &MultiplayerHomePanel::LeagueProgressBarMaxWidth)
+        .Link("ChampionshipContainer", Links::Object(&MultiplayerHomePanel::ChampionshipContainer))
         .Link("PlayerNameLabel", Links::Part(&MultiplayerHomePanel::PlayerNameLabel))
         .Link("LeagueNameLabel", Links::Part(&MultiplayerHomePanel::LeagueNameLabel))
         .Link("LeagueProgressBar", Links::Part(&MultiplayerHomePanel::LeagueProgressBar))

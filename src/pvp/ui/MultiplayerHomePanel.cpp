@@ -19,6 +19,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -66,6 +67,7 @@ void RemapAll(std::vector<Platform::ObjectRef<T>>& refs, const Platform::CloneMa
 
 void MultiplayerHomePanel::RemapReferences(const Platform::CloneMap& map) {
     BasePanel::RemapReferences(map);
+    ChampionshipContainer = map.Map(ChampionshipContainer);
     PlayerNameLabel = map.Map(PlayerNameLabel);
     LeagueNameLabel = map.Map(LeagueNameLabel);
     LeagueProgressBar = map.Map(LeagueProgressBar);
@@ -99,6 +101,42 @@ int MultiplayerHomePanel::ProgressBarWidth(int experience, int threshold, int ma
 }
 
 bool MultiplayerHomePanel::SkullShown(int icon, int icons, int skulls) { return icon >= icons - skulls; }
+
+namespace {
+void CollectWidgets(Platform::Transform& at, std::vector<Platform::ObjectRef<Platform::UI::Widget>>& into, std::size_t most) {
+    if (into.size() >= most) return;
+    if (auto* widget = at.GetGameObject()->GetComponent<Platform::UI::Widget>()) into.emplace_back(widget);
+    for (std::size_t i = 0; i < at.ChildCount(); ++i) CollectWidgets(*at.GetChild(i), into, most);
+}
+
+void Recolour(WidgetDisableData& data, const std::vector<Platform::Color>& colours, bool animated) {
+    // The block itself keeps its colour; what it holds takes the given one.
+    for (std::size_t i = 1; i < data.ChildWidget.size() && i < colours.size(); ++i) {
+        Platform::UI::Widget* widget = data.ChildWidget[i].Get();
+        if (widget == nullptr) continue;
+        if (animated) {
+            Platform::UI::WidgetTweens::Colour(widget, colours[i], MultiplayerHomePanel::ContainerFadeSeconds).SetLink(widget->GetGameObject());
+        } else {
+            widget->SetColor(colours[i]);
+        }
+    }
+}
+}  // namespace
+
+void MultiplayerHomePanel::SetupDisableData(Platform::GameObject* container, WidgetDisableData& data) const {
+    data = {};
+    if (container == nullptr) return;
+    CollectWidgets(container->GetTransform(), data.ChildWidget, MaxContainerWidgets);
+    for (const auto& ref : data.ChildWidget) {
+        const Platform::Color own = ref.Get()->GetColor();
+        data.DefaultColors.push_back(own);
+        data.DisabledColors.push_back({own.r * DisabledColor.r * 2.0f, own.g * DisabledColor.g * 2.0f, own.b * DisabledColor.b * 2.0f, own.a});
+    }
+}
+
+void MultiplayerHomePanel::EnableContainer(WidgetDisableData& data, bool animated) { Recolour(data, data.DefaultColors, animated); }
+
+void MultiplayerHomePanel::DisableContainer(WidgetDisableData& data, bool animated) { Recolour(data, data.DisabledColors, animated); }
 
 void MultiplayerHomePanel::StartOpeningPanel() {
     ++GlobalLoadCount;
@@ -206,6 +244,8 @@ void MultiplayerHomePanel::UpdateChampionshipInfos(const POCO::Multiplayer::Mult
     UI::ITutorialProgress* tutorials = UI::ITutorialProgress::Current;
     const bool championshipOpen = tutorials == nullptr || tutorials->HasBeenPlayedMultiplayer(static_cast<int>(POCO::Multiplayer::Tutorial::Championship));
     if (!championshipOpen) {
+        SetupDisableData(ChampionshipContainer.Get(), ChampionshipDisableData);
+        DisableContainer(ChampionshipDisableData, false);
         if (UI::UIButtonEnhanced* fight = ChampionshipFightButton.Get()) fight->DisableBehaviour(false, {});
     }
 }

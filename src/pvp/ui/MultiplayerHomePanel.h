@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/ObjectRef.h"
+#include "platform/math/Color.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
 #include "ui/BasePanel.h"
@@ -14,6 +15,7 @@ class Transform;
 namespace Platform::UI {
 class Label;
 class Sprite;
+class Widget;
 }  // namespace Platform::UI
 namespace Corvane::Localization {
 class LocalizeLabel;
@@ -30,6 +32,14 @@ namespace Corvane::Multiplayer {
 class UIMarkerComponent;
 struct ItemFormation;
 
+// A block of widgets dimmed and lit as one: its widgets (the block itself first), their own colours and
+// their dimmed ones.
+struct WidgetDisableData {
+    std::vector<Platform::ObjectRef<Platform::UI::Widget>> ChildWidget;
+    std::vector<Platform::Color> DefaultColors;
+    std::vector<Platform::Color> DisabledColors;
+};
+
 // The mode's home: the championship on one side (the player's name, the league's name and skulls, its
 // experience bar and reward button, the championship's fight button), quick play on the other (the win
 // streak, the victories towards the next chest, the timed chests' slots, the quick-play fight button),
@@ -45,6 +55,12 @@ public:
     // A prestige reset's request is out.
     static inline bool ResetRunning = false;
 
+    static constexpr std::size_t MaxContainerWidgets = 255;
+    static constexpr float ContainerFadeSeconds = 1.0f;
+
+    Platform::ObjectRef<Platform::GameObject> ChampionshipContainer;
+    Platform::Color DisabledColor{0.08f, 0.08f, 0.08f, 1.0f};
+    WidgetDisableData ChampionshipDisableData;
     Platform::ObjectRef<Platform::UI::Label> PlayerNameLabel;
     Platform::ObjectRef<Localization::LocalizeLabel> LeagueNameLabel;
     Platform::ObjectRef<Platform::UI::Sprite> LeagueProgressBar;
@@ -85,6 +101,11 @@ public:
     void RemoveLoadedMinions();
     std::size_t LoadedMinions() const { return _minionsInstances.size(); }
     bool HasJustReset() const { return _hasJustReset; }
+
+    // The championship's half waits for its tutorial dimmed; the tutorial lights it.
+    void SetupDisableData(Platform::GameObject* container, WidgetDisableData& data) const;
+    static void EnableContainer(WidgetDisableData& data, bool animated);
+    static void DisableContainer(WidgetDisableData& data, bool animated);
 
     // The rules the panel shows, on their own.
     static bool CanShowPrestigeContainer(int prestige, bool hasJustReset);

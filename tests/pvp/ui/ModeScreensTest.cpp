@@ -20,6 +20,8 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "net/records/pvp/EndGameResult.h"
+#include "net/records/pvp/Tutorial.h"
+#include "platform/ui/Widget.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/Transform.h"
 #include "pvp/match/BattleContext.h"
@@ -33,6 +35,7 @@
 #include "core/loop/WaitForSecondsManager.h"
 #include "pvp/ui/MultiplayerEditTeamButton.h"
 #include "pvp/ui/MultiplayerHomePanel.h"
+#include "ui/ITutorialProgress.h"
 #include "ui/UIButtonEnhanced.h"
 #include "pvp/ui/MultiplayerLairPanel.h"
 #include "pvp/ui/MultiplayerUIUtils.h"
@@ -379,6 +382,43 @@ TEST_F(ModeHomeTest, AQuickPlayResultWithFullSlotsBlinksTheWarningOnceInTheHomes
     home->FinishClosingPanel();
     home->OpenPanel();
     EXPECT_EQ(BrightestWarningOver(120), 0.0f) << "not again on reopening";
+}
+
+// The mode's championship tutorial not played yet; everything else played.
+class ChampionshipAhead final : public UI::ITutorialProgress {
+public:
+    bool HasBeenPlayed(int) override { return true; }
+    bool HasBeenPlayedMultiplayer(int tutorial) override { return tutorial != static_cast<int>(POCO::Multiplayer::Tutorial::Championship); }
+};
+
+TEST_F(ModeHomeTest, BeforeItsTutorialTheChampionshipHalfIsDimmedAndItsFightButtonOffQuickPlayUntouched) {
+    ChampionshipAhead tutorials;
+    UI::ITutorialProgress::Current = &tutorials;
+    Platform::GameObject* half = Platform::GameObject::Create("Championship");
+    half->AddComponent<Platform::UI::Widget>();
+    Platform::GameObject* name = Platform::GameObject::Create("Name");
+    name->GetTransform().SetParent(&half->GetTransform(), false);
+    auto* label = name->AddComponent<Platform::UI::Label>();
+    label->SetColor({0.5f, 1.0f, 0.25f, 0.75f});
+    Platform::GameObject* fight = Platform::GameObject::Create("Fight");
+    fight->GetTransform().SetParent(&half->GetTransform(), false);
+    home->ChampionshipFightButton = fight->AddComponent<UI::UIButtonEnhanced>();
+    home->QuickplayFightButton = Platform::GameObject::Create("QuickPlay")->AddComponent<UI::UIButtonEnhanced>();
+    home->ChampionshipContainer = half;
+    home->OpenPanel();
+    Step(2);
+    // The colour times twice the dimming colour (0.08), its own alpha kept.
+    const Platform::Color dimmed = label->GetColor();
+    EXPECT_FLOAT_EQ(dimmed.r, 0.08f);
+    EXPECT_FLOAT_EQ(dimmed.g, 0.16f);
+    EXPECT_FLOAT_EQ(dimmed.b, 0.04f);
+    EXPECT_FLOAT_EQ(dimmed.a, 0.75f);
+    EXPECT_EQ(half->GetComponent<Platform::UI::Widget>()->GetColor(), Platform::Color::white) << "the block itself keeps its colour";
+    EXPECT_FALSE(home->ChampionshipFightButton->IsActive());
+    EXPECT_TRUE(home->QuickplayFightButton->IsActive());
+    MultiplayerHomePanel::EnableContainer(home->ChampionshipDisableData, false);
+    EXPECT_EQ(label->GetColor(), (Platform::Color{0.5f, 1.0f, 0.25f, 0.75f})) << "the tutorial lights it again";
+    UI::ITutorialProgress::Current = nullptr;
 }
 
 TEST(ModeMarkerTest, AMarkerIsFullyShownOrHidden) {
