@@ -7,6 +7,7 @@
 #include "core/loop/GameLoopManager.h"
 #include "core/pools/GlobalPool.h"
 #include "game/ArenaEndGamePanel.h"
+#include "game/ArenaMatchEntry.h"
 #include "game/ArenaMatchStarter.h"
 #include "game/ArenaWalkingGrid.h"
 #include "game/GameScenes.h"
@@ -23,6 +24,7 @@
 #include "pvp/match/MultiplayerCameraController.h"
 #include "pvp/match/MultiplayerCameraInput.h"
 #include "pvp/match/MultiplayerGameplayPanel.h"
+#include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/match/MultiplayerSceneConfig.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIPopup.h"
@@ -57,6 +59,8 @@ std::vector<std::uint8_t> WorldCache() {
 
 void ArenaScene::Register() {
     Platform::SceneManager::RegisterSceneBuilder(std::string(SceneName), [](Platform::Scene&) { Build(); });
+    // The championship's arena is the same arena under its own name.
+    Platform::SceneManager::RegisterSceneBuilder(std::string(ChampionshipSceneName), [](Platform::Scene&) { Build(); });
 }
 
 void ArenaScene::Build() {
@@ -92,8 +96,12 @@ void ArenaScene::Build() {
     battleState->Type = UI::CVUIPanelType::Multiplayer_GameplayState;
     auto* panel = hud->AddComponent<Multiplayer::MultiplayerGameplayPanel>();
     battleState->Panel = panel;
+    // A match's start asked for this arena: its entry, then the opponent choice screen, hand the teams
+    // to the battle. Loaded straight, the arena fights what it was given.
+    const bool entry = Multiplayer::MultiplayerGameplayUtil::TakeMatchRequest();
     // The scene state stays on itself until the battle's state is asked for.
     root->SubStateList = {UI::CVUIStateTransition{root}, UI::CVUIStateTransition{battleState}};
+    if (entry) ArenaMatchEntry::Build(*sceneState, *root);
     states->InitialSceneState = root;
     // The match's result opens its end-of-match card over whichever of the two is showing.
     UI::CVUIPopup* endGame = ArenaEndGamePanel::Build(sceneState);
@@ -117,7 +125,7 @@ void ArenaScene::Build() {
     hud->SetActive(false);
     Platform::GameObject* setup = Platform::GameObject::Create("ArenaSetup");
     setup->AddComponent<Multiplayer::MultiplayerSceneConfig>()->CacheData = WorldCache();
-    setup->AddComponent<ArenaMatchStarter>();
+    if (!entry) setup->AddComponent<ArenaMatchStarter>();
 }
 
 Platform::Transform* ArenaScene::Cell(int cell) {

@@ -18,13 +18,15 @@ namespace Corvane::Game {
 // The game's battle arena, built by the scene manager under SceneName: the frame loop, the camera
 // over the arena, the health bars' panel, the battle display (`MultiplayerGameplayPanel` with its two side bars), the arena's content ("scenes/arena": its cells, its dome and
 // its end-of-battle watcher), and the arena's set-up with the world grid of "scenes/arena/WorldCache".
-// It is the battle's arena host (cells "Cell<n>" under "Cells"). Until the opponent choice screen and
-// its hand-over are built, the arena itself fights the match the game was given (Match): once the
-// set-up is ready it spawns the player's equipped team, then the opponent's, from the unit template
+// It is the battle's arena host (cells "Cell<n>" under "Cells"). Opened by a match's start, its interface
+// is the match's entry and the opponent choice screen (`ArenaMatchEntry`), which hand the teams to the
+// battle; loaded straight, the arena itself fights the match it was given (Match): once the set-up is
+// ready it spawns the player's equipped team, then the opponent's, from the unit template
 // "MultiplayerUnit" of the models bundle, and opens the battle.
 class ArenaScene final : public Multiplayer::IArenaHost {
 public:
     static constexpr std::string_view SceneName = "Multiplayer-Gameplay";
+    static constexpr std::string_view ChampionshipSceneName = "Arena-Championship";
     static constexpr const char* ContentFolder = "arena";
     static constexpr const char* CameraName = "ArenaCamera";
     static constexpr const char* HealthBarsName = "HealthBars";

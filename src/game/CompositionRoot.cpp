@@ -6,7 +6,6 @@
 #include "game/MinionBundles.h"
 #include "game/MultiplayerRewards.h"
 #include "game/MultiplayerBadges.h"
-#include "game/MatchStarter.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "game/MultiplayerShopServices.h"
 #include "game/MultiplayerTemplateTypes.h"
@@ -517,7 +516,7 @@ void CompositionRoot::InstallMultiplayer() {
     _installs.Set(Multiplayer::MultiplayerInventory::HasNewItemBadge, &MultiplayerRewards::HasNewItemBadge);
     _installs.Set(App::MultiplayerPoolRelease::Release, &Multiplayer::MultiplayerPool::Release);
     _installs.Set(Multiplayer::IMultiplayerBadges::Current, &multiplayerBadges);
-    _installs.Set(Multiplayer::MultiplayerGameplayUtil::InnerPlayGame, &MatchStarter::Begin);
+    _installs.Set(Multiplayer::MultiplayerGameplayUtil::InnerPlayGame, &Multiplayer::MultiplayerGameplayUtil::OpenBattleScene);
     _installs.Set(Multiplayer::IMultiplayerShopServices::Current, &multiplayerShopServices);
 }
 

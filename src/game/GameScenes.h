@@ -17,7 +17,7 @@ namespace Corvane::Game {
 //
 // A name with a slash is read from that folder under "scenes"; a kept root (one that lives across
 // scene loads) is made only while the one it made before lives. Register binds the boot, loading,
-// boss-selection, lair and initial-tutorial scenes to the scene manager, and the level scene with its
+// boss-selection, lair, mode lair and initial-tutorial scenes to the scene manager, and the level scene with its
 // end-of-level panels and the menus' popups ("game");
 // a scene whose content is missing or malformed logs an error naming the template and builds no more.
 class GameScenes {
@@ -26,6 +26,7 @@ public:
     static constexpr std::string_view CharacterSelectionScene = "CharacterSelection";
     static constexpr std::string_view LairScene = "Lair";
     static constexpr std::string_view InitialTutorialScene = "InitialTutorial";
+    static constexpr std::string_view MultiplayerLairScene = "MultiplayerLair";
 
     static void Register();
     // Builds the scene of a content folder into the active scene; false, with an error logged, when

@@ -35,7 +35,7 @@ void Action(const char* name) {
 }  // namespace
 
 void MultiplayerChestTemplateTypes::Register() {
-    ComponentTypeRegistry::Register<UIMarkerComponent>("UIMarkerComponent").Link("Marker", TemplateLinks::Part(&UIMarkerComponent::Marker));
+    // The crown markers are the mode screens' "UIMarkerComponent", registered with them.
     ComponentTypeRegistry::Register<Multiplayer::CurrencyRenderer>("CurrencyRenderer")
         .Link("Background", TemplateLinks::Part(&Multiplayer::CurrencyRenderer::Background))
         .Link("Icon", TemplateLinks::Part(&Multiplayer::CurrencyRenderer::Icon))

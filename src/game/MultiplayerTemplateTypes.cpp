@@ -4,6 +4,7 @@
 #include "game/MultiplayerPopupTemplateTypes.h"
 #include "game/MultiplayerTeamTemplateTypes.h"
 #include "game/MultiplayerShopTemplateTypes.h"
+#include "game/MultiplayerScreenTemplateTypes.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/physics/SphereCollider.h"
@@ -34,6 +35,7 @@ void MultiplayerTemplateTypes::Register() {
     MultiplayerTeamTemplateTypes::Register();
     MultiplayerChestTemplateTypes::Register();
     MultiplayerShopTemplateTypes::Register();
+    MultiplayerScreenTemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game

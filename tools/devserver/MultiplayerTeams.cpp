@@ -72,6 +72,10 @@ std::shared_ptr<Records::Opponent> Opponent(const char* id, const char* name, co
 std::shared_ptr<Records::MultiplayerData> MultiplayerTeams::SeededTeam() {
     auto team = Team({{1, 101, 0}, {2, 201, 1}, {3, 301, 3}, {4, 401, 4}}, 1);
     team->Coins = SeededSoulStones;
+    // A returning player of the mode: its tutorials are behind it.
+    using Records::Tutorial;
+    team->Tutorials.emplace(std::vector<Tutorial>{Tutorial::PreInitial, Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight, Tutorial::RematchFight,
+                                                  Tutorial::WinStreak, Tutorial::Championship, Tutorial::QuickplaySkip, Tutorial::FreeChest});
     return team;
 }
 

@@ -2,11 +2,12 @@
 
 #include "Road.h"
 
-// The 'pvp' road: a returning player arrives in the lair, then the game's arena opens (the mode's
-// home screen and match road that would lead there are not built: the road loads the arena scene as
-// the match start would) and fights the archetype collection's test match from the content to its
-// end: both teams set up on their cells, the battle started, the end-of-battle event fired once;
-// then the lair scene loads again, which releases the battle.
+// The 'pvp' road: a returning player arrives in the lair, taps the lair's mode button, reaches the
+// mode's home, plays quick play (both teams on the choice screen, one skip, the fight, the result and
+// the streak) and the championship, each back on the home, and goes back to the lair, which drops the
+// mode's pool. Then the arena, loaded straight, fights the archetype collection's test match to its end
+// (both teams on their cells, the end-of-battle event fired once) and the lair scene loads again,
+// releasing the battle.
 class PvpRoad {
 public:
     static void Build(Road& road);

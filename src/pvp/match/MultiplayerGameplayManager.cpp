@@ -16,8 +16,12 @@
 #include "pvp/config/MultiplayerConfiguration.h"
 #include "pvp/match/LeagueUtil.h"
 #include "ui/CVUIPanelType.h"
+#include "pvp/match/MultiplayerGameplayUtil.h"
+#include "ui/CVUIPopup.h"
+#include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
+#include "ui/CVUIStateMachine.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/MultiplayerCameraInput.h"
 #include "pvp/match/IBattleServices.h"
@@ -207,9 +211,19 @@ void MultiplayerGameplayManager::OpenEndGamePanel() {
     if (root == nullptr) return;
     const int index = root->CurrentSubstateIndex();
     if (index < 0 || static_cast<std::size_t>(index) >= root->SubStateList.size()) return;
-    if (UI::CVUIState* current = root->SubStateList[static_cast<std::size_t>(index)].TargetState.Get()) {
-        current->OpenPopup(UI::CVUIPanelType::Multiplayer_EndGameState);
+    UI::CVUIState* current = root->SubStateList[static_cast<std::size_t>(index)].TargetState.Get();
+    if (current == nullptr) return;
+    for (const auto& popup : current->PopupList) {
+        if (const UI::CVUIPopup* p = popup.Get(); p != nullptr && p->Type == UI::CVUIPanelType::Multiplayer_EndGameState) {
+            current->OpenPopup(UI::CVUIPanelType::Multiplayer_EndGameState);
+            return;
+        }
     }
+    // Without an end-of-match screen in the battle's state, a match its start opened goes straight back
+    // to the mode's lair, as that screen's way out does.
+    const UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+    const UI::CVUISceneState* scene = machine != nullptr ? machine->CurrentState.Get() : nullptr;
+    if (scene != nullptr && scene->State == UI::CVUIPanelType::Multiplayer_GameplaySceneState) MultiplayerGameplayUtil::ReturnToModeLair();
 }
 
 int MultiplayerGameplayManager::GetCurrentQuickPlayWinStreak() {

@@ -10,6 +10,9 @@
 #include "pvp/config/MultiplayerConfiguration.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerInventory.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUISceneState.h"
+#include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
 
 namespace Corvane::Multiplayer {
@@ -86,6 +89,30 @@ const SceneData& MultiplayerGameplayUtil::GetSceneDataByGameType(GameType type) 
 std::array<std::string, 2> MultiplayerGameplayUtil::GetSceneAssetBundles(GameType type) {
     const SceneData& data = GetSceneDataByGameType(type);
     return {data.SceneNameAssetBundle, data.AssetsNameAssetBundle};
+}
+
+bool MultiplayerGameplayUtil::OpenBattleScene(GameType type) {
+    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+    UI::CVUISceneState* battle = machine != nullptr ? machine->SceneStateByType(UI::CVUIPanelType::Multiplayer_GameplaySceneState) : nullptr;
+    if (battle == nullptr) {
+        Platform::Debug::LogError("match: the state machine lists no battle scene state");
+        return false;
+    }
+    MultiplayerGameplayManager::CurrentGameType = type;
+    // The arenas are built into the game: their scenes load without a bundle of their own.
+    battle->SetStateScene(GetSceneDataByGameType(type).SceneName);
+    RequestMatch();
+    machine->OpenState(UI::CVUIPanelType::Multiplayer_GameplaySceneState);
+    // A change under way takes the request; a refused one leaves nothing asked for.
+    if (!machine->IsAnimating()) _matchRequested = false;
+    return _matchRequested;
+}
+
+bool MultiplayerGameplayUtil::ReturnToModeLair() {
+    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+    if (machine == nullptr) return false;
+    machine->OpenState(UI::CVUIPanelType::Multiplayer_LairSceneState);
+    return machine->IsAnimating();
 }
 
 }  // namespace Corvane::Multiplayer

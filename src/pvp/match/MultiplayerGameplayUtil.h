@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "pvp/match/GameType.h"
 
@@ -49,11 +50,20 @@ public:
     static const SceneData& GetSceneDataByGameType(GameType type);
     static std::array<std::string, 2> GetSceneAssetBundles(GameType type);
     static bool HaveAtLeastOneMinionInEquippedFormation();
+    // The match's start the mode ships: the battle scene state pointed at the arena of the type, and
+    // opened. False when the state machine lists no battle scene state or refuses the change.
+    static bool OpenBattleScene(GameType type);
+    // A battle scene asked for by a match's start, not loaded straight: its builder takes it once.
+    static void RequestMatch() { _matchRequested = true; }
+    static bool TakeMatchRequest() { return std::exchange(_matchRequested, false); }
+    // Out of the battle scene, back to the mode's lair and its home.
+    static bool ReturnToModeLair();
     // The full-slots warning is armed again (a new run).
     static void Rearm() { _didNotShowFullSlotInformation = true; }
 
 private:
     static inline bool _didNotShowFullSlotInformation = true;
+    static inline bool _matchRequested = false;
 };
 
 }  // namespace Corvane::Multiplayer

@@ -16,6 +16,9 @@
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/SkillExtraInformation.h"
 #include "pvp/skills/ActiveSkillEffect.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/PopupHandler.h"
 
 namespace Corvane::Multiplayer {
 namespace {
@@ -153,6 +156,15 @@ std::string MultiplayerUIUtils::GeneratePassiveSkillDescription(
         ReplaceAll(text, "{" + std::string(SkillExtraInformationName(kind)) + "}", replacement);
     }
     return text;
+}
+
+bool MultiplayerUIUtils::IsStateTrasitionIsBlocked() {
+    if (const UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance(); machine != nullptr && (machine->LockTransitions || machine->IsAnimating())) {
+        return true;
+    }
+    if (const UI::CVUIState* current = UI::CVUIState::CurrentState(); current != nullptr && current->HasRunningTasks()) return true;
+    const UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    return popups != nullptr && popups->IsAnimating();
 }
 
 }  // namespace Corvane::Multiplayer

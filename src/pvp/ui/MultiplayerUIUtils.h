@@ -80,6 +80,10 @@ public:
         const std::vector<TooltipShowRequest::Stat>& minionStats,
         const std::vector<TooltipShowRequest::PassiveSkillParameter>& parameters, const std::string& description);
 
+    // True while the interface is between screens: the state machine locked or changing, the current
+    // state busy, or a popup loading or animating. The mode's screen-changing buttons do nothing then.
+    static bool IsStateTrasitionIsBlocked();
+
     // The entry of a statistic in a card's list: statistics up to DEFENSE sit at their own number,
     // later ones one before it (the list has no DEFENSE entry).
     static int StatPosition(int stat) { return stat <= 2 ? stat : stat - 1; }

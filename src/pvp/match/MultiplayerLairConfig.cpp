@@ -1,0 +1,66 @@
+#include "pvp/match/MultiplayerLairConfig.h"
+
+#include "core/loop/GameLoopManager.h"
+#include "core/loop/WaitForSecondsManager.h"
+#include "core/pools/InterfacePool.h"
+#include "level/presentation/sound/AmbienceList.h"
+#include "level/presentation/sound/MusicList.h"
+#include "level/presentation/sound/SoundUtil.h"
+#include "platform/audio/PlaylistController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "pvp/match/MultiplayerPool.h"
+#include "ui/CVUIStateHolder.h"
+#include "ui/CVUIStateMachine.h"
+
+namespace Corvane::Multiplayer {
+
+using Gameplay::Sound::SoundUtil;
+
+void MultiplayerLairConfig::Start() {
+    Platform::Object::DontDestroyOnLoad(GetGameObject());
+    Gameplay::GameLoop::GameLoopManager::Setup();
+    Gameplay::Tasks::WaitForSecondsManager::Setup();
+    Gameplay::Pool::InterfacePool::Setup();
+    _setUp = true;
+    UI::CVUIStateHolder::Setup();
+    Platform::ObjectRef<MultiplayerLairConfig> self(this);
+    _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([self](Platform::Scene&) {
+        if (MultiplayerLairConfig* config = self.Get()) {
+            config->Release();
+            Platform::Object::Destroy(config->GetGameObject());
+        }
+    });
+    StartCoroutine(Initialise());
+    // The mode's music and ambience where the game keeps its playlists (a headless run may have none).
+    if (Platform::Audio::PlaylistController* music = Platform::Audio::PlaylistController::InstanceByName(SoundUtil::MUSICS)) {
+        SoundUtil::PlayMusicIfDifferent(SoundUtil::MUSICS, Sound::MusicList::MultiplayerMenu);
+        music->FadeToVolume(MusicVolume, MusicFadeSeconds);
+    }
+    if (Platform::Audio::PlaylistController::InstanceByName(SoundUtil::AMBIENCES) != nullptr) {
+        SoundUtil::PlayAmbienceIfDifferent(SoundUtil::AMBIENCES, Sound::AmbienceList::MultiplayerAmbience);
+    }
+}
+
+Platform::Task MultiplayerLairConfig::Initialise() {
+    co_yield MultiplayerPool::Setup();
+    // The mode's scene states keep the loading screen until their scene is ready.
+    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->StartRemoveLoadingScreen();
+    co_yield nullptr;
+    _ready = true;
+}
+
+void MultiplayerLairConfig::Release() {
+    if (!_setUp) return;
+    _setUp = false;
+    if (_sceneLoadedSubscription != 0) Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
+    _sceneLoadedSubscription = 0;
+    UI::CVUIStateHolder::Release();
+    Gameplay::Tasks::WaitForSecondsManager::Release();
+    Gameplay::Pool::InterfacePool::Release();
+    Gameplay::GameLoop::GameLoopManager::Release();
+}
+
+void MultiplayerLairConfig::OnDestroy() { Release(); }
+
+}  // namespace Corvane::Multiplayer

@@ -1,0 +1,599 @@
+#include "pvp/ui/MultiplayerGameplayChooseScreen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/pools/scene/ScenePool.h"
+#include "core/registry/Alias.h"
+#include "level/presentation/sound/MusicList.h"
+#include "level/presentation/sound/SoundUtil.h"
+#include "net/records/pvp/EquippedFormation.h"
+#include "net/records/pvp/Formation.h"
+#include "net/records/pvp/FormationCell.h"
+#include "net/records/pvp/Minion.h"
+#include "net/records/pvp/MinionAtCell.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "net/records/pvp/Opponent.h"
+#include "net/service/PlayerService.h"
+#include "net/shared/SharedQuickPlayUtil.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/audio/PlaylistController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/config/MultiplayerConfiguration.h"
+#include "pvp/match/LeagueUtil.h"
+#include "pvp/match/MinionUtils.h"
+#include "pvp/match/MultiplayerAnalyticsDataUtil.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerGameplayUtil.h"
+#include "pvp/match/MultiplayerInventory.h"
+#include "pvp/match/MultiplayerPool.h"
+#include "pvp/match/MultiplayerSceneConfig.h"
+#include "pvp/match/MultiplayerUnit.h"
+#include "pvp/match/MultiplayerUtils.h"
+#include "pvp/ui/ChooseTeamMinionGrid.h"
+#include "pvp/ui/MultiplayerUIUtils.h"
+#include "pvp/ui/PartyGrid.h"
+#include "ui/CVUIBackButton.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateHolder.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/PopupHandler.h"
+#include "ui/UIButtonEnhanced.h"
+#include "app/localization/LocalizationUtil.h"
+
+namespace Corvane::Multiplayer {
+
+namespace Records = POCO::Multiplayer;
+using Gameplay::Unit::Teams;
+using Manager = MultiplayerGameplayManager;
+
+namespace {
+Players::Player* ThePlayer() { return Players::PlayerHandler::CurrentPlayer(); }
+
+// One side's team on one formation slot: its formation, its cell entries and, in entry order, each
+// minion with the arena cell it stands on.
+struct SlotTeam {
+    std::shared_ptr<Records::Formation> Formation;
+    std::vector<std::shared_ptr<Records::MinionAtCell>> MinionAtCells;
+    std::vector<std::pair<std::shared_ptr<Records::Minion>, int>> Minions;
+};
+
+// The arena cell of a formation cell index; none for an index the formation lacks (another player's
+// record may name any).
+std::optional<int> ArenaCell(const Records::Formation& formation, int cellIndex) {
+    if (!formation.Cells || cellIndex < 0 || static_cast<std::size_t>(cellIndex) >= formation.Cells->size()) return std::nullopt;
+    const auto& cell = (*formation.Cells)[static_cast<std::size_t>(cellIndex)];
+    if (cell == nullptr) return std::nullopt;
+    return cell->Cell;
+}
+
+SlotTeam PlayerSlotTeam(int slot) {
+    SlotTeam team;
+    Players::Player* player = ThePlayer();
+    if (player == nullptr || player->MultiplayerInventory == nullptr) return team;
+    MultiplayerInventory& inventory = *player->MultiplayerInventory;
+    const auto equipped = inventory.Equipped.find(slot);
+    if (equipped == inventory.Equipped.end()) return team;
+    team.Formation = inventory.GetFormation(equipped->second.Formation);
+    if (team.Formation == nullptr) return team;
+    for (const auto& at : inventory.ToMinionAtCells(slot)) team.MinionAtCells.push_back(std::make_shared<Records::MinionAtCell>(at));
+    const auto& items = equipped->second.Minions;
+    for (std::size_t j = 0; j < items.size(); ++j) {
+        if (items[j].Type != Records::ClassType::MINION) continue;
+        auto minion = inventory.GetMinion(items[j]);
+        const auto cell = ArenaCell(*team.Formation, static_cast<int>(j));
+        if (minion != nullptr && cell) team.Minions.emplace_back(std::move(minion), *cell);
+    }
+    return team;
+}
+
+SlotTeam OpponentTeam(const Records::Opponent& opponent) {
+    SlotTeam team;
+    if (opponent.MultiplayerData == nullptr) return team;
+    const Records::MultiplayerData& data = *opponent.MultiplayerData;
+    const Records::EquippedFormation* equipped = MultiplayerSceneConfig::EquippedOf(data);
+    team.Formation = MultiplayerSceneConfig::FormationOf(data);
+    if (equipped == nullptr || team.Formation == nullptr || !equipped->MinionAtCells) return team;
+    team.MinionAtCells = *equipped->MinionAtCells;
+    for (const auto& at : *equipped->MinionAtCells) {
+        if (at == nullptr || !data.Minions) continue;
+        std::shared_ptr<Records::Minion> minion;
+        for (const auto& candidate : *data.Minions) {
+            if (candidate != nullptr && candidate->Id == at->MinionId) {
+                minion = candidate;
+                break;
+            }
+        }
+        const auto cell = ArenaCell(*team.Formation, at->CellIndex);
+        // An entry naming no minion or no cell of its formation leaves its cell empty.
+        if (minion != nullptr && cell && team.Minions.size() < static_cast<std::size_t>(MultiplayerGameplayChooseScreen::MAX_MINIONS_PER_PARTY)) {
+            team.Minions.emplace_back(std::move(minion), *cell);
+        }
+    }
+    return team;
+}
+
+// The team's line-up and its total health, its buffs from the formation's archetypes.
+int ShowLineUp(const SlotTeam& team, ChooseTeamMinionGrid* grid, int league, int prestige, bool showPrestige) {
+    std::vector<std::shared_ptr<Records::Minion>> minions;
+    std::vector<std::vector<Records::BuffAttribute>> buffs;
+    int total = 0;
+    if (team.Formation != nullptr) {
+        const auto archetypes = MultiplayerUtils::GetFormationArchetypes(*team.Formation, team.MinionAtCells);
+        for (const auto& [minion, cell] : team.Minions) {
+            auto minionBuffs = MultiplayerUtils::GetMinionBuffs(*minion, archetypes);
+            total += Platform::Mathf::FloatToInt(MinionUtils::GetMinionStatWithBuffs(*minion, team.Formation.get(), MinionUtils::Stat::HEALTH, minionBuffs));
+            minions.push_back(minion);
+            buffs.push_back(std::move(minionBuffs));
+        }
+    }
+    if (grid != nullptr) grid->Show(league, prestige, showPrestige, minions, team.Formation.get(), buffs);
+    return total;
+}
+
+void SetText(const Platform::ObjectRef<Platform::UI::Label>& label, const std::string& text) {
+    if (Platform::UI::Label* l = label.Get()) l->SetText(text);
+}
+
+void SetActive(const std::vector<ModelInformation>& models, bool active) {
+    for (const ModelInformation& model : models) {
+        if (MultiplayerUnit* unit = model.Unit.Get()) unit->GetGameObject()->SetActive(active);
+    }
+}
+
+UI::CVUIState* RootState() {
+    UI::CVUIStateHolder* holder = UI::CVUIStateHolder::Instance();
+    return holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
+}
+}  // namespace
+
+int MultiplayerGameplayChooseScreen::GetSkipCost(int league) {
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    return config != nullptr ? ::SharedUtil::Multiplayer::SharedQuickPlayUtil::GetSkipPrice(league, config->Skip) : 0;
+}
+
+void MultiplayerGameplayChooseScreen::UpdateSkipCost() {
+    const Players::Player* player = ThePlayer();
+    const int league = player != nullptr && player->MultiplayerData != nullptr ? player->MultiplayerData->League : 0;
+    SetText(SkipPrice, std::to_string(GetSkipCost(league)));
+}
+
+void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
+    BasePanel::StartOpeningPanel();
+    Manager::CurrentSlot = -1;
+    _isLoadingUnits = _isSkipping = _hasExit = _teamsLoaded = _nextLoading = false;
+    _currentSlot = -1;
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    const int slots = config != nullptr ? config->MaxFormationSlots : 0;
+    if (PartyGrid* grid = Party.Get()) {
+        std::vector<int> blocked;
+        const Players::Player* player = ThePlayer();
+        for (int slot = 0; slot < slots; ++slot) {
+            if (player == nullptr || player->MultiplayerInventory == nullptr || player->MultiplayerInventory->GetEquippedMinionsCountAt(slot) == 0) {
+                blocked.push_back(slot);
+            }
+        }
+        grid->OnPartyChanged = [](int slot) { Manager::CurrentSlot = slot; };
+        grid->Setup(slots, blocked);
+        grid->GetGameObject()->SetActive(Manager::CanShowPartySlots);
+    }
+    Platform::ObjectRef<MultiplayerGameplayChooseScreen> self(this);
+    for (auto [button, press] : {std::pair{PlayButton.Get(), &MultiplayerGameplayChooseScreen::Handle_PlayButton},
+                                 std::pair{SkipButton.Get(), &MultiplayerGameplayChooseScreen::Handle_SkipButton}}) {
+        UI::UIButtonEnhanced* enhanced = button != nullptr ? button->GetComponent<UI::UIButtonEnhanced>() : nullptr;
+        if (enhanced == nullptr) continue;
+        enhanced->onClick.Subscribe([self, press] {
+            if (MultiplayerGameplayChooseScreen* screen = self.Get()) (screen->*press)();
+        });
+    }
+    if (UI::UIButtonEnhanced* play = PlayButton.Get() != nullptr ? PlayButton->GetComponent<UI::UIButtonEnhanced>() : nullptr) {
+        play->onLongClickStart.Subscribe([self] {
+            if (MultiplayerGameplayChooseScreen* screen = self.Get()) screen->OnPlayButtonLongClickStart();
+        });
+        play->onLongClickEnd.Subscribe([self] {
+            if (MultiplayerGameplayChooseScreen* screen = self.Get()) screen->OnPlayButtonLongClickEnd();
+        });
+    }
+    _currentOpponent = Manager::CurrentOpponent;
+    StartCoroutine(InitialLoadPlayers());
+    if (Platform::GameObject* skip = SkipButton.Get()) skip->SetActive(Manager::CanSkip);
+    UpdateSkipCost();
+    UI::CVUIBackButton::AddCustomAction(BackActionKey, [self] {
+        if (MultiplayerGameplayChooseScreen* screen = self.Get()) screen->CustomBack();
+    });
+    if (Platform::Audio::PlaylistController::InstanceByName(Gameplay::Sound::SoundUtil::MUSICS) != nullptr) {
+        Gameplay::Sound::SoundUtil::PlayMusicIfDifferent(Gameplay::Sound::SoundUtil::MUSICS, Sound::MusicList::MultiplayerMenu);
+    }
+}
+
+void MultiplayerGameplayChooseScreen::StartClosingPanel() {
+    BasePanel::StartClosingPanel();
+    _hasExit = true;
+    UI::CVUIBackButton::ClearAllCustomActions();
+}
+
+const std::vector<ModelInformation>& MultiplayerGameplayChooseScreen::ShownAllies() const {
+    static const Models none;
+    for (const auto& [slot, models] : _partyModelLookup) {
+        if (slot == _currentSlot) return models;
+    }
+    return none;
+}
+
+MultiplayerGameplayChooseScreen::Models* MultiplayerGameplayChooseScreen::ModelsOf(const Records::Opponent* opponent) {
+    for (auto& [record, models] : _opponentPartyDictionary) {
+        if (record.get() == opponent) return &models;
+    }
+    return nullptr;
+}
+
+const std::vector<ModelInformation>* MultiplayerGameplayChooseScreen::OpponentModels(const Records::Opponent* opponent) const {
+    return const_cast<MultiplayerGameplayChooseScreen*>(this)->ModelsOf(opponent);
+}
+
+Platform::Task MultiplayerGameplayChooseScreen::MakeModel(std::shared_ptr<Records::Minion> minion, Teams team,
+                                                          std::shared_ptr<Records::Formation> formation,
+                                                          std::vector<Records::MinionArchetype> archetypes, int cell, Models& into) {
+    const Platform::SceneTemplate* unitTemplate = MultiplayerPool::MultiplayerUnitTemplate();
+    const std::optional<Platform::Vector3> at = Manager::CellPosition(cell);
+    if (unitTemplate == nullptr || !at) {
+        Platform::Debug::LogError("choice screen: minion " + std::to_string(minion->Id) + " has no unit template or no arena cell " + std::to_string(cell));
+        co_return;
+    }
+    Platform::GameObject* copy = unitTemplate->Instantiate(ModelPoolParent.Get());
+    auto* unit = copy->GetComponent<MultiplayerUnit>();
+    if (unit == nullptr) {
+        Platform::Object::Destroy(copy);
+        co_return;
+    }
+    copy->GetTransform().SetPosition(*at);
+    Platform::ObjectRef<MultiplayerUnit> made(unit);
+    co_yield unit->Setup(minion, team, std::move(formation), std::move(archetypes));
+    if (MultiplayerUnit* done = made.Get()) {
+        done->GetGameObject()->SetActive(false);
+        into.push_back(ModelInformation{std::move(minion), cell, team, 0, made});
+    }
+    co_yield nullptr;
+}
+
+Platform::Task MultiplayerGameplayChooseScreen::LoadPlayerMinions() {
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    const int slots = config != nullptr ? config->MaxFormationSlots : 0;
+    for (int slot = 0; slot < slots; ++slot) {
+        const SlotTeam team = PlayerSlotTeam(slot);
+        if (team.Minions.empty()) continue;
+        if (std::any_of(_partyModelLookup.begin(), _partyModelLookup.end(), [slot](const auto& entry) { return entry.first == slot; })) continue;
+        _partyModelLookup.emplace_back(slot, Models{});
+        const auto archetypes = MultiplayerUtils::GetFormationArchetypes(*team.Formation, team.MinionAtCells);
+        for (const auto& [minion, cell] : team.Minions) {
+            Models made;
+            co_yield MakeModel(minion, Teams::PlayerTeam, team.Formation, archetypes, cell, made);
+            for (auto& [s, models] : _partyModelLookup) {
+                if (s == slot) models.insert(models.end(), made.begin(), made.end());
+            }
+        }
+        co_yield nullptr;
+    }
+    const Players::Player* player = ThePlayer();
+    Manager::CurrentSlot = player != nullptr && player->MultiplayerData != nullptr ? player->MultiplayerData->CurrentFormationSlot : 0;
+    SetText(AllyNameLabel, player != nullptr ? player->Name : std::string());
+}
+
+Platform::Task MultiplayerGameplayChooseScreen::InnerLoadOpponentMinions(std::shared_ptr<Records::Opponent> opponent) {
+    if (opponent == nullptr || ModelsOf(opponent.get()) != nullptr) co_return;
+    const SlotTeam team = OpponentTeam(*opponent);
+    _opponentPartyDictionary.emplace_back(opponent, Models{});
+    if (team.Formation == nullptr) co_return;
+    const auto archetypes = MultiplayerUtils::GetFormationArchetypes(*team.Formation, team.MinionAtCells);
+    for (const auto& [minion, cell] : team.Minions) {
+        Models made;
+        co_yield MakeModel(minion, Teams::HeroesTeam, team.Formation, archetypes, cell, made);
+        // A skip may have dropped this opponent meanwhile.
+        if (Models* models = ModelsOf(opponent.get())) {
+            models->insert(models->end(), made.begin(), made.end());
+        } else {
+            DestroyModels(made);
+        }
+    }
+}
+
+Platform::Task MultiplayerGameplayChooseScreen::LoadOpponentMinions() {
+    _nextLoading = true;
+    std::shared_ptr<Records::Opponent> next = Manager::NextOpponent;
+    if (next != nullptr && ModelsOf(next.get()) == nullptr) co_yield InnerLoadOpponentMinions(next);
+    _nextLoading = false;
+}
+
+Platform::Task MultiplayerGameplayChooseScreen::InitialLoadPlayers() {
+    // The arena's cells and the battle's unit template stand first.
+    while (MultiplayerSceneConfig::Instance() == nullptr || !MultiplayerSceneConfig::Instance()->IsReady() ||
+           MultiplayerPool::MultiplayerUnitTemplate() == nullptr) {
+        co_yield nullptr;
+    }
+    co_yield LoadPlayerMinions();
+    co_yield InnerLoadOpponentMinions(_currentOpponent);
+    ChangeOpponentParty(_currentOpponent);
+    if (Manager::NextOpponent != nullptr) StartCoroutine(LoadOpponentMinions());
+    // The battle scene keeps the loading screen until both teams stand.
+    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->StartRemoveLoadingScreen();
+    _teamsLoaded = true;
+}
+
+void MultiplayerGameplayChooseScreen::ChangeParty(int slot) {
+    const SlotTeam team = PlayerSlotTeam(slot);
+    const Players::Player* player = ThePlayer();
+    const Records::MultiplayerData* data = player != nullptr ? player->MultiplayerData.get() : nullptr;
+    _allyHealth = ShowLineUp(team, PartyUI.Get(), data != nullptr ? data->League : 0, data != nullptr ? data->Prestige : 0,
+                             data != nullptr && data->Prestige > 0);
+    SetText(AllyHealthLabel, std::to_string(_allyHealth));
+    if (PartyGrid* grid = Party.Get()) grid->UpdateCurrentPartySlots(slot);
+}
+
+bool MultiplayerGameplayChooseScreen::ChangeOpponentParty(const std::shared_ptr<Records::Opponent>& opponent) {
+    Models* models = opponent != nullptr ? ModelsOf(opponent.get()) : nullptr;
+    if (models == nullptr) return false;
+    const SlotTeam team = OpponentTeam(*opponent);
+    const Records::MultiplayerData* data = opponent->MultiplayerData.get();
+    _opponentHealth = ShowLineUp(team, OpponentUI.Get(), data != nullptr ? data->League : 0, data != nullptr ? data->Prestige : 0,
+                                 data != nullptr && data->Prestige > 0);
+    SetText(OpponentHealthLabel, std::to_string(_opponentHealth));
+    SetText(OpponentNameLabel, opponent->Name ? *opponent->Name : std::string());
+    SetActive(*models, true);
+    _currentOpponent = opponent;
+    return true;
+}
+
+void MultiplayerGameplayChooseScreen::DestroyModels(Models& models) {
+    for (const ModelInformation& model : models) {
+        if (MultiplayerUnit* unit = model.Unit.Get()) Platform::Object::Destroy(unit->GetGameObject());
+    }
+    models.clear();
+}
+
+void MultiplayerGameplayChooseScreen::RemoveOpponentParty(const Records::Opponent* opponent) {
+    if (opponent == nullptr) return;
+    for (auto it = _opponentPartyDictionary.begin(); it != _opponentPartyDictionary.end(); ++it) {
+        if (it->first.get() != opponent) continue;
+        DestroyModels(it->second);
+        _opponentPartyDictionary.erase(it);
+        return;
+    }
+}
+
+void MultiplayerGameplayChooseScreen::StepApart(std::vector<ModelInformation>& allies, std::vector<ModelInformation>& opponents) {
+    const auto shares = [](const std::vector<ModelInformation>& side, int cell) {
+        return std::any_of(side.begin(), side.end(), [cell](const ModelInformation& m) { return m.CellIndex == cell; });
+    };
+    for (ModelInformation& ally : allies) ally.Direction = shares(opponents, ally.CellIndex) ? -1 : 0;
+    for (ModelInformation& opponent : opponents) opponent.Direction = shares(allies, opponent.CellIndex) ? 1 : 0;
+}
+
+void MultiplayerGameplayChooseScreen::PlaceModels() {
+    Models* allies = nullptr;
+    for (auto& [slot, models] : _partyModelLookup) {
+        if (slot == _currentSlot) allies = &models;
+    }
+    Models* opponents = ModelsOf(_currentOpponent.get());
+    Models noAllies;
+    Models noOpponents;
+    Models& a = allies != nullptr ? *allies : noAllies;
+    Models& b = opponents != nullptr ? *opponents : noOpponents;
+    std::vector<int> before;
+    for (const auto* side : {&a, &b}) {
+        for (const ModelInformation& model : *side) before.push_back(model.Direction);
+    }
+    StepApart(a, b);
+    std::size_t i = 0;
+    for (auto* side : {&a, &b}) {
+        for (ModelInformation& model : *side) {
+            const bool moved = before[i++] != model.Direction;
+            MultiplayerUnit* unit = model.Unit.Get();
+            const std::optional<Platform::Vector3> cell = Manager::CellPosition(model.CellIndex);
+            if (!moved || unit == nullptr || !cell) continue;
+            Platform::Transform* transform = &unit->GetGameObject()->GetTransform();
+            Platform::Tweening::Tweens::Kill(transform);
+            Platform::Tweening::TransformTweens::Move(transform, *cell + Platform::Vector3(Spacing * static_cast<float>(model.Direction), 0.0f, 0.0f),
+                                                      StepSeconds)
+                .SetTarget(transform)
+                .SetLink(unit->GetGameObject());
+        }
+    }
+}
+
+void MultiplayerGameplayChooseScreen::Update() {
+    if (_isLoadingUnits || _hasExit) return;
+    const int slot = Manager::CurrentSlot;
+    if (slot >= 0 && slot != _currentSlot) {
+        SetActive(ShownAllies(), false);
+        ChangeParty(slot);
+        _currentSlot = slot;
+        SetActive(ShownAllies(), true);
+    }
+    if (Manager::CurrentOpponent != nullptr && Manager::CurrentOpponent != _currentOpponent && _teamsLoaded) {
+        RemoveOpponentParty(_currentOpponent.get());
+        _currentOpponent.reset();
+        ChangeOpponentParty(Manager::CurrentOpponent);
+    }
+    PlaceModels();
+}
+
+void MultiplayerGameplayChooseScreen::Handle_SkipButton() {
+    // No skip while the teams load, a skip or the hand-over runs, or with nobody queued to bring.
+    if (!_teamsLoaded || _isLoadingUnits || _isSkipping || !Manager::CanSkip || Manager::QuickPlayOpponents.empty()) return;
+    Players::Player* player = ThePlayer();
+    if (player == nullptr || player->MultiplayerData == nullptr) return;
+    const int cost = GetSkipCost(player->MultiplayerData->League);
+    if (player->SoulStones() < cost) {
+        // The mode's shop sells what is missing; until it does the skip waits for the stones.
+        Platform::Debug::Log("choice screen: a skip costs " + std::to_string(cost) + " soul stones; the player holds " +
+                             std::to_string(player->SoulStones()));
+        return;
+    }
+    _isSkipping = true;
+    StartCoroutine(StartSkipProcess(cost));
+}
+
+Platform::Task MultiplayerGameplayChooseScreen::StartSkipProcess(int skipCost) {
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    Players::Player* player = ThePlayer();
+    if (service == nullptr || player == nullptr) {
+        _isSkipping = false;
+        co_return;
+    }
+    Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = true;
+    auto answered = std::make_shared<int>(0);
+    // The server has taken the price once it answers with an opponent: the client takes it too, even when
+    // the screen (or the whole arena, and with it the queue) went meanwhile; the queue moves while it is
+    // there, and only what the screen shows waits for the answer here.
+    service->SkipQuickPlay(player->Id, [answered, skipCost](const std::shared_ptr<Records::Opponent>& opponent) {
+        if (opponent == nullptr) {
+            *answered = -1;
+            return;
+        }
+        if (Players::Player* payer = ThePlayer()) payer->GiveCurrencies(0, 0, 0, 0, 0, "QuickPlaySkip", false, false, 0, 0, 0, -skipCost);
+        *answered = Manager::QuickplaySkipped(opponent) ? 1 : -1;
+    }, nullptr);
+    while (*answered == 0) co_yield nullptr;
+    while (_nextLoading) co_yield nullptr;
+    if (*answered > 0) ++_skips;
+    if (!_nextLoading && Manager::NextOpponent != nullptr) StartCoroutine(LoadOpponentMinions());
+    Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = false;
+    _isSkipping = false;
+    UpdateSkipCost();
+}
+
+void MultiplayerGameplayChooseScreen::Handle_PlayButton() {
+    // No free win: the opponent's team must stand on show before the fight starts.
+    const Models* opponents = ModelsOf(_currentOpponent.get());
+    if (!_teamsLoaded || _isLoadingUnits || _isSkipping || MultiplayerUIUtils::IsStateTrasitionIsBlocked()) return;
+    if (opponents == nullptr || opponents->empty() || ShownAllies().empty() || _currentOpponent != Manager::CurrentOpponent) return;
+    _isLoadingUnits = true;
+    StartCoroutine(PlayGame());
+}
+
+Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
+    Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = true;
+    const Models allies = ShownAllies();
+    const Models opponents = *ModelsOf(_currentOpponent.get());
+    // What will not fight goes, one model a frame.
+    for (auto& [slot, models] : _partyModelLookup) {
+        if (slot == _currentSlot) continue;
+        for (const ModelInformation& model : models) {
+            if (MultiplayerUnit* unit = model.Unit.Get()) Platform::Object::Destroy(unit->GetGameObject());
+            co_yield nullptr;
+        }
+        models.clear();
+    }
+    while (_nextLoading) co_yield nullptr;
+    for (auto& [record, models] : _opponentPartyDictionary) {
+        if (record == _currentOpponent) continue;
+        for (const ModelInformation& model : models) {
+            if (MultiplayerUnit* unit = model.Unit.Get()) Platform::Object::Destroy(unit->GetGameObject());
+            co_yield nullptr;
+        }
+        models.clear();
+    }
+    Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = false;
+    co_yield nullptr;
+    for (const Models* team : {&allies, &opponents}) {
+        for (const ModelInformation& model : *team) {
+            MultiplayerUnit* unit = model.Unit.Get();
+            const std::optional<Platform::Vector3> cell = Manager::CellPosition(model.CellIndex);
+            if (unit == nullptr || !cell) continue;
+            if (model.Team == Teams::PlayerTeam) MultiplayerAnalyticsDataUtil::SaveMinionUsageByLeague(model.Minion->ArchetypeId);
+            Platform::Transform& transform = unit->GetGameObject()->GetTransform();
+            Platform::Tweening::Tweens::Kill(&transform);
+            transform.SetParent(nullptr, true);
+            // A model that stepped aside on a shared cell keeps its step in the battle.
+            transform.SetPosition(*cell + Platform::Vector3(Spacing * static_cast<float>(model.Direction), 0.0f, 0.0f));
+            unit->GetGameObject()->SetActive(true);
+            Manager::Add(*unit);
+            co_yield nullptr;
+        }
+        co_yield nullptr;
+    }
+    UI::CVUIBackButton::SetReturnActionBlockedStatus(false);
+    UI::CVUIState* root = RootState();
+    if (root == nullptr || !root->OpenSubstate(UI::CVUIPanelType::Multiplayer_GameplayState)) {
+        Platform::Debug::LogError("choice screen: the battle's state cannot open");
+    }
+}
+
+void MultiplayerGameplayChooseScreen::OnPlayButtonLongClickStart() {
+    _holdingBack = true;
+    UI::CVUIBackButton::SetReturnActionBlockedStatus(true);
+}
+
+void MultiplayerGameplayChooseScreen::OnPlayButtonLongClickEnd() {
+    if (_backRelease.IsRunning()) return;
+    _backRelease = StartCoroutine(EnableBackAction());
+}
+
+Platform::Task MultiplayerGameplayChooseScreen::EnableBackAction() {
+    co_yield Platform::WaitForSeconds{0.5f};
+    UI::CVUIBackButton::SetReturnActionBlockedStatus(false);
+    _holdingBack = false;
+    _backRelease = {};
+}
+
+void MultiplayerGameplayChooseScreen::OnDestroy() {
+    // A way back held by a long press the screen can no longer end is freed with it.
+    if (_holdingBack) UI::CVUIBackButton::SetReturnActionBlockedStatus(false);
+    _partyModelLookup.clear();
+    _opponentPartyDictionary.clear();
+    BasePanel::OnDestroy();
+}
+
+void MultiplayerGameplayChooseScreen::CustomBack() {
+    Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = false;
+    Platform::ObjectRef<MultiplayerGameplayChooseScreen> self(this);
+    const auto again = [self] {
+        UI::CVUIBackButton::AddCustomAction(BackActionKey, [self] {
+            if (MultiplayerGameplayChooseScreen* screen = self.Get()) screen->CustomBack();
+        });
+    };
+    // The teams are on their way to the battle: the way back is closed.
+    if (_isLoadingUnits) {
+        again();
+        return;
+    }
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    if (popups != nullptr && popups->CurrentPopup() != nullptr) {
+        popups->ClosePopup();
+        again();
+        return;
+    }
+    const UI::CVUIState* current = UI::CVUIState::CurrentState();
+    if (current == nullptr || current->Type != UI::CVUIPanelType::Multiplayer_ChooseTeamState) return;
+    const GameType type = Manager::CurrentGameType;
+    const bool free = (type == GameType::QUICK_PLAY && Manager::GetCurrentQuickPlayWinStreak() == 0) ||
+                      (type == GameType::TOURNAMENT && (LeagueUtil::GetCurrentExperience() == 0 || LeagueUtil::PlayerWithMaxLeague()));
+    if (free || popups == nullptr) {
+        MultiplayerGameplayUtil::ReturnToModeLair();
+        return;
+    }
+    const auto text = [](const char* key) { return Localization::LocalizationUtil::MainTableText(key); };
+    popups->OpenMultiplayerConfirmationPopup(
+        [self, again](bool yes, UI::GenericConfirmationPopup* popup) {
+            if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
+            if (!yes) {
+                if (self.Get() != nullptr) again();
+                return;
+            }
+            Manager::ForfeitMatch();
+            MultiplayerGameplayUtil::ReturnToModeLair();
+        },
+        text("GenericLeaveBattleWarningTitleKey"), text("GenericLeaveBattleWarningdDescKey"), text("GenericYes"), text("GenericNo"));
+}
+
+}  // namespace Corvane::Multiplayer

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "net/records/pvp/BuffAttribute.h"
+#include "net/records/pvp/MinionArchetype.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/TaskHandle.h"
+#include "ui/BasePanel.h"
+#include "units/core/combat/Teams.h"
+
+namespace Platform {
+class GameObject;
+class Transform;
+}  // namespace Platform
+namespace Platform::UI {
+class Label;
+}  // namespace Platform::UI
+namespace POCO::Multiplayer {
+struct Formation;
+struct Minion;
+struct Opponent;
+}  // namespace POCO::Multiplayer
+
+namespace Corvane::Multiplayer {
+
+class ChooseTeamMinionGrid;
+class MultiplayerUnit;
+class PartyGrid;
+
+// One model on the choice screen: a minion set up as a battle unit, standing on its arena cell, a
+// step aside (Direction -1 or 1) when a minion of the other side shares the cell.
+struct ModelInformation {
+    std::shared_ptr<POCO::Multiplayer::Minion> Minion;
+    int CellIndex = 0;
+    Gameplay::Unit::Teams Team = Gameplay::Unit::Teams::PlayerTeam;
+    int Direction = 0;
+    Platform::ObjectRef<MultiplayerUnit> Unit;
+};
+
+// The opponent choice screen of the arena: the player's team (by formation slot) and the opponent's
+// stand as battle units on their cells, each side's line-up and total health beside them; quick play
+// may skip, for soul stones, to the next opponent of the queue, whose models load while the player
+// looks; play hands the models on show to the battle (the others go, one a frame) and opens the battle.
+// Models are kept by the opponent's record, not its name (two opponents may share a name). A press of
+// play or skip is ignored while the teams load, a skip runs or the hand-over runs; back is ignored
+// during the hand-over.
+class MultiplayerGameplayChooseScreen : public UI::BasePanel {
+public:
+    static constexpr int MAX_MINIONS_PER_PARTY = 4;
+    static constexpr float StepSeconds = 0.25f;
+    static constexpr int BackActionKey = 0x7075;
+
+    float Spacing = 1.2f;
+    Platform::ObjectRef<PartyGrid> Party;
+    Platform::ObjectRef<ChooseTeamMinionGrid> PartyUI;
+    Platform::ObjectRef<ChooseTeamMinionGrid> OpponentUI;
+    Platform::ObjectRef<Platform::GameObject> PlayButton;
+    Platform::ObjectRef<Platform::GameObject> SkipButton;
+    Platform::ObjectRef<Platform::UI::Label> SkipPrice;
+    Platform::ObjectRef<Platform::UI::Label> AllyNameLabel;
+    Platform::ObjectRef<Platform::UI::Label> OpponentNameLabel;
+    Platform::ObjectRef<Platform::UI::Label> AllyHealthLabel;
+    Platform::ObjectRef<Platform::UI::Label> OpponentHealthLabel;
+    Platform::ObjectRef<Platform::Transform> ModelPoolParent;
+
+    void StartOpeningPanel() override;
+    void StartClosingPanel() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    static int GetSkipCost(int league);
+    void UpdateSkipCost();
+    void Handle_SkipButton();
+    void Handle_PlayButton();
+    void CustomBack();
+    // A long press on play holds the way back; its end frees it half a second later.
+    void OnPlayButtonLongClickStart();
+    void OnPlayButtonLongClickEnd();
+
+    // What the screen shows.
+    bool TeamsLoaded() const { return _teamsLoaded; }
+    bool IsSkipping() const { return _isSkipping; }
+    bool IsLoadingUnits() const { return _isLoadingUnits; }
+    int CurrentSlot() const { return _currentSlot; }
+    const std::shared_ptr<POCO::Multiplayer::Opponent>& ShownOpponent() const { return _currentOpponent; }
+    const std::vector<ModelInformation>& ShownAllies() const;
+    // The models of that opponent record; none while they are not loaded.
+    const std::vector<ModelInformation>* OpponentModels(const POCO::Multiplayer::Opponent* opponent) const;
+    int AllyHealth() const { return _allyHealth; }
+    int OpponentHealth() const { return _opponentHealth; }
+    int Skips() const { return _skips; }
+
+    // Two models on one cell step apart: the player's to the left, the opponent's to the right; a
+    // model alone on its cell stands on it.
+    static void StepApart(std::vector<ModelInformation>& allies, std::vector<ModelInformation>& opponents);
+
+    using Models = std::vector<ModelInformation>;
+
+private:
+
+    Platform::Task InitialLoadPlayers();
+    Platform::Task LoadPlayerMinions();
+    Platform::Task InnerLoadOpponentMinions(std::shared_ptr<POCO::Multiplayer::Opponent> opponent);
+    Platform::Task LoadOpponentMinions();
+    Platform::Task MakeModel(std::shared_ptr<POCO::Multiplayer::Minion> minion, Gameplay::Unit::Teams team,
+                             std::shared_ptr<POCO::Multiplayer::Formation> formation, std::vector<POCO::Multiplayer::MinionArchetype> archetypes,
+                             int cell, Models& into);
+    Platform::Task StartSkipProcess(int skipCost);
+    Platform::Task PlayGame();
+    Platform::Task EnableBackAction();
+    void ChangeParty(int slot);
+    bool ChangeOpponentParty(const std::shared_ptr<POCO::Multiplayer::Opponent>& opponent);
+    void RemoveOpponentParty(const POCO::Multiplayer::Opponent* opponent);
+    void PlaceModels();
+    Models* ModelsOf(const POCO::Multiplayer::Opponent* opponent);
+    static void DestroyModels(Models& models);
+
+    int _currentSlot = -1;
+    std::vector<std::pair<int, Models>> _partyModelLookup;
+    std::vector<std::pair<std::shared_ptr<POCO::Multiplayer::Opponent>, Models>> _opponentPartyDictionary;
+    std::shared_ptr<POCO::Multiplayer::Opponent> _currentOpponent;
+    bool _teamsLoaded = false;
+    bool _isLoadingUnits = false;
+    bool _isSkipping = false;
+    bool _hasExit = false;
+    bool _nextLoading = false;
+    int _allyHealth = 0;
+    int _opponentHealth = 0;
+    int _skips = 0;
+    Platform::TaskHandle _backRelease;
+    bool _holdingBack = false;
+};
+
+}  // namespace Corvane::Multiplayer

@@ -1,0 +1,421 @@
+#include "pvp/ui/MultiplayerHomePanel.h"
+
+#include <string>
+
+#include "app/localization/LocalizeLabel.h"
+#include "core/registry/Alias.h"
+#include "net/records/pvp/EndGameResult.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "net/records/pvp/Tutorial.h"
+#include "net/shared/SharedLeagueUtil.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTweens.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/config/MultiplayerConfiguration.h"
+#include "pvp/match/BattleContext.h"
+#include "pvp/match/GameType.h"
+#include "pvp/match/IBattleServices.h"
+#include "pvp/match/LeagueUtil.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerGameplayUtil.h"
+#include "pvp/match/MultiplayerInventory.h"
+#include "pvp/ui/MultiplayerUIUtils.h"
+#include "pvp/ui/PrestigeUpPopup.h"
+#include "pvp/ui/PrestigeWarningPopup.h"
+#include "app/localization/LocalizationUtil.h"
+#include "net/records/pvp/ChestContent.h"
+#include "net/records/pvp/ResetResult.h"
+#include "player/handler/IMultiplayerRewards.h"
+#include "ui/CVUIBackButton.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/PopupFill.h"
+#include "ui/PopupHandler.h"
+#include "pvp/ui/UIMarkerComponent.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateHolder.h"
+#include "ui/ITutorialProgress.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace Corvane::Multiplayer {
+
+namespace {
+Players::Player* ThePlayer() { return Players::PlayerHandler::CurrentPlayer(); }
+
+void Show(const Platform::ObjectRef<Platform::GameObject>& object, bool shown) {
+    if (Platform::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+template <class T>
+void RemapAll(std::vector<Platform::ObjectRef<T>>& refs, const Platform::CloneMap& map) {
+    for (auto& ref : refs) ref = map.Map(ref);
+}
+}  // namespace
+
+void MultiplayerHomePanel::RemapReferences(const Platform::CloneMap& map) {
+    BasePanel::RemapReferences(map);
+    ChampionshipContainer = map.Map(ChampionshipContainer);
+    PlayerNameLabel = map.Map(PlayerNameLabel);
+    LeagueNameLabel = map.Map(LeagueNameLabel);
+    LeagueProgressBar = map.Map(LeagueProgressBar);
+    LeagueProgressLabel = map.Map(LeagueProgressLabel);
+    ChampionshipFightButton = map.Map(ChampionshipFightButton);
+    LeagueRewardButton = map.Map(LeagueRewardButton);
+    StreakAmountLabel = map.Map(StreakAmountLabel);
+    ErrorMarker = map.Map(ErrorMarker);
+    RemapAll(VictoriesToChestMarkers, map);
+    RemapAll(ChestSlots, map);
+    QuickplayFightButton = map.Map(QuickplayFightButton);
+    RemapAll(MinionsTeamPlaceholders, map);
+    RemapAll(RarityIcons, map);
+    PrestigeButton = map.Map(PrestigeButton);
+    ProgressContainer = map.Map(ProgressContainer);
+    SkullIconsContainer = map.Map(SkullIconsContainer);
+    PrestigeContainer = map.Map(PrestigeContainer);
+    PrestigeLabel = map.Map(PrestigeLabel);
+}
+
+bool MultiplayerHomePanel::CanShowPrestigeContainer(int prestige, bool hasJustReset) { return prestige > 1 || (prestige == 1 && !hasJustReset); }
+
+bool MultiplayerHomePanel::CanShowPrestigeButton(int league, int maxLeague, int prestige, int maxPrestige) {
+    return league >= maxLeague && prestige < maxPrestige;
+}
+
+int MultiplayerHomePanel::ProgressBarWidth(int experience, int threshold, int maxWidth) {
+    if (threshold <= 0) return maxWidth;
+    const float share = Platform::Mathf::Clamp01(static_cast<float>(experience) / static_cast<float>(threshold));
+    return Platform::Mathf::FloatToInt(static_cast<float>(maxWidth) * share);
+}
+
+bool MultiplayerHomePanel::SkullShown(int icon, int icons, int skulls) { return icon >= icons - skulls; }
+
+namespace {
+void CollectWidgets(Platform::Transform& at, std::vector<Platform::ObjectRef<Platform::UI::Widget>>& into, std::size_t most) {
+    if (into.size() >= most) return;
+    if (auto* widget = at.GetGameObject()->GetComponent<Platform::UI::Widget>()) into.emplace_back(widget);
+    for (std::size_t i = 0; i < at.ChildCount(); ++i) CollectWidgets(*at.GetChild(i), into, most);
+}
+
+void Recolour(WidgetDisableData& data, const std::vector<Platform::Color>& colours, bool animated) {
+    // The block itself keeps its colour; what it holds takes the given one.
+    for (std::size_t i = 1; i < data.ChildWidget.size() && i < colours.size(); ++i) {
+        Platform::UI::Widget* widget = data.ChildWidget[i].Get();
+        if (widget == nullptr) continue;
+        if (animated) {
+            Platform::UI::WidgetTweens::Colour(widget, colours[i], MultiplayerHomePanel::ContainerFadeSeconds).SetLink(widget->GetGameObject());
+        } else {
+            widget->SetColor(colours[i]);
+        }
+    }
+}
+}  // namespace
+
+void MultiplayerHomePanel::SetupDisableData(Platform::GameObject* container, WidgetDisableData& data) const {
+    data = {};
+    if (container == nullptr) return;
+    CollectWidgets(container->GetTransform(), data.ChildWidget, MaxContainerWidgets);
+    for (const auto& ref : data.ChildWidget) {
+        const Platform::Color own = ref.Get()->GetColor();
+        data.DefaultColors.push_back(own);
+        data.DisabledColors.push_back({own.r * DisabledColor.r * 2.0f, own.g * DisabledColor.g * 2.0f, own.b * DisabledColor.b * 2.0f, own.a});
+    }
+}
+
+void MultiplayerHomePanel::EnableContainer(WidgetDisableData& data, bool animated) { Recolour(data, data.DefaultColors, animated); }
+
+void MultiplayerHomePanel::DisableContainer(WidgetDisableData& data, bool animated) { Recolour(data, data.DisabledColors, animated); }
+
+void MultiplayerHomePanel::StartOpeningPanel() {
+    ++GlobalLoadCount;
+    BasePanel::StartOpeningPanel();
+    const Players::Player* player = ThePlayer();
+    Setup(player != nullptr && player->MultiplayerData != nullptr ? player->MultiplayerData->Prestige : 0, 1.0f);
+}
+
+void MultiplayerHomePanel::StartClosingPanel() {
+    BasePanel::StartClosingPanel();
+    if (!_highlight.IsNone()) StopCoroutine(_highlight);
+    _highlight = {};
+}
+
+void MultiplayerHomePanel::FinishClosingPanel() {
+    // A model still on its way lands on a closed home: it is dropped as one of an earlier opening.
+    ++GlobalLoadCount;
+    RemoveLoadedMinions();
+    BasePanel::FinishClosingPanel();
+}
+
+void MultiplayerHomePanel::Setup(int prestige, float timeToWaitToShowPrestigeButton) {
+    _minionsInstances.reserve(4);
+    if (UIMarkerComponent* marker = ErrorMarker.Get()) marker->Disable();
+    for (const auto& marker : VictoriesToChestMarkers) {
+        if (UIMarkerComponent* m = marker.Get()) m->Disable();
+    }
+    for (const auto& icon : RarityIcons) {
+        if (Platform::UI::Sprite* sprite = icon.Get()) sprite->GetGameObject()->SetActive(false);
+    }
+    const Players::Player* player = ThePlayer();
+    if (player == nullptr || player->MultiplayerData == nullptr) return;
+    const POCO::Multiplayer::MultiplayerData& data = *player->MultiplayerData;
+    SpawnEquippedTeam();
+    UpdateChampionshipInfos(data);
+    UpdateQuickplayInfos(data);
+    Show(ProgressContainer, true);
+    Show(SkullIconsContainer, true);
+    Show(PrestigeButton, false);
+    if (Platform::UI::Label* label = PrestigeLabel.Get()) label->SetText(std::to_string(prestige));
+    Show(PrestigeContainer, CanShowPrestigeContainer(data.Prestige, _hasJustReset));
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    if (config == nullptr || !CanShowPrestigeButton(data.League, config->MaxLeague, data.Prestige, config->MaxPrestige)) return;
+    if (!Platform::PlayerPrefs::HasKey(HighlightPrestigeKey)) {
+        if (!_highlight.IsNone()) StopCoroutine(_highlight);
+        _highlight = StartCoroutine(WaitToHighlightPrestigeButton(timeToWaitToShowPrestigeButton));
+        return;
+    }
+    Show(PrestigeButton, true);
+    Show(ProgressContainer, false);
+    Show(SkullIconsContainer, false);
+}
+
+Platform::Task MultiplayerHomePanel::WaitToHighlightPrestigeButton(float seconds) {
+    co_yield Platform::WaitForSeconds{seconds};
+    Show(ProgressContainer, false);
+    Show(SkullIconsContainer, false);
+    Platform::GameObject* button = PrestigeButton.Get();
+    if (button == nullptr) co_return;
+    button->SetActive(true);
+    // It lands from far above its place, then settles with a small bounce.
+    Platform::Transform& transform = button->GetTransform();
+    transform.SetLocalScale({15.0f, 15.0f, 15.0f});
+    Platform::ObjectRef<Platform::GameObject> target(button);
+    Platform::Tweening::TransformTweens::Scale(&transform, Platform::Vector3(1.0f, 1.0f, 1.0f), 0.15f)
+        .SetEase(Platform::Tweening::Ease::InQuad)
+        .SetLink(button)
+        .OnComplete([target] {
+            if (Platform::GameObject* b = target.Get()) {
+                b->GetTransform().SetLocalScale({0.9f, 0.9f, 0.9f});
+                Platform::Tweening::TransformTweens::Scale(&b->GetTransform(), Platform::Vector3(1.0f, 1.0f, 1.0f), 0.1f).SetLink(b);
+            }
+        });
+    _highlight = {};
+}
+
+void MultiplayerHomePanel::UpdateChampionshipInfos(const POCO::Multiplayer::MultiplayerData& data) {
+    if (Platform::UI::Label* name = PlayerNameLabel.Get()) {
+        if (const Players::Player* player = ThePlayer()) name->SetPlayerText(player->Name);
+    }
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    const int skullsPerLeague = config != nullptr ? config->MaxSkullsPerLeague : 0;
+    // Without the leagues' rank size there is no name or skull to work out (the rank divides by it).
+    if (skullsPerLeague > 0) {
+        if (Localization::LocalizeLabel* league = LeagueNameLabel.Get()) league->SetLabelKey(LeagueUtil::GetLeagueNameKey(data.League, skullsPerLeague), "{0}");
+        const int skulls = ::SharedUtil::Multiplayer::SharedLeagueUtil::GetSkullsByLeague(data.League, skullsPerLeague);
+        const int icons = static_cast<int>(RarityIcons.size());
+        for (int i = 0; i < icons; ++i) {
+            if (Platform::UI::Sprite* icon = RarityIcons[static_cast<std::size_t>(i)].Get()) icon->GetGameObject()->SetActive(SkullShown(i, icons, skulls));
+        }
+    }
+    if (LeagueUtil::PlayerWithMaxLeague()) {
+        Show(LeagueRewardButton, false);
+        if (Platform::UI::Sprite* bar = LeagueProgressBar.Get()) bar->SetWidth(LeagueProgressBarMaxWidth);
+        if (Localization::LocalizeLabel* label = LeagueProgressLabel.Get()) label->SetLabelKey(MaxLeagueKey);
+    } else {
+        const int threshold = LeagueUtil::GetExperienceToNextLeague(data.League);
+        if (Platform::UI::Sprite* bar = LeagueProgressBar.Get()) bar->SetWidth(ProgressBarWidth(data.Experience, threshold, LeagueProgressBarMaxWidth));
+        if (Localization::LocalizeLabel* label = LeagueProgressLabel.Get()) {
+            label->AddParams({std::to_string(data.Experience), std::to_string(threshold)});
+            label->SetLabelValue(std::to_string(data.Experience) + "/" + std::to_string(threshold), "{0}");
+        }
+    }
+    // The championship waits for its tutorial: dimmed and its fight button off, quick play untouched.
+    UI::ITutorialProgress* tutorials = UI::ITutorialProgress::Current;
+    const bool championshipOpen = tutorials == nullptr || tutorials->HasBeenPlayedMultiplayer(static_cast<int>(POCO::Multiplayer::Tutorial::Championship));
+    if (!championshipOpen) {
+        SetupDisableData(ChampionshipContainer.Get(), ChampionshipDisableData);
+        DisableContainer(ChampionshipDisableData, false);
+        if (UI::UIButtonEnhanced* fight = ChampionshipFightButton.Get()) fight->DisableBehaviour(false, {});
+    }
+}
+
+void MultiplayerHomePanel::UpdateQuickplayInfos(const POCO::Multiplayer::MultiplayerData& data) {
+    if (Localization::LocalizeLabel* streak = StreakAmountLabel.Get()) streak->SetLabelValue(std::to_string(data.WinStreak), "{0}");
+    for (int i = 0; i < data.WinsToChest && static_cast<std::size_t>(i) < VictoriesToChestMarkers.size(); ++i) {
+        if (UIMarkerComponent* marker = VictoriesToChestMarkers[static_cast<std::size_t>(i)].Get()) marker->Enable();
+    }
+    const auto& last = MultiplayerGameplayManager::LastQuickplayResult;
+    if (last == nullptr || !_canPlayAnimation) return;
+    // The full-slots warning blinks once in the panel's life.
+    _canPlayAnimation = false;
+    UIMarkerComponent* marker = ErrorMarker.Get();
+    Platform::UI::Sprite* sprite = marker != nullptr ? marker->Marker.Get() : nullptr;
+    if (!last->NoEmptyChestSlots || sprite == nullptr) return;
+    marker->Disable();
+    Platform::ObjectRef<Platform::UI::Sprite> blink(sprite);
+    Platform::UI::WidgetTweens::Alpha(sprite, 0.8f, 0.2f).SetDelay(0.5f).SetLink(sprite->GetGameObject()).OnComplete([blink] {
+        if (Platform::UI::Sprite* s = blink.Get()) Platform::UI::WidgetTweens::Alpha(s, 0.0f, 0.6f).SetDelay(0.2f).SetLink(s->GetGameObject());
+    });
+}
+
+Platform::Transform* MultiplayerHomePanel::PlaceholdersFor(int count) const {
+    if (count < 1 || static_cast<std::size_t>(count) > MinionsTeamPlaceholders.size()) return nullptr;
+    return MinionsTeamPlaceholders[static_cast<std::size_t>(count - 1)].Get();
+}
+
+void MultiplayerHomePanel::SpawnEquippedTeam() {
+    Players::Player* player = ThePlayer();
+    if (player == nullptr || player->MultiplayerInventory == nullptr || player->MultiplayerData == nullptr) return;
+    MultiplayerInventory& inventory = *player->MultiplayerInventory;
+    const auto equipped = inventory.Equipped.find(player->MultiplayerData->CurrentFormationSlot);
+    if (equipped == inventory.Equipped.end()) return;
+    std::vector<std::shared_ptr<POCO::Multiplayer::Minion>> minions;
+    for (const InventoryItem& item : equipped->second.Minions) {
+        if (item.Type != POCO::Multiplayer::ClassType::MINION) continue;
+        if (auto minion = inventory.GetMinion(item)) minions.push_back(std::move(minion));
+    }
+    if (minions.empty()) return;
+    RemoveLoadedMinions();
+    Platform::Transform* group = PlaceholdersFor(static_cast<int>(minions.size()));
+    if (group == nullptr) {
+        Platform::Debug::LogError("mode home: no placeholders for a team of " + std::to_string(minions.size()));
+        return;
+    }
+    for (std::size_t i = 0; i < minions.size() && i < group->ChildCount(); ++i) {
+        StartCoroutine(PlaceModel(Platform::ObjectRef<Platform::Transform>(group->GetChild(i)), minions[i]->ModelId, GlobalLoadCount));
+    }
+}
+
+Platform::Task MultiplayerHomePanel::PlaceModel(Platform::ObjectRef<Platform::Transform> placeholder, int modelId, int loadCount) {
+    // The models bundle answers on a later frame.
+    co_yield nullptr;
+    IMinionAssets* assets = BattleContext::GameServicesOrNone().Minions;
+    const Platform::SceneTemplate* model = assets != nullptr ? assets->GetModel(modelId) : nullptr;
+    // A model of an earlier opening, or one whose place is gone, is not placed.
+    if (model == nullptr || loadCount != GlobalLoadCount || placeholder.Get() == nullptr) co_return;
+    Platform::GameObject* instance = model->Instantiate(placeholder.Get());
+    _minionsInstances.emplace_back(instance);
+}
+
+void MultiplayerHomePanel::RemoveLoadedMinions() {
+    for (const auto& model : _minionsInstances) {
+        if (Platform::GameObject* m = model.Get()) Platform::Object::Destroy(m);
+    }
+    _minionsInstances.clear();
+}
+
+void MultiplayerHomePanel::OnQuickplayPlayButton() {
+    if (MultiplayerUIUtils::IsStateTrasitionIsBlocked()) return;
+    MultiplayerGameplayUtil::PlayGame(GameType::QUICK_PLAY);
+}
+
+void MultiplayerHomePanel::OnChampionshipPlayButton() {
+    if (MultiplayerUIUtils::IsStateTrasitionIsBlocked()) return;
+    MultiplayerGameplayUtil::PlayGame(GameType::TOURNAMENT);
+}
+
+void MultiplayerHomePanel::OnEditTeamButton() {
+    if (MultiplayerUIUtils::IsStateTrasitionIsBlocked()) return;
+    UI::CVUIStateHolder* holder = UI::CVUIStateHolder::Instance();
+    UI::CVUIState* root = holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
+    if (root == nullptr) return;
+    RemoveLoadedMinions();
+    if (!root->OpenSubstate(UI::CVUIPanelType::Multiplayer_InventoryState)) Platform::Debug::Log("mode home: no team inventory to open");
+}
+
+namespace {
+std::string Text(const char* key) { return Localization::LocalizationUtil::MainTableText(key); }
+
+// The way back does nothing while a reset runs: it only puts itself back, and goes once the reset has
+// been answered (even when the home went meanwhile).
+void SwallowBack() {
+    if (!MultiplayerHomePanel::ResetRunning) return;
+    UI::CVUIBackButton::AddCustomAction(MultiplayerHomePanel::ResetBackActionKey, [] { SwallowBack(); });
+}
+}  // namespace
+
+void MultiplayerHomePanel::Handle_ClickPrestigeButton() {
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    const Players::Player* player = ThePlayer();
+    if (_hasJustReset || popups == nullptr || player == nullptr || player->MultiplayerData == nullptr || MultiplayerUIUtils::IsStateTrasitionIsBlocked()) return;
+    const int next = player->MultiplayerData->Prestige + 1;
+    Platform::ObjectRef<MultiplayerHomePanel> self(this);
+    popups->OpenPrestigeWarningPopup(
+        [self](bool yes, UI::GenericConfirmationPopup* warning) {
+            // Seen once: the button is not highlighted again.
+            Platform::PlayerPrefs::SetInt(HighlightPrestigeKey, 1);
+            UI::PopupHandler* handler = UI::PopupHandler::Instance();
+            if (handler == nullptr) return;
+            if (yes && self.Get() != nullptr) {
+                handler->OpenMultiplayerConfirmationPopup(
+                    [self](bool sure, UI::GenericConfirmationPopup* confirmation) {
+                        if (UI::PopupHandler* h = UI::PopupHandler::Instance()) h->ClosePopup(confirmation);
+                        if (MultiplayerHomePanel* home = self.Get(); home != nullptr && sure) home->StartResetProcess();
+                    },
+                    Text("PrestigeTitleKey"), Text("PrestigeAreYouSureKey"), Text("GenericYes"), Text("GenericNo"));
+            }
+            handler->ClosePopup(warning);
+        },
+        next, UI::PopupFill::For<GUI::Panels::PrestigeWarningPopup>([next](GUI::Panels::PrestigeWarningPopup& warning) { warning.SetInfo(next, nullptr); }));
+}
+
+void MultiplayerHomePanel::StartResetProcess() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    if (handler == nullptr || _hasJustReset) return;
+    Platform::PlayerPrefs::DeleteKey(HighlightPrestigeKey);
+    _hasJustReset = true;
+    ResetRunning = true;
+    SwallowBack();
+    Platform::ObjectRef<MultiplayerHomePanel> self(this);
+    handler->ResetProgression([self](const std::shared_ptr<POCO::Multiplayer::ResetResult>& answer) {
+        ResetRunning = false;
+        // The server has reset the mode: the player's record follows whether or not the home is still up.
+        Players::Player* player = ThePlayer();
+        if (answer == nullptr || answer->MultiplayerData == nullptr || player == nullptr) return;
+        player->MultiplayerData = answer->MultiplayerData;
+        if (Players::IMultiplayerRewards* rewards = Players::IMultiplayerRewards::Current) {
+            player->MultiplayerInventory = rewards->GetMultiplayerMinions(player->MultiplayerData);
+            if (answer->Chest != nullptr) rewards->AddNewContent(*answer->Chest);
+        }
+        if (MultiplayerHomePanel* home = self.Get()) home->ResetAnswered(player->MultiplayerData->Prestige);
+    });
+}
+
+void MultiplayerHomePanel::ResetAnswered(int prestige) {
+    RemoveLoadedMinions();
+    // The previous number until the prestige reached lands on it.
+    Setup(prestige - 1, 2.5f);
+    UI::CVUIBackButton::ClearAllCustomActions();
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    Platform::ObjectRef<MultiplayerHomePanel> self(this);
+    const auto reached = [self, prestige] {
+        MultiplayerHomePanel* home = self.Get();
+        if (home == nullptr) return;
+        home->_hasJustReset = false;
+        if (Platform::UI::Label* label = home->PrestigeLabel.Get()) label->SetText(std::to_string(prestige));
+        Show(home->PrestigeContainer, CanShowPrestigeContainer(prestige, false));
+    };
+    if (popups == nullptr) {
+        reached();
+        return;
+    }
+    popups->OpenPrestigeUpPopup(
+        [reached](bool, UI::GenericConfirmationPopup* up) {
+            if (UI::PopupHandler* h = UI::PopupHandler::Instance()) h->ClosePopup(up);
+            reached();
+        },
+        UI::PopupFill::For<GUI::Panels::PrestigeUpPopup>([prestige](GUI::Panels::PrestigeUpPopup& up) { up.Setup(prestige); }));
+}
+
+}  // namespace Corvane::Multiplayer

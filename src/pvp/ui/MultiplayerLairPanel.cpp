@@ -1,0 +1,136 @@
+#include "pvp/ui/MultiplayerLairPanel.h"
+
+#include <string>
+
+#include "app/localization/LocalizeLabel.h"
+#include "core/util/TimeUtil.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTweens.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "pvp/match/IMultiplayerBadges.h"
+#include "pvp/ui/MultiplayerUIUtils.h"
+#include "ui/CVUIBackButton.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
+
+namespace Corvane::Multiplayer {
+
+namespace {
+Players::Player* ThePlayer() { return Players::PlayerHandler::CurrentPlayer(); }
+
+// A label written by this panel holds a whole number; anything else counts from 0.
+int ShownAmount(const Localization::LocalizeLabel& label) {
+    try {
+        return std::stoi(label.GetLabelValue());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+}  // namespace
+
+void MultiplayerLairPanel::RemapReferences(const Platform::CloneMap& map) {
+    BasePanel::RemapReferences(map);
+    ShopButton = map.Map(ShopButton);
+    SoulStoneLabel = map.Map(SoulStoneLabel);
+    RubyLabel = map.Map(RubyLabel);
+    GoldLabel = map.Map(GoldLabel);
+}
+
+void MultiplayerLairPanel::StartOpeningPanel() {
+    Setup();
+    BasePanel::StartOpeningPanel();
+}
+
+void MultiplayerLairPanel::FinishClosingPanel() {
+    BasePanel::FinishClosingPanel();
+    Unsubscribe();
+}
+
+void MultiplayerLairPanel::OnDestroy() {
+    // The player outlives the scene: its lists must not keep a panel that is gone.
+    Unsubscribe();
+    BasePanel::OnDestroy();
+}
+
+void MultiplayerLairPanel::Setup() {
+    Players::Player* player = ThePlayer();
+    if (player == nullptr) return;
+    if (!_subscribed) {
+        player->SoulStoneAmmountChange.Register({this, &MultiplayerLairPanel::OnSoulStones});
+        player->HardCurrencyChange.Register({this, &MultiplayerLairPanel::OnRubies});
+        player->SoftCurrencyChange.Register({this, &MultiplayerLairPanel::OnGold});
+        _subscribed = true;
+    }
+    UpdateLabel(SoulStoneLabel.Get(), _soulStoneCount, player->SoulStones(), false, GetGameObject());
+    UpdateLabel(RubyLabel.Get(), _rubyCount, player->HardCurrency(), false, GetGameObject());
+    UpdateLabel(GoldLabel.Get(), _goldCount, player->SoftCurrency(), false, GetGameObject());
+    // The day's free cage waits until it is collected on the server's day.
+    const POCO::Multiplayer::MultiplayerData* data = player->MultiplayerData.get();
+    IMultiplayerBadges* badges = IMultiplayerBadges::Current;
+    if (data != nullptr && badges != nullptr && !Utils::TimeUtil::CompareDateWithServerDate(data->LastFreeChestCollected) &&
+        !badges->HasBadge(IMultiplayerBadges::Menu::Shop)) {
+        badges->AddBadge(IMultiplayerBadges::Menu::Shop, 0.0f);
+    }
+}
+
+void MultiplayerLairPanel::Unsubscribe() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    if (Players::Player* player = ThePlayer()) {
+        player->SoulStoneAmmountChange.Unregister({this, &MultiplayerLairPanel::OnSoulStones});
+        player->HardCurrencyChange.Unregister({this, &MultiplayerLairPanel::OnRubies});
+        player->SoftCurrencyChange.Unregister({this, &MultiplayerLairPanel::OnGold});
+    }
+}
+
+void MultiplayerLairPanel::OnSoulStones(int amount) { UpdateLabel(SoulStoneLabel.Get(), _soulStoneCount, amount, true, GetGameObject()); }
+void MultiplayerLairPanel::OnRubies(int amount) { UpdateLabel(RubyLabel.Get(), _rubyCount, amount, true, GetGameObject()); }
+void MultiplayerLairPanel::OnGold(int amount) { UpdateLabel(GoldLabel.Get(), _goldCount, amount, true, GetGameObject()); }
+
+void MultiplayerLairPanel::UpdateLabel(Localization::LocalizeLabel* label, Platform::Tweening::TweenHandle& running, int amount, bool animated,
+                                       const Platform::Object* link) {
+    if (label == nullptr) return;
+    if (running.IsActive()) running.Kill(true);
+    if (!animated) {
+        label->SetLabelValue(std::to_string(amount), "{0}");
+        return;
+    }
+    auto shown = std::make_shared<float>(static_cast<float>(ShownAmount(*label)));
+    Platform::ObjectRef<Localization::LocalizeLabel> target(label);
+    running = Platform::Tweening::Tweens::To([shown] { return *shown; },
+                                             [shown, target](float value) {
+                                                 *shown = value;
+                                                 if (Localization::LocalizeLabel* l = target.Get()) {
+                                                     l->SetLabelValue(std::to_string(Platform::Mathf::RoundToInt(value)), "{0}");
+                                                 }
+                                             },
+                                             static_cast<float>(amount), CountSeconds);
+    running.SetLink(link);
+}
+
+void MultiplayerLairPanel::SetShopButton(bool value) {
+    if (Platform::UI::Widget* shop = ShopButton.Get()) Platform::UI::WidgetTweens::Alpha(shop, value ? 1.0f : 0.0f, ShopFadeSeconds);
+    Localization::LocalizeLabel* gold = GoldLabel.Get();
+    Platform::Transform* parent = gold != nullptr ? gold->GetGameObject()->GetTransform().Parent() : nullptr;
+    auto* widget = parent != nullptr ? parent->GetGameObject()->GetComponent<Platform::UI::Widget>() : nullptr;
+    if (widget != nullptr) Platform::UI::WidgetTweens::Alpha(widget, value ? 0.0f : 1.0f, ShopFadeSeconds);
+}
+
+void MultiplayerLairPanel::OnShopButton() {
+    if (UI::CVUIBackButton::GetIsReturnActionBlocked() || MultiplayerUIUtils::IsStateTrasitionIsBlocked()) return;
+    UI::CVUIState* state = GetGameObject()->GetComponent<UI::CVUIState>();
+    // The shop is a substate of the mode's lair; content without it has nothing to open.
+    if (state == nullptr || !state->OpenSubstate(UI::CVUIPanelType::Multiplayer_Shop)) {
+        Platform::Debug::Log("mode lair: no shop to open");
+    }
+}
+
+}  // namespace Corvane::Multiplayer

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/engine/ObjectRef.h"
+#include "platform/tween/TweenHandle.h"
+#include "ui/BasePanel.h"
+
+namespace Platform::UI {
+class Widget;
+}  // namespace Platform::UI
+namespace Corvane::Localization {
+class LocalizeLabel;
+}  // namespace Corvane::Localization
+
+namespace Corvane::Multiplayer {
+
+// The mode's lair top bar: the player's soul stones, rubies and gold, each counting up or down to a
+// new amount, and the shop button. Opening it lights the mode shop's badge once a day while the day's
+// free cage waits. It follows the player's amounts only while it is open.
+class MultiplayerLairPanel : public UI::BasePanel {
+public:
+    static constexpr float CountSeconds = 0.5f;
+    static constexpr float ShopFadeSeconds = 0.2f;
+
+    Platform::ObjectRef<Platform::UI::Widget> ShopButton;
+    Platform::ObjectRef<Localization::LocalizeLabel> SoulStoneLabel;
+    Platform::ObjectRef<Localization::LocalizeLabel> RubyLabel;
+    Platform::ObjectRef<Localization::LocalizeLabel> GoldLabel;
+
+    void StartOpeningPanel() override;
+    void FinishClosingPanel() override;
+    void OnDestroy() override;
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+    void SetShopButton(bool value);
+    // Opens the mode's shop, unless the back action or a screen change holds the interface.
+    void OnShopButton();
+
+    // What a change event does to its label: the running count jumps to its end and a new one runs
+    // from the shown value to the amount.
+    static void UpdateLabel(Localization::LocalizeLabel* label, Platform::Tweening::TweenHandle& running, int amount, bool animated,
+                            const Platform::Object* link);
+
+private:
+    void Setup();
+    void Unsubscribe();
+    void OnSoulStones(int amount);
+    void OnRubies(int amount);
+    void OnGold(int amount);
+
+    bool _subscribed = false;
+    Platform::Tweening::TweenHandle _soulStoneCount;
+    Platform::Tweening::TweenHandle _rubyCount;
+    Platform::Tweening::TweenHandle _goldCount;
+};
+
+}  // namespace Corvane::Multiplayer

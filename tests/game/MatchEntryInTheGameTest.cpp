@@ -1,0 +1,272 @@
+// A match's start on what the game installs and ships: the arena opened for a match asks the server
+// for the opponents once, its choice screen stands both teams as battle units, a skip is refused short
+// of its soul-stone price, a second press while one skip waits sends nothing, the price is paid once
+// the server answered (even when the arena went meanwhile, as the server took it), and play hands the
+// very models on show to the battle.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/registry/Alias.h"
+#include "game/ArenaScene.h"
+#include "game/BattleOutcome.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "net/records/pvp/Opponent.h"
+#include "net/records/pvp/OpponentList.h"
+#include "net/service/PlayerService.h"
+#include "net/service/RequestHandler.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/net/FakeHttpTransport.h"
+#include "platform/tasks/TaskScheduler.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/config/MultiplayerConfiguration.h"
+#include "pvp/match/MultiplayerConditionManager.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerGameplayUtil.h"
+#include "pvp/match/MultiplayerInventory.h"
+#include "pvp/match/MultiplayerPool.h"
+#include "pvp/match/MultiplayerUnit.h"
+#include "pvp/ui/MultiplayerGameplayChooseScreen.h"
+#include "support/ArenaTeams.h"
+#include "support/LevelPlayFixture.h"
+#include "support/HeldTemplateContent.h"
+#include "support/PipelineEnvironment.h"
+#include "platform/assets/SceneTemplate.h"
+#include "ui/IUIContent.h"
+#include "ui/CVUIBackButton.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/PopupHandler.h"
+
+namespace {
+
+using namespace Corvane;
+using Game::ArenaScene;
+using Multiplayer::GameType;
+using Multiplayer::MultiplayerGameplayChooseScreen;
+using Manager = Multiplayer::MultiplayerGameplayManager;
+namespace Records = POCO::Multiplayer;
+
+std::shared_ptr<Records::Opponent> Named(const std::string& name, int firstId) {
+    auto opponent = std::make_shared<Records::Opponent>();
+    opponent->Name = name;
+    opponent->MultiplayerData = TestSupport::ArenaTeam({{2, 201}, {2, 201}, {4, 401}}, {6, 7, 8}, firstId);
+    return opponent;
+}
+
+class MatchEntryInTheGameTest : public TestSupport::LevelPlayFixture {
+protected:
+    void SetUp() override {
+        LevelPlayFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ArenaScene::Register();
+        ASSERT_TRUE(TestSupport::CacheArenaConfiguration());
+        Game::BattleOutcome::Reset();
+        transport = std::make_shared<Platform::FakeHttpTransport>();
+        env.Start(transport);
+        Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        handler->Player->Id = "p1";
+        handler->Player->Name = "Returning";
+        handler->Player->MultiplayerData = TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1);
+        const auto config = Util::Alias::Get<Multiplayer::MultiplayerConfiguration>();
+        ASSERT_NE(config, nullptr);
+        handler->Player->MultiplayerInventory = Multiplayer::MultiplayerInventory::GetMultiplayerMinions(
+            handler->Player->MultiplayerData, config->MaxFormationSlots, config->FormationCells);
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Multiplayer::MultiplayerPool::Setup());
+        for (int frame = 0; frame < 120 && !Multiplayer::MultiplayerPool::IsInitialized(); ++frame) Step(1, RunnerDt);
+        ASSERT_TRUE(Multiplayer::MultiplayerPool::IsInitialized());
+    }
+    void TearDown() override {
+        // Out of the arena first, as the game leaves it: the battle and its context go with the scene.
+        Platform::SceneManager::LoadScene("Empty");
+        Step(2, RunnerDt);
+        Manager::CurrentOpponent.reset();
+        Manager::NextOpponent.reset();
+        Manager::QuickPlayOpponents.clear();
+        Multiplayer::MultiplayerPool::Release();
+        Network::Service::RequestHandler::UrlPrefix.clear();
+        Platform::Engine::Reset();
+        ::Assets::Scripts::Service::PlayerService::ResetInstance();
+        env.Stop();
+        LevelPlayFixture::TearDown();
+    }
+
+    // The arena opened as a match's start opens it, its opponents answered, until both teams stand.
+    MultiplayerGameplayChooseScreen* OpenTheChoiceScreen() {
+        Manager::CurrentGameType = GameType::QUICK_PLAY;
+        Multiplayer::MultiplayerGameplayUtil::RequestMatch();
+        EXPECT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
+        for (int frame = 0; frame < 300 && transport->SentCount() == 0; ++frame) Step(1, RunnerDt);
+        EXPECT_EQ(transport->SentCount(), 1u);
+        if (transport->SentCount() != 1u) return nullptr;
+        EXPECT_NE(UrlOf(0).find("api/multiplayer/get_quick_play_opponent"), std::string::npos) << UrlOf(0);
+        Records::OpponentList list;
+        list.Opponents = std::vector{Named("Kessa", 11), Named("Dorn", 21), Named("Ilse", 31)};
+        transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(list), 0));
+        MultiplayerGameplayChooseScreen* screen = nullptr;
+        for (int frame = 0; frame < 900; ++frame) {
+            Step(1, RunnerDt);
+            screen = Platform::Object::FindObjectOfType<MultiplayerGameplayChooseScreen>();
+            if (screen != nullptr && screen->TeamsLoaded()) break;
+        }
+        EXPECT_TRUE(screen != nullptr && screen->TeamsLoaded());
+        return screen != nullptr && screen->TeamsLoaded() ? screen : nullptr;
+    }
+    void AnswerTheSkip(std::size_t request, const std::string& name) {
+        transport->Answer(request, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(*Named(name, 41)), 0));
+        for (int i = 0; i < 10 && transport->PendingCount() > 0; ++i) Step(1, RunnerDt);
+        Step(2, RunnerDt);
+    }
+    std::string UrlOf(std::size_t request) const { return transport->SentAt(request).Data().Url; }
+    static std::string NameOf(const std::shared_ptr<Records::Opponent>& opponent) {
+        return opponent != nullptr && opponent->Name ? *opponent->Name : "-";
+    }
+
+    std::shared_ptr<Platform::FakeHttpTransport> transport;
+    TestSupport::PipelineEnvironment env;
+};
+
+TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheModelsOnShowToTheBattle) {
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(transport->SentCount(), 1u) << "the opponents were asked for once";
+    EXPECT_EQ(screen->ShownAllies().size(), 4u);
+    ASSERT_NE(screen->OpponentModels(screen->ShownOpponent().get()), nullptr);
+    EXPECT_EQ(NameOf(screen->ShownOpponent()), "Kessa");
+    EXPECT_EQ(screen->OpponentModels(screen->ShownOpponent().get())->size(), 3u);
+    EXPECT_GT(screen->AllyHealth(), 0);
+    EXPECT_GT(screen->OpponentHealth(), 0);
+
+    // League 1: the base price, 10 soul stones.
+    EXPECT_EQ(MultiplayerGameplayChooseScreen::GetSkipCost(1), 10);
+    EXPECT_EQ(MultiplayerGameplayChooseScreen::GetSkipCost(4), 55) << "10 + 5 x 3 x 6 / 2";
+    handler->Player->SetSoulStones(9);
+    screen->Handle_SkipButton();
+    EXPECT_EQ(transport->SentCount(), 1u) << "short of the price: no skip";
+
+    handler->Player->SetSoulStones(30);
+    screen->Handle_SkipButton();
+    ASSERT_EQ(transport->SentCount(), 2u);
+    EXPECT_NE(UrlOf(1).find("api/multiplayer/skip_quick_play"), std::string::npos) << UrlOf(1);
+    screen->Handle_SkipButton();
+    screen->Handle_PlayButton();
+    EXPECT_EQ(transport->SentCount(), 2u) << "a second press while the skip waits";
+    EXPECT_FALSE(screen->IsLoadingUnits()) << "no hand-over while a skip runs";
+    EXPECT_EQ(handler->Player->SoulStones(), 30) << "nothing paid before the answer";
+    const Records::Opponent* skipped = screen->ShownOpponent().get();
+    AnswerTheSkip(1, "Tamsin");
+    EXPECT_EQ(handler->Player->SoulStones(), 20);
+    for (int frame = 0; frame < 300 && (screen->IsSkipping() || NameOf(screen->ShownOpponent()) != "Dorn"); ++frame) Step(1, RunnerDt);
+    EXPECT_EQ(screen->Skips(), 1);
+    EXPECT_EQ(NameOf(screen->ShownOpponent()), "Dorn");
+    EXPECT_EQ(screen->OpponentModels(skipped), nullptr) << "the skipped opponent's models went";
+
+    std::set<const Multiplayer::MultiplayerUnit*> onShow;
+    for (const auto& model : screen->ShownAllies()) onShow.insert(model.Unit.Get());
+    for (const auto& model : *screen->OpponentModels(screen->ShownOpponent().get())) onShow.insert(model.Unit.Get());
+    screen->Handle_PlayButton();
+    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
+        Step(1, RunnerDt);
+        conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    }
+    ASSERT_NE(conditions, nullptr);
+    EXPECT_TRUE(conditions->IsWatching()) << "the battle started";
+    ASSERT_EQ(Manager::BossParty().size(), 4u);
+    ASSERT_EQ(Manager::RivalParty().size(), 3u);
+    std::set<const Multiplayer::MultiplayerUnit*> fighting;
+    for (const auto* party : {&Manager::BossParty(), &Manager::RivalParty()}) {
+        for (const auto& unit : *party) fighting.insert(unit.Get());
+    }
+    EXPECT_EQ(fighting, onShow) << "the models on show are the battle's units";
+}
+
+TEST_F(MatchEntryInTheGameTest, ASkipAnsweredAfterTheArenaWentStillTakesThePriceTheServerTook) {
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    handler->Player->SetSoulStones(30);
+    screen->Handle_SkipButton();
+    ASSERT_EQ(transport->SentCount(), 2u);
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(3, RunnerDt);
+    EXPECT_EQ(Platform::Object::FindObjectOfType<MultiplayerGameplayChooseScreen>(), nullptr);
+    AnswerTheSkip(1, "Tamsin");
+    EXPECT_EQ(handler->Player->SoulStones(), 20) << "the server took the skip: the client mirrors it";
+    // The match's opponents went with the arena: a late answer brings no match back.
+    EXPECT_EQ(Manager::CurrentOpponent, nullptr);
+    EXPECT_TRUE(Manager::QuickPlayOpponents.empty());
+}
+
+UI::GenericConfirmationPopup* ShownPopup(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        UI::PopupHandler* popups = UI::PopupHandler::Instance();
+        UI::GenericConfirmationPopup* popup = popups != nullptr ? popups->CurrentPopup() : nullptr;
+        if (popup != nullptr && !popups->IsAnimating()) return popup;
+        Platform::Engine::Step(0.016666668f);
+    }
+    return nullptr;
+}
+
+TEST_F(MatchEntryInTheGameTest, BackLeavesAtAStreakOfNoneAndAsksBeforeForfeitingAStreak) {
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(UI::CVUIState::CurrentState(), nullptr);
+    ASSERT_EQ(UI::CVUIState::CurrentState()->Type, UI::CVUIPanelType::Multiplayer_ChooseTeamState);
+    ASSERT_NE(UI::PopupHandler::Instance(), nullptr) << "the arena's popups";
+    // The mode's confirmation popup, as the game's bundles hand it over.
+    auto confirmation = Platform::SceneTemplate::Load("bundles/popups/multiplayergenericconfirmation", "MultiplayerGenericConfirmationPopup");
+    ASSERT_TRUE(confirmation) << confirmation.Error;
+    TestSupport::HeldTemplateContent content;
+    content.Templates["MultiplayerGenericConfirmationPopup"] = confirmation.Asset->Prototype();
+    UI::UIContent::Install(&content);
+    handler->Player->MultiplayerData->WinStreak = 0;
+    screen->CustomBack();
+    EXPECT_EQ(ShownPopup(30), nullptr) << "nothing to lose: no question";
+    EXPECT_EQ(transport->SentCount(), 1u) << "and no result";
+
+    handler->Player->MultiplayerData->WinStreak = 2;
+    screen->CustomBack();
+    content.Arrive();
+    UI::GenericConfirmationPopup* question = ShownPopup(120);
+    UI::UIContent::Install(nullptr);
+    ASSERT_NE(question, nullptr) << "a streak to lose: the leave warning";
+    EXPECT_EQ(transport->SentCount(), 1u) << "nothing reported before the answer";
+    question->Confirm();
+    for (int frame = 0; frame < 30 && transport->SentCount() < 2u; ++frame) Step(1, RunnerDt);
+    ASSERT_EQ(transport->SentCount(), 2u);
+    EXPECT_NE(UrlOf(1).find("api/multiplayer/end_game_quick_play"), std::string::npos) << "a forfeit is a lost quick-play match: " << UrlOf(1);
+    Manager::ForfeitMatch();
+    Step(5, RunnerDt);
+    EXPECT_EQ(transport->SentCount(), 2u) << "one report per match";
+}
+
+TEST_F(MatchEntryInTheGameTest, BackDuringTheHandOverIsIgnoredAndTheBattleStarts) {
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    handler->Player->MultiplayerData->WinStreak = 2;
+    screen->Handle_PlayButton();
+    ASSERT_TRUE(screen->IsLoadingUnits());
+    UI::CVUIBackButton::ClearAllCustomActions();
+    screen->CustomBack();
+    EXPECT_EQ(UI::CVUIBackButton::CustomActionCount(), 1u) << "the way back waits for the next press";
+    EXPECT_EQ(ShownPopup(10), nullptr) << "no leave warning during the hand-over";
+    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
+        Step(1, RunnerDt);
+        conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    }
+    ASSERT_NE(conditions, nullptr);
+    EXPECT_TRUE(conditions->IsWatching());
+    EXPECT_EQ(transport->SentCount(), 1u) << "no forfeit went";
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// The opponent choice screen's parts: two models on one cell stepping apart, the formation slots'
+// buttons, a side's line-up, and the entry's opponent requests (asked once, answers under two refused,
+// an answer that lands after the entry went dropped).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/pvp/Minion.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "net/records/pvp/Opponent.h"
+#include "net/records/pvp/OpponentList.h"
+#include "platform/engine/GameObject.h"
+#include "platform/net/FakeHttpTransport.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TouchArea.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/ui/ChooseTeamMinionGrid.h"
+#include "pvp/ui/IndexButton.h"
+#include "pvp/ui/InitialGameplayPanel.h"
+#include "pvp/ui/MultiplayerGameplayChooseScreen.h"
+#include "pvp/ui/PartyGrid.h"
+#include "support/EngineFixture.h"
+#include "support/ServicePipelineFixture.h"
+#include "ui/CVUIBackButton.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace {
+
+using namespace Corvane;
+using Multiplayer::GameType;
+using Multiplayer::ModelInformation;
+using Manager = Multiplayer::MultiplayerGameplayManager;
+namespace Records = POCO::Multiplayer;
+
+std::vector<ModelInformation> On(const std::vector<int>& cells, Gameplay::Unit::Teams team) {
+    std::vector<ModelInformation> models;
+    for (int cell : cells) models.push_back(ModelInformation{nullptr, cell, team, 0, {}});
+    return models;
+}
+
+std::vector<int> Directions(const std::vector<ModelInformation>& models) {
+    std::vector<int> out;
+    for (const auto& model : models) out.push_back(model.Direction);
+    return out;
+}
+
+TEST(OpponentChoiceTest, TwoModelsOnOneCellStepApartAndBackWhenTheCellIsTheirsAlone) {
+    using Gameplay::Unit::Teams;
+    auto allies = On({3, 1}, Teams::PlayerTeam);
+    auto opponents = On({3, 5}, Teams::HeroesTeam);
+    Multiplayer::MultiplayerGameplayChooseScreen::StepApart(allies, opponents);
+    EXPECT_EQ(Directions(allies), (std::vector<int>{-1, 0})) << "the player's model steps left";
+    EXPECT_EQ(Directions(opponents), (std::vector<int>{1, 0})) << "the opponent's steps right";
+    // Another slot, with nothing on cell 3: the opponent's model goes back onto its cell.
+    auto other = On({0, 1}, Teams::PlayerTeam);
+    Multiplayer::MultiplayerGameplayChooseScreen::StepApart(other, opponents);
+    EXPECT_EQ(Directions(other), (std::vector<int>{0, 0}));
+    EXPECT_EQ(Directions(opponents), (std::vector<int>{0, 0}));
+}
+
+class OpponentChoicePartsTest : public TestSupport::EngineFixture {};
+
+TEST_F(OpponentChoicePartsTest, ASlotWithoutMinionsIsBlockedAndTakesNoPress) {
+    Platform::GameObject* row = Platform::GameObject::Create("Slots");
+    auto* grid = row->AddComponent<Multiplayer::PartyGrid>();
+    grid->SelectPartyGrid = &row->GetTransform();
+    Platform::GameObject* blueprint = Platform::GameObject::Create("Blueprint");
+    blueprint->AddComponent<Platform::UI::TouchArea>();
+    auto* button = blueprint->AddComponent<Multiplayer::IndexButton>();
+    button->Button = blueprint->AddComponent<UI::UIButtonEnhanced>();
+    button->Background = blueprint->AddComponent<Platform::UI::Sprite>();
+    Platform::GameObject* number = Platform::GameObject::Create("Number");
+    number->GetTransform().SetParent(&blueprint->GetTransform(), false);
+    button->Label = number->AddComponent<Platform::UI::Label>();
+    grid->PartyButtonTemplate = blueprint;
+    std::vector<int> pressed;
+    grid->OnPartyChanged = [&pressed](int slot) { pressed.push_back(slot); };
+
+    grid->Setup(4, {2});
+    ASSERT_EQ(grid->ButtonCount(), 4);
+    for (int slot = 0; slot < 4; ++slot) {
+        const Multiplayer::IndexButton* b = grid->Button(slot);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Label->Text(), std::to_string(slot + 1));
+        EXPECT_EQ(b->Blocked(), slot == 2) << slot;
+        EXPECT_EQ(b->Label->GetGameObject()->ActiveSelf(), slot != 2) << "a blocked slot shows no number";
+    }
+    EXPECT_EQ(grid->Button(2)->Background->SpriteName, Multiplayer::IndexButton::DefaultBlockedSprite);
+    grid->Button(2)->Handle_Click();
+    grid->Button(1)->Handle_Click();
+    EXPECT_EQ(pressed, (std::vector<int>{1}));
+    grid->UpdateCurrentPartySlots(1);
+    EXPECT_EQ(grid->Button(1)->Background->GetColor(), Platform::Color::white);
+    EXPECT_NE(grid->Button(0)->Background->GetColor(), Platform::Color::white);
+    EXPECT_TRUE(blueprint->IsDestroyPending()) << "the template goes once the buttons are made";
+}
+
+TEST_F(OpponentChoicePartsTest, ALineUpShowsOneEntryPerMinionAndHidesTheRest) {
+    Platform::GameObject* side = Platform::GameObject::Create("Side");
+    auto* grid = side->AddComponent<Multiplayer::ChooseTeamMinionGrid>();
+    for (int i = 0; i < 4; ++i) grid->Entries.emplace_back(Platform::GameObject::Create("Entry" + std::to_string(i))->AddComponent<Platform::UI::Label>());
+    std::vector<std::shared_ptr<Records::Minion>> minions;
+    for (int i = 0; i < 3; ++i) {
+        minions.push_back(std::make_shared<Records::Minion>());
+        minions.back()->ArchetypeId = 9000 + i;
+        minions.back()->Level = i + 1;
+    }
+    grid->Show(2, 0, false, minions, nullptr, {});
+    EXPECT_EQ(grid->ShownEntries(), 3);
+    EXPECT_FALSE(grid->Entries[3]->GetGameObject()->ActiveSelf());
+    EXPECT_NE(grid->Entries[2]->Text().find("L3"), std::string::npos) << grid->Entries[2]->Text();
+    grid->Show(2, 0, false, {minions[0]}, nullptr, {});
+    EXPECT_EQ(grid->ShownEntries(), 1) << "a smaller team hides the entries it no longer needs";
+}
+
+TEST_F(OpponentChoicePartsTest, ALongPressOnPlayHoldsTheWayBackUntilHalfASecondAfterItEnds) {
+    auto* screen = Platform::GameObject::Create("Choice")->AddComponent<Multiplayer::MultiplayerGameplayChooseScreen>();
+    screen->OnPlayButtonLongClickStart();
+    EXPECT_TRUE(UI::CVUIBackButton::GetIsReturnActionBlocked());
+    screen->OnPlayButtonLongClickEnd();
+    screen->OnPlayButtonLongClickEnd();
+    Step(20);
+    EXPECT_TRUE(UI::CVUIBackButton::GetIsReturnActionBlocked()) << "a third of a second on";
+    Step(20);
+    EXPECT_FALSE(UI::CVUIBackButton::GetIsReturnActionBlocked());
+
+    // The screen gone before its release: the way back is not left held.
+    screen->OnPlayButtonLongClickStart();
+    screen->OnPlayButtonLongClickEnd();
+    Step(5);
+    Platform::Object::Destroy(screen->GetGameObject());
+    Step(2);
+    EXPECT_FALSE(UI::CVUIBackButton::GetIsReturnActionBlocked());
+    UI::CVUIBackButton::SetReturnActionBlockedStatus(false);
+}
+
+std::shared_ptr<Records::Opponent> Named(const std::string& name) {
+    auto opponent = std::make_shared<Records::Opponent>();
+    opponent->Name = name;
+    opponent->MultiplayerData = std::make_shared<Records::MultiplayerData>();
+    return opponent;
+}
+
+class MatchEntryTest : public TestSupport::ServicePipelineFixture {
+protected:
+    void SetUp() override {
+        ServicePipelineFixture::SetUp();
+        handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Players::PlayerHandler>();
+        Players::PlayerHandler::SetInstance(handler);
+        handler->Player->Id = "p1";
+        handler->Player->Name = "Returning";
+        Manager::CurrentOpponent.reset();
+        Manager::NextOpponent.reset();
+        Manager::QuickPlayOpponents.clear();
+    }
+    void TearDown() override {
+        Manager::CurrentOpponent.reset();
+        Manager::NextOpponent.reset();
+        Manager::QuickPlayOpponents.clear();
+        Manager::CurrentGameType = GameType::QUICK_PLAY;
+        Players::PlayerHandler::SetInstance(nullptr);
+        ServicePipelineFixture::TearDown();
+    }
+    Multiplayer::InitialGameplayPanel* OpenEntry(GameType type) {
+        Manager::CurrentGameType = type;
+        auto* panel = Platform::GameObject::Create("Entry")->AddComponent<Multiplayer::InitialGameplayPanel>();
+        panel->OpenPanel();
+        for (int i = 0; i < 30 && transport->PendingCount() == 0; ++i) Step();
+        return panel;
+    }
+    void Answer(std::size_t request, const std::vector<std::shared_ptr<Records::Opponent>>& opponents) {
+        Records::OpponentList list;
+        list.Opponents = opponents;
+        transport->Answer(request, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(list), 0));
+        Settle();
+    }
+    void Settle() {
+        for (int i = 0; i < 10 && transport->PendingCount() > 0; ++i) Step();
+        Step(2);
+    }
+    std::string UrlOf(std::size_t request) const { return transport->SentAt(request).Data().Url; }
+
+    Players::PlayerHandler* handler = nullptr;
+};
+
+TEST_F(MatchEntryTest, QuickPlayAsksOnceForItsQueueAndOffersTheSkip) {
+    auto* entry = OpenEntry(GameType::QUICK_PLAY);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_NE(UrlOf(0).find("api/multiplayer/get_quick_play_opponent"), std::string::npos) << UrlOf(0);
+    EXPECT_EQ(Manager::AllyName, "Returning");
+    Answer(0, {Named("A"), Named("B"), Named("C")});
+    EXPECT_TRUE(entry->OpponentLoaded());
+    EXPECT_EQ(transport->SentCount(), 1u) << "asked once";
+    EXPECT_EQ(*Manager::CurrentOpponent->Name, "A");
+    EXPECT_EQ(*Manager::NextOpponent->Name, "B");
+    EXPECT_TRUE(Manager::CanSkip);
+    EXPECT_TRUE(Manager::CanShowPartySlots);
+}
+
+TEST_F(MatchEntryTest, AQueueOfOneIsRefusedAndNothingIsFought) {
+    auto* entry = OpenEntry(GameType::QUICK_PLAY);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    Answer(0, {Named("Alone")});
+    EXPECT_FALSE(entry->OpponentLoaded());
+    EXPECT_EQ(Manager::CurrentOpponent, nullptr) << "no opponent a skip could not replace";
+}
+
+TEST_F(MatchEntryTest, TheChampionshipAsksForOneOpponentAndHasNoSkip) {
+    auto* entry = OpenEntry(GameType::TOURNAMENT);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_NE(UrlOf(0).find("api/multiplayer/get_championship_opponent"), std::string::npos) << UrlOf(0);
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(*Named("Kessa")), 0));
+    Settle();
+    EXPECT_TRUE(entry->OpponentLoaded());
+    EXPECT_EQ(*Manager::CurrentOpponent->Name, "Kessa");
+    EXPECT_EQ(Manager::NextOpponent, nullptr);
+    EXPECT_FALSE(Manager::CanSkip);
+}
+
+TEST_F(MatchEntryTest, AnAnswerThatLandsAfterTheEntryWentIsDropped) {
+    auto* entry = OpenEntry(GameType::QUICK_PLAY);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    Platform::Object::Destroy(entry->GetGameObject());
+    Step();
+    Answer(0, {Named("A"), Named("B")});
+    EXPECT_EQ(Manager::CurrentOpponent, nullptr);
+}
+
+}  // namespace
