@@ -334,7 +334,8 @@ TEST_F(ArenaBattleInTheGameTest, EveryShippedSkillIsCastByAMinionOfAnArchetypeTh
                               "MinionDeadlyAttraction", "MinionRootZone", "MinionExplosions", "MinionThunderStorm", "MinionMeteorAssault",
                               "MinionSummonImp", "MinionSpellCommand", "MinionMirrorImage", "MinionPrimalStun", "MinionRevive", "MinionShackles",
                               "MinionTaunt", "MinionExplosionShield", "MinionReturn", "MinionCarapace", "MinionBulletStorm", "MinionPlaceBomb",
-                              "MinionBladeStorm"}) {
+                              "MinionBladeStorm", "MinionHealingRay", "MinionNatureBlessing", "MinionFriendlyAbsorption", "MinionLifeDrain",
+                              "MinionHunterMark", "MinionAvatar", "MinionShallowGrave", "MinionHex"}) {
         EXPECT_GT(cast.count(skill) ? cast.at(skill) : 0, 0) << skill;
     }
     EXPECT_GT(summons, 0);
