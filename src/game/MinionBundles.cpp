@@ -23,6 +23,7 @@
 #include "pvp/skills/BulletStormSkillComponent.h"
 #include "pvp/skills/ChainLightningSkillComponent.h"
 #include "pvp/skills/DeadlyAttractionSkillComponent.h"
+#include "pvp/skills/HookshotSkillComponent.h"
 #include "pvp/skills/DesolationSkillComponent.h"
 #include "pvp/skills/ExplosionAroundSkillComponent.h"
 #include "pvp/skills/HandOfGodSkillComponent.h"
@@ -474,6 +475,22 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*status, "Duration", pull->EffectToApply.Duration);
             }
             return ReadCommon(j, assetName, std::move(pull));
+        }
+        if (kind == "HookshotSkillComponent") {
+            auto hook = std::make_unique<Multiplayer::HookshotSkillComponent>();
+            ReadIf(j, "TargetDistance", hook->TargetDistance);
+            if (const Json* status = Find(j, "EffectToApply")) {
+                ReadIf(*status, "StatusToApply", hook->EffectToApply.StatusToApply);
+                ReadIf(*status, "Chance", hook->EffectToApply.Chance);
+                ReadIf(*status, "Duration", hook->EffectToApply.Duration);
+                hook->EffectGfx = TemplateIf(*status, "Gfx");
+            }
+            ReadIf(j, "StartWidth", hook->StartWidth);
+            ReadIf(j, "EndWidth", hook->EndWidth);
+            hook->HookLine = TemplateIf(j, "HookLine");
+            hook->HookProjectile = TemplateIf(j, "HookProjectile");
+            if (hook->HookProjectile.Get() == nullptr) throw std::runtime_error("a hookshot needs its HookProjectile");
+            return ReadCommon(j, assetName, std::move(hook));
         }
         // The repeating areas.
         if (kind == "ExplosionAroundSkillComponent") {
