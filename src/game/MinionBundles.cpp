@@ -33,6 +33,7 @@
 #include "pvp/skills/MeteorAssaultSkillComponent.h"
 #include "pvp/skills/RangedConeMultipleLineSkillComponent.h"
 #include "pvp/skills/PlaceBombSkillComponent.h"
+#include "pvp/skills/FireVortexSkillComponent.h"
 #include "pvp/skills/PoisonFieldSkillComponent.h"
 #include "pvp/skills/RangedAoEContinuousRootSkillComponent.h"
 #include "pvp/skills/SunStrikeSkillComponent.h"
@@ -552,6 +553,17 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             ReadIf(j, "MaxSimultaneousBombs", bomb->MaxSimultaneousBombs);
             ReadIf(j, "TimeBeforeExplode", bomb->TimeBeforeExplode);
             return ReadCommon(j, assetName, std::move(bomb));
+        }
+        if (kind == "FireVortexSkillComponent") {
+            auto vortex = std::make_unique<Multiplayer::FireVortexSkillComponent>();
+            vortex->FigureToPlace = TemplateIf(j, "FigureToPlace");
+            if (vortex->FigureToPlace.Get() == nullptr) throw std::runtime_error("a fire vortex needs its FigureToPlace");
+            vortex->ShowGfx = TemplateIf(j, "ShowGfx");
+            ReadIf(j, "BlinkDuration", vortex->BlinkDuration);
+            ReadIf(j, "BlinkDistance", vortex->BlinkDistance);
+            ReadIf(j, "FigureWarmupTime", vortex->FigureWarmupTime);
+            ReadIf(j, "TimeBeforeExplodeAlone", vortex->TimeBeforeExplodeAlone);
+            return ReadCommon(j, assetName, std::move(vortex));
         }
         // The spin.
         if (kind == "BladeStormSkillComponent") {

@@ -335,7 +335,7 @@ TEST_F(ArenaBattleInTheGameTest, EveryShippedSkillIsCastByAMinionOfAnArchetypeTh
                               "MinionSummonImp", "MinionSpellCommand", "MinionMirrorImage", "MinionPrimalStun", "MinionRevive", "MinionShackles",
                               "MinionTaunt", "MinionExplosionShield", "MinionReturn", "MinionCarapace", "MinionBulletStorm", "MinionPlaceBomb",
                               "MinionBladeStorm", "MinionHealingRay", "MinionNatureBlessing", "MinionFriendlyAbsorption", "MinionLifeDrain",
-                              "MinionHunterMark", "MinionAvatar", "MinionShallowGrave", "MinionHex", "MinionHookshot"}) {
+                              "MinionHunterMark", "MinionAvatar", "MinionShallowGrave", "MinionHex", "MinionHookshot", "MinionFireVortex"}) {
         EXPECT_GT(cast.count(skill) ? cast.at(skill) : 0, 0) << skill;
     }
     EXPECT_GT(summons, 0);
