@@ -16,9 +16,7 @@ void FriendlyAbsorptionSkillComponent::SubBake(const MultiplayerModelInfo*) {
 
 void FriendlyAbsorptionSkillComponent::SubRelease() {
     // The aura reads this copy's protector settings: it ends with the copy rather than outlive it.
-    AreaObserver* observer = AreaObserver::Instance();
-    if (observer != nullptr && _area.Get() != nullptr) observer->RemoveArea(_area);
-    _area = {};
+    AreaObserver::EndArea(_area);
     if (_baked) {
         Npc::INpcPresentation::UnbakeGfxIfAny(ProtegeeGfx.Gfx.Get(), PooledProtegeeGfx);
         Npc::INpcPresentation::UnbakeGfxIfAny(AuraGFX.Gfx.Get());
@@ -30,8 +28,7 @@ void FriendlyAbsorptionSkillComponent::Apply() {
     if (_casterTransform == nullptr) return;
     // The aura holds this copy's settings by address and only the last is ended at the release: an
     // earlier one still alive gives way to the new one.
-    AreaObserver* observer = AreaObserver::Instance();
-    if (observer != nullptr && _area.Get() != nullptr) observer->RemoveArea(_area);
+    AreaObserver::EndArea(_area);
     AreaApplierRequest request;
     request.Caster = Entity();
     request.CenterTransform = _casterTransform;

@@ -70,11 +70,7 @@ void HealingRaySkillComponent::SubStartSkillCast() {
     ++alive->CurrentHealers;
     Platform::Transform* torso = NpcSkillUtil::TorsoOf(*target);
     _targetTransform = Platform::ObjectRef<Platform::Transform>(torso);
-    Platform::GameObject* ray = Gfx.Gfx.Get();
-    Platform::Transform* from = _projectileHolder != nullptr ? _projectileHolder : _casterTransform;
-    if (ray != nullptr && from != nullptr && torso != nullptr && _casterTransform != nullptr && Npc::INpcPresentation::Current != nullptr) {
-        _channelGfxInstance = Npc::INpcPresentation::Current->PlayLineGfx(*ray, *from, *torso, Gfx.StartWidth, Gfx.EndWidth, _casterTransform->LocalScale());
-    }
+    if (torso != nullptr && _casterTransform != nullptr) _ray.Play(Gfx, _projectileHolder, *torso, *_casterTransform);
 }
 
 void HealingRaySkillComponent::ApplyTick() {
@@ -99,8 +95,7 @@ void HealingRaySkillComponent::SubEndSkillCast() {
         auto* alive = target->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
         if (alive != nullptr && alive->CurrentHealers > 0) --alive->CurrentHealers;
     }
-    if (_channelGfxInstance != 0 && Npc::INpcPresentation::Current != nullptr) Npc::INpcPresentation::Current->StopGfx(_channelGfxInstance, false);
-    _channelGfxInstance = 0;
+    _ray.Stop();
 }
 
 }  // namespace Corvane::Multiplayer

@@ -139,11 +139,7 @@ bool HookshotSkillComponent::CheckProjectileCollision(Npc::NpcProjectileKind, Pl
     _lastCheckFrame = GameLoopManager::FrameCount();
     Platform::GameObject* tip = _tip.Get();
     if (tip != nullptr) tip->GetTransform().SetPosition(hookAt);
-    Platform::GameObject* line = HookLine.Get();
-    Platform::Transform* from = _projectileHolder != nullptr ? _projectileHolder : _casterTransform;
-    if (_channelGfxInstance == 0 && line != nullptr && tip != nullptr && Npc::INpcPresentation::Current != nullptr) {
-        _channelGfxInstance = Npc::INpcPresentation::Current->PlayLineGfx(*line, *from, tip->GetTransform(), StartWidth, EndWidth, _casterTransform->LocalScale());
-    }
+    if (tip != nullptr) _line.Play(HookLine.Get(), StartWidth, EndWidth, _projectileHolder, tip->GetTransform(), *_casterTransform);
     auto* found = _targetSkillDataWrapper.UnitsInAreaResult.get();
     if (found != nullptr) found->Data.Clear();
     Gameplay::Unit::Entity* target = _currentTarget.Get();
@@ -201,8 +197,7 @@ void HookshotSkillComponent::Grab(Gameplay::Unit::Entity& target, Platform::Vect
 
 void HookshotSkillComponent::EndHook() {
     _flying = false;
-    if (_channelGfxInstance != 0 && Npc::INpcPresentation::Current != nullptr) Npc::INpcPresentation::Current->StopGfx(_channelGfxInstance, false);
-    _channelGfxInstance = 0;
+    _line.Stop();
     Unregister();
 }
 

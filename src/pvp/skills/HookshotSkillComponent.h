@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "pvp/skills/DefaultSkillBase.h"
+#include "pvp/skills/SkillRay.h"
 #include "units/core/Entity.h"
 #include "units/core/effects/StatusEffect.h"
 #include "units/npc/skills/INpcProjectiles.h"
@@ -51,7 +52,7 @@ public:
 
     bool HookGoing() const { return _hookIsGoing; }
     bool HookFlying() const { return _flying; }
-    bool LinePlaying() const { return _channelGfxInstance != 0; }
+    bool LinePlaying() const { return _line.Playing(); }
 
 protected:
     int TypeId() const override { return KindId; }
@@ -73,7 +74,7 @@ private:
     // What the hook homes on, and where the hook was at its last check (the line's end).
     Platform::ObjectRef<Platform::GameObject> _aim;
     Platform::ObjectRef<Platform::GameObject> _tip;
-    int _channelGfxInstance = 0;
+    SkillRay _line;
     unsigned _lastCheckFrame = 0;
     bool _hookIsGoing = false;
     bool _hasSfxFadedOut = false;

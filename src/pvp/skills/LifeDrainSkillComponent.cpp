@@ -53,12 +53,7 @@ void LifeDrainSkillComponent::SubStartSkillCast() {
     _currentTarget = Platform::ObjectRef<Gameplay::Unit::Entity>(target);
     Platform::Transform* torso = NpcSkillUtil::TorsoOf(*target);
     _targetTransform = Platform::ObjectRef<Platform::Transform>(torso);
-    Platform::GameObject* ray = Definition.StealingGfx.Gfx.Get();
-    Platform::Transform* from = _projectileHolder != nullptr ? _projectileHolder : _casterTransform;
-    if (ray != nullptr && from != nullptr && torso != nullptr && _casterTransform != nullptr && Npc::INpcPresentation::Current != nullptr) {
-        _channelGfxInstance = Npc::INpcPresentation::Current->PlayLineGfx(*ray, *from, *torso, Definition.StealingGfx.StartWidth,
-                                                                           Definition.StealingGfx.EndWidth, _casterTransform->LocalScale());
-    }
+    if (torso != nullptr && _casterTransform != nullptr) _ray.Play(Definition.StealingGfx, _projectileHolder, *torso, *_casterTransform);
 }
 
 void LifeDrainSkillComponent::ApplyTick() {
@@ -90,8 +85,7 @@ void LifeDrainSkillComponent::ApplyLifeSteal(Components::AliveEntityComponent& t
 void LifeDrainSkillComponent::SubEndSkillCast() {
     if (!_startedStealing) return;
     // A drain without a ray ends as one with a ray does: its flags cleared and its next priority lowered.
-    if (_channelGfxInstance != 0 && Npc::INpcPresentation::Current != nullptr) Npc::INpcPresentation::Current->StopGfx(_channelGfxInstance, false);
-    _channelGfxInstance = 0;
+    _ray.Stop();
     _continueStealing = false;
     _startedStealing = false;
     lowerPriority = true;

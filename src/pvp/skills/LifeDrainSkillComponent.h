@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/ObjectRef.h"
+#include "pvp/skills/SkillRay.h"
 #include "pvp/skills/TickableSkillBase.h"
 #include "units/core/Entity.h"
 #include "units/npc/skills/SkillRayGFXCast.h"
@@ -52,7 +53,7 @@ private:
     Platform::Transform* _projectileHolder = nullptr;
     Platform::ObjectRef<Gameplay::Unit::Entity> _currentTarget;
     Platform::ObjectRef<Platform::Transform> _targetTransform;
-    int _channelGfxInstance = 0;
+    SkillRay _ray;
     bool _startedStealing = false;
     bool _continueStealing = false;
     bool _baked = false;

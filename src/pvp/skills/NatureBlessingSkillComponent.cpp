@@ -33,9 +33,7 @@ void NatureBlessingSkillComponent::SubBake(const MultiplayerModelInfo*) {
 
 void NatureBlessingSkillComponent::SubRelease() {
     // The aura reads this copy's heal: it ends with the copy rather than outlive it.
-    AreaObserver* observer = AreaObserver::Instance();
-    if (observer != nullptr && _area.Get() != nullptr) observer->RemoveArea(_area);
-    _area = {};
+    AreaObserver::EndArea(_area);
     allies.clear();
     if (_baked) {
         Npc::INpcPresentation::UnbakeGfxIfAny(CasterGfx.Gfx.Get());

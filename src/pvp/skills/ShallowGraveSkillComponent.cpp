@@ -58,11 +58,8 @@ void ShallowGraveSkillComponent::SubStartSkillCast() {
 }
 
 void ShallowGraveSkillComponent::SubStartAnimation() {
-    Platform::GameObject* ray = RayGfx.Gfx.Get();
     Platform::Transform* to = _targetTransform.Get();
-    Platform::Transform* from = _projectileHolder != nullptr ? _projectileHolder : _casterTransform;
-    if (ray == nullptr || to == nullptr || from == nullptr || _casterTransform == nullptr || Npc::INpcPresentation::Current == nullptr) return;
-    _channelGfxInstance = Npc::INpcPresentation::Current->PlayLineGfx(*ray, *from, *to, RayGfx.StartWidth, RayGfx.EndWidth, _casterTransform->LocalScale());
+    if (to != nullptr && _casterTransform != nullptr) _ray.Play(RayGfx, _projectileHolder, *to, *_casterTransform);
 }
 
 void ShallowGraveSkillComponent::Apply() {
@@ -89,8 +86,7 @@ void ShallowGraveSkillComponent::ApplyOn(IEntity& target) {
 }
 
 void ShallowGraveSkillComponent::SubEndSkillCast() {
-    if (_channelGfxInstance != 0 && Npc::INpcPresentation::Current != nullptr) Npc::INpcPresentation::Current->StopGfx(_channelGfxInstance, false);
-    _channelGfxInstance = 0;
+    _ray.Stop();
 }
 
 void ShallowGraveSkillComponent::FillActiveSkillGameData(MultiplayerActiveSkillGameData& data) {

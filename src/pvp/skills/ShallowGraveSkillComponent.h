@@ -2,6 +2,7 @@
 
 #include "platform/engine/ObjectRef.h"
 #include "pvp/skills/DefaultSkillBase.h"
+#include "pvp/skills/SkillRay.h"
 #include "units/core/effects/ConstraintEffect.h"
 #include "units/npc/skills/SkillRayGFXCast.h"
 
@@ -46,7 +47,7 @@ private:
 
     Platform::Transform* _projectileHolder = nullptr;
     Platform::ObjectRef<Platform::Transform> _targetTransform;
-    int _channelGfxInstance = 0;
+    SkillRay _ray;
     bool _baked = false;
 };
 
