@@ -67,7 +67,7 @@ bool FireVortexSkillComponent::Setup() {
 }
 
 void FireVortexSkillComponent::SubBake(const MultiplayerModelInfo* modelInfo) {
-    Npc::INpcPresentation::BakeGfxIfAny(BasicDefinition.Cast.Gfx.Get());
+    // The cast effect is baked by the base's bake, and given back by this skill's release.
     Npc::INpcPresentation::BakeGfxIfAny(ShowGfx.Get());
     renderers.clear();
     originalRendererStatus.clear();

@@ -13,6 +13,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/MeshRenderer.h"
+#include "pvp/match/MultiplayerModelInfo.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerUnit.h"
@@ -140,6 +143,42 @@ TEST_F(FireVortexSkillTest, ACancelledBlinkShowsTheCasterAgainStrikesNothingKeep
     EXPECT_EQ(vortex.FiguresOnTheGround(), 1u);
     Step(40);
     EXPECT_FLOAT_EQ(Lost(*inFront), 0.0f) << "the timer of the cancelled blink does not strike";
+}
+
+TEST_F(FireVortexSkillTest, WhileBlinkingTheModelIsHiddenAndItsEndGivesBackWhatWasOnAtTheBake) {
+    // A model of two renderers (one off at the bake) and a particle object, baked onto the caster's copy.
+    auto* model = Platform::GameObject::Create("Model");
+    auto* info = model->AddComponent<MultiplayerModelInfo>();
+    auto* body = Platform::GameObject::Create("Body");
+    body->GetTransform().SetParent(&model->GetTransform(), false);
+    auto* shown = body->AddComponent<Platform::MeshRenderer>();
+    auto* cloak = Platform::GameObject::Create("Cloak");
+    cloak->GetTransform().SetParent(&model->GetTransform(), false);
+    auto* hidden = cloak->AddComponent<Platform::MeshRenderer>();
+    hidden->SetEnabled(false);
+    auto* sparks = Platform::GameObject::Create("Sparks");
+    sparks->GetTransform().SetParent(&model->GetTransform(), false);
+    sparks->AddComponent<Platform::ParticleSystem>();
+    FireVortexSkillComponent& vortex = Vortex();
+    vortex.Bake(info);
+    for (bool cancelled : {true, false}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "reappeared");
+        vortex.SetCurrentCooldown(0.0f);
+        vortex.Cast();
+        ASSERT_TRUE(vortex.Blinking());
+        EXPECT_FALSE(shown->Enabled());
+        EXPECT_FALSE(hidden->Enabled());
+        EXPECT_FALSE(sparks->ActiveSelf());
+        if (cancelled) {
+            vortex.CancelCast();
+        } else {
+            Step(40);
+        }
+        EXPECT_FALSE(vortex.Blinking());
+        EXPECT_TRUE(shown->Enabled());
+        EXPECT_FALSE(hidden->Enabled()) << "off at the bake, off again";
+        EXPECT_TRUE(sparks->ActiveSelf());
+    }
 }
 
 TEST_F(FireVortexSkillTest, ACasterThatDiesMidBlinkHasItsFigureGoOffHarmlesslyAndOneThatGoesLeavesNoTimerReachingIt) {
