@@ -23,6 +23,7 @@
 #include "pvp/skills/BulletStormSkillComponent.h"
 #include "pvp/skills/ChainLightningSkillComponent.h"
 #include "pvp/skills/DeadlyAttractionSkillComponent.h"
+#include "pvp/skills/HookshotSkillComponent.h"
 #include "pvp/skills/DesolationSkillComponent.h"
 #include "pvp/skills/ExplosionAroundSkillComponent.h"
 #include "pvp/skills/HandOfGodSkillComponent.h"
@@ -32,6 +33,7 @@
 #include "pvp/skills/MeteorAssaultSkillComponent.h"
 #include "pvp/skills/RangedConeMultipleLineSkillComponent.h"
 #include "pvp/skills/PlaceBombSkillComponent.h"
+#include "pvp/skills/FireVortexSkillComponent.h"
 #include "pvp/skills/PoisonFieldSkillComponent.h"
 #include "pvp/skills/RangedAoEContinuousRootSkillComponent.h"
 #include "pvp/skills/SunStrikeSkillComponent.h"
@@ -44,6 +46,14 @@
 #include "pvp/skills/PrimalStunSkillComponent.h"
 #include "pvp/skills/RemoveConstraintsSkillComponent.h"
 #include "pvp/skills/ReviveSkillComponent.h"
+#include "pvp/skills/AvatarSkillComponent.h"
+#include "pvp/skills/HexSkillComponent.h"
+#include "pvp/skills/HunterMarkSkillComponent.h"
+#include "pvp/skills/ShallowGraveSkillComponent.h"
+#include "pvp/skills/FriendlyAbsorptionSkillComponent.h"
+#include "pvp/skills/HealingRaySkillComponent.h"
+#include "pvp/skills/LifeDrainSkillComponent.h"
+#include "pvp/skills/NatureBlessingSkillComponent.h"
 #include "pvp/skills/DoubleEdgeSkillComponent.h"
 #include "pvp/skills/RepelSkillComponent.h"
 #include "pvp/skills/ReturnSkillComponent.h"
@@ -73,6 +83,17 @@ const Platform::SceneTemplate* MinionBundles::GetModel(int modelId) {
         return nullptr;
     }
     return _models.emplace(data->ModelTemplate, std::move(result.Asset)).first->second.get();
+}
+
+const Platform::SceneTemplate* MinionBundles::GetModelNamed(std::string_view assetName) {
+    if (assetName.empty()) return nullptr;
+    if (auto it = _models.find(assetName); it != _models.end()) return it->second.get();
+    auto result = Platform::SceneTemplate::Load(ModelsFolder, assetName);
+    if (!result.Asset) {
+        Platform::Debug::LogError("MinionBundles: model '" + std::string(assetName) + "': " + result.Error);
+        return nullptr;
+    }
+    return _models.emplace(std::string(assetName), std::move(result.Asset)).first->second.get();
 }
 
 namespace {
@@ -456,6 +477,22 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             }
             return ReadCommon(j, assetName, std::move(pull));
         }
+        if (kind == "HookshotSkillComponent") {
+            auto hook = std::make_unique<Multiplayer::HookshotSkillComponent>();
+            ReadIf(j, "TargetDistance", hook->TargetDistance);
+            if (const Json* status = Find(j, "EffectToApply")) {
+                ReadIf(*status, "StatusToApply", hook->EffectToApply.StatusToApply);
+                ReadIf(*status, "Chance", hook->EffectToApply.Chance);
+                ReadIf(*status, "Duration", hook->EffectToApply.Duration);
+                hook->EffectGfx = TemplateIf(*status, "Gfx");
+            }
+            ReadIf(j, "StartWidth", hook->StartWidth);
+            ReadIf(j, "EndWidth", hook->EndWidth);
+            hook->HookLine = TemplateIf(j, "HookLine");
+            hook->HookProjectile = TemplateIf(j, "HookProjectile");
+            if (hook->HookProjectile.Get() == nullptr) throw std::runtime_error("a hookshot needs its HookProjectile");
+            return ReadCommon(j, assetName, std::move(hook));
+        }
         // The repeating areas.
         if (kind == "ExplosionAroundSkillComponent") {
             auto explosions = std::make_unique<Multiplayer::ExplosionAroundSkillComponent>();
@@ -516,6 +553,17 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             ReadIf(j, "MaxSimultaneousBombs", bomb->MaxSimultaneousBombs);
             ReadIf(j, "TimeBeforeExplode", bomb->TimeBeforeExplode);
             return ReadCommon(j, assetName, std::move(bomb));
+        }
+        if (kind == "FireVortexSkillComponent") {
+            auto vortex = std::make_unique<Multiplayer::FireVortexSkillComponent>();
+            vortex->FigureToPlace = TemplateIf(j, "FigureToPlace");
+            if (vortex->FigureToPlace.Get() == nullptr) throw std::runtime_error("a fire vortex needs its FigureToPlace");
+            vortex->ShowGfx = TemplateIf(j, "ShowGfx");
+            ReadIf(j, "BlinkDuration", vortex->BlinkDuration);
+            ReadIf(j, "BlinkDistance", vortex->BlinkDistance);
+            ReadIf(j, "FigureWarmupTime", vortex->FigureWarmupTime);
+            ReadIf(j, "TimeBeforeExplodeAlone", vortex->TimeBeforeExplodeAlone);
+            return ReadCommon(j, assetName, std::move(vortex));
         }
         // The spin.
         if (kind == "BladeStormSkillComponent") {
@@ -667,6 +715,57 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         skill->ReviveGfxEffect = TemplateIf(j, "ReviveGfxEffect");
         return ReadCommon(j, assetName, std::move(skill));
     }
+    const auto readTicks = [](const Json& from, Multiplayer::TickDefinition& ticks) {
+        if (const Json* t = Find(from, "TickDefinition")) {
+            ReadIf(*t, "InitialDelay", ticks.InitialDelay);
+            ReadIf(*t, "Interval", ticks.Interval);
+            ReadIf(*t, "Quantity", ticks.Quantity);
+        }
+    };
+    // {Gfx, StartWidth, EndWidth}
+    const auto readRay = [this](const Json& from, Gameplay::Unit::Npc::SkillRayGFXCast& ray) {
+        ray.Gfx = TemplateIf(from, "Gfx");
+        ReadIf(from, "StartWidth", ray.StartWidth);
+        ReadIf(from, "EndWidth", ray.EndWidth);
+    };
+    if (kind == "HealingRaySkillComponent") {
+        auto skill = std::make_unique<Multiplayer::HealingRaySkillComponent>();
+        if (const Json* ray = Find(j, "Gfx")) readRay(*ray, skill->Gfx);
+        readTicks(j, skill->TickDefinition);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "LifeDrainSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::LifeDrainSkillComponent>();
+        if (const Json* definition = Find(j, "Definition")) {
+            if (const Json* ray = Find(*definition, "StealingGfx")) readRay(*ray, skill->Definition.StealingGfx);
+        }
+        readTicks(j, skill->TickDefinition);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "NatureBlessingSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::NatureBlessingSkillComponent>();
+        ReadIf(j, "Duration", skill->Duration);
+        skill->CasterGfx.Gfx = TemplateIf(j, "CasterGfx");
+        if (const Json* hot = Find(j, "HoTEffect")) {
+            ReadIf(*hot, "Chance", skill->HoTEffect.Chance);
+            ReadIf(*hot, "Heal", skill->HoTEffect.Heal);
+            ReadIf(*hot, "Duration", skill->HoTEffect.Duration);
+            ReadIf(*hot, "HealInterval", skill->HoTEffect.HealInterval);
+            skill->HoTEffect.Gfx.Gfx = TemplateIf(*hot, "Gfx");
+        }
+        readTicks(j, skill->TickDefinition);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "FriendlyAbsorptionSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::FriendlyAbsorptionSkillComponent>();
+        skill->AuraGFX.Gfx = TemplateIf(j, "AuraGFX");
+        ReadIf(j, "AuraDuration", skill->AuraDuration);
+        if (const Json* effect = Find(j, "ProtectorEffect")) {
+            ReadIf(*effect, "Duration", skill->ProtectorEffect.Duration);
+            skill->ProtegeeGfx.Gfx = TemplateIf(*effect, "ProtegeeGfx");
+        }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
     return nullptr;
 }
 
@@ -680,6 +779,17 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             ReadIf(*ticks, "Interval", skill->TickDefinition.Interval);
             ReadIf(*ticks, "Quantity", skill->TickDefinition.Quantity);
         }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "HexSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::HexSkillComponent>();
+        ReadIf(j, "HexModels", skill->HexModels);
+        if (const Json* effect = Find(j, "Effect")) {
+            ReadIf(*effect, "Chance", skill->Effect.Chance);
+            ReadIf(*effect, "Duration", skill->Effect.Duration);
+            skill->Effect.Gfx.Gfx = TemplateIf(*effect, "Gfx");
+        }
+        skill->GFXHexEffectFail.Gfx = TemplateIf(j, "GFXHexEffectFail");
         return ReadCommon(j, assetName, std::move(skill));
     }
     if (kind == "TauntSkillComponent") {
@@ -728,6 +838,29 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         ReadIf(j, "ReflectedDamageMultiplayer", skill->ReflectedDamageMultiplayer);
         return ReadCommon(j, assetName, std::move(skill));
     }
+    if (kind == "AvatarSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::AvatarSkillComponent>();
+        if (const Json* list = Find(j, "EffectsToApply")) {
+            if (!list->is_array()) throw std::runtime_error("EffectsToApply expects a list");
+            for (const Json& entry : *list) skill->EffectsToApply.push_back(ReadAttributeEffect(entry));
+        }
+        ReadIf(j, "ScaleRatio", skill->ScaleRatio);
+        ReadIf(j, "TransitionDuration", skill->TransitionDuration);
+        ReadIf(j, "Duration", skill->Duration);
+        ReadIf(j, "ExtraLifePorcent", skill->ExtraLifePorcent);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "ShallowGraveSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::ShallowGraveSkillComponent>();
+        if (const Json* effect = Find(j, "ConstraintEffect")) ReadConstraint(*effect, skill->ConstraintEffect);
+        if (const Json* ray = Find(j, "RayGfx")) {
+            skill->RayGfx.Gfx = TemplateIf(*ray, "Gfx");
+            ReadIf(*ray, "StartWidth", skill->RayGfx.StartWidth);
+            ReadIf(*ray, "EndWidth", skill->RayGfx.EndWidth);
+        }
+        ReadIf(j, "MinimunLifePercentToUse", skill->MinimunLifePercentToUse);
+        return ReadCommon(j, assetName, std::move(skill));
+    }
     if (kind == "LifeStealSkillComponent") {
         auto skill = std::make_unique<Multiplayer::LifeStealSkillComponent>();
         std::uint32_t unused = 0u;
@@ -757,6 +890,14 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             ReadIf(*definition, "DamageReturnRatio", skill->Definition.DamageReturnRatio);
             skill->Definition.TargetEffect = TemplateIf(*definition, "TargetEffect");
         }
+        return ReadCommon(j, assetName, std::move(skill));
+    }
+    if (kind == "HunterMarkSkillComponent") {
+        auto skill = std::make_unique<Multiplayer::HunterMarkSkillComponent>();
+        skill->Seeker = TemplateIf(j, "Seeker");
+        ReadIf(j, "Duration", skill->Duration);
+        ReadIf(j, "DamageToIncrease", skill->DamageToIncrease);
+        skill->GfxOnHit.Gfx = TemplateIf(j, "GfxOnHit");
         return ReadCommon(j, assetName, std::move(skill));
     }
     if (kind == "RepelSkillComponent") {

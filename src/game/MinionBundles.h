@@ -29,6 +29,7 @@ public:
 
     const Platform::SceneTemplate* GetModel(int modelId) override;
     std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> GetSkill(std::string_view assetName) override;
+    const Platform::SceneTemplate* GetModelNamed(std::string_view assetName) override;
     void Forget();
 
 private:
@@ -51,22 +52,32 @@ private:
     std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadAreaStrikeKind(const nlohmann::json& j, std::string_view assetName,
                                                                                     const std::string& kind);
     // The healing and revival skills: "ReviveSkillComponent" {HealthToBeRevived, ReviveGfxEffect (a
-    // template of the skills bundle)}; none for another kind.
+    // template of the skills bundle)}, the channels "HealingRaySkillComponent" {Gfx {Gfx, StartWidth,
+    // EndWidth}, TickDefinition}, "LifeDrainSkillComponent" {Definition {StealingGfx (a ray)}, TickDefinition}
+    // and "NatureBlessingSkillComponent" {Duration, CasterGfx, HoTEffect {Chance, Heal, Duration,
+    // HealInterval, Gfx}, TickDefinition}, and "FriendlyAbsorptionSkillComponent" {AuraGFX, AuraDuration,
+    // ProtectorEffect {Duration, ProtegeeGfx}}; none for another kind.
     std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadHealingKind(const nlohmann::json& j, std::string_view assetName,
                                                                                  const std::string& kind);
     // The target control skills: "ShacklesSkillComponent" {StunEffect, TickDefinition {InitialDelay,
-    // Interval, Quantity}} and "TauntSkillComponent" {EffectToApply {Chance, Duration}}; none for another kind.
+    // Interval, Quantity}}, "HexSkillComponent" {HexModels (model assets of the models bundle), Effect {Chance,
+    // Duration, Gfx}, GFXHexEffectFail} and "TauntSkillComponent" {EffectToApply {Chance, Duration}}; none for
+    // another kind.
     std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadControlKind(const nlohmann::json& j, std::string_view assetName,
                                                                                  const std::string& kind);
     // The self buffs: "SelfBuffSkillComponent" {AttributeEffects [attribute effects]}, "EtherealForm"
     // {ConstraintEffect}, "ExplosionShieldSkillComponent" {Shield {PercentageHealth, Duration, SoundToPlay,
     // Range, BaseDamage, Options}}, "CarapaceSkillComponent" {Duration, EffectToApply (a stun), ReflectedDamage,
-    // ReflectedDamageMultiplayer}, "LifeStealSkillComponent" {StatusEffect, HealingRatio}; none for another kind.
+    // ReflectedDamageMultiplayer}, "AvatarSkillComponent" {EffectsToApply [attribute effects], ScaleRatio,
+    // TransitionDuration, Duration, ExtraLifePorcent}, "ShallowGraveSkillComponent" {ConstraintEffect, RayGfx
+    // {Gfx, StartWidth, EndWidth}, MinimunLifePercentToUse}, "LifeStealSkillComponent" {StatusEffect,
+    // HealingRatio}; none for another kind.
     std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadSelfBuffKind(const nlohmann::json& j, std::string_view assetName,
                                                                                   const std::string& kind);
     // The strikes, the return and the ward: "SuperCritSkillComponent" {GfxOnHit}, "DoubleEdgeSkillComponent"
     // {SelfDamageMultiplier}, "ReturnSkillComponent" {Definition {Duration, DamageReturnRatio, TargetEffect}},
-    // "RepelSkillComponent" {EffectToApply (a constraint effect)}; none for another kind.
+    // "HunterMarkSkillComponent" {Seeker, Duration, DamageToIncrease, GfxOnHit}, "RepelSkillComponent"
+    // {EffectToApply (a constraint effect)}; none for another kind.
     std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadStrikeKind(const nlohmann::json& j, std::string_view assetName,
                                                                                 const std::string& kind);
     // The template a skill asset names under that key (none when it names none).

@@ -5,6 +5,7 @@
 #include "game/MultiplayerTeamTemplateTypes.h"
 #include "game/MultiplayerShopTemplateTypes.h"
 #include "game/MultiplayerScreenTemplateTypes.h"
+#include "level/presentation/PooledTemplateFields.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/physics/SphereCollider.h"
@@ -22,7 +23,9 @@ void MultiplayerTemplateTypes::Register() {
     Gameplay::Unit::Npc::NpcUnitTemplateFields::Register<Multiplayer::MultiplayerUnit>("MultiplayerUnit");
     Gameplay::Unit::Npc::NpcUnitTemplateFields::Register<Multiplayer::SummonUnit>("SummonUnit").Field("Skill", &Multiplayer::SummonUnit::Skill);
     ComponentTypeRegistry::Register<Multiplayer::MultiplayerModelInfo>("MultiplayerModelInfo")
-        .Field("Diameter", &Multiplayer::MultiplayerModelInfo::Diameter);
+        .Field("Diameter", &Multiplayer::MultiplayerModelInfo::Diameter)
+        // A model a hex shows is pooled by it.
+        .Custom("UniqueId", &Gameplay::Gfx::PooledTemplateFields::ReadUniqueId<Multiplayer::MultiplayerModelInfo>);
     ComponentTypeRegistry::Register<Multiplayer::DomeController>("DomeController")
         .Field("StartTime", &Multiplayer::DomeController::StartTime)
         .Field("Duration", &Multiplayer::DomeController::Duration)

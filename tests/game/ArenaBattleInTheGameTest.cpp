@@ -61,6 +61,8 @@
 #include "platform/gzip/Gzip.h"
 #include "screens/lair/LairPanel.h"
 #include "units/core/combat/AttributeUtil.h"
+#include "units/core/placeables/Bomb.h"
+#include "units/core/placeables/ExplosiveFigure.h"
 #include "units/core/world/UnitWorld.h"
 
 namespace {
@@ -334,10 +336,43 @@ TEST_F(ArenaBattleInTheGameTest, EveryShippedSkillIsCastByAMinionOfAnArchetypeTh
                               "MinionDeadlyAttraction", "MinionRootZone", "MinionExplosions", "MinionThunderStorm", "MinionMeteorAssault",
                               "MinionSummonImp", "MinionSpellCommand", "MinionMirrorImage", "MinionPrimalStun", "MinionRevive", "MinionShackles",
                               "MinionTaunt", "MinionExplosionShield", "MinionReturn", "MinionCarapace", "MinionBulletStorm", "MinionPlaceBomb",
-                              "MinionBladeStorm"}) {
+                              "MinionBladeStorm", "MinionHealingRay", "MinionNatureBlessing", "MinionFriendlyAbsorption", "MinionLifeDrain",
+                              "MinionHunterMark", "MinionAvatar", "MinionShallowGrave", "MinionHex", "MinionHookshot", "MinionFireVortex"}) {
         EXPECT_GT(cast.count(skill) ? cast.at(skill) : 0, 0) << skill;
     }
     EXPECT_GT(summons, 0);
+}
+
+// Every minion carries its archetype's whole list, as a match's minions do: the battle runs to its
+// end twice in one process on the same frames to the same result, and once the scene has gone no
+// skill copy, summon, clone, explosive or aura of it is left.
+TEST_F(ArenaBattleInTheGameTest, TheWholeCatalogueFightsTwiceToTheSameEndAndLeavesNothingOfItsSkillsBehind) {
+    SetUpThePool();
+    const auto all = [](std::size_t) { return true; };
+    std::vector<std::array<int, 3>> firstLog;
+    std::optional<bool> firstResult;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "the first battle" : "the second battle");
+        BattleOutcome::Reset();
+        FightToTheEnd(all);
+        ASSERT_EQ(BattleOutcome::Ended(), 1);
+        if (round == 0) {
+            firstLog = damageLog;
+            firstResult = BattleOutcome::LastResult();
+        } else {
+            EXPECT_EQ(damageLog, firstLog) << "the same hits on the same frames";
+            EXPECT_EQ(BattleOutcome::LastResult(), firstResult);
+        }
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+        EXPECT_EQ(Multiplayer::MultiplayerSkillComponent::LiveCount(), 0);
+        EXPECT_FALSE(Multiplayer::AreaObserver::IsSetUp());
+        EXPECT_EQ(LiveSummons(), 0) << "no summon outlives its battle";
+        EXPECT_TRUE(Platform::Object::FindObjectsOfType<Multiplayer::MultiplayerUnit>().empty()) << "no unit, clone or revived unit either";
+        EXPECT_TRUE(Platform::Object::FindObjectsOfType<Gameplay::Placeables::Bomb>().empty());
+        EXPECT_TRUE(Platform::Object::FindObjectsOfType<Gameplay::Placeables::ExplosiveFigure>().empty());
+        EXPECT_EQ(BattleContext::Current(), nullptr);
+    }
 }
 
 TEST_F(ArenaBattleInTheGameTest, ARewardsModeChestGoesIntoThePlayersRecordAndInventoryWithItsBadgeAndSoulStones) {

@@ -32,6 +32,7 @@
 #include "units/core/SoundGroup.h"
 #include "units/core/placeables/BaitTotem.h"
 #include "units/core/placeables/Bomb.h"
+#include "units/core/placeables/ExplosiveFigure.h"
 
 namespace Corvane::Gameplay::UI::InGame::HealthBar {
 
@@ -199,6 +200,11 @@ void PresentationTemplateTypes::Register() {
         .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::Bomb>)
         .Link("TriggerGFX", [](Placeables::Bomb& bomb, Platform::Transform& target) { bomb.TriggerGFX = Gfx::PooledTemplateFields::EffectAt(target); })
         .Link("ExplosionGFX", [](Placeables::Bomb& bomb, Platform::Transform& target) { bomb.ExplosionGFX = Gfx::PooledTemplateFields::EffectAt(target); });
+    // A minion skill's explosive figure, pooled under its unique id as the bomb is.
+    Platform::ComponentTypeRegistry::Register<Placeables::ExplosiveFigure>("ExplosiveFigure")
+        .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::ExplosiveFigure>)
+        .Link("TriggerGFX", [](Placeables::ExplosiveFigure& figure, Platform::Transform& target) { figure.TriggerGFX = Gfx::PooledTemplateFields::EffectAt(target); })
+        .Link("ExplosionGFX", [](Placeables::ExplosiveFigure& figure, Platform::Transform& target) { figure.ExplosionGFX = Gfx::PooledTemplateFields::EffectAt(target); });
     // A boss skill's bait totem, pooled under its unique id (the Warrior's "WarriorTotem" of boss/templates).
     Platform::ComponentTypeRegistry::Register<Placeables::BaitTotem>("BaitTotem")
         .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::BaitTotem>)

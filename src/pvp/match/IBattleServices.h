@@ -33,6 +33,11 @@ public:
     virtual const Platform::SceneTemplate* GetModel(int modelId) = 0;
     // A new copy of the skill asset of that name, for one unit (none when the skills bundle lacks it).
     virtual std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> GetSkill(std::string_view assetName) = 0;
+    // The model template of that asset name of the models bundle (none when it lacks it).
+    virtual const Platform::SceneTemplate* GetModelNamed(std::string_view assetName) {
+        (void)assetName;
+        return nullptr;
+    }
 };
 
 // Told once when a battle has ended, with its result (true when the player won).

@@ -40,6 +40,11 @@ public:
                        const Gameplay::Unit::ReparentedGFX* targetGfxEffect);
     // Ends the aura at once; a handle to an aura that already ended changes nothing.
     void RemoveArea(const AreaHandle& handle);
+    // Ends the skill's aura while it lives (nothing once it ended, or outside a battle) and forgets it.
+    static void EndArea(AreaHandle& handle) {
+        if (Instance() != nullptr && handle.Get() != nullptr) Instance()->RemoveArea(handle);
+        handle = {};
+    }
     int LiveAreaCount() const { return static_cast<int>(_areas.size()); }
 
     BasicPool<AreaEffectInstance>& DoTPool() { return _dotPool; }

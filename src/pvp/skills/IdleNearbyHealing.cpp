@@ -61,9 +61,7 @@ void IdleNearbyHealing::Cast() {
 }
 
 void IdleNearbyHealing::CancelCast() {
-    AreaObserver* observer = AreaObserver::Instance();
-    if (observer != nullptr && _area.Get() != nullptr) observer->RemoveArea(_area);
-    _area = {};
+    AreaObserver::EndArea(_area);
 }
 
 Skills::SkillPriority IdleNearbyHealing::CalculatePriority(Components::SkillCasterComponent& caster) {

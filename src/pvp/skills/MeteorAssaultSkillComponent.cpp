@@ -10,6 +10,8 @@
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/placeables/IPlaceablePresentation.h"
 #include "units/core/entities/IEntity.h"
 #include "units/npc/INpcPresentation.h"
 
@@ -59,7 +61,13 @@ void MeteorAssaultSkillComponent::Fire() {
     start.y = FallHeight;
     const Platform::Vector3 middle = start + (landing - start) * 0.5f;
     Npc::INpcProjectiles::Current->LaunchArcExplosiveWithMidPoint(*meteor, *this, start, middle, landing, _casterTransform->LocalScale());
-    // No ground marker: the arena's pools hold no filling gauge to show one with.
+    // The ground marker fills over the meteor's fall, in the caster's team's colour.
+    IEntity* owner = Entity();
+    auto* unit = owner != nullptr ? owner->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent) : nullptr;
+    if (unit != nullptr && Gameplay::Placeables::IPlaceablePresentation::Current != nullptr) {
+        Gameplay::Placeables::IPlaceablePresentation::Current->CreateFillingGaugeGizmo(unit->GetTeam(), landing, Npc::INpcProjectiles::Current->FlightDuration(*meteor),
+                                                                                        BasicDefinition.Attack.Radius);
+    }
 }
 
 bool MeteorAssaultSkillComponent::CheckProjectileCollision(Npc::NpcProjectileKind, Platform::Vector3 projectilePosition) {

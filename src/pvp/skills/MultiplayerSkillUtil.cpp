@@ -1,7 +1,12 @@
 #include "pvp/skills/MultiplayerSkillUtil.h"
 
 #include "pvp/match/MultiplayerUtils.h"
+#include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/CombatUtil.h"
+#include "units/core/entities/AliveEntityComponent.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/npc/skills/NpcSkillUtil.h"
 #include "units/core/entities/CombatantComponent.h"
 #include "units/core/entities/IEntity.h"
 
@@ -35,6 +40,17 @@ IEntity* MultiplayerSkillUtil::FindEnemyNear(IEntity& caster, Skills::TargetSkil
 bool MultiplayerSkillUtil::FindTarget(IEntity& caster, FindTargetType type, Teams team, Components::CombatantComponent& combatant,
                                       Platform::Vector3 position) {
     return CombatUtil::FindTarget(caster, type, team, combatant, position, combatant.Range.CurrentValue);
+}
+
+bool MultiplayerSkillUtil::FindHealingTarget(IEntity& caster, Components::CombatantComponent& combatant, Platform::Vector3 position) {
+    auto* unit = caster.GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent);
+    if (unit == nullptr) return false;
+    if (CombatUtil::HasForcedTarget(combatant)) return !Gameplay::Unit::Npc::NpcSkillUtil::ForcedTargetRefusesHeal(combatant, *unit);
+    if (!AliveUtil::HasAnyoneToHeal(*unit)) return false;
+    Components::AliveEntityComponent* best = AliveUtil::ChooseBestUnitToHeal(*unit, position, unit->GetTeam());
+    if (best == nullptr || best->Entity() == nullptr) return false;
+    CombatUtil::SetCurrentTarget(combatant, best->Entity());
+    return true;
 }
 
 }  // namespace Corvane::Multiplayer

@@ -31,6 +31,10 @@ public:
     // The target search of a skill's settings around the caster, at the combatant's own range.
     static bool FindTarget(Gameplay::Unit::IEntity& caster, Gameplay::Unit::FindTargetType type, Gameplay::Unit::Teams team,
                            Gameplay::Unit::Components::CombatantComponent& combatant, Platform::Vector3 position);
+    // The healers' search: a forced target only when it is a wounded ally, otherwise the best of the
+    // wounded allies asking for healing, which becomes the combatant's target.
+    static bool FindHealingTarget(Gameplay::Unit::IEntity& caster, Gameplay::Unit::Components::CombatantComponent& combatant,
+                                  Platform::Vector3 position);
 };
 
 }  // namespace Corvane::Multiplayer

@@ -69,9 +69,11 @@ IEntity* SeekerShotBase::Strike(Platform::Vector3 projectilePosition) {
                                                           _currentTarget);
     auto* alive = target != nullptr ? target->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent) : nullptr;
     if (alive == nullptr) return nullptr;
-    DamageOptions options = MultiplayerSkillUtil::HitOptions(BasicDefinition.Attack, *_attribute, projectilePosition);
-    AdjustHit(options);
-    CombatUtil::DoDamage(*_combatant, *alive, options);
+    if (StrikeDamages()) {
+        DamageOptions options = MultiplayerSkillUtil::HitOptions(BasicDefinition.Attack, *_attribute, projectilePosition);
+        AdjustHit(options);
+        CombatUtil::DoDamage(*_combatant, *alive, options);
+    }
     OnStruck(*target);
     return target;
 }

@@ -39,6 +39,8 @@ protected:
     void Launch(Platform::Transform* at, Gameplay::Unit::IEntity& target);
     // The skill's own change to the hit options (the basic attack's origin).
     virtual void AdjustHit(Gameplay::Unit::DamageOptions& options) { (void)options; }
+    // Whether a strike deals the skill's hit (a marking shot deals none).
+    virtual bool StrikeDamages() const { return true; }
     // What a strike adds once its damage is dealt.
     virtual void OnStruck(Gameplay::Unit::IEntity& target) = 0;
 

@@ -20,9 +20,7 @@ void SpellCommandSkillComponent::SubBake(const MultiplayerModelInfo*) {
 
 void SpellCommandSkillComponent::SubRelease() {
     // The aura reads this copy's damage: it ends with the copy rather than outlive it.
-    AreaObserver* observer = AreaObserver::Instance();
-    if (observer != nullptr && _area.Get() != nullptr) observer->RemoveArea(_area);
-    _area = {};
+    AreaObserver::EndArea(_area);
     if (_baked) {
         Npc::INpcPresentation::UnbakeGfxIfAny(DoTEffect.Gfx.Gfx.Get(), PooledGfx);
         _baked = false;

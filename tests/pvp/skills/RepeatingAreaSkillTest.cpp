@@ -21,6 +21,7 @@
 #include "support/EngineFixture.h"
 #include "support/RecordingEffectVisuals.h"
 #include "support/RecordingNpcProjectiles.h"
+#include "support/RecordingPlaceablePresentation.h"
 #include "support/SkillBattle.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityContraint.h"
@@ -220,6 +221,27 @@ TEST_F(RepeatingAreaSkillTest, MeteorsFallOneAnIntervalApartAroundTheArenasCentr
         EXPECT_FALSE(static_cast<MeteorAssaultSkillComponent*>(assets.Skills[0])->RegisteredOnUpdate());
         EXPECT_TRUE(projectiles.HitAt(0, enemy->GetTransform()->Position()));
         EXPECT_GT(Lost(*enemy), 0.0f) << "struck where the meteor landed";
+    }
+}
+
+TEST_F(RepeatingAreaSkillTest, EachMeteorMarksItsLandingPointForTheCastersTeamFillingOverItsFall) {
+    TestSupport::RecordingNpcProjectiles projectiles;
+    projectiles.ArcDuration = 1.25f;
+    TestSupport::RecordingPlaceablePresentation markers;
+    assets.Made = Area::Meteors;
+    assets.MaxMeteors = 2;
+    assets.Meteor = Platform::GameObject::Create("Meteor");
+    Add(Teams::PlayerTeam, {20, 0, 0});
+    Add(Teams::HeroesTeam, {20, 0, 5});
+    CastFirst();
+    Step(120);
+    ASSERT_EQ(projectiles.Launches.size(), 2u);
+    ASSERT_EQ(markers.Gauges.size(), 2u) << "one a meteor";
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(markers.Gauges[i].Team, Teams::PlayerTeam);
+        EXPECT_EQ(markers.Gauges[i].Position, projectiles.Launches[i].To);
+        EXPECT_FLOAT_EQ(markers.Gauges[i].Duration, 1.25f);
+        EXPECT_FLOAT_EQ(markers.Gauges[i].Radius, assets.Skills[0]->BasicDefinition.Attack.Radius);
     }
 }
 

@@ -76,6 +76,8 @@ public:
         Walk(unit, found, false);
         return found;
     }
+    // GetAllyEntities into a list the caller reuses (appends).
+    static void FillAllyEntities(Components::IUnitComponent& unit, std::vector<IEntity*>& found) { Walk(unit, found, false); }
     // GetEnemyEntities into a list the caller reuses (appends).
     static void FillEnemyEntities(Components::IUnitComponent& unit, std::vector<IEntity*>& found) { Walk(unit, found, true); }
 

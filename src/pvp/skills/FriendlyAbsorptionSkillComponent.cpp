@@ -1,0 +1,48 @@
+#include "pvp/skills/FriendlyAbsorptionSkillComponent.h"
+
+#include "pvp/config/MultiplayerActiveSkillGameData.h"
+#include "pvp/skills/AreaObserver.h"
+#include "units/npc/INpcPresentation.h"
+
+namespace Corvane::Multiplayer {
+
+using namespace Gameplay::Unit;
+
+void FriendlyAbsorptionSkillComponent::SubBake(const MultiplayerModelInfo*) {
+    Npc::INpcPresentation::BakeGfxIfAny(ProtegeeGfx.Gfx.Get(), PooledProtegeeGfx);
+    Npc::INpcPresentation::BakeGfxIfAny(AuraGFX.Gfx.Get());
+    _baked = true;
+}
+
+void FriendlyAbsorptionSkillComponent::SubRelease() {
+    // The aura reads this copy's protector settings: it ends with the copy rather than outlive it.
+    AreaObserver::EndArea(_area);
+    if (_baked) {
+        Npc::INpcPresentation::UnbakeGfxIfAny(ProtegeeGfx.Gfx.Get(), PooledProtegeeGfx);
+        Npc::INpcPresentation::UnbakeGfxIfAny(AuraGFX.Gfx.Get());
+        _baked = false;
+    }
+}
+
+void FriendlyAbsorptionSkillComponent::Apply() {
+    if (_casterTransform == nullptr) return;
+    // The aura holds this copy's settings by address and only the last is ended at the release: an
+    // earlier one still alive gives way to the new one.
+    AreaObserver::EndArea(_area);
+    AreaApplierRequest request;
+    request.Caster = Entity();
+    request.CenterTransform = _casterTransform;
+    request.IsFixedPosition = false;
+    request.Team = BasicDefinition.Team;
+    request.Radius = BasicDefinition.Attack.Radius;
+    request.Duration = AuraDuration;
+    request.Gfx = AuraGFX.Gfx.Get() != nullptr ? &AuraGFX : nullptr;
+    _area = ProtectorArea::Apply(request, ProtectorEffect);
+}
+
+void FriendlyAbsorptionSkillComponent::FillActiveSkillGameData(MultiplayerActiveSkillGameData& data) {
+    DefaultSkillBase::FillActiveSkillGameData(data);
+    data.ActiveSkillAditionalInformation.push_back(ActiveSkillEffect(SkillExtraInformation::DURATION, AuraDuration, POCO::Multiplayer::MinionStat::ATTACK));
+}
+
+}  // namespace Corvane::Multiplayer

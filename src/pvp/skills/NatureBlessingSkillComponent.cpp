@@ -1,0 +1,107 @@
+#include "pvp/skills/NatureBlessingSkillComponent.h"
+
+#include "platform/engine/Transform.h"
+#include "pvp/config/MultiplayerActiveSkillGameData.h"
+#include "pvp/match/MultiplayerUtils.h"
+#include "pvp/skills/AreaObserver.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/combat/TeamUtil.h"
+#include "units/core/entities/AttributeComponent.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/IEntity.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/MovementComponent.h"
+#include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/movement/MovementUtil.h"
+#include "units/core/rules/EntityUtil.h"
+#include "units/npc/INpcPresentation.h"
+
+namespace Corvane::Multiplayer {
+
+using namespace Gameplay::Unit;
+
+void NatureBlessingSkillComponent::SubSetup() {
+    if (_currentEffect == nullptr) _currentEffect = std::make_shared<Gameplay::Unit::HoTEffect>(HoTEffect.Clone());
+}
+
+void NatureBlessingSkillComponent::SubBake(const MultiplayerModelInfo*) {
+    Npc::INpcPresentation::BakeGfxIfAny(CasterGfx.Gfx.Get());
+    Npc::INpcPresentation::BakeGfxIfAny(HoTEffect.Gfx.Gfx.Get(), PooledHoTGfx);
+    allies.clear();
+    _baked = true;
+}
+
+void NatureBlessingSkillComponent::SubRelease() {
+    // The aura reads this copy's heal: it ends with the copy rather than outlive it.
+    AreaObserver::EndArea(_area);
+    allies.clear();
+    if (_baked) {
+        Npc::INpcPresentation::UnbakeGfxIfAny(CasterGfx.Gfx.Get());
+        Npc::INpcPresentation::UnbakeGfxIfAny(HoTEffect.Gfx.Gfx.Get(), PooledHoTGfx);
+        _baked = false;
+    }
+}
+
+bool NatureBlessingSkillComponent::CustomFindTarget() {
+    IEntity* owner = Entity();
+    auto* unit = owner != nullptr ? owner->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent) : nullptr;
+    if (unit == nullptr || _combatant == nullptr) return false;
+    allies.clear();
+    TeamUtil::FillAllyEntities(*unit, allies);
+    if (allies.empty()) return false;
+    CombatUtil::SetCurrentTarget(*_combatant, EntityUtil::GetEntityWithLessLife(allies));
+    return true;
+}
+
+void NatureBlessingSkillComponent::SubStartSkillCast() {
+    if (_auraAlreadyActive || _attribute == nullptr || _casterTransform == nullptr) return;
+    SubSetup();
+    _currentEffect->Heal = static_cast<float>(MultiplayerUtils::CalculateDamageAttributeComponent(*_attribute, HoTEffect.Heal));
+    AreaApplierRequest request;
+    request.Caster = Entity();
+    request.CenterTransform = _casterTransform;
+    request.IsFixedPosition = false;
+    request.Team = BasicDefinition.Team;
+    request.Radius = BasicDefinition.Attack.Radius;
+    request.Duration = Duration;
+    request.Gfx = &CasterGfx;
+    _area = HoTArea::Apply(request, _currentEffect);
+    _auraAlreadyActive = true;
+    _alreadyFollowing = false;
+}
+
+void NatureBlessingSkillComponent::ApplyTick() {
+    IEntity* target = CurrentTarget();
+    Components::MovementComponent* movement = _movementSkillDataWrapper.MovementComponent;
+    auto* world = target != nullptr ? target->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent) : nullptr;
+    if (world == nullptr || world->Transform == nullptr || _casterTransform == nullptr) {
+        EndSkillCast();
+        return;
+    }
+    const Platform::Vector3 at = world->Transform->Position();
+    _distanceFromTarget = Platform::Vector3::Distance(_casterTransform->Position(), at);
+    if (movement == nullptr) return;
+    if (_distanceFromTarget <= BasicDefinition.Attack.Range) {
+        MovementUtil::StopMovement(*movement);
+        _alreadyFollowing = false;
+    } else if (!_alreadyFollowing) {
+        // The walk is not redirected while it runs: the next tick that finds it stopped sends it again.
+        MovementUtil::StartMovement(*movement, at);
+        _alreadyFollowing = true;
+    }
+}
+
+void NatureBlessingSkillComponent::SubEndSkillCast() {
+    _auraAlreadyActive = false;
+    _alreadyFollowing = false;
+}
+
+void NatureBlessingSkillComponent::FillActiveSkillGameData(MultiplayerActiveSkillGameData& data) {
+    data.SkillName = Name;
+    data.Cooldown = BasicDefinition.Basic.Cooldown;
+    data.InitialCooldown = InitialCooldown;
+    data.Multiplier = BasicDefinition.Attack.Damage;
+    data.ActiveSkillAditionalInformation = {ActiveSkillEffect(SkillExtraInformation::DMGPERCENTAGE, HoTEffect.Heal, POCO::Multiplayer::MinionStat::ATTACK)};
+}
+
+}  // namespace Corvane::Multiplayer
