@@ -29,6 +29,7 @@
 #include "ui/IUIContent.h"
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
 #include "player/model/AvatarComponent.h"
 #include "player/model/Player.h"
 #include "units/core/queries/NearstTargetQuery.h"
@@ -219,6 +220,7 @@ void TutorialManager::OnStartEnterState(int stateType) {
         case CVUIPanelType::CharHandling: HandleCharTutorials(*player); break;
         case CVUIPanelType::LairSocialGuild: HandleGuildTutorials(*player); break;
         case CVUIPanelType::Multiplayer_LairSceneState: HandleMultiplayerLairTutorials(); break;
+        case CVUIPanelType::Multiplayer_GameplaySceneState: HandleMultiplayerGameplayTutorials(); break;
         default: break;
     }
 }
@@ -285,6 +287,13 @@ void TutorialManager::HandleMultiplayerLairTutorials() {
         }
     }
     RunTutorial(Tutorial::None);
+}
+
+void TutorialManager::HandleMultiplayerGameplayTutorials() {
+    if (!HasBeenPlayed(Tutorial::QuickplaySkip) && HasBeenPlayed(Tutorial::Championship) &&
+        Multiplayer::MultiplayerGameplayManager::CurrentGameType == Multiplayer::GameType::QUICK_PLAY) {
+        RunTutorial(Tutorial::QuickplaySkip);
+    }
 }
 
 void TutorialManager::SetInitialFeatureStatus(const Players::Player& player) {

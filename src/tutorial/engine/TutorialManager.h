@@ -217,6 +217,8 @@ private:
     void HandleInventoryTutorials(const Players::Player& player);
     void HandleGuildTutorials(const Players::Player& player);
     void HandleMultiplayerLairTutorials();
+    // The arena's: the quick-play skip, once the championship's tutorial is played, in a quick-play match.
+    void HandleMultiplayerGameplayTutorials();
 
     void ListenForStates();
     void StopListeningForStates();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
 #include "player/handler/PlayerHandler.h"
 #include "items/bosses/BossInformation.h"
 #include "player/model/Player.h"
@@ -109,6 +111,40 @@ TEST_F(TutorialChoiceInTheManagerTest, AStateEntryStartsItsTutorialOnlyOnceThePl
     // A due lair tutorial waits while the first one runs.
     manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
     EXPECT_EQ(content.Asked.size(), 1u);
+}
+
+// The arena's chooser: the quick-play skip's tutorial starts in a quick-play match only, once the
+// championship's has been played and while the skip's has not.
+TEST_F(TutorialChoiceInTheManagerTest, TheArenaStartsTheSkipsTutorialInAQuickPlayMatchAfterTheChampionshipsOnly) {
+    using POCO::Multiplayer::Tutorial;
+    using Corvane::Multiplayer::GameType;
+    using Corvane::Multiplayer::MultiplayerGameplayManager;
+    struct Case {
+        const char* name;
+        std::vector<Tutorial> played;
+        GameType type;
+        bool starts;
+    };
+    const std::vector<Case> cases = {
+        {"quick play after the championship's", {Tutorial::Championship}, GameType::QUICK_PLAY, true},
+        {"the championship's not played", {}, GameType::QUICK_PLAY, false},
+        {"the skip's played already", {Tutorial::Championship, Tutorial::QuickplaySkip}, GameType::QUICK_PLAY, false},
+        {"a championship match", {Tutorial::Championship}, GameType::TOURNAMENT, false},
+    };
+    handler->OnPlayerLoaded.Call();
+    const GameType before = MultiplayerGameplayManager::CurrentGameType;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager.FinishTutorial();
+        content.Asked.clear();
+        handler->Player->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+        handler->Player->MultiplayerData->Tutorials = c.played;
+        MultiplayerGameplayManager::CurrentGameType = c.type;
+        manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Multiplayer_GameplaySceneState));
+        EXPECT_EQ(content.Asked.size(), c.starts ? 1u : 0u);
+        if (c.starts) EXPECT_EQ(manager.MultiplayerCurrentTutorial, Tutorial::QuickplaySkip);
+    }
+    MultiplayerGameplayManager::CurrentGameType = before;
 }
 
 TEST_F(TutorialChoiceInTheManagerTest, TheLairOpensBossesForHireAtLevelFiveWithoutTheirTutorial) {
