@@ -32,6 +32,7 @@ void SummoningSkillComponent::SubBake(const MultiplayerModelInfo*) {
     for (int i = 0; i < SummonQuantity; ++i) {
         auto skill = Multiplayer::SummonUnit::ReadSkill(summon->Skill);
         if (skill == nullptr) break;
+        if (auto* minionSkill = dynamic_cast<MinionSkillBase*>(skill.get())) minionSkill->PrepareTargets();
         _preparedSkills.push_back(std::move(skill));
     }
 }
