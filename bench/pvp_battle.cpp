@@ -108,7 +108,11 @@ void Fight(benchmark::State& state, bool withSkills) {
         double sum = 0.0;
         for (double t : times) sum += t;
         const double mean = sum / static_cast<double>(times.size());
-        state.counters["slowest/mean"] = *std::max_element(times.begin(), times.end()) / mean;
+        const auto slowest = std::max_element(times.begin(), times.end());
+        state.counters["slowest/mean"] = *slowest / mean;
+        // Which measured frame it was (from 1): one that repeats from run to run is the battle's own,
+        // one that moves is the shared machine's.
+        state.counters["slowest at"] = static_cast<double>(slowest - times.begin() + 1);
     }
     state.counters["errors"] = static_cast<double>(Platform::LogSink::Count(Platform::LogLevel::Error) - errorsBefore);
     state.counters["ended"] = static_cast<double>(Game::BattleOutcome::Ended());

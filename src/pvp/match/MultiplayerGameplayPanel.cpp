@@ -101,6 +101,24 @@ void MultiplayerGameplayPanel::Setup() {
             if (MultiplayerUnit* unit = handle.Get()) SetupUnit(*unit);
         }
     }
+    // The battle's first hit would otherwise be the first run of the numbers' code in the process
+    // (the placement's trigonometry, the label, the frame loop's entry), several times a usual
+    // frame's time; run it once here, where the set-up's time is not the fight's.
+    for (const auto& handle : MultiplayerGameplayManager::BossParty()) {
+        MultiplayerUnit* unit = handle.Get();
+        if (unit == nullptr || unit->GetTransform() == nullptr) continue;
+        WarmNumberOver(*unit->GetTransform());
+        break;
+    }
+}
+
+void MultiplayerGameplayPanel::WarmNumberOver(Platform::Transform& unit) {
+    DamageNumber* number = MultiplayerPool::TakeNumber();
+    if (number == nullptr) return;
+    number->GetGameObject()->SetActive(true);
+    number->Setup(&unit, 1, false, NumberSize, MinAngle * (Platform::Mathf::PI / 180.0f), TranslationDistance, DamageColor);
+    number->OnUpdate();
+    number->Unregister();
 }
 
 void MultiplayerGameplayPanel::SetupUnit(MultiplayerUnit& unit) {

@@ -74,6 +74,8 @@ public:
 
 private:
     void Unsubscribe();
+    // Places one number over the unit and gives it straight back, before any is shown.
+    void WarmNumberOver(Platform::Transform& unit);
 
     struct IdTime {
         int Count = 0;

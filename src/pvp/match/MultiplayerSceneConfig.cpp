@@ -123,9 +123,8 @@ Platform::Task MultiplayerSceneConfig::Setup() {
         }
     }
     // The units' bars: one widget for each unit of two full teams.
-    Gameplay::UI::InGame::HealthBar::HealthBarUtil::GetPrefabFromType(Gameplay::UI::InGame::HealthBar::HealthBarType::Small, [](Gameplay::UI::InGame::HealthBar::EntityHealthBar* bar) {
-        if (bar != nullptr) Pool::Scene::ScenePool::Add<Gameplay::UI::InGame::HealthBar::EntityHealthBar>(bar, 2 * MAX_MINIONS_PER_PARTY);
-    });
+    // (The skills that bring units in mid-fight add their own room as they are baked.)
+    Gameplay::UI::InGame::HealthBar::HealthBarUtil::AddPooledWidgets(Gameplay::UI::InGame::HealthBar::HealthBarType::Small, 2 * MAX_MINIONS_PER_PARTY);
     Platform::GameObject* bars = arena != nullptr ? arena->HealthBarsParent() : nullptr;
     if (bars != nullptr) Gameplay::UI::InGame::HealthBar::HealthBarController::Setup(bars, 1.0f);
     S().Subscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });

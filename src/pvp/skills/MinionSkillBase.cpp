@@ -27,7 +27,22 @@ MinionSkillBase::MinionSkillBase(const MinionSkillBase& other)
 void MinionSkillBase::SetupMovementAndTargets(IEntity& owner) {
     NpcSkillUtil::SetupMovementSkillDataWrapper(_movementSkillDataWrapper, owner, Gameplay::Callbacks::Action<>(this, &MinionSkillBase::OnReachTarget),
                                                 [this] { return GetBestPosition(); });
-    _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(TargetQueryCapacity);
+    // A list made ahead is kept, emptied as a new one would be; any other set-up makes its own.
+    auto& made = _targetSkillDataWrapper.UnitsInAreaResult;
+    if (made != nullptr && made->Data.Capacity() >= TargetQueryCapacity) {
+        made->Data.Clear();
+        made->Id = 0;
+        made->Executer = nullptr;
+        made->StopQuery = false;
+        made->MaxScore = 0.0f;
+        made->MinScore = 0.0f;
+    } else {
+        _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(TargetQueryCapacity);
+    }
+}
+
+void MinionSkillBase::PrepareTargets() {
+    if (_targetSkillDataWrapper.UnitsInAreaResult == nullptr) _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(TargetQueryCapacity);
 }
 
 void MinionSkillBase::BindParts(Components::WorldEntityComponent* world, Components::CombatantComponent* combatant,

@@ -46,6 +46,9 @@ public:
     bool IsCasting() const { return _casting; }
     bool IsBasicAttack() const { return BasicDefinition.Basic.IsBasicAttack; }
     float AttackSpeed() const { return attackSpeed; }
+    // Makes ahead the target list a set-up makes: a skill held for a unit that joins mid-fight (a
+    // summon's) then finds it at its set-up, which allocates nothing in the frame the unit joins.
+    void PrepareTargets();
 
 protected:
     virtual void SubSetup() {}

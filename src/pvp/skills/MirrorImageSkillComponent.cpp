@@ -6,6 +6,7 @@
 #include "core/loop/GameLoopManager.h"
 #include "core/pools/scene/ScenePool.h"
 #include "level/presentation/hud/HealthBarController.h"
+#include "level/presentation/hud/HealthBarUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
@@ -47,6 +48,8 @@ void MirrorImageSkillComponent::SubBake(const MultiplayerModelInfo*) {
         return;
     }
     ScenePool::Add<Gameplay::Unit::Entity>(caster, PooledCopies);
+    Gameplay::UI::InGame::HealthBar::HealthBarUtil::AddPooledWidgets(
+        static_cast<Gameplay::UI::InGame::HealthBar::HealthBarType>(caster->BasicComponents.Alive.HealthBar.HealthBarType), NumberOfClones);
     _baked = true;
 }
 

@@ -1,6 +1,7 @@
 #include "pvp/skills/SummoningSkillComponent.h"
 
 #include "core/pools/scene/ScenePool.h"
+#include "level/presentation/hud/HealthBarUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
@@ -24,11 +25,14 @@ void SummoningSkillComponent::SubBake(const MultiplayerModelInfo*) {
     Multiplayer::SummonUnit* summon = SummonUnit.Get();
     if (summon == nullptr) return;
     ScenePool::Add<Gameplay::Unit::Entity>(summon, 1);
+    Gameplay::UI::InGame::HealthBar::HealthBarUtil::AddPooledWidgets(
+        static_cast<Gameplay::UI::InGame::HealthBar::HealthBarType>(summon->BasicComponents.Alive.HealthBar.HealthBarType), SummonQuantity);
     _baked = true;
     _preparedSkills.clear();
     for (int i = 0; i < SummonQuantity; ++i) {
         auto skill = Multiplayer::SummonUnit::ReadSkill(summon->Skill);
         if (skill == nullptr) break;
+        if (auto* minionSkill = dynamic_cast<MinionSkillBase*>(skill.get())) minionSkill->PrepareTargets();
         _preparedSkills.push_back(std::move(skill));
     }
 }

@@ -24,7 +24,9 @@ namespace Corvane::Multiplayer {
 class TauntSkillComponent final : public DefaultSkillBase {
 public:
     static constexpr int KindId = 11030;
-    static constexpr int QueryCapacity = 8;
+    // The battle's whole crowd, the summons and clones that join it mid-fight included, so the list
+    // never grows in a frame.
+    static constexpr int QueryCapacity = 24;
 
     Gameplay::Unit::TauntEffect EffectToApply;
 

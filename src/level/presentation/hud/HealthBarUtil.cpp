@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/pools/scene/ScenePool.h"
 #include "level/LevelContext.h"
 #include "platform/log/LogSink.h"
 #include "units/core/combat/TeamUtil.h"
@@ -36,6 +37,13 @@ void HealthBarUtil::GetPrefabFromType(HealthBarType type, const std::function<vo
         (*S()._healthBarPrefabByType)[key] = prefab;
     }
     if (callback) callback(prefab);
+}
+
+void HealthBarUtil::AddPooledWidgets(HealthBarType type, int quantity) {
+    if (quantity <= 0) return;
+    GetPrefabFromType(type, [quantity](EntityHealthBar* bar) {
+        if (bar != nullptr) Pool::Scene::ScenePool::Add<EntityHealthBar>(bar, quantity);
+    });
 }
 
 Platform::Color HealthBarUtil::GetHealthBarColor(Unit::Teams team) {

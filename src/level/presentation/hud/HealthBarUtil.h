@@ -41,6 +41,9 @@ public:
     // Nothing for None or a type without a template (logged); otherwise the callback gets the
     // template before the call returns.
     static void GetPrefabFromType(HealthBarType type, const std::function<void(EntityHealthBar*)>& callback);
+    // Room in the scene's pool of bar widgets for quantity more units showing a bar of this type, made
+    // ahead so that a unit joining mid-fight (a summon, a clone) takes a widget without growing the pool.
+    static void AddPooledWidgets(HealthBarType type, int quantity);
 
     static Platform::Color GetHealthBarColor(Unit::Teams team);
     // The fill in the team colour; the trail at 70 % of it, fully opaque.

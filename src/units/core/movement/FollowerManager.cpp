@@ -16,6 +16,10 @@ void FollowerManager::Setup() {
     Release();
     S()._followers = std::make_unique<Collections::CVCollection<Following>>(10);
     S()._instance = std::make_unique<FollowerManager>();
+    // Room for a small fight's followers and those that join it later (an arena's summons and
+    // clones), made here rather than when the crowd first outgrows it in a frame.
+    constexpr std::size_t smallFight = 64;
+    S()._instance->_snapshot.reserve(smallFight);
     GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
 }
 

@@ -10,6 +10,7 @@
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/StatusComponent.h"
+#include "units/core/entities/UnitRegister.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/passives/PassiveSkillUtil.h"
 
@@ -39,6 +40,10 @@ bool EnemiesInAreaPassiveSkill::Setup() {
     _worldComponent = _entity->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
     _statusComponent = _entity->GetEntityComponent<Components::StatusComponent>(EntityComponentIds::StatusComponent);
     _damageInAreaResult.Data.Clear();
+    // Room for as many units as the world lets in at once: the first query sizes the list for the
+    // units alive then, and a unit that joins later (a summon, a clone) would grow it mid-fight.
+    const int limit = UnitRegister::EnemiesCountLimit();
+    if (_damageInAreaResult.Data.Capacity() < limit) _damageInAreaResult.Data.SetCapacity(limit);
     _affectedEnemies.clear();
     return _holder.Action == PassiveSkillAction::IncreaseAttribute;
 }
