@@ -150,4 +150,28 @@ std::string MultiplayerUIUtils::GeneratePassiveSkillDescription(
     return text;
 }
 
+const char* MultiplayerUIUtils::GetArchetypeIconName(POCO::Multiplayer::MinionArchetype archetype) {
+    using POCO::Multiplayer::MinionArchetype;
+    switch (archetype) {
+        case MinionArchetype::TANK: return "Icon-Tank";
+        case MinionArchetype::ARCHER: return "Icon-Archer";
+        case MinionArchetype::MELEE: return "Icon-Melee";
+        case MinionArchetype::MAGE: return "Icon-Mage";
+        case MinionArchetype::HEALER: return "IconSupp";
+        default: return "Icon-Question";
+    }
+}
+
+std::string MultiplayerUIUtils::GetRarityFrameName(POCO::Multiplayer::Rarity rarity) {
+    using POCO::Multiplayer::Rarity;
+    switch (rarity) {
+        case Rarity::Common: return "Common-Frame";
+        case Rarity::Uncommon: return "Uncommon-Frame";
+        case Rarity::Rare: return "Rare-Frame";
+        case Rarity::Epic: return "Epic-Frame";
+    }
+    // An unknown rarity from the wire has no frame of its own.
+    return "Common-Frame";
+}
+
 }  // namespace Corvane::Multiplayer

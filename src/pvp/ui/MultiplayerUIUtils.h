@@ -5,6 +5,8 @@
 
 #include "level/presentation/followers/tooltip/LocalizeTooltipFollower.h"
 #include "level/presentation/followers/tooltip/TooltipShowRequest.h"
+#include "net/records/pvp/MinionArchetype.h"
+#include "net/records/pvp/Rarity.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 
 namespace Corvane::Multiplayer {
@@ -44,6 +46,11 @@ public:
     // The entry of a statistic in a card's list: statistics up to DEFENSE sit at their own number,
     // later ones one before it (the list has no DEFENSE entry).
     static int StatPosition(int stat) { return stat <= 2 ? stat : stat - 1; }
+
+    // The cards' sprite names: an archetype's icon ("Icon-Question" for any other value) and a
+    // rarity's frame.
+    static const char* GetArchetypeIconName(POCO::Multiplayer::MinionArchetype archetype);
+    static std::string GetRarityFrameName(POCO::Multiplayer::Rarity rarity);
 };
 
 }  // namespace Corvane::Multiplayer

@@ -8,6 +8,10 @@
 #include "player/model/Player.h"
 #include "pvp/team/inventory/InventoryPanelMediator.h"
 #include "pvp/team/inventory/ItemRendererDragSpot.h"
+#include "pvp/ui/ArchetypeRenderer.h"
+#include "pvp/ui/FormationRenderer.h"
+#include "pvp/ui/MinionRenderer.h"
+#include "pvp/ui/UpgradeRenderer.h"
 #include "ui/UIButtonEnhanced.h"
 #include "ui/UIDragDropItemEnhanced.h"
 
@@ -102,7 +106,38 @@ void ItemRenderer::Redraw(ItemRendererPool& pool) {
         Platform::Transform* holder = Visuals.Get() != nullptr ? Visuals.Get() : GetTransform();
         node->SetParent(holder, false);
     }
-    Show();
+    Render();
+}
+
+void ItemRenderer::Render() {
+    auto* kind = dynamic_cast<Platform::Component*>(_currentRenderer);
+    if (kind == nullptr) return;
+    switch (PointerType) {
+        case ClassType::MINION:
+            Show();
+            if (auto* renderer = dynamic_cast<MinionRenderer*>(kind)) renderer->RenderMinion(GetMinion().get());
+            break;
+        case ClassType::FORMATION:
+            Show();
+            if (auto* renderer = dynamic_cast<FormationRenderer*>(kind); renderer != nullptr) {
+                if (const auto formation = GetFormation()) renderer->RenderFormation(*formation);
+            }
+            break;
+        case ClassType::ARCHETYPE:
+            Show();
+            if (auto* renderer = dynamic_cast<ArchetypeRenderer*>(kind)) {
+                renderer->RenderArchetype(static_cast<POCO::Multiplayer::MinionArchetype>(PointerIndex), true);
+            }
+            break;
+        case ClassType::UPGRADE:
+            Show();
+            if (auto* renderer = dynamic_cast<UpgradeRenderer*>(kind); renderer != nullptr) {
+                if (const auto box = GetUpgradeBox()) renderer->RenderUpgrade(*box);
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 std::shared_ptr<POCO::Multiplayer::Minion> ItemRenderer::GetMinion() const {

@@ -56,8 +56,10 @@ public:
     void Show();
     void Hide();
 
-    // Gives the borrowed kind renderer back to its pool and borrows one from `pool`.
+    // Gives the borrowed kind renderer back to its pool, borrows one from `pool` and draws.
     void Redraw(ItemRendererPool& pool);
+    // Draws the entry with the borrowed kind renderer.
+    void Render();
     IItemRenderer* CurrentRenderer() const { return _currentRenderer; }
 
     // The shown entry's record in the current player's mode data; none for another kind or an
