@@ -4,6 +4,7 @@
 #include "game/TemplateLinks.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/ui/DragDropItem.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "pvp/team/inventory/CachedActionsManager.h"
@@ -110,7 +111,9 @@ void MultiplayerTeamTemplateTypes::Register() {
     ComponentTypeRegistry::Register<MinionRenderer>("MinionRenderer")
         .Link("Background", TemplateLinks::Part(&MinionRenderer::Background))
         .Link("Sprite", TemplateLinks::Part(&MinionRenderer::Sprite))
-        .Link("Archetype", TemplateLinks::Part(&MinionRenderer::Archetype));
+        .Link("Archetype", TemplateLinks::Part(&MinionRenderer::Archetype))
+        .Link("SkullTemplate", ObjectLink(&MinionRenderer::SkullTemplate))
+        .Link("SkullsGrid", TemplateLinks::Part(&MinionRenderer::SkullsGrid));
     ComponentTypeRegistry::Register<ArchetypeRenderer>("ArchetypeRenderer")
         .Link("Background", TemplateLinks::Part(&ArchetypeRenderer::Background))
         .Link("Sprite", TemplateLinks::Part(&ArchetypeRenderer::Sprite));

@@ -1,6 +1,9 @@
 #include "pvp/ui/MinionRenderer.h"
 
+#include "core/registry/Alias.h"
 #include "platform/engine/CloneMap.h"
+#include "platform/engine/Object.h"
+#include "pvp/config/MultiplayerConfiguration.h"
 #include "pvp/config/ArchetypeInfo.h"
 #include "pvp/config/MinionGameData.h"
 #include "pvp/match/MinionUtils.h"
@@ -12,6 +15,23 @@ void MinionRenderer::RemapReferences(const Platform::CloneMap& map) {
     Background = map.Map(Background);
     Sprite = map.Map(Sprite);
     Archetype = map.Map(Archetype);
+    SkullTemplate = map.Map(SkullTemplate);
+    SkullsGrid = map.Map(SkullsGrid);
+}
+
+void MinionRenderer::Setup() {
+    if (_built) return;
+    _built = true;
+    Skulls.SkullsGrid = SkullsGrid;
+    Platform::GameObject* skull = SkullTemplate.Get();
+    Platform::UI::Grid* grid = SkullsGrid.Get();
+    if (skull == nullptr || grid == nullptr) return;
+    for (int i = 0; i < LeagueSkulls::Count; ++i) {
+        Platform::GameObject* copy = Platform::Object::Instantiate(skull, grid->GetTransform());
+        copy->SetActive(true);
+        Skulls.Sprites.emplace_back(copy->GetComponent<Platform::UI::Sprite>());
+    }
+    Platform::Object::Destroy(skull);
 }
 
 void MinionRenderer::RenderMinion(const POCO::Multiplayer::Minion* minion) {
@@ -25,6 +45,8 @@ void MinionRenderer::RenderMinion(const POCO::Multiplayer::Minion* minion) {
         archetype->SpriteName = MultiplayerUIUtils::GetArchetypeIconName(info != nullptr ? info->MinionArchetype : POCO::Multiplayer::MinionArchetype::ANY);
     }
     if (Platform::UI::Sprite* background = Background.Get()) background->SpriteName = MultiplayerUIUtils::GetRarityFrameName(minion->Rarity);
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    Skulls.Set(minion->League, config ? config->MaxSkullsPerLeague : 0);
 }
 
 }  // namespace Corvane::Multiplayer

@@ -4,9 +4,11 @@
 
 #include "net/records/pvp/Minion.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Sprite.h"
 #include "pvp/team/inventory/IItemRenderer.h"
+#include "pvp/ui/LeagueSkulls.h"
 
 namespace Corvane::Multiplayer {
 
@@ -16,11 +18,15 @@ public:
     Platform::ObjectRef<Platform::UI::Sprite> Background;
     Platform::ObjectRef<Platform::UI::Sprite> Sprite;
     Platform::ObjectRef<Platform::UI::Sprite> Archetype;
+    Platform::ObjectRef<Platform::GameObject> SkullTemplate;
+    Platform::ObjectRef<Platform::UI::Grid> SkullsGrid;
     // The minion drawn last (none for an emptied entry).
     int MinionId = 0;
+    LeagueSkulls Skulls;
 
     Platform::Transform* ItemTransform() override { return GetTransform(); }
-    void Setup() { _built = true; }
+    // Once: the five skulls made from their template under their grid.
+    void Setup();
     bool IsBuilt() const { return _built; }
     // An emptied entry (a sold or merged minion still listed) draws as no minion.
     void RenderMinion(const POCO::Multiplayer::Minion* minion);

@@ -16,7 +16,11 @@
 #include "pvp/team/inventory/CustomScrollView.h"
 #include "pvp/team/inventory/InventoryList.h"
 #include "pvp/team/inventory/ItemRendererList.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Sprite.h"
 #include "pvp/ui/ArchetypeRenderer.h"
+#include "pvp/ui/LeagueSkulls.h"
 #include "pvp/ui/FormationRenderer.h"
 #include "pvp/ui/MinionRenderer.h"
 #include "pvp/ui/UpgradeRenderer.h"
@@ -271,6 +275,44 @@ TEST_F(InventoryCardRowTest, AListRemovedBeforeItsCardsLeavesTheirTapsNothingToR
     Platform::Object::DestroyImmediate(list);
     card->Handle_Click();
     EXPECT_EQ(mediator->SelectedItem(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LeagueSkullsTest, ALeagueShowsItsStepWithinItsRankSmallerTheMoreSkulls) {
+    struct Case {
+        int league;
+        int skulls;
+        float scale;
+        float width;
+    };
+    // Five leagues a rank.
+    for (const Case c : {Case{0, 0, 1.0f, 55.5f}, Case{1, 1, 1.0f, 55.5f}, Case{2, 2, 0.925f, 49.25f}, Case{3, 3, 0.85f, 43.0f},
+                         Case{4, 4, 0.775f, 36.75f}, Case{5, 5, 0.7f, 30.5f}, Case{6, 1, 1.0f, 55.5f}, Case{7, 2, 0.925f, 49.25f}}) {
+        const auto layout = Corvane::Multiplayer::LeagueSkulls::For(c.league, 5);
+        EXPECT_EQ(layout.Skulls, c.skulls) << "league " << c.league;
+        EXPECT_FLOAT_EQ(layout.Scale, c.scale) << "league " << c.league;
+        EXPECT_FLOAT_EQ(layout.CellWidth, c.width) << "league " << c.league;
+    }
+}
+
+TEST(LeagueSkullsTest, TheLastSkullsShowAndTheGridIsLaidOutAgainOnlyWhenTheirNumberChanges) {
+    Platform::Engine::Reset();
+    Corvane::Multiplayer::LeagueSkulls skulls;
+    skulls.SkullsGrid = Platform::GameObject::Create("Skulls")->AddComponent<Platform::UI::Grid>();
+    for (int i = 0; i < 5; ++i) skulls.Sprites.emplace_back(Platform::GameObject::Create("Skull")->AddComponent<Platform::UI::Sprite>());
+    skulls.Set(7, 5);
+    std::vector<bool> shown;
+    for (const auto& sprite : skulls.Sprites) shown.push_back(sprite->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, false, true, true}));
+    EXPECT_FLOAT_EQ(skulls.Sprites[4]->GetTransform()->LocalScale().x, 0.925f);
+    EXPECT_TRUE(skulls.SkullsGrid->RepositionNow);
+    skulls.SkullsGrid->RepositionNow = false;
+    skulls.Set(7, 5);
+    EXPECT_FALSE(skulls.SkullsGrid->RepositionNow) << "the same league twice lays nothing out again";
+    Platform::Engine::Reset();
 }
 
 }  // namespace
