@@ -14,6 +14,7 @@
 #include "platform/tween/Tweens.h"
 #include "pvp/team/InventoryScreenFixture.h"
 #include "pvp/team/inventory/CustomScrollView.h"
+#include "pvp/team/inventory/EquippedFormationRenderer.h"
 #include "pvp/team/inventory/InventoryList.h"
 #include "pvp/team/inventory/ItemRendererList.h"
 #include "platform/engine/Engine.h"
@@ -313,6 +314,91 @@ TEST(LeagueSkullsTest, TheLastSkullsShowAndTheGridIsLaidOutAgainOnlyWhenTheirNum
     skulls.Set(7, 5);
     EXPECT_FALSE(skulls.SkullsGrid->RepositionNow) << "the same league twice lays nothing out again";
     Platform::Engine::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+class EquippedFormationDisplayTest : public InventoryScreenFixture {
+protected:
+    void SetUp() override {
+        InventoryScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Platform::GameObject* root = Platform::GameObject::Create("Party");
+        current = Platform::GameObject::Create("Current");
+        current->GetTransform().SetParent(&root->GetTransform(), false);
+        empty = Platform::GameObject::Create("Empty");
+        empty->GetTransform().SetParent(&root->GetTransform(), false);
+        auto list = [&](const char* name, int cards) {
+            auto* made = Platform::GameObject::Create(name)->AddComponent<ItemRendererList>();
+            made->GetTransform()->SetParent(&current->GetTransform(), false);
+            made->RendererTemplate = Template("Card")->AddComponent<ItemRenderer>()->GetGameObject();
+            made->MinionRendererTemplate = Template("MinionKind")->AddComponent<MinionRenderer>()->GetGameObject();
+            made->FormationRendererTemplate = Template("FormationKind")->AddComponent<FormationRenderer>()->GetGameObject();
+            made->ArchetypeRendererTemplate = Template("ArchetypeKind")->AddComponent<ArchetypeRenderer>()->GetGameObject();
+            made->ItemsToRender = cards;
+            made->Spacing = 100.0f;
+            made->IsAtParty = true;
+            return made;
+        };
+        cells = list("Cells", 4);
+        formation = list("Formation", 1);
+        display = root->AddComponent<EquippedFormationRenderer>();
+        display->PartyList = cells;
+        display->FormationList = formation;
+        display->CurrentFormationContainer = current;
+        display->EmptyFormationContainer = empty;
+        Step();
+    }
+    static Platform::GameObject* Template(const char* name) {
+        Platform::GameObject* object = Platform::GameObject::Create(name);
+        object->SetActive(false);
+        return object;
+    }
+    std::vector<int> Shown() {
+        std::vector<int> ids;
+        for (const auto& card : *cells->Renderers) ids.push_back(card->PointerType == ClassType::MINION ? card->PointerId : -100 - card->PointerId);
+        return ids;
+    }
+    Platform::GameObject* current = nullptr;
+    Platform::GameObject* empty = nullptr;
+    ItemRendererList* cells = nullptr;
+    ItemRendererList* formation = nullptr;
+    EquippedFormationRenderer* display = nullptr;
+};
+
+TEST_F(EquippedFormationDisplayTest, TheSlotsCellsFollowTheModelAndOnlyChangedCellsAreRedrawn) {
+    EXPECT_EQ(Shown(), CellIds());
+    EXPECT_EQ((*formation->Renderers)[0]->PointerId, 10);
+    EXPECT_TRUE(current->ActiveSelf());
+    EXPECT_FALSE(empty->ActiveSelf());
+
+    // Archer 1 of cell 0 onto the empty archer cell 2: cells 1 and 3 keep their drawings.
+    IItemRenderer* keptTank = (*cells->Renderers)[1]->CurrentRenderer();
+    IItemRenderer* keptEmpty = (*cells->Renderers)[3]->CurrentRenderer();
+    mediator->EquipMinion(CellCard(0), CellCard(2));
+    Step();
+    EXPECT_EQ(Shown(), CellIds());
+    EXPECT_EQ((*cells->Renderers)[1]->CurrentRenderer(), keptTank);
+    EXPECT_EQ((*cells->Renderers)[3]->CurrentRenderer(), keptEmpty);
+
+    // A slot without a formation: the empty place shows, in the same frame.
+    data->CurrentFormationSlot = 1;
+    Step();
+    EXPECT_FALSE(current->ActiveSelf());
+    EXPECT_TRUE(empty->ActiveSelf());
+    data->CurrentFormationSlot = 0;
+    Step();
+    EXPECT_TRUE(current->ActiveSelf());
+}
+
+TEST_F(EquippedFormationDisplayTest, AReloadedInventoryIsDrawnFromItsOwnEntriesNotTheOldOnes) {
+    // The model rebuilt under the same slot: the old entries are gone with the old inventory.
+    players->Player->MultiplayerInventory = MultiplayerInventory::GetMultiplayerMinions(data, 3, 4);
+    Inv().Equipped.at(0).Minions.at(2) = InventoryItem{3, 2, ClassType::MINION};
+    Step();
+    EXPECT_EQ((*cells->Renderers)[2]->PointerId, 3);
 }
 
 }  // namespace
