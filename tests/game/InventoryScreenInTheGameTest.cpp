@@ -244,6 +244,9 @@ TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenT
 
     // Archer 1 selected, archer 3 onto the merge area: no soul stones, so the rubies popup asks first.
     TouchDriver::Tap(CardOf(true, ClassType::MINION, 1)->GetGameObject());
+    auto* screen = CVUIState::CurrentState()->GetGameObject()->GetComponent<Corvane::Multiplayer::InventoryPanel>();
+    ASSERT_TRUE(session.RunUntil([&] { return screen->MarkerAt() == CardOf(true, ClassType::MINION, 1); }, 5))
+        << "the tapped card is selected and marked";
     Platform::GameObject* merge = Platform::GameObject::Find("MultInvMerge");
     ASSERT_NE(merge, nullptr);
     TouchDriver::Drag(CardOf(false, ClassType::MINION, 3)->GetGameObject(), merge);

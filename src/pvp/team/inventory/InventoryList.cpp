@@ -10,6 +10,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "pvp/team/inventory/CustomScrollView.h"
+#include "pvp/team/inventory/InventoryPanel.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::Multiplayer {
@@ -43,6 +44,8 @@ void InventoryList::Start() {
         for (std::size_t j = 0; j < n; ++j) _cycles[k].push_back(made[(k + j) % n]);
     }
     _isSetup = true;
+    // The screen's marker looks for the selected item among these cards.
+    if (auto* panel = GetGameObject()->GetComponentInParent<InventoryPanel>(true)) panel->ListRenderers = made;
     if (UI::UIButtonEnhanced* button = JumpToEndButton.Get()) {
         _jumpToEndWidget = button->GetGameObject()->GetComponent<Platform::UI::Widget>();
         const Platform::ObjectRef<InventoryList> self(this);
