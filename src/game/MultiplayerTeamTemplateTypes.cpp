@@ -1,23 +1,129 @@
 #include "game/MultiplayerTeamTemplateTypes.h"
 
+#include "app/localization/LabelGroup.h"
+#include "game/TemplateLinks.h"
 #include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/ui/DragDropItem.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "pvp/team/inventory/CachedActionsManager.h"
+#include "pvp/team/inventory/CompareContainerDropSpot.h"
+#include "pvp/team/inventory/CustomScrollView.h"
+#include "pvp/team/inventory/EmptyFormationDropSpot.h"
+#include "pvp/team/inventory/EquippedFormationRenderer.h"
 #include "pvp/team/inventory/InventoryPanel.h"
+#include "pvp/team/inventory/InventoryList.h"
 #include "pvp/team/inventory/InventoryPanelMediator.h"
 #include "pvp/team/inventory/ItemRenderer.h"
+#include "pvp/team/inventory/ItemRendererDragSpot.h"
+#include "pvp/team/inventory/ItemRendererDropSpot.h"
+#include "pvp/team/inventory/ItemRendererList.h"
+#include "pvp/team/inventory/MergeContainerDropSpot.h"
+#include "pvp/team/inventory/SellDropSpot.h"
+#include "pvp/team/inventory/UnequipContainerDropSpot.h"
+#include "pvp/ui/ArchetypeRenderer.h"
+#include "pvp/ui/MinionRenderer.h"
+#include "ui/HighlightManager.h"
+#include "ui/UIButtonEnhanced.h"
+#include "ui/UIDragDropUtils.h"
 
 namespace Corvane::Game {
 
+namespace {
+
+template <class Owner>
+auto ObjectLink(Platform::ObjectRef<Platform::GameObject> Owner::* member) {
+    return TemplateLinks::Object(member);
+}
+
+template <class Owner>
+auto TransformLink(Platform::ObjectRef<Platform::Transform> Owner::* member) {
+    return [member](Owner& owner, Platform::Transform& t) { owner.*member = &t; };
+}
+
+}  // namespace
+
 void MultiplayerTeamTemplateTypes::Register() {
     using Platform::ComponentTypeRegistry;
+    using namespace Multiplayer;
     if (ComponentTypeRegistry::Find("InventoryPanelMediator") != nullptr) return;
     // "InventoryPanel" is the lair's own inventory screen.
-    ComponentTypeRegistry::Register<Multiplayer::InventoryPanel>("MultiplayerInventoryPanel");
-    ComponentTypeRegistry::Register<Multiplayer::InventoryPanelMediator>("InventoryPanelMediator");
-    ComponentTypeRegistry::Register<Multiplayer::CachedActionsManager>("CachedActionsManager");
-    ComponentTypeRegistry::Register<Multiplayer::ItemRenderer>("ItemRenderer")
-        .Field("ListIndex", &Multiplayer::ItemRenderer::ListIndex)
-        .Field("IsAtParty", &Multiplayer::ItemRenderer::IsAtParty);
+    ComponentTypeRegistry::Register<InventoryPanel>("MultiplayerInventoryPanel")
+        .Link("ScrollView", TemplateLinks::Part(&InventoryPanel::ScrollView));
+    ComponentTypeRegistry::Register<InventoryPanelMediator>("InventoryPanelMediator");
+    ComponentTypeRegistry::Register<CachedActionsManager>("CachedActionsManager");
+    ComponentTypeRegistry::Register<ItemRenderer>("ItemRenderer")
+        .Field("ListIndex", &ItemRenderer::ListIndex)
+        .Field("IsAtParty", &ItemRenderer::IsAtParty)
+        .Link("Visuals", TransformLink(&ItemRenderer::Visuals));
+    ComponentTypeRegistry::Register<ItemRendererDragSpot>("ItemRendererDragSpot");
+    ComponentTypeRegistry::Register<ItemRendererDropSpot>("ItemRendererDropSpot");
+    ComponentTypeRegistry::Register<UnequipContainerDropSpot>("UnequipContainerDropSpot");
+    ComponentTypeRegistry::Register<EmptyFormationDropSpot>("EmptyFormationDropSpot");
+    ComponentTypeRegistry::Register<SellDropSpot>("SellDropSpot")
+        .Field("Translation", &SellDropSpot::Translation)
+        .Link("Visuals", TransformLink(&SellDropSpot::Visuals))
+        .Link("Instructions", TemplateLinks::Part(&SellDropSpot::Instructions))
+        .Link("SellValue", TemplateLinks::Part(&SellDropSpot::SellValue));
+    ComponentTypeRegistry::Register<MergeContainerDropSpot>("MergeContainerDropSpot")
+        .Link("Visuals", TransformLink(&MergeContainerDropSpot::Visuals))
+        .Link("Instructions", TemplateLinks::Part(&MergeContainerDropSpot::Instructions))
+        .Link("UpgradeValue", TemplateLinks::Part(&MergeContainerDropSpot::UpgradeValue));
+    ComponentTypeRegistry::Register<CompareContainerDropSpot>("CompareContainerDropSpot")
+        .Link("Button", TemplateLinks::Part(&CompareContainerDropSpot::Button))
+        .Link("Visuals", TransformLink(&CompareContainerDropSpot::Visuals));
+    ComponentTypeRegistry::Register<ItemRendererList>("ItemRendererList")
+        .Link("RendererTemplate", ObjectLink(&ItemRendererList::RendererTemplate))
+        .Link("MinionRendererTemplate", ObjectLink(&ItemRendererList::MinionRendererTemplate))
+        .Link("FormationRendererTemplate", ObjectLink(&ItemRendererList::FormationRendererTemplate))
+        .Link("ArchetypeRendererTemplate", ObjectLink(&ItemRendererList::ArchetypeRendererTemplate))
+        .Link("UpgradeRendererTemplate", ObjectLink(&ItemRendererList::UpgradeRendererTemplate))
+        .Field("ItemsToRender", &ItemRendererList::ItemsToRender)
+        .Field("Spacing", &ItemRendererList::Spacing)
+        .Field("CanRenderMinion", &ItemRendererList::CanRenderMinion)
+        .Field("CanRenderFormation", &ItemRendererList::CanRenderFormation)
+        .Field("CanRenderArchetypes", &ItemRendererList::CanRenderArchetypes)
+        .Field("CanRenderUpgrades", &ItemRendererList::CanRenderUpgrades)
+        .Field("AddScrollView", &ItemRendererList::AddScrollView)
+        .Field("IsAtParty", &ItemRendererList::IsAtParty);
+    ComponentTypeRegistry::Register<InventoryList>("InventoryList")
+        .Link("List", TemplateLinks::Part(&InventoryList::List))
+        .Link("ScrollContainer", TransformLink(&InventoryList::ScrollContainer))
+        .Link("ScrollView", TemplateLinks::Part(&InventoryList::ScrollView))
+        .Link("JumpToEndButton", TemplateLinks::Part(&InventoryList::JumpToEndButton))
+        .Field("Offset", &InventoryList::Offset)
+        .Field("ItemsOnScreen", &InventoryList::ItemsOnScreen)
+        .Field("JumpToEndDuration", &InventoryList::JumpToEndDuration)
+        .Field("JumpToEndLerpSpeed", &InventoryList::JumpToEndLerpSpeed);
+    ComponentTypeRegistry::Register<CustomScrollView>("CustomScrollView")
+        .Link("InventoryList", TemplateLinks::Part(&CustomScrollView::InventoryListRef))
+        .Link("SpringContainer", TransformLink(&CustomScrollView::SpringContainer))
+        .Field("DampenStrength", &CustomScrollView::DampenStrength)
+        .Field("ScrollModifier", &CustomScrollView::ScrollModifier)
+        .Field("MaxSpringDistance", &CustomScrollView::MaxSpringDistance)
+        .Field("SpringSpeed", &CustomScrollView::SpringSpeed);
+    ComponentTypeRegistry::Register<EquippedFormationRenderer>("EquippedFormationRenderer")
+        .Link("PartyList", TemplateLinks::Part(&EquippedFormationRenderer::PartyList))
+        .Link("FormationList", TemplateLinks::Part(&EquippedFormationRenderer::FormationList))
+        .Link("EmptyFormationContainer", ObjectLink(&EquippedFormationRenderer::EmptyFormationContainer))
+        .Link("CurrentFormationContainer", ObjectLink(&EquippedFormationRenderer::CurrentFormationContainer));
+    ComponentTypeRegistry::Register<MinionRenderer>("MinionRenderer")
+        .Link("Background", TemplateLinks::Part(&MinionRenderer::Background))
+        .Link("Sprite", TemplateLinks::Part(&MinionRenderer::Sprite))
+        .Link("Archetype", TemplateLinks::Part(&MinionRenderer::Archetype))
+        .Link("SkullTemplate", ObjectLink(&MinionRenderer::SkullTemplate))
+        .Link("SkullsGrid", TemplateLinks::Part(&MinionRenderer::SkullsGrid));
+    ComponentTypeRegistry::Register<ArchetypeRenderer>("ArchetypeRenderer")
+        .Link("Background", TemplateLinks::Part(&ArchetypeRenderer::Background))
+        .Link("Sprite", TemplateLinks::Part(&ArchetypeRenderer::Sprite));
+    // The screen's drags need the toolkit's drag state and the dimming overlay's lifts.
+    if (ComponentTypeRegistry::Find("UIDragDropUtils") == nullptr) ComponentTypeRegistry::Register<UI::UIDragDropUtils>("UIDragDropUtils");
+    if (ComponentTypeRegistry::Find("HighlightManager") == nullptr) {
+        ComponentTypeRegistry::Register<UI::HighlightManager>("HighlightManager")
+            .Link("Parent", TransformLink(&UI::HighlightManager::Parent))
+            .Link("Sprite", TemplateLinks::Part(&UI::HighlightManager::Sprite));
+    }
 }
 
 }  // namespace Corvane::Game

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 
+#include "app/assets/AssetBundleUtil.h"
 #include "game/GameScenes.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/pvp/EquippedFormation.h"
@@ -18,12 +22,17 @@
 #include "player/handler/IMultiplayerRewards.h"
 #include "pvp/team/inventory/CachedActionsManager.h"
 #include "pvp/team/inventory/InventoryPanel.h"
+#include "pvp/team/inventory/ItemRenderer.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/TouchDriver.h"
+#include "net/records/pvp/UpgradeBox.h"
 #include "support/ContentBundles.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerSession.h"
 #include "support/ShippedLairFixture.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
+#include "ui/GenericConfirmationPopup.h"
 
 namespace {
 
@@ -42,9 +51,31 @@ protected:
         ASSERT_TRUE(session.Start()) << session.server.Problem();
         playerId = client.Create(Device, "Keeper");
         ASSERT_FALSE(playerId.empty());
-        // Two archers in formation 1 on slot 0; the current slot is 1, which holds nothing.
         auto stored = client.Load(Device);
         ASSERT_TRUE(stored);
+        auto mode = Mode();
+        stored->MultiplayerData = mode;
+        stored->HardCurrency = Rubies;
+        ASSERT_EQ(session.server.StorePlayer(*stored), 200);
+
+        auto& player = *handler->Player;
+        player.Id = playerId;
+        player.MultiplayerData = mode;
+        player.SetHardCurrency(Rubies);
+        ASSERT_NE(Corvane::Players::IMultiplayerRewards::Current, nullptr);
+        player.MultiplayerInventory = Corvane::Players::IMultiplayerRewards::Current->GetMultiplayerMinions(mode);
+        ASSERT_NE(player.MultiplayerInventory, nullptr);
+        ASSERT_TRUE(TestSupport::ConfigureShippedPlaythroughs(*holder));
+        const bool built = Corvane::Game::GameScenes::Build("lair");
+        for (const auto& entry : Platform::LogSink::Entries()) {
+            if (!built) ADD_FAILURE() << entry.Message;
+        }
+        ASSERT_TRUE(built);
+        ASSERT_TRUE(session.RunUntil([] { return CVUIState::CurrentState() != nullptr; }, 60));
+    }
+    // The stored team: two archers in formation 1 on slot 0; the current slot is 1, which holds
+    // nothing.
+    virtual std::shared_ptr<Records::MultiplayerData> Mode() {
         auto mode = std::make_shared<Records::MultiplayerData>();
         mode->League = 1;
         mode->CurrentFormationSlot = 1;
@@ -78,23 +109,9 @@ protected:
         }
         mode->Formations.emplace().push_back(formation);
         mode->EquippedFormations.emplace().push_back(equipped);
-        stored->MultiplayerData = mode;
-        ASSERT_EQ(session.server.StorePlayer(*stored), 200);
-
-        auto& player = *handler->Player;
-        player.Id = playerId;
-        player.MultiplayerData = mode;
-        ASSERT_NE(Corvane::Players::IMultiplayerRewards::Current, nullptr);
-        player.MultiplayerInventory = Corvane::Players::IMultiplayerRewards::Current->GetMultiplayerMinions(mode);
-        ASSERT_NE(player.MultiplayerInventory, nullptr);
-        ASSERT_TRUE(TestSupport::ConfigureShippedPlaythroughs(*holder));
-        const bool built = Corvane::Game::GameScenes::Build("lair");
-        for (const auto& entry : Platform::LogSink::Entries()) {
-            if (!built) ADD_FAILURE() << entry.Message;
-        }
-        ASSERT_TRUE(built);
-        ASSERT_TRUE(session.RunUntil([] { return CVUIState::CurrentState() != nullptr; }, 60));
+        return mode;
     }
+    static constexpr int Rubies = 5000;
     void TearDown() override {
         session.Stop();
         ShippedLairFixture::TearDown();
@@ -132,6 +149,138 @@ TEST_F(InventoryScreenInTheGameTest, LeavingTheScreenSavesTheLowestSlotWithAMini
     const auto stored = client.Load(Device);
     ASSERT_TRUE(stored && stored->MultiplayerData);
     EXPECT_EQ(stored->MultiplayerData->CurrentFormationSlot, 0) << "the server stores the saved slot";
+}
+
+// The team screen played by touch on what the game ships: a card dragged onto an empty cell, a
+// merge paid with rubies for the missing soul stones, a box sold, the screen left; the server gets
+// the edits in order and stores the team.
+class InventoryDragsInTheGameTest : public InventoryScreenInTheGameTest {
+protected:
+    // Four archers with no soul stones: archer 1 in cell 0 of formation 1 (archer, archer, tank,
+    // tank cells) on the current slot 0, archers 2 to 4 listed, one upgrade box listed.
+    std::shared_ptr<Records::MultiplayerData> Mode() override {
+        auto mode = std::make_shared<Records::MultiplayerData>();
+        mode->League = 1;
+        mode->CurrentFormationSlot = 0;
+        mode->Coins = 0;
+        mode->Minions.emplace();
+        for (int id : {1, 2, 3, 4}) {
+            auto minion = std::make_shared<Records::Minion>();
+            minion->Id = id;
+            minion->ArchetypeId = 1;
+            minion->League = 1;
+            minion->Level = 1;
+            mode->Minions->push_back(minion);
+        }
+        auto formation = std::make_shared<Records::Formation>();
+        formation->Id = 1;
+        formation->League = 1;
+        formation->Cells.emplace();
+        const Records::MinionArchetype cells[] = {Records::MinionArchetype::ARCHER, Records::MinionArchetype::ARCHER,
+                                                  Records::MinionArchetype::TANK, Records::MinionArchetype::TANK};
+        for (int cell = 0; cell < 4; ++cell) {
+            auto entry = std::make_shared<Records::FormationCell>();
+            entry->Cell = cell;
+            entry->Archetype = cells[cell];
+            formation->Cells->push_back(entry);
+        }
+        auto equipped = std::make_shared<Records::EquippedFormation>();
+        equipped->FormationId = 1;
+        auto at = std::make_shared<Records::MinionAtCell>();
+        at->MinionId = 1;
+        at->CellIndex = 0;
+        equipped->MinionAtCells.emplace().push_back(at);
+        auto box = std::make_shared<Records::UpgradeBox>();
+        box->Id = 7;
+        box->UpgradeBoxConfigId = 1;
+        box->League = 1;
+        mode->UpgradeBoxes.emplace().push_back(box);
+        mode->Formations.emplace().push_back(formation);
+        mode->EquippedFormations.emplace().push_back(equipped);
+        return mode;
+    }
+    void TearDown() override {
+        Platform::UI::TouchDriver::Reset();
+        InventoryScreenInTheGameTest::TearDown();
+    }
+    // A card on the screen (never a drag's clone) showing that entry.
+    static Corvane::Multiplayer::ItemRenderer* CardOf(bool atParty, Records::ClassType type, int pointerId) {
+        for (auto* card : Platform::Object::FindObjectsOfType<Corvane::Multiplayer::ItemRenderer>()) {
+            if (card->GetGameObject()->Name() == "The Clone") continue;
+            if (card->IsAtParty == atParty && card->PointerType == type && card->PointerId == pointerId) return card;
+        }
+        return nullptr;
+    }
+    std::vector<std::string> Batches() {
+        std::vector<std::string> sent;
+        for (const auto& entry : Platform::LogSink::Entries()) {
+            if (entry.Message.rfind("process_cached_actions:", 0) == 0) sent.push_back(entry.Message);
+        }
+        return sent;
+    }
+};
+
+TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenTheServerStoresTheTeam) {
+    using Platform::UI::TouchDriver;
+    using Records::ClassType;
+    // The bundles' table, as the start-up reads it: the popups load through it.
+    using Corvane::Assets::AssetBundleUtil;
+    handler->StartCoroutine(AssetBundleUtil::Init());
+    ASSERT_TRUE(session.RunUntil([] { return AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
+    Platform::GameObject* lair = Platform::GameObject::Find("Lair");
+    ASSERT_NE(lair, nullptr);
+    auto* lairState = lair->GetComponent<CVUIState>();
+    ASSERT_TRUE(session.RunUntil([lairState] { return lairState->OpenSubstate(CVUIPanelType::Multiplayer_InventoryState); }, 120));
+    ASSERT_TRUE(In(CVUIPanelType::Multiplayer_InventoryState));
+    const int archer = static_cast<int>(Records::MinionArchetype::ARCHER);
+    ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::ARCHETYPE, archer) != nullptr && CardOf(false, ClassType::MINION, 2) != nullptr; }, 30))
+        << "the shipped screen shows the party's cells and the inventory's cards";
+
+    // Archer 2 onto the empty archer cell 1.
+    const auto dragged = TouchDriver::Drag(CardOf(false, ClassType::MINION, 2)->GetGameObject(), CardOf(true, ClassType::ARCHETYPE, archer)->GetGameObject());
+    EXPECT_TRUE(dragged.Reached);
+    ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::MINION, 2) != nullptr; }, 10)) << "the cell shows archer 2";
+    EXPECT_EQ(CardOf(true, ClassType::MINION, 2)->ListIndex, 1);
+
+    // Archer 1 selected, archer 3 onto the merge area: no soul stones, so the rubies popup asks first.
+    TouchDriver::Tap(CardOf(true, ClassType::MINION, 1)->GetGameObject());
+    auto* screen = CVUIState::CurrentState()->GetGameObject()->GetComponent<Corvane::Multiplayer::InventoryPanel>();
+    ASSERT_TRUE(session.RunUntil([&] { return screen->MarkerAt() == CardOf(true, ClassType::MINION, 1); }, 5))
+        << "the tapped card is selected and marked";
+    Platform::GameObject* merge = Platform::GameObject::Find("MultInvMerge");
+    ASSERT_NE(merge, nullptr);
+    TouchDriver::Drag(CardOf(false, ClassType::MINION, 3)->GetGameObject(), merge);
+    // The popup answers once it is set up and has finished opening.
+    Platform::GameObject* confirm = nullptr;
+    ASSERT_TRUE(session.RunUntil([&] {
+        auto* popup = Platform::Object::FindObjectOfType<Corvane::UI::GenericConfirmationPopup>();
+        confirm = Platform::GameObject::Find("ConfirmButton");
+        return popup != nullptr && popup->Callback && !popup->IsAnimating() && confirm != nullptr && confirm->ActiveInHierarchy();
+    }, 120)) << "the missing soul stones are offered for rubies";
+    EXPECT_TRUE(TouchDriver::Tap(confirm).Reached);
+    auto* batches = Corvane::Multiplayer::CachedActionsManager::Instance();
+    ASSERT_TRUE(session.RunUntil([&] { return Batches().size() == 1 && batches->CanSend(); }, 300)) << "bought and merged at once";
+
+    // The box onto the sell area, then the lair's hub.
+    TouchDriver::Drag(CardOf(false, ClassType::UPGRADE, 7)->GetGameObject(), Platform::GameObject::Find("MultInvSell"));
+    ASSERT_TRUE(session.RunUntil([lairState] { return lairState->OpenSubstate(CVUIPanelType::LairHub); }, 120));
+    ASSERT_TRUE(session.RunUntil([&] { return Batches().size() == 2 && batches->CanSend() && batches->Collected().empty(); }, 300));
+    EXPECT_EQ(Batches(), (std::vector<std::string>{"process_cached_actions: EQUIP_MINION BUY_MULTIPLAYER_COINS UPGRADE_MINION",
+                                                   "process_cached_actions: SELL_UPGRADEBOX SAVE_CURRENT_SLOT"}));
+
+    const auto stored = client.Load(Device);
+    ASSERT_TRUE(stored && stored->MultiplayerData);
+    const auto& team = *stored->MultiplayerData;
+    ASSERT_TRUE(team.EquippedFormations && team.EquippedFormations->size() == 1);
+    std::vector<std::pair<int, int>> cells;
+    for (const auto& at : *(*team.EquippedFormations)[0]->MinionAtCells) cells.emplace_back(at->MinionId, at->CellIndex);
+    std::sort(cells.begin(), cells.end());
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}})) << "archer 2 stored in cell 1";
+    std::vector<int> minions;
+    for (const auto& minion : *team.Minions) minions.push_back(minion->Id);
+    EXPECT_EQ(std::count(minions.begin(), minions.end(), 3), 0) << "archer 3 merged away";
+    EXPECT_TRUE(!team.UpgradeBoxes || team.UpgradeBoxes->empty()) << "the box is sold";
+    EXPECT_LT(stored->HardCurrency, Rubies) << "the soul stones were paid in rubies";
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Label.h"
+#include "pvp/team/inventory/IItemRenderer.h"
 
 namespace Corvane::Multiplayer {
 
 // A formation card: built once, then drawn for a formation (its league and how many cells it fills).
-class FormationRenderer : public Platform::Component {
+class FormationRenderer : public Platform::Component, public IItemRenderer {
 public:
+    Platform::Transform* ItemTransform() override { return GetTransform(); }
     Platform::ObjectRef<Platform::UI::Label> LeagueLabel;
     Platform::ObjectRef<Platform::UI::Label> CellsLabel;
 

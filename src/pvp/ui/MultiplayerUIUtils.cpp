@@ -195,7 +195,11 @@ std::string NameOf(Rarity rarity) {
 const POCO::Multiplayer::MultiplayerData* ModeDataOf(const Players::Player& player) { return player.MultiplayerData.get(); }
 }  // namespace
 
-std::string MultiplayerUIUtils::GetRarityFrameName(Rarity rarity) { return NameOf(rarity) + "-Frame"; }
+// An unknown rarity from the wire has no frame of its own: it takes the common one.
+std::string MultiplayerUIUtils::GetRarityFrameName(Rarity rarity) {
+    const char* name = RarityName(rarity);
+    return std::string(name != nullptr ? name : "Common") + "-Frame";
+}
 
 std::string MultiplayerUIUtils::GetStatIconName(MinionStat stat) {
     switch (stat) {

@@ -87,6 +87,7 @@ public:
     // The entry of a statistic in a card's list: statistics up to DEFENSE sit at their own number,
     // later ones one before it (the list has no DEFENSE entry).
     static int StatPosition(int stat) { return stat <= 2 ? stat : stat - 1; }
+
 };
 
 }  // namespace Corvane::Multiplayer

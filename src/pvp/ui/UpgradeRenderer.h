@@ -4,12 +4,14 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Label.h"
+#include "pvp/team/inventory/IItemRenderer.h"
 
 namespace Corvane::Multiplayer {
 
 // An upgrade-box card: built once, then drawn for a box (the configuration it opens).
-class UpgradeRenderer : public Platform::Component {
+class UpgradeRenderer : public Platform::Component, public IItemRenderer {
 public:
+    Platform::Transform* ItemTransform() override { return GetTransform(); }
     Platform::ObjectRef<Platform::UI::Label> ConfigLabel;
 
     void RemapReferences(const Platform::CloneMap& map) override;

@@ -1,5 +1,6 @@
 #include "pvp/team/inventory/CachedActionsManager.h"
 
+#include <string>
 #include <utility>
 
 #include "core/registry/Alias.h"
@@ -7,6 +8,7 @@
 #include "net/service/RequestServices.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Time.h"
+#include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "pvp/config/MultiplayerConfigAsset.h"
 #include "pvp/config/MultiplayerConfiguration.h"
@@ -111,6 +113,18 @@ void CachedActionsManager::Update() {
     _timer += Platform::Time::deltaTime();
 }
 
+namespace {
+
+const char* NameOf(POCO::Multiplayer::CachedAction::Type type) {
+    static constexpr const char* names[] = {"EQUIP_MINION", "EQUIP_FORMATION", "UNEQUIP_MINION", "UNEQUIP_FORMATION",
+                                            "SELL_MINION", "SELL_FORMATION", "UPGRADE_MINION", "BUY_MULTIPLAYER_COINS",
+                                            "SAVE_CURRENT_SLOT", "USE_UPGRADEBOX_ON_MINION", "SELL_UPGRADEBOX"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(names) ? names[index] : "UNKNOWN";
+}
+
+}  // namespace
+
 void CachedActionsManager::Send() {
     if (!_canSend) {
         _sendWhenAvailable = true;
@@ -162,6 +176,13 @@ void CachedActionsManager::SendThroughPlayerService(const Batch& batch, std::fun
                                                     std::function<void(Network::Service::BusinessErrors)> failed) {
     auto* player = Players::PlayerHandler::CurrentPlayer();
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    // What reaches the server, in its order, in the log (the request allocates anyway).
+    std::string line = "process_cached_actions:";
+    for (const auto& action : batch) {
+        line += ' ';
+        line += action ? NameOf(action->ActionType) : "none";
+    }
+    Platform::Debug::Log(line);
     service->ProcessCachedActions(player->Id, batch, [done = std::move(done)] { done(); },
                                   [failed = std::move(failed)](Network::Service::BusinessErrors error) { failed(error); });
 }

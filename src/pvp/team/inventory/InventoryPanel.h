@@ -12,6 +12,8 @@
 
 namespace Corvane::Multiplayer {
 
+class CustomScrollView;
+
 // The mode's inventory screen, the panel of its state: opening sorts the inventory and lets the
 // mediator on the same object set up with no filter; closing leaves through the mediator (the slot
 // saved and the batch sent). As the mediator drives it, it shows the select container with the
@@ -33,6 +35,8 @@ public:
 
     // The cards of the inventory list in their order; the list reuses them while it scrolls.
     std::vector<Platform::ObjectRef<ItemRenderer>> ListRenderers;
+    // What moves the card row.
+    Platform::ObjectRef<CustomScrollView> ScrollView;
 
     void BakeAll() { _baked = true; }
     bool Baked() const { return _baked; }

@@ -21,6 +21,7 @@
 #include "pvp/match/MinionUtils.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/team/inventory/CachedActionsManager.h"
+#include "pvp/team/inventory/CustomScrollView.h"
 #include "pvp/team/inventory/IFormationBoard.h"
 #include "ui/PopupHandler.h"
 
@@ -289,6 +290,8 @@ void InventoryPanelMediator::LateUpdate() {
 
 void InventoryPanelMediator::StartDragItem(ItemRenderer* dragged) {
     (void)dragged;
+    // A card drag during a slide of the row stops the slide where it is.
+    if (auto* panel = Panel(); panel != nullptr && panel->ScrollView.Get() != nullptr) panel->ScrollView->StopMoving();
     Play(Sound::GuiSoundType::MultDrag);
 }
 
@@ -316,6 +319,8 @@ void InventoryPanelMediator::OutUnequip(ItemRenderer* dragged) {
 
 void InventoryPanelMediator::SelectFilter(FilterButton* filter) {
     auto* inventory = Inventory();
+    // Another stretch of items: the row starts again from its first card.
+    if (auto* panel = Panel(); panel != nullptr && panel->ScrollView.Get() != nullptr) panel->ScrollView->JumpToStart();
     if (filter != nullptr && filter != _selectedFilter.Get()) {
         if (inventory != nullptr) inventory->Filter(filter->Filter);
         _selectedFilter = filter;

@@ -1,0 +1,36 @@
+#include "pvp/ui/LeagueSkulls.h"
+
+#include "net/shared/SharedLeagueUtil.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/math/Mathf.h"
+
+namespace Corvane::Multiplayer {
+
+LeagueSkulls::Layout LeagueSkulls::For(int league, int maxSkullsPerLeague) {
+    Layout layout;
+    // A configuration without ranks has no step to show.
+    if (league <= 0 || maxSkullsPerLeague <= 0) return layout;
+    layout.Skulls = SharedUtil::Multiplayer::SharedLeagueUtil::GetSkullsByLeague(league, maxSkullsPerLeague);
+    const float t = Platform::Mathf::Clamp01(static_cast<float>(layout.Skulls - 1) * 0.25f);
+    layout.Scale = 1.0f + (0.7f - 1.0f) * t;
+    layout.CellWidth = 55.5f + (30.5f - 55.5f) * t;
+    return layout;
+}
+
+void LeagueSkulls::Set(int league, int maxSkullsPerLeague) {
+    const Layout layout = For(league, maxSkullsPerLeague);
+    for (std::size_t i = 0; i < Sprites.size(); ++i) {
+        Platform::UI::Sprite* skull = Sprites[i].Get();
+        if (skull == nullptr) continue;
+        skull->GetGameObject()->SetActive(static_cast<int>(i) >= Count - layout.Skulls);
+        skull->GetTransform()->SetLocalScale(Platform::Vector3(layout.Scale, layout.Scale, layout.Scale));
+    }
+    if (Platform::UI::Grid* grid = SkullsGrid.Get()) {
+        grid->CellWidth = layout.CellWidth;
+        if (layout.Skulls != _previousSkulls) grid->RepositionNow = true;
+    }
+    _previousSkulls = layout.Skulls;
+}
+
+}  // namespace Corvane::Multiplayer
