@@ -1,5 +1,7 @@
 #include "tutorial/engine/TutorialManager.h"
 
+#include "tutorial/engine/CampaignLevel.h"
+
 #include <algorithm>
 #include <array>
 
@@ -39,7 +41,9 @@ namespace Corvane::Tutorials {
 namespace {
 using POCO::Multiplayer::Tutorial;
 
-bool Cleared(const Players::Player& player, int levelId) {
+// `levelNumber` is the level's place in the campaign, as the requirements count it.
+bool Cleared(const Players::Player& player, int levelNumber) {
+    const int levelId = CampaignLevel::Id(levelNumber);
     return std::find(player.Progression.begin(), player.Progression.end(), levelId) != player.Progression.end();
 }
 
@@ -465,7 +469,7 @@ bool TutorialManager::HasBeenPlayed(Tutorial tutorial) const {
 
 bool TutorialManager::GetTutorialRequirementByLevelId(int levelId) const {
     for (const Tutorials::TutorialByLevel& entry : TutorialByLevel) {
-        if (entry.LevelId <= levelId && !HasBeenPlayed(entry.TutorialType)) return true;
+        if (CampaignLevel::Id(entry.LevelId) <= levelId && !HasBeenPlayed(entry.TutorialType)) return true;
     }
     return false;
 }

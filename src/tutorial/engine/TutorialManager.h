@@ -45,7 +45,8 @@ class TutorialManager final : public UI::ITutorialProgress {
 public:
     static constexpr std::string_view TUTORIAL_ASSET_PATH = "tutorials/interfaces";
 
-    // The levels at which tutorials, features and modes open.
+    // The levels at which tutorials, features and modes open, by their place in the campaign
+    // (CampaignLevel gives the shipped level's id).
     static constexpr int ClassSkillTutRequirement = 1;
     static constexpr int InventoryTutRequirement = 2;
     static constexpr int CraftTutRequirement = 3;
@@ -137,7 +138,8 @@ public:
     void RunTutorial(POCO::Multiplayer::Tutorial tutorial);
     bool HasBeenPlayed(TutorialType tutorialType) const;
     bool HasBeenPlayed(POCO::Multiplayer::Tutorial tutorial) const;
-    // Whether a tutorial of a level up to levelId is still to be played (the first in table order).
+    // Whether a tutorial of a level up to levelId (a shipped level's id; the table counts places in
+    // the campaign) is still to be played (the first in table order).
     bool GetTutorialRequirementByLevelId(int levelId) const;
     // Back to idle: nothing running, no current tutorial of either family; the running script's
     // object goes.

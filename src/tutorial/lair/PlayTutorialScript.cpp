@@ -11,13 +11,12 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "player/platform/CVAnalytics.h"
-#include "screens/lair/NavigationBarButton.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "tutorial/lair/LairSwitchingState.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "ui/CVUIState.h"
-#include "ui/CVUISubStateButton.h"
 
 namespace Corvane::Tutorials {
 
@@ -30,15 +29,6 @@ using MapButtonEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIP
 using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
 
 const std::string EventName = std::string("Tutorial - ") + std::string(PlayTutorialScript::VersionId);
-
-// The state a map button switches: the lair's navigation bar button names it, as a plain substate
-// button does.
-UI::CVUIState* StateSwitchedBy(Platform::GameObject* button) {
-    if (button == nullptr) return nullptr;
-    if (auto* substate = button->GetComponentInChildren<UI::CVUISubStateButton>(true)) return substate->ParentState.Get();
-    if (auto* navigation = button->GetComponentInChildren<Lair::NavigationBarButton>(true)) return navigation->ParentState.Get();
-    return nullptr;
-}
 
 void LiftQuestPanel(PlayTutorialReferences* references, int by) {
     if (references == nullptr) return;
@@ -75,7 +65,7 @@ void PlayTutorialScript::ShowStep(int index, float cooldown) {
     if (Finished()) return;
     PlayTutorialReferences* references = _references.Get();
     if (index == MapButtonTutorialStepIndex) {
-        UI::CVUIState* state = StateSwitchedBy(references != nullptr ? references->MapButton.Get() : nullptr);
+        UI::CVUIState* state = LairSwitchingState::Of(references != nullptr ? references->MapButton.Get() : nullptr);
         if (state == nullptr) {
             Platform::Debug::LogError("PlayTutorialScript: the map button switches no state; the map step cannot be completed");
             return;

@@ -11,6 +11,7 @@
 #include "player/model/Player.h"
 #include "support/EngineFixture.h"
 #include "support/HeldTemplateContent.h"
+#include "tutorial/engine/CampaignLevel.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/IUIContent.h"
@@ -38,7 +39,7 @@ using T = TutorialType;
 
 std::vector<int> Levels(int upTo) {
     std::vector<int> levels;
-    for (int id = 1; id <= upTo; ++id) levels.push_back(id);
+    for (int number = 1; number <= upTo; ++number) levels.push_back(Corvane::Tutorials::CampaignLevel::Id(number));
     return levels;
 }
 
@@ -60,7 +61,7 @@ struct LairCase {
 
 TEST(TutorialChoice, TheLairRunsTheWorldMapFirstThenTheLowestClearedLevelsTutorialThenTheIntroduction) {
     const LairCase cases[] = {
-        {"a new player with level 1", {1}, [](Player&) {}, false, false, T::WorldMap},
+        {"a new player with level 1", Levels(1), [](Player&) {}, false, false, T::WorldMap},
         {"levels 1 to 4, class skills and inventory done", Levels(4),
          [](Player& p) { p.FinishedWorldMapTutorial = p.FinishedClassSkillTutorial = p.FinishedInventoryTutorial = true; },
          false, false, T::Craft},
@@ -68,6 +69,12 @@ TEST(TutorialChoice, TheLairRunsTheWorldMapFirstThenTheLowestClearedLevelsTutori
         {"and the introduction played", Levels(10), FinishEveryLairTutorial, true, false, T::None},
         {"nothing cleared, the pre-introduction played", {}, [](Player& p) { p.FinishedWorldMapTutorial = true; }, false, true, T::Multiplayer},
         {"nothing cleared", {}, [](Player& p) { p.FinishedWorldMapTutorial = true; }, false, false, T::None},
+        // The requirements count places in the campaign, whose levels ship from 1101 on.
+        {"the campaign's first level, 1101", {1101}, [](Player& p) { p.FinishedWorldMapTutorial = true; }, false, false, T::ClassSkill},
+        {"the campaign's fourth level, 1104, over the first three", {1101, 1102, 1103, 1104},
+         [](Player& p) { p.FinishedWorldMapTutorial = p.FinishedClassSkillTutorial = p.FinishedInventoryTutorial = p.FinishedCraftingTutorial = true; },
+         false, false, T::Raid},
+        {"levels 1 to 4 are no campaign level", {1, 2, 3, 4}, [](Player& p) { p.FinishedWorldMapTutorial = true; }, false, false, T::None},
         {"level 9 over the introduction", Levels(10),
          [](Player& p) { FinishEveryLairTutorial(p); p.FinishedPlaythroughTutorial = false; }, false, false, T::Playthrough},
     };

@@ -225,12 +225,14 @@ TEST_F(TutorialManagerTest, ALevelRequiresTheFirstUnplayedTutorialUpToIt) {
     manager.Flags.ClassSkillsUnlocked = true;
     manager.Flags.InventoryUnlocked = true;
     manager.Flags.CraftingUnlocked = true;
-    EXPECT_TRUE(manager.GetTutorialRequirementByLevelId(4));  // the raid tutorial of level 4
-    EXPECT_FALSE(manager.GetTutorialRequirementByLevelId(3));
+    // Levels by the shipped campaign's ids: its fourth level is 1104.
+    EXPECT_TRUE(manager.GetTutorialRequirementByLevelId(1104));  // the raid tutorial of the fourth level
+    EXPECT_FALSE(manager.GetTutorialRequirementByLevelId(1103));
+    EXPECT_FALSE(manager.GetTutorialRequirementByLevelId(4)) << "no campaign level";
     EXPECT_FALSE(manager.GetTutorialRequirementByLevelId(0));
     manager.Flags.RaidUnlocked = true;
-    EXPECT_FALSE(manager.GetTutorialRequirementByLevelId(4));
-    EXPECT_TRUE(manager.GetTutorialRequirementByLevelId(5));
+    EXPECT_FALSE(manager.GetTutorialRequirementByLevelId(1104));
+    EXPECT_TRUE(manager.GetTutorialRequirementByLevelId(1105));
 }
 
 TEST_F(TutorialManagerTest, TheDefaultLevelTableIsTheTenTutorialsInOrder) {
