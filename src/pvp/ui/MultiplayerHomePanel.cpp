@@ -160,7 +160,8 @@ void MultiplayerHomePanel::SetupChestSlots() {
         strip->SetupHomeChestSlots();
         return;
     }
-    if (_chestSlotsRequested) return;
+    // A home laid out without the slots' places hosts no strip.
+    if (_chestSlotsRequested || ChestSlots.empty()) return;
     UI::IUIContent* content = UI::UIContent::Get();
     if (content == nullptr) {
         Platform::Debug::LogError("mode home: no content to load its chest slots from");
@@ -174,7 +175,7 @@ void MultiplayerHomePanel::SetupChestSlots() {
 }
 
 void MultiplayerHomePanel::PlaceChestSlots(Platform::GameObject* prototype) {
-    Platform::GameObject* place = ChestSlots.empty() ? nullptr : ChestSlots.front().Get();
+    Platform::GameObject* place = ChestSlots.front().Get();
     Platform::Transform* parent = place != nullptr ? place->GetTransform().Parent() : &GetGameObject()->GetTransform();
     Platform::GameObject* made = prototype != nullptr ? Platform::Object::Instantiate(prototype, parent) : nullptr;
     MultiplayerHomeChestSlots* strip = made != nullptr ? made->GetComponent<MultiplayerHomeChestSlots>() : nullptr;
