@@ -6,6 +6,7 @@
 #include "platform/math/Color.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
+#include "pvp/team/chests/MultiplayerHomeChestSlots.h"
 #include "ui/BasePanel.h"
 
 namespace Platform {
@@ -29,7 +30,6 @@ struct MultiplayerData;
 
 namespace Corvane::Multiplayer {
 
-class MultiplayerHomeChestSlots;
 class UIMarkerComponent;
 struct ItemFormation;
 
