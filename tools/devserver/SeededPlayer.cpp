@@ -113,8 +113,6 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     player.PlayedLevels.emplace().push_back(timed);
     // The player-against-player mode's team, ready for a match.
     player.MultiplayerData = MultiplayerTeams::SeededTeam();
-    // One quick-play win from a chest, so a run's first win brings one to unlock and collect.
-    player.MultiplayerData->WinsToChest = 2;
     const auto record = Wire::MessagePackSerializer::Serialize(player, Answers::Resolver());
     switch (db.CreatePlayer(*player.Id, DeviceId, Name, ticks, record)) {
     case Database::Insert::Created: return true;

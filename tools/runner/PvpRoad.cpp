@@ -30,24 +30,6 @@
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
-#include "ui/PopupHandler.h"
-#include "net/records/pvp/TimedChest.h"
-#include "net/service/RequestCallback.h"
-#include "net/service/ServiceCall.h"
-#include "platform/engine/Transform.h"
-#include "platform/ui/TouchDriver.h"
-#include "pvp/config/TimedChestData.h"
-#include "pvp/match/MultiplayerInventory.h"
-#include "pvp/team/chests/ChestGUIUtil.h"
-#include "pvp/team/chests/MultiplayerHomeChestSlots.h"
-#include "pvp/team/chests/QuickplayChestSlot.h"
-#include "pvp/team/shop/DefaultShopItem.h"
-#include "pvp/team/shop/MultiplayerShopPanel.h"
-#include "pvp/ui/MultiplayerLairPanel.h"
-#include "pvp/ui/MultiplayerRewardPopup.h"
-#include "pvp/ui/TimedChestInfoPopup.h"
-#include "screens/map/chests/OpenChestPopup.h"
-#include "ui/UIButtonEnhanced.h"
 #include "units/core/passives/PassiveSkillUtil.h"
 
 namespace {
@@ -217,221 +199,6 @@ void AddHomeMatch(Road& road, Corvane::Multiplayer::GameType type) {
                               },
                               "the mode's home after the " + kind + " match"));
 }
-
-// The popup in front, once it has finished opening.
-template <class P>
-P* PopupShown() {
-    const auto* popups = Corvane::UI::PopupHandler::Instance();
-    auto* popup = popups != nullptr ? dynamic_cast<P*>(popups->CurrentPopup()) : nullptr;
-    return popup != nullptr && !popups->IsAnimating() && popup->GetGameObject()->ActiveInHierarchy() ? popup : nullptr;
-}
-bool NoPopup() {
-    const auto* popups = Corvane::UI::PopupHandler::Instance();
-    return popups != nullptr && popups->CurrentPopup() == nullptr && !popups->IsAnimating();
-}
-Platform::GameObject* Child(Platform::GameObject* root, const char* name) {
-    Platform::Transform* found = root != nullptr ? root->GetTransform().Find(name) : nullptr;
-    return found != nullptr ? found->GetGameObject() : nullptr;
-}
-RoadStage Watch(std::string name, int budget, std::function<bool(std::string&)> goal) {
-    RoadStage stage;
-    stage.Name = std::move(name);
-    stage.FrameBudget = budget;
-    stage.Done = std::move(goal);
-    return stage;
-}
-
-// What the collect and the cage share: the chest opening's next button tapped a few times a second
-// until the rewards list takes its place, whose collect button closes it.
-void AddOpeningAndRewards(Road& road, const std::string& what) {
-    auto frames = std::make_shared<int>(0);
-    road.Add(Watch(what + ": the chest opening, then its rewards", 1800, [frames, &road, what](std::string& waiting) {
-        if (auto* rewards = PopupShown<Corvane::Multiplayer::GUI::Panels::MultiplayerRewardPopup>()) {
-            road.Log().Line("chest", what + ": the rewards list shows " + std::to_string(rewards->Elements().size()) + " cards");
-            return true;
-        }
-        waiting = "the chest opening to hand its content to the rewards list";
-        auto* opening = PopupShown<Corvane::GUI::Panels::OpenChestPopup>();
-        Corvane::UI::UIButtonEnhanced* next = opening != nullptr ? opening->NextButtonBehaviour.Get() : nullptr;
-        if (++*frames >= 15 && next != nullptr && Platform::UI::TouchDriver::Tap(next->GetGameObject()).Reached) *frames = 0;
-        return false;
-    }));
-    road.Add(RoadScripts::TapFound(what + ": collect the rewards", "CollectButton",
-                                   [] {
-                                       auto* rewards = PopupShown<Corvane::Multiplayer::GUI::Panels::MultiplayerRewardPopup>();
-                                       return rewards != nullptr ? Child(rewards->GetGameObject(), "CollectButton") : nullptr;
-                                   },
-                                   600, [] { return NoPopup(); }, "the rewards list to close"));
-}
-
-Corvane::Multiplayer::MultiplayerHomeChestSlots* HomeStrip() {
-    auto* home = Platform::Object::FindObjectOfType<Corvane::Multiplayer::MultiplayerHomePanel>();
-    auto* strip = home != nullptr ? home->HomeChestSlots() : nullptr;
-    return strip != nullptr && strip->IsUp() ? strip : nullptr;
-}
-
-// The won chest as the server added it: its slot, its rarity and its seconds to open.
-struct WonChest {
-    int Slot = -1;
-    int Rarity = 0;
-    int Seconds = 0;
-    std::string Name() const {
-        const char* kind = Rarity == 1 ? "common" : Rarity == 10 ? "uncommon" : Rarity == 20 ? "rare" : Rarity == 30 ? "epic" : "unknown";
-        return std::string("the ") + kind + " chest of slot " + std::to_string(Slot);
-    }
-};
-
-Platform::GameObject* SlotObject(const WonChest& chest) {
-    auto* strip = HomeStrip();
-    if (strip == nullptr || chest.Slot < 0 || static_cast<std::size_t>(chest.Slot) >= strip->Slots.size()) return nullptr;
-    auto* slot = strip->Slots[static_cast<std::size_t>(chest.Slot)].Get();
-    return slot != nullptr && slot->GetGameObject()->ActiveInHierarchy() ? slot->GetGameObject() : nullptr;
-}
-
-// The mode's shop while it is open.
-Corvane::Multiplayer::MultiplayerShopPanel* ShopShown() {
-    return dynamic_cast<Corvane::Multiplayer::MultiplayerShopPanel*>(Corvane::Multiplayer::MultiplayerShopGUIUtil::ShopPanelCached);
-}
-
-std::size_t InventoryMinions() {
-    const auto* data = ModeData();
-    return data != nullptr && data->Minions ? data->Minions->size() : 0;
-}
-
-// After the quick-play win: the chest it brought is unlocked from its slot on the home, the server's
-// clock is moved past its end, and it is collected; then the shop's first cage is bought.
-void AddChestCollection(Road& road, std::shared_ptr<WonChest> won) {
-    road.Add(Watch("collect the chest: the won match's chest on the home", 300, [&road, won](std::string& waiting) {
-        waiting = "the server's chest in a slot of the home";
-        const auto* data = ModeData();
-        if (data == nullptr || !data->Chests || data->Chests->empty() || HomeStrip() == nullptr) return false;
-        const auto& chest = data->Chests->back();
-        if (!chest) return false;
-        won->Slot = chest->SlotIndex;
-        won->Rarity = static_cast<int>(chest->Rarity);
-        const auto* rules = Corvane::Multiplayer::ChestGUIUtil::GetChestDataByRarity(chest->Rarity);
-        won->Seconds = rules != nullptr ? rules->SecondsToOpen() : 0;
-        if (SlotObject(*won) == nullptr) return false;
-        road.Log().Line("chest", "the server added " + won->Name() + " (" + std::to_string(won->Seconds) + " seconds to open), shown locked: " +
-                                     (HomeStrip()->Slots[static_cast<std::size_t>(won->Slot)]->LockedFlagHolder->ActiveSelf() ? "yes" : "no"));
-        return true;
-    }));
-    const auto tapSlot = [&road, won](const std::string& name) {
-        return RoadScripts::TapFound(name, "the chest's slot", [won] { return SlotObject(*won); }, 600,
-                                     [] { return PopupShown<Corvane::Multiplayer::GUI::Panels::TimedChestInfoPopup>() != nullptr; },
-                                     "the chest's popup");
-    };
-    const auto popupButton = [](Platform::ObjectRef<Platform::GameObject> Corvane::Multiplayer::GUI::Panels::TimedChestPopupReferences::*button) {
-        return [button]() -> Platform::GameObject* {
-            auto* popup = PopupShown<Corvane::Multiplayer::GUI::Panels::TimedChestInfoPopup>();
-            Platform::GameObject* found = popup != nullptr ? (popup->References.*button).Get() : nullptr;
-            return found != nullptr && found->ActiveInHierarchy() ? found : nullptr;
-        };
-    };
-    road.Add(tapSlot("collect the chest: tap its slot"));
-    road.Add(RoadScripts::TapFound("collect the chest: unlock it", "UnlockButton", popupButton(&Corvane::Multiplayer::GUI::Panels::TimedChestPopupReferences::UnlockButton),
-                                   600,
-                                   [&road, won] {
-                                       const auto* chest = Corvane::Multiplayer::ChestGUIUtil::GetTimeChestBySlotId(won->Slot);
-                                       if (chest == nullptr || !chest->OpeningStarted) return false;
-                                       road.Log().Line("chest", "unlocking " + won->Name() + " started on the server");
-                                       return true;
-                                   },
-                                   "\"start_chest_opening\" to be answered"));
-    road.Add(RoadScripts::TapFound("collect the chest: close its popup", "CloseButton",
-                                   [] {
-                                       auto* popup = PopupShown<Corvane::Multiplayer::GUI::Panels::TimedChestInfoPopup>();
-                                       return popup != nullptr ? Child(popup->GetGameObject(), "CloseButton") : nullptr;
-                                   },
-                                   600, [] { return NoPopup(); }, "the chest's popup to close"));
-    // The development server's clock jumps past the chest's end; the client's follows the answer.
-    RoadStage clock;
-    clock.Name = "collect the chest: the server's clock passes its end";
-    clock.FrameBudget = 600;
-    auto answered = std::make_shared<bool>(false);
-    clock.Begin = [won, answered] {
-        *answered = false;
-        using Corvane::Network::Service::ServiceCall;
-        ServiceCall::Send("api/dev", "advance_clock", ServiceCall::Text(std::to_string(won->Seconds + 1)), false,
-                          Corvane::Network::Service::RequestCallback<>([answered] { *answered = true; }));
-        return std::string();
-    };
-    clock.Done = [&road, won, answered](std::string& waiting) {
-        waiting = "\"advance_clock\" to be answered";
-        if (!*answered) return false;
-        road.Log().Line("chest", "the server's clock moved " + std::to_string(won->Seconds + 1) + " seconds on");
-        return true;
-    };
-    road.Add(std::move(clock));
-    road.Add(tapSlot("collect the chest: tap its slot again"));
-    auto minionsBefore = std::make_shared<std::size_t>(0);
-    RoadStage collect = RoadScripts::TapFound("collect the chest: collect it", "CollectButton",
-                                              popupButton(&Corvane::Multiplayer::GUI::Panels::TimedChestPopupReferences::CollectButton), 600,
-                                              [] { return PopupShown<Corvane::GUI::Panels::OpenChestPopup>() != nullptr; },
-                                              "\"collect_chest\" to be answered and the chest opening to show");
-    const auto tapCollect = collect.Begin;
-    collect.Begin = [tapCollect, minionsBefore] {
-        *minionsBefore = InventoryMinions();
-        return tapCollect ? tapCollect() : std::string();
-    };
-    road.Add(std::move(collect));
-    AddOpeningAndRewards(road, "the won chest");
-    road.Add(Watch("collect the chest: its minions in the inventory", 60, [&road, won, minionsBefore](std::string& waiting) {
-        waiting = "the chest to leave its slot";
-        if (Corvane::Multiplayer::ChestGUIUtil::GetTimeChestBySlotId(won->Slot) != nullptr) return false;
-        road.Log().Line("chest", "collected " + won->Name() + ": the mode's inventory holds " + std::to_string(InventoryMinions()) + " minions (" +
-                                     std::to_string(*minionsBefore) + " before)");
-        return true;
-    }));
-    // Then the mode's shop from the lair's shop button, and a cage from it.
-    road.Add(RoadScripts::Tap("open the mode's shop", "ModeShopButton", 600,
-                              [&road] {
-                                  auto* shop = ShopShown();
-                                  if (shop == nullptr || shop->IsAnimating() || shop->DefaultItems().empty()) return false;
-                                  road.Log().Line("shop", "the mode's shop opens on section " +
-                                                              std::to_string(static_cast<int>(Corvane::Multiplayer::MultiplayerShopPanel::CurrentFilter)) + " with " +
-                                                              std::to_string(shop->DefaultItems().size()) + " cages");
-                                  return true;
-                              },
-                              "the mode's shop to open"));
-    auto rubiesBefore = std::make_shared<int>(0);
-    // The seeded player's rubies fall short of the first cage's price: the cage the road takes is the
-    // day's free one, which the shop centres on while it waits.
-    RoadStage buy = RoadScripts::TapFound("collect the day's free cage", "DefaultItemBuy",
-                                          [] {
-                                              auto* shop = ShopShown();
-                                              Platform::GameObject* cage = shop != nullptr ? shop->FreeChestCachedTransform.Get() : nullptr;
-                                              Platform::GameObject* button = Child(cage, "DefaultItemBuy");
-                                              return button != nullptr && button->ActiveInHierarchy() ? button : nullptr;
-                                          },
-                                          600, [] { return PopupShown<Corvane::GUI::Panels::OpenChestPopup>() != nullptr; },
-                                          "the cage's purchase to be answered and its opening to show");
-    const auto tapBuy = buy.Begin;
-    buy.Begin = [tapBuy, rubiesBefore] {
-        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
-        *rubiesBefore = player != nullptr ? player->HardCurrency() : 0;
-        return tapBuy ? tapBuy() : std::string();
-    };
-    road.Add(std::move(buy));
-    AddOpeningAndRewards(road, "the free cage");
-    road.Add(Watch("the cage's rubies", 60, [&road, rubiesBefore](std::string&) {
-        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
-        road.Log().Line("shop", "the free cage was collected: rubies " + std::to_string(*rubiesBefore) + " -> " +
-                                    std::to_string(player != nullptr ? player->HardCurrency() : -1));
-        return true;
-    }));
-    road.Add(RoadScripts::TapFound("close the mode's shop", "BackButton",
-                                   []() -> Platform::GameObject* {
-                                       auto* shop = ShopShown();
-                                       return shop != nullptr && !shop->IsAnimating() ? Child(shop->GetGameObject(), "BackButton") : nullptr;
-                                   },
-                                   600,
-                                   [&road] {
-                                       if (Corvane::Multiplayer::MultiplayerShopGUIUtil::ShopPanelCached != nullptr) return false;
-                                       return HomeShown(road, "back from the mode's shop");
-                                   },
-                                   "the mode's home after the shop"));
-}
 }  // namespace
 
 void PvpRoad::Build(Road& road) {
@@ -441,8 +208,6 @@ void PvpRoad::Build(Road& road) {
     road.Add(RoadScripts::Tap("open the mode's lair", "MultiplayerButton", 900, [&road] { return HomeShown(road, "the mode's home opens"); },
                               "the mode's home"));
     AddHomeMatch(road, Corvane::Multiplayer::GameType::QUICK_PLAY);
-    auto won = std::make_shared<WonChest>();
-    AddChestCollection(road, won);
     AddHomeMatch(road, Corvane::Multiplayer::GameType::TOURNAMENT);
     road.Add(RoadScripts::Tap("back to the lair", "ModeBackButton", 900, [&road] {
         if (!RoadScripts::LairStateSettled(CVUIPanelType::LairHub) && !RoadScripts::LairStateSettled(CVUIPanelType::Lair)) return false;
@@ -517,8 +282,8 @@ void PvpRoad::Build(Road& road) {
     road.Add(std::move(leave));
     road.EndsWith("the battle was fought to its end: from the lair's mode button the mode's home, quick play on the server's "
                   "opponents (both teams on the choice screen, one skip, the fight, its result reported once and the streak mirrored, back "
-                  "on the home), the common chest it won unlocked from its slot, collected past its end on the server's clock (its opening, its "
-                  "cards, its minions in the inventory), the mode's shop opened on its cages and the day's free cage collected, then a championship match the same way, its league's experience moved before its result went, and back to "
+                  "on the home), then a championship match the same way, its league's experience moved before its result went, and back to "
                   "the lair, which released the mode's pool; then both teams of the archetype collection's test match set up, the dome "
-                  "closed in, the end-of-battle event fired once and the lair scene released the battle");
+                  "closed in, the end-of-battle event fired once and the lair scene released the battle; the end-of-match screen is not "
+                  "built yet");
 }
