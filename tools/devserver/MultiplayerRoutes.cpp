@@ -110,6 +110,8 @@ Records::EndGameResult QuickPlayResult(Records::MultiplayerData& data, bool win,
         if (slot >= 0) {
             auto chest = std::make_shared<Records::TimedChest>();
             chest->SlotIndex = slot;
+            // A chest without a rarity has no opening time in the content: it could never be opened.
+            chest->Rarity = Records::Rarity::Common;
             data.Chests->push_back(chest);
             data.TimedChestCount += 1;
             result.TimedChestAdded = true;

@@ -10,8 +10,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "pvp/match/MultiplayerPool.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "net/records/pvp/Tutorial.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/ITutorialProgress.h"
+#include "ui/PopupHandler.h"
 
 namespace Corvane::Multiplayer {
 
@@ -48,6 +54,15 @@ Platform::Task MultiplayerLairConfig::Initialise() {
     if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->StartRemoveLoadingScreen();
     co_yield nullptr;
     _ready = true;
+    // An exclusive minion waits once the free cage's tutorial is behind the player: offered as soon
+    // as no other popup holds the screen.
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    UI::ITutorialProgress* tutorials = UI::ITutorialProgress::Current;
+    const bool freeChestPlayed =
+        tutorials == nullptr || tutorials->HasBeenPlayedMultiplayer(static_cast<int>(POCO::Multiplayer::Tutorial::FreeChest));
+    if (player == nullptr || player->MultiplayerData == nullptr || !player->MultiplayerData->MinionSkinToCollect || !freeChestPlayed) co_return;
+    while (UI::PopupHandler::Instance() == nullptr || !UI::PopupHandler::Instance()->CanOpenPopup()) co_yield nullptr;
+    UI::PopupHandler::Instance()->OpenMultiplayerSpecialOfferPopup(nullptr);
 }
 
 void MultiplayerLairConfig::Release() {

@@ -32,7 +32,11 @@
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/match/MultiplayerInventory.h"
+#include "pvp/team/chests/MultiplayerHomeChestSlots.h"
+#include "pvp/team/chests/QuickplayChestSlot.h"
+#include "pvp/ui/MultiplayerLairPanel.h"
 #include "pvp/ui/MultiplayerUIUtils.h"
+#include "ui/IUIContent.h"
 #include "pvp/ui/PrestigeUpPopup.h"
 #include "pvp/ui/PrestigeWarningPopup.h"
 #include "app/localization/LocalizationUtil.h"
@@ -78,6 +82,9 @@ void MultiplayerHomePanel::RemapReferences(const Platform::CloneMap& map) {
     ErrorMarker = map.Map(ErrorMarker);
     RemapAll(VictoriesToChestMarkers, map);
     RemapAll(ChestSlots, map);
+    _chestSlots = {};
+    _chestSlotsRequested = false;
+    _open = false;
     QuickplayFightButton = map.Map(QuickplayFightButton);
     RemapAll(MinionsTeamPlaceholders, map);
     RemapAll(RarityIcons, map);
@@ -143,6 +150,58 @@ void MultiplayerHomePanel::StartOpeningPanel() {
     BasePanel::StartOpeningPanel();
     const Players::Player* player = ThePlayer();
     Setup(player != nullptr && player->MultiplayerData != nullptr ? player->MultiplayerData->Prestige : 0, 1.0f);
+    _open = true;
+    SetupChestSlots();
+}
+
+void MultiplayerHomePanel::SetupChestSlots() {
+    if (MultiplayerHomeChestSlots* strip = _chestSlots.Get()) {
+        strip->ReleaseHomeChestSlots();
+        strip->SetupHomeChestSlots();
+        return;
+    }
+    // A home laid out without the slots' places hosts no strip.
+    if (_chestSlotsRequested || ChestSlots.empty()) return;
+    UI::IUIContent* content = UI::UIContent::Get();
+    if (content == nullptr) {
+        Platform::Debug::LogError("mode home: no content to load its chest slots from");
+        return;
+    }
+    _chestSlotsRequested = true;
+    Platform::ObjectRef<MultiplayerHomePanel> self(this);
+    content->LoadTemplate(ChestSlotsBundle, ChestSlotsTemplate, [self](Platform::GameObject* prototype) {
+        if (MultiplayerHomePanel* home = self.Get()) home->PlaceChestSlots(prototype);
+    });
+}
+
+void MultiplayerHomePanel::PlaceChestSlots(Platform::GameObject* prototype) {
+    Platform::GameObject* place = ChestSlots.front().Get();
+    Platform::Transform* parent = place != nullptr ? place->GetTransform().Parent() : &GetGameObject()->GetTransform();
+    Platform::GameObject* made = prototype != nullptr ? Platform::Object::Instantiate(prototype, parent) : nullptr;
+    MultiplayerHomeChestSlots* strip = made != nullptr ? made->GetComponent<MultiplayerHomeChestSlots>() : nullptr;
+    if (strip == nullptr) {
+        if (made != nullptr) Platform::Object::Destroy(made);
+        Platform::Debug::LogError("mode home: the chest slots' template is missing");
+        return;
+    }
+    made->SetActive(true);
+    // Each slot stands on its authored place; the strip keeps them in slot order.
+    for (std::size_t i = 0; i < strip->Slots.size() && i < ChestSlots.size(); ++i) {
+        QuickplayChestSlot* slot = strip->Slots[i].Get();
+        Platform::GameObject* at = ChestSlots[i].Get();
+        if (slot == nullptr || at == nullptr) continue;
+        slot->GetGameObject()->GetTransform().SetParent(&at->GetTransform(), false);
+        slot->GetGameObject()->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    }
+    // A chest's popup sends a player short of rubies to the shop as the lair's shop button does.
+    strip->OnShop = [] {
+        UI::CVUIStateHolder* holder = UI::CVUIStateHolder::Instance();
+        UI::CVUIState* lair = holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
+        auto* panel = lair != nullptr ? dynamic_cast<MultiplayerLairPanel*>(lair->Panel.Get()) : nullptr;
+        if (panel != nullptr) panel->OnShopButton();
+    };
+    _chestSlots = Platform::ObjectRef<MultiplayerHomeChestSlots>(strip);
+    if (_open) strip->SetupHomeChestSlots();
 }
 
 void MultiplayerHomePanel::StartClosingPanel() {
@@ -155,6 +214,8 @@ void MultiplayerHomePanel::FinishClosingPanel() {
     // A model still on its way lands on a closed home: it is dropped as one of an earlier opening.
     ++GlobalLoadCount;
     RemoveLoadedMinions();
+    _open = false;
+    if (MultiplayerHomeChestSlots* strip = _chestSlots.Get()) strip->ReleaseHomeChestSlots();
     BasePanel::FinishClosingPanel();
 }
 

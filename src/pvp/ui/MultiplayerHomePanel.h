@@ -6,6 +6,7 @@
 #include "platform/math/Color.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
+#include "pvp/team/chests/MultiplayerHomeChestSlots.h"
 #include "ui/BasePanel.h"
 
 namespace Platform {
@@ -83,10 +84,16 @@ public:
     Platform::ObjectRef<Platform::GameObject> PrestigeContainer;
     Platform::ObjectRef<Platform::UI::Label> PrestigeLabel;
 
+    // The strip of chest slots this home holds, made from its template at the first opening.
+    static constexpr const char* ChestSlotsBundle = "multiplayer/home";
+    static constexpr const char* ChestSlotsTemplate = "MultiplayerChestSlots";
+
     void StartOpeningPanel() override;
     void StartClosingPanel() override;
     void FinishClosingPanel() override;
     void RemapReferences(const Platform::CloneMap& map) override;
+    // The strip placed at the chest slots' places, once its template has arrived.
+    MultiplayerHomeChestSlots* HomeChestSlots() const { return _chestSlots.Get(); }
 
     void Setup(int prestige, float timeToWaitToShowPrestigeButton);
     void OnQuickplayPlayButton();
@@ -125,7 +132,13 @@ private:
     void ResetAnswered(int prestige);
     Platform::Transform* PlaceholdersFor(int count) const;
 
+    void PlaceChestSlots(Platform::GameObject* prototype);
+    void SetupChestSlots();
+
     std::vector<Platform::ObjectRef<Platform::GameObject>> _minionsInstances;
+    Platform::ObjectRef<MultiplayerHomeChestSlots> _chestSlots;
+    bool _chestSlotsRequested = false;
+    bool _open = false;
     bool _canPlayAnimation = true;
     bool _hasJustReset = false;
     Platform::TaskHandle _highlight;

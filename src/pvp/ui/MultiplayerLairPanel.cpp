@@ -20,6 +20,7 @@
 #include "ui/CVUIBackButton.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
+#include "ui/IUIContent.h"
 
 namespace Corvane::Multiplayer {
 
@@ -42,9 +43,12 @@ void MultiplayerLairPanel::RemapReferences(const Platform::CloneMap& map) {
     SoulStoneLabel = map.Map(SoulStoneLabel);
     RubyLabel = map.Map(RubyLabel);
     GoldLabel = map.Map(GoldLabel);
+    _shopPanel = {};
+    _shopRequested = false;
 }
 
 void MultiplayerLairPanel::StartOpeningPanel() {
+    LoadShopPanel();
     Setup();
     BasePanel::StartOpeningPanel();
 }
@@ -126,11 +130,38 @@ void MultiplayerLairPanel::SetShopButton(bool value) {
 
 void MultiplayerLairPanel::OnShopButton() {
     if (UI::CVUIBackButton::GetIsReturnActionBlocked() || MultiplayerUIUtils::IsStateTrasitionIsBlocked()) return;
-    UI::CVUIState* state = GetGameObject()->GetComponent<UI::CVUIState>();
-    // The shop is a substate of the mode's lair; content without it has nothing to open.
-    if (state == nullptr || !state->OpenSubstate(UI::CVUIPanelType::Multiplayer_Shop)) {
+    UI::BasePanel* shop = _shopPanel.Get();
+    if (shop == nullptr) {
         Platform::Debug::Log("mode lair: no shop to open");
+        return;
     }
+    // The shop lies over the lair rather than replacing it: its own back action closes it.
+    if (shop->GetGameObject()->ActiveSelf()) return;
+    shop->OpenPanel();
+}
+
+void MultiplayerLairPanel::LoadShopPanel() {
+    if (_shopRequested) return;
+    UI::IUIContent* content = UI::UIContent::Get();
+    if (content == nullptr) return;
+    _shopRequested = true;
+    Platform::ObjectRef<MultiplayerLairPanel> self(this);
+    content->LoadTemplate(ShopBundle, ShopTemplate, [self](Platform::GameObject* prototype) {
+        if (MultiplayerLairPanel* lair = self.Get()) lair->PlaceShopPanel(prototype);
+    });
+}
+
+void MultiplayerLairPanel::PlaceShopPanel(Platform::GameObject* prototype) {
+    Platform::Transform* parent = GetGameObject()->GetTransform().Parent();
+    Platform::GameObject* made = prototype != nullptr ? Platform::Object::Instantiate(prototype, parent) : nullptr;
+    UI::BasePanel* shop = made != nullptr ? made->GetComponent<UI::BasePanel>() : nullptr;
+    if (shop == nullptr) {
+        if (made != nullptr) Platform::Object::Destroy(made);
+        Platform::Debug::LogError("mode lair: the shop's template is missing");
+        return;
+    }
+    made->SetActive(false);
+    _shopPanel = Platform::ObjectRef<UI::BasePanel>(shop);
 }
 
 }  // namespace Corvane::Multiplayer

@@ -20,6 +20,9 @@ class MultiplayerLairPanel : public UI::BasePanel {
 public:
     static constexpr float CountSeconds = 0.5f;
     static constexpr float ShopFadeSeconds = 0.2f;
+    // The mode's shop, made from its template over the lair at the lair's first opening.
+    static constexpr const char* ShopBundle = "multiplayer/shop";
+    static constexpr const char* ShopTemplate = "MultiplayerShopPanel";
 
     Platform::ObjectRef<Platform::UI::Widget> ShopButton;
     Platform::ObjectRef<Localization::LocalizeLabel> SoulStoneLabel;
@@ -34,6 +37,7 @@ public:
     void SetShopButton(bool value);
     // Opens the mode's shop, unless the back action or a screen change holds the interface.
     void OnShopButton();
+    UI::BasePanel* ShopPanel() const { return _shopPanel.Get(); }
 
     // What a change event does to its label: the running count jumps to its end and a new one runs
     // from the shown value to the amount.
@@ -43,11 +47,15 @@ public:
 private:
     void Setup();
     void Unsubscribe();
+    void LoadShopPanel();
+    void PlaceShopPanel(Platform::GameObject* prototype);
     void OnSoulStones(int amount);
     void OnRubies(int amount);
     void OnGold(int amount);
 
     bool _subscribed = false;
+    bool _shopRequested = false;
+    Platform::ObjectRef<UI::BasePanel> _shopPanel;
     Platform::Tweening::TweenHandle _soulStoneCount;
     Platform::Tweening::TweenHandle _rubyCount;
     Platform::Tweening::TweenHandle _goldCount;

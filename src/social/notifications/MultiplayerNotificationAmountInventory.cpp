@@ -20,7 +20,10 @@ bool MultiplayerNotificationAmountInventory::MenuHasBadge() const {
 }
 
 void MultiplayerNotificationAmountInventory::ShowBadge(bool shown) {
+    if (_settingBadge) return;
+    _settingBadge = true;
     if (auto* sprite = NotificationSprite.Get()) sprite->GetGameObject()->SetActive(shown);
+    _settingBadge = false;
 }
 
 void MultiplayerNotificationAmountInventory::ShowCount() {

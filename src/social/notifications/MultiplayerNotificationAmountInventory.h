@@ -27,6 +27,9 @@ protected:
 private:
     bool MenuHasBadge() const;
     void ShowBadge(bool shown);
+    // A badge whose sprite is on the icon's own object enables the icon as it shows, and the icon's
+    // enabling shows the badge again: the inner call must not go round once more.
+    bool _settingBadge = false;
     void ShowCount();
 };
 

@@ -255,6 +255,26 @@ TEST_F(GuildAndCountBadgesTest, TheCountBadgeCountsMinionsAndFormationsButNotUpg
     EXPECT_FALSE(sprite->ActiveSelf());
 }
 
+// The home's shipped badge carries its sprite on its own object: showing the badge enables the icon,
+// whose enabling shows the badge again; a collected minion must show it once, not go round for ever.
+TEST_F(GuildAndCountBadgesTest, ACountBadgeWhoseSpriteIsItsOwnObjectShowsOnceForACollectedMinion) {
+    GameObject* go = GameObject::Create("HomeInventoryBadge");
+    go->SetActive(false);
+    auto* count = go->AddComponent<MultiplayerNotificationAmountInventory>();
+    count->NotificationSprite = go->AddComponent<Platform::UI::Sprite>();
+    count->Notification.RelatedMenu = Menu::MultiplayerInventory;
+    count->AmountLabel = GameObject::Create("Amount")->AddComponent<Corvane::Localization::LabelGroup>();
+    go->SetActive(true);
+    Step();
+    manager->AddItemNotification(std::make_shared<MultiplayerItemCollectedNotification>(1, ClassType::MINION));
+    Step(2);
+    EXPECT_TRUE(go->ActiveSelf());
+    EXPECT_EQ(count->AmountLabel->Text, "1");
+    manager->RemoveAllItemNotification();
+    Step();
+    EXPECT_FALSE(go->ActiveSelf());
+}
+
 TEST_F(GuildAndCountBadgesTest, ALockedCountBadgeStaysHiddenAndIgnoresBadgesUntilActiveAgain) {
     auto* count = Badge<MultiplayerNotificationAmountInventory>(19);
     count->Notification.RelatedMenu = Menu::MultiplayerInventory;
