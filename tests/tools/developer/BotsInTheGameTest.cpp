@@ -89,7 +89,9 @@ TEST_F(BotsInTheGameTest, TheShippedCatalogueDressesEveryWearerAtEveryBotExperie
                         ASSERT_NE(piece, nullptr) << what;
                         EXPECT_EQ(piece->Tier, Corvane::Tools::BotUtil::GetEquipmentTierByExperience(experience)) << what;
                         EXPECT_EQ(piece->Source, Items::EquipmentSource::Campaign) << what;
-                        if (piece->Slot == Items::EquipmentSlot::Weapon) EXPECT_EQ(piece->Type.Spec, spec) << what;
+                        if (piece->Slot == Items::EquipmentSlot::Weapon) {
+                            EXPECT_EQ(piece->Type.Spec, spec) << what;
+                        }
                     }
                 }
             }
