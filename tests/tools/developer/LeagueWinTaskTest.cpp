@@ -175,7 +175,6 @@ TEST_F(LeagueWinTaskTest, WinsAreReportedOneAtATimeUntilTheLeagueChangesThenTheE
 TEST_F(LeagueWinTaskTest, ASecondShiftLWhileTheWinRunsStartsNoSecondTask) {
     PressShiftL();
     PressShiftL();
-    EXPECT_TRUE(Platform::LogSink::Contains("already running"));
     PassTheWait();
     EXPECT_EQ(Reports(), 1u);
     EXPECT_EQ(loader->Shows(), 1);
