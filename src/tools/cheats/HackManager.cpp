@@ -23,8 +23,10 @@
 #include "platform/input/Keyboard.h"
 #include "platform/log/LogSink.h"
 #include "player/model/Player.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
 #include "screens/lair/LairPlayer.h"
 #include "tools/DeveloperSwitch.h"
+#include "tools/cheats/LeagueWinTask.h"
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
@@ -247,6 +249,9 @@ void HackManager::Update() {
             KillAllBossEnemies();
         }
         if (Shift()) {
+            if (Keyboard::GetKeyUp(Key::L) && Multiplayer::MultiplayerGameplayManager::CurrentGameType == Multiplayer::GameType::TOURNAMENT) {
+                LeagueWinTask::Start();
+            }
             if (Keyboard::GetKey(Key::K)) KillAllBossAliies();
             if (Ctrl() && Keyboard::GetKey(Key::K)) KillAllBosses();
         }
