@@ -149,7 +149,9 @@ TEST_F(TutorialChoiceInTheManagerTest, TheArenaStartsTheSkipsTutorialInAQuickPla
         MultiplayerGameplayManager::CurrentGameType = c.type;
         manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Multiplayer_GameplaySceneState));
         EXPECT_EQ(content.Asked.size(), c.starts ? 1u : 0u);
-        if (c.starts) EXPECT_EQ(manager.MultiplayerCurrentTutorial, Tutorial::QuickplaySkip);
+        if (c.starts) {
+            EXPECT_EQ(manager.MultiplayerCurrentTutorial, Tutorial::QuickplaySkip);
+        }
     }
     MultiplayerGameplayManager::CurrentGameType = before;
 }
