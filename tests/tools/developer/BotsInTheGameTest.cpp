@@ -78,8 +78,8 @@ TEST_F(BotsInTheGameTest, TheShippedCatalogueDressesEveryWearerAtEveryBotExperie
     for (const int experience : Corvane::Tools::BotUtil::ExperienceSpread()) {
         for (const UnitRace race : {UnitRace::Dragon, UnitRace::Skeleton, UnitRace::Squid}) {
             for (const UnitClassNew unitClass : {UnitClassNew::Warrior, UnitClassNew::Mage, UnitClassNew::Archer}) {
-                for (const UnitSpec spec : {UnitSpec::Spec1, UnitSpec::Spec2, UnitSpec::Spec3}) {
-                    const UnitType wearer{UnitController::Player, race, unitClass, spec, UnitSpecial::None};
+                for (const UnitSpec specialisation : {UnitSpec::Spec1, UnitSpec::Spec2, UnitSpec::Spec3}) {
+                    const UnitType wearer{UnitController::Player, race, unitClass, specialisation, UnitSpecial::None};
                     const std::string what = wearer.ToString() + " at " + std::to_string(experience);
                     const auto worn = Corvane::Tools::BotUtil::GetRandomEquipments(wearer, experience);
                     ASSERT_TRUE(worn.has_value()) << what;
@@ -90,7 +90,7 @@ TEST_F(BotsInTheGameTest, TheShippedCatalogueDressesEveryWearerAtEveryBotExperie
                         EXPECT_EQ(piece->Tier, Corvane::Tools::BotUtil::GetEquipmentTierByExperience(experience)) << what;
                         EXPECT_EQ(piece->Source, Items::EquipmentSource::Campaign) << what;
                         if (piece->Slot == Items::EquipmentSlot::Weapon) {
-                            EXPECT_EQ(piece->Type.Spec, spec) << what;
+                            EXPECT_EQ(piece->Type.Spec, specialisation) << what;
                         }
                     }
                 }
