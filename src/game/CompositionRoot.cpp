@@ -110,6 +110,8 @@
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/first_level/InGameSkillHandlerTutorial.h"
 #include "tutorial/lair/LairTutorialTemplateTypes.h"
+#include "tutorial/pvp/PvpTutorialTemplateTypes.h"
+#include "ui/CVUISceneStateButton.h"
 #include "tutorial/first_level/FirstLevelTemplateTypes.h"
 #include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
 #include "level/flow/scene/ITutorialSkillBar.h"
@@ -1072,8 +1074,15 @@ void CompositionRoot::InstallTutorials() {
     _installs.Set(Level::ITutorialSkillBar::Current, &tutorialSkillBar);
     _installs.Call(&Tutorials::FirstLevelTemplateTypes::Register, [] {});
     _installs.Call(&Tutorials::LairTutorialTemplateTypes::Register, [] {});
+    _installs.Call(&Tutorials::PvpTutorialTemplateTypes::Register, [] {});
     _installs.Set(GUI::Panels::EndGamePanelFailureInitialTutorial::FinishTutorial, &Tutorials::FirstLevelTemplateTypes::FinishTheScenesTutorial);
     _installs.Set(UI::PopupHandler::TutorialRunning, [] { return tutorialManager.Running(); });
+    // The lair's mode button asks its question first, unless a tutorial already runs.
+    _installs.Set(UI::CVUISceneStateButton::MultiplayerTutorialPlayed,
+                  [](int tutorial) { return tutorialManager.HasBeenPlayed(static_cast<POCO::Multiplayer::Tutorial>(tutorial)); });
+    _installs.Set(UI::CVUISceneStateButton::RunMultiplayerTutorial, [](int tutorial) {
+        if (!tutorialManager.Running()) tutorialManager.RunTutorial(static_cast<POCO::Multiplayer::Tutorial>(tutorial));
+    });
     _installs.Set(Players::PlaythroughClientUtil::PlaythroughTutorialPlayed,
                   +[] { return tutorialManager.HasBeenPlayed(Tutorials::TutorialType::Playthrough); });
     _installs.AtClear([] { tutorialManager.Release(); });

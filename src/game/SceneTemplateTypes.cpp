@@ -265,7 +265,8 @@ void RegisterInterface() {
         .Link("Panel", Ref(&UI::CVUIPopup::Panel));
     // A button that opens a scene state: the lair's way back to the boss selection.
     ComponentTypeRegistry::Register<UI::CVUISceneStateButton>("CVUISceneStateButton")
-        .Custom("StateType", TypeField(&UI::CVUISceneStateButton::StateType));
+        .Custom("StateType", TypeField(&UI::CVUISceneStateButton::StateType))
+        .Field("MultiplayerTutorial", &UI::CVUISceneStateButton::MultiplayerTutorial);
     ComponentTypeRegistry::Register<UI::CVUIStateHolder>("CVUIStateHolder")
         .Link("InitialSceneState", Ref(&UI::CVUIStateHolder::InitialSceneState))
         .LinkList("States", Refs(&UI::CVUIStateHolder::States));

@@ -7,12 +7,18 @@
 namespace Corvane::UI {
 
 void CVUISceneStateButton::OnClick() {
+    // Switched off, the button's press belongs to whoever switched it off (a tutorial's step).
+    if (!Enabled()) return;
     CVUIStateMachine* machine = CVUIStateMachine::Instance();
     if (machine == nullptr || machine->LockTransitions || machine->IsAnimating()) return;
     if (const CVUIState* current = CVUIState::CurrentState(); current != nullptr && current->HasRunningTasks()) return;
     if (const PopupHandler* popups = PopupHandler::Instance(); popups != nullptr && popups->IsAnimating()) return;
     if (SingleTutorialType != 0 && TutorialPlayed && !TutorialPlayed(SingleTutorialType)) {
         if (RunTutorial) RunTutorial(SingleTutorialType);
+        return;
+    }
+    if (MultiplayerTutorial != 0 && MultiplayerTutorialPlayed && !MultiplayerTutorialPlayed(MultiplayerTutorial)) {
+        if (RunMultiplayerTutorial) RunMultiplayerTutorial(MultiplayerTutorial);
         return;
     }
     machine->OpenState(StateType);

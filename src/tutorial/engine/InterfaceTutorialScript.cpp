@@ -263,6 +263,20 @@ void InterfaceTutorialScript::HideStep(int overrideStep) {
     if (step.UseFadePanel && (pastEnd || !Items[static_cast<std::size_t>(_tutorialStep)].UseFadePanel)) FadeOut();
 }
 
+void InterfaceTutorialScript::HideCurrentStep() {
+    if (_tutorialStep < 0 || static_cast<std::size_t>(_tutorialStep) >= Items.size()) return;
+    InterfaceTutorialScriptItem& step = Items[static_cast<std::size_t>(_tutorialStep)];
+    for (const auto& widget : step.SupportingWidgets) {
+        if (Platform::UI::Widget* w = widget.Get()) HideSupportingWidget(w);
+    }
+    if (InterfaceTutorialDialogueBox* speaker = step.Speaker.Get()) {
+        const int pose = step.SpeakerPoseIndex;
+        if (pose >= 0 && static_cast<std::size_t>(pose) < speaker->PoseHolder.size()) SetActive(speaker->PoseHolder[static_cast<std::size_t>(pose)], false);
+    }
+    FadeOut();
+    SetActive(InputBlocker, false);
+}
+
 void InterfaceTutorialScript::FinishTutorialInternal() {
     if (_finishedTutorial) return;
     _finishedTutorial = true;

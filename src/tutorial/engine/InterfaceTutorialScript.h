@@ -89,6 +89,10 @@ protected:
     virtual void FinishTutorial() = 0;
     // Started by the derived finish once its request is answered.
     Platform::Task RunFinishTutorial();
+    // Takes the current step off the screen while staying on it: a match plays under the tutorial.
+    void HideCurrentStep();
+    // The once-only finish: the mock off, then the derived finish.
+    void FinishTutorialInternal();
 
     int _tutorialStep = -1;
     int _previousStep = -1;
@@ -98,7 +102,6 @@ protected:
 private:
     Platform::Task RunInitialTutorialDelay();
     Platform::Task NextStepCooldown(float cooldown);
-    void FinishTutorialInternal();
     void ShowSpeaker(InterfaceTutorialDialogueBox* speaker);
     void HideSpeaker(InterfaceTutorialDialogueBox* speaker);
     void ShowSupportingWidget(Platform::UI::Widget* widget);

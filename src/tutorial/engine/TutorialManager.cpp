@@ -467,6 +467,15 @@ bool TutorialManager::HasBeenPlayed(Tutorial tutorial) const {
     return player != nullptr && Played(*player, tutorial);
 }
 
+void TutorialManager::RecordPlayed(Tutorial tutorial) {
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    if (player == nullptr) return;
+    if (!player->MultiplayerData) player->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+    auto& played = player->MultiplayerData->Tutorials;
+    if (!played) played.emplace();
+    if (std::find(played->begin(), played->end(), tutorial) == played->end()) played->push_back(tutorial);
+}
+
 bool TutorialManager::GetTutorialRequirementByLevelId(int levelId) const {
     for (const Tutorials::TutorialByLevel& entry : TutorialByLevel) {
         if (CampaignLevel::Id(entry.LevelId) <= levelId && !HasBeenPlayed(entry.TutorialType)) return true;

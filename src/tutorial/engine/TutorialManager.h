@@ -138,6 +138,8 @@ public:
     void RunTutorial(POCO::Multiplayer::Tutorial tutorial);
     bool HasBeenPlayed(TutorialType tutorialType) const;
     bool HasBeenPlayed(POCO::Multiplayer::Tutorial tutorial) const;
+    // A mode tutorial the server recorded joins the current player's played list (once).
+    static void RecordPlayed(POCO::Multiplayer::Tutorial tutorial);
     // Whether a tutorial of a level up to levelId (a shipped level's id; the table counts places in
     // the campaign) is still to be played (the first in table order).
     bool GetTutorialRequirementByLevelId(int levelId) const;

@@ -1,0 +1,28 @@
+#include "tutorial/pvp/PvpTutorialTemplateTypes.h"
+
+#include "tutorial/engine/InterfaceTutorialTemplateFields.h"
+#include "tutorial/pvp/MultiplayerIntroductionTutorialReferences.h"
+#include "tutorial/pvp/MultiplayerIntroductionTutorialScript.h"
+#include "tutorial/pvp/PreMultiplayerTutorialScript.h"
+
+namespace Corvane::Tutorials {
+
+void PvpTutorialTemplateTypes::Register() {
+    using Platform::ComponentTypeRegistry;
+    using Platform::Transform;
+    InterfaceTutorialTemplateFields::RegisterShared();
+    using Introduction = MultiplayerIntroductionTutorialScript;
+    auto introduction = ComponentTypeRegistry::Register<Introduction>("MultiplayerIntroductionTutorialScript");
+    InterfaceTutorialTemplateFields::Script(introduction)
+        .Field("TutorialButton", &Introduction::TutorialButton)
+        .Field("AnalyticsTutorialName", &Introduction::AnalyticsTutorialName);
+    auto question = ComponentTypeRegistry::Register<PreMultiplayerTutorialScript>("PreMultiplayerTutorialScript");
+    InterfaceTutorialTemplateFields::Script(question)
+        .Field("ShowConfirmationPopup", &PreMultiplayerTutorialScript::ShowConfirmationPopup)
+        .Field("PlayAnotherTutorial", &PreMultiplayerTutorialScript::PlayAnotherTutorial);
+    using References = MultiplayerIntroductionTutorialReferences;
+    ComponentTypeRegistry::Register<References>("MultiplayerIntroductionTutorialReferences")
+        .Link("MultiplayerButton", [](References& c, Transform& t) { c.MultiplayerButton = t.GetGameObject(); });
+}
+
+}  // namespace Corvane::Tutorials
