@@ -28,6 +28,8 @@ public:
     // A tutorial script is playing: timed work the player did not ask for (the mode's batched
     // inventory edits) waits.
     virtual bool TutorialRunning() const { return false; }
+    // The player-against-player tutorial that runs (0: none), whose teams a tutorial match fights.
+    virtual int CurrentMultiplayerTutorial() const { return 0; }
 
     static inline ITutorialProgress* Current = nullptr;
 };

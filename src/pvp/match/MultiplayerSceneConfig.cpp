@@ -25,7 +25,11 @@
 #include "platform/log/LogSink.h"
 #include "core/registry/Alias.h"
 #include "net/records/pvp/FormationCell.h"
+#include "net/records/pvp/Opponent.h"
 #include "pvp/config/ConfigAssetRows.h"
+#include "pvp/config/TutorialChestsAsset.h"
+#include "pvp/match/MultiplayerPool.h"
+#include "ui/ITutorialProgress.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/MinionUtils.h"
 #include "pvp/match/DomeController.h"
@@ -307,6 +311,46 @@ Platform::Task MultiplayerSceneConfig::SpawnTeam(const Platform::SceneTemplate* 
         co_yield unit->Setup(minion, team, formation, archetypes);
         if (MultiplayerUnit* done = spawned.Get(); done != nullptr && done->IsInBattle()) MultiplayerGameplayManager::Add(*done);
     }
+}
+
+MultiplayerSceneConfig::Minions MultiplayerSceneConfig::CreateTutorialMinions(const TutorialTeam& team) {
+    Minions minions{};
+    for (std::size_t k = 0; k < team.MinionAtCells.size() && k < minions.size(); ++k) {
+        const auto& at = team.MinionAtCells[k];
+        if (at == nullptr) continue;
+        for (const auto& minion : team.Minions) {
+            if (minion != nullptr && minion->Id == at->MinionId) {
+                minions[k] = minion;
+                break;
+            }
+        }
+    }
+    return minions;
+}
+
+Platform::Task MultiplayerSceneConfig::SetupInitialTutorial() {
+    const Platform::SceneTemplate* unitTemplate = MultiplayerPool::MultiplayerUnitTemplate();
+    if (Util::Alias::Get<TutorialChestsAsset>() == nullptr) Util::Alias::Cache<TutorialChestsAsset>();
+    const auto teams = Util::Alias::Get<TutorialChestsAsset>();
+    const UI::ITutorialProgress* progress = UI::ITutorialProgress::Current;
+    const auto tutorial = static_cast<POCO::Multiplayer::Tutorial>(progress != nullptr ? progress->CurrentMultiplayerTutorial() : 0);
+    const TutorialTeam* allies = teams != nullptr ? teams->GetAlliesByTutorial(tutorial) : nullptr;
+    const TutorialTeam* opponents = teams != nullptr ? teams->GetOponnentByTutorial(tutorial) : nullptr;
+    // Authored content: a tutorial without its two teams has no match to fight.
+    if (unitTemplate == nullptr || allies == nullptr || opponents == nullptr) {
+        Platform::Debug::LogError("MultiplayerSceneConfig.SetupInitialTutorial: no unit template or no teams for tutorial " +
+                                  std::to_string(static_cast<int>(tutorial)) + "; no team is spawned");
+        co_return;
+    }
+    // Copies: the asset may be cached again while the units are set up.
+    const TutorialTeam ally = *allies;
+    const TutorialTeam opponent = *opponents;
+    MultiplayerGameplayManager::AllyName = ally.Name;
+    if (MultiplayerGameplayManager::CurrentOpponent == nullptr) MultiplayerGameplayManager::CurrentOpponent = std::make_shared<POCO::Multiplayer::Opponent>();
+    MultiplayerGameplayManager::CurrentOpponent->Name = opponent.Name;
+    while (Instance() == nullptr || !Instance()->IsReady()) co_yield nullptr;
+    co_yield SpawnTeam(unitTemplate, CreateTutorialMinions(ally), ally.Formation, ally.MinionAtCells, Unit::Teams::PlayerTeam);
+    co_yield SpawnTeam(unitTemplate, CreateTutorialMinions(opponent), opponent.Formation, opponent.MinionAtCells, Unit::Teams::HeroesTeam);
 }
 
 }  // namespace Corvane::Multiplayer

@@ -23,6 +23,7 @@ class Scene;
 namespace Corvane::Multiplayer {
 
 class MultiplayerInventory;
+struct TutorialTeam;
 
 // The arena scene's set-up: on its first frame it begins the battle's context, re-seeds the shared
 // generator with 1000 and sets up the unit simulation in its fixed order (two steps, the passive
@@ -55,6 +56,11 @@ public:
                                     std::shared_ptr<POCO::Multiplayer::Formation> formation, MinionAtCells minionAtCells,
                                     Gameplay::Unit::Teams team);
     static int GetCellIndexByMinionId(const MinionAtCells* minionAtCells, int minionId);
+    // The two teams of the mode's first scripted match, those of the running tutorial, once the arena
+    // is ready: the ally team whole before the opponent's first unit.
+    static Platform::Task SetupInitialTutorial();
+    // A tutorial team's minions by its cell entries, at most four; an entry naming none stays empty.
+    static Minions CreateTutorialMinions(const TutorialTeam& team);
     // The equipped team of a player's mode data (its current slot): the minions by their cell entries,
     // at most four; none named by an entry stays empty.
     static Minions CreateOpponentMinions(const POCO::Multiplayer::MultiplayerData& data);

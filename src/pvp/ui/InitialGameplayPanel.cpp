@@ -10,6 +10,7 @@
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/match/MultiplayerPool.h"
+#include "pvp/match/MultiplayerSceneConfig.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
@@ -37,6 +38,23 @@ Platform::Task InitialGameplayPanel::ChooseCorrectState() {
     if (type == GameType::TUTORIAL_INITIAL || type == GameType::TUTORIAL_QUICKPLAY || type == GameType::TUTORIAL_TOURNAMENT) {
         Manager::CanSkip = false;
         Manager::CanShowPartySlots = false;
+    }
+    if (type == GameType::TUTORIAL_INITIAL) {
+        // The first tutorial match has no choice screen: its two teams stand, then the battle opens.
+        co_yield MultiplayerSceneConfig::SetupInitialTutorial();
+        UI::CVUIStateHolder* holder = UI::CVUIStateHolder::Instance();
+        UI::CVUIState* root = holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
+        while (root != nullptr && !root->OpenSubstate(UI::CVUIPanelType::Multiplayer_GameplayState)) {
+            co_yield nullptr;
+            root = holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
+        }
+        if (root == nullptr) {
+            Platform::Debug::LogError("match: the arena has no state to open the tutorial match's battle in; back to the mode's lair");
+            MultiplayerGameplayUtil::ReturnToModeLair();
+        }
+        co_return;
+    }
+    if (type == GameType::TUTORIAL_QUICKPLAY || type == GameType::TUTORIAL_TOURNAMENT) {
         Platform::Debug::LogError("match: the mode's tutorial battles are not built; back to the mode's lair");
         MultiplayerGameplayUtil::ReturnToModeLair();
         co_return;

@@ -207,6 +207,7 @@ public:
     bool GuildRaidUnlocked() override { return Flags.GuildRaidUnlocked; }
     bool DailyRewardsUnlocked() override { return Flags.DailyRewardsUnlocked; }
     bool TutorialRunning() const override { return Running(); }
+    int CurrentMultiplayerTutorial() const override { return static_cast<int>(MultiplayerCurrentTutorial); }
 
 private:
     void RunSingleplayerTutorial(TutorialType type);

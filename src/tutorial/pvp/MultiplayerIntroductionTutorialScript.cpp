@@ -103,7 +103,8 @@ void MultiplayerIntroductionTutorialScript::FocusOnMultiplayerButton() {
 
 void MultiplayerIntroductionTutorialScript::OnFightStart(CVUIPanelType panel) {
     if (panel == CVUIPanelType::Multiplayer_GameplayState) {
-        if (!_listeningToEndGame) {
+        if (!_fightStarted) {
+            _fightStarted = true;
             Multiplayer::MultiplayerConditionManager::OnEndGame().Register(EndEvent(this, &MultiplayerIntroductionTutorialScript::OnEndGame));
             _listeningToEndGame = true;
         }
@@ -112,7 +113,7 @@ void MultiplayerIntroductionTutorialScript::OnFightStart(CVUIPanelType panel) {
     // Back in a lair before the fight began: the match never came, and the script would wait for its
     // end for the rest of the run, holding every later tutorial back.
     const bool lair = panel == CVUIPanelType::LairSceneState || panel == CVUIPanelType::Multiplayer_LairSceneState;
-    if (lair && !_listeningToEndGame && !Finished()) {
+    if (lair && !_fightStarted && !Finished()) {
         Platform::Debug::LogError("MultiplayerIntroductionTutorialScript: the introduction's match did not start; the introduction ends unrecorded");
         StopListeningToFight();
         if (TutorialManager* manager = TutorialManager::Current) manager->FinishTutorial(this);

@@ -61,6 +61,7 @@ private:
     Platform::ObjectRef<UI::CVUIStateMachine> _machine;
     bool _listeningToFight = false;
     bool _listeningToEndGame = false;
+    bool _fightStarted = false;
 };
 
 }  // namespace Corvane::Tutorials

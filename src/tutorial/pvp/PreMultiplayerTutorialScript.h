@@ -5,10 +5,7 @@
 
 #include "platform/engine/ObjectRef.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
-
-namespace Corvane::UI {
-class GenericConfirmationPopup;
-}
+#include "ui/GenericConfirmationPopup.h"
 
 namespace Corvane::Tutorials {
 

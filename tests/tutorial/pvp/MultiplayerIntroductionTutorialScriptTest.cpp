@@ -157,6 +157,12 @@ TEST_F(MultiplayerIntroductionTutorialScriptTest, AWonAndALostMatchBothMoveTheIn
         ASSERT_EQ(script->GetCurrentStep(), 3);
         MultiplayerConditionManager::OnEndGame().Call(won);
         EXPECT_EQ(script->GetCurrentStep(), 4);
+        // A lost match's end card goes back to the mode's lair: the introduction reads on there.
+        Platform::ObjectRef<MultiplayerIntroductionTutorialScript> ref(script);
+        machine->OnEnterStateEnd.Call(CVUIPanelType::Multiplayer_LairSceneState);
+        Step();
+        ASSERT_EQ(ref.Get(), script);
+        EXPECT_EQ(script->GetCurrentStep(), 4);
         Platform::Object::Destroy(script->GetGameObject());
         Step();
     }
