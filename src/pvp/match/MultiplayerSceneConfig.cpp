@@ -332,7 +332,7 @@ Platform::Task MultiplayerSceneConfig::SetupInitialTutorial() {
     const Platform::SceneTemplate* unitTemplate = MultiplayerPool::MultiplayerUnitTemplate();
     if (Util::Alias::Get<TutorialChestsAsset>() == nullptr) Util::Alias::Cache<TutorialChestsAsset>();
     const auto teams = Util::Alias::Get<TutorialChestsAsset>();
-    const UI::ITutorialProgress* progress = UI::ITutorialProgress::Current;
+    const Corvane::UI::ITutorialProgress* progress = Corvane::UI::ITutorialProgress::Current;
     const auto tutorial = static_cast<POCO::Multiplayer::Tutorial>(progress != nullptr ? progress->CurrentMultiplayerTutorial() : 0);
     const TutorialTeam* allies = teams != nullptr ? teams->GetAlliesByTutorial(tutorial) : nullptr;
     const TutorialTeam* opponents = teams != nullptr ? teams->GetOponnentByTutorial(tutorial) : nullptr;
