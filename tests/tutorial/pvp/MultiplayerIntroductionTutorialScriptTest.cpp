@@ -201,7 +201,8 @@ TEST_F(MultiplayerIntroductionTutorialScriptTest, AScriptGoneOnItsButtonStepGive
     ToTheButton(script);
     ASSERT_FALSE(opens->Enabled());
     const std::size_t handlers = button->onClick.Count();
-    Platform::Object::Destroy(script->GetGameObject());
+    // Ended by the manager, which gives the lair its lifted button before the template goes.
+    manager.FinishTutorial(script);
     Step();
     EXPECT_TRUE(opens->Enabled());
     EXPECT_EQ(button->onClick.Count(), handlers - 1);
