@@ -107,6 +107,10 @@ void InterfaceTutorialScript::Start() {
     });
 }
 
+void InterfaceTutorialScript::OnDisable() {
+    if (IsDestroyPending()) ReturnLiftedObjects();
+}
+
 void InterfaceTutorialScript::OnDestroy() {
     if (Platform::GameObject* group = _loadedSoundgroup.Get()) Platform::Object::Destroy(group);
     if (_fadeTweener.IsActive()) _fadeTweener.Kill();
