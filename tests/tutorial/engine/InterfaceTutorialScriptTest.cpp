@@ -359,6 +359,31 @@ TEST_F(InterfaceTutorialScriptTest, AScriptDestroyedMidStepHandsItsLiftedWidgets
     }
 }
 
+// A screen may read its children in order (a skill tree's nodes): lifted siblings come back each
+// to its own place, whichever of them were lifted.
+TEST_F(InterfaceTutorialScriptTest, LiftedSiblingsComeBackToTheirPlacesAmongTheOthers) {
+    GameObject* list = GameObject::Create("SkillList");
+    std::vector<GameObject*> nodes;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        nodes.push_back(GameObject::Create(name));
+        nodes.back()->GetTransform().SetParent(&list->GetTransform());
+    }
+    InterfaceTutorialScriptItem first = Step("Hello");
+    first.ObjectsToReparent = {nodes[2], nodes[0]};
+    CountingTutorial* script = MakeScript({first, Step("Bye")});
+    script->InitialTutorialDelay = 0.0f;
+    script->RunTutorial();
+    Wait(0.5f);
+    ASSERT_EQ(list->GetTransform().ChildCount(), 2u);
+    // A node that comes later joins the lift (B, now first of the two left).
+    script->LiftIntoStep(0, nodes[1]);
+    ASSERT_EQ(list->GetTransform().ChildCount(), 1u);
+    script->NextStep(0.2f);
+    Wait(0.5f);
+    ASSERT_EQ(list->GetTransform().ChildCount(), 4u);
+    for (std::size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(list->GetTransform().GetChild(i)->GetGameObject(), nodes[i]) << i;
+}
+
 class InterfaceTutorialLoadTest : public InterfaceTutorialScriptTest {};
 
 TEST_F(InterfaceTutorialLoadTest, ALoadedTemplateRunsToItsEndAndTheManagerDestroysIt) {
