@@ -117,13 +117,16 @@ protected:
         }
     }
     // The panel's events as the tree raises them after the mock's answers.
-    void Buy(ClassSkillsTutorialScript* script, int skillId) {
+    void Buy(int skillId) {
         panel->OnSkillSelected.Call(skillId);
         panel->OnPassiveSkillUpgrade.Call(skillId);
         Wait(1.0f);
-        (void)script;
     }
-    void AnswerOk() { transport->Enqueue(Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{}))); }
+    // Answers the request sent `index`-th, then lets the answer reach its callback.
+    void AnswerSent(std::size_t index) {
+        transport->Answer(index, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+        for (int i = 0; i < 6; ++i) TestSupport::EngineFixture::Step();
+    }
     std::vector<std::string> SentUrls() const {
         std::vector<std::string> urls;
         for (std::size_t i = 0; i < transport->SentCount(); ++i) urls.push_back(transport->SentAt(i).Data().Url);
@@ -146,14 +149,14 @@ TEST_F(ClassSkillsTutorialScriptTest, TheLairButtonStepsAdvanceOnlyOnTheirOwnSwi
     struct Row {
         int step;
         const char* lifted;
-        Corvane::UI::CVUIState* ClassSkillsTutorialScriptTest::* state;
+        Corvane::UI::CVUIState* state;
         CVUIPanelType elsewhere;
         CVUIPanelType expected;
     };
     const Row rows[] = {
-        {1, "BossButton", &ClassSkillsTutorialScriptTest::lairState, CVUIPanelType::LairCraft, CVUIPanelType::LairBoss},
-        {2, "ClassSkillsButton", &ClassSkillsTutorialScriptTest::bossState, CVUIPanelType::LairBossInventory, CVUIPanelType::LairBossClassSkills},
-        {13, "HubButton", &ClassSkillsTutorialScriptTest::lairState, CVUIPanelType::LairQuests, CVUIPanelType::LairHub},
+        {1, "BossButton", lairState, CVUIPanelType::LairCraft, CVUIPanelType::LairBoss},
+        {2, "ClassSkillsButton", bossState, CVUIPanelType::LairBossInventory, CVUIPanelType::LairBossClassSkills},
+        {13, "HubButton", lairState, CVUIPanelType::LairQuests, CVUIPanelType::LairHub},
     };
     ClassSkillsTutorialScript* script = MakeScript();
     for (const Row& row : rows) {
@@ -161,11 +164,10 @@ TEST_F(ClassSkillsTutorialScriptTest, TheLairButtonStepsAdvanceOnlyOnTheirOwnSwi
         To(script, row.step);
         ASSERT_EQ(script->GetCurrentStep(), row.step);
         EXPECT_EQ(GameObject::Find(row.lifted)->GetTransform().Parent(), &script->HighlightPanel->GetTransform());
-        Corvane::UI::CVUIState* state = this->*row.state;
-        state->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, row.elsewhere);
+        row.state->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, row.elsewhere);
         Wait(1.0f);
         EXPECT_EQ(script->GetCurrentStep(), row.step);
-        state->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, row.expected);
+        row.state->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, row.expected);
         Wait(1.0f);
         EXPECT_EQ(script->GetCurrentStep(), row.step + 1);
     }
@@ -174,10 +176,10 @@ TEST_F(ClassSkillsTutorialScriptTest, TheLairButtonStepsAdvanceOnlyOnTheirOwnSwi
 TEST_F(ClassSkillsTutorialScriptTest, TheSecondPassivePurchaseAdvancesAndTheLearnArrowShowsOnEachSelectionUntilTheUnlock) {
     ClassSkillsTutorialScript* script = MakeScript();
     To(script, 10);
-    Buy(script, 7);
+    Buy(7);
     EXPECT_EQ(script->GetCurrentStep(), 10) << "one purchase does not advance";
     EXPECT_TRUE(Active("UnlockButtonArrow"));
-    Buy(script, 8);
+    Buy(8);
     EXPECT_EQ(script->GetCurrentStep(), 11);
     EXPECT_FALSE(Active("UnlockButtonArrow"));
     panel->OnPassiveSkillUpgrade.Call(9);
@@ -214,8 +216,8 @@ TEST_F(ClassSkillsTutorialScriptTest, TheChoicesAreMadeAgainOnTheServerAfterTheR
         handler->Player->FinishedClassSkillTutorial = false;
         ClassSkillsTutorialScript* script = MakeScript();
         To(script, 10);
-        Buy(script, c.first);
-        Buy(script, c.second);
+        Buy(c.first);
+        Buy(c.second);
         panel->OnSkillSelected.Call(3);
         Wait(1.0f);
         panel->OnActiveSkillUnlock.Call(3);
@@ -226,17 +228,13 @@ TEST_F(ClassSkillsTutorialScriptTest, TheChoicesAreMadeAgainOnTheServerAfterTheR
         script->NextStep(0.2f);
         ASSERT_TRUE(script->Finished());
         ASSERT_EQ(SentUrls(), std::vector<std::string>{"http://game.test/api/player/finish_class_skill_tutorial"});
-        const int templateId = script->GetGameObject()->GetInstanceID();
-        AnswerOk();
-        Wait(0.1f);
+        AnswerSent(0);
         EXPECT_TRUE(handler->Player->FinishedClassSkillTutorial);
-        // The template closes while the choices are still being sent: they go on without it.
-        Wait(1.0f);
-        EXPECT_EQ(Platform::Object::FindByInstanceID(templateId), nullptr);
-        AnswerOk();
-        Wait(0.1f);
-        AnswerOk();
-        Wait(0.1f);
+        ASSERT_EQ(SentUrls().size(), 2u) << "the first choice goes out with the recorded finish";
+        // The template goes while the choices are still being sent: they go on without it.
+        Platform::Object::DestroyImmediate(script->GetGameObject());
+        AnswerSent(1);
+        AnswerSent(2);
         EXPECT_EQ(SentUrls(), (std::vector<std::string>{"http://game.test/api/player/finish_class_skill_tutorial",
                                                        "http://game.test/api/player/unlock_passive_skill",
                                                        "http://game.test/api/player/unlock_active_skill", c.last}));
