@@ -122,12 +122,18 @@ TEST_F(DevServerDeveloperActionsTest, ADevicesPlayerIsMadeAnAdministrator) {
     EXPECT_EQ(client->Post("api/dev/set_administrator", DevServerClient::Text("no-such-device")).Status, 404);
 }
 
-// The seeded player's progression holds 5: advancing fills the lowest number it lacks, one a post.
-TEST_F(DevServerDeveloperActionsTest, AnAdvancedPlayerGainsTheLowestLevelNumberItLacks) {
-    ASSERT_EQ(player->Progression.value_or(std::vector<std::int32_t>{}), (std::vector<std::int32_t>{5}));
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(client->Post("api/dev/advance_player", DevServerClient::Text(Returning)).Status, 200);
+// Advancing fills the lowest level of the campaign, whose shipped ids run from 1101, that the player
+// lacks, one a post; what the progression held stays.
+TEST_F(DevServerDeveloperActionsTest, AnAdvancedPlayerGainsTheLowestCampaignLevelItLacks) {
+    const std::vector<std::int32_t> before = player->Progression.value_or(std::vector<std::int32_t>{});
+    ASSERT_EQ(before, (std::vector<std::int32_t>{5}));
+    TO::Hacks::SetPlayerProgressionTO request;
+    request.PlayerId = player->Id;
+    request.Progression = std::vector<std::int32_t>{5, 1102};
+    ASSERT_EQ(client->Post("api/player/set_player_progression", request).Status, 200);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(client->Post("api/dev/advance_player", DevServerClient::Text(Returning)).Status, 200);
     EXPECT_EQ(client->Load(Returning)->Progression.value_or(std::vector<std::int32_t>{}),
-              (std::vector<std::int32_t>{5, 1, 2, 3, 4, 6}));
+              (std::vector<std::int32_t>{5, 1102, 1101, 1103, 1104}));
     EXPECT_EQ(client->Post("api/dev/advance_player", DevServerClient::Text("no-such-device")).Status, 404);
 }
 

@@ -128,7 +128,7 @@ std::string PlaythroughsShown() {
 
 // The map's node of the timed location, which the seeded player played in the running slot.
 const Corvane::GUI::WorldMap::Node* TimedNode() {
-    const Platform::GameObject* node = Platform::GameObject::Find("Node1");
+    const Platform::GameObject* node = Platform::GameObject::Find("Map-Node-WailingCaverns");
     return node != nullptr && node->ActiveInHierarchy() ? node->GetComponent<Corvane::GUI::WorldMap::Node>() : nullptr;
 }
 

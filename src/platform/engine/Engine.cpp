@@ -211,12 +211,19 @@ void EngineCore::DestroyGameObjectNow(GameObject* root) {
             s.scratch.push_back(id);
         }
         for (int id : round) {
-            if (auto* go = dynamic_cast<GameObject*>(Find(id))) {
-                ForEachComponent(go, [](Component* c) { Deactivate(c); });
+            auto* go = dynamic_cast<GameObject*>(Find(id));
+            if (go == nullptr) continue;
+            // A callback above may have handed an object it borrowed back to its owner elsewhere (a
+            // tutorial giving back the widgets it lifted): that object has heard nothing yet and lives.
+            if (!Below(go, rootId)) {
+                Spare(go);
+                continue;
             }
+            ForEachComponent(go, [](Component* c) { Deactivate(c); });
         }
         for (int id : round) {
-            if (auto* go = dynamic_cast<GameObject*>(Find(id))) {
+            auto* go = dynamic_cast<GameObject*>(Find(id));
+            if (go != nullptr && go->destroying_) {
                 ForEachComponent(go, [](Component* c) {
                     const int cid = c->GetInstanceID();
                     if (c->awake_ && !c->isTransform_ && Replaces(c, LifecycleOnDestroy)) {
@@ -228,9 +235,26 @@ void EngineCore::DestroyGameObjectNow(GameObject* root) {
         }
     }
     for (std::size_t i = s.scratch.size(); i-- > base;) {
-        if (auto* go = dynamic_cast<GameObject*>(Find(s.scratch[i]))) DeleteSilently(go);
+        auto* go = dynamic_cast<GameObject*>(Find(s.scratch[i]));
+        if (go != nullptr && go->destroying_) DeleteSilently(go);
     }
     s.scratch.resize(base);
+}
+
+bool EngineCore::Below(const GameObject* go, int rootId) {
+    for (const Transform* t = &go->GetTransform(); t != nullptr; t = t->Parent()) {
+        if (t->GetGameObject()->GetInstanceID() == rootId) return true;
+    }
+    return false;
+}
+
+void EngineCore::Spare(GameObject* go) {
+    go->destroying_ = false;
+    go->destroyPending_ = false;
+    for (auto& c : go->components_) {
+        c->destroying_ = false;
+        c->destroyPending_ = false;
+    }
 }
 
 void EngineCore::DestroyNow(Object* obj) {

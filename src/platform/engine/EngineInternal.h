@@ -116,6 +116,9 @@ private:
     static void DestroyComponentNow(Component* c);
     static void DestroyGameObjectNow(GameObject* root);
     static void CollectSubtree(GameObject* go, std::vector<int>& out);
+    static bool Below(const GameObject* go, int rootId);
+    // Takes back the marks of a destruction from an object moved out of the dying tree before its turn.
+    static void Spare(GameObject* go);
     template <class F>
     static void ForEachComponent(GameObject* go, F&& f);
 };

@@ -1,5 +1,7 @@
 #include "tutorial/engine/InterfaceTutorialScript.h"
 
+#include <algorithm>
+
 #include "app/localization/LocalizationUtil.h"
 #include "core/collections/EnumCache.h"
 #include "items/UnitRace.h"
@@ -66,6 +68,7 @@ void InterfaceTutorialScript::RemapReferences(const Platform::CloneMap& map) {
         for (auto& ref : item.ObjectsToReparent) ref = map.Map(ref);
         for (auto& ref : item.SupportingWidgets) ref = map.Map(ref);
         item.ObjectsOriginalParents.clear();
+        item.ObjectsOriginalSiblingIndexes.clear();
     }
 }
 
@@ -105,6 +108,10 @@ void InterfaceTutorialScript::Start() {
         script->Soundgroup = group;
         script->_loadedSoundgroup = group;
     });
+}
+
+void InterfaceTutorialScript::OnDisable() {
+    if (IsDestroyPending()) ReturnLiftedObjects();
 }
 
 void InterfaceTutorialScript::OnDestroy() {
@@ -214,6 +221,7 @@ Platform::Task InterfaceTutorialScript::DelayedReparenting() {
         Platform::GameObject* object = ref.Get();
         Platform::Transform* parent = object != nullptr ? object->GetTransform().Parent() : nullptr;
         step.ObjectsOriginalParents.emplace_back(parent != nullptr ? parent->GetGameObject() : nullptr);
+        step.ObjectsOriginalSiblingIndexes.push_back(object != nullptr ? object->GetTransform().GetSiblingIndex() : 0);
         if (object == nullptr) continue;
         object->GetTransform().SetParent(&panel->GetTransform());
         object->SetActive(true);
@@ -234,6 +242,8 @@ void InterfaceTutorialScript::LiftIntoStep(int step, Platform::GameObject* objec
     Platform::Transform* parent = object->GetTransform().Parent();
     item.ObjectsOriginalParents.resize(item.ObjectsToReparent.size() - 1);
     item.ObjectsOriginalParents.emplace_back(parent != nullptr ? parent->GetGameObject() : nullptr);
+    item.ObjectsOriginalSiblingIndexes.resize(item.ObjectsToReparent.size() - 1);
+    item.ObjectsOriginalSiblingIndexes.push_back(object->GetTransform().GetSiblingIndex());
     object->GetTransform().SetParent(&panel->GetTransform());
     object->SetActive(true);
 }
@@ -243,12 +253,17 @@ void InterfaceTutorialScript::ReturnLiftedObjects() {
 }
 
 void InterfaceTutorialScript::ReturnLiftedObjects(InterfaceTutorialScriptItem& item) {
-    for (std::size_t i = 0; i < item.ObjectsToReparent.size() && i < item.ObjectsOriginalParents.size(); ++i) {
+    // Last lifted first: each index was read with the objects lifted before it already gone.
+    const std::size_t count = std::min(item.ObjectsToReparent.size(), item.ObjectsOriginalParents.size());
+    for (std::size_t i = count; i-- > 0;) {
         Platform::GameObject* object = item.ObjectsToReparent[i].Get();
         Platform::GameObject* parent = item.ObjectsOriginalParents[i].Get();
-        if (object != nullptr && parent != nullptr) object->GetTransform().SetParent(&parent->GetTransform());
+        if (object == nullptr || parent == nullptr) continue;
+        object->GetTransform().SetParent(&parent->GetTransform());
+        if (i < item.ObjectsOriginalSiblingIndexes.size()) object->GetTransform().SetSiblingIndex(item.ObjectsOriginalSiblingIndexes[i]);
     }
     item.ObjectsOriginalParents.clear();
+    item.ObjectsOriginalSiblingIndexes.clear();
 }
 
 void InterfaceTutorialScript::HideStep(int overrideStep) {

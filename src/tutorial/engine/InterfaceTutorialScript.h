@@ -79,6 +79,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // A script going with its template gives the lifted widgets back here, before the engine reaches
+    // them: by OnDestroy they are already told to go with the template.
+    void OnDisable() override;
     void OnDestroy() override;
 
     virtual void ShowStep(int index, float cooldown);

@@ -26,6 +26,8 @@ struct InterfaceTutorialScriptItem {
     bool DisplayNextButton = false;
     std::vector<Platform::ObjectRef<Platform::GameObject>> ObjectsToReparent;
     std::vector<Platform::ObjectRef<Platform::GameObject>> ObjectsOriginalParents;
+    // Each lifted object's place among its siblings: a screen may read its children in order.
+    std::vector<int> ObjectsOriginalSiblingIndexes;
     std::vector<Platform::ObjectRef<Platform::UI::Widget>> SupportingWidgets;
 };
 

@@ -1,9 +1,15 @@
 #include "tutorial/lair/LairTutorialTemplateTypes.h"
 
+#include <vector>
+
 #include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 #include "tutorial/engine/InterfaceTutorialTemplateFields.h"
 #include "platform/ui/Texture.h"
+#include "tutorial/lair/ClassSkillsTutorialReferences.h"
+#include "tutorial/lair/ClassSkillsTutorialScript.h"
 #include "tutorial/lair/FirstBossDragFeedbackHandler.h"
+#include "ui/UIButtonEnhanced.h"
 #include "tutorial/lair/FirstBossReferences.h"
 #include "tutorial/lair/FirstBossTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
@@ -29,6 +35,61 @@ void LairTutorialTemplateTypes::Register() {
         .Link("QuestDescriptionPanel", [](References& c, Transform& t) { c.QuestDescriptionPanel = t.GetGameObject()->GetComponent<Platform::UI::Panel>(); })
         .Link("QuestLootHolder", [](References& c, Transform& t) { c.QuestLootHolder = t.GetGameObject(); })
         .Link("PlayButton", [](References& c, Transform& t) { c.PlayButton = t.GetGameObject(); });
+    using Skills = ClassSkillsTutorialScript;
+    const auto object = [](Platform::ObjectRef<Platform::GameObject> Skills::* member) {
+        return [member](Skills& c, Transform& t) { c.*member = t.GetGameObject(); };
+    };
+    auto skills = ComponentTypeRegistry::Register<Skills>("ClassSkillsTutorialScript");
+    InterfaceTutorialTemplateFields::Script(skills)
+        .Field("BossButtonStep", &Skills::BossButtonStep)
+        .Field("SkillTreeButtonStep", &Skills::SkillTreeButtonStep)
+        .Field("SkillPointsStep", &Skills::SkillPointsStep)
+        .Field("PassiveSkillsStep", &Skills::PassiveSkillsStep)
+        .Field("SkillLevelStep", &Skills::SkillLevelStep)
+        .Field("ActiveSkillsStep", &Skills::ActiveSkillsStep)
+        .Field("SkillDescriptionStep", &Skills::SkillDescriptionStep)
+        .Field("SkillLearnStep", &Skills::SkillLearnStep)
+        .Field("SkillResetStep", &Skills::SkillResetStep)
+        .Field("LearnPassiveSkillsStep", &Skills::LearnPassiveSkillsStep)
+        .Field("SelectActiveSkillsStep", &Skills::SelectActiveSkillsStep)
+        .Field("LearnActiveSkillsStep", &Skills::LearnActiveSkillsStep)
+        .Field("BackButtonStep", &Skills::BackButtonStep)
+        .Field("PlayMapButtonStep", &Skills::PlayMapButtonStep)
+        .Field("SelectWaillingCavernsStep", &Skills::SelectWaillingCavernsStep)
+        .Field("PlayButton", &Skills::PlayButton)
+        .Link("PassiveHilightArrow", object(&Skills::PassiveHilightArrow))
+        .Link("UnlockButtonArrow", object(&Skills::UnlockButtonArrow))
+        .Link("ActiveSkillArrow", object(&Skills::ActiveSkillArrow))
+        .Link("GenericArrowTransform", object(&Skills::GenericArrowTransform))
+        .Link("ActiveSkillsHighlight", [](Skills& c, Transform& t) { c.ActiveSkillsHighlight = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); });
+    using SkillReferences = ClassSkillsTutorialReferences;
+    const auto one = [](Platform::ObjectRef<Platform::GameObject> SkillReferences::* member) {
+        return [member](SkillReferences& c, Transform& t) { c.*member = t.GetGameObject(); };
+    };
+    const auto many = [](SkillReferences::Objects SkillReferences::* member) {
+        return [member](SkillReferences& c, const std::vector<Transform*>& list) {
+            (c.*member).clear();
+            for (Transform* t : list) (c.*member).emplace_back(t->GetGameObject());
+        };
+    };
+    const auto button = [](Platform::ObjectRef<UI::UIButtonEnhanced> SkillReferences::* member) {
+        return [member](SkillReferences& c, Transform& t) { c.*member = t.GetGameObject()->GetComponent<UI::UIButtonEnhanced>(); };
+    };
+    ComponentTypeRegistry::Register<SkillReferences>("ClassSkillsTutorialReferences")
+        .LinkList("BossButton", many(&SkillReferences::BossButton))
+        .Link("SkillTreeButton", one(&SkillReferences::SkillTreeButton))
+        .Link("SkillPointsWindow", one(&SkillReferences::SkillPointsWindow))
+        .LinkList("PassiveSkills", many(&SkillReferences::PassiveSkills))
+        .LinkList("SkillDescriptionWindow", many(&SkillReferences::SkillDescriptionWindow))
+        .Link("SkillLevelWindow", one(&SkillReferences::SkillLevelWindow))
+        .Link("BuyButton", one(&SkillReferences::BuyButton))
+        .Link("ResetButton", one(&SkillReferences::ResetButton))
+        .LinkList("ActiveSkills", many(&SkillReferences::ActiveSkills))
+        .Link("BackButton", one(&SkillReferences::BackButton))
+        .Link("PlayButtonTransform", one(&SkillReferences::PlayButtonTransform))
+        .Link("PlayButtonButton", button(&SkillReferences::PlayButtonButton))
+        .Link("LairWorldMapState", one(&SkillReferences::LairWorldMapState))
+        .Link("MapButtonInnerButton", button(&SkillReferences::MapButtonInnerButton));
     auto firstBoss = ComponentTypeRegistry::Register<FirstBossTutorialScript>("FirstBossTutorialScript");
     InterfaceTutorialTemplateFields::Script(firstBoss)
         .Link("RaceInputBlocker", [](FirstBossTutorialScript& c, Transform& t) { c.RaceInputBlocker = t.GetGameObject(); })

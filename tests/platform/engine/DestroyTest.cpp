@@ -158,3 +158,47 @@ TEST_F(Destroying, DestroyAfterTheDestructionStepStillTakesEffectAtTheEndOfThatF
     EXPECT_EQ(Take(), (Lines{"doomed.OnDisable", "doomed.OnDestroy"}));
     EXPECT_FALSE(doomed);
 }
+
+TEST_F(Destroying, AnObjectHandedBackOutOfTheDyingTreeBeforeItsTurnLivesUntold) {
+    // The root's OnDisable gives the grandchild (with its own child) back to an owner outside.
+    struct Lender : Component {
+        ObjectRef<GameObject> borrowed;
+        ObjectRef<GameObject> owner;
+        void OnDisable() override {
+            if (IsDestroyPending() && borrowed && owner) borrowed->GetTransform().SetParent(&owner->GetTransform());
+        }
+    };
+    GameObject* root = MakeTree();
+    GameObject* child = root->GetTransform().GetChild(0)->GetGameObject();
+    GameObject* grand = child->GetTransform().GetChild(0)->GetGameObject();
+    auto* below = GameObject::Create("below");
+    below->AddComponent<Noted>("below");
+    below->GetTransform().SetParent(&grand->GetTransform());
+    auto* owner = GameObject::Create("owner");
+    auto* lender = root->AddComponent<Lender>();
+    lender->borrowed = grand;
+    lender->owner = owner;
+    ObjectRef<GameObject> grandRef = grand;
+    ObjectRef<GameObject> belowRef = below;
+    ObjectRef<GameObject> childRef = child;
+    Step();
+    Take();
+
+    Object::Destroy(root);
+    Step();
+    const Lines told = Take();
+    EXPECT_EQ(told, (Lines{"root.Update", "child.Update", "grand.Update", "below.Update", "root.OnDisable", "child.OnDisable",
+                           "root.OnDestroy", "child.OnDestroy"}));
+    EXPECT_FALSE(childRef);
+    ASSERT_TRUE(grandRef);
+    ASSERT_TRUE(belowRef);
+    EXPECT_EQ(grandRef->GetTransform().Parent(), &owner->GetTransform());
+    EXPECT_FALSE(grandRef->IsDestroyPending());
+    // Still a living, running object: it keeps its frame work and can be destroyed again later.
+    Step();
+    EXPECT_EQ(Take(), (Lines{"grand.Update", "below.Update"}));
+    Object::Destroy(grandRef.Get());
+    Step();
+    EXPECT_EQ(Take(), (Lines{"grand.Update", "below.Update", "grand.OnDisable", "below.OnDisable", "grand.OnDestroy", "below.OnDestroy"}));
+    EXPECT_FALSE(belowRef);
+}

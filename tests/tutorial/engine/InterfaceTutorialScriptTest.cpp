@@ -316,6 +316,74 @@ TEST_F(InterfaceTutorialScriptTest, ATutorialEndedWhileAStepIsLiftedGivesTheScre
     EXPECT_FALSE(manager.Running());
 }
 
+// Whoever destroys a template mid-step (its scene, a test, a later screen), the widgets it lifted
+// belong to the real screen, whose own pointers to them must stay good.
+TEST_F(InterfaceTutorialScriptTest, AScriptDestroyedMidStepHandsItsLiftedWidgetsBackAlive) {
+    struct Case {
+        const char* Name;
+        void (*Destroy)(CountingTutorial*);
+    };
+    const Case cases[] = {
+        {"template at the frame's end", [](CountingTutorial* s) { Platform::Object::Destroy(s->GetGameObject()); }},
+        {"template at once", [](CountingTutorial* s) { Platform::Object::DestroyImmediate(s->GetGameObject()); }},
+        {"script alone", [](CountingTutorial* s) { Platform::Object::Destroy(s); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameObject* screenParent = GameObject::Create("Screen");
+        GameObject* button = GameObject::Create("ScreenButton");
+        button->GetTransform().SetParent(&screenParent->GetTransform());
+        GameObject* label = GameObject::Create("ButtonLabel");
+        label->GetTransform().SetParent(&button->GetTransform());
+        // The screen's own, raw, hold on its widget, as its panels keep them.
+        Platform::UI::Widget* widget = label->AddComponent<Platform::UI::Widget>();
+        InterfaceTutorialScriptItem first = Step("Hello");
+        first.ObjectsToReparent.emplace_back(button);
+        CountingTutorial* script = MakeScript({first, Step("Bye")});
+        script->InitialTutorialDelay = 0.0f;
+        script->RunTutorial();
+        Wait(0.5f);
+        ASSERT_EQ(button->GetTransform().Parent(), &highlight->GetTransform());
+        const int buttonId = button->GetInstanceID();
+        c.Destroy(script);
+        TestSupport::EngineFixture::Step();
+        ASSERT_NE(Platform::Object::FindByInstanceID(buttonId), nullptr);
+        EXPECT_EQ(button->GetTransform().Parent(), &screenParent->GetTransform());
+        EXPECT_FALSE(button->IsDestroyPending());
+        EXPECT_TRUE(widget->IsActiveAndEnabled());
+        widget->SetAlpha(0.5f);
+        EXPECT_FLOAT_EQ(widget->Alpha(), 0.5f);
+        EXPECT_FALSE(PlayerService::Instance()->Mock());
+        Platform::Object::DestroyImmediate(screenParent);
+        if (GameObject* rest = GameObject::Find("Tutorial")) Platform::Object::DestroyImmediate(rest);
+    }
+}
+
+// A screen may read its children in order (a skill tree's nodes): lifted siblings come back each
+// to its own place, whichever of them were lifted.
+TEST_F(InterfaceTutorialScriptTest, LiftedSiblingsComeBackToTheirPlacesAmongTheOthers) {
+    GameObject* list = GameObject::Create("SkillList");
+    std::vector<GameObject*> nodes;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        nodes.push_back(GameObject::Create(name));
+        nodes.back()->GetTransform().SetParent(&list->GetTransform());
+    }
+    InterfaceTutorialScriptItem first = Step("Hello");
+    first.ObjectsToReparent = {nodes[2], nodes[0]};
+    CountingTutorial* script = MakeScript({first, Step("Bye")});
+    script->InitialTutorialDelay = 0.0f;
+    script->RunTutorial();
+    Wait(0.5f);
+    ASSERT_EQ(list->GetTransform().ChildCount(), 2u);
+    // A node that comes later joins the lift (B, now first of the two left).
+    script->LiftIntoStep(0, nodes[1]);
+    ASSERT_EQ(list->GetTransform().ChildCount(), 1u);
+    script->NextStep(0.2f);
+    Wait(0.5f);
+    ASSERT_EQ(list->GetTransform().ChildCount(), 4u);
+    for (std::size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(list->GetTransform().GetChild(i)->GetGameObject(), nodes[i]) << i;
+}
+
 class InterfaceTutorialLoadTest : public InterfaceTutorialScriptTest {};
 
 TEST_F(InterfaceTutorialLoadTest, ALoadedTemplateRunsToItsEndAndTheManagerDestroysIt) {

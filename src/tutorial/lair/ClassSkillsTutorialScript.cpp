@@ -1,0 +1,398 @@
+#include "tutorial/lair/ClassSkillsTutorialScript.h"
+
+#include <string>
+
+#include "items/bosses/BossInformation.h"
+#include "net/service/PlayerService.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Widget.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "player/platform/CVAnalytics.h"
+#include "player/platform/ClassSkillsPostTutorialEventTracker.h"
+#include "screens/lair/ClassSkillsPanel.h"
+#include "screens/map/worldmap/MapController.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/TutorialUtil.h"
+#include "tutorial/lair/LairSwitchingState.h"
+#include "ui/CVUIState.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace Corvane::Tutorials {
+
+namespace {
+
+using Analytics::CVAnalytics;
+using Analytics::CVAnalyticsEventType;
+using Assets::Scripts::Service::PlayerService;
+using UI::CVUIPanelType;
+using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
+using SkillEvent = Corvane::Gameplay::Callbacks::Action<int>;
+using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
+
+const std::string EventName = std::string("Tutorial - ") + std::string(ClassSkillsTutorialScript::VersionId);
+
+}  // namespace
+
+void ClassSkillsTutorialScript::RemapReferences(const Platform::CloneMap& map) {
+    InterfaceTutorialScript::RemapReferences(map);
+    PassiveHilightArrow = map.Map(PassiveHilightArrow);
+    UnlockButtonArrow = map.Map(UnlockButtonArrow);
+    ActiveSkillArrow = map.Map(ActiveSkillArrow);
+    GenericArrowTransform = map.Map(GenericArrowTransform);
+    ActiveSkillsHighlight = map.Map(ActiveSkillsHighlight);
+}
+
+void ClassSkillsTutorialScript::SetActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
+    if (Platform::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+void ClassSkillsTutorialScript::Append(int step, Platform::GameObject* object) {
+    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
+    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
+}
+
+void ClassSkillsTutorialScript::Awake() {
+    InterfaceTutorialScript::Awake();
+    // The closing steps lift the world-map tutorial's parts; without them they only point nowhere.
+    _mapReferences = Platform::Object::FindObjectOfType<PlayTutorialReferences>();
+    ClassSkillsTutorialReferences* references = Platform::Object::FindObjectOfType<ClassSkillsTutorialReferences>();
+    if (references == nullptr) {
+        Platform::Debug::LogError(std::string(MissingReferences));
+        return;
+    }
+    _references = references;
+    const auto appendAll = [this](int step, const ClassSkillsTutorialReferences::Objects& objects) {
+        for (const auto& object : objects) Append(step, object.Get());
+    };
+    appendAll(BossButtonStep, references->BossButton);
+    Append(SkillTreeButtonStep, references->SkillTreeButton.Get());
+    Append(SkillPointsStep, references->SkillPointsWindow.Get());
+    appendAll(PassiveSkillsStep, references->PassiveSkills);
+    Append(SkillLevelStep, references->SkillLevelWindow.Get());
+    appendAll(ActiveSkillsStep, references->ActiveSkills);
+    appendAll(SkillDescriptionStep, references->SkillDescriptionWindow);
+    Append(SkillLearnStep, references->BuyButton.Get());
+    Append(SkillResetStep, references->ResetButton.Get());
+    Append(LearnPassiveSkillsStep, references->BuyButton.Get());
+    appendAll(LearnPassiveSkillsStep, references->PassiveSkills);
+    appendAll(LearnPassiveSkillsStep, references->SkillDescriptionWindow);
+    appendAll(SelectActiveSkillsStep, references->ActiveSkills);
+    appendAll(LearnActiveSkillsStep, references->ActiveSkills);
+    appendAll(LearnActiveSkillsStep, references->SkillDescriptionWindow);
+    Append(LearnActiveSkillsStep, references->BuyButton.Get());
+    Append(BackButtonStep, references->BackButton.Get());
+    if (PlayTutorialReferences* map = _mapReferences.Get()) {
+        Append(PlayMapButtonStep, map->MapButton.Get());
+        Append(PlayButton, map->PlayButton.Get());
+    }
+    _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
+    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+}
+
+void ClassSkillsTutorialScript::ShowStep(int index, float cooldown) {
+    if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
+    InterfaceTutorialScript::ShowStep(index, cooldown);
+    if (Finished()) return;
+    ClassSkillsTutorialReferences* references = _references.Get();
+    PlayTutorialReferences* map = _mapReferences.Get();
+    if (index == BossButtonStep) {
+        Platform::GameObject* button = references != nullptr && !references->BossButton.empty() ? references->BossButton.front().Get() : nullptr;
+        ListenForSwitch(button, CVUIPanelType::LairBoss);
+    } else if (index == SkillTreeButtonStep) {
+        ListenForSwitch(references != nullptr ? references->SkillTreeButton.Get() : nullptr, CVUIPanelType::LairBossClassSkills);
+    } else if (index == LearnPassiveSkillsStep || index == SelectActiveSkillsStep || index == LearnActiveSkillsStep) {
+        if (index == SelectActiveSkillsStep) {
+            SetActive(ActiveSkillArrow, true);
+            FadeHighlight(true);
+        }
+        ListenToPanel();
+    } else if (index == BackButtonStep) {
+        FadeHighlight(false);
+        Platform::GameObject* back = references != nullptr ? references->BackButton.Get() : nullptr;
+        // Below the button, pointing up at it.
+        if (back != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), back, {0, -200, 0}, {0, -225, 0}, 180);
+        ListenForSwitch(back, CVUIPanelType::LairHub);
+    } else if (index == PlayMapButtonStep) {
+        Platform::GameObject* button = map != nullptr ? map->MapButton.Get() : nullptr;
+        if (button != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), button, {0, 200, 0}, {0, 225, 0}, 0);
+        ListenForSwitch(button, CVUIPanelType::LairWorldMap);
+        if (UI::CVUIState* state = _switchingState.Get()) {
+            state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &ClassSkillsTutorialScript::MapSwitchedIn));
+            _listeningToMapSwitch = true;
+        }
+    } else if (index == SelectWaillingCavernsStep) {
+        StartCoroutine(FindTheNode(index));
+    } else if (index == PlayButton) {
+        Platform::GameObject* play = map != nullptr ? map->PlayButton.Get() : nullptr;
+        if (play != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), play, {0, 200, 0}, {0, 225, 0}, 0);
+        UI::UIButtonEnhanced* button = references != nullptr ? references->PlayButtonButton.Get() : nullptr;
+        if (button == nullptr && play != nullptr) button = play->GetComponentInChildren<UI::UIButtonEnhanced>(true);
+        if (button == nullptr) {
+            Platform::Debug::LogError("ClassSkillsTutorialScript: the world map has no play button; the play step cannot be completed");
+            return;
+        }
+        StopListeningToPlay();
+        Platform::ObjectRef<ClassSkillsTutorialScript> self(this);
+        _playButton = button;
+        _playSubscription = button->onClick.Subscribe([self] {
+            if (ClassSkillsTutorialScript* script = self.Get()) script->PlayPressed();
+        });
+    }
+}
+
+void ClassSkillsTutorialScript::ListenForSwitch(Platform::GameObject* button, CVUIPanelType expected) {
+    StopListeningToSwitches();
+    UI::CVUIState* state = LairSwitchingState::Of(button);
+    if (state == nullptr) {
+        Platform::Debug::LogError("ClassSkillsTutorialScript: the lifted button of step " + std::to_string(GetCurrentStep()) +
+                                  " switches no state; the step cannot be completed");
+        return;
+    }
+    _switchingState = state;
+    _expectedSubstate = expected;
+    state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
+    _listeningToSwitch = true;
+}
+
+void ClassSkillsTutorialScript::SubstateSwitching(CVUIPanelType, CVUIPanelType nextSubstate) {
+    // A switch elsewhere keeps the step listening: dropping the handler there would leave the step
+    // waiting for a press it can no longer hear.
+    if (nextSubstate != _expectedSubstate) return;
+    if (UI::CVUIState* state = _switchingState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
+    _listeningToSwitch = false;
+    // The switch comes once: one inside the step's cooldown is held past it, not lost.
+    CompleteStep(0.2f);
+}
+
+void ClassSkillsTutorialScript::MapSwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate) {
+    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
+    if (UI::CVUIState* state = _switchingState.Get()) {
+        state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::MapSwitchedIn));
+    }
+    _listeningToMapSwitch = false;
+    // The map stays still for the rest of the tutorial: the map screen turns panning on again itself.
+    if (auto* mapPanel = GUI::WorldMap::MapPanel::Instance()) {
+        if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
+    }
+    _mapInitialized = true;
+}
+
+void ClassSkillsTutorialScript::ListenToPanel() {
+    Lair::ClassSkillsPanel* panel = Lair::ClassSkillsPanel::Instance();
+    if (panel == nullptr) {
+        // The tree's screen may wake after the step shows: looked for again each frame.
+        StartCoroutine([](ClassSkillsTutorialScript* script) -> Platform::Task {
+            while (Lair::ClassSkillsPanel::Instance() == nullptr) co_yield nullptr;
+            script->ListenToPanel();
+        }(this));
+        return;
+    }
+    if (panel != _panel.Get()) StopListeningToPanel();
+    _panel = panel;
+    const int step = GetCurrentStep();
+    if (step == LearnPassiveSkillsStep) {
+        if (!_listeningToSelection) panel->OnSkillSelected.Register(SkillEvent(this, &ClassSkillsTutorialScript::SkillSelected));
+        if (!_listeningToPurchases) panel->OnPassiveSkillUpgrade.Register(SkillEvent(this, &ClassSkillsTutorialScript::PassiveSkillBought));
+        _listeningToSelection = _listeningToPurchases = true;
+    } else if (step == SelectActiveSkillsStep) {
+        if (!_listeningToActiveSelection) panel->OnSkillSelected.Register(SkillEvent(this, &ClassSkillsTutorialScript::ActiveSkillSelected));
+        _listeningToActiveSelection = true;
+    } else if (step == LearnActiveSkillsStep) {
+        if (!_listeningToUnlock) panel->OnActiveSkillUnlock.Register(SkillEvent(this, &ClassSkillsTutorialScript::ActiveSkillUnlocked));
+        _listeningToUnlock = true;
+    }
+}
+
+void ClassSkillsTutorialScript::SkillSelected(int) {
+    // From the passive purchases until the active unlock, each selection points at the learn button.
+    SetActive(UnlockButtonArrow, true);
+}
+
+void ClassSkillsTutorialScript::PassiveSkillBought(int skillId) {
+    if (_currentBroughtPassiveSkills >= 2) return;
+    _skillsIds[static_cast<std::size_t>(_currentBroughtPassiveSkills)] = skillId;
+    ++_currentBroughtPassiveSkills;
+    if (_currentBroughtPassiveSkills < 2) return;
+    if (Lair::ClassSkillsPanel* panel = _panel.Get()) panel->OnPassiveSkillUpgrade.Unregister(SkillEvent(this, &ClassSkillsTutorialScript::PassiveSkillBought));
+    _listeningToPurchases = false;
+    SetActive(PassiveHilightArrow, false);
+    SetActive(UnlockButtonArrow, false);
+    CompleteStep(0.2f);
+}
+
+void ClassSkillsTutorialScript::ActiveSkillSelected(int) {
+    if (Lair::ClassSkillsPanel* panel = _panel.Get()) panel->OnSkillSelected.Unregister(SkillEvent(this, &ClassSkillsTutorialScript::ActiveSkillSelected));
+    _listeningToActiveSelection = false;
+    CompleteStep(0.2f);
+}
+
+void ClassSkillsTutorialScript::ActiveSkillUnlocked(int skillId) {
+    _skillsIds[2] = skillId;
+    if (Lair::ClassSkillsPanel* panel = _panel.Get()) {
+        panel->OnActiveSkillUnlock.Unregister(SkillEvent(this, &ClassSkillsTutorialScript::ActiveSkillUnlocked));
+        if (_listeningToSelection) panel->OnSkillSelected.Unregister(SkillEvent(this, &ClassSkillsTutorialScript::SkillSelected));
+    }
+    _listeningToUnlock = _listeningToSelection = false;
+    // The learn button's arrow has done its work once the skill is learnt.
+    SetActive(UnlockButtonArrow, false);
+    SetActive(ActiveSkillArrow, false);
+    CompleteStep(0.2f);
+}
+
+Platform::Task ClassSkillsTutorialScript::FindTheNode(int step) {
+    // The node is made as the map opens, which may be after this step began.
+    for (;;) {
+        Platform::GameObject* node = _mapInitialized ? Platform::GameObject::Find(WailingCavernsNodeName) : nullptr;
+        auto* mapPanel = GUI::WorldMap::MapPanel::Instance();
+        if (node != nullptr && mapPanel != nullptr) {
+            _mapNode = node;
+            TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), node, {0.25f, 0, 0.7f}, {0.25f, 0, 0.8f}, 0);
+            LiftIntoStep(step, node);
+            StopListeningToNodes();
+            mapPanel->OnNodeSelected.Register(NodeEvent(this, &ClassSkillsTutorialScript::NodeSelected));
+            _nodesMap = mapPanel;
+            _listeningToNodes = true;
+            co_return;
+        }
+        co_yield nullptr;
+    }
+}
+
+void ClassSkillsTutorialScript::NodeSelected(GUI::WorldMap::Node*) {
+    SetActive(GenericArrowTransform, false);
+    StopListeningToNodes();
+    CompleteStep(0.2f);
+}
+
+void ClassSkillsTutorialScript::PlayPressed() {
+    SetActive(GenericArrowTransform, false);
+    StopListeningToPlay();
+    CompleteStep(0.2f);
+}
+
+void ClassSkillsTutorialScript::FadeHighlight(bool in) {
+    Platform::UI::Widget* highlight = ActiveSkillsHighlight.Get();
+    if (highlight == nullptr) return;
+    if (!in) {
+        highlight->SetAlpha(0.0f);
+        highlight->GetGameObject()->SetActive(false);
+        return;
+    }
+    highlight->SetAlpha(0.0f);
+    highlight->GetGameObject()->SetActive(true);
+    Platform::ObjectRef<Platform::UI::Widget> ref(highlight);
+    Platform::Tweening::Tweens::To([ref] { return ref ? ref->Alpha() : 0.0f; },
+                                   [ref](float a) {
+                                       if (Platform::UI::Widget* w = ref.Get()) w->SetAlpha(a);
+                                   },
+                                   1.0f, 0.2f)
+        .SetLink(highlight);
+}
+
+void ClassSkillsTutorialScript::StopListeningToSwitches() {
+    if (UI::CVUIState* state = _switchingState.Get()) {
+        if (_listeningToSwitch) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
+        if (_listeningToMapSwitch) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::MapSwitchedIn));
+    }
+    _listeningToSwitch = _listeningToMapSwitch = false;
+    _switchingState.Reset();
+}
+
+void ClassSkillsTutorialScript::StopListeningToPanel() {
+    if (Lair::ClassSkillsPanel* panel = _panel.Get()) {
+        if (_listeningToSelection) panel->OnSkillSelected.Unregister(SkillEvent(this, &ClassSkillsTutorialScript::SkillSelected));
+        if (_listeningToPurchases) panel->OnPassiveSkillUpgrade.Unregister(SkillEvent(this, &ClassSkillsTutorialScript::PassiveSkillBought));
+        if (_listeningToActiveSelection) panel->OnSkillSelected.Unregister(SkillEvent(this, &ClassSkillsTutorialScript::ActiveSkillSelected));
+        if (_listeningToUnlock) panel->OnActiveSkillUnlock.Unregister(SkillEvent(this, &ClassSkillsTutorialScript::ActiveSkillUnlocked));
+    }
+    _listeningToSelection = _listeningToPurchases = _listeningToActiveSelection = _listeningToUnlock = false;
+    _panel.Reset();
+}
+
+void ClassSkillsTutorialScript::StopListeningToNodes() {
+    if (_listeningToNodes) {
+        if (auto* mapPanel = _nodesMap.Get()) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &ClassSkillsTutorialScript::NodeSelected));
+    }
+    _listeningToNodes = false;
+    _nodesMap.Reset();
+}
+
+void ClassSkillsTutorialScript::StopListeningToPlay() {
+    if (UI::UIButtonEnhanced* button = _playButton.Get(); button != nullptr && _playSubscription >= 0) button->onClick.Unsubscribe(_playSubscription);
+    _playSubscription = -1;
+    _playButton.Reset();
+}
+
+void ClassSkillsTutorialScript::StopListening() {
+    StopListeningToSwitches();
+    StopListeningToPanel();
+    StopListeningToNodes();
+    StopListeningToPlay();
+}
+
+void ClassSkillsTutorialScript::OnDisable() {
+    InterfaceTutorialScript::OnDisable();
+    if (!IsDestroyPending()) return;
+    Platform::GameObject* arrow = GenericArrowTransform.Get();
+    if (arrow != nullptr && !arrow->GetTransform().IsChildOf(&GetGameObject()->GetTransform())) Platform::Object::Destroy(arrow);
+}
+
+void ClassSkillsTutorialScript::OnDestroy() {
+    StopListening();
+    InterfaceTutorialScript::OnDestroy();
+}
+
+void ClassSkillsTutorialScript::FinishTutorial() {
+    StopListening();
+    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    Platform::GameObject::Create("ClassSkillsPostTutorialEventTracker")->AddComponent<Analytics::ClassSkillsPostTutorialEventTracker>();
+    auto* service = PlayerService::Instance();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    if (service == nullptr || player == nullptr) {
+        Platform::Debug::LogError("ClassSkillsTutorialScript: no player to record the class-skills tutorial for");
+        FinishCurrentTutorial();
+        return;
+    }
+    Platform::ObjectRef<ClassSkillsTutorialScript> self(this);
+    const std::array<int, 3> skills = _skillsIds;
+    service->FinishClassSkillTutorial(player->Id, [self, skills] {
+        Players::Player* current = Players::PlayerHandler::CurrentPlayer();
+        if (current != nullptr) {
+            current->FinishedClassSkillTutorial = true;
+            if (const auto* boss = current->CurrentBoss()) ReplayChoices(current->Id, boss->Id, skills);
+        }
+        if (ClassSkillsTutorialScript* script = self.Get()) script->FinishCurrentTutorial();
+    });
+}
+
+void ClassSkillsTutorialScript::ReplayChoices(const std::string& playerId, std::int32_t bossId, const std::array<int, 3>& skills) {
+    auto* service = PlayerService::Instance();
+    if (service == nullptr) return;
+    service->UseMock(false, false);
+    service->UnlockPassiveSkill(playerId, bossId, skills[0], [playerId, bossId, skills] {
+        auto* next = PlayerService::Instance();
+        if (next == nullptr) return;
+        next->UnlockActiveSkill(playerId, bossId, skills[2], [playerId, bossId, skills] {
+            auto* last = PlayerService::Instance();
+            if (last == nullptr) return;
+            // The same passive skill bought twice was an unlock and then an upgrade.
+            if (skills[0] == skills[1]) {
+                last->UpgradePassiveSkill(playerId, bossId, skills[1], nullptr);
+            } else {
+                last->UnlockPassiveSkill(playerId, bossId, skills[1], nullptr);
+            }
+        });
+    });
+}
+
+}  // namespace Corvane::Tutorials
