@@ -296,6 +296,10 @@ void EngineCore::RunStart() {
     auto& s = Get();
     const int frame = Time::frameCount();
     s.startWork.swap(s.startQueue);
+    // The two lists trade places every frame, so the one taking the next frame's starts must have the
+    // other's room: otherwise a frame that queues more than the alternate frames did (a summon's
+    // parts, long after a set-up that queued hundreds) grows it.
+    if (s.startQueue.capacity() < s.startWork.capacity()) s.startQueue.reserve(s.startWork.capacity());
     for (std::size_t i = 0; i < s.startWork.size(); ++i) {
         // Only components are queued, and ids are never reused.
         auto* c = static_cast<Component*>(Find(s.startWork[i]));

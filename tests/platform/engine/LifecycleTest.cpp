@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/EngineInternal.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Time.h"
@@ -155,6 +156,29 @@ TEST_F(Lifecycle, ComponentsAddedDuringAFrameStartNextFrame) {
     EXPECT_EQ(Take(), (Lines{"fromStart.Start", "late.Start", "other.Start", "host.Update", "fromStart.Update",
                              "late.Update", "other.Update", "host.LateUpdate", "fromStart.LateUpdate",
                              "late.LateUpdate", "other.LateUpdate"}));
+}
+
+// The start lists trade places every frame: a later frame that starts as many parts as the set-up
+// did (a summon entering a battle) must find room in whichever list is taking starts then.
+TEST_F(Lifecycle, AFrameStartingAsManyPartsAsTheSetUpGrowsNeitherStartList) {
+    const auto& engine = EngineCore::Get();
+    // More than either list has held in this process, so the set-up's frame is the one that grows them.
+    const std::size_t crowd = std::max(engine.startQueue.capacity(), engine.startWork.capacity()) + 40;
+    const auto addCrowd = [crowd] {
+        for (std::size_t i = 0; i < crowd; ++i) GameObject::Create("unit")->AddComponent<Recorder>("unit");
+    };
+    addCrowd();
+    Step();
+    const std::size_t queueRoom = engine.startQueue.capacity();
+    const std::size_t workRoom = engine.startWork.capacity();
+    for (int frame = 0; frame < 2; ++frame) {
+        addCrowd();
+        Step();
+        EXPECT_EQ(engine.startQueue.capacity(), queueRoom) << "frame " << frame;
+        EXPECT_EQ(engine.startWork.capacity(), workRoom) << "frame " << frame;
+    }
+    const auto started = std::count(journal.begin(), journal.end(), std::string("unit.Start"));
+    EXPECT_EQ(static_cast<std::size_t>(started), 3 * crowd);
 }
 
 TEST_F(Lifecycle, DestroyAndDisableDuringUpdateAreSafe) {

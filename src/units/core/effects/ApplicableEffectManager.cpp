@@ -316,35 +316,95 @@ void ApplicableEffectManager::ForgetComponent(ApplicableEffectComponent& c) {
 }
 
 void ApplicableEffectManager::OnUpdate() {
-    for (S()._componentIndex = 0; S()._componentIndex < static_cast<std::ptrdiff_t>(S()._components.size()); ++S()._componentIndex) {
-        ApplicableEffectComponent* c = S()._components[static_cast<std::size_t>(S()._componentIndex)];
-        // Each step re-reads the component: an effect's consequence (a death, a destroyed unit) may
-        // have taken it out of the list.
-        if (!c->Dots.empty()) HandleDots(*c);
-        if (!IsCurrent(c)) continue;
-        if (!c->Hots.empty()) HandleHots(*c);
-        if (!IsCurrent(c)) continue;
-        if (!c->Attributes.empty()) HandleAttributes(*c);
-        if (!c->Constraints.empty()) HandleConstraints(*c);
+    // One unit's turn; true when anything ran that may have reached outside the effects (a removal, a
+    // tick, a spread). A unit with nothing due runs nothing, and only what ran can take its component
+    // out of the list or end the fight, so whether it is still current is asked only after a step
+    // ran, and the fight's state is looked up again only after a turn that ran one: these checks
+    // and lookups were most of a battle's effect walk, whose units carry no effect most frames.
+    const auto turn = [](ApplicableEffectComponent* c) {
+        bool acted = false;
+        bool ran = false;
+        const auto current = [&acted, &ran, c] {
+            if (!acted) return true;
+            acted = false;
+            ran = true;
+            return IsCurrent(c);
+        };
+        if (!c->Dots.empty()) {
+            HandleDots(*c);
+            acted = true;
+        }
+        if (!current()) return true;
+        if (!c->Hots.empty()) {
+            HandleHots(*c);
+            acted = true;
+        }
+        if (!current()) return true;
+        if (!c->Attributes.empty()) {
+            HandleAttributes(*c);
+            acted = true;
+        }
+        if (!c->Constraints.empty()) {
+            HandleConstraints(*c);
+            acted = true;
+        }
         const float now = Now();
-        if (c->CurrentSlow != nullptr && now >= c->CurrentSlow->EndTime) RemoveSlow(*c);
-        if (c->CurrentTeamEffect != nullptr && now >= c->CurrentTeamEffect->EndTime) RemoveTeamEffect(*c);
-        if (c->CurrentRoot != nullptr && now >= c->CurrentRoot->EndTime) RemoveRoot(*c);
-        if (!c->Infestates.empty()) HandleInfestates(*c);
-        if (!IsCurrent(c)) continue;
-        if (c->CurrentStun != nullptr && now >= c->CurrentStun->EndTime) RemoveStun(*c);
-        if (c->CurrentTaunt != nullptr && now >= c->CurrentTaunt->EndTime) RemoveTaunt(*c);
-        if (!IsCurrent(c)) continue;
-        if (!c->Statuses.empty()) HandleStatuses(*c);
-        if (c->CurrentShield != nullptr && (Now() >= c->CurrentShield->EndTime || c->CurrentShield->Health < 1)) RemoveShield(*c);
+        if (c->CurrentSlow != nullptr && now >= c->CurrentSlow->EndTime) {
+            RemoveSlow(*c);
+            acted = true;
+        }
+        if (c->CurrentTeamEffect != nullptr && now >= c->CurrentTeamEffect->EndTime) {
+            RemoveTeamEffect(*c);
+            acted = true;
+        }
+        if (c->CurrentRoot != nullptr && now >= c->CurrentRoot->EndTime) {
+            RemoveRoot(*c);
+            acted = true;
+        }
+        if (!c->Infestates.empty()) {
+            HandleInfestates(*c);
+            acted = true;
+        }
+        if (!current()) return true;
+        if (c->CurrentStun != nullptr && now >= c->CurrentStun->EndTime) {
+            RemoveStun(*c);
+            acted = true;
+        }
+        if (c->CurrentTaunt != nullptr && now >= c->CurrentTaunt->EndTime) {
+            RemoveTaunt(*c);
+            acted = true;
+        }
+        if (!current()) return true;
+        if (!c->Statuses.empty()) {
+            HandleStatuses(*c);
+            acted = true;
+        }
+        if (c->CurrentShield != nullptr && (Now() >= c->CurrentShield->EndTime || c->CurrentShield->Health < 1)) {
+            RemoveShield(*c);
+            acted = true;
+        }
         // The explosion may have killed units whose deaths changed the list.
-        if (!IsCurrent(c)) continue;
-        if (c->CurrentProtector.has_value() && c->CurrentProtector->Duration > 0.0f && Now() >= c->CurrentProtector->EndTime)
+        if (!current()) return true;
+        if (c->CurrentProtector.has_value() && c->CurrentProtector->Duration > 0.0f && Now() >= c->CurrentProtector->EndTime) {
             c->CurrentProtector.reset();
-        if (c->CurrentHex != nullptr && Now() >= c->CurrentHex->EndTime) RemoveHex(*c);
-        if (c->CurrentDefenseDebuff != nullptr && Now() >= c->CurrentDefenseDebuff->EndTime) RemoveDefenseDebuff(*c);
+        }
+        if (c->CurrentHex != nullptr && Now() >= c->CurrentHex->EndTime) {
+            RemoveHex(*c);
+            acted = true;
+        }
+        if (c->CurrentDefenseDebuff != nullptr && Now() >= c->CurrentDefenseDebuff->EndTime) {
+            RemoveDefenseDebuff(*c);
+            acted = true;
+        }
+        return ran || acted;
+    };
+    State* s = &S();
+    for (s->_componentIndex = 0; s->_componentIndex < static_cast<std::ptrdiff_t>(s->_components.size()); ++s->_componentIndex) {
+        // Each step re-reads the component: an effect's consequence (a death, a destroyed unit) may
+        // have taken it out of the list, or ended the fight and with it this state.
+        if (turn(s->_components[static_cast<std::size_t>(s->_componentIndex)])) s = &S();
     }
-    S()._componentIndex = -1;
+    s->_componentIndex = -1;
 }
 
 bool ApplicableEffectManager::IsCurrent(const ApplicableEffectComponent* c) {

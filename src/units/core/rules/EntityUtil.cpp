@@ -21,6 +21,7 @@
 #include "units/core/movement/MovementUtil.h"
 #include "units/core/rules/AnimationUtil.h"
 #include "units/core/rules/BasicUnitComponents.h"
+#include "units/core/rules/DefaultUpdateRoutine.h"
 #include "units/core/rules/StationaryBasicUnitComponents.h"
 #include "units/core/rules/StationarySkillessUnitComponents.h"
 #include "units/core/rules/IApplicableEffectService.h"
@@ -312,29 +313,13 @@ Platform::Task EntityUtil::ChangeEntityControllerWithKnockback(Entity& entity, E
 
 void EntityUtil::ChooseAndCast(IUnitComponent& unit, SkillCasterComponent& caster, StatusComponent& status, MovementComponent* movement,
                                Skills::ISkillChooser& chooser, bool frameSkipPassed) {
-    if (!CanEntityDoAnything(status, movement) || !frameSkipPassed) return;
-    if (caster.Casting && caster.CurrentSkill != nullptr && !caster.CurrentSkill->GetCanBeCancelled()) return;
-    Skills::SkillUtil::UpdateSkillCasterPriorities(caster);
-    IEntity* entity = unit.Entity();
-    if (entity == nullptr) return;
-    const Skills::SkillChoosen choice = chooser.ChooseSkill(*entity, caster.Priorities);
-    if (!choice.HasValue) return;
-    if (caster.Casting) {
-        if (choice.Skill == caster.CurrentSkill) return;
-        if (caster.CurrentSkill != nullptr) caster.CurrentSkill->CancelCast();
-    }
-    choice.Skill->Cast();
+    if (frameSkipPassed) DefaultUpdateRoutine::ChooseAndCast(unit, caster, status, movement, chooser);
 }
 
 void EntityUtil::RunDefaultUpdateRoutine(IUnitComponent& unit, SkillCasterComponent& caster, AttributeComponent& attribute,
                                          StatusComponent& status, MovementComponent* movement, Skills::ISkillChooser& chooser,
                                          bool frameSkipPassed) {
-    AttributeUtil::UpdateAttributes(attribute);
-    AttributeUtil::UpdateLifeRegen(attribute, status);
-    Skills::SkillUtil::UpdateSkillCasterCooldowns(caster, Skills::SkillUtil::GetCooldownReductionValue(attribute, unit));
-    // A choice waits for its frame: the frames between a unit's choices (29 of 30 under the basic
-    // controller) make no call.
-    if (frameSkipPassed) ChooseAndCast(unit, caster, status, movement, chooser, true);
+    DefaultUpdateRoutine::Run(unit, caster, attribute, status, movement, chooser, frameSkipPassed);
 }
 
 void EntityUtil::RunDefaultUpdateRoutineMultiplayer(IUnitComponent& unit, SkillCasterComponent& caster, AttributeComponent& attribute,

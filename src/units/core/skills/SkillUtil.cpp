@@ -2,6 +2,8 @@
 #include "units/core/skills/IBossSkillDefinition.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "core/util/CVRandom.h"
@@ -220,13 +222,17 @@ void SkillUtil::UpdateTrinketSkillCasterCooldowns(BossSkillCasterComponent& cast
 void SkillUtil::UpdateSkillCasterCooldownsMultiplayer(SkillCasterComponent& caster, float reduction) {
     const float t = FrameTime();
     for (IUnitSkillComponent* skill : caster.Skills) {
-        float current = skill->CurrentCooldown();
+        const float before = skill->CurrentCooldown();
+        float current = before;
         if (current >= 0.0f) current -= t;
         // Most minions have no reduction, and then the full cooldown (two virtual calls for every
         // skill of every unit each frame) cannot change the outcome.
         const float early = reduction == 0.0f ? 0.0f : DefinitionCooldown(*skill) * reduction;
         if (current - early <= 0.0f) current = 0.0f;
-        skill->SetCurrentCooldown(current);
+        // Most of a minion's skills sit ready at 0 between casts, where the count leaves them: the
+        // store (a virtual call for each of about fourteen skills a unit, every frame) is made only
+        // for a value that differs to the bit.
+        if (std::bit_cast<std::uint32_t>(current) != std::bit_cast<std::uint32_t>(before)) skill->SetCurrentCooldown(current);
     }
 }
 

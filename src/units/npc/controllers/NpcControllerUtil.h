@@ -10,6 +10,7 @@
 #include "core/pools/specifics/DefaultPoolableInstantiator.h"
 #include "platform/engine/Prefetch.h"
 #include "units/core/entities/DamageResult.h"
+#include "units/core/rules/DefaultUpdateRoutine.h"
 #include "units/core/rules/EntityUtil.h"
 
 namespace Platform {
@@ -95,15 +96,16 @@ public:
     static void RunFrame(const UnitParts& parts, Skills::ISkillChooser& chooser, std::uint32_t frame, std::uint32_t& nextUpdateFrame,
                          std::uint32_t interval);
     // The same read straight from a controller's record: a crowd's walk runs it for every unit every
-    // frame, and gathering the parts into a copy first cost a tenth of the frame's instructions.
+    // frame, and gathering the parts into a copy first cost a tenth of the frame's instructions (the
+    // routine's body is inline here for the same reason).
     template <class Record>
     static void RunRecordFrame(Record& r, Skills::ISkillChooser& chooser, std::uint32_t frame, std::uint32_t interval) {
         if (r.UnitComponent == nullptr || r.SkillCasterComponent == nullptr || r.AttributeComponent == nullptr || r.StatusComponent == nullptr) {
             return;
         }
         const bool frameSkipPassed = frame >= r.NextUpdateFrame;
-        EntityUtil::RunDefaultUpdateRoutine(*r.UnitComponent, *r.SkillCasterComponent, *r.AttributeComponent, *r.StatusComponent,
-                                            r.MovementComponent, chooser, frameSkipPassed);
+        DefaultUpdateRoutine::Run(*r.UnitComponent, *r.SkillCasterComponent, *r.AttributeComponent, *r.StatusComponent, r.MovementComponent,
+                                  chooser, frameSkipPassed);
         if (frameSkipPassed) r.NextUpdateFrame = frame + interval;
     }
     // A walk over many units outgrows the cache, and each unit's frame reads a few lines of its parts

@@ -322,6 +322,20 @@ TEST_F(ApplicableEffectsTest, DestroyingAUnitWhileItsEffectsRunLeavesNothingBehi
     EXPECT_EQ(victim->Components.Combatant.CurrentTarget.Get(), nullptr);
 }
 
+TEST_F(ApplicableEffectsTest, AUnitKilledByItsTickInTheWalkLeavesTheUnitsAfterItTheirTicks) {
+    // Walked in the order they were made: the witness before the unit that dies, the next one after.
+    TestMeleeUnit* witness = Dummy("Witness");
+    TestMeleeUnit* doomed = Dummy("Doomed", AllCrowdControl, 5.0f);
+    TestMeleeUnit* next = Dummy("Next");
+    const DoTEffect tick{.Chance = 1.0f, .Damage = 10.0f, .Duration = 0.0f, .DamageInterval = 0.5f};
+    for (TestMeleeUnit* unit : {witness, doomed, next}) ASSERT_GE(ApplicableEffectManager::ApplyDoT(nullptr, unit->Components.Effects, tick), 0);
+    const float start = Platform::Time::time();
+    RunUntil(start + 2.0f, 0.25f);
+    EXPECT_LE(Health(doomed), 0.0f);
+    EXPECT_LT(Health(witness), 1000.0f);
+    EXPECT_FLOAT_EQ(Health(next), Health(witness)) << "no tick of the next unit is lost in the frame of the death";
+}
+
 TEST_F(ApplicableEffectsTest, AShieldAbsorbsUntilItBreaksAndExplodesAtEveryEnd) {
     constexpr std::uint32_t shieldable = AllCrowdControl | EntityContraint::CanBeShielded;
     TestMeleeUnit* holder = Dummy("Holder", shieldable);

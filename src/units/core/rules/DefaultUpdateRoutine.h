@@ -1,0 +1,43 @@
+#pragma once
+
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/skills/SkillUtil.h"
+
+namespace Corvane::Gameplay::Unit::Components {
+class AttributeComponent;
+class IUnitComponent;
+class MovementComponent;
+class SkillCasterComponent;
+class StatusComponent;
+}
+
+namespace Corvane::Gameplay::Unit::Skills {
+class ISkillChooser;
+}
+
+namespace Corvane::Gameplay::Unit {
+
+// A unit's frame outside the arena: its numbers, its regeneration, its cooldowns, and a skill choice
+// at its decision slot. Inline, because a crowd's walk runs it for every unit every frame and a call
+// that only handed its parts on to these steps was a twentieth of that frame's instructions;
+// EntityUtil::RunDefaultUpdateRoutine is the same for every other caller.
+class DefaultUpdateRoutine {
+public:
+    static void Run(Components::IUnitComponent& unit, Components::SkillCasterComponent& caster, Components::AttributeComponent& attribute,
+                    Components::StatusComponent& status, Components::MovementComponent* movement, Skills::ISkillChooser& chooser,
+                    bool frameSkipPassed) {
+        AttributeUtil::UpdateAttributes(attribute);
+        AttributeUtil::UpdateLifeRegen(attribute, status);
+        Skills::SkillUtil::UpdateSkillCasterCooldowns(caster, Skills::SkillUtil::GetCooldownReductionValue(attribute, unit));
+        // A choice waits for its frame: the frames between a unit's choices (29 of 30 under the basic
+        // controller) make no call.
+        if (frameSkipPassed) ChooseAndCast(unit, caster, status, movement, chooser);
+    }
+
+    // The skill choice of a unit whose decision frame has come: none while it cannot act or while its
+    // cast may not be cancelled; a different choice cancels the cast under way.
+    static void ChooseAndCast(Components::IUnitComponent& unit, Components::SkillCasterComponent& caster, Components::StatusComponent& status,
+                              Components::MovementComponent* movement, Skills::ISkillChooser& chooser);
+};
+
+}  // namespace Corvane::Gameplay::Unit
