@@ -139,6 +139,9 @@ void InventoryPanelMediator::Open() {
         _mergedMinion = std::make_shared<Records::Minion>();
         _isSetup = true;
     }
+    // However the screen was reached (the home's team button, a tutorial, the state opened straight),
+    // the board rises with it, as it goes down with the screen's leaving.
+    Board().ShowInventory();
     if (auto* panel = Panel()) {
         panel->HideSelectContainer();
         panel->HideFilterHighlight();
