@@ -20,6 +20,7 @@
 #include "pvp/team/inventory/InventoryPanel.h"
 #include "pvp/team/inventory/InventoryList.h"
 #include "pvp/team/inventory/InventoryPanelMediator.h"
+#include "pvp/team/inventory/InventoryPanelModelPreview.h"
 #include "pvp/team/inventory/ItemRenderer.h"
 #include "pvp/team/inventory/ItemRendererDragSpot.h"
 #include "pvp/team/inventory/ItemRendererDropSpot.h"
@@ -64,7 +65,19 @@ void MultiplayerTeamTemplateTypes::Register() {
     // "InventoryPanel" is the lair's own inventory screen.
     ComponentTypeRegistry::Register<InventoryPanel>("MultiplayerInventoryPanel")
         .Link("ScrollView", TemplateLinks::Part(&InventoryPanel::ScrollView));
-    ComponentTypeRegistry::Register<InventoryPanelMediator>("InventoryPanelMediator");
+    ComponentTypeRegistry::Register<InventoryPanelMediator>("InventoryPanelMediator")
+        .Link("InventoryPanelModelPreview", TemplateLinks::Part(&InventoryPanelMediator::ModelPreview));
+    ComponentTypeRegistry::Register<InventoryPanelModelPreview>("InventoryPanelModelPreview")
+        .Link("FakeContainer", ObjectLink(&InventoryPanelModelPreview::FakeContainer))
+        .Link("InspectPlayerCamera", TemplateLinks::Part(&InventoryPanelModelPreview::InspectPlayerCamera))
+        .Link("InterfaceCamera", TemplateLinks::Part(&InventoryPanelModelPreview::InterfaceCamera))
+        .Field("Distance", &InventoryPanelModelPreview::Distance)
+        .Field("LoadingDuration", &InventoryPanelModelPreview::LoadingDuration)
+        .Field("FadeInDuration", &InventoryPanelModelPreview::FadeInDuration)
+        .Field("FadeOutDuration", &InventoryPanelModelPreview::FadeOutDuration)
+        .Field("RotationSpeed", &InventoryPanelModelPreview::RotationSpeed)
+        .Field("Scale", &InventoryPanelModelPreview::Scale)
+        .Field("DistanceThreshold", &InventoryPanelModelPreview::DistanceThreshold);
     ComponentTypeRegistry::Register<CachedActionsManager>("CachedActionsManager");
     ComponentTypeRegistry::Register<ItemRenderer>("ItemRenderer")
         .Field("ListIndex", &ItemRenderer::ListIndex)

@@ -17,10 +17,13 @@
 #include "platform/tween/Tweens.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/MinionGameData.h"
+#include "pvp/config/MinionsAsset.h"
 #include "pvp/config/MultiplayerConfigAsset.h"
 #include "pvp/config/MultiplayerConfiguration.h"
 #include "pvp/match/BattleContext.h"
+#include "pvp/match/IBattleServices.h"
 #include "pvp/match/MinionUtils.h"
 #include "pvp/match/MultiplayerUtils.h"
 
@@ -233,6 +236,7 @@ void FormationTiles::LateUpdate() {
 }
 
 void FormationTiles::StartLoad(std::size_t position, const InventoryItem& entry, const ItemFormation& party) {
+    if (!Util::Alias::Get<Slots::Minions>()) Util::Alias::Cache<MinionsAsset>();
     const auto* data = Data();
     const auto minion = data != nullptr ? At(data->Minions, entry.Index) : nullptr;
     const MinionGameData* game = minion != nullptr ? MinionUtils::GetMinionGameData(minion->ModelId) : nullptr;
