@@ -252,7 +252,7 @@ TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenT
         return record != nullptr ? record->Model.Get() : nullptr;
     };
     ASSERT_TRUE(session.RunUntil([&] { return modelAt(0) != nullptr; }, 30)) << "archer 1's model stands on its cell";
-    EXPECT_EQ(modelAt(0)->Name(), "GoblinArcher");
+    EXPECT_EQ(modelAt(0)->Name().rfind("GoblinArcher", 0), 0u) << "the shipped goblin archer's model";
     EXPECT_EQ(modelAt(0)->GetTransform().Parent(), &board.Get()->Tiles[0].Get()->GetTransform());
     EXPECT_EQ(modelAt(1), nullptr) << "the empty cell 1 shows its marker alone";
 

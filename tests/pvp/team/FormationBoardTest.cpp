@@ -204,14 +204,16 @@ protected:
         const Platform::Transform& t = board->Tiles[static_cast<std::size_t>(tile)].Get()->GetTransform();
         for (std::size_t i = 0; i < t.ChildCount(); ++i) {
             const std::string& name = t.GetChild(i)->GetGameObject()->Name();
-            if (name.find("Marker") == std::string::npos && !t.GetChild(i)->GetGameObject()->IsDestroyPending()) names.push_back(name);
+            if (name.find("Marker") == std::string::npos && !t.GetChild(i)->GetGameObject()->IsDestroyPending()) names.push_back(Model(name));
         }
         return names;
     }
 
+    // The model a copy was made from (copies carry "(Clone)" after their template's name).
+    static std::string Model(const std::string& name) { return name.substr(0, name.find("(Clone)")); }
     static bool AnyNamed(const std::string& name) {
         const auto all = Platform::Object::FindObjectsOfType<GameObject>();
-        return std::any_of(all.begin(), all.end(), [&name](GameObject* o) { return o->Name() == name; });
+        return std::any_of(all.begin(), all.end(), [&name](GameObject* o) { return Model(o->Name()) == name; });
     }
 
     DelayedModels assets;
@@ -451,7 +453,7 @@ TEST_F(ModelPreviewTest, AModelLoadsOnceAfterTheFingerHeldStillAndGoesWithTheDra
     EXPECT_EQ(preview->TimerToShow(), 0.0f) << "a move past the threshold starts the wait again";
     Step(40);
     ASSERT_NE(preview->DraggedModel(), nullptr);
-    EXPECT_EQ(preview->DraggedModel()->Name(), "Imp");
+    EXPECT_EQ(Model(preview->DraggedModel()->Name()), "Imp");
     EXPECT_EQ(preview->DraggedModel()->Layer(), Platform::LayerMask::NameToLayer("InspectBoss"));
     Step(60);
     EXPECT_EQ(assets.handed, 1) << "one load a drag";
