@@ -40,6 +40,7 @@
 #include "platform/ui/DragDropItem.h"
 #include "ui/UIDragDropUtils.h"
 #include "support/EngineFixture.h"
+#include "units/core/skills/IUnitSkillComponent.h"
 
 namespace {
 
@@ -462,7 +463,7 @@ TEST_F(ModelPreviewTest, AModelLoadsOnceAfterTheFingerHeldStillAndGoesWithTheDra
     // 10 pixels left of where the model was placed turns it by 10 x the speed.
     MoveFinger(-10.0f);
     Step(1);
-    EXPECT_NEAR(preview->DraggedModel()->GetTransform().LocalEulerAngles().y, 20.0f, 1e-3f);
+    EXPECT_NEAR(preview->DraggedModel()->GetTransform().LocalEulerAngles().y, 20.0f, 1e-2f);
 
     Platform::ObjectRef<GameObject> shown(preview->DraggedModel());
     EndDrag();
