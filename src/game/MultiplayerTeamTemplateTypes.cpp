@@ -2,7 +2,10 @@
 
 #include "app/localization/LabelGroup.h"
 #include "game/TemplateLinks.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/DragDropItem.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Sprite.h"
@@ -12,9 +15,12 @@
 #include "pvp/team/inventory/CustomScrollView.h"
 #include "pvp/team/inventory/EmptyFormationDropSpot.h"
 #include "pvp/team/inventory/EquippedFormationRenderer.h"
+#include "pvp/team/inventory/FormationModel.h"
+#include "pvp/team/inventory/FormationTiles.h"
 #include "pvp/team/inventory/InventoryPanel.h"
 #include "pvp/team/inventory/InventoryList.h"
 #include "pvp/team/inventory/InventoryPanelMediator.h"
+#include "pvp/team/inventory/InventoryPanelModelPreview.h"
 #include "pvp/team/inventory/ItemRenderer.h"
 #include "pvp/team/inventory/ItemRendererDragSpot.h"
 #include "pvp/team/inventory/ItemRendererDropSpot.h"
@@ -38,6 +44,14 @@ auto ObjectLink(Platform::ObjectRef<Platform::GameObject> Owner::* member) {
 }
 
 template <class Owner>
+auto ObjectsLink(std::vector<Platform::ObjectRef<Platform::GameObject>> Owner::* member) {
+    return [member](Owner& owner, const std::vector<Platform::Transform*>& targets) {
+        (owner.*member).clear();
+        for (Platform::Transform* t : targets) (owner.*member).emplace_back(t->GetGameObject());
+    };
+}
+
+template <class Owner>
 auto TransformLink(Platform::ObjectRef<Platform::Transform> Owner::* member) {
     return [member](Owner& owner, Platform::Transform& t) { owner.*member = &t; };
 }
@@ -51,7 +65,19 @@ void MultiplayerTeamTemplateTypes::Register() {
     // "InventoryPanel" is the lair's own inventory screen.
     ComponentTypeRegistry::Register<InventoryPanel>("MultiplayerInventoryPanel")
         .Link("ScrollView", TemplateLinks::Part(&InventoryPanel::ScrollView));
-    ComponentTypeRegistry::Register<InventoryPanelMediator>("InventoryPanelMediator");
+    ComponentTypeRegistry::Register<InventoryPanelMediator>("InventoryPanelMediator")
+        .Link("InventoryPanelModelPreview", TemplateLinks::Part(&InventoryPanelMediator::ModelPreview));
+    ComponentTypeRegistry::Register<InventoryPanelModelPreview>("InventoryPanelModelPreview")
+        .Link("FakeContainer", ObjectLink(&InventoryPanelModelPreview::FakeContainer))
+        .Link("InspectPlayerCamera", TemplateLinks::Part(&InventoryPanelModelPreview::InspectPlayerCamera))
+        .Link("InterfaceCamera", TemplateLinks::Part(&InventoryPanelModelPreview::InterfaceCamera))
+        .Field("Distance", &InventoryPanelModelPreview::Distance)
+        .Field("LoadingDuration", &InventoryPanelModelPreview::LoadingDuration)
+        .Field("FadeInDuration", &InventoryPanelModelPreview::FadeInDuration)
+        .Field("FadeOutDuration", &InventoryPanelModelPreview::FadeOutDuration)
+        .Field("RotationSpeed", &InventoryPanelModelPreview::RotationSpeed)
+        .Field("Scale", &InventoryPanelModelPreview::Scale)
+        .Field("DistanceThreshold", &InventoryPanelModelPreview::DistanceThreshold);
     ComponentTypeRegistry::Register<CachedActionsManager>("CachedActionsManager");
     ComponentTypeRegistry::Register<ItemRenderer>("ItemRenderer")
         .Field("ListIndex", &ItemRenderer::ListIndex)
@@ -108,6 +134,34 @@ void MultiplayerTeamTemplateTypes::Register() {
         .Link("FormationList", TemplateLinks::Part(&EquippedFormationRenderer::FormationList))
         .Link("EmptyFormationContainer", ObjectLink(&EquippedFormationRenderer::EmptyFormationContainer))
         .Link("CurrentFormationContainer", ObjectLink(&EquippedFormationRenderer::CurrentFormationContainer));
+    // The lair's 3D board behind the screen.
+    if (ComponentTypeRegistry::Find("ParticleSystem") == nullptr) ComponentTypeRegistry::Register<Platform::ParticleSystem>("ParticleSystem");
+    ComponentTypeRegistry::Register<FormationTiles>("FormationTiles")
+        .Link("TilesAnimator", TemplateLinks::Part(&FormationTiles::TilesAnimator))
+        .Link("TilesParent", ObjectLink(&FormationTiles::TilesParent))
+        .LinkList("Tiles", ObjectsLink(&FormationTiles::Tiles))
+        .LinkList("AllyArchetypeTemplates", ObjectsLink(&FormationTiles::AllyArchetypeTemplates))
+        .Link("Highlight", TemplateLinks::Part(&FormationTiles::Highlight))
+        .Link("StartHighlightTemplate", TemplateLinks::Part(&FormationTiles::StartHighlightTemplate))
+        .Field("MinionGrowScale", &FormationTiles::MinionGrowScale)
+        .Field("GrowDuration", &FormationTiles::GrowDuration)
+        .Field("OffsetScale", &FormationTiles::OffsetScale)
+        .Field("ShrinkDuration", &FormationTiles::ShrinkDuration);
+    ComponentTypeRegistry::Register<FormationModel>("FormationModel")
+        .Link("FormationTiles", TemplateLinks::Part(&FormationModel::Tiles))
+        .Link("HomePlatform", ObjectLink(&FormationModel::HomePlatform))
+        .Link("Camera3D", ObjectLink(&FormationModel::Camera3D))
+        .Link("Eyes", TemplateLinks::Part(&FormationModel::Eyes))
+        .Link("EvilBossContainer", ObjectLink(&FormationModel::EvilBossContainer))
+        .Link("EvilBoss", ObjectLink(&FormationModel::EvilBoss))
+        .Field("EndPos", &FormationModel::EndPos)
+        .Field("EndRotation", &FormationModel::EndRotation)
+        .Field("EndScale", &FormationModel::EndScale)
+        .Field("ShowOffset", &FormationModel::ShowOffset)
+        .Field("OffsetDuration", &FormationModel::OffsetDuration)
+        .Field("HidePos", &FormationModel::HidePos)
+        .Field("HideRotation", &FormationModel::HideRotation)
+        .Field("HideDuration", &FormationModel::HideDuration);
     ComponentTypeRegistry::Register<MinionRenderer>("MinionRenderer")
         .Link("Background", TemplateLinks::Part(&MinionRenderer::Background))
         .Link("Sprite", TemplateLinks::Part(&MinionRenderer::Sprite))

@@ -21,6 +21,7 @@
 #include "platform/log/LogSink.h"
 #include "player/handler/IMultiplayerRewards.h"
 #include "pvp/team/inventory/CachedActionsManager.h"
+#include "pvp/team/inventory/FormationTiles.h"
 #include "pvp/team/inventory/InventoryPanel.h"
 #include "pvp/team/inventory/ItemRenderer.h"
 #include "platform/engine/Object.h"
@@ -151,9 +152,10 @@ TEST_F(InventoryScreenInTheGameTest, LeavingTheScreenSavesTheLowestSlotWithAMini
     EXPECT_EQ(stored->MultiplayerData->CurrentFormationSlot, 0) << "the server stores the saved slot";
 }
 
-// The team screen played by touch on what the game ships: a card dragged onto an empty cell, a
-// merge paid with rubies for the missing soul stones, a box sold, the screen left; the server gets
-// the edits in order and stores the team.
+// The team screen played by touch on what the game ships: a card dragged onto an empty cell (the
+// lair's board behind the screen raising its model there), a merge paid with rubies for the missing
+// soul stones, a box sold, the screen left (the board put away); the server gets the edits in order
+// and stores the team.
 class InventoryDragsInTheGameTest : public InventoryScreenInTheGameTest {
 protected:
     // Four archers with no soul stones: archer 1 in cell 0 of formation 1 (archer, archer, tank,
@@ -168,6 +170,7 @@ protected:
             auto minion = std::make_shared<Records::Minion>();
             minion->Id = id;
             minion->ArchetypeId = 1;
+            minion->ModelId = 101;  // the shipped goblin archer
             minion->League = 1;
             minion->Level = 1;
             mode->Minions->push_back(minion);
@@ -236,11 +239,31 @@ TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenT
     ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::ARCHETYPE, archer) != nullptr && CardOf(false, ClassType::MINION, 2) != nullptr; }, 30))
         << "the shipped screen shows the party's cells and the inventory's cards";
 
+    // The board behind the screen: the formation's markers on its cells, archer 1's model on cell 0.
+    using Archetype = Records::MinionArchetype;
+    auto* shown = Platform::Object::FindObjectOfType<Corvane::Multiplayer::FormationTiles>();
+    ASSERT_NE(shown, nullptr) << "the shipped lair raises its formation board with the screen";
+    const Platform::ObjectRef<Corvane::Multiplayer::FormationTiles> board(shown);
+    EXPECT_EQ(board.Get()->PlacedMarkers(Archetype::ARCHER).size(), 2u);
+    EXPECT_EQ(board.Get()->PlacedMarkers(Archetype::TANK).size(), 2u);
+    EXPECT_EQ(board.Get()->FreeMarkers(Archetype::HEALER), 4) << "no marker of a kind the formation does not ask for";
+    const auto modelAt = [&board](std::size_t position) -> Platform::GameObject* {
+        const auto* record = board.Get() != nullptr ? board.Get()->PartyModel(position) : nullptr;
+        return record != nullptr ? record->Model.Get() : nullptr;
+    };
+    ASSERT_TRUE(session.RunUntil([&] { return modelAt(0) != nullptr; }, 30)) << "archer 1's model stands on its cell";
+    EXPECT_EQ(modelAt(0)->Name().rfind("GoblinArcher", 0), 0u) << "the shipped goblin archer's model";
+    EXPECT_EQ(modelAt(0)->GetTransform().Parent(), &board.Get()->Tiles[0].Get()->GetTransform());
+    EXPECT_EQ(modelAt(1), nullptr) << "the empty cell 1 shows its marker alone";
+
     // Archer 2 onto the empty archer cell 1.
     const auto dragged = TouchDriver::Drag(CardOf(false, ClassType::MINION, 2)->GetGameObject(), CardOf(true, ClassType::ARCHETYPE, archer)->GetGameObject());
     EXPECT_TRUE(dragged.Reached);
     ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::MINION, 2) != nullptr; }, 10)) << "the cell shows archer 2";
     EXPECT_EQ(CardOf(true, ClassType::MINION, 2)->ListIndex, 1);
+    ASSERT_TRUE(session.RunUntil([&] { return modelAt(1) != nullptr; }, 30)) << "the board raises archer 2's model on cell 1";
+    EXPECT_EQ(board.Get()->PartyModel(1)->Id, 2);
+    EXPECT_EQ(modelAt(1)->GetTransform().Parent(), &board.Get()->Tiles[1].Get()->GetTransform());
 
     // Archer 1 selected, archer 3 onto the merge area: no soul stones, so the rubies popup asks first.
     TouchDriver::Tap(CardOf(true, ClassType::MINION, 1)->GetGameObject());
@@ -265,6 +288,9 @@ TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenT
     TouchDriver::Drag(CardOf(false, ClassType::UPGRADE, 7)->GetGameObject(), Platform::GameObject::Find("MultInvSell"));
     ASSERT_TRUE(session.RunUntil([lairState] { return lairState->OpenSubstate(CVUIPanelType::LairHub); }, 120));
     ASSERT_TRUE(session.RunUntil([&] { return Batches().size() == 2 && batches->CanSend() && batches->Collected().empty(); }, 300));
+    ASSERT_NE(board.Get(), nullptr);
+    EXPECT_FALSE(board.Get()->GetGameObject()->ActiveSelf()) << "the board goes down with the screen";
+    EXPECT_EQ(board.Get()->FreeMarkers(Archetype::ARCHER), 4) << "its markers back in their pool";
     EXPECT_EQ(Batches(), (std::vector<std::string>{"process_cached_actions: EQUIP_MINION BUY_MULTIPLAYER_COINS UPGRADE_MINION",
                                                    "process_cached_actions: SELL_UPGRADEBOX SAVE_CURRENT_SLOT"}));
 

@@ -38,6 +38,12 @@ public:
         (void)assetName;
         return nullptr;
     }
+    // Whether a request for that model has been answered (the models the game ships are on disk and
+    // answer at once); a loader waits frame by frame until it has, then asks GetModelNamed.
+    virtual bool ModelArrived(std::string_view assetName) {
+        (void)assetName;
+        return true;
+    }
 };
 
 // Told once when a battle has ended, with its result (true when the player won).

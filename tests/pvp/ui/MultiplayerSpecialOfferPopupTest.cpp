@@ -38,6 +38,8 @@ class MultiplayerSpecialOfferPopupTest : public TestSupport::ServicePipelineFixt
 protected:
     void SetUp() override {
         ServicePipelineFixture::SetUp();
+        // The sounds counted are this test's own, not those an earlier test's popups played.
+        Platform::Audio::AudioManager::ClearJournal();
         players = Platform::GameObject::Create("Players")->AddComponent<Corvane::Players::PlayerHandler>();
         Corvane::Players::PlayerHandler::SetInstance(players);
         players->Player->Id = "p1";

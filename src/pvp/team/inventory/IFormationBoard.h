@@ -21,7 +21,8 @@ public:
     virtual void SendSelectedTileToFront() {}
     virtual void SendSelectedTileBack() {}
     virtual void HideAllStartHighlights() {}
-    // The inventory's part of the formation model.
+    // The inventory's part of the formation model: the lair view turning into the board and back.
+    virtual void ShowInventory() {}
     virtual void HideInventory() {}
 
     static inline IFormationBoard* Current = nullptr;

@@ -12,6 +12,7 @@
 #include "net/shared/SharedInventoryUtil.h"
 #include "net/shared/SharedShopUtil.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -23,6 +24,7 @@
 #include "pvp/team/inventory/CachedActionsManager.h"
 #include "pvp/team/inventory/CustomScrollView.h"
 #include "pvp/team/inventory/IFormationBoard.h"
+#include "pvp/team/inventory/InventoryPanelModelPreview.h"
 #include "ui/PopupHandler.h"
 
 namespace Corvane::Multiplayer {
@@ -131,6 +133,8 @@ bool CanOpenPopup() {
 
 // -- Opening and selection ------------------------------------------------------------------------
 
+void InventoryPanelMediator::RemapReferences(const Platform::CloneMap& map) { ModelPreview = map.Map(ModelPreview); }
+
 void InventoryPanelMediator::Open() {
     if (!_isSetup) {
         _inventoryPanel = GetGameObject() != nullptr ? GetGameObject()->GetComponent<InventoryPanel>() : nullptr;
@@ -139,6 +143,11 @@ void InventoryPanelMediator::Open() {
         _mergedMinion = std::make_shared<Records::Minion>();
         _isSetup = true;
     }
+    // The preview stands with the lair's 3D stage when the screen names none of its own.
+    if (ModelPreview.Get() == nullptr) ModelPreview = Platform::Object::FindObjectOfType<InventoryPanelModelPreview>();
+    // However the screen was reached (the home's team button, a tutorial, the state opened straight),
+    // the board rises with it, as it goes down with the screen's leaving.
+    Board().ShowInventory();
     if (auto* panel = Panel()) {
         panel->HideSelectContainer();
         panel->HideFilterHighlight();
@@ -266,6 +275,7 @@ void InventoryPanelMediator::LateUpdate() {
         if (!isPartyCell(&cell)) return;
         FocusCellOf(cell);
         Board().SendSelectedTileToFront();
+        if (auto* preview = ModelPreview.Get()) preview->HideModel();
     };
     if (previousOver == nullptr && over != nullptr) {
         enterCell(*over);
@@ -275,6 +285,7 @@ void InventoryPanelMediator::LateUpdate() {
             FocusCellOf(*_selectedItem.Get());
         } else {
             Board().UnfocusTile();
+            if (auto* preview = ModelPreview.Get()) preview->ShowModel();
         }
     } else if (previousOver != nullptr && over != nullptr && previousOver != over && isPartyCell(over)) {
         Board().SendSelectedTileBack();
@@ -292,10 +303,13 @@ void InventoryPanelMediator::StartDragItem(ItemRenderer* dragged) {
     (void)dragged;
     // A card drag during a slide of the row stops the slide where it is.
     if (auto* panel = Panel(); panel != nullptr && panel->ScrollView.Get() != nullptr) panel->ScrollView->StopMoving();
+    if (auto* preview = ModelPreview.Get()) preview->StartDrag(dragged);
     Play(Sound::GuiSoundType::MultDrag);
 }
 
-void InventoryPanelMediator::EndDragItem(ItemRenderer* dragged) { (void)dragged; }
+void InventoryPanelMediator::EndDragItem(ItemRenderer* dragged) {
+    if (auto* preview = ModelPreview.Get()) preview->EndDrag(dragged);
+}
 
 void InventoryPanelMediator::OverItemRenderer(ItemRenderer* dragged, ItemRenderer* itemRenderer) {
     if (dragged != nullptr && itemRenderer != nullptr && itemRenderer->IsAtParty && dragged->Item().Type == ClassType::MINION) {
@@ -311,10 +325,12 @@ void InventoryPanelMediator::OutItemRenderer(ItemRenderer* dragged, ItemRenderer
 
 void InventoryPanelMediator::OverUnequip(ItemRenderer* dragged) {
     if (dragged != nullptr) dragged->ShowUnequipDecision();
+    if (auto* preview = ModelPreview.Get()) preview->HideModel();
 }
 
 void InventoryPanelMediator::OutUnequip(ItemRenderer* dragged) {
     if (dragged != nullptr) dragged->HideUnequipDecision();
+    if (auto* preview = ModelPreview.Get()) preview->ShowModel();
 }
 
 void InventoryPanelMediator::SelectFilter(FilterButton* filter) {

@@ -18,6 +18,8 @@
 
 namespace Corvane::Multiplayer {
 
+class InventoryPanelModelPreview;
+
 // The inventory screen's controller: the selection and its marker, the drag feedback, the filters
 // and every edit of the minion team. Each edit changes the current player's mode data, inventory
 // and currencies at once and records one action with the batching manager; nothing is undone or
@@ -30,8 +32,11 @@ class InventoryPanelMediator : public Utils::SingletonComponent<InventoryPanelMe
 public:
     // Called after each merge and upgrade-box use (the mode's tutorial sets it).
     static inline std::function<void()> OnMerge;
+    // The dragged minion's model over the finger (none: drags show no model).
+    Platform::ObjectRef<InventoryPanelModelPreview> ModelPreview;
 
     void Open();
+    void RemapReferences(const Platform::CloneMap& map) override;
 
     // Selection.
     void ToggleItemSelection(ItemRenderer* item) { InternalToggleItemSelection(item, true); }
