@@ -54,6 +54,7 @@
 #include "ui/UIButtonEnhanced.h"
 #include "net/records/pvp/ClassType.h"
 #include "net/records/pvp/Minion.h"
+#include "net/records/pvp/MinionArchetype.h"
 #include "platform/log/LogSink.h"
 #include "pvp/team/inventory/CachedActionsManager.h"
 #include "pvp/team/inventory/InventoryPanel.h"
