@@ -271,7 +271,8 @@ void AddOpeningAndRewards(Road& road, const std::string& what) {
     road.Add(RoadScripts::TapFound(what + ": collect the rewards", "CollectButton",
                                    [] {
                                        auto* rewards = PopupShown<Corvane::Multiplayer::GUI::Panels::MultiplayerRewardPopup>();
-                                       return rewards != nullptr ? Child(rewards->GetGameObject(), "CollectButton") : nullptr;
+                                       Platform::GameObject* button = rewards != nullptr ? rewards->CollectButton.Get() : nullptr;
+                                       return button != nullptr && button->ActiveInHierarchy() ? button : nullptr;
                                    },
                                    600, [] { return NoPopup(); }, "the rewards list to close"));
 }
@@ -610,6 +611,9 @@ void PvpRoad::Build(Road& road) {
     AddTeamPicking(road);
     AddHomeMatch(road, Corvane::Multiplayer::GameType::QUICK_PLAY);
     AddHomeMatch(road, Corvane::Multiplayer::GameType::TOURNAMENT);
+    // Then "collect the chest" on the home, the mode's last stage: the chest the quick-play win brought
+    // is unlocked, waited out on the server's clock and collected, then the shop's free cage taken.
+    AddChestCollection(road, std::make_shared<WonChest>());
     road.Add(RoadScripts::Tap("back to the lair", "ModeBackButton", 900, [&road] {
         if (!RoadScripts::LairStateSettled(CVUIPanelType::LairHub) && !RoadScripts::LairStateSettled(CVUIPanelType::Lair)) return false;
         road.Log().Line("home", std::string("back in the lair: the mode's pool ") +
@@ -681,18 +685,13 @@ void PvpRoad::Build(Road& road) {
         return true;
     };
     road.Add(std::move(leave));
-    // Last, "collect the chest": back in the mode, the chest the quick-play win brought is unlocked,
-    // waited out on the server's clock and collected, then the shop's free cage taken.
-    road.Add(RoadScripts::Tap("collect the chest: the mode's lair again", "MultiplayerButton", 900,
-                              [&road] { return HomeShown(road, "the mode's home opens again"); }, "the mode's home"));
-    AddChestCollection(road, std::make_shared<WonChest>());
     road.EndsWith("the chest was collected and the free cage taken: from the lair's mode button the mode's home, the team picked in "
                   "its inventory (a card dragged onto its cell, a minion merged, the edits batched to the server as it was left), quick play "
                   "on the server's opponents with that team (both teams on the choice screen, one skip, the fight, its result reported once "
                   "and the streak mirrored, back on the home), then a championship match the same way, its league's experience moved before "
-                  "its result went, and back to the lair, which released the mode's pool; then both teams of the archetype collection's test "
-                  "match set up, the dome closed in, the end-of-battle event fired once and the lair scene released the battle; last the "
-                  "mode again, where the common chest the quick-play win brought was unlocked from its slot, collected past its end on the "
-                  "server's clock (its opening, its cards, its minions in the inventory), and the mode's shop opened on its cages, whose day's "
-                  "free cage was taken");
+                  "its result went; then the common chest the quick-play win brought unlocked from its slot on the home, collected past its "
+                  "end on the server's clock (its opening, its cards, its minions in the inventory), and the mode's shop opened on its cages, "
+                  "whose day's free cage was taken; back to the lair, which released the mode's pool; and both teams of the archetype "
+                  "collection's test match set up, the dome closed in, the end-of-battle event fired once and the lair scene released the "
+                  "battle");
 }
