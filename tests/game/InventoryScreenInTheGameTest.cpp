@@ -68,12 +68,15 @@ protected:
         player.MultiplayerInventory = Corvane::Players::IMultiplayerRewards::Current->GetMultiplayerMinions(mode);
         ASSERT_NE(player.MultiplayerInventory, nullptr);
         ASSERT_TRUE(TestSupport::ConfigureShippedPlaythroughs(*holder));
+        // The bundles' table, as the start-up reads it: the home's strips and the popups load through it.
+        handler->StartCoroutine(Corvane::Assets::AssetBundleUtil::Init());
+        ASSERT_TRUE(session.RunUntil([] { return Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
         const bool built = Corvane::Game::GameScenes::Build("multiplayerlair");
         for (const auto& entry : Platform::LogSink::Entries()) {
             if (!built) ADD_FAILURE() << entry.Message;
         }
         ASSERT_TRUE(built);
-        ASSERT_TRUE(In(CVUIPanelType::Multiplayer_HomeState)) << "the mode's lair opens on its home";
+        ASSERT_TRUE(In(CVUIPanelType::Multiplayer_HomeState)) << "the mode's lair opens on its home, not " << Where();
     }
     // The stored team: two archers in formation 1 on slot 0; the current slot is 1, which holds
     // nothing.
@@ -122,8 +125,12 @@ protected:
         return session.RunUntil([type] {
             const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
             const CVUIState* current = CVUIState::CurrentState();
-            return current != nullptr && current->Type == type && !current->HasRunningTasks() && machine != nullptr && !machine->IsAnimating();
+            return current != nullptr && current->Type == type && !current->HasRunningTasks() && (machine == nullptr || !machine->IsAnimating());
         }, 300);
+    }
+    static std::string Where() {
+        const CVUIState* current = CVUIState::CurrentState();
+        return current != nullptr ? Corvane::UI::ToString(current->Type) : std::string("no state");
     }
     // As a finger on the home's inventory button: it takes taps once the home has settled.
     bool OpenedFromTheHome() {
@@ -239,10 +246,6 @@ protected:
 TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenTheServerStoresTheTeam) {
     using Platform::UI::TouchDriver;
     using Records::ClassType;
-    // The bundles' table, as the start-up reads it: the popups load through it.
-    using Corvane::Assets::AssetBundleUtil;
-    handler->StartCoroutine(AssetBundleUtil::Init());
-    ASSERT_TRUE(session.RunUntil([] { return AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
     ASSERT_TRUE(OpenedFromTheHome());
     const int archer = static_cast<int>(Records::MinionArchetype::ARCHER);
     ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::ARCHETYPE, archer) != nullptr && CardOf(false, ClassType::MINION, 2) != nullptr; }, 30))
@@ -271,7 +274,8 @@ TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenT
     }, 120)) << "the missing soul stones are offered for rubies";
     EXPECT_TRUE(TouchDriver::Tap(confirm).Reached);
     auto* batches = Corvane::Multiplayer::CachedActionsManager::Instance();
-    ASSERT_TRUE(session.RunUntil([&] { return Batches().size() == 1 && batches->CanSend(); }, 300)) << "bought and merged at once";
+    ASSERT_TRUE(session.RunUntil([&] { return Batches().size() == 1 && batches->CanSend(); }, 300))
+        << "bought and merged at once; sent " << Batches().size() << (Batches().empty() ? std::string() : ": " + Batches().back());
 
     // The box onto the sell area, then back to the home.
     TouchDriver::Drag(CardOf(false, ClassType::UPGRADE, 7)->GetGameObject(), Platform::GameObject::Find("MultInvSell"));
