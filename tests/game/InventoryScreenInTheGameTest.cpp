@@ -1,7 +1,7 @@
-// The mode's inventory screen on what the game installs and ships: its state in the lair's shipped
-// state tree, opened as the lair's substate, opens through its mediator; leaving it on a party
-// slot without a minion moves to the lowest slot that has one, and the slot reaches the development
-// server in the batch sent as the screen closes, where it is stored.
+// The mode's inventory screen on what the game installs and ships: its state in the mode lair's
+// shipped state tree, opened by the home's inventory button, opens through its mediator; leaving it
+// by the back button on a party slot without a minion moves to the lowest slot that has one, and the
+// slot reaches the development server in the batch sent as the screen closes, where it is stored.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,9 @@
 #include "support/DevServerClient.h"
 #include "support/DevServerSession.h"
 #include "support/ShippedLairFixture.h"
+#include "ui/CVUIBackButton.h"
 #include "ui/CVUIPanelType.h"
+#include "ui/CVUIStateMachine.h"
 #include "ui/CVUIState.h"
 #include "ui/GenericConfirmationPopup.h"
 
@@ -67,12 +69,15 @@ protected:
         player.MultiplayerInventory = Corvane::Players::IMultiplayerRewards::Current->GetMultiplayerMinions(mode);
         ASSERT_NE(player.MultiplayerInventory, nullptr);
         ASSERT_TRUE(TestSupport::ConfigureShippedPlaythroughs(*holder));
-        const bool built = Corvane::Game::GameScenes::Build("lair");
+        // The bundles' table, as the start-up reads it: the home's strips and the popups load through it.
+        handler->StartCoroutine(Corvane::Assets::AssetBundleUtil::Init());
+        ASSERT_TRUE(session.RunUntil([] { return Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
+        const bool built = Corvane::Game::GameScenes::Build("multiplayerlair");
         for (const auto& entry : Platform::LogSink::Entries()) {
             if (!built) ADD_FAILURE() << entry.Message;
         }
         ASSERT_TRUE(built);
-        ASSERT_TRUE(session.RunUntil([] { return CVUIState::CurrentState() != nullptr; }, 60));
+        ASSERT_TRUE(In(CVUIPanelType::Multiplayer_HomeState)) << "the mode's lair opens on its home, not " << Where();
     }
     // The stored team: two archers in formation 1 on slot 0; the current slot is 1, which holds
     // nothing.
@@ -118,7 +123,33 @@ protected:
         ShippedLairFixture::TearDown();
     }
     bool In(CVUIPanelType type) {
-        return session.RunUntil([type] { return CVUIState::CurrentState() != nullptr && CVUIState::CurrentState()->Type == type; }, 120);
+        return session.RunUntil([type] {
+            const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
+            const CVUIState* current = CVUIState::CurrentState();
+            return current != nullptr && current->Type == type && !current->HasRunningTasks() && (machine == nullptr || !machine->IsAnimating());
+        }, 300);
+    }
+    static std::string Where() {
+        const CVUIState* current = CVUIState::CurrentState();
+        return current != nullptr ? Corvane::UI::ToString(current->Type) : std::string("no state");
+    }
+    // As a finger on the home's inventory button: it takes taps once the home has settled.
+    bool OpenedFromTheHome() {
+        Platform::GameObject* button = Platform::GameObject::Find("HomeInventoryButton");
+        if (button == nullptr) return false;
+        return session.RunUntil([button] {
+            if (CVUIState::CurrentState() != nullptr && CVUIState::CurrentState()->Type == CVUIPanelType::Multiplayer_InventoryState) return true;
+            Platform::UI::TouchDriver::Tap(button);
+            return false;
+        }, 300) && In(CVUIPanelType::Multiplayer_InventoryState);
+    }
+    // The device's back button, until the home is back.
+    bool LeftForTheHome() {
+        return session.RunUntil([] {
+            if (CVUIState::CurrentState() != nullptr && CVUIState::CurrentState()->Type == CVUIPanelType::Multiplayer_HomeState) return true;
+            Corvane::UI::CVUIBackButton::CallButtonClick();
+            return false;
+        }, 300) && In(CVUIPanelType::Multiplayer_HomeState);
     }
 
     TestSupport::DevServerSession session;
@@ -127,22 +158,14 @@ protected:
 };
 
 TEST_F(InventoryScreenInTheGameTest, LeavingTheScreenSavesTheLowestSlotWithAMinionOnTheServer) {
-    // As the mode's home button will: the lair's state opens its inventory substate.
-    Platform::GameObject* lair = Platform::GameObject::Find("Lair");
-    ASSERT_NE(lair, nullptr);
-    auto* lairState = lair->GetComponent<CVUIState>();
-    ASSERT_NE(lairState, nullptr);
-    ASSERT_TRUE(session.RunUntil([lairState] { return lairState->OpenSubstate(CVUIPanelType::Multiplayer_InventoryState); }, 120))
-        << "the lair takes the substate once its opening is over";
-    ASSERT_TRUE(In(CVUIPanelType::Multiplayer_InventoryState));
+    ASSERT_TRUE(OpenedFromTheHome()) << "the home's inventory button opens the mode lair's inventory substate";
     Platform::GameObject* screen = CVUIState::CurrentState()->GetGameObject();
     auto* panel = screen->GetComponent<Corvane::Multiplayer::InventoryPanel>();
     ASSERT_NE(panel, nullptr) << "the shipped state's panel is the inventory screen";
     EXPECT_TRUE(panel->Baked()) << "its mediator set it up as it opened";
 
-    // Leaving for the lair's hub closes the screen.
-    ASSERT_TRUE(session.RunUntil([lairState] { return lairState->OpenSubstate(CVUIPanelType::LairHub); }, 120));
-    ASSERT_TRUE(In(CVUIPanelType::LairHub));
+    // The back button leaves for the home, which closes the screen.
+    ASSERT_TRUE(LeftForTheHome());
     EXPECT_EQ(handler->Player->MultiplayerData->CurrentFormationSlot, 0) << "the empty slot 1 gave way to slot 0";
     auto* batches = Corvane::Multiplayer::CachedActionsManager::Instance();
     ASSERT_TRUE(session.RunUntil([batches] { return batches->CanSend() && batches->Collected().empty(); }, 300))
@@ -226,15 +249,7 @@ protected:
 TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenTheServerStoresTheTeam) {
     using Platform::UI::TouchDriver;
     using Records::ClassType;
-    // The bundles' table, as the start-up reads it: the popups load through it.
-    using Corvane::Assets::AssetBundleUtil;
-    handler->StartCoroutine(AssetBundleUtil::Init());
-    ASSERT_TRUE(session.RunUntil([] { return AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
-    Platform::GameObject* lair = Platform::GameObject::Find("Lair");
-    ASSERT_NE(lair, nullptr);
-    auto* lairState = lair->GetComponent<CVUIState>();
-    ASSERT_TRUE(session.RunUntil([lairState] { return lairState->OpenSubstate(CVUIPanelType::Multiplayer_InventoryState); }, 120));
-    ASSERT_TRUE(In(CVUIPanelType::Multiplayer_InventoryState));
+    ASSERT_TRUE(OpenedFromTheHome());
     const int archer = static_cast<int>(Records::MinionArchetype::ARCHER);
     ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::ARCHETYPE, archer) != nullptr && CardOf(false, ClassType::MINION, 2) != nullptr; }, 30))
         << "the shipped screen shows the party's cells and the inventory's cards";
@@ -282,11 +297,12 @@ TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenT
     }, 120)) << "the missing soul stones are offered for rubies";
     EXPECT_TRUE(TouchDriver::Tap(confirm).Reached);
     auto* batches = Corvane::Multiplayer::CachedActionsManager::Instance();
-    ASSERT_TRUE(session.RunUntil([&] { return Batches().size() == 1 && batches->CanSend(); }, 300)) << "bought and merged at once";
+    ASSERT_TRUE(session.RunUntil([&] { return Batches().size() == 1 && batches->CanSend(); }, 300))
+        << "bought and merged at once; sent " << Batches().size() << (Batches().empty() ? std::string() : ": " + Batches().back());
 
-    // The box onto the sell area, then the lair's hub.
+    // The box onto the sell area, then back to the home.
     TouchDriver::Drag(CardOf(false, ClassType::UPGRADE, 7)->GetGameObject(), Platform::GameObject::Find("MultInvSell"));
-    ASSERT_TRUE(session.RunUntil([lairState] { return lairState->OpenSubstate(CVUIPanelType::LairHub); }, 120));
+    ASSERT_TRUE(LeftForTheHome());
     ASSERT_TRUE(session.RunUntil([&] { return Batches().size() == 2 && batches->CanSend() && batches->Collected().empty(); }, 300));
     ASSERT_NE(board.Get(), nullptr);
     EXPECT_FALSE(board.Get()->GetGameObject()->ActiveSelf()) << "the board goes down with the screen";

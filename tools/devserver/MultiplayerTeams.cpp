@@ -1,5 +1,7 @@
 #include "MultiplayerTeams.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -76,6 +78,23 @@ std::shared_ptr<Records::MultiplayerData> MultiplayerTeams::SeededTeam() {
     using Records::Tutorial;
     team->Tutorials.emplace(std::vector<Tutorial>{Tutorial::PreInitial, Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight, Tutorial::RematchFight,
                                                   Tutorial::WinStreak, Tutorial::Championship, Tutorial::QuickplaySkip, Tutorial::FreeChest});
+    return team;
+}
+
+std::shared_ptr<Records::MultiplayerData> MultiplayerTeams::SeededPlayersTeam() {
+    auto team = SeededTeam();
+    team->Coins = SeededPlayerSoulStones;
+    team->WinsToChest = SeededPlayerWinsToChest;
+    // The content's archetype collection: 1 archer, 2 tank, 3 healer, 4 mage.
+    const Records::MinionArchetype typed[] = {Records::MinionArchetype::ARCHER, Records::MinionArchetype::TANK, Records::MinionArchetype::HEALER,
+                                              Records::MinionArchetype::MAGE};
+    auto& cells = *(*team->Formations)[0]->Cells;
+    for (std::size_t i = 0; i < cells.size() && i < std::size(typed); ++i) cells[i]->Archetype = typed[i];
+    auto& placed = *(*team->EquippedFormations)[0]->MinionAtCells;
+    placed.erase(std::remove_if(placed.begin(), placed.end(), [](const auto& at) { return at->CellIndex == 3; }), placed.end());
+    auto archer = std::make_shared<Records::Minion>(*(*team->Minions)[0]);
+    archer->Id = static_cast<int>(team->Minions->size()) + 1;
+    team->Minions->push_back(archer);
     return team;
 }
 

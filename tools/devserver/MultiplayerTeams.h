@@ -8,15 +8,24 @@
 
 namespace DevServer {
 
-// The player-against-player teams this server starts with: the seeded player's (an archer, a tank,
+// The player-against-player teams this server starts with: a player's first team (an archer, a tank,
 // a healer and a mage of the content's archetypes, league 1, on the arena's cells 0, 1, 3 and 4 of
-// its one formation, equipped on slot 0, with 100 soul stones and the mode's tutorials played) and three stored opponents on the far side's cells, which
-// every quick-play request is answered with, in order; a skip brings a fourth.
+// its one formation, equipped on slot 0, with 100 soul stones and the mode's tutorials played), the
+// seeded returning player's, and three stored opponents on the far side's cells, which every
+// quick-play request is answered with, in order; a skip brings a fourth.
 class MultiplayerTeams {
 public:
-    // The soul stones the seeded team holds: a few skips' worth.
+    // The soul stones a first team holds: a few skips' worth.
     static constexpr int SeededSoulStones = 100;
+    // The seeded returning player's: a merge of two level-1 minions (102) and a few skips.
+    static constexpr int SeededPlayerSoulStones = 200;
+    // The quick-play wins the seeded returning player has towards its next chest.
+    static constexpr int SeededPlayerWinsToChest = 2;
     static std::shared_ptr<POCO::Multiplayer::MultiplayerData> SeededTeam();
+    // The seeded returning player's team, mid-edit as a player leaves one: the first team's four
+    // minions with each cell typed for its archetype, the mage listed beside its empty cell, a second
+    // archer listed to merge, one quick-play win short of a chest.
+    static std::shared_ptr<POCO::Multiplayer::MultiplayerData> SeededPlayersTeam();
     static std::vector<std::shared_ptr<POCO::Multiplayer::Opponent>> StoredOpponents();
     static std::shared_ptr<POCO::Multiplayer::Opponent> SkipOpponent();
 };

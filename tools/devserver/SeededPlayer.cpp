@@ -111,8 +111,8 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     timed->LevelId = PlayedTimedLevelId;
     timed->LastTimePlayed = player.CreationTime;
     player.PlayedLevels.emplace().push_back(timed);
-    // The player-against-player mode's team, ready for a match.
-    player.MultiplayerData = MultiplayerTeams::SeededTeam();
+    // The player-against-player mode's team, one edit short of ready for a match.
+    player.MultiplayerData = MultiplayerTeams::SeededPlayersTeam();
     const auto record = Wire::MessagePackSerializer::Serialize(player, Answers::Resolver());
     switch (db.CreatePlayer(*player.Id, DeviceId, Name, ticks, record)) {
     case Database::Insert::Created: return true;

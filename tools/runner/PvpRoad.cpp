@@ -1,6 +1,10 @@
 #include "PvpRoad.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "RoadScripts.h"
 #include "game/ArenaScene.h"
@@ -30,6 +34,32 @@
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/PopupHandler.h"
+#include "net/records/pvp/TimedChest.h"
+#include "net/service/RequestCallback.h"
+#include "net/service/ServiceCall.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/TouchDriver.h"
+#include "pvp/config/TimedChestData.h"
+#include "pvp/match/MultiplayerInventory.h"
+#include "pvp/team/chests/ChestGUIUtil.h"
+#include "pvp/team/chests/MultiplayerHomeChestSlots.h"
+#include "pvp/team/chests/QuickplayChestSlot.h"
+#include "pvp/team/shop/DefaultShopItem.h"
+#include "pvp/team/shop/MultiplayerShopPanel.h"
+#include "pvp/ui/MultiplayerLairPanel.h"
+#include "pvp/ui/MultiplayerRewardPopup.h"
+#include "pvp/ui/TimedChestInfoPopup.h"
+#include "screens/map/chests/OpenChestPopup.h"
+#include "ui/UIButtonEnhanced.h"
+#include "net/records/pvp/ClassType.h"
+#include "net/records/pvp/Minion.h"
+#include "net/records/pvp/MinionArchetype.h"
+#include "platform/log/LogSink.h"
+#include "pvp/team/inventory/CachedActionsManager.h"
+#include "pvp/team/inventory/InventoryPanel.h"
+#include "pvp/team/inventory/ItemRenderer.h"
+#include "ui/CVUIBackButton.h"
 #include "units/core/passives/PassiveSkillUtil.h"
 
 namespace {
@@ -199,6 +229,377 @@ void AddHomeMatch(Road& road, Corvane::Multiplayer::GameType type) {
                               },
                               "the mode's home after the " + kind + " match"));
 }
+
+// The popup in front, once it has finished opening.
+template <class P>
+P* PopupShown() {
+    const auto* popups = Corvane::UI::PopupHandler::Instance();
+    auto* popup = popups != nullptr ? dynamic_cast<P*>(popups->CurrentPopup()) : nullptr;
+    return popup != nullptr && !popups->IsAnimating() && popup->GetGameObject()->ActiveInHierarchy() ? popup : nullptr;
+}
+bool NoPopup() {
+    const auto* popups = Corvane::UI::PopupHandler::Instance();
+    return popups != nullptr && popups->CurrentPopup() == nullptr && !popups->IsAnimating();
+}
+Platform::GameObject* Child(Platform::GameObject* root, const char* name) {
+    Platform::Transform* found = root != nullptr ? root->GetTransform().Find(name) : nullptr;
+    return found != nullptr ? found->GetGameObject() : nullptr;
+}
+RoadStage Watch(std::string name, int budget, std::function<bool(std::string&)> goal) {
+    RoadStage stage;
+    stage.Name = std::move(name);
+    stage.FrameBudget = budget;
+    stage.Done = std::move(goal);
+    return stage;
+}
+
+// What the collect and the cage share: the chest opening's next button tapped a few times a second
+// until the rewards list takes its place, whose collect button closes it.
+void AddOpeningAndRewards(Road& road, const std::string& what) {
+    auto frames = std::make_shared<int>(0);
+    road.Add(Watch(what + ": the chest opening, then its rewards", 1800, [frames, &road, what](std::string& waiting) {
+        if (auto* rewards = PopupShown<Corvane::Multiplayer::GUI::Panels::MultiplayerRewardPopup>()) {
+            road.Log().Line("chest", what + ": the rewards list shows " + std::to_string(rewards->Elements().size()) + " cards");
+            return true;
+        }
+        waiting = "the chest opening to hand its content to the rewards list";
+        auto* opening = PopupShown<Corvane::GUI::Panels::OpenChestPopup>();
+        Corvane::UI::UIButtonEnhanced* next = opening != nullptr ? opening->NextButtonBehaviour.Get() : nullptr;
+        if (++*frames >= 15 && next != nullptr && Platform::UI::TouchDriver::Tap(next->GetGameObject()).Reached) *frames = 0;
+        return false;
+    }));
+    road.Add(RoadScripts::TapFound(what + ": collect the rewards", "CollectButton",
+                                   [] {
+                                       auto* rewards = PopupShown<Corvane::Multiplayer::GUI::Panels::MultiplayerRewardPopup>();
+                                       Platform::GameObject* button = rewards != nullptr ? rewards->CollectButton.Get() : nullptr;
+                                       return button != nullptr && button->ActiveInHierarchy() ? button : nullptr;
+                                   },
+                                   600, [] { return NoPopup(); }, "the rewards list to close"));
+}
+
+Corvane::Multiplayer::MultiplayerHomeChestSlots* HomeStrip() {
+    auto* home = Platform::Object::FindObjectOfType<Corvane::Multiplayer::MultiplayerHomePanel>();
+    auto* strip = home != nullptr ? home->HomeChestSlots() : nullptr;
+    return strip != nullptr && strip->IsUp() ? strip : nullptr;
+}
+
+// The won chest as the server added it: its slot, its rarity and its seconds to open.
+struct WonChest {
+    int Slot = -1;
+    int Rarity = 0;
+    int Seconds = 0;
+    std::string Name() const {
+        const char* kind = Rarity == 1 ? "common" : Rarity == 10 ? "uncommon" : Rarity == 20 ? "rare" : Rarity == 30 ? "epic" : "unknown";
+        return std::string("the ") + kind + " chest of slot " + std::to_string(Slot);
+    }
+};
+
+Platform::GameObject* SlotObject(const WonChest& chest) {
+    auto* strip = HomeStrip();
+    if (strip == nullptr || chest.Slot < 0 || static_cast<std::size_t>(chest.Slot) >= strip->Slots.size()) return nullptr;
+    auto* slot = strip->Slots[static_cast<std::size_t>(chest.Slot)].Get();
+    return slot != nullptr && slot->GetGameObject()->ActiveInHierarchy() ? slot->GetGameObject() : nullptr;
+}
+
+// The mode's shop while it is open.
+Corvane::Multiplayer::MultiplayerShopPanel* ShopShown() {
+    return dynamic_cast<Corvane::Multiplayer::MultiplayerShopPanel*>(Corvane::Multiplayer::MultiplayerShopGUIUtil::ShopPanelCached);
+}
+
+std::size_t InventoryMinions() {
+    const auto* data = ModeData();
+    return data != nullptr && data->Minions ? data->Minions->size() : 0;
+}
+
+// The team inventory's card of that entry, on the party's cells or in the list (never a drag's clone).
+Corvane::Multiplayer::ItemRenderer* CardOf(bool atParty, POCO::Multiplayer::ClassType type, int pointerId) {
+    for (auto* card : Platform::Object::FindObjectsOfType<Corvane::Multiplayer::ItemRenderer>()) {
+        if (card->GetGameObject()->Name() == "The Clone" || !card->GetGameObject()->ActiveInHierarchy()) continue;
+        if (card->IsAtParty == atParty && card->PointerType == type && card->PointerId == pointerId) return card;
+    }
+    return nullptr;
+}
+
+Corvane::Multiplayer::InventoryPanel* InventoryShown() {
+    if (!ScreenSettled(CVUIPanelType::Multiplayer_LairSceneState, CVUIPanelType::Multiplayer_InventoryState)) return nullptr;
+    return Corvane::UI::CVUIState::CurrentState()->GetGameObject()->GetComponent<Corvane::Multiplayer::InventoryPanel>();
+}
+
+std::shared_ptr<POCO::Multiplayer::Minion> MinionById(int id) {
+    const auto* data = ModeData();
+    if (data == nullptr || !data->Minions) return nullptr;
+    for (const auto& minion : *data->Minions) {
+        if (minion && minion->Id == id) return minion;
+    }
+    return nullptr;
+}
+
+// The cards on the party's cells, in cell order: a minion by its id, an empty cell by its archetype.
+std::string PartyCells() {
+    std::vector<Corvane::Multiplayer::ItemRenderer*> cells;
+    for (auto* card : Platform::Object::FindObjectsOfType<Corvane::Multiplayer::ItemRenderer>()) {
+        if (card->GetGameObject()->Name() == "The Clone" || !card->GetGameObject()->ActiveInHierarchy() || !card->IsAtParty) continue;
+        if (card->PointerType == POCO::Multiplayer::ClassType::FORMATION) continue;
+        cells.push_back(card);
+    }
+    std::sort(cells.begin(), cells.end(), [](const auto* a, const auto* b) { return a->ListIndex < b->ListIndex; });
+    std::string line;
+    for (const auto* card : cells) {
+        line += (line.empty() ? "" : ", ") + std::to_string(card->ListIndex) + ": " +
+                (card->PointerType == POCO::Multiplayer::ClassType::MINION ? "minion " + std::to_string(card->PointerId) : std::string("empty"));
+    }
+    return line.empty() ? std::string("none") : line;
+}
+
+// The batches the team's edits went out in, each as the server got them, since the last look.
+std::vector<std::string> NewBatches(std::size_t& seen) {
+    std::vector<std::string> batches;
+    const auto& entries = Platform::LogSink::Entries();
+    for (std::size_t i = seen; i < entries.size(); ++i) {
+        if (entries[i].Message.rfind("process_cached_actions:", 0) == 0) batches.push_back(entries[i].Message);
+    }
+    seen = entries.size();
+    return batches;
+}
+
+// Picking the team before the matches: the home's inventory button opens the team inventory, where
+// the listed mage is dragged onto its empty cell, the spare archer merged into the archer of the
+// team, and the way back leaves for the home, which sends the edits; the matches then field them.
+void AddTeamPicking(Road& road) {
+    using POCO::Multiplayer::ClassType;
+    constexpr int Mage = 4;
+    constexpr int Archer = 1;
+    constexpr int SpareArcher = 5;
+    const int mageCell = static_cast<int>(POCO::Multiplayer::MinionArchetype::MAGE);
+    auto seen = std::make_shared<std::size_t>(0);
+    RoadStage open = RoadScripts::Tap("pick a team: open the inventory", "HomeInventoryButton", 600, [&road] {
+        if (InventoryShown() == nullptr || CardOf(false, ClassType::MINION, Mage) == nullptr) return false;
+        road.Log().Line("team", "the team inventory opens: cells " + PartyCells());
+        return true;
+    }, "the team inventory with its cards");
+    auto tapOpen = open.Begin;
+    open.Begin = [tapOpen, seen] {
+        *seen = Platform::LogSink::Entries().size();
+        return tapOpen ? tapOpen() : std::string();
+    };
+    road.Add(std::move(open));
+    RoadStage place;
+    place.Name = "pick a team: drag the mage onto its cell";
+    place.FrameBudget = 60;
+    place.Begin = [mageCell] {
+        auto* card = CardOf(false, ClassType::MINION, Mage);
+        auto* cell = CardOf(true, ClassType::ARCHETYPE, mageCell);
+        if (card == nullptr || cell == nullptr) return std::string("the listed mage or its empty cell is not on screen");
+        return Platform::UI::TouchDriver::Drag(card->GetGameObject(), cell->GetGameObject()).Reached ? std::string()
+                                                                                                   : std::string("the drag did not reach the mage's cell");
+    };
+    place.Done = [&road](std::string& waiting) {
+        waiting = "the mage on its cell";
+        if (CardOf(true, ClassType::MINION, Mage) == nullptr) return false;
+        road.Log().Line("team", "the mage dragged onto its cell: cells " + PartyCells());
+        return true;
+    };
+    road.Add(std::move(place));
+    road.Add(RoadScripts::TapFound("pick a team: select the archer", "the archer's card",
+                                   [] {
+                                       auto* card = CardOf(true, ClassType::MINION, Archer);
+                                       return card != nullptr ? card->GetGameObject() : nullptr;
+                                   },
+                                   60,
+                                   [] {
+                                       auto* screen = InventoryShown();
+                                       return screen != nullptr && screen->MarkerAt() != nullptr && screen->MarkerAt() == CardOf(true, ClassType::MINION, Archer);
+                                   },
+                                   "the archer selected and marked"));
+    auto before = std::make_shared<std::pair<int, int>>(0, 0);
+    RoadStage merge;
+    merge.Name = "pick a team: merge the spare archer";
+    merge.FrameBudget = 120;
+    merge.Begin = [before] {
+        const auto archer = MinionById(Archer);
+        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+        *before = {archer != nullptr ? archer->Level : -1, player != nullptr ? player->SoulStones() : -1};
+        auto* food = CardOf(false, ClassType::MINION, SpareArcher);
+        Platform::GameObject* area = Platform::GameObject::Find("MultInvMerge");
+        if (food == nullptr || area == nullptr) return std::string("the spare archer or the merge area is not on screen");
+        return Platform::UI::TouchDriver::Drag(food->GetGameObject(), area).Reached ? std::string() : std::string("the drag did not reach the merge area");
+    };
+    merge.Done = [&road, before](std::string& waiting) {
+        waiting = "the spare archer merged away";
+        if (MinionById(SpareArcher) != nullptr) return false;
+        const auto archer = MinionById(Archer);
+        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+        road.Log().Line("team", "the spare archer merged into the archer: level " + std::to_string(before->first) + " -> " +
+                                    std::to_string(archer != nullptr ? archer->Level : -1) + ", experience " +
+                                    std::to_string(archer != nullptr ? archer->Experience : -1) + "; soul stones " + std::to_string(before->second) +
+                                    " -> " + std::to_string(player != nullptr ? player->SoulStones() : -1));
+        return true;
+    };
+    road.Add(std::move(merge));
+    // The device's back button: the inventory gives way to the home, and its closing sends the edits.
+    RoadStage leave;
+    leave.Name = "pick a team: back to the home";
+    leave.FrameBudget = 600;
+    leave.Begin = [] {
+        Corvane::UI::CVUIBackButton::CallButtonClick();
+        return std::string();
+    };
+    auto batches = std::make_shared<std::vector<std::string>>();
+    leave.Done = [&road, seen, batches](std::string& waiting) {
+        for (auto& batch : NewBatches(*seen)) batches->push_back(std::move(batch));
+        waiting = "the home, and the batch sent as the inventory closed answered";
+        const auto* sender = Corvane::Multiplayer::CachedActionsManager::Instance();
+        if (sender == nullptr || !sender->CanSend() || !sender->Collected().empty() || batches->empty()) return false;
+        if (!HomeShown(road, "back from the team inventory")) return false;
+        for (const auto& batch : *batches) road.Log().Line("team", "the edits went to the server: " + batch);
+        return true;
+    };
+    road.Add(std::move(leave));
+}
+
+// After the quick-play win: the chest it brought is unlocked from its slot on the home, the server's
+// clock is moved past its end, and it is collected; then the shop's first cage is bought.
+void AddChestCollection(Road& road, std::shared_ptr<WonChest> won) {
+    road.Add(Watch("collect the chest: the won match's chest on the home", 300, [&road, won](std::string& waiting) {
+        waiting = "the server's chest in a slot of the home";
+        const auto* data = ModeData();
+        if (data == nullptr || !data->Chests || data->Chests->empty() || HomeStrip() == nullptr) return false;
+        const auto& chest = data->Chests->back();
+        if (!chest) return false;
+        won->Slot = chest->SlotIndex;
+        won->Rarity = static_cast<int>(chest->Rarity);
+        const auto* rules = Corvane::Multiplayer::ChestGUIUtil::GetChestDataByRarity(chest->Rarity);
+        won->Seconds = rules != nullptr ? rules->SecondsToOpen() : 0;
+        if (SlotObject(*won) == nullptr) return false;
+        road.Log().Line("chest", "the server added " + won->Name() + " (" + std::to_string(won->Seconds) + " seconds to open), shown locked: " +
+                                     (HomeStrip()->Slots[static_cast<std::size_t>(won->Slot)]->LockedFlagHolder->ActiveSelf() ? "yes" : "no"));
+        return true;
+    }));
+    const auto tapSlot = [&road, won](const std::string& name) {
+        return RoadScripts::TapFound(name, "the chest's slot", [won] { return SlotObject(*won); }, 600,
+                                     [] { return PopupShown<Corvane::Multiplayer::GUI::Panels::TimedChestInfoPopup>() != nullptr; },
+                                     "the chest's popup");
+    };
+    const auto popupButton = [](Platform::ObjectRef<Platform::GameObject> Corvane::Multiplayer::GUI::Panels::TimedChestPopupReferences::*button) {
+        return [button]() -> Platform::GameObject* {
+            auto* popup = PopupShown<Corvane::Multiplayer::GUI::Panels::TimedChestInfoPopup>();
+            Platform::GameObject* found = popup != nullptr ? (popup->References.*button).Get() : nullptr;
+            return found != nullptr && found->ActiveInHierarchy() ? found : nullptr;
+        };
+    };
+    road.Add(tapSlot("collect the chest: tap its slot"));
+    road.Add(RoadScripts::TapFound("collect the chest: unlock it", "UnlockButton", popupButton(&Corvane::Multiplayer::GUI::Panels::TimedChestPopupReferences::UnlockButton),
+                                   600,
+                                   [&road, won] {
+                                       const auto* chest = Corvane::Multiplayer::ChestGUIUtil::GetTimeChestBySlotId(won->Slot);
+                                       if (chest == nullptr || !chest->OpeningStarted) return false;
+                                       road.Log().Line("chest", "unlocking " + won->Name() + " started on the server");
+                                       return true;
+                                   },
+                                   "\"start_chest_opening\" to be answered"));
+    road.Add(RoadScripts::TapFound("collect the chest: close its popup", "CloseButton",
+                                   [] {
+                                       auto* popup = PopupShown<Corvane::Multiplayer::GUI::Panels::TimedChestInfoPopup>();
+                                       return popup != nullptr ? Child(popup->GetGameObject(), "CloseButton") : nullptr;
+                                   },
+                                   600, [] { return NoPopup(); }, "the chest's popup to close"));
+    // The development server's clock jumps past the chest's end; the client's follows the answer.
+    RoadStage clock;
+    clock.Name = "collect the chest: the server's clock passes its end";
+    clock.FrameBudget = 600;
+    auto answered = std::make_shared<bool>(false);
+    clock.Begin = [won, answered] {
+        *answered = false;
+        using Corvane::Network::Service::ServiceCall;
+        ServiceCall::Send("api/dev", "advance_clock", ServiceCall::Text(std::to_string(won->Seconds + 1)), false,
+                          Corvane::Network::Service::RequestCallback<>([answered] { *answered = true; }));
+        return std::string();
+    };
+    clock.Done = [&road, won, answered](std::string& waiting) {
+        waiting = "\"advance_clock\" to be answered";
+        if (!*answered) return false;
+        road.Log().Line("chest", "the server's clock moved " + std::to_string(won->Seconds + 1) + " seconds on");
+        return true;
+    };
+    road.Add(std::move(clock));
+    // The slot shows the chest open once the client's clock has followed the server's past its end:
+    // a finger tries it again every quarter second until its popup opens.
+    auto frames = std::make_shared<int>(0);
+    road.Add(Watch("collect the chest: tap its slot again", 600, [frames, won](std::string& waiting) {
+        waiting = "the chest's popup, open, from its slot";
+        if (PopupShown<Corvane::Multiplayer::GUI::Panels::TimedChestInfoPopup>() != nullptr) return true;
+        Platform::GameObject* slot = NoPopup() ? SlotObject(*won) : nullptr;
+        if (slot != nullptr && (*frames)++ % 15 == 0) Platform::UI::TouchDriver::Tap(slot);
+        return false;
+    }));
+    auto minionsBefore = std::make_shared<std::size_t>(0);
+    RoadStage collect = RoadScripts::TapFound("collect the chest: collect it", "CollectButton",
+                                              popupButton(&Corvane::Multiplayer::GUI::Panels::TimedChestPopupReferences::CollectButton), 600,
+                                              [] { return PopupShown<Corvane::GUI::Panels::OpenChestPopup>() != nullptr; },
+                                              "\"collect_chest\" to be answered and the chest opening to show");
+    const auto tapCollect = collect.Begin;
+    collect.Begin = [tapCollect, minionsBefore] {
+        *minionsBefore = InventoryMinions();
+        return tapCollect ? tapCollect() : std::string();
+    };
+    road.Add(std::move(collect));
+    AddOpeningAndRewards(road, "the won chest");
+    road.Add(Watch("collect the chest: its minions in the inventory", 60, [&road, won, minionsBefore](std::string& waiting) {
+        waiting = "the chest to leave its slot";
+        if (Corvane::Multiplayer::ChestGUIUtil::GetTimeChestBySlotId(won->Slot) != nullptr) return false;
+        road.Log().Line("chest", "collected " + won->Name() + ": the mode's inventory holds " + std::to_string(InventoryMinions()) + " minions (" +
+                                     std::to_string(*minionsBefore) + " before)");
+        return true;
+    }));
+    // Then the mode's shop from the lair's shop button, and a cage from it.
+    road.Add(RoadScripts::Tap("open the mode's shop", "ModeShopButton", 600,
+                              [&road] {
+                                  auto* shop = ShopShown();
+                                  if (shop == nullptr || shop->IsAnimating() || shop->DefaultItems().empty()) return false;
+                                  road.Log().Line("shop", "the mode's shop opens on section " +
+                                                              std::to_string(static_cast<int>(Corvane::Multiplayer::MultiplayerShopPanel::CurrentFilter)) + " with " +
+                                                              std::to_string(shop->DefaultItems().size()) + " cages");
+                                  return true;
+                              },
+                              "the mode's shop to open"));
+    auto rubiesBefore = std::make_shared<int>(0);
+    // The seeded player's rubies fall short of the first cage's price: the cage the road takes is the
+    // day's free one, which the shop centres on while it waits.
+    RoadStage buy = RoadScripts::TapFound("collect the day's free cage", "DefaultItemBuy",
+                                          [] {
+                                              auto* shop = ShopShown();
+                                              Platform::GameObject* cage = shop != nullptr ? shop->FreeChestCachedTransform.Get() : nullptr;
+                                              Platform::GameObject* button = Child(cage, "DefaultItemBuy");
+                                              return button != nullptr && button->ActiveInHierarchy() ? button : nullptr;
+                                          },
+                                          600, [] { return PopupShown<Corvane::GUI::Panels::OpenChestPopup>() != nullptr; },
+                                          "the cage's purchase to be answered and its opening to show");
+    const auto tapBuy = buy.Begin;
+    buy.Begin = [tapBuy, rubiesBefore] {
+        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+        *rubiesBefore = player != nullptr ? player->HardCurrency() : 0;
+        return tapBuy ? tapBuy() : std::string();
+    };
+    road.Add(std::move(buy));
+    AddOpeningAndRewards(road, "the free cage");
+    road.Add(Watch("the cage's rubies", 60, [&road, rubiesBefore](std::string&) {
+        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+        road.Log().Line("shop", "the free cage was collected: rubies " + std::to_string(*rubiesBefore) + " -> " +
+                                    std::to_string(player != nullptr ? player->HardCurrency() : -1));
+        return true;
+    }));
+    road.Add(RoadScripts::TapFound("close the mode's shop", "BackButton",
+                                   []() -> Platform::GameObject* {
+                                       auto* shop = ShopShown();
+                                       return shop != nullptr && !shop->IsAnimating() ? Child(shop->GetGameObject(), "BackButton") : nullptr;
+                                   },
+                                   600,
+                                   [&road] {
+                                       if (Corvane::Multiplayer::MultiplayerShopGUIUtil::ShopPanelCached != nullptr) return false;
+                                       return HomeShown(road, "back from the mode's shop");
+                                   },
+                                   "the mode's home after the shop"));
+}
 }  // namespace
 
 void PvpRoad::Build(Road& road) {
@@ -207,8 +608,12 @@ void PvpRoad::Build(Road& road) {
     // championship, and the way back to the lair, which drops the mode's pool.
     road.Add(RoadScripts::Tap("open the mode's lair", "MultiplayerButton", 900, [&road] { return HomeShown(road, "the mode's home opens"); },
                               "the mode's home"));
+    AddTeamPicking(road);
     AddHomeMatch(road, Corvane::Multiplayer::GameType::QUICK_PLAY);
     AddHomeMatch(road, Corvane::Multiplayer::GameType::TOURNAMENT);
+    // Then "collect the chest" on the home, the mode's last stage: the chest the quick-play win brought
+    // is unlocked, waited out on the server's clock and collected, then the shop's free cage taken.
+    AddChestCollection(road, std::make_shared<WonChest>());
     road.Add(RoadScripts::Tap("back to the lair", "ModeBackButton", 900, [&road] {
         if (!RoadScripts::LairStateSettled(CVUIPanelType::LairHub) && !RoadScripts::LairStateSettled(CVUIPanelType::Lair)) return false;
         road.Log().Line("home", std::string("back in the lair: the mode's pool ") +
@@ -280,10 +685,13 @@ void PvpRoad::Build(Road& road) {
         return true;
     };
     road.Add(std::move(leave));
-    road.EndsWith("the battle was fought to its end: from the lair's mode button the mode's home, quick play on the server's "
-                  "opponents (both teams on the choice screen, one skip, the fight, its result reported once and the streak mirrored, back "
-                  "on the home), then a championship match the same way, its league's experience moved before its result went, and back to "
-                  "the lair, which released the mode's pool; then both teams of the archetype collection's test match set up, the dome "
-                  "closed in, the end-of-battle event fired once and the lair scene released the battle; the end-of-match screen is not "
-                  "built yet");
+    road.EndsWith("the chest was collected and the free cage taken: from the lair's mode button the mode's home, the team picked in "
+                  "its inventory (a card dragged onto its cell, a minion merged, the edits batched to the server as it was left), quick play "
+                  "on the server's opponents with that team (both teams on the choice screen, one skip, the fight, its result reported once "
+                  "and the streak mirrored, back on the home), then a championship match the same way, its league's experience moved before "
+                  "its result went; then the common chest the quick-play win brought unlocked from its slot on the home, collected past its "
+                  "end on the server's clock (its opening, its cards, its minions in the inventory), and the mode's shop opened on its cages, "
+                  "whose day's free cage was taken; back to the lair, which released the mode's pool; and both teams of the archetype "
+                  "collection's test match set up, the dome closed in, the end-of-battle event fired once and the lair scene released the "
+                  "battle");
 }
