@@ -207,7 +207,7 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreensLineUpsAreMinionCardsWithTheirSh
     auto table = std::make_shared<Localization::LocalizationManager>();
     ASSERT_TRUE(Localization::LocalizationUtil::SetDataFromCompressed(*table, *bytes.Asset, nullptr));
     Localization::LocalizationUtil::Main = table;
-    for (const auto& minion : *handler->Player->MultiplayerData->Minions) minion->ActiveSkillAssets = {"MinionFireball", "MinionHeal"};
+    for (const auto& minion : *handler->Player->MultiplayerData->Minions) minion->ActiveSkillAssets = {"MinionFireball", "MinionHealingAura"};
     MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
     ASSERT_NE(screen, nullptr);
     Multiplayer::ChooseTeamMinionGrid* allies = screen->PartyUI.Get();
@@ -234,7 +234,7 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreensLineUpsAreMinionCardsWithTheirSh
         EXPECT_EQ(entry->Card()->MinionId, (*handler->Player->MultiplayerData->Minions)[static_cast<std::size_t>(i)]->Id);
         ASSERT_FALSE(info.ActiveSkills.empty());
         EXPECT_EQ(info.ActiveSkills[0]->SpriteName(), "MinionFireball-Icon");
-        EXPECT_EQ(info.ActiveSkills[1]->Request.NameKey, "MinionHealNameKey");
+        EXPECT_EQ(info.ActiveSkills[1]->Request.NameKey, "MinionHealingAuraNameKey");
     }
     Localization::LocalizationUtil::Main.reset();
 }

@@ -38,6 +38,8 @@ void ChooseTeamMinion::Render(const POCO::Multiplayer::Minion& minion, const std
     MultiplayerUIUtils::ShowMinion(MinionInfoReferences, request);
 }
 
+MinionRenderer* ChooseTeamMinion::Card() const { return _minionRenderer.Get(); }
+
 void ChooseTeamMinion::Handle_SkillLongClickStart(const TooltipShowRequest& request) {
     TooltipShowRequest shown = request;
     shown.TooltipOffset = MinionInfoReferences.TooltipOffset;

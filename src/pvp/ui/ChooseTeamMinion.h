@@ -35,7 +35,7 @@ public:
     void Handle_SkillLongClickStart(const TooltipShowRequest& request);
     void Handle_SkillLongClickEnd(const TooltipShowRequest& request);
 
-    MinionRenderer* Card() const { return _minionRenderer.Get(); }
+    MinionRenderer* Card() const;
     Followers::Tooltip::LocalizeTooltipFollower* Tooltip() const { return _tooltip.Get(); }
 
     void OnDestroy() override;

@@ -11,6 +11,7 @@
 
 #include "app/localization/LabelGroup.h"
 #include "core/registry/Alias.h"
+#include "net/records/pvp/Minion.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Grid.h"
@@ -214,7 +215,9 @@ TEST_F(MinionInfoBlockTest, SkillSlotsFillInEitherOrderAndEmptySlotsAreBlockedOr
         EXPECT_EQ(r.PassiveSkills[static_cast<std::size_t>(c.filledWidget)]->SpriteName(), "Passive0-Icon") << c.name;
         const MinionSkillUI& active = *r.ActiveSkills[0].Get();
         EXPECT_FALSE(active.IsShowing()) << c.name;
-        if (c.dark) EXPECT_EQ(active.Icon->SpriteName, "CounterDamageSkill-Icon") << c.name;
+        if (c.dark) {
+            EXPECT_EQ(active.Icon->SpriteName, "CounterDamageSkill-Icon") << c.name;
+        }
         Platform::Object::Destroy(root);
         Step();
     }
