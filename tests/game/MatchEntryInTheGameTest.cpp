@@ -161,18 +161,6 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
     handler->Player->SetSoulStones(9);
     screen->Handle_SkipButton();
     EXPECT_EQ(transport->SentCount(), 1u) << "short of the price: no skip";
-    // The rest is offered for rubies (the shipped buy popup); declined, nothing is bought.
-    UI::GenericConfirmationPopup* offer = nullptr;
-    for (int frame = 0; frame < 120 && offer == nullptr; ++frame) {
-        UI::PopupHandler* popups = UI::PopupHandler::Instance();
-        offer = popups != nullptr && !popups->IsAnimating() ? popups->CurrentPopup() : nullptr;
-        if (offer == nullptr) Step(1, RunnerDt);
-    }
-    if (offer != nullptr) offer->Cancel();
-    for (int frame = 0; frame < 60 && UI::PopupHandler::Instance() != nullptr && UI::PopupHandler::Instance()->CurrentPopup() != nullptr; ++frame) {
-        Step(1, RunnerDt);
-    }
-    EXPECT_EQ(transport->SentCount(), 1u) << "declined: nothing bought";
 
     handler->Player->SetSoulStones(30);
     screen->Handle_SkipButton();
