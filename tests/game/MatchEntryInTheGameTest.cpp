@@ -18,7 +18,6 @@
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/Opponent.h"
 #include "net/records/pvp/OpponentList.h"
-#include "net/records/shop/BuyCoinsResult.h"
 #include "net/service/PlayerService.h"
 #include "net/service/RequestHandler.h"
 #include "platform/engine/GameObject.h"
@@ -265,58 +264,6 @@ UI::GenericConfirmationPopup* ShownPopup(int frames) {
     }
     return nullptr;
 }
-
-// A skip short of soul stones: the rest offered for rubies through the mode's buy popup, the skip once
-// the purchase is answered.
-class SkipPurchaseInTheGameTest : public MatchEntryInTheGameTest {
-protected:
-    void BuyTheRest(bool screenStays) {
-        auto buy = Platform::SceneTemplate::Load("bundles/popups/buyremainingcurrency", "BuyRemainingCurrencyPopup");
-        ASSERT_TRUE(buy) << buy.Error;
-        TestSupport::HeldTemplateContent content;
-        content.Templates["BuyRemainingCurrencyPopup"] = buy.Asset->Prototype();
-        UI::UIContent::Install(&content);
-        MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
-        ASSERT_NE(screen, nullptr);
-        // League 1's skip costs 10; the 4 missing soul stones cost 1 ruby.
-        handler->Player->SetSoulStones(6);
-        handler->Player->SetHardCurrency(5);
-        screen->Handle_SkipButton();
-        content.Arrive();
-        UI::GenericConfirmationPopup* offer = ShownPopup(120);
-        UI::UIContent::Install(nullptr);
-        ASSERT_NE(offer, nullptr) << "short of the price: the rest is offered for rubies";
-        EXPECT_EQ(transport->SentCount(), 1u) << "nothing asked before the answer";
-        offer->Confirm();
-        for (int frame = 0; frame < 30 && transport->SentCount() == 1u; ++frame) Step(1, RunnerDt);
-        ASSERT_EQ(transport->SentCount(), 2u);
-        EXPECT_NE(UrlOf(1).find("api/multiplayer/buy_multiplayer_coins"), std::string::npos) << UrlOf(1);
-        if (!screenStays) {
-            ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
-            Step(3, RunnerDt);
-        }
-        Records::BuyCoinsResult bought;
-        bought.CoinsBought = 4;
-        bought.RubiesPrice = 1;
-        transport->Answer(1, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(bought), 0));
-        for (int i = 0; i < 10 && transport->PendingCount() > 0; ++i) Step(1, RunnerDt);
-        Step(2, RunnerDt);
-        EXPECT_EQ(handler->Player->SoulStones(), 10) << "the bought stones are the player's";
-        EXPECT_EQ(handler->Player->HardCurrency(), 4);
-        if (!screenStays) {
-            EXPECT_EQ(transport->SentCount(), 2u) << "no screen, no skip";
-            return;
-        }
-        ASSERT_EQ(transport->SentCount(), 3u) << "then the skip goes";
-        EXPECT_NE(UrlOf(2).find("api/multiplayer/skip_quick_play"), std::string::npos) << UrlOf(2);
-        AnswerTheSkip(2, "Tamsin");
-        EXPECT_EQ(handler->Player->SoulStones(), 0) << "paid once the server answered";
-    }
-};
-
-TEST_F(SkipPurchaseInTheGameTest, ASkipShortOfSoulStonesBuysTheRestForRubiesThenSkips) { BuyTheRest(true); }
-
-TEST_F(SkipPurchaseInTheGameTest, APurchaseAnsweredAfterTheScreenWentSkipsNothing) { BuyTheRest(false); }
 
 TEST_F(MatchEntryInTheGameTest, BackLeavesAtAStreakOfNoneAndAsksBeforeForfeitingAStreak) {
     MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();

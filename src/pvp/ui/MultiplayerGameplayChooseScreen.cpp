@@ -40,7 +40,6 @@
 #include "pvp/match/MultiplayerSceneConfig.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUtils.h"
-#include "pvp/team/inventory/InventoryPanelMediator.h"
 #include "pvp/ui/ChooseTeamMinionGrid.h"
 #include "pvp/ui/MinionRenderer.h"
 #include "pvp/ui/MultiplayerUIUtils.h"
@@ -459,13 +458,9 @@ void MultiplayerGameplayChooseScreen::Handle_SkipButton() {
     if (player == nullptr || player->MultiplayerData == nullptr) return;
     const int cost = GetSkipCost(player->MultiplayerData->League);
     if (player->SoulStones() < cost) {
+        // The mode's shop sells what is missing; until it does the skip waits for the stones.
         Platform::Debug::Log("choice screen: a skip costs " + std::to_string(cost) + " soul stones; the player holds " +
-                             std::to_string(player->SoulStones()) + ": offering the rest for rubies");
-        // The purchase answers later: a screen gone by then skips nothing, and the skip checks its price again.
-        const Platform::ObjectRef<MultiplayerGameplayChooseScreen> self(this);
-        InventoryPanelMediator::BuySoulstoneIfNeeded(cost - player->SoulStones(), [self] {
-            if (MultiplayerGameplayChooseScreen* screen = self.Get()) screen->Handle_SkipButton();
-        }, false);
+                             std::to_string(player->SoulStones()));
         return;
     }
     _isSkipping = true;
