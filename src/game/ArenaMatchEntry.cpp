@@ -7,7 +7,16 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchArea.h"
+#include "app/localization/LabelGroup.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Texture.h"
+#include "pvp/ui/BuffUI.h"
+#include "pvp/ui/ChooseTeamMinion.h"
 #include "pvp/ui/ChooseTeamMinionGrid.h"
+#include "pvp/ui/LeagueIconHolder.h"
+#include "pvp/ui/MinionRenderer.h"
+#include "pvp/ui/MinionSkillUI.h"
+#include "pvp/ui/StatUI.h"
 #include "pvp/ui/IndexButton.h"
 #include "pvp/ui/InitialGameplayPanel.h"
 #include "pvp/ui/MultiplayerEmptyPanel.h"
@@ -36,13 +45,95 @@ Platform::GameObject* Button(Platform::GameObject& parent, const std::string& na
     return button;
 }
 
+Localization::LabelGroup* TwoLabels(Platform::GameObject& parent, const std::string& name) {
+    Platform::GameObject* object = Child(parent, name);
+    auto* group = object->AddComponent<Localization::LabelGroup>();
+    // The outline copy first, the main text above it.
+    group->Labels = {LabelOn(*object, name + "Outline"), LabelOn(*object, name + "Main")};
+    return group;
+}
+
+Platform::UI::Grid* GridOn(Platform::GameObject& parent, const std::string& name, float cellWidth, float cellHeight) {
+    auto* grid = Child(parent, name)->AddComponent<Platform::UI::Grid>();
+    grid->CellWidth = cellWidth;
+    grid->CellHeight = cellHeight;
+    return grid;
+}
+
+// A minion card: its frame, icon, archetype and league skulls.
+Platform::GameObject* MinionCard(Platform::GameObject& parent) {
+    Platform::GameObject* card = Child(parent, "ChooseMinionCard");
+    auto* renderer = card->AddComponent<Multiplayer::MinionRenderer>();
+    renderer->Background = card->AddComponent<Platform::UI::Sprite>();
+    renderer->Sprite = Child(*card, "MinionIcon")->AddComponent<Platform::UI::Sprite>();
+    renderer->Archetype = Child(*card, "MinionArchetype")->AddComponent<Platform::UI::Sprite>();
+    renderer->SkullsGrid = GridOn(*card, "MinionSkulls", 55.5f, 40.0f);
+    Platform::GameObject* skull = Child(*renderer->SkullsGrid->GetGameObject(), "MinionSkull");
+    skull->AddComponent<Platform::UI::Sprite>()->SpriteName = "Icon-Skull";
+    skull->SetActive(false);
+    renderer->SkullTemplate = skull;
+    card->SetActive(false);
+    return card;
+}
+
+// One line-up entry: where its card goes and its info block, whose statistic and skill widgets are
+// made from the templates below it.
+Platform::GameObject* LineUpEntry(Platform::GameObject& parent, const std::string& name) {
+    Platform::GameObject* object = Child(parent, name + "EntryTemplate");
+    auto* entry = object->AddComponent<Multiplayer::ChooseTeamMinion>();
+    entry->MinionParent = &Child(*object, name + "EntryCard")->GetTransform();
+    entry->Background = Child(*object, name + "EntryBackground");
+    entry->Background->AddComponent<Platform::UI::Sprite>();
+    Multiplayer::GUI::MinionInfoReferences& info = entry->MinionInfoReferences;
+    info.MinionName = TwoLabels(*object, name + "EntryName");
+    info.ArchetypeName = LabelOn(*object, name + "EntryArchetype");
+    info.PassiveSkillCount = 2;
+    info.ActiveSkillCount = 4;
+    info.PassiveSkillSize = 0.6f;
+    info.ActiveSkillSize = 0.6f;
+    info.UseDarkSprites = true;
+    info.TooltipOffset = Platform::Vector3(0.0f, 80.0f, 0.0f);
+    Platform::GameObject* buff = Child(*object, name + "EntryBuff");
+    auto* buffUI = buff->AddComponent<Multiplayer::GUI::BuffUI>();
+    buffUI->AttributeIcon = Child(*buff, name + "EntryBuffAttribute")->AddComponent<Platform::UI::Sprite>();
+    buffUI->ArchetypeIcon = Child(*buff, name + "EntryBuffArchetype")->AddComponent<Platform::UI::Sprite>();
+    buffUI->Value = TwoLabels(*buff, name + "EntryBuffValue");
+    info.BuffUI = buffUI;
+    info.Stats = {POCO::Multiplayer::MinionStat::HEALTH, POCO::Multiplayer::MinionStat::ATTACK, POCO::Multiplayer::MinionStat::SPEED,
+                  POCO::Multiplayer::MinionStat::CRITICAL};
+    info.StatsContainer = GridOn(*object, name + "EntryStats", 90.0f, 40.0f);
+    Platform::GameObject* stat = Child(*object, name + "EntryStat");
+    auto* statUI = stat->AddComponent<Multiplayer::GUI::StatUI>();
+    statUI->Icon = Child(*stat, name + "EntryStatIcon")->AddComponent<Platform::UI::Sprite>();
+    statUI->Value = TwoLabels(*stat, name + "EntryStatValue");
+    stat->SetActive(false);
+    info.StatPrefab = stat;
+    info.PassiveSkillsContainer = GridOn(*object, name + "EntryPassives", 70.0f, 70.0f);
+    info.ActiveSkillsContainer = GridOn(*object, name + "EntryActives", 70.0f, 70.0f);
+    Platform::GameObject* skill = Button(*object, name + "EntrySkill");
+    auto* skillUI = skill->AddComponent<Multiplayer::GUI::MinionSkillUI>();
+    skillUI->Icon = skill->AddComponent<Platform::UI::Sprite>();
+    skillUI->Button = skill->GetComponent<UI::UIButtonEnhanced>();
+    skill->GetComponent<UI::UIButtonEnhanced>()->LongClick = true;
+    skill->SetActive(false);
+    info.SkillPrefab = skill;
+    object->SetActive(false);
+    return object;
+}
+
 Multiplayer::ChooseTeamMinionGrid* LineUp(Platform::GameObject& parent, const std::string& name) {
     Platform::GameObject* object = Child(parent, name);
     auto* grid = object->AddComponent<Multiplayer::ChooseTeamMinionGrid>();
-    grid->LeagueLabel = LabelOn(*object, name + "League");
+    grid->Background = Child(*object, name + "Background")->AddComponent<Platform::UI::Sprite>();
+    Platform::GameObject* badge = Child(*object, name + "League");
+    auto* holder = badge->AddComponent<Multiplayer::GUI::LeagueIconHolder>();
+    holder->LeagueTierLabel = TwoLabels(*badge, name + "LeagueTier");
+    holder->LeagueIconTexture = Child(*badge, name + "LeagueIcon")->AddComponent<Platform::UI::Texture>();
+    grid->LeagueIconHolder = holder;
     grid->PrestigeContainer = Child(*object, name + "Prestige");
-    grid->PrestigeLabel = LabelOn(*grid->PrestigeContainer.Get(), name + "PrestigeLabel");
-    for (int i = 0; i < Multiplayer::ChooseTeamMinionGrid::MAX_MINIONS_PER_PARTY; ++i) grid->Entries.emplace_back(LabelOn(*object, name + "Minion" + std::to_string(i)));
+    grid->PrestigeLabel = TwoLabels(*grid->PrestigeContainer.Get(), name + "PrestigeLabel");
+    grid->Grid = GridOn(*object, name + "Entries", 400.0f, 150.0f);
+    grid->ChooseTeamMinionTemplate = LineUpEntry(*object, name);
     return grid;
 }
 }  // namespace
@@ -71,6 +162,7 @@ void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& roo
     screen->PartyUI = LineUp(*choose, "ChooseAllies");
     screen->OpponentUI = LineUp(*choose, "ChooseOpponents");
     screen->ModelPoolParent = &Platform::GameObject::Create("ChooseModels")->GetTransform();
+    screen->MinionRendererTemplate = MinionCard(*choose);
     Platform::GameObject* slots = Child(*choose, "ChooseSlots");
     auto* party = slots->AddComponent<Multiplayer::PartyGrid>();
     party->SelectPartyGrid = &slots->GetTransform();

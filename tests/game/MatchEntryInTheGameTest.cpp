@@ -34,7 +34,15 @@
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/MultiplayerPool.h"
 #include "pvp/match/MultiplayerUnit.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/localization/LocalizationUtil.h"
+#include "platform/assets/AssetBundle.h"
+#include "pvp/ui/ChooseTeamMinion.h"
+#include "pvp/ui/ChooseTeamMinionGrid.h"
+#include "pvp/ui/MinionRenderer.h"
+#include "pvp/ui/MinionSkillUI.h"
 #include "pvp/ui/MultiplayerGameplayChooseScreen.h"
+#include "pvp/ui/StatUI.h"
 #include "support/ArenaTeams.h"
 #include "support/LevelPlayFixture.h"
 #include "support/HeldTemplateContent.h"
@@ -188,6 +196,47 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
         for (const auto& unit : *party) fighting.insert(unit.Get());
     }
     EXPECT_EQ(fighting, onShow) << "the models on show are the battle's units";
+}
+
+TEST_F(MatchEntryInTheGameTest, TheChoiceScreensLineUpsAreMinionCardsWithTheirShippedNamesStatisticsAndSkills) {
+    // The shipped English table, as the game loads it.
+    auto bundle = Platform::AssetBundle::Open("localization/english");
+    ASSERT_NE(bundle, nullptr);
+    auto bytes = bundle->ReadBytes(Localization::LocalizationUtil::MainDataAssetName);
+    ASSERT_TRUE(bytes);
+    auto table = std::make_shared<Localization::LocalizationManager>();
+    ASSERT_TRUE(Localization::LocalizationUtil::SetDataFromCompressed(*table, *bytes.Asset, nullptr));
+    Localization::LocalizationUtil::Main = table;
+    for (const auto& minion : *handler->Player->MultiplayerData->Minions) minion->ActiveSkillAssets = {"MinionFireball", "MinionHealingAura"};
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    Multiplayer::ChooseTeamMinionGrid* allies = screen->PartyUI.Get();
+    Multiplayer::ChooseTeamMinionGrid* opponents = screen->OpponentUI.Get();
+    ASSERT_NE(allies, nullptr);
+    ASSERT_NE(opponents, nullptr);
+    EXPECT_EQ(allies->ShownEntries(), 4);
+    EXPECT_EQ(opponents->ShownEntries(), 3) << "the opponent's three minions";
+    EXPECT_FALSE(opponents->Entry(3)->GetGameObject()->ActiveSelf());
+    // The seeded team's models in cell order, by their shipped names.
+    const char* names[] = {"Goblin Archer", "Ogre Tank", "Shaman Healer", "Imp Mage"};
+    const char* archetypes[] = {"Archer", "Tank", "Healer", "Mage"};
+    for (int i = 0; i < 4; ++i) {
+        Multiplayer::ChooseTeamMinion* entry = allies->Entry(i);
+        ASSERT_NE(entry, nullptr);
+        const auto& info = entry->MinionInfoReferences;
+        EXPECT_EQ(info.MinionName->text(), names[i]) << i;
+        EXPECT_EQ(info.ArchetypeName->Text(), archetypes[i]) << i;
+        ASSERT_EQ(info.StatUIs.size(), 4u);
+        EXPECT_NE(info.StatUIs[0]->Value->text(), "") << "health";
+        EXPECT_EQ(info.StatUIs[2]->Value->text().back(), 'x') << "speed as a multiplier";
+        EXPECT_EQ(info.StatUIs[3]->Value->text().back(), '%') << "critical as a percentage";
+        ASSERT_NE(entry->Card(), nullptr) << "each entry holds one of the screen's cards";
+        EXPECT_EQ(entry->Card()->MinionId, (*handler->Player->MultiplayerData->Minions)[static_cast<std::size_t>(i)]->Id);
+        ASSERT_FALSE(info.ActiveSkills.empty());
+        EXPECT_EQ(info.ActiveSkills[0]->SpriteName(), "MinionFireball-Icon");
+        EXPECT_EQ(info.ActiveSkills[1]->Request.NameKey, "MinionHealingAuraNameKey");
+    }
+    Localization::LocalizationUtil::Main.reset();
 }
 
 TEST_F(MatchEntryInTheGameTest, ASkipAnsweredAfterTheArenaWentStillTakesThePriceTheServerTook) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <regex>
 #include <set>
@@ -560,6 +561,87 @@ TEST_F(ShippedTextsTest, TheShippedLocationArchetypeAndPlaythroughNamesHaveTexts
         {"PlaythroughFreedomBringer", {}},
         {"PlaythroughGladiator", {}},
     });
+}
+
+// The player-against-player screens: the choice screen's way back, the prestige confirmation, the
+// card's buff, the refusal of a match, the shop's and chests' labels.
+TEST_F(ShippedTextsTest, TheModeScreensKeysHaveTextsWithTheSamePlaceholdersInEveryLanguage) {
+    ExpectEveryLanguageHolds({
+        {"GenericLeaveBattleWarningTitleKey", {}},
+        {"GenericLeaveBattleWarningdDescKey", {}},
+        {"PrestigeTitleKey", {}},
+        {"PrestigeAreYouSureKey", {}},
+        {"GenericMinionBuffFormat", {"{0}"}},
+        {"GenericCantPlay", {}},
+        {"WarningFullSlots", {}},
+        {"WarningNoMinionsEquipped", {}},
+        {"NotEnoughSoulstones", {}},
+        {"ContainsFormationMinionsAtLeast", {"{0}", "{1}"}},
+        {"RarityItemSingular", {"{0}", "{1}"}},
+        {"RarityItemPlural", {"{0}", "{1}"}},
+        {"ContainsFormationKey", {"{0}"}},
+        {"FormatSkipXKey", {"{0}"}},
+        {"FormatUnlockXKey", {"{0}"}},
+        {"FormatPercentageExtra", {"{0}"}},
+        {"CageCooldownReducedWarning", {"{0}", "{1}"}},
+        {"WarningAnotherUnlockInProgress", {}},
+        {"GenericAndKey", {}},
+        {"GenericCollectKey", {}},
+        {"GenericOpenKey", {}},
+        {"GenericFormationSingularKey", {}},
+        {"GenericFormationPluralKey", {}},
+        {"GenericMinionSingularKey", {}},
+        {"GenericMinionPluralKey", {}},
+        {"ShopCageCommon", {}},
+        {"ShopCageRare", {}},
+        {"ShopCageEpic", {}},
+        {"ShopFreeCage", {}},
+        {"TimedChestCommon", {}},
+        {"TimedChestUncommon", {}},
+        {"TimedChestRare", {}},
+        {"TimedChestEpic", {}},
+    });
+}
+
+// Every skill a shipped archetype gives its minions, and every shipped minion passive, has the name and
+// description its card's tooltip asks for ("{0}NameKey", "{0}DescKey").
+TEST_F(ShippedTextsTest, TheShippedMinionSkillsHaveTooltipNamesAndDescriptionsInEveryLanguage) {
+    std::set<std::string> skills;
+    auto essential = Platform::AssetBundle::Open("scriptableobjects/essential");
+    ASSERT_NE(essential, nullptr);
+    const auto archetypes = essential->ReadJson("ArchetypeCollection");
+    ASSERT_TRUE(archetypes) << archetypes.Error;
+    const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+        if (j.is_object()) {
+            if (const auto it = j.find("ActiveSkillAssets"); it != j.end() && it->is_array()) {
+                for (const auto& name : *it) skills.insert(name.get<std::string>());
+            }
+            for (const auto& [key, value] : j.items()) walk(value);
+        } else if (j.is_array()) {
+            for (const auto& value : j) walk(value);
+        }
+    };
+    walk(*archetypes.Asset);
+    auto mode = Platform::AssetBundle::Open("multiplayer/scriptableobjects/misc");
+    ASSERT_NE(mode, nullptr);
+    const auto passives = mode->ReadJson("MultiplayerPassiveSkillCollection");
+    ASSERT_TRUE(passives) << passives.Error;
+    for (const auto& row : passives.Asset->at("PassiveSkillInfos")) skills.insert(row.at("SpriteName").get<std::string>());
+    ASSERT_FALSE(skills.empty());
+    std::vector<std::string> keys;
+    for (const auto& skill : skills) {
+        keys.push_back(skill + "NameKey");
+        keys.push_back(skill + "DescKey");
+    }
+    for (const char* language : {"english", "french"}) {
+        const auto table = Shipped(language);
+        ASSERT_NE(table, nullptr) << language;
+        for (const auto& key : keys) {
+            const auto found = table->Data.find(key);
+            ASSERT_NE(found, table->Data.end()) << language << ": " << key;
+            EXPECT_FALSE(found->second.empty()) << language << ": " << key;
+        }
+    }
 }
 
 // The level details choose the raid button's warning by the level and the player's progress.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "pvp/config/BuffConfigJson.h"
+#include "pvp/config/LabelGroupStyle.h"
+#include "pvp/config/UILeagueConfiguration.h"
 #include "net/records/pvp/SkipConfig.h"
 
 #include <string>
@@ -45,6 +47,12 @@ public:
     POCO::Multiplayer::SkipConfig Skip{};
     // The battle's floating damage number (a template of the scenes' folder).
     std::string DamageNumberTemplate{};
+    // The colours of each league rank, rank 1 first.
+    std::vector<UILeagueConfiguration> UILeagueConfig{};
+    // The looks of a card's statistic: plain, changed by a merge or a box, raised by buffs.
+    LabelGroupStyle DefaultStat{};
+    LabelGroupStyle MergeStat{};
+    LabelGroupStyle BuffStat{};
 };
 
 inline void from_json(const nlohmann::json& j, MultiplayerConfiguration& a) {
@@ -80,6 +88,10 @@ inline void from_json(const nlohmann::json& j, MultiplayerConfiguration& a) {
     Platform::Json::Read(j, "CachedActionsSendInterval", a.CachedActionsSendInterval);
     Platform::Json::Read(j, "MaxPrestige", a.MaxPrestige);
     Platform::Json::Read(j, "DamageNumberTemplate", a.DamageNumberTemplate);
+    Platform::Json::Read(j, "UILeagueConfig", a.UILeagueConfig);
+    Platform::Json::Read(j, "DefaultStat", a.DefaultStat);
+    Platform::Json::Read(j, "MergeStat", a.MergeStat);
+    Platform::Json::Read(j, "BuffStat", a.BuffStat);
     if (const auto skip = j.find("Skip"); skip != j.end() && skip->is_object()) {
         Platform::Json::Read(*skip, "BasePrice", a.Skip.BasePrice);
         Platform::Json::Read(*skip, "PriceIncrement", a.Skip.PriceIncrement);

@@ -12,6 +12,15 @@
 #include "platform/math/Mathf.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/MultiplayerUtils.h"
+#include "app/localization/LocalizationUtil.h"
+#include "core/util/TextFormat.h"
+#include "platform/text/Format.h"
+#include "pvp/config/ArchetypeInfo.h"
+#include "pvp/config/MinionGameData.h"
+#include "pvp/config/MultiplayerPassiveSkillCollection.h"
+#include "pvp/ui/DrawMinionRequest.h"
+#include "pvp/ui/MultiplayerUIUtils.h"
+#include "pvp/ui/ShowMinionRequest.h"
 
 namespace Corvane::Multiplayer {
 
@@ -237,6 +246,45 @@ std::shared_ptr<Minion> MinionUtils::CreateModel(int league, int xp, int atcDv, 
         minion->PassiveSkillIds = info->PassiveSkillIds;
     }
     return minion;
+}
+
+DrawMinionRequest MinionUtils::GetDrawMinionRequest(const Minion& minion, const ShowMinionRequest& request) {
+    using Localization::LocalizationUtil;
+    DrawMinionRequest drawn;
+    for (const auto& buff : minion.Buffs) {
+        if (buff == nullptr) continue;
+        const float value = MultiplayerUtils::GetMinionBuffValue(minion.Rarity, buff->AttributeId);
+        drawn.Buffs.push_back({Util::TextFormat::Format(LocalizationUtil::MainText("GenericMinionBuffFormat"), {Platform::Format::Shortest(value)}),
+                               MultiplayerUIUtils::GetStatIconName(buff->AttributeId), MultiplayerUIUtils::GetArchetypeIconName(buff->MinionArchetype)});
+    }
+    for (const Stat stat : MultiplayerUtils::AllStats) {
+        float value = GetMinionStatWithUpgradeActives(minion, stat);
+        auto style = DrawMinionRequest::StatStyle::Default;
+        if (request.ShowBuffedValues) {
+            const float buffed = GetMinionStatWithBuffs(minion, request.Formation.get(), stat, request.MinionBuffs);
+            if (buffed != value) {
+                style = DrawMinionRequest::StatStyle::Buff;
+                value = buffed;
+            }
+        }
+        drawn.Stats.push_back({value, MultiplayerUIUtils::FormatMinionStat(stat, value), style});
+    }
+    for (const std::string& name : minion.ActiveSkillAssets) drawn.ActiveSkills.push_back({0, name, MultiplayerUIUtils::GetSkillIconName(name), {}});
+    if (Util::Alias::Get<MultiplayerPassiveSkillCollection>() == nullptr) Util::Alias::Cache<MultiplayerPassiveSkillCollection>();
+    const auto passives = Util::Alias::Get<MultiplayerPassiveSkillCollection>();
+    for (const std::int32_t id : minion.PassiveSkillIds) {
+        const Units::PassiveSkillInfo* info = passives != nullptr ? passives->PassiveSkillById(id) : nullptr;
+        // An id the collection lacks shows no icon rather than a nameless one.
+        if (info == nullptr) continue;
+        DrawMinionRequest::Skill skill{0, info->SpriteName, MultiplayerUIUtils::GetSkillIconName(info->SpriteName), {}};
+        // The catalogue's parameters carry no description kind, so each leaves its description as written.
+        for (const auto& parameter : info->Params) skill.PassiveSkillParameters.push_back({parameter.Value, parameter.Multiplier, 0, 0});
+        drawn.PassiveSkills.push_back(std::move(skill));
+    }
+    if (const MinionGameData* model = GetMinionGameData(minion.ModelId)) drawn.MinionName = LocalizationUtil::MainText(model->NameKey);
+    if (const ArchetypeInfo* archetype = GetArchetypeInfoByArchetypeId(minion.ArchetypeId)) drawn.ArchetypeName = LocalizationUtil::MainText(archetype->NameKey);
+    drawn.RarityColor = MultiplayerUIUtils::GetRarityColor(minion.Rarity);
+    return drawn;
 }
 
 }  // namespace Corvane::Multiplayer

@@ -17,6 +17,8 @@ namespace Corvane::Multiplayer {
 
 class ArchetypeInfo;
 class MinionGameData;
+struct DrawMinionRequest;
+struct ShowMinionRequest;
 
 // A minion's fighting values worked out from its record, in single precision and in the order the
 // rules give (their results are rounded down, so the order of operations is part of the rule).
@@ -84,6 +86,10 @@ public:
     // the dummy; -2: none), at level 1 with the archetype's skills.
     static std::shared_ptr<POCO::Multiplayer::Minion> CreateModel(int league, int xp, int atcDv, int dfDv, int hDv, int sDv, int cDv,
                                                                   int archId);
+
+    // What the minion's info block shows: names, statistics (raised by the request's formation and
+    // buffs when it asks and they differ), buffs and skills; no long-press actions.
+    static DrawMinionRequest GetDrawMinionRequest(const POCO::Multiplayer::Minion& minion, const ShowMinionRequest& request);
 };
 
 }  // namespace Corvane::Multiplayer

@@ -11,6 +11,7 @@
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/MultiplayerConfiguration.h"
 #include "pvp/match/LeagueUtil.h"
+#include "pvp/ui/MultiplayerUIUtils.h"
 
 namespace Corvane::Multiplayer::GUI {
 
@@ -42,7 +43,10 @@ void LeagueIconHolder::SetLeague(int league, bool gfxOn) {
         // A later league asked for meanwhile keeps its own picture.
         if (holder == nullptr || holder->_league != league) return;
         if (auto* shownIcon = holder->LeagueIconTexture.Get()) shownIcon->TextureName = texture;
-        if (auto* shownTier = holder->LeagueTierLabel.Get()) shownTier->SetText(LeagueUtil::GetLeagueTier(league, skulls));
+        if (auto* shownTier = holder->LeagueTierLabel.Get()) {
+            shownTier->SetText(LeagueUtil::GetLeagueTier(league, skulls));
+            MultiplayerUIUtils::SetupLeagueTierLabelGroup(*shownTier, league);
+        }
     });
     SetGfx(league, gfxOn);
 }

@@ -1,4 +1,5 @@
 #include "pvp/ui/LeagueSkulls.h"
+#include "pvp/ui/MultiplayerUIUtils.h"
 
 #include "net/shared/SharedLeagueUtil.h"
 #include "platform/engine/GameObject.h"
@@ -20,10 +21,13 @@ LeagueSkulls::Layout LeagueSkulls::For(int league, int maxSkullsPerLeague) {
 
 void LeagueSkulls::Set(int league, int maxSkullsPerLeague) {
     const Layout layout = For(league, maxSkullsPerLeague);
+    // League 0 shows no skull, so it asks for no colour.
+    const Platform::Color colour = layout.Skulls > 0 ? MultiplayerUIUtils::GetSkullColor(league) : Platform::Color::white;
     for (std::size_t i = 0; i < Sprites.size(); ++i) {
         Platform::UI::Sprite* skull = Sprites[i].Get();
         if (skull == nullptr) continue;
         skull->GetGameObject()->SetActive(static_cast<int>(i) >= Count - layout.Skulls);
+        skull->SetColor(colour);
         skull->GetTransform()->SetLocalScale(Platform::Vector3(layout.Scale, layout.Scale, layout.Scale));
     }
     if (Platform::UI::Grid* grid = SkullsGrid.Get()) {

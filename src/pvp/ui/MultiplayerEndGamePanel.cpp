@@ -1,4 +1,5 @@
 #include "pvp/ui/MultiplayerEndGamePanel.h"
+#include "pvp/ui/MultiplayerUIUtils.h"
 
 #include <algorithm>
 #include <memory>
@@ -458,10 +459,18 @@ void MultiplayerEndGamePanel::ShowLeague(int league) {
     const MultiplayerConfiguration* config = Config();
     const int skullsPerLeague = config != nullptr ? std::max(config->MaxSkullsPerLeague, 1) : 1;
     if (LeagueIconHolder* icon = LeagueIcon.Get()) icon->SetLeague(league, true);
-    if (Localization::LocalizeLabel* name = LeagueNameLabel.Get()) name->SetLabelKey(LeagueUtil::GetLeagueNameKey(league, skullsPerLeague), "{0}");
+    if (Localization::LocalizeLabel* name = LeagueNameLabel.Get()) {
+        if (Localization::LabelGroup* group = name->Group.Get()) MultiplayerUIUtils::SetupLeagueTierLabelGroup(*group, league);
+        name->SetLabelKey(LeagueUtil::GetLeagueNameKey(league, skullsPerLeague), "{0}");
+    }
     const int skulls = SharedUtil::Multiplayer::SharedLeagueUtil::GetSkullsByLeague(std::max(league, 1), skullsPerLeague);
     const int count = static_cast<int>(RarityIcons.size());
-    for (int i = 0; i < count; ++i) ShowWidget(RarityIcons[static_cast<std::size_t>(i)], i >= count - skulls);
+    const Platform::Color colour = MultiplayerUIUtils::GetSkullColor(league);
+    for (int i = 0; i < count; ++i) {
+        ShowWidget(RarityIcons[static_cast<std::size_t>(i)], i >= count - skulls);
+        if (Platform::UI::Sprite* skull = RarityIcons[static_cast<std::size_t>(i)].Get()) skull->SetColor(colour);
+    }
+    if (Platform::UI::Sprite* bar = LeagueProgressBar.Get()) bar->SetColor(colour);
     if (Platform::UI::Table* table = RarityTable.Get()) table->Reposition();
 }
 

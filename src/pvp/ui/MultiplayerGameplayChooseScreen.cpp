@@ -1,6 +1,7 @@
 #include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 
 #include <algorithm>
+#include <deque>
 #include <string>
 
 #include "core/pools/scene/ScenePool.h"
@@ -40,6 +41,7 @@
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUtils.h"
 #include "pvp/ui/ChooseTeamMinionGrid.h"
+#include "pvp/ui/MinionRenderer.h"
 #include "pvp/ui/MultiplayerUIUtils.h"
 #include "pvp/ui/PartyGrid.h"
 #include "ui/CVUIBackButton.h"
@@ -137,7 +139,7 @@ int ShowLineUp(const SlotTeam& team, ChooseTeamMinionGrid* grid, int league, int
             buffs.push_back(std::move(minionBuffs));
         }
     }
-    if (grid != nullptr) grid->Show(league, prestige, showPrestige, minions, team.Formation.get(), buffs);
+    if (grid != nullptr) grid->Show(league, prestige, showPrestige, minions, team.Formation, buffs);
     return total;
 }
 
@@ -187,6 +189,7 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
         grid->Setup(slots, blocked);
         grid->GetGameObject()->SetActive(Manager::CanShowPartySlots);
     }
+    MakeCards();
     Platform::ObjectRef<MultiplayerGameplayChooseScreen> self(this);
     for (auto [button, press] : {std::pair{PlayButton.Get(), &MultiplayerGameplayChooseScreen::Handle_PlayButton},
                                  std::pair{SkipButton.Get(), &MultiplayerGameplayChooseScreen::Handle_SkipButton}}) {
@@ -327,6 +330,27 @@ Platform::Task MultiplayerGameplayChooseScreen::InitialLoadPlayers() {
     // The battle scene keeps the loading screen until both teams stand.
     if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->StartRemoveLoadingScreen();
     _teamsLoaded = true;
+}
+
+void MultiplayerGameplayChooseScreen::MakeCards() {
+    ChooseTeamMinionGrid* party = PartyUI.Get();
+    ChooseTeamMinionGrid* opponent = OpponentUI.Get();
+    if ((party == nullptr || party->IsBuilt()) && (opponent == nullptr || opponent->IsBuilt())) return;
+    Platform::GameObject* blueprint = MinionRendererTemplate.Get();
+    std::deque<Platform::ObjectRef<MinionRenderer>> pool;
+    if (blueprint != nullptr) {
+        // The two line-ups share the eight cards, kept under an inactive holder until an entry takes one.
+        Platform::GameObject* holder = Platform::GameObject::Create("PoolParent");
+        holder->GetTransform().SetParent(GetTransform()->Parent(), false);
+        holder->SetActive(false);
+        for (int i = 0; i < 2 * MAX_MINIONS_PER_PARTY; ++i) {
+            Platform::GameObject* card = Platform::Object::Instantiate(blueprint, &holder->GetTransform());
+            card->SetActive(true);
+            if (auto* renderer = card->GetComponent<MinionRenderer>()) pool.emplace_back(renderer);
+        }
+    }
+    if (party != nullptr) party->Setup(pool);
+    if (opponent != nullptr) opponent->Setup(pool);
 }
 
 void MultiplayerGameplayChooseScreen::ChangeParty(int slot) {

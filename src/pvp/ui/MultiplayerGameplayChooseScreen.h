@@ -66,6 +66,8 @@ public:
     Platform::ObjectRef<Platform::UI::Label> AllyHealthLabel;
     Platform::ObjectRef<Platform::UI::Label> OpponentHealthLabel;
     Platform::ObjectRef<Platform::Transform> ModelPoolParent;
+    // A minion card's object: the line-ups' eight cards are made from it.
+    Platform::ObjectRef<Platform::GameObject> MinionRendererTemplate;
 
     void StartOpeningPanel() override;
     void StartClosingPanel() override;
@@ -101,6 +103,8 @@ public:
     using Models = std::vector<ModelInformation>;
 
 private:
+    // Once: the eight minion cards and the two line-ups' entries that take them.
+    void MakeCards();
 
     Platform::Task InitialLoadPlayers();
     Platform::Task LoadPlayerMinions();

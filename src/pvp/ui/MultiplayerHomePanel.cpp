@@ -282,12 +282,20 @@ void MultiplayerHomePanel::UpdateChampionshipInfos(const POCO::Multiplayer::Mult
     const int skullsPerLeague = config != nullptr ? config->MaxSkullsPerLeague : 0;
     // Without the leagues' rank size there is no name or skull to work out (the rank divides by it).
     if (skullsPerLeague > 0) {
-        if (Localization::LocalizeLabel* league = LeagueNameLabel.Get()) league->SetLabelKey(LeagueUtil::GetLeagueNameKey(data.League, skullsPerLeague), "{0}");
+        if (Localization::LocalizeLabel* league = LeagueNameLabel.Get()) {
+            if (Localization::LabelGroup* group = league->Group.Get()) MultiplayerUIUtils::SetupLeagueTierLabelGroup(*group, data.League);
+            league->SetLabelKey(LeagueUtil::GetLeagueNameKey(data.League, skullsPerLeague), "{0}");
+        }
         const int skulls = ::SharedUtil::Multiplayer::SharedLeagueUtil::GetSkullsByLeague(data.League, skullsPerLeague);
         const int icons = static_cast<int>(RarityIcons.size());
+        const Platform::Color colour = MultiplayerUIUtils::GetSkullColor(data.League);
         for (int i = 0; i < icons; ++i) {
-            if (Platform::UI::Sprite* icon = RarityIcons[static_cast<std::size_t>(i)].Get()) icon->GetGameObject()->SetActive(SkullShown(i, icons, skulls));
+            if (Platform::UI::Sprite* icon = RarityIcons[static_cast<std::size_t>(i)].Get()) {
+                icon->GetGameObject()->SetActive(SkullShown(i, icons, skulls));
+                icon->SetColor(colour);
+            }
         }
+        if (Platform::UI::Sprite* bar = LeagueProgressBar.Get()) bar->SetColor(colour);
     }
     if (LeagueUtil::PlayerWithMaxLeague()) {
         Show(LeagueRewardButton, false);

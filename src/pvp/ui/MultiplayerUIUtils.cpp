@@ -19,6 +19,22 @@
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
+#include "net/shared/SharedLeagueUtil.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/TaskScheduler.h"
+#include "platform/ui/Grid.h"
+#include "player/handler/PlayerHandler.h"
+#include "pvp/match/MultiplayerInventory.h"
+#include "pvp/match/MultiplayerUtils.h"
+#include "pvp/ui/BuffUI.h"
+#include "pvp/ui/DrawMinionRequest.h"
+#include "pvp/ui/MinionInfoReferences.h"
+#include "pvp/ui/MinionSkillUI.h"
+#include "pvp/ui/ShowMinionRequest.h"
+#include "pvp/ui/StatUI.h"
 
 namespace Corvane::Multiplayer {
 namespace {
@@ -308,6 +324,196 @@ bool MultiplayerUIUtils::IsAtMaxPrestige(const Players::Player& player) {
     const auto* data = ModeDataOf(player);
     const auto config = Util::Alias::Get<MultiplayerConfiguration>();
     return data != nullptr && config != nullptr && data->Prestige >= config->MaxPrestige;
+}
+
+namespace {
+
+// The configuration's row of the league's rank; none for a league below 1 or a rank without a row.
+const UILeagueConfiguration* LeagueRow(int league, const MultiplayerConfiguration& config) {
+    if (league < 1 || config.MaxSkullsPerLeague <= 0) return nullptr;
+    const int rank = ::SharedUtil::Multiplayer::SharedLeagueUtil::GetRankByLeague(league, config.MaxSkullsPerLeague);
+    if (rank < 1 || rank > static_cast<int>(config.UILeagueConfig.size())) return nullptr;
+    return &config.UILeagueConfig[static_cast<std::size_t>(rank - 1)];
+}
+
+// Skill widgets made from the block's template under a container, each at the given scale.
+std::vector<Platform::ObjectRef<GUI::MinionSkillUI>> MakeSkills(const GUI::MinionInfoReferences& r, int count, float scale, bool active,
+                                                                Platform::UI::Grid* container) {
+    std::vector<Platform::ObjectRef<GUI::MinionSkillUI>> made;
+    Platform::GameObject* prefab = r.SkillPrefab.Get();
+    if (prefab == nullptr || container == nullptr) return made;
+    for (int i = 0; i < count; ++i) {
+        Platform::GameObject* copy = Platform::Object::Instantiate(prefab, container->GetTransform());
+        copy->SetActive(true);
+        auto* skill = copy->GetComponent<GUI::MinionSkillUI>();
+        if (skill == nullptr) continue;
+        if (active) {
+            skill->IsActiveSkill = true;
+        } else {
+            skill->SetSize(104, 102);
+        }
+        copy->GetTransform().SetLocalScale(Platform::Vector3(scale, scale, scale));
+        made.emplace_back(skill);
+    }
+    container->HideInactive = true;
+    MultiplayerUIUtils::RepositionNextFrame(container);
+    return made;
+}
+
+// One kind of skill icons filled from the request's list, in reverse slot order when asked.
+void FillSkills(const GUI::MinionInfoReferences& r, const std::vector<Platform::ObjectRef<GUI::MinionSkillUI>>& widgets,
+                const std::vector<DrawMinionRequest::Skill>& skills, bool passive, const std::vector<Stat>& stats,
+                const DrawMinionRequest& d, Platform::UI::Grid* container) {
+    const int n = static_cast<int>(widgets.size());
+    int showing = 0;
+    for (const auto& widget : widgets) {
+        if (const GUI::MinionSkillUI* w = widget.Get(); w != nullptr && w->IsShowing()) ++showing;
+    }
+    int filled = 0;
+    for (int j = 0; j < n; ++j) {
+        GUI::MinionSkillUI* widget = widgets[static_cast<std::size_t>(j)].Get();
+        if (widget == nullptr) continue;
+        const int position = r.InverseSkillOrder ? n - 1 - j : j;
+        if (position < static_cast<int>(skills.size()) && filled < static_cast<int>(skills.size())) {
+            const DrawMinionRequest::Skill& skill = skills[static_cast<std::size_t>(filled)];
+            widget->SetBlocked(false);
+            widget->SetSprite(skill.SpriteName);
+            Followers::Tooltip::TooltipShowRequest request;
+            request.Target = widget->GetGameObject();
+            request.TooltipType = passive ? Followers::Tooltip::TooltipShowRequest::Type::PASSIVE_SKILL
+                                          : Followers::Tooltip::TooltipShowRequest::Type::ACTIVE_SKILL;
+            request.AssetName = skill.Name;
+            request.NameKey = MultiplayerUIUtils::GetSkillNameKey(skill.Name);
+            request.DescriptionKey = MultiplayerUIUtils::GetSkillDescriptionKey(skill.Name);
+            request.MinionStats = stats;
+            if (passive) request.PassiveSkillParameters = skill.PassiveSkillParameters;
+            widget->Request = std::move(request);
+            widget->OnLongClickStart = d.OnLongClickStart;
+            widget->OnLongClickEnd = d.OnLongClickEnd;
+            ++filled;
+        } else {
+            MultiplayerUIUtils::SetSkillUIToNull(*widget, r.UseDarkSprites, passive);
+        }
+    }
+    if (showing != filled) MultiplayerUIUtils::RepositionNextFrame(container);
+}
+
+}  // namespace
+
+Platform::Color MultiplayerUIUtils::GetSkullColor(int league) {
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    const UILeagueConfiguration* row = config != nullptr ? LeagueRow(league, *config) : nullptr;
+    return row != nullptr ? row->SkullColors : Platform::Color::white;
+}
+
+void MultiplayerUIUtils::SetupLeagueTierLabelGroup(Localization::LabelGroup& group, int league) {
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    if (config == nullptr || config->MaxSkullsPerLeague <= 0 || league < 1) return;
+    const int rank = ::SharedUtil::Multiplayer::SharedLeagueUtil::GetRankByLeague(league, config->MaxSkullsPerLeague);
+    if (rank >= config->MaxLeague / config->MaxSkullsPerLeague) return;
+    const UILeagueConfiguration* row = LeagueRow(league, *config);
+    if (row == nullptr) return;
+    if (Platform::UI::Label* outline = group.GetLabel(0)) outline->SetColor(row->OutlineColorTint);
+    if (Platform::UI::Label* main = group.GetLabel(1)) {
+        main->GradientTop = row->GradientTopColor;
+        main->GradientBottom = row->GradientBottomColor;
+        main->EffectColor = row->OutlineColor;
+    }
+}
+
+void MultiplayerUIUtils::RepositionNextFrame(Platform::UI::Grid* grid) {
+    if (grid == nullptr) return;
+    // Held weakly: a block destroyed before the next frame lays nothing out.
+    Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, [](Platform::ObjectRef<Platform::UI::Grid> target) -> Platform::Task {
+        co_yield nullptr;
+        if (Platform::UI::Grid* g = target.Get()) g->Reposition();
+    }(Platform::ObjectRef<Platform::UI::Grid>(grid)));
+}
+
+void MultiplayerUIUtils::BuildInfoScreen(GUI::MinionInfoReferences& r) {
+    if (!r.StatUIs.empty() || !r.PassiveSkills.empty() || !r.ActiveSkills.empty()) return;
+    r.PassiveSkills = MakeSkills(r, r.PassiveSkillCount, r.PassiveSkillSize, false, r.PassiveSkillsContainer.Get());
+    r.ActiveSkills = MakeSkills(r, r.ActiveSkillCount, r.ActiveSkillSize, true, r.ActiveSkillsContainer.Get());
+    Platform::GameObject* statPrefab = r.StatPrefab.Get();
+    Platform::UI::Grid* stats = r.StatsContainer.Get();
+    if (statPrefab == nullptr || stats == nullptr) return;
+    for (const POCO::Multiplayer::MinionStat stat : r.Stats) {
+        Platform::GameObject* copy = Platform::Object::Instantiate(statPrefab, stats->GetTransform());
+        copy->SetActive(true);
+        auto* widget = copy->GetComponent<GUI::StatUI>();
+        if (widget == nullptr) continue;
+        widget->SetSprite(GetStatIconName(stat));
+        r.StatUIs.emplace_back(widget);
+    }
+    Platform::Object::Destroy(statPrefab);
+    r.StatPrefab.Reset();
+    RepositionNextFrame(stats);
+}
+
+void MultiplayerUIUtils::ShowMinion(GUI::MinionInfoReferences& r, const DrawMinionRequest& d) {
+    std::vector<Stat> stats;
+    stats.reserve(d.Stats.size());
+    for (const auto& stat : d.Stats) stats.push_back(Stat{stat.Value, stat.FormattedValue});
+    if (Localization::LabelGroup* name = r.MinionName.Get()) {
+        name->SetText(d.MinionName);
+        SetLabelGroupRarityColor(d.RarityColor, *name);
+    }
+    if (Platform::UI::Label* archetype = r.ArchetypeName.Get()) archetype->SetText(d.ArchetypeName);
+    for (std::size_t i = 0; i < MultiplayerUtils::AllStats.size() && i < r.StatUIs.size() && i < d.Stats.size(); ++i) {
+        GUI::StatUI* widget = r.StatUIs[i].Get();
+        if (widget == nullptr) continue;
+        widget->SetValue(d.Stats[i].FormattedValue);
+        switch (d.Stats[i].Style) {
+        case DrawMinionRequest::StatStyle::Default: widget->SetDefaultColor(); break;
+        case DrawMinionRequest::StatStyle::Merge: widget->SetDiffColor(); break;
+        case DrawMinionRequest::StatStyle::Buff: widget->SetBuffColor(); break;
+        }
+    }
+    if (GUI::BuffUI* buff = r.BuffUI.Get()) {
+        const bool any = !d.Buffs.empty();
+        buff->GetGameObject()->SetActive(any);
+        if (any) {
+            buff->SetValue(d.Buffs.front().Value);
+            buff->SetAttributeSprite(d.Buffs.front().AttributeSpriteName);
+            buff->SetArchetypeSprite(d.Buffs.front().ArchetypeSpriteName);
+        }
+    }
+    FillSkills(r, r.PassiveSkills, d.PassiveSkills, true, stats, d, r.PassiveSkillsContainer.Get());
+    FillSkills(r, r.ActiveSkills, d.ActiveSkills, false, stats, d, r.ActiveSkillsContainer.Get());
+}
+
+void MultiplayerUIUtils::SetSkillUIToNull(GUI::MinionSkillUI& skill, bool useDarkSprites, bool isPassive) {
+    skill.IsActiveSkill = !isPassive;
+    // An emptied slot answers no long press with the skill it showed before.
+    skill.Request = {};
+    skill.OnLongClickStart = nullptr;
+    skill.OnLongClickEnd = nullptr;
+    if (useDarkSprites) {
+        skill.SetBlocked(true);
+    } else {
+        skill.SetBlocked(false);
+        skill.SetSprite("");
+    }
+}
+
+ShowMinionRequest MultiplayerUIUtils::GetDefaultShowMinionRequest(const POCO::Multiplayer::Minion& minion) {
+    ShowMinionRequest shown;
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    if (player == nullptr || player->MultiplayerInventory == nullptr || player->MultiplayerData == nullptr) return shown;
+    MultiplayerInventory& inventory = *player->MultiplayerInventory;
+    const int slot = player->MultiplayerData->CurrentFormationSlot;
+    const auto equipped = inventory.Equipped.find(slot);
+    if (equipped == inventory.Equipped.end()) return shown;
+    const std::vector<InventoryItem> entries = equipped->second.Minions;
+    shown.Formation = inventory.GetFormation(equipped->second.Formation);
+    if (shown.Formation == nullptr) return shown;
+    std::vector<std::shared_ptr<POCO::Multiplayer::MinionAtCell>> cells;
+    for (const auto& at : inventory.ToMinionAtCells(slot)) cells.push_back(std::make_shared<POCO::Multiplayer::MinionAtCell>(at));
+    shown.MinionBuffs = MultiplayerUtils::GetMinionBuffs(minion, MultiplayerUtils::GetFormationArchetypes(*shown.Formation, cells));
+    for (const InventoryItem& entry : entries) {
+        if (entry.Type == POCO::Multiplayer::ClassType::MINION && entry.Id == minion.Id) shown.ShowBuffedValues = true;
+    }
+    return shown;
 }
 
 }  // namespace Corvane::Multiplayer

@@ -17,8 +17,21 @@
 namespace Corvane::Players {
 class Player;
 }
+namespace POCO::Multiplayer {
+struct Minion;
+}
+namespace Platform::UI {
+class Grid;
+}
+namespace Corvane::Multiplayer::GUI {
+class MinionSkillUI;
+struct MinionInfoReferences;
+}  // namespace Corvane::Multiplayer::GUI
 
 namespace Corvane::Multiplayer {
+
+struct DrawMinionRequest;
+struct ShowMinionRequest;
 
 // What every screen of the player-against-player mode shares for a minion's skill tooltip: the
 // skill's description filled in with the minion's own numbers, shown and hidden through the
@@ -58,6 +71,25 @@ public:
     // What a chest holds, a line each: its formations among its minions, then each rarity's count in
     // its colour. The texts come straight from the loaded table (a missing one shows its key).
     static std::string SetupChestDescription(const POCO::Multiplayer::ChestLootByRarity& loot);
+
+    // The skull colour of the league's rank; white where no row answers (a league below 1, a rank past
+    // the configuration's rows).
+    static Platform::Color GetSkullColor(int league);
+    // A league name in its rank's colours; the last rank, a league below 1 or a rank without a row
+    // keeps the group's own look.
+    static void SetupLeagueTierLabelGroup(Localization::LabelGroup& group, int league);
+
+    // The block's skill and statistic widgets made from its templates, once per block.
+    static void BuildInfoScreen(GUI::MinionInfoReferences& references);
+    // The block filled from the request: names, statistics, first buff, and each skill icon with its
+    // tooltip request; icons past the minion's skills are emptied.
+    static void ShowMinion(GUI::MinionInfoReferences& references, const DrawMinionRequest& request);
+    // A slot without a skill: the blocked look with dark sprites, else no sprite.
+    static void SetSkillUIToNull(GUI::MinionSkillUI& skill, bool useDarkSprites, bool isPassive);
+    // Buffed values when the minion stands in the player's current formation.
+    static ShowMinionRequest GetDefaultShowMinionRequest(const POCO::Multiplayer::Minion& minion);
+    // Lays the grid out once the widgets made this frame have had their first frame.
+    static void RepositionNextFrame(Platform::UI::Grid* grid);
 
     static bool CanShowPrestigeIcons(const Players::Player& player);
     static bool IsAtMaxLeague(const Players::Player& player);

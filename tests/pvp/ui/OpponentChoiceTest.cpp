@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,13 +16,16 @@
 #include "net/records/pvp/OpponentList.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/FakeHttpTransport.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchArea.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/ui/ChooseTeamMinion.h"
 #include "pvp/ui/ChooseTeamMinionGrid.h"
+#include "pvp/ui/MinionRenderer.h"
 #include "pvp/ui/IndexButton.h"
 #include "pvp/ui/InitialGameplayPanel.h"
 #include "pvp/ui/MultiplayerGameplayChooseScreen.h"
@@ -102,10 +106,32 @@ TEST_F(OpponentChoicePartsTest, ASlotWithoutMinionsIsBlockedAndTakesNoPress) {
     EXPECT_TRUE(blueprint->IsDestroyPending()) << "the template goes once the buttons are made";
 }
 
-TEST_F(OpponentChoicePartsTest, ALineUpShowsOneEntryPerMinionAndHidesTheRest) {
+TEST_F(OpponentChoicePartsTest, ALineUpShowsOneCardPerMinionAndHidesTheRest) {
     Platform::GameObject* side = Platform::GameObject::Create("Side");
     auto* grid = side->AddComponent<Multiplayer::ChooseTeamMinionGrid>();
-    for (int i = 0; i < 4; ++i) grid->Entries.emplace_back(Platform::GameObject::Create("Entry" + std::to_string(i))->AddComponent<Platform::UI::Label>());
+    Platform::GameObject* rows = Platform::GameObject::Create("Rows");
+    rows->GetTransform().SetParent(&side->GetTransform(), false);
+    grid->Grid = rows->AddComponent<Platform::UI::Grid>();
+    grid->Grid->CellHeight = 100.0f;
+    Platform::GameObject* background = Platform::GameObject::Create("Background");
+    background->GetTransform().SetParent(&side->GetTransform(), false);
+    background->GetTransform().SetLocalPosition(Platform::Vector3(0.0f, 20.0f, 0.0f));
+    grid->Background = background->AddComponent<Platform::UI::Sprite>();
+    Platform::GameObject* blueprint = Platform::GameObject::Create("EntryTemplate");
+    blueprint->GetTransform().SetParent(&side->GetTransform(), false);
+    auto* entry = blueprint->AddComponent<Multiplayer::ChooseTeamMinion>();
+    Platform::GameObject* shade = Platform::GameObject::Create("Shade");
+    shade->GetTransform().SetParent(&blueprint->GetTransform(), false);
+    entry->Background = shade;
+    blueprint->SetActive(false);
+    grid->ChooseTeamMinionTemplate = blueprint;
+    std::deque<Platform::ObjectRef<Multiplayer::MinionRenderer>> noCards;
+    grid->Setup(noCards);
+    EXPECT_TRUE(blueprint->IsDestroyPending()) << "the template goes once the entries are made";
+    ASSERT_NE(grid->Entry(3), nullptr);
+    EXPECT_TRUE(grid->Entry(0)->Background->ActiveSelf()) << "entries 0 and 2 show their background";
+    EXPECT_FALSE(grid->Entry(1)->Background->ActiveSelf());
+    EXPECT_TRUE(grid->Entry(2)->Background->ActiveSelf());
     std::vector<std::shared_ptr<Records::Minion>> minions;
     for (int i = 0; i < 3; ++i) {
         minions.push_back(std::make_shared<Records::Minion>());
@@ -114,10 +140,12 @@ TEST_F(OpponentChoicePartsTest, ALineUpShowsOneEntryPerMinionAndHidesTheRest) {
     }
     grid->Show(2, 0, false, minions, nullptr, {});
     EXPECT_EQ(grid->ShownEntries(), 3);
-    EXPECT_FALSE(grid->Entries[3]->GetGameObject()->ActiveSelf());
-    EXPECT_NE(grid->Entries[2]->Text().find("L3"), std::string::npos) << grid->Entries[2]->Text();
+    EXPECT_FALSE(grid->Entry(3)->GetGameObject()->ActiveSelf());
+    // The whole number below 20, three rows of 100, and half of 20.
+    EXPECT_EQ(grid->Background->Height(), 20 + 300 + 10) << "the background follows three rows";
     grid->Show(2, 0, false, {minions[0]}, nullptr, {});
     EXPECT_EQ(grid->ShownEntries(), 1) << "a smaller team hides the entries it no longer needs";
+    EXPECT_EQ(grid->Background->Height(), 20 + 100 + 10);
 }
 
 TEST_F(OpponentChoicePartsTest, ALongPressOnPlayHoldsTheWayBackUntilHalfASecondAfterItEnds) {
