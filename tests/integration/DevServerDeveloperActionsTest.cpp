@@ -122,12 +122,13 @@ TEST_F(DevServerDeveloperActionsTest, ADevicesPlayerIsMadeAnAdministrator) {
     EXPECT_EQ(client->Post("api/dev/set_administrator", DevServerClient::Text("no-such-device")).Status, 404);
 }
 
-// The seeded player's progression holds 5: advancing fills the lowest number it lacks, one a post.
-TEST_F(DevServerDeveloperActionsTest, AnAdvancedPlayerGainsTheLowestLevelNumberItLacks) {
+// The campaign's levels are 1101 on: advancing fills the first of them the progression lacks, one a
+// post, whatever else it holds (the seeded player's 5).
+TEST_F(DevServerDeveloperActionsTest, AnAdvancedPlayerGainsTheFirstCampaignLevelItLacks) {
     ASSERT_EQ(player->Progression.value_or(std::vector<std::int32_t>{}), (std::vector<std::int32_t>{5}));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(client->Post("api/dev/advance_player", DevServerClient::Text(Returning)).Status, 200);
     EXPECT_EQ(client->Load(Returning)->Progression.value_or(std::vector<std::int32_t>{}),
-              (std::vector<std::int32_t>{5, 1, 2, 3, 4, 6}));
+              (std::vector<std::int32_t>{5, 1101, 1102, 1103, 1104, 1105}));
     EXPECT_EQ(client->Post("api/dev/advance_player", DevServerClient::Text("no-such-device")).Status, 404);
 }
 

@@ -135,9 +135,9 @@ void AddDeveloperRoutes(Router& router) {
         if (!context.Db->SavePlayer(*player->Id, Stored(*player))) return Reply::Text(500, "the player could not be stored");
         return Reply::Record(Answers::ReturnPackage(context.Answer));
     });
-    // A player advanced by one level, as a run of won levels would: the lowest level number its
-    // progression lacks joins it. The tutorials due by level key on these numbers (1 the first), so a
-    // road can bring the lair's tutorials on one at a time.
+    // A player advanced by one level, as a run of won levels would: the campaign's first level its
+    // progression lacks joins it. The campaign's levels are numbered from 1101 on, as the client's
+    // tutorials due by level read them, so a road can bring the lair's tutorials on one at a time.
     router.Add("POST", "api/dev/advance_player", [](RequestContext& context) {
         const auto device = Answers::ReadText(context.Body);
         if (!device) return Reply::Text(400, "the body of advance_player is not a device id");
@@ -146,7 +146,8 @@ void AddDeveloperRoutes(Router& router) {
         if (!player || !player->Id) return Reply::Text(404, "no player on " + *device);
         auto& progression = player->Progression;
         if (!progression) progression.emplace();
-        std::int32_t next = 1;
+        constexpr std::int32_t FirstCampaignLevel = 1101;
+        std::int32_t next = FirstCampaignLevel;
         while (std::find(progression->begin(), progression->end(), next) != progression->end()) ++next;
         progression->push_back(next);
         if (!context.Db->SavePlayer(*player->Id, Stored(*player))) return Reply::Text(500, "the player could not be stored");
