@@ -6,6 +6,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Vector3.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
+#include "tutorial/lair/ShopBoosterTutorialReferences.h"
 #include "ui/CVUIPanelType.h"
 
 namespace POCO {
@@ -31,7 +32,6 @@ namespace Corvane::Tutorials {
 
 class ClassSkillsTutorialReferences;
 class PlayTutorialReferences;
-class ShopBoosterTutorialReferences;
 
 // The shop booster tutorial: the shop, its booster section and one booster bought with gold the
 // tutorial gives first, the offers section, then the VIP screen's bar, daily reward and benefits, and
