@@ -269,20 +269,22 @@ void ShopBoosterTutorialScript::SubStateChanged(CVUIPanelType, CVUIPanelType) {
 }
 
 void ShopBoosterTutorialScript::OnOpenShopPanel(CVUIPanelType panel) {
-    if (panel != CVUIPanelType::ShopSchematics) return;
+    // Each handler answers its own step only: one left on by a step passed otherwise stays quiet.
+    if (GetCurrentStep() != OpenShopBoosterSectionIndex || panel != CVUIPanelType::ShopSchematics) return;
     if (Shop::ShopPanel* shop = _shopPanel.Get()) shop->OnOpenPanel.Unregister(PanelTypeEvent(this, &Script::OnOpenShopPanel));
     _onOpenShopPanel = false;
     CompleteStep(0.2f);
 }
 
 void ShopBoosterTutorialScript::OnOpenOfferPanel(CVUIPanelType panel) {
-    if (panel != CVUIPanelType::ShopOffers) return;
+    if (GetCurrentStep() != OpenOfferIndex || panel != CVUIPanelType::ShopOffers) return;
     if (Shop::ShopPanel* shop = _shopPanel.Get()) shop->OnOpenPanel.Unregister(PanelTypeEvent(this, &Script::OnOpenOfferPanel));
     _onOpenOfferPanel = false;
     CompleteStep(0.2f);
 }
 
 void ShopBoosterTutorialScript::OnShopClosed(UI::BasePanel*) {
+    if (GetCurrentStep() != BackButtonIndex) return;
     if (Shop::ShopPanel* shop = _shopPanel.Get()) shop->OnClosePanelFinish.Unregister(PanelEvent(this, &Script::OnShopClosed));
     _onShopClosed = false;
     CompleteStep(0.2f);
@@ -290,7 +292,7 @@ void ShopBoosterTutorialScript::OnShopClosed(UI::BasePanel*) {
 
 void ShopBoosterTutorialScript::OnVipOpened(CVUIPanelType, CVUIPanelType next) {
     // A switch elsewhere keeps the step listening: the VIP screen is still the way on.
-    if (next != CVUIPanelType::LairVIP) return;
+    if (GetCurrentStep() != VipButtonIndex || next != CVUIPanelType::LairVIP) return;
     if (UI::CVUIState* state = _parentState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::OnVipOpened));
     _onVipOpened = false;
     ResetGenericArrow();
@@ -298,6 +300,7 @@ void ShopBoosterTutorialScript::OnVipOpened(CVUIPanelType, CVUIPanelType next) {
 }
 
 void ShopBoosterTutorialScript::BackButtonpButtonPressed(CVUIPanelType) {
+    if (GetCurrentStep() != BackButtonStep) return;
     if (UI::CVUIStateMachine* machine = _machine.Get()) machine->OnEnterStateEnd.Unregister(PanelTypeEvent(this, &Script::BackButtonpButtonPressed));
     _onBackButton = false;
     CompleteStep(0.2f);
@@ -323,6 +326,7 @@ void ShopBoosterTutorialScript::MapPanelInitialized(CVUIPanelType, CVUIPanelType
 }
 
 void ShopBoosterTutorialScript::LevelSelected(GUI::WorldMap::Node*) {
+    if (GetCurrentStep() != SelectWaillingCavernsStep) return;
     if (GUI::WorldMap::MapPanel* map = _nodesMap.Get()) map->OnNodeSelected.Unregister(NodeEvent(this, &Script::LevelSelected));
     _onLevelSelected = false;
     ResetGenericArrow();
