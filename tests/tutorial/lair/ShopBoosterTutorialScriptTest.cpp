@@ -281,10 +281,10 @@ TEST_F(ShopBoosterTutorialScriptTest, ThePurchaseRecordsTheTutorialOnceAndTheTut
     To(script, 5);
     Wait(1.0f);
     ASSERT_TRUE(PlayerService::Instance()->Mock());
+    AnswerReward();
     script->PurchaseBooster();
     script->PurchaseBooster();
     EXPECT_FALSE(PlayerService::Instance()->Mock()) << "the purchase talks to the server";
-    AnswerReward();
     Wait(1.0f);
     ASSERT_EQ(SentUrls().size(), 1u);
     EXPECT_NE(SentUrls()[0].find("api/player/finish_shop_tutorial"), std::string::npos) << SentUrls()[0];
@@ -299,10 +299,9 @@ TEST_F(ShopBoosterTutorialScriptTest, AScriptGoneWhileItsPurchaseIsInFlightStill
     ShopBoosterTutorialScript* script = MakeScript();
     To(script, 5);
     Wait(1.0f);
+    AnswerReward();
     script->PurchaseBooster();
     Platform::Object::Destroy(script->GetGameObject());
-    Step();
-    AnswerReward();
     Wait(1.0f);
     EXPECT_TRUE(handler->Player->FinishedShopTutorial);
 }
