@@ -862,7 +862,10 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         WorldMapTutorialRoad::Add(road);
         // The lair's tutorials by level, each from a started level: won, back in the lair, advanced.
         AddLevelResults(road);
-        AddWayBack(road);
+        road.Add(TapThen("back to the lair from the level", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
+                         "the lair to open again"));
+        road.Add(TapThen("back to the hub from the lair's first screen", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
+                         "the lair's hub"));
         LairTutorialLevels::AdvanceTo(road, 5);
         ShopTutorialRoad::Add(road);
         road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
