@@ -75,7 +75,8 @@ void ShopTutorialRoad::Add(Road& road) {
             return false;
         }
         logging->Log().Line("tutorial", "the purchase step gave " + std::to_string(script->GrantedSoft()) + " gold (" + std::to_string(*gold) +
-                                            " before); \"finish_shop_tutorial\" recorded the shop tutorial, which goes on");
+                                            " before) and " + std::to_string(script->GrantedHard()) +
+                                            " rubies; \"finish_shop_tutorial\" recorded the shop tutorial, which goes on");
         return true;
     };
     road.Add(std::move(purchase));
