@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "FirstBossTutorialRoad.h"
+#include "LairTutorialLevels.h"
 #include "LairActionsRoad.h"
 #include "LairRoad.h"
 #include "LevelsRoad.h"
@@ -13,6 +14,7 @@
 #include "ShopRoad.h"
 #include "SocialRoad.h"
 #include "TutorialRoad.h"
+#include "ShopTutorialRoad.h"
 #include "WorldMapTutorialRoad.h"
 #include "app/localization/LocalizationUtil.h"
 #include "app/localization/LocalizeLabel.h"
@@ -775,6 +777,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the first boss's and the world map's tutorials");
+            if (!player->FinishedShopTutorial) {
+                logging->Fail("the rebooted device's player has not finished the shop booster tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the shop booster tutorial");
             return true;
         };
         road.Add(std::move(skipped));
@@ -853,9 +860,18 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         FirstBossTutorialRoad::AddSelection(road, "Mira");
         road.Add(TapThen("back to the hub from the news board", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); }, "the lair's hub"));
         WorldMapTutorialRoad::Add(road);
+        // The lair's tutorials by level, each from a started level: won, back in the lair, advanced.
+        AddLevelResults(road);
+        road.Add(TapThen("back to the lair from the level", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
+                         "the lair to open again"));
+        road.Add(TapThen("back to the hub from the lair's first screen", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
+                         "the lair's hub"));
+        LairTutorialLevels::AdvanceTo(road, 5);
+        ShopTutorialRoad::Add(road);
         road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
                       "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the first boss's tutorial led the "
-                      "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level");
+                      "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level; "
+                      "won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map");
         return;
     }
     AddFirstLevelPlayed(road);

@@ -60,9 +60,9 @@ RoadStage Watch(std::string name, int budget, std::function<bool(std::string&)> 
     return stage;
 }
 
-// Taps the chest popup's next button a few times a second until the popup has handed out every
-// chest and closed.
-RoadStage OpenTheChests(Road& road) {
+}  // namespace
+
+RoadStage ShopRoad::OpenTheChests(Road& road) {
     auto taps = std::make_shared<int>(0);
     auto seen = std::make_shared<bool>(false);
     auto frames = std::make_shared<int>(0);
@@ -85,8 +85,6 @@ RoadStage OpenTheChests(Road& road) {
         return false;
     });
 }
-
-}  // namespace
 
 void ShopRoad::Build(Road& road) {
     RoadScripts::AddFirstLevelPlayed(road);

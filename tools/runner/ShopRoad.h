@@ -12,4 +12,7 @@
 class ShopRoad {
 public:
     static void Build(Road& road);
+    // Taps the chest popup's next button a few times a second until the popup has handed out every
+    // chest and closed.
+    static RoadStage OpenTheChests(Road& road);
 };

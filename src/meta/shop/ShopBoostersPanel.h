@@ -112,6 +112,8 @@ public:
     ShopItemBooster* SelectedBooster() const;
     const std::vector<Platform::ObjectRef<ShopItemBooster>>& BoosterItems() const { return _boosterItems; }
     int Count() const { return _count; }
+    // Whether the selected booster is sold for gold (it has no ruby price).
+    bool SelectedIsSoft() const { return _selectedBoosterIsSoftCurrency; }
     bool CanIncrement() const { return _canIncrement; }
     bool Buying() const { return _buying; }
 
@@ -193,7 +195,6 @@ private:
                                  std::shared_ptr<bool> arrived);
     void AddModel(Platform::GameObject* root);
     int SelectedUnitPrice() const;
-    bool SelectedIsSoft() const { return _selectedBoosterIsSoftCurrency; }
 
     std::vector<Platform::ObjectRef<ShopItemBooster>> _boosterItems;
     Platform::ObjectRef<ShopItemBooster> _selectedBooster;

@@ -14,6 +14,10 @@
 #include "tutorial/lair/FirstBossTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "tutorial/lair/PlayTutorialScript.h"
+#include "tutorial/lair/ClassSkillsTutorialReferences.h"
+#include "tutorial/lair/ShopBoosterTutorialReferences.h"
+#include "tutorial/lair/ShopBoosterTutorialScript.h"
+#include "ui/UIClickAction.h"
 
 namespace Corvane::Tutorials {
 
@@ -126,6 +130,49 @@ void LairTutorialTemplateTypes::Register() {
         .Link("NameCreationPanel", link(&Boss::NameCreationPanel))
         .Link("NameCreationCancel", link(&Boss::NameCreationCancel))
         .Link("CharSelectionSelectButton", link(&Boss::CharSelectionSelectButton));
+    RegisterShop();
+}
+
+void LairTutorialTemplateTypes::RegisterShop() {
+    using Platform::ComponentTypeRegistry;
+    using Platform::Transform;
+    using Shop = ShopBoosterTutorialScript;
+    auto shop = ComponentTypeRegistry::Register<Shop>("ShopBoosterTutorialScript");
+    InterfaceTutorialTemplateFields::Script(shop)
+        .Link("GenericArrowTransform", [](Shop& c, Transform& t) { c.GenericArrowTransform = t.GetGameObject(); })
+        .Field("OpenShopIndex", &Shop::OpenShopIndex)
+        .Field("OpenShopBoosterSectionIndex", &Shop::OpenShopBoosterSectionIndex)
+        .Field("PurchaseBoosterIndex", &Shop::PurchaseBoosterIndex)
+        .Field("OpenOfferIndex", &Shop::OpenOfferIndex)
+        .Field("BackButtonIndex", &Shop::BackButtonIndex)
+        .Field("VipButtonIndex", &Shop::VipButtonIndex)
+        .Field("VIPBarIndex", &Shop::VIPBarIndex)
+        .Field("VIPDailyIndex", &Shop::VIPDailyIndex)
+        .Field("VIPBenefitsIndex", &Shop::VIPBenefitsIndex)
+        .Field("BackButtonStep", &Shop::BackButtonStep)
+        .Field("PlayMapButtonStep", &Shop::PlayMapButtonStep)
+        .Field("SelectWaillingCavernsStep", &Shop::SelectWaillingCavernsStep);
+    UI::UIClickAction::RegisterAction("ShopBoosterTutorialScript.PurchaseBooster", [](Platform::GameObject& target) {
+        if (auto* script = target.GetComponent<Shop>()) script->PurchaseBooster();
+    });
+    using ShopReferences = ShopBoosterTutorialReferences;
+    const auto link = [](Platform::ObjectRef<Platform::GameObject> ShopReferences::* member) {
+        return [member](ShopReferences& c, Transform& t) { c.*member = t.GetGameObject(); };
+    };
+    ComponentTypeRegistry::Register<ShopReferences>("ShopBoosterTutorialReferences")
+        .Link("ShopButton", link(&ShopReferences::ShopButton))
+        .Link("ShopBoosterButton", link(&ShopReferences::ShopBoosterButton))
+        .Link("PurchaseBoosterButton", link(&ShopReferences::PurchaseBoosterButton))
+        .Link("ShopOfferButton", link(&ShopReferences::ShopOfferButton))
+        .Link("BackButton", link(&ShopReferences::BackButton))
+        .Link("LairVIPButton", link(&ShopReferences::LairVIPButton))
+        .Link("VIPBar", link(&ShopReferences::VIPBar))
+        .Link("VIPDaily", link(&ShopReferences::VIPDaily))
+        .Link("VIPBenefitsTitle", link(&ShopReferences::VIPBenefitsTitle))
+        .Link("VIPBenefits", link(&ShopReferences::VIPBenefits));
+    using ClassSkills = ClassSkillsTutorialReferences;
+    ComponentTypeRegistry::Register<ClassSkills>("ClassSkillsTutorialReferences")
+        .Link("BackButton", [](ClassSkills& c, Transform& t) { c.BackButton = t.GetGameObject(); });
 }
 
 }  // namespace Corvane::Tutorials

@@ -7,6 +7,9 @@ namespace Corvane::Tutorials {
 class LairTutorialTemplateTypes {
 public:
     static void Register();
+
+private:
+    static void RegisterShop();
 };
 
 }  // namespace Corvane::Tutorials

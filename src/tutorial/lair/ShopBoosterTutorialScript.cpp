@@ -1,0 +1,405 @@
+#include "tutorial/lair/ShopBoosterTutorialScript.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "core/registry/Alias.h"
+#include "core/registry/IServerClock.h"
+#include "items/bosses/BossInformation.h"
+#include "items/formulas/ValuesUtil.h"
+#include "meta/offers/OfferClientUtil.h"
+#include "meta/shop/BaseBooster.h"
+#include "meta/shop/ShopBoostersPanel.h"
+#include "meta/shop/ShopItemBooster.h"
+#include "meta/shop/ShopPanel.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "net/service/PlayerService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "player/platform/CVAnalytics.h"
+#include "screens/map/worldmap/MapController.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/TutorialUtil.h"
+#include "tutorial/lair/ClassSkillsTutorialReferences.h"
+#include "tutorial/lair/LairSwitchingState.h"
+#include "tutorial/lair/PlayTutorialReferences.h"
+#include "tutorial/lair/ShopBoosterTutorialReferences.h"
+#include "ui/BasePanel.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
+
+namespace Corvane::Tutorials {
+
+namespace {
+
+using Analytics::CVAnalytics;
+using Analytics::CVAnalyticsEventType;
+using UI::CVUIPanelType;
+using Script = ShopBoosterTutorialScript;
+using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
+using PanelTypeEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
+using PanelEvent = Corvane::Gameplay::Callbacks::Action<UI::BasePanel*>;
+using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
+
+const std::string EventName = std::string("Tutorial - ") + std::string(Script::VersionId);
+
+int Clamped(std::int64_t value) {
+    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (value < 0) return 0;
+    return static_cast<int>(value);
+}
+
+bool Under(const Platform::GameObject* object, const Platform::GameObject* root) {
+    for (const Platform::Transform* t = object != nullptr ? &object->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
+        if (t->GetGameObject() == root) return true;
+    }
+    return false;
+}
+
+// A lair missing its holder is a content fault the player cannot mend: said once a run, not at
+// every lair entry that tries the tutorial again.
+bool& MissingReferencesLogged() {
+    static bool logged = false;
+    return logged;
+}
+
+}  // namespace
+
+void ShopBoosterTutorialScript::RemapReferences(const Platform::CloneMap& map) {
+    InterfaceTutorialScript::RemapReferences(map);
+    GenericArrowTransform = map.Map(GenericArrowTransform);
+}
+
+void ShopBoosterTutorialScript::Awake() {
+    InterfaceTutorialScript::Awake();
+    _classSkillReferences = Platform::Object::FindObjectOfType<ClassSkillsTutorialReferences>();
+    _mapReferences = Platform::Object::FindObjectOfType<PlayTutorialReferences>();
+    if (Platform::GameObject* arrow = GenericArrowTransform.Get()) {
+        if (Platform::Transform* parent = arrow->GetTransform().Parent()) _genericArrowOldParent = parent->GetGameObject();
+    }
+    ShopBoosterTutorialReferences* references = Platform::Object::FindObjectOfType<ShopBoosterTutorialReferences>();
+    if (references == nullptr) {
+        if (!MissingReferencesLogged()) Platform::Debug::LogError(std::string(MissingReferences));
+        MissingReferencesLogged() = true;
+        // Its steps would wait on screens it cannot name: it ends at its first step, unrecorded.
+        _withoutReferences = true;
+        return;
+    }
+    _references = references;
+    Append(OpenShopIndex, references->ShopButton.Get());
+    Append(OpenShopBoosterSectionIndex, references->ShopBoosterButton.Get());
+    Append(PurchaseBoosterIndex, references->PurchaseBoosterButton.Get());
+    Append(OpenOfferIndex, references->ShopOfferButton.Get());
+    Append(BackButtonIndex, references->BackButton.Get());
+    if (ClassSkillsTutorialReferences* classSkills = _classSkillReferences.Get()) Append(BackButtonStep, classSkills->BackButton.Get());
+    if (PlayTutorialReferences* map = _mapReferences.Get()) Append(PlayMapButtonStep, map->MapButton.Get());
+    _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
+    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+}
+
+void ShopBoosterTutorialScript::Append(int step, Platform::GameObject* object) {
+    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
+    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
+}
+
+void ShopBoosterTutorialScript::ArrowAt(Platform::GameObject* target, const Platform::Vector3& from, const Platform::Vector3& to, float rotation) {
+    Platform::GameObject* arrow = GenericArrowTransform.Get();
+    if (arrow == nullptr || target == nullptr) return;
+    TutorialUtil::SetGenericArrowToTarget(arrow, target, from, to, rotation);
+}
+
+void ShopBoosterTutorialScript::ResetGenericArrow() {
+    Platform::GameObject* arrow = GenericArrowTransform.Get();
+    if (arrow == nullptr) return;
+    TutorialUtil::SetDisableGenericObjectAndReparent(arrow, _genericArrowOldParent.Get(), Platform::Vector3(0.0f, 0.0f, 0.0f));
+}
+
+void ShopBoosterTutorialScript::ShowStep(int index, float cooldown) {
+    if (_withoutReferences && index >= 0) {
+        _withoutReferences = false;
+        FinishCurrentTutorial();
+        return;
+    }
+    InterfaceTutorialScript::ShowStep(index, cooldown);
+    if (Finished()) return;
+    ShopBoosterTutorialReferences* references = _references.Get();
+    if (references == nullptr) return;
+    if (index == OpenShopIndex) {
+        UI::CVUIState* state = LairSwitchingState::Of(references->ShopButton.Get());
+        if (state == nullptr) {
+            Platform::Debug::LogError("ShopBoosterTutorialScript: the shop button switches no state; the shop step cannot be completed");
+            return;
+        }
+        _parentState = state;
+        if (!_onSubStateChanged) state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::SubStateChanged));
+        _onSubStateChanged = true;
+    } else if (index == OpenShopBoosterSectionIndex || index == OpenOfferIndex || index == BackButtonIndex) {
+        StartCoroutine(WaitForShop(index));
+    } else if (index == PurchaseBoosterIndex) {
+        StartCoroutine(GrantThePrice());
+    } else if (index == VipButtonIndex) {
+        StartCoroutine(WaitToReparent(index, references->LairVIPButton));
+        if (UI::CVUIState* state = _parentState.Get(); state != nullptr && !_onVipOpened) {
+            state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::OnVipOpened));
+            _onVipOpened = true;
+        }
+    } else if (index == VIPBarIndex) {
+        StartCoroutine(WaitToReparent(index, references->VIPBar));
+    } else if (index == VIPDailyIndex) {
+        LiftIntoStep(index, references->VIPDaily.Get());
+    } else if (index == VIPBenefitsIndex) {
+        LiftIntoStep(index, references->VIPBenefitsTitle.Get());
+        LiftIntoStep(index, references->VIPBenefits.Get());
+    } else if (index == BackButtonStep) {
+        ClassSkillsTutorialReferences* classSkills = _classSkillReferences.Get();
+        ArrowAt(classSkills != nullptr ? classSkills->BackButton.Get() : nullptr, {0.0f, -200.0f, 0.0f}, {0.0f, -225.0f, 0.0f}, 180.0f);
+        UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+        if (machine != nullptr && !_onBackButton) {
+            _machine = machine;
+            machine->OnEnterStateEnd.Register(PanelTypeEvent(this, &Script::BackButtonpButtonPressed));
+            _onBackButton = true;
+        }
+    } else if (index == PlayMapButtonStep) {
+        PlayTutorialReferences* map = _mapReferences.Get();
+        Platform::GameObject* button = map != nullptr ? map->MapButton.Get() : nullptr;
+        ArrowAt(button, {0.0f, 200.0f, 0.0f}, {0.0f, 225.0f, 0.0f}, 0.0f);
+        UI::CVUIState* state = LairSwitchingState::Of(button);
+        if (state == nullptr) {
+            Platform::Debug::LogError("ShopBoosterTutorialScript: the world map button switches no state; the map step cannot be completed");
+            return;
+        }
+        _mapState = state;
+        // The press is heard as the switch it starts: the lair's world map button is a navigation
+        // button whose own click list belongs to the navigation bar.
+        if (!_onMapButton) state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::MapButtonPressed));
+        if (!_onMapPanel) state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &Script::MapPanelInitialized));
+        _onMapButton = _onMapPanel = true;
+    } else if (index == SelectWaillingCavernsStep) {
+        StartCoroutine(FindLevelButton(index));
+    }
+}
+
+Platform::Task ShopBoosterTutorialScript::WaitForShop(int step) {
+    // The shop screen makes itself as it first opens, which may come a frame after its step began.
+    Shop::ShopPanel* shop = nullptr;
+    while ((shop = Shop::ShopPanel::Instance()) == nullptr) co_yield nullptr;
+    _shopPanel = shop;
+    if (step == OpenShopBoosterSectionIndex && !_onOpenShopPanel) {
+        shop->OnOpenPanel.Register(PanelTypeEvent(this, &Script::OnOpenShopPanel));
+        _onOpenShopPanel = true;
+    } else if (step == OpenOfferIndex && !_onOpenOfferPanel) {
+        shop->OnOpenPanel.Register(PanelTypeEvent(this, &Script::OnOpenOfferPanel));
+        _onOpenOfferPanel = true;
+    } else if (step == BackButtonIndex && !_onShopClosed) {
+        shop->OnClosePanelFinish.Register(PanelEvent(this, &Script::OnShopClosed));
+        _onShopClosed = true;
+    }
+}
+
+Platform::Task ShopBoosterTutorialScript::GrantThePrice() {
+    // The booster section selects its first booster once its list has arrived: the gold is given for
+    // the booster the purchase will take it for, so it waits for one.
+    for (;;) {
+        if (_granted) co_return;
+        auto* panel = Platform::Object::FindObjectOfType<GUI::Panels::ShopBoostersPanel>();
+        Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+        const GUI::Panels::ShopItemBooster* selected = panel != nullptr ? panel->SelectedBooster() : nullptr;
+        if (player != nullptr && selected != nullptr && selected->Booster) {
+            _boostersPanel = panel;
+            const Shop::ShopItemInfo& info = selected->Booster->Infos;
+            const int count = panel->Count() > 0 ? panel->Count() : 1;
+            // What the purchase takes: its price times the count, with the VIP discount, in the
+            // currency the booster is sold for.
+            if (panel->SelectedIsSoft()) {
+                _grantedSoft = Units::Items::ValuesUtil::GetBoosterPriceWithVipBonus(Clamped(static_cast<std::int64_t>(info.PriceSoft) * count));
+            } else {
+                _grantedHard = Units::Items::ValuesUtil::GetBoosterPriceWithVipBonus(Clamped(static_cast<std::int64_t>(info.PriceHard) * count));
+            }
+            player->GiveCurrencies(_grantedSoft, _grantedHard, 0, 0, 0, std::string(EventName), false, false);
+            _granted = true;
+            co_return;
+        }
+        co_yield nullptr;
+    }
+}
+
+Platform::Task ShopBoosterTutorialScript::WaitToReparent(int step, Platform::ObjectRef<Platform::GameObject> object) {
+    co_yield Platform::WaitForSeconds{VipLiftDelay};
+    LiftIntoStep(step, object.Get());
+    ShopBoosterTutorialReferences* references = _references.Get();
+    ArrowAt(references != nullptr ? references->LairVIPButton.Get() : nullptr, {0.0f, -200.0f, 0.0f}, {0.0f, -225.0f, 0.0f}, 180.0f);
+}
+
+Platform::Task ShopBoosterTutorialScript::FindLevelButton(int step) {
+    // The node exists once the map has made it, after the map has switched in.
+    for (;;) {
+        PlayTutorialReferences* map = _mapReferences.Get();
+        if (map == nullptr) co_return;
+        Platform::GameObject* node = _mapInitialized ? map->HowlingWoodsButton() : nullptr;
+        GUI::WorldMap::MapPanel* panel = GUI::WorldMap::MapPanel::Instance();
+        if (node != nullptr && panel != nullptr) {
+            ArrowAt(node, {0.0f, 0.0f, 1.5f}, {0.0f, 0.0f, 1.35f}, 0.0f);
+            if (GUI::WorldMap::MapController* controller = panel->CurrentMapController.Get()) controller->IsActive = false;
+            LiftIntoStep(step, node);
+            if (!_onLevelSelected) {
+                panel->OnNodeSelected.Register(NodeEvent(this, &Script::LevelSelected));
+                _nodesMap = panel;
+                _onLevelSelected = true;
+            }
+            co_return;
+        }
+        co_yield nullptr;
+    }
+}
+
+void ShopBoosterTutorialScript::SubStateChanged(CVUIPanelType, CVUIPanelType) {
+    if (GetCurrentStep() != OpenShopIndex) return;
+    if (UI::CVUIState* state = _parentState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SubStateChanged));
+    _onSubStateChanged = false;
+    CompleteStep(0.2f);
+}
+
+void ShopBoosterTutorialScript::OnOpenShopPanel(CVUIPanelType panel) {
+    // Each handler answers its own step only: one left on by a step passed otherwise stays quiet.
+    if (GetCurrentStep() != OpenShopBoosterSectionIndex || panel != CVUIPanelType::ShopSchematics) return;
+    if (Shop::ShopPanel* shop = _shopPanel.Get()) shop->OnOpenPanel.Unregister(PanelTypeEvent(this, &Script::OnOpenShopPanel));
+    _onOpenShopPanel = false;
+    CompleteStep(0.2f);
+}
+
+void ShopBoosterTutorialScript::OnOpenOfferPanel(CVUIPanelType panel) {
+    if (GetCurrentStep() != OpenOfferIndex || panel != CVUIPanelType::ShopOffers) return;
+    if (Shop::ShopPanel* shop = _shopPanel.Get()) shop->OnOpenPanel.Unregister(PanelTypeEvent(this, &Script::OnOpenOfferPanel));
+    _onOpenOfferPanel = false;
+    CompleteStep(0.2f);
+}
+
+void ShopBoosterTutorialScript::OnShopClosed(UI::BasePanel*) {
+    if (GetCurrentStep() != BackButtonIndex) return;
+    if (Shop::ShopPanel* shop = _shopPanel.Get()) shop->OnClosePanelFinish.Unregister(PanelEvent(this, &Script::OnShopClosed));
+    _onShopClosed = false;
+    CompleteStep(0.2f);
+}
+
+void ShopBoosterTutorialScript::OnVipOpened(CVUIPanelType, CVUIPanelType next) {
+    // A switch elsewhere keeps the step listening: the VIP screen is still the way on.
+    if (GetCurrentStep() != VipButtonIndex || next != CVUIPanelType::LairVIP) return;
+    if (UI::CVUIState* state = _parentState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::OnVipOpened));
+    _onVipOpened = false;
+    ResetGenericArrow();
+    CompleteStep(0.2f);
+}
+
+void ShopBoosterTutorialScript::BackButtonpButtonPressed(CVUIPanelType) {
+    if (GetCurrentStep() != BackButtonStep) return;
+    if (UI::CVUIStateMachine* machine = _machine.Get()) machine->OnEnterStateEnd.Unregister(PanelTypeEvent(this, &Script::BackButtonpButtonPressed));
+    _onBackButton = false;
+    CompleteStep(0.2f);
+}
+
+void ShopBoosterTutorialScript::MapButtonPressed(CVUIPanelType, CVUIPanelType next) {
+    if (GetCurrentStep() != PlayMapButtonStep || next != CVUIPanelType::LairWorldMap) return;
+    if (UI::CVUIState* state = _mapState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::MapButtonPressed));
+    _onMapButton = false;
+    ResetGenericArrow();
+    CompleteStep(0.2f);
+}
+
+void ShopBoosterTutorialScript::MapPanelInitialized(CVUIPanelType, CVUIPanelType next) {
+    if (next != CVUIPanelType::LairWorldMap) return;
+    if (UI::CVUIState* state = _mapState.Get()) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapPanelInitialized));
+    _onMapPanel = false;
+    // The map ignores pan and zoom until the map screen switches it on again.
+    if (auto* map = GUI::WorldMap::MapPanel::Instance()) {
+        if (GUI::WorldMap::MapController* controller = map->CurrentMapController.Get()) controller->IsActive = false;
+    }
+    _mapInitialized = true;
+}
+
+void ShopBoosterTutorialScript::LevelSelected(GUI::WorldMap::Node*) {
+    if (GetCurrentStep() != SelectWaillingCavernsStep) return;
+    if (GUI::WorldMap::MapPanel* map = _nodesMap.Get()) map->OnNodeSelected.Unregister(NodeEvent(this, &Script::LevelSelected));
+    _onLevelSelected = false;
+    ResetGenericArrow();
+    CompleteStep(0.2f);
+}
+
+void ShopBoosterTutorialScript::PurchaseBooster() {
+    if (_purchased || _references.Get() == nullptr) return;
+    _purchased = true;
+    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (service == nullptr || player == nullptr || boss == nullptr) {
+        Platform::Debug::LogError("ShopBoosterTutorialScript: no player or boss to record the shop tutorial for");
+        return;
+    }
+    service->UseMock(false, false);
+    Platform::ObjectRef<Script> self(this);
+    service->FinishShopTutorial(player->Id, boss->Id, [self](const std::shared_ptr<POCO::RewardInfo>& reward) {
+        // The tutorial is recorded with the answer, whether or not its script is still there.
+        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedShopTutorial = true;
+        Util::IServerClock* clock = Util::Alias::Manager<Util::IServerClock>().Get();
+        Offer::OfferClientUtil::EnableFinishShopTutorialOfferTrigger(clock != nullptr ? clock->ServerDateSkewed() : Platform::DateTime());
+        Platform::PlayerPrefs::SetInt(FinishedPreference, 1);
+        Script* script = self.Get();
+        if (script == nullptr) return;
+        script->CompleteStep(0.2f);
+        if (GUI::Panels::ShopBoostersPanel* panel = script->_boostersPanel.Get()) {
+            panel->ProcessRewards(reward, [self] {
+                if (Script* closing = self.Get()) closing->OnRewardsPopupClosed();
+            });
+        }
+    });
+}
+
+void ShopBoosterTutorialScript::StopListening() {
+    if (UI::CVUIState* state = _parentState.Get()) {
+        if (_onSubStateChanged) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SubStateChanged));
+        if (_onVipOpened) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::OnVipOpened));
+    }
+    if (Shop::ShopPanel* shop = _shopPanel.Get()) {
+        if (_onOpenShopPanel) shop->OnOpenPanel.Unregister(PanelTypeEvent(this, &Script::OnOpenShopPanel));
+        if (_onOpenOfferPanel) shop->OnOpenPanel.Unregister(PanelTypeEvent(this, &Script::OnOpenOfferPanel));
+        if (_onShopClosed) shop->OnClosePanelFinish.Unregister(PanelEvent(this, &Script::OnShopClosed));
+    }
+    if (UI::CVUIStateMachine* machine = _machine.Get(); machine != nullptr && _onBackButton) {
+        machine->OnEnterStateEnd.Unregister(PanelTypeEvent(this, &Script::BackButtonpButtonPressed));
+    }
+    if (UI::CVUIState* state = _mapState.Get()) {
+        if (_onMapButton) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::MapButtonPressed));
+        if (_onMapPanel) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapPanelInitialized));
+    }
+    if (GUI::WorldMap::MapPanel* map = _nodesMap.Get(); map != nullptr && _onLevelSelected) {
+        map->OnNodeSelected.Unregister(NodeEvent(this, &Script::LevelSelected));
+    }
+    _onSubStateChanged = _onVipOpened = _onOpenShopPanel = _onOpenOfferPanel = _onShopClosed = false;
+    _onBackButton = _onMapButton = _onMapPanel = _onLevelSelected = false;
+}
+
+void ShopBoosterTutorialScript::OnDestroy() {
+    StopListening();
+    // The arrow may stand under a lair button: it goes with its template, not with the button.
+    if (Platform::GameObject* arrow = GenericArrowTransform.Get(); arrow != nullptr && !Under(arrow, GetGameObject())) {
+        Platform::Object::Destroy(arrow);
+    }
+    InterfaceTutorialScript::OnDestroy();
+}
+
+void ShopBoosterTutorialScript::FinishTutorial() {
+    StopListening();
+    FinishCurrentTutorial();
+}
+
+}  // namespace Corvane::Tutorials
