@@ -14,7 +14,6 @@
 #include "tutorial/lair/FirstBossTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "tutorial/lair/PlayTutorialScript.h"
-#include "tutorial/lair/ClassSkillsTutorialReferences.h"
 #include "tutorial/lair/ShopBoosterTutorialReferences.h"
 #include "tutorial/lair/ShopBoosterTutorialScript.h"
 #include "ui/UIClickAction.h"
@@ -170,9 +169,6 @@ void LairTutorialTemplateTypes::RegisterShop() {
         .Link("VIPDaily", link(&ShopReferences::VIPDaily))
         .Link("VIPBenefitsTitle", link(&ShopReferences::VIPBenefitsTitle))
         .Link("VIPBenefits", link(&ShopReferences::VIPBenefits));
-    using ClassSkills = ClassSkillsTutorialReferences;
-    ComponentTypeRegistry::Register<ClassSkills>("ClassSkillsTutorialReferences")
-        .Link("BackButton", [](ClassSkills& c, Transform& t) { c.BackButton = t.GetGameObject(); });
 }
 
 }  // namespace Corvane::Tutorials
