@@ -136,9 +136,9 @@ void AddDeveloperRoutes(Router& router) {
         if (!context.Db->SavePlayer(*player->Id, Stored(*player))) return Reply::Text(500, "the player could not be stored");
         return Reply::Record(Answers::ReturnPackage(context.Answer));
     });
-    // A player advanced by one level, as a run of won levels would: the lowest level number its
-    // progression lacks joins it. The tutorials due by level key on these numbers (1 the first), so a
-    // road can bring the lair's tutorials on one at a time.
+    // A player advanced by one level, as a run of won levels would: the lowest campaign id its
+    // progression lacks joins it, counted from the first shipped one (1101). The tutorials due by level
+    // key on these, so a road can bring the lair's tutorials on one at a time.
     router.Add("POST", "api/dev/advance_player", [](RequestContext& context) {
         const auto device = Answers::ReadText(context.Body);
         if (!device) return Reply::Text(400, "the body of advance_player is not a device id");

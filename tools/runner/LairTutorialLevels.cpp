@@ -88,6 +88,10 @@ void LairTutorialLevels::AdvanceTo(Road& road, int levelNumber) {
     advance.Begin = [progress, ask] {
         *progress = Progress{};
         if (PlayerService::Instance() == nullptr || PlayerHandler::UniqueDeviceId().empty()) return std::string("no player to advance");
+        // A lair tutorial the road does not play may have started on the lair's entry and put the
+        // player service on its mock copy; the road reads and records on the server itself, and the
+        // lair's next entry (through boss selection) ends that tutorial with its scene.
+        PlayerService::Instance()->UseMock(false, false);
         ask();
         return std::string();
     };
