@@ -11,6 +11,7 @@
 
 #include "app/localization/LabelGroup.h"
 #include "core/registry/Alias.h"
+#include "level/presentation/followers/tooltip/LocalizeTooltipFollower.h"
 #include "net/records/pvp/Minion.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -248,7 +249,9 @@ TEST_F(MinionInfoBlockTest, ALongPressAfterItsEntryWentReachesNothing) {
     Step();
     button->onLongClickStart.Raise();
     button->onLongClickEnd.Raise();
-    SUCCEED();
+    Step();
+    // Neither press reached a card to show its tooltip for.
+    EXPECT_EQ(Platform::Object::FindObjectOfType<Followers::Tooltip::LocalizeTooltipFollower>(), nullptr);
 }
 
 TEST_F(MinionInfoBlockTest, SkullsAndTierNamesTakeTheirRanksColours) {

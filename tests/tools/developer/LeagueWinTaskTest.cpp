@@ -185,9 +185,10 @@ TEST_F(LeagueWinTaskTest, ALeagueThatCannotChangeEndsTheWinAfterItsBoundWithTheI
     server.transport->SetResponder([](const Platform::HttpRequestData&) { return WonChest(1); });
     PressShiftL();
     PassTheWait();
-    for (int i = 0; i < 40 * LeagueWinTask::MaxWins && LeagueWinTask::Running(); ++i) Step();
+    // The task's bound: at most 100 reports, however the league stands.
+    for (int i = 0; i < 40 * 100 && LeagueWinTask::Running(); ++i) Step();
     EXPECT_FALSE(LeagueWinTask::Running());
-    EXPECT_EQ(Reports(), static_cast<std::size_t>(LeagueWinTask::MaxWins));
+    EXPECT_EQ(Reports(), 100u);
     EXPECT_TRUE(Platform::LogSink::Contains("the league did not change"));
     EXPECT_FALSE(machine->LockTransitions);
     EXPECT_EQ(loader->Shows(), 0);
