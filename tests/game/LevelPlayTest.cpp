@@ -9,6 +9,7 @@
 #include "app/assets/CVAssetManager.h"
 #include "app/assets/HealthBarTemplates.h"
 #include "core/registry/Alias.h"
+#include "core/util/CVRandom.h"
 #include "game/HeadlessBossModels.h"
 #include "game/HeadlessBossSkillServices.h"
 #include "game/LevelPlayReport.h"
@@ -627,6 +628,12 @@ TEST_F(LevelPlayTest, TheSwampLevelsUnitPoolsCoverTheirWavesAtLowQualityWithoutG
     using Gameplay::Pool::Scene::ScenePool;
     const auto quality = Global::GraphicsQuality;
     Global::GraphicsQuality = Gameplay::Gfx::GraphicsQuality::Low;
+    // The levels draw from the game's one random stream, which the tests before this one in the
+    // process have moved on by as many draws as they made: the outpost's boss lands where the stream
+    // says and, on some landings, walks its waypoints out of the auto-fighting boss's reach for the
+    // whole time allowed. The stream starts from a fixed seed, so the pools are checked on one known
+    // course whatever ran before.
+    Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(1);
     const struct {
         int index;
         int levelId;

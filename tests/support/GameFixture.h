@@ -5,6 +5,7 @@
 #include "level/flow/scene/LevelManager.h"
 #include "net/service/RequestHandler.h"
 #include "social/news/NewsHandler.h"
+#include "ui/CVUIBackButton.h"
 #include "support/EngineFixture.h"
 
 namespace TestSupport {
@@ -22,6 +23,10 @@ protected:
         // The level chosen to play points into a catalogue an earlier test may have freed; a whole
         // game starts with none chosen (the lair's lucky-charm chooser reads it when it shows).
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
+        // The back button's custom actions live for the run: a screen an earlier test left open
+        // would answer this test's first back.
+        Corvane::UI::CVUIBackButton::ClearAllCustomActions();
+        Corvane::UI::CVUIBackButton::SetReturnActionBlockedStatus(false);
         Corvane::Game::CompositionRoot::Install();
         EngineFixture::SetUp();
         // The engine's reset forgets the scene builders the composition root registered.
