@@ -144,18 +144,18 @@ void InventoryPanel::HideComparedContainer() {
 
 void InventoryPanel::UpdateMinionDescriptionWithUpgradeBoxDiff(const CalculatedMinion& diff, const CalculatedMinion& before,
                                                                const CalculatedMinion& after) {
-    MinionDescription* description = _selectMinionDescription.Get();
-    if (description == nullptr) return;
+    // Before the screen is built there is no description to preview in.
+    if (!_baked) return;
     _mergePreview = MergePreview{diff, before, after, true};
-    description->ShowStatsDiff(diff, before, after);
+    if (MinionDescription* description = _selectMinionDescription.Get()) description->ShowStatsDiff(diff, before, after);
 }
 
 void InventoryPanel::UpdateMinionDescriptionWithMergeDiff(const CalculatedMinion& diff, const CalculatedMinion& before,
                                                           const CalculatedMinion& after) {
-    MinionDescription* description = _selectMinionDescription.Get();
-    if (description == nullptr) return;
+    // Before the screen is built there is no description to preview in.
+    if (!_baked) return;
     _mergePreview = MergePreview{diff, before, after, false};
-    description->ShowDiff(diff, before, after);
+    if (MinionDescription* description = _selectMinionDescription.Get()) description->ShowDiff(diff, before, after);
 }
 
 void InventoryPanel::HideMinionDescriptionMergeDiff() {
