@@ -22,7 +22,10 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "pvp/config/ArchetypeCollectionAsset.h"
+#include "pvp/config/ArchetypeInfo.h"
 #include "pvp/config/MultiplayerConfiguration.h"
+#include "pvp/config/MultiplayerUpgradeBoxAsset.h"
 #include "pvp/ui/CellArchetype.h"
 #include "pvp/ui/FormationDescription.h"
 #include "pvp/ui/MinionDescription.h"
@@ -474,6 +477,44 @@ TEST_F(FormationDescriptionTest, BakingTheCellsTakesThePicturesChildrenInOrderLe
     panel->BakeCells();
     ASSERT_EQ(panel->Cells.size(), 3u);
     EXPECT_EQ(panel->Cells[2].Get()->GetGameObject()->Name(), "Cell2");
+}
+
+// A box's texts name its archetype and statistic through the main table; a box naming no configuration
+// keeps the panel's picture and texts, and still shows its league.
+TEST_F(InventoryDescriptionsTest, ABoxsDescriptionNamesItsArchetypeAndStatisticAndABoxWithoutConfigurationKeepsThePanelsTexts) {
+    auto archetypes = std::make_shared<Multiplayer::ArchetypeCollectionAsset>();
+    Multiplayer::ArchetypeInfo tank;
+    tank.Id = 2;
+    tank.NameKey = "TankNameKey";
+    archetypes->Archetypes.push_back(tank);
+    Util::Alias::Set<Multiplayer::ArchetypeCollectionAsset>(archetypes);
+    auto boxes = std::make_shared<Multiplayer::MultiplayerUpgradeBoxAsset>();
+    Records::UpgradeBoxConfig config;
+    config.UpgradeBoxConfigId = 4;
+    config.Archetype = Records::ArchetypeIds::Tank;
+    config.MinionStat = Records::MinionStat::HEALTH;
+    config.ShowDescriptionIconPath = std::string("Box-Tank-Health");
+    boxes->upgradeBoxesConfig.push_back(config);
+    Util::Alias::Set<Multiplayer::MultiplayerUpgradeBoxAsset>(boxes);
+    Localization::LocalizationUtil::Main->Data = {{"GenericUpgradeBoxNameKey", "{0} box of {1}"}, {"TankNameKey", "Tank"}, {"HEALTH", "health"}};
+
+    GameObject* root = GameObject::Create("BoxPanel");
+    auto* panel = root->AddComponent<UpgradeDescription>();
+    panel->Name = Pair(*root, "Name");
+    panel->UpgradeSprite = SpriteUnder(*root, "Picture");
+    panel->Setup();
+    Records::UpgradeBox box;
+    box.UpgradeBoxConfigId = 4;
+    box.League = 1;
+    panel->ShowUpgradeBox(box);
+    EXPECT_EQ(panel->Name.Get()->GetLabel(1)->Text(), "Tank box of health");
+    EXPECT_EQ(panel->UpgradeSprite.Get()->SpriteName, "Box-Tank-Health");
+
+    box.UpgradeBoxConfigId = 99;
+    panel->ShowUpgradeBox(box);
+    EXPECT_EQ(panel->Name.Get()->GetLabel(1)->Text(), "Tank box of health") << "nothing blanked by a box without configuration";
+    EXPECT_EQ(panel->UpgradeSprite.Get()->SpriteName, "Box-Tank-Health");
+    EXPECT_EQ(panel->ShownConfigId(), 99);
 }
 
 }  // namespace
