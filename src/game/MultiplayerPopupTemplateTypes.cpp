@@ -18,6 +18,7 @@
 #include "pvp/ui/PrestigeUpPopup.h"
 #include "pvp/ui/PrestigeWarningPopup.h"
 #include "pvp/ui/TimedChestInfoPopup.h"
+#include "ui/UIButtonEnhanced.h"
 #include "ui/UITemplateTypes.h"
 
 namespace Corvane::Game {
@@ -81,7 +82,8 @@ void MultiplayerPopupTemplateTypes::Register() {
     // The reward list's widgets of the prestige warning.
     if (Platform::ComponentTypeRegistry::Find("MinionSkillUI") == nullptr) {
         Platform::ComponentTypeRegistry::Register<Multiplayer::GUI::MinionSkillUI>("MinionSkillUI")
-            .Link("Icon", TemplateLinks::Part(&Multiplayer::GUI::MinionSkillUI::Icon));
+            .Link("Icon", TemplateLinks::Part(&Multiplayer::GUI::MinionSkillUI::Icon))
+            .Link("Button", TemplateLinks::Part(&Multiplayer::GUI::MinionSkillUI::Button));
     }
     if (Platform::ComponentTypeRegistry::Find("CurrencyIconUI") == nullptr) {
         Platform::ComponentTypeRegistry::Register<Multiplayer::GUI::CurrencyIconUI>("CurrencyIconUI")

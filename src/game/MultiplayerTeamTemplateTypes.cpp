@@ -64,7 +64,12 @@ void MultiplayerTeamTemplateTypes::Register() {
     if (ComponentTypeRegistry::Find("InventoryPanelMediator") != nullptr) return;
     // "InventoryPanel" is the lair's own inventory screen.
     ComponentTypeRegistry::Register<InventoryPanel>("MultiplayerInventoryPanel")
-        .Link("ScrollView", TemplateLinks::Part(&InventoryPanel::ScrollView));
+        .Link("ScrollView", TemplateLinks::Part(&InventoryPanel::ScrollView))
+        .Link("SelectItemContainer", ObjectLink(&InventoryPanel::SelectItemContainer))
+        .Link("CompareItemContainer", ObjectLink(&InventoryPanel::CompareItemContainer))
+        .Link("MinionDescriptionTemplate", ObjectLink(&InventoryPanel::MinionDescriptionTemplate))
+        .Link("FormationDescriptionTemplate", ObjectLink(&InventoryPanel::FormationDescriptionTemplate))
+        .Link("UpgradeDescriptionTemplate", ObjectLink(&InventoryPanel::UpgradeDescriptionTemplate));
     ComponentTypeRegistry::Register<InventoryPanelMediator>("InventoryPanelMediator")
         .Link("InventoryPanelModelPreview", TemplateLinks::Part(&InventoryPanelMediator::ModelPreview));
     ComponentTypeRegistry::Register<InventoryPanelModelPreview>("InventoryPanelModelPreview")

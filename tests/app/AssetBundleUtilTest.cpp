@@ -183,6 +183,18 @@ TEST_F(AssetBundleRequestTest, TheStoredDownloadProfileIsTakenAsItIsOutsideTheTh
     AssetBundleUtil::DownloadProfile = Corvane::Assets::AssetDownloadProfile::SmallAndFrequent;
 }
 
+// A second start-up (a new server, a new table) begins with nothing loaded: until its own manifest and
+// table arrive, a caller waiting on the flags waits, instead of requesting bundles against a table
+// that is no longer there.
+TEST_F(AssetBundleRequestTest, ASecondInitReportsNothingLoadedUntilItsOwnTableArrives) {
+    Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, AssetBundleUtil::Init());
+    EXPECT_FALSE(AssetBundleUtil::LoadedManifestCorrectly) << "the earlier run's manifest is gone";
+    EXPECT_FALSE(AssetBundleUtil::LoadedAssetBundleTableCorrectly) << "the earlier run's table is gone";
+    Step(4);
+    EXPECT_TRUE(AssetBundleUtil::LoadedManifestCorrectly);
+    EXPECT_TRUE(AssetBundleUtil::LoadedAssetBundleTableCorrectly);
+}
+
 TEST_F(AssetBundleRequestTest, ARequestLoadsItsWholeDependencyChainAndCallsBackFromThePump) {
     std::vector<std::string> calls;
     BundleRequest a = AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies("boss");

@@ -24,6 +24,8 @@
 #include "pvp/team/inventory/FormationTiles.h"
 #include "pvp/team/inventory/InventoryPanel.h"
 #include "pvp/team/inventory/ItemRenderer.h"
+#include "pvp/ui/MinionDescription.h"
+#include "pvp/ui/UpgradeDescription.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/TouchDriver.h"
 #include "net/records/pvp/UpgradeBox.h"
@@ -285,6 +287,13 @@ TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenT
     auto* screen = CVUIState::CurrentState()->GetGameObject()->GetComponent<Corvane::Multiplayer::InventoryPanel>();
     ASSERT_TRUE(session.RunUntil([&] { return screen->MarkerAt() == CardOf(true, ClassType::MINION, 1); }, 5))
         << "the tapped card is selected and marked";
+    Corvane::Multiplayer::MinionDescription* described = screen->SelectMinionDescription();
+    ASSERT_NE(described, nullptr) << "the shipped screen makes its descriptions from its templates";
+    EXPECT_TRUE(described->GetGameObject()->ActiveInHierarchy()) << "the selected minion's description shows";
+    ASSERT_TRUE(described->CurrentMinion().has_value());
+    EXPECT_EQ(described->CurrentMinion()->Id, 1);
+    EXPECT_EQ(described->Level.Get()->GetLabel(1)->Text(), "1") << "its level";
+    EXPECT_EQ(described->RaritySprites().size(), 5u) << "its league marks, made once";
     Platform::GameObject* merge = Platform::GameObject::Find("MultInvMerge");
     ASSERT_NE(merge, nullptr);
     TouchDriver::Drag(CardOf(false, ClassType::MINION, 3)->GetGameObject(), merge);
@@ -299,6 +308,14 @@ TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenT
     auto* batches = Corvane::Multiplayer::CachedActionsManager::Instance();
     ASSERT_TRUE(session.RunUntil([&] { return Batches().size() == 1 && batches->CanSend(); }, 300))
         << "bought and merged at once; sent " << Batches().size() << (Batches().empty() ? std::string() : ": " + Batches().back());
+
+    // The box selected shows its own description in place of the minion's.
+    TouchDriver::Tap(CardOf(false, ClassType::UPGRADE, 7)->GetGameObject());
+    ASSERT_TRUE(session.RunUntil([&] { return screen->MarkerAt() == CardOf(false, ClassType::UPGRADE, 7); }, 5));
+    ASSERT_NE(screen->SelectUpgradeDescription(), nullptr);
+    EXPECT_TRUE(screen->SelectUpgradeDescription()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(described->GetGameObject()->ActiveSelf()) << "one description of the set at a time";
+    EXPECT_EQ(screen->SelectUpgradeDescription()->ShownConfigId(), 1);
 
     // The box onto the sell area, then back to the home.
     TouchDriver::Drag(CardOf(false, ClassType::UPGRADE, 7)->GetGameObject(), Platform::GameObject::Find("MultInvSell"));

@@ -10,6 +10,7 @@
 #include "net/records/pvp/FormationCell.h"
 #include "net/records/pvp/Minion.h"
 #include "net/records/pvp/MinionAtCell.h"
+#include "net/records/pvp/UpgradeBox.h"
 
 namespace DevServer {
 
@@ -95,6 +96,11 @@ std::shared_ptr<Records::MultiplayerData> MultiplayerTeams::SeededPlayersTeam() 
     auto archer = std::make_shared<Records::Minion>(*(*team->Minions)[0]);
     archer->Id = static_cast<int>(team->Minions->size()) + 1;
     team->Minions->push_back(archer);
+    auto box = std::make_shared<Records::UpgradeBox>();
+    box->Id = 1;
+    box->UpgradeBoxConfigId = 1;
+    box->League = 1;
+    team->UpgradeBoxes.emplace().push_back(box);
     return team;
 }
 

@@ -17,14 +17,15 @@ class MultiplayerTeams {
 public:
     // The soul stones a first team holds: a few skips' worth.
     static constexpr int SeededSoulStones = 100;
-    // The seeded returning player's: a merge of two level-1 minions (102) and a few skips.
-    static constexpr int SeededPlayerSoulStones = 200;
+    // The seeded returning player's: short of a merge of two level-1 minions (102), so the merge buys
+    // the rest for rubies; its box's sale pays the skip after it.
+    static constexpr int SeededPlayerSoulStones = 50;
     // The quick-play wins the seeded returning player has towards its next chest.
     static constexpr int SeededPlayerWinsToChest = 2;
     static std::shared_ptr<POCO::Multiplayer::MultiplayerData> SeededTeam();
     // The seeded returning player's team, mid-edit as a player leaves one: the first team's four
     // minions with each cell typed for its archetype, the mage listed beside its empty cell, a second
-    // archer listed to merge, one quick-play win short of a chest.
+    // archer listed to merge, an upgrade box listed to sell, one quick-play win short of a chest.
     static std::shared_ptr<POCO::Multiplayer::MultiplayerData> SeededPlayersTeam();
     static std::vector<std::shared_ptr<POCO::Multiplayer::Opponent>> StoredOpponents();
     static std::shared_ptr<POCO::Multiplayer::Opponent> SkipOpponent();

@@ -364,12 +364,15 @@ std::vector<std::string> NewBatches(std::size_t& seen) {
 
 // Picking the team before the matches: the home's inventory button opens the team inventory, where
 // the listed mage is dragged onto its empty cell, the spare archer merged into the archer of the
-// team, and the way back leaves for the home, which sends the edits; the matches then field them.
+// team (the missing soul stones bought for rubies, which sends the edits at once), the listed box sold
+// for the skip's soul stones, and the way back leaves for the home, which sends the rest; the matches
+// then field the team.
 void AddTeamPicking(Road& road) {
     using POCO::Multiplayer::ClassType;
     constexpr int Mage = 4;
     constexpr int Archer = 1;
     constexpr int SpareArcher = 5;
+    constexpr int Box = 1;
     const int mageCell = static_cast<int>(POCO::Multiplayer::MinionArchetype::MAGE);
     auto seen = std::make_shared<std::size_t>(0);
     RoadStage open = RoadScripts::Tap("pick a team: open the inventory", "HomeInventoryButton", 600, [&road] {
@@ -412,19 +415,24 @@ void AddTeamPicking(Road& road) {
                                    },
                                    "the archer selected and marked"));
     auto before = std::make_shared<std::pair<int, int>>(0, 0);
+    auto rubiesBefore = std::make_shared<int>(0);
     RoadStage merge;
     merge.Name = "pick a team: merge the spare archer";
-    merge.FrameBudget = 120;
-    merge.Begin = [before] {
+    merge.FrameBudget = 300;
+    // Short of soul stones: the buy popup (its title is the popup's own art) offers the rest for
+    // rubies, which the autopilot accepts.
+    merge.ExpectedPopups = {""};
+    merge.Begin = [before, rubiesBefore] {
         const auto archer = MinionById(Archer);
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
         *before = {archer != nullptr ? archer->Level : -1, player != nullptr ? player->SoulStones() : -1};
+        *rubiesBefore = player != nullptr ? player->HardCurrency() : -1;
         auto* food = CardOf(false, ClassType::MINION, SpareArcher);
         Platform::GameObject* area = Platform::GameObject::Find("MultInvMerge");
         if (food == nullptr || area == nullptr) return std::string("the spare archer or the merge area is not on screen");
         return Platform::UI::TouchDriver::Drag(food->GetGameObject(), area).Reached ? std::string() : std::string("the drag did not reach the merge area");
     };
-    merge.Done = [&road, before](std::string& waiting) {
+    merge.Done = [&road, before, rubiesBefore](std::string& waiting) {
         waiting = "the spare archer merged away";
         if (MinionById(SpareArcher) != nullptr) return false;
         const auto archer = MinionById(Archer);
@@ -432,10 +440,32 @@ void AddTeamPicking(Road& road) {
         road.Log().Line("team", "the spare archer merged into the archer: level " + std::to_string(before->first) + " -> " +
                                     std::to_string(archer != nullptr ? archer->Level : -1) + ", experience " +
                                     std::to_string(archer != nullptr ? archer->Experience : -1) + "; soul stones " + std::to_string(before->second) +
-                                    " -> " + std::to_string(player != nullptr ? player->SoulStones() : -1));
+                                    " -> " + std::to_string(player != nullptr ? player->SoulStones() : -1) + ", rubies " +
+                                    std::to_string(*rubiesBefore) + " -> " + std::to_string(player != nullptr ? player->HardCurrency() : -1));
         return true;
     };
     road.Add(std::move(merge));
+    auto stonesBefore = std::make_shared<int>(0);
+    RoadStage sell;
+    sell.Name = "pick a team: sell the box";
+    sell.FrameBudget = 120;
+    sell.Begin = [stonesBefore] {
+        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+        *stonesBefore = player != nullptr ? player->SoulStones() : -1;
+        auto* card = CardOf(false, ClassType::UPGRADE, Box);
+        Platform::GameObject* area = Platform::GameObject::Find("MultInvSell");
+        if (card == nullptr || area == nullptr) return std::string("the box or the sell area is not on screen");
+        return Platform::UI::TouchDriver::Drag(card->GetGameObject(), area).Reached ? std::string() : std::string("the drag did not reach the sell area");
+    };
+    sell.Done = [&road, stonesBefore](std::string& waiting) {
+        waiting = "the box sold";
+        if (CardOf(false, ClassType::UPGRADE, Box) != nullptr) return false;
+        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+        road.Log().Line("team", "the box sold: soul stones " + std::to_string(*stonesBefore) + " -> " +
+                                    std::to_string(player != nullptr ? player->SoulStones() : -1));
+        return true;
+    };
+    road.Add(std::move(sell));
     // The device's back button: the inventory gives way to the home, and its closing sends the edits.
     RoadStage leave;
     leave.Name = "pick a team: back to the home";
@@ -686,7 +716,7 @@ void PvpRoad::Build(Road& road) {
     };
     road.Add(std::move(leave));
     road.EndsWith("the chest was collected and the free cage taken: from the lair's mode button the mode's home, the team picked in "
-                  "its inventory (a card dragged onto its cell, a minion merged, the edits batched to the server as it was left), quick play "
+                  "its inventory (a card dragged onto its cell, a minion merged with a rubies purchase, a box sold, the edits batched to the server), quick play "
                   "on the server's opponents with that team (both teams on the choice screen, one skip, the fight, its result reported once "
                   "and the streak mirrored, back on the home), then a championship match the same way, its league's experience moved before "
                   "its result went; then the common chest the quick-play win brought unlocked from its slot on the home, collected past its "

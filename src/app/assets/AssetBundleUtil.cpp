@@ -558,6 +558,10 @@ Platform::Task AssetBundleUtil::Init() {
     // (only FullAtStartup downloads everything) and is reported as its number.
     DownloadProfile = static_cast<AssetDownloadProfile>(Platform::PlayerPrefs::GetInt(DownloadProfileKey, 0));
     CreateMemoryState();
+    // The fresh state holds no manifest or table yet: a caller waiting on these flags must wait for
+    // this run's downloads, not read an earlier run's success.
+    LoadedManifestCorrectly = false;
+    LoadedAssetBundleTableCorrectly = false;
     AssetBundlePump::Ensure();
     BundleRequest manifest = CreateDownloadRequestForBundleWithDependencies(GetPlataformName());
     while (!manifest->IsFinished) co_yield nullptr;

@@ -81,6 +81,34 @@ int MinionUtils::GetCriticalStat(float criticalBase, float criticalDv) {
     return Mathf::FloorToInt(sum);
 }
 
+namespace {
+
+std::string StatName(POCO::Multiplayer::MinionStat stat) {
+    static constexpr const char* names[] = {"HEALTH", "ATTACK", "DEFENSE", "SPEED", "CRITICAL"};
+    const auto index = static_cast<std::size_t>(stat);
+    return Localization::LocalizationUtil::MainText(index < std::size(names) ? names[index] : "");
+}
+
+std::string ArchetypeName(POCO::Multiplayer::ArchetypeIds archetype) {
+    const ArchetypeInfo* info = MinionUtils::GetArchetypeInfoByArchetypeId(static_cast<int>(archetype));
+    return info != nullptr ? Localization::LocalizationUtil::MainText(info->NameKey) : std::string();
+}
+
+}  // namespace
+
+std::string MinionUtils::GetUpgradeBoxLocalizedName(const POCO::Multiplayer::UpgradeBoxConfig& box) {
+    return Util::TextFormat::Format(Localization::LocalizationUtil::MainText("GenericUpgradeBoxNameKey"),
+                                    {ArchetypeName(box.Archetype), StatName(box.MinionStat)});
+}
+
+std::string MinionUtils::GetUpgradeBoxLocalizedDescriptionWithtAttributValue(const POCO::Multiplayer::UpgradeBox& upgradeBox) {
+    const POCO::Multiplayer::UpgradeBoxConfig* box = GetUpgradeBoxConfig(upgradeBox.UpgradeBoxConfigId);
+    if (box == nullptr) return {};
+    return Util::TextFormat::Format(Localization::LocalizationUtil::MainText("GenericUpgradeBoxDescKey"),
+                                    {ArchetypeName(box->Archetype), StatName(box->MinionStat),
+                                     std::to_string(GetUpgradeBoxStat(*box, upgradeBox.League))});
+}
+
 const POCO::Multiplayer::UpgradeBoxConfig* MinionUtils::GetUpgradeBoxConfig(int upgradeBoxConfigId) {
     const auto boxes = Util::Alias::Get<MultiplayerUpgradeBoxAsset>();
     if (!boxes) return nullptr;

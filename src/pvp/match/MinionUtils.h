@@ -6,6 +6,7 @@
 
 #include "net/records/pvp/Minion.h"
 #include "net/records/pvp/MinionStat.h"
+#include "net/records/pvp/UpgradeBox.h"
 #include "net/records/pvp/UpgradeBoxConfig.h"
 
 namespace POCO::Multiplayer {
@@ -57,6 +58,11 @@ public:
     static float GetMinionStatWithUpgradeActives(const POCO::Multiplayer::Minion& minion, Stat stat);
     static const POCO::Multiplayer::UpgradeBoxConfig* GetUpgradeBoxConfig(int upgradeBoxConfigId);
     static int GetUpgradeBoxStat(const POCO::Multiplayer::UpgradeBoxConfig& box, int league);
+    // The box's name and description texts: its archetype's name (the catalogue's key) and its
+    // statistic's name (the statistic's own name as the key), the description with the box's value for
+    // its league; a box naming no configuration gives none.
+    static std::string GetUpgradeBoxLocalizedName(const POCO::Multiplayer::UpgradeBoxConfig& box);
+    static std::string GetUpgradeBoxLocalizedDescriptionWithtAttributValue(const POCO::Multiplayer::UpgradeBox& upgradeBox);
     // The value a card shows with a team's buffs: rounded up, but SPEED.
     static float GetMinionStatWithBuffs(const POCO::Multiplayer::Minion& minion, const POCO::Multiplayer::Formation* formation, Stat stat,
                                         std::span<const POCO::Multiplayer::BuffAttribute> minionBuffs);

@@ -406,6 +406,12 @@ Platform::Color MultiplayerUIUtils::GetSkullColor(int league) {
     return row != nullptr ? row->SkullColors : Platform::Color::white;
 }
 
+int MultiplayerUIUtils::GetSkullsShown(int league) {
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    if (config == nullptr || config->MaxSkullsPerLeague <= 0 || league < 1) return 0;
+    return ::SharedUtil::Multiplayer::SharedLeagueUtil::GetSkullsByLeague(league, config->MaxSkullsPerLeague);
+}
+
 void MultiplayerUIUtils::SetupLeagueTierLabelGroup(Localization::LabelGroup& group, int league) {
     const auto config = Util::Alias::Get<MultiplayerConfiguration>();
     if (config == nullptr || config->MaxSkullsPerLeague <= 0 || league < 1) return;

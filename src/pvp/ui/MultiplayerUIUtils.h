@@ -75,6 +75,9 @@ public:
     // The skull colour of the league's rank; white where no row answers (a league below 1, a rank past
     // the configuration's rows).
     static Platform::Color GetSkullColor(int league);
+    // The league marks an item of the league shows: its step within its rank; none below league 1
+    // or without the configuration's skulls per league.
+    static int GetSkullsShown(int league);
     // A league name in its rank's colours; the last rank, a league below 1 or a rank without a row
     // keeps the group's own look.
     static void SetupLeagueTierLabelGroup(Localization::LabelGroup& group, int league);

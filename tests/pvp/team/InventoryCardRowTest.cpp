@@ -252,6 +252,47 @@ TEST_F(InventoryCardRowTest, DragsMoveTheRowSidewaysOnlyAndNotAtAllWhenEverythin
     EXPECT_FLOAT_EQ(InventoryList::JumpRamp(x(), row->GetMinPos(), row->HasMoreItemsToShow()), 0.0f);
 }
 
+// A finger's pixels scale by the reference width over the screen's; a screen reporting no width (a
+// headless device before its first frame) leaves them as they are rather than dividing by zero.
+TEST_F(InventoryCardRowTest, ADragOnAScreenReportingNoWidthMovesTheRowByTheFingersPixels) {
+    auto x = [&] { return container->GetTransform().LocalPosition().x; };
+    struct Case {
+        int width;
+        float moved;
+    };
+    const Case cases[] = {{960, -100.0f}, {0, -50.0f}};
+    for (const Case& c : cases) {
+        Platform::DeviceInfo::SetScreenSize(c.width, 1080);
+        ScrollTo(0.0f);
+        view->Press(true);
+        view->Drag(Vector3(-50.0f, 0.0f, 0.0f));
+        EXPECT_FLOAT_EQ(x(), c.moved) << "screen width " << c.width;
+    }
+}
+
+// A row authored without cards has no cycle to pick a card from: it shows nothing and keeps going.
+TEST_F(InventoryCardRowTest, ARowWithoutCardsShowsNothingAndScrollsWithoutFault) {
+    Platform::GameObject* root = Platform::GameObject::Create("EmptyRow");
+    Platform::GameObject* scroll = Platform::GameObject::Create("EmptyScroll");
+    scroll->GetTransform().SetParent(&root->GetTransform(), false);
+    auto* empty = Platform::GameObject::Create("EmptyList")->AddComponent<ItemRendererList>();
+    empty->GetTransform()->SetParent(&scroll->GetTransform(), false);
+    empty->RendererTemplate = Template("EmptyCard")->AddComponent<ItemRenderer>()->GetGameObject();
+    empty->ItemsToRender = 0;
+    auto* other = root->AddComponent<InventoryList>();
+    other->List = empty;
+    other->ScrollContainer = &scroll->GetTransform();
+    other->ItemsOnScreen = 3;
+    Step();
+    Vector3 position = scroll->GetTransform().LocalPosition();
+    position.x = -250.0f;
+    scroll->GetTransform().SetLocalPosition(position);
+    other->RenderItems();
+    Step(3);
+    EXPECT_TRUE(empty->MadeCards().empty());
+    EXPECT_EQ(other->Offset, 0);
+}
+
 TEST_F(InventoryCardRowTest, TheJumpSlidesToTheEndUntilADragStopsItAndAFilterPutsTheRowBack) {
     auto x = [&] { return container->GetTransform().LocalPosition().x; };
     panel->ScrollView = view;

@@ -1,19 +1,167 @@
 #include "pvp/team/inventory/InventoryPanel.h"
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "pvp/team/inventory/CustomScrollView.h"
 #include "pvp/team/inventory/InventoryPanelMediator.h"
+#include "pvp/ui/FormationDescription.h"
+#include "pvp/ui/MinionDescription.h"
+#include "pvp/ui/MultiplayerUIUtils.h"
+#include "pvp/ui/UpgradeDescription.h"
 
 namespace Corvane::Multiplayer {
 
 namespace {
 
+using POCO::Multiplayer::ClassType;
+
 InventoryPanelMediator* MediatorOf(InventoryPanel& panel) {
     return panel.GetGameObject() != nullptr ? panel.GetGameObject()->GetComponent<InventoryPanelMediator>() : nullptr;
 }
 
+// One description made from its template under a container, set up and hidden; none without either.
+template <class D>
+D* Made(const Platform::ObjectRef<Platform::GameObject>& templ, const Platform::ObjectRef<Platform::GameObject>& container) {
+    Platform::GameObject* original = templ.Get();
+    Platform::GameObject* parent = container.Get();
+    if (original == nullptr || parent == nullptr) return nullptr;
+    Platform::GameObject* copy = Platform::Object::Instantiate(original, &parent->GetTransform());
+    copy->SetActive(true);
+    D* description = copy->GetComponent<D>();
+    if (description != nullptr) description->Setup();
+    copy->SetActive(false);
+    return description;
+}
+
+template <class D>
+Platform::GameObject* ObjectOf(const Platform::ObjectRef<D>& description) {
+    return description.Get() != nullptr ? description.Get()->GetGameObject() : nullptr;
+}
+
+Players::Player* CurrentPlayer() { return Players::PlayerHandler::CurrentPlayer(); }
+
 }  // namespace
+
+void InventoryPanel::BakeAll() {
+    if (_baked) return;
+    _baked = true;
+    _selectMinionDescription = Made<MinionDescription>(MinionDescriptionTemplate, SelectItemContainer);
+    _selectFormationDescription = Made<FormationDescription>(FormationDescriptionTemplate, SelectItemContainer);
+    _selectUpdradeDescription = Made<UpgradeDescription>(UpgradeDescriptionTemplate, SelectItemContainer);
+    _compareMinionDescription = Made<MinionDescription>(MinionDescriptionTemplate, CompareItemContainer);
+    // The compared minion's tooltips open to the other side.
+    if (MinionDescription* compared = _compareMinionDescription.Get()) {
+        compared->MinionInfoReferences.TooltipOffset.x = -compared->MinionInfoReferences.TooltipOffset.x;
+    }
+    _compareFormationDescription = Made<FormationDescription>(FormationDescriptionTemplate, CompareItemContainer);
+    _compareUpgradeDescrpition = Made<UpgradeDescription>(UpgradeDescriptionTemplate, CompareItemContainer);
+}
+
+void InventoryPanel::ShowSelectContainer() {
+    _selectContainer = true;
+    if (Platform::GameObject* container = SelectItemContainer.Get()) container->SetActive(true);
+}
+
+void InventoryPanel::HideSelectContainer() {
+    _selectContainer = false;
+    if (Platform::GameObject* container = SelectItemContainer.Get()) container->SetActive(false);
+}
+
+void InventoryPanel::RenderSelectDescription(const InventoryItem& item) {
+    _description = item;
+    _mergePreview.reset();
+    if (Platform::GameObject* shown = _currentSelectDescription.Get()) shown->SetActive(false);
+    Players::Player* player = CurrentPlayer();
+    const MultiplayerInventory* inventory = player != nullptr ? player->MultiplayerInventory.get() : nullptr;
+    if (inventory == nullptr) return;
+    Platform::GameObject* shown = nullptr;
+    switch (item.Type) {
+        case ClassType::MINION:
+            if (const auto minion = inventory->GetMinion(item); minion && _selectMinionDescription.Get() != nullptr) {
+                shown = ObjectOf(_selectMinionDescription);
+                shown->SetActive(true);
+                _selectMinionDescription.Get()->ShowMinion(*minion, MultiplayerUIUtils::GetDefaultShowMinionRequest(*minion));
+            }
+            break;
+        case ClassType::FORMATION:
+            if (const auto formation = inventory->GetFormation(item); formation && _selectFormationDescription.Get() != nullptr) {
+                shown = ObjectOf(_selectFormationDescription);
+                shown->SetActive(true);
+                _selectFormationDescription.Get()->ShowFormation(*formation);
+            }
+            break;
+        case ClassType::UPGRADE:
+            if (const auto box = inventory->GetUpgrade(item); box && _selectUpdradeDescription.Get() != nullptr) {
+                shown = ObjectOf(_selectUpdradeDescription);
+                shown->SetActive(true);
+                _selectUpdradeDescription.Get()->ShowUpgradeBox(*box);
+            }
+            break;
+        case ClassType::ARCHETYPE: return;
+    }
+    _currentSelectDescription = shown;
+}
+
+void InventoryPanel::RenderCompareDescription(const ItemRenderer& item) {
+    _compared = item.Item();
+    if (Platform::GameObject* shown = _currentCompareDescription.Get()) shown->SetActive(false);
+    Platform::GameObject* shown = nullptr;
+    switch (item.PointerType) {
+        case ClassType::MINION:
+            if (const auto minion = item.GetMinion(); minion && _compareMinionDescription.Get() != nullptr) {
+                shown = ObjectOf(_compareMinionDescription);
+                shown->SetActive(true);
+                _compareMinionDescription.Get()->ShowMinion(*minion);
+            }
+            break;
+        case ClassType::FORMATION:
+            if (const auto formation = item.GetFormation(); formation && _compareFormationDescription.Get() != nullptr) {
+                shown = ObjectOf(_compareFormationDescription);
+                shown->SetActive(true);
+                _compareFormationDescription.Get()->ShowFormation(*formation);
+            }
+            break;
+        case ClassType::UPGRADE:
+            if (const auto box = item.GetUpgradeBox(); box && _compareUpgradeDescrpition.Get() != nullptr) {
+                shown = ObjectOf(_compareUpgradeDescrpition);
+                shown->SetActive(true);
+                _compareUpgradeDescrpition.Get()->ShowUpgradeBox(*box);
+            }
+            break;
+        case ClassType::ARCHETYPE: return;
+    }
+    _currentCompareDescription = shown;
+}
+
+void InventoryPanel::HideComparedContainer() {
+    _compared.reset();
+    if (Platform::GameObject* shown = _currentCompareDescription.Get()) shown->SetActive(false);
+    _currentCompareDescription.Reset();
+}
+
+void InventoryPanel::UpdateMinionDescriptionWithUpgradeBoxDiff(const CalculatedMinion& diff, const CalculatedMinion& before,
+                                                               const CalculatedMinion& after) {
+    // Before the screen is built there is no description to preview in.
+    if (!_baked) return;
+    _mergePreview = MergePreview{diff, before, after, true};
+    if (MinionDescription* description = _selectMinionDescription.Get()) description->ShowStatsDiff(diff, before, after);
+}
+
+void InventoryPanel::UpdateMinionDescriptionWithMergeDiff(const CalculatedMinion& diff, const CalculatedMinion& before,
+                                                          const CalculatedMinion& after) {
+    // Before the screen is built there is no description to preview in.
+    if (!_baked) return;
+    _mergePreview = MergePreview{diff, before, after, false};
+    if (MinionDescription* description = _selectMinionDescription.Get()) description->ShowDiff(diff, before, after);
+}
+
+void InventoryPanel::HideMinionDescriptionMergeDiff() {
+    _mergePreview.reset();
+    if (MinionDescription* description = _selectMinionDescription.Get()) description->HideDiff();
+}
 
 void InventoryPanel::StartOpeningPanel() {
     if (auto* player = Players::PlayerHandler::CurrentPlayer(); player != nullptr && player->MultiplayerInventory != nullptr) {
@@ -29,6 +177,17 @@ void InventoryPanel::StartOpeningPanel() {
 void InventoryPanel::StartClosingPanel() {
     if (auto* mediator = MediatorOf(*this)) mediator->GoBack();
     BasePanel::StartClosingPanel();
+}
+
+void InventoryPanel::RemapReferences(const Platform::CloneMap& map) {
+    BasePanel::RemapReferences(map);
+    ScrollView = map.Map(ScrollView);
+    for (auto& renderer : ListRenderers) renderer = map.Map(renderer);
+    SelectItemContainer = map.Map(SelectItemContainer);
+    CompareItemContainer = map.Map(CompareItemContainer);
+    MinionDescriptionTemplate = map.Map(MinionDescriptionTemplate);
+    FormationDescriptionTemplate = map.Map(FormationDescriptionTemplate);
+    UpgradeDescriptionTemplate = map.Map(UpgradeDescriptionTemplate);
 }
 
 }  // namespace Corvane::Multiplayer

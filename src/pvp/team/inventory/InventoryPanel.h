@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "ui/BasePanel.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "pvp/match/MinionUtils.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/team/inventory/FilterButton.h"
 #include "pvp/team/inventory/ItemRenderer.h"
+#include "pvp/ui/FormationDescription.h"
+#include "pvp/ui/MinionDescription.h"
+#include "pvp/ui/UpgradeDescription.h"
 
 namespace Corvane::Multiplayer {
 
@@ -19,7 +23,9 @@ class CustomScrollView;
 // saved and the batch sent). As the mediator drives it, it shows the select container with the
 // selected item's description and its merge preview, the selection marker, the filter highlight, the
 // compare container and the party-slot buttons; what it shows is kept, so its widgets (and tests) read
-// the same state.
+// the same state. Its descriptions are made once, as it is first built, from the screen's three
+// templates: a minion, formation and box panel for the selected item and a set for the compared one, at
+// most one of each set visible.
 class InventoryPanel : public UI::BasePanel {
 public:
     void StartOpeningPanel() override;
@@ -38,46 +44,58 @@ public:
     // What moves the card row.
     Platform::ObjectRef<CustomScrollView> ScrollView;
 
-    void BakeAll() { _baked = true; }
+    Platform::ObjectRef<Platform::GameObject> SelectItemContainer;
+    Platform::ObjectRef<Platform::GameObject> CompareItemContainer;
+    Platform::ObjectRef<Platform::GameObject> MinionDescriptionTemplate;
+    Platform::ObjectRef<Platform::GameObject> FormationDescriptionTemplate;
+    Platform::ObjectRef<Platform::GameObject> UpgradeDescriptionTemplate;
+
+    void BakeAll();
     bool Baked() const { return _baked; }
 
-    void ShowSelectContainer() { _selectContainer = true; }
-    void HideSelectContainer() { _selectContainer = false; }
+    void ShowSelectContainer();
+    void HideSelectContainer();
     bool SelectContainerShown() const { return _selectContainer; }
 
     void PutSelectedMarkerAt(ItemRenderer* renderer) { _markerAt = renderer; }
     void HideSelectedMarker() { _markerAt = Platform::ObjectRef<ItemRenderer>(); }
     ItemRenderer* MarkerAt() const { return _markerAt.Get(); }
 
-    void RenderSelectDescription(const InventoryItem& item) {
-        _description = item;
-        _mergePreview.reset();
-    }
+    // The selected item's panel of its kind; an empty cell shows none.
+    void RenderSelectDescription(const InventoryItem& item);
     const std::optional<InventoryItem>& Description() const { return _description; }
 
     void MoveFilterHighlight(FilterButton* button) { _filterHighlight = button; }
     void HideFilterHighlight() { _filterHighlight = Platform::ObjectRef<FilterButton>(); }
     FilterButton* FilterHighlight() const { return _filterHighlight.Get(); }
 
-    void RenderCompareDescription(const ItemRenderer& item) { _compared = item.Item(); }
-    void HideComparedContainer() { _compared.reset(); }
+    void RenderCompareDescription(const ItemRenderer& item);
+    void HideComparedContainer();
     void CloseCompareContainer() { _compared.reset(); }
     const std::optional<InventoryItem>& Compared() const { return _compared; }
 
     void UpdateCurrentPartySlots() { ++_partySlotUpdates; }
     int PartySlotUpdates() const { return _partySlotUpdates; }
 
+    // The previews reach the selected minion's panel once it is made.
     void UpdateMinionDescriptionWithUpgradeBoxDiff(const CalculatedMinion& diff, const CalculatedMinion& before,
-                                                   const CalculatedMinion& after) {
-        _mergePreview = MergePreview{diff, before, after, true};
-    }
+                                                   const CalculatedMinion& after);
     void UpdateMinionDescriptionWithMergeDiff(const CalculatedMinion& diff, const CalculatedMinion& before,
-                                              const CalculatedMinion& after) {
-        _mergePreview = MergePreview{diff, before, after, false};
-    }
+                                              const CalculatedMinion& after);
     // Before any preview, nothing to hide.
-    void HideMinionDescriptionMergeDiff() { _mergePreview.reset(); }
+    void HideMinionDescriptionMergeDiff();
     const std::optional<MergePreview>& ShownMergePreview() const { return _mergePreview; }
+
+    MinionDescription* SelectMinionDescription() const { return _selectMinionDescription.Get(); }
+    FormationDescription* SelectFormationDescription() const { return _selectFormationDescription.Get(); }
+    UpgradeDescription* SelectUpgradeDescription() const { return _selectUpdradeDescription.Get(); }
+    MinionDescription* CompareMinionDescription() const { return _compareMinionDescription.Get(); }
+    FormationDescription* CompareFormationDescription() const { return _compareFormationDescription.Get(); }
+    UpgradeDescription* CompareUpgradeDescription() const { return _compareUpgradeDescrpition.Get(); }
+    Platform::GameObject* CurrentSelectDescription() const { return _currentSelectDescription.Get(); }
+    Platform::GameObject* CurrentCompareDescription() const { return _currentCompareDescription.Get(); }
+
+    void RemapReferences(const Platform::CloneMap& map) override;
 
 private:
     bool _baked = false;
@@ -88,6 +106,14 @@ private:
     std::optional<InventoryItem> _compared;
     int _partySlotUpdates = 0;
     std::optional<MergePreview> _mergePreview;
+    Platform::ObjectRef<MinionDescription> _selectMinionDescription;
+    Platform::ObjectRef<FormationDescription> _selectFormationDescription;
+    Platform::ObjectRef<UpgradeDescription> _selectUpdradeDescription;
+    Platform::ObjectRef<MinionDescription> _compareMinionDescription;
+    Platform::ObjectRef<FormationDescription> _compareFormationDescription;
+    Platform::ObjectRef<UpgradeDescription> _compareUpgradeDescrpition;
+    Platform::ObjectRef<Platform::GameObject> _currentSelectDescription;
+    Platform::ObjectRef<Platform::GameObject> _currentCompareDescription;
 };
 
 }  // namespace Corvane::Multiplayer
