@@ -14,6 +14,7 @@
 #include "ShopRoad.h"
 #include "SocialRoad.h"
 #include "TutorialRoad.h"
+#include "PowerUpTutorialRoad.h"
 #include "ShopTutorialRoad.h"
 #include "WorldMapTutorialRoad.h"
 #include "app/localization/LocalizationUtil.h"
@@ -868,10 +869,16 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                          "the lair's hub"));
         LairTutorialLevels::AdvanceTo(road, 5);
         ShopTutorialRoad::Add(road);
+        PowerUpTutorialRoad::Add(road);
+        road.Add(TapThen("back to the lair from the power-up tutorial's level", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
+                         "the lair to open again"));
+        road.Add(TapThen("back to the hub after the power-up tutorial's level", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
+                         "the lair's hub"));
         road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
                       "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the first boss's tutorial led the "
                       "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level; "
-                      "won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map");
+                      "won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
+                      "the power-up tutorial paid for the first level's power-ups, followed it into the boss-for-hire popup and started the level, which it won");
         return;
     }
     AddFirstLevelPlayed(road);

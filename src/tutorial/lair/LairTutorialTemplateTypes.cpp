@@ -14,6 +14,7 @@
 #include "tutorial/lair/FirstBossTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "tutorial/lair/PlayTutorialScript.h"
+#include "tutorial/lair/PowerUpBossForHireTutorialScript.h"
 #include "tutorial/lair/ShopBoosterTutorialReferences.h"
 #include "tutorial/lair/ShopBoosterTutorialScript.h"
 #include "ui/UIClickAction.h"
@@ -130,6 +131,24 @@ void LairTutorialTemplateTypes::Register() {
         .Link("NameCreationCancel", link(&Boss::NameCreationCancel))
         .Link("CharSelectionSelectButton", link(&Boss::CharSelectionSelectButton));
     RegisterShop();
+    RegisterPowerUps();
+}
+
+void LairTutorialTemplateTypes::RegisterPowerUps() {
+    using Platform::ComponentTypeRegistry;
+    using PowerUps = PowerUpBossForHireTutorialScript;
+    auto powerUps = ComponentTypeRegistry::Register<PowerUps>("PowerUpBossForHireTutorialScript");
+    InterfaceTutorialTemplateFields::Script(powerUps)
+        .Field("PowerUpsStep", &PowerUps::PowerUpsStep)
+        .Field("PowerUpsAlertStep", &PowerUps::PowerUpsAlertStep)
+        .Field("PowerUpsStepNext", &PowerUps::PowerUpsStepNext)
+        .Field("PotionStep", &PowerUps::PotionStep)
+        .Field("LuckyCharmStep", &PowerUps::LuckyCharmStep)
+        .Field("BossForHireBossListStep", &PowerUps::BossForHireBossListStep)
+        .Field("BossForHireNextStep", &PowerUps::BossForHireNextStep);
+    UI::UIClickAction::RegisterAction("PowerUpBossForHireTutorialScript.OnPowerUpNext", [](Platform::GameObject& target) {
+        if (auto* script = target.GetComponent<PowerUps>()) script->OnPowerUpNext();
+    });
 }
 
 void LairTutorialTemplateTypes::RegisterShop() {
