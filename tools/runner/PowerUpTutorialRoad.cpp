@@ -14,7 +14,7 @@
 #include "player/model/Player.h"
 #include "screens/map/entry/BossForHirePopup.h"
 #include "screens/map/entry/PowerUpPopup.h"
-#include "screens/map/worldmap/MapNodeOpenPanel.h"
+#include "screens/map/worldmap/LevelButtonGui.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/lair/PowerUpBossForHireTutorialScript.h"
 #include "ui/CVUIPanelType.h"
@@ -35,10 +35,19 @@ RoadStage Read(Road& road, std::string name, int step) {
                                         InterfaceTutorialSteps::NextButtonOf(&AsScript));
 }
 
-Platform::GameObject* ShownFirstLevelButton() {
+// The level the tutorial plays: the first location's first whose power-ups are all worth buying (its
+// loot is the first to come with a loot table), which the tutorial waits for.
+constexpr int TutorialLevel = 1105;
+
+Platform::GameObject* ShownButtonOf(int levelId) {
     for (int group = 0; group < 64; ++group) {
-        Platform::GameObject* button = Platform::GameObject::Find("LevelGroup" + std::to_string(group) + "Button0");
-        if (button != nullptr && button->ActiveInHierarchy()) return button;
+        for (int index = 0; index < 16; ++index) {
+            Platform::GameObject* button = Platform::GameObject::Find("LevelGroup" + std::to_string(group) + "Button" + std::to_string(index));
+            if (button == nullptr || !button->ActiveInHierarchy()) continue;
+            const auto* gui = button->GetComponent<Corvane::GUI::WorldMap::LevelButtonGui>();
+            const Corvane::Level::Level* bound = gui != nullptr ? gui->BoundLevel() : nullptr;
+            if (bound != nullptr && bound->Id == levelId) return button;
+        }
     }
     return nullptr;
 }
@@ -51,15 +60,14 @@ bool InState(Corvane::UI::CVUIPanelType type) {
 }  // namespace
 
 void PowerUpTutorialRoad::Add(Road& road) {
-    road.Add(RoadScripts::TapFound("choose the first location's first level", "the shown group's first level button", &ShownFirstLevelButton, 600,
+    road.Add(RoadScripts::TapFound("choose the first location's level " + std::to_string(TutorialLevel), "its level list's button",
+                                   [] { return ShownButtonOf(TutorialLevel); }, 600,
                                    [] {
-                                       const auto* location = Corvane::Level::LevelManager::CurrentLocation.Get();
                                        const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
-                                       return Corvane::GUI::WorldMap::MapNodeOpenPanel::Instance() != nullptr && location != nullptr &&
-                                              !location->Levels.empty() && level == &location->Levels.front();
+                                       return level != nullptr && level->Id == TutorialLevel;
                                    },
-                                   "the level list to make the location's first level current"));
-    road.Add(RoadScripts::Tap("press Play on the first level", "PlayButton", 600,
+                                   "the level list to make level " + std::to_string(TutorialLevel) + " current"));
+    road.Add(RoadScripts::Tap("press Play on the tutorial's level", "PlayButton", 600,
                               [] { return Corvane::GUI::Panels::PowerUpPopup::Instance.Get() != nullptr; }, "the power-up popup to open"));
     RoadStage begins;
     begins.Name = "the power-up tutorial begins as the power-up popup opens";

@@ -783,6 +783,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the shop booster tutorial");
+            if (!player->FinishedBossForHireTutorial) {
+                logging->Fail("the rebooted device's player has not finished the power-up tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the power-up tutorial");
             return true;
         };
         road.Add(std::move(skipped));
@@ -878,7 +883,7 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                       "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the first boss's tutorial led the "
                       "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level; "
                       "won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
-                      "the power-up tutorial paid for the first level's power-ups, followed it into the boss-for-hire popup and started the level, which it won");
+                      "the power-up tutorial paid for the throne's power-ups, followed the player into the boss-for-hire popup and started the level, which it won");
         return;
     }
     AddFirstLevelPlayed(road);
