@@ -13,6 +13,8 @@
 #include "tutorial/lair/FirstBossReferences.h"
 #include "tutorial/lair/FirstBossTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
+#include "tutorial/lair/OptionalObjectivesTutorialReferences.h"
+#include "tutorial/lair/OptionalObjectivesTutorialScript.h"
 #include "tutorial/lair/PlayTutorialScript.h"
 #include "tutorial/lair/PowerUpBossForHireTutorialScript.h"
 #include "tutorial/lair/ShopBoosterTutorialReferences.h"
@@ -132,6 +134,28 @@ void LairTutorialTemplateTypes::Register() {
         .Link("CharSelectionSelectButton", link(&Boss::CharSelectionSelectButton));
     RegisterShop();
     RegisterPowerUps();
+    RegisterOptionalObjectives();
+}
+
+void LairTutorialTemplateTypes::RegisterOptionalObjectives() {
+    using Platform::ComponentTypeRegistry;
+    using Platform::Transform;
+    using Objectives = OptionalObjectivesTutorialScript;
+    auto objectives = ComponentTypeRegistry::Register<Objectives>("OptionalObjectivesTutorialScript");
+    InterfaceTutorialTemplateFields::Script(objectives)
+        .Field("MapButtonStepIndex", &Objectives::MapButtonStepIndex)
+        .Field("CursedChapelTutorialStepIndex", &Objectives::CursedChapelTutorialStepIndex)
+        .Field("QuestDescriptionStepIndex", &Objectives::QuestDescriptionStepIndex)
+        .Field("PlayButtonTutorialStepIndex", &Objectives::PlayButtonTutorialStepIndex);
+    UI::UIClickAction::RegisterAction("OptionalObjectivesTutorialScript.PlayButtonPressed", [](Platform::GameObject& target) {
+        if (auto* script = target.GetComponent<Objectives>()) script->PlayButtonPressed();
+    });
+    using References = OptionalObjectivesTutorialReferences;
+    ComponentTypeRegistry::Register<References>("OptionalObjectivesTutorialReferences")
+        .Link("MapButton", [](References& c, Transform& t) { c.MapButton = t.GetGameObject(); })
+        .Link("QuestDescriptionHolder", [](References& c, Transform& t) { c.QuestDescriptionHolder = t.GetGameObject(); })
+        .Link("QuestDescriptionPanel", [](References& c, Transform& t) { c.QuestDescriptionPanel = t.GetGameObject()->GetComponent<Platform::UI::Panel>(); })
+        .Link("PlayButton", [](References& c, Transform& t) { c.PlayButton = t.GetGameObject(); });
 }
 
 void LairTutorialTemplateTypes::RegisterPowerUps() {

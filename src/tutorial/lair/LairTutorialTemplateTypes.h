@@ -11,6 +11,7 @@ public:
 private:
     static void RegisterShop();
     static void RegisterPowerUps();
+    static void RegisterOptionalObjectives();
 };
 
 }  // namespace Corvane::Tutorials
