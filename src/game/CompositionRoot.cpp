@@ -1080,6 +1080,11 @@ void CompositionRoot::InstallTutorials() {
     _installs.Set(UI::PopupHandler::TutorialRunning, [] { return tutorialManager.Running(); });
     // Inside a tutorial the power-up popup goes on without asking about potions or lucky charms.
     _installs.Set(GUI::Panels::PowerUpPopup::TutorialRunning, [] { return tutorialManager.Running(); });
+    // A lair button whose screen a tutorial teaches runs it first, while it has not been played.
+    _installs.Set(UI::CVUISceneStateButton::TutorialPlayed, [](int tutorial) { return tutorialManager.HasBeenPlayed(static_cast<Tutorials::TutorialType>(tutorial)); });
+    _installs.Set(UI::CVUISceneStateButton::RunTutorial, [](int tutorial) {
+        if (!tutorialManager.Running()) tutorialManager.RunTutorial(static_cast<Tutorials::TutorialType>(tutorial));
+    });
     // The lair's mode button asks its question first, unless a tutorial already runs.
     _installs.Set(UI::CVUISceneStateButton::MultiplayerTutorialPlayed,
                   [](int tutorial) { return tutorialManager.HasBeenPlayed(static_cast<POCO::Multiplayer::Tutorial>(tutorial)); });

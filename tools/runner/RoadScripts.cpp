@@ -14,6 +14,7 @@
 #include "ShopRoad.h"
 #include "SocialRoad.h"
 #include "TutorialRoad.h"
+#include "MailboxTutorialRoad.h"
 #include "OptionalObjectivesTutorialRoad.h"
 #include "PowerUpTutorialRoad.h"
 #include "ShopTutorialRoad.h"
@@ -794,6 +795,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the optional objectives tutorial");
+            if (!player->FinishedMailTutorial) {
+                logging->Fail("the rebooted device's player has not finished the mailbox tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the mailbox tutorial");
             return true;
         };
         road.Add(std::move(skipped));
@@ -891,13 +897,16 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                          "the lair to open again"));
         road.Add(TapThen("back to the hub after the barrels", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
                          "the lair's hub"));
+        MailboxTutorialRoad::Add(road);
+        road.Add(TapThen("back to the hub from the mailbox", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
+                         "the lair's hub"));
         road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
                       "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the first boss's tutorial led the "
                       "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level; "
                       "won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
                       "the power-up tutorial paid for the throne's power-ups, followed the player into the boss-for-hire popup and started the level, which it won; "
                       "advanced to the seventh level, the optional objectives tutorial opened the first location on the barrels, whose objectives it read, "
-                      "and played them");
+                      "and played them; back in the lair, the social hub's mailbox button ran the mailbox tutorial, which collected its message");
         return;
     }
     AddFirstLevelPlayed(road);

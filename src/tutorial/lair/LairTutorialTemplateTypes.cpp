@@ -13,6 +13,8 @@
 #include "tutorial/lair/FirstBossReferences.h"
 #include "tutorial/lair/FirstBossTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
+#include "tutorial/lair/MailboxTutorialReferences.h"
+#include "tutorial/lair/MailboxTutorialScript.h"
 #include "tutorial/lair/OptionalObjectivesTutorialReferences.h"
 #include "tutorial/lair/OptionalObjectivesTutorialScript.h"
 #include "tutorial/lair/PlayTutorialScript.h"
@@ -135,6 +137,26 @@ void LairTutorialTemplateTypes::Register() {
     RegisterShop();
     RegisterPowerUps();
     RegisterOptionalObjectives();
+    RegisterMailbox();
+}
+
+void LairTutorialTemplateTypes::RegisterMailbox() {
+    using Platform::ComponentTypeRegistry;
+    using Platform::Transform;
+    using Mailbox = MailboxTutorialScript;
+    auto mailbox = ComponentTypeRegistry::Register<Mailbox>("MailboxTutorialScript");
+    InterfaceTutorialTemplateFields::Script(mailbox)
+        .Field("MailboxButtonTutorialStepIndex", &Mailbox::MailboxButtonTutorialStepIndex)
+        .Field("SelectMessageTutorialStepIndex", &Mailbox::SelectMessageTutorialStepIndex)
+        .Field("CollectMessageTutorialStepIndex", &Mailbox::CollectMessageTutorialStepIndex);
+    UI::UIClickAction::RegisterAction("MailboxTutorialScript.OnMessageCollected", [](Platform::GameObject& target) {
+        if (auto* script = target.GetComponent<Mailbox>()) script->OnMessageCollected();
+    });
+    using References = MailboxTutorialReferences;
+    ComponentTypeRegistry::Register<References>("MailboxTutorialReferences")
+        .Link("MailboxPanel", [](References& c, Transform& t) { c.MailboxPanel = t.GetGameObject(); })
+        .Link("MailboxButton", [](References& c, Transform& t) { c.MailboxButton = t.GetGameObject(); })
+        .Link("MailboxCollectButton", [](References& c, Transform& t) { c.MailboxCollectButton = t.GetGameObject(); });
 }
 
 void LairTutorialTemplateTypes::RegisterOptionalObjectives() {

@@ -12,6 +12,7 @@ private:
     static void RegisterShop();
     static void RegisterPowerUps();
     static void RegisterOptionalObjectives();
+    static void RegisterMailbox();
 };
 
 }  // namespace Corvane::Tutorials
