@@ -24,6 +24,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tutorial/engine/TutorialType.h"
+#include "tutorial/lair/GuildRaidTutorialReferences.h"
+#include "tutorial/lair/GuildTutorialReferences.h"
 #include "tutorial/lair/MailboxTutorialReferences.h"
 #include "ui/CVUISceneStateButton.h"
 #include "ui/CVUIStateTransition.h"
@@ -181,6 +183,11 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
         OpensSubstate(FindInTree(go, "RequestFragmentButton"), social, UI::CVUIPanelType::LairCraftRecipes);
         OpensSubstate(FindInTree(go, "GuildBackButton"), social, UI::CVUIPanelType::LairSocial);
         OpensSubstate(FindInTree(go, "GuildRaidButton"), lairRoot, UI::CVUIPanelType::LairGuildRaidWorldMap);
+        // What the guild raid tutorial lifts: the ranking and the raid's buttons (the screen shows no
+        // donation tickets of its own).
+        auto* raidReferences = Child(go, "GuildRaidTutorialReferences")->AddComponent<Tutorials::GuildRaidTutorialReferences>();
+        raidReferences->RankingButton = FindInTree(go, "GuildRankingButton");
+        raidReferences->GuildRaidButton = FindInTree(go, "GuildRaidButton");
         return screen;
     });
     AddGuildSchematics(root, social);
@@ -203,6 +210,8 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
     GameObject* entry = LairNavigationEntry::Make(lairRoot, navigationBar, "SocialButton", UI::CVUIPanelType::LairSocial);
     FriendsBadge(entry);
     entry->SetActive(true);
+    // The guild tutorial's way to the guilds is the lair's social entry, under which the guild screens open.
+    Child(root, "GuildTutorialReferences")->AddComponent<Tutorials::GuildTutorialReferences>()->GuildButton = entry;
 }
 
 }  // namespace Corvane::Game

@@ -13,6 +13,10 @@
 #include "tutorial/lair/FirstBossReferences.h"
 #include "tutorial/lair/FirstBossTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
+#include "tutorial/lair/GuildRaidTutorialReferences.h"
+#include "tutorial/lair/GuildRaidTutorialScript.h"
+#include "tutorial/lair/GuildTutorialReferences.h"
+#include "tutorial/lair/GuildTutorialScript.h"
 #include "tutorial/lair/MailboxTutorialReferences.h"
 #include "tutorial/lair/MailboxTutorialScript.h"
 #include "tutorial/lair/OptionalObjectivesTutorialReferences.h"
@@ -138,6 +142,29 @@ void LairTutorialTemplateTypes::Register() {
     RegisterPowerUps();
     RegisterOptionalObjectives();
     RegisterMailbox();
+    RegisterGuild();
+}
+
+void LairTutorialTemplateTypes::RegisterGuild() {
+    using Platform::ComponentTypeRegistry;
+    using Platform::Transform;
+    auto guild = ComponentTypeRegistry::Register<GuildTutorialScript>("GuildTutorialScript");
+    InterfaceTutorialTemplateFields::Script(guild)
+        .Link("GenericArrowTransform", [](GuildTutorialScript& c, Transform& t) { c.GenericArrowTransform = t.GetGameObject(); })
+        .Field("OpenGuildIndex", &GuildTutorialScript::OpenGuildIndex)
+        .Field("BackButtonStep", &GuildTutorialScript::BackButtonStep);
+    ComponentTypeRegistry::Register<GuildTutorialReferences>("GuildTutorialReferences")
+        .Link("GuildButton", [](GuildTutorialReferences& c, Transform& t) { c.GuildButton = t.GetGameObject(); });
+    auto raid = ComponentTypeRegistry::Register<GuildRaidTutorialScript>("GuildRaidTutorialScript");
+    InterfaceTutorialTemplateFields::Script(raid)
+        .Field("RankingInxed", &GuildRaidTutorialScript::RankingInxed)
+        .Field("DonationTicketIndice", &GuildRaidTutorialScript::DonationTicketIndice)
+        .Field("OpenRaidIndex", &GuildRaidTutorialScript::OpenRaidIndex);
+    using Raid = GuildRaidTutorialReferences;
+    ComponentTypeRegistry::Register<Raid>("GuildRaidTutorialReferences")
+        .Link("RankingButton", [](Raid& c, Transform& t) { c.RankingButton = t.GetGameObject(); })
+        .Link("DonationTicket", [](Raid& c, Transform& t) { c.DonationTicket = t.GetGameObject(); })
+        .Link("GuildRaidButton", [](Raid& c, Transform& t) { c.GuildRaidButton = t.GetGameObject(); });
 }
 
 void LairTutorialTemplateTypes::RegisterMailbox() {

@@ -13,6 +13,7 @@ private:
     static void RegisterPowerUps();
     static void RegisterOptionalObjectives();
     static void RegisterMailbox();
+    static void RegisterGuild();
 };
 
 }  // namespace Corvane::Tutorials
