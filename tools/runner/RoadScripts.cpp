@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "FirstBossTutorialRoad.h"
+#include "GuildTutorialRoad.h"
 #include "LairTutorialLevels.h"
 #include "LairActionsRoad.h"
 #include "LairRoad.h"
@@ -800,6 +801,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the mailbox tutorial");
+            if (!player->FinishedGuildTutorial) {
+                logging->Fail("the rebooted device's player has not finished the guild tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the guild tutorial");
             return true;
         };
         road.Add(std::move(skipped));
@@ -897,6 +903,8 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                          "the lair to open again"));
         road.Add(TapThen("back to the hub after the barrels", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
                          "the lair's hub"));
+        // The barrels cleared the eighth level: the lair's entry chose the guild tutorial.
+        GuildTutorialRoad::Add(road);
         MailboxTutorialRoad::Add(road);
         road.Add(TapThen("back to the hub from the mailbox", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
                          "the lair's hub"));
@@ -906,7 +914,8 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                       "won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
                       "the power-up tutorial paid for the throne's power-ups, followed the player into the boss-for-hire popup and started the level, which it won; "
                       "advanced to the seventh level, the optional objectives tutorial opened the first location on the barrels, whose objectives it read, "
-                      "and played them; back in the lair, the social hub's mailbox button ran the mailbox tutorial, which collected its message");
+                      "and played them; back in the lair, the guild tutorial led it to the guilds and back, and the social hub's mailbox button ran the mailbox tutorial, "
+                      "which collected its message");
         return;
     }
     AddFirstLevelPlayed(road);
