@@ -214,6 +214,7 @@
 #include "screens/map/entry/EntryTemplateTypes.h"
 #include "screens/map/entry/LevelEntryPopups.h"
 #include "screens/map/entry/LuckyCharmPopups.h"
+#include "screens/map/entry/PowerUpPopup.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/rewards/RewardIconCreator.h"
 #include "screens/map/chests/ChestTemplateTypes.h"
@@ -1077,6 +1078,13 @@ void CompositionRoot::InstallTutorials() {
     _installs.Call(&Tutorials::PvpTutorialTemplateTypes::Register, [] {});
     _installs.Set(GUI::Panels::EndGamePanelFailureInitialTutorial::FinishTutorial, &Tutorials::FirstLevelTemplateTypes::FinishTheScenesTutorial);
     _installs.Set(UI::PopupHandler::TutorialRunning, [] { return tutorialManager.Running(); });
+    // Inside a tutorial the power-up popup goes on without asking about potions or lucky charms.
+    _installs.Set(GUI::Panels::PowerUpPopup::TutorialRunning, [] { return tutorialManager.Running(); });
+    // A lair button whose screen a tutorial teaches runs it first, while it has not been played.
+    _installs.Set(UI::CVUISceneStateButton::TutorialPlayed, [](int tutorial) { return tutorialManager.HasBeenPlayed(static_cast<Tutorials::TutorialType>(tutorial)); });
+    _installs.Set(UI::CVUISceneStateButton::RunTutorial, [](int tutorial) {
+        if (!tutorialManager.Running()) tutorialManager.RunTutorial(static_cast<Tutorials::TutorialType>(tutorial));
+    });
     // The lair's mode button asks its question first, unless a tutorial already runs.
     _installs.Set(UI::CVUISceneStateButton::MultiplayerTutorialPlayed,
                   [](int tutorial) { return tutorialManager.HasBeenPlayed(static_cast<POCO::Multiplayer::Tutorial>(tutorial)); });

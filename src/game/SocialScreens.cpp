@@ -14,6 +14,7 @@
 #include "platform/ui/Widget.h"
 #include "social/MailBoxNotification.h"
 #include "social/SocialHubPanel.h"
+#include "social/mail/MailBoxPanel.h"
 #include "social/mail/MailBoxScreenLayout.h"
 #include "social/friends/FriendsScreenLayout.h"
 #include "social/notifications/NotificationGuildPlayerInvite.h"
@@ -22,6 +23,11 @@
 #include "ui/UIConditionalButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tutorial/engine/TutorialType.h"
+#include "tutorial/lair/GuildRaidTutorialReferences.h"
+#include "tutorial/lair/GuildTutorialReferences.h"
+#include "tutorial/lair/MailboxTutorialReferences.h"
+#include "ui/CVUISceneStateButton.h"
 #include "ui/CVUIStateTransition.h"
 #include "ui/UIButtonEnhanced.h"
 
@@ -96,6 +102,22 @@ void OpensSubstate(GameObject* button, UI::CVUIState* parent, UI::CVUIPanelType 
     });
 }
 
+// A button whose screen a tutorial teaches: while that tutorial has not been played its press runs
+// the tutorial instead of opening the screen, as the lair's scene-state buttons do.
+void OpensSubstateOrTutorial(GameObject* button, UI::CVUIState* parent, UI::CVUIPanelType type, Tutorials::TutorialType tutorial) {
+    button->AddComponent<Platform::UI::TouchArea>();
+    auto* enhanced = button->AddComponent<UI::UIButtonEnhanced>();
+    Platform::ObjectRef<UI::CVUIState> weak(parent);
+    enhanced->onClick.Subscribe([weak, type, tutorial] {
+        const int kind = static_cast<int>(tutorial);
+        if (UI::CVUISceneStateButton::TutorialPlayed && !UI::CVUISceneStateButton::TutorialPlayed(kind)) {
+            if (UI::CVUISceneStateButton::RunTutorial) UI::CVUISceneStateButton::RunTutorial(kind);
+            return;
+        }
+        if (auto* state = weak.Get()) state->OpenSubstate(type);
+    });
+}
+
 // The schematics the guild's fragment request chooses from are the lair's recipes, laid out again
 // under the social hub: a schematics screen whose parent state is the hub asks the guild for the chosen
 // piece's fragments instead of crafting it, and comes back to the guild screen once the guild took it.
@@ -135,12 +157,21 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
         OpensSubstate(friendsButton, lairRoot, UI::CVUIPanelType::LairFriends);
         FriendsBadge(friendsButton);
         GameObject* mailButton = Child(go, "MailBoxButton");
-        OpensSubstate(mailButton, lairRoot, UI::CVUIPanelType::LairMailBox);
+        OpensSubstateOrTutorial(mailButton, lairRoot, UI::CVUIPanelType::LairMailBox, Tutorials::TutorialType::Mail);
         MailBadge(mailButton);
         return hub;
     });
     Substate(lairRoot, UI::CVUIPanelType::LairFriends, [](GameObject* go) { return Social::FriendsScreenLayout::Build(go); });
-    Substate(lairRoot, UI::CVUIPanelType::LairMailBox, [](GameObject* go) { return Social::MailBoxScreenLayout::Build(go); });
+    UI::CVUIState* mailbox =
+        Substate(lairRoot, UI::CVUIPanelType::LairMailBox, [](GameObject* go) { return Social::MailBoxScreenLayout::Build(go); });
+    // What the mailbox tutorial lifts: the mailbox, the hub's button that opens it and its collect button.
+    GameObject* mailTutorial = Child(root, "MailboxTutorialReferences");
+    auto* mailReferences = mailTutorial->AddComponent<Tutorials::MailboxTutorialReferences>();
+    mailReferences->MailboxPanel = mailbox->GetGameObject();
+    if (Platform::Transform* button = social->GetGameObject()->GetTransform().Find("MailBoxButton")) mailReferences->MailboxButton = button->GetGameObject();
+    if (auto* mailPanel = mailbox->GetGameObject()->GetComponent<Social::MailBoxPanel>(); mailPanel != nullptr && mailPanel->CollectButton.Get() != nullptr) {
+        mailReferences->MailboxCollectButton = mailPanel->CollectButton.Get()->GetGameObject();
+    }
     // The hub is its own first substate, so that entering it shows the hub alone; the guild screen and
     // the guild's own schematics open over it.
     social->SubStateList.push_back(UI::CVUIStateTransition{social, 0.0f, false});
@@ -152,6 +183,11 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
         OpensSubstate(FindInTree(go, "RequestFragmentButton"), social, UI::CVUIPanelType::LairCraftRecipes);
         OpensSubstate(FindInTree(go, "GuildBackButton"), social, UI::CVUIPanelType::LairSocial);
         OpensSubstate(FindInTree(go, "GuildRaidButton"), lairRoot, UI::CVUIPanelType::LairGuildRaidWorldMap);
+        // What the guild raid tutorial lifts: the ranking and the raid's buttons (the screen shows no
+        // donation tickets of its own).
+        auto* raidReferences = Child(go, "GuildRaidTutorialReferences")->AddComponent<Tutorials::GuildRaidTutorialReferences>();
+        raidReferences->RankingButton = FindInTree(go, "GuildRankingButton");
+        raidReferences->GuildRaidButton = FindInTree(go, "GuildRaidButton");
         return screen;
     });
     AddGuildSchematics(root, social);
@@ -174,6 +210,8 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
     GameObject* entry = LairNavigationEntry::Make(lairRoot, navigationBar, "SocialButton", UI::CVUIPanelType::LairSocial);
     FriendsBadge(entry);
     entry->SetActive(true);
+    // The guild tutorial's way to the guilds is the lair's social entry, under which the guild screens open.
+    Child(root, "GuildTutorialReferences")->AddComponent<Tutorials::GuildTutorialReferences>()->GuildButton = entry;
 }
 
 }  // namespace Corvane::Game

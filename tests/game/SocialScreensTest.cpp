@@ -42,6 +42,12 @@
 #include "support/PipelineEnvironment.h"
 #include "support/PlayedTutorialsOfTheGame.h"
 #include "support/UiStateTree.h"
+#include "social/mail/MailBoxPanel.h"
+#include "tutorial/engine/TutorialManager.h"
+#include "tutorial/lair/GuildRaidTutorialReferences.h"
+#include "tutorial/lair/GuildTutorialReferences.h"
+#include "tutorial/lair/MailboxTutorialReferences.h"
+#include "platform/engine/Object.h"
 #include "ui/CVUIState.h"
 
 namespace {
@@ -385,6 +391,56 @@ TEST_F(SocialGuildScreenTest, APlayerKickedOnTheGuildScreenIsTakenBackToTheHub) 
     EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
     EXPECT_EQ(Find("LairSocialGuild"), nullptr);
     EXPECT_TRUE(Find("CreateGuildButton") != nullptr && Find("CreateGuildButton")->ActiveInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+// The social hub's mailbox button, as the game lays it out: while the mailbox tutorial has not been
+// played its press runs the tutorial instead of opening the mailbox; once played it opens the
+// mailbox. The tutorial's holder names the mailbox, its button and its collect button.
+TEST_F(SocialScreensTest, TheMailboxButtonRunsItsTutorialFirstAndItsHolderNamesTheMailboxParts) {
+    auto* references = Platform::Object::FindObjectOfType<Corvane::Tutorials::MailboxTutorialReferences>();
+    ASSERT_NE(references, nullptr);
+    ASSERT_NE(references->MailboxPanel.Get(), nullptr);
+    EXPECT_NE(references->MailboxPanel->GetComponent<Corvane::Social::MailBoxPanel>(), nullptr);
+    ASSERT_NE(references->MailboxButton.Get(), nullptr);
+    EXPECT_EQ(references->MailboxButton->Name(), "MailBoxButton");
+    ASSERT_NE(references->MailboxCollectButton.Get(), nullptr);
+    EXPECT_EQ(references->MailboxCollectButton->Name(), "CollectButton");
+
+    Platform::UI::TouchDriver::Tap(Find("SocialButton"));
+    Step(30);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+    auto* manager = Corvane::Tutorials::TutorialManager::Current;
+    ASSERT_NE(manager, nullptr);
+    Platform::UI::TouchDriver::Tap(Find("MailBoxButton"));
+    Step(30);
+    EXPECT_EQ(manager->SingleCurrentTutorial, Corvane::Tutorials::TutorialType::Mail);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial) << "the tutorial runs instead of the mailbox";
+    manager->FinishTutorial();
+
+    TestSupport::PlayTheLairsTutorials();
+    Platform::UI::TouchDriver::Tap(Find("MailBoxButton"));
+    Step(30);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairMailBox);
+}
+
+// The guild tutorial's way to the guilds is the lair's social entry; the guild raid tutorial's holder
+// sits on the guild screen with its ranking and raid buttons.
+TEST_F(SocialScreensTest, TheGuildTutorialsHoldersNameTheSocialEntryAndTheGuildScreensButtons) {
+    auto* guild = Platform::Object::FindObjectOfType<Corvane::Tutorials::GuildTutorialReferences>();
+    ASSERT_NE(guild, nullptr);
+    EXPECT_EQ(guild->GuildButton.Get(), Find("SocialButton"));
+    // With the guild screen, which is not shown yet.
+    const auto raids = lair->GetGameObject()->GetComponentsInChildren<Corvane::Tutorials::GuildRaidTutorialReferences>(true);
+    ASSERT_EQ(raids.size(), 1u);
+    auto* raid = raids[0];
+    ASSERT_NE(raid->RankingButton.Get(), nullptr);
+    EXPECT_EQ(raid->RankingButton->Name(), "GuildRankingButton");
+    ASSERT_NE(raid->GuildRaidButton.Get(), nullptr);
+    EXPECT_EQ(raid->GuildRaidButton->Name(), "GuildRaidButton");
 }
 
 }  // namespace

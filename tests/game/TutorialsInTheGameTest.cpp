@@ -8,12 +8,14 @@
 #include "platform/engine/GameObject.h"
 #include "player/handler/PlayerHandler.h"
 #include "support/GameFixture.h"
+#include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialType.h"
 #include "tutorial/first_level/IngameTutorialGameInitialization.h"
 #include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
 #include "tutorial/first_level/IngameTutorialIntroManager.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
 #include "tutorial/first_level/InitialTutorialPlayerHandler.h"
+#include "screens/map/entry/PowerUpPopup.h"
 #include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
 #include "ui/UIClickAction.h"
 #include "ui/ITutorialProgress.h"
@@ -57,6 +59,20 @@ TEST_F(TutorialsInTheGameTest, FeaturesStayLockedUntilThePlayersLoadSaysWhatItHa
     // No interface tutorial runs: the popups keep their own order.
     ASSERT_TRUE(static_cast<bool>(Corvane::UI::PopupHandler::TutorialRunning));
     EXPECT_FALSE(Corvane::UI::PopupHandler::TutorialRunning());
+}
+
+// Inside a tutorial the power-up popup goes on without its potion and lucky-charm warnings, which
+// would stand between the tutorial's next step and the boss-for-hire popup it waits for.
+TEST_F(TutorialsInTheGameTest, ThePowerUpPopupAsksTheDirectorWhetherATutorialRuns) {
+    using Corvane::GUI::Panels::PowerUpPopup;
+    ASSERT_TRUE(static_cast<bool>(PowerUpPopup::TutorialRunning));
+    EXPECT_FALSE(PowerUpPopup::TutorialRunning());
+    Corvane::App::PlayerHandlerLoader::AddPlayerServices(*handler);
+    handler->OnPlayerLoaded.Call();
+    Corvane::Tutorials::TutorialManager::Current->RunTutorial(TutorialType::BossForHire);
+    EXPECT_TRUE(PowerUpPopup::TutorialRunning()) << "from the start of the tutorial's load";
+    Corvane::Tutorials::TutorialManager::Current->FinishTutorial();
+    EXPECT_FALSE(PowerUpPopup::TutorialRunning());
 }
 
 TEST_F(TutorialsInTheGameTest, TheRunsEndForgetsThePlayersFlags) {

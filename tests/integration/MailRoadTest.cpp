@@ -24,6 +24,7 @@
 #include "player/model/PlayerModelExtensionMethods.h"
 #include "social/mail/MailBoxPanel.h"
 #include "social/news/NewsHandler.h"
+#include "support/PlayedTutorialsOfTheGame.h"
 #include "support/DevServerSession.h"
 #include "support/GameFixture.h"
 #include "support/UiStateTree.h"
@@ -152,6 +153,8 @@ TEST_F(MailRoadTest, GiftDeletionEarningsAndAnAcceptedInvitationEndInTheSocialHu
     const int unread = player().NewMessages();
     ASSERT_EQ(unread, 4);
 
+    // A player who has played the mailbox tutorial: the hub's mailbox button opens the mailbox.
+    TestSupport::PlayTheLairsTutorials();
     // The lair as the game lays it out; the hub, then the mailbox, by touch.
     CVUIState* lair = TestSupport::UiStateTree::State(CVUIPanelType::Lair, nullptr);
     TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);

@@ -13,6 +13,8 @@
 #include "net/records/player/CreatePlayerTO.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/player/RetrieveByUniqueDeviceIdTO.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "net/records/social/Message.h"
 #include "net/records/resolvers/RecordResolvers.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "support/DevServerProcess.h"
@@ -116,6 +118,20 @@ TEST_F(PlayerCreationRoutesTest, ANewPlayerStartsWithTheContentsCurrencies) {
     ASSERT_TRUE(player && player->Id);
     EXPECT_EQ(player->SoftCurrency, 500);
     EXPECT_EQ(player->HardCurrency, 100);
+}
+
+// The mailbox tutorial selects and collects a message the server keeps: the built-in message 500,
+// whose gift is the catalogue's 100 gold.
+TEST_F(PlayerCreationRoutesTest, ANewPlayersMailboxHoldsTheMailboxTutorialsMessage) {
+    ASSERT_EQ(Create("mail-device", "Ingrid"), 200);
+    const auto player = Load("mail-device");
+    ASSERT_TRUE(player && player->Messages);
+    ASSERT_EQ(player->Messages->size(), 1u);
+    const auto& message = (*player->Messages)[0];
+    EXPECT_EQ(message->PrecompiledMessageId, 500);
+    EXPECT_TRUE(message->PrecompiledMessageExistsLocally);
+    ASSERT_TRUE(message->Rewards);
+    EXPECT_EQ(message->Rewards->SoftCurrency, 100);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "net/records/player/PlayerModel.h"
 #include "net/records/player/RetrieveByUniqueDeviceIdTO.h"
 #include "net/records/rewards/RewardInfo.h"
+#include "net/records/social/Message.h"
 #include "meta/vip/VipConfigAsset.h"
 #include "net/records/vip_offers/VipRecurrentRewardBundle.h"
 #include "net/records/vip_offers/VipTiers.h"
@@ -117,6 +118,19 @@ void AddPlayerTextEdit(Router& router, const std::string& action, Edit edit) {
         }
         return Reply::Record(Answers::ReturnPackage(context.Answer));
     });
+}
+
+// A new player's mailbox holds the mailbox tutorial's message: the built-in one of precompiled id
+// 500, whose texts the client has, with its gift of 100 gold.
+void GiveTutorialMessage(POCO::PlayerModel& player) {
+    auto message = std::make_shared<POCO::Message>();
+    message->Id = 1;
+    message->PrecompiledMessageId = 500;
+    message->PrecompiledMessageExistsLocally = true;
+    message->Date = player.CreationTime;
+    message->Rewards = std::make_shared<POCO::RewardInfo>();
+    message->Rewards->SoftCurrency = 100;
+    player.Messages.emplace().push_back(message);
 }
 
 // A new player's stock: the configuration's starting potion, as many as it names.
@@ -346,6 +360,7 @@ void AddPlayerRoutes(Router& router) {
         player.ExtraBossSlots = 1;
         GiveInitialPotions(player, context.ContentDir);
         GiveStartingPurse(player, context.ContentDir);
+        GiveTutorialMessage(player);
         switch (context.Db->CreatePlayer(*player.Id, *request->UDID, *request->Name, context.Answer.ServerTime,
                                          Stored(player))) {
         case Database::Insert::Created: break;

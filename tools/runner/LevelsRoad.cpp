@@ -1373,6 +1373,8 @@ void LevelsRoad::AddLevelRaided(Road& road, int levelId) {
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again"));
 }
 
+RoadStage LevelsRoad::BarrelsPlayed(Road& road) { return VouchersGatheredUnderTheCannons(road); }
+
 void LevelsRoad::AddLevelShown(Road& road, int levelId) {
     const std::string id = std::to_string(levelId);
     road.Add(RoadScripts::Tap("open the world map for level " + id, "WorldMapButton", 600,

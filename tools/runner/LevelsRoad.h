@@ -36,4 +36,6 @@ public:
     // From the lair hub: the ranked screen, its level panel, the preparation popups, the ranked level
     // fought with the bar's casts until the boss falls, its result screens and back to the lair.
     static void AddRankedLevelPlayed(Road& road);
+    // In an Explosion Barrels level: the boss led by taps to each pick-up until the cannons fell it.
+    static RoadStage BarrelsPlayed(Road& road);
 };

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "FirstBossTutorialRoad.h"
+#include "GuildTutorialRoad.h"
 #include "LairTutorialLevels.h"
 #include "LairActionsRoad.h"
 #include "LairRoad.h"
@@ -14,6 +15,9 @@
 #include "ShopRoad.h"
 #include "SocialRoad.h"
 #include "TutorialRoad.h"
+#include "MailboxTutorialRoad.h"
+#include "OptionalObjectivesTutorialRoad.h"
+#include "PowerUpTutorialRoad.h"
 #include "ShopTutorialRoad.h"
 #include "WorldMapTutorialRoad.h"
 #include "app/localization/LocalizationUtil.h"
@@ -782,6 +786,26 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the shop booster tutorial");
+            if (!player->FinishedBossForHireTutorial) {
+                logging->Fail("the rebooted device's player has not finished the power-up tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the power-up tutorial");
+            if (!player->FinishedOptionalObjectivesTutorial) {
+                logging->Fail("the rebooted device's player has not finished the optional objectives tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the optional objectives tutorial");
+            if (!player->FinishedMailTutorial) {
+                logging->Fail("the rebooted device's player has not finished the mailbox tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the mailbox tutorial");
+            if (!player->FinishedGuildTutorial) {
+                logging->Fail("the rebooted device's player has not finished the guild tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the guild tutorial");
             return true;
         };
         road.Add(std::move(skipped));
@@ -868,10 +892,30 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                          "the lair's hub"));
         LairTutorialLevels::AdvanceTo(road, 5);
         ShopTutorialRoad::Add(road);
+        PowerUpTutorialRoad::Add(road);
+        road.Add(TapThen("back to the lair from the power-up tutorial's level", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
+                         "the lair to open again"));
+        road.Add(TapThen("back to the hub after the power-up tutorial's level", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
+                         "the lair's hub"));
+        LairTutorialLevels::AdvanceTo(road, 7);
+        OptionalObjectivesTutorialRoad::Add(road);
+        road.Add(TapThen("back to the lair from the barrels", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
+                         "the lair to open again"));
+        road.Add(TapThen("back to the hub after the barrels", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
+                         "the lair's hub"));
+        // The barrels cleared the eighth level: the lair's entry chose the guild tutorial.
+        GuildTutorialRoad::Add(road);
+        MailboxTutorialRoad::Add(road);
+        road.Add(TapThen("back to the hub from the mailbox", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
+                         "the lair's hub"));
         road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
                       "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the first boss's tutorial led the "
                       "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level; "
-                      "won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map");
+                      "won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
+                      "the power-up tutorial paid for the throne's power-ups, followed the player into the boss-for-hire popup and started the level, which it won; "
+                      "advanced to the seventh level, the optional objectives tutorial opened the first location on the barrels, whose objectives it read, "
+                      "and played them; back in the lair, the guild tutorial led it to the guilds and back, and the social hub's mailbox button ran the mailbox tutorial, "
+                      "which collected its message");
         return;
     }
     AddFirstLevelPlayed(road);

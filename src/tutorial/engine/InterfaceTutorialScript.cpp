@@ -292,6 +292,14 @@ void InterfaceTutorialScript::HideCurrentStep() {
     SetActive(InputBlocker, false);
 }
 
+void InterfaceTutorialScript::HideCurrentSpeaker() {
+    InterfaceTutorialDialogueBox* speaker = _currentSpeaker.Get();
+    if (speaker == nullptr) return;
+    HideSpeaker(speaker);
+    // The next step's speaker opens again, even when it is this one.
+    _currentSpeaker.Reset();
+}
+
 void InterfaceTutorialScript::FinishTutorialInternal() {
     if (_finishedTutorial) return;
     _finishedTutorial = true;

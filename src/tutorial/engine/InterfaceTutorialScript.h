@@ -94,6 +94,8 @@ protected:
     Platform::Task RunFinishTutorial();
     // Takes the current step off the screen while staying on it: a match plays under the tutorial.
     void HideCurrentStep();
+    // Closes the speaker on show while its step stays current: the step's control leads elsewhere first.
+    void HideCurrentSpeaker();
     // The once-only finish: the mock off, then the derived finish.
     void FinishTutorialInternal();
 

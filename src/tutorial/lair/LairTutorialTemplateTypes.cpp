@@ -13,7 +13,16 @@
 #include "tutorial/lair/FirstBossReferences.h"
 #include "tutorial/lair/FirstBossTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
+#include "tutorial/lair/GuildRaidTutorialReferences.h"
+#include "tutorial/lair/GuildRaidTutorialScript.h"
+#include "tutorial/lair/GuildTutorialReferences.h"
+#include "tutorial/lair/GuildTutorialScript.h"
+#include "tutorial/lair/MailboxTutorialReferences.h"
+#include "tutorial/lair/MailboxTutorialScript.h"
+#include "tutorial/lair/OptionalObjectivesTutorialReferences.h"
+#include "tutorial/lair/OptionalObjectivesTutorialScript.h"
 #include "tutorial/lair/PlayTutorialScript.h"
+#include "tutorial/lair/PowerUpBossForHireTutorialScript.h"
 #include "tutorial/lair/ShopBoosterTutorialReferences.h"
 #include "tutorial/lair/ShopBoosterTutorialScript.h"
 #include "ui/UIClickAction.h"
@@ -130,6 +139,89 @@ void LairTutorialTemplateTypes::Register() {
         .Link("NameCreationCancel", link(&Boss::NameCreationCancel))
         .Link("CharSelectionSelectButton", link(&Boss::CharSelectionSelectButton));
     RegisterShop();
+    RegisterPowerUps();
+    RegisterOptionalObjectives();
+    RegisterMailbox();
+    RegisterGuild();
+}
+
+void LairTutorialTemplateTypes::RegisterGuild() {
+    using Platform::ComponentTypeRegistry;
+    using Platform::Transform;
+    auto guild = ComponentTypeRegistry::Register<GuildTutorialScript>("GuildTutorialScript");
+    InterfaceTutorialTemplateFields::Script(guild)
+        .Link("GenericArrowTransform", [](GuildTutorialScript& c, Transform& t) { c.GenericArrowTransform = t.GetGameObject(); })
+        .Field("OpenGuildIndex", &GuildTutorialScript::OpenGuildIndex)
+        .Field("BackButtonStep", &GuildTutorialScript::BackButtonStep);
+    ComponentTypeRegistry::Register<GuildTutorialReferences>("GuildTutorialReferences")
+        .Link("GuildButton", [](GuildTutorialReferences& c, Transform& t) { c.GuildButton = t.GetGameObject(); });
+    auto raid = ComponentTypeRegistry::Register<GuildRaidTutorialScript>("GuildRaidTutorialScript");
+    InterfaceTutorialTemplateFields::Script(raid)
+        .Field("RankingInxed", &GuildRaidTutorialScript::RankingInxed)
+        .Field("DonationTicketIndice", &GuildRaidTutorialScript::DonationTicketIndice)
+        .Field("OpenRaidIndex", &GuildRaidTutorialScript::OpenRaidIndex);
+    using Raid = GuildRaidTutorialReferences;
+    ComponentTypeRegistry::Register<Raid>("GuildRaidTutorialReferences")
+        .Link("RankingButton", [](Raid& c, Transform& t) { c.RankingButton = t.GetGameObject(); })
+        .Link("DonationTicket", [](Raid& c, Transform& t) { c.DonationTicket = t.GetGameObject(); })
+        .Link("GuildRaidButton", [](Raid& c, Transform& t) { c.GuildRaidButton = t.GetGameObject(); });
+}
+
+void LairTutorialTemplateTypes::RegisterMailbox() {
+    using Platform::ComponentTypeRegistry;
+    using Platform::Transform;
+    using Mailbox = MailboxTutorialScript;
+    auto mailbox = ComponentTypeRegistry::Register<Mailbox>("MailboxTutorialScript");
+    InterfaceTutorialTemplateFields::Script(mailbox)
+        .Field("MailboxButtonTutorialStepIndex", &Mailbox::MailboxButtonTutorialStepIndex)
+        .Field("SelectMessageTutorialStepIndex", &Mailbox::SelectMessageTutorialStepIndex)
+        .Field("CollectMessageTutorialStepIndex", &Mailbox::CollectMessageTutorialStepIndex);
+    UI::UIClickAction::RegisterAction("MailboxTutorialScript.OnMessageCollected", [](Platform::GameObject& target) {
+        if (auto* script = target.GetComponent<Mailbox>()) script->OnMessageCollected();
+    });
+    using References = MailboxTutorialReferences;
+    ComponentTypeRegistry::Register<References>("MailboxTutorialReferences")
+        .Link("MailboxPanel", [](References& c, Transform& t) { c.MailboxPanel = t.GetGameObject(); })
+        .Link("MailboxButton", [](References& c, Transform& t) { c.MailboxButton = t.GetGameObject(); })
+        .Link("MailboxCollectButton", [](References& c, Transform& t) { c.MailboxCollectButton = t.GetGameObject(); });
+}
+
+void LairTutorialTemplateTypes::RegisterOptionalObjectives() {
+    using Platform::ComponentTypeRegistry;
+    using Platform::Transform;
+    using Objectives = OptionalObjectivesTutorialScript;
+    auto objectives = ComponentTypeRegistry::Register<Objectives>("OptionalObjectivesTutorialScript");
+    InterfaceTutorialTemplateFields::Script(objectives)
+        .Field("MapButtonStepIndex", &Objectives::MapButtonStepIndex)
+        .Field("CursedChapelTutorialStepIndex", &Objectives::CursedChapelTutorialStepIndex)
+        .Field("QuestDescriptionStepIndex", &Objectives::QuestDescriptionStepIndex)
+        .Field("PlayButtonTutorialStepIndex", &Objectives::PlayButtonTutorialStepIndex);
+    UI::UIClickAction::RegisterAction("OptionalObjectivesTutorialScript.PlayButtonPressed", [](Platform::GameObject& target) {
+        if (auto* script = target.GetComponent<Objectives>()) script->PlayButtonPressed();
+    });
+    using References = OptionalObjectivesTutorialReferences;
+    ComponentTypeRegistry::Register<References>("OptionalObjectivesTutorialReferences")
+        .Link("MapButton", [](References& c, Transform& t) { c.MapButton = t.GetGameObject(); })
+        .Link("QuestDescriptionHolder", [](References& c, Transform& t) { c.QuestDescriptionHolder = t.GetGameObject(); })
+        .Link("QuestDescriptionPanel", [](References& c, Transform& t) { c.QuestDescriptionPanel = t.GetGameObject()->GetComponent<Platform::UI::Panel>(); })
+        .Link("PlayButton", [](References& c, Transform& t) { c.PlayButton = t.GetGameObject(); });
+}
+
+void LairTutorialTemplateTypes::RegisterPowerUps() {
+    using Platform::ComponentTypeRegistry;
+    using PowerUps = PowerUpBossForHireTutorialScript;
+    auto powerUps = ComponentTypeRegistry::Register<PowerUps>("PowerUpBossForHireTutorialScript");
+    InterfaceTutorialTemplateFields::Script(powerUps)
+        .Field("PowerUpsStep", &PowerUps::PowerUpsStep)
+        .Field("PowerUpsAlertStep", &PowerUps::PowerUpsAlertStep)
+        .Field("PowerUpsStepNext", &PowerUps::PowerUpsStepNext)
+        .Field("PotionStep", &PowerUps::PotionStep)
+        .Field("LuckyCharmStep", &PowerUps::LuckyCharmStep)
+        .Field("BossForHireBossListStep", &PowerUps::BossForHireBossListStep)
+        .Field("BossForHireNextStep", &PowerUps::BossForHireNextStep);
+    UI::UIClickAction::RegisterAction("PowerUpBossForHireTutorialScript.OnPowerUpNext", [](Platform::GameObject& target) {
+        if (auto* script = target.GetComponent<PowerUps>()) script->OnPowerUpNext();
+    });
 }
 
 void LairTutorialTemplateTypes::RegisterShop() {

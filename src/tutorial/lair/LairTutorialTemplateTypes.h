@@ -10,6 +10,10 @@ public:
 
 private:
     static void RegisterShop();
+    static void RegisterPowerUps();
+    static void RegisterOptionalObjectives();
+    static void RegisterMailbox();
+    static void RegisterGuild();
 };
 
 }  // namespace Corvane::Tutorials

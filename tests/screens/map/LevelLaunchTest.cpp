@@ -276,6 +276,25 @@ TEST_F(LevelLaunchTest, RoadsThatSkipThePopupsOrFindNobodyToHire) {
     EXPECT_EQ(Url(3), "http://game.test/api/player/open_level");
 }
 
+// The campaign's levels are numbered from 1101: a player who cleared 1101 to 1105 has cleared its fifth.
+TEST_F(LevelLaunchTest, TheHirePopupsOpenOnceTheCampaignsFifthLevelIsCleared) {
+    const struct {
+        const char* name;
+        std::vector<int> cleared;
+        bool unlocked;
+    } cases[] = {
+        {"the campaign's first four levels", {1101, 1102, 1103, 1104}, false},
+        {"the campaign's first five levels", {1101, 1102, 1103, 1104, 1105}, true},
+        {"the fifth place held bare", {5}, true},
+        {"nothing", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        handler->Player->Progression = c.cleared;
+        EXPECT_EQ(Corvane::GUI::Entry::LevelLaunch::BossForHireUnlocked(*handler->Player), c.unlocked);
+    }
+}
+
 TEST_F(LevelLaunchTest, TheLocalGameStartsWithNoHireInsteadOfWaitingForOne) {
     Assets::Scripts::Service::PlayerService::Instance()->SetMock(true);
     panel->PlayButton();

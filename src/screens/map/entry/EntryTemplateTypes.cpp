@@ -153,6 +153,9 @@ void EntryTemplateTypes::Register() {
     BossViewLinks(powerUp);
     LuckyCharmLinks(powerUp);
     powerUp.Link("ButtonNext", [](PowerUpPopup& p, Transform& t) { p.ButtonNext = On<UI::UIButtonEnhanced>(t); })
+        .Link("PowerUpItemsTransform", [](PowerUpPopup& p, Transform& t) { p.PowerUpItemsTransform = t.GetGameObject(); })
+        .Link("ButtonNextTransform", [](PowerUpPopup& p, Transform& t) { p.ButtonNextTransform = t.GetGameObject(); })
+        .Link("LuckyCharmHolder", [](PowerUpPopup& p, Transform& t) { p.LuckyCharmHolder = t.GetGameObject(); })
         .LinkList("PowerUpItems", [](PowerUpPopup& p, const std::vector<Transform*>& items) { p.PowerUpItems = AllOn<PowerUpItem>(items); })
         .Link("ConsumablesHolder", [](PowerUpPopup& p, Transform& t) { p.ConsumablesHolder = t.GetGameObject(); })
         .Link("ConsumablePrefab", [](PowerUpPopup& p, Transform& t) { p.ConsumablePrefab = t.GetGameObject(); })

@@ -21,8 +21,10 @@
 namespace Corvane::GUI::Entry {
 
 bool LevelLaunch::BossForHireUnlocked(const Players::Player& player) {
-    return std::find(player.Progression.begin(), player.Progression.end(), BossForHireUnlockLevel) !=
-           player.Progression.end();
+    const auto holds = [&player](int level) {
+        return std::find(player.Progression.begin(), player.Progression.end(), level) != player.Progression.end();
+    };
+    return holds(BossForHireUnlockCampaignLevel) || holds(BossForHireUnlockLevel);
 }
 
 int LevelLaunch::CrawlingDragonLevelCost(const Level::Level& level) {

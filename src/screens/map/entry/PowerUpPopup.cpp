@@ -64,6 +64,9 @@ void PowerUpPopup::RemapReferences(const Platform::CloneMap& map) {
     GenericConfirmationPopup::RemapReferences(map);
     for (auto& item : PowerUpItems) item = map.Map(item);
     ButtonNext = map.Map(ButtonNext);
+    PowerUpItemsTransform = map.Map(PowerUpItemsTransform);
+    ButtonNextTransform = map.Map(ButtonNextTransform);
+    LuckyCharmHolder = map.Map(LuckyCharmHolder);
     ConsumablesHolder = map.Map(ConsumablesHolder);
     PotionEquip = map.Map(PotionEquip);
     ConsumablesCloseButton = map.Map(ConsumablesCloseButton);

@@ -45,6 +45,11 @@ public:
 
     std::vector<Platform::ObjectRef<PowerUpItem>> PowerUpItems;
     Platform::ObjectRef<UI::UIButtonEnhanced> ButtonNext;
+    // The areas a tutorial lifts above its dim: the power-up items, the next button and the lucky
+    // charms' chooser.
+    Platform::ObjectRef<Platform::GameObject> PowerUpItemsTransform;
+    Platform::ObjectRef<Platform::GameObject> ButtonNextTransform;
+    Platform::ObjectRef<Platform::GameObject> LuckyCharmHolder;
     VIP::LuckyCharmAmmountWidget LuckyCharmWidget;
     Entry::LuckyCharmHoldCounter HoldCounter;
     int HardCurrencySpent = 0;

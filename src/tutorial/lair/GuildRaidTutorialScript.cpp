@@ -1,0 +1,116 @@
+#include "tutorial/lair/GuildRaidTutorialScript.h"
+
+#include <string>
+
+#include "net/service/PlayerService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "player/platform/CVAnalytics.h"
+#include "ui/CVUIState.h"
+
+namespace Corvane::Tutorials {
+
+namespace {
+
+using Analytics::CVAnalytics;
+using Analytics::CVAnalyticsEventType;
+using UI::CVUIPanelType;
+using Script = GuildRaidTutorialScript;
+using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
+
+const std::string EventName = std::string("Tutorial - ") + std::string(Script::VersionId);
+
+bool& MissingReferencesLogged() {
+    static bool logged = false;
+    return logged;
+}
+
+}  // namespace
+
+void GuildRaidTutorialScript::Awake() {
+    InterfaceTutorialScript::Awake();
+    auto* references = Platform::Object::FindObjectOfType<GuildRaidTutorialReferences>();
+    if (references == nullptr) {
+        if (!MissingReferencesLogged()) Platform::Debug::LogError(std::string(MissingReferences));
+        MissingReferencesLogged() = true;
+        // Its steps would wait on screens it cannot name: it ends at its first step, unrecorded.
+        _withoutReferences = true;
+        return;
+    }
+    _references = references;
+    Append(RankingInxed, references->RankingButton.Get());
+    Append(DonationTicketIndice, references->DonationTicket.Get());
+    Append(OpenRaidIndex, references->GuildRaidButton.Get());
+    _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
+    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+}
+
+void GuildRaidTutorialScript::Append(int step, Platform::GameObject* object) {
+    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
+    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
+}
+
+void GuildRaidTutorialScript::ShowStep(int index, float cooldown) {
+    if (_withoutReferences && index >= 0) {
+        _withoutReferences = false;
+        FinishCurrentTutorial();
+        return;
+    }
+    InterfaceTutorialScript::ShowStep(index, cooldown);
+    if (Finished() || _references.Get() == nullptr || index != OpenRaidIndex) return;
+    // The guild raid screen is a substate of the state two levels above the guild screen.
+    const UI::CVUIState* current = UI::CVUIState::CurrentState();
+    UI::CVUIState* parent = current != nullptr ? current->ParentState() : nullptr;
+    UI::CVUIState* holder = parent != nullptr ? parent->ParentState() : nullptr;
+    if (holder == nullptr) {
+        Platform::Debug::LogError("GuildRaidTutorialScript: the guild screen stands under no state two levels up; the raid step cannot be completed");
+        return;
+    }
+    if (_onSubStateChanged && _parentState.Get() != holder) StopListening();
+    _parentState = holder;
+    if (!_onSubStateChanged) holder->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::SubStateChanged));
+    _onSubStateChanged = true;
+}
+
+void GuildRaidTutorialScript::SubStateChanged(CVUIPanelType, CVUIPanelType) {
+    if (GetCurrentStep() != OpenRaidIndex) return;
+    StopListening();
+    CompleteStep(0.2f);
+}
+
+void GuildRaidTutorialScript::StopListening() {
+    if (UI::CVUIState* state = _parentState.Get(); state != nullptr && _onSubStateChanged) {
+        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SubStateChanged));
+    }
+    _onSubStateChanged = false;
+}
+
+void GuildRaidTutorialScript::OnDestroy() {
+    StopListening();
+    InterfaceTutorialScript::OnDestroy();
+}
+
+void GuildRaidTutorialScript::FinishTutorial() {
+    StopListening();
+    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    if (service == nullptr || player == nullptr) {
+        Platform::Debug::LogError("GuildRaidTutorialScript: no player to record the guild raid tutorial for");
+        FinishCurrentTutorial();
+        return;
+    }
+    Platform::ObjectRef<Script> self(this);
+    service->FinishGuildRaidTutorial(player->Id, [self] {
+        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedGuildRaidTutorial = true;
+        if (Script* script = self.Get()) script->FinishCurrentTutorial();
+    });
+}
+
+}  // namespace Corvane::Tutorials

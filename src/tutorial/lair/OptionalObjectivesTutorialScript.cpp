@@ -1,0 +1,214 @@
+#include "tutorial/lair/OptionalObjectivesTutorialScript.h"
+
+#include <string>
+
+#include "net/service/PlayerService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/log/LogSink.h"
+#include "platform/ui/Panel.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "player/platform/CVAnalytics.h"
+#include "screens/lair/items/ILevelSelection.h"
+#include "screens/map/worldmap/MapController.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/CampaignLevel.h"
+#include "tutorial/lair/LairSwitchingState.h"
+#include "ui/CVUIState.h"
+
+namespace Corvane::Tutorials {
+
+namespace {
+
+using Analytics::CVAnalytics;
+using Analytics::CVAnalyticsEventType;
+using UI::CVUIPanelType;
+using Script = OptionalObjectivesTutorialScript;
+using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
+using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
+
+const std::string EventName = std::string("Tutorial - ") + std::string(Script::VersionId);
+
+// A lair missing its holder is a content fault the player cannot mend: said once a run.
+bool& MissingReferencesLogged() {
+    static bool logged = false;
+    return logged;
+}
+
+}  // namespace
+
+void OptionalObjectivesTutorialScript::Awake() {
+    InterfaceTutorialScript::Awake();
+    auto* references = Platform::Object::FindObjectOfType<OptionalObjectivesTutorialReferences>();
+    if (references == nullptr) {
+        if (!MissingReferencesLogged()) Platform::Debug::LogError(std::string(MissingReferences));
+        MissingReferencesLogged() = true;
+        // Its steps would wait on screens it cannot name: it ends at its first step, unrecorded.
+        _withoutReferences = true;
+        return;
+    }
+    _references = references;
+    Append(MapButtonStepIndex, references->MapButton.Get());
+    Append(QuestDescriptionStepIndex, references->QuestDescriptionHolder.Get());
+    Append(PlayButtonTutorialStepIndex, references->PlayButton.Get());
+    _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
+    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+}
+
+void OptionalObjectivesTutorialScript::Append(int step, Platform::GameObject* object) {
+    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
+    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
+}
+
+void OptionalObjectivesTutorialScript::ShowStep(int index, float cooldown) {
+    if (_withoutReferences && index >= 0) {
+        _withoutReferences = false;
+        FinishCurrentTutorial();
+        return;
+    }
+    InterfaceTutorialScript::ShowStep(index, cooldown);
+    if (Finished()) return;
+    // The node task outlives its step; the base has just stopped it with the step's tasks.
+    if (_findingNode) StartCoroutine(FindTheNode());
+    OptionalObjectivesTutorialReferences* references = _references.Get();
+    if (references == nullptr) return;
+    if (index == MapButtonStepIndex) {
+        UI::CVUIState* state = LairSwitchingState::Of(references->MapButton.Get());
+        if (state == nullptr) {
+            Platform::Debug::LogError("OptionalObjectivesTutorialScript: the world map button switches no state; the map step cannot be completed");
+            return;
+        }
+        _mapState = state;
+        if (!_onMapButton) state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::MapButtonPressed));
+        if (!_onMapPanel) state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &Script::MapPanelInitialized));
+        _onMapButton = _onMapPanel = true;
+    } else if (index == CursedChapelTutorialStepIndex) {
+        // Its handler comes with the node task.
+    } else if (index == QuestDescriptionStepIndex) {
+        if (Platform::UI::Panel* panel = references->QuestDescriptionPanel.Get(); panel != nullptr && !_panelLifted) {
+            _originalPanelDepth = panel->Depth;
+            _panelLifted = true;
+            SetQuestPanel(QuestPanelDepth);
+        }
+    } else if (index == PlayButtonTutorialStepIndex) {
+        RestoreQuestPanel();
+    }
+}
+
+void OptionalObjectivesTutorialScript::SetQuestPanel(int depth) {
+    OptionalObjectivesTutorialReferences* references = _references.Get();
+    Platform::UI::Panel* panel = references != nullptr ? references->QuestDescriptionPanel.Get() : nullptr;
+    if (panel == nullptr) return;
+    panel->Depth = depth;
+    panel->StartingRenderQueue = depth;
+}
+
+void OptionalObjectivesTutorialScript::RestoreQuestPanel() {
+    if (!_panelLifted) return;
+    _panelLifted = false;
+    SetQuestPanel(_originalPanelDepth);
+}
+
+void OptionalObjectivesTutorialScript::MapButtonPressed(CVUIPanelType, CVUIPanelType next) {
+    // A switch elsewhere keeps the step listening: the map is still the way on.
+    if (GetCurrentStep() != MapButtonStepIndex || next != CVUIPanelType::LairWorldMap) return;
+    if (UI::CVUIState* state = _mapState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::MapButtonPressed));
+    _onMapButton = false;
+    CompleteStep(0.2f);
+}
+
+void OptionalObjectivesTutorialScript::MapPanelInitialized(CVUIPanelType, CVUIPanelType next) {
+    if (next != CVUIPanelType::LairWorldMap || _findingNode) return;
+    _findingNode = true;
+    StartCoroutine(FindTheNode());
+}
+
+Platform::Task OptionalObjectivesTutorialScript::FindTheNode() {
+    for (;;) {
+        OptionalObjectivesTutorialReferences* references = _references.Get();
+        GUI::WorldMap::MapPanel* map = GUI::WorldMap::MapPanel::Instance();
+        if (references == nullptr) co_return;
+        Platform::GameObject* found = references->CursedChapelNode();
+        GUI::WorldMap::Node* node = found != nullptr ? found->GetComponent<GUI::WorldMap::Node>() : nullptr;
+        // A map made without the node still lets any node complete the step, without the centring.
+        const bool withoutTheNode = node == nullptr && map != nullptr && !map->NodeList().empty();
+        if (map != nullptr && (node != nullptr || withoutTheNode)) {
+            _findingNode = false;
+            if (UI::CVUIState* state = _mapState.Get(); state != nullptr && _onMapPanel) {
+                state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapPanelInitialized));
+            }
+            _onMapPanel = false;
+            GUI::WorldMap::MapController* controller = map->CurrentMapController.Get();
+            if (node != nullptr) {
+                _cursedChapelNode = node;
+                if (controller != nullptr) controller->CenterAtPosition(node->GetTransform(), false);
+            } else {
+                Platform::Debug::LogWarning("OptionalObjectivesTutorialScript: the world map has no node \"" +
+                                            std::string(OptionalObjectivesTutorialReferences::CursedChapelNodeName) + "\"; any node completes its step");
+            }
+            // No panning or zooming until the map's own screen switches them on again.
+            if (controller != nullptr) controller->IsActive = false;
+            if (!_onNodeSelected) map->OnNodeSelected.Register(NodeEvent(this, &Script::CursedChapelSelected));
+            _nodesMap = map;
+            _onNodeSelected = true;
+            co_return;
+        }
+        co_yield nullptr;
+    }
+}
+
+void OptionalObjectivesTutorialScript::CursedChapelSelected(GUI::WorldMap::Node*) {
+    if (GetCurrentStep() != CursedChapelTutorialStepIndex) return;
+    if (GUI::WorldMap::MapPanel* map = _nodesMap.Get()) map->OnNodeSelected.Unregister(NodeEvent(this, &Script::CursedChapelSelected));
+    _onNodeSelected = false;
+    // Whichever node it is, it opens on the chosen level when it offers it.
+    if (Lair::Items::ILevelSelection* selection = Lair::Items::ILevelSelection::Current) selection->SetPreChosenLevel(CampaignLevel::Id(ChosenLevel));
+    CompleteStep(0.2f);
+}
+
+void OptionalObjectivesTutorialScript::StopListening() {
+    if (UI::CVUIState* state = _mapState.Get()) {
+        if (_onMapButton) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::MapButtonPressed));
+        if (_onMapPanel) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapPanelInitialized));
+    }
+    if (GUI::WorldMap::MapPanel* map = _nodesMap.Get(); map != nullptr && _onNodeSelected) {
+        map->OnNodeSelected.Unregister(NodeEvent(this, &Script::CursedChapelSelected));
+    }
+    _onMapButton = _onMapPanel = _onNodeSelected = _findingNode = false;
+}
+
+void OptionalObjectivesTutorialScript::OnDestroy() {
+    StopListening();
+    // The objectives panel belongs to the map: it gets back what the tutorial took.
+    RestoreQuestPanel();
+    InterfaceTutorialScript::OnDestroy();
+}
+
+void OptionalObjectivesTutorialScript::FinishTutorial() {
+    StopListening();
+    RestoreQuestPanel();
+    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    if (service == nullptr || player == nullptr) {
+        Platform::Debug::LogError("OptionalObjectivesTutorialScript: no player to record the optional objectives tutorial for");
+        FinishCurrentTutorial();
+        return;
+    }
+    Platform::ObjectRef<Script> self(this);
+    service->FinishOptionalObjectivesTutorial(player->Id, [self] {
+        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedOptionalObjectivesTutorial = true;
+        // The template may have gone with its scene while the request ran: no level starts then.
+        Script* script = self.Get();
+        if (script == nullptr) return;
+        if (auto* map = GUI::WorldMap::MapPanel::Instance()) map->PlayButton();
+        script->FinishCurrentTutorial();
+    });
+}
+
+}  // namespace Corvane::Tutorials

@@ -1,0 +1,127 @@
+#include "OptionalObjectivesTutorialRoad.h"
+
+#include <string>
+
+#include "InterfaceTutorialSteps.h"
+#include "LevelsRoad.h"
+#include "RoadScripts.h"
+#include "level/flow/Level.h"
+#include "level/flow/scene/LevelManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "screens/map/entry/BossForHirePopup.h"
+#include "screens/map/entry/PowerUpPopup.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/UIButtonEnhanced.h"
+#include "tutorial/engine/TutorialManager.h"
+#include "tutorial/lair/OptionalObjectivesTutorialScript.h"
+
+namespace {
+
+using Corvane::Tutorials::OptionalObjectivesTutorialScript;
+
+OptionalObjectivesTutorialScript* Script() { return Platform::Object::FindObjectOfType<OptionalObjectivesTutorialScript>(); }
+
+Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
+
+constexpr const char* Label = "optional objectives";
+
+RoadStage Read(Road& road, std::string name, int step) {
+    return InterfaceTutorialSteps::Obey(road, Label, &AsScript, std::move(name), step, "the tutorial's next button",
+                                        InterfaceTutorialSteps::NextButtonOf(&AsScript));
+}
+
+RoadStage Obey(Road& road, std::string name, int step, std::string widget) {
+    return InterfaceTutorialSteps::Obey(road, Label, &AsScript, std::move(name), step, widget,
+                                        [widget] { return Platform::GameObject::Find(widget); });
+}
+
+template <class P>
+P* Shown() {
+    P* popup = P::Instance.Get();
+    return popup != nullptr && popup->GetGameObject()->ActiveInHierarchy() ? popup : nullptr;
+}
+
+template <class B>
+Platform::GameObject* ObjectOf(const Platform::ObjectRef<B>& button) {
+    B* found = button.Get();
+    return found != nullptr ? found->GetGameObject() : nullptr;
+}
+
+bool LevelScene() {
+    const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
+    return machine != nullptr && machine->CurrentState && machine->CurrentState->State == Corvane::UI::CVUIPanelType::GameSceneState;
+}
+
+}  // namespace
+
+void OptionalObjectivesTutorialRoad::Add(Road& road) {
+    RoadStage begins;
+    begins.Name = "the optional objectives tutorial begins on the lair's entry";
+    begins.FrameBudget = 900;
+    begins.Done = [logging = &road](std::string& waiting) {
+        waiting = "the optional objectives tutorial's template to arrive and its first step to show";
+        const auto* manager = Corvane::Tutorials::TutorialManager::Current;
+        if (manager == nullptr || manager->SingleCurrentTutorial != Corvane::Tutorials::TutorialType::OptionalObjectives ||
+            InterfaceTutorialSteps::ReadyAt(&AsScript, 0) == nullptr) {
+            return false;
+        }
+        logging->Log().Line("tutorial", "the tutorial \"" + manager->LoadingAsset() + "\" started on the lair's entry");
+        return true;
+    };
+    road.Add(std::move(begins));
+    road.Add(Read(road, "read the optional objectives tutorial's greeting", 0));
+    road.Add(Obey(road, "open the world map from its lifted button", 1, "WorldMapButton"));
+    RoadStage node = Obey(road, "tap the first location's node", 2, "Node0Marker");
+    node.Done = [done = node.Done, logging = &road](std::string& waiting) {
+        if (!done(waiting)) return false;
+        const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
+        logging->Log().Line("tutorial", "optional objectives, the location opens on level " + std::to_string(level != nullptr ? level->Id : 0));
+        return true;
+    };
+    road.Add(std::move(node));
+    road.Add(Read(road, "read the level's objectives above the dim", 3));
+    road.Add(Read(road, "read about the optional objectives", 4));
+    road.Add(Obey(road, "play from the tutorial's play control", 5, "ObjectivesPlayControl"));
+    RoadStage recorded;
+    recorded.Name = "the optional objectives tutorial is recorded and its level's popups open";
+    recorded.FrameBudget = 900;
+    recorded.Done = [logging = &road](std::string& waiting) {
+        waiting = "\"finish_optional_objectives_tutorial\" to be answered and the power-up popup to open";
+        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+        const auto* manager = Corvane::Tutorials::TutorialManager::Current;
+        const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
+        if (player == nullptr || !player->FinishedOptionalObjectivesTutorial || manager == nullptr || manager->Running() || Script() != nullptr ||
+            Corvane::GUI::Panels::PowerUpPopup::Instance.Get() == nullptr || level == nullptr) {
+            return false;
+        }
+        logging->Log().Line("tutorial", "the optional objectives tutorial is recorded; the power-up popup opens for level " + std::to_string(level->Id));
+        return true;
+    };
+    road.Add(std::move(recorded));
+    // The new player's boss carries fewer potions than the level allows: the popup's warning is
+    // answered and the level played all the same.
+    RoadStage powerUps = RoadScripts::TapFound(
+        "go on from the power-ups without a full stock", "the power-up popup's Next",
+        [] {
+            auto* popup = Shown<Corvane::GUI::Panels::PowerUpPopup>();
+            return popup != nullptr ? ObjectOf(popup->ButtonNext) : nullptr;
+        },
+        900, [] { return Shown<Corvane::GUI::Panels::BossForHirePopup>() != nullptr || LevelScene(); },
+        "the boss-for-hire popup to open");
+    powerUps.ExpectedPopups = {"No potions", "No lucky charms", "No potions or lucky charms"};
+    road.Add(std::move(powerUps));
+    road.Add(RoadScripts::TapFound(
+        "go on to the level with the boss for hire the popup selected", "the boss-for-hire popup's Next",
+        [] {
+            auto* popup = Shown<Corvane::GUI::Panels::BossForHirePopup>();
+            return popup != nullptr ? ObjectOf(popup->NextButton) : nullptr;
+        },
+        900, [] { return LevelScene(); }, "the level scene to open"));
+    RoadScripts::AddLevelStart(road);
+    road.Add(LevelsRoad::BarrelsPlayed(road));
+    RoadScripts::AddLevelResults(road);
+}

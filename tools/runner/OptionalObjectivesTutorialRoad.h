@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Road.h"
+
+// The optional objectives tutorial, met on the lair's entry once level 7 is cleared, played by touch
+// from the lair's hub: the lifted world map button, the first location's node (any node completes
+// the step and opens the campaign's eighth level), the objectives read above the dim and the
+// tutorial's play control, whose finish ("finish_optional_objectives_tutorial") presses the map's
+// play; the barrels level is played through its popups to its result and the road goes back to the
+// lair's hub.
+class OptionalObjectivesTutorialRoad {
+public:
+    static void Add(Road& road);
+};
