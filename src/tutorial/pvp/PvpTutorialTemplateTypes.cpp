@@ -3,7 +3,9 @@
 #include "tutorial/engine/InterfaceTutorialTemplateFields.h"
 #include "tutorial/pvp/MultiplayerIntroductionTutorialReferences.h"
 #include "tutorial/pvp/MultiplayerIntroductionTutorialScript.h"
+#include "tutorial/pvp/MultiplayerTutorialHandDrag.h"
 #include "tutorial/pvp/PreMultiplayerTutorialScript.h"
+#include "platform/ui/Texture.h"
 
 namespace Corvane::Tutorials {
 
@@ -23,6 +25,14 @@ void PvpTutorialTemplateTypes::Register() {
     using References = MultiplayerIntroductionTutorialReferences;
     ComponentTypeRegistry::Register<References>("MultiplayerIntroductionTutorialReferences")
         .Link("MultiplayerButton", [](References& c, Transform& t) { c.MultiplayerButton = t.GetGameObject(); });
+    using Hand = MultiplayerTutorialHandDrag;
+    ComponentTypeRegistry::Register<Hand>("MultiplayerTutorialHandDrag")
+        .Field("HandDownTexture", &Hand::HandDownTexture)
+        .Field("HandUpTexture", &Hand::HandUpTexture)
+        .Field("GoInOneDirection", &Hand::GoInOneDirection)
+        .Link("Hand", [](Hand& c, Transform& t) { c.Hand = t.GetGameObject()->GetComponent<Platform::UI::Texture>(); })
+        .Link("HandLeftPos", [](Hand& c, Transform& t) { c.HandLeftPos = t.GetGameObject(); })
+        .Link("HandRightPos", [](Hand& c, Transform& t) { c.HandRightPos = t.GetGameObject(); });
 }
 
 }  // namespace Corvane::Tutorials
