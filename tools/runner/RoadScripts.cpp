@@ -1,5 +1,6 @@
 #include "RoadScripts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "LairRoad.h"
 #include "LevelsRoad.h"
 #include "PvpRoad.h"
+#include "PvpTutorialRoad.h"
 #include "ShopEventRoad.h"
 #include "ShopRoad.h"
 #include "SocialRoad.h"
@@ -26,6 +28,8 @@
 #include "meta/vip/VIPGUIUtil.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/player/PlayerModel.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "net/records/pvp/Tutorial.h"
 #include "net/service/PlayerService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
@@ -41,6 +45,7 @@
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "tutorial/engine/TutorialManager.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
@@ -782,6 +787,14 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the shop booster tutorial");
+            const auto& mode = player->MultiplayerData;
+            const bool introduced = mode && mode->Tutorials &&
+                                    std::find(mode->Tutorials->begin(), mode->Tutorials->end(), POCO::Multiplayer::Tutorial::Initial) != mode->Tutorials->end();
+            if (!introduced) {
+                logging->Fail("the rebooted device's player has not finished the mode's introduction");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the mode's introduction");
             return true;
         };
         road.Add(std::move(skipped));
@@ -868,10 +881,16 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                          "the lair's hub"));
         LairTutorialLevels::AdvanceTo(road, 5);
         ShopTutorialRoad::Add(road);
+        road.Add(TapThen("back to the hub from the world map", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); }, "the lair's hub"));
+        LairTutorialLevels::AdvanceTo(road, Corvane::Tutorials::TutorialManager::MultiplayerRequirement);
+        PvpTutorialRoad::AddIntroduction(road);
+        PvpTutorialRoad::AddInterface(road);
         road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
                       "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the first boss's tutorial led the "
                       "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level; "
-                      "won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map");
+                      "won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
+                      "advanced to the tenth level, the mode's introduction played its first match from the lair's mode button and opened the mode's lair, "
+                      "where the interface tutorial's cage was opened, a formation equipped and a minion picked, until its skill step");
         return;
     }
     AddFirstLevelPlayed(road);
