@@ -20,9 +20,12 @@
 #include "pvp/team/inventory/ItemRenderer.h"
 #include "tutorial/pvp/MultiplayerInterfacePartOneTutorialScript.h"
 #include "ui/PopupHandler.h"
+#include "ui/UIButtonEnhanced.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/pvp/MultiplayerIntroductionTutorialScript.h"
 #include "ui/CVUIPanelType.h"
+#include "ui/CVUISceneState.h"
+#include "ui/CVUIStateMachine.h"
 
 namespace {
 
@@ -63,6 +66,12 @@ Corvane::Multiplayer::ItemRenderer* ListedCard(POCO::Multiplayer::ClassType type
         if (card->HasItem() && card->Item().Type == type && card->Item().Index == 0) return card;
     }
     return nullptr;
+}
+
+// The scene state the state machine has settled in.
+bool SceneSettled(Corvane::UI::CVUIPanelType type) {
+    const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
+    return machine != nullptr && machine->CurrentState && machine->CurrentState->State == type && !machine->IsAnimating();
 }
 
 bool Played(Tutorial tutorial) {
@@ -108,7 +117,7 @@ void PvpTutorialRoad::AddIntroduction(Road& road) {
     recorded.Done = [logging = &road](std::string& waiting) {
         waiting = "\"finish_tutorial\" to be answered and the mode's lair to open";
         // The template goes 0.3 s after the speaker closes.
-        if (!Played(Tutorial::Initial) || Script() != nullptr || !RoadScripts::LairStateSettled(Corvane::UI::CVUIPanelType::Multiplayer_LairSceneState)) {
+        if (!Played(Tutorial::Initial) || Script() != nullptr || !SceneSettled(Corvane::UI::CVUIPanelType::Multiplayer_LairSceneState)) {
             return false;
         }
         logging->Log().Line("tutorial", "the mode's introduction is recorded (\"finish_tutorial\"); the mode's lair is open");
@@ -131,11 +140,11 @@ void PvpTutorialRoad::AddInterface(Road& road) {
     road.Add(ObeyInterface(road, "read the interface tutorial's greeting", 0, "the tutorial's next button", InterfaceTutorialSteps::NextButtonOf(&AsInterfaceScript)));
     RoadStage cage = RoadScripts::TapFound(
         "open the interface tutorial's cage", "ChestButton",
-        [] {
+        []() -> Platform::GameObject* {
             Script* script = InterfaceScript();
-            return InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, Script::OpeningChestPopup) != nullptr && script->ChestButton
-                       ? script->ChestButton->GetGameObject()
-                       : nullptr;
+            if (InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, Script::OpeningChestPopup) == nullptr) return nullptr;
+            Corvane::UI::UIButtonEnhanced* chest = script->ChestButton.Get();
+            return chest != nullptr ? chest->GetGameObject() : nullptr;
         },
         900,
         [] {
