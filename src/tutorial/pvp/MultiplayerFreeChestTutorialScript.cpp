@@ -29,6 +29,13 @@ using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
 using Script = MultiplayerFreeChestTutorialScript;
 using OpenEvent = Corvane::Gameplay::Callbacks::Action<>;
+
+// A mode lair whose top bar lacks the shop button is a content fault the player cannot mend: said
+// once a run, not at every entry that tries the tutorial again.
+bool& MissingShopButtonLogged() {
+    static bool logged = false;
+    return logged;
+}
 }  // namespace
 
 Multiplayer::MultiplayerShopPanel* Script::ShopPanel() const { return _shopPanel.Get(); }
@@ -46,7 +53,12 @@ void Script::Awake() {
     UI::UIButtonEnhanced* button = TopBarShopButton();
     Platform::Transform* parent = button != nullptr ? button->GetGameObject()->GetTransform().Parent() : nullptr;
     if (parent == nullptr) {
-        Platform::Debug::LogError("MultiplayerFreeChestTutorialScript: the mode lair's top bar has no shop button; its step cannot be completed");
+        if (!MissingShopButtonLogged()) {
+            Platform::Debug::LogError("MultiplayerFreeChestTutorialScript: the mode lair's top bar has no shop button; the tutorial ends unrecorded");
+        }
+        MissingShopButtonLogged() = true;
+        // Its shop step could never be completed: it ends at its first step, unrecorded.
+        _withoutShopButton = true;
     } else if (EnterShopStep >= 0 && static_cast<std::size_t>(EnterShopStep) < Items.size()) {
         Items[static_cast<std::size_t>(EnterShopStep)].ObjectsToReparent.emplace_back(parent->GetGameObject());
     }
@@ -58,6 +70,11 @@ void Script::Awake() {
 
 void Script::ShowStep(int index, float cooldown) {
     if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
+    if (_withoutShopButton) {
+        _withoutShopButton = false;
+        FinishCurrentTutorial();
+        return;
+    }
     InterfaceTutorialScript::ShowStep(index, cooldown);
     if (Finished() || index != EnterShopStep) return;
     UI::UIButtonEnhanced* button = TopBarShopButton();

@@ -63,6 +63,7 @@ private:
     // The free cage's information button, hidden while its collect press is awaited.
     Platform::ObjectRef<Platform::GameObject> _information;
     std::string _analyticsSpecificEventName;
+    bool _withoutShopButton = false;
 };
 
 }  // namespace Corvane::Tutorials

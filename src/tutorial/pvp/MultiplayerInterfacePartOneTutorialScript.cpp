@@ -85,6 +85,13 @@ Multiplayer::ItemRenderer* CardOf(const MultiplayerInterfacePartOneTutorialRefer
     return nullptr;
 }
 
+// A mode lair missing the holder is a content fault the player cannot mend: said once a run, not at
+// every entry that tries the tutorial again.
+bool& MissingReferencesLogged() {
+    static bool logged = false;
+    return logged;
+}
+
 Platform::GameObject* FirstChild(Platform::GameObject* object) {
     if (object == nullptr || object->GetTransform().ChildCount() == 0) return nullptr;
     Platform::Transform* child = object->GetTransform().GetChild(0);
@@ -103,7 +110,12 @@ void Script::Awake() {
     _references = Platform::Object::FindObjectOfType<MultiplayerInterfacePartOneTutorialReferences>();
     MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
     if (references == nullptr) {
-        Platform::Debug::LogError("MultiplayerInterfacePartOneTutorialScript: the mode lair's tutorial references were not found; its steps cannot be hooked");
+        if (!MissingReferencesLogged()) {
+            Platform::Debug::LogError("MultiplayerInterfacePartOneTutorialScript: the mode lair's tutorial references were not found; the tutorial ends unrecorded");
+        }
+        MissingReferencesLogged() = true;
+        // Its steps would wait on screens it cannot name: it ends at its first step, unrecorded.
+        _withoutReferences = true;
     } else {
         SwitchOff(references->InventoryScrollView.Get());
         const auto lift = [this](int step, Platform::GameObject* object) {
@@ -127,6 +139,11 @@ void Script::Awake() {
 
 void Script::ShowStep(int index, float) {
     if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
+    if (_withoutReferences) {
+        _withoutReferences = false;
+        FinishCurrentTutorial();
+        return;
+    }
     // A player with minions from before skips the welcome and the chest, and the team editor too
     // when one of them is equipped.
     if (index == 0 && OwnsMinions()) {

@@ -164,6 +164,7 @@ private:
     std::vector<Switched> _switched;
     std::vector<Platform::Tweening::TweenHandle> _chestTweens;
     bool _chestAsked = false;
+    bool _withoutReferences = false;
 
     Platform::ObjectRef<UI::CVUIStateMachine> _machine;
     bool _listeningToStates = false;

@@ -192,4 +192,21 @@ TEST_F(MultiplayerFreeChestTutorialScriptTest, AScriptGoneLeavesTheShopButtonThe
     }
 }
 
+TEST_F(MultiplayerFreeChestTutorialScriptTest, WithoutTheTopBarsShopButtonTheTutorialEndsUnrecordedAtItsFirstStep) {
+    Platform::Object::Destroy(shopButton->GetGameObject());
+    Step();
+    GameObject* root = GameObject::Create("MultiplayerFreeCageTutorial");
+    root->SetActive(false);
+    auto* script = root->AddComponent<MultiplayerFreeChestTutorialScript>();
+    script->Items = std::vector<InterfaceTutorialScriptItem>(3);
+    root->SetActive(true);
+    Platform::ObjectRef<MultiplayerFreeChestTutorialScript> ref(script);
+    EXPECT_TRUE(script->Items[0].ObjectsToReparent.empty());
+    script->RunTutorial();
+    Wait(script->InitialTutorialDelay + 1.0f);
+    EXPECT_EQ(ref.Get(), nullptr) << "the tutorial is gone";
+    EXPECT_EQ(transport->SentCount(), 0u) << "nothing recorded";
+    EXPECT_FALSE(Recorded(Tutorial::FreeChest));
+}
+
 }  // namespace

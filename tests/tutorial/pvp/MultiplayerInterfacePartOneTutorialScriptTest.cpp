@@ -376,4 +376,18 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, AScriptGoneDuringTheMatchI
     EXPECT_FALSE(Recorded(Tutorial::Interface));
 }
 
+TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, WithoutItsReferencesTheTutorialEndsUnrecordedAtItsFirstStep) {
+    Platform::Object::Destroy(references->GetGameObject());
+    Step();
+    Script* script = MakeScript();
+    Platform::ObjectRef<Script> ref(script);
+    EXPECT_EQ(script->References(), nullptr);
+    Start(script);
+    Wait(1.0f);
+    EXPECT_EQ(ref.Get(), nullptr) << "the tutorial is gone";
+    EXPECT_EQ(transport->SentCount(), 0u) << "nothing recorded";
+    EXPECT_FALSE(Recorded(Tutorial::Interface));
+    EXPECT_EQ(machine->OnEnterStateEnd.Count(), 0);
+}
+
 }  // namespace
