@@ -22,6 +22,7 @@
 #include "pvp/ui/MultiplayerEmptyPanel.h"
 #include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 #include "pvp/ui/PartyGrid.h"
+#include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateTransition.h"
@@ -174,6 +175,10 @@ void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& roo
     blueprint->SetActive(false);
     party->PartyButtonTemplate = blueprint;
     screen->Party = party;
+    // The mode's tutorials watch the choice screen's fight and skip through it.
+    auto* tutorial = Child(sceneState, "MultiplayerFirstFightTutorialReferences")->AddComponent<Tutorials::MultiplayerFirstFightTutorialReferences>();
+    tutorial->ChooseFightButton = screen->PlayButton->GetComponent<UI::UIButtonEnhanced>();
+    tutorial->ChooseSkipButton = skip->GetComponent<UI::UIButtonEnhanced>();
     choose->SetActive(false);
     lair->SetActive(false);
     // The battle's state follows the mode's: the hand-over opens it on the scene state.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/pvp/ChestContent.h"
+#include "net/records/pvp/Formation.h"
+#include "net/records/pvp/FormationCell.h"
+#include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/TimedChest.h"
 #include "net/records/pvp/TimedChestTO.h"
 #include "net/records/pvp/TutorialTO.h"
@@ -290,6 +294,33 @@ TEST_F(DevServerChestsTest, EachModeTutorialIsRecordedOnceAndOnlyTwoGiveAChestOn
         }
         EXPECT_EQ(send("get_tutorial_chest", row.tutorial).Status, row.again);
         EXPECT_EQ(StoredMinions(), minions);
+    }
+}
+
+// The interface tutorial has the player equip a formation from its chest: that chest alone brings one,
+// open to every archetype, stored with the player's formations.
+TEST_F(DevServerChestsTest, TheInterfaceTutorialsChestAloneBringsAFormation) {
+    using POCO::Multiplayer::Tutorial;
+    const auto send = [&](Tutorial tutorial) {
+        TO::Multiplayer::TutorialTO request;
+        request.PlayerId = playerId;
+        request.Tutorial = tutorial;
+        return client.Post("api/multiplayer/get_tutorial_chest", request);
+    };
+    for (const auto& [tutorial, formations] : {std::pair{Tutorial::Interface, 1u}, std::pair{Tutorial::RematchFight, 0u}}) {
+        SCOPED_TRACE(static_cast<int>(tutorial));
+        const auto content = DevServerClient::Decode<ChestContent>(send(tutorial));
+        ASSERT_TRUE(content && content->Formations);
+        ASSERT_EQ(content->Formations->size(), formations);
+        if (formations == 0) continue;
+        const auto& formation = (*content->Formations)[0];
+        ASSERT_TRUE(formation && formation->Cells);
+        EXPECT_FALSE(formation->Cells->empty());
+        for (const auto& cell : *formation->Cells) EXPECT_EQ(cell->Archetype, POCO::Multiplayer::MinionArchetype::ANY);
+        const auto player = Stored();
+        ASSERT_TRUE(player && player->MultiplayerData && player->MultiplayerData->Formations);
+        ASSERT_EQ(player->MultiplayerData->Formations->size(), 1u);
+        EXPECT_EQ((*player->MultiplayerData->Formations)[0]->Id, formation->Id);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <iterator>
 
 #include "net/records/levels/LevelRankingList.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "net/records/pvp/Tutorial.h"
 #include "support/DevServerPipelineFixture.h"
 
 using Assets::Scripts::Service::PlayerService;
@@ -136,4 +138,19 @@ TEST_F(SeededPlayerTest, TheReturningPlayerHasEveryDueTutorialRecorded) {
     for (const auto& row : rows) EXPECT_TRUE((*player).*row.flag) << "the " << row.name << " tutorial";
     ASSERT_TRUE(player->Progression);
     EXPECT_EQ(std::count(player->Progression->begin(), player->Progression->end(), 9), 0);
+}
+
+// The mode's lair and arena choose the first unplayed mode tutorial: the returning player has played
+// them all, so the 'pvp' road meets none.
+TEST_F(SeededPlayerTest, TheReturningPlayerHasPlayedEveryModeTutorial) {
+    const PlayerPtr player = LoadPlayer("tyrantfall-returning");
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(player->MultiplayerData);
+    ASSERT_TRUE(player->MultiplayerData->Tutorials);
+    const auto& played = *player->MultiplayerData->Tutorials;
+    using POCO::Multiplayer::Tutorial;
+    for (const Tutorial tutorial : {Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight, Tutorial::RematchFight, Tutorial::WinStreak,
+                                    Tutorial::Championship, Tutorial::QuickplaySkip, Tutorial::FreeChest, Tutorial::PreInitial}) {
+        EXPECT_NE(std::find(played.begin(), played.end(), tutorial), played.end()) << "the mode tutorial " << static_cast<int>(tutorial);
+    }
 }

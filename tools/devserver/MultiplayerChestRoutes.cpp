@@ -29,6 +29,8 @@
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/pvp/ChestContent.h"
+#include "net/records/pvp/Formation.h"
+#include "net/records/pvp/FormationCell.h"
 #include "net/records/pvp/TimedChestTO.h"
 #include "net/records/pvp/TutorialTO.h"
 #include "net/records/shop/BuyCageTO.h"
@@ -129,6 +131,30 @@ ChestContent Fill(const std::string& contentDir, POCO::PlayerModel& player, Rari
         content.Minions->push_back(std::move(minion));
     }
     return content;
+}
+
+// A common formation of four cells open to every archetype, given the next free id and put into the
+// stored inventory.
+std::shared_ptr<POCO::Multiplayer::Formation> AddFormation(POCO::PlayerModel& player) {
+    auto& mode = ModeOf(player);
+    if (!mode.Formations) mode.Formations.emplace();
+    std::int32_t nextId = 0;
+    for (const auto& held : *mode.Formations) {
+        if (held) nextId = std::max(nextId, held->Id);
+    }
+    auto formation = std::make_shared<POCO::Multiplayer::Formation>();
+    formation->Id = nextId + 1;
+    formation->League = std::max(1, mode.League);
+    formation->Rarity = Rarity::Common;
+    formation->Cells.emplace();
+    for (std::int32_t cell = 0; cell < 4; ++cell) {
+        auto entry = std::make_shared<POCO::Multiplayer::FormationCell>();
+        entry->Cell = cell;
+        entry->Archetype = POCO::Multiplayer::MinionArchetype::ANY;
+        formation->Cells->push_back(entry);
+    }
+    mode.Formations->push_back(formation);
+    return formation;
 }
 
 // How many minions a chest of the rarity holds.
@@ -393,7 +419,10 @@ void AddTutorialRoutes(Router& router) {
             }
             if (!collected) collected.emplace();
             collected->push_back(request->Tutorial);
-            return Answers::Write(Fill(context.ContentDir, player, Rarity::Common, 1), context.Answer);
+            ChestContent content = Fill(context.ContentDir, player, Rarity::Common, 1);
+            // The first chest also brings the formation the interface tutorial has the player equip.
+            if (request->Tutorial == Tutorial::Interface) content.Formations->push_back(AddFormation(player));
+            return Answers::Write(content, context.Answer);
         });
     });
 }

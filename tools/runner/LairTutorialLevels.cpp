@@ -44,6 +44,9 @@ constexpr Due LairTutorials[] = {
     {"crafting", 3, &POCO::PlayerModel::FinishedCraftingTutorial},
     {"raid", 4, &POCO::PlayerModel::FinishedRaidTutorial},
     {"quests", 6, &POCO::PlayerModel::FinishedQuestsTutorial},
+    {"optional objectives", 7, &POCO::PlayerModel::FinishedOptionalObjectivesTutorial},
+    {"guild", 8, &POCO::PlayerModel::FinishedGuildTutorial},
+    {"playthrough", 9, &POCO::PlayerModel::FinishedPlaythroughTutorial},
 };
 
 void Record(PlayerService& service, const Due& due, const std::string& player, int boss, Corvane::Network::Service::RequestCallback<> done) {
@@ -52,6 +55,9 @@ void Record(PlayerService& service, const Due& due, const std::string& player, i
     if (due.Flag == &POCO::PlayerModel::FinishedCraftingTutorial) service.FinishCraftingTutorial(player, boss, std::move(done));
     if (due.Flag == &POCO::PlayerModel::FinishedRaidTutorial) service.FinishRaidTutorial(player, boss, std::move(done));
     if (due.Flag == &POCO::PlayerModel::FinishedQuestsTutorial) service.FinishQuestsTutorial(player, boss, std::move(done));
+    if (due.Flag == &POCO::PlayerModel::FinishedOptionalObjectivesTutorial) service.FinishOptionalObjectivesTutorial(player, std::move(done));
+    if (due.Flag == &POCO::PlayerModel::FinishedGuildTutorial) service.FinishGuildTutorial(player, std::move(done));
+    if (due.Flag == &POCO::PlayerModel::FinishedPlaythroughTutorial) service.FinishPlaythroughTutorial(player, std::move(done));
 }
 
 bool Settled(CVUIPanelType type) {

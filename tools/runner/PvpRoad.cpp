@@ -632,6 +632,8 @@ void AddChestCollection(Road& road, std::shared_ptr<WonChest> won) {
 }
 }  // namespace
 
+void PvpRoad::AddChestOpeningAndRewards(Road& road, const std::string& what) { AddOpeningAndRewards(road, what); }
+
 void PvpRoad::Build(Road& road) {
     RoadScripts::AddLairArrival(road);
     // The mode as a player meets it: the lair's mode button, its home, quick play with one skip, the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Road.h"
 
 // The 'pvp' road: a returning player arrives in the lair, taps the lair's mode button, reaches the
@@ -11,4 +13,7 @@
 class PvpRoad {
 public:
     static void Build(Road& road);
+    // A chest shown at once: its opening's next button tapped until the rewards list takes its place,
+    // whose collect button closes it.
+    static void AddChestOpeningAndRewards(Road& road, const std::string& what);
 };

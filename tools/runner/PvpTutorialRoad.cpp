@@ -1,9 +1,12 @@
 #include "PvpTutorialRoad.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "InterfaceTutorialSteps.h"
+#include "PvpRoad.h"
 #include "RoadScripts.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/Tutorial.h"
@@ -11,13 +14,22 @@
 #include "platform/engine/Object.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "platform/ui/TouchDriver.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerInventory.h"
+#include "pvp/team/inventory/ItemRenderer.h"
+#include "tutorial/pvp/MultiplayerInterfacePartOneTutorialScript.h"
+#include "ui/PopupHandler.h"
+#include "ui/UIButtonEnhanced.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/pvp/MultiplayerIntroductionTutorialScript.h"
 #include "ui/CVUIPanelType.h"
+#include "ui/CVUISceneState.h"
+#include "ui/CVUIStateMachine.h"
 
 namespace {
 
+using Corvane::Tutorials::MultiplayerInterfacePartOneTutorialScript;
 using Corvane::Tutorials::MultiplayerIntroductionTutorialScript;
 using POCO::Multiplayer::Tutorial;
 
@@ -30,6 +42,37 @@ RoadStage Obey(Road& road, std::string name, int step, std::string widget, Inter
 }
 
 Platform::GameObject* NextButton() { return InterfaceTutorialSteps::NextButtonOf(&AsScript)(); }
+
+MultiplayerInterfacePartOneTutorialScript* InterfaceScript() { return Platform::Object::FindObjectOfType<MultiplayerInterfacePartOneTutorialScript>(); }
+
+Corvane::Tutorials::InterfaceTutorialScript* AsInterfaceScript() { return InterfaceScript(); }
+
+RoadStage ObeyInterface(Road& road, std::string name, int step, std::string widget, InterfaceTutorialSteps::Target target) {
+    return InterfaceTutorialSteps::Obey(road, "mode's interface", &AsInterfaceScript, std::move(name), step, std::move(widget), std::move(target));
+}
+
+RoadStage Watch(std::string name, int budget, std::function<bool(std::string&)> goal) {
+    RoadStage stage;
+    stage.Name = std::move(name);
+    stage.FrameBudget = budget;
+    stage.Done = std::move(goal);
+    return stage;
+}
+
+// The team editor's listed card of the player's first entry of that kind (never a drag's clone).
+Corvane::Multiplayer::ItemRenderer* ListedCard(POCO::Multiplayer::ClassType type) {
+    for (auto* card : Platform::Object::FindObjectsOfType<Corvane::Multiplayer::ItemRenderer>()) {
+        if (card->GetGameObject()->Name() == "The Clone" || !card->GetGameObject()->ActiveInHierarchy() || card->IsAtParty) continue;
+        if (card->HasItem() && card->Item().Type == type && card->Item().Index == 0) return card;
+    }
+    return nullptr;
+}
+
+// The scene state the state machine has settled in.
+bool SceneSettled(Corvane::UI::CVUIPanelType type) {
+    const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
+    return machine != nullptr && machine->CurrentState && machine->CurrentState->State == type && !machine->IsAnimating();
+}
 
 bool Played(Tutorial tutorial) {
     const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
@@ -74,11 +117,86 @@ void PvpTutorialRoad::AddIntroduction(Road& road) {
     recorded.Done = [logging = &road](std::string& waiting) {
         waiting = "\"finish_tutorial\" to be answered and the mode's lair to open";
         // The template goes 0.3 s after the speaker closes.
-        if (!Played(Tutorial::Initial) || Script() != nullptr || !RoadScripts::LairStateSettled(Corvane::UI::CVUIPanelType::Multiplayer_LairSceneState)) {
+        if (!Played(Tutorial::Initial) || Script() != nullptr || !SceneSettled(Corvane::UI::CVUIPanelType::Multiplayer_LairSceneState)) {
             return false;
         }
         logging->Log().Line("tutorial", "the mode's introduction is recorded (\"finish_tutorial\"); the mode's lair is open");
         return true;
     };
     road.Add(std::move(recorded));
+}
+
+void PvpTutorialRoad::AddInterface(Road& road) {
+    using Script = MultiplayerInterfacePartOneTutorialScript;
+    road.Add(Watch("the mode's interface tutorial begins as the mode's lair opens", 900, [logging = &road](std::string& waiting) {
+        waiting = "the interface tutorial's template to arrive and its first step to show";
+        const auto* manager = Corvane::Tutorials::TutorialManager::Current;
+        if (manager == nullptr || manager->MultiplayerCurrentTutorial != Tutorial::Interface || InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, 0) == nullptr) {
+            return false;
+        }
+        logging->Log().Line("tutorial", "the tutorial \"" + manager->LoadingAsset() + "\" started as the mode's lair opened");
+        return true;
+    }));
+    road.Add(ObeyInterface(road, "read the interface tutorial's greeting", 0, "the tutorial's next button", InterfaceTutorialSteps::NextButtonOf(&AsInterfaceScript)));
+    RoadStage cage = RoadScripts::TapFound(
+        "open the interface tutorial's cage", "ChestButton",
+        []() -> Platform::GameObject* {
+            Script* script = InterfaceScript();
+            if (InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, Script::OpeningChestPopup) == nullptr) return nullptr;
+            Corvane::UI::UIButtonEnhanced* chest = script->ChestButton.Get();
+            return chest != nullptr ? chest->GetGameObject() : nullptr;
+        },
+        900,
+        [] {
+            const auto* popups = Corvane::UI::PopupHandler::Instance();
+            return popups != nullptr && popups->CurrentPopup() != nullptr;
+        },
+        "\"get_tutorial_chest\" to be answered and the chest's opening to show");
+    road.Add(std::move(cage));
+    PvpRoad::AddChestOpeningAndRewards(road, "the interface tutorial's cage");
+    road.Add(Watch("the collected cage moves the interface tutorial on", 600, [logging = &road](std::string& waiting) {
+        waiting = "the interface tutorial's edit step";
+        const Script* script = InterfaceScript();
+        if (script == nullptr || script->GetCurrentStep() < Script::OpenInventory) return false;
+        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+        const auto* data = player != nullptr ? player->MultiplayerData.get() : nullptr;
+        const std::size_t minions = data != nullptr && data->Minions ? data->Minions->size() : 0;
+        const std::size_t formations = data != nullptr && data->Formations ? data->Formations->size() : 0;
+        logging->Log().Line("tutorial", "the cage gave " + std::to_string(minions) + " minions and " + std::to_string(formations) +
+                                            " formations; the interface tutorial asks for the edit button");
+        return true;
+    }));
+    road.Add(ObeyInterface(road, "open the team editor from the lifted edit button", Script::OpenInventory, "HomeInventoryButton",
+                           [] { return Platform::GameObject::Find("HomeInventoryButton"); }));
+    RoadStage formation;
+    formation.Name = "drag the lifted formation onto the team editor's board";
+    formation.FrameBudget = 600;
+    formation.Done = [logging = &road, dragged = std::make_shared<bool>(false)](std::string& waiting) {
+        waiting = "the lifted formation card and the board's drop spot";
+        const Script* script = InterfaceScript();
+        if (script == nullptr) return false;
+        if (script->GetCurrentStep() > Script::EquipFormation) {
+            logging->Log().Line("tutorial", "the formation is equipped; the interface tutorial asks for the minion's card");
+            return true;
+        }
+        if (*dragged || InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, Script::EquipFormation) == nullptr) return false;
+        Corvane::Multiplayer::ItemRenderer* card = script->FormationItem();
+        Platform::GameObject* board = Platform::GameObject::Find("MultInvEmptyFormation");
+        if (card == nullptr || board == nullptr) return false;
+        *dragged = Platform::UI::TouchDriver::Drag(card->GetGameObject(), board).Reached;
+        if (*dragged) logging->Log().Line("tutorial", "mode's interface, step 3: the formation is dragged onto the board");
+        return false;
+    };
+    road.Add(std::move(formation));
+    road.Add(ObeyInterface(road, "tap the lifted minion's card", Script::TapMinion, "the minion's card", [] {
+        Corvane::Multiplayer::ItemRenderer* card = ListedCard(POCO::Multiplayer::ClassType::MINION);
+        return card != nullptr ? card->GetGameObject() : nullptr;
+    }));
+    road.Add(Watch("the interface tutorial waits at its skill step", 120, [logging = &road](std::string& waiting) {
+        waiting = "the interface tutorial's skill step";
+        const Script* script = InterfaceScript();
+        if (script == nullptr || script->GetCurrentStep() != Script::HoldOnSkill) return false;
+        logging->Log().Line("tutorial", "the interface tutorial waits at its skill step for a minion panel's skills, which the mode does not show yet");
+        return true;
+    }));
 }

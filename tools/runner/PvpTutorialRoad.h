@@ -9,4 +9,10 @@
 class PvpTutorialRoad {
 public:
     static void AddIntroduction(Road& road);
+    // The mode lair's interface tutorial, met as the mode's lair opens after the introduction, played
+    // by touch as far as the mode's screens take it: its greeting, the tutorial's cage opened (the
+    // server's chest shown through its opening and rewards), the home's edit button, the formation
+    // dragged onto the team editor's board and the minion's card tapped; it then waits at its skill
+    // step, for the mode has no minion panel with its skills yet.
+    static void AddInterface(Road& road);
 };

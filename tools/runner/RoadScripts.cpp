@@ -1,5 +1,6 @@
 #include "RoadScripts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "LairRoad.h"
 #include "LevelsRoad.h"
 #include "PvpRoad.h"
+#include "PvpTutorialRoad.h"
 #include "ShopEventRoad.h"
 #include "ShopRoad.h"
 #include "SocialRoad.h"
@@ -30,6 +32,8 @@
 #include "meta/vip/VIPGUIUtil.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/player/PlayerModel.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "net/records/pvp/Tutorial.h"
 #include "net/service/PlayerService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
@@ -45,6 +49,7 @@
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "tutorial/engine/TutorialManager.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
@@ -806,6 +811,14 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the guild tutorial");
+            const auto& mode = player->MultiplayerData;
+            const bool introduced = mode && mode->Tutorials &&
+                                    std::find(mode->Tutorials->begin(), mode->Tutorials->end(), POCO::Multiplayer::Tutorial::Initial) != mode->Tutorials->end();
+            if (!introduced) {
+                logging->Fail("the rebooted device's player has not finished the mode's introduction");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the mode's introduction");
             return true;
         };
         road.Add(std::move(skipped));
@@ -908,6 +921,9 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         MailboxTutorialRoad::Add(road);
         road.Add(TapThen("back to the hub from the mailbox", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
                          "the lair's hub"));
+        LairTutorialLevels::AdvanceTo(road, Corvane::Tutorials::TutorialManager::MultiplayerRequirement);
+        PvpTutorialRoad::AddIntroduction(road);
+        PvpTutorialRoad::AddInterface(road);
         road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
                       "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the first boss's tutorial led the "
                       "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level; "
@@ -915,7 +931,9 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                       "the power-up tutorial paid for the throne's power-ups, followed the player into the boss-for-hire popup and started the level, which it won; "
                       "advanced to the seventh level, the optional objectives tutorial opened the first location on the barrels, whose objectives it read, "
                       "and played them; back in the lair, the guild tutorial led it to the guilds and back, and the social hub's mailbox button ran the mailbox tutorial, "
-                      "which collected its message");
+                      "which collected its message; "
+                      "advanced to the tenth level, the mode's introduction played its first match from the lair's mode button and opened the mode's lair, "
+                      "where the interface tutorial's cage was opened, a formation equipped and a minion picked, until its skill step");
         return;
     }
     AddFirstLevelPlayed(road);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <utility>
@@ -55,11 +56,32 @@ public:
         }
     }
 
-private:
     struct Entry {
         int id;
         Handler handler;
     };
+
+    // Takes every live handler off the list, in order and with its id: given back by Restore, a
+    // handler still answers its subscriber's Unsubscribe (a tutorial holds a button's own actions off).
+    std::vector<Entry> TakeAll() {
+        std::vector<Entry> taken;
+        for (auto& e : handlers_) {
+            if (e.id != 0) taken.push_back(e);
+        }
+        Clear();
+        return taken;
+    }
+
+    // Appends what TakeAll took, skipping a handler that is on the list already.
+    void Restore(std::vector<Entry> taken) {
+        for (auto& e : taken) {
+            if (e.id == 0) continue;
+            const bool present = std::any_of(handlers_.begin(), handlers_.end(), [&e](const Entry& h) { return h.id == e.id; });
+            if (!present) handlers_.push_back(std::move(e));
+        }
+    }
+
+private:
     void Compact() {
         std::erase_if(handlers_, [](const Entry& e) { return e.id == 0; });
     }

@@ -98,6 +98,9 @@ protected:
     void HideCurrentSpeaker();
     // The once-only finish: the mock off, then the derived finish.
     void FinishTutorialInternal();
+    // The 0.2 s fades of a step's supporting widget, also for a tutorial's own arrows.
+    void ShowSupportingWidget(Platform::UI::Widget* widget);
+    void HideSupportingWidget(Platform::UI::Widget* widget);
 
     int _tutorialStep = -1;
     int _previousStep = -1;
@@ -109,8 +112,6 @@ private:
     Platform::Task NextStepCooldown(float cooldown);
     void ShowSpeaker(InterfaceTutorialDialogueBox* speaker);
     void HideSpeaker(InterfaceTutorialDialogueBox* speaker);
-    void ShowSupportingWidget(Platform::UI::Widget* widget);
-    void HideSupportingWidget(Platform::UI::Widget* widget);
     void FadeIn();
     void FadeOut();
     void ReturnLiftedObjects(InterfaceTutorialScriptItem& item);

@@ -74,4 +74,17 @@ TEST(TutorialTeamsTest, TheShippedAssetHoldsBothSidesOfTheIntroductionsMatch) {
     }
 }
 
+// The interface tutorial's quick-play match fights an authored opponent beside the player's own team.
+TEST(TutorialTeamsTest, TheShippedAssetHoldsTheInterfaceTutorialsOpponent) {
+    const char* content = std::getenv("TF_CONTENT_DIR");
+    ASSERT_NE(content, nullptr);
+    std::ifstream file(std::string(content) + "/bundles/multiplayer/scriptableobjects/misc/TutorialChests.json");
+    ASSERT_TRUE(file.good());
+    const TutorialChestsAsset asset = nlohmann::json::parse(file).get<TutorialChestsAsset>();
+    const auto* team = asset.GetOponnentByTutorial(Tutorial::Interface);
+    ASSERT_NE(team, nullptr);
+    ASSERT_NE(team->Formation, nullptr);
+    EXPECT_NE(MultiplayerSceneConfig::CreateTutorialMinions(*team)[0], nullptr) << team->Name << " fields a minion";
+}
+
 }  // namespace

@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/Alias.h"
 #include "net/records/base/MessagePackSerializer.h"
+#include "net/records/pvp/EquippedFormation.h"
+#include "net/records/pvp/Formation.h"
+#include "net/records/pvp/MinionAtCell.h"
+#include "net/records/pvp/Tutorial.h"
 #include "net/records/pvp/Minion.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/Opponent.h"
@@ -22,6 +27,8 @@
 #include "platform/ui/TouchArea.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/config/TutorialChestsAsset.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/ui/ChooseTeamMinion.h"
 #include "pvp/ui/ChooseTeamMinionGrid.h"
@@ -33,6 +40,7 @@
 #include "support/EngineFixture.h"
 #include "support/ServicePipelineFixture.h"
 #include "ui/CVUIBackButton.h"
+#include "ui/ITutorialProgress.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace {
@@ -259,6 +267,77 @@ TEST_F(MatchEntryTest, AnAnswerThatLandsAfterTheEntryWentIsDropped) {
     Step();
     Answer(0, {Named("A"), Named("B")});
     EXPECT_EQ(Manager::CurrentOpponent, nullptr);
+}
+
+// The running mode tutorial, as the tutorial manager would tell it.
+struct RunningTutorial : UI::ITutorialProgress {
+    int Tutorial = 0;
+    bool HasBeenPlayed(int) override { return false; }
+    bool HasBeenPlayedMultiplayer(int) override { return false; }
+    int CurrentMultiplayerTutorial() const override { return Tutorial; }
+};
+
+TEST_F(MatchEntryTest, ATutorialMatchFightsTheRunningTutorialsAuthoredOpponentWithoutAskingTheServer) {
+    Multiplayer::TutorialTeam team;
+    team.Tutorial = Records::Tutorial::Interface;
+    team.Name = "Arena Novices";
+    auto minion = std::make_shared<Records::Minion>();
+    minion->Id = 7;
+    team.Minions.push_back(minion);
+    team.Formation = std::make_shared<Records::Formation>();
+    team.Formation->Id = 3;
+    auto cell = std::make_shared<Records::MinionAtCell>();
+    cell->MinionId = 7;
+    cell->CellIndex = 0;
+    team.MinionAtCells.push_back(cell);
+    auto teams = std::make_shared<Multiplayer::TutorialChestsAsset>();
+    teams->TutorialOponnents.push_back(team);
+    Util::Alias::Set<Multiplayer::TutorialChestsAsset>(teams);
+    RunningTutorial running;
+    UI::ITutorialProgress* previous = UI::ITutorialProgress::Current;
+    UI::ITutorialProgress::Current = &running;
+    struct Case {
+        GameType Type;
+        int Tutorial;
+        bool Fought;
+    };
+    for (const Case& c : {Case{GameType::TUTORIAL_QUICKPLAY, 2, true}, Case{GameType::TUTORIAL_TOURNAMENT, 2, true},
+                          Case{GameType::TUTORIAL_QUICKPLAY, 3, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.Type) * 10 + c.Tutorial);
+        running.Tutorial = c.Tutorial;
+        Manager::CurrentOpponent.reset();
+        auto* entry = OpenEntry(c.Type);
+        Step(2);
+        EXPECT_EQ(transport->SentCount(), 0u) << "the server is not asked";
+        EXPECT_FALSE(Manager::CanSkip);
+        EXPECT_EQ(entry->OpponentLoaded(), c.Fought);
+        if (!c.Fought) {
+            EXPECT_EQ(Manager::CurrentOpponent, nullptr) << "a tutorial without its opponent team fights nobody";
+        } else {
+            const auto& opponent = Manager::CurrentOpponent;
+            ASSERT_TRUE(opponent && opponent->MultiplayerData);
+            EXPECT_EQ(*opponent->Name, "Arena Novices");
+            const auto& data = *opponent->MultiplayerData;
+            ASSERT_TRUE(data.Minions && data.Formations && data.EquippedFormations);
+            ASSERT_EQ(data.Minions->size(), 1u);
+            EXPECT_EQ((*data.Minions)[0]->Id, 7);
+            ASSERT_EQ(data.Formations->size(), 1u);
+            EXPECT_EQ((*data.Formations)[0]->Id, 3);
+            EXPECT_EQ(data.CurrentFormationSlot, 0);
+            ASSERT_EQ(data.EquippedFormations->size(), 1u);
+            const auto& equipped = *(*data.EquippedFormations)[0];
+            EXPECT_EQ(equipped.FormationId, 3);
+            EXPECT_EQ(equipped.SlotId, 0);
+            ASSERT_TRUE(equipped.MinionAtCells);
+            ASSERT_EQ(equipped.MinionAtCells->size(), 1u);
+            EXPECT_EQ((*equipped.MinionAtCells)[0]->MinionId, 7);
+            EXPECT_NE((*equipped.MinionAtCells)[0], cell) << "a copy of the authored cells";
+        }
+        Platform::Object::Destroy(entry->GetGameObject());
+        Step();
+    }
+    UI::ITutorialProgress::Current = previous;
+    Util::Alias::Set<Multiplayer::TutorialChestsAsset>(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,194 @@
+#include "tutorial/pvp/MultiplayerQuickplayLoseTutorialScript.h"
+
+#include <utility>
+
+#include "app/LoaderHandler.h"
+#include "net/records/pvp/Tutorial.h"
+#include "net/service/PlayerService.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "player/platform/CVAnalytics.h"
+#include "pvp/match/GameType.h"
+#include "pvp/match/MultiplayerConditionManager.h"
+#include "pvp/match/MultiplayerGameplayUtil.h"
+#include "pvp/ui/MultiplayerHomePanel.h"
+#include "tutorial/engine/TutorialManager.h"
+#include "tutorial/engine/TutorialUtil.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateHolder.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace Corvane::Tutorials {
+
+namespace {
+using Analytics::CVAnalytics;
+using Analytics::CVAnalyticsEventType;
+using UI::CVUIPanelType;
+using Script = MultiplayerQuickplayLoseTutorialScript;
+using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
+using EndEvent = Corvane::Gameplay::Callbacks::Action<bool>;
+
+// The home: the panel of the current substate of the scene's root state, when it is the mode's home.
+Multiplayer::MultiplayerHomePanel* FindHomePanel() {
+    UI::CVUIStateHolder* holder = UI::CVUIStateHolder::Instance();
+    UI::CVUIState* root = holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
+    if (root == nullptr) return nullptr;
+    const int index = root->CurrentSubstateIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= root->SubStateList.size()) return nullptr;
+    UI::CVUIState* current = root->SubStateList[static_cast<std::size_t>(index)].TargetState.Get();
+    return current != nullptr ? dynamic_cast<Multiplayer::MultiplayerHomePanel*>(current->Panel.Get()) : nullptr;
+}
+}  // namespace
+
+Multiplayer::MultiplayerHomePanel* Script::HomePanel() const { return _homePanel.Get(); }
+
+void Script::Awake() {
+    InterfaceTutorialScript::Awake();
+    if (Platform::GameObject* arrow = GenericArrow.Get()) {
+        Platform::Transform* parent = arrow->GetTransform().Parent();
+        _genericArrowOldParent = parent != nullptr ? parent->GetGameObject() : nullptr;
+    }
+    // The match's scene replaces the mode lair's while the tutorial waits for the battle's end.
+    Platform::Object::DontDestroyOnLoad(GetGameObject());
+    SetupLairReferences();
+    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) {
+        machine->OnEnterStateEnd.Register(StateEvent(this, &Script::OnEnterState));
+        _machine = machine;
+        _listeningToStates = true;
+    }
+    if (UI::UIButtonEnhanced* fight = FightButton(); fight != nullptr && ClickFightButtonStep >= 0 && static_cast<std::size_t>(ClickFightButtonStep) < Items.size()) {
+        Items[static_cast<std::size_t>(ClickFightButtonStep)].ObjectsToReparent.emplace_back(fight->GetGameObject());
+    }
+    _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
+    _analyticsSpecificEventName = std::string(SpecificEventPrefix) + AnalyticsTutorialName;
+    CVAnalytics::CustomEvent(GeneralEventName, "Started", AnalyticsTutorialName, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+}
+
+void Script::SetupLairReferences() {
+    _homePanel = FindHomePanel();
+    if (!_homePanel) Platform::Debug::LogError("MultiplayerQuickplayLoseTutorialScript: the mode's home was not found; its fight step cannot be hooked");
+}
+
+UI::UIButtonEnhanced* Script::FightButton() const {
+    Multiplayer::MultiplayerHomePanel* home = _homePanel.Get();
+    return home != nullptr ? home->QuickplayFightButton.Get() : nullptr;
+}
+
+void Script::ShowStep(int index, float cooldown) {
+    if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
+    InterfaceTutorialScript::ShowStep(index, cooldown);
+    if (Finished() || _tutorialStep != ClickFightButtonStep) return;
+    UI::UIButtonEnhanced* fight = FightButton();
+    if (fight == nullptr || _fightHandler != 0) return;
+    fight->ActivateBehaviour(false);
+    // The press plays the tutorial's match, never the mode's own quick play.
+    for (auto& entry : fight->onClick.TakeAll()) _heldFight.push_back(std::move(entry));
+    const Platform::ObjectRef<Script> self(this);
+    _fightHandler = fight->onClick.Subscribe([self] {
+        if (Script* script = self.Get()) script->OnFightButton();
+    });
+}
+
+void Script::OnFightButton() {
+    UI::UIButtonEnhanced* fight = FightButton();
+    // One press: a second one while the match loads plays no second match.
+    if (_fightHandler == 0 || _tutorialStep != ClickFightButtonStep) return;
+    if (fight != nullptr) fight->onClick.Unsubscribe(_fightHandler);
+    _fightHandler = 0;
+    TutorialUtil::SetDisableGenericObjectAndReparent(GenericArrow.Get(), _genericArrowOldParent.Get(), Platform::Vector3(0.0f, 0.0f, 0.0f));
+    ReturnLiftedObjects();
+    HideCurrentStep();
+    Multiplayer::MultiplayerGameplayUtil::PlayGame(Multiplayer::GameType::TUTORIAL_QUICKPLAY);
+}
+
+void Script::OnEnterState(CVUIPanelType state) {
+    if (state == CVUIPanelType::Multiplayer_DefaultState) {
+        _referencesFirstFight = Platform::Object::FindObjectOfType<MultiplayerFirstFightTutorialReferences>();
+        MultiplayerFirstFightTutorialReferences* fight = _referencesFirstFight.Get();
+        if (fight == nullptr) return;
+        if (UI::UIButtonEnhanced* back = fight->BackButton.Get()) back->DisableBehaviour(false, {});
+        if (UI::UIButtonEnhanced* play = fight->ChooseFightButton.Get()) {
+            TutorialUtil::SetGenericArrowToTarget(GenericArrow.Get(), play->GetGameObject(), Platform::Vector3(0.0f, 200.0f, 0.0f),
+                                                  Platform::Vector3(0.0f, 225.0f, 0.0f), 0.0f);
+        }
+        return;
+    }
+    if (state == CVUIPanelType::Multiplayer_GameplayState && !_listeningToEndGame) {
+        Multiplayer::MultiplayerConditionManager::OnEndGame().Register(EndEvent(this, &Script::OnEndGame));
+        _listeningToEndGame = true;
+    }
+}
+
+void Script::OnEndGame(bool) {
+    if (_listeningToEndGame) Multiplayer::MultiplayerConditionManager::OnEndGame().Unregister(EndEvent(this, &Script::OnEndGame));
+    _listeningToEndGame = false;
+    if (MultiplayerFirstFightTutorialReferences* fight = _referencesFirstFight.Get()) {
+        if (UI::UIButtonEnhanced* end = fight->EndBattleButton.Get()) end->ActivateBehaviour(false);
+    }
+    // Won or lost, the tutorial goes on in the battle's scene.
+    if (_tutorialStep == ClickFightButtonStep) CustomShowStep(_tutorialStep + 1);
+}
+
+void Script::StopListening() {
+    if (UI::CVUIStateMachine* machine = _machine.Get(); machine != nullptr && _listeningToStates) {
+        machine->OnEnterStateEnd.Unregister(StateEvent(this, &Script::OnEnterState));
+    }
+    _listeningToStates = false;
+    _machine.Reset();
+    if (_listeningToEndGame) Multiplayer::MultiplayerConditionManager::OnEndGame().Unregister(EndEvent(this, &Script::OnEndGame));
+    _listeningToEndGame = false;
+}
+
+void Script::OnDestroy() {
+    StopListening();
+    if (UI::UIButtonEnhanced* fight = FightButton()) {
+        if (_fightHandler != 0) fight->onClick.Unsubscribe(_fightHandler);
+        fight->onClick.Restore(std::move(_heldFight));
+    }
+    _heldFight.clear();
+    _fightHandler = 0;
+    _homePanel.Reset();
+    InterfaceTutorialScript::OnDestroy();
+    if (!_finished || !PlayAnotherTutorial) return;
+    // The manager is free again: the current scene's entry chooses the next tutorial at once.
+    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+    const UI::CVUIState* current = UI::CVUIStateMachine::CurrentSceneState();
+    if (machine != nullptr && current != nullptr) machine->OnEnterStateStart.Call(current->Type);
+}
+
+void Script::FinishTutorial() {
+    CVAnalytics::CustomEvent(GeneralEventName, "Completed", AnalyticsTutorialName, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    if (service == nullptr || player == nullptr) {
+        Platform::Debug::LogError("MultiplayerQuickplayLoseTutorialScript: no player to record the quick-play lose tutorial for");
+        FinishCurrentTutorial();
+        return;
+    }
+    if (App::LoaderHandler* loader = App::LoaderHandler::Instance()) loader->Show();
+    const Platform::ObjectRef<Script> self(this);
+    service->FinishMultiplayerTutorial(player->Id, POCO::Multiplayer::Tutorial::LoseFight, [self] {
+        if (App::LoaderHandler* loader = App::LoaderHandler::Instance()) loader->Hide();
+        TutorialManager::RecordPlayed(POCO::Multiplayer::Tutorial::LoseFight);
+        Script* script = self.Get();
+        if (script == nullptr) return;
+        script->_finished = true;
+        script->FinishCurrentTutorial();
+    }, nullptr);
+}
+
+void Script::RemapReferences(const Platform::CloneMap& map) {
+    InterfaceTutorialScript::RemapReferences(map);
+    GenericArrow = map.Map(GenericArrow);
+}
+
+}  // namespace Corvane::Tutorials
