@@ -66,6 +66,10 @@ bool StartTheGame() {
     return started;
 }
 
+// One measured frame, kept out of line so an instruction profile can be taken of the measured frames
+// alone: valgrind --tool=callgrind --toggle-collect='(anonymous namespace)::MeasuredFrame()'.
+[[gnu::noinline]] void MeasuredFrame() { Platform::Engine::Step(Dt); }
+
 bool EnterTheBattle(bool withSkills) {
     if (!StartTheGame()) return false;
     Game::ArenaScene::Match = Game::ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
@@ -95,7 +99,7 @@ void Fight(benchmark::State& state, bool withSkills) {
     long long frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        Platform::Engine::Step(Dt);
+        MeasuredFrame();
         const auto elapsed = std::chrono::steady_clock::now() - start;
         if (times.size() < times.capacity()) times.push_back(std::chrono::duration<double, std::micro>(elapsed).count());
         ++frames;
