@@ -4,10 +4,13 @@
 // allocations of a frame after the warm-up (goal: 0). Fought twice: with the skills the minions ship
 // (the healers' aura and area shots, the mages' fireball and turret, the archers' volley and the
 // passives) and on their basic attacks alone; the first's frame should stay within 1.5x the second's.
+// TF_BENCH_FRAME_TIMES=1 in the environment prints each measured frame's time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "CountingAllocator.h"
@@ -117,6 +120,10 @@ void Fight(benchmark::State& state, bool withSkills) {
         // Which measured frame it was (from 1): one that repeats from run to run is the battle's own,
         // one that moves is the shared machine's.
         state.counters["slowest at"] = static_cast<double>(slowest - times.begin() + 1);
+        // Every measured frame's time, for telling which slow frames repeat from run to run.
+        if (std::getenv("TF_BENCH_FRAME_TIMES") != nullptr) {
+            for (std::size_t i = 0; i < times.size(); ++i) std::fprintf(stderr, "%s frame %zu: %.2f us\n", withSkills ? "skills" : "plain", i + 1, times[i]);
+        }
     }
     state.counters["errors"] = static_cast<double>(Platform::LogSink::Count(Platform::LogLevel::Error) - errorsBefore);
     state.counters["ended"] = static_cast<double>(Game::BattleOutcome::Ended());
