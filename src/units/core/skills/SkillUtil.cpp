@@ -90,6 +90,13 @@ void ListCooldowns(SkillCasterComponent& caster) {
     for (std::size_t i = 0; i < caster.Skills.size(); ++i) caster.CooldownCells[i] = caster.Skills[i]->CooldownCell();
 }
 
+// A caster's skill list changed: the battle's countdown lists its skills again at its next count. Only
+// that countdown reads the lists, so a unit of a level, set up while the level runs, makes no room for them.
+void UnlistCooldowns(SkillCasterComponent& caster) {
+    caster.Cooling.clear();
+    caster.CooldownCells.clear();
+}
+
 }  // namespace
 
 // ---- caster set-up ----
@@ -106,7 +113,7 @@ void SkillUtil::SetupSkillCasterComponent(SkillCasterComponent& caster) {
     caster.BasicAttacks.reserve(2);
     caster.Priorities.clear();
     caster.Priorities.reserve(caster.Skills.size());
-    ListCooldowns(caster);
+    UnlistCooldowns(caster);
     for (IUnitSkillComponent* skill : caster.Skills) {
         if (IsBasicAttack(*skill)) caster.BasicAttacks.push_back(skill);
         skill->Setup();
@@ -169,7 +176,7 @@ void SkillUtil::AddDynamicSkillToCaster(SkillCasterComponent& caster, IUnitSkill
     caster.Skills.push_back(&skill);
     if (IsBasicAttack(skill)) caster.BasicAttacks.push_back(&skill);
     caster.Priorities.push_back(SkillPriority{&skill, 0.0f});
-    ListCooldowns(caster);
+    UnlistCooldowns(caster);
     if (!skill.Setup()) Log.ErrorFormat("ENTITY {0} CANNOT CAST SKILL {1}", owner != nullptr ? owner->Id() : 0, skill.UniqueComponentTypeId());
 }
 
@@ -191,7 +198,7 @@ void RemoveSkill(Caster& caster, Skill& skill) {
         const auto index = it - caster.Skills.begin();
         caster.Skills.erase(it);
         caster.Priorities.erase(caster.Priorities.begin() + index);
-        if constexpr (std::is_same_v<Caster, SkillCasterComponent>) ListCooldowns(caster);
+        if constexpr (std::is_same_v<Caster, SkillCasterComponent>) UnlistCooldowns(caster);
     }
     if (IsBasicAttack(skill)) {
         auto b = std::find(caster.BasicAttacks.begin(), caster.BasicAttacks.end(), &skill);
