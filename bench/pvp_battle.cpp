@@ -4,10 +4,13 @@
 // allocations of a frame after the warm-up (goal: 0). Fought twice: with the skills the minions ship
 // (the healers' aura and area shots, the mages' fireball and turret, the archers' volley and the
 // passives) and on their basic attacks alone; the first's frame should stay within 1.5x the second's.
+// TF_BENCH_FRAME_TIMES=1 in the environment prints each measured frame's time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "CountingAllocator.h"
@@ -66,6 +69,10 @@ bool StartTheGame() {
     return started;
 }
 
+// One measured frame, kept out of line so an instruction profile can be taken of the measured frames
+// alone: valgrind --tool=callgrind --toggle-collect='(anonymous namespace)::MeasuredFrame()'.
+[[gnu::noinline]] void MeasuredFrame() { Platform::Engine::Step(Dt); }
+
 bool EnterTheBattle(bool withSkills) {
     if (!StartTheGame()) return false;
     Game::ArenaScene::Match = Game::ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
@@ -95,7 +102,7 @@ void Fight(benchmark::State& state, bool withSkills) {
     long long frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        Platform::Engine::Step(Dt);
+        MeasuredFrame();
         const auto elapsed = std::chrono::steady_clock::now() - start;
         if (times.size() < times.capacity()) times.push_back(std::chrono::duration<double, std::micro>(elapsed).count());
         ++frames;
@@ -113,6 +120,10 @@ void Fight(benchmark::State& state, bool withSkills) {
         // Which measured frame it was (from 1): one that repeats from run to run is the battle's own,
         // one that moves is the shared machine's.
         state.counters["slowest at"] = static_cast<double>(slowest - times.begin() + 1);
+        // Every measured frame's time, for telling which slow frames repeat from run to run.
+        if (std::getenv("TF_BENCH_FRAME_TIMES") != nullptr) {
+            for (std::size_t i = 0; i < times.size(); ++i) std::fprintf(stderr, "%s frame %zu: %.2f us\n", withSkills ? "skills" : "plain", i + 1, times[i]);
+        }
     }
     state.counters["errors"] = static_cast<double>(Platform::LogSink::Count(Platform::LogLevel::Error) - errorsBefore);
     state.counters["ended"] = static_cast<double>(Game::BattleOutcome::Ended());

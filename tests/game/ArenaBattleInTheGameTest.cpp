@@ -55,6 +55,10 @@
 #include "pvp/match/MinionUtils.h"
 #include "pvp/skills/AreaObserver.h"
 #include "pvp/skills/MultiplayerSkillComponent.h"
+#include "support/AllocationCounter.h"
+#include "platform/animation/AnimatorJournals.h"
+#include "platform/engine/ObjectArena.h"
+#include "app/assets/CVAssetManager.h"
 #include "support/ArenaTeams.h"
 #include "support/LevelPlayFixture.h"
 #include "app/starters/MenuAISceneStarter.h"
@@ -373,6 +377,64 @@ TEST_F(ArenaBattleInTheGameTest, TheWholeCatalogueFightsTwiceToTheSameEndAndLeav
         EXPECT_TRUE(Platform::Object::FindObjectsOfType<Gameplay::Placeables::ExplosiveFigure>().empty());
         EXPECT_EQ(BattleContext::Current(), nullptr);
     }
+}
+
+// The battle's steady frames allocate nothing, as the game runs them (the animation and audio
+// stand-ins keep no journal, the health bars' bundle is open as after the start-up): the seeded four
+// against four, past its set-up and first decisions, for 300 frames (a summon joins in them), with the
+// archetypes' whole skill lists and on basic attacks alone.
+TEST_F(ArenaBattleInTheGameTest, ASeededBattlesSteadyFramesAllocateNothingWithTheWholeCatalogueOrOnBasicAttacks) {
+    if (!TestSupport::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in sanitizer builds only";
+    const bool audioJournal = Platform::Audio::AudioManager::RecordJournal;
+    const bool animatorJournals = Platform::AnimatorJournals::Kept();
+    Platform::Audio::AudioManager::RecordJournal = false;
+    Platform::AnimatorJournals::SetKept(false);
+    const bool openedBars = Assets::CVAssetManager::HealthBarsBundle == nullptr;
+    if (openedBars) Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Assets::CVAssetManager::HealthBarsBundleName);
+    ASSERT_NE(Assets::CVAssetManager::HealthBarsBundle, nullptr);
+    for (const bool wholeLists : {true, false}) {
+        SCOPED_TRACE(wholeLists ? "the archetypes' whole lists" : "basic attacks alone");
+        BattleOutcome::Reset();
+        ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
+                                              TestSupport::ArenaTeam({{2, 201}, {1, 101}, {4, 401}, {3, 301}}, {6, 7, 8, 5}, 11)};
+        if (wholeLists) {
+            for (const auto& team : {ArenaScene::Match->Player, ArenaScene::Match->Opponent}) {
+                for (const auto& minion : *team->Minions) {
+                    const auto* archetype = Multiplayer::MinionUtils::GetArchetypeInfoByArchetypeId(minion->ArchetypeId);
+                    ASSERT_NE(archetype, nullptr) << minion->ArchetypeId;
+                    minion->ActiveSkillAssets = archetype->ActiveSkillAssets;
+                    minion->PassiveSkillIds = archetype->PassiveSkillIds;
+                }
+            }
+        }
+        Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(7);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
+        Step(120, RunnerDt);
+        const auto partiesHealth = [] {
+            return Multiplayer::MultiplayerUtils::GetPartyHealth(Multiplayer::MultiplayerGameplayManager::BossParty()) +
+                   Multiplayer::MultiplayerUtils::GetPartyHealth(Multiplayer::MultiplayerGameplayManager::RivalParty());
+        };
+        const int healthBefore = partiesHealth();
+        const auto arenaBefore = Platform::ObjectArena::Shared().Allocations();
+        std::size_t allocations = 0;
+        {
+            TestSupport::AllocationCounter counter;
+            Step(300, RunnerDt);
+            allocations = counter.Count();
+        }
+        EXPECT_EQ(allocations + (Platform::ObjectArena::Shared().Allocations() - arenaBefore), 0u);
+        EXPECT_LT(partiesHealth(), healthBefore) << "the frames measured are the fight's";
+        EXPECT_EQ(BattleOutcome::Ended(), 0) << "and not its end";
+        // Left once it has ended, as the game leaves a battle.
+        for (int frame = 0; frame < static_cast<int>(180.0f / RunnerDt) && BattleOutcome::Ended() == 0; ++frame) Step(1, RunnerDt);
+        EXPECT_EQ(BattleOutcome::Ended(), 1);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2, RunnerDt);
+        ArenaScene::Match.reset();
+    }
+    if (openedBars) Assets::CVAssetManager::HealthBarsBundle.reset();
+    Platform::Audio::AudioManager::RecordJournal = audioJournal;
+    Platform::AnimatorJournals::SetKept(animatorJournals);
 }
 
 TEST_F(ArenaBattleInTheGameTest, ARewardsModeChestGoesIntoThePlayersRecordAndInventoryWithItsBadgeAndSoulStones) {

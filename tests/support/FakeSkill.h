@@ -1,11 +1,15 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/skills/ISkillDefinition.h"
 #include "units/core/skills/IUnitSkillComponent.h"
+#include "units/core/skills/SkillCasterComponent.h"
 #include "units/core/skills/SkillUtil.h"
 
 namespace TestSupport {
@@ -26,6 +30,9 @@ public:
     bool CanBeCancelled = true;
     float Range = 1.0f;
     float CooldownLeft = -1.0f;
+    // Keeps its cooldown where the battle's countdown counts it in place and reports leaving ready to
+    // its entity's caster, as a minion skill does (its cooldown then set through SetCurrentCooldown).
+    bool KeepsCell = false;
     int Casts = 0;
     // Runs inside each cast, for tests of what a cast may do to the walk that called it.
     std::function<void()> OnCast;
@@ -45,7 +52,16 @@ public:
     void Release() override { ++Releases; }
     bool IsAvailable() override { return Available; }
     float CurrentCooldown() const override { return CooldownLeft; }
-    void SetCurrentCooldown(float s) override { CooldownLeft = s; }
+    void SetCurrentCooldown(float s) override {
+        const bool leavesReady = KeepsCell && std::bit_cast<std::uint32_t>(CooldownLeft) == 0u && std::bit_cast<std::uint32_t>(s) != 0u;
+        CooldownLeft = s;
+        if (!leavesReady || Owner == nullptr) return;
+        using Corvane::Gameplay::Unit::Components::SkillCasterComponent;
+        if (auto* caster = Owner->GetEntityComponent<SkillCasterComponent>(Corvane::Gameplay::Unit::EntityComponentIds::SkillCasterComponent)) {
+            Corvane::Gameplay::Unit::Skills::SkillUtil::MarkCooling(*caster, *this);
+        }
+    }
+    float* CooldownCell() override { return KeepsCell ? &CooldownLeft : nullptr; }
     void Cast() override {
         ++Casts;
         if (OnCast) OnCast();

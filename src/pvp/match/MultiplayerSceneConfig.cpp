@@ -49,6 +49,8 @@
 #include "units/core/movement/MovementManager.h"
 #include "units/core/movement/PathfindUtil.h"
 #include "units/core/passives/PassiveSkillUtil.h"
+#include "units/core/world/WorldGraph.h"
+#include "units/core/world/WorldNode.h"
 #include "units/core/skills/SkillAnimationManager.h"
 #include "units/core/world/WorldManager.h"
 #include "units/core/world/WorldUtil.h"
@@ -102,6 +104,14 @@ Platform::Task MultiplayerSceneConfig::Setup() {
     Unit::Movement::PathfindUtil::Setup();
     Tasks::TaskUtil::Setup();
     if (world.Asset) Unit::World::WorldManager::SetupWithWorldCacheData(std::move(*world.Asset));
+    // The fighters crowd into a few cells of this small grid: each cell holds the battle's whole crowd
+    // from the start, so the melee's first huddle grows no cell's list mid-fight.
+    if (auto* graph = Unit::World::WorldManager::World()) {
+        const int crowd = Unit::UnitRegister::EnemiesCountLimit();
+        graph->NodeById.ExecuteOnAll([crowd](Unit::World::WorldNode* node) {
+            if (node != nullptr && node->Entities.Capacity() < crowd) node->Entities.SetCapacity(crowd);
+        });
+    }
     Pool::GlobalPool::Setup();
     IArenaHost* arena = BattleContext::Current() != nullptr ? BattleContext::Current()->GetServices().Arena : nullptr;
     Gameplay::UI::InGame::UIFollowers::UIFollowerController::Setup(Platform::Camera::Main(), Platform::Camera::Main());

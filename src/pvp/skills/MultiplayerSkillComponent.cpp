@@ -5,7 +5,9 @@
 
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/BattleContext.h"
+#include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
+#include "units/core/skills/SkillCasterComponent.h"
 #include "units/core/skills/SkillUtil.h"
 
 namespace Corvane::Multiplayer {
@@ -45,6 +47,13 @@ void MultiplayerSkillComponent::RaiseApply() {
     Gameplay::Unit::Components::ISkillCasterComponent* caster =
         Entity() != nullptr ? Gameplay::Unit::Skills::SkillUtil::GetSkillCasterComponent(*Entity()) : nullptr;
     S().OnApplySkill.Call(caster, this, index);
+}
+
+void MultiplayerSkillComponent::ReportCooldownStart() {
+    if (Entity() == nullptr) return;
+    if (auto* caster = Entity()->GetEntityComponent<Gameplay::Unit::Components::SkillCasterComponent>(Gameplay::Unit::EntityComponentIds::SkillCasterComponent)) {
+        Gameplay::Unit::Skills::SkillUtil::MarkCooling(*caster, *this);
+    }
 }
 
 void MultiplayerSkillComponent::CountCast() { ++S().Casts[Name]; }

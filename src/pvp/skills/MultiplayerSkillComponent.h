@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -21,6 +23,10 @@ class MultiplayerActiveSkillGameData;
 // holding the unit's run-time state. The apply event and the battle's cast counts belong to the
 // running battle, so a second battle meets none of the first's subscribers or counts.
 class MultiplayerSkillComponent : public Gameplay::Unit::Components::EntityComponentBase<0, Gameplay::Unit::Skills::IUnitSkillComponent> {
+    // First, beside the entity link: the battle's countdown reads it for each cooling skill every frame,
+    // and in the object's first cache line that is one line a skill.
+    float _currentCooldown = 0.0f;
+
 public:
     using ApplyEvent = ::Callback<Gameplay::Unit::Components::ISkillCasterComponent*, Gameplay::Unit::Skills::ISkillComponent*, int>;
 
@@ -46,8 +52,15 @@ public:
 
     float EffectiveRange() const override { return 0.0f; }
     int UniqueComponentTypeId() const override { return TypeId() + SpecificComponentId; }
-    float CurrentCooldown() const override { return _currentCooldown; }
-    void SetCurrentCooldown(float seconds) override { _currentCooldown = seconds; }
+    float CurrentCooldown() const final { return _currentCooldown; }
+    // A cooldown that leaves ready (exactly 0, as the countdown leaves it; any other value, a negative
+    // one too, is counted) is reported to the unit's caster, whose countdown skips ready skills.
+    void SetCurrentCooldown(float seconds) final {
+        const bool leavesReady = std::bit_cast<std::uint32_t>(_currentCooldown) == 0u && std::bit_cast<std::uint32_t>(seconds) != 0u;
+        _currentCooldown = seconds;
+        if (leavesReady) ReportCooldownStart();
+    }
+    float* CooldownCell() final { return &_currentCooldown; }
     // The description row this skill's settings give; empty in the base.
     virtual void FillActiveSkillGameData(MultiplayerActiveSkillGameData& data);
 
@@ -69,6 +82,7 @@ protected:
     virtual int TypeId() const = 0;
     // OnApplySkill for the apply of index `_applyCount`, then the next index.
     void RaiseApply();
+    void ReportCooldownStart();
     void CountCast();
 
     int _applyCount = 0;
@@ -81,7 +95,6 @@ private:
     };
     static State& S();
 
-    float _currentCooldown = 0.0f;
     static inline int _live = 0;
 };
 

@@ -28,6 +28,8 @@ void NatureBlessingSkillComponent::SubBake(const MultiplayerModelInfo*) {
     Npc::INpcPresentation::BakeGfxIfAny(CasterGfx.Gfx.Get());
     Npc::INpcPresentation::BakeGfxIfAny(HoTEffect.Gfx.Gfx.Get(), PooledHoTGfx);
     allies.clear();
+    // Room for the caster's whole side, its summons and clones too, so the first cast grows nothing.
+    allies.reserve(TargetQueryCapacity);
     _baked = true;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/math/Mathf.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/IBattleServices.h"
@@ -158,6 +159,36 @@ TEST_F(MinionSkillFrameworkTest, EveryUnitCarriesTheFearBehaviourFirstThenItsBas
     EXPECT_EQ(skills[1], &MyProbe());
     EXPECT_FLOAT_EQ(MyProbe().CurrentCooldown(), 2.5f - 0.0f) << "the initial cooldown, not yet counted down while paused";
     EXPECT_FALSE(skills[0]->IsAvailable()) << "available only while feared";
+}
+
+// The battle's countdown leaves a ready skill alone until the skill reports leaving ready: whatever
+// sets a minion skill's cooldown after it sat ready, the count takes it down to ready again in its time.
+TEST_F(MinionSkillFrameworkTest, ACooldownSetAfterTheSkillSatReadyIsCountedDownAgainInItsTime) {
+    struct Row {
+        float seconds;
+        int readyAfter;  // battle frames
+    };
+    assets.MakeProbe = [] { return BasicProbe(); };
+    // Alone, so it never casts: only the rows set its cooldown.
+    mine = Spawn(Teams::PlayerTeam, {0, 0, 0}, 1);
+    Step(6);
+    ASSERT_EQ(assets.Made.size(), 1u);
+    MultiplayerGameplayPanel::BeginBattle();
+    const float frame = TestSupport::EngineFixture::DefaultDt;
+    for (const Row& row : {Row{0.5f, Platform::Mathf::RoundToInt(0.5f / frame)}, Row{-0.2f, 1}, Row{1.0f, Platform::Mathf::RoundToInt(1.0f / frame)}}) {
+        SCOPED_TRACE(testing::Message() << "set to " << row.seconds);
+        // Ready for a few frames first, so the count has left the skill alone.
+        for (int i = 0; i < 600 && MyProbe().CurrentCooldown() != 0.0f; ++i) Step(1);
+        Step(3);
+        ASSERT_EQ(MyProbe().CurrentCooldown(), 0.0f);
+        MyProbe().SetCurrentCooldown(row.seconds);
+        int frames = 0;
+        while (MyProbe().CurrentCooldown() != 0.0f && frames < 600) {
+            Step(1);
+            ++frames;
+        }
+        EXPECT_NEAR(frames, row.readyAfter, 1);
+    }
 }
 
 TEST_F(MinionSkillFrameworkTest, ASwingAppliesAtEachEventCountingFromZeroInEveryCastAndStartsItsCooldownWithTheAnimation) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -169,6 +172,80 @@ TEST_F(SkillCasterTest, MultiplayerCountdownIsReadyWhenWhatIsLeftFallsToTheReduc
         EXPECT_EQ(skill.CooldownLeft, 0.0f) << row.reduction;
         EXPECT_NEAR(static_cast<float>(frames) * 0.1f, row.readyAfter, 0.11f) << row.reduction;
     }
+}
+
+// A skill counted in place (as a minion skill is) goes through the same numbers, to the bit, as one
+// counted through its setter, whatever starts it: from ready, again while it cools, below or at 0,
+// with and without a reduction. A start it did not report would leave it where it was set.
+TEST_F(SkillCasterTest, MultiplayerCountdownInPlaceFollowsTheCountThroughTheSetter) {
+    FakeSkill throughSetter(60, true, 0, 4.0f), inPlace(61, true, 0, 4.0f);
+    inPlace.KeepsCell = true;
+    throughSetter.CooldownLeft = 0.0f;
+    inPlace.CooldownLeft = 0.0f;
+    Add(throughSetter);
+    Add(inPlace);
+    SetUpCaster();
+    struct Start {
+        int frame;
+        float seconds;
+    };
+    const Start starts[] = {{0, 1.0f}, {30, 0.0f}, {90, 0.5f}, {100, 2.0f}, {250, -0.3f}, {260, 0.02f}, {262, 0.75f}, {400, 3.0f}};
+    for (const float reduction : {0.0f, 0.25f}) {
+        for (int frame = 0; frame < 600; ++frame) {
+            for (const Start& start : starts) {
+                if (start.frame != frame) continue;
+                throughSetter.SetCurrentCooldown(start.seconds);
+                inPlace.SetCurrentCooldown(start.seconds);
+            }
+            Step(1, 1.0f / 60.0f);
+            SkillUtil::UpdateSkillCasterCooldownsMultiplayer(caster, reduction);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(inPlace.CooldownLeft), std::bit_cast<std::uint32_t>(throughSetter.CooldownLeft))
+                << "frame " << frame << ", reduction " << reduction << ": " << inPlace.CooldownLeft << " against " << throughSetter.CooldownLeft;
+        }
+        EXPECT_EQ(inPlace.CooldownLeft, 0.0f) << reduction;
+    }
+}
+
+// Skills taken off, added at run time or listed behind the caster's set-up: each listed skill still
+// counts down from its own start, and the one taken off is no longer counted.
+TEST_F(SkillCasterTest, MultiplayerCountdownCountsEachListedSkillAfterTheListChanges) {
+    FakeSkill first(60, true, 0, 4.0f), removed(470, false, 0, 4.0f), last(480, false, 0, 4.0f);
+    FakeSkill added(490, false, 0, 4.0f), behind(500, false, 0, 4.0f);
+    for (FakeSkill* skill : {&first, &removed, &last, &added, &behind}) {
+        skill->KeepsCell = true;
+        skill->CooldownLeft = 0.0f;
+    }
+    Add(first);
+    Add(removed);
+    Add(last);
+    SetUpCaster();
+    // One frame first, so the count has learnt that all three sit ready.
+    Step(1, 1.0f / 60.0f);
+    SkillUtil::UpdateSkillCasterCooldownsMultiplayer(caster, 0.0f);
+    first.SetCurrentCooldown(0.5f);
+    removed.SetCurrentCooldown(1.0f);
+    last.SetCurrentCooldown(1.5f);
+    SkillUtil::RemoveSkillFromCaster(caster, removed);
+    SkillUtil::AddDynamicSkillToCaster(caster, added);
+    added.SetCurrentCooldown(0.25f);
+    caster.Skills.push_back(&behind);
+    behind.CooldownLeft = 1.0f;
+
+    struct Row {
+        FakeSkill* skill;
+        int readyAfter;  // frames of 1/60 s
+    };
+    const Row rows[] = {{&first, 30}, {&last, 90}, {&added, 15}, {&behind, 60}};
+    std::vector<int> readyAt(std::size(rows), -1);
+    for (int frame = 1; frame <= 120; ++frame) {
+        Step(1, 1.0f / 60.0f);
+        SkillUtil::UpdateSkillCasterCooldownsMultiplayer(caster, 0.0f);
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            if (readyAt[i] < 0 && rows[i].skill->CooldownLeft == 0.0f) readyAt[i] = frame;
+        }
+    }
+    for (std::size_t i = 0; i < std::size(rows); ++i) EXPECT_NEAR(readyAt[i], rows[i].readyAfter, 1) << rows[i].skill->Id;
+    EXPECT_EQ(removed.CooldownLeft, 1.0f) << "a skill taken off its caster is not counted";
 }
 
 TEST_F(SkillCasterTest, CastingABasicAttackCoolsDownEveryBasicAttackByAttackSpeed) {

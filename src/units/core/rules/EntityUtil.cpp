@@ -60,16 +60,24 @@ bool IsDifficulty(LevelDifficulty difficulty) {
 
 IUnitComponent* EntityUtil::GetUnit(IEntity& entity) { return EntityComponentCast::Get<IUnitComponent>(entity, EntityComponentIds::UnitComponent); }
 
-AliveEntityComponent& EntityUtil::GetAlive(IEntity* entity) {
+namespace {
+// Made on the first miss only: the empty component allocates its lists, and a fight whose units all
+// carry theirs would otherwise pay for it in whichever frame first asks.
+AliveEntityComponent& NullableAlive() {
     static AliveEntityComponent nullableAlive;
+    return nullableAlive;
+}
+}  // namespace
+
+AliveEntityComponent& EntityUtil::GetAlive(IEntity* entity) {
     if (entity == nullptr) {
         if (ReportMissingComponents) throw std::runtime_error("ENTITY IS NULL");
-        return nullableAlive;
+        return NullableAlive();
     }
     AliveEntityComponent* alive = nullptr;
     if (!entity->TryGetEntityComponent(EntityComponentIds::AliveEntityComponent, alive) || alive == nullptr) {
         if (ReportMissingComponents) throw std::runtime_error("ALIVE COMPONENT IS NULL");
-        return nullableAlive;
+        return NullableAlive();
     }
     return *alive;
 }

@@ -17,6 +17,11 @@ public:
     virtual bool GetCanBeCancelled() const = 0;
     virtual SkillPriority CalculatePriority(Components::SkillCasterComponent& caster) = 0;
     virtual float EffectiveRange() const = 0;
+    // The float this skill keeps its cooldown in, for a skill whose cooldown only that float holds and
+    // which reports each move of it away from ready (exactly 0) to its caster (SkillUtil::MarkCooling):
+    // the battle's countdown then counts it down in place and leaves it alone while it is ready. None
+    // for a skill that does not (its cooldown is counted through CurrentCooldown and SetCurrentCooldown).
+    virtual float* CooldownCell() { return nullptr; }
 };
 
 }  // namespace Corvane::Gameplay::Unit::Skills

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "units/core/entities/EntityComponentBase.h"
@@ -19,6 +20,11 @@ public:
     std::vector<Unit::Skills::IUnitSkillComponent*> Skills;
     std::vector<Unit::Skills::IUnitSkillComponent*> BasicAttacks;
     std::vector<Unit::Skills::SkillPriority> Priorities;
+    // Per skill at the same index, kept by SkillUtil with the lists: whether the battle's countdown
+    // visits it (it may be cooling, or it does not report its cooldown's start; most skills sit ready
+    // most frames), and the float it keeps its cooldown in (IUnitSkillComponent::CooldownCell).
+    std::vector<std::uint8_t> Cooling;
+    std::vector<float*> CooldownCells;
 
     SkillCasterComponent() = default;
     // The lists belong to the unit the caster was set up for; a copy starts empty, with room for a
@@ -27,6 +33,8 @@ public:
         Skills.reserve(CopyRoom);
         BasicAttacks.reserve(2);
         Priorities.reserve(CopyRoom);
+        Cooling.reserve(CopyRoom);
+        CooldownCells.reserve(CopyRoom);
     }
     static constexpr std::size_t CopyRoom = 6;
     SkillCasterComponent& operator=(const SkillCasterComponent&) { return *this; }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "core/util/CVRandom.h"
 #include "core/util/ILog.h"
@@ -82,6 +83,20 @@ SkillPriority BasicAttackPriority(Caster& caster, Skill& skill) {
     return SkillPriority{&skill, x + static_cast<float>(DefaultPriorityOf(skill))};
 }
 
+// Every skill is visited by the next countdown, which learns which of them sit ready.
+void ListCooldowns(SkillCasterComponent& caster) {
+    caster.Cooling.assign(caster.Skills.size(), 1);
+    caster.CooldownCells.resize(caster.Skills.size());
+    for (std::size_t i = 0; i < caster.Skills.size(); ++i) caster.CooldownCells[i] = caster.Skills[i]->CooldownCell();
+}
+
+// A caster's skill list changed: the battle's countdown lists its skills again at its next count. Only
+// that countdown reads the lists, so a unit of a level, set up while the level runs, makes no room for them.
+void UnlistCooldowns(SkillCasterComponent& caster) {
+    caster.Cooling.clear();
+    caster.CooldownCells.clear();
+}
+
 }  // namespace
 
 // ---- caster set-up ----
@@ -98,6 +113,7 @@ void SkillUtil::SetupSkillCasterComponent(SkillCasterComponent& caster) {
     caster.BasicAttacks.reserve(2);
     caster.Priorities.clear();
     caster.Priorities.reserve(caster.Skills.size());
+    UnlistCooldowns(caster);
     for (IUnitSkillComponent* skill : caster.Skills) {
         if (IsBasicAttack(*skill)) caster.BasicAttacks.push_back(skill);
         skill->Setup();
@@ -113,6 +129,8 @@ void SkillUtil::ReleaseSkillCasterComponent(SkillCasterComponent& caster) {
     caster.LastSkill = nullptr;
     caster.Casting = false;
     caster.Priorities.clear();
+    caster.Cooling.clear();
+    caster.CooldownCells.clear();
 }
 
 void SkillUtil::SetupBossSkillCasterComponent(BossSkillCasterComponent& caster, const std::vector<int>& trinketSkillIds) {
@@ -158,6 +176,7 @@ void SkillUtil::AddDynamicSkillToCaster(SkillCasterComponent& caster, IUnitSkill
     caster.Skills.push_back(&skill);
     if (IsBasicAttack(skill)) caster.BasicAttacks.push_back(&skill);
     caster.Priorities.push_back(SkillPriority{&skill, 0.0f});
+    UnlistCooldowns(caster);
     if (!skill.Setup()) Log.ErrorFormat("ENTITY {0} CANNOT CAST SKILL {1}", owner != nullptr ? owner->Id() : 0, skill.UniqueComponentTypeId());
 }
 
@@ -179,6 +198,7 @@ void RemoveSkill(Caster& caster, Skill& skill) {
         const auto index = it - caster.Skills.begin();
         caster.Skills.erase(it);
         caster.Priorities.erase(caster.Priorities.begin() + index);
+        if constexpr (std::is_same_v<Caster, SkillCasterComponent>) UnlistCooldowns(caster);
     }
     if (IsBasicAttack(skill)) {
         auto b = std::find(caster.BasicAttacks.begin(), caster.BasicAttacks.end(), &skill);
@@ -221,18 +241,41 @@ void SkillUtil::UpdateTrinketSkillCasterCooldowns(BossSkillCasterComponent& cast
 
 void SkillUtil::UpdateSkillCasterCooldownsMultiplayer(SkillCasterComponent& caster, float reduction) {
     const float t = FrameTime();
-    for (IUnitSkillComponent* skill : caster.Skills) {
-        const float before = skill->CurrentCooldown();
+    // A skill list changed behind the caster's set-up is listed again (each skill visited once more).
+    if (caster.Cooling.size() != caster.Skills.size() || caster.CooldownCells.size() != caster.Skills.size()) ListCooldowns(caster);
+    // The lists stay as they are while the count runs (as a walk over the skills has always had it).
+    IUnitSkillComponent* const* skills = caster.Skills.data();
+    float* const* cells = caster.CooldownCells.data();
+    std::uint8_t* visit = caster.Cooling.data();
+    const std::size_t count = caster.Cooling.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // A ready skill stays at 0 (the count below leaves it there): reading it would cost a visit to
+        // its own memory, for each of about fourteen skills a unit, every frame.
+        if (visit[i] == 0) continue;
+        IUnitSkillComponent* skill = skills[i];
+        float* cell = cells[i];
+        const float before = cell != nullptr ? *cell : skill->CurrentCooldown();
         float current = before;
         if (current >= 0.0f) current -= t;
         // Most minions have no reduction, and then the full cooldown (two virtual calls for every
         // skill of every unit each frame) cannot change the outcome.
         const float early = reduction == 0.0f ? 0.0f : DefinitionCooldown(*skill) * reduction;
         if (current - early <= 0.0f) current = 0.0f;
-        // Most of a minion's skills sit ready at 0 between casts, where the count leaves them: the
-        // store (a virtual call for each of about fourteen skills a unit, every frame) is made only
-        // for a value that differs to the bit.
-        if (std::bit_cast<std::uint32_t>(current) != std::bit_cast<std::uint32_t>(before)) skill->SetCurrentCooldown(current);
+        if (cell != nullptr) {
+            // Counted in place: the count never moves a cooldown away from ready, the one change such
+            // a skill's own setter reports. Left ready, it is not visited until its next start.
+            *cell = current;
+            if (std::bit_cast<std::uint32_t>(current) == 0u) visit[i] = 0;
+        } else if (std::bit_cast<std::uint32_t>(current) != std::bit_cast<std::uint32_t>(before)) {
+            // The store is made only for a value that differs to the bit (most such skills sit ready).
+            skill->SetCurrentCooldown(current);
+        }
+    }
+}
+
+void SkillUtil::MarkCooling(SkillCasterComponent& caster, const IUnitSkillComponent& skill) {
+    for (std::size_t i = 0; i < caster.Skills.size() && i < caster.Cooling.size(); ++i) {
+        if (caster.Skills[i] == &skill) caster.Cooling[i] = 1;
     }
 }
 

@@ -64,6 +64,9 @@ public:
     static void UpdateBossSkillCasterCooldowns(Components::BossSkillCasterComponent& caster, float factor);
     static void UpdateTrinketSkillCasterCooldowns(Components::BossSkillCasterComponent& caster, float factor);
     static void UpdateSkillCasterCooldownsMultiplayer(Components::SkillCasterComponent& caster, float reduction);
+    // A skill of the caster left ready: the battle's countdown visits it again (nothing when the
+    // caster does not list it).
+    static void MarkCooling(Components::SkillCasterComponent& caster, const IUnitSkillComponent& skill);
     static void IncrementSkillCasterCooldowns(Components::SkillCasterComponent& caster, float seconds);
 
     // Priorities.
