@@ -32,6 +32,7 @@
 #include "pvp/team/inventory/UnequipContainerDropSpot.h"
 #include "pvp/ui/ArchetypeRenderer.h"
 #include "pvp/ui/IndexButton.h"
+#include "pvp/ui/MinionStatsTooltipShow.h"
 #include "pvp/ui/MinionRenderer.h"
 #include "ui/HighlightManager.h"
 #include "ui/UIButtonEnhanced.h"
@@ -190,6 +191,10 @@ void MultiplayerTeamTemplateTypes::Register() {
         .Link("Archetype", TemplateLinks::Part(&MinionRenderer::Archetype))
         .Link("SkullTemplate", ObjectLink(&MinionRenderer::SkullTemplate))
         .Link("SkullsGrid", TemplateLinks::Part(&MinionRenderer::SkullsGrid));
+    // A node of a template that shows minion stats may carry the stats tooltip's trigger.
+    ComponentTypeRegistry::Register<GUI::MinionStatsTooltipShow>("MinionStatsTooltipShow")
+        .Field("Offset", &GUI::MinionStatsTooltipShow::Offset)
+        .Link("Widget", TemplateLinks::Part(&GUI::MinionStatsTooltipShow::Widget));
     ComponentTypeRegistry::Register<ArchetypeRenderer>("ArchetypeRenderer")
         .Link("Background", TemplateLinks::Part(&ArchetypeRenderer::Background))
         .Link("Sprite", TemplateLinks::Part(&ArchetypeRenderer::Sprite));
