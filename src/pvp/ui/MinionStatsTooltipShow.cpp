@@ -32,6 +32,8 @@ void MinionStatsTooltipShow::OnDestroy() {
     DeactiveToolTip();
 }
 
+MinionStatsTooltipShow::Follower* MinionStatsTooltipShow::Shown() const { return _tooltip.Get(); }
+
 bool MinionStatsTooltipShow::TakesPresses() const {
     const Platform::UI::TouchArea* area = _boxCol.Get();
     return area != nullptr && area->Enabled();

@@ -29,7 +29,7 @@ public:
 
     void ActiveTooltip();
     void DeactiveToolTip();
-    Follower* Shown() const { return _tooltip.Get(); }
+    Follower* Shown() const;
     bool TakesPresses() const;
 
     void OnEnable() override;
