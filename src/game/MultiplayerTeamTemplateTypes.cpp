@@ -7,6 +7,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/DragDropItem.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
@@ -15,6 +16,7 @@
 #include "pvp/team/inventory/CustomScrollView.h"
 #include "pvp/team/inventory/EmptyFormationDropSpot.h"
 #include "pvp/team/inventory/EquippedFormationRenderer.h"
+#include "pvp/team/inventory/FilterButton.h"
 #include "pvp/team/inventory/FormationModel.h"
 #include "pvp/team/inventory/FormationTiles.h"
 #include "pvp/team/inventory/InventoryPanel.h"
@@ -29,6 +31,8 @@
 #include "pvp/team/inventory/SellDropSpot.h"
 #include "pvp/team/inventory/UnequipContainerDropSpot.h"
 #include "pvp/ui/ArchetypeRenderer.h"
+#include "pvp/ui/IndexButton.h"
+#include "pvp/ui/MinionStatsTooltipShow.h"
 #include "pvp/ui/MinionRenderer.h"
 #include "ui/HighlightManager.h"
 #include "ui/UIButtonEnhanced.h"
@@ -69,7 +73,21 @@ void MultiplayerTeamTemplateTypes::Register() {
         .Link("CompareItemContainer", ObjectLink(&InventoryPanel::CompareItemContainer))
         .Link("MinionDescriptionTemplate", ObjectLink(&InventoryPanel::MinionDescriptionTemplate))
         .Link("FormationDescriptionTemplate", ObjectLink(&InventoryPanel::FormationDescriptionTemplate))
-        .Link("UpgradeDescriptionTemplate", ObjectLink(&InventoryPanel::UpgradeDescriptionTemplate));
+        .Link("UpgradeDescriptionTemplate", ObjectLink(&InventoryPanel::UpgradeDescriptionTemplate))
+        .Link("FilterHighlight", TemplateLinks::Part(&InventoryPanel::FilterHighlightSprite))
+        .Link("FilterTemplate", ObjectLink(&InventoryPanel::FilterTemplate))
+        .Link("FilterGrid", TemplateLinks::Part(&InventoryPanel::FilterGrid))
+        .Link("SelectPartyGrid", TemplateLinks::Part(&InventoryPanel::SelectPartyGrid))
+        .Link("PartyButtonTemplate", ObjectLink(&InventoryPanel::PartyButtonTemplate));
+    ComponentTypeRegistry::Register<FilterButton>("FilterButton")
+        .Link("Icon", TemplateLinks::Part(&FilterButton::Icon))
+        .Link("Button", TemplateLinks::Part(&FilterButton::Button));
+    if (ComponentTypeRegistry::Find("IndexButton") == nullptr) {
+        ComponentTypeRegistry::Register<IndexButton>("IndexButton")
+            .Link("Background", TemplateLinks::Part(&IndexButton::Background))
+            .Link("Button", TemplateLinks::Part(&IndexButton::Button))
+            .Link("Label", TemplateLinks::Part(&IndexButton::Label));
+    }
     ComponentTypeRegistry::Register<InventoryPanelMediator>("InventoryPanelMediator")
         .Link("InventoryPanelModelPreview", TemplateLinks::Part(&InventoryPanelMediator::ModelPreview));
     ComponentTypeRegistry::Register<InventoryPanelModelPreview>("InventoryPanelModelPreview")
@@ -173,6 +191,10 @@ void MultiplayerTeamTemplateTypes::Register() {
         .Link("Archetype", TemplateLinks::Part(&MinionRenderer::Archetype))
         .Link("SkullTemplate", ObjectLink(&MinionRenderer::SkullTemplate))
         .Link("SkullsGrid", TemplateLinks::Part(&MinionRenderer::SkullsGrid));
+    // A node of a template that shows minion stats may carry the stats tooltip's trigger.
+    ComponentTypeRegistry::Register<GUI::MinionStatsTooltipShow>("MinionStatsTooltipShow")
+        .Field("Offset", &GUI::MinionStatsTooltipShow::Offset)
+        .Link("Widget", TemplateLinks::Part(&GUI::MinionStatsTooltipShow::Widget));
     ComponentTypeRegistry::Register<ArchetypeRenderer>("ArchetypeRenderer")
         .Link("Background", TemplateLinks::Part(&ArchetypeRenderer::Background))
         .Link("Sprite", TemplateLinks::Part(&ArchetypeRenderer::Sprite));

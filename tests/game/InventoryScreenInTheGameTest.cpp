@@ -21,10 +21,14 @@
 #include "platform/log/LogSink.h"
 #include "player/handler/IMultiplayerRewards.h"
 #include "pvp/team/inventory/CachedActionsManager.h"
+#include "pvp/team/inventory/FilterButton.h"
 #include "pvp/team/inventory/FormationTiles.h"
 #include "pvp/team/inventory/InventoryPanel.h"
 #include "pvp/team/inventory/ItemRenderer.h"
+#include "pvp/ui/IndexButton.h"
 #include "pvp/ui/MinionDescription.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "pvp/ui/UpgradeDescription.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/TouchDriver.h"
@@ -38,6 +42,7 @@
 #include "ui/CVUIStateMachine.h"
 #include "ui/CVUIState.h"
 #include "ui/GenericConfirmationPopup.h"
+#include "ui/UIButtonEnhanced.h"
 
 namespace {
 
@@ -340,6 +345,70 @@ TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenT
     EXPECT_EQ(std::count(minions.begin(), minions.end(), 3), 0) << "archer 3 merged away";
     EXPECT_TRUE(!team.UpgradeBoxes || team.UpgradeBoxes->empty()) << "the box is sold";
     EXPECT_LT(stored->HardCurrency, Rubies) << "the soul stones were paid in rubies";
+}
+
+// The screen's button rows as the game ships them: a filter per archetype of the shipped catalogue,
+// then formations and boxes; a party-slot button per slot. Tapped, a filter lists its kind alone and
+// tapped again lists everything; a slot's button changes the slot and the board's cells with it, and
+// leaving saves the slot on the server.
+TEST_F(InventoryDragsInTheGameTest, TheFilterAndPartyButtonsFilterTheRowAndChangeTheSlot) {
+    using Platform::UI::TouchDriver;
+    using Records::ClassType;
+    using Archetype = Records::MinionArchetype;
+    ASSERT_TRUE(OpenedFromTheHome());
+    auto* screen = CVUIState::CurrentState()->GetGameObject()->GetComponent<Corvane::Multiplayer::InventoryPanel>();
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::string> icons;
+    for (const auto& button : screen->FilterButtons()) icons.push_back(button.Get()->Icon.Get()->SpriteName);
+    EXPECT_EQ(icons, (std::vector<std::string>{"Icon-Archer", "Icon-Tank", "IconSupp", "Icon-Mage", "Icon-Formation", "Upgrade-Icon"}))
+        << "the shipped catalogue's four archetypes, then formations and boxes";
+    ASSERT_EQ(screen->FilterButtons().size(), 6u);
+    EXPECT_EQ(screen->FilterButtons()[5].Get()->Filter.Index, 5);
+    std::vector<std::string> labels;
+    for (const auto& button : screen->PartyButtons()) labels.push_back(button.Get()->Label.Get()->Text());
+    EXPECT_EQ(labels, (std::vector<std::string>{"1", "2", "3"}));
+    const auto lit = [screen](std::size_t slot) {
+        return screen->PartyButtons().at(slot).Get()->Background.Get()->GetColor() == Platform::Color::white;
+    };
+    EXPECT_TRUE(lit(0));
+    EXPECT_FALSE(lit(1));
+    const auto shown = [](Records::ClassType type, int id) {
+        auto* card = CardOf(false, type, id);
+        return card != nullptr && card->GetGameObject()->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(session.RunUntil([&] { return shown(ClassType::MINION, 2) && shown(ClassType::UPGRADE, 7); }, 30));
+
+    Platform::GameObject* boxes = screen->FilterButtons()[5].Get()->GetGameObject();
+    EXPECT_TRUE(TouchDriver::Tap(boxes).Reached);
+    ASSERT_TRUE(session.RunUntil([&] { return !shown(ClassType::MINION, 2); }, 30)) << "the boxes' filter lists no minion";
+    EXPECT_TRUE(shown(ClassType::UPGRADE, 7));
+    EXPECT_EQ(screen->FilterHighlight(), screen->FilterButtons()[5].Get());
+    // A button takes one click per short while; the finger comes back after it.
+    auto* button = screen->FilterButtons()[5].Get()->Button.Get();
+    ASSERT_TRUE(session.RunUntil([button] { return !button->OnCooldown(); }, 300));
+    EXPECT_TRUE(TouchDriver::Tap(boxes).Reached);
+    ASSERT_TRUE(session.RunUntil([&] { return shown(ClassType::MINION, 2); }, 30)) << "a second tap lists everything again";
+    EXPECT_EQ(screen->FilterHighlight(), nullptr);
+
+    auto* board = Platform::Object::FindObjectOfType<Corvane::Multiplayer::FormationTiles>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->PlacedMarkers(Archetype::ARCHER).size(), 2u);
+    EXPECT_TRUE(TouchDriver::Tap(screen->PartyButtons()[1].Get()->GetGameObject()).Reached);
+    EXPECT_EQ(handler->Player->MultiplayerData->CurrentFormationSlot, 1);
+    EXPECT_TRUE(lit(1));
+    EXPECT_FALSE(lit(0));
+    EXPECT_EQ(board->PlacedMarkers(Archetype::ARCHER).size(), 0u) << "slot 2 holds no formation";
+    EXPECT_TRUE(TouchDriver::Tap(screen->PartyButtons()[0].Get()->GetGameObject()).Reached);
+    EXPECT_EQ(handler->Player->MultiplayerData->CurrentFormationSlot, 0);
+    EXPECT_EQ(board->PlacedMarkers(Archetype::ARCHER).size(), 2u) << "slot 1's formation back on the board";
+
+    ASSERT_TRUE(LeftForTheHome());
+    auto* batches = Corvane::Multiplayer::CachedActionsManager::Instance();
+    ASSERT_TRUE(session.RunUntil([&] { return Batches().size() == 1 && batches->CanSend() && batches->Collected().empty(); }, 300));
+    EXPECT_EQ(Batches(), (std::vector<std::string>{"process_cached_actions: SAVE_CURRENT_SLOT"})) << "a slot change alone records nothing";
+    const auto stored = client.Load(Device);
+    ASSERT_TRUE(stored && stored->MultiplayerData);
+    EXPECT_EQ(stored->MultiplayerData->CurrentFormationSlot, 0);
 }
 
 }  // namespace

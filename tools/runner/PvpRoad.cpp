@@ -351,6 +351,25 @@ std::string PartyCells() {
     return line.empty() ? std::string("none") : line;
 }
 
+// The list's cards (not the party's), in list order: a minion, formation or box by its id.
+std::string ListedCards() {
+    std::vector<Corvane::Multiplayer::ItemRenderer*> listed;
+    for (auto* card : Platform::Object::FindObjectsOfType<Corvane::Multiplayer::ItemRenderer>()) {
+        if (card->GetGameObject()->Name() == "The Clone" || !card->GetGameObject()->ActiveInHierarchy() || card->IsAtParty) continue;
+        listed.push_back(card);
+    }
+    std::sort(listed.begin(), listed.end(), [](const auto* a, const auto* b) { return a->ListIndex < b->ListIndex; });
+    std::string line;
+    for (const auto* card : listed) {
+        const char* kind = card->PointerType == POCO::Multiplayer::ClassType::MINION      ? "minion "
+                           : card->PointerType == POCO::Multiplayer::ClassType::FORMATION ? "formation "
+                           : card->PointerType == POCO::Multiplayer::ClassType::UPGRADE   ? "box "
+                                                                                          : "empty ";
+        line += (line.empty() ? "" : ", ") + std::string(kind) + std::to_string(card->PointerId);
+    }
+    return line.empty() ? std::string("nothing") : line;
+}
+
 // The batches the team's edits went out in, each as the server got them, since the last look.
 std::vector<std::string> NewBatches(std::size_t& seen) {
     std::vector<std::string> batches;
@@ -386,6 +405,32 @@ void AddTeamPicking(Road& road) {
         return tapOpen ? tapOpen() : std::string();
     };
     road.Add(std::move(open));
+    // The mages' filter: the list shows the mage alone, who is then dragged from it; tapped again once
+    // the button takes clicks again, the filter lists everything.
+    const auto mageFilter = [] {
+        auto* screen = InventoryShown();
+        if (screen == nullptr) return static_cast<Corvane::Multiplayer::FilterButton*>(nullptr);
+        for (const auto& ref : screen->FilterButtons()) {
+            auto* button = ref.Get();
+            if (button != nullptr && button->Filter.FilterType == Corvane::Multiplayer::InventortyFilterType::ARCHETYPE &&
+                button->Filter.Index == static_cast<int>(POCO::Multiplayer::MinionArchetype::MAGE)) {
+                return button;
+            }
+        }
+        return static_cast<Corvane::Multiplayer::FilterButton*>(nullptr);
+    };
+    road.Add(RoadScripts::TapFound("pick a team: filter the mages", "the mages' filter",
+                                   [mageFilter] {
+                                       auto* button = mageFilter();
+                                       return button != nullptr ? button->GetGameObject() : nullptr;
+                                   },
+                                   60,
+                                   [&road] {
+                                       if (CardOf(false, ClassType::MINION, Mage) == nullptr || CardOf(false, ClassType::MINION, SpareArcher) != nullptr) return false;
+                                       road.Log().Line("team", "the mages' filter lists " + ListedCards());
+                                       return true;
+                                   },
+                                   "the mage listed alone"));
     RoadStage place;
     place.Name = "pick a team: drag the mage onto its cell";
     place.FrameBudget = 60;
@@ -403,6 +448,19 @@ void AddTeamPicking(Road& road) {
         return true;
     };
     road.Add(std::move(place));
+    road.Add(RoadScripts::TapFound("pick a team: clear the filter", "the mages' filter",
+                                   [mageFilter]() -> Platform::GameObject* {
+                                       auto* button = mageFilter();
+                                       if (button == nullptr || button->Button.Get() == nullptr || button->Button.Get()->OnCooldown()) return nullptr;
+                                       return button->GetGameObject();
+                                   },
+                                   60,
+                                   [&road] {
+                                       if (CardOf(false, ClassType::MINION, SpareArcher) == nullptr) return false;
+                                       road.Log().Line("team", "the filter cleared: the list shows " + ListedCards());
+                                       return true;
+                                   },
+                                   "the whole inventory listed again"));
     road.Add(RoadScripts::TapFound("pick a team: select the archer", "the archer's card",
                                    [] {
                                        auto* card = CardOf(true, ClassType::MINION, Archer);

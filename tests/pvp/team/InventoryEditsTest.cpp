@@ -151,10 +151,12 @@ TEST_F(InventoryEditsTest, LeavingSavesTheLowestSlotWithAMinionAndSendsAtOnce) {
 }
 
 TEST_F(InventoryEditsTest, ChangingToTheCurrentSlotDoesNothing) {
+    // Building the screen lit its buttons once already.
+    const int built = panel->PartySlotUpdates();
     mediator->ChangeCurrentParty(0);
-    EXPECT_EQ(panel->PartySlotUpdates(), 0);
+    EXPECT_EQ(panel->PartySlotUpdates(), built);
     mediator->ChangeCurrentParty(1);
-    EXPECT_EQ(panel->PartySlotUpdates(), 1);
+    EXPECT_EQ(panel->PartySlotUpdates(), built + 1);
     EXPECT_EQ(data->CurrentFormationSlot, 1);
     EXPECT_EQ(Flush(), std::vector<Sent>{}) << "the slot reaches the server when the screen is left";
 }

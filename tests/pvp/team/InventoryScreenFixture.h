@@ -163,6 +163,7 @@ protected:
         panel = screen->AddComponent<InventoryPanel>();
         mediator = screen->AddComponent<InventoryPanelMediator>();
         Platform::GameObject::Create("Popups")->AddComponent<Corvane::UI::PopupHandler>();
+        AuthorScreen();
         // As the screen opens: the mediator set up, the list rebuilt without a filter.
         mediator->Open();
         mediator->SelectFilter(nullptr);
@@ -174,6 +175,8 @@ protected:
         ServicePipelineFixture::TearDown();
         Corvane::Util::Alias::Release();
     }
+    // What a fixture authors on the screen before its first opening builds it.
+    virtual void AuthorScreen() {}
     MultiplayerInventory& Inv() { return *players->Player->MultiplayerInventory; }
     ItemFormation& Slot(int slot = 0) { return Inv().Equipped.at(slot); }
     // A card of the party's cell, of the formation, or of the list's entry of that id and kind.

@@ -1,13 +1,27 @@
 #include "pvp/team/inventory/InventoryPanel.h"
 
+#include <functional>
+#include <string>
+
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Sprite.h"
+#include "level/presentation/sound/GuiSoundType.h"
+#include "pvp/config/ArchetypeCollectionAsset.h"
+#include "pvp/config/MultiplayerConfigAsset.h"
+#include "pvp/config/MultiplayerConfiguration.h"
+#include "core/registry/Alias.h"
+#include "ui/UIButtonEnhanced.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "pvp/team/inventory/CustomScrollView.h"
 #include "pvp/team/inventory/InventoryPanelMediator.h"
 #include "pvp/ui/FormationDescription.h"
+#include "pvp/ui/IndexButton.h"
 #include "pvp/ui/MinionDescription.h"
 #include "pvp/ui/MultiplayerUIUtils.h"
 #include "pvp/ui/UpgradeDescription.h"
@@ -43,6 +57,30 @@ Platform::GameObject* ObjectOf(const Platform::ObjectRef<D>& description) {
 
 Players::Player* CurrentPlayer() { return Players::PlayerHandler::CurrentPlayer(); }
 
+int MaxFormationSlots() {
+    if (!Util::Alias::Get<MultiplayerConfiguration>()) Util::Alias::Cache<MultiplayerConfigAsset>();
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    return config ? config->MaxFormationSlots : 0;
+}
+
+void ClickSound(Platform::GameObject& button) {
+    if (auto* enhanced = button.GetComponent<UI::UIButtonEnhanced>()) {
+        enhanced->ChangeOrEnableSoundOnClick(std::string(Sound::GuiSoundGroupName(Sound::GuiSoundType::MultMinionFilter)));
+    }
+}
+
+// Every party-slot button of every screen shares it; it names no screen, so it outlives them all.
+const std::function<void(int)>& PartyClick() {
+    static const std::function<void(int)> click = [](int slot) {
+        if (auto* mediator = InventoryPanelMediator::Instance()) mediator->ChangeCurrentParty(slot);
+    };
+    return click;
+}
+
+void SelectFilter(FilterButton* button) {
+    if (auto* mediator = InventoryPanelMediator::Instance()) mediator->SelectFilter(button);
+}
+
 }  // namespace
 
 void InventoryPanel::BakeAll() {
@@ -58,6 +96,90 @@ void InventoryPanel::BakeAll() {
     }
     _compareFormationDescription = Made<FormationDescription>(FormationDescriptionTemplate, CompareItemContainer);
     _compareUpgradeDescrpition = Made<UpgradeDescription>(UpgradeDescriptionTemplate, CompareItemContainer);
+    BakePartyButtons();
+    BakeFilterButtons();
+    UpdateCurrentPartySlots();
+}
+
+void InventoryPanel::BakePartyButtons() {
+    Platform::GameObject* blueprint = PartyButtonTemplate.Get();
+    Platform::UI::Grid* grid = SelectPartyGrid.Get();
+    if (blueprint == nullptr || grid == nullptr) return;
+    const int slots = MaxFormationSlots();
+    for (int slot = 0; slot < slots; ++slot) {
+        Platform::GameObject* copy = Platform::Object::Instantiate(blueprint, grid->GetTransform());
+        copy->SetName("PartyButton" + std::to_string(slot));
+        copy->SetActive(true);
+        IndexButton* button = copy->GetComponent<IndexButton>();
+        if (button == nullptr) continue;
+        button->Setup(slot, std::to_string(slot + 1), PartyClick());
+        ClickSound(*copy);
+        _partyButtons.emplace_back(button);
+    }
+    Platform::Object::Destroy(blueprint);
+    PartyButtonTemplate.Reset();
+    MultiplayerUIUtils::RepositionNextFrame(grid);
+}
+
+void InventoryPanel::BakeFilterButtons() {
+    Platform::GameObject* blueprint = FilterTemplate.Get();
+    Platform::UI::Grid* grid = FilterGrid.Get();
+    if (blueprint == nullptr || grid == nullptr) return;
+    const auto add = [&](const std::string& icon, MultiplayerFilter filter) {
+        Platform::GameObject* copy = Platform::Object::Instantiate(blueprint, grid->GetTransform());
+        copy->SetName("FilterButton" + std::to_string(_filterButtons.size()));
+        copy->SetActive(true);
+        FilterButton* button = copy->GetComponent<FilterButton>();
+        if (button == nullptr) return;
+        button->Setup(icon, filter, SelectFilter);
+        ClickSound(*copy);
+        _filterButtons.emplace_back(button);
+    };
+    if (const auto catalogue = Util::Alias::Get<ArchetypeCollectionAsset>()) {
+        for (const ArchetypeInfo& entry : catalogue->Archetypes) {
+            if (entry.IsDebugArchetype) continue;
+            add(MultiplayerUIUtils::GetArchetypeIconName(entry.MinionArchetype),
+                {InventortyFilterType::ARCHETYPE, static_cast<int>(entry.MinionArchetype)});
+        }
+    }
+    add("Icon-Formation", {InventortyFilterType::FORMATION, 0});
+    // The boxes' filter carries the count of buttons made before it; nothing reads it.
+    add("Upgrade-Icon", {InventortyFilterType::UPGRADE, static_cast<int>(_filterButtons.size())});
+    Platform::Object::Destroy(blueprint);
+    FilterTemplate.Reset();
+    MultiplayerUIUtils::RepositionNextFrame(grid);
+}
+
+void InventoryPanel::UpdateCurrentPartySlots() {
+    ++_partySlotUpdates;
+    const auto* player = CurrentPlayer();
+    if (player == nullptr || player->MultiplayerData == nullptr) return;
+    const int current = player->MultiplayerData->CurrentFormationSlot;
+    for (std::size_t slot = 0; slot < _partyButtons.size(); ++slot) {
+        IndexButton* button = _partyButtons[slot].Get();
+        if (button == nullptr) continue;
+        if (static_cast<int>(slot) == current) {
+            button->Activate();
+        } else {
+            button->Deactivate();
+        }
+    }
+}
+
+void InventoryPanel::MoveFilterHighlight(FilterButton* button) {
+    _filterHighlight = button;
+    Platform::UI::Sprite* highlight = FilterHighlightSprite.Get();
+    if (highlight == nullptr || button == nullptr) return;
+    highlight->GetGameObject()->SetActive(true);
+    Platform::Transform* moved = highlight->GetTransform();
+    // A slide still running ends where it was going before the next one starts.
+    Platform::Tweening::Tweens::Kill(moved, true);
+    Platform::Tweening::TransformTweens::MoveX(moved, button->GetTransform()->Position().x, FilterHighlightDuration);
+}
+
+void InventoryPanel::HideFilterHighlight() {
+    _filterHighlight = Platform::ObjectRef<FilterButton>();
+    if (Platform::UI::Sprite* highlight = FilterHighlightSprite.Get()) highlight->GetGameObject()->SetActive(false);
 }
 
 void InventoryPanel::ShowSelectContainer() {
@@ -188,6 +310,11 @@ void InventoryPanel::RemapReferences(const Platform::CloneMap& map) {
     MinionDescriptionTemplate = map.Map(MinionDescriptionTemplate);
     FormationDescriptionTemplate = map.Map(FormationDescriptionTemplate);
     UpgradeDescriptionTemplate = map.Map(UpgradeDescriptionTemplate);
+    FilterHighlightSprite = map.Map(FilterHighlightSprite);
+    FilterTemplate = map.Map(FilterTemplate);
+    FilterGrid = map.Map(FilterGrid);
+    SelectPartyGrid = map.Map(SelectPartyGrid);
+    PartyButtonTemplate = map.Map(PartyButtonTemplate);
 }
 
 }  // namespace Corvane::Multiplayer

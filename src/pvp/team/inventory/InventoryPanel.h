@@ -14,9 +14,15 @@
 #include "pvp/ui/MinionDescription.h"
 #include "pvp/ui/UpgradeDescription.h"
 
+namespace Platform::UI {
+class Grid;
+class Sprite;
+}  // namespace Platform::UI
+
 namespace Corvane::Multiplayer {
 
 class CustomScrollView;
+class IndexButton;
 
 // The mode's inventory screen, the panel of its state: opening sorts the inventory and lets the
 // mediator on the same object set up with no filter; closing leaves through the mediator (the slot
@@ -25,7 +31,9 @@ class CustomScrollView;
 // compare container and the party-slot buttons; what it shows is kept, so its widgets (and tests) read
 // the same state. Its descriptions are made once, as it is first built, from the screen's three
 // templates: a minion, formation and box panel for the selected item and a set for the compared one, at
-// most one of each set visible.
+// most one of each set visible. Its party-slot buttons (one per slot, numbered from "1") and filter
+// buttons (each shipped archetype but the debugging ones, then formations, then boxes) are made then too,
+// from their templates, which go once they are copied.
 class InventoryPanel : public UI::BasePanel {
 public:
     void StartOpeningPanel() override;
@@ -49,6 +57,14 @@ public:
     Platform::ObjectRef<Platform::GameObject> MinionDescriptionTemplate;
     Platform::ObjectRef<Platform::GameObject> FormationDescriptionTemplate;
     Platform::ObjectRef<Platform::GameObject> UpgradeDescriptionTemplate;
+    Platform::ObjectRef<Platform::UI::Sprite> FilterHighlightSprite;
+    Platform::ObjectRef<Platform::GameObject> FilterTemplate;
+    Platform::ObjectRef<Platform::UI::Grid> FilterGrid;
+    Platform::ObjectRef<Platform::UI::Grid> SelectPartyGrid;
+    Platform::ObjectRef<Platform::GameObject> PartyButtonTemplate;
+
+    // Seconds of the highlight's slide to the chosen filter.
+    static constexpr float FilterHighlightDuration = 0.2f;
 
     void BakeAll();
     bool Baked() const { return _baked; }
@@ -65,8 +81,9 @@ public:
     void RenderSelectDescription(const InventoryItem& item);
     const std::optional<InventoryItem>& Description() const { return _description; }
 
-    void MoveFilterHighlight(FilterButton* button) { _filterHighlight = button; }
-    void HideFilterHighlight() { _filterHighlight = Platform::ObjectRef<FilterButton>(); }
+    // The highlight slides along its row to the button; only its x moves.
+    void MoveFilterHighlight(FilterButton* button);
+    void HideFilterHighlight();
     FilterButton* FilterHighlight() const { return _filterHighlight.Get(); }
 
     void RenderCompareDescription(const ItemRenderer& item);
@@ -74,8 +91,11 @@ public:
     void CloseCompareContainer() { _compared.reset(); }
     const std::optional<InventoryItem>& Compared() const { return _compared; }
 
-    void UpdateCurrentPartySlots() { ++_partySlotUpdates; }
+    // The current slot's button lit, the others dark.
+    void UpdateCurrentPartySlots();
     int PartySlotUpdates() const { return _partySlotUpdates; }
+    const std::vector<Platform::ObjectRef<FilterButton>>& FilterButtons() const { return _filterButtons; }
+    const std::vector<Platform::ObjectRef<IndexButton>>& PartyButtons() const { return _partyButtons; }
 
     // The previews reach the selected minion's panel once it is made.
     void UpdateMinionDescriptionWithUpgradeBoxDiff(const CalculatedMinion& diff, const CalculatedMinion& before,
@@ -98,6 +118,9 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override;
 
 private:
+    void BakePartyButtons();
+    void BakeFilterButtons();
+
     bool _baked = false;
     bool _selectContainer = false;
     Platform::ObjectRef<ItemRenderer> _markerAt;
@@ -106,6 +129,8 @@ private:
     std::optional<InventoryItem> _compared;
     int _partySlotUpdates = 0;
     std::optional<MergePreview> _mergePreview;
+    std::vector<Platform::ObjectRef<FilterButton>> _filterButtons;
+    std::vector<Platform::ObjectRef<IndexButton>> _partyButtons;
     Platform::ObjectRef<MinionDescription> _selectMinionDescription;
     Platform::ObjectRef<FormationDescription> _selectFormationDescription;
     Platform::ObjectRef<UpgradeDescription> _selectUpdradeDescription;
