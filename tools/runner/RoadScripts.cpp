@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "ClassSkillsTutorialRoad.h"
 #include "FirstBossTutorialRoad.h"
 #include "LairTutorialLevels.h"
 #include "LairActionsRoad.h"
@@ -777,6 +778,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the first boss's and the world map's tutorials");
+            if (!player->FinishedClassSkillTutorial) {
+                logging->Fail("the rebooted device's player has not finished the class skills' tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the class skills' tutorial");
             if (!player->FinishedShopTutorial) {
                 logging->Fail("the rebooted device's player has not finished the shop booster tutorial");
                 return false;
@@ -866,11 +872,18 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                          "the lair to open again"));
         road.Add(TapThen("back to the hub from the lair's first screen", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
                          "the lair's hub"));
+        // The first level won, the lair's entry starts the class skills' tutorial, which ends in the
+        // second location's level.
+        ClassSkillsTutorialRoad::Add(road);
+        AddLevelResults(road);
+        road.Add(TapThen("back to the lair from the class skills' level", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
+                         "the lair to open again"));
         LairTutorialLevels::AdvanceTo(road, 5);
         ShopTutorialRoad::Add(road);
         road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
                       "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the first boss's tutorial led the "
                       "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level; "
+                      "won, the class skills' tutorial led it through its skill tree, two points and an active skill spent, into the second location's level; "
                       "won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map");
         return;
     }
