@@ -173,6 +173,41 @@ TEST_F(ClassSkillsTutorialScriptTest, TheLairButtonStepsAdvanceOnlyOnTheirOwnSwi
     }
 }
 
+// The boss screen shows its home view as its own panel: its switch to the tree announces only its
+// end. A switch announcing both moves the tutorial on once.
+TEST_F(ClassSkillsTutorialScriptTest, TheSkillTreeStepAdvancesOnceOnTheSwitchsEndAloneOrWithItsStart) {
+    struct Case {
+        const char* Name;
+        bool announcesStart;
+    };
+    const Case cases[] = {{"from the boss screen's home view", false}, {"from another substate", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClassSkillsTutorialScript* script = MakeScript();
+        To(script, 2);
+        ASSERT_EQ(script->GetCurrentStep(), 2);
+        bossState->OnSwitchingOutSubstateFinish.Call(CVUIPanelType::None, CVUIPanelType::LairBossInventory);
+        Wait(1.0f);
+        EXPECT_EQ(script->GetCurrentStep(), 2) << "a switch's end elsewhere keeps the step";
+        if (c.announcesStart) bossState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::LairBossInventory, CVUIPanelType::LairBossClassSkills);
+        bossState->OnSwitchingOutSubstateFinish.Call(CVUIPanelType::None, CVUIPanelType::LairBossClassSkills);
+        Wait(1.0f);
+        EXPECT_EQ(script->GetCurrentStep(), 3);
+        Platform::Object::DestroyImmediate(script->GetGameObject());
+    }
+}
+
+// The play press opens the level before the tutorial ends: the opening must reach the server, which
+// pays the level only when it saw it opened.
+TEST_F(ClassSkillsTutorialScriptTest, ThePlayStepSwitchesTheMockOffBeforeThePressOpensTheLevel) {
+    ClassSkillsTutorialScript* script = MakeScript();
+    To(script, 15);
+    EXPECT_TRUE(Assets::Scripts::Service::PlayerService::Instance()->Mock());
+    To(script, 16);
+    EXPECT_FALSE(Assets::Scripts::Service::PlayerService::Instance()->Mock());
+    EXPECT_FALSE(script->Finished());
+}
+
 TEST_F(ClassSkillsTutorialScriptTest, TheSecondPassivePurchaseAdvancesAndTheLearnArrowShowsOnEachSelectionUntilTheUnlock) {
     ClassSkillsTutorialScript* script = MakeScript();
     To(script, 10);
