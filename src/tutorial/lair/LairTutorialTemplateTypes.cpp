@@ -8,6 +8,8 @@
 #include "platform/ui/Texture.h"
 #include "tutorial/lair/ClassSkillsTutorialReferences.h"
 #include "tutorial/lair/ClassSkillsTutorialScript.h"
+#include "tutorial/lair/DynamicSkillTutorialReferences.h"
+#include "tutorial/lair/DynamicSkillTutorialScript.h"
 #include "tutorial/lair/FirstBossDragFeedbackHandler.h"
 #include "ui/UIButtonEnhanced.h"
 #include "tutorial/lair/FirstBossReferences.h"
@@ -93,6 +95,12 @@ void LairTutorialTemplateTypes::Register() {
         .Link("PlayButtonButton", button(&SkillReferences::PlayButtonButton))
         .Link("LairWorldMapState", one(&SkillReferences::LairWorldMapState))
         .Link("MapButtonInnerButton", button(&SkillReferences::MapButtonInnerButton));
+    auto dynamicSkill = ComponentTypeRegistry::Register<DynamicSkillTutorialScript>("DynamicSkillTutorialScript");
+    InterfaceTutorialTemplateFields::Script(dynamicSkill);
+    ComponentTypeRegistry::Register<DynamicSkillTutorialReferences>("DynamicSkillTutorialReferences")
+        .Field("SkillItemIndex", &DynamicSkillTutorialReferences::SkillItemIndex)
+        .Field("SkillButtonName", &DynamicSkillTutorialReferences::SkillButtonName)
+        .Field("BallArrowItemIndex", &DynamicSkillTutorialReferences::BallArrowItemIndex);
     auto firstBoss = ComponentTypeRegistry::Register<FirstBossTutorialScript>("FirstBossTutorialScript");
     InterfaceTutorialTemplateFields::Script(firstBoss)
         .Link("RaceInputBlocker", [](FirstBossTutorialScript& c, Transform& t) { c.RaceInputBlocker = t.GetGameObject(); })
