@@ -6,6 +6,7 @@
 
 #include "ClassSkillsTutorialRoad.h"
 #include "FirstBossTutorialRoad.h"
+#include "InventoryTutorialRoad.h"
 #include "LairTutorialLevels.h"
 #include "LairActionsRoad.h"
 #include "LairRoad.h"
@@ -877,6 +878,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         ClassSkillsTutorialRoad::Add(road);
         AddLevelResults(road);
         road.Add(TapThen("back to the lair from the class skills' level", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
+                         "the lair to open again"));
+        LairTutorialLevels::AdvanceTo(road, 2);
+        InventoryTutorialRoad::Add(road);
+        AddLevelResults(road);
+        road.Add(TapThen("back to the lair from the inventory tutorial's level", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
                          "the lair to open again"));
         LairTutorialLevels::AdvanceTo(road, 5);
         ShopTutorialRoad::Add(road);

@@ -14,6 +14,8 @@
 #include "ui/UIButtonEnhanced.h"
 #include "tutorial/lair/FirstBossReferences.h"
 #include "tutorial/lair/FirstBossTutorialScript.h"
+#include "tutorial/lair/InventoryTutorialReferences.h"
+#include "tutorial/lair/InventoryTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "tutorial/lair/PlayTutorialScript.h"
 #include "tutorial/lair/ShopBoosterTutorialReferences.h"
@@ -138,6 +140,56 @@ void LairTutorialTemplateTypes::Register() {
         .Link("NameCreationCancel", link(&Boss::NameCreationCancel))
         .Link("CharSelectionSelectButton", link(&Boss::CharSelectionSelectButton));
     RegisterShop();
+    RegisterInventory();
+}
+
+void LairTutorialTemplateTypes::RegisterInventory() {
+    using Platform::ComponentTypeRegistry;
+    using Platform::Transform;
+    using Inventory = InventoryTutorialScript;
+    auto inventory = ComponentTypeRegistry::Register<Inventory>("InventoryTutorialScript");
+    InterfaceTutorialTemplateFields::Script(inventory)
+        .Link("GenericArrowTransform", [](Inventory& c, Transform& t) { c.GenericArrowTransform = t.GetGameObject(); })
+        .Field("BossButtonTutorialStepIndex", &Inventory::BossButtonTutorialStepIndex)
+        .Field("InventoryButtonTutorialStepIndex", &Inventory::InventoryButtonTutorialStepIndex)
+        .Field("BossFrameTutorialStepIndex", &Inventory::BossFrameTutorialStepIndex)
+        .Field("StatsFrameTutorialStepIndex", &Inventory::StatsFrameTutorialStepIndex)
+        .Field("ItemListTutorialStepIndex", &Inventory::ItemListTutorialStepIndex)
+        .Field("SelectItemTutorialStepIndex", &Inventory::SelectItemTutorialStepIndex)
+        .Field("EquipItemTutorialStepIndex", &Inventory::EquipItemTutorialStepIndex)
+        .Field("ExpandInventoryTutorialStepIndex", &Inventory::ExpandInventoryTutorialStepIndex)
+        .Field("ExpandInventoryConfirmTutorialStepIndex", &Inventory::ExpandInventoryConfirmTutorialStepIndex)
+        .Field("GiveScrapsTutorialStepIndex", &Inventory::GiveScrapsTutorialStepIndex)
+        .Field("StartSellingTutorialStepIndex", &Inventory::StartSellingTutorialStepIndex)
+        .Field("SelectSellingItemsTutorialStepIndex", &Inventory::SelectSellingItemsTutorialStepIndex)
+        .Field("ConfirmSellingTutorialStepIndex", &Inventory::ConfirmSellingTutorialStepIndex)
+        .Field("ConfirmPopupSellingTutorialStepIndex", &Inventory::ConfirmPopupSellingTutorialStepIndex)
+        .Field("FinalInventoryStep", &Inventory::FinalInventoryStep)
+        .Field("BackButtonStep", &Inventory::BackButtonStep)
+        .Field("PlayMapButtonStep", &Inventory::PlayMapButtonStep)
+        .Field("SelectWaillingCavernsStep", &Inventory::SelectWaillingCavernsStep)
+        .Field("PlayButton", &Inventory::PlayButton);
+    using References = InventoryTutorialReferences;
+    const auto one = [](Platform::ObjectRef<Platform::GameObject> References::* member) {
+        return [member](References& c, Transform& t) { c.*member = t.GetGameObject(); };
+    };
+    ComponentTypeRegistry::Register<References>("InventoryTutorialReferences")
+        .LinkList("BossButton",
+                  [](References& c, const std::vector<Transform*>& list) {
+                      c.BossButton.clear();
+                      for (Transform* t : list) c.BossButton.emplace_back(t->GetGameObject());
+                  })
+        .Link("InventoryButton", one(&References::InventoryButton))
+        .Link("BossFrameWindow", one(&References::BossFrameWindow))
+        .Link("StatsFrameWindow", one(&References::StatsFrameWindow))
+        .Link("InventoryFrameWindow", one(&References::InventoryFrameWindow))
+        .LinkList("InventoryFramePanels",
+                  [](References& c, const std::vector<Transform*>& list) {
+                      c.InventoryFramePanels.clear();
+                      for (Transform* t : list) c.InventoryFramePanels.emplace_back(t->GetGameObject()->GetComponent<Platform::UI::Panel>());
+                  })
+        .Link("SellingStartButton", one(&References::SellingStartButton))
+        .Link("SellingConfirmButton", one(&References::SellingConfirmButton));
 }
 
 void LairTutorialTemplateTypes::RegisterShop() {

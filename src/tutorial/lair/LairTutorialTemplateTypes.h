@@ -10,6 +10,7 @@ public:
 
 private:
     static void RegisterShop();
+    static void RegisterInventory();
 };
 
 }  // namespace Corvane::Tutorials
