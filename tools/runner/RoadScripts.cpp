@@ -784,6 +784,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the class skills' tutorial");
+            if (!player->FinishedInventoryTutorial) {
+                logging->Fail("the rebooted device's player has not finished the inventory tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the inventory tutorial");
             if (!player->FinishedShopTutorial) {
                 logging->Fail("the rebooted device's player has not finished the shop booster tutorial");
                 return false;
@@ -890,7 +895,8 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                       "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the first boss's tutorial led the "
                       "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level; "
                       "won, the class skills' tutorial led it through its skill tree, two points and an active skill spent, into the second location's level; "
-                      "won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map");
+                      "won, and advanced to the second level, the inventory tutorial led it through a piece worn, a cell bought and three pieces of junk sold into "
+                      "that level again; won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map");
         return;
     }
     AddFirstLevelPlayed(road);
