@@ -7,6 +7,7 @@
 #include "ClassSkillsTutorialRoad.h"
 #include "FirstBossTutorialRoad.h"
 #include "InventoryTutorialRoad.h"
+#include "ItemSkinsTutorialRoad.h"
 #include "LairTutorialLevels.h"
 #include "LairActionsRoad.h"
 #include "LairRoad.h"
@@ -794,6 +795,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the shop booster tutorial");
+            if (!player->FinishedItemSkinsTutorial) {
+                logging->Fail("the rebooted device's player has not finished the item skins tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the item skins tutorial");
             return true;
         };
         road.Add(std::move(skipped));
@@ -891,12 +897,15 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                          "the lair to open again"));
         LairTutorialLevels::AdvanceTo(road, 5);
         ShopTutorialRoad::Add(road);
+        LairTutorialLevels::AdvanceTo(road, 9);
+        ItemSkinsTutorialRoad::Add(road);
         road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
                       "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the first boss's tutorial led the "
                       "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level; "
                       "won, the class skills' tutorial led it through its skill tree, two points and an active skill spent, into the second location's level; "
                       "won, and advanced to the second level, the inventory tutorial led it through a piece worn, a cell bought and three pieces of junk sold into "
-                      "that level again; won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map");
+                      "that level again; won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
+                      "advanced to the ninth level, the item skins tutorial switched the inventory to the skins");
         return;
     }
     AddFirstLevelPlayed(road);

@@ -16,6 +16,8 @@
 #include "tutorial/lair/FirstBossTutorialScript.h"
 #include "tutorial/lair/InventoryTutorialReferences.h"
 #include "tutorial/lair/InventoryTutorialScript.h"
+#include "tutorial/lair/ItemSkinsTutorialReferences.h"
+#include "tutorial/lair/ItemSkinsTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "tutorial/lair/PlayTutorialScript.h"
 #include "tutorial/lair/ShopBoosterTutorialReferences.h"
@@ -190,6 +192,10 @@ void LairTutorialTemplateTypes::RegisterInventory() {
                   })
         .Link("SellingStartButton", one(&References::SellingStartButton))
         .Link("SellingConfirmButton", one(&References::SellingConfirmButton));
+    auto skins = ComponentTypeRegistry::Register<ItemSkinsTutorialScript>("ItemSkinsTutorialScript");
+    InterfaceTutorialTemplateFields::Script(skins).Field("ToggleSkinsIndex", &ItemSkinsTutorialScript::ToggleSkinsIndex);
+    ComponentTypeRegistry::Register<ItemSkinsTutorialReferences>("ItemSkinsTutorialReferences")
+        .Link("ItemSkinsButtonContainer", [](ItemSkinsTutorialReferences& c, Transform& t) { c.ItemSkinsButtonContainer = t.GetGameObject(); });
 }
 
 void LairTutorialTemplateTypes::RegisterShop() {
