@@ -50,7 +50,7 @@ protected:
         return MakeScript<Script>(root, steps, [](Script&, Platform::GameObject&) {});
     }
     // An object of the template, inactive, as its arrows are authored.
-    static Platform::GameObject* Child(Platform::GameObject& root, const char* name) {
+    static Platform::GameObject* InactiveChild(Platform::GameObject& root, const char* name) {
         Platform::GameObject* object = Platform::GameObject::Create(name);
         object->GetTransform().SetParent(&root.GetTransform());
         object->SetActive(false);

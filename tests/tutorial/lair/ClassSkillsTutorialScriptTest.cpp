@@ -84,10 +84,10 @@ protected:
     // The default indexes, a step each, and the tutorial's arrows.
     ClassSkillsTutorialScript* MakeScript() {
         return TutorialScriptFixture::MakeScript<ClassSkillsTutorialScript>("ClassSkillsTutorial", 17, [](ClassSkillsTutorialScript& script, GameObject& root) {
-            script.UnlockButtonArrow = Child(root, "UnlockButtonArrow");
-            script.PassiveHilightArrow = Child(root, "PassiveHilightArrow");
-            script.ActiveSkillArrow = Child(root, "ActiveSkillArrow");
-            script.GenericArrowTransform = Child(root, "GenericArrow");
+            script.UnlockButtonArrow = InactiveChild(root, "UnlockButtonArrow");
+            script.PassiveHilightArrow = InactiveChild(root, "PassiveHilightArrow");
+            script.ActiveSkillArrow = InactiveChild(root, "ActiveSkillArrow");
+            script.GenericArrowTransform = InactiveChild(root, "GenericArrow");
         });
     }
     // The panel's events as the tree raises them after the mock's answers.

@@ -87,7 +87,7 @@ protected:
     // The default indexes, a step each, and the tutorial's arrow.
     InventoryTutorialScript* MakeScript() {
         return TutorialScriptFixture::MakeScript<InventoryTutorialScript>("InventoryTutorial", 21, [](InventoryTutorialScript& script, GameObject& root) {
-            script.GenericArrowTransform = Child(root, "GenericArrow");
+            script.GenericArrowTransform = InactiveChild(root, "GenericArrow");
         });
     }
     Corvane::Players::Player& Player() { return *handler->Player; }
