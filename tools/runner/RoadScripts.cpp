@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ClassSkillsTutorialRoad.h"
+#include "CraftingTutorialRoad.h"
 #include "FirstBossTutorialRoad.h"
 #include "InventoryTutorialRoad.h"
 #include "ItemSkinsTutorialRoad.h"
@@ -894,6 +895,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         InventoryTutorialRoad::Add(road);
         AddLevelResults(road);
         road.Add(TapThen("back to the lair from the inventory tutorial's level", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
+                         "the lair to open again"));
+        LairTutorialLevels::AdvanceTo(road, 3);
+        CraftingTutorialRoad::Add(road);
+        AddLevelResults(road);
+        road.Add(TapThen("back to the lair from the crafting tutorial's level", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
                          "the lair to open again"));
         LairTutorialLevels::AdvanceTo(road, 5);
         ShopTutorialRoad::Add(road);

@@ -8,6 +8,8 @@
 #include "platform/ui/Texture.h"
 #include "tutorial/lair/ClassSkillsTutorialReferences.h"
 #include "tutorial/lair/ClassSkillsTutorialScript.h"
+#include "tutorial/lair/CraftingTutorialReferences.h"
+#include "tutorial/lair/CraftingTutorialScript.h"
 #include "tutorial/lair/DynamicSkillTutorialReferences.h"
 #include "tutorial/lair/DynamicSkillTutorialScript.h"
 #include "tutorial/lair/FirstBossDragFeedbackHandler.h"
@@ -143,6 +145,62 @@ void LairTutorialTemplateTypes::Register() {
         .Link("CharSelectionSelectButton", link(&Boss::CharSelectionSelectButton));
     RegisterShop();
     RegisterInventory();
+    RegisterCrafting();
+}
+
+void LairTutorialTemplateTypes::RegisterCrafting() {
+    using Platform::ComponentTypeRegistry;
+    using Platform::Transform;
+    using Crafting = CraftingTutorialScript;
+    auto crafting = ComponentTypeRegistry::Register<Crafting>("CraftingTutorialScript");
+    InterfaceTutorialTemplateFields::Script(crafting)
+        .Link("GenericArrowTransform", [](Crafting& c, Transform& t) { c.GenericArrowTransform = t.GetGameObject(); })
+        .Field("CraftButtonStep", &Crafting::CraftButtonStep)
+        .Field("RecipeLoadingStep", &Crafting::RecipeLoadingStep)
+        .Field("RecipesFilterListPanelStep", &Crafting::RecipesFilterListPanelStep)
+        .Field("RecipesRemainingStep", &Crafting::RecipesRemainingStep)
+        .Field("RecipesSelectItemStep", &Crafting::RecipesSelectItemStep)
+        .Field("RecipesItemSetScreenStep", &Crafting::RecipesItemSetScreenStep)
+        .Field("RecipesItemSetMenu", &Crafting::RecipesItemSetMenu)
+        .Field("RecipeChapterListStep", &Crafting::RecipeChapterListStep)
+        .Field("RecipeItemStatsStep", &Crafting::RecipeItemStatsStep)
+        .Field("RecipeCraftButtonStep", &Crafting::RecipeCraftButtonStep)
+        .Field("CraftMineralSlotsStep", &Crafting::CraftMineralSlotsStep)
+        .Field("CraftMineralListStep", &Crafting::CraftMineralListStep)
+        .Field("CraftGiveMinerals", &Crafting::CraftGiveMinerals)
+        .Field("CraftDragMineralsStep", &Crafting::CraftDragMineralsStep)
+        .Field("CraftItemStatsStep", &Crafting::CraftItemStatsStep)
+        .Field("BackButtonStep", &Crafting::BackButtonStep)
+        .Field("PlayMapButtonStep", &Crafting::PlayMapButtonStep)
+        .Field("SelectWaillingCavernsStep", &Crafting::SelectWaillingCavernsStep)
+        .Field("PlayButton", &Crafting::PlayButton);
+    UI::UIClickAction::RegisterAction("CraftingTutorialScript.CraftButtonPressed", [](Platform::GameObject& target) {
+        if (auto* script = target.GetComponent<Crafting>()) script->CraftButtonPressed();
+    });
+    using References = CraftingTutorialReferences;
+    const auto one = [](Platform::ObjectRef<Platform::GameObject> References::* member) {
+        return [member](References& c, Transform& t) { c.*member = t.GetGameObject(); };
+    };
+    const auto panel = [](Platform::ObjectRef<Platform::UI::Panel> References::* member) {
+        return [member](References& c, Transform& t) { c.*member = t.GetGameObject()->GetComponent<Platform::UI::Panel>(); };
+    };
+    ComponentTypeRegistry::Register<References>("CraftingTutorialReferences")
+        .Link("BossButton", one(&References::BossButton))
+        .Link("RecipesList", one(&References::RecipesList))
+        .Link("RecipesListPanel", panel(&References::RecipesListPanel))
+        .Link("RecipesFilterListPanel", panel(&References::RecipesFilterListPanel))
+        .Link("RecipeSetBonuses", one(&References::RecipeSetBonuses))
+        .Link("RecipeItemStats", one(&References::RecipeItemStats))
+        .Link("RecipeCraftButton", one(&References::RecipeCraftButton))
+        .LinkList("CraftMineralSlots",
+                  [](References& c, const std::vector<Transform*>& list) {
+                      c.CraftMineralSlots.clear();
+                      for (Transform* t : list) c.CraftMineralSlots.emplace_back(t->GetGameObject());
+                  })
+        .Link("CraftMineralList", one(&References::CraftMineralList))
+        .Link("CraftMineralListPanel", panel(&References::CraftMineralListPanel))
+        .Link("CraftItemStats", one(&References::CraftItemStats))
+        .Link("DroppedLevels", one(&References::DroppedLevels));
 }
 
 void LairTutorialTemplateTypes::RegisterInventory() {

@@ -11,6 +11,7 @@ public:
 private:
     static void RegisterShop();
     static void RegisterInventory();
+    static void RegisterCrafting();
 };
 
 }  // namespace Corvane::Tutorials
