@@ -791,6 +791,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the inventory tutorial");
+            if (!player->FinishedCraftingTutorial) {
+                logging->Fail("the rebooted device's player has not finished the crafting tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the crafting tutorial");
             if (!player->FinishedShopTutorial) {
                 logging->Fail("the rebooted device's player has not finished the shop booster tutorial");
                 return false;
@@ -910,7 +915,8 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                       "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level; "
                       "won, the class skills' tutorial led it through its skill tree, two points and an active skill spent, into the second location's level; "
                       "won, and advanced to the second level, the inventory tutorial led it through a piece worn, a cell bought and three pieces of junk sold into "
-                      "that level again; won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
+                      "that level again; won, and advanced to the third level, the crafting tutorial led it through the recipe it gave, its set and the two minerals it gave "
+                      "into a crafted piece and a level; won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
                       "advanced to the ninth level, the item skins tutorial switched the inventory to the skins");
         return;
     }
