@@ -20,6 +20,8 @@
 #include "tutorial/lair/InventoryTutorialScript.h"
 #include "tutorial/lair/ItemSkinsTutorialReferences.h"
 #include "tutorial/lair/ItemSkinsTutorialScript.h"
+#include "tutorial/lair/MineralIntroductionTutorialReferences.h"
+#include "tutorial/lair/MineralIntroductionTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "tutorial/lair/PlayTutorialScript.h"
 #include "tutorial/lair/ShopBoosterTutorialReferences.h"
@@ -201,6 +203,26 @@ void LairTutorialTemplateTypes::RegisterCrafting() {
         .Link("CraftMineralListPanel", panel(&References::CraftMineralListPanel))
         .Link("CraftItemStats", one(&References::CraftItemStats))
         .Link("DroppedLevels", one(&References::DroppedLevels));
+    using Minerals = MineralIntroductionTutorialScript;
+    auto minerals = ComponentTypeRegistry::Register<Minerals>("MineralIntroductionTutorialScript");
+    InterfaceTutorialTemplateFields::Script(minerals)
+        .Field("MapButtonTutorialStepIndex", &Minerals::MapButtonTutorialStepIndex)
+        .Field("WailingCavernsTutorialStepIndex", &Minerals::WailingCavernsTutorialStepIndex)
+        .Field("QuestLootStepIndex", &Minerals::QuestLootStepIndex)
+        .Field("PlayButtonTutorialStepIndex", &Minerals::PlayButtonTutorialStepIndex);
+    UI::UIClickAction::RegisterAction("MineralIntroductionTutorialScript.PlayButtonPressed", [](Platform::GameObject& target) {
+        if (auto* script = target.GetComponent<Minerals>()) script->PlayButtonPressed();
+    });
+    using MineralReferences = MineralIntroductionTutorialReferences;
+    const auto link = [](Platform::ObjectRef<Platform::GameObject> MineralReferences::* member) {
+        return [member](MineralReferences& c, Transform& t) { c.*member = t.GetGameObject(); };
+    };
+    ComponentTypeRegistry::Register<MineralReferences>("MineralIntroductionTutorialReferences")
+        .Link("MapButton", link(&MineralReferences::MapButton))
+        .Link("WailingCavernsButton", link(&MineralReferences::WailingCavernsButton))
+        .Link("QuestLootHolder", link(&MineralReferences::QuestLootHolder))
+        .Link("QuestLootPanel", [](MineralReferences& c, Transform& t) { c.QuestLootPanel = t.GetGameObject()->GetComponent<Platform::UI::Panel>(); })
+        .Link("PlayButton", link(&MineralReferences::PlayButton));
 }
 
 void LairTutorialTemplateTypes::RegisterInventory() {
