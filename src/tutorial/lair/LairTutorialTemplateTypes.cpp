@@ -24,6 +24,8 @@
 #include "tutorial/lair/MineralIntroductionTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "tutorial/lair/PlayTutorialScript.h"
+#include "tutorial/lair/QuestsTutorialReferences.h"
+#include "tutorial/lair/QuestsTutorialScript.h"
 #include "tutorial/lair/ShopBoosterTutorialReferences.h"
 #include "tutorial/lair/ShopBoosterTutorialScript.h"
 #include "ui/UIClickAction.h"
@@ -223,6 +225,29 @@ void LairTutorialTemplateTypes::RegisterCrafting() {
         .Link("QuestLootHolder", link(&MineralReferences::QuestLootHolder))
         .Link("QuestLootPanel", [](MineralReferences& c, Transform& t) { c.QuestLootPanel = t.GetGameObject()->GetComponent<Platform::UI::Panel>(); })
         .Link("PlayButton", link(&MineralReferences::PlayButton));
+    using Quests = QuestsTutorialScript;
+    auto quests = ComponentTypeRegistry::Register<Quests>("QuestsTutorialScript");
+    InterfaceTutorialTemplateFields::Script(quests)
+        .Link("GenericArrowTransform", [](Quests& c, Transform& t) { c.GenericArrowTransform = t.GetGameObject(); })
+        .Field("QuestsButtonTutorialStep", &Quests::QuestsButtonTutorialStep)
+        .Field("DailyRewardsButtonTutorialStep", &Quests::DailyRewardsButtonTutorialStep)
+        .Field("DailyRewardsSelectTutorialStep", &Quests::DailyRewardsSelectTutorialStep)
+        .Field("DailyRewardsCollectButtonTutorialStep", &Quests::DailyRewardsCollectButtonTutorialStep)
+        .Field("DailyRewardsCollectAnimationTutorialStep", &Quests::DailyRewardsCollectAnimationTutorialStep)
+        .Field("AchievementsButtonTutorialStep", &Quests::AchievementsButtonTutorialStep)
+        .Field("BackButtonStep", &Quests::BackButtonStep)
+        .Field("PlayMapButtonStep", &Quests::PlayMapButtonStep)
+        .Field("SelectWaillingCavernsStep", &Quests::SelectWaillingCavernsStep)
+        .Field("PlayButton", &Quests::PlayButton);
+    using QuestReferences = QuestsTutorialReferences;
+    const auto quest = [](Platform::ObjectRef<Platform::GameObject> QuestReferences::* member) {
+        return [member](QuestReferences& c, Transform& t) { c.*member = t.GetGameObject(); };
+    };
+    ComponentTypeRegistry::Register<QuestReferences>("QuestsTutorialReferences")
+        .Link("QuestsButton", quest(&QuestReferences::QuestsButton))
+        .Link("DailyRewardsButton", quest(&QuestReferences::DailyRewardsButton))
+        .Link("DailyRewardsCollectButton", quest(&QuestReferences::DailyRewardsCollectButton))
+        .Link("AchievementsButton", quest(&QuestReferences::AchievementsButton));
 }
 
 void LairTutorialTemplateTypes::RegisterInventory() {
