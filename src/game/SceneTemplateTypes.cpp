@@ -549,6 +549,7 @@ void RegisterLair() {
     Action<Inventory>("InventoryPanel.SellItem", [](auto& p) { p.SellItem(); });
     Action<Inventory>("InventoryPanel.ConfirmSellingItems", [](auto& p) { p.ConfirmSellingItems(); });
     Action<Inventory>("InventoryPanel.CancelSellingItems", [](auto& p) { p.CancelSellingItems(); });
+    Action<Inventory>("InventoryPanel.ToggleSkins", [](auto& p) { p.ToggleSkins(); });
     // The home screen: the VIP tier, the boss's running boosts from their template, the offers button.
     using Home = Lair::BossHomePanel;
     ComponentTypeRegistry::Register<Home>("BossHomePanel")

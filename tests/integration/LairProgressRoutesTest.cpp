@@ -335,6 +335,31 @@ TEST_F(LairProgressRoutesTest, EachLairTutorialsFinishRecordsItsFlagAndABossNotT
     }
 }
 
+// The crafting tutorial gives two of mineral 1 on the client and crafts with them right after its
+// finish: the finish stores them on the server, once, so that craft is let through.
+TEST_F(LairProgressRoutesTest, TheCraftingTutorialsFinishStoresItsTwoMineralsOnce) {
+    const auto held = [&] {
+        for (const auto& [mineral, quantity] : Take().Minerals) {
+            if (mineral == 1) return quantity;
+        }
+        return 0;
+    };
+    const int before = held();
+    const auto finish = [&] {
+        bool answered = false;
+        PlayerService::Instance()->FinishCraftingTutorial(id, bossId, [&] { answered = true; });
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+    };
+    finish();
+    EXPECT_TRUE(LoadPlayer(Device)->FinishedCraftingTutorial);
+    EXPECT_EQ(held(), before + 2);
+    finish();
+    EXPECT_EQ(held(), before + 2) << "a finish sent again gives nothing more";
+    auto craft = Craft(2, 1);
+    craft.MineralsToDiscount->push_back(Stack(1, before + 2));
+    EXPECT_EQ(Post("craft_item", craft)->Status(), 200) << "the craft that follows uses them";
+}
+
 // The shop's tutorial is recorded with a chest of the shop's first booster, free; a finish sent again
 // grants nothing more, and one naming a boss the player does not have is refused.
 TEST_F(LairProgressRoutesTest, TheShopTutorialsFinishGrantsOneBoosterChestOnce) {

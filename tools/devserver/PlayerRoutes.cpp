@@ -7,6 +7,7 @@
 
 #include "net/records/quests_stats/FinishBossForHireTutorialTO.h"
 #include "net/records/quests_stats/FinishCastingTutorialTO.h"
+#include "net/records/inventory/Mineral.h"
 #include "net/records/quests_stats/FinishClassSkillTutorialTO.h"
 #include "net/records/quests_stats/FinishInventoryTutorialTO.h"
 #include "net/records/quests_stats/FinishQuestTutorialTO.h"
@@ -236,6 +237,10 @@ void AddBossAction(Router& router, const std::string& action) {
     });
 }
 
+// The minerals the crafting tutorial gives: two of mineral 1.
+constexpr std::int32_t CraftingTutorialMineralId = 1;
+constexpr std::int32_t CraftingTutorialMinerals = 2;
+
 // A tutorial's finish: its flag on the player, once the boss it names (when it names one) is the
 // player's.
 template <class TRequest>
@@ -314,7 +319,27 @@ void AddLairRoutes(Router& router) {
     // played with, which the flag does not depend on). A boss that is not the player's is refused.
     AddTutorialFinish<TO::Tutorials::FinishClassSkillTutorialTO>(router, "finish_class_skill_tutorial", &POCO::PlayerModel::FinishedClassSkillTutorial);
     AddTutorialFinish<TO::Tutorials::FinishInventoryTutorialTO>(router, "finish_inventory_tutorial", &POCO::PlayerModel::FinishedInventoryTutorial);
-    AddTutorialFinish<TO::Tutorials::FinishCastingTutorialTO>(router, "finish_crafting_tutorial", &POCO::PlayerModel::FinishedCraftingTutorial);
+    // The crafting tutorial gives its two minerals on the client only, then crafts with them: its
+    // finish, sent just before that craft, stores them, once, so the craft is let through.
+    AddPlayerEdit<TO::Tutorials::FinishCastingTutorialTO>(
+        router, "api/player/finish_crafting_tutorial", [](const TO::Tutorials::FinishCastingTutorialTO& request, POCO::PlayerModel& player) {
+            if (FindBoss(player, request.BossId) == nullptr) return false;
+            if (!player.FinishedCraftingTutorial) {
+                if (!player.Minerals) player.Minerals.emplace();
+                std::shared_ptr<POCO::Mineral> held;
+                for (const auto& m : *player.Minerals) {
+                    if (m && m->Id == CraftingTutorialMineralId) held = m;
+                }
+                if (!held) {
+                    held = std::make_shared<POCO::Mineral>();
+                    held->Id = CraftingTutorialMineralId;
+                    player.Minerals->push_back(held);
+                }
+                if (!RecordRules::Add(held->Quantity, CraftingTutorialMinerals)) return false;
+            }
+            player.FinishedCraftingTutorial = true;
+            return true;
+        });
     AddTutorialFinish<TO::Tutorials::FinishRaidTutorialTO>(router, "finish_raid_tutorial", &POCO::PlayerModel::FinishedRaidTutorial);
     AddTutorialFinish<TO::Tutorials::FinishQuestTutorialTO>(router, "finish_quests_tutorial", &POCO::PlayerModel::FinishedQuestsTutorial);
     AddTutorialFinish<TO::Tutorials::FinishBossForHireTutorialTO>(router, "finish_boss_for_hire_tutorial", &POCO::PlayerModel::FinishedBossForHireTutorial);

@@ -5,8 +5,12 @@
 #include <memory>
 #include <optional>
 
+#include "ClassSkillsTutorialRoad.h"
+#include "CraftingTutorialRoad.h"
 #include "FirstBossTutorialRoad.h"
 #include "GuildTutorialRoad.h"
+#include "InventoryTutorialRoad.h"
+#include "ItemSkinsTutorialRoad.h"
 #include "LairTutorialLevels.h"
 #include "LairActionsRoad.h"
 #include "LairRoad.h"
@@ -786,6 +790,21 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the first boss's and the world map's tutorials");
+            if (!player->FinishedClassSkillTutorial) {
+                logging->Fail("the rebooted device's player has not finished the class skills' tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the class skills' tutorial");
+            if (!player->FinishedInventoryTutorial) {
+                logging->Fail("the rebooted device's player has not finished the inventory tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the inventory tutorial");
+            if (!player->FinishedCraftingTutorial) {
+                logging->Fail("the rebooted device's player has not finished the crafting tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the crafting tutorial");
             if (!player->FinishedShopTutorial) {
                 logging->Fail("the rebooted device's player has not finished the shop booster tutorial");
                 return false;
@@ -819,6 +838,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the mode's introduction");
+            if (!player->FinishedItemSkinsTutorial) {
+                logging->Fail("the rebooted device's player has not finished the item skins tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the item skins tutorial");
             return true;
         };
         road.Add(std::move(skipped));
@@ -903,6 +927,22 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                          "the lair to open again"));
         road.Add(TapThen("back to the hub from the lair's first screen", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
                          "the lair's hub"));
+        // The first level won, the lair's entry starts the class skills' tutorial, which ends in the
+        // second location's level.
+        ClassSkillsTutorialRoad::Add(road);
+        AddLevelResults(road);
+        road.Add(TapThen("back to the lair from the class skills' level", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
+                         "the lair to open again"));
+        LairTutorialLevels::AdvanceTo(road, 2);
+        InventoryTutorialRoad::Add(road);
+        AddLevelResults(road);
+        road.Add(TapThen("back to the lair from the inventory tutorial's level", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
+                         "the lair to open again"));
+        LairTutorialLevels::AdvanceTo(road, 3);
+        CraftingTutorialRoad::Add(road);
+        AddLevelResults(road);
+        road.Add(TapThen("back to the lair from the crafting tutorial's level", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
+                         "the lair to open again"));
         LairTutorialLevels::AdvanceTo(road, 5);
         ShopTutorialRoad::Add(road);
         PowerUpTutorialRoad::Add(road);
@@ -921,17 +961,22 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         MailboxTutorialRoad::Add(road);
         road.Add(TapThen("back to the hub from the mailbox", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
                          "the lair's hub"));
+        LairTutorialLevels::AdvanceTo(road, 9);
+        ItemSkinsTutorialRoad::Add(road);
         LairTutorialLevels::AdvanceTo(road, Corvane::Tutorials::TutorialManager::MultiplayerRequirement);
         PvpTutorialRoad::AddIntroduction(road);
         PvpTutorialRoad::AddInterface(road);
         road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
                       "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the first boss's tutorial led the "
                       "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level; "
-                      "won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
+                      "won, the class skills' tutorial led it through its skill tree, two points and an active skill spent, into the second location's level; "
+                      "won, and advanced to the second level, the inventory tutorial led it through a piece worn, a cell bought and three pieces of junk sold into "
+                      "that level again; won, and advanced to the third level, the crafting tutorial led it through the recipe it gave, its set and the two minerals it gave "
+                      "into a crafted piece and a level; won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
                       "the power-up tutorial paid for the throne's power-ups, followed the player into the boss-for-hire popup and started the level, which it won; "
                       "advanced to the seventh level, the optional objectives tutorial opened the first location on the barrels, whose objectives it read, "
                       "and played them; back in the lair, the guild tutorial led it to the guilds and back, and the social hub's mailbox button ran the mailbox tutorial, "
-                      "which collected its message; "
+                      "which collected its message; advanced to the ninth level, the item skins tutorial switched the inventory to the skins; "
                       "advanced to the tenth level, the mode's introduction played its first match from the lair's mode button and opened the mode's lair, "
                       "where the interface tutorial's cage was opened, a formation equipped and a minion picked, until its skill step");
         return;

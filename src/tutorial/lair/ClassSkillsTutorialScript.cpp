@@ -132,6 +132,9 @@ void ClassSkillsTutorialScript::ShowStep(int index, float cooldown) {
     } else if (index == SelectWaillingCavernsStep) {
         StartCoroutine(FindTheNode(index));
     } else if (index == PlayButton) {
+        // The press opens the level before the tutorial ends: opened on the mock, the level would be
+        // one the server never saw, and refuse to pay when won.
+        if (PlayerService* service = PlayerService::Instance()) service->UseMock(false, false);
         Platform::GameObject* play = map != nullptr ? map->PlayButton.Get() : nullptr;
         if (play != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), play, {0, 200, 0}, {0, 225, 0}, 0);
         UI::UIButtonEnhanced* button = references != nullptr ? references->PlayButtonButton.Get() : nullptr;
@@ -160,6 +163,9 @@ void ClassSkillsTutorialScript::ListenForSwitch(Platform::GameObject* button, CV
     _switchingState = state;
     _expectedSubstate = expected;
     state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
+    // A state showing its own panel (the boss screen's home view) switches to a substate without
+    // announcing the start of the switch: its end is heard as well.
+    state->OnSwitchingOutSubstateFinish.Register(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
     _listeningToSwitch = true;
 }
 
@@ -167,7 +173,10 @@ void ClassSkillsTutorialScript::SubstateSwitching(CVUIPanelType, CVUIPanelType n
     // A switch elsewhere keeps the step listening: dropping the handler there would leave the step
     // waiting for a press it can no longer hear.
     if (nextSubstate != _expectedSubstate) return;
-    if (UI::CVUIState* state = _switchingState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
+    if (UI::CVUIState* state = _switchingState.Get()) {
+        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
+        state->OnSwitchingOutSubstateFinish.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
+    }
     _listeningToSwitch = false;
     // The switch comes once: one inside the step's cooldown is held past it, not lost.
     CompleteStep(0.2f);
@@ -300,7 +309,10 @@ void ClassSkillsTutorialScript::FadeHighlight(bool in) {
 
 void ClassSkillsTutorialScript::StopListeningToSwitches() {
     if (UI::CVUIState* state = _switchingState.Get()) {
-        if (_listeningToSwitch) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
+        if (_listeningToSwitch) {
+            state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
+            state->OnSwitchingOutSubstateFinish.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
+        }
         if (_listeningToMapSwitch) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::MapSwitchedIn));
     }
     _listeningToSwitch = _listeningToMapSwitch = false;

@@ -8,10 +8,20 @@
 #include "platform/ui/Texture.h"
 #include "tutorial/lair/ClassSkillsTutorialReferences.h"
 #include "tutorial/lair/ClassSkillsTutorialScript.h"
+#include "tutorial/lair/CraftingTutorialReferences.h"
+#include "tutorial/lair/CraftingTutorialScript.h"
+#include "tutorial/lair/DynamicSkillTutorialReferences.h"
+#include "tutorial/lair/DynamicSkillTutorialScript.h"
 #include "tutorial/lair/FirstBossDragFeedbackHandler.h"
 #include "ui/UIButtonEnhanced.h"
 #include "tutorial/lair/FirstBossReferences.h"
 #include "tutorial/lair/FirstBossTutorialScript.h"
+#include "tutorial/lair/InventoryTutorialReferences.h"
+#include "tutorial/lair/InventoryTutorialScript.h"
+#include "tutorial/lair/ItemSkinsTutorialReferences.h"
+#include "tutorial/lair/ItemSkinsTutorialScript.h"
+#include "tutorial/lair/MineralIntroductionTutorialReferences.h"
+#include "tutorial/lair/MineralIntroductionTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "tutorial/lair/GuildRaidTutorialReferences.h"
 #include "tutorial/lair/GuildRaidTutorialScript.h"
@@ -23,6 +33,8 @@
 #include "tutorial/lair/OptionalObjectivesTutorialScript.h"
 #include "tutorial/lair/PlayTutorialScript.h"
 #include "tutorial/lair/PowerUpBossForHireTutorialScript.h"
+#include "tutorial/lair/QuestsTutorialReferences.h"
+#include "tutorial/lair/QuestsTutorialScript.h"
 #include "tutorial/lair/ShopBoosterTutorialReferences.h"
 #include "tutorial/lair/ShopBoosterTutorialScript.h"
 #include "ui/UIClickAction.h"
@@ -102,6 +114,12 @@ void LairTutorialTemplateTypes::Register() {
         .Link("PlayButtonButton", button(&SkillReferences::PlayButtonButton))
         .Link("LairWorldMapState", one(&SkillReferences::LairWorldMapState))
         .Link("MapButtonInnerButton", button(&SkillReferences::MapButtonInnerButton));
+    auto dynamicSkill = ComponentTypeRegistry::Register<DynamicSkillTutorialScript>("DynamicSkillTutorialScript");
+    InterfaceTutorialTemplateFields::Script(dynamicSkill);
+    ComponentTypeRegistry::Register<DynamicSkillTutorialReferences>("DynamicSkillTutorialReferences")
+        .Field("SkillItemIndex", &DynamicSkillTutorialReferences::SkillItemIndex)
+        .Field("SkillButtonName", &DynamicSkillTutorialReferences::SkillButtonName)
+        .Field("BallArrowItemIndex", &DynamicSkillTutorialReferences::BallArrowItemIndex);
     auto firstBoss = ComponentTypeRegistry::Register<FirstBossTutorialScript>("FirstBossTutorialScript");
     InterfaceTutorialTemplateFields::Script(firstBoss)
         .Link("RaceInputBlocker", [](FirstBossTutorialScript& c, Transform& t) { c.RaceInputBlocker = t.GetGameObject(); })
@@ -143,6 +161,8 @@ void LairTutorialTemplateTypes::Register() {
     RegisterOptionalObjectives();
     RegisterMailbox();
     RegisterGuild();
+    RegisterInventory();
+    RegisterCrafting();
 }
 
 void LairTutorialTemplateTypes::RegisterGuild() {
@@ -222,6 +242,157 @@ void LairTutorialTemplateTypes::RegisterPowerUps() {
     UI::UIClickAction::RegisterAction("PowerUpBossForHireTutorialScript.OnPowerUpNext", [](Platform::GameObject& target) {
         if (auto* script = target.GetComponent<PowerUps>()) script->OnPowerUpNext();
     });
+}
+
+void LairTutorialTemplateTypes::RegisterCrafting() {
+    using Platform::ComponentTypeRegistry;
+    using Platform::Transform;
+    using Crafting = CraftingTutorialScript;
+    auto crafting = ComponentTypeRegistry::Register<Crafting>("CraftingTutorialScript");
+    InterfaceTutorialTemplateFields::Script(crafting)
+        .Link("GenericArrowTransform", [](Crafting& c, Transform& t) { c.GenericArrowTransform = t.GetGameObject(); })
+        .Field("CraftButtonStep", &Crafting::CraftButtonStep)
+        .Field("RecipeLoadingStep", &Crafting::RecipeLoadingStep)
+        .Field("RecipesFilterListPanelStep", &Crafting::RecipesFilterListPanelStep)
+        .Field("RecipesRemainingStep", &Crafting::RecipesRemainingStep)
+        .Field("RecipesSelectItemStep", &Crafting::RecipesSelectItemStep)
+        .Field("RecipesItemSetScreenStep", &Crafting::RecipesItemSetScreenStep)
+        .Field("RecipesItemSetMenu", &Crafting::RecipesItemSetMenu)
+        .Field("RecipeChapterListStep", &Crafting::RecipeChapterListStep)
+        .Field("RecipeItemStatsStep", &Crafting::RecipeItemStatsStep)
+        .Field("RecipeCraftButtonStep", &Crafting::RecipeCraftButtonStep)
+        .Field("CraftMineralSlotsStep", &Crafting::CraftMineralSlotsStep)
+        .Field("CraftMineralListStep", &Crafting::CraftMineralListStep)
+        .Field("CraftGiveMinerals", &Crafting::CraftGiveMinerals)
+        .Field("CraftDragMineralsStep", &Crafting::CraftDragMineralsStep)
+        .Field("CraftItemStatsStep", &Crafting::CraftItemStatsStep)
+        .Field("BackButtonStep", &Crafting::BackButtonStep)
+        .Field("PlayMapButtonStep", &Crafting::PlayMapButtonStep)
+        .Field("SelectWaillingCavernsStep", &Crafting::SelectWaillingCavernsStep)
+        .Field("PlayButton", &Crafting::PlayButton);
+    UI::UIClickAction::RegisterAction("CraftingTutorialScript.CraftButtonPressed", [](Platform::GameObject& target) {
+        if (auto* script = target.GetComponent<Crafting>()) script->CraftButtonPressed();
+    });
+    using References = CraftingTutorialReferences;
+    const auto one = [](Platform::ObjectRef<Platform::GameObject> References::* member) {
+        return [member](References& c, Transform& t) { c.*member = t.GetGameObject(); };
+    };
+    const auto panel = [](Platform::ObjectRef<Platform::UI::Panel> References::* member) {
+        return [member](References& c, Transform& t) { c.*member = t.GetGameObject()->GetComponent<Platform::UI::Panel>(); };
+    };
+    ComponentTypeRegistry::Register<References>("CraftingTutorialReferences")
+        .Link("BossButton", one(&References::BossButton))
+        .Link("RecipesList", one(&References::RecipesList))
+        .Link("RecipesListPanel", panel(&References::RecipesListPanel))
+        .Link("RecipesFilterListPanel", panel(&References::RecipesFilterListPanel))
+        .Link("RecipeSetBonuses", one(&References::RecipeSetBonuses))
+        .Link("RecipeItemStats", one(&References::RecipeItemStats))
+        .Link("RecipeCraftButton", one(&References::RecipeCraftButton))
+        .LinkList("CraftMineralSlots",
+                  [](References& c, const std::vector<Transform*>& list) {
+                      c.CraftMineralSlots.clear();
+                      for (Transform* t : list) c.CraftMineralSlots.emplace_back(t->GetGameObject());
+                  })
+        .Link("CraftMineralList", one(&References::CraftMineralList))
+        .Link("CraftMineralListPanel", panel(&References::CraftMineralListPanel))
+        .Link("CraftItemStats", one(&References::CraftItemStats))
+        .Link("DroppedLevels", one(&References::DroppedLevels));
+    using Minerals = MineralIntroductionTutorialScript;
+    auto minerals = ComponentTypeRegistry::Register<Minerals>("MineralIntroductionTutorialScript");
+    InterfaceTutorialTemplateFields::Script(minerals)
+        .Field("MapButtonTutorialStepIndex", &Minerals::MapButtonTutorialStepIndex)
+        .Field("WailingCavernsTutorialStepIndex", &Minerals::WailingCavernsTutorialStepIndex)
+        .Field("QuestLootStepIndex", &Minerals::QuestLootStepIndex)
+        .Field("PlayButtonTutorialStepIndex", &Minerals::PlayButtonTutorialStepIndex);
+    UI::UIClickAction::RegisterAction("MineralIntroductionTutorialScript.PlayButtonPressed", [](Platform::GameObject& target) {
+        if (auto* script = target.GetComponent<Minerals>()) script->PlayButtonPressed();
+    });
+    using MineralReferences = MineralIntroductionTutorialReferences;
+    const auto link = [](Platform::ObjectRef<Platform::GameObject> MineralReferences::* member) {
+        return [member](MineralReferences& c, Transform& t) { c.*member = t.GetGameObject(); };
+    };
+    ComponentTypeRegistry::Register<MineralReferences>("MineralIntroductionTutorialReferences")
+        .Link("MapButton", link(&MineralReferences::MapButton))
+        .Link("WailingCavernsButton", link(&MineralReferences::WailingCavernsButton))
+        .Link("QuestLootHolder", link(&MineralReferences::QuestLootHolder))
+        .Link("QuestLootPanel", [](MineralReferences& c, Transform& t) { c.QuestLootPanel = t.GetGameObject()->GetComponent<Platform::UI::Panel>(); })
+        .Link("PlayButton", link(&MineralReferences::PlayButton));
+    using Quests = QuestsTutorialScript;
+    auto quests = ComponentTypeRegistry::Register<Quests>("QuestsTutorialScript");
+    InterfaceTutorialTemplateFields::Script(quests)
+        .Link("GenericArrowTransform", [](Quests& c, Transform& t) { c.GenericArrowTransform = t.GetGameObject(); })
+        .Field("QuestsButtonTutorialStep", &Quests::QuestsButtonTutorialStep)
+        .Field("DailyRewardsButtonTutorialStep", &Quests::DailyRewardsButtonTutorialStep)
+        .Field("DailyRewardsSelectTutorialStep", &Quests::DailyRewardsSelectTutorialStep)
+        .Field("DailyRewardsCollectButtonTutorialStep", &Quests::DailyRewardsCollectButtonTutorialStep)
+        .Field("DailyRewardsCollectAnimationTutorialStep", &Quests::DailyRewardsCollectAnimationTutorialStep)
+        .Field("AchievementsButtonTutorialStep", &Quests::AchievementsButtonTutorialStep)
+        .Field("BackButtonStep", &Quests::BackButtonStep)
+        .Field("PlayMapButtonStep", &Quests::PlayMapButtonStep)
+        .Field("SelectWaillingCavernsStep", &Quests::SelectWaillingCavernsStep)
+        .Field("PlayButton", &Quests::PlayButton);
+    using QuestReferences = QuestsTutorialReferences;
+    const auto quest = [](Platform::ObjectRef<Platform::GameObject> QuestReferences::* member) {
+        return [member](QuestReferences& c, Transform& t) { c.*member = t.GetGameObject(); };
+    };
+    ComponentTypeRegistry::Register<QuestReferences>("QuestsTutorialReferences")
+        .Link("QuestsButton", quest(&QuestReferences::QuestsButton))
+        .Link("DailyRewardsButton", quest(&QuestReferences::DailyRewardsButton))
+        .Link("DailyRewardsCollectButton", quest(&QuestReferences::DailyRewardsCollectButton))
+        .Link("AchievementsButton", quest(&QuestReferences::AchievementsButton));
+}
+
+void LairTutorialTemplateTypes::RegisterInventory() {
+    using Platform::ComponentTypeRegistry;
+    using Platform::Transform;
+    using Inventory = InventoryTutorialScript;
+    auto inventory = ComponentTypeRegistry::Register<Inventory>("InventoryTutorialScript");
+    InterfaceTutorialTemplateFields::Script(inventory)
+        .Link("GenericArrowTransform", [](Inventory& c, Transform& t) { c.GenericArrowTransform = t.GetGameObject(); })
+        .Field("BossButtonTutorialStepIndex", &Inventory::BossButtonTutorialStepIndex)
+        .Field("InventoryButtonTutorialStepIndex", &Inventory::InventoryButtonTutorialStepIndex)
+        .Field("BossFrameTutorialStepIndex", &Inventory::BossFrameTutorialStepIndex)
+        .Field("StatsFrameTutorialStepIndex", &Inventory::StatsFrameTutorialStepIndex)
+        .Field("ItemListTutorialStepIndex", &Inventory::ItemListTutorialStepIndex)
+        .Field("SelectItemTutorialStepIndex", &Inventory::SelectItemTutorialStepIndex)
+        .Field("EquipItemTutorialStepIndex", &Inventory::EquipItemTutorialStepIndex)
+        .Field("ExpandInventoryTutorialStepIndex", &Inventory::ExpandInventoryTutorialStepIndex)
+        .Field("ExpandInventoryConfirmTutorialStepIndex", &Inventory::ExpandInventoryConfirmTutorialStepIndex)
+        .Field("GiveScrapsTutorialStepIndex", &Inventory::GiveScrapsTutorialStepIndex)
+        .Field("StartSellingTutorialStepIndex", &Inventory::StartSellingTutorialStepIndex)
+        .Field("SelectSellingItemsTutorialStepIndex", &Inventory::SelectSellingItemsTutorialStepIndex)
+        .Field("ConfirmSellingTutorialStepIndex", &Inventory::ConfirmSellingTutorialStepIndex)
+        .Field("ConfirmPopupSellingTutorialStepIndex", &Inventory::ConfirmPopupSellingTutorialStepIndex)
+        .Field("FinalInventoryStep", &Inventory::FinalInventoryStep)
+        .Field("BackButtonStep", &Inventory::BackButtonStep)
+        .Field("PlayMapButtonStep", &Inventory::PlayMapButtonStep)
+        .Field("SelectWaillingCavernsStep", &Inventory::SelectWaillingCavernsStep)
+        .Field("PlayButton", &Inventory::PlayButton);
+    using References = InventoryTutorialReferences;
+    const auto one = [](Platform::ObjectRef<Platform::GameObject> References::* member) {
+        return [member](References& c, Transform& t) { c.*member = t.GetGameObject(); };
+    };
+    ComponentTypeRegistry::Register<References>("InventoryTutorialReferences")
+        .LinkList("BossButton",
+                  [](References& c, const std::vector<Transform*>& list) {
+                      c.BossButton.clear();
+                      for (Transform* t : list) c.BossButton.emplace_back(t->GetGameObject());
+                  })
+        .Link("InventoryButton", one(&References::InventoryButton))
+        .Link("BossFrameWindow", one(&References::BossFrameWindow))
+        .Link("StatsFrameWindow", one(&References::StatsFrameWindow))
+        .Link("InventoryFrameWindow", one(&References::InventoryFrameWindow))
+        .LinkList("InventoryFramePanels",
+                  [](References& c, const std::vector<Transform*>& list) {
+                      c.InventoryFramePanels.clear();
+                      for (Transform* t : list) c.InventoryFramePanels.emplace_back(t->GetGameObject()->GetComponent<Platform::UI::Panel>());
+                  })
+        .Link("SellingStartButton", one(&References::SellingStartButton))
+        .Link("SellingConfirmButton", one(&References::SellingConfirmButton));
+    auto skins = ComponentTypeRegistry::Register<ItemSkinsTutorialScript>("ItemSkinsTutorialScript");
+    InterfaceTutorialTemplateFields::Script(skins).Field("ToggleSkinsIndex", &ItemSkinsTutorialScript::ToggleSkinsIndex);
+    ComponentTypeRegistry::Register<ItemSkinsTutorialReferences>("ItemSkinsTutorialReferences")
+        .Link("ItemSkinsButtonContainer", [](ItemSkinsTutorialReferences& c, Transform& t) { c.ItemSkinsButtonContainer = t.GetGameObject(); });
 }
 
 void LairTutorialTemplateTypes::RegisterShop() {

@@ -14,6 +14,8 @@ private:
     static void RegisterOptionalObjectives();
     static void RegisterMailbox();
     static void RegisterGuild();
+    static void RegisterInventory();
+    static void RegisterCrafting();
 };
 
 }  // namespace Corvane::Tutorials

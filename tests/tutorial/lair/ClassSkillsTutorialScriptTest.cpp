@@ -23,6 +23,7 @@
 #include "screens/lair/ClassSkillsPanel.h"
 #include "screens/lair/NavigationBarButton.h"
 #include "support/ServicePipelineFixture.h"
+#include "tutorial/TutorialScriptFixture.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/lair/ClassSkillsTutorialReferences.h"
@@ -40,11 +41,10 @@ using Corvane::Tutorials::TutorialManager;
 using Corvane::UI::CVUIPanelType;
 using Platform::GameObject;
 
-class ClassSkillsTutorialScriptTest : public TestSupport::ServicePipelineFixture {
+class ClassSkillsTutorialScriptTest : public TestSupport::TutorialScriptFixture<TestSupport::ServicePipelineFixture> {
 protected:
     void SetUp() override {
-        ServicePipelineFixture::SetUp();
-        TutorialManager::Current = &manager;
+        TutorialScriptFixture::SetUp();
         handler = GameObject::Create("PlayerHandler")->AddComponent<PlayerHandler>();
         handler->Player->Id = "me";
         auto boss = std::make_shared<Corvane::Units::Items::BossInformation>();
@@ -69,10 +69,8 @@ protected:
         references = holder;
     }
     void TearDown() override {
-        manager.Release();
-        TutorialManager::Current = nullptr;
         PlayerHandler::SetInstance(nullptr);
-        ServicePipelineFixture::TearDown();
+        TutorialScriptFixture::TearDown();
     }
 
     // A lair button; one given a state switches it, as the lair's navigation bar buttons do.
@@ -85,36 +83,12 @@ protected:
 
     // The default indexes, a step each, and the tutorial's arrows.
     ClassSkillsTutorialScript* MakeScript() {
-        GameObject* root = GameObject::Create("ClassSkillsTutorial");
-        GameObject* highlight = GameObject::Create("Highlight");
-        highlight->GetTransform().SetParent(&root->GetTransform());
-        const auto arrow = [root](const char* name) {
-            GameObject* object = GameObject::Create(name);
-            object->GetTransform().SetParent(&root->GetTransform());
-            object->SetActive(false);
-            return object;
-        };
-        root->SetActive(false);
-        auto* script = root->AddComponent<ClassSkillsTutorialScript>();
-        script->Items = std::vector<InterfaceTutorialScriptItem>(17);
-        script->HighlightPanel = highlight;
-        script->UnlockButtonArrow = arrow("UnlockButtonArrow");
-        script->PassiveHilightArrow = arrow("PassiveHilightArrow");
-        script->ActiveSkillArrow = arrow("ActiveSkillArrow");
-        script->GenericArrowTransform = arrow("GenericArrow");
-        root->SetActive(true);
-        return script;
-    }
-    static void Wait(float seconds) { TestSupport::EngineFixture::Step(Platform::Mathf::CeilToInt(seconds / DefaultDt)); }
-    static void To(ClassSkillsTutorialScript* script, int step) {
-        if (script->GetCurrentStep() < 0) {
-            script->RunTutorial();
-            Wait(script->InitialTutorialDelay + 1.0f);
-        }
-        while (script->GetCurrentStep() < step) {
-            script->NextStep(0.2f);
-            Wait(1.0f);
-        }
+        return TutorialScriptFixture::MakeScript<ClassSkillsTutorialScript>("ClassSkillsTutorial", 17, [](ClassSkillsTutorialScript& script, GameObject& root) {
+            script.UnlockButtonArrow = InactiveChild(root, "UnlockButtonArrow");
+            script.PassiveHilightArrow = InactiveChild(root, "PassiveHilightArrow");
+            script.ActiveSkillArrow = InactiveChild(root, "ActiveSkillArrow");
+            script.GenericArrowTransform = InactiveChild(root, "GenericArrow");
+        });
     }
     // The panel's events as the tree raises them after the mock's answers.
     void Buy(int skillId) {
@@ -137,7 +111,6 @@ protected:
         return object != nullptr && object->ActiveSelf();
     }
 
-    TutorialManager manager;
     PlayerHandler* handler = nullptr;
     Corvane::UI::CVUIState* lairState = nullptr;
     Corvane::UI::CVUIState* bossState = nullptr;
@@ -171,6 +144,41 @@ TEST_F(ClassSkillsTutorialScriptTest, TheLairButtonStepsAdvanceOnlyOnTheirOwnSwi
         Wait(1.0f);
         EXPECT_EQ(script->GetCurrentStep(), row.step + 1);
     }
+}
+
+// The boss screen shows its home view as its own panel: its switch to the tree announces only its
+// end. A switch announcing both moves the tutorial on once.
+TEST_F(ClassSkillsTutorialScriptTest, TheSkillTreeStepAdvancesOnceOnTheSwitchsEndAloneOrWithItsStart) {
+    struct Case {
+        const char* Name;
+        bool announcesStart;
+    };
+    const Case cases[] = {{"from the boss screen's home view", false}, {"from another substate", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClassSkillsTutorialScript* script = MakeScript();
+        To(script, 2);
+        ASSERT_EQ(script->GetCurrentStep(), 2);
+        bossState->OnSwitchingOutSubstateFinish.Call(CVUIPanelType::None, CVUIPanelType::LairBossInventory);
+        Wait(1.0f);
+        EXPECT_EQ(script->GetCurrentStep(), 2) << "a switch's end elsewhere keeps the step";
+        if (c.announcesStart) bossState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::LairBossInventory, CVUIPanelType::LairBossClassSkills);
+        bossState->OnSwitchingOutSubstateFinish.Call(CVUIPanelType::None, CVUIPanelType::LairBossClassSkills);
+        Wait(1.0f);
+        EXPECT_EQ(script->GetCurrentStep(), 3);
+        Platform::Object::DestroyImmediate(script->GetGameObject());
+    }
+}
+
+// The play press opens the level before the tutorial ends: the opening must reach the server, which
+// pays the level only when it saw it opened.
+TEST_F(ClassSkillsTutorialScriptTest, ThePlayStepSwitchesTheMockOffBeforeThePressOpensTheLevel) {
+    ClassSkillsTutorialScript* script = MakeScript();
+    To(script, 15);
+    EXPECT_TRUE(Assets::Scripts::Service::PlayerService::Instance()->Mock());
+    To(script, 16);
+    EXPECT_FALSE(Assets::Scripts::Service::PlayerService::Instance()->Mock());
+    EXPECT_FALSE(script->Finished());
 }
 
 TEST_F(ClassSkillsTutorialScriptTest, TheSecondPassivePurchaseAdvancesAndTheLearnArrowShowsOnEachSelectionUntilTheUnlock) {

@@ -18,6 +18,7 @@
 #include "screens/lair/ClassSelectionPanel.h"
 #include "screens/lair/RaceSelectionPanel.h"
 #include "support/ServicePipelineFixture.h"
+#include "tutorial/TutorialScriptFixture.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/lair/FirstBossReferences.h"
 #include "tutorial/lair/FirstBossTutorialScript.h"
@@ -35,11 +36,10 @@ using Corvane::Units::UnitClassNew;
 using Corvane::Units::UnitRace;
 using Platform::GameObject;
 
-class FirstBossTutorialScriptTest : public TestSupport::ServicePipelineFixture {
+class FirstBossTutorialScriptTest : public TestSupport::TutorialScriptFixture<TestSupport::ServicePipelineFixture> {
 protected:
     void SetUp() override {
-        ServicePipelineFixture::SetUp();
-        TutorialManager::Current = &manager;
+        TutorialScriptFixture::SetUp();
         handler = GameObject::Create("PlayerHandler")->AddComponent<PlayerHandler>();
         handler->Player->Id = "me";
         PlayerHandler::SetInstance(handler);
@@ -60,10 +60,8 @@ protected:
         references = holder;
     }
     void TearDown() override {
-        manager.Release();
-        TutorialManager::Current = nullptr;
         PlayerHandler::SetInstance(nullptr);
-        ServicePipelineFixture::TearDown();
+        TutorialScriptFixture::TearDown();
     }
 
     static GameObject* Button(const char* name, GameObject* parent) {
@@ -74,45 +72,19 @@ protected:
 
     // The shipped template's indexes unless a case moves the race select step.
     FirstBossTutorialScript* MakeScript(int selectRace = 3) {
-        GameObject* root = GameObject::Create("FirstBossTutorial");
-        GameObject* highlight = GameObject::Create("Highlight");
-        highlight->GetTransform().SetParent(&root->GetTransform());
-        GameObject* raceBlocker = GameObject::Create("RaceInputBlocker");
-        raceBlocker->GetTransform().SetParent(&root->GetTransform());
-        raceBlocker->SetActive(false);
-        GameObject* classBlocker = GameObject::Create("ClassInputBlocker");
-        classBlocker->GetTransform().SetParent(&root->GetTransform());
-        classBlocker->SetActive(false);
-        root->SetActive(false);
-        auto* script = root->AddComponent<FirstBossTutorialScript>();
-        script->Items = std::vector<InterfaceTutorialScriptItem>(8);
-        script->HighlightPanel = highlight;
-        script->RaceInputBlocker = raceBlocker;
-        script->ClassInputBlocker = classBlocker;
-        script->NavigateRaceTutorialIndex = 1;
-        script->SelectRaceTutorialIndex = selectRace;
-        script->SelectClassTutorialIndex = 5;
-        script->NameCreationTutorialIndex = 6;
-        script->CharSelectionTutorialIndex = 7;
-        root->SetActive(true);
-        return script;
-    }
-    static void Wait(float seconds) { TestSupport::EngineFixture::Step(Platform::Mathf::CeilToInt(seconds / DefaultDt)); }
-    // Past the first step's delay and cooldown, then next presses until the step, each step settled.
-    static void To(FirstBossTutorialScript* script, int step) {
-        if (script->GetCurrentStep() < 0) {
-            script->RunTutorial();
-            Wait(script->InitialTutorialDelay + 1.0f);
-        }
-        while (script->GetCurrentStep() < step) {
-            script->NextStep(0.2f);
-            Wait(1.0f);
-        }
+        return TutorialScriptFixture::MakeScript<FirstBossTutorialScript>("FirstBossTutorial", 8, [selectRace](FirstBossTutorialScript& script, GameObject& root) {
+            script.RaceInputBlocker = InactiveChild(root, "RaceInputBlocker");
+            script.ClassInputBlocker = InactiveChild(root, "ClassInputBlocker");
+            script.NavigateRaceTutorialIndex = 1;
+            script.SelectRaceTutorialIndex = selectRace;
+            script.SelectClassTutorialIndex = 5;
+            script.NameCreationTutorialIndex = 6;
+            script.CharSelectionTutorialIndex = 7;
+        });
     }
     void AnswerOk() { transport->Enqueue(Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{}))); }
     GameObject* Find(const char* name) const { return GameObject::Find(name); }
 
-    TutorialManager manager;
     PlayerHandler* handler = nullptr;
     Corvane::Lair::RaceSelectionPanel* races = nullptr;
     Corvane::Lair::ClassSelectionPanel* classes = nullptr;

@@ -12,7 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/math/Mathf.h"
 #include "screens/lair/NavigationBarButton.h"
-#include "support/EngineFixture.h"
+#include "tutorial/TutorialScriptFixture.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "tutorial/lair/PlayTutorialScript.h"
@@ -29,11 +29,10 @@ using Corvane::Tutorials::TutorialManager;
 using Corvane::UI::CVUIPanelType;
 using Platform::GameObject;
 
-class PlayTutorialScriptTest : public TestSupport::EngineFixture {
+class PlayTutorialScriptTest : public TestSupport::TutorialScriptFixture<> {
 protected:
     void SetUp() override {
-        TestSupport::EngineFixture::SetUp();
-        TutorialManager::Current = &manager;
+        TutorialScriptFixture::SetUp();
         GameObject* lair = GameObject::Create("Lair");
         state = lair->AddComponent<Corvane::UI::CVUIState>();
         mapButton = GameObject::Create("WorldMapButton");
@@ -43,27 +42,17 @@ protected:
         holder->AddComponent<PlayTutorialReferences>()->MapButton = mapButton;
     }
     void TearDown() override {
-        manager.Release();
-        TutorialManager::Current = nullptr;
         PlayerService::ResetInstance();
-        TestSupport::EngineFixture::TearDown();
+        TutorialScriptFixture::TearDown();
     }
 
     // The greeting, the map step and the node step.
     PlayTutorialScript* MakeScript() {
-        GameObject* root = GameObject::Create("PlayTutorial");
-        GameObject* highlight = GameObject::Create("Highlight");
-        highlight->GetTransform().SetParent(&root->GetTransform());
-        root->SetActive(false);
-        auto* script = root->AddComponent<PlayTutorialScript>();
-        script->Items = std::vector<InterfaceTutorialScriptItem>(3);
-        script->HighlightPanel = highlight;
-        script->MapButtonTutorialStepIndex = 1;
-        script->HowlingWoodsTutorialStepIndex = 2;
-        root->SetActive(true);
-        return script;
+        return TutorialScriptFixture::MakeScript<PlayTutorialScript>("PlayTutorial", 3, [](PlayTutorialScript& script, GameObject&) {
+            script.MapButtonTutorialStepIndex = 1;
+            script.HowlingWoodsTutorialStepIndex = 2;
+        });
     }
-    static void Wait(float seconds) { TestSupport::EngineFixture::Step(Platform::Mathf::CeilToInt(seconds / DefaultDt)); }
     void Switch(CVUIPanelType to) { state->OnSwitchingOutSubstateStart.Call(CVUIPanelType::LairHub, to); }
 
     // Past the first step's delay and cooldown, then on to the map step.
@@ -73,7 +62,6 @@ protected:
         script->NextStep(0.2f);
     }
 
-    TutorialManager manager;
     Corvane::UI::CVUIState* state = nullptr;
     GameObject* mapButton = nullptr;
 };

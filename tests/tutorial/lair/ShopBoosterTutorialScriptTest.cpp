@@ -25,6 +25,7 @@
 #include "player/model/Player.h"
 #include "screens/lair/NavigationBarButton.h"
 #include "support/ServicePipelineFixture.h"
+#include "tutorial/TutorialScriptFixture.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/lair/ClassSkillsTutorialReferences.h"
 #include "tutorial/lair/ShopBoosterTutorialReferences.h"
@@ -50,11 +51,10 @@ GameObject* Child(GameObject* parent, const char* name) {
     return object;
 }
 
-class ShopBoosterTutorialScriptTest : public TestSupport::ServicePipelineFixture {
+class ShopBoosterTutorialScriptTest : public TestSupport::TutorialScriptFixture<TestSupport::ServicePipelineFixture> {
 protected:
     void SetUp() override {
-        ServicePipelineFixture::SetUp();
-        TutorialManager::Current = &manager;
+        TutorialScriptFixture::SetUp();
         handler = GameObject::Create("PlayerHandler")->AddComponent<PlayerHandler>();
         handler->Player->Id = "me";
         auto boss = std::make_shared<Corvane::Units::Items::BossInformation>();
@@ -87,46 +87,25 @@ protected:
             holder->BackButton.Get();
     }
     void TearDown() override {
-        manager.Release();
-        TutorialManager::Current = nullptr;
         PlayerHandler::SetInstance(nullptr);
         Corvane::UI::CVUIStateMachine::SetInstance(nullptr);
-        ServicePipelineFixture::TearDown();
+        TutorialScriptFixture::TearDown();
     }
 
     // The indexes the shipped template sets: a reward step between the purchase and the offers.
     ShopBoosterTutorialScript* MakeScript() {
-        GameObject* root = GameObject::Create("ShopBoosterTutorial");
-        GameObject* highlight = Child(root, "Highlight");
-        GameObject* arrow = Child(root, "GenericArrow");
-        arrow->SetActive(false);
-        root->SetActive(false);
-        auto* script = root->AddComponent<ShopBoosterTutorialScript>();
-        script->Items = std::vector<InterfaceTutorialScriptItem>(17);
-        script->HighlightPanel = highlight;
-        script->GenericArrowTransform = arrow;
-        script->OpenOfferIndex = 7;
-        script->BackButtonIndex = 9;
-        script->VipButtonIndex = 10;
-        script->VIPBarIndex = 11;
-        script->VIPDailyIndex = 12;
-        script->VIPBenefitsIndex = 13;
-        script->BackButtonStep = 14;
-        script->PlayMapButtonStep = 15;
-        script->SelectWaillingCavernsStep = 16;
-        root->SetActive(true);
-        return script;
-    }
-    static void Wait(float seconds) { TestSupport::EngineFixture::Step(Platform::Mathf::CeilToInt(seconds / DefaultDt)); }
-    static void To(ShopBoosterTutorialScript* script, int step) {
-        if (script->GetCurrentStep() < 0) {
-            script->RunTutorial();
-            Wait(script->InitialTutorialDelay + 1.0f);
-        }
-        while (script->GetCurrentStep() < step) {
-            script->NextStep(0.2f);
-            Wait(1.0f);
-        }
+        return TutorialScriptFixture::MakeScript<ShopBoosterTutorialScript>("ShopBoosterTutorial", 17, [](ShopBoosterTutorialScript& script, GameObject& root) {
+            script.GenericArrowTransform = InactiveChild(root, "GenericArrow");
+            script.OpenOfferIndex = 7;
+            script.BackButtonIndex = 9;
+            script.VipButtonIndex = 10;
+            script.VIPBarIndex = 11;
+            script.VIPDailyIndex = 12;
+            script.VIPBenefitsIndex = 13;
+            script.BackButtonStep = 14;
+            script.PlayMapButtonStep = 15;
+            script.SelectWaillingCavernsStep = 16;
+        });
     }
     // A gold booster at that price, selected in a booster section of its own.
     Corvane::GUI::Panels::ShopBoostersPanel* BoostersWith(int priceSoft) {
@@ -146,7 +125,6 @@ protected:
     }
     void AnswerReward() { transport->Enqueue(Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::RewardInfo{}))); }
 
-    TutorialManager manager;
     PlayerHandler* handler = nullptr;
     Corvane::UI::CVUIStateMachine* machine = nullptr;
     Corvane::UI::CVUIState* lairState = nullptr;

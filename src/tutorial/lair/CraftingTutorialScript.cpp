@@ -1,0 +1,430 @@
+#include "tutorial/lair/CraftingTutorialScript.h"
+
+#include <string>
+
+#include "app/config/MiscConfiguration.h"
+#include "core/registry/Alias.h"
+#include "items/ItemCollectionAsset.h"
+#include "items/bosses/BossInformation.h"
+#include "items/minerals/AlloyUtil.h"
+#include "net/service/PlayerService.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/ui/Panel.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "player/platform/CVAnalytics.h"
+#include "screens/lair/items/CraftPanel.h"
+#include "screens/lair/items/RequestSelectedSetPopup.h"
+#include "screens/lair/items/SchematicsPanel.h"
+#include "screens/map/worldmap/MapController.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/TutorialUtil.h"
+#include "tutorial/lair/LairSwitchingState.h"
+#include "ui/CVUIState.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace Corvane::Tutorials {
+
+namespace {
+
+using Analytics::CVAnalytics;
+using Analytics::CVAnalyticsEventType;
+using Assets::Scripts::Service::PlayerService;
+using Lair::Items::CraftPanel;
+using Lair::Items::SchematicsPanel;
+using UI::CVUIPanelType;
+using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
+using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
+using SetEvent = Corvane::Gameplay::Callbacks::Action<const Units::Items::EquipmentSetAsset*, Units::Items::EquipmentSlot, Units::UnitSpec>;
+using Script = CraftingTutorialScript;
+
+const std::string EventName = std::string("Tutorial - ") + std::string(CraftingTutorialScript::VersionId);
+
+void SetActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
+    if (Platform::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+}  // namespace
+
+void CraftingTutorialScript::RemapReferences(const Platform::CloneMap& map) {
+    InterfaceTutorialScript::RemapReferences(map);
+    GenericArrowTransform = map.Map(GenericArrowTransform);
+}
+
+void CraftingTutorialScript::Append(int step, Platform::GameObject* object) {
+    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
+    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
+}
+
+void CraftingTutorialScript::Awake() {
+    InterfaceTutorialScript::Awake();
+    _classSkillsReferences = Platform::Object::FindObjectOfType<ClassSkillsTutorialReferences>();
+    _mapReferences = Platform::Object::FindObjectOfType<PlayTutorialReferences>();
+    CraftingTutorialReferences* references = Platform::Object::FindObjectOfType<CraftingTutorialReferences>();
+    if (references == nullptr) {
+        Platform::Debug::LogError(std::string(MissingReferences));
+        return;
+    }
+    _references = references;
+    Append(CraftButtonStep, references->BossButton.Get());
+    for (const auto& slot : references->CraftMineralSlots) Append(CraftMineralSlotsStep, slot.Get());
+    Append(CraftMineralListStep, references->CraftMineralList.Get());
+    Append(CraftItemStatsStep, references->CraftItemStats.Get());
+    if (ClassSkillsTutorialReferences* skills = _classSkillsReferences.Get()) Append(BackButtonStep, skills->BackButton.Get());
+    if (PlayTutorialReferences* map = _mapReferences.Get()) {
+        Append(PlayMapButtonStep, map->MapButton.Get());
+        Append(PlayButton, map->PlayButton.Get());
+    }
+    _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
+    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    GrantTheRecipe();
+}
+
+void CraftingTutorialScript::GrantTheRecipe() {
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    const auto misc = Util::Alias::Get<Configuration::MiscConfiguration>();
+    const auto catalogue = Util::Alias::Get<Units::Items::ItemCollectionAsset>();
+    if (boss == nullptr || misc == nullptr || catalogue == nullptr) return;
+    int recipe = 0;
+    switch (boss->UnitType.Class) {
+        case Units::UnitClassNew::Warrior: recipe = misc->CraftTutorialWarriorFragmentId; break;
+        case Units::UnitClassNew::Archer: recipe = misc->CraftTutorialArcherFragmentId; break;
+        case Units::UnitClassNew::Mage: recipe = misc->CraftTutorialMageFragmentId; break;
+        default: break;
+    }
+    const Units::Items::EquipmentConfig* equipment = catalogue->EquipmentById(recipe);
+    if (equipment == nullptr) {
+        Platform::Debug::LogError("CraftingTutorialScript: the boss's class has no tutorial recipe " + std::to_string(recipe) + " in the catalogue");
+        return;
+    }
+    player->AddFragment(*equipment, equipment->FragmendsNeeded);
+    _grantedRecipe = equipment->Id;
+    _grantedFragments = equipment->FragmendsNeeded;
+}
+
+void CraftingTutorialScript::GiveTheMinerals() {
+    if (_mineralsGiven) return;
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    const auto* mineral = Units::Items::AlloyUtil::GetMineralById(GivenMineralId);
+    if (player == nullptr || mineral == nullptr) {
+        Platform::Debug::LogError("CraftingTutorialScript: no mineral " + std::to_string(GivenMineralId) + " to give");
+        return;
+    }
+    player->AddMineral(mineral, GivenMinerals);
+    _mineralsGiven = true;
+    if (CraftPanel* panel = CraftPanel::Instance()) panel->FilterIron(true);
+}
+
+void CraftingTutorialScript::ShowStep(int index, float cooldown) {
+    if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
+    InterfaceTutorialScript::ShowStep(index, cooldown);
+    if (Finished()) return;
+    CraftingTutorialReferences* references = _references.Get();
+    PlayTutorialReferences* map = _mapReferences.Get();
+    ClassSkillsTutorialReferences* skills = _classSkillsReferences.Get();
+    // Every row that names the step acts, in this order: two fields of one index both act.
+    if (index == CraftButtonStep) {
+        ListenForSwitch(LairSwitchingState::Of(references != nullptr ? references->BossButton.Get() : nullptr), CVUIPanelType::LairCraft);
+    }
+    if (index == RecipeLoadingStep) StartCoroutine(WaitForSchematics());
+    if (index == RecipesFilterListPanelStep) Raise(references != nullptr ? references->RecipesFilterListPanel.Get() : nullptr);
+    if (index == RecipesRemainingStep) {
+        Restore();
+        Raise(references != nullptr ? references->RecipesListPanel.Get() : nullptr);
+    }
+    if (index == RecipesSelectItemStep) {
+        if (SchematicsPanel* panel = SchematicsPanel::Instance()) {
+            StopListeningToScreens();
+            _schematics = panel;
+            panel->OnSetSelected.Register(SetEvent(this, &Script::SetSelected));
+            _listeningToSets = true;
+        }
+    }
+    if (index == RecipesItemSetScreenStep) Restore();
+    if (index == RecipesItemSetMenu) StartCoroutine(WaitForSetPopup(index));
+    if (index == RecipeCraftButtonStep) {
+        UI::CVUIState* current = UI::CVUIState::CurrentState();
+        ListenForSwitch(current != nullptr ? current->ParentState() : nullptr, CVUIPanelType::LairCraftItemCraft);
+    }
+    if (index == CraftMineralListStep) Raise(references != nullptr ? references->CraftMineralListPanel.Get() : nullptr);
+    if (index == CraftGiveMinerals) GiveTheMinerals();
+    if (index == CraftDragMineralsStep) {
+        Restore();
+        StartCoroutine(WaitForCraftPanel());
+    }
+    if (index == BackButtonStep) BackButtonShown();
+    if (index == PlayMapButtonStep) {
+        Platform::GameObject* button = map != nullptr ? map->MapButton.Get() : nullptr;
+        if (button != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), button, {0, 200, 0}, {0, 225, 0}, 0);
+        ListenForSwitch(LairSwitchingState::Of(button), CVUIPanelType::LairWorldMap);
+        if (UI::CVUIState* state = _switchingState.Get()) {
+            state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &Script::MapSwitchedIn));
+            _listeningToMapSwitch = true;
+        }
+    }
+    if (index == SelectWaillingCavernsStep) StartCoroutine(FindTheNode(index));
+    if (index == PlayButton) {
+        // The press opens the level before the tutorial ends: opened on the mock, the level would be
+        // one the server never saw, and refuse to pay when won.
+        if (PlayerService* service = PlayerService::Instance()) service->UseMock(false, false);
+        Platform::GameObject* play = map != nullptr ? map->PlayButton.Get() : nullptr;
+        if (play != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), play, {0, 200, 0}, {0, 225, 0}, 0);
+        UI::UIButtonEnhanced* button = skills != nullptr ? skills->PlayButtonButton.Get() : nullptr;
+        if (button == nullptr && play != nullptr) button = play->GetComponentInChildren<UI::UIButtonEnhanced>(true);
+        if (button != nullptr) {
+            if (UI::UIButtonEnhanced* old = _playButton.Get(); old != nullptr && _playSubscription >= 0) old->onClick.Unsubscribe(_playSubscription);
+            Platform::ObjectRef<Script> self(this);
+            _playButton = button;
+            _playSubscription = button->onClick.Subscribe([self] {
+                if (Script* script = self.Get()) script->PlayPressed();
+            });
+        } else {
+            Platform::Debug::LogError("CraftingTutorialScript: the world map has no play button; the play step cannot be completed");
+        }
+    }
+}
+
+void CraftingTutorialScript::ListenForSwitch(UI::CVUIState* state, CVUIPanelType expected) {
+    StopListeningToSwitches();
+    if (state == nullptr) {
+        Platform::Debug::LogError("CraftingTutorialScript: step " + std::to_string(GetCurrentStep()) + " has no state to hear switching; it cannot be completed");
+        return;
+    }
+    _switchingState = state;
+    _expectedSubstate = expected;
+    state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::SubstateSwitching));
+    // A state showing its own panel switches to a substate without announcing the start.
+    state->OnSwitchingOutSubstateFinish.Register(SwitchEvent(this, &Script::SubstateSwitching));
+    _listeningToSwitch = true;
+}
+
+void CraftingTutorialScript::SubstateSwitching(CVUIPanelType, CVUIPanelType nextSubstate) {
+    // A switch elsewhere keeps the step listening.
+    if (nextSubstate != _expectedSubstate) return;
+    if (UI::CVUIState* state = _switchingState.Get()) {
+        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SubstateSwitching));
+        state->OnSwitchingOutSubstateFinish.Unregister(SwitchEvent(this, &Script::SubstateSwitching));
+    }
+    _listeningToSwitch = false;
+    CompleteStep(0.2f);
+}
+
+void CraftingTutorialScript::MapSwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate) {
+    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
+    if (UI::CVUIState* state = _switchingState.Get()) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapSwitchedIn));
+    _listeningToMapSwitch = false;
+    _mapInitialized = true;
+}
+
+void CraftingTutorialScript::Raise(Platform::UI::Panel* panel) {
+    if (panel == nullptr || _raisedPanel) return;
+    _raisedPanel = panel;
+    _originalPanelDepth = panel->Depth;
+    panel->Depth = RaisedPanelDepth;
+    panel->StartingRenderQueue = RaisedPanelDepth;
+}
+
+void CraftingTutorialScript::Restore() {
+    if (Platform::UI::Panel* panel = _raisedPanel.Get()) {
+        panel->Depth = _originalPanelDepth;
+        panel->StartingRenderQueue = _originalPanelDepth;
+    }
+    _raisedPanel.Reset();
+}
+
+Platform::Task CraftingTutorialScript::WaitForSchematics() {
+    while (SchematicsPanel::Instance() == nullptr) co_yield nullptr;
+    SchematicsPanel* panel = SchematicsPanel::Instance();
+    // Schematics that finished loading before the step showed do not announce it again.
+    if (!panel->Loading() && !panel->AllSchematicSets().empty()) {
+        CompleteStep(0.2f);
+        co_return;
+    }
+    StopListeningToScreens();
+    _schematics = panel;
+    panel->OnLoadingCompleted.Register({this, &Script::SchematicsLoaded});
+    _listeningToLoading = true;
+}
+
+void CraftingTutorialScript::SchematicsLoaded() {
+    if (GetCurrentStep() != RecipeLoadingStep) return;
+    StopListeningToScreens();
+    CompleteStep(0.2f);
+}
+
+void CraftingTutorialScript::SetSelected(const Units::Items::EquipmentSetAsset*, Units::Items::EquipmentSlot, Units::UnitSpec) {
+    if (GetCurrentStep() != RecipesSelectItemStep) return;
+    StopListeningToScreens();
+    CompleteStep(0.2f);
+}
+
+Platform::Task CraftingTutorialScript::WaitForSetPopup(int step) {
+    // The set popup opens as its set is selected: looked for each frame until it is there.
+    for (;;) {
+        Lair::Items::RequestSelectedSetPopup* popup = Lair::Items::RequestSelectedSetPopup::Instance.Get();
+        if (popup != nullptr && popup->GetGameObject()->ActiveInHierarchy() && GetCurrentStep() == step) {
+            LiftIntoStep(RecipeChapterListStep, popup->DroppedGrid.Get());
+            if (UI::UIButtonEnhanced* create = popup->CreateButton.Get()) LiftIntoStep(RecipeCraftButtonStep, create->GetGameObject());
+            co_return;
+        }
+        co_yield nullptr;
+    }
+}
+
+Platform::Task CraftingTutorialScript::WaitForCraftPanel() {
+    while (CraftPanel::Instance() == nullptr) co_yield nullptr;
+    CraftPanel* panel = CraftPanel::Instance();
+    StopListeningToScreens();
+    _craft = panel;
+    panel->OnSlotsFilled.Register({this, &Script::SlotsFilled});
+    _listeningToSlots = true;
+}
+
+void CraftingTutorialScript::SlotsFilled() {
+    if (GetCurrentStep() != CraftDragMineralsStep) return;
+    StopListeningToScreens();
+    CompleteStep(0.2f);
+}
+
+void CraftingTutorialScript::CraftButtonPressed() {
+    if (_craftPressed) return;
+    auto* service = PlayerService::Instance();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (service == nullptr || boss == nullptr) {
+        Platform::Debug::LogError("CraftingTutorialScript: no player and boss to record the crafting tutorial for");
+        return;
+    }
+    _craftPressed = true;
+    Platform::ObjectRef<Script> self(this);
+    // The finish first, then the craft: the server's side of the tutorial lets the craft through.
+    service->FinishCraftingTutorial(player->Id, boss->Id, [self] {
+        if (CraftPanel* panel = CraftPanel::Instance()) panel->CraftButton();
+        if (Script* script = self.Get()) script->CompleteStep(0.2f);
+    });
+}
+
+void CraftingTutorialScript::BackButtonShown() {
+    ClassSkillsTutorialReferences* skills = _classSkillsReferences.Get();
+    Platform::GameObject* back = skills != nullptr ? skills->BackButton.Get() : nullptr;
+    // Below the button, pointing up at it; the lair's switch to its hub completes the step, whenever
+    // the crafting's own sequence lets it happen.
+    if (back != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), back, {0, -200, 0}, {0, -225, 0}, 180);
+    ListenForSwitch(LairSwitchingState::Of(back), CVUIPanelType::LairHub);
+}
+
+Platform::Task CraftingTutorialScript::FindTheNode(int step) {
+    // The node is made as the map opens, which may be after this step began; a map without it is
+    // looked at a while, then the step goes on without a node.
+    float lookedFor = 0.0f;
+    for (;;) {
+        auto* mapPanel = GUI::WorldMap::MapPanel::Instance();
+        Platform::GameObject* node = _mapInitialized ? Platform::GameObject::Find(DeadMinesNodeName) : nullptr;
+        if (node != nullptr && mapPanel != nullptr) {
+            _mapNode = node;
+            TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), node, {0.05f, 0, 1.35f}, {0.05f, 0, 1.55f}, 0);
+            if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
+            LiftIntoStep(step, node);
+            StopListeningToNodes();
+            mapPanel->OnNodeSelected.Register(NodeEvent(this, &Script::NodeSelected));
+            _nodesMap = mapPanel;
+            _listeningToNodes = true;
+            co_return;
+        }
+        if (_mapInitialized && mapPanel != nullptr) {
+            lookedFor += Platform::Time::deltaTime();
+            if (lookedFor >= NodeLookSeconds) {
+                Platform::Debug::LogWarning("CraftingTutorialScript: the world map has no node \"" + std::string(DeadMinesNodeName) + "\"; the node step is skipped");
+                CompleteStep(0.2f);
+                co_return;
+            }
+        }
+        co_yield nullptr;
+    }
+}
+
+void CraftingTutorialScript::NodeSelected(GUI::WorldMap::Node*) {
+    SetActive(GenericArrowTransform, false);
+    StopListeningToNodes();
+    CompleteStep(0.2f);
+}
+
+void CraftingTutorialScript::PlayPressed() {
+    SetActive(GenericArrowTransform, false);
+    StopListeningToButtons();
+    CompleteStep(0.2f);
+}
+
+void CraftingTutorialScript::StopListeningToSwitches() {
+    if (UI::CVUIState* state = _switchingState.Get()) {
+        if (_listeningToSwitch) {
+            state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SubstateSwitching));
+            state->OnSwitchingOutSubstateFinish.Unregister(SwitchEvent(this, &Script::SubstateSwitching));
+        }
+        if (_listeningToMapSwitch) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapSwitchedIn));
+    }
+    _listeningToSwitch = _listeningToMapSwitch = false;
+    _switchingState.Reset();
+}
+
+void CraftingTutorialScript::StopListeningToScreens() {
+    if (SchematicsPanel* panel = _schematics.Get()) {
+        if (_listeningToLoading) panel->OnLoadingCompleted.Unregister({this, &Script::SchematicsLoaded});
+        if (_listeningToSets) panel->OnSetSelected.Unregister(SetEvent(this, &Script::SetSelected));
+    }
+    if (CraftPanel* panel = _craft.Get(); panel != nullptr && _listeningToSlots) panel->OnSlotsFilled.Unregister({this, &Script::SlotsFilled});
+    _listeningToLoading = _listeningToSets = _listeningToSlots = false;
+    _schematics.Reset();
+    _craft.Reset();
+}
+
+void CraftingTutorialScript::StopListeningToNodes() {
+    if (_listeningToNodes) {
+        if (auto* mapPanel = _nodesMap.Get()) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &Script::NodeSelected));
+    }
+    _listeningToNodes = false;
+    _nodesMap.Reset();
+}
+
+void CraftingTutorialScript::StopListeningToButtons() {
+    if (UI::UIButtonEnhanced* button = _playButton.Get(); button != nullptr && _playSubscription >= 0) button->onClick.Unsubscribe(_playSubscription);
+    _playSubscription = -1;
+    _playButton.Reset();
+}
+
+void CraftingTutorialScript::StopListening() {
+    StopListeningToSwitches();
+    StopListeningToScreens();
+    StopListeningToNodes();
+    StopListeningToButtons();
+    Restore();
+}
+
+void CraftingTutorialScript::OnDisable() {
+    InterfaceTutorialScript::OnDisable();
+    if (!IsDestroyPending()) return;
+    Platform::GameObject* arrow = GenericArrowTransform.Get();
+    if (arrow != nullptr && !arrow->GetTransform().IsChildOf(&GetGameObject()->GetTransform())) Platform::Object::Destroy(arrow);
+}
+
+void CraftingTutorialScript::OnDestroy() {
+    StopListening();
+    InterfaceTutorialScript::OnDestroy();
+}
+
+void CraftingTutorialScript::FinishTutorial() {
+    StopListening();
+    // Recorded with the craft already: the finish only sets the flag.
+    if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) player->FinishedCraftingTutorial = true;
+    FinishCurrentTutorial();
+}
+
+}  // namespace Corvane::Tutorials

@@ -1,0 +1,109 @@
+#include "tutorial/lair/ItemSkinsTutorialScript.h"
+
+#include <string>
+
+#include "core/registry/Alias.h"
+#include "core/registry/IServerClock.h"
+#include "meta/offers/OfferClientUtil.h"
+#include "net/service/PlayerService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "player/platform/CVAnalytics.h"
+#include "screens/lair/items/InventoryPanel.h"
+
+namespace Corvane::Tutorials {
+
+namespace {
+
+using Analytics::CVAnalytics;
+using Analytics::CVAnalyticsEventType;
+using Script = ItemSkinsTutorialScript;
+
+const std::string EventName = std::string("Tutorial - ") + std::string(ItemSkinsTutorialScript::VersionId);
+
+}  // namespace
+
+void ItemSkinsTutorialScript::Awake() {
+    InterfaceTutorialScript::Awake();
+    ItemSkinsTutorialReferences* references = Platform::Object::FindObjectOfType<ItemSkinsTutorialReferences>();
+    if (references == nullptr) {
+        Platform::Debug::LogError(std::string(MissingReferences));
+        return;
+    }
+    _references = references;
+    if (ToggleSkinsIndex >= 0 && static_cast<std::size_t>(ToggleSkinsIndex) < Items.size() && references->ItemSkinsButtonContainer) {
+        Items[static_cast<std::size_t>(ToggleSkinsIndex)].ObjectsToReparent.emplace_back(references->ItemSkinsButtonContainer);
+    }
+    _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
+    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+}
+
+void ItemSkinsTutorialScript::ShowStep(int index, float cooldown) {
+    if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
+    InterfaceTutorialScript::ShowStep(index, cooldown);
+    if (Finished() || index != ToggleSkinsIndex) return;
+    ListenToPanel();
+}
+
+void ItemSkinsTutorialScript::ListenToPanel() {
+    Lair::Items::InventoryPanel* panel = Lair::Items::InventoryPanel::Instance();
+    if (panel == nullptr) {
+        // The screen may open after the step shows: looked for again each frame.
+        StartCoroutine([](Script* script) -> Platform::Task {
+            while (Lair::Items::InventoryPanel::Instance() == nullptr) co_yield nullptr;
+            script->ListenToPanel();
+        }(this));
+        return;
+    }
+    if (_listening && panel == _panel.Get()) return;
+    StopListening();
+    _panel = panel;
+    panel->OnItemSkinsToggled.Register({this, &Script::SkinsToggled});
+    _listening = true;
+}
+
+void ItemSkinsTutorialScript::SkinsToggled() {
+    // A switch during another step keeps the handler for its own step.
+    if (GetCurrentStep() != ToggleSkinsIndex) return;
+    StopListening();
+    CompleteStep(0.2f);
+}
+
+void ItemSkinsTutorialScript::StopListening() {
+    if (Lair::Items::InventoryPanel* panel = _panel.Get(); panel != nullptr && _listening) panel->OnItemSkinsToggled.Unregister({this, &Script::SkinsToggled});
+    _listening = false;
+    _panel.Reset();
+}
+
+void ItemSkinsTutorialScript::OnDestroy() {
+    StopListening();
+    InterfaceTutorialScript::OnDestroy();
+}
+
+void ItemSkinsTutorialScript::FinishTutorial() {
+    StopListening();
+    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    if (service == nullptr || player == nullptr) {
+        Platform::Debug::LogError("ItemSkinsTutorialScript: no player to record the item skins tutorial for");
+        FinishCurrentTutorial();
+        return;
+    }
+    Platform::ObjectRef<Script> self(this);
+    service->FinishItemSkinsTutorial(player->Id, [self] {
+        // The tutorial is recorded with the answer, whether or not its script is still there.
+        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedItemSkinsTutorial = true;
+        Util::IServerClock* clock = Util::Alias::Manager<Util::IServerClock>().Get();
+        Offer::OfferClientUtil::EnableFinishItemSkinsTutorialOfferTrigger(clock != nullptr ? clock->ServerDateSkewed() : Platform::DateTime());
+        if (Script* script = self.Get()) script->FinishCurrentTutorial();
+    });
+}
+
+}  // namespace Corvane::Tutorials

@@ -1,0 +1,388 @@
+#include "tutorial/lair/QuestsTutorialScript.h"
+
+#include <string>
+
+#include "items/bosses/BossInformation.h"
+#include "meta/rewards/DailyRewardSlot.h"
+#include "meta/rewards/DailyRewardsPanel.h"
+#include "net/service/PlayerService.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "player/platform/CVAnalytics.h"
+#include "screens/map/worldmap/MapController.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/TutorialUtil.h"
+#include "tutorial/lair/LairSwitchingState.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace Corvane::Tutorials {
+
+namespace {
+
+using Analytics::CVAnalytics;
+using Analytics::CVAnalyticsEventType;
+using Assets::Scripts::Service::PlayerService;
+using LoginRewards::DailyRewardsPanel;
+using UI::CVUIPanelType;
+using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
+using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
+using SlotEvent = Corvane::Gameplay::Callbacks::Action<LoginRewards::DailyRewardSlot*>;
+using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
+using Script = QuestsTutorialScript;
+
+const std::string EventName = std::string("Tutorial - ") + std::string(QuestsTutorialScript::VersionId);
+
+void SetActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
+    if (Platform::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+}  // namespace
+
+void QuestsTutorialScript::RemapReferences(const Platform::CloneMap& map) {
+    InterfaceTutorialScript::RemapReferences(map);
+    GenericArrowTransform = map.Map(GenericArrowTransform);
+}
+
+void QuestsTutorialScript::Append(int step, Platform::GameObject* object) {
+    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
+    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
+}
+
+void QuestsTutorialScript::Awake() {
+    InterfaceTutorialScript::Awake();
+    _classSkillReferences = Platform::Object::FindObjectOfType<ClassSkillsTutorialReferences>();
+    _mapReferences = Platform::Object::FindObjectOfType<PlayTutorialReferences>();
+    QuestsTutorialReferences* references = Platform::Object::FindObjectOfType<QuestsTutorialReferences>();
+    if (references == nullptr) {
+        Platform::Debug::LogError(std::string(MissingReferences));
+        return;
+    }
+    _references = references;
+    Append(QuestsButtonTutorialStep, references->QuestsButton.Get());
+    Append(DailyRewardsButtonTutorialStep, references->DailyRewardsButton.Get());
+    Append(DailyRewardsCollectButtonTutorialStep, references->DailyRewardsCollectButton.Get());
+    Append(AchievementsButtonTutorialStep, references->Achievements());
+    if (ClassSkillsTutorialReferences* skills = _classSkillReferences.Get()) Append(BackButtonStep, skills->BackButton.Get());
+    if (PlayTutorialReferences* map = _mapReferences.Get()) {
+        Append(PlayMapButtonStep, map->MapButton.Get());
+        Append(PlayButton, map->PlayButton.Get());
+    }
+    _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
+    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+}
+
+void QuestsTutorialScript::ShowStep(int index, float cooldown) {
+    if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
+    InterfaceTutorialScript::ShowStep(index, cooldown);
+    if (Finished()) return;
+    QuestsTutorialReferences* references = _references.Get();
+    ClassSkillsTutorialReferences* skills = _classSkillReferences.Get();
+    PlayTutorialReferences* map = _mapReferences.Get();
+    if (index == QuestsButtonTutorialStep) {
+        Platform::GameObject* button = references != nullptr ? references->QuestsButton.Get() : nullptr;
+        if (button != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), button, {0, 200, 0}, {0, 225, 0}, 0);
+        ListenToScreenButton(button, CVUIPanelType::LairQuests);
+    } else if (index == DailyRewardsButtonTutorialStep) {
+        ListenToScreenButton(references != nullptr ? references->DailyRewardsButton.Get() : nullptr, CVUIPanelType::LairQuestsDailyRewards);
+    } else if (index == DailyRewardsSelectTutorialStep - 1 || index == DailyRewardsSelectTutorialStep) {
+        StartCoroutine(WaitForRewards(index));
+    } else if (index == DailyRewardsCollectButtonTutorialStep) {
+        StartCoroutine(WaitForRewards(index));
+    } else if (index == DailyRewardsCollectAnimationTutorialStep) {
+        StartCoroutine(WaitForTheCollectAnimation());
+    } else if (index == AchievementsButtonTutorialStep) {
+        Platform::GameObject* button = references != nullptr ? references->Achievements() : nullptr;
+        // A button the game made after the creation joins the step now.
+        LiftIntoStep(index, button);
+        ListenToScreenButton(button, CVUIPanelType::LairQuestsAchievements);
+    } else if (index == BackButtonStep) {
+        Platform::GameObject* back = skills != nullptr ? skills->BackButton.Get() : nullptr;
+        if (back != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), back, {0, -200, 0}, {0, -225, 0}, 180);
+        if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) {
+            StopListeningToMachine();
+            machine->OnEnterStateEnd.Register(StateEvent(this, &Script::StateEntered));
+            _listeningToMachine = true;
+        }
+    } else if (index == PlayMapButtonStep) {
+        Platform::GameObject* button = map != nullptr ? map->MapButton.Get() : nullptr;
+        if (button != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), button, {0, 200, 0}, {0, 225, 0}, 0);
+        UI::UIButtonEnhanced* inner = skills != nullptr ? skills->MapButtonInnerButton.Get() : nullptr;
+        if (inner == nullptr && button != nullptr) inner = button->GetComponentInChildren<UI::UIButtonEnhanced>(true);
+        ListenToClick(inner);
+        // A lair button that switches by its own action raises no click on its inner button: the
+        // switch to the map moves the step on as the click would.
+        ListenToScreenButton(button, CVUIPanelType::LairWorldMap);
+        if (UI::CVUIState* state = LairSwitchingState::Of(button)) {
+            if (_listeningToMapSwitch) {
+                if (UI::CVUIState* old = _mapState.Get()) old->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapSwitchedIn));
+            }
+            _mapState = state;
+            state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &Script::MapSwitchedIn));
+            _listeningToMapSwitch = true;
+        }
+    } else if (index == SelectWaillingCavernsStep) {
+        StartCoroutine(FindTheNode(index));
+    } else if (index == PlayButton) {
+        // The press opens the level before the tutorial ends: opened on the mock, the level would be
+        // one the server never saw, and refuse to pay when won.
+        if (PlayerService* service = PlayerService::Instance()) service->UseMock(false, false);
+        Platform::GameObject* play = map != nullptr ? map->PlayButton.Get() : nullptr;
+        if (play != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), play, {0, 200, 0}, {0, 225, 0}, 0);
+        UI::UIButtonEnhanced* button = skills != nullptr ? skills->PlayButtonButton.Get() : nullptr;
+        if (button == nullptr && play != nullptr) button = play->GetComponentInChildren<UI::UIButtonEnhanced>(true);
+        ListenToClick(button);
+    }
+}
+
+void QuestsTutorialScript::ListenToScreenButton(Platform::GameObject* button, CVUIPanelType screen) {
+    StopListeningToSwitches();
+    UI::CVUIState* state = LairSwitchingState::Of(button);
+    if (state == nullptr) {
+        Platform::Debug::LogError("QuestsTutorialScript: the lifted button of step " + std::to_string(GetCurrentStep()) +
+                                  " switches no state; the step cannot be completed");
+        return;
+    }
+    _switchingState = state;
+    _expectedScreen = screen;
+    state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::SwitchStarted));
+    state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &Script::SwitchedIn));
+    _listeningToSwitch = true;
+}
+
+void QuestsTutorialScript::SwitchStarted(CVUIPanelType, CVUIPanelType nextSubstate) {
+    // The step leaves the screen as the switch to its screen starts; a switch elsewhere keeps it.
+    if (nextSubstate != _expectedScreen) return;
+    if (UI::CVUIState* state = _switchingState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SwitchStarted));
+    if (_expectedScreen == CVUIPanelType::LairQuests) TutorialUtil::SetDisableGenericObjectAndReparent(GenericArrowTransform.Get(), GetGameObject(), {0, 0, 0});
+    // The lifted button goes back to its place before the screen changes.
+    ReturnLiftedObjects();
+    HideCurrentStep();
+}
+
+void QuestsTutorialScript::SwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate) {
+    if (nextSubstate != _expectedScreen) return;
+    StopListeningToSwitches();
+    if (GetCurrentStep() == PlayMapButtonStep) {
+        SetActive(GenericArrowTransform, false);
+        StopListeningToClick();
+    }
+    CompleteStep(0.2f);
+}
+
+void QuestsTutorialScript::MapSwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate) {
+    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
+    if (UI::CVUIState* state = _mapState.Get()) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapSwitchedIn));
+    _listeningToMapSwitch = false;
+    _mapState.Reset();
+    // The map stays still for the rest of the tutorial.
+    if (auto* mapPanel = GUI::WorldMap::MapPanel::Instance()) {
+        if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
+    }
+    _mapInitialized = true;
+}
+
+Platform::Task QuestsTutorialScript::WaitForRewards(int step) {
+    // The rewards' screen may wake after the step shows: looked for each frame.
+    while (DailyRewardsPanel::Instance() == nullptr) co_yield nullptr;
+    DailyRewardsPanel* panel = DailyRewardsPanel::Instance();
+    if (step == DailyRewardsSelectTutorialStep - 1) {
+        while (panel != nullptr && panel->RewardSlots().empty()) {
+            co_yield nullptr;
+            panel = DailyRewardsPanel::Instance();
+        }
+        if (panel != nullptr && panel->RewardSlots().front()) {
+            LiftIntoStep(DailyRewardsSelectTutorialStep, panel->RewardSlots().front()->GetGameObject());
+        }
+        co_return;
+    }
+    StopListeningToRewards();
+    _rewards = panel;
+    if (step == DailyRewardsSelectTutorialStep) {
+        if (!panel->RewardSlots().empty() && panel->RewardSlots().front()) panel->RewardSlots().front()->GetGameObject()->GetTransform().SetAsFirstSibling();
+        panel->OnDailyRewardSelected.Register(SlotEvent(this, &Script::DailyRewardSelected));
+        _listeningToSelection = true;
+    } else {
+        panel->OnDailyRewardCollected.Register({this, &Script::DailyRewardCollected});
+        _listeningToCollection = true;
+    }
+}
+
+void QuestsTutorialScript::DailyRewardSelected(LoginRewards::DailyRewardSlot*) {
+    if (GetCurrentStep() != DailyRewardsSelectTutorialStep) return;
+    StopListeningToRewards();
+    CompleteStep(0.2f);
+}
+
+void QuestsTutorialScript::DailyRewardCollected() {
+    if (GetCurrentStep() != DailyRewardsCollectButtonTutorialStep) return;
+    StopListeningToRewards();
+    CompleteStep(0.2f);
+}
+
+Platform::Task QuestsTutorialScript::WaitForTheCollectAnimation() {
+    // The collect animation holds the interface's transitions; the step moves on once they are free,
+    // held past its own cooldown rather than dropped.
+    for (;;) {
+        co_yield Platform::WaitForSeconds{0.2f};
+        if (!UI::CVUIStateMachine::IsLocked()) {
+            CompleteStep(0.2f);
+            co_return;
+        }
+    }
+}
+
+void QuestsTutorialScript::StateEntered(CVUIPanelType) {
+    if (GetCurrentStep() != BackButtonStep) return;
+    StopListeningToMachine();
+    CompleteStep(0.2f);
+}
+
+Platform::Task QuestsTutorialScript::FindTheNode(int step) {
+    // A map without the node is looked at a while, then the step goes on without a node.
+    float lookedFor = 0.0f;
+    for (;;) {
+        auto* mapPanel = GUI::WorldMap::MapPanel::Instance();
+        Platform::GameObject* node = _mapInitialized ? Platform::GameObject::Find(DeadMinesNodeName) : nullptr;
+        if (node != nullptr && mapPanel != nullptr) {
+            _mapNode = node;
+            TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), node, {0, 0, 1.5f}, {0, 0, 1.75f}, 0);
+            if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
+            LiftIntoStep(step, node);
+            StopListeningToNodes();
+            mapPanel->OnNodeSelected.Register(NodeEvent(this, &Script::NodeSelected));
+            _nodesMap = mapPanel;
+            _listeningToNodes = true;
+            co_return;
+        }
+        if (_mapInitialized && mapPanel != nullptr) {
+            lookedFor += Platform::Time::deltaTime();
+            if (lookedFor >= NodeLookSeconds) {
+                Platform::Debug::LogWarning("QuestsTutorialScript: the world map has no node \"" + std::string(DeadMinesNodeName) + "\"; the node step is skipped");
+                CompleteStep(0.2f);
+                co_return;
+            }
+        }
+        co_yield nullptr;
+    }
+}
+
+void QuestsTutorialScript::NodeSelected(GUI::WorldMap::Node*) {
+    SetActive(GenericArrowTransform, false);
+    StopListeningToNodes();
+    CompleteStep(0.2f);
+}
+
+void QuestsTutorialScript::ListenToClick(UI::UIButtonEnhanced* button) {
+    StopListeningToClick();
+    if (button == nullptr) {
+        Platform::Debug::LogError("QuestsTutorialScript: step " + std::to_string(GetCurrentStep()) + " has no button to hear; it cannot be completed");
+        return;
+    }
+    Platform::ObjectRef<Script> self(this);
+    _clickButton = button;
+    _clickSubscription = button->onClick.Subscribe([self] {
+        if (Script* script = self.Get()) script->Clicked();
+    });
+}
+
+void QuestsTutorialScript::Clicked() {
+    SetActive(GenericArrowTransform, false);
+    StopListeningToClick();
+    StopListeningToSwitches();
+    CompleteStep(0.2f);
+}
+
+void QuestsTutorialScript::StopListeningToSwitches() {
+    if (UI::CVUIState* state = _switchingState.Get(); state != nullptr && _listeningToSwitch) {
+        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SwitchStarted));
+        state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::SwitchedIn));
+    }
+    _listeningToSwitch = false;
+    _switchingState.Reset();
+}
+
+void QuestsTutorialScript::StopListeningToRewards() {
+    if (DailyRewardsPanel* panel = _rewards.Get()) {
+        if (_listeningToSelection) panel->OnDailyRewardSelected.Unregister(SlotEvent(this, &Script::DailyRewardSelected));
+        if (_listeningToCollection) panel->OnDailyRewardCollected.Unregister({this, &Script::DailyRewardCollected});
+    }
+    _listeningToSelection = _listeningToCollection = false;
+    _rewards.Reset();
+}
+
+void QuestsTutorialScript::StopListeningToMachine() {
+    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance(); machine != nullptr && _listeningToMachine) {
+        machine->OnEnterStateEnd.Unregister(StateEvent(this, &Script::StateEntered));
+    }
+    _listeningToMachine = false;
+}
+
+void QuestsTutorialScript::StopListeningToNodes() {
+    if (_listeningToNodes) {
+        if (auto* mapPanel = _nodesMap.Get()) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &Script::NodeSelected));
+    }
+    _listeningToNodes = false;
+    _nodesMap.Reset();
+}
+
+void QuestsTutorialScript::StopListeningToClick() {
+    if (UI::UIButtonEnhanced* button = _clickButton.Get(); button != nullptr && _clickSubscription >= 0) button->onClick.Unsubscribe(_clickSubscription);
+    _clickSubscription = -1;
+    _clickButton.Reset();
+}
+
+void QuestsTutorialScript::StopListening() {
+    StopListeningToSwitches();
+    StopListeningToRewards();
+    StopListeningToMachine();
+    StopListeningToNodes();
+    StopListeningToClick();
+    if (UI::CVUIState* state = _mapState.Get(); state != nullptr && _listeningToMapSwitch) {
+        state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapSwitchedIn));
+    }
+    _listeningToMapSwitch = false;
+    _mapState.Reset();
+}
+
+void QuestsTutorialScript::OnDisable() {
+    InterfaceTutorialScript::OnDisable();
+    if (!IsDestroyPending()) return;
+    Platform::GameObject* arrow = GenericArrowTransform.Get();
+    if (arrow != nullptr && !arrow->GetTransform().IsChildOf(&GetGameObject()->GetTransform())) Platform::Object::Destroy(arrow);
+}
+
+void QuestsTutorialScript::OnDestroy() {
+    StopListening();
+    InterfaceTutorialScript::OnDestroy();
+}
+
+void QuestsTutorialScript::FinishTutorial() {
+    StopListening();
+    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    auto* service = PlayerService::Instance();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (service == nullptr || boss == nullptr) {
+        Platform::Debug::LogError("QuestsTutorialScript: no player and boss to record the quests tutorial for");
+        FinishCurrentTutorial();
+        return;
+    }
+    Platform::ObjectRef<Script> self(this);
+    service->FinishQuestsTutorial(player->Id, boss->Id, [self] {
+        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedQuestsTutorial = true;
+        if (Script* script = self.Get()) script->FinishCurrentTutorial();
+    });
+}
+
+}  // namespace Corvane::Tutorials

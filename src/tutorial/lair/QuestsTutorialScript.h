@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/engine/ObjectRef.h"
+#include "tutorial/engine/InterfaceTutorialScript.h"
+#include "tutorial/lair/ClassSkillsTutorialReferences.h"
+#include "tutorial/lair/PlayTutorialReferences.h"
+#include "tutorial/lair/QuestsTutorialReferences.h"
+#include "ui/CVUIPanelType.h"
+
+namespace Corvane::GUI::WorldMap {
+class MapPanel;
+class Node;
+}
+namespace Corvane::LoginRewards {
+class DailyRewardSlot;
+class DailyRewardsPanel;
+}
+namespace Corvane::UI {
+class CVUIState;
+class UIButtonEnhanced;
+}
+
+namespace Corvane::Tutorials {
+
+// The quests tutorial: the lair's quests, daily login rewards (one day's reward collected, on the
+// mock) and achievements screens, then out of the lair's screen, onto the world map, a level node
+// and play. Its finish records it on the server.
+class QuestsTutorialScript : public InterfaceTutorialScript {
+public:
+    static constexpr std::string_view VersionId = "Quests_v1";
+    static constexpr std::string_view MissingReferences = "Quests Tutorial References were not found! They should already be on the scene!";
+    static constexpr std::string_view DeadMinesNodeName = "Map-Node-DeadMines";
+    // Seconds the node step looks for its node once the map is in, before it goes on without it.
+    static constexpr float NodeLookSeconds = 1.0f;
+
+    // Set by the template.
+    int QuestsButtonTutorialStep = -1;
+    int DailyRewardsButtonTutorialStep = -1;
+    int DailyRewardsSelectTutorialStep = -1;
+    int DailyRewardsCollectButtonTutorialStep = -1;
+    int DailyRewardsCollectAnimationTutorialStep = -1;
+    int AchievementsButtonTutorialStep = -1;
+    int BackButtonStep = 14;
+    int PlayMapButtonStep = 15;
+    int SelectWaillingCavernsStep = 16;
+    int PlayButton = 17;
+
+    Platform::ObjectRef<Platform::GameObject> GenericArrowTransform;
+
+    void SwitchStarted(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
+    void SwitchedIn(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
+    void MapSwitchedIn(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
+    void DailyRewardSelected(LoginRewards::DailyRewardSlot* slot);
+    void DailyRewardCollected();
+    void StateEntered(UI::CVUIPanelType state);
+    void NodeSelected(GUI::WorldMap::Node* node);
+
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void ShowStep(int index, float cooldown) override;
+    void FinishTutorial() override;
+
+private:
+    void Append(int step, Platform::GameObject* object);
+    void ListenToScreenButton(Platform::GameObject* button, UI::CVUIPanelType screen);
+    Platform::Task WaitForRewards(int step);
+    Platform::Task WaitForTheCollectAnimation();
+    Platform::Task FindTheNode(int step);
+    void ListenToClick(UI::UIButtonEnhanced* button);
+    void Clicked();
+    void StopListening();
+    void StopListeningToSwitches();
+    void StopListeningToRewards();
+    void StopListeningToMachine();
+    void StopListeningToNodes();
+    void StopListeningToClick();
+
+    Platform::ObjectRef<QuestsTutorialReferences> _references;
+    Platform::ObjectRef<ClassSkillsTutorialReferences> _classSkillReferences;
+    Platform::ObjectRef<PlayTutorialReferences> _mapReferences;
+    Platform::ObjectRef<UI::CVUIState> _switchingState;
+    UI::CVUIPanelType _expectedScreen = UI::CVUIPanelType::None;
+    bool _listeningToSwitch = false;
+    Platform::ObjectRef<UI::CVUIState> _mapState;
+    bool _listeningToMapSwitch = false;
+    Platform::ObjectRef<LoginRewards::DailyRewardsPanel> _rewards;
+    bool _listeningToSelection = false;
+    bool _listeningToCollection = false;
+    bool _listeningToMachine = false;
+    Platform::ObjectRef<GUI::WorldMap::MapPanel> _nodesMap;
+    bool _listeningToNodes = false;
+    Platform::ObjectRef<UI::UIButtonEnhanced> _clickButton;
+    int _clickSubscription = -1;
+    bool _mapInitialized = false;
+    Platform::ObjectRef<Platform::GameObject> _mapNode;
+};
+
+}  // namespace Corvane::Tutorials

@@ -1,0 +1,162 @@
+// The quests tutorial over the lair's quest screens: each screen button's step leaves the screen as
+// its switch starts and moves on once its screen has switched in (a switch elsewhere keeps it), the
+// collect animation's step waits for the interface's transitions to be free, the back step moves on
+// at whichever state finishes entering, and its finish records the tutorial with the answer.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "items/bosses/BossInformation.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/base/ReturnPackage.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "screens/lair/NavigationBarButton.h"
+#include "support/ServicePipelineFixture.h"
+#include "tutorial/TutorialScriptFixture.h"
+#include "tutorial/lair/QuestsTutorialReferences.h"
+#include "tutorial/lair/QuestsTutorialScript.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
+
+namespace {
+
+using Corvane::Players::PlayerHandler;
+using Corvane::Tutorials::QuestsTutorialReferences;
+using Corvane::Tutorials::QuestsTutorialScript;
+using Corvane::UI::CVUIPanelType;
+using Platform::GameObject;
+
+class QuestsTutorialScriptTest : public TestSupport::TutorialScriptFixture<TestSupport::ServicePipelineFixture> {
+protected:
+    void SetUp() override {
+        TutorialScriptFixture::SetUp();
+        handler = GameObject::Create("PlayerHandler")->AddComponent<PlayerHandler>();
+        handler->Player->Id = "me";
+        auto boss = std::make_shared<Corvane::Units::Items::BossInformation>();
+        boss->Id = 42;
+        handler->Player->Bosses.push_back(boss);
+        handler->Player->SetCurrentBoss(boss);
+        PlayerHandler::SetInstance(handler);
+        machine = GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
+        Corvane::UI::CVUIStateMachine::SetInstance(machine);
+        GameObject* lair = GameObject::Create("Lair");
+        lairState = lair->AddComponent<Corvane::UI::CVUIState>();
+        GameObject* quests = GameObject::Create("LairQuests");
+        quests->GetTransform().SetParent(&lair->GetTransform());
+        questsState = quests->AddComponent<Corvane::UI::CVUIState>();
+        references = GameObject::Create("QuestsTutorialReferences")->AddComponent<QuestsTutorialReferences>();
+        references->QuestsButton = Button("QuestsButton", lair, lairState);
+        references->DailyRewardsButton = Button("DailyRewardsButton", quests, questsState);
+        // The achievements' button is the game's own: looked up by its name.
+        Button("AchievementsButton", lair, lairState);
+    }
+    void TearDown() override {
+        PlayerHandler::SetInstance(nullptr);
+        Corvane::UI::CVUIStateMachine::SetInstance(nullptr);
+        TutorialScriptFixture::TearDown();
+    }
+    static GameObject* Button(const char* name, GameObject* parent, Corvane::UI::CVUIState* switches) {
+        GameObject* button = GameObject::Create(name);
+        button->GetTransform().SetParent(&parent->GetTransform());
+        button->AddComponent<Corvane::Lair::NavigationBarButton>()->ParentState = switches;
+        return button;
+    }
+    // The shipped template's indexes.
+    QuestsTutorialScript* MakeScript() {
+        return TutorialScriptFixture::MakeScript<QuestsTutorialScript>("QuestsTutorial", 18, [](QuestsTutorialScript& script, GameObject& root) {
+            script.GenericArrowTransform = InactiveChild(root, "GenericArrow");
+            script.QuestsButtonTutorialStep = 1;
+            script.DailyRewardsButtonTutorialStep = 3;
+            script.DailyRewardsSelectTutorialStep = 5;
+            script.DailyRewardsCollectButtonTutorialStep = 6;
+            script.DailyRewardsCollectAnimationTutorialStep = 7;
+            script.AchievementsButtonTutorialStep = 9;
+        });
+    }
+
+    PlayerHandler* handler = nullptr;
+    Corvane::UI::CVUIStateMachine* machine = nullptr;
+    Corvane::UI::CVUIState* lairState = nullptr;
+    Corvane::UI::CVUIState* questsState = nullptr;
+    QuestsTutorialReferences* references = nullptr;
+};
+
+TEST_F(QuestsTutorialScriptTest, EachScreenButtonsStepHidesAsItsSwitchStartsAndMovesOnOnceItsScreenIsIn) {
+    struct Row {
+        int step;
+        const char* button;
+        Corvane::UI::CVUIState* state;
+        CVUIPanelType screen;
+    };
+    QuestsTutorialScript* script = MakeScript();
+    const Row rows[] = {{1, "QuestsButton", lairState, CVUIPanelType::LairQuests},
+                        {3, "DailyRewardsButton", questsState, CVUIPanelType::LairQuestsDailyRewards},
+                        {9, "AchievementsButton", lairState, CVUIPanelType::LairQuestsAchievements}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        To(script, row.step);
+        ASSERT_EQ(script->GetCurrentStep(), row.step);
+        EXPECT_EQ(GameObject::Find(row.button)->GetTransform().Parent(), &script->HighlightPanel->GetTransform());
+        row.state->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, CVUIPanelType::LairCraft);
+        row.state->OnSwitchingInSubstateFinish.Call(CVUIPanelType::None, CVUIPanelType::LairCraft);
+        Wait(1.0f);
+        EXPECT_EQ(script->GetCurrentStep(), row.step) << "a switch elsewhere keeps the step";
+        row.state->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, row.screen);
+        EXPECT_NE(GameObject::Find(row.button)->GetTransform().Parent(), &script->HighlightPanel->GetTransform()) << "the step leaves at the start";
+        Wait(1.0f);
+        EXPECT_EQ(script->GetCurrentStep(), row.step) << "the step changes only once the screen is in";
+        row.state->OnSwitchingInSubstateFinish.Call(CVUIPanelType::None, row.screen);
+        Wait(1.0f);
+        EXPECT_EQ(script->GetCurrentStep(), row.step + 1);
+    }
+}
+
+TEST_F(QuestsTutorialScriptTest, TheCollectAnimationsStepWaitsForTheTransitionsToBeFree) {
+    QuestsTutorialScript* script = MakeScript();
+    To(script, 6);
+    machine->LockTransitions = true;
+    To(script, 7);
+    ASSERT_EQ(script->GetCurrentStep(), 7);
+    Wait(2.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 7) << "held while the transitions are locked";
+    machine->LockTransitions = false;
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 8);
+}
+
+TEST_F(QuestsTutorialScriptTest, TheBackStepMovesOnAtWhicheverStateFinishesEnteringAndTheFinishRecordsWithTheAnswer) {
+    QuestsTutorialScript* script = MakeScript();
+    To(script, 14);
+    ASSERT_EQ(script->GetCurrentStep(), 14);
+    machine->OnEnterStateEnd.Call(CVUIPanelType::LairCraft);
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 15);
+    To(script, 17);
+    script->NextStep(0.2f);
+    ASSERT_TRUE(script->Finished());
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/player/finish_quests_tutorial");
+    EXPECT_FALSE(handler->Player->FinishedQuestsTutorial) << "only with the answer";
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+    Wait(0.2f);
+    EXPECT_TRUE(handler->Player->FinishedQuestsTutorial);
+}
+
+TEST_F(QuestsTutorialScriptTest, WithoutItsReferencesTheScriptLogsAndLiftsNothing) {
+    Platform::Object::DestroyImmediate(references->GetGameObject());
+    QuestsTutorialScript* script = MakeScript();
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error,
+                                            "Quests Tutorial References were not found! They should already be on the scene!"));
+    for (const auto& item : script->Items) EXPECT_TRUE(item.ObjectsToReparent.empty());
+}
+
+}  // namespace
