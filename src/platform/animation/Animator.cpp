@@ -1,6 +1,9 @@
 #include "platform/animation/Animator.h"
 
+#include <array>
+#include <cstddef>
 #include <limits>
+#include <typeinfo>
 
 #include <zlib.h>
 
@@ -11,6 +14,38 @@
 #include "platform/engine/Time.h"
 
 namespace Platform {
+
+namespace {
+
+// The kinds of component known not to take clip events. An event asks every component of its object,
+// and the cast that says no walks the whole class tree of each (most of a unit's components are deep
+// in theirs): a kind is cast once and, when it is no receiver, remembered by its type's identity.
+// A kind not remembered (another copy of its type information, or the list full) is cast as before,
+// so the answer is always the cast's. Main thread only, as every frame is.
+class NonReceiverKinds {
+public:
+    IAnimationEventReceiver* Receiver(Component* component) {
+        if (component == nullptr) return nullptr;
+        const std::type_info* kind = &typeid(*component);
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (kinds_[i] == kind) return nullptr;
+        }
+        auto* receiver = dynamic_cast<IAnimationEventReceiver*>(component);
+        if (receiver == nullptr && count_ < kinds_.size()) kinds_[count_++] = kind;
+        return receiver;
+    }
+
+private:
+    std::array<const std::type_info*, 16> kinds_{};
+    std::size_t count_ = 0;
+};
+
+NonReceiverKinds& EventNonReceivers() {
+    static NonReceiverKinds kinds;
+    return kinds;
+}
+
+}  // namespace
 
 int Animator::StringToHash(std::string_view text) {
     const auto crc = crc32(0L, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
@@ -194,7 +229,7 @@ void Animator::Dispatch(std::size_t clip, std::size_t index) {
     if (go == nullptr) return;
     // Looked up per event by index: a receiver may add or remove components while it runs.
     for (std::size_t i = 0; i < go->ComponentCount(); ++i) {
-        if (auto* receiver = dynamic_cast<IAnimationEventReceiver*>(go->GetComponentAt(i))) {
+        if (auto* receiver = EventNonReceivers().Receiver(go->GetComponentAt(i))) {
             // Looked up again each time: a receiver may add clips, which moves the one being played.
             receiver->OnAnimationEvent(clips_[clip].Events[index]);
         }

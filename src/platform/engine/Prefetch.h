@@ -11,6 +11,10 @@ namespace Platform {
 inline void Prefetch(const void* p) {
 #if defined(__GNUC__) || defined(__clang__)
     __builtin_prefetch(p);
+    // The hint is no effect the optimiser must keep: a function made only of hints (a walk's stage
+    // for the unit ahead) is taken for one without effects, and its inlined calls are dropped whole.
+    // An empty statement it may not remove keeps them.
+    asm volatile("" : : "r"(p));
 #else
     (void)p;
 #endif

@@ -28,6 +28,7 @@ std::string Entity::GetGOName() const {
 }
 
 IEntityComponent* Entity::FindEntityComponent(int uniqueComponentTypeId) const {
+    if (const int slot = DirectSlot(uniqueComponentTypeId); slot >= 0) return _direct[static_cast<std::size_t>(slot)];
     return _components.Item(uniqueComponentTypeId, nullptr);
 }
 
@@ -38,12 +39,14 @@ void Entity::AddEntityComponent(IEntityComponent& component) {
         Log.ErrorFormat("ENTITY {0} HAS TWO COMPONENTS WITH ID {1}; THE LATER REPLACES THE EARLIER", Id(), id);
     }
     _components.Add(id, &component);
+    if (const int slot = DirectSlot(id); slot >= 0) _direct[static_cast<std::size_t>(slot)] = &component;
     component.SetEntity(this);
 }
 
 void Entity::RemoveEntityComponent(int uniqueComponentTypeId) {
     if (!_components.Contains(uniqueComponentTypeId)) return;
     _components.Remove(uniqueComponentTypeId);
+    if (const int slot = DirectSlot(uniqueComponentTypeId); slot >= 0) _direct[static_cast<std::size_t>(slot)] = nullptr;
     for (auto it = _componentsCache.begin(); it != _componentsCache.end(); ++it) {
         if ((*it)->UniqueComponentTypeId() == uniqueComponentTypeId) {
             _componentsCache.erase(it);
@@ -61,6 +64,7 @@ void Entity::CacheComponentList() {
 void Entity::ClearComponentList() {
     _componentsCache.clear();
     _components.Clear();
+    _direct.fill(nullptr);
 }
 
 }  // namespace Corvane::Gameplay::Unit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,13 +43,23 @@ public:
     // Set by the boss and player-against-player entity kinds.
     EntityKind Kind = EntityKind::Unit;
     EntityKind GetEntityKind() const override { return Kind; }
+    Entity* AsEntity() override { return this; }
 
     IEntityController* EntityController() const override { return _entityController; }
     void SetEntityController(IEntityController* controller) override { _entityController = controller; }
 
 private:
+    // The components every unit has (ids 0 to 150 in steps of ten) are also kept by id here: the
+    // queries of a crowd's frame look them up on many units, and the table's lookup reads several
+    // heap lines of each. The table stays the record of what is held; this mirrors it.
+    static constexpr int DirectStep = 10;
+    static constexpr int DirectCount = 16;
+    static constexpr int DirectSlot(int id) {
+        return id >= 0 && id < DirectStep * DirectCount && id % DirectStep == 0 ? id / DirectStep : -1;
+    }
     std::uint32_t _contraint = 0u;
     IEntityController* _entityController = nullptr;
+    std::array<IEntityComponent*, DirectCount> _direct{};
     // Room for a hero's whole table: a table that grows does so at the unit's first wake in a level,
     // which would then allocate in a steady frame. Growth keeps the walk order, so the room changes no rule.
     Collections::CVCollection<IEntityComponent*> _components{20};

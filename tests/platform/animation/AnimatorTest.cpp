@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/animation/Animator.h"
@@ -276,6 +277,40 @@ TEST_F(AnimatorTest, FloatParametersKeepTheirValuesAndTheFirstFewAllocateNothing
         EXPECT_FLOAT_EQ(copy->GetFloat(p.Name), expected) << p.Name << " in the copy";
     }
     EXPECT_FLOAT_EQ(animator->GetFloat("Unset"), 0.0f);
+}
+
+// Kinds of component that take no events, more of them than the animator remembers as such.
+template <int N>
+class Bystander final : public Platform::Component {};
+
+template <int... N>
+void AddBystanders(Platform::GameObject* go, std::integer_sequence<int, N...>) {
+    (go->AddComponent<Bystander<N>>(), ...);
+}
+
+// Components that take no events are passed over, however many kinds of them an object carries and
+// however often they were asked before; a receiver added later, of a kind seen before or not, is
+// reached from its first event.
+TEST_F(AnimatorTest, EventsReachEveryReceiverAmongComponentsThatTakeNone) {
+    Animator* animator = MakeAnimator();
+    AddBystanders(animator->GetGameObject(), std::make_integer_sequence<int, 20>{});
+    animator->Play("Attack");
+    Step(6, 0.1f);
+    EXPECT_EQ(log->Events, (std::vector<std::string>{"OnStartApply@0.30", "OnSkillApply@0.50"}));
+
+    auto* late = animator->GetGameObject()->AddComponent<EventLog>();
+    auto* other = Platform::GameObject::Create("Other");
+    auto* otherAnimator = other->AddComponent<Animator>();
+    otherAnimator->AddClip(AnimationClip{"Attack", 1.0f, false, {{"OnStartApply", 0.25f}}});
+    AddBystanders(other, std::make_integer_sequence<int, 3>{});
+    auto* otherLog = other->AddComponent<EventLog>();
+    log->Events.clear();
+    animator->Play("Attack");
+    otherAnimator->Play("Attack");
+    Step(3, 0.1f);
+    EXPECT_EQ(log->Events, (std::vector<std::string>{"OnStartApply@0.90"}));
+    EXPECT_EQ(late->Events, (std::vector<std::string>{"OnStartApply@0.90"})) << "a receiver added after the bystanders were asked";
+    EXPECT_EQ(otherLog->Events, (std::vector<std::string>{"OnStartApply@0.90"})) << "another object's receiver";
 }
 
 TEST_F(AnimatorTest, ReceiverDestroyedBeforeTheEventIsNotReached) {

@@ -14,6 +14,7 @@
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/BossUnitComponent.h"
 #include "units/core/entities/DummyReferencesComponent.h"
+#include "units/core/entities/EntityComponentBase.h"
 #include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/EntityStatus.h"
@@ -75,6 +76,62 @@ TEST_F(EntityTest, ComponentTableByIdWithACachedList) {
     EXPECT_TRUE(logged) << "and the clash is logged";
     entity->ClearComponentList();
     EXPECT_FALSE(entity->HasEntityComponent(0));
+}
+
+// Some ids are kept in a slot of their own beside the table: an id there and an id only in the table
+// (between the steps, past the last slot, below the first) are found, replaced, removed and cleared
+// alike, and a copy of the entity starts with none of them.
+template <int Id>
+class IdComponent final : public Components::EntityComponentBase<Id> {};
+
+TEST_F(EntityTest, EveryIdIsFoundReplacedRemovedAndClearedAlikeWhereverItIsKept) {
+    struct Row {
+        const char* id;
+        IEntityComponent* first;
+        IEntityComponent* second;
+    };
+    IdComponent<0> unitA, unitB;
+    IdComponent<150> effectsA, effectsB;
+    IdComponent<105> soundA, soundB;
+    IdComponent<155> betweenA, betweenB;
+    IdComponent<160> pastA, pastB;
+    IdComponent<1000> farA, farB;
+    IdComponent<-10> belowA, belowB;
+    const Row rows[] = {
+        {"0", &unitA, &unitB},       {"150", &effectsA, &effectsB}, {"105", &soundA, &soundB}, {"155", &betweenA, &betweenB},
+        {"160", &pastA, &pastB},     {"1000", &farA, &farB},        {"-10", &belowA, &belowB},
+    };
+    for (const Row& row : rows) {
+        Entity* entity = MakeEntity();
+        const int id = row.first->UniqueComponentTypeId();
+        EXPECT_EQ(entity->FindEntityComponent(id), nullptr) << row.id << ": nothing before it is added";
+        entity->AddEntityComponent(*row.first);
+        EXPECT_EQ(entity->FindEntityComponent(id), row.first) << row.id;
+        EXPECT_EQ(entity->FindEntityComponent(id + 10), nullptr) << row.id << ": the next id is still free";
+        EXPECT_EQ(row.first->Entity(), entity) << row.id;
+
+        auto* copy = Platform::GameObject::Create("Copy")->AddComponent<Entity>(*entity);
+        EXPECT_EQ(copy->FindEntityComponent(id), nullptr) << row.id << ": a copy's table starts empty";
+
+        entity->AddEntityComponent(*row.second);
+        EXPECT_EQ(entity->FindEntityComponent(id), row.second) << row.id << ": the later one replaces the earlier";
+        entity->RemoveEntityComponent(id);
+        EXPECT_EQ(entity->FindEntityComponent(id), nullptr) << row.id << ": removed";
+        entity->AddEntityComponent(*row.first);
+        entity->ClearComponentList();
+        EXPECT_EQ(entity->FindEntityComponent(id), nullptr) << row.id << ": cleared";
+    }
+}
+
+TEST_F(EntityTest, TheSceneUnitBehindTheInterfaceIsTheCastsAnswer) {
+    Entity* entity = MakeEntity();
+    IEntity& asInterface = *entity;
+    EXPECT_EQ(asInterface.AsEntity(), entity);
+    EXPECT_EQ(asInterface.AsEntity(), dynamic_cast<Entity*>(&asInterface));
+    TestSupport::FakeUnit fake(7, "Fake", Teams::HeroesTeam);
+    IEntity& standIn = fake;
+    EXPECT_EQ(standIn.AsEntity(), nullptr) << "a stand-in is no scene unit";
+    EXPECT_EQ(dynamic_cast<Entity*>(&standIn), nullptr);
 }
 
 // The frame's lookups skip the entity's cast through the class tree: for every kind stored under an

@@ -583,7 +583,7 @@ void CombatUtil::InnerSetTarget(CombatantComponent& combatant, IEntity* entity) 
     combatant.CombatantEnemy = nullptr;
     combatant.EnemyUnit = nullptr;
     combatant.WorldEnemy = nullptr;
-    auto* asEntity = dynamic_cast<Entity*>(entity);
+    auto* asEntity = entity != nullptr ? entity->AsEntity() : nullptr;
     if (asEntity == nullptr) return;
     combatant.CurrentTarget = asEntity;
     if (auto* enemy = EntityComponentCast::Get<CombatantComponent>(*entity, EntityComponentIds::CombatantComponent)) {

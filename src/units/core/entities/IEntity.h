@@ -9,6 +9,7 @@
 
 namespace Corvane::Gameplay::Unit {
 
+class Entity;
 class IEntityController;
 
 // A unit in a level: a table of data components keyed by numeric component id, a set of constraint
@@ -45,6 +46,10 @@ public:
     }
 
     virtual EntityKind GetEntityKind() const { return EntityKind::Unit; }
+
+    // The scene unit behind the interface, none for a stand-in: what a cast to Entity gives, without
+    // the cast's walk through the unit kinds' class tree (a target taken or followed every frame).
+    virtual Entity* AsEntity() { return nullptr; }
 
     virtual IEntityController* EntityController() const { return nullptr; }
     virtual void SetEntityController(IEntityController* controller) { (void)controller; }

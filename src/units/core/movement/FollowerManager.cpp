@@ -38,7 +38,7 @@ void FollowerManager::StartFollowing(IFollower& follower) {
     entry.Due = due;
     entry.Id = follower.Id();
     if (Components::MovementComponent* movement = follower.MovementComponent()) {
-        if (auto* unit = dynamic_cast<Entity*>(movement->Entity())) {
+        if (auto* unit = movement->Entity() != nullptr ? movement->Entity()->AsEntity() : nullptr) {
             entry.Unit = Platform::ObjectRef<Entity>(unit);
             entry.HasUnit = true;
         }

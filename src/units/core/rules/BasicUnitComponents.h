@@ -22,7 +22,9 @@ namespace Corvane::Gameplay::Unit {
 // The fields lie in another order: every unit's frame reads a few numbers of several parts, and parts
 // whose read ends meet lie side by side (the cooldown reduction beside the health, the movement state
 // beside the status and the attribute handles), so that a crowd's frame reads fewer lines of each
-// unit.
+// unit. The sizes before each group place it on as few lines as its bytes need in a unit made on a
+// line's start (the object arena's slots): the world component lies last so that the movement state,
+// the speed, the status and the attribute handles take two lines rather than three.
 struct BasicUnitComponents {
     Components::UnitComponent Unit;
     Components::DummyReferencesComponent Dummy;
@@ -32,11 +34,11 @@ struct BasicUnitComponents {
     Components::AnimationComponent Animation;
     Components::CombatantComponent Combatant;
     Components::AliveEntityComponent Alive;
-    Components::WorldEntityComponent World;
     Components::SkillCasterComponent SkillCaster;
     Components::MovementComponent Movement;
     Components::StatusComponent Status;
     Components::AttributeComponent Attributes;
+    Components::WorldEntityComponent World;
 };
 
 }  // namespace Corvane::Gameplay::Unit

@@ -35,29 +35,33 @@ public:
     int32_t Id() const override { return _id; }
     void SetId(int32_t id) override { _id = id; }
 
+    // What the walk reads of every unit each frame comes first: with the identity it fills the
+    // record's first line (a record's slot starts on a line), so a unit's frame reads one line of it.
     Unit::Entity* Entity = nullptr;
-    Components::AliveEntityComponent* AliveComponent = nullptr;
+    Components::IUnitComponent* UnitComponent = nullptr;
     Components::StatusComponent* StatusComponent = nullptr;
     Components::SkillCasterComponent* SkillCasterComponent = nullptr;
     Components::MovementComponent* MovementComponent = nullptr;
+    Components::AttributeComponent* AttributeComponent = nullptr;
+    std::uint32_t NextUpdateFrame = 0u;
+
+private:
+    int32_t _id = 0;
+
+public:
+    Components::AliveEntityComponent* AliveComponent = nullptr;
     Components::WorldEntityComponent* WorldEntityComponent = nullptr;
     Components::AnimationComponent* AnimationComponent = nullptr;
     Components::ApplicableEffectComponent* ApplicableEffectComponent = nullptr;
     Components::CombatantComponent* CombatantComponent = nullptr;
-    Components::IUnitComponent* UnitComponent = nullptr;
     Components::PoolableComponent* Poolable = nullptr;
-    Components::AttributeComponent* AttributeComponent = nullptr;
     Components::SoundComponent* SoundComponent = nullptr;
-    std::uint32_t NextUpdateFrame = 0u;
 
     void Clear() {
         const int32_t id = _id;
         *this = BasicUnitWrapper{};
         _id = id;
     }
-
-private:
-    int32_t _id = 0;
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Prefetch.h"
 #include "units/core/Entity.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/AttributeUtil.h"
@@ -86,28 +85,6 @@ void NpcControllerUtil::RunFrame(const UnitParts& parts, Skills::ISkillChooser& 
     const bool frameSkipPassed = frame >= nextUpdateFrame;
     EntityUtil::RunDefaultUpdateRoutine(*parts.Unit, *parts.SkillCaster, *parts.Attribute, *parts.Status, parts.Movement, chooser, frameSkipPassed);
     if (frameSkipPassed) nextUpdateFrame = frame + interval;
-}
-
-void NpcControllerUtil::PrefetchParts(const AttributeComponent* attribute, const SkillCasterComponent* caster, const StatusComponent* status,
-                                      const MovementComponent* movement) {
-    if (attribute != nullptr) {
-        Platform::Prefetch(attribute);
-        Platform::Prefetch(&attribute->CooldownReduction);
-    }
-    if (caster != nullptr) Platform::Prefetch(&caster->Skills);
-    if (status != nullptr) Platform::Prefetch(status);
-    if (movement != nullptr) Platform::Prefetch(&movement->CurrentMoveState);
-}
-
-void NpcControllerUtil::PrefetchReferenced(const AttributeComponent* attribute, const SkillCasterComponent* caster) {
-    if (attribute != nullptr) {
-        for (const Attribute* record : {attribute->Health, attribute->LifeRegen, attribute->Speed, attribute->CooldownReduction}) {
-            if (record != nullptr) Platform::Prefetch(record);
-        }
-    }
-    if (caster != nullptr) {
-        for (const Skills::IUnitSkillComponent* skill : caster->Skills) Platform::Prefetch(skill);
-    }
 }
 
 void NpcControllerUtil::LeaveLevel(Entity& entity, const UnitParts& parts) {

@@ -9,9 +9,13 @@
 #include "core/pools/specifics/DefaultPoolableIdentifier.h"
 #include "core/pools/specifics/DefaultPoolableInstantiator.h"
 #include "platform/engine/Prefetch.h"
+#include "units/core/entities/AttributeComponent.h"
 #include "units/core/entities/DamageResult.h"
+#include "units/core/entities/MovementComponent.h"
+#include "units/core/entities/StatusComponent.h"
 #include "units/core/rules/DefaultUpdateRoutine.h"
 #include "units/core/rules/EntityUtil.h"
+#include "units/core/skills/SkillCasterComponent.h"
 
 namespace Platform {
 class Transform;
@@ -119,10 +123,8 @@ public:
     // parts the stages read are taken from a record.
     template <class Record>
     static void PrefetchAhead(const Collections::CVCollection<Record*>& walk) {
-        if (const Record* record = walk.Ahead(PrefetchRecordAhead); record != nullptr) {
-            Platform::Prefetch(record);
-            Platform::Prefetch(reinterpret_cast<const char*>(record) + sizeof(Record) - 1);
-        }
+        // The record's first line: a record keeps what the walk reads there.
+        if (const Record* record = walk.Ahead(PrefetchRecordAhead); record != nullptr) Platform::Prefetch(record);
         if (const Record* far = walk.Ahead(PrefetchPartsAhead); far != nullptr && far->Entity != nullptr) {
             PrefetchParts(far->AttributeComponent, far->SkillCasterComponent, far->StatusComponent, far->MovementComponent);
         }
@@ -130,9 +132,28 @@ public:
             PrefetchReferenced(near->AttributeComponent, near->SkillCasterComponent);
         }
     }
+    // Inline, as the walk runs them for every unit every frame: a call for each stage cost more than the
+    // hints it carried.
     static void PrefetchParts(const Components::AttributeComponent* attribute, const Components::SkillCasterComponent* caster,
-                              const Components::StatusComponent* status, const Components::MovementComponent* movement);
-    static void PrefetchReferenced(const Components::AttributeComponent* attribute, const Components::SkillCasterComponent* caster);
+                              const Components::StatusComponent* status, const Components::MovementComponent* movement) {
+        if (attribute != nullptr) {
+            Platform::Prefetch(attribute);
+            Platform::Prefetch(&attribute->CooldownReduction);
+        }
+        if (caster != nullptr) Platform::Prefetch(&caster->Skills);
+        if (status != nullptr) Platform::Prefetch(status);
+        if (movement != nullptr) Platform::Prefetch(&movement->CurrentMoveState);
+    }
+    static void PrefetchReferenced(const Components::AttributeComponent* attribute, const Components::SkillCasterComponent* caster) {
+        if (attribute != nullptr) {
+            for (const Attribute* record : {attribute->Health, attribute->LifeRegen, attribute->Speed, attribute->CooldownReduction}) {
+                if (record != nullptr) Platform::Prefetch(record);
+            }
+        }
+        if (caster != nullptr) {
+            for (const Skills::IUnitSkillComponent* skill : caster->Skills) Platform::Prefetch(skill);
+        }
+    }
     static constexpr std::int32_t PrefetchRecordAhead = 10;
     static constexpr std::int32_t PrefetchPartsAhead = 6;
     static constexpr std::int32_t PrefetchReferencedAhead = 3;
