@@ -74,6 +74,7 @@ void MultiplayerScreenTemplateTypes::Register() {
     Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnQuickplayPlayButton", [](auto& p) { p.OnQuickplayPlayButton(); });
     Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnChampionshipPlayButton", [](auto& p) { p.OnChampionshipPlayButton(); });
     Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnEditTeamButton", [](auto& p) { p.OnEditTeamButton(); });
+    Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnLeagueRewardButton", [](auto& p) { p.OnLeagueRewardButton(); });
     Action<MultiplayerHomePanel>("MultiplayerHomePanel.Handle_ClickPrestigeButton", [](auto& p) { p.Handle_ClickPrestigeButton(); });
 }
 

@@ -403,6 +403,18 @@ void MultiplayerHomePanel::OnEditTeamButton() {
     if (!root->OpenSubstate(UI::CVUIPanelType::Multiplayer_InventoryState)) Platform::Debug::Log("mode home: no team inventory to open");
 }
 
+void MultiplayerHomePanel::OnLeagueRewardButton() {
+    if (MultiplayerUIUtils::IsStateTrasitionIsBlocked()) return;
+    const Players::Player* player = ThePlayer();
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    if (player == nullptr || player->MultiplayerData == nullptr || popups == nullptr) return;
+    if (!LeagueUtil::HasLeagueReward(player->MultiplayerData->League + 1)) {
+        Platform::Debug::Log("mode home: the league rewards name nothing for league " + std::to_string(player->MultiplayerData->League + 1));
+        return;
+    }
+    popups->OpenLeagueRewardPopup(nullptr);
+}
+
 namespace {
 std::string Text(const char* key) { return Localization::LocalizationUtil::MainTableText(key); }
 

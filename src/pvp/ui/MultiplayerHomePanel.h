@@ -100,6 +100,8 @@ public:
     void OnChampionshipPlayButton();
     // Opens the mode's team inventory, unless the interface is between screens.
     void OnEditTeamButton();
+    // Shows what the next league gives, when the league rewards name something for it.
+    void OnLeagueRewardButton();
     // The prestige: its warning (the next level), the confirmation, then the reset on the server, the
     // mode data and inventory taken from its answer, and the prestige reached. The way back is closed
     // while the reset runs.
