@@ -69,7 +69,9 @@ void MultiplayerScreenTemplateTypes::Register() {
         .Link("ProgressContainer", Links::Object(&MultiplayerHomePanel::ProgressContainer))
         .Link("SkullIconsContainer", Links::Object(&MultiplayerHomePanel::SkullIconsContainer))
         .Link("PrestigeContainer", Links::Object(&MultiplayerHomePanel::PrestigeContainer))
-        .Link("PrestigeLabel", Links::Part(&MultiplayerHomePanel::PrestigeLabel));
+        .Link("PrestigeLabel", Links::Part(&MultiplayerHomePanel::PrestigeLabel))
+        .Link("BlackScreenPanel", Links::Object(&MultiplayerHomePanel::BlackScreenPanel))
+        .Link("BlackScreen", Links::Part(&MultiplayerHomePanel::BlackScreen));
     Action<MultiplayerLairPanel>("MultiplayerLairPanel.OnShopButton", [](auto& p) { p.OnShopButton(); });
     Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnQuickplayPlayButton", [](auto& p) { p.OnQuickplayPlayButton(); });
     Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnChampionshipPlayButton", [](auto& p) { p.OnChampionshipPlayButton(); });
