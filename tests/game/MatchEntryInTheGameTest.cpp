@@ -22,6 +22,7 @@
 #include "net/service/PlayerService.h"
 #include "net/service/RequestHandler.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/tasks/TaskScheduler.h"
@@ -275,6 +276,9 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreensLineUpsAreMinionCardsWithTheirSh
         EXPECT_NE(info.StatUIs[0]->Value->text(), "") << "health";
         EXPECT_EQ(info.StatUIs[2]->Value->text().back(), 'x') << "speed as a multiplier";
         EXPECT_EQ(info.StatUIs[3]->Value->text().back(), '%') << "critical as a percentage";
+        // Every shipped look outlines its value's copy behind the main text.
+        EXPECT_EQ(info.StatUIs[1]->Value->GetLabel(0)->Effect, Platform::UI::LabelEffect::Outline) << i;
+        EXPECT_EQ(info.StatUIs[1]->Value->GetLabel(1)->Effect, Platform::UI::LabelEffect::None) << i;
         ASSERT_NE(entry->Card(), nullptr) << "each entry holds one of the screen's cards";
         EXPECT_EQ(entry->Card()->MinionId, (*handler->Player->MultiplayerData->Minions)[static_cast<std::size_t>(i)]->Id);
         ASSERT_FALSE(info.ActiveSkills.empty());
