@@ -209,6 +209,53 @@ TEST_F(PrestigeResetInTheGameTest, AResetAnsweredAfterTheHomeWentStillBecomesThe
     EXPECT_EQ(UI::CVUIBackButton::CustomActionCount(), 0u) << "the way back opens again once the reset was answered";
 }
 
+// A home gone while its screen darkens sends no reset, and leaves the way back open; one gone while the
+// emblem flies to it is not reached when the emblem lands.
+TEST_F(PrestigeResetInTheGameTest, AHomeGoneMidFadeOrMidFlightIsNotReachedAndFreesTheWayBack) {
+    for (const bool duringTheFlight : {false, true}) {
+        SCOPED_TRACE(duringTheFlight ? "gone while the emblem flies" : "gone while the screen darkens");
+        if (duringTheFlight) {
+            TearDown();
+            SetUp();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        Platform::GameObject* panel = Platform::GameObject::Create("BlackScreenPanel");
+        panel->GetTransform().SetParent(&home->GetGameObject()->GetTransform(), false);
+        home->BlackScreenPanel = panel;
+        home->BlackScreen = panel->AddComponent<Platform::UI::Sprite>();
+        home->PrestigeContainer->AddComponent<Platform::UI::Sprite>();
+        home->OpenPanel();
+        home->StartResetProcess();
+        Step(10);
+        EXPECT_EQ(transport->SentCount(), 0u) << "the request waits for the black screen";
+        if (!duringTheFlight) {
+            Platform::Object::Destroy(home->GetGameObject());
+            Step(90);
+            EXPECT_EQ(transport->SentCount(), 0u) << "no reset for a home that went";
+            EXPECT_FALSE(MultiplayerHomePanel::ResetRunning);
+            UI::CVUIBackButton::CallButtonClick();
+            EXPECT_EQ(UI::CVUIBackButton::CustomActionCount(), 0u) << "the way back is free again";
+            continue;
+        }
+        Step(60);
+        ASSERT_EQ(transport->SentCount(), 1u);
+        Records::ResetResult answer;
+        answer.MultiplayerData = std::make_shared<Records::MultiplayerData>();
+        answer.MultiplayerData->Prestige = 2;
+        transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(answer), 0));
+        for (int i = 0; i < 10 && transport->PendingCount() > 0; ++i) Step();
+        Step(70);
+        auto* reached = Arrived<Panels::PrestigeUpPopup>();
+        ASSERT_NE(reached, nullptr);
+        reached->Confirm();
+        Step(2);
+        Platform::Object::Destroy(home->GetGameObject());
+        Step(60);
+        EXPECT_FALSE(MultiplayerHomePanel::ResetRunning);
+        EXPECT_EQ(popups->CurrentPopup(), nullptr) << "no reset chest for a home that went";
+    }
+}
+
 }  // namespace
 
 namespace {
