@@ -13,12 +13,14 @@
 #include "pvp/ui/CurrencyIconUI.h"
 #include "pvp/ui/MinionSkillUI.h"
 #include "pvp/ui/MultiplayerGenericConfirmationPopup.h"
+#include "pvp/ui/MultiplayerLeagueRewardPopup.h"
 #include "pvp/ui/MultiplayerRewardPopup.h"
 #include "pvp/ui/MultiplayerSpecialOfferPopup.h"
 #include "pvp/ui/PrestigeUpPopup.h"
 #include "pvp/ui/PrestigeWarningPopup.h"
 #include "pvp/ui/TimedChestInfoPopup.h"
 #include "ui/UIButtonEnhanced.h"
+#include "ui/UIClickAction.h"
 #include "ui/UITemplateTypes.h"
 
 namespace Corvane::Game {
@@ -97,6 +99,18 @@ void MultiplayerPopupTemplateTypes::Register() {
         .Link("CurrencyTemplate", Object(&MultiplayerRewardPopup::CurrencyTemplate))
         .Link("CollectButton", Object(&MultiplayerRewardPopup::CollectButton));
     UI::UITemplateTypes::RegisterPopup<MultiplayerSpecialOfferPopup>("MultiplayerSpecialOfferPopup");
+    UI::UITemplateTypes::RegisterPopup<MultiplayerLeagueRewardPopup>("MultiplayerLeagueRewardPopup")
+        .Link("TitleLabel", Ref<MultiplayerLeagueRewardPopup>(&MultiplayerLeagueRewardPopup::TitleLabel))
+        .Link("SkillNameLabel", Ref<MultiplayerLeagueRewardPopup>(&MultiplayerLeagueRewardPopup::SkillNameLabel))
+        .Link("SkillDescriptionLabel", Ref<MultiplayerLeagueRewardPopup>(&MultiplayerLeagueRewardPopup::SkillDescriptionLabel))
+        .Link("MinionSkillIconTexture", Ref<MultiplayerLeagueRewardPopup>(&MultiplayerLeagueRewardPopup::MinionSkillIconTexture))
+        .Link("MinionClassIconTexture", Ref<MultiplayerLeagueRewardPopup>(&MultiplayerLeagueRewardPopup::MinionClassIconTexture))
+        .Link("ChestIconHolder", Object(&MultiplayerLeagueRewardPopup::ChestIconHolder))
+        .Link("MinionModel", Object(&MultiplayerLeagueRewardPopup::MinionModel))
+        .Link("ChestModel", Object(&MultiplayerLeagueRewardPopup::ChestModel));
+    UI::UIClickAction::RegisterAction("MultiplayerLeagueRewardPopup.OnCloseButton", [](Platform::GameObject& target) {
+        if (auto* popup = target.GetComponent<MultiplayerLeagueRewardPopup>()) popup->OnCloseButton();
+    });
     using R = TimedChestPopupReferences;
     UI::UITemplateTypes::RegisterPopup<TimedChestInfoPopup>("TimedChestInfoPopup")
         .Link("ChestTexture", Chest(&R::ChestTexture))

@@ -69,11 +69,14 @@ void MultiplayerScreenTemplateTypes::Register() {
         .Link("ProgressContainer", Links::Object(&MultiplayerHomePanel::ProgressContainer))
         .Link("SkullIconsContainer", Links::Object(&MultiplayerHomePanel::SkullIconsContainer))
         .Link("PrestigeContainer", Links::Object(&MultiplayerHomePanel::PrestigeContainer))
-        .Link("PrestigeLabel", Links::Part(&MultiplayerHomePanel::PrestigeLabel));
+        .Link("PrestigeLabel", Links::Part(&MultiplayerHomePanel::PrestigeLabel))
+        .Link("BlackScreenPanel", Links::Object(&MultiplayerHomePanel::BlackScreenPanel))
+        .Link("BlackScreen", Links::Part(&MultiplayerHomePanel::BlackScreen));
     Action<MultiplayerLairPanel>("MultiplayerLairPanel.OnShopButton", [](auto& p) { p.OnShopButton(); });
     Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnQuickplayPlayButton", [](auto& p) { p.OnQuickplayPlayButton(); });
     Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnChampionshipPlayButton", [](auto& p) { p.OnChampionshipPlayButton(); });
     Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnEditTeamButton", [](auto& p) { p.OnEditTeamButton(); });
+    Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnLeagueRewardButton", [](auto& p) { p.OnLeagueRewardButton(); });
     Action<MultiplayerHomePanel>("MultiplayerHomePanel.Handle_ClickPrestigeButton", [](auto& p) { p.Handle_ClickPrestigeButton(); });
 }
 

@@ -1,6 +1,6 @@
 // A match's start on what the game installs and ships: the arena opened for a match asks the server
-// for the opponents once, its choice screen stands both teams as battle units, a skip is refused short
-// of its soul-stone price, a second press while one skip waits sends nothing, the price is paid once
+// for the opponents once, its choice screen stands both teams as battle units, a skip short of its
+// soul-stone price offers the rest for rubies and goes once they are bought, a second press while one skip waits sends nothing, the price is paid once
 // the server answered (even when the arena went meanwhile, as the server took it), and play hands the
 // very models on show to the battle.
 
@@ -18,9 +18,11 @@
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/Opponent.h"
 #include "net/records/pvp/OpponentList.h"
+#include "net/records/shop/BuyCoinsResult.h"
 #include "net/service/PlayerService.h"
 #include "net/service/RequestHandler.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/tasks/TaskScheduler.h"
@@ -69,6 +71,16 @@ std::shared_ptr<Records::Opponent> Named(const std::string& name, int firstId) {
     opponent->Name = name;
     opponent->MultiplayerData = TestSupport::ArenaTeam({{2, 201}, {2, 201}, {4, 401}}, {6, 7, 8}, firstId);
     return opponent;
+}
+
+UI::GenericConfirmationPopup* ShownPopup(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        UI::PopupHandler* popups = UI::PopupHandler::Instance();
+        UI::GenericConfirmationPopup* popup = popups != nullptr ? popups->CurrentPopup() : nullptr;
+        if (popup != nullptr && !popups->IsAnimating()) return popup;
+        Platform::Engine::Step(0.016666668f);
+    }
+    return nullptr;
 }
 
 class MatchEntryInTheGameTest : public TestSupport::LevelPlayFixture {
@@ -135,12 +147,31 @@ protected:
         Step(2, RunnerDt);
     }
     std::string UrlOf(std::size_t request) const { return transport->SentAt(request).Data().Url; }
+    // The shipped buy popup, handed over when the test lets it arrive.
+    bool HoldTheBuyPopup(TestSupport::HeldTemplateContent& content) {
+        auto buy = Platform::SceneTemplate::Load("bundles/popups/buyremainingcurrency", "BuyRemainingCurrencyPopup");
+        EXPECT_TRUE(buy) << buy.Error;
+        if (!buy) return false;
+        buyPopup = buy.Asset;
+        content.Templates["BuyRemainingCurrencyPopup"] = buy.Asset->Prototype();
+        UI::UIContent::Install(&content);
+        return true;
+    }
+    bool PopupsClosed(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            UI::PopupHandler* popups = UI::PopupHandler::Instance();
+            if (popups == nullptr || (popups->CurrentPopup() == nullptr && !popups->IsAnimating())) return true;
+            Step(1, RunnerDt);
+        }
+        return false;
+    }
     static std::string NameOf(const std::shared_ptr<Records::Opponent>& opponent) {
         return opponent != nullptr && opponent->Name ? *opponent->Name : "-";
     }
 
     std::shared_ptr<Platform::FakeHttpTransport> transport;
     TestSupport::PipelineEnvironment env;
+    std::shared_ptr<Platform::SceneTemplate> buyPopup;
 };
 
 TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheModelsOnShowToTheBattle) {
@@ -157,9 +188,24 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
     // League 1: the base price, 10 soul stones.
     EXPECT_EQ(MultiplayerGameplayChooseScreen::GetSkipCost(1), 10);
     EXPECT_EQ(MultiplayerGameplayChooseScreen::GetSkipCost(4), 55) << "10 + 5 x 3 x 6 / 2";
-    handler->Player->SetSoulStones(9);
-    screen->Handle_SkipButton();
-    EXPECT_EQ(transport->SentCount(), 1u) << "short of the price: no skip";
+    {
+        // Short of the price: the rest is offered through the shipped buy popup; declined, nothing is
+        // bought, no skip goes, and the offer leaves nothing open to hold the screen.
+        TestSupport::HeldTemplateContent content;
+        ASSERT_TRUE(HoldTheBuyPopup(content));
+        handler->Player->SetSoulStones(9);
+        screen->Handle_SkipButton();
+        content.Arrive();
+        UI::GenericConfirmationPopup* offer = ShownPopup(120);
+        UI::UIContent::Install(nullptr);
+        ASSERT_NE(offer, nullptr) << "short of the price: the rest is offered";
+        EXPECT_EQ(content.Asked, std::vector<std::string>{"popups/buyremainingcurrency/BuyRemainingCurrencyPopup"});
+        offer->Cancel();
+        EXPECT_TRUE(PopupsClosed(60)) << "a declined offer closes";
+        EXPECT_EQ(transport->SentCount(), 1u) << "declined: nothing bought, no skip";
+        EXPECT_FALSE(screen->IsSkipping());
+        EXPECT_EQ(handler->Player->SoulStones(), 9);
+    }
 
     handler->Player->SetSoulStones(30);
     screen->Handle_SkipButton();
@@ -230,6 +276,9 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreensLineUpsAreMinionCardsWithTheirSh
         EXPECT_NE(info.StatUIs[0]->Value->text(), "") << "health";
         EXPECT_EQ(info.StatUIs[2]->Value->text().back(), 'x') << "speed as a multiplier";
         EXPECT_EQ(info.StatUIs[3]->Value->text().back(), '%') << "critical as a percentage";
+        // Every shipped look outlines its value's copy behind the main text.
+        EXPECT_EQ(info.StatUIs[1]->Value->GetLabel(0)->Effect, Platform::UI::LabelEffect::Outline) << i;
+        EXPECT_EQ(info.StatUIs[1]->Value->GetLabel(1)->Effect, Platform::UI::LabelEffect::None) << i;
         ASSERT_NE(entry->Card(), nullptr) << "each entry holds one of the screen's cards";
         EXPECT_EQ(entry->Card()->MinionId, (*handler->Player->MultiplayerData->Minions)[static_cast<std::size_t>(i)]->Id);
         ASSERT_FALSE(info.ActiveSkills.empty());
@@ -255,14 +304,93 @@ TEST_F(MatchEntryInTheGameTest, ASkipAnsweredAfterTheArenaWentStillTakesThePrice
     EXPECT_TRUE(Manager::QuickPlayOpponents.empty());
 }
 
-UI::GenericConfirmationPopup* ShownPopup(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-        UI::PopupHandler* popups = UI::PopupHandler::Instance();
-        UI::GenericConfirmationPopup* popup = popups != nullptr ? popups->CurrentPopup() : nullptr;
-        if (popup != nullptr && !popups->IsAnimating()) return popup;
-        Platform::Engine::Step(0.016666668f);
+// A skip short of soul stones, the rest bought for rubies: the skip goes once the purchase is answered,
+// at the price it was offered for; a screen gone before the purchase's answer skips nothing, while the
+// bought stones stay the player's.
+TEST_F(MatchEntryInTheGameTest, ASkipShortOfSoulStonesBuysTheRestThenSkipsAndAGoneScreenSkipsNothing) {
+    for (const bool screenStays : {true, false}) {
+        SCOPED_TRACE(screenStays ? "the screen stays" : "the screen went before the purchase's answer");
+        if (!screenStays) {
+            TearDown();
+            SetUp();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        TestSupport::HeldTemplateContent content;
+        ASSERT_TRUE(HoldTheBuyPopup(content));
+        MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+        ASSERT_NE(screen, nullptr);
+        const std::size_t sent = transport->SentCount();
+        // League 1's skip costs 10; the 4 missing soul stones cost 1 ruby.
+        handler->Player->SetSoulStones(6);
+        handler->Player->SetHardCurrency(5);
+        screen->Handle_SkipButton();
+        content.Arrive();
+        UI::GenericConfirmationPopup* offer = ShownPopup(120);
+        UI::UIContent::Install(nullptr);
+        ASSERT_NE(offer, nullptr) << "short of the price: the rest is offered for rubies";
+        EXPECT_EQ(transport->SentCount(), sent) << "nothing asked before the player's answer";
+        offer->Confirm();
+        for (int frame = 0; frame < 30 && transport->SentCount() == sent; ++frame) Step(1, RunnerDt);
+        ASSERT_EQ(transport->SentCount(), sent + 1);
+        EXPECT_NE(UrlOf(sent).find("api/multiplayer/buy_multiplayer_coins"), std::string::npos) << UrlOf(sent);
+        EXPECT_TRUE(PopupsClosed(60)) << "the offer closes on its confirmation";
+        if (!screenStays) {
+            ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+            Step(3, RunnerDt);
+        }
+        Records::BuyCoinsResult bought;
+        bought.CoinsBought = 4;
+        bought.RubiesPrice = 1;
+        transport->Answer(sent, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(bought), 0));
+        for (int i = 0; i < 10 && transport->PendingCount() > 0; ++i) Step(1, RunnerDt);
+        Step(2, RunnerDt);
+        EXPECT_EQ(handler->Player->SoulStones(), 10) << "the bought stones are the player's";
+        EXPECT_EQ(handler->Player->HardCurrency(), 4);
+        if (!screenStays) {
+            EXPECT_EQ(transport->SentCount(), sent + 1) << "no screen, no skip";
+            continue;
+        }
+        ASSERT_EQ(transport->SentCount(), sent + 2) << "then the skip goes";
+        EXPECT_NE(UrlOf(sent + 1).find("api/multiplayer/skip_quick_play"), std::string::npos) << UrlOf(sent + 1);
+        AnswerTheSkip(sent + 1, "Tamsin");
+        EXPECT_EQ(handler->Player->SoulStones(), 0) << "paid once the server answered";
+        for (int frame = 0; frame < 300 && screen->IsSkipping(); ++frame) Step(1, RunnerDt);
+        EXPECT_EQ(screen->Skips(), 1);
     }
-    return nullptr;
+}
+
+// An offer still open when the hand-over starts (the skip pressed, then play) holds nothing: play starts
+// the battle, and a purchase confirmed after that skips nothing.
+TEST_F(MatchEntryInTheGameTest, APurchaseAnsweredDuringTheHandOverSkipsNothing) {
+    TestSupport::HeldTemplateContent content;
+    ASSERT_TRUE(HoldTheBuyPopup(content));
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    handler->Player->SetSoulStones(6);
+    handler->Player->SetHardCurrency(5);
+    screen->Handle_SkipButton();
+    content.Arrive();
+    UI::GenericConfirmationPopup* offer = ShownPopup(120);
+    UI::UIContent::Install(nullptr);
+    ASSERT_NE(offer, nullptr);
+    screen->Handle_PlayButton();
+    ASSERT_TRUE(screen->IsLoadingUnits()) << "an open offer does not hold play";
+    offer->Confirm();
+    for (int frame = 0; frame < 30 && transport->SentCount() == 1u; ++frame) Step(1, RunnerDt);
+    ASSERT_EQ(transport->SentCount(), 2u);
+    Records::BuyCoinsResult bought;
+    bought.CoinsBought = 4;
+    bought.RubiesPrice = 1;
+    transport->Answer(1, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(bought), 0));
+    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
+        Step(1, RunnerDt);
+        conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    }
+    ASSERT_NE(conditions, nullptr);
+    EXPECT_TRUE(conditions->IsWatching()) << "the battle started";
+    EXPECT_EQ(handler->Player->SoulStones(), 10);
+    EXPECT_EQ(transport->SentCount(), 2u) << "no skip after the hand-over began";
 }
 
 TEST_F(MatchEntryInTheGameTest, BackLeavesAtAStreakOfNoneAndAsksBeforeForfeitingAStreak) {

@@ -1,4 +1,5 @@
-// The home's prestige on what the game installs: at the top league its button lands after a second,
+// The home's prestige on what the game installs (and on the shipped mode lair against the development
+// server, its black screen, emblem flight and reset chest): at the top league its button lands after a second,
 // the warning and the confirmation lead to one reset request, the way back does nothing meanwhile,
 // the answer's mode data becomes the player's, and the prestige container shows the new prestige
 // only once the prestige reached has been answered.
@@ -27,6 +28,25 @@
 #include "pvp/ui/MultiplayerHomePanel.h"
 #include "pvp/ui/PrestigeUpPopup.h"
 #include "pvp/ui/PrestigeWarningPopup.h"
+#include "pvp/ui/CurrencyIconUI.h"
+#include "pvp/ui/MinionSkillUI.h"
+#include "pvp/ui/MultiplayerRewardPopup.h"
+#include "app/assets/AssetBundleUtil.h"
+#include "game/GameScenes.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TouchDriver.h"
+#include "player/handler/IMultiplayerRewards.h"
+#include "net/records/player/PlayerModel.h"
+#include "support/ContentBundles.h"
+#include "support/DevServerClient.h"
+#include "support/DevServerSession.h"
+#include "support/ShippedLairFixture.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
 #include "support/GameFixture.h"
 #include "support/HeldTemplateContent.h"
 #include "support/PipelineEnvironment.h"
@@ -47,6 +67,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Platform::PlayerPrefs::Release();
+        // The way back as a fresh run has it: the counts below are the reset's own.
+        UI::CVUIBackButton::ClearAllCustomActions();
         for (auto [bundle, name] : {std::pair{"popups/multiplayergenericconfirmation", "MultiplayerGenericConfirmationPopup"},
                                     std::pair{"popups/prestigewarning", "PrestigeWarningPopup"},
                                     std::pair{"popups/prestigeup", "PrestigeUpPopup"}}) {
@@ -159,7 +181,8 @@ TEST_F(PrestigeResetInTheGameTest, TheTopLeaguesResetGoesOnceAndShowsThePrestige
     auto* reached = Arrived<Panels::PrestigeUpPopup>();
     ASSERT_NE(reached, nullptr);
     reached->Confirm();
-    Step(5);
+    // The emblem flies into the badge first.
+    for (int frame = 0; frame < 60 && !Shown(home->PrestigeContainer.Get()); ++frame) Step();
     EXPECT_TRUE(Shown(home->PrestigeContainer.Get()));
     EXPECT_EQ(home->PrestigeLabel->Text(), "1");
     EXPECT_FALSE(home->HasJustReset());
@@ -184,6 +207,208 @@ TEST_F(PrestigeResetInTheGameTest, AResetAnsweredAfterTheHomeWentStillBecomesThe
     EXPECT_EQ(content.PendingCount(), 0u);
     UI::CVUIBackButton::CallButtonClick();
     EXPECT_EQ(UI::CVUIBackButton::CustomActionCount(), 0u) << "the way back opens again once the reset was answered";
+}
+
+// A home gone while its screen darkens sends no reset, and leaves the way back open; one gone while the
+// emblem flies to it is not reached when the emblem lands.
+TEST_F(PrestigeResetInTheGameTest, AHomeGoneMidFadeOrMidFlightIsNotReachedAndFreesTheWayBack) {
+    for (const bool duringTheFlight : {false, true}) {
+        SCOPED_TRACE(duringTheFlight ? "gone while the emblem flies" : "gone while the screen darkens");
+        if (duringTheFlight) {
+            TearDown();
+            SetUp();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        Platform::GameObject* panel = Platform::GameObject::Create("BlackScreenPanel");
+        panel->GetTransform().SetParent(&home->GetGameObject()->GetTransform(), false);
+        home->BlackScreenPanel = panel;
+        home->BlackScreen = panel->AddComponent<Platform::UI::Sprite>();
+        home->PrestigeContainer->AddComponent<Platform::UI::Sprite>();
+        home->OpenPanel();
+        home->StartResetProcess();
+        Step(10);
+        EXPECT_EQ(transport->SentCount(), 0u) << "the request waits for the black screen";
+        if (!duringTheFlight) {
+            Platform::Object::Destroy(home->GetGameObject());
+            Step(90);
+            EXPECT_EQ(transport->SentCount(), 0u) << "no reset for a home that went";
+            EXPECT_FALSE(MultiplayerHomePanel::ResetRunning);
+            UI::CVUIBackButton::CallButtonClick();
+            EXPECT_EQ(UI::CVUIBackButton::CustomActionCount(), 0u) << "the way back is free again";
+            continue;
+        }
+        Step(60);
+        ASSERT_EQ(transport->SentCount(), 1u);
+        Records::ResetResult answer;
+        answer.MultiplayerData = std::make_shared<Records::MultiplayerData>();
+        answer.MultiplayerData->Prestige = 2;
+        transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(answer), 0));
+        for (int i = 0; i < 10 && transport->PendingCount() > 0; ++i) Step();
+        Step(70);
+        auto* reached = Arrived<Panels::PrestigeUpPopup>();
+        ASSERT_NE(reached, nullptr);
+        reached->Confirm();
+        Step(2);
+        Platform::Object::Destroy(home->GetGameObject());
+        Step(60);
+        EXPECT_FALSE(MultiplayerHomePanel::ResetRunning);
+        EXPECT_EQ(popups->CurrentPopup(), nullptr) << "no reset chest for a home that went";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using Corvane::UI::CVUIPanelType;
+using Corvane::UI::CVUIState;
+
+constexpr const char* ResetDevice = "prestige-reset-device";
+
+// The reset on the shipped mode lair against the development server: the home's prestige button, the
+// warning listing the shipped first prestige's reward, the confirmation, the black screen over the
+// request, the prestige reached, its emblem's flight into the home's badge, then the reset chest's
+// opening and rewards, the way back swallowed throughout but while the prestige reached is up.
+class PrestigeResetOnTheShippedHomeTest : public TestSupport::ShippedLairFixture {
+protected:
+    void SetUp() override {
+        ShippedLairFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Platform::PlayerPrefs::Release();
+        UI::CVUIBackButton::ClearAllCustomActions();
+        ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
+        ASSERT_TRUE(session.Start()) << session.server.Problem();
+        const std::string id = client.Create(ResetDevice, "Keeper");
+        ASSERT_FALSE(id.empty());
+        auto stored = client.Load(ResetDevice);
+        ASSERT_TRUE(stored);
+        auto mode = std::make_shared<Records::MultiplayerData>();
+        mode->League = 15;
+        mode->Prestige = 0;
+        stored->MultiplayerData = mode;
+        stored->HardCurrency = 100;
+        ASSERT_EQ(session.server.StorePlayer(*stored), 200);
+        auto& player = *handler->Player;
+        player.Id = id;
+        player.MultiplayerData = mode;
+        player.SetHardCurrency(100);
+        ASSERT_NE(Players::IMultiplayerRewards::Current, nullptr);
+        player.MultiplayerInventory = Players::IMultiplayerRewards::Current->GetMultiplayerMinions(mode);
+        handler->StartCoroutine(Corvane::Assets::AssetBundleUtil::Init());
+        ASSERT_TRUE(session.RunUntil([] { return Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
+        ASSERT_TRUE(Game::GameScenes::Build("multiplayerlair"));
+        ASSERT_TRUE(session.RunUntil([] {
+            const auto* machine = UI::CVUIStateMachine::Instance();
+            const CVUIState* current = CVUIState::CurrentState();
+            return current != nullptr && current->Type == CVUIPanelType::Multiplayer_HomeState && !current->HasRunningTasks() &&
+                   (machine == nullptr || !machine->IsAnimating());
+        }, 300)) << "the mode's lair opens on its home";
+        home = Platform::Object::FindObjectOfType<MultiplayerHomePanel>();
+        ASSERT_NE(home, nullptr);
+    }
+    void TearDown() override {
+        UI::CVUIBackButton::ClearAllCustomActions();
+        MultiplayerHomePanel::ResetRunning = false;
+        session.Stop();
+        Platform::PlayerPrefs::Release();
+        ShippedLairFixture::TearDown();
+    }
+    // The popup of that class once it is up and done opening.
+    template <class P>
+    P* Shown(int frames = 300) {
+        P* shown = nullptr;
+        session.RunUntil([&shown] {
+            UI::PopupHandler* popups = UI::PopupHandler::Instance();
+            if (popups == nullptr || popups->IsAnimating()) return false;
+            shown = dynamic_cast<P*>(popups->CurrentPopup());
+            return shown != nullptr;
+        }, frames);
+        return shown;
+    }
+    bool BackSwallowed() {
+        const std::size_t before = UI::CVUIBackButton::CustomActionCount();
+        UI::CVUIBackButton::CallButtonClick();
+        const CVUIState* current = CVUIState::CurrentState();
+        return before >= 1 && UI::CVUIBackButton::CustomActionCount() == before && current != nullptr &&
+               current->Type == CVUIPanelType::Multiplayer_HomeState;
+    }
+
+    TestSupport::DevServerSession session;
+    TestSupport::DevServerClient client{session.server};
+    MultiplayerHomePanel* home = nullptr;
+};
+
+TEST_F(PrestigeResetOnTheShippedHomeTest, TheResetFadesToBlackFliesTheEmblemAndOpensTheResetChest) {
+    Platform::GameObject* button = home->PrestigeButton.Get();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(session.RunUntil([button] { return button->ActiveInHierarchy(); }, 120)) << "the top league's prestige button";
+
+    // The warning lists what the first prestige grants: 50 rubies first, then its two active skills.
+    ASSERT_TRUE(session.RunUntil([button] {
+        Platform::UI::TouchDriver::Tap(button);
+        UI::PopupHandler* popups = UI::PopupHandler::Instance();
+        return popups != nullptr && popups->CurrentPopup() != nullptr;
+    }, 120));
+    auto* warning = Shown<Panels::PrestigeWarningPopup>();
+    ASSERT_NE(warning, nullptr);
+    ASSERT_NE(warning->RewardsContainer.Get(), nullptr);
+    Platform::Transform& rewards = warning->RewardsContainer->GetGameObject()->GetTransform();
+    ASSERT_EQ(rewards.ChildCount(), 3u);
+    auto* rubies = rewards.GetChild(0)->GetGameObject()->GetComponent<Multiplayer::GUI::CurrencyIconUI>();
+    ASSERT_NE(rubies, nullptr) << "the rubies come first";
+    ASSERT_NE(rubies->Amount.Get(), nullptr);
+    EXPECT_EQ(rubies->Amount->Text(), "+50");
+    for (std::size_t i = 1; i < 3; ++i) {
+        EXPECT_NE(rewards.GetChild(i)->GetGameObject()->GetComponent<Multiplayer::GUI::MinionSkillUI>(), nullptr) << "skill " << i;
+    }
+    warning->Confirm();
+    auto* confirmation = Shown<UI::GenericConfirmationPopup>();
+    ASSERT_NE(confirmation, nullptr);
+    confirmation->Confirm();
+
+    // Black first, then the request: the answer is not in while the screen darkens.
+    ASSERT_NE(home->BlackScreenPanel.Get(), nullptr);
+    ASSERT_NE(home->BlackScreen.Get(), nullptr);
+    session.RunUntil([] { return false; }, 10);
+    EXPECT_TRUE(home->BlackScreenPanel->ActiveSelf());
+    EXPECT_GT(home->BlackScreen->Alpha(), 0.004f);
+    EXPECT_LT(home->BlackScreen->Alpha(), 1.0f) << "it darkens over a second";
+    EXPECT_EQ(handler->Player->MultiplayerData->Prestige, 0);
+    EXPECT_TRUE(BackSwallowed()) << "the way back does nothing during the reset";
+    ASSERT_TRUE(session.RunUntil([this] { return handler->Player->MultiplayerData->Prestige == 1; }, 300)) << "the server's reset";
+    EXPECT_EQ(handler->Player->MultiplayerData->League, 1);
+    EXPECT_FALSE(home->PrestigeContainer->ActiveSelf()) << "the first prestige waits for its emblem";
+
+    // The screen clears for the prestige reached, which takes the way back while it is up.
+    auto* reached = Shown<Panels::PrestigeUpPopup>();
+    ASSERT_NE(reached, nullptr);
+    EXPECT_EQ(reached->Level(), 1);
+    EXPECT_FALSE(home->BlackScreenPanel->ActiveSelf());
+    EXPECT_EQ(UI::CVUIBackButton::CustomActionCount(), 0u);
+    reached->Confirm();
+    EXPECT_TRUE(home->BlackScreenPanel->ActiveSelf()) << "held again for the emblem's flight";
+    ASSERT_TRUE(session.RunUntil([this] { return home->PrestigeContainer->ActiveSelf(); }, 120)) << "the emblem lands on the badge";
+    ASSERT_NE(home->PrestigeLabel.Get(), nullptr);
+    EXPECT_EQ(home->PrestigeLabel->Text(), "1");
+    EXPECT_FALSE(home->HasJustReset());
+
+    // Then the reset chest: its opening, and its rewards.
+    auto* opening = Shown<UI::GenericConfirmationPopup>();
+    ASSERT_NE(opening, nullptr);
+    EXPECT_TRUE(BackSwallowed()) << "still swallowed until the chest is opened";
+    opening->Confirm();
+    auto* list = Shown<Panels::MultiplayerRewardPopup>();
+    ASSERT_NE(list, nullptr) << "the reset chest's rewards";
+    EXPECT_FALSE(home->BlackScreenPanel->ActiveSelf());
+    EXPECT_EQ(UI::CVUIBackButton::CustomActionCount(), 0u) << "the way back is free again";
+    EXPECT_FALSE(MultiplayerHomePanel::ResetRunning);
+    list->Cancel();
+    EXPECT_TRUE(session.RunUntil([] { return UI::PopupHandler::Instance()->CurrentPopup() == nullptr; }, 300));
+    EXPECT_EQ(handler->Player->HardCurrency(), 150) << "the first prestige's 50 rubies";
+    const auto stored = client.Load(ResetDevice);
+    ASSERT_TRUE(stored && stored->MultiplayerData);
+    EXPECT_EQ(stored->MultiplayerData->Prestige, 1);
+    EXPECT_EQ(stored->HardCurrency, 150);
 }
 
 }  // namespace

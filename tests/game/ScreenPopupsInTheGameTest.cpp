@@ -225,6 +225,23 @@ TEST_F(ScreenPopupsInTheGameTest, ThePrestigeUpEmblemFliesIntoTheBadgeAndGoes) {
     }
 }
 
+// Closed at once after its emblem took off, the popup goes while the emblem still lands: the reset
+// waiting for it goes on.
+TEST_F(ScreenPopupsInTheGameTest, ThePrestigeUpEmblemLandsThoughThePopupClosesAsItTakesOff) {
+    popups->OpenPrestigeUpPopup(nullptr, PopupFill::For<PrestigeUpPopup>([](PrestigeUpPopup& p) { p.Setup(1); }));
+    auto* up = dynamic_cast<PrestigeUpPopup*>(Arrive());
+    ASSERT_NE(up, nullptr);
+    Platform::GameObject* badge = Platform::GameObject::Create("PrestigeBadge");
+    const Platform::ObjectRef<PrestigeUpPopup> popup(up);
+    int landed = 0;
+    up->Close(&badge->GetTransform(), [&landed] { ++landed; });
+    popups->ClosePopup(up);
+    Step(40);
+    EXPECT_EQ(popup.Get(), nullptr) << "the popup went";
+    EXPECT_EQ(landed, 1) << "the emblem landed all the same";
+    Platform::Object::DestroyImmediate(badge);
+}
+
 // The donation form, a timed chest's information and a chest's rewards each keep what they were
 // opened for; the requester's name is shown as plain text.
 TEST_F(ScreenPopupsInTheGameTest, TheDonationChestAndRewardPopupsKeepWhatTheyShow) {

@@ -4,7 +4,8 @@
 // reaching the configured wins, grants a timed chest in the first free slot (one short of the chest
 // when every slot is taken); a loss ends the streak. A championship result stores the league and
 // experience by the client's rules (one promotion per win, no demotion, the top league's bar full).
-// A tutorial's chest is empty. "reset_progression" starts the mode's league again from the first. A player the server does not
+// A tutorial's chest is empty. "reset_progression" starts the mode's league again from the first, one
+// prestige higher (up to the mode's highest) with the prestige's rubies in its chest. A player the server does not
 // know is answered 404 and nothing is stored.
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "net/records/pvp/StartGameTO.h"
 #include "net/records/pvp/TimedChest.h"
 #include "net/shared/SharedQuickPlayUtil.h"
+#include "pvp/config/PrestigeRewardsAsset.h"
 
 namespace DevServer {
 
@@ -43,6 +45,7 @@ struct ModeRules {
     std::vector<int> XpToNextLeague;
     int SkipBasePrice = 0;
     int SkipPriceIncrement = 0;
+    int MaxPrestige = 0;
 };
 
 ModeRules RulesOf(const std::string& contentDir) {
@@ -55,6 +58,7 @@ ModeRules RulesOf(const std::string& contentDir) {
     rules.WinXpIncrement = config.value("WinXpIncrement", 0);
     rules.LostXpDecrement = config.value("LostXpDecrement", 0);
     rules.MaxLeague = config.value("MaxLeague", 1);
+    rules.MaxPrestige = config.value("MaxPrestige", 0);
     if (config.contains("Skip") && config["Skip"].is_object()) {
         rules.SkipBasePrice = config["Skip"].value("BasePrice", 0);
         rules.SkipPriceIncrement = config["Skip"].value("PriceIncrement", 0);
@@ -196,8 +200,24 @@ void AddMultiplayerRoutes(Router& router) {
         auto& data = ModeData(*player);
         data.League = 1;
         data.Experience = 0;
-        if (!Store(*context.Db, *player)) return Reply::Text(500, "the player could not be stored");
         Records::ResetResult result;
+        // One prestige higher, up to the mode's highest, with the rubies the prestige rewards give for it
+        // in the reset chest.
+        if (data.Prestige < RulesOf(context.ContentDir).MaxPrestige) {
+            const auto rewards = ContentConfiguration::Read<Corvane::Multiplayer::PrestigeRewardsAsset>(
+                context.ContentDir, "bundles/multiplayer/scriptableobjects/misc/PrestigeRewards.json");
+            const POCO::Multiplayer::PrestigeChestConfig* reward = rewards ? rewards->RewardFor(data.Prestige) : nullptr;
+            ++data.Prestige;
+            if (reward != nullptr) {
+                auto chest = std::make_shared<Records::ChestContent>();
+                chest->Minions.emplace();
+                chest->Formations.emplace();
+                chest->HardCurrency = std::max(reward->HardCurrency, 0);
+                player->HardCurrency += chest->HardCurrency;
+                result.Chest = chest;
+            }
+        }
+        if (!Store(*context.Db, *player)) return Reply::Text(500, "the player could not be stored");
         result.MultiplayerData = player->MultiplayerData;
         return Reply::Record(Answers::Write(std::move(result), context.Answer));
     });

@@ -3,12 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/math/Vector2.h"
 #include "platform/ui/Widget.h"
 
 namespace Platform::UI {
 
 enum class TextAlignment { Automatic = 0, Left = 1, Center = 2, Right = 3, Justified = 4 };
 enum class LabelOverflow { ShrinkContent = 0, ClampContent = 1, ResizeFreely = 2, ResizeHeight = 3 };
+// What is drawn behind the glyphs in the effect colour: nothing, one copy offset by the distance (a
+// shadow), four copies offset to the diagonals (an outline) or eight, the sides too.
+enum class LabelEffect { None = 0, Shadow = 1, Outline = 2, Outline8 = 3 };
 
 // A line of text. The text is kept as set, markup included; PlainText is what a player reads.
 class Label : public Widget {
@@ -30,6 +34,9 @@ public:
     Color GradientTop = Color::white;
     Color GradientBottom = Color::white;
     Color EffectColor = Color::black;
+    LabelEffect Effect = LabelEffect::None;
+    // The effect's offset in pixels, x to the right and y downwards for a shadow.
+    Vector2 EffectDistance{1.0f, 1.0f};
     // Fractional character spacing; some scripts read better with whole-pixel spacing.
     bool UseFloatSpacing = true;
 

@@ -148,6 +148,11 @@ std::shared_ptr<POCO::Multiplayer::ChampionshipChest> LeagueUtil::LeagueCage(int
     return rewards != nullptr ? POCO::Multiplayer::ChestUtil::ChampionshipChestFor(rewards->Chests, league) : nullptr;
 }
 
+bool LeagueUtil::HasLeagueReward(int league) {
+    Cache();
+    return LeagueCage(league) != nullptr;
+}
+
 LeagueRewardType LeagueUtil::GetRewardType(int league) {
     Cache();
     const auto cage = LeagueCage(league);

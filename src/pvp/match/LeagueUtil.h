@@ -56,6 +56,8 @@ public:
     // a passive skill before an active one, else the league's chest. A league the rewards do not
     // reach grants its chest by default, with nothing to name.
     static void Cache();
+    // The league rewards hold an entry for reaching that league.
+    static bool HasLeagueReward(int league);
     static LeagueRewardType GetRewardType(int league);
     // The passive skill's sprite, the active skill's name, or empty for a chest.
     static std::string GetRewardKey(int league);

@@ -40,6 +40,7 @@
 #include "pvp/match/MultiplayerSceneConfig.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUtils.h"
+#include "pvp/team/inventory/InventoryPanelMediator.h"
 #include "pvp/ui/ChooseTeamMinionGrid.h"
 #include "pvp/ui/MinionRenderer.h"
 #include "pvp/ui/MultiplayerUIUtils.h"
@@ -458,13 +459,23 @@ void MultiplayerGameplayChooseScreen::Handle_SkipButton() {
     if (player == nullptr || player->MultiplayerData == nullptr) return;
     const int cost = GetSkipCost(player->MultiplayerData->League);
     if (player->SoulStones() < cost) {
-        // The mode's shop sells what is missing; until it does the skip waits for the stones.
         Platform::Debug::Log("choice screen: a skip costs " + std::to_string(cost) + " soul stones; the player holds " +
-                             std::to_string(player->SoulStones()));
+                             std::to_string(player->SoulStones()) + ": offering the rest for rubies");
+        // The purchase answers frames later: a screen gone by then skips nothing, and one that has started
+        // its hand-over or another skip meanwhile refuses it in Skip.
+        const Platform::ObjectRef<MultiplayerGameplayChooseScreen> self(this);
+        InventoryPanelMediator::BuySoulstoneIfNeeded(cost - player->SoulStones(), [self, cost] {
+            if (MultiplayerGameplayChooseScreen* screen = self.Get()) screen->Skip(cost);
+        }, false);
         return;
     }
+    Skip(cost);
+}
+
+void MultiplayerGameplayChooseScreen::Skip(int skipCost) {
+    if (!_teamsLoaded || _isLoadingUnits || _isSkipping || !Manager::CanSkip || Manager::QuickPlayOpponents.empty()) return;
     _isSkipping = true;
-    StartCoroutine(StartSkipProcess(cost));
+    StartCoroutine(StartSkipProcess(skipCost));
 }
 
 Platform::Task MultiplayerGameplayChooseScreen::StartSkipProcess(int skipCost) {

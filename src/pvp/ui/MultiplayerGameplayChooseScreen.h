@@ -76,7 +76,10 @@ public:
 
     static int GetSkipCost(int league);
     void UpdateSkipCost();
+    // Short of the price, the rest is offered for rubies; the skip follows a completed purchase.
     void Handle_SkipButton();
+    // Starts a skip at that price, unless one, the hand-over or the teams' loading runs.
+    void Skip(int skipCost);
     void Handle_PlayButton();
     void CustomBack();
     // A long press on play holds the way back; its end frees it half a second later.

@@ -1,6 +1,8 @@
 #include "pvp/ui/MultiplayerHomePanel.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/localization/LocalizeLabel.h"
 #include "core/registry/Alias.h"
@@ -39,6 +41,10 @@
 #include "ui/IUIContent.h"
 #include "pvp/ui/PrestigeUpPopup.h"
 #include "pvp/ui/PrestigeWarningPopup.h"
+#include "pvp/ui/MultiplayerRewardPopup.h"
+#include "pvp/team/shop/IMultiplayerShopServices.h"
+#include "pvp/config/PrestigeRewardsAsset.h"
+#include "net/records/pvp/PrestigeChestConfig.h"
 #include "app/localization/LocalizationUtil.h"
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/ResetResult.h"
@@ -93,6 +99,8 @@ void MultiplayerHomePanel::RemapReferences(const Platform::CloneMap& map) {
     SkullIconsContainer = map.Map(SkullIconsContainer);
     PrestigeContainer = map.Map(PrestigeContainer);
     PrestigeLabel = map.Map(PrestigeLabel);
+    BlackScreenPanel = map.Map(BlackScreenPanel);
+    BlackScreen = map.Map(BlackScreen);
 }
 
 bool MultiplayerHomePanel::CanShowPrestigeContainer(int prestige, bool hasJustReset) { return prestige > 1 || (prestige == 1 && !hasJustReset); }
@@ -403,6 +411,18 @@ void MultiplayerHomePanel::OnEditTeamButton() {
     if (!root->OpenSubstate(UI::CVUIPanelType::Multiplayer_InventoryState)) Platform::Debug::Log("mode home: no team inventory to open");
 }
 
+void MultiplayerHomePanel::OnLeagueRewardButton() {
+    if (MultiplayerUIUtils::IsStateTrasitionIsBlocked()) return;
+    const Players::Player* player = ThePlayer();
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    if (player == nullptr || player->MultiplayerData == nullptr || popups == nullptr) return;
+    if (!LeagueUtil::HasLeagueReward(player->MultiplayerData->League + 1)) {
+        Platform::Debug::Log("mode home: the league rewards name nothing for league " + std::to_string(player->MultiplayerData->League + 1));
+        return;
+    }
+    popups->OpenLeagueRewardPopup(nullptr);
+}
+
 namespace {
 std::string Text(const char* key) { return Localization::LocalizationUtil::MainTableText(key); }
 
@@ -414,11 +434,23 @@ void SwallowBack() {
 }
 }  // namespace
 
+const POCO::Multiplayer::PrestigeChestConfig* MultiplayerHomePanel::GetNextPrestigeReward() {
+    const Players::Player* player = ThePlayer();
+    if (player == nullptr || player->MultiplayerData == nullptr) return nullptr;
+    if (Util::Alias::Get<PrestigeRewardsAsset>() == nullptr) Util::Alias::Cache<PrestigeRewardsAsset>();
+    const auto rewards = Util::Alias::Get<PrestigeRewardsAsset>();
+    return rewards != nullptr ? rewards->RewardFor(player->MultiplayerData->Prestige) : nullptr;
+}
+
 void MultiplayerHomePanel::Handle_ClickPrestigeButton() {
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     const Players::Player* player = ThePlayer();
     if (_hasJustReset || popups == nullptr || player == nullptr || player->MultiplayerData == nullptr || MultiplayerUIUtils::IsStateTrasitionIsBlocked()) return;
     const int next = player->MultiplayerData->Prestige + 1;
+    // The warning keeps its own copy of the reward as it fills.
+    const POCO::Multiplayer::PrestigeChestConfig* reward = GetNextPrestigeReward();
+    std::optional<POCO::Multiplayer::PrestigeChestConfig> shown;
+    if (reward != nullptr) shown = *reward;
     Platform::ObjectRef<MultiplayerHomePanel> self(this);
     popups->OpenPrestigeWarningPopup(
         [self](bool yes, UI::GenericConfirmationPopup* warning) {
@@ -436,19 +468,46 @@ void MultiplayerHomePanel::Handle_ClickPrestigeButton() {
             }
             handler->ClosePopup(warning);
         },
-        next, UI::PopupFill::For<GUI::Panels::PrestigeWarningPopup>([next](GUI::Panels::PrestigeWarningPopup& warning) { warning.SetInfo(next, nullptr); }));
+        next, UI::PopupFill::For<GUI::Panels::PrestigeWarningPopup>([next, shown](GUI::Panels::PrestigeWarningPopup& warning) {
+            warning.SetInfo(next, shown ? &*shown : nullptr);
+        }));
+}
+
+void MultiplayerHomePanel::ShowBlackScreen(float alpha) {
+    Show(BlackScreenPanel, true);
+    if (Platform::UI::Sprite* black = BlackScreen.Get()) {
+        Platform::Tweening::Tweens::Kill(black);
+        black->SetAlpha(alpha);
+    }
 }
 
 void MultiplayerHomePanel::StartResetProcess() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    if (handler == nullptr || _hasJustReset) return;
+    if (Players::PlayerHandler::Instance() == nullptr || _hasJustReset) return;
     Platform::PlayerPrefs::DeleteKey(HighlightPrestigeKey);
     _hasJustReset = true;
     ResetRunning = true;
     SwallowBack();
+    ShowBlackScreen(BlackScreenClearAlpha);
+    Platform::UI::Sprite* black = BlackScreen.Get();
+    if (black == nullptr) {
+        SendReset();
+        return;
+    }
+    // The request goes once the screen is black.
+    const Platform::ObjectRef<MultiplayerHomePanel> self(this);
+    Platform::UI::WidgetTweens::Alpha(black, 1.0f, BlackScreenFadeSeconds).SetLink(black->GetGameObject()).OnComplete([self] {
+        if (MultiplayerHomePanel* home = self.Get()) home->SendReset();
+    });
+}
+
+void MultiplayerHomePanel::SendReset() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    if (handler == nullptr) {
+        EndReset();
+        return;
+    }
     Platform::ObjectRef<MultiplayerHomePanel> self(this);
     handler->ResetProgression([self](const std::shared_ptr<POCO::Multiplayer::ResetResult>& answer) {
-        ResetRunning = false;
         // The server has reset the mode: the player's record follows whether or not the home is still up.
         Players::Player* player = ThePlayer();
         if (answer == nullptr || answer->MultiplayerData == nullptr || player == nullptr) return;
@@ -457,34 +516,128 @@ void MultiplayerHomePanel::StartResetProcess() {
             player->MultiplayerInventory = rewards->GetMultiplayerMinions(player->MultiplayerData);
             if (answer->Chest != nullptr) rewards->AddNewContent(*answer->Chest);
         }
-        if (MultiplayerHomePanel* home = self.Get()) home->ResetAnswered(player->MultiplayerData->Prestige);
+        if (MultiplayerHomePanel* home = self.Get()) home->ResetAnswered(player->MultiplayerData->Prestige, answer->Chest);
     });
 }
 
-void MultiplayerHomePanel::ResetAnswered(int prestige) {
+void MultiplayerHomePanel::ResetAnswered(int prestige, std::shared_ptr<POCO::Multiplayer::ChestContent> chest) {
     RemoveLoadedMinions();
-    // The previous number until the prestige reached lands on it.
+    // The previous number until the emblem of the prestige reached lands on it.
     Setup(prestige - 1, 2.5f);
-    UI::CVUIBackButton::ClearAllCustomActions();
-    UI::PopupHandler* popups = UI::PopupHandler::Instance();
-    Platform::ObjectRef<MultiplayerHomePanel> self(this);
-    const auto reached = [self, prestige] {
-        MultiplayerHomePanel* home = self.Get();
-        if (home == nullptr) return;
-        home->_hasJustReset = false;
-        if (Platform::UI::Label* label = home->PrestigeLabel.Get()) label->SetText(std::to_string(prestige));
-        Show(home->PrestigeContainer, CanShowPrestigeContainer(prestige, false));
-    };
-    if (popups == nullptr) {
-        reached();
+    Platform::UI::Sprite* black = BlackScreen.Get();
+    if (black == nullptr) {
+        OpenPrestigeReached(prestige, std::move(chest));
         return;
     }
+    const Platform::ObjectRef<MultiplayerHomePanel> self(this);
+    Platform::UI::WidgetTweens::Alpha(black, BlackScreenClearAlpha, BlackScreenFadeSeconds)
+        .SetLink(black->GetGameObject())
+        .OnComplete([self, prestige, chest] {
+            if (MultiplayerHomePanel* home = self.Get()) home->OpenPrestigeReached(prestige, chest);
+        });
+}
+
+void MultiplayerHomePanel::OpenPrestigeReached(int prestige, std::shared_ptr<POCO::Multiplayer::ChestContent> chest) {
+    // The prestige-up popup takes the way back while it is up.
+    UI::CVUIBackButton::ClearAllCustomActions();
+    Show(BlackScreenPanel, false);
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    if (popups == nullptr) {
+        PrestigeArrived(prestige, std::move(chest));
+        return;
+    }
+    const Platform::ObjectRef<MultiplayerHomePanel> self(this);
     popups->OpenPrestigeUpPopup(
-        [reached](bool, UI::GenericConfirmationPopup* up) {
-            if (UI::PopupHandler* h = UI::PopupHandler::Instance()) h->ClosePopup(up);
-            reached();
+        [self, prestige, chest](bool, UI::GenericConfirmationPopup* popup) {
+            UI::PopupHandler* handler = UI::PopupHandler::Instance();
+            MultiplayerHomePanel* home = self.Get();
+            auto* up = dynamic_cast<GUI::Panels::PrestigeUpPopup*>(popup);
+            if (home == nullptr) {
+                if (handler != nullptr) handler->ClosePopup(popup);
+                return;
+            }
+            home->ShowBlackScreen(BlackScreenClearAlpha);
+            SwallowBack();
+            const auto arrived = [self, prestige, chest] {
+                if (MultiplayerHomePanel* h = self.Get()) h->PrestigeArrived(prestige, chest);
+            };
+            Platform::GameObject* badge = home->PrestigeContainer.Get();
+            if (up != nullptr) {
+                up->Close(badge != nullptr ? &badge->GetTransform() : nullptr, arrived);
+            } else {
+                arrived();
+            }
+            if (handler != nullptr) handler->ClosePopup(popup);
         },
         UI::PopupFill::For<GUI::Panels::PrestigeUpPopup>([prestige](GUI::Panels::PrestigeUpPopup& up) { up.Setup(prestige); }));
+}
+
+void MultiplayerHomePanel::PrestigeArrived(int prestige, std::shared_ptr<POCO::Multiplayer::ChestContent> chest) {
+    _hasJustReset = false;
+    Platform::GameObject* badge = PrestigeContainer.Get();
+    Show(PrestigeContainer, CanShowPrestigeContainer(prestige, false));
+    Platform::UI::Label* label = PrestigeLabel.Get();
+    if (label != nullptr) {
+        label->SetText(std::to_string(prestige));
+        label->GetGameObject()->GetTransform().SetLocalScale(Platform::Vector3(1.35f, 1.35f, 1.35f));
+        Platform::Tweening::TransformTweens::Scale(&label->GetGameObject()->GetTransform(), 1.0f, PrestigeShownSeconds).SetLink(label->GetGameObject());
+    }
+    auto* widget = badge != nullptr ? badge->GetComponent<Platform::UI::Widget>() : nullptr;
+    if (badge == nullptr || widget == nullptr) {
+        StartCoroutine(OpenResetChest(std::move(chest)));
+        return;
+    }
+    // Landed bright and large, it settles.
+    badge->GetTransform().SetLocalScale(Platform::Vector3(1.35f, 1.35f, 1.35f));
+    Platform::Tweening::TransformTweens::Scale(&badge->GetTransform(), 1.0f, PrestigeShownSeconds).SetLink(badge);
+    widget->SetAlpha(3.5f);
+    const Platform::ObjectRef<MultiplayerHomePanel> self(this);
+    Platform::UI::WidgetTweens::Alpha(widget, 1.0f, PrestigeShownSeconds).SetLink(badge).OnComplete([self, chest] {
+        if (MultiplayerHomePanel* home = self.Get()) home->StartCoroutine(home->OpenResetChest(chest));
+    });
+}
+
+Platform::Task MultiplayerHomePanel::OpenResetChest(std::shared_ptr<POCO::Multiplayer::ChestContent> chest) {
+    IMultiplayerShopServices* services = IMultiplayerShopServices::Current;
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    if (chest == nullptr || services == nullptr || popups == nullptr) {
+        EndReset();
+        co_return;
+    }
+    co_yield Platform::WaitForSeconds{ResetChestDelaySeconds};
+    popups = UI::PopupHandler::Instance();
+    if (popups == nullptr) {
+        EndReset();
+        co_return;
+    }
+    const Platform::ObjectRef<MultiplayerHomePanel> self(this);
+    popups->OpenMultiplayerChestOpeningPopup(
+        [self, chest](bool, UI::GenericConfirmationPopup* opening) {
+            UI::PopupHandler* handler = UI::PopupHandler::Instance();
+            if (handler != nullptr) {
+                handler->ClosePopup(opening);
+                handler->OpenMultiplayerRewardsPopup(
+                    [](bool, UI::GenericConfirmationPopup* rewards) {
+                        if (UI::PopupHandler* h = UI::PopupHandler::Instance()) h->ClosePopup(rewards);
+                    },
+                    UI::PopupFill::For<GUI::Panels::MultiplayerRewardPopup>([chest](GUI::Panels::MultiplayerRewardPopup& shown) { shown.Setup(chest); }));
+            }
+            if (MultiplayerHomePanel* home = self.Get()) home->EndReset();
+        },
+        services->ChestOpening(chest, ResetChestModel));
+}
+
+void MultiplayerHomePanel::EndReset() {
+    ResetRunning = false;
+    _hasJustReset = false;
+    UI::CVUIBackButton::ClearAllCustomActions();
+    Show(BlackScreenPanel, false);
+}
+
+void MultiplayerHomePanel::OnDestroy() {
+    // A home gone mid-reset leaves the way back open: its screens will not end the reset.
+    if (ResetRunning && _hasJustReset) ResetRunning = false;
+    BasePanel::OnDestroy();
 }
 
 }  // namespace Corvane::Multiplayer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/engine/ObjectRef.h"
@@ -25,7 +26,9 @@ namespace Corvane::UI {
 class UIButtonEnhanced;
 }  // namespace Corvane::UI
 namespace POCO::Multiplayer {
+struct ChestContent;
 struct MultiplayerData;
+struct PrestigeChestConfig;
 }  // namespace POCO::Multiplayer
 
 namespace Corvane::Multiplayer {
@@ -53,8 +56,14 @@ public:
     static constexpr int ResetBackActionKey = 0x7072;
     // Counts the openings and closings: a model that lands after a later one is dropped.
     static inline int GlobalLoadCount = 0;
-    // A prestige reset's request is out.
+    // A prestige reset's screens run: from the confirmation to the reset chest's rewards, or until
+    // the home that runs them goes.
     static inline bool ResetRunning = false;
+    static constexpr float BlackScreenClearAlpha = 0.004f;
+    static constexpr float BlackScreenFadeSeconds = 1.0f;
+    static constexpr float PrestigeShownSeconds = 0.25f;
+    static constexpr float ResetChestDelaySeconds = 0.5f;
+    static constexpr const char* ResetChestModel = "Cage-Common";
 
     static constexpr std::size_t MaxContainerWidgets = 255;
     static constexpr float ContainerFadeSeconds = 1.0f;
@@ -83,6 +92,9 @@ public:
     Platform::ObjectRef<Platform::GameObject> SkullIconsContainer;
     Platform::ObjectRef<Platform::GameObject> PrestigeContainer;
     Platform::ObjectRef<Platform::UI::Label> PrestigeLabel;
+    // The full-screen fade of a prestige reset.
+    Platform::ObjectRef<Platform::GameObject> BlackScreenPanel;
+    Platform::ObjectRef<Platform::UI::Sprite> BlackScreen;
 
     // The strip of chest slots this home holds, made from its template at the first opening.
     static constexpr const char* ChestSlotsBundle = "multiplayer/home";
@@ -91,6 +103,7 @@ public:
     void StartOpeningPanel() override;
     void StartClosingPanel() override;
     void FinishClosingPanel() override;
+    void OnDestroy() override;
     void RemapReferences(const Platform::CloneMap& map) override;
     // The strip placed at the chest slots' places, once its template has arrived.
     MultiplayerHomeChestSlots* HomeChestSlots() const { return _chestSlots.Get(); }
@@ -100,11 +113,15 @@ public:
     void OnChampionshipPlayButton();
     // Opens the mode's team inventory, unless the interface is between screens.
     void OnEditTeamButton();
+    // Shows what the next league gives, when the league rewards name something for it.
+    void OnLeagueRewardButton();
     // The prestige: its warning (the next level), the confirmation, then the reset on the server, the
     // mode data and inventory taken from its answer, and the prestige reached. The way back is closed
     // while the reset runs.
     void Handle_ClickPrestigeButton();
     void StartResetProcess();
+    // What the next prestige grants (the prestige rewards' entry at the player's prestige), or none.
+    static const POCO::Multiplayer::PrestigeChestConfig* GetNextPrestigeReward();
     void RemoveLoadedMinions();
     std::size_t LoadedMinions() const { return _minionsInstances.size(); }
     bool HasJustReset() const { return _hasJustReset; }
@@ -129,7 +146,13 @@ private:
     void UpdateQuickplayInfos(const POCO::Multiplayer::MultiplayerData& data);
     Platform::Task PlaceModel(Platform::ObjectRef<Platform::Transform> placeholder, int modelId, int loadCount);
     Platform::Task WaitToHighlightPrestigeButton(float seconds);
-    void ResetAnswered(int prestige);
+    void SendReset();
+    void ResetAnswered(int prestige, std::shared_ptr<POCO::Multiplayer::ChestContent> chest);
+    void OpenPrestigeReached(int prestige, std::shared_ptr<POCO::Multiplayer::ChestContent> chest);
+    void PrestigeArrived(int prestige, std::shared_ptr<POCO::Multiplayer::ChestContent> chest);
+    Platform::Task OpenResetChest(std::shared_ptr<POCO::Multiplayer::ChestContent> chest);
+    void EndReset();
+    void ShowBlackScreen(float alpha);
     Platform::Transform* PlaceholdersFor(int count) const;
 
     void PlaceChestSlots(Platform::GameObject* prototype);

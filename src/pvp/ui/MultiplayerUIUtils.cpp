@@ -424,6 +424,7 @@ void MultiplayerUIUtils::SetupLeagueTierLabelGroup(Localization::LabelGroup& gro
         main->GradientTop = row->GradientTopColor;
         main->GradientBottom = row->GradientBottomColor;
         main->EffectColor = row->OutlineColor;
+        main->EffectDistance = row->OutlineSize;
     }
 }
 

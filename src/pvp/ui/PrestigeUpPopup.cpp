@@ -35,7 +35,10 @@ void PrestigeUpPopup::Close(Platform::Transform* target, std::function<void()> o
     Platform::Transform& flying = emblem->GetTransform();
     Platform::Transform* oldParent = flying.Parent();
     UI::HighlightManager* highlight = UI::HighlightManager::Instance();
-    if (Platform::Transform* layer = highlight != nullptr ? highlight->Parent.Get() : nullptr) flying.SetParent(layer, true);
+    // Lifted out of the popup, which goes as it closes: the emblem must outlive it to land. Without a
+    // highlight layer it flies from the scene's root.
+    Platform::Transform* layer = highlight != nullptr ? highlight->Parent.Get() : nullptr;
+    flying.SetParent(layer, true);
     // The emblem's old place no longer holds it: the widgets anchored there lay out again.
     if (oldParent != nullptr) {
         if (auto* anchors = oldParent->GetGameObject()->GetComponent<Platform::UI::WidgetAnchors>()) anchors->Apply();

@@ -20,6 +20,8 @@ void StatUI::SetStyle(const LabelGroupStyle& style) {
     if (group == nullptr) return;
     if (Platform::UI::Label* outline = group->GetLabel(0)) {
         outline->EffectColor = style.OutlineEffectColor;
+        outline->Effect = static_cast<Platform::UI::LabelEffect>(style.OutlineEffectStyle);
+        outline->EffectDistance = style.OutlineEffectDistance;
         outline->SetColor(style.OutlineColorTint);
     }
     if (Platform::UI::Label* main = group->GetLabel(1)) {
@@ -27,6 +29,8 @@ void StatUI::SetStyle(const LabelGroupStyle& style) {
         main->GradientTop = style.MainGradientTopColor;
         main->GradientBottom = style.MainGradientBottomColor;
         main->EffectColor = style.MainEffectColor;
+        main->Effect = static_cast<Platform::UI::LabelEffect>(style.MainEffectStyle);
+        main->EffectDistance = style.MainEffectDistance;
         main->SetColor(style.MainColorTint);
     }
 }

@@ -19,7 +19,7 @@ public:
 
     void SetSprite(const std::string& spriteName);
     void SetValue(const std::string& value);
-    // The toolkit's label draws no effect kind or distance, so a style's two of each are not drawn.
+    // The style's effect kinds are the toolkit's (checked as the configuration is read).
     void SetStyle(const LabelGroupStyle& style);
     void SetDefaultColor();
     void SetDiffColor();

@@ -295,3 +295,54 @@ TEST_F(MinionInfoBlockTest, SkullsAndTierNamesTakeTheirRanksColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// A statistic's look puts its effect kind and distance on each of its two labels, and a league tier's
+// name takes its rank's outline size as the main label's effect distance.
+TEST_F(MinionInfoBlockTest, LooksCarryTheirLabelEffectKindAndDistance) {
+    struct Case {
+        const char* name;
+        int outlineStyle;
+        Platform::Vector2 outlineDistance;
+        int mainStyle;
+        Platform::Vector2 mainDistance;
+        Platform::UI::LabelEffect outline;
+        Platform::UI::LabelEffect main;
+    };
+    const Case cases[] = {
+        {"none", 0, {1.0f, 1.0f}, 0, {1.0f, 1.0f}, Platform::UI::LabelEffect::None, Platform::UI::LabelEffect::None},
+        {"shadow under an outline", 2, {2.0f, 3.0f}, 1, {1.0f, -1.0f}, Platform::UI::LabelEffect::Outline, Platform::UI::LabelEffect::Shadow},
+        {"eight-way outline", 3, {1.5f, 1.5f}, 3, {0.5f, 0.5f}, Platform::UI::LabelEffect::Outline8, Platform::UI::LabelEffect::Outline8},
+    };
+    for (const Case& c : cases) {
+        Platform::GameObject* object = Platform::GameObject::Create("Stat");
+        auto* stat = object->AddComponent<Multiplayer::GUI::StatUI>();
+        stat->Value = Pair(*object, "StatValue");
+        Multiplayer::LabelGroupStyle style;
+        style.OutlineEffectStyle = c.outlineStyle;
+        style.OutlineEffectDistance = c.outlineDistance;
+        style.MainEffectStyle = c.mainStyle;
+        style.MainEffectDistance = c.mainDistance;
+        stat->SetStyle(style);
+        const Platform::UI::Label* outline = stat->Value->GetLabel(0);
+        const Platform::UI::Label* main = stat->Value->GetLabel(1);
+        EXPECT_EQ(outline->Effect, c.outline) << c.name;
+        EXPECT_EQ(outline->EffectDistance, c.outlineDistance) << c.name;
+        EXPECT_EQ(main->Effect, c.main) << c.name;
+        EXPECT_EQ(main->EffectDistance, c.mainDistance) << c.name;
+    }
+
+    auto config = std::make_shared<Multiplayer::MultiplayerConfiguration>();
+    config->MaxSkullsPerLeague = 3;
+    config->MaxLeague = 15;
+    config->UILeagueConfig.resize(5);
+    config->UILeagueConfig[1].OutlineSize = Platform::Vector2(2.0f, 3.0f);
+    Util::Alias::Set<Multiplayer::MultiplayerConfiguration>(config);
+    Platform::GameObject* tier = Platform::GameObject::Create("Tier");
+    Localization::LabelGroup* group = Pair(*tier, "TierLabel");
+    MultiplayerUIUtils::SetupLeagueTierLabelGroup(*group, 4);
+    EXPECT_EQ(group->GetLabel(1)->EffectDistance, Platform::Vector2(2.0f, 3.0f)) << "league 4: the second rank's outline size";
+}
+
+}  // namespace
