@@ -48,7 +48,7 @@ MINIGAME_LEVELS = {"1107", "1108", "1109"}
 # the levels road on a day of the event rotation's experience event.
 SERVER_DATES = {"shop": "2027-02-07 12:30:00", "shopevent": "2027-03-08 12:30:00", "levels": "2026-12-30 12:30:00"}
 # Each road's frame cap, as `make run` gives it: the levels road plays a dozen levels and has its own.
-ROAD_FRAMES = {"levels": "60000"}
+ROAD_FRAMES = {"levels": "60000", "new": "60000"}
 
 
 def start_server(bin_dir, db, faults, content=None, date=None):
@@ -104,7 +104,7 @@ def reboot(bin_dir):
             for script in ("new", "rebooted"):
                 client = subprocess.run(
                     [os.path.join(bin_dir, "tyrantfall"), "--server", f"http://127.0.0.1:{port}", "--script", script,
-                     "--seed", "3", "--dt", "0.02", "--frames", "20000"],
+                     "--seed", "3", "--dt", "0.02", "--frames", ROAD_FRAMES.get(script, "20000")],
                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=240)
                 outputs.append(client)
                 if client.returncode != 0:

@@ -32,11 +32,14 @@ bool Holds(const std::optional<std::vector<std::int32_t>>& progression, int leve
 }
 
 // The lair tutorials due by level, with the place each falls due at: those below the level the road
-// goes to and still unrecorded are recorded, so the lair's entry chooses the level's own tutorial.
+// goes to and still unrecorded are recorded, so the lair's entry chooses the level's own tutorial. One
+// the road never plays (its template does not ship) is recorded at its own level too, or the lair's
+// entry there would choose it and find no template.
 struct Due {
     const char* Name;
     int Level;
     bool POCO::PlayerModel::* Flag;
+    bool Played = true;
 };
 constexpr Due LairTutorials[] = {
     {"class skills", 1, &POCO::PlayerModel::FinishedClassSkillTutorial},
@@ -46,7 +49,7 @@ constexpr Due LairTutorials[] = {
     {"quests", 6, &POCO::PlayerModel::FinishedQuestsTutorial},
     {"optional objectives", 7, &POCO::PlayerModel::FinishedOptionalObjectivesTutorial},
     {"guild", 8, &POCO::PlayerModel::FinishedGuildTutorial},
-    {"playthrough", 9, &POCO::PlayerModel::FinishedPlaythroughTutorial},
+    {"playthrough", 9, &POCO::PlayerModel::FinishedPlaythroughTutorial, false},
 };
 
 void Record(PlayerService& service, const Due& due, const std::string& player, int boss, Corvane::Network::Service::RequestCallback<> done) {
@@ -132,7 +135,7 @@ void LairTutorialLevels::AdvanceTo(Road& road, int levelNumber) {
         if (!progress->RecordAnswered) return false;
         while (progress->Recording < std::size(LairTutorials)) {
             const Due& due = LairTutorials[progress->Recording++];
-            if (due.Level >= levelNumber || (*record).*due.Flag) continue;
+            if (due.Level > levelNumber || (due.Level == levelNumber && due.Played) || (*record).*due.Flag) continue;
             const PlayerHandler* handler = PlayerHandler::Instance();
             const auto* boss = handler != nullptr && handler->Player ? handler->Player->CurrentBoss() : nullptr;
             if (boss == nullptr) {
