@@ -79,7 +79,7 @@ public:
     void SubstateSwitching(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
     void MapSwitchedIn(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
     void SchematicsLoaded();
-    void SetSelected(const Units::Items::EquipmentSetAsset* set, Units::Items::EquipmentSlot slot, Units::UnitSpec spec);
+    void SetSelected(const Units::Items::EquipmentSetAsset* set, Units::Items::EquipmentSlot slot, Units::UnitSpec specialisation);
     void SlotsFilled();
     void NodeSelected(GUI::WorldMap::Node* node);
 
