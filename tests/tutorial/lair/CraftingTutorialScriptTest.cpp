@@ -123,7 +123,7 @@ TEST_F(CraftingTutorialScriptTest, TheTwoMineralsComeAtTheGiftsStepAlsoWhenItSha
         To(script, c.giveAt);
         ASSERT_EQ(script->GetCurrentStep(), c.giveAt);
         EXPECT_TRUE(script->MineralsGiven());
-        EXPECT_EQ(Player().MineralQuantity(CraftingTutorialScript::GivenMineralId), before + CraftingTutorialScript::GivenMinerals);
+        EXPECT_EQ(Player().MineralQuantity(CraftingTutorialScript::GivenMineralId), before + 2) << "the tutorial gives two minerals";
         Platform::Object::DestroyImmediate(script->GetGameObject());
     }
 }
