@@ -25,7 +25,9 @@
 #include "pvp/team/inventory/FormationTiles.h"
 #include "pvp/team/inventory/InventoryPanel.h"
 #include "pvp/team/inventory/ItemRenderer.h"
+#include "pvp/ui/FormationRenderer.h"
 #include "pvp/ui/IndexButton.h"
+#include "pvp/ui/UpgradeRenderer.h"
 #include "pvp/ui/MinionDescription.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -409,6 +411,76 @@ TEST_F(InventoryDragsInTheGameTest, TheFilterAndPartyButtonsFilterTheRowAndChang
     const auto stored = client.Load(Device);
     ASSERT_TRUE(stored && stored->MultiplayerData);
     EXPECT_EQ(stored->MultiplayerData->CurrentFormationSlot, 0);
+}
+
+// The row's formation and box cards, made from the shipped screen's kind templates, draw their
+// league's skulls as the minion cards do: the league's step within its rank of the shipped three
+// leagues per rank, the last skulls of five shown, smaller and closer the more there are, in the
+// rank's colour.
+class InventoryCardSkullsInTheGameTest : public InventoryDragsInTheGameTest {
+protected:
+    std::shared_ptr<Records::MultiplayerData> Mode() override {
+        auto mode = InventoryDragsInTheGameTest::Mode();
+        auto formation = std::make_shared<Records::Formation>(*(*mode->Formations)[0]);
+        formation->Id = 2;
+        formation->League = 2;
+        mode->Formations->push_back(formation);
+        for (auto [id, league] : {std::pair{8, 3}, std::pair{9, 4}}) {
+            auto box = std::make_shared<Records::UpgradeBox>();
+            box->Id = id;
+            box->UpgradeBoxConfigId = 1;
+            box->League = league;
+            mode->UpgradeBoxes->push_back(box);
+        }
+        return mode;
+    }
+    static const Corvane::Multiplayer::LeagueSkulls* SkullsOf(Corvane::Multiplayer::ItemRenderer* card) {
+        if (card == nullptr) return nullptr;
+        if (auto* formation = dynamic_cast<Corvane::Multiplayer::FormationRenderer*>(card->CurrentRenderer())) return &formation->Skulls;
+        if (auto* box = dynamic_cast<Corvane::Multiplayer::UpgradeRenderer*>(card->CurrentRenderer())) return &box->Skulls;
+        return nullptr;
+    }
+};
+
+TEST_F(InventoryCardSkullsInTheGameTest, FormationAndBoxCardsShowTheirLeaguesSkulls) {
+    using Records::ClassType;
+    ASSERT_TRUE(OpenedFromTheHome());
+    const Platform::Color rank1{0.80f, 0.50f, 0.25f, 1.0f};
+    const Platform::Color rank2{0.80f, 0.82f, 0.86f, 1.0f};
+    struct Case {
+        ClassType type;
+        int id;
+        std::vector<bool> shown;
+        float scale;
+        float cellWidth;
+        Platform::Color colour;
+    };
+    const Case cases[] = {
+        {ClassType::FORMATION, 2, {false, false, false, true, true}, 0.925f, 49.25f, rank1},  // league 2
+        {ClassType::UPGRADE, 8, {false, false, true, true, true}, 0.85f, 43.0f, rank1},      // league 3
+        {ClassType::UPGRADE, 9, {false, false, false, false, true}, 1.0f, 55.5f, rank2},     // league 4
+        {ClassType::UPGRADE, 7, {false, false, false, false, true}, 1.0f, 55.5f, rank1},     // league 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.id);
+        Corvane::Multiplayer::ItemRenderer* card = nullptr;
+        ASSERT_TRUE(session.RunUntil([&] { return (card = CardOf(false, c.type, c.id)) != nullptr && SkullsOf(card) != nullptr; }, 30))
+            << "the row lists the entry on a card of its kind";
+        const auto& skulls = *SkullsOf(card);
+        ASSERT_EQ(skulls.Sprites.size(), 5u) << "five skulls made from the card's template";
+        std::vector<bool> shown;
+        for (const auto& skull : skulls.Sprites) {
+            ASSERT_NE(skull.Get(), nullptr);
+            shown.push_back(skull.Get()->GetGameObject()->ActiveSelf());
+            EXPECT_EQ(skull.Get()->GetColor(), c.colour);
+            EXPECT_FLOAT_EQ(skull.Get()->GetTransform()->LocalScale().x, c.scale);
+        }
+        EXPECT_EQ(shown, c.shown);
+        ASSERT_NE(skulls.SkullsGrid.Get(), nullptr);
+        EXPECT_FLOAT_EQ(skulls.SkullsGrid.Get()->CellWidth, c.cellWidth);
+        EXPECT_EQ(skulls.SkullsGrid.Get()->GetGameObject()->GetTransform().Parent(), card->CurrentRenderer()->ItemTransform())
+            << "the skulls lie on the card itself";
+    }
 }
 
 }  // namespace

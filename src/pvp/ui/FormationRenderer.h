@@ -2,9 +2,12 @@
 
 #include "net/records/pvp/Formation.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "pvp/team/inventory/IItemRenderer.h"
+#include "pvp/ui/LeagueSkulls.h"
 
 namespace Corvane::Multiplayer {
 
@@ -14,6 +17,11 @@ public:
     Platform::Transform* ItemTransform() override { return GetTransform(); }
     Platform::ObjectRef<Platform::UI::Label> LeagueLabel;
     Platform::ObjectRef<Platform::UI::Label> CellsLabel;
+
+    // The league's skulls, as the minion card draws them (a card authored without them draws none).
+    Platform::ObjectRef<Platform::GameObject> SkullTemplate;
+    Platform::ObjectRef<Platform::UI::Grid> SkullsGrid;
+    LeagueSkulls Skulls;
 
     void RemapReferences(const Platform::CloneMap& map) override;
 

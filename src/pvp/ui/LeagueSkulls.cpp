@@ -1,10 +1,13 @@
 #include "pvp/ui/LeagueSkulls.h"
 #include "pvp/ui/MultiplayerUIUtils.h"
 
+#include "core/registry/Alias.h"
 #include "net/shared/SharedLeagueUtil.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Mathf.h"
+#include "pvp/config/MultiplayerConfiguration.h"
 
 namespace Corvane::Multiplayer {
 
@@ -17,6 +20,22 @@ LeagueSkulls::Layout LeagueSkulls::For(int league, int maxSkullsPerLeague) {
     layout.Scale = 1.0f + (0.7f - 1.0f) * t;
     layout.CellWidth = 55.5f + (30.5f - 55.5f) * t;
     return layout;
+}
+
+void LeagueSkulls::Build(Platform::GameObject* skullTemplate, Platform::UI::Grid* grid) {
+    SkullsGrid = grid;
+    if (skullTemplate == nullptr || grid == nullptr || !Sprites.empty()) return;
+    for (int i = 0; i < Count; ++i) {
+        Platform::GameObject* copy = Platform::Object::Instantiate(skullTemplate, grid->GetTransform());
+        copy->SetActive(true);
+        Sprites.emplace_back(copy->GetComponent<Platform::UI::Sprite>());
+    }
+    Platform::Object::Destroy(skullTemplate);
+}
+
+void LeagueSkulls::Set(int league) {
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    Set(league, config ? config->MaxSkullsPerLeague : 0);
 }
 
 void LeagueSkulls::Set(int league, int maxSkullsPerLeague) {

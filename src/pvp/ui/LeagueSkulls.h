@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Sprite.h"
@@ -27,7 +28,12 @@ public:
     std::vector<Platform::ObjectRef<Platform::UI::Sprite>> Sprites;
     Platform::ObjectRef<Platform::UI::Grid> SkullsGrid;
 
+    // Once, at a card's set-up: five copies of the skull template under the grid, then the template
+    // goes. A card authored without either draws no skulls.
+    void Build(Platform::GameObject* skullTemplate, Platform::UI::Grid* grid);
     void Set(int league, int maxSkullsPerLeague);
+    // With the mode's configuration's leagues per rank (none loaded: no skulls).
+    void Set(int league);
     int PreviousSkulls() const { return _previousSkulls; }
 
 private:

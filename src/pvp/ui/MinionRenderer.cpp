@@ -1,9 +1,6 @@
 #include "pvp/ui/MinionRenderer.h"
 
-#include "core/registry/Alias.h"
 #include "platform/engine/CloneMap.h"
-#include "platform/engine/Object.h"
-#include "pvp/config/MultiplayerConfiguration.h"
 #include "pvp/config/ArchetypeInfo.h"
 #include "pvp/config/MinionGameData.h"
 #include "pvp/match/MinionUtils.h"
@@ -22,16 +19,7 @@ void MinionRenderer::RemapReferences(const Platform::CloneMap& map) {
 void MinionRenderer::Setup() {
     if (_built) return;
     _built = true;
-    Skulls.SkullsGrid = SkullsGrid;
-    Platform::GameObject* skull = SkullTemplate.Get();
-    Platform::UI::Grid* grid = SkullsGrid.Get();
-    if (skull == nullptr || grid == nullptr) return;
-    for (int i = 0; i < LeagueSkulls::Count; ++i) {
-        Platform::GameObject* copy = Platform::Object::Instantiate(skull, grid->GetTransform());
-        copy->SetActive(true);
-        Skulls.Sprites.emplace_back(copy->GetComponent<Platform::UI::Sprite>());
-    }
-    Platform::Object::Destroy(skull);
+    Skulls.Build(SkullTemplate.Get(), SkullsGrid.Get());
 }
 
 void MinionRenderer::RenderMinion(const POCO::Multiplayer::Minion* minion) {
@@ -45,8 +33,7 @@ void MinionRenderer::RenderMinion(const POCO::Multiplayer::Minion* minion) {
         archetype->SpriteName = MultiplayerUIUtils::GetArchetypeIconName(info != nullptr ? info->MinionArchetype : POCO::Multiplayer::MinionArchetype::ANY);
     }
     if (Platform::UI::Sprite* background = Background.Get()) background->SpriteName = MultiplayerUIUtils::GetRarityFrameName(minion->Rarity);
-    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
-    Skulls.Set(minion->League, config ? config->MaxSkullsPerLeague : 0);
+    Skulls.Set(minion->League);
 }
 
 }  // namespace Corvane::Multiplayer

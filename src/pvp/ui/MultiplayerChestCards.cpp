@@ -104,8 +104,13 @@ void MultiplayerChestCards::RegisterTemplateTypes() {
     using Platform::ComponentTypeRegistry;
     ComponentTypeRegistry::Register<FormationRenderer>("FormationRenderer")
         .Link("LeagueLabel", ToLabel(&FormationRenderer::LeagueLabel))
-        .Link("CellsLabel", ToLabel(&FormationRenderer::CellsLabel));
-    ComponentTypeRegistry::Register<UpgradeRenderer>("UpgradeRenderer").Link("ConfigLabel", ToLabel(&UpgradeRenderer::ConfigLabel));
+        .Link("CellsLabel", ToLabel(&FormationRenderer::CellsLabel))
+        .Link("SkullTemplate", ObjectOf(&FormationRenderer::SkullTemplate))
+        .Link("SkullsGrid", PartOf(&FormationRenderer::SkullsGrid));
+    ComponentTypeRegistry::Register<UpgradeRenderer>("UpgradeRenderer")
+        .Link("ConfigLabel", ToLabel(&UpgradeRenderer::ConfigLabel))
+        .Link("SkullTemplate", ObjectOf(&UpgradeRenderer::SkullTemplate))
+        .Link("SkullsGrid", PartOf(&UpgradeRenderer::SkullsGrid));
     using GUI::MinionInfoReferences;
     using Info = MinionInfoReferences;
     ComponentTypeRegistry::Register<MinionDescription>("MinionDescription")

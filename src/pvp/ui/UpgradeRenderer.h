@@ -2,9 +2,12 @@
 
 #include "net/records/pvp/UpgradeBox.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "pvp/team/inventory/IItemRenderer.h"
+#include "pvp/ui/LeagueSkulls.h"
 
 namespace Corvane::Multiplayer {
 
@@ -13,6 +16,11 @@ class UpgradeRenderer : public Platform::Component, public IItemRenderer {
 public:
     Platform::Transform* ItemTransform() override { return GetTransform(); }
     Platform::ObjectRef<Platform::UI::Label> ConfigLabel;
+
+    // The league's skulls, as the minion card draws them (a card authored without them draws none).
+    Platform::ObjectRef<Platform::GameObject> SkullTemplate;
+    Platform::ObjectRef<Platform::UI::Grid> SkullsGrid;
+    LeagueSkulls Skulls;
 
     void RemapReferences(const Platform::CloneMap& map) override;
 
