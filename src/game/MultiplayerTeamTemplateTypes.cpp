@@ -32,6 +32,10 @@
 #include "pvp/team/inventory/UnequipContainerDropSpot.h"
 #include "pvp/ui/ArchetypeRenderer.h"
 #include "pvp/ui/IndexButton.h"
+#include "level/presentation/followers/tooltip/MultiplayerStatsTooltipFollower.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
+#include "platform/camera/Camera.h"
+#include "platform/ui/Widget.h"
 #include "pvp/ui/MinionStatsTooltipShow.h"
 #include "pvp/ui/MinionRenderer.h"
 #include "ui/HighlightManager.h"
@@ -58,6 +62,31 @@ auto ObjectsLink(std::vector<Platform::ObjectRef<Platform::GameObject>> Owner::*
 template <class Owner>
 auto TransformLink(Platform::ObjectRef<Platform::Transform> Owner::* member) {
     return [member](Owner& owner, Platform::Transform& t) { owner.*member = &t; };
+}
+
+// The mode lair's tooltip handler, which loads the mode's tooltip templates by name as the lair
+// starts, and the stats tooltip's follower those templates carry.
+void RegisterModeTooltips() {
+    using Platform::ComponentTypeRegistry;
+    using Followers::Tooltip::MultiplayerStatsTooltipFollower;
+    using Followers::Tooltip::TooltipHandler;
+    if (ComponentTypeRegistry::Find("TooltipHandler") == nullptr) {
+        ComponentTypeRegistry::Register<TooltipHandler>("TooltipHandler")
+            .Link("UICameraReference", [](TooltipHandler& h, Platform::Transform& t) { h.UICameraReference = t.GetGameObject()->GetComponent<Platform::Camera>(); })
+            .Link("Container", [](TooltipHandler& h, Platform::Transform& t) { h.Container = t.GetGameObject(); })
+            .Field("MultiplayerSkillTooltipAsset", &TooltipHandler::MultiplayerSkillTooltipAsset)
+            .Field("MultiplayerStatsTooltipAsset", &TooltipHandler::MultiplayerStatsTooltipAsset);
+    }
+    if (ComponentTypeRegistry::Find("MultiplayerStatsTooltipFollower") == nullptr) {
+        using Follower = MultiplayerStatsTooltipFollower;
+        const auto widget = [](Platform::ObjectRef<Platform::UI::Widget> Followers::UIFollowTargetEnhanced::* member) {
+            return [member](Follower& f, Platform::Transform& t) { f.*member = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); };
+        };
+        ComponentTypeRegistry::Register<Follower>("MultiplayerStatsTooltipFollower")
+            .Link("MovementWidget", widget(&Follower::MovementWidget))
+            .Link("BoundingBoxWidget", widget(&Follower::BoundingBoxWidget))
+            .Link("Content", [](Follower& f, Platform::Transform& t) { f.Content = t.GetGameObject(); });
+    }
 }
 
 }  // namespace
@@ -195,6 +224,7 @@ void MultiplayerTeamTemplateTypes::Register() {
     ComponentTypeRegistry::Register<GUI::MinionStatsTooltipShow>("MinionStatsTooltipShow")
         .Field("Offset", &GUI::MinionStatsTooltipShow::Offset)
         .Link("Widget", TemplateLinks::Part(&GUI::MinionStatsTooltipShow::Widget));
+    RegisterModeTooltips();
     ComponentTypeRegistry::Register<ArchetypeRenderer>("ArchetypeRenderer")
         .Link("Background", TemplateLinks::Part(&ArchetypeRenderer::Background))
         .Link("Sprite", TemplateLinks::Part(&ArchetypeRenderer::Sprite));

@@ -26,7 +26,10 @@
 #include "pvp/team/inventory/InventoryPanel.h"
 #include "pvp/team/inventory/ItemRenderer.h"
 #include "pvp/ui/FormationRenderer.h"
+#include "level/presentation/followers/tooltip/MultiplayerStatsTooltipFollower.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "pvp/ui/IndexButton.h"
+#include "pvp/ui/MinionStatsTooltipShow.h"
 #include "pvp/ui/UpgradeRenderer.h"
 #include "pvp/ui/MinionDescription.h"
 #include "platform/ui/Label.h"
@@ -481,6 +484,93 @@ TEST_F(InventoryCardSkullsInTheGameTest, FormationAndBoxCardsShowTheirLeaguesSku
         EXPECT_EQ(skulls.SkullsGrid.Get()->GetGameObject()->GetTransform().Parent(), card->CurrentRenderer()->ItemTransform())
             << "the skulls lie on the card itself";
     }
+}
+
+// The selected minion's stats on the shipped screen carry the stats tooltip's trigger: held, the
+// stats tooltip the mode's lair loaded from its bundle as it started follows them; let go, it goes.
+class MinionStatsTooltipInTheGameTest : public InventoryDragsInTheGameTest {
+protected:
+    // The stats of the selected minion's description, once the lair's tooltip template is in.
+    Corvane::Multiplayer::GUI::MinionStatsTooltipShow* SelectedMinionsStats() {
+        using Corvane::Followers::Tooltip::TooltipHandler;
+        if (!OpenedFromTheHome()) return nullptr;
+        TooltipHandler* tooltips = TooltipHandler::Instance();
+        if (tooltips == nullptr) {
+            ADD_FAILURE() << "the mode's lair ships a tooltip handler";
+            return nullptr;
+        }
+        if (!session.RunUntil([tooltips] { return tooltips->MultiplayerStatsTooltipTemplate.Get() != nullptr; }, 300)) {
+            ADD_FAILURE() << "the lair loads the stats tooltip's template as it starts";
+            return nullptr;
+        }
+        Corvane::Multiplayer::ItemRenderer* card = nullptr;
+        if (!session.RunUntil([&] { return (card = CardOf(true, Records::ClassType::MINION, 1)) != nullptr; }, 30)) return nullptr;
+        Platform::UI::TouchDriver::Tap(card->GetGameObject());
+        auto* screen = CVUIState::CurrentState()->GetGameObject()->GetComponent<Corvane::Multiplayer::InventoryPanel>();
+        Corvane::Multiplayer::MinionDescription* described = nullptr;
+        if (!session.RunUntil([&] {
+                described = screen->SelectMinionDescription();
+                return described != nullptr && described->GetGameObject()->ActiveInHierarchy();
+            }, 30)) {
+            ADD_FAILURE() << "the tapped minion's description shows";
+            return nullptr;
+        }
+        for (auto* trigger : Platform::Object::FindObjectsOfType<Corvane::Multiplayer::GUI::MinionStatsTooltipShow>()) {
+            if (trigger->GetGameObject()->ActiveInHierarchy() && trigger->GetGameObject()->GetTransform().Parent() == &described->GetGameObject()->GetTransform()) {
+                return trigger;
+            }
+        }
+        ADD_FAILURE() << "the description's stats carry the tooltip's trigger";
+        return nullptr;
+    }
+    static std::size_t LiveTooltips() {
+        std::size_t live = 0;
+        for (const auto& follower : Corvane::Followers::Tooltip::TooltipHandler::Instance()->LiveFollowers()) {
+            live += follower.Get() != nullptr ? 1 : 0;
+        }
+        return live;
+    }
+    void Frames(int count) { session.RunUntil([] { return false; }, count); }
+};
+
+TEST_F(MinionStatsTooltipInTheGameTest, HoldingTheStatsShowsTheStatsTooltipUntilTheFingerLifts) {
+    using Platform::UI::TouchDriver;
+    auto* stats = SelectedMinionsStats();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->Widget.Get()->Depth, 1) << "drawn above its neighbours while it takes presses";
+    ASSERT_TRUE(TouchDriver::Press(stats->GetGameObject()).Reached);
+    auto* tooltip = stats->Shown();
+    ASSERT_NE(tooltip, nullptr) << "the press shows the stats tooltip";
+    EXPECT_TRUE(tooltip->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(tooltip->Target.Get(), stats->GetGameObject()) << "it follows the stats";
+    EXPECT_EQ(tooltip->TargetOffset, stats->Offset);
+    EXPECT_EQ(LiveTooltips(), 1u);
+    Frames(90);
+    EXPECT_EQ(stats->Shown(), tooltip) << "a long press keeps the one tooltip";
+    EXPECT_EQ(LiveTooltips(), 1u);
+    TouchDriver::Release();
+    EXPECT_EQ(stats->Shown(), nullptr);
+    Frames(30);
+    EXPECT_EQ(LiveTooltips(), 0u) << "the finger lifted, the tooltip has gone after its fade";
+
+    ASSERT_TRUE(TouchDriver::Press(stats->GetGameObject()).Reached);
+    EXPECT_NE(stats->Shown(), nullptr) << "a second press shows it again";
+    TouchDriver::Release();
+    Frames(30);
+    EXPECT_EQ(LiveTooltips(), 0u);
+}
+
+TEST_F(MinionStatsTooltipInTheGameTest, TheStatsGoneWhileTheirTooltipShowsTakeTheTooltipWithThem) {
+    using Platform::UI::TouchDriver;
+    auto* stats = SelectedMinionsStats();
+    ASSERT_NE(stats, nullptr);
+    ASSERT_TRUE(TouchDriver::Press(stats->GetGameObject()).Reached);
+    ASSERT_NE(stats->Shown(), nullptr);
+    Platform::Object::Destroy(stats->GetGameObject());
+    Frames(30);
+    EXPECT_EQ(LiveTooltips(), 0u) << "no tooltip is left following a node that has gone";
+    TouchDriver::Release();
+    Frames(5);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/loop/GameLoopManager.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/pools/InterfacePool.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "level/presentation/sound/AmbienceList.h"
 #include "level/presentation/sound/MusicList.h"
 #include "level/presentation/sound/SoundUtil.h"
@@ -28,6 +29,8 @@ void MultiplayerLairConfig::Start() {
     Gameplay::GameLoop::GameLoopManager::Setup();
     Gameplay::Tasks::WaitForSecondsManager::Setup();
     Gameplay::Pool::InterfacePool::Setup();
+    // The mode's tooltip templates load as the lair starts, so its screens' tooltips have them.
+    if (auto* tooltips = Followers::Tooltip::TooltipHandler::Instance()) tooltips->InitializeMultiplayer();
     _setUp = true;
     UI::CVUIStateHolder::Setup();
     Platform::ObjectRef<MultiplayerLairConfig> self(this);

@@ -136,7 +136,8 @@ void TooltipHandler::Remember(Platform::GameObject* tooltip) {
 
 void TooltipHandler::Load(const std::string& asset, Platform::ObjectRef<Platform::GameObject> TooltipHandler::* slot,
                           bool TooltipHandler::* flag) {
-    if ((this->*slot).Get() != nullptr || this->*flag) return;
+    // A scene that names no template of a kind loads none.
+    if (asset.empty() || (this->*slot).Get() != nullptr || this->*flag) return;
     if (!LoadTemplate) {
         Platform::Debug::LogError("TooltipHandler: no template loader for " + asset);
         return;
