@@ -8,6 +8,7 @@
 #include "ClassSkillsTutorialRoad.h"
 #include "CraftingTutorialRoad.h"
 #include "FirstBossTutorialRoad.h"
+#include "GuildRaidTutorialRoad.h"
 #include "GuildTutorialRoad.h"
 #include "InventoryTutorialRoad.h"
 #include "ItemSkinsTutorialRoad.h"
@@ -843,6 +844,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the item skins tutorial");
+            if (!player->FinishedGuildRaidTutorial) {
+                logging->Fail("the rebooted device's player has not finished the guild raid tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the guild raid tutorial");
             return true;
         };
         road.Add(std::move(skipped));
@@ -961,6 +967,7 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         MailboxTutorialRoad::Add(road);
         road.Add(TapThen("back to the hub from the mailbox", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
                          "the lair's hub"));
+        GuildRaidTutorialRoad::Add(road);
         LairTutorialLevels::AdvanceTo(road, 9);
         ItemSkinsTutorialRoad::Add(road);
         LairTutorialLevels::AdvanceTo(road, Corvane::Tutorials::TutorialManager::MultiplayerRequirement);
@@ -976,7 +983,8 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                       "the power-up tutorial paid for the throne's power-ups, followed the player into the boss-for-hire popup and started the level, which it won; "
                       "advanced to the seventh level, the optional objectives tutorial opened the first location on the barrels, whose objectives it read, "
                       "and played them; back in the lair, the guild tutorial led it to the guilds and back, and the social hub's mailbox button ran the mailbox tutorial, "
-                      "which collected its message; advanced to the ninth level, the item skins tutorial switched the inventory to the skins; "
+                      "which collected its message; the player joined a guild found by its name, and on the guild screen the guild raid tutorial led it to the guild raid map; "
+                      "advanced to the ninth level, the item skins tutorial switched the inventory to the skins; "
                       "advanced to the tenth level, the mode's introduction played its first match from the lair's mode button and opened the mode's lair, "
                       "where the interface tutorial's cage was opened, a formation equipped and a minion picked, until its skill step");
         return;
