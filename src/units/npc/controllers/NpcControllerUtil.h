@@ -159,9 +159,9 @@ public:
             for (const Skills::IUnitSkillComponent* skill : caster->Skills) Platform::Prefetch(skill);
         }
     }
-    static constexpr std::int32_t PrefetchRecordAhead = 14;
-    static constexpr std::int32_t PrefetchPartsAhead = 9;
-    static constexpr std::int32_t PrefetchSkillListAhead = 6;
+    static constexpr std::int32_t PrefetchRecordAhead = 10;
+    static constexpr std::int32_t PrefetchPartsAhead = 6;
+    static constexpr std::int32_t PrefetchSkillListAhead = 4;
     static constexpr std::int32_t PrefetchReferencedAhead = 3;
 
     // The release of a unit: hidden; a living one also leaves the grid and the unit register (a dead one
