@@ -23,13 +23,14 @@ namespace Corvane::Gameplay::Unit {
 // whose read ends meet lie side by side (the cooldown reduction beside the health, the movement state
 // beside the status and the attribute handles), so that a crowd's frame reads fewer lines of each
 // unit. The sizes before each group place it on as few lines as its bytes need in a unit made on a
-// line's start (the object arena's slots): the world component lies last so that the movement state,
-// the speed, the status and the attribute handles take two lines rather than three.
+// line's start (the object arena's slots): the world and sound components lie last, after the
+// attributes, so that the movement state, the speed, the status and the attribute handles start on a
+// line and take two lines rather than three, and the movement pass reads the movement state and the
+// status from one line.
 struct BasicUnitComponents {
     Components::UnitComponent Unit;
     Components::DummyReferencesComponent Dummy;
     Components::ApplicableEffectComponent Effects;
-    Components::SoundComponent Sound;
     Components::PoolableComponent Poolable;
     Components::AnimationComponent Animation;
     Components::CombatantComponent Combatant;
@@ -39,6 +40,7 @@ struct BasicUnitComponents {
     Components::StatusComponent Status;
     Components::AttributeComponent Attributes;
     Components::WorldEntityComponent World;
+    Components::SoundComponent Sound;
 };
 
 }  // namespace Corvane::Gameplay::Unit

@@ -128,6 +128,11 @@ public:
         if (const Record* far = walk.Ahead(PrefetchPartsAhead); far != nullptr && far->Entity != nullptr) {
             PrefetchParts(far->AttributeComponent, far->SkillCasterComponent, far->StatusComponent, far->MovementComponent);
         }
+        // The skill list's own array, named from the caster line the stage above asked for: read three
+        // units ahead without it, it was the walk's longest wait.
+        if (const Record* list = walk.Ahead(PrefetchSkillListAhead); list != nullptr && list->Entity != nullptr && list->SkillCasterComponent != nullptr) {
+            Platform::Prefetch(list->SkillCasterComponent->Skills.data());
+        }
         if (const Record* near = walk.Ahead(PrefetchReferencedAhead); near != nullptr && near->Entity != nullptr) {
             PrefetchReferenced(near->AttributeComponent, near->SkillCasterComponent);
         }
@@ -156,6 +161,7 @@ public:
     }
     static constexpr std::int32_t PrefetchRecordAhead = 10;
     static constexpr std::int32_t PrefetchPartsAhead = 6;
+    static constexpr std::int32_t PrefetchSkillListAhead = 4;
     static constexpr std::int32_t PrefetchReferencedAhead = 3;
 
     // The release of a unit: hidden; a living one also leaves the grid and the unit register (a dead one
