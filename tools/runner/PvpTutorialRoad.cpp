@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "InterfaceTutorialSteps.h"
 #include "PvpRoad.h"
@@ -16,6 +17,7 @@
 #include "player/model/Player.h"
 #include "platform/ui/TouchDriver.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/team/inventory/ItemRenderer.h"
 #include "tutorial/pvp/MultiplayerInterfacePartOneTutorialScript.h"
@@ -219,21 +221,34 @@ void PvpTutorialRoad::AddInterface(Road& road) {
     RoadStage minion;
     minion.Name = "drag the lifted minion onto the party";
     minion.FrameBudget = 600;
-    minion.Done = [logging = &road, dragged = std::make_shared<bool>(false)](std::string& waiting) {
-        waiting = "the lifted minion card and the party's first cell";
+    // The party's cells take only their own archetype: each empty cell is tried in turn.
+    minion.Done = [logging = &road, tried = std::make_shared<std::size_t>(0), wait = std::make_shared<int>(0)](std::string& waiting) {
+        waiting = "the lifted minion card and a party cell of its archetype";
         Script* script = InterfaceScript();
         if (script == nullptr) return false;
         if (script->GetCurrentStep() > Script::EquipMinion) {
             logging->Log().Line("tutorial", "the minion is on the party; the interface tutorial asks for the team editor's back button");
             return true;
         }
-        if (*dragged || InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, Script::EquipMinion) == nullptr) return false;
+        if (*wait > 0) {
+            --*wait;
+            return false;
+        }
+        if (Corvane::Multiplayer::MultiplayerGameplayUtil::HaveAtLeastOneMinionInEquippedFormation()) return false;
+        if (InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, Script::EquipMinion) == nullptr) return false;
         Corvane::UI::UIButtonEnhanced* card = script->MinionItem();
-        Platform::GameObject* cells = Platform::GameObject::Find("MultInvPartyCells");
-        Platform::GameObject* cell = cells != nullptr && cells->GetTransform().ChildCount() > 0 ? cells->GetTransform().GetChild(0)->GetGameObject() : nullptr;
-        if (card == nullptr || cell == nullptr) return false;
-        *dragged = Platform::UI::TouchDriver::Drag(card->GetGameObject(), cell).Reached;
-        if (*dragged) logging->Log().Line("tutorial", "mode's interface, step 6: the minion is dragged onto the party");
+        if (card == nullptr) return false;
+        std::vector<Corvane::Multiplayer::ItemRenderer*> cells;
+        for (auto* cell : Platform::Object::FindObjectsOfType<Corvane::Multiplayer::ItemRenderer>()) {
+            if (cell->IsAtParty && cell->PointerType == POCO::Multiplayer::ClassType::ARCHETYPE && cell->GetGameObject()->ActiveInHierarchy()) cells.push_back(cell);
+        }
+        if (cells.empty()) return false;
+        Corvane::Multiplayer::ItemRenderer* cell = cells[*tried % cells.size()];
+        ++*tried;
+        if (Platform::UI::TouchDriver::Drag(card->GetGameObject(), cell->GetGameObject()).Reached && *tried == 1) {
+            logging->Log().Line("tutorial", "mode's interface, step 6: the minion is dragged onto the party");
+        }
+        *wait = 10;
         return false;
     };
     road.Add(std::move(minion));
