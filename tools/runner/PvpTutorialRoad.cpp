@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "InterfaceTutorialSteps.h"
 #include "PvpRoad.h"
@@ -16,6 +17,7 @@
 #include "player/model/Player.h"
 #include "platform/ui/TouchDriver.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/team/inventory/ItemRenderer.h"
 #include "tutorial/pvp/MultiplayerInterfacePartOneTutorialScript.h"
@@ -192,11 +194,69 @@ void PvpTutorialRoad::AddInterface(Road& road) {
         Corvane::Multiplayer::ItemRenderer* card = ListedCard(POCO::Multiplayer::ClassType::MINION);
         return card != nullptr ? card->GetGameObject() : nullptr;
     }));
-    road.Add(Watch("the interface tutorial waits at its skill step", 120, [logging = &road](std::string& waiting) {
-        waiting = "the interface tutorial's skill step";
+    // The minion's panel draws its first active skill under "ActiveSkillsGrid": held a moment, then let go.
+    RoadStage skill;
+    skill.Name = "hold the minion panel's first skill";
+    skill.FrameBudget = 600;
+    skill.Done = [logging = &road, held = std::make_shared<int>(-1)](std::string& waiting) {
+        waiting = "the minion panel's first skill under \"ActiveSkillsGrid\"";
+        Script* script = InterfaceScript();
+        if (script == nullptr) return false;
+        if (script->GetCurrentStep() > Script::HoldOnSkill) {
+            logging->Log().Line("tutorial", "the skill is let go; the interface tutorial asks for the minion on the party");
+            return true;
+        }
+        if (*held > 0) {
+            if (--*held == 0) Platform::UI::TouchDriver::Release();
+            return false;
+        }
+        if (*held == 0 || InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, Script::HoldOnSkill) == nullptr) return false;
+        Corvane::UI::UIButtonEnhanced* button = script->SkillButton();
+        if (button == nullptr || !Platform::UI::TouchDriver::Press(button->GetGameObject()).Reached) return false;
+        logging->Log().Line("tutorial", "mode's interface, step 5: the minion panel's first skill is held");
+        *held = 30;
+        return false;
+    };
+    road.Add(std::move(skill));
+    RoadStage minion;
+    minion.Name = "drag the lifted minion onto the party";
+    minion.FrameBudget = 600;
+    // The party's cells take only their own archetype: each empty cell is tried in turn.
+    minion.Done = [logging = &road, tried = std::make_shared<std::size_t>(0), wait = std::make_shared<int>(0)](std::string& waiting) {
+        waiting = "the lifted minion card and a party cell of its archetype";
+        Script* script = InterfaceScript();
+        if (script == nullptr) return false;
+        if (script->GetCurrentStep() > Script::EquipMinion) {
+            logging->Log().Line("tutorial", "the minion is on the party; the interface tutorial asks for the team editor's back button");
+            return true;
+        }
+        if (*wait > 0) {
+            --*wait;
+            return false;
+        }
+        if (Corvane::Multiplayer::MultiplayerGameplayUtil::HaveAtLeastOneMinionInEquippedFormation()) return false;
+        if (InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, Script::EquipMinion) == nullptr) return false;
+        Corvane::UI::UIButtonEnhanced* card = script->MinionItem();
+        if (card == nullptr) return false;
+        std::vector<Corvane::Multiplayer::ItemRenderer*> cells;
+        for (auto* cell : Platform::Object::FindObjectsOfType<Corvane::Multiplayer::ItemRenderer>()) {
+            if (cell->IsAtParty && cell->PointerType == POCO::Multiplayer::ClassType::ARCHETYPE && cell->GetGameObject()->ActiveInHierarchy()) cells.push_back(cell);
+        }
+        if (cells.empty()) return false;
+        Corvane::Multiplayer::ItemRenderer* cell = cells[*tried % cells.size()];
+        ++*tried;
+        if (Platform::UI::TouchDriver::Drag(card->GetGameObject(), cell->GetGameObject()).Reached && *tried == 1) {
+            logging->Log().Line("tutorial", "mode's interface, step 6: the minion is dragged onto the party");
+        }
+        *wait = 10;
+        return false;
+    };
+    road.Add(std::move(minion));
+    road.Add(Watch("the interface tutorial waits at its back step", 300, [logging = &road](std::string& waiting) {
+        waiting = "the interface tutorial's back step";
         const Script* script = InterfaceScript();
-        if (script == nullptr || script->GetCurrentStep() != Script::HoldOnSkill) return false;
-        logging->Log().Line("tutorial", "the interface tutorial waits at its skill step for a minion panel's skills, which the mode does not show yet");
+        if (script == nullptr || script->GetCurrentStep() != Script::BackButton) return false;
+        logging->Log().Line("tutorial", "the interface tutorial waits at its back step for the team editor's back button, which the mode's editor does not have yet");
         return true;
     }));
 }

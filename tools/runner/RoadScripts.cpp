@@ -978,7 +978,7 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                       "and played them; back in the lair, the guild tutorial led it to the guilds and back, and the social hub's mailbox button ran the mailbox tutorial, "
                       "which collected its message; advanced to the ninth level, the item skins tutorial switched the inventory to the skins; "
                       "advanced to the tenth level, the mode's introduction played its first match from the lair's mode button and opened the mode's lair, "
-                      "where the interface tutorial's cage was opened, a formation equipped and a minion picked, until its skill step");
+                      "where the interface tutorial's cage was opened, a formation equipped, a minion picked, its first skill held and the minion put on the party, until its back step");
         return;
     }
     AddFirstLevelPlayed(road);
