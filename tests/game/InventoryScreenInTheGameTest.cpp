@@ -183,6 +183,24 @@ TEST_F(InventoryScreenInTheGameTest, LeavingTheScreenSavesTheLowestSlotWithAMini
     EXPECT_EQ(stored->MultiplayerData->CurrentFormationSlot, 0) << "the server stores the saved slot";
 }
 
+// The team editor's own back button, the one the interface tutorial lifts and hooks at its back step:
+// a tap leaves for the home as the device's back does.
+TEST_F(InventoryScreenInTheGameTest, TheEditorsOwnBackButtonLeavesForTheHome) {
+    ASSERT_TRUE(OpenedFromTheHome());
+    Platform::GameObject* back = Platform::GameObject::Find("MultInvBackButton");
+    ASSERT_NE(back, nullptr) << "the team editor ships a back button";
+    EXPECT_TRUE(back->ActiveInHierarchy());
+    const auto* references = Platform::Object::FindObjectOfType<Corvane::Tutorials::MultiplayerInterfacePartOneTutorialReferences>();
+    ASSERT_NE(references, nullptr);
+    EXPECT_EQ(references->BackButton.Get(), back->GetComponent<Corvane::UI::UIButtonEnhanced>()) << "the tutorial's references name it";
+    ASSERT_TRUE(session.RunUntil([back] {
+        if (CVUIState::CurrentState() != nullptr && CVUIState::CurrentState()->Type == CVUIPanelType::Multiplayer_HomeState) return true;
+        Platform::UI::TouchDriver::Tap(back);
+        return false;
+    }, 300) && In(CVUIPanelType::Multiplayer_HomeState)) << "a tap on it leaves for the home, now in " << Where();
+    EXPECT_FALSE(back->ActiveInHierarchy()) << "it goes with the screen";
+}
+
 // The team screen played by touch on what the game ships: a card dragged onto an empty cell (the
 // lair's board behind the screen raising its model there), a merge paid with rubies for the missing
 // soul stones, a box sold, the screen left (the board put away); the server gets the edits in order
@@ -412,6 +430,8 @@ TEST_F(InventoryDragsInTheGameTest, TheFilterAndPartyButtonsFilterTheRowAndChang
     EXPECT_EQ(stored->MultiplayerData->CurrentFormationSlot, 0);
 }
 
+}  // namespace
+
 // The mode lair's interface tutorial holds the tapped minion's first active skill: the shipped panel
 // names its grid "ActiveSkillsGrid", draws a skill button as its first child, and sits in the
 // container the tutorial's references lift.
@@ -439,23 +459,3 @@ TEST_F(InventoryDragsInTheGameTest, ATappedMinionShowsItsPanelWithTheSkillGridTh
     for (const Platform::Transform* t = &grid->GetTransform(); t != nullptr && !under; t = t->Parent()) under = t->GetGameObject() == references->MinionPanel.Get();
     EXPECT_TRUE(under) << "the lifted panel carries the skill grid";
 }
-
-// The team editor's own back button, the one the interface tutorial lifts and hooks at its back step:
-// a tap leaves for the home as the device's back does.
-TEST_F(InventoryScreenInTheGameTest, TheEditorsOwnBackButtonLeavesForTheHome) {
-    ASSERT_TRUE(OpenedFromTheHome());
-    Platform::GameObject* back = Platform::GameObject::Find("MultInvBackButton");
-    ASSERT_NE(back, nullptr) << "the team editor ships a back button";
-    EXPECT_TRUE(back->ActiveInHierarchy());
-    const auto* references = Platform::Object::FindObjectOfType<Corvane::Tutorials::MultiplayerInterfacePartOneTutorialReferences>();
-    ASSERT_NE(references, nullptr);
-    EXPECT_EQ(references->BackButton.Get(), back->GetComponent<Corvane::UI::UIButtonEnhanced>()) << "the tutorial's references name it";
-    ASSERT_TRUE(session.RunUntil([back] {
-        if (CVUIState::CurrentState() != nullptr && CVUIState::CurrentState()->Type == CVUIPanelType::Multiplayer_HomeState) return true;
-        Platform::UI::TouchDriver::Tap(back);
-        return false;
-    }, 300) && In(CVUIPanelType::Multiplayer_HomeState)) << "a tap on it leaves for the home, now in " << Where();
-    EXPECT_FALSE(back->ActiveInHierarchy()) << "it goes with the screen";
-}
-
-}  // namespace
