@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "InterfaceTutorialSteps.h"
 #include "PvpRoad.h"
@@ -18,7 +17,6 @@
 #include "player/model/Player.h"
 #include "platform/ui/TouchDriver.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
-#include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/MinionUtils.h"
