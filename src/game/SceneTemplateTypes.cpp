@@ -39,6 +39,7 @@
 #include "screens/lair/BossStatsHandler.h"
 #include "screens/lair/BossViewControl.h"
 #include "ui/CVUIAnimation.h"
+#include "ui/CVUIBackButton.h"
 #include "ui/UIPressAction.h"
 #include "screens/lair/CharacterSelectionPanel.h"
 #include "screens/lair/ClassSkillDraggable.h"
@@ -263,6 +264,8 @@ void RegisterInterface() {
     ComponentTypeRegistry::Register<UI::CVUIPopup>("CVUIPopup")
         .Custom("Type", TypeField(&UI::CVUIPopup::Type))
         .Link("Panel", Ref(&UI::CVUIPopup::Panel));
+    // The on-screen back: a screen's pushed back action, else the top popup, else the state's own back.
+    ComponentTypeRegistry::Register<UI::CVUIBackButton>("CVUIBackButton");
     // A button that opens a scene state: the lair's way back to the boss selection.
     ComponentTypeRegistry::Register<UI::CVUISceneStateButton>("CVUISceneStateButton")
         .Custom("StateType", TypeField(&UI::CVUISceneStateButton::StateType))

@@ -35,6 +35,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "pvp/ui/UpgradeDescription.h"
+#include "tutorial/pvp/MultiplayerInterfacePartOneTutorialReferences.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/TouchDriver.h"
 #include "net/records/pvp/UpgradeBox.h"
@@ -185,6 +186,24 @@ TEST_F(InventoryScreenInTheGameTest, LeavingTheScreenSavesTheLowestSlotWithAMini
     const auto stored = client.Load(Device);
     ASSERT_TRUE(stored && stored->MultiplayerData);
     EXPECT_EQ(stored->MultiplayerData->CurrentFormationSlot, 0) << "the server stores the saved slot";
+}
+
+// The team editor's own back button, the one the interface tutorial lifts and hooks at its back step:
+// a tap leaves for the home as the device's back does.
+TEST_F(InventoryScreenInTheGameTest, TheEditorsOwnBackButtonLeavesForTheHome) {
+    ASSERT_TRUE(OpenedFromTheHome());
+    Platform::GameObject* back = Platform::GameObject::Find("MultInvBackButton");
+    ASSERT_NE(back, nullptr) << "the team editor ships a back button";
+    EXPECT_TRUE(back->ActiveInHierarchy());
+    const auto* references = Platform::Object::FindObjectOfType<Corvane::Tutorials::MultiplayerInterfacePartOneTutorialReferences>();
+    ASSERT_NE(references, nullptr);
+    EXPECT_EQ(references->BackButton.Get(), back->GetComponent<Corvane::UI::UIButtonEnhanced>()) << "the tutorial's references name it";
+    ASSERT_TRUE(session.RunUntil([back] {
+        if (CVUIState::CurrentState() != nullptr && CVUIState::CurrentState()->Type == CVUIPanelType::Multiplayer_HomeState) return true;
+        Platform::UI::TouchDriver::Tap(back);
+        return false;
+    }, 300) && In(CVUIPanelType::Multiplayer_HomeState)) << "a tap on it leaves for the home, now in " << Where();
+    EXPECT_FALSE(back->ActiveInHierarchy()) << "it goes with the screen";
 }
 
 // The team screen played by touch on what the game ships: a card dragged onto an empty cell (the
@@ -574,3 +593,31 @@ TEST_F(MinionStatsTooltipInTheGameTest, TheStatsGoneWhileTheirTooltipShowsTakeTh
 }
 
 }  // namespace
+
+// The mode lair's interface tutorial holds the tapped minion's first active skill: the shipped panel
+// names its grid "ActiveSkillsGrid", draws a skill button as its first child, and sits in the
+// container the tutorial's references lift.
+TEST_F(InventoryDragsInTheGameTest, ATappedMinionShowsItsPanelWithTheSkillGridTheInterfaceTutorialHolds) {
+    using Platform::UI::TouchDriver;
+    ASSERT_TRUE(OpenedFromTheHome());
+    ASSERT_TRUE(session.RunUntil([] {
+        auto* card = CardOf(false, Records::ClassType::MINION, 2);
+        return card != nullptr && card->GetGameObject()->ActiveInHierarchy();
+    }, 30));
+    Platform::GameObject* grid = nullptr;
+    ASSERT_TRUE(session.RunUntil([&grid] {
+        grid = Platform::GameObject::Find("ActiveSkillsGrid");
+        if (grid != nullptr && grid->GetTransform().ChildCount() > 0) return true;
+        TouchDriver::Tap(CardOf(false, Records::ClassType::MINION, 2)->GetGameObject());
+        return false;
+    }, 120)) << "the tapped minion's panel shows its active skills";
+    Platform::GameObject* first = grid->GetTransform().GetChild(0)->GetGameObject();
+    EXPECT_NE(first->GetComponent<Corvane::UI::UIButtonEnhanced>(), nullptr) << "the grid's first child is a skill button";
+    const auto* references = Platform::Object::FindObjectOfType<Corvane::Tutorials::MultiplayerInterfacePartOneTutorialReferences>();
+    ASSERT_NE(references, nullptr);
+    ASSERT_NE(references->MinionPanel.Get(), nullptr) << "the tutorial's references name the minion panel";
+    EXPECT_TRUE(references->MinionPanel->ActiveInHierarchy());
+    bool under = false;
+    for (const Platform::Transform* t = &grid->GetTransform(); t != nullptr && !under; t = t->Parent()) under = t->GetGameObject() == references->MinionPanel.Get();
+    EXPECT_TRUE(under) << "the lifted panel carries the skill grid";
+}

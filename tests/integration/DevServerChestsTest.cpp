@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <memory>
@@ -316,7 +317,14 @@ TEST_F(DevServerChestsTest, TheInterfaceTutorialsChestAloneBringsAFormation) {
         const auto& formation = (*content->Formations)[0];
         ASSERT_TRUE(formation && formation->Cells);
         EXPECT_FALSE(formation->Cells->empty());
-        for (const auto& cell : *formation->Cells) EXPECT_EQ(cell->Archetype, POCO::Multiplayer::MinionArchetype::ANY);
+        // A cell takes only its own archetype's minion, and an equipped formation never asks for any.
+        std::vector<POCO::Multiplayer::MinionArchetype> asked;
+        for (const auto& cell : *formation->Cells) {
+            ASSERT_TRUE(cell);
+            EXPECT_NE(cell->Archetype, POCO::Multiplayer::MinionArchetype::ANY);
+            EXPECT_EQ(std::count(asked.begin(), asked.end(), cell->Archetype), 0) << "one cell per archetype";
+            asked.push_back(cell->Archetype);
+        }
         const auto player = Stored();
         ASSERT_TRUE(player && player->MultiplayerData && player->MultiplayerData->Formations);
         ASSERT_EQ(player->MultiplayerData->Formations->size(), 1u);

@@ -133,8 +133,9 @@ ChestContent Fill(const std::string& contentDir, POCO::PlayerModel& player, Rari
     return content;
 }
 
-// A common formation of four cells open to every archetype, given the next free id and put into the
-// stored inventory.
+// A common formation of four cells, one per archetype of the content's collection, given the next free
+// id and put into the stored inventory. A cell takes only a minion of its own archetype and an
+// equipped formation never asks for "any": so whichever minion the chest gave has a cell.
 std::shared_ptr<POCO::Multiplayer::Formation> AddFormation(POCO::PlayerModel& player) {
     auto& mode = ModeOf(player);
     if (!mode.Formations) mode.Formations.emplace();
@@ -147,10 +148,12 @@ std::shared_ptr<POCO::Multiplayer::Formation> AddFormation(POCO::PlayerModel& pl
     formation->League = std::max(1, mode.League);
     formation->Rarity = Rarity::Common;
     formation->Cells.emplace();
+    using POCO::Multiplayer::MinionArchetype;
+    const MinionArchetype typed[] = {MinionArchetype::ARCHER, MinionArchetype::TANK, MinionArchetype::HEALER, MinionArchetype::MAGE};
     for (std::int32_t cell = 0; cell < 4; ++cell) {
         auto entry = std::make_shared<POCO::Multiplayer::FormationCell>();
         entry->Cell = cell;
-        entry->Archetype = POCO::Multiplayer::MinionArchetype::ANY;
+        entry->Archetype = typed[cell];
         formation->Cells->push_back(entry);
     }
     mode.Formations->push_back(formation);

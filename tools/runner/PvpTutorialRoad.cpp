@@ -9,6 +9,7 @@
 #include "PvpRoad.h"
 #include "RoadScripts.h"
 #include "net/records/pvp/MultiplayerData.h"
+#include "net/records/pvp/Opponent.h"
 #include "net/records/pvp/Tutorial.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -16,7 +17,12 @@
 #include "player/model/Player.h"
 #include "platform/ui/TouchDriver.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/MultiplayerInventory.h"
+#include "pvp/match/MinionUtils.h"
+#include "pvp/config/ArchetypeInfo.h"
+#include "pvp/ui/MultiplayerEndGamePanel.h"
+#include "game/ArenaMatchEntry.h"
 #include "pvp/team/inventory/ItemRenderer.h"
 #include "tutorial/pvp/MultiplayerInterfacePartOneTutorialScript.h"
 #include "ui/PopupHandler.h"
@@ -49,6 +55,14 @@ Corvane::Tutorials::InterfaceTutorialScript* AsInterfaceScript() { return Interf
 
 RoadStage ObeyInterface(Road& road, std::string name, int step, std::string widget, InterfaceTutorialSteps::Target target) {
     return InterfaceTutorialSteps::Obey(road, "mode's interface", &AsInterfaceScript, std::move(name), step, std::move(widget), std::move(target));
+}
+
+// The interface tutorial's next button, once it takes a press again: a press within its click
+// cooldown of the one before is swallowed, as a finger's would be.
+Platform::GameObject* InterfaceNextButton() {
+    Platform::GameObject* next = InterfaceTutorialSteps::NextButtonOf(&AsInterfaceScript)();
+    const auto* button = next != nullptr ? next->GetComponent<Corvane::UI::UIButtonEnhanced>() : nullptr;
+    return button != nullptr && button->OnCooldown() ? nullptr : next;
 }
 
 RoadStage Watch(std::string name, int budget, std::function<bool(std::string&)> goal) {
@@ -137,7 +151,7 @@ void PvpTutorialRoad::AddInterface(Road& road) {
         logging->Log().Line("tutorial", "the tutorial \"" + manager->LoadingAsset() + "\" started as the mode's lair opened");
         return true;
     }));
-    road.Add(ObeyInterface(road, "read the interface tutorial's greeting", 0, "the tutorial's next button", InterfaceTutorialSteps::NextButtonOf(&AsInterfaceScript)));
+    road.Add(ObeyInterface(road, "read the interface tutorial's greeting", 0, "the tutorial's next button", &InterfaceNextButton));
     RoadStage cage = RoadScripts::TapFound(
         "open the interface tutorial's cage", "ChestButton",
         []() -> Platform::GameObject* {
@@ -192,11 +206,123 @@ void PvpTutorialRoad::AddInterface(Road& road) {
         Corvane::Multiplayer::ItemRenderer* card = ListedCard(POCO::Multiplayer::ClassType::MINION);
         return card != nullptr ? card->GetGameObject() : nullptr;
     }));
-    road.Add(Watch("the interface tutorial waits at its skill step", 120, [logging = &road](std::string& waiting) {
-        waiting = "the interface tutorial's skill step";
+    // The minion's panel draws its first active skill under "ActiveSkillsGrid": held a moment, then let go.
+    RoadStage skill;
+    skill.Name = "hold the minion panel's first skill";
+    skill.FrameBudget = 600;
+    skill.Done = [logging = &road, held = std::make_shared<int>(-1)](std::string& waiting) {
+        waiting = "the minion panel's first skill under \"ActiveSkillsGrid\"";
+        Script* script = InterfaceScript();
+        if (script == nullptr) return false;
+        if (script->GetCurrentStep() > Script::HoldOnSkill) {
+            logging->Log().Line("tutorial", "the skill is let go; the interface tutorial asks for the minion on the party");
+            return true;
+        }
+        if (*held > 0) {
+            if (--*held == 0) Platform::UI::TouchDriver::Release();
+            return false;
+        }
+        if (*held == 0 || InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, Script::HoldOnSkill) == nullptr) return false;
+        Corvane::UI::UIButtonEnhanced* button = script->SkillButton();
+        if (button == nullptr || !Platform::UI::TouchDriver::Press(button->GetGameObject()).Reached) return false;
+        logging->Log().Line("tutorial", "mode's interface, step 5: the minion panel's first skill is held");
+        *held = 30;
+        return false;
+    };
+    road.Add(std::move(skill));
+    RoadStage minion;
+    minion.Name = "drag the lifted minion onto the party";
+    minion.FrameBudget = 600;
+    // A party cell takes only a minion of its own archetype: the card goes to the empty cell asking for it.
+    minion.Done = [logging = &road, dragged = std::make_shared<bool>(false)](std::string& waiting) {
+        waiting = "the lifted minion card and a party cell of its archetype";
+        Script* script = InterfaceScript();
+        if (script == nullptr) return false;
+        if (script->GetCurrentStep() > Script::EquipMinion) {
+            logging->Log().Line("tutorial", "the minion is on the party; the interface tutorial asks for the team editor's back button");
+            return true;
+        }
+        if (*dragged || InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, Script::EquipMinion) == nullptr) return false;
+        Corvane::UI::UIButtonEnhanced* button = script->MinionItem();
+        auto* card = button != nullptr ? button->GetGameObject()->GetComponent<Corvane::Multiplayer::ItemRenderer>() : nullptr;
+        const auto held = card != nullptr ? card->GetMinion() : nullptr;
+        const auto* info = held != nullptr ? Corvane::Multiplayer::MinionUtils::GetArchetypeInfoByArchetypeId(held->ArchetypeId) : nullptr;
+        if (info == nullptr) return false;
+        for (auto* cell : Platform::Object::FindObjectsOfType<Corvane::Multiplayer::ItemRenderer>()) {
+            if (!cell->IsAtParty || cell->PointerType != POCO::Multiplayer::ClassType::ARCHETYPE || !cell->GetGameObject()->ActiveInHierarchy() ||
+                cell->PointerIndex != static_cast<int>(info->MinionArchetype)) {
+                continue;
+            }
+            *dragged = Platform::UI::TouchDriver::Drag(card->GetGameObject(), cell->GetGameObject()).Reached;
+            if (*dragged) logging->Log().Line("tutorial", "mode's interface, step 6: the minion is dragged onto the party cell of its archetype");
+            return false;
+        }
+        return false;
+    };
+    road.Add(std::move(minion));
+    road.Add(ObeyInterface(road, "leave the team editor by its lifted back button", Script::BackButton, "MultInvBackButton",
+                           [] { return Platform::GameObject::Find("MultInvBackButton"); }));
+    road.Add(ObeyInterface(road, "press the lifted quick play on the mode's home", Script::QuickPlayButton, "QuickplayFightButton",
+                           [] { return SceneSettled(Corvane::UI::CVUIPanelType::Multiplayer_LairSceneState) ? Platform::GameObject::Find("QuickplayFightButton") : nullptr; }));
+    road.Add(Watch("the tutorial's match opens on its choice screen", 1500, [logging = &road](std::string& waiting) {
+        waiting = "the arena's choice screen and the interface tutorial's step 9";
+        if (InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, 9) == nullptr) return false;
+        const auto& opponent = Corvane::Multiplayer::MultiplayerGameplayManager::CurrentOpponent;
+        logging->Log().Line("tutorial", "the tutorial's quick play opened the arena's choice screen against " +
+                                            (opponent != nullptr ? opponent->Name.value_or("nobody") : std::string("nobody")));
+        return true;
+    }));
+    road.Add(ObeyInterface(road, "read the choice screen's opponents", 9, "the tutorial's next button", &InterfaceNextButton));
+    road.Add(ObeyInterface(road, "read the advice before the fight", 10, "the tutorial's next button", &InterfaceNextButton));
+    // The fight button's own press starts the battle; the tutorial stays on its step, hidden, until the end.
+    road.Add(RoadScripts::TapFound(
+        "press the choice screen's lifted fight", Corvane::Game::ArenaMatchEntry::PlayButtonName,
+        [logging = &road, logged = std::make_shared<bool>(false)]() -> Platform::GameObject* {
+            if (InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, Script::ChoosePlayButton) == nullptr) return nullptr;
+            Platform::GameObject* fight = Platform::GameObject::Find(Corvane::Game::ArenaMatchEntry::PlayButtonName);
+            if (fight != nullptr && !*logged) {
+                *logged = true;
+                logging->Log().Line("tutorial", "mode's interface, step 11: the choice screen's fight is pressed");
+            }
+            return fight;
+        },
+        900,
+        [] {
+            const auto* conditions = Corvane::Multiplayer::MultiplayerConditionManager::Instance();
+            return conditions != nullptr && conditions->IsWatching();
+        },
+        "the tutorial's battle to start"));
+    road.Add(Watch("the interface tutorial's match is fought to its end", 20000, [logging = &road](std::string& waiting) {
+        waiting = "the tutorial match to end and the interface tutorial's last step to take presses";
         const Script* script = InterfaceScript();
-        if (script == nullptr || script->GetCurrentStep() != Script::HoldOnSkill) return false;
-        logging->Log().Line("tutorial", "the interface tutorial waits at its skill step for a minion panel's skills, which the mode does not show yet");
+        if (script == nullptr || script->GetCurrentStep() <= Script::ChoosePlayButton || InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, script->GetCurrentStep()) == nullptr) {
+            return false;
+        }
+        const bool won = Corvane::Multiplayer::MultiplayerGameplayManager::WonMatch;
+        logging->Log().Line("tutorial", std::string("the interface tutorial's match ended, ") + (won ? "won" : "lost") + "; the interface tutorial reads on");
+        return true;
+    }));
+    road.Add(ObeyInterface(road, "close the interface tutorial", Script::ChoosePlayButton + 1, "the tutorial's next button",
+                           &InterfaceNextButton));
+    road.Add(Watch("the interface tutorial is recorded", 900, [logging = &road](std::string& waiting) {
+        waiting = "\"finish_tutorial\" to be answered and the interface tutorial's template to go";
+        if (!Played(Tutorial::Interface) || InterfaceScript() != nullptr) return false;
+        logging->Log().Line("tutorial", "the interface tutorial is recorded (\"finish_tutorial\")");
+        return true;
+    }));
+    road.Add(RoadScripts::TapFound(
+        "OK on the tutorial match's end-of-match card, back to the mode's lair", "OkButton",
+        []() -> Platform::GameObject* {
+            const auto* card = Platform::Object::FindObjectOfType<Corvane::Multiplayer::GUI::Panels::MultiplayerEndGamePanel>();
+            return card != nullptr && card->Finished() ? Platform::GameObject::Find("OkButton") : nullptr;
+        },
+        900, [] { return SceneSettled(Corvane::UI::CVUIPanelType::Multiplayer_LairSceneState); }, "the mode's lair to open again"));
+    road.Add(Watch("the mode's next tutorial follows on the mode's lair", 300, [logging = &road](std::string& waiting) {
+        waiting = "the tutorial manager to start the mode's next tutorial";
+        const auto* manager = Corvane::Tutorials::TutorialManager::Current;
+        if (manager == nullptr || manager->LastMultiplayerTutorial == Tutorial::Interface || manager->LastMultiplayerTutorial == Tutorial::None) return false;
+        logging->Log().Line("tutorial", "the mode's lair, opened again, starts its next tutorial \"" +
+                                            manager->MultiplayerAsset(manager->LastMultiplayerTutorial) + "\"");
         return true;
     }));
 }

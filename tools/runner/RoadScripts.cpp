@@ -839,6 +839,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the mode's introduction");
+            if (std::find(mode->Tutorials->begin(), mode->Tutorials->end(), POCO::Multiplayer::Tutorial::Interface) == mode->Tutorials->end()) {
+                logging->Fail("the rebooted device's player has not finished the mode's interface tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the mode's interface tutorial");
             if (!player->FinishedItemSkinsTutorial) {
                 logging->Fail("the rebooted device's player has not finished the item skins tutorial");
                 return false;
@@ -986,7 +991,9 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                       "which collected its message; the player joined a guild found by its name, and on the guild screen the guild raid tutorial led it to the guild raid map; "
                       "advanced to the ninth level, the item skins tutorial switched the inventory to the skins; "
                       "advanced to the tenth level, the mode's introduction played its first match from the lair's mode button and opened the mode's lair, "
-                      "where the interface tutorial's cage was opened, a formation equipped and a minion picked, until its skill step");
+                      "where the interface tutorial's cage was opened, a formation equipped, a minion picked, its first skill held and the minion put on the party; "
+                      "the team editor's back button led to quick play, whose tutorial match was fought from its choice screen to its end, the interface tutorial "
+                      "was recorded and the mode's lair, opened again, started the next tutorial");
         return;
     }
     AddFirstLevelPlayed(road);

@@ -365,6 +365,7 @@ void TutorialManager::RunSingleplayerTutorial(TutorialType type) {
 
 void TutorialManager::RunMultiplayerTutorial(Tutorial tutorial) {
     MultiplayerCurrentTutorial = tutorial;
+    if (tutorial != Tutorial::None) LastMultiplayerTutorial = tutorial;
     const std::string asset = MultiplayerAsset(tutorial);
     if (tutorial == Tutorial::Interface && !HasBeenPlayed(Tutorial::PreInitial)) {
         auto* service = Assets::Scripts::Service::PlayerService::Instance();

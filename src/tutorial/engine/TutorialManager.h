@@ -78,6 +78,9 @@ public:
 
     TutorialType SingleCurrentTutorial = TutorialType::None;
     POCO::Multiplayer::Tutorial MultiplayerCurrentTutorial = POCO::Multiplayer::Tutorial::None;
+    // The mode's tutorial last asked to run, kept once it ends (or its template never came): the
+    // current one is cleared with it.
+    POCO::Multiplayer::Tutorial LastMultiplayerTutorial = POCO::Multiplayer::Tutorial::None;
 
     // The feature-unlock flags; other subsystems only read them. During a run they only rise.
     struct UnlockFlags {

@@ -247,6 +247,18 @@ TEST_F(TutorialManagerTest, TheDefaultLevelTableIsTheTenTutorialsInOrder) {
     }
 }
 
+// The mode's tutorial last asked for is still named once it ended, or once its template never came;
+// asking for none names nothing new.
+TEST_F(TutorialManagerTest, TheModesLastTutorialIsNamedAfterItEnds) {
+    EXPECT_EQ(manager.LastMultiplayerTutorial, Tutorial::None);
+    manager.RunTutorial(Tutorial::LoseFight);
+    manager.FinishTutorial();
+    EXPECT_EQ(manager.MultiplayerCurrentTutorial, Tutorial::None);
+    EXPECT_EQ(manager.LastMultiplayerTutorial, Tutorial::LoseFight);
+    manager.RunTutorial(Tutorial::None);
+    EXPECT_EQ(manager.LastMultiplayerTutorial, Tutorial::LoseFight);
+}
+
 TEST_F(TutorialManagerTest, FinishingResetsBothFamiliesWhicheverRan) {
     manager.RunTutorial(T::Craft);
     manager.RunTutorial(Tutorial::WinStreak);

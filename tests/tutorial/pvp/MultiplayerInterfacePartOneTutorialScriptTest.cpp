@@ -364,6 +364,38 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, AScriptGoneMidwayGivesBack
     EXPECT_EQ(transport->SentCount(), 0u);
 }
 
+// The back step's two stored callbacks: the second's wait before the step shows, and the hook on the
+// team editor's back button once it shows. A script gone while either is in flight is reached by
+// neither, and the back button keeps only its own action.
+TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, AScriptGoneAroundTheBackStepIsReachedByNeitherItsWaitNorTheBackButton) {
+    int ownBacks = 0;
+    references->BackButton->onClick.Subscribe([&ownBacks] { ++ownBacks; });
+    for (const bool hooked : {false, true}) {
+        SCOPED_TRACE(hooked ? "gone with the back button hooked" : "gone during the wait");
+        HoldMinions(true);
+        Script* script = MakeScript();
+        Start(script);
+        const Platform::ObjectRef<Script> ref(script);
+        ASSERT_EQ(script->GetCurrentStep(), Script::QuickPlayButton);
+        script->CustomShowStep(Script::BackButton);
+        EXPECT_NE(script->GetCurrentStep(), Script::BackButton) << "the back step waits its second";
+        if (hooked) {
+            Wait(1.1f);
+            ASSERT_EQ(script->GetCurrentStep(), Script::BackButton);
+            EXPECT_EQ(references->BackButton->onClick.Count(), 2u) << "its hook beside the button's own action";
+        }
+        Platform::Object::Destroy(script->GetGameObject());
+        Step();
+        ASSERT_EQ(ref.Get(), nullptr);
+        Wait(1.5f);
+        EXPECT_EQ(references->BackButton->onClick.Count(), 1u) << "only the button's own action is left";
+        EXPECT_TRUE(references->EquipSlots->ActiveSelf()) << "the back step never ran its exit";
+        const int before = ownBacks;
+        references->BackButton->onClick.Raise();
+        EXPECT_EQ(ownBacks, before + 1);
+    }
+}
+
 TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, AScriptGoneDuringTheMatchIsNotReachedByItsEnd) {
     HoldMinions(true);
     Script* script = MakeScript();
