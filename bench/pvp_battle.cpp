@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "CountingAllocator.h"
 #include "app/assets/CVAssetManager.h"
 #include "core/util/CVRandom.h"
@@ -71,6 +73,12 @@ bool StartTheGame() {
 
 // One measured frame, kept out of line so an instruction profile can be taken of the measured frames
 // alone: valgrind --tool=callgrind --toggle-collect='(anonymous namespace)::MeasuredFrame()'.
+long PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 [[gnu::noinline]] void MeasuredFrame() { Platform::Engine::Step(Dt); }
 
 bool EnterTheBattle(bool withSkills) {
@@ -96,15 +104,23 @@ void Fight(benchmark::State& state, bool withSkills) {
     }
     std::vector<double> times;
     times.reserve(300);
+    // Page faults taken by each measured frame (read outside its timing): a first touch of code or of
+    // a pool's pages costs a fault, which a frame slow in every run may owe its time to.
+    std::vector<long> faults;
+    faults.reserve(300);
     const auto before = Bench::HeapAllocations();
     // A battle that logs errors is not the game's battle: its figures would mislead.
     const std::size_t errorsBefore = Platform::LogSink::Count(Platform::LogLevel::Error);
     long long frames = 0;
     for (auto _ : state) {
+        const long faultsBefore = PageFaults();
         const auto start = std::chrono::steady_clock::now();
         MeasuredFrame();
         const auto elapsed = std::chrono::steady_clock::now() - start;
-        if (times.size() < times.capacity()) times.push_back(std::chrono::duration<double, std::micro>(elapsed).count());
+        if (times.size() < times.capacity()) {
+            times.push_back(std::chrono::duration<double, std::micro>(elapsed).count());
+            faults.push_back(PageFaults() - faultsBefore);
+        }
         ++frames;
     }
     const double measured = static_cast<double>(std::max<long long>(frames, 1));
@@ -122,7 +138,9 @@ void Fight(benchmark::State& state, bool withSkills) {
         state.counters["slowest at"] = static_cast<double>(slowest - times.begin() + 1);
         // Every measured frame's time, for telling which slow frames repeat from run to run.
         if (std::getenv("TF_BENCH_FRAME_TIMES") != nullptr) {
-            for (std::size_t i = 0; i < times.size(); ++i) std::fprintf(stderr, "%s frame %zu: %.2f us\n", withSkills ? "skills" : "plain", i + 1, times[i]);
+            for (std::size_t i = 0; i < times.size(); ++i) {
+                std::fprintf(stderr, "%s frame %zu: %.2f us, %ld faults\n", withSkills ? "skills" : "plain", i + 1, times[i], faults[i]);
+            }
         }
     }
     state.counters["errors"] = static_cast<double>(Platform::LogSink::Count(Platform::LogLevel::Error) - errorsBefore);
