@@ -123,7 +123,8 @@ void AreaObserver::Validate(Area& area) {
     GetTargets(area);
     auto& found = _unitsInAreaResult.Data;
     for (int k = 0; k < found.Count; ++k) {
-        auto* unit = dynamic_cast<Entity*>(found[k]);
+        // Every unit in every aura every frame: the entity's own answer, not a run-time type search.
+        Entity* unit = found[k] != nullptr ? found[k]->AsEntity() : nullptr;
         if (unit == nullptr) continue;
         const bool already = std::any_of(affected.Affectees.begin(), affected.Affectees.end(),
                                          [unit](const AffectedEntity& e) { return e.Unit.Get() == unit; });
