@@ -4,7 +4,8 @@
 // allocations of a frame after the warm-up (goal: 0). Fought twice: with the skills the minions ship
 // (the healers' aura and area shots, the mages' fireball and turret, the archers' volley and the
 // passives) and on their basic attacks alone; the first's frame should stay within 1.5x the second's.
-// TF_BENCH_FRAME_TIMES=1 in the environment prints each measured frame's time.
+// TF_BENCH_FRAME_TIMES=1 in the environment prints each measured frame's time; bench/pvp_battle_frames.py
+// takes each frame's fastest time over fresh processes from those lines.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -73,6 +74,8 @@ bool StartTheGame() {
 
 // One measured frame, kept out of line so an instruction profile can be taken of the measured frames
 // alone: valgrind --tool=callgrind --toggle-collect='(anonymous namespace)::MeasuredFrame()'.
+// Page faults the process has taken: read before and after the measured frames only, since a system
+// call between two frames would cost the next one its warm caches.
 long PageFaults() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -104,26 +107,23 @@ void Fight(benchmark::State& state, bool withSkills) {
     }
     std::vector<double> times;
     times.reserve(300);
-    // Page faults taken by each measured frame (read outside its timing): a first touch of code or of
-    // a pool's pages costs a fault, which a frame slow in every run may owe its time to.
-    std::vector<long> faults;
-    faults.reserve(300);
     const auto before = Bench::HeapAllocations();
     // A battle that logs errors is not the game's battle: its figures would mislead.
     const std::size_t errorsBefore = Platform::LogSink::Count(Platform::LogLevel::Error);
     long long frames = 0;
+    const long faultsBefore = PageFaults();
     for (auto _ : state) {
-        const long faultsBefore = PageFaults();
         const auto start = std::chrono::steady_clock::now();
         MeasuredFrame();
         const auto elapsed = std::chrono::steady_clock::now() - start;
-        if (times.size() < times.capacity()) {
-            times.push_back(std::chrono::duration<double, std::micro>(elapsed).count());
-            faults.push_back(PageFaults() - faultsBefore);
-        }
+        if (times.size() < times.capacity()) times.push_back(std::chrono::duration<double, std::micro>(elapsed).count());
         ++frames;
     }
+    const long faults = PageFaults() - faultsBefore;
     const double measured = static_cast<double>(std::max<long long>(frames, 1));
+    // A first touch of a page in the measured frames (a pool growing, code run the first time)
+    // shows here: its frame would be slow in every run.
+    state.counters["page faults"] = static_cast<double>(faults);
     state.counters["allocs/frame"] = static_cast<double>(Bench::HeapAllocations() - before) / measured;
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["x realtime"] = benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
@@ -138,9 +138,7 @@ void Fight(benchmark::State& state, bool withSkills) {
         state.counters["slowest at"] = static_cast<double>(slowest - times.begin() + 1);
         // Every measured frame's time, for telling which slow frames repeat from run to run.
         if (std::getenv("TF_BENCH_FRAME_TIMES") != nullptr) {
-            for (std::size_t i = 0; i < times.size(); ++i) {
-                std::fprintf(stderr, "%s frame %zu: %.2f us, %ld faults\n", withSkills ? "skills" : "plain", i + 1, times[i], faults[i]);
-            }
+            for (std::size_t i = 0; i < times.size(); ++i) std::fprintf(stderr, "%s frame %zu: %.2f us\n", withSkills ? "skills" : "plain", i + 1, times[i]);
         }
     }
     state.counters["errors"] = static_cast<double>(Platform::LogSink::Count(Platform::LogLevel::Error) - errorsBefore);

@@ -18,7 +18,7 @@ import statistics
 import subprocess
 import sys
 
-LINE = re.compile(r"^(skills|plain) frame (\d+): ([0-9.]+) us, (\d+) faults$")
+LINE = re.compile(r"^(skills|plain) frame (\d+): ([0-9.]+) us$")
 
 
 def run_once(binary, cpu):
@@ -30,15 +30,13 @@ def run_once(binary, cpu):
     if done.returncode != 0:
         sys.exit(f"{binary} failed ({done.returncode}):\n{done.stderr[-2000:]}")
     frames = {"skills": {}, "plain": {}}
-    faults = {"skills": {}, "plain": {}}
     for line in done.stderr.splitlines():
         m = LINE.match(line.strip())
         if m:
             frames[m.group(1)][int(m.group(2))] = float(m.group(3))
-            faults[m.group(1)][int(m.group(2))] = int(m.group(4))
     if not frames["skills"] or not frames["plain"]:
         sys.exit(f"{binary} printed no frame times")
-    return frames, faults
+    return frames
 
 
 def main():
@@ -49,8 +47,7 @@ def main():
     parser.add_argument("--top", type=int, default=5, help="slowest minima to list")
     args = parser.parse_args()
 
-    measured = [run_once(args.binary, args.cpu) for _ in range(args.k)]
-    runs = [frames for frames, _ in measured]
+    runs = [run_once(args.binary, args.cpu) for _ in range(args.k)]
     ratios = []
     for run in runs:
         skills = statistics.median(run["skills"].values())
@@ -63,10 +60,7 @@ def main():
         slowest = sorted(minima, key=minima.get, reverse=True)[: args.top]
         print(f"{battle}: {args.k} runs, {len(numbers)} frames; per-frame minima mean {mean:.2f} us, "
               f"slowest/mean {minima[slowest[0]] / mean:.2f} at frame {slowest[0]}")
-        faulted = {n: min(f[battle].get(n, 0) for _, f in measured) for n in numbers}
-        print("  slowest minima: " + ", ".join(f"frame {n} {minima[n]:.2f} us ({minima[n] / mean:.2f}x, {faulted[n]} faults)" for n in slowest))
-        always = [n for n in numbers if faulted[n] > 0]
-        print(f"  frames faulting in every run: {', '.join(f'{n} ({faulted[n]})' for n in always) or 'none'}")
+        print("  slowest minima: " + ", ".join(f"frame {n} {minima[n]:.2f} us ({minima[n] / mean:.2f}x)" for n in slowest))
         medians = [statistics.median(r[battle].values()) for r in runs]
         print(f"  median frame per run: {min(medians):.2f} to {max(medians):.2f} us, median {statistics.median(medians):.2f}")
     ratios.sort()
