@@ -49,6 +49,7 @@ def main():
 
     runs = [run_once(args.binary, args.cpu) for _ in range(args.k)]
     ratios = []
+    means = {}
     for run in runs:
         skills = statistics.median(run["skills"].values())
         plain = statistics.median(run["plain"].values())
@@ -57,12 +58,14 @@ def main():
         numbers = sorted(set.intersection(*(set(r[battle]) for r in runs)))
         minima = {n: min(r[battle][n] for r in runs) for n in numbers}
         mean = statistics.fmean(minima.values())
+        means[battle] = mean
         slowest = sorted(minima, key=minima.get, reverse=True)[: args.top]
         print(f"{battle}: {args.k} runs, {len(numbers)} frames; per-frame minima mean {mean:.2f} us, "
               f"slowest/mean {minima[slowest[0]] / mean:.2f} at frame {slowest[0]}")
         print("  slowest minima: " + ", ".join(f"frame {n} {minima[n]:.2f} us ({minima[n] / mean:.2f}x)" for n in slowest))
         medians = [statistics.median(r[battle].values()) for r in runs]
         print(f"  median frame per run: {min(medians):.2f} to {max(medians):.2f} us, median {statistics.median(medians):.2f}")
+    print(f"skills/plain by the means of the per-frame minima: {means['skills'] / means['plain']:.3f}")
     ratios.sort()
     print(f"skills/plain by each run's median frame: {ratios[0]:.3f} to {ratios[-1]:.3f}, median {statistics.median(ratios):.3f}, "
           f"{sum(r > 1.5 for r in ratios)} of {len(ratios)} above 1.5")
