@@ -121,10 +121,11 @@ void Fight(benchmark::State& state, bool withSkills) {
     }
     const long faults = PageFaults() - faultsBefore;
     const double measured = static_cast<double>(std::max<long long>(frames, 1));
-    // A first touch of a page in the measured frames (a pool growing, code run the first time)
-    // shows here: its frame would be slow in every run.
-    state.counters["page faults"] = static_cast<double>(faults);
     state.counters["allocs/frame"] = static_cast<double>(Bench::HeapAllocations() - before) / measured;
+    // A first touch of a page in the measured frames (a pool growing, code run the first time)
+    // shows here: its frame would be slow in every run. Set after the allocations are read, as a new
+    // counter's name allocates.
+    state.counters["page faults"] = static_cast<double>(faults);
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["x realtime"] = benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
     if (!times.empty()) {
