@@ -4,7 +4,8 @@
 // allocations of a frame after the warm-up (goal: 0). Fought twice: with the skills the minions ship
 // (the healers' aura and area shots, the mages' fireball and turret, the archers' volley and the
 // passives) and on their basic attacks alone; the first's frame should stay within 1.5x the second's.
-// TF_BENCH_FRAME_TIMES=1 in the environment prints each measured frame's time.
+// TF_BENCH_FRAME_TIMES=1 in the environment prints each measured frame's time; bench/pvp_battle_frames.py
+// takes each frame's fastest time over fresh processes from those lines.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "CountingAllocator.h"
 #include "app/assets/CVAssetManager.h"
@@ -71,6 +74,14 @@ bool StartTheGame() {
 
 // One measured frame, kept out of line so an instruction profile can be taken of the measured frames
 // alone: valgrind --tool=callgrind --toggle-collect='(anonymous namespace)::MeasuredFrame()'.
+// Page faults the process has taken: read before and after the measured frames only, since a system
+// call between two frames would cost the next one its warm caches.
+long PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 [[gnu::noinline]] void MeasuredFrame() { Platform::Engine::Step(Dt); }
 
 bool EnterTheBattle(bool withSkills) {
@@ -100,6 +111,7 @@ void Fight(benchmark::State& state, bool withSkills) {
     // A battle that logs errors is not the game's battle: its figures would mislead.
     const std::size_t errorsBefore = Platform::LogSink::Count(Platform::LogLevel::Error);
     long long frames = 0;
+    const long faultsBefore = PageFaults();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         MeasuredFrame();
@@ -107,8 +119,13 @@ void Fight(benchmark::State& state, bool withSkills) {
         if (times.size() < times.capacity()) times.push_back(std::chrono::duration<double, std::micro>(elapsed).count());
         ++frames;
     }
+    const long faults = PageFaults() - faultsBefore;
     const double measured = static_cast<double>(std::max<long long>(frames, 1));
     state.counters["allocs/frame"] = static_cast<double>(Bench::HeapAllocations() - before) / measured;
+    // A first touch of a page in the measured frames (a pool growing, code run the first time)
+    // shows here: its frame would be slow in every run. Set after the allocations are read, as a new
+    // counter's name allocates.
+    state.counters["page faults"] = static_cast<double>(faults);
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["x realtime"] = benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
     if (!times.empty()) {

@@ -1,5 +1,7 @@
 #include "ui/CVUIBackButton.h"
 
+#include <iterator>
+
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
@@ -9,6 +11,15 @@ namespace Corvane::UI {
 void CVUIBackButton::AddCustomAction(int key, BackAction action) {
     if (!_customActions.empty() && _customActions.back().Key == key) return;
     _customActions.push_back(Entry{key, std::move(action)});
+}
+
+void CVUIBackButton::RemoveCustomAction(int key) {
+    for (auto it = _customActions.rbegin(); it != _customActions.rend(); ++it) {
+        if (it->Key == key) {
+            _customActions.erase(std::next(it).base());
+            return;
+        }
+    }
 }
 
 void CVUIBackButton::CallButtonClick() {

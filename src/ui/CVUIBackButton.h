@@ -16,6 +16,9 @@ public:
 
     // Pushes unless the same action (by its key) is already on top.
     static void AddCustomAction(int key, BackAction action);
+    // Takes the topmost action of the key off the stack, wherever it lies: a screen that closes or
+    // goes by another way than the back button must not leave a back press to an action of its own.
+    static void RemoveCustomAction(int key);
     static void ClearAllCustomActions() { _customActions.clear(); }
     static std::size_t CustomActionCount() { return _customActions.size(); }
     static void SetReturnActionBlockedStatus(bool blocked) { _blockReturnAction = blocked; }

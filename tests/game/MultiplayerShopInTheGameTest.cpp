@@ -32,6 +32,7 @@
 #include "pvp/team/shop/DefaultShopItem.h"
 #include "pvp/team/shop/MultiplayerShopPanel.h"
 #include "pvp/ui/MultiplayerSpecialOfferPopup.h"
+#include "ui/CVUIBackButton.h"
 #include "ui/UIButtonEnhanced.h"
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
@@ -260,6 +261,41 @@ TEST_F(MultiplayerShopInTheGameTest, ADisabledItemStopsItsCountdownAndAnItemGone
     Platform::Object::Destroy(panel->GetGameObject());
     Step(5, 1.0f);
     EXPECT_EQ(MultiplayerShopGUIUtil::ShopPanelCached, nullptr);
+}
+
+// However the shop goes (its own close, the back button, or destroyed while open) it takes its back
+// action with it: the back button must not keep an action of a gone shop (which would swallow the
+// next back press).
+TEST_F(MultiplayerShopInTheGameTest, ClosingTheShopAnyWayTakesItsBackActionOffTheBackButton) {
+    using Corvane::UI::CVUIBackButton;
+    enum class Way { OwnClose, BackButton, Destroyed };
+    for (const Way way : {Way::OwnClose, Way::BackButton, Way::Destroyed}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        CVUIBackButton::ClearAllCustomActions();
+        int below = 0;
+        CVUIBackButton::AddCustomAction(-1, [&below] { ++below; });
+        Open();
+        ASSERT_EQ(CVUIBackButton::CustomActionCount(), 2u) << "the open shop pushes its back action";
+        switch (way) {
+            case Way::OwnClose:
+                Close();
+                break;
+            case Way::BackButton:
+                CVUIBackButton::CallButtonClick();
+                Step(3);
+                EXPECT_FALSE(panel->GetGameObject()->ActiveSelf()) << "back closes the shop";
+                break;
+            case Way::Destroyed:
+                Platform::Object::Destroy(panel->GetGameObject());
+                Step(3);
+                break;
+        }
+        EXPECT_EQ(CVUIBackButton::CustomActionCount(), 1u) << "only the action beneath the shop's is left";
+        CVUIBackButton::CallButtonClick();
+        EXPECT_EQ(below, 1) << "the next back press reaches the action beneath";
+        if (way == Way::Destroyed) panel = nullptr;
+    }
+    CVUIBackButton::ClearAllCustomActions();
 }
 
 TEST_F(MultiplayerShopInTheGameTest, TheEventItemFillsTheSlotsOfItsPacksAndASlotWithoutOneBuysNothing) {

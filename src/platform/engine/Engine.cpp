@@ -58,7 +58,7 @@ void EngineCore::AddToFrameList(Component* c) {
     if (!HasFrameWork(c)) return;
     auto& s = Get();
     c->updateSlot_ = static_cast<int>(s.frameList.size());
-    s.frameList.push_back({c, c->Lifecycle()});
+    s.frameList.push_back({c, c->Lifecycle(), c->live_ && c->started_});
 }
 
 void EngineCore::CompactFrameList() {
@@ -77,7 +77,7 @@ void EngineCore::CompactFrameList() {
 void EngineCore::RemoveFromFrameList(Component* c) {
     auto& s = Get();
     if (c->updateSlot_ < 0) return;
-    s.frameList[static_cast<std::size_t>(c->updateSlot_)].component = nullptr;
+    s.frameList[static_cast<std::size_t>(c->updateSlot_)] = FrameEntry{nullptr, 0, false};
     c->updateSlot_ = -1;
     ++s.frameListHoles;
     // Compacting lazily keeps mass destruction linear.
@@ -97,6 +97,7 @@ void EngineCore::Activate(Component* c) {
     }
     if (c->enabled_ && !c->live_) {
         c->live_ = true;
+        SyncFrameEntry(c);
         if (Replaces(c, LifecycleOnEnable)) {
             Invoke(c, &Component::OnEnable, "OnEnable");
             if (Find(id) == nullptr) return;
@@ -106,6 +107,7 @@ void EngineCore::Activate(Component* c) {
                 QueueStart(c);
             } else {
                 c->started_ = true;
+                SyncFrameEntry(c);
             }
         }
     }
@@ -310,6 +312,7 @@ void EngineCore::RunStart() {
         }
         if (!c->live_) continue;  // queued again when it is enabled
         c->started_ = true;
+        SyncFrameEntry(c);
         Invoke(c, &Component::Start, "Start");
     }
     s.startWork.clear();
@@ -328,10 +331,10 @@ void EngineCore::RunFramePass(void (Component::*method)(), std::uint8_t bit, con
     for (std::size_t i = 0; i < n; ++i) {
         if (i + ahead < n) {
             const FrameEntry& next = s.frameList[i + ahead];
-            if (next.component != nullptr && (next.lifecycle & bit) != 0) PrefetchLines(next.component, leading);
+            if (next.runs && (next.lifecycle & bit) != 0) PrefetchLines(next.component, leading);
         }
         const FrameEntry e = s.frameList[i];
-        if (e.component != nullptr && (e.lifecycle & bit) != 0 && e.component->live_ && e.component->started_) {
+        if (e.runs && (e.lifecycle & bit) != 0 && e.component != nullptr) {
             Invoke(e.component, method, what);
         }
     }

@@ -33,6 +33,9 @@ public:
     struct FrameEntry {
         Component* component;  // nullptr: a hole
         std::uint8_t lifecycle;
+        // The component's live_ && started_, kept here so the frame passes skip a pooled part that
+        // rests without reaching into its memory (a battle keeps hundreds of them).
+        bool runs;
     };
 
     struct State {
@@ -65,6 +68,8 @@ public:
 
     static void AddToFrameList(Component* c);
     static void RemoveFromFrameList(Component* c);
+    // Mirrors a component's live_ and started_ into its frame entry; called wherever either changes.
+    static void SyncFrameEntry(Component* c);
     static void CompactFrameList();
 
     // Awake/OnEnable of a component that became eligible: at once, or, while a batch (a clone, a
@@ -129,6 +134,11 @@ constinit inline EngineCore::State engineState{};
 
 inline EngineCore::State& EngineCore::Get() { return Detail::engineState; }
 
+inline void EngineCore::SyncFrameEntry(Component* c) {
+    if (c->updateSlot_ < 0) return;
+    Get().frameList[static_cast<std::size_t>(c->updateSlot_)].runs = c->live_ && c->started_;
+}
+
 // Inline: the activation walks call these for every part they wake or rest.
 inline void EngineCore::QueueAwake(Component* c) {
     // The common wake of a pooled part that has run before and has neither Awake nor OnEnable: what
@@ -137,6 +147,7 @@ inline void EngineCore::QueueAwake(Component* c) {
     if (c->awake_ && c->started_ && c->enabled_ && !c->live_ && !c->destroying_ && !c->isTransform_ &&
         (c->lifecycle_ & wakeCallbacks) == 0 && c->gameObject_ != nullptr && c->gameObject_->activeInHierarchy_) {
         c->live_ = true;
+        SyncFrameEntry(c);
         return;
     }
     QueueAwakeSlow(c);
@@ -146,6 +157,7 @@ inline void EngineCore::Deactivate(Component* c) {
     const int id = c->GetInstanceID();
     if (c->live_) {
         c->live_ = false;
+        SyncFrameEntry(c);
         if ((c->lifecycle_ & LifecycleOnDisable) != 0) {
             try {
                 c->OnDisable();

@@ -43,14 +43,19 @@ PathFinder::PathFinder() {
 PathFinder::~PathFinder() {
     Engine::RemoveService(this);
     if (active_ == this) active_ = nullptr;
-    const auto abandon = [this](Path& p) {
-        p.finder_ = nullptr;
-        p.state_ = PathState::Returned;
-        p.FailWithError("the path finder was released");
-        std::erase(p.claims_, static_cast<const void*>(this));
-    };
-    if (current_ != nullptr) abandon(*current_);
-    for (Path* p : queue_) abandon(*p);
+    // The claim is released, not dropped: when it was the last one, the release handler gives the
+    // path back to its pool, which may outlive this path finder (a level torn down mid-fight);
+    // dropped, the path would be lost with nobody left to hand it back.
+    std::vector<Path*> pending;
+    pending.swap(queue_);
+    if (current_ != nullptr) pending.insert(pending.begin(), current_);
+    current_ = nullptr;
+    for (Path* p : pending) {
+        p->finder_ = nullptr;
+        p->state_ = PathState::Returned;
+        p->FailWithError("the path finder was released");
+        p->Release(this, true);
+    }
 }
 
 GridGraph& PathFinder::AddGridGraph(int width, int depth, float nodeSize, Vector3 center) {

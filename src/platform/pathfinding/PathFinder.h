@@ -30,7 +30,7 @@ public:
 
     PathFinder();
     // Paths still queued are returned failed without their callback; the path finder's claims on
-    // them are dropped without running their release handlers.
+    // them are released, so a path whose last claim that was goes to its release handler.
     ~PathFinder() override;
     PathFinder(const PathFinder&) = delete;
     PathFinder& operator=(const PathFinder&) = delete;

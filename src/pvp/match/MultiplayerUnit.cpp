@@ -76,6 +76,9 @@ MultiplayerUnit::MultiplayerUnit() { Kind = EntityKind::MultiplayerUnit; }
 // A copy of the template: its components' authored values, none of its set-up.
 MultiplayerUnit::MultiplayerUnit(const MultiplayerUnit& other) : Entity(other), BasicComponents(other.BasicComponents) {
     Kind = EntityKind::MultiplayerUnit;
+    // A battle unit's copy (a summon or a clone joining mid-battle) lists its cooldowns in the room it
+    // was made with, not in the frame it joins.
+    BasicComponents.SkillCaster.ReserveCooldownLists();
 }
 
 MultiplayerUnit::~MultiplayerUnit() = default;

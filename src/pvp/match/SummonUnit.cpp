@@ -38,6 +38,9 @@ SummonUnit::SummonUnit() { Kind = EntityKind::MultiplayerUnit; }
 
 SummonUnit::SummonUnit(const SummonUnit& other) : Entity(other), BasicComponents(other.BasicComponents), Skill(other.Skill) {
     Kind = EntityKind::MultiplayerUnit;
+    // A battle unit's copy (a summon or a clone joining mid-battle) lists its cooldowns in the room it
+    // was made with, not in the frame it joins.
+    BasicComponents.SkillCaster.ReserveCooldownLists();
 }
 
 SummonUnit::~SummonUnit() { Gameplay::GameLoop::ForgetInLoop(this); }

@@ -11,6 +11,7 @@
 #include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/ApplicableEffectComponent.h"
+#include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/StatusComponent.h"
@@ -36,7 +37,7 @@ AreaObserver::State& AreaObserver::S() { return BattleContext::StateOf<State>();
 namespace {
 template <class T>
 Components::ApplicableEffectComponent* EffectsOf(T& unit) {
-    return unit.template GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
+    return EntityComponentCast::Get<Components::ApplicableEffectComponent>(unit, EntityComponentIds::ApplicableEffectComponent);
 }
 
 void StopGfx(int& handle) {
@@ -112,7 +113,7 @@ void AreaObserver::Validate(Area& area) {
     AffectedArea& affected = area.Affected;
     Entity* caster = affected.Caster.Get();
     // A caster that went ends its aura as a dead one does.
-    auto* status = caster != nullptr ? caster->GetEntityComponent<Components::StatusComponent>(EntityComponentIds::StatusComponent) : nullptr;
+    auto* status = caster != nullptr ? EntityComponentCast::Get<Components::StatusComponent>(*caster, EntityComponentIds::StatusComponent) : nullptr;
     const bool dead = caster == nullptr || (status != nullptr && StatusUtil::HasStatus(*status, EntityStatus::Dead));
     if (dead || affected.Center.Get() == nullptr || (affected.EndTime > 0.0f && Platform::Time::time() >= affected.EndTime)) {
         End(area);
@@ -123,7 +124,8 @@ void AreaObserver::Validate(Area& area) {
     GetTargets(area);
     auto& found = _unitsInAreaResult.Data;
     for (int k = 0; k < found.Count; ++k) {
-        auto* unit = dynamic_cast<Entity*>(found[k]);
+        // Every unit in every aura every frame: the entity's own answer, not a run-time type search.
+        Entity* unit = found[k] != nullptr ? found[k]->AsEntity() : nullptr;
         if (unit == nullptr) continue;
         const bool already = std::any_of(affected.Affectees.begin(), affected.Affectees.end(),
                                          [unit](const AffectedEntity& e) { return e.Unit.Get() == unit; });
@@ -146,7 +148,7 @@ void AreaObserver::Validate(Area& area) {
         entry.EffectInstanceID = id;
         // The unit's visual starts with its effect, so a roll that failed starts none.
         Platform::GameObject* gfx = affected.TargetGfxInstance.Gfx.Get();
-        auto* world = unit->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+        auto* world = EntityComponentCast::Get<Components::WorldEntityComponent>(*unit, EntityComponentIds::WorldEntityComponent);
         if (gfx != nullptr && world != nullptr && world->Transform != nullptr && INpcPresentation::Current != nullptr) {
             entry.GfxHandle = INpcPresentation::Current->PlayKeptGfxOnUnit(*gfx, *world->Transform, 1.0f);
         }

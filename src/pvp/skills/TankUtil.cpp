@@ -8,6 +8,7 @@
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/StatusComponent.h"
@@ -21,7 +22,7 @@ IEntity* TankUtil::GetMostDamagedEntity(Teams team) {
     float lowest = 0.0f;
     MultiplayerUnitController::ForEachWrapper([&](MultiplayerUnitController::Wrapper& record) {
         Entity* unit = record.Entity;
-        auto* component = unit != nullptr ? unit->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent) : nullptr;
+        auto* component = unit != nullptr ? EntityComponentCast::Get<Components::IUnitComponent>(*unit, EntityComponentIds::UnitComponent) : nullptr;
         if (component == nullptr || record.AliveComponent == nullptr) return false;
         const auto bits = static_cast<std::int32_t>(component->GetTeam());
         if ((bits & static_cast<std::int32_t>(team)) != bits) return false;

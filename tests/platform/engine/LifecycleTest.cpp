@@ -486,3 +486,45 @@ TEST_F(Lifecycle, AComponentThatClonesIntoAnotherTypeGetsTheCloneTypesCallbacks)
     Step();
     EXPECT_EQ(Take(), (Lines{"ticker.Update"}));
 }
+
+// The frame passes tell a resting part from a running one by its entry in the frame list: a part put
+// to rest (its object deactivated, or itself disabled) is passed over, and woken again it runs in its
+// old place, whether its wake goes through OnEnable or, with neither Awake nor OnEnable, straight back
+// to running (the pooled parts' common wake).
+TEST_F(Lifecycle, APartPutToRestIsPassedOverAndRunsInItsPlaceWhenWoken) {
+    struct Bare : Component {
+        explicit Bare(std::string tag) : tag(std::move(tag)) {}
+        void Update() override { journal.push_back(tag + ".Update"); }
+        std::string tag;
+    };
+    enum class Rest { ObjectInactive, Disabled };
+    for (const bool bare : {false, true}) {
+        for (const Rest rest : {Rest::ObjectInactive, Rest::Disabled}) {
+            SCOPED_TRACE(std::string(bare ? "bare" : "recorder") + (rest == Rest::Disabled ? ", disabled" : ", object inactive"));
+            GameObject::Create("a")->AddComponent<Bare>("a");
+            GameObject* middle = GameObject::Create("b");
+            Component* b = bare ? static_cast<Component*>(middle->AddComponent<Bare>("b")) : middle->AddComponent<Recorder>("b");
+            GameObject::Create("c")->AddComponent<Bare>("c");
+            Step();
+            Take();
+            const auto setResting = [&](bool resting) {
+                if (rest == Rest::Disabled) {
+                    b->SetEnabled(!resting);
+                } else {
+                    middle->SetActive(!resting);
+                }
+            };
+            setResting(true);
+            Step();
+            Lines got = Take();
+            std::erase_if(got, [](const std::string& line) { return line.ends_with("LateUpdate") || line.ends_with("OnDisable"); });
+            EXPECT_EQ(got, (Lines{"a.Update", "c.Update"}));
+            setResting(false);
+            Step();
+            got = Take();
+            std::erase_if(got, [](const std::string& line) { return line.ends_with("LateUpdate") || line.ends_with("OnEnable"); });
+            EXPECT_EQ(got, (Lines{"a.Update", "b.Update", "c.Update"}));
+            Engine::Reset();
+        }
+    }
+}

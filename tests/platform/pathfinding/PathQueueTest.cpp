@@ -204,7 +204,7 @@ TEST_F(PathQueue, SurvivesPathsAndPathFindersGoingAway) {
     EXPECT_EQ(orphan.State(), PathState::Returned);
     EXPECT_TRUE(orphan.Error());
     EXPECT_EQ(orphan.ClaimCount(), 0);
-    EXPECT_EQ(released, 0);
+    EXPECT_EQ(released, 1) << "its last claim went with the path finder: it goes back to its owner";
     EXPECT_TRUE(log.empty());
     Step();
 }

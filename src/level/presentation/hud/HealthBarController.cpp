@@ -33,12 +33,6 @@ Pool::CVPool<EntityHealthBar>* WidgetPoolOf(HealthBarType type) {
     return table != nullptr ? table->Item(static_cast<int32_t>(type), nullptr) : nullptr;
 }
 
-bool SameEntity(const HealthBarController::Alive* a, const HealthBarController::Alive* b) {
-    if (a == b) return true;
-    if (a == nullptr || b == nullptr || a->Entity() == nullptr || b->Entity() == nullptr) return false;
-    return a->Entity()->Id() == b->Entity()->Id();
-}
-
 }  // namespace
 
 float HealthBarController::HealthFraction(const Alive& alive) {
@@ -283,10 +277,22 @@ void HealthBarController::HideHealthBarPanel() {
 }
 
 void HealthBarController::OnHealthChange(Alive* alive) {
-    if (S()._instances == nullptr || alive == nullptr) return;
-    for (int32_t i = 0; i < S()._instances->Count; ++i) {
-        HealthBarInstance* record = (*S()._instances)[i];
-        if (record->AliveComponent == nullptr || !SameEntity(record->AliveComponent, alive)) continue;
+    // Heard on every health change of every unit (a summon's drain, each tick of a heal or poison):
+    // the state and the changed unit's id are looked up once, not once a shown bar.
+    State& state = S();
+    if (state._instances == nullptr || alive == nullptr) return;
+    const Gameplay::Unit::IEntity* changed = alive->Entity();
+    const int changedId = changed != nullptr ? changed->Id() : 0;
+    for (int32_t i = 0; i < state._instances->Count; ++i) {
+        HealthBarInstance* record = (*state._instances)[i];
+        const Alive* shown = record->AliveComponent;
+        if (shown == nullptr) continue;
+        if (shown != alive) {
+            // A bar is the changed unit's when its component is that one or belongs to a unit of the
+            // same id.
+            const Gameplay::Unit::IEntity* owner = changed != nullptr ? shown->Entity() : nullptr;
+            if (owner == nullptr || owner->Id() != changedId) continue;
+        }
         record->TargetPercentage = HealthFraction(*alive);
         if (record->TargetPercentage < 1.0f) {
             ShowInstance(record);

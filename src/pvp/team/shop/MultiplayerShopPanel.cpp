@@ -53,6 +53,9 @@ void MultiplayerShopPanel::Awake() {
 void MultiplayerShopPanel::OnDestroy() {
     if (Platform::UI::ScrollView* view = _listened.Get()) view->OnDragFinished.Unsubscribe(_dragSubscription);
     if (MultiplayerShopGUIUtil::ShopPanelCached == this) MultiplayerShopGUIUtil::ShopPanelCached = nullptr;
+    // A shop destroyed while open leaves no back action of its own behind.
+    if (_backActionPushed) UI::CVUIBackButton::RemoveCustomAction(BackKey);
+    _backActionPushed = false;
     BasePanel::OnDestroy();
 }
 
@@ -69,9 +72,11 @@ void MultiplayerShopPanel::StartOpeningPanel() {
     MultiplayerShopGUIUtil::ShopPanelCached = this;
     BasePanel::StartOpeningPanel();
     Platform::ObjectRef<MultiplayerShopPanel> self(this);
+    if (_backActionPushed) UI::CVUIBackButton::RemoveCustomAction(BackKey);
     UI::CVUIBackButton::AddCustomAction(BackKey, [self] {
         if (MultiplayerShopPanel* panel = self.Get()) panel->CustomBack();
     });
+    _backActionPushed = true;
     SetLockTransition(true);
     const IMultiplayerShopServices* services = IMultiplayerShopServices::Current;
     _hasAlreadyPlayedShopTutorial = services == nullptr || services->FreeChestTutorialPlayed();
@@ -84,6 +89,10 @@ void MultiplayerShopPanel::FinishOpeningPanel() {
 
 void MultiplayerShopPanel::StartClosingPanel() {
     if (MultiplayerShopGUIUtil::ShopPanelCached == this) MultiplayerShopGUIUtil::ShopPanelCached = nullptr;
+    // Closed by its own close button the action would stay on the back button's stack; closed by
+    // back, the button has already taken it off (and removing finds none of this key then).
+    if (_backActionPushed) UI::CVUIBackButton::RemoveCustomAction(BackKey);
+    _backActionPushed = false;
     BasePanel::StartClosingPanel();
     SetLockTransition(true);
 }

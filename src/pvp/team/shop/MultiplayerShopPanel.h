@@ -98,6 +98,8 @@ private:
     int _converterItemsIndex = 0;
     int _offerItemsIndex = 0;
     bool _hasAlreadyPlayedShopTutorial = false;
+    // Whether this panel's back action is on the back button's stack (from opening until closing).
+    bool _backActionPushed = false;
     Platform::ObjectRef<Platform::GameObject> _jumpTarget;
     bool _jumpCentred = false;
     int _builds = 0;

@@ -116,7 +116,7 @@ void EnemiesInAreaPassiveSkill::OnUpdate() {
 
     for (int i = 0; i < _damageInAreaResult.Data.Count; ++i) {
         IEntity* found = _damageInAreaResult.Data[i];
-        auto* enemy = dynamic_cast<Entity*>(found);
+        Entity* enemy = found != nullptr ? found->AsEntity() : nullptr;
         // Only units the engine owns can be held across frames.
         if (enemy == nullptr || IsAffected(enemy->Id())) continue;
         std::vector<float> added;

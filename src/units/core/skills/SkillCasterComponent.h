@@ -28,11 +28,15 @@ public:
 
     SkillCasterComponent() = default;
     // The lists belong to the unit the caster was set up for; a copy starts empty, with room for a
-    // unit's skills made with it (a pooled copy at the level's set-up, not at its first wake).
+    // unit's skills made with it (a pooled copy at the level's set-up, not at its first wake). Only the
+    // battle's countdown reads Cooling and CooldownCells, so a level's copies make no room for them
+    // (ReserveCooldownLists does, for a battle unit's copy).
     SkillCasterComponent(const SkillCasterComponent&) : EntityComponentBase() {
         Skills.reserve(CopyRoom);
         BasicAttacks.reserve(2);
         Priorities.reserve(CopyRoom);
+    }
+    void ReserveCooldownLists() {
         Cooling.reserve(CopyRoom);
         CooldownCells.reserve(CopyRoom);
     }

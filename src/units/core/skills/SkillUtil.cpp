@@ -252,8 +252,18 @@ void SkillUtil::UpdateSkillCasterCooldownsMultiplayer(SkillCasterComponent& cast
         // A ready skill stays at 0 (the count below leaves it there): reading it would cost a visit to
         // its own memory, for each of about fourteen skills a unit, every frame.
         if (visit[i] == 0) continue;
-        IUnitSkillComponent* skill = skills[i];
         float* cell = cells[i];
+        if (cell != nullptr && reduction == 0.0f) {
+            // The common case (a minion skill without reduction) counted as the general one below
+            // counts it, without its calls: most skills of a battle are cooling most frames.
+            float current = *cell;
+            if (current >= 0.0f) current -= t;
+            if (current <= 0.0f) current = 0.0f;
+            *cell = current;
+            if (std::bit_cast<std::uint32_t>(current) == 0u) visit[i] = 0;
+            continue;
+        }
+        IUnitSkillComponent* skill = skills[i];
         const float before = cell != nullptr ? *cell : skill->CurrentCooldown();
         float current = before;
         if (current >= 0.0f) current -= t;

@@ -12,6 +12,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/pathfinding/Path.h"
+#include "platform/pathfinding/PathFinder.h"
 #include "support/EngineFixture.h"
 #include "support/MovementLevel.h"
 #include "support/PathGrid.h"
@@ -282,6 +283,33 @@ TEST_F(MovementTest, ARequestStoppedJustBeforeTheReleaseComesBackToItsOwnPool) {
     Step(2);
     EXPECT_EQ(PathfindUtil::PathsInUse(), 0);
     EXPECT_FALSE(Platform::LogSink::Contains("CVPool.FreeInstance")) << "no path is handed to a pool it did not come from";
+}
+
+// A level left mid-fight may take its walking grid down before the path requests: paths still
+// waiting for their answer then go back to their pool all the same (under the sanitizer with leak
+// detection, a path left out of its pool leaks), and the release reaches nothing freed.
+TEST_F(MovementTest, PathsPendingWhenTheWalkingGridGoesFirstComeBackToTheirPool) {
+    auto grid = std::make_unique<Platform::Pathfinding::PathFinder>();
+    TestSupport::AddDrawnGrid(*grid, {"..........", "..........", ".........."});
+    grid->MakeActive();
+    grid->MaxNodesPerFrame = 1;  // the answers stay pending
+    std::vector<WalkingUnit*> units;
+    for (int row = 0; row < 3; ++row) {
+        units.push_back(WalkingUnit::Spawn(Cell(1, row)));
+        MovementUtil::StartMovement(units.back()->Movement, Cell(8, row));
+    }
+    Step();
+    ASSERT_EQ(PathfindUtil::PendingRequests(), 3);
+    ASSERT_EQ(PathfindUtil::PathsInUse(), 3);
+    grid.reset();
+    EXPECT_EQ(PathfindUtil::PathsInUse(), 0) << "every pending path is back in its pool";
+    PathfindUtil::Release();
+    for (WalkingUnit* unit : units) EXPECT_EQ(unit->Movement.CalculatingPath, nullptr);
+    level->Finder().MakeActive();
+    PathfindUtil::Setup();  // the level's tear-down releases it again
+    MovementUtil::StartMovement(units[0]->Movement, Cell(8, 0));
+    Step();
+    EXPECT_NE(units[0]->Movement.CurrentPath, nullptr) << "the next service hands out paths again";
 }
 
 TEST_F(MovementTest, NearestWalkablePointAndStraightLineReach) {
