@@ -201,6 +201,23 @@ protected:
     int quickPlays = 0;
 };
 
+// The other tests walk the steps by these names, so their numbers are pinned once here as the
+// template's steps are authored.
+TEST(MultiplayerInterfacePartOneTutorialScriptSteps, EachNamedStepIsTheTemplatesStepOfThatNumber) {
+    struct Case {
+        const char* Name;
+        int Constant;
+        int Step;
+    };
+    for (const Case& c : {Case{"OpeningChestPopup", Script::OpeningChestPopup, 1}, Case{"OpenInventory", Script::OpenInventory, 2},
+                          Case{"EquipFormation", Script::EquipFormation, 3}, Case{"TapMinion", Script::TapMinion, 4},
+                          Case{"HoldOnSkill", Script::HoldOnSkill, 5}, Case{"EquipMinion", Script::EquipMinion, 6},
+                          Case{"BackButton", Script::BackButton, 7}, Case{"QuickPlayButton", Script::QuickPlayButton, 8},
+                          Case{"ChoosePlayButton", Script::ChoosePlayButton, 11}}) {
+        EXPECT_EQ(c.Constant, c.Step) << c.Name;
+    }
+}
+
 TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, ItStartsWhereWhatThePlayerHoldsLeavesIt) {
     struct Case {
         const char* Name;
