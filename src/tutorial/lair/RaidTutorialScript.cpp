@@ -22,6 +22,7 @@
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/CampaignLevel.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "ui/CVUIState.h"
 #include "ui/UIButtonEnhanced.h"
@@ -55,6 +56,8 @@ GUI::WorldMap::Node* NodeOf(Platform::GameObject* object) {
 
 }  // namespace
 
+int RaidTutorialScript::RaidedLevelId() { return CampaignLevel::Id(RaidedLevelNumber); }
+
 void RaidTutorialScript::RemapReferences(const Platform::CloneMap& map) {
     InterfaceTutorialScript::RemapReferences(map);
     GenericArrow = map.Map(GenericArrow);
@@ -86,9 +89,9 @@ void RaidTutorialScript::RaiseTheBossLuckyCharm() {
     Utils::ConfigAssetHolder* holder = Utils::ConfigAssetHolder::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     Units::Items::BossInformation* boss = player != nullptr ? player->CurrentBoss() : nullptr;
-    const Level::Level* level = holder != nullptr ? Level::LevelLookup::LevelById(*holder, RaidedLevelId) : nullptr;
+    const Level::Level* level = holder != nullptr ? Level::LevelLookup::LevelById(*holder, RaidedLevelId()) : nullptr;
     if (boss == nullptr || level == nullptr) {
-        Platform::Debug::LogWarning("RaidTutorialScript: no boss or no level " + std::to_string(RaidedLevelId) + "; the lucky charm stays as it is");
+        Platform::Debug::LogWarning("RaidTutorialScript: no boss or no level " + std::to_string(RaidedLevelId()) + "; the lucky charm stays as it is");
         return;
     }
     if (boss->LuckyCharm() < level->LuckyCharmRate) boss->SetLuckyCharm(level->LuckyCharmRate);
@@ -120,7 +123,7 @@ void RaidTutorialScript::ShowStep(int index, float cooldown) {
         _cursedChapelNode = NodeOf(node);
         CenterOn(node);
     } else if (index == CursedChapelStep) {
-        if (Lair::Items::ILevelSelection* selection = Lair::Items::ILevelSelection::Current) selection->SetPreChosenLevel(RaidedLevelId);
+        if (Lair::Items::ILevelSelection* selection = Lair::Items::ILevelSelection::Current) selection->SetPreChosenLevel(RaidedLevelId());
         if (mapPanel != nullptr) {
             StopListeningToMapPanel();
             _mapPanel = mapPanel;
@@ -135,11 +138,14 @@ void RaidTutorialScript::ShowStep(int index, float cooldown) {
             mapPanel->OnOpenRaid.Register(LevelEvent(this, &Script::OnPlayRaid));
             _listeningToPlayRaid = true;
         }
-    } else if (index == RaidStep) {
-        _raided = false;
-        StartCoroutine(RunRaidStep());
-    } else if (index == OpenChestStep) {
-        StartCoroutine(RunRaidRewardStep());
+    } else if (index == RaidStep || index == OpenChestStep) {
+        // Both rows act on a shared index: the raid's confirmation and the chests' popup are each
+        // looked for, so an equal pair still reaches the chests.
+        if (index == RaidStep) {
+            _raided = false;
+            StartCoroutine(RunRaidStep());
+        }
+        if (index == OpenChestStep) StartCoroutine(RunRaidRewardStep());
     } else if (index == FinishOpenChest) {
         if (RaidRewardsPopup* popup = _raidRewardsPopup.Get()) {
             popup->OnFinishOpeningChests.Register({this, &Script::OnFinishOpeningChests});
@@ -277,24 +283,20 @@ Platform::Task RaidTutorialScript::RunRaidStep() {
 void RaidTutorialScript::OnRaid(Level::Level*) {
     _raided = true;
     StopListeningToMapPanel();
-    CompleteStep(0.2f);
+    // On a step shared with the chests the raid is half of it: the chests' start completes it.
+    if (OpenChestStep != RaidStep) CompleteStep(0.2f);
 }
 
 void RaidTutorialScript::OnCloseStartRaidConfirmPanel() {
-    if (RaidConfirmationPopup* popup = _raidConfirmPopup.Get(); popup != nullptr && _listeningToConfirmClose) {
-        popup->OnClosePanelStart.Unregister({this, &Script::OnCloseStartRaidConfirmPanel});
-    }
+    RaidConfirmationPopup* popup = _raidConfirmPopup.Get();
+    if (popup != nullptr && _listeningToConfirmClose) popup->OnClosePanelStart.Unregister({this, &Script::OnCloseStartRaidConfirmPanel});
     _listeningToConfirmClose = false;
     PutBack(_confirmRaidButtom, _confirmRaidButtomOriginalParent);
-    // A cancelled confirmation leaves no raid to wait for: the raid button's step comes back, or the
-    // tutorial would wait on a popup that is gone.
-    if (GetCurrentStep() == RaidStep && !_raided) StartCoroutine(StepBackUnlessRaided());
-}
-
-Platform::Task RaidTutorialScript::StepBackUnlessRaided() {
-    // The confirmation's raid may be announced just after its popup starts closing.
-    co_yield Platform::WaitForSeconds{PopupLookSeconds};
-    if (_raided || GetCurrentStep() != RaidStep || Finished()) co_return;
+    // A confirmed raid closes its popup holding the raid's answer; one closed without it was
+    // cancelled and leaves no raid to wait for: the raid button's step comes back, or the tutorial
+    // would wait on a popup that is gone.
+    const bool confirmed = _raided || (popup != nullptr && popup->Rewards() != nullptr);
+    if (confirmed || GetCurrentStep() != RaidStep || Finished()) return;
     StopListeningToMapPanel();
     ShowStep(PlayRaidStep, 0.2f);
 }
@@ -435,6 +437,12 @@ void RaidTutorialScript::StopListening() {
 }
 
 void RaidTutorialScript::OnDisable() {
+    // The popups' buttons it lifted go back here, as the lifted widgets do: by OnDestroy they are
+    // already told to go with the template.
+    if (IsDestroyPending()) {
+        PutBack(_confirmRaidButtom, _confirmRaidButtomOriginalParent);
+        PutBack(_collectRewardsButtom, _collectRewardsButtomOriginalParent);
+    }
     InterfaceTutorialScript::OnDisable();
     if (!IsDestroyPending()) return;
     Platform::GameObject* arrow = GenericArrow.Get();

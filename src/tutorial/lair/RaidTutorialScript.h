@@ -36,7 +36,9 @@ public:
     static constexpr std::string_view WrongCursedChapel = "The player shouldn't be able to select this node, only the cursed chapel node.";
     static constexpr std::string_view WrongWailingCaverns = "The player shouldn't be able to select this node, only the wailing caverns.";
     static constexpr std::string_view BackButtonName = "Map-Node-Back-Button";
-    static constexpr int RaidedLevelId = 4;
+    // The raided level's place in the campaign (its fourth), read as its shipped id.
+    static constexpr int RaidedLevelNumber = 4;
+    static int RaidedLevelId();
     // Seconds a node step looks for its node, once shown, before it goes on without it.
     static constexpr float NodeLookSeconds = 1.0f;
 
@@ -44,8 +46,8 @@ public:
     int CursedChapelStep = 5;
     int PlayRaidStep = 6;
     int RaidStep = 10;
-    // Shares the raid's default: with equal values the raid's step wins and the chests are never
-    // awaited, so the template gives it its own index.
+    // Shares the raid's default. The template gives it its own index; left equal, the one step waits
+    // for the raid and then for the chests, and moves on only once they start opening.
     int OpenChestStep = 10;
     int FinishOpenChest = 11;
     int CollectRewards = 12;
@@ -80,7 +82,6 @@ private:
     void RaiseTheBossLuckyCharm();
     Platform::Task RunRaidStep();
     Platform::Task RunRaidRewardStep();
-    Platform::Task StepBackUnlessRaided();
     Platform::Task SkipWithoutNode(int step, const char* name);
     void Lift(UI::UIButtonEnhanced* button, Platform::ObjectRef<Platform::GameObject>& parent);
     void PutBack(Platform::ObjectRef<UI::UIButtonEnhanced>& button, const Platform::ObjectRef<Platform::GameObject>& parent);
