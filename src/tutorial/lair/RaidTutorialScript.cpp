@@ -50,6 +50,18 @@ void SetActive(const Platform::ObjectRef<Platform::GameObject>& object, bool act
     if (Platform::GameObject* o = object.Get()) o->SetActive(active);
 }
 
+// A popup's confirm button: the generic one where its template sets it, else the popup's own raid or
+// collect button, which confirms it (the shipped raid popups set only theirs).
+UI::UIButtonEnhanced* ConfirmOf(RaidConfirmationPopup& popup) {
+    UI::UIButtonEnhanced* confirm = popup.ConfirmButtonBehaviour.Get();
+    return confirm != nullptr ? confirm : popup.RaidButton.Get();
+}
+
+UI::UIButtonEnhanced* ConfirmOf(RaidRewardsPopup& popup) {
+    UI::UIButtonEnhanced* confirm = popup.ConfirmButtonBehaviour.Get();
+    return confirm != nullptr ? confirm : popup.CollectButtonBehaviour.Get();
+}
+
 GUI::WorldMap::Node* NodeOf(Platform::GameObject* object) {
     return object != nullptr ? object->GetComponent<GUI::WorldMap::Node>() : nullptr;
 }
@@ -270,8 +282,8 @@ Platform::Task RaidTutorialScript::RunRaidStep() {
     _raidConfirmPopup = popup;
     popup->OnClosePanelStart.Register({this, &Script::OnCloseStartRaidConfirmPanel});
     _listeningToConfirmClose = true;
-    Lift(popup->ConfirmButtonBehaviour.Get(), _confirmRaidButtomOriginalParent);
-    _confirmRaidButtom = popup->ConfirmButtonBehaviour;
+    _confirmRaidButtom = ConfirmOf(*popup);
+    Lift(_confirmRaidButtom.Get(), _confirmRaidButtomOriginalParent);
     if (MapPanel* mapPanel = MapPanel::Instance()) {
         StopListeningToMapPanel();
         _mapPanel = mapPanel;
@@ -318,8 +330,8 @@ void RaidTutorialScript::OnOpenRaidRewardsPopupFinish() {
     if (popup != nullptr && _listeningToRewardsOpen) popup->OnOpenPanelFinish.Unregister({this, &Script::OnOpenRaidRewardsPopupFinish});
     _listeningToRewardsOpen = false;
     if (popup == nullptr) return;
-    _collectRewardsButtom = popup->ConfirmButtonBehaviour;
-    Lift(popup->ConfirmButtonBehaviour.Get(), _collectRewardsButtomOriginalParent);
+    _collectRewardsButtom = ConfirmOf(*popup);
+    Lift(_collectRewardsButtom.Get(), _collectRewardsButtomOriginalParent);
 }
 
 void RaidTutorialScript::OnStartOpeningRaidChests() {
