@@ -30,7 +30,6 @@
 #include "tutorial/TutorialScriptFixture.h"
 #include "tutorial/lair/RaidTutorialReferences.h"
 #include "tutorial/lair/RaidTutorialScript.h"
-#include "ui/GenericConfirmationPopup.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace {
@@ -115,17 +114,21 @@ protected:
             script.Play = 15;
         });
     }
-    // A popup as the popup handler makes it, its confirm button under its own panel.
+    // The button that confirms each popup as the shipped templates link it: the raid's and the collect.
+    static Platform::ObjectRef<Corvane::UI::UIButtonEnhanced>& Confirming(RaidConfirmationPopup& popup) { return popup.RaidButton; }
+    static Platform::ObjectRef<Corvane::UI::UIButtonEnhanced>& Confirming(RaidRewardsPopup& popup) { return popup.CollectButtonBehaviour; }
+    // A popup as the popup handler makes it, its confirming button under its own panel.
     template <class Popup>
     Popup* OpenPopup(const char* name) {
         GameObject* object = GameObject::Create(name);
         auto* popup = object->AddComponent<Popup>();
-        popup->ConfirmButtonBehaviour = Child(Child(object, "Buttons"), "ConfirmButton")->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        Confirming(*popup) = Child(Child(object, "Buttons"), "ConfirmButton")->AddComponent<Corvane::UI::UIButtonEnhanced>();
         return popup;
     }
     // Null once the button is gone.
-    static Platform::Transform* ParentOf(Corvane::UI::GenericConfirmationPopup* popup) {
-        Corvane::UI::UIButtonEnhanced* button = popup->ConfirmButtonBehaviour.Get();
+    template <class Popup>
+    static Platform::Transform* ParentOf(Popup* popup) {
+        Corvane::UI::UIButtonEnhanced* button = Confirming(*popup).Get();
         return button != nullptr ? button->GetGameObject()->GetTransform().Parent() : nullptr;
     }
 
