@@ -15,6 +15,7 @@
 #include "screens/map/entry/RaidConfirmationPopup.h"
 #include "screens/map/chests/OpenChestPopup.h"
 #include "screens/map/raid/RaidRewardsPopup.h"
+#include "screens/map/worldmap/Node.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/lair/RaidTutorialScript.h"
 #include "ui/CVUIPanelType.h"
@@ -69,14 +70,14 @@ Platform::GameObject* CollectOfTheRewards() {
     return popup != nullptr ? Shown(popup->CollectButtonBehaviour.Get()) : nullptr;
 }
 
-// The node the step lifted, tapped by its marker.
-RoadStage NodeTapped(Road& road, std::string name, int step, const char* marker) {
-    return Obey(road, std::move(name), step, marker, [step, marker]() -> Platform::GameObject* {
+// The node the step lifted, tapped by its marker (the node's button).
+RoadStage NodeTapped(Road& road, std::string name, int step) {
+    return Obey(road, std::move(name), step, "the lifted node's marker", [step]() -> Platform::GameObject* {
         const RaidTutorialScript* script = Script();
-        Platform::GameObject* found = Platform::GameObject::Find(marker);
-        if (script == nullptr || found == nullptr) return nullptr;
+        if (script == nullptr) return nullptr;
         for (const auto& item : script->Items[static_cast<std::size_t>(step)].ObjectsToReparent) {
-            if (item.Get() != nullptr && found->GetTransform().IsChildOf(&item->GetTransform())) return found;
+            if (item.Get() == nullptr || item->GetComponent<Corvane::GUI::WorldMap::Node>() == nullptr) continue;
+            if (auto* marker = item->GetComponentInChildren<Corvane::UI::UIButtonEnhanced>(true)) return marker->GetGameObject();
         }
         return nullptr;
     });
@@ -107,7 +108,7 @@ void RaidTutorialRoad::Add(Road& road) {
     road.Add(Read(road, "read about the raids", 2));
     road.Add(Read(road, "read about the lucky charms", 3));
     road.Add(Read(road, "read about the level to raid", 4));
-    road.Add(NodeTapped(road, "tap the lifted node of the level to raid", 5, "Node2Marker"));
+    road.Add(NodeTapped(road, "tap the lifted node of the level to raid", 5));
     road.Add(Obey(road, "press the lifted raid button", 6, "RaidButton"));
     RoadStage raid = Obey(road, "confirm the raid from the popup's lifted Raid button", 7, "the confirmation's Raid button", &RaidOfTheConfirmation);
     raid.Done = [done = raid.Done, logging = &road](std::string& waiting) {
@@ -160,7 +161,7 @@ void RaidTutorialRoad::Add(Road& road) {
         return script == nullptr || script->GetCurrentStep() > 13;
     };
     road.Add(std::move(back));
-    road.Add(NodeTapped(road, "tap the lifted node of the next level", 14, "Node1Marker"));
+    road.Add(NodeTapped(road, "tap the lifted node of the next level", 14));
     road.Add(Obey(road, "play the selected level from the lifted play button", 15, "PlayButton"));
     RoadStage recorded;
     recorded.Name = "the raid tutorial ends and its level starts";

@@ -27,6 +27,7 @@
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "support/ServicePipelineFixture.h"
+#include "tutorial/RecordingLevelSelection.h"
 #include "tutorial/TutorialScriptFixture.h"
 #include "tutorial/lair/RaidTutorialReferences.h"
 #include "tutorial/lair/RaidTutorialScript.h"
@@ -48,14 +49,6 @@ GameObject* Child(GameObject* parent, const char* name) {
     object->GetTransform().SetParent(&parent->GetTransform());
     return object;
 }
-
-class RecordingSelection : public Corvane::Lair::Items::ILevelSelection {
-public:
-    bool HasPreChosenLevel() override { return Chosen.has_value(); }
-    void SetPreChosenLevel(int levelId) override { Chosen = levelId; }
-    void OpenWorldMap() override {}
-    std::optional<int> Chosen;
-};
 
 // The shipped template's indexes.
 struct Indexes {
@@ -132,7 +125,7 @@ protected:
         return button != nullptr ? button->GetGameObject()->GetTransform().Parent() : nullptr;
     }
 
-    RecordingSelection selection;
+    TestSupport::RecordingLevelSelection selection;
     PlayerHandler* handler = nullptr;
     std::shared_ptr<Corvane::Units::Items::BossInformation> boss;
     Corvane::Utils::ConfigAssetHolder* holder = nullptr;
