@@ -193,6 +193,35 @@ TEST_F(RaidTutorialScriptTest, TheNodeStepsMoveOnOnlyForTheirOwnNodeAndTheFirstP
     EXPECT_EQ(selection.Chosen, std::optional<int>(1104));
 }
 
+TEST_F(RaidTutorialScriptTest, ANodeOrBackButtonTheMapLacksIsLookedForThenItsStepIsPassedWithAWarning) {
+    struct Row {
+        int step;
+        const char* missing;
+        bool lookedAtASecond;  // the back button is looked for once, as its step shows
+    };
+    const Row rows[] = {{5, "Map-Node-DeadMines", true}, {13, "Map-Node-Back-Button", false}, {14, "Map-Node-WailingCaverns", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.missing);
+        // The map's back button, so that only the row's own object is missing.
+        Platform::ObjectRef<GameObject> back(row.step != 13 ? Child(map->GetGameObject(), "Map-Node-Back-Button") : nullptr);
+        if (back) back->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        RaidTutorialScript* script = MakeScript();
+        To(script, row.step - 1);
+        ASSERT_EQ(script->GetCurrentStep(), row.step - 1);
+        script->NextStep(0.2f);
+        Wait(0.5f);
+        if (row.lookedAtASecond) {
+            EXPECT_EQ(script->GetCurrentStep(), row.step) << "looked at a while first";
+            Wait(1.5f);
+        }
+        EXPECT_EQ(script->GetCurrentStep(), row.step + 1);
+        EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Warning, row.missing));
+        Platform::Object::DestroyImmediate(script->GetGameObject());
+        EXPECT_EQ(back.Get() != nullptr, row.step != 13) << "the map's back button outlives the tutorial";
+        if (back) Platform::Object::DestroyImmediate(back.Get());
+    }
+}
+
 TEST_F(RaidTutorialScriptTest, ACancelledConfirmationGivesItsButtonBackAndStepsBackToTheRaidButton) {
     RaidTutorialScript* script = MakeScript();
     To(script, 7);
