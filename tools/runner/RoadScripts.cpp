@@ -806,6 +806,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the crafting tutorial");
+            if (!player->FinishedRaidTutorial) {
+                logging->Fail("the rebooted device's player has not finished the raid tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the raid tutorial");
             if (!player->FinishedShopTutorial) {
                 logging->Fail("the rebooted device's player has not finished the shop booster tutorial");
                 return false;

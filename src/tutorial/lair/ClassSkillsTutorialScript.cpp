@@ -33,9 +33,7 @@ using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
 using Assets::Scripts::Service::PlayerService;
 using UI::CVUIPanelType;
-using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
 using SkillEvent = Corvane::Gameplay::Callbacks::Action<int>;
-using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
 
 const std::string EventName = std::string("Tutorial - ") + std::string(ClassSkillsTutorialScript::VersionId);
 
@@ -117,82 +115,19 @@ void ClassSkillsTutorialScript::ShowStep(int index, float cooldown) {
         ListenToPanel();
     } else if (index == BackButtonStep) {
         FadeHighlight(false);
-        Platform::GameObject* back = references != nullptr ? references->BackButton.Get() : nullptr;
-        // Below the button, pointing up at it.
-        if (back != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), back, {0, -200, 0}, {0, -225, 0}, 180);
-        ListenForSwitch(back, CVUIPanelType::LairHub);
+        _closing.BackStep(*this, references != nullptr ? references->BackButton.Get() : nullptr, GenericArrowTransform);
     } else if (index == PlayMapButtonStep) {
-        Platform::GameObject* button = map != nullptr ? map->MapButton.Get() : nullptr;
-        if (button != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), button, {0, 200, 0}, {0, 225, 0}, 0);
-        ListenForSwitch(button, CVUIPanelType::LairWorldMap);
-        if (UI::CVUIState* state = _switchingState.Get()) {
-            state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &ClassSkillsTutorialScript::MapSwitchedIn));
-            _listeningToMapSwitch = true;
-        }
+        _closing.MapButtonStep(*this, map != nullptr ? map->MapButton.Get() : nullptr, GenericArrowTransform, true);
     } else if (index == SelectWaillingCavernsStep) {
         StartCoroutine(FindTheNode(index));
     } else if (index == PlayButton) {
-        // The press opens the level before the tutorial ends: opened on the mock, the level would be
-        // one the server never saw, and refuse to pay when won.
-        if (PlayerService* service = PlayerService::Instance()) service->UseMock(false, false);
-        Platform::GameObject* play = map != nullptr ? map->PlayButton.Get() : nullptr;
-        if (play != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), play, {0, 200, 0}, {0, 225, 0}, 0);
-        UI::UIButtonEnhanced* button = references != nullptr ? references->PlayButtonButton.Get() : nullptr;
-        if (button == nullptr && play != nullptr) button = play->GetComponentInChildren<UI::UIButtonEnhanced>(true);
-        if (button == nullptr) {
-            Platform::Debug::LogError("ClassSkillsTutorialScript: the world map has no play button; the play step cannot be completed");
-            return;
-        }
-        StopListeningToPlay();
-        Platform::ObjectRef<ClassSkillsTutorialScript> self(this);
-        _playButton = button;
-        _playSubscription = button->onClick.Subscribe([self] {
-            if (ClassSkillsTutorialScript* script = self.Get()) script->PlayPressed();
-        });
+        _closing.PlayStep(*this, map != nullptr ? map->PlayButton.Get() : nullptr, references != nullptr ? references->PlayButtonButton.Get() : nullptr,
+                          GenericArrowTransform);
     }
 }
 
 void ClassSkillsTutorialScript::ListenForSwitch(Platform::GameObject* button, CVUIPanelType expected) {
-    StopListeningToSwitches();
-    UI::CVUIState* state = LairSwitchingState::Of(button);
-    if (state == nullptr) {
-        Platform::Debug::LogError("ClassSkillsTutorialScript: the lifted button of step " + std::to_string(GetCurrentStep()) +
-                                  " switches no state; the step cannot be completed");
-        return;
-    }
-    _switchingState = state;
-    _expectedSubstate = expected;
-    state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
-    // A state showing its own panel (the boss screen's home view) switches to a substate without
-    // announcing the start of the switch: its end is heard as well.
-    state->OnSwitchingOutSubstateFinish.Register(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
-    _listeningToSwitch = true;
-}
-
-void ClassSkillsTutorialScript::SubstateSwitching(CVUIPanelType, CVUIPanelType nextSubstate) {
-    // A switch elsewhere keeps the step listening: dropping the handler there would leave the step
-    // waiting for a press it can no longer hear.
-    if (nextSubstate != _expectedSubstate) return;
-    if (UI::CVUIState* state = _switchingState.Get()) {
-        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
-        state->OnSwitchingOutSubstateFinish.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
-    }
-    _listeningToSwitch = false;
-    // The switch comes once: one inside the step's cooldown is held past it, not lost.
-    CompleteStep(0.2f);
-}
-
-void ClassSkillsTutorialScript::MapSwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate) {
-    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _switchingState.Get()) {
-        state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::MapSwitchedIn));
-    }
-    _listeningToMapSwitch = false;
-    // The map stays still for the rest of the tutorial: the map screen turns panning on again itself.
-    if (auto* mapPanel = GUI::WorldMap::MapPanel::Instance()) {
-        if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
-    }
-    _mapInitialized = true;
+    _closing.ListenForSwitch(*this, LairSwitchingState::Of(button), expected);
 }
 
 void ClassSkillsTutorialScript::ListenToPanel() {
@@ -260,32 +195,17 @@ void ClassSkillsTutorialScript::ActiveSkillUnlocked(int skillId) {
 Platform::Task ClassSkillsTutorialScript::FindTheNode(int step) {
     // The node is made as the map opens, which may be after this step began.
     for (;;) {
-        Platform::GameObject* node = _mapInitialized ? Platform::GameObject::Find(WailingCavernsNodeName) : nullptr;
+        Platform::GameObject* node = _closing.MapInitialized() ? Platform::GameObject::Find(WailingCavernsNodeName) : nullptr;
         auto* mapPanel = GUI::WorldMap::MapPanel::Instance();
         if (node != nullptr && mapPanel != nullptr) {
             _mapNode = node;
             TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), node, {0.25f, 0, 0.7f}, {0.25f, 0, 0.8f}, 0);
             LiftIntoStep(step, node);
-            StopListeningToNodes();
-            mapPanel->OnNodeSelected.Register(NodeEvent(this, &ClassSkillsTutorialScript::NodeSelected));
-            _nodesMap = mapPanel;
-            _listeningToNodes = true;
+            _closing.ListenForNodes(*this, *mapPanel, GenericArrowTransform);
             co_return;
         }
         co_yield nullptr;
     }
-}
-
-void ClassSkillsTutorialScript::NodeSelected(GUI::WorldMap::Node*) {
-    SetActive(GenericArrowTransform, false);
-    StopListeningToNodes();
-    CompleteStep(0.2f);
-}
-
-void ClassSkillsTutorialScript::PlayPressed() {
-    SetActive(GenericArrowTransform, false);
-    StopListeningToPlay();
-    CompleteStep(0.2f);
 }
 
 void ClassSkillsTutorialScript::FadeHighlight(bool in) {
@@ -307,18 +227,6 @@ void ClassSkillsTutorialScript::FadeHighlight(bool in) {
         .SetLink(highlight);
 }
 
-void ClassSkillsTutorialScript::StopListeningToSwitches() {
-    if (UI::CVUIState* state = _switchingState.Get()) {
-        if (_listeningToSwitch) {
-            state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
-            state->OnSwitchingOutSubstateFinish.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::SubstateSwitching));
-        }
-        if (_listeningToMapSwitch) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &ClassSkillsTutorialScript::MapSwitchedIn));
-    }
-    _listeningToSwitch = _listeningToMapSwitch = false;
-    _switchingState.Reset();
-}
-
 void ClassSkillsTutorialScript::StopListeningToPanel() {
     if (Lair::ClassSkillsPanel* panel = _panel.Get()) {
         if (_listeningToSelection) panel->OnSkillSelected.Unregister(SkillEvent(this, &ClassSkillsTutorialScript::SkillSelected));
@@ -330,25 +238,9 @@ void ClassSkillsTutorialScript::StopListeningToPanel() {
     _panel.Reset();
 }
 
-void ClassSkillsTutorialScript::StopListeningToNodes() {
-    if (_listeningToNodes) {
-        if (auto* mapPanel = _nodesMap.Get()) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &ClassSkillsTutorialScript::NodeSelected));
-    }
-    _listeningToNodes = false;
-    _nodesMap.Reset();
-}
-
-void ClassSkillsTutorialScript::StopListeningToPlay() {
-    if (UI::UIButtonEnhanced* button = _playButton.Get(); button != nullptr && _playSubscription >= 0) button->onClick.Unsubscribe(_playSubscription);
-    _playSubscription = -1;
-    _playButton.Reset();
-}
-
 void ClassSkillsTutorialScript::StopListening() {
-    StopListeningToSwitches();
+    _closing.Stop();
     StopListeningToPanel();
-    StopListeningToNodes();
-    StopListeningToPlay();
 }
 
 void ClassSkillsTutorialScript::OnDisable() {

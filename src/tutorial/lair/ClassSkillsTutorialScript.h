@@ -8,6 +8,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
 #include "tutorial/lair/ClassSkillsTutorialReferences.h"
+#include "tutorial/lair/LairClosingSteps.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "ui/CVUIPanelType.h"
 
@@ -60,13 +61,10 @@ public:
     const std::array<int, 3>& ChosenSkills() const { return _skillsIds; }
     int PassivePurchases() const { return _currentBroughtPassiveSkills; }
 
-    void SubstateSwitching(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
-    void MapSwitchedIn(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
     void SkillSelected(int skillId);
     void PassiveSkillBought(int skillId);
     void ActiveSkillSelected(int skillId);
     void ActiveSkillUnlocked(int skillId);
-    void NodeSelected(GUI::WorldMap::Node* node);
 
     void RemapReferences(const Platform::CloneMap& map) override;
 
@@ -88,33 +86,21 @@ private:
     void ListenForSwitch(Platform::GameObject* button, UI::CVUIPanelType expected);
     void ListenToPanel();
     Platform::Task FindTheNode(int step);
-    void PlayPressed();
     void StopListening();
-    void StopListeningToSwitches();
     void StopListeningToPanel();
-    void StopListeningToNodes();
-    void StopListeningToPlay();
     static void SetActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active);
     void FadeHighlight(bool in);
 
     Platform::ObjectRef<ClassSkillsTutorialReferences> _references;
     Platform::ObjectRef<PlayTutorialReferences> _mapReferences;
-    Platform::ObjectRef<UI::CVUIState> _switchingState;
-    UI::CVUIPanelType _expectedSubstate = UI::CVUIPanelType::None;
-    bool _listeningToSwitch = false;
-    bool _listeningToMapSwitch = false;
+    LairClosingSteps _closing{"ClassSkillsTutorialScript"};
     Platform::ObjectRef<Lair::ClassSkillsPanel> _panel;
     bool _listeningToSelection = false;
     bool _listeningToPurchases = false;
     bool _listeningToActiveSelection = false;
     bool _listeningToUnlock = false;
-    Platform::ObjectRef<GUI::WorldMap::MapPanel> _nodesMap;
-    bool _listeningToNodes = false;
-    Platform::ObjectRef<UI::UIButtonEnhanced> _playButton;
-    int _playSubscription = -1;
     std::array<int, 3> _skillsIds{};
     int _currentBroughtPassiveSkills = 0;
-    bool _mapInitialized = false;
     Platform::ObjectRef<Platform::GameObject> _mapNode;
 };
 

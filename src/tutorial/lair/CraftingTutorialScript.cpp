@@ -39,16 +39,10 @@ using Assets::Scripts::Service::PlayerService;
 using Lair::Items::CraftPanel;
 using Lair::Items::SchematicsPanel;
 using UI::CVUIPanelType;
-using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
-using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
 using SetEvent = Corvane::Gameplay::Callbacks::Action<const Units::Items::EquipmentSetAsset*, Units::Items::EquipmentSlot, Units::UnitSpec>;
 using Script = CraftingTutorialScript;
 
 const std::string EventName = std::string("Tutorial - ") + std::string(CraftingTutorialScript::VersionId);
-
-void SetActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
-    if (Platform::GameObject* o = object.Get()) o->SetActive(active);
-}
 
 }  // namespace
 
@@ -162,66 +156,18 @@ void CraftingTutorialScript::ShowStep(int index, float cooldown) {
     }
     if (index == BackButtonStep) BackButtonShown();
     if (index == PlayMapButtonStep) {
-        Platform::GameObject* button = map != nullptr ? map->MapButton.Get() : nullptr;
-        if (button != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), button, {0, 200, 0}, {0, 225, 0}, 0);
-        ListenForSwitch(LairSwitchingState::Of(button), CVUIPanelType::LairWorldMap);
-        if (UI::CVUIState* state = _switchingState.Get()) {
-            state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &Script::MapSwitchedIn));
-            _listeningToMapSwitch = true;
-        }
+        // The map is held still once the node is found.
+        _closing.MapButtonStep(*this, map != nullptr ? map->MapButton.Get() : nullptr, GenericArrowTransform, false);
     }
     if (index == SelectWaillingCavernsStep) StartCoroutine(FindTheNode(index));
     if (index == PlayButton) {
-        // The press opens the level before the tutorial ends: opened on the mock, the level would be
-        // one the server never saw, and refuse to pay when won.
-        if (PlayerService* service = PlayerService::Instance()) service->UseMock(false, false);
-        Platform::GameObject* play = map != nullptr ? map->PlayButton.Get() : nullptr;
-        if (play != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), play, {0, 200, 0}, {0, 225, 0}, 0);
-        UI::UIButtonEnhanced* button = skills != nullptr ? skills->PlayButtonButton.Get() : nullptr;
-        if (button == nullptr && play != nullptr) button = play->GetComponentInChildren<UI::UIButtonEnhanced>(true);
-        if (button != nullptr) {
-            if (UI::UIButtonEnhanced* old = _playButton.Get(); old != nullptr && _playSubscription >= 0) old->onClick.Unsubscribe(_playSubscription);
-            Platform::ObjectRef<Script> self(this);
-            _playButton = button;
-            _playSubscription = button->onClick.Subscribe([self] {
-                if (Script* script = self.Get()) script->PlayPressed();
-            });
-        } else {
-            Platform::Debug::LogError("CraftingTutorialScript: the world map has no play button; the play step cannot be completed");
-        }
+        _closing.PlayStep(*this, map != nullptr ? map->PlayButton.Get() : nullptr, skills != nullptr ? skills->PlayButtonButton.Get() : nullptr,
+                          GenericArrowTransform);
     }
 }
 
 void CraftingTutorialScript::ListenForSwitch(UI::CVUIState* state, CVUIPanelType expected) {
-    StopListeningToSwitches();
-    if (state == nullptr) {
-        Platform::Debug::LogError("CraftingTutorialScript: step " + std::to_string(GetCurrentStep()) + " has no state to hear switching; it cannot be completed");
-        return;
-    }
-    _switchingState = state;
-    _expectedSubstate = expected;
-    state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::SubstateSwitching));
-    // A state showing its own panel switches to a substate without announcing the start.
-    state->OnSwitchingOutSubstateFinish.Register(SwitchEvent(this, &Script::SubstateSwitching));
-    _listeningToSwitch = true;
-}
-
-void CraftingTutorialScript::SubstateSwitching(CVUIPanelType, CVUIPanelType nextSubstate) {
-    // A switch elsewhere keeps the step listening.
-    if (nextSubstate != _expectedSubstate) return;
-    if (UI::CVUIState* state = _switchingState.Get()) {
-        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SubstateSwitching));
-        state->OnSwitchingOutSubstateFinish.Unregister(SwitchEvent(this, &Script::SubstateSwitching));
-    }
-    _listeningToSwitch = false;
-    CompleteStep(0.2f);
-}
-
-void CraftingTutorialScript::MapSwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate) {
-    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _switchingState.Get()) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapSwitchedIn));
-    _listeningToMapSwitch = false;
-    _mapInitialized = true;
+    _closing.ListenForSwitch(*this, state, expected);
 }
 
 void CraftingTutorialScript::Raise(Platform::UI::Panel* panel) {
@@ -313,12 +259,9 @@ void CraftingTutorialScript::CraftButtonPressed() {
 }
 
 void CraftingTutorialScript::BackButtonShown() {
+    // The lair's switch to its hub completes the step, whenever the crafting's own sequence lets it happen.
     ClassSkillsTutorialReferences* skills = _classSkillsReferences.Get();
-    Platform::GameObject* back = skills != nullptr ? skills->BackButton.Get() : nullptr;
-    // Below the button, pointing up at it; the lair's switch to its hub completes the step, whenever
-    // the crafting's own sequence lets it happen.
-    if (back != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), back, {0, -200, 0}, {0, -225, 0}, 180);
-    ListenForSwitch(LairSwitchingState::Of(back), CVUIPanelType::LairHub);
+    _closing.BackStep(*this, skills != nullptr ? skills->BackButton.Get() : nullptr, GenericArrowTransform);
 }
 
 Platform::Task CraftingTutorialScript::FindTheNode(int step) {
@@ -327,19 +270,16 @@ Platform::Task CraftingTutorialScript::FindTheNode(int step) {
     float lookedFor = 0.0f;
     for (;;) {
         auto* mapPanel = GUI::WorldMap::MapPanel::Instance();
-        Platform::GameObject* node = _mapInitialized ? Platform::GameObject::Find(DeadMinesNodeName) : nullptr;
+        Platform::GameObject* node = _closing.MapInitialized() ? Platform::GameObject::Find(DeadMinesNodeName) : nullptr;
         if (node != nullptr && mapPanel != nullptr) {
             _mapNode = node;
             TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), node, {0.05f, 0, 1.35f}, {0.05f, 0, 1.55f}, 0);
             if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
             LiftIntoStep(step, node);
-            StopListeningToNodes();
-            mapPanel->OnNodeSelected.Register(NodeEvent(this, &Script::NodeSelected));
-            _nodesMap = mapPanel;
-            _listeningToNodes = true;
+            _closing.ListenForNodes(*this, *mapPanel, GenericArrowTransform);
             co_return;
         }
-        if (_mapInitialized && mapPanel != nullptr) {
+        if (_closing.MapInitialized() && mapPanel != nullptr) {
             lookedFor += Platform::Time::deltaTime();
             if (lookedFor >= NodeLookSeconds) {
                 Platform::Debug::LogWarning("CraftingTutorialScript: the world map has no node \"" + std::string(DeadMinesNodeName) + "\"; the node step is skipped");
@@ -349,30 +289,6 @@ Platform::Task CraftingTutorialScript::FindTheNode(int step) {
         }
         co_yield nullptr;
     }
-}
-
-void CraftingTutorialScript::NodeSelected(GUI::WorldMap::Node*) {
-    SetActive(GenericArrowTransform, false);
-    StopListeningToNodes();
-    CompleteStep(0.2f);
-}
-
-void CraftingTutorialScript::PlayPressed() {
-    SetActive(GenericArrowTransform, false);
-    StopListeningToButtons();
-    CompleteStep(0.2f);
-}
-
-void CraftingTutorialScript::StopListeningToSwitches() {
-    if (UI::CVUIState* state = _switchingState.Get()) {
-        if (_listeningToSwitch) {
-            state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SubstateSwitching));
-            state->OnSwitchingOutSubstateFinish.Unregister(SwitchEvent(this, &Script::SubstateSwitching));
-        }
-        if (_listeningToMapSwitch) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapSwitchedIn));
-    }
-    _listeningToSwitch = _listeningToMapSwitch = false;
-    _switchingState.Reset();
 }
 
 void CraftingTutorialScript::StopListeningToScreens() {
@@ -386,25 +302,9 @@ void CraftingTutorialScript::StopListeningToScreens() {
     _craft.Reset();
 }
 
-void CraftingTutorialScript::StopListeningToNodes() {
-    if (_listeningToNodes) {
-        if (auto* mapPanel = _nodesMap.Get()) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &Script::NodeSelected));
-    }
-    _listeningToNodes = false;
-    _nodesMap.Reset();
-}
-
-void CraftingTutorialScript::StopListeningToButtons() {
-    if (UI::UIButtonEnhanced* button = _playButton.Get(); button != nullptr && _playSubscription >= 0) button->onClick.Unsubscribe(_playSubscription);
-    _playSubscription = -1;
-    _playButton.Reset();
-}
-
 void CraftingTutorialScript::StopListening() {
-    StopListeningToSwitches();
+    _closing.Stop();
     StopListeningToScreens();
-    StopListeningToNodes();
-    StopListeningToButtons();
     Restore();
 }
 

@@ -8,6 +8,7 @@
 #include "tutorial/engine/InterfaceTutorialScript.h"
 #include "tutorial/lair/ClassSkillsTutorialReferences.h"
 #include "tutorial/lair/CraftingTutorialReferences.h"
+#include "tutorial/lair/LairClosingSteps.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "ui/CVUIPanelType.h"
 
@@ -76,12 +77,9 @@ public:
     int GrantedFragments() const { return _grantedFragments; }
     bool MineralsGiven() const { return _mineralsGiven; }
 
-    void SubstateSwitching(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
-    void MapSwitchedIn(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
     void SchematicsLoaded();
     void SetSelected(const Units::Items::EquipmentSetAsset* set, Units::Items::EquipmentSlot slot, Units::UnitSpec specialisation);
     void SlotsFilled();
-    void NodeSelected(GUI::WorldMap::Node* node);
 
     void RemapReferences(const Platform::CloneMap& map) override;
 
@@ -105,20 +103,13 @@ private:
     Platform::Task WaitForCraftPanel();
     void BackButtonShown();
     Platform::Task FindTheNode(int step);
-    void PlayPressed();
     void StopListening();
-    void StopListeningToSwitches();
     void StopListeningToScreens();
-    void StopListeningToNodes();
-    void StopListeningToButtons();
 
     Platform::ObjectRef<CraftingTutorialReferences> _references;
     Platform::ObjectRef<ClassSkillsTutorialReferences> _classSkillsReferences;
     Platform::ObjectRef<PlayTutorialReferences> _mapReferences;
-    Platform::ObjectRef<UI::CVUIState> _switchingState;
-    UI::CVUIPanelType _expectedSubstate = UI::CVUIPanelType::None;
-    bool _listeningToSwitch = false;
-    bool _listeningToMapSwitch = false;
+    LairClosingSteps _closing{"CraftingTutorialScript"};
     Platform::ObjectRef<Lair::Items::SchematicsPanel> _schematics;
     bool _listeningToLoading = false;
     bool _listeningToSets = false;
@@ -130,11 +121,6 @@ private:
     int _grantedFragments = 0;
     bool _mineralsGiven = false;
     bool _craftPressed = false;
-    Platform::ObjectRef<GUI::WorldMap::MapPanel> _nodesMap;
-    bool _listeningToNodes = false;
-    Platform::ObjectRef<UI::UIButtonEnhanced> _playButton;
-    int _playSubscription = -1;
-    bool _mapInitialized = false;
     Platform::ObjectRef<Platform::GameObject> _mapNode;
 };
 

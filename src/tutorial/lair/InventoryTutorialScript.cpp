@@ -42,16 +42,10 @@ using Assets::Scripts::Service::PlayerService;
 using Lair::Items::InventoryPanel;
 using Lair::Items::ItemSlot;
 using UI::CVUIPanelType;
-using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
 using SlotEvent = Corvane::Gameplay::Callbacks::Action<ItemSlot*>;
-using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
 using Script = InventoryTutorialScript;
 
 const std::string EventName = std::string("Tutorial - ") + std::string(InventoryTutorialScript::VersionId);
-
-void SetActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
-    if (Platform::GameObject* o = object.Get()) o->SetActive(active);
-}
 
 }  // namespace
 
@@ -169,77 +163,19 @@ void InventoryTutorialScript::ShowStep(int index, float cooldown) {
             }
         }
     } else if (index == BackButtonStep) {
-        Platform::GameObject* back = skills != nullptr ? skills->BackButton.Get() : nullptr;
-        // Below the button, pointing up at it.
-        if (back != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), back, {0, -200, 0}, {0, -225, 0}, 180);
-        ListenForSwitch(back, CVUIPanelType::LairHub);
+        _closing.BackStep(*this, skills != nullptr ? skills->BackButton.Get() : nullptr, GenericArrowTransform);
     } else if (index == PlayMapButtonStep) {
-        Platform::GameObject* button = map != nullptr ? map->MapButton.Get() : nullptr;
-        if (button != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), button, {0, 200, 0}, {0, 225, 0}, 0);
-        ListenForSwitch(button, CVUIPanelType::LairWorldMap);
-        if (UI::CVUIState* state = _switchingState.Get()) {
-            state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &Script::MapSwitchedIn));
-            _listeningToMapSwitch = true;
-        }
+        _closing.MapButtonStep(*this, map != nullptr ? map->MapButton.Get() : nullptr, GenericArrowTransform, true);
     } else if (index == SelectWaillingCavernsStep) {
         StartCoroutine(FindTheNode(index));
     } else if (index == PlayButton) {
-        // The press opens the level before the tutorial ends: opened on the mock, the level would be
-        // one the server never saw, and refuse to pay when won.
-        if (PlayerService* service = PlayerService::Instance()) service->UseMock(false, false);
-        Platform::GameObject* play = map != nullptr ? map->PlayButton.Get() : nullptr;
-        if (play != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), play, {0, 200, 0}, {0, 225, 0}, 0);
-        UI::UIButtonEnhanced* button = skills != nullptr ? skills->PlayButtonButton.Get() : nullptr;
-        if (button == nullptr && play != nullptr) button = play->GetComponentInChildren<UI::UIButtonEnhanced>(true);
-        if (button == nullptr) {
-            Platform::Debug::LogError("InventoryTutorialScript: the world map has no play button; the play step cannot be completed");
-            return;
-        }
-        StopListeningToPlay();
-        Platform::ObjectRef<Script> self(this);
-        _playButton = button;
-        _playSubscription = button->onClick.Subscribe([self] {
-            if (Script* script = self.Get()) script->PlayPressed();
-        });
+        _closing.PlayStep(*this, map != nullptr ? map->PlayButton.Get() : nullptr, skills != nullptr ? skills->PlayButtonButton.Get() : nullptr,
+                          GenericArrowTransform);
     }
 }
 
 void InventoryTutorialScript::ListenForSwitch(Platform::GameObject* button, CVUIPanelType expected) {
-    StopListeningToSwitches();
-    UI::CVUIState* state = LairSwitchingState::Of(button);
-    if (state == nullptr) {
-        Platform::Debug::LogError("InventoryTutorialScript: the lifted button of step " + std::to_string(GetCurrentStep()) +
-                                  " switches no state; the step cannot be completed");
-        return;
-    }
-    _switchingState = state;
-    _expectedSubstate = expected;
-    state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::SubstateSwitching));
-    // A state showing its own panel (the boss screen's home view) switches to a substate without
-    // announcing the start of the switch: its end is heard as well.
-    state->OnSwitchingOutSubstateFinish.Register(SwitchEvent(this, &Script::SubstateSwitching));
-    _listeningToSwitch = true;
-}
-
-void InventoryTutorialScript::SubstateSwitching(CVUIPanelType, CVUIPanelType nextSubstate) {
-    // A switch elsewhere keeps the step listening.
-    if (nextSubstate != _expectedSubstate) return;
-    if (UI::CVUIState* state = _switchingState.Get()) {
-        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SubstateSwitching));
-        state->OnSwitchingOutSubstateFinish.Unregister(SwitchEvent(this, &Script::SubstateSwitching));
-    }
-    _listeningToSwitch = false;
-    CompleteStep(0.2f);
-}
-
-void InventoryTutorialScript::MapSwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate) {
-    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _switchingState.Get()) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapSwitchedIn));
-    _listeningToMapSwitch = false;
-    if (auto* mapPanel = GUI::WorldMap::MapPanel::Instance()) {
-        if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
-    }
-    _mapInitialized = true;
+    _closing.ListenForSwitch(*this, LairSwitchingState::Of(button), expected);
 }
 
 void InventoryTutorialScript::HookPanel(PanelHook hook) {
@@ -480,45 +416,18 @@ void InventoryTutorialScript::GiveThePopupBack() {
 Platform::Task InventoryTutorialScript::FindTheNode(int step) {
     // The node is made as the map opens, which may be after this step began.
     for (;;) {
-        Platform::GameObject* node = _mapInitialized ? Platform::GameObject::Find(WailingCavernsNodeName) : nullptr;
+        Platform::GameObject* node = _closing.MapInitialized() ? Platform::GameObject::Find(WailingCavernsNodeName) : nullptr;
         auto* mapPanel = GUI::WorldMap::MapPanel::Instance();
         if (node != nullptr && mapPanel != nullptr) {
             _mapNode = node;
             TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), node, {-0.85f, 0, -0.67f}, {-0.85f, 0, -0.77f}, 0);
             if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
             LiftIntoStep(step, node);
-            StopListeningToNodes();
-            mapPanel->OnNodeSelected.Register(NodeEvent(this, &Script::NodeSelected));
-            _nodesMap = mapPanel;
-            _listeningToNodes = true;
+            _closing.ListenForNodes(*this, *mapPanel, GenericArrowTransform);
             co_return;
         }
         co_yield nullptr;
     }
-}
-
-void InventoryTutorialScript::NodeSelected(GUI::WorldMap::Node*) {
-    SetActive(GenericArrowTransform, false);
-    StopListeningToNodes();
-    CompleteStep(0.2f);
-}
-
-void InventoryTutorialScript::PlayPressed() {
-    SetActive(GenericArrowTransform, false);
-    StopListeningToPlay();
-    CompleteStep(0.2f);
-}
-
-void InventoryTutorialScript::StopListeningToSwitches() {
-    if (UI::CVUIState* state = _switchingState.Get()) {
-        if (_listeningToSwitch) {
-            state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SubstateSwitching));
-            state->OnSwitchingOutSubstateFinish.Unregister(SwitchEvent(this, &Script::SubstateSwitching));
-        }
-        if (_listeningToMapSwitch) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapSwitchedIn));
-    }
-    _listeningToSwitch = _listeningToMapSwitch = false;
-    _switchingState.Reset();
 }
 
 void InventoryTutorialScript::StopListeningToPanel() {
@@ -552,26 +461,10 @@ void InventoryTutorialScript::StopListeningToPlayer() {
     _listenedPlayer = nullptr;
 }
 
-void InventoryTutorialScript::StopListeningToNodes() {
-    if (_listeningToNodes) {
-        if (auto* mapPanel = _nodesMap.Get()) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &Script::NodeSelected));
-    }
-    _listeningToNodes = false;
-    _nodesMap.Reset();
-}
-
-void InventoryTutorialScript::StopListeningToPlay() {
-    if (UI::UIButtonEnhanced* button = _playButton.Get(); button != nullptr && _playSubscription >= 0) button->onClick.Unsubscribe(_playSubscription);
-    _playSubscription = -1;
-    _playButton.Reset();
-}
-
 void InventoryTutorialScript::StopListening() {
-    StopListeningToSwitches();
+    _closing.Stop();
     StopListeningToPanel();
     StopListeningToPlayer();
-    StopListeningToNodes();
-    StopListeningToPlay();
     GiveThePopupBack();
     Freeze(false);
     RaisePanel(false);

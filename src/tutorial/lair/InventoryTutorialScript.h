@@ -8,6 +8,7 @@
 #include "tutorial/engine/InterfaceTutorialScript.h"
 #include "tutorial/lair/ClassSkillsTutorialReferences.h"
 #include "tutorial/lair/InventoryTutorialReferences.h"
+#include "tutorial/lair/LairClosingSteps.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "ui/CVUIPanelType.h"
 
@@ -75,8 +76,6 @@ public:
     const std::vector<int>& JunkCells() const { return _junkCells; }
     int ItemsBeingSold() const { return _itemsBeingSold; }
 
-    void SubstateSwitching(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
-    void MapSwitchedIn(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
     void ItemSelected(Lair::Items::ItemSlot* slot);
     void ItemEquipped(Lair::Items::ItemSlot* slot);
     void TriedToExpand();
@@ -87,7 +86,6 @@ public:
     void SaleConfirmStarted();
     void SaleConfirmed();
     void PopupOpened();
-    void NodeSelected(GUI::WorldMap::Node* node);
 
     void RemapReferences(const Platform::CloneMap& map) override;
 
@@ -117,21 +115,14 @@ private:
     void TakeThePopupsConfirm(UI::GenericConfirmationPopup* popup);
     void GiveThePopupBack();
     Platform::Task FindTheNode(int step);
-    void PlayPressed();
     void StopListening();
-    void StopListeningToSwitches();
     void StopListeningToPanel();
     void StopListeningToPlayer();
-    void StopListeningToNodes();
-    void StopListeningToPlay();
 
     Platform::ObjectRef<InventoryTutorialReferences> _references;
     Platform::ObjectRef<ClassSkillsTutorialReferences> _classSkillsReferences;
     Platform::ObjectRef<PlayTutorialReferences> _mapReferences;
-    Platform::ObjectRef<UI::CVUIState> _switchingState;
-    UI::CVUIPanelType _expectedSubstate = UI::CVUIPanelType::None;
-    bool _listeningToSwitch = false;
-    bool _listeningToMapSwitch = false;
+    LairClosingSteps _closing{"InventoryTutorialScript"};
     Platform::ObjectRef<Lair::Items::InventoryPanel> _panel;
     PanelHook _panelHook = PanelHook::None;
     bool _listeningToRemovals = false;
@@ -151,11 +142,6 @@ private:
     std::vector<int> _junkCells;
     int _originalPanelDepth = 0;
     bool _panelRaised = false;
-    Platform::ObjectRef<GUI::WorldMap::MapPanel> _nodesMap;
-    bool _listeningToNodes = false;
-    Platform::ObjectRef<UI::UIButtonEnhanced> _playButton;
-    int _playSubscription = -1;
-    bool _mapInitialized = false;
     Platform::ObjectRef<Platform::GameObject> _mapNode;
 };
 

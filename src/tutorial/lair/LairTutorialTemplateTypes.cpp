@@ -35,6 +35,8 @@
 #include "tutorial/lair/PowerUpBossForHireTutorialScript.h"
 #include "tutorial/lair/QuestsTutorialReferences.h"
 #include "tutorial/lair/QuestsTutorialScript.h"
+#include "tutorial/lair/RaidTutorialReferences.h"
+#include "tutorial/lair/RaidTutorialScript.h"
 #include "tutorial/lair/ShopBoosterTutorialReferences.h"
 #include "tutorial/lair/ShopBoosterTutorialScript.h"
 #include "ui/UIClickAction.h"
@@ -163,6 +165,7 @@ void LairTutorialTemplateTypes::Register() {
     RegisterGuild();
     RegisterInventory();
     RegisterCrafting();
+    RegisterRaid();
 }
 
 void LairTutorialTemplateTypes::RegisterGuild() {
@@ -432,6 +435,29 @@ void LairTutorialTemplateTypes::RegisterShop() {
         .Link("VIPDaily", link(&ShopReferences::VIPDaily))
         .Link("VIPBenefitsTitle", link(&ShopReferences::VIPBenefitsTitle))
         .Link("VIPBenefits", link(&ShopReferences::VIPBenefits));
+}
+
+void LairTutorialTemplateTypes::RegisterRaid() {
+    using Platform::ComponentTypeRegistry;
+    using Platform::Transform;
+    using Raid = RaidTutorialScript;
+    auto raid = ComponentTypeRegistry::Register<Raid>("RaidTutorialScript");
+    InterfaceTutorialTemplateFields::Script(raid)
+        .Link("GenericArrow", [](Raid& c, Transform& t) { c.GenericArrow = t.GetGameObject(); })
+        .Field("MapStep", &Raid::MapStep)
+        .Field("CursedChapelStep", &Raid::CursedChapelStep)
+        .Field("PlayRaidStep", &Raid::PlayRaidStep)
+        .Field("RaidStep", &Raid::RaidStep)
+        .Field("OpenChestStep", &Raid::OpenChestStep)
+        .Field("FinishOpenChest", &Raid::FinishOpenChest)
+        .Field("CollectRewards", &Raid::CollectRewards)
+        .Field("Back", &Raid::Back)
+        .Field("Map", &Raid::Map)
+        .Field("Play", &Raid::Play);
+    using References = RaidTutorialReferences;
+    ComponentTypeRegistry::Register<References>("RaidTutorialReferences")
+        .Link("MapButton", [](References& c, Transform& t) { c.MapButton = t.GetGameObject(); })
+        .Link("PlayRaidButton", [](References& c, Transform& t) { c.PlayRaidButton = t.GetGameObject(); });
 }
 
 }  // namespace Corvane::Tutorials

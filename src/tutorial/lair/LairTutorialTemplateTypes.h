@@ -16,6 +16,7 @@ private:
     static void RegisterGuild();
     static void RegisterInventory();
     static void RegisterCrafting();
+    static void RegisterRaid();
 };
 
 }  // namespace Corvane::Tutorials

@@ -34,7 +34,6 @@ using Assets::Scripts::Service::PlayerService;
 using LoginRewards::DailyRewardsPanel;
 using UI::CVUIPanelType;
 using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
-using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
 using SlotEvent = Corvane::Gameplay::Callbacks::Action<LoginRewards::DailyRewardSlot*>;
 using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 using Script = QuestsTutorialScript;
@@ -133,14 +132,8 @@ void QuestsTutorialScript::ShowStep(int index, float cooldown) {
     } else if (index == SelectWaillingCavernsStep) {
         StartCoroutine(FindTheNode(index));
     } else if (index == PlayButton) {
-        // The press opens the level before the tutorial ends: opened on the mock, the level would be
-        // one the server never saw, and refuse to pay when won.
-        if (PlayerService* service = PlayerService::Instance()) service->UseMock(false, false);
-        Platform::GameObject* play = map != nullptr ? map->PlayButton.Get() : nullptr;
-        if (play != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), play, {0, 200, 0}, {0, 225, 0}, 0);
-        UI::UIButtonEnhanced* button = skills != nullptr ? skills->PlayButtonButton.Get() : nullptr;
-        if (button == nullptr && play != nullptr) button = play->GetComponentInChildren<UI::UIButtonEnhanced>(true);
-        ListenToClick(button);
+        _closing.PlayStep(*this, map != nullptr ? map->PlayButton.Get() : nullptr, skills != nullptr ? skills->PlayButtonButton.Get() : nullptr,
+                          GenericArrowTransform);
     }
 }
 
@@ -258,10 +251,7 @@ Platform::Task QuestsTutorialScript::FindTheNode(int step) {
             TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), node, {0, 0, 1.5f}, {0, 0, 1.75f}, 0);
             if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
             LiftIntoStep(step, node);
-            StopListeningToNodes();
-            mapPanel->OnNodeSelected.Register(NodeEvent(this, &Script::NodeSelected));
-            _nodesMap = mapPanel;
-            _listeningToNodes = true;
+            _closing.ListenForNodes(*this, *mapPanel, GenericArrowTransform);
             co_return;
         }
         if (_mapInitialized && mapPanel != nullptr) {
@@ -274,12 +264,6 @@ Platform::Task QuestsTutorialScript::FindTheNode(int step) {
         }
         co_yield nullptr;
     }
-}
-
-void QuestsTutorialScript::NodeSelected(GUI::WorldMap::Node*) {
-    SetActive(GenericArrowTransform, false);
-    StopListeningToNodes();
-    CompleteStep(0.2f);
 }
 
 void QuestsTutorialScript::ListenToClick(UI::UIButtonEnhanced* button) {
@@ -327,14 +311,6 @@ void QuestsTutorialScript::StopListeningToMachine() {
     _listeningToMachine = false;
 }
 
-void QuestsTutorialScript::StopListeningToNodes() {
-    if (_listeningToNodes) {
-        if (auto* mapPanel = _nodesMap.Get()) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &Script::NodeSelected));
-    }
-    _listeningToNodes = false;
-    _nodesMap.Reset();
-}
-
 void QuestsTutorialScript::StopListeningToClick() {
     if (UI::UIButtonEnhanced* button = _clickButton.Get(); button != nullptr && _clickSubscription >= 0) button->onClick.Unsubscribe(_clickSubscription);
     _clickSubscription = -1;
@@ -345,7 +321,7 @@ void QuestsTutorialScript::StopListening() {
     StopListeningToSwitches();
     StopListeningToRewards();
     StopListeningToMachine();
-    StopListeningToNodes();
+    _closing.Stop();
     StopListeningToClick();
     if (UI::CVUIState* state = _mapState.Get(); state != nullptr && _listeningToMapSwitch) {
         state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapSwitchedIn));

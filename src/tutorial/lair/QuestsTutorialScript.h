@@ -5,6 +5,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
 #include "tutorial/lair/ClassSkillsTutorialReferences.h"
+#include "tutorial/lair/LairClosingSteps.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "tutorial/lair/QuestsTutorialReferences.h"
 #include "ui/CVUIPanelType.h"
@@ -55,7 +56,6 @@ public:
     void DailyRewardSelected(LoginRewards::DailyRewardSlot* slot);
     void DailyRewardCollected();
     void StateEntered(UI::CVUIPanelType state);
-    void NodeSelected(GUI::WorldMap::Node* node);
 
     void RemapReferences(const Platform::CloneMap& map) override;
 
@@ -78,12 +78,12 @@ private:
     void StopListeningToSwitches();
     void StopListeningToRewards();
     void StopListeningToMachine();
-    void StopListeningToNodes();
     void StopListeningToClick();
 
     Platform::ObjectRef<QuestsTutorialReferences> _references;
     Platform::ObjectRef<ClassSkillsTutorialReferences> _classSkillReferences;
     Platform::ObjectRef<PlayTutorialReferences> _mapReferences;
+    LairClosingSteps _closing{"QuestsTutorialScript"};
     Platform::ObjectRef<UI::CVUIState> _switchingState;
     UI::CVUIPanelType _expectedScreen = UI::CVUIPanelType::None;
     bool _listeningToSwitch = false;
@@ -93,8 +93,6 @@ private:
     bool _listeningToSelection = false;
     bool _listeningToCollection = false;
     bool _listeningToMachine = false;
-    Platform::ObjectRef<GUI::WorldMap::MapPanel> _nodesMap;
-    bool _listeningToNodes = false;
     Platform::ObjectRef<UI::UIButtonEnhanced> _clickButton;
     int _clickSubscription = -1;
     bool _mapInitialized = false;

@@ -24,6 +24,7 @@
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "support/ServicePipelineFixture.h"
+#include "tutorial/RecordingLevelSelection.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/lair/OptionalObjectivesTutorialReferences.h"
 #include "tutorial/lair/OptionalObjectivesTutorialScript.h"
@@ -46,15 +47,6 @@ GameObject* Child(GameObject* parent, const char* name) {
     object->GetTransform().SetParent(&parent->GetTransform());
     return object;
 }
-
-// Remembers the level a screen chose for the world map, as the lair's state machine does.
-class RecordingSelection : public Corvane::Lair::Items::ILevelSelection {
-public:
-    bool HasPreChosenLevel() override { return Chosen.has_value(); }
-    void SetPreChosenLevel(int levelId) override { Chosen = levelId; }
-    void OpenWorldMap() override {}
-    std::optional<int> Chosen;
-};
 
 class OptionalObjectivesTutorialScriptTest : public TestSupport::ServicePipelineFixture {
 protected:
@@ -127,7 +119,7 @@ protected:
     }
 
     TutorialManager manager;
-    RecordingSelection selection;
+    TestSupport::RecordingLevelSelection selection;
     PlayerHandler* handler = nullptr;
     Corvane::UI::CVUIState* state = nullptr;
     Platform::UI::Panel* panel = nullptr;

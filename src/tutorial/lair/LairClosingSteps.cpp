@@ -1,0 +1,171 @@
+#include "tutorial/lair/LairClosingSteps.h"
+
+#include "net/service/PlayerService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/log/LogSink.h"
+#include "screens/map/worldmap/MapController.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/InterfaceTutorialScript.h"
+#include "tutorial/engine/TutorialUtil.h"
+#include "tutorial/lair/LairSwitchingState.h"
+#include "ui/CVUIState.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace Corvane::Tutorials {
+
+namespace {
+
+using Assets::Scripts::Service::PlayerService;
+using UI::CVUIPanelType;
+using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
+using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
+using Steps = LairClosingSteps;
+
+}  // namespace
+
+void LairClosingSteps::BackStep(InterfaceTutorialScript& script, Platform::GameObject* back, const Platform::ObjectRef<Platform::GameObject>& arrow) {
+    // Below the button, pointing up at it.
+    if (back != nullptr) TutorialUtil::SetGenericArrowToTarget(arrow.Get(), back, {0, -200, 0}, {0, -225, 0}, 180);
+    ListenForSwitch(script, LairSwitchingState::Of(back), CVUIPanelType::LairHub);
+}
+
+void LairClosingSteps::MapButtonStep(InterfaceTutorialScript& script, Platform::GameObject* button,
+                                     const Platform::ObjectRef<Platform::GameObject>& arrow, bool holdStill) {
+    if (button != nullptr) TutorialUtil::SetGenericArrowToTarget(arrow.Get(), button, {0, 200, 0}, {0, 225, 0}, 0);
+    ListenForSwitch(script, LairSwitchingState::Of(button), CVUIPanelType::LairWorldMap);
+    HearTheMapIn(holdStill);
+}
+
+void LairClosingSteps::PlayStep(InterfaceTutorialScript& script, Platform::GameObject* play, UI::UIButtonEnhanced* button,
+                                const Platform::ObjectRef<Platform::GameObject>& arrow) {
+    if (PlayerService* service = PlayerService::Instance()) service->UseMock(false, false);
+    if (play != nullptr) TutorialUtil::SetGenericArrowToTarget(arrow.Get(), play, {0, 200, 0}, {0, 225, 0}, 0);
+    if (button == nullptr && play != nullptr) button = play->GetComponentInChildren<UI::UIButtonEnhanced>(true);
+    ListenForPlay(script, button, arrow);
+}
+
+void LairClosingSteps::ListenForSwitch(InterfaceTutorialScript& script, UI::CVUIState* state, CVUIPanelType expected) {
+    StopSwitches();
+    _script = &script;
+    if (state == nullptr) {
+        Platform::Debug::LogError(_name + ": the lifted button of step " + std::to_string(script.GetCurrentStep()) +
+                                  " switches no state; the step cannot be completed");
+        return;
+    }
+    _switchingState = state;
+    _expectedSubstate = expected;
+    state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Steps::SubstateSwitching));
+    // A state showing its own panel (the boss screen's home view) switches to a substate without
+    // announcing the start of the switch: its end is heard as well.
+    state->OnSwitchingOutSubstateFinish.Register(SwitchEvent(this, &Steps::SubstateSwitching));
+    _listeningToSwitch = true;
+}
+
+void LairClosingSteps::HearTheMapIn(bool holdStill) {
+    UI::CVUIState* state = _switchingState.Get();
+    _holdStill = holdStill;
+    if (state == nullptr || _listeningToMapSwitch) return;
+    state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &Steps::MapSwitchedIn));
+    _listeningToMapSwitch = true;
+}
+
+void LairClosingSteps::ListenForNodes(InterfaceTutorialScript& script, GUI::WorldMap::MapPanel& map,
+                                      const Platform::ObjectRef<Platform::GameObject>& arrow) {
+    StopNodes();
+    _script = &script;
+    _arrow = arrow;
+    map.OnNodeSelected.Register(NodeEvent(this, &Steps::NodeSelected));
+    _nodesMap = &map;
+    _listeningToNodes = true;
+}
+
+void LairClosingSteps::ListenForPlay(InterfaceTutorialScript& script, UI::UIButtonEnhanced* button,
+                                     const Platform::ObjectRef<Platform::GameObject>& arrow) {
+    StopPlay();
+    _script = &script;
+    _arrow = arrow;
+    if (button == nullptr) {
+        Platform::Debug::LogError(_name + ": the world map has no play button; the play step cannot be completed");
+        return;
+    }
+    _playButton = button;
+    // The subscription outlives no one: the script leaves it before it goes, and the press reaches
+    // the script only while it lives.
+    Platform::ObjectRef<InterfaceTutorialScript> self(&script);
+    _playSubscription = button->onClick.Subscribe([self, this] {
+        if (self.Get() == nullptr) return;
+        HideArrow();
+        StopPlay();
+        Complete();
+    });
+}
+
+void LairClosingSteps::SubstateSwitching(CVUIPanelType, CVUIPanelType nextSubstate) {
+    if (nextSubstate != _expectedSubstate) return;
+    if (UI::CVUIState* state = _switchingState.Get()) {
+        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Steps::SubstateSwitching));
+        state->OnSwitchingOutSubstateFinish.Unregister(SwitchEvent(this, &Steps::SubstateSwitching));
+    }
+    _listeningToSwitch = false;
+    // The switch comes once: one inside the step's cooldown is held past it, not lost.
+    Complete();
+}
+
+void LairClosingSteps::MapSwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate) {
+    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
+    if (UI::CVUIState* state = _switchingState.Get()) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Steps::MapSwitchedIn));
+    _listeningToMapSwitch = false;
+    if (auto* mapPanel = _holdStill ? GUI::WorldMap::MapPanel::Instance() : nullptr) {
+        if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
+    }
+    _mapInitialized = true;
+}
+
+void LairClosingSteps::NodeSelected(GUI::WorldMap::Node*) {
+    HideArrow();
+    StopNodes();
+    Complete();
+}
+
+void LairClosingSteps::Complete() {
+    if (InterfaceTutorialScript* script = _script.Get()) script->CompleteStep(0.2f);
+}
+
+void LairClosingSteps::HideArrow() {
+    if (Platform::GameObject* arrow = _arrow.Get()) arrow->SetActive(false);
+}
+
+void LairClosingSteps::StopSwitches() {
+    if (UI::CVUIState* state = _switchingState.Get()) {
+        if (_listeningToSwitch) {
+            state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Steps::SubstateSwitching));
+            state->OnSwitchingOutSubstateFinish.Unregister(SwitchEvent(this, &Steps::SubstateSwitching));
+        }
+        if (_listeningToMapSwitch) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Steps::MapSwitchedIn));
+    }
+    _listeningToSwitch = _listeningToMapSwitch = false;
+    _switchingState.Reset();
+}
+
+void LairClosingSteps::StopNodes() {
+    if (_listeningToNodes) {
+        if (auto* mapPanel = _nodesMap.Get()) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &Steps::NodeSelected));
+    }
+    _listeningToNodes = false;
+    _nodesMap.Reset();
+}
+
+void LairClosingSteps::StopPlay() {
+    if (UI::UIButtonEnhanced* button = _playButton.Get(); button != nullptr && _playSubscription >= 0) button->onClick.Unsubscribe(_playSubscription);
+    _playSubscription = -1;
+    _playButton.Reset();
+}
+
+void LairClosingSteps::Stop() {
+    StopSwitches();
+    StopNodes();
+    StopPlay();
+}
+
+}  // namespace Corvane::Tutorials

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/ObjectRef.h"
+#include "ui/CVUIPanelType.h"
+
+namespace Platform {
+class GameObject;
+}
+namespace Corvane::GUI::WorldMap {
+class MapPanel;
+class Node;
+}
+namespace Corvane::UI {
+class CVUIState;
+class UIButtonEnhanced;
+}
+
+namespace Corvane::Tutorials {
+
+class InterfaceTutorialScript;
+
+// The steps the lair's tutorials share on their way out of a screen and into a level: a lifted lair
+// button heard as the switch of the state it drives, the world map held still once it has switched
+// in, any node's selection and the play button's press. Each completes its script's current step
+// once; the node and the play also take the script's arrow away.
+//
+// A member of its script, told the script with every listen (a cloned template's copy holds nothing
+// until then): its lists are left by `Stop`, which the script calls when it finishes or goes.
+class LairClosingSteps {
+public:
+    // `name` begins the lines this logs.
+    explicit LairClosingSteps(std::string name) : _name(std::move(name)) {}
+
+    // The back step: the arrow below the lifted back button, the lair hub's switch completing it.
+    void BackStep(InterfaceTutorialScript& script, Platform::GameObject* back, const Platform::ObjectRef<Platform::GameObject>& arrow);
+    // The world map's button: its switch completes the step; once the map is in it counts as made
+    // and, with `holdStill`, is held still (the map screen turns panning on again itself).
+    void MapButtonStep(InterfaceTutorialScript& script, Platform::GameObject* button, const Platform::ObjectRef<Platform::GameObject>& arrow,
+                       bool holdStill);
+    // The play step: the press opens the level before the tutorial ends, so the mock goes off as the
+    // step shows (opened on the mock, the level would be one the server never saw, and refuse to pay
+    // when won). `button` is the play button's own, else the first under `play`.
+    void PlayStep(InterfaceTutorialScript& script, Platform::GameObject* play, UI::UIButtonEnhanced* button,
+                  const Platform::ObjectRef<Platform::GameObject>& arrow);
+
+    // `expected` is the substate whose switch completes the step; a switch elsewhere keeps the step
+    // listening, since dropping the handler there would leave it waiting for a press it cannot hear.
+    void ListenForSwitch(InterfaceTutorialScript& script, UI::CVUIState* state, UI::CVUIPanelType expected);
+    // Heard on the state of the switch listened for: the world map counts as made once it has
+    // switched in, held still then with `holdStill`.
+    void HearTheMapIn(bool holdStill);
+    bool MapInitialized() const { return _mapInitialized; }
+    void ListenForNodes(InterfaceTutorialScript& script, GUI::WorldMap::MapPanel& map, const Platform::ObjectRef<Platform::GameObject>& arrow);
+    // Logs and hears nothing for a map without its play button: the step cannot be completed.
+    void ListenForPlay(InterfaceTutorialScript& script, UI::UIButtonEnhanced* button, const Platform::ObjectRef<Platform::GameObject>& arrow);
+
+    void SubstateSwitching(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
+    void MapSwitchedIn(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
+    void NodeSelected(GUI::WorldMap::Node* node);
+
+    void StopSwitches();
+    void StopNodes();
+    void StopPlay();
+    void Stop();
+
+private:
+    void Complete();
+    void HideArrow();
+
+    std::string _name;
+    Platform::ObjectRef<InterfaceTutorialScript> _script;
+    Platform::ObjectRef<Platform::GameObject> _arrow;
+    Platform::ObjectRef<UI::CVUIState> _switchingState;
+    UI::CVUIPanelType _expectedSubstate = UI::CVUIPanelType::None;
+    bool _listeningToSwitch = false;
+    bool _listeningToMapSwitch = false;
+    bool _mapInitialized = false;
+    bool _holdStill = false;
+    Platform::ObjectRef<GUI::WorldMap::MapPanel> _nodesMap;
+    bool _listeningToNodes = false;
+    Platform::ObjectRef<UI::UIButtonEnhanced> _playButton;
+    int _playSubscription = -1;
+};
+
+}  // namespace Corvane::Tutorials
