@@ -25,10 +25,12 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "pvp/match/GameType.h"
+#include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/ui/MultiplayerHomePanel.h"
+#include "support/ArenaTeams.h"
 #include "support/ServicePipelineFixture.h"
-#include "support/TutorialScriptFixture.h"
+#include "tutorial/TutorialScriptFixture.h"
 #include "tutorial/pvp/MultiplayerChampionshipTutorialScript.h"
 #include "tutorial/pvp/MultiplayerWinStreakTutorialScript.h"
 #include "ui/CVUIPanelType.h"
@@ -164,7 +166,9 @@ TEST_F(MultiplayerStreakAndChampionshipTutorialScriptsTest, TheWinStreakTutorial
         EXPECT_EQ(script->AnalyticsSpecificEventName(), "Mult - Tutorial - WinStreak");
         EXPECT_EQ(script->GetCurrentStep(), c.step);
         EXPECT_EQ(script->Finished(), c.recorded);
-        if (c.chest) EXPECT_FALSE(Data().Chests->front()->OpeningStarted) << "the chest is shown locked";
+        if (c.chest) {
+            EXPECT_FALSE(Data().Chests->front()->OpeningStarted) << "the chest is shown locked";
+        }
         if (c.recorded) {
             EXPECT_FALSE(Assets::Scripts::Service::PlayerService::Instance()->Mock()) << "the mock is off";
             Step();
@@ -235,11 +239,13 @@ TEST_F(MultiplayerStreakAndChampionshipTutorialScriptsTest, TheChampionshipStart
 }
 
 TEST_F(MultiplayerStreakAndChampionshipTutorialScriptsTest, TheChampionshipsFightPlaysTheTutorialChampionshipAndTheHomeReadsOnToTheBar) {
+    // A championship is played with a minion in the party.
+    handler->Player->MultiplayerData = TestSupport::ArenaTeam({{1, 101}}, {0}, 1);
+    handler->Player->MultiplayerInventory = Corvane::Multiplayer::MultiplayerInventory::GetMultiplayerMinions(handler->Player->MultiplayerData, 3, 9);
     auto* script = Start<MultiplayerChampionshipTutorialScript>(5);
     ASSERT_EQ(script->GetCurrentStep(), 0);
     EXPECT_FALSE(championshipButton->IsActive()) << "the area is shown, its buttons held off";
     EXPECT_FALSE(rewardButton->IsActive());
-    // The league popup's two steps come from the shipped game's test; here the fight step.
     To(script, 2);
     ASSERT_EQ(script->GetCurrentStep(), 2);
     EXPECT_TRUE(championshipButton->IsActive());
