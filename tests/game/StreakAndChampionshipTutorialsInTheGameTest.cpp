@@ -21,6 +21,7 @@
 #include "net/records/pvp/TimedChest.h"
 #include "net/records/pvp/Tutorial.h"
 #include "platform/engine/GameObject.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchDriver.h"
@@ -30,6 +31,8 @@
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/team/chests/ChestGUIUtil.h"
+#include "pvp/team/chests/QuickplayChestSlot.h"
+#include "app/localization/LocalizeLabel.h"
 #include "pvp/ui/MultiplayerHomePanel.h"
 #include "pvp/ui/MultiplayerLeagueRewardPopup.h"
 #include "pvp/ui/MultiplayerRewardPopup.h"
@@ -92,10 +95,20 @@ protected:
         player.MultiplayerInventory = Players::IMultiplayerRewards::Current->GetMultiplayerMinions(player.MultiplayerData);
         ASSERT_NE(App::PlayerHandlerLoader::AddPlayerServices, nullptr);
         App::PlayerHandlerLoader::AddPlayerServices(*handler);
+        handler->StartCoroutine(Corvane::Assets::AssetBundleUtil::Init());
+        ASSERT_TRUE(session.RunUntil([] { return Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
+        // The boot scene's shipped state machine, which hears the mode lair's entry; the player loaded before.
+        const Platform::SceneTemplate* boot = Game::GameScenes::Template("boot/UIStateMachine");
+        ASSERT_NE(boot, nullptr);
+        Platform::GameObject* machine = boot->Instantiate();
+        Platform::Object::DontDestroyOnLoad(machine);
+        auto* states = machine->GetComponent<UI::CVUIStateMachine>();
+        ASSERT_NE(states, nullptr);
         handler->OnPlayerLoaded.Call();
-        handler->StartCoroutine(Assets::AssetBundleUtil::Init());
-        ASSERT_TRUE(session.RunUntil([] { return Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
         ASSERT_TRUE(Game::GameScenes::Build("multiplayerlair"));
+        // As the machine's change to the mode lair's scene state announces it (the boot's transition,
+        // with its loading scene and bundles, is not played here).
+        states->OnEnterStateStart.Call(CVUIPanelType::Multiplayer_LairSceneState);
     }
     // The script of that kind once its step `step` shows and its cooldown is over.
     template <class Script>
@@ -125,8 +138,9 @@ protected:
     bool Tap(Platform::GameObject* target) {
         EXPECT_NE(target, nullptr);
         if (target == nullptr) return false;
-        const bool reached = Platform::UI::TouchDriver::Tap(target).Reached;
-        EXPECT_TRUE(reached) << target->Name();
+        const Platform::UI::TouchResult touch = Platform::UI::TouchDriver::Tap(target);
+        const bool reached = touch.Reached;
+        EXPECT_TRUE(reached) << target->Name() << " landed on " << (touch.Hit ? touch.Hit->Name() : std::string("nothing"));
         return reached;
     }
     static std::string SpokenText(Tutorials::InterfaceTutorialScript* script) {
