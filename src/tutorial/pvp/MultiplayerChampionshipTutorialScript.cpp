@@ -296,6 +296,13 @@ void Script::OnEnterState(CVUIPanelType state) {
     if (state == CVUIPanelType::Multiplayer_DefaultState || state == CVUIPanelType::Multiplayer_ChooseTeamState) {
         auto* fight = Platform::Object::FindObjectOfType<MultiplayerFirstFightTutorialReferences>();
         if (UI::UIButtonEnhanced* back = fight != nullptr ? fight->BackButton.Get() : nullptr) back->DisableBehaviour(false, {});
+        // An arena without a "Play-Button" points the arrow at its choice screen's fight button.
+        UI::UIButtonEnhanced* play = fight != nullptr ? fight->ChooseFightButton.Get() : nullptr;
+        Platform::GameObject* arrow = GenericArrow.Get();
+        if (play != nullptr && arrow != nullptr && !arrow->ActiveSelf()) {
+            TutorialUtil::SetGenericArrowToTarget(arrow, play->GetGameObject(), Platform::Vector3(0.0f, 200.0f, 0.0f), Platform::Vector3(0.0f, 225.0f, 0.0f),
+                                                  0.0f);
+        }
         return;
     }
     if (state != CVUIPanelType::Multiplayer_HomeState) return;

@@ -293,7 +293,8 @@ void Script::OnFightButton() {
 }
 
 void Script::OnEnterState(CVUIPanelType state) {
-    if (state == CVUIPanelType::Multiplayer_DefaultState) {
+    // The match's choice screen: this game's arena enters it as its choose-team state.
+    if (state == CVUIPanelType::Multiplayer_DefaultState || state == CVUIPanelType::Multiplayer_ChooseTeamState) {
         _referencesFirstFight = Platform::Object::FindObjectOfType<MultiplayerFirstFightTutorialReferences>();
         MultiplayerFirstFightTutorialReferences* fight = _referencesFirstFight.Get();
         if (fight == nullptr) return;
