@@ -108,6 +108,8 @@ protected:
         ASSERT_TRUE(Game::GameScenes::Build("multiplayerlair"));
         // As the machine's change to the mode lair's scene state announces it (the boot's transition,
         // with its loading scene and bundles, is not played here).
+        states->CurrentState = states->SceneStateByType(CVUIPanelType::Multiplayer_LairSceneState);
+        ASSERT_TRUE(states->CurrentState);
         states->OnEnterStateStart.Call(CVUIPanelType::Multiplayer_LairSceneState);
     }
     // The script of that kind once its step `step` shows and its cooldown is over.
@@ -155,28 +157,9 @@ protected:
         return std::find(played.begin(), played.end(), tutorial) != played.end();
     }
 
-    TestSupport::DevServerSession session;
-    TestSupport::DevServerClient client{session.server};
-};
-
-TEST_F(StreakAndChampionshipTutorialsInTheGameTest, TheWinStreakTutorialOpensTheStreaksChestAtOnceForFreeAndIsRecorded) {
-    constexpr const char* device = "streak-device";
-    EnterTheModesLair(device, [](Records::MultiplayerData& mode) {
-        // The streak's match is behind: its win left a chest in slot 0 and the count began again.
-        mode.WinsToChest = 0;
-        auto chest = std::make_shared<Records::TimedChest>();
-        chest->SlotIndex = 0;
-        chest->Rarity = Records::Rarity::Common;
-        mode.Chests->push_back(chest);
-    });
-    ASSERT_FALSE(HasFatalFailure());
-    const int rubies = handler->Player->HardCurrency();
-    auto* script = AtStep<MultiplayerWinStreakTutorialScript>(2);
-    ASSERT_NE(script, nullptr) << "the win-streak tutorial starts at its chest's step on the lair's entry";
-    ASSERT_NE(Tutorials::TutorialManager::Current, nullptr);
-    EXPECT_EQ(Tutorials::TutorialManager::Current->MultiplayerCurrentTutorial, Records::Tutorial::WinStreak);
-    EXPECT_EQ(Tutorials::TutorialManager::Current->LoadingAsset(), "Multiplayer-Win-Streak-Tutorial.prefab");
-
+    // The chest of slot 0 from the chest's step on: its lifted slot, the popup's unlock and open-now,
+    // the opening and the rewards; free of rubies.
+    void OpenTheChestAtOnce(int rubies) {
     // The lifted slot opens the chest's popup.
     Multiplayer::QuickplayChestSlot* slot = Multiplayer::ChestGUIUtil::HomeSlot(0);
     ASSERT_NE(slot, nullptr);
@@ -214,6 +197,32 @@ TEST_F(StreakAndChampionshipTutorialsInTheGameTest, TheWinStreakTutorialOpensThe
     EXPECT_EQ(Multiplayer::ChestGUIUtil::GetTimeChestBySlotId(0), nullptr) << "the chest has left its slot";
     EXPECT_EQ(handler->Player->HardCurrency(), rubies) << "opened for free";
 
+    }
+
+    TestSupport::DevServerSession session;
+    TestSupport::DevServerClient client{session.server};
+};
+
+TEST_F(StreakAndChampionshipTutorialsInTheGameTest, TheWinStreakTutorialOpensTheStreaksChestAtOnceForFreeAndIsRecorded) {
+    constexpr const char* device = "streak-device";
+    EnterTheModesLair(device, [](Records::MultiplayerData& mode) {
+        // The streak's match is behind: its win left a chest in slot 0 and the count began again.
+        mode.WinsToChest = 0;
+        auto chest = std::make_shared<Records::TimedChest>();
+        chest->SlotIndex = 0;
+        chest->Rarity = Records::Rarity::Common;
+        mode.Chests->push_back(chest);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    const int rubies = handler->Player->HardCurrency();
+    auto* script = AtStep<MultiplayerWinStreakTutorialScript>(2);
+    ASSERT_NE(script, nullptr) << "the win-streak tutorial starts at its chest's step on the lair's entry";
+    ASSERT_NE(Tutorials::TutorialManager::Current, nullptr);
+    EXPECT_EQ(Tutorials::TutorialManager::Current->MultiplayerCurrentTutorial, Records::Tutorial::WinStreak);
+    EXPECT_EQ(Tutorials::TutorialManager::Current->LoadingAsset(), "Multiplayer-Win-Streak-Tutorial.prefab");
+
+    OpenTheChestAtOnce(rubies);
+    ASSERT_FALSE(HasFatalFailure());
     auto* last = AtStep<MultiplayerWinStreakTutorialScript>(5);
     ASSERT_NE(last, nullptr) << "the closing words";
     ASSERT_TRUE(Tap(last->NextButton.Get()));
