@@ -215,6 +215,8 @@ TEST_F(StreakAndChampionshipTutorialsInTheGameTest, TheWinStreakTutorialOpensThe
     });
     ASSERT_FALSE(HasFatalFailure());
     const int rubies = handler->Player->HardCurrency();
+    const auto before = client.Load(device);
+    ASSERT_TRUE(before);
     auto* script = AtStep<MultiplayerWinStreakTutorialScript>(2);
     ASSERT_NE(script, nullptr) << "the win-streak tutorial starts at its chest's step on the lair's entry";
     ASSERT_NE(Tutorials::TutorialManager::Current, nullptr);
@@ -223,6 +225,9 @@ TEST_F(StreakAndChampionshipTutorialsInTheGameTest, TheWinStreakTutorialOpensThe
 
     OpenTheChestAtOnce(rubies);
     ASSERT_FALSE(HasFatalFailure());
+    const auto after = client.Load(device);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->HardCurrency, before->HardCurrency) << "the server took no rubies for it";
     auto* last = AtStep<MultiplayerWinStreakTutorialScript>(5);
     ASSERT_NE(last, nullptr) << "the closing words";
     ASSERT_TRUE(Tap(last->NextButton.Get()));
