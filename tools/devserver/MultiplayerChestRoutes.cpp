@@ -171,6 +171,15 @@ int MinionsIn(Rarity rarity) {
     return 1;
 }
 
+// Between the rematch's tutorial and the win streak's own record: the win-streak tutorial runs.
+bool InWinStreakTutorial(const POCO::PlayerModel& player) {
+    const auto& mode = player.MultiplayerData;
+    if (!mode || !mode->Tutorials) return false;
+    const auto& played = *mode->Tutorials;
+    const auto has = [&played](POCO::Multiplayer::Tutorial t) { return std::find(played.begin(), played.end(), t) != played.end(); };
+    return has(POCO::Multiplayer::Tutorial::RematchFight) && !has(POCO::Multiplayer::Tutorial::WinStreak);
+}
+
 void AddTimedChestRoutes(Router& router) {
     router.Add("POST", "api/multiplayer/start_chest_opening", [](RequestContext& context) {
         auto request = Answers::Read<TO::Multiplayer::TimedChestTO>(context.Body);
@@ -237,6 +246,8 @@ void AddTimedChestRoutes(Router& router) {
                 refusal = "the content gives this chest's rarity no opening time";
                 return std::vector<std::uint8_t>{};
             }
+            // The win-streak tutorial opens the chest its match brought at once, for free.
+            if (InWinStreakTutorial(player) && request->ChestSlotId == 0) seconds = 0;
             if (!RecordRules::Add(player.HardCurrency, -Corvane::Multiplayer::ChestGUIUtil::OpenChestCost(terms, seconds))) {
                 refusal = "the chest costs " + std::to_string(Corvane::Multiplayer::ChestGUIUtil::OpenChestCost(terms, seconds)) + " rubies";
                 return std::vector<std::uint8_t>{};

@@ -101,6 +101,9 @@ protected:
     // The 0.2 s fades of a step's supporting widget, also for a tutorial's own arrows.
     void ShowSupportingWidget(Platform::UI::Widget* widget);
     void HideSupportingWidget(Platform::UI::Widget* widget);
+    // The dim over the screen, for a script that shows or hides a step of its own.
+    void FadeIn();
+    void FadeOut();
 
     int _tutorialStep = -1;
     int _previousStep = -1;
@@ -112,8 +115,6 @@ private:
     Platform::Task NextStepCooldown(float cooldown);
     void ShowSpeaker(InterfaceTutorialDialogueBox* speaker);
     void HideSpeaker(InterfaceTutorialDialogueBox* speaker);
-    void FadeIn();
-    void FadeOut();
     void ReturnLiftedObjects(InterfaceTutorialScriptItem& item);
     bool Blocked() const;
 

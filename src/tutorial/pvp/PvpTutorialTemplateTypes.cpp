@@ -15,6 +15,8 @@
 #include "tutorial/pvp/MultiplayerQuickplaySkipTutorialScript.h"
 #include "tutorial/pvp/MultiplayerIntroductionTutorialScript.h"
 #include "tutorial/pvp/MultiplayerTutorialHandDrag.h"
+#include "tutorial/pvp/MultiplayerChampionshipTutorialScript.h"
+#include "tutorial/pvp/MultiplayerWinStreakTutorialScript.h"
 #include "tutorial/pvp/PreMultiplayerTutorialScript.h"
 #include "platform/ui/Texture.h"
 #include "ui/UIButtonEnhanced.h"
@@ -110,6 +112,29 @@ void PvpTutorialTemplateTypes::Register() {
         .Field("PlayAnotherTutorial", &Skip::PlayAnotherTutorial)
         .Field("AnalyticsTutorialName", &Skip::AnalyticsTutorialName)
         .Link("GenericArrow", [](Skip& c, Transform& t) { c.GenericArrow = t.GetGameObject(); });
+    using Streak = MultiplayerWinStreakTutorialScript;
+    auto streak = ComponentTypeRegistry::Register<Streak>("MultiplayerWinStreakTutorialScript");
+    InterfaceTutorialTemplateFields::Script(streak)
+        .Field("ShowStreaksStep", &Streak::ShowStreaksStep)
+        .Field("ClickFightButtonStep", &Streak::ClickFightButtonStep)
+        .Field("OpenCagePopupStep", &Streak::OpenCagePopupStep)
+        .Field("UnlockCageStep", &Streak::UnlockCageStep)
+        .Field("OpenCageStep", &Streak::OpenCageStep)
+        .Field("PlayAnotherTutorial", &Streak::PlayAnotherTutorial)
+        .Field("AnalyticsTutorialName", &Streak::AnalyticsTutorialName)
+        .Link("RightMidAnchor", [](Streak& c, Transform& t) { c.RightMidAnchor = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
+        .Link("GenericArrow", [](Streak& c, Transform& t) { c.GenericArrow = t.GetGameObject(); });
+    using Championship = MultiplayerChampionshipTutorialScript;
+    auto championship = ComponentTypeRegistry::Register<Championship>("MultiplayerChampionshipTutorialScript");
+    InterfaceTutorialTemplateFields::Script(championship)
+        .Field("ShowPanelStep", &Championship::ShowPanelStep)
+        .Field("ClickLeaguePopupStep", &Championship::ClickLeaguePopupStep)
+        .Field("ClickClosePopupButtonStep", &Championship::ClickClosePopupButtonStep)
+        .Field("ClickFightButtonStep", &Championship::ClickFightButtonStep)
+        .Field("ShowProgressBarStep", &Championship::ShowProgressBarStep)
+        .Field("PlayAnotherTutorial", &Championship::PlayAnotherTutorial)
+        .Field("AnalyticsTutorialName", &Championship::AnalyticsTutorialName)
+        .Link("GenericArrow", [](Championship& c, Transform& t) { c.GenericArrow = t.GetGameObject(); });
     using Hand = MultiplayerTutorialHandDrag;
     ComponentTypeRegistry::Register<Hand>("MultiplayerTutorialHandDrag")
         .Field("HandDownTexture", &Hand::HandDownTexture)
