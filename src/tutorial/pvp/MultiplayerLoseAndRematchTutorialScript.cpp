@@ -487,12 +487,12 @@ void Script::LockEquipSlots() {
     for (const SlotKind& kind : _cacheSlots) {
         ItemRenderer* renderer = kind.Renderer.Get();
         if (renderer == nullptr) continue;
-        renderer->PointerType = ClassType::FORMATION;
         if (renderer->HasItem()) {
             Multiplayer::InventoryItem item = renderer->Item();
             item.Type = ClassType::FORMATION;
             renderer->SetItem(item);
         }
+        renderer->PointerType = ClassType::FORMATION;
     }
 }
 
@@ -500,12 +500,12 @@ void Script::UnlockEquipSlots() {
     for (const SlotKind& kind : _cacheSlots) {
         ItemRenderer* renderer = kind.Renderer.Get();
         if (renderer == nullptr) continue;
-        renderer->PointerType = kind.PointerType;
         if (renderer->HasItem()) {
             Multiplayer::InventoryItem item = renderer->Item();
             item.Type = kind.ItemType;
             renderer->SetItem(item);
         }
+        renderer->PointerType = kind.PointerType;
     }
     _cacheSlots.clear();
 }
