@@ -1,8 +1,10 @@
 // The mode lair's tutorials after the interface tutorial, on what the game installs and ships: the
 // shipped mode lair entered against the development server, with the state machine the boot makes,
 // has the tutorial manager start the quick-play lose tutorial from its shipped template for a player
-// whose played list holds `Interface`, and the rematch tutorial once `LoseFight` is played; each
-// lifts the shipped lair's controls it teaches and records itself on the server.
+// whose played list holds `Interface` (its match lost as authored, its finish recorded on the server),
+// and the rematch tutorial once `LoseFight` is played; a normal quick-play match of a player past the
+// championship's tutorial starts the skip tutorial over the arena's choice screen, which records
+// itself and gives the skip button its own action back.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 
 #include "app/PlayerHandlerLoader.h"
 #include "app/assets/AssetBundleUtil.h"
+#include "game/BattleOutcome.h"
 #include "game/GameScenes.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/Tutorial.h"
@@ -28,13 +31,16 @@
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/ui/MultiplayerHomePanel.h"
+#include "support/ArenaTeams.h"
 #include "support/ContentBundles.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerSession.h"
 #include "support/ShippedLairFixture.h"
 #include "tutorial/engine/TutorialManager.h"
+#include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
 #include "tutorial/pvp/MultiplayerLoseAndRematchTutorialScript.h"
 #include "tutorial/pvp/MultiplayerQuickplayLoseTutorialScript.h"
+#include "tutorial/pvp/MultiplayerQuickplaySkipTutorialScript.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
@@ -46,6 +52,7 @@ namespace {
 using namespace Corvane;
 using Tutorials::MultiplayerLoseAndRematchTutorialScript;
 using Tutorials::MultiplayerQuickplayLoseTutorialScript;
+using Tutorials::MultiplayerQuickplaySkipTutorialScript;
 using Tutorials::TutorialManager;
 using UI::CVUIPanelType;
 using UI::CVUIState;
@@ -54,18 +61,11 @@ namespace Records = POCO::Multiplayer;
 
 constexpr const char* Device = "pvp-quickplay-tutorials";
 
-std::vector<Multiplayer::GameType> played;
-bool Play(Multiplayer::GameType type) {
-    played.push_back(type);
-    return true;
-}
-
 class PvpQuickplayTutorialsInTheGameTest : public TestSupport::ShippedLairFixture {
 protected:
     void SetUp() override {
         ShippedLairFixture::SetUp();
         if (HasFatalFailure()) return;
-        played.clear();
         // What the boot keeps across scenes: the player's handler and the configuration holder.
         Platform::Object::DontDestroyOnLoad(handler->GetGameObject());
         Platform::Object::DontDestroyOnLoad(holder->GetGameObject());
@@ -86,7 +86,6 @@ protected:
         Game::GameScenes::Register();
     }
     void TearDown() override {
-        Multiplayer::MultiplayerGameplayUtil::InnerPlayGame = previousPlay;
         session.Stop();
         ShippedLairFixture::TearDown();
     }
@@ -98,7 +97,7 @@ protected:
         ASSERT_FALSE(id.empty());
         auto stored = client.Load(Device);
         ASSERT_TRUE(stored);
-        auto mode = std::make_shared<Records::MultiplayerData>();
+        auto mode = TestSupport::ArenaTeam({{1, 101}}, {0}, 1);
         mode->League = 1;
         mode->Tutorials.emplace(std::move(playedBefore));
         stored->MultiplayerData = mode;
@@ -143,6 +142,15 @@ protected:
         Platform::UI::TouchDriver::Tap(next);
         return session.RunUntil([&] { return script.GetCurrentStep() != step; }, 120);
     }
+    std::string Where() const {
+        const CVUIState* current = CVUIState::CurrentState();
+        std::string where = "; scene state " + std::to_string(machine->CurrentState ? static_cast<int>(machine->CurrentState->State) : -1) + ", state " +
+                            std::to_string(current != nullptr ? static_cast<int>(current->Type) : -1) + (machine->IsAnimating() ? ", animating" : "");
+        for (const auto& e : Platform::LogSink::Entries()) {
+            if (e.Level != Platform::LogLevel::Log) where += "\n  " + e.Message;
+        }
+        return where;
+    }
     bool RecordedOnTheServer(Tutorial tutorial) {
         const auto stored = client.Load(Device);
         const auto* mode = stored ? stored->MultiplayerData.get() : nullptr;
@@ -152,33 +160,50 @@ protected:
     TestSupport::DevServerSession session;
     TestSupport::DevServerClient client{session.server};
     UI::CVUIStateMachine* machine = nullptr;
-    bool (*previousPlay)(Multiplayer::GameType) = Multiplayer::MultiplayerGameplayUtil::InnerPlayGame;
 };
 
-TEST_F(PvpQuickplayTutorialsInTheGameTest, AfterTheInterfaceTheModesLairStartsTheLoseTutorialWhoseFightButtonPlaysTheTutorialsMatch) {
+// The tutorial's match in the arena: the tutorial chests asset's strong party beats the interface
+// tutorial's single minion, and the lose tutorial reads on to its finish on the development server.
+TEST_F(PvpQuickplayTutorialsInTheGameTest, TheLoseTutorialsMatchIsLostAsAuthoredAndItsFinishRecordsLoseFightOnTheServer) {
     LoadThePlayer({Tutorial::Initial, Tutorial::Interface});
     ASSERT_FALSE(HasFatalFailure());
     EnterTheModesLair();
     ASSERT_FALSE(HasFatalFailure());
     auto* script = Started<MultiplayerQuickplayLoseTutorialScript>();
-    ASSERT_NE(script, nullptr) << "the shipped \"Multiplayer-Quickplay-Lose-Tutorial.prefab\" runs";
-    ASSERT_NE(TutorialManager::Current, nullptr);
-    EXPECT_EQ(TutorialManager::Current->MultiplayerCurrentTutorial, Tutorial::LoseFight);
-    ASSERT_NE(script->HomePanel(), nullptr) << "it finds the shipped home";
-    Multiplayer::MultiplayerGameplayUtil::InnerPlayGame = &Play;
-    // Its greeting read by its next button, the fight step lifts the home's quick-play fight button.
+    ASSERT_NE(script, nullptr);
+    const Platform::ObjectRef<MultiplayerQuickplayLoseTutorialScript> running(script);
     ASSERT_TRUE(PressNext(*script));
-    ASSERT_EQ(script->GetCurrentStep(), script->ClickFightButtonStep);
     UI::UIButtonEnhanced* fight = script->HomePanel()->QuickplayFightButton.Get();
-    ASSERT_NE(fight, nullptr);
     ASSERT_TRUE(session.RunUntil([script, fight] {
         return !script->NextStepCooldownRunning() && fight->GetGameObject()->GetTransform().Parent() == &script->HighlightPanel->GetTransform();
-    }, 300)) << "the fight button is lifted above the dim";
+    }, 300));
     session.RunUntil([] { return false; }, 12);
+    Game::BattleOutcome::Reset();
     Platform::UI::TouchDriver::Tap(fight->GetGameObject());
-    session.RunUntil([] { return !played.empty(); }, 60);
-    ASSERT_EQ(played.size(), 1u) << "the lifted button's press plays the tutorial's match";
-    EXPECT_EQ(played[0], Multiplayer::GameType::TUTORIAL_QUICKPLAY);
+    // The arena's choice screen, its fight button under the tutorial's arrow.
+    Tutorials::MultiplayerFirstFightTutorialReferences* arena = nullptr;
+    ASSERT_TRUE(session.RunUntil([this, &arena] {
+        const CVUIState* current = CVUIState::CurrentState();
+        arena = Platform::Object::FindObjectOfType<Tutorials::MultiplayerFirstFightTutorialReferences>();
+        return machine->CurrentState && machine->CurrentState->State == CVUIPanelType::Multiplayer_GameplaySceneState && current != nullptr &&
+               current->Type == CVUIPanelType::Multiplayer_ChooseTeamState && !current->HasRunningTasks() && !machine->IsAnimating() && arena != nullptr;
+    }, 3000)) << "the tutorial's match opens the arena's choice screen" << Where();
+    ASSERT_NE(running.Get(), nullptr) << "the tutorial lives through the match's scene";
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::CurrentGameType, Multiplayer::GameType::TUTORIAL_QUICKPLAY);
+    ASSERT_NE(arena->ChooseFightButton.Get(), nullptr);
+    session.RunUntil([] { return false; }, 30);
+    Platform::UI::TouchDriver::Tap(arena->ChooseFightButton->GetGameObject());
+    ASSERT_TRUE(session.RunUntil([] { return Game::BattleOutcome::Ended() != 0; }, 20000)) << "the battle is fought to its end" << Where();
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::Result(), std::optional<bool>(false)) << "lost, as the tutorial's opponent is authored";
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->GetCurrentStep() == running->ClickFightButtonStep + 1; }, 300))
+        << "the battle's end moves the tutorial on" << Where();
+    while (running.Get() != nullptr && !running->Finished()) {
+        ASSERT_TRUE(PressNext(*running.Get())) << "at step " << running->GetCurrentStep();
+    }
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() == nullptr; }, 600)) << "the finished tutorial goes" << Where();
+    EXPECT_TRUE(RecordedOnTheServer(Tutorial::LoseFight));
+    const auto& local = *handler->Player->MultiplayerData->Tutorials;
+    EXPECT_NE(std::find(local.begin(), local.end(), Tutorial::LoseFight), local.end());
 }
 
 TEST_F(PvpQuickplayTutorialsInTheGameTest, AfterTheLostFightTheModesLairStartsTheRematchTutorialOnTheShippedLairsReferences) {
@@ -193,6 +218,37 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, AfterTheLostFightTheModesLairStartsTh
     EXPECT_EQ(script->GetCurrentStep(), MultiplayerLoseAndRematchTutorialScript::OpenChest) << "the lost fight's party of one: the chest first";
     ASSERT_EQ(script->Items.size(), 11u);
     EXPECT_EQ(script->Items[1].ObjectsToReparent.size(), 1u) << "the home's edit button is lifted at the edit step";
+}
+
+TEST_F(PvpQuickplayTutorialsInTheGameTest, ANormalQuickPlayPastTheChampionshipsTutorialStartsTheSkipTutorialWhichRecordsItself) {
+    LoadThePlayer({Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight, Tutorial::RematchFight, Tutorial::WinStreak, Tutorial::Championship,
+                   Tutorial::FreeChest});
+    ASSERT_FALSE(HasFatalFailure());
+    EnterTheModesLair();
+    ASSERT_FALSE(HasFatalFailure());
+    session.RunUntil([] { return false; }, 30);
+    ASSERT_FALSE(TutorialManager::Current->Running()) << "no tutorial of the mode's lair is due";
+    auto* home = Platform::Object::FindObjectOfType<Multiplayer::MultiplayerHomePanel>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->QuickplayFightButton.Get(), nullptr);
+    Platform::UI::TouchDriver::Tap(home->QuickplayFightButton->GetGameObject());
+    auto* script = Started<MultiplayerQuickplaySkipTutorialScript>(3000);
+    ASSERT_NE(script, nullptr) << "the shipped \"Multiplayer-Quickplay-Skip-Tutorial.prefab\" runs" << Where();
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::CurrentGameType, Multiplayer::GameType::QUICK_PLAY);
+    const Platform::ObjectRef<MultiplayerQuickplaySkipTutorialScript> running(script);
+    auto* arena = Platform::Object::FindObjectOfType<Tutorials::MultiplayerFirstFightTutorialReferences>();
+    ASSERT_NE(arena, nullptr);
+    UI::UIButtonEnhanced* skip = arena->ChooseSkipButton.Get();
+    ASSERT_NE(skip, nullptr);
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && !running->NextStepCooldownRunning(); }, 300));
+    EXPECT_EQ(skip->onClick.Count(), 0u) << "from its step on, the presented skip button does nothing";
+    while (running.Get() != nullptr && !running->Finished()) {
+        ASSERT_TRUE(PressNext(*running.Get())) << "at step " << running->GetCurrentStep() << Where();
+    }
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() == nullptr; }, 600)) << "the finished tutorial goes" << Where();
+    EXPECT_TRUE(RecordedOnTheServer(Tutorial::QuickplaySkip));
+    // The choice screen's one press of its own is back: one delegate, not two.
+    EXPECT_EQ(skip->onClick.Count(), 1u);
 }
 
 }  // namespace
