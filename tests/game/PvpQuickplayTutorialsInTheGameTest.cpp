@@ -31,6 +31,9 @@
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/ui/MultiplayerHomePanel.h"
+#include "pvp/ui/MultiplayerRewardPopup.h"
+#include "screens/map/chests/OpenChestPopup.h"
+#include "platform/ui/Widget.h"
 #include "support/ArenaTeams.h"
 #include "support/ContentBundles.h"
 #include "support/DevServerClient.h"
@@ -45,6 +48,7 @@
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/PopupHandler.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace {
@@ -151,6 +155,13 @@ protected:
         }
         return where;
     }
+    // The popup of that class once it is up and done opening.
+    template <class P>
+    static P* Shown() {
+        UI::PopupHandler* popups = UI::PopupHandler::Instance();
+        if (popups == nullptr || popups->IsAnimating()) return nullptr;
+        return dynamic_cast<P*>(popups->CurrentPopup());
+    }
     bool RecordedOnTheServer(Tutorial tutorial) {
         const auto stored = client.Load(Device);
         const auto* mode = stored ? stored->MultiplayerData.get() : nullptr;
@@ -206,18 +217,61 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, TheLoseTutorialsMatchIsLostAsAuthored
     EXPECT_NE(std::find(local.begin(), local.end(), Tutorial::LoseFight), local.end());
 }
 
-TEST_F(PvpQuickplayTutorialsInTheGameTest, AfterTheLostFightTheModesLairStartsTheRematchTutorialOnTheShippedLairsReferences) {
+// The rematch's chest from the development server, through the shipped opening and rewards popups,
+// and the home's edit button into the team editor, whose entry moves the tutorial on.
+TEST_F(PvpQuickplayTutorialsInTheGameTest, AfterTheLostFightTheModesLairStartsTheRematchTutorialWhoseChestAndEditButtonLeadIntoTheEditor) {
     LoadThePlayer({Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight});
     ASSERT_FALSE(HasFatalFailure());
     EnterTheModesLair();
     ASSERT_FALSE(HasFatalFailure());
-    auto* script = Started<MultiplayerLoseAndRematchTutorialScript>();
+    using Rematch = MultiplayerLoseAndRematchTutorialScript;
+    auto* script = Started<Rematch>();
     ASSERT_NE(script, nullptr) << "the shipped \"Multiplayer-Quickplay-Rematch-Tutorial.prefab\" runs";
     EXPECT_EQ(TutorialManager::Current->MultiplayerCurrentTutorial, Tutorial::RematchFight);
     ASSERT_NE(script->References(), nullptr) << "it finds the shipped lair's references";
-    EXPECT_EQ(script->GetCurrentStep(), MultiplayerLoseAndRematchTutorialScript::OpenChest) << "the lost fight's party of one: the chest first";
-    ASSERT_EQ(script->Items.size(), 11u);
-    EXPECT_EQ(script->Items[1].ObjectsToReparent.size(), 1u) << "the home's edit button is lifted at the edit step";
+    EXPECT_EQ(script->GetCurrentStep(), Rematch::OpenChest) << "the lost fight's party of one: the chest first";
+    const Platform::ObjectRef<Rematch> running(script);
+    // The chest drops in and is tapped once it has landed.
+    UI::UIButtonEnhanced* chest = script->ChestButton.Get();
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(session.RunUntil([script] {
+        Platform::UI::Widget* arrow = script->ChestCollectArrow.Get();
+        return arrow != nullptr && arrow->GetGameObject()->ActiveInHierarchy();
+    }, 600)) << "the chest's arrow shows once it has landed" << Where();
+    Platform::UI::TouchDriver::Tap(chest->GetGameObject());
+    // The opening popup's next until the rewards list shows, then its collect button.
+    Multiplayer::GUI::Panels::MultiplayerRewardPopup* rewards = nullptr;
+    int frames = 0;
+    ASSERT_TRUE(session.RunUntil([&] {
+        rewards = Shown<Multiplayer::GUI::Panels::MultiplayerRewardPopup>();
+        if (rewards != nullptr) return true;
+        auto* opening = Shown<GUI::Panels::OpenChestPopup>();
+        UI::UIButtonEnhanced* next = opening != nullptr ? opening->NextButtonBehaviour.Get() : nullptr;
+        if (++frames >= 15 && next != nullptr && Platform::UI::TouchDriver::Tap(next->GetGameObject()).Reached) frames = 0;
+        return false;
+    }, 1800)) << "\"get_tutorial_chest\" answered, the chest opens into its rewards" << Where();
+    const auto* mode = handler->Player->MultiplayerData.get();
+    ASSERT_TRUE(mode->Minions);
+    EXPECT_EQ(mode->Minions->size(), 4u) << "the rematch's cage brings three minions beside the first";
+    ASSERT_TRUE(session.RunUntil([&rewards] {
+        Platform::GameObject* collect = rewards->CollectButton.Get();
+        return collect != nullptr && collect->ActiveInHierarchy();
+    }, 600));
+    session.RunUntil([] { return false; }, 12);
+    Platform::UI::TouchDriver::Tap(rewards->CollectButton.Get());
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->GetCurrentStep() == Rematch::OnInventoryButtonStep; }, 600))
+        << "the rewards' close moves it to the edit step" << Where();
+    // The lifted edit button opens the team editor.
+    UI::UIButtonEnhanced* edit = script->References()->TapToEdit.Get();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(session.RunUntil([script, edit] {
+        return !script->NextStepCooldownRunning() && edit->GetGameObject()->GetTransform().Parent() == &script->HighlightPanel->GetTransform();
+    }, 300)) << "the edit button is lifted above the dim";
+    session.RunUntil([] { return false; }, 12);
+    Platform::UI::TouchDriver::Tap(edit->GetGameObject());
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->GetCurrentStep() == Rematch::ShowNewHealerMinion; }, 900))
+        << "the editor's entry moves it on" << Where();
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::Multiplayer_InventoryState);
 }
 
 TEST_F(PvpQuickplayTutorialsInTheGameTest, ANormalQuickPlayPastTheChampionshipsTutorialStartsTheSkipTutorialWhichRecordsItself) {
