@@ -30,6 +30,7 @@
 #include "pvp/match/GameType.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
+#include "pvp/team/inventory/ItemRenderer.h"
 #include "pvp/ui/MultiplayerHomePanel.h"
 #include "pvp/ui/MultiplayerRewardPopup.h"
 #include "screens/map/chests/OpenChestPopup.h"
@@ -218,8 +219,9 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, TheLoseTutorialsMatchIsLostAsAuthored
 }
 
 // The rematch's chest from the development server, through the shipped opening and rewards popups,
-// and the home's edit button into the team editor, whose entry moves the tutorial on.
-TEST_F(PvpQuickplayTutorialsInTheGameTest, AfterTheLostFightTheModesLairStartsTheRematchTutorialWhoseChestAndEditButtonLeadIntoTheEditor) {
+// the home's edit button into the team editor, whose entry moves the tutorial on, and the new
+// formation dragged onto the equipped one, which leaves no minion equipped.
+TEST_F(PvpQuickplayTutorialsInTheGameTest, AfterTheLostFightTheRematchTutorialsChestEditButtonAndFormationSwapAreTakenInTheShippedEditor) {
     LoadThePlayer({Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight});
     ASSERT_FALSE(HasFatalFailure());
     EnterTheModesLair();
@@ -272,6 +274,20 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, AfterTheLostFightTheModesLairStartsTh
     ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->GetCurrentStep() == Rematch::ShowNewHealerMinion; }, 900))
         << "the editor's entry moves it on" << Where();
     EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::Multiplayer_InventoryState);
+    // The healer shown, the new formation dragged onto the equipped one.
+    ASSERT_TRUE(PressNext(*running.Get()));
+    ASSERT_EQ(running->GetCurrentStep(), Rematch::SwapFormation);
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->CardOfStep(Rematch::SwapFormation) != nullptr; }, 300))
+        << "the editor shows formation 1" << Where();
+    Platform::GameObject* board = script->References()->CurrentFormationContainer.Get();
+    ASSERT_NE(board, nullptr);
+    auto* equipped = board->GetComponentInChildren<Multiplayer::ItemRenderer>();
+    ASSERT_NE(equipped, nullptr);
+    session.RunUntil([] { return false; }, 30);
+    const auto dragged = Platform::UI::TouchDriver::Drag(running->CardOfStep(Rematch::SwapFormation)->GetGameObject(), equipped->GetGameObject());
+    EXPECT_TRUE(dragged.Reached);
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->GetCurrentStep() == Rematch::EquipMinionRogue; }, 600))
+        << "the swap leaves no minion equipped and moves it on" << Where();
 }
 
 TEST_F(PvpQuickplayTutorialsInTheGameTest, ANormalQuickPlayPastTheChampionshipsTutorialStartsTheSkipTutorialWhichRecordsItself) {
