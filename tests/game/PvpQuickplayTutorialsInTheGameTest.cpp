@@ -15,6 +15,8 @@
 
 #include "app/PlayerHandlerLoader.h"
 #include "app/assets/AssetBundleUtil.h"
+#include "app/assets/CVAssetManager.h"
+#include "game/ArenaScene.h"
 #include "game/BattleOutcome.h"
 #include "game/GameScenes.h"
 #include "net/records/pvp/MultiplayerData.h"
@@ -27,7 +29,10 @@
 #include "player/handler/IMultiplayerRewards.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "platform/engine/SceneManager.h"
 #include "pvp/match/GameType.h"
+#include "pvp/match/LeagueUtil.h"
+#include "pvp/match/MultiplayerPool.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/team/inventory/ItemRenderer.h"
@@ -91,8 +96,24 @@ protected:
         Game::GameScenes::Register();
     }
     void TearDown() override {
+        // Out of the arena first, as the game leaves it (the battle's set-up goes with its scene); then
+        // what the match left for the run.
+        Platform::SceneManager::RegisterSceneBuilder("Empty", [](Platform::Scene&) {});
+        EXPECT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+        Game::ArenaScene::Match.reset();
+        Game::BattleOutcome::Reset();
+        Multiplayer::MultiplayerGameplayManager::CurrentOpponent.reset();
+        Multiplayer::MultiplayerGameplayManager::NextOpponent.reset();
+        Multiplayer::MultiplayerGameplayManager::QuickPlayOpponents.clear();
+        Multiplayer::MultiplayerGameplayManager::LastQuickplayResult.reset();
+        Multiplayer::MultiplayerGameplayManager::CurrentGameType = previousGameType;
+        Multiplayer::LeagueUtil::ChestWon.reset();
+        Multiplayer::MultiplayerPool::Release();
         session.Stop();
         ShippedLairFixture::TearDown();
+        // The arena's bundles the match opened are the run's asset manager's: a later test starts afresh.
+        Corvane::Assets::CVAssetManager::Release();
     }
 
     // The player, stored on the server with the mode tutorials `playedBefore` and the party the
@@ -172,6 +193,7 @@ protected:
     TestSupport::DevServerSession session;
     TestSupport::DevServerClient client{session.server};
     UI::CVUIStateMachine* machine = nullptr;
+    const Multiplayer::GameType previousGameType = Multiplayer::MultiplayerGameplayManager::CurrentGameType;
 };
 
 // The tutorial's match in the arena: the tutorial chests asset's strong party beats the interface
