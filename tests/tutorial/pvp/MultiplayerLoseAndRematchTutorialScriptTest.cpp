@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/registry/Alias.h"
@@ -18,6 +19,8 @@
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/Tutorial.h"
 #include "platform/engine/GameObject.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/SocialNetwork.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Mathf.h"
@@ -408,6 +411,44 @@ TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, TheQuickPlayPressPlaysTheRem
     ASSERT_EQ(transport->SentCount(), 1u);
     EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/multiplayer/finish_tutorial");
     EXPECT_TRUE(Recorded(Tutorial::RematchFight));
+}
+
+TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, EachEndedStepIsReportedByItsNumberWithTwoDigits) {
+    // The service keeps what earlier tutorials reported: this one starts on an empty record.
+    Platform::AnalyticsService::Release();
+    Platform::SocialNetwork::AnswerInitAtOnce(true);
+    Platform::SocialNetwork::Init(nullptr);
+    const auto reported = [](const std::string& key) {
+        const auto& events = Platform::AnalyticsService::DesignEvents();
+        return std::any_of(events.begin(), events.end(), [&key](const auto& e) { return e.Id == "Mult - Tutorial - QuickplayRematch:" + key; });
+    };
+    // Moving from step 0 to 1 sends the key with the number 01.
+    Hold(1, 1);
+    Script* chest = MakeScript();
+    Start(chest);
+    ASSERT_EQ(chest->GetCurrentStep(), Script::OpenChest);
+    transport->Enqueue(Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Multiplayer::ChestContent{})));
+    chest->OnCollectChest();
+    for (int i = 0; i < 6; ++i) Step();
+    ASSERT_EQ(chest->GetCurrentStep(), Script::OnInventoryButtonStep);
+    EXPECT_TRUE(reported("Step01Completed"));
+    EXPECT_FALSE(reported("Step02Completed"));
+    Platform::Object::Destroy(chest->GetGameObject());
+    Step();
+    // Reaching the end from step 10 sends the key with the number 11.
+    handler->Player->MultiplayerData->Minions.reset();
+    Hold(3, 2);
+    Script* rematch = MakeScript();
+    Start(rematch);
+    ASSERT_EQ(rematch->GetCurrentStep(), Script::OnFightButtonWinStep);
+    Step(3);
+    references->QuickPlayButton->onClick.Raise();
+    AnswerOk();
+    machine->OnEnterStateEnd.Call(CVUIPanelType::Multiplayer_HomeState);
+    for (int i = 0; i < 8; ++i) Step();
+    EXPECT_TRUE(reported("Step11Completed"));
+    Platform::AnalyticsService::Release();
+    Platform::SocialNetwork::Release();
 }
 
 // The back step's second-long wait and the next step's frame are the script's own: a script gone
