@@ -280,8 +280,10 @@ TEST_F(DevServerChestsTest, EachModeTutorialIsRecordedOnceAndOnlyTwoGiveAChestOn
         Tutorial tutorial;
         int first;
         int again;
+        std::size_t given;  // minions in the first answer
     };
-    const Row rows[] = {{Tutorial::Interface, 200, 409}, {Tutorial::RematchFight, 200, 409}, {Tutorial::WinStreak, 409, 409}};
+    // The interface's one minion; the rematch's three, so that its editor steps find minions 0 to 3.
+    const Row rows[] = {{Tutorial::Interface, 200, 409, 1}, {Tutorial::RematchFight, 200, 409, 3}, {Tutorial::WinStreak, 409, 409, 0}};
     std::size_t minions = StoredMinions();
     for (const Row& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.tutorial));
@@ -290,17 +292,18 @@ TEST_F(DevServerChestsTest, EachModeTutorialIsRecordedOnceAndOnlyTwoGiveAChestOn
         if (row.first == 200) {
             const auto content = DevServerClient::Decode<ChestContent>(first);
             ASSERT_TRUE(content && content->Minions);
-            EXPECT_EQ(content->Minions->size(), 1u);
-            EXPECT_EQ(StoredMinions(), ++minions);
+            EXPECT_EQ(content->Minions->size(), row.given);
+            minions += row.given;
+            EXPECT_EQ(StoredMinions(), minions);
         }
         EXPECT_EQ(send("get_tutorial_chest", row.tutorial).Status, row.again);
         EXPECT_EQ(StoredMinions(), minions);
     }
 }
 
-// The interface tutorial has the player equip a formation from its chest: that chest alone brings one,
-// open to every archetype, stored with the player's formations.
-TEST_F(DevServerChestsTest, TheInterfaceTutorialsChestAloneBringsAFormation) {
+// The interface tutorial has the player equip a formation from its chest, the rematch swap to a second
+// one: each chest brings one, open to every archetype, stored with the player's formations.
+TEST_F(DevServerChestsTest, EachTutorialChestBringsAFormationOfItsOwn) {
     using POCO::Multiplayer::Tutorial;
     const auto send = [&](Tutorial tutorial) {
         TO::Multiplayer::TutorialTO request;
@@ -308,12 +311,11 @@ TEST_F(DevServerChestsTest, TheInterfaceTutorialsChestAloneBringsAFormation) {
         request.Tutorial = tutorial;
         return client.Post("api/multiplayer/get_tutorial_chest", request);
     };
-    for (const auto& [tutorial, formations] : {std::pair{Tutorial::Interface, 1u}, std::pair{Tutorial::RematchFight, 0u}}) {
+    for (const auto& [tutorial, stored] : {std::pair{Tutorial::Interface, 1u}, std::pair{Tutorial::RematchFight, 2u}}) {
         SCOPED_TRACE(static_cast<int>(tutorial));
         const auto content = DevServerClient::Decode<ChestContent>(send(tutorial));
         ASSERT_TRUE(content && content->Formations);
-        ASSERT_EQ(content->Formations->size(), formations);
-        if (formations == 0) continue;
+        ASSERT_EQ(content->Formations->size(), 1u);
         const auto& formation = (*content->Formations)[0];
         ASSERT_TRUE(formation && formation->Cells);
         EXPECT_FALSE(formation->Cells->empty());
@@ -327,8 +329,8 @@ TEST_F(DevServerChestsTest, TheInterfaceTutorialsChestAloneBringsAFormation) {
         }
         const auto player = Stored();
         ASSERT_TRUE(player && player->MultiplayerData && player->MultiplayerData->Formations);
-        ASSERT_EQ(player->MultiplayerData->Formations->size(), 1u);
-        EXPECT_EQ((*player->MultiplayerData->Formations)[0]->Id, formation->Id);
+        ASSERT_EQ(player->MultiplayerData->Formations->size(), stored);
+        EXPECT_EQ(player->MultiplayerData->Formations->back()->Id, formation->Id);
     }
 }
 

@@ -433,9 +433,12 @@ void AddTutorialRoutes(Router& router) {
             }
             if (!collected) collected.emplace();
             collected->push_back(request->Tutorial);
-            ChestContent content = Fill(context.ContentDir, player, Rarity::Common, 1);
-            // The first chest also brings the formation the interface tutorial has the player equip.
-            if (request->Tutorial == Tutorial::Interface) content.Formations->push_back(AddFormation(player));
+            // The first chest brings the minion and the formation the interface tutorial has the player
+            // equip; the rematch's the three minions and the second formation its editor steps name
+            // (minions 0 to 3 with the first, formation 1).
+            const bool rematch = request->Tutorial == Tutorial::RematchFight;
+            ChestContent content = Fill(context.ContentDir, player, rematch ? Rarity::Epic : Rarity::Common, rematch ? 3 : 1);
+            content.Formations->push_back(AddFormation(player));
             return Answers::Write(content, context.Answer);
         });
     });

@@ -11,6 +11,7 @@
 #include "tutorial/pvp/MultiplayerInterfacePartOneTutorialReferences.h"
 #include "tutorial/pvp/MultiplayerInterfacePartOneTutorialScript.h"
 #include "tutorial/pvp/MultiplayerIntroductionTutorialReferences.h"
+#include "tutorial/pvp/MultiplayerLoseAndRematchTutorialScript.h"
 #include "tutorial/pvp/MultiplayerQuickplayLoseTutorialScript.h"
 #include "tutorial/pvp/MultiplayerQuickplaySkipTutorialScript.h"
 #include "tutorial/pvp/MultiplayerIntroductionTutorialScript.h"
@@ -135,6 +136,24 @@ void PvpTutorialTemplateTypes::Register() {
         .Field("PlayAnotherTutorial", &Championship::PlayAnotherTutorial)
         .Field("AnalyticsTutorialName", &Championship::AnalyticsTutorialName)
         .Link("GenericArrow", [](Championship& c, Transform& t) { c.GenericArrow = t.GetGameObject(); });
+    using Rematch = MultiplayerLoseAndRematchTutorialScript;
+    const auto rematchWidget = [](Platform::ObjectRef<Platform::UI::Widget> Rematch::* member) {
+        return [member](Rematch& c, Transform& t) { c.*member = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); };
+    };
+    auto rematch = ComponentTypeRegistry::Register<Rematch>("MultiplayerLoseAndRematchTutorialScript");
+    InterfaceTutorialTemplateFields::Script(rematch)
+        .Field("PlayAnotherTutorial", &Rematch::PlayAnotherTutorial)
+        .Field("AnalyticsTutorialName", &Rematch::AnalyticsTutorialName)
+        .Link("ChestTexture", [](Rematch& c, Transform& t) { c.ChestTexture = t.GetGameObject()->GetComponent<Platform::UI::Texture>(); })
+        .Link("ChestButton", [](Rematch& c, Transform& t) { c.ChestButton = t.GetGameObject()->GetComponent<UI::UIButtonEnhanced>(); })
+        .Link("ChestCollectArrow", rematchWidget(&Rematch::ChestCollectArrow))
+        .Link("CollectRewardArrow", rematchWidget(&Rematch::CollectRewardArrow))
+        .Link("RightCenterAnchor", rematchWidget(&Rematch::RightCenterAnchor))
+        .Link("GenericArrow", [](Rematch& c, Transform& t) { c.GenericArrow = t.GetGameObject(); });
+    // The rematch template's chest; its next buttons go through the base's "InterfaceTutorialScript.NextStep".
+    UI::UIClickAction::RegisterAction("MultiplayerLoseAndRematchTutorialScript.OnCollectChest", [](Platform::GameObject& target) {
+        if (auto* script = target.GetComponent<Rematch>()) script->OnCollectChest();
+    });
     using Hand = MultiplayerTutorialHandDrag;
     ComponentTypeRegistry::Register<Hand>("MultiplayerTutorialHandDrag")
         .Field("HandDownTexture", &Hand::HandDownTexture)

@@ -1,0 +1,823 @@
+#include "tutorial/pvp/MultiplayerLoseAndRematchTutorialScript.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/LoaderHandler.h"
+#include "core/registry/Alias.h"
+#include "core/util/TextFormat.h"
+#include "net/records/pvp/ChestContent.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "net/records/pvp/Tutorial.h"
+#include "net/service/PlayerService.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Texture.h"
+#include "platform/ui/Widget.h"
+#include "player/handler/IMultiplayerRewards.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "player/platform/CVAnalytics.h"
+#include "pvp/config/MultiplayerConfiguration.h"
+#include "pvp/match/GameType.h"
+#include "pvp/match/MultiplayerGameplayUtil.h"
+#include "pvp/match/MultiplayerInventory.h"
+#include "pvp/team/inventory/CustomScrollView.h"
+#include "pvp/team/inventory/InventoryList.h"
+#include "pvp/team/inventory/InventoryPanelMediator.h"
+#include "pvp/team/inventory/ItemRenderer.h"
+#include "pvp/team/inventory/ItemRendererDragSpot.h"
+#include "pvp/team/inventory/ItemRendererList.h"
+#include "pvp/team/shop/IMultiplayerShopServices.h"
+#include "pvp/ui/MultiplayerRewardPopup.h"
+#include "tutorial/engine/TutorialManager.h"
+#include "tutorial/engine/TutorialUtil.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/PopupHandler.h"
+#include "ui/ScreenBlocker.h"
+#include "ui/UIButtonEnhanced.h"
+#include "ui/UIDragDropItemEnhanced.h"
+
+namespace Corvane::Tutorials {
+
+namespace {
+using Analytics::CVAnalytics;
+using Analytics::CVAnalyticsEventType;
+using Multiplayer::ItemRenderer;
+using POCO::Multiplayer::ClassType;
+using POCO::Multiplayer::Tutorial;
+using UI::CVUIPanelType;
+using Script = MultiplayerLoseAndRematchTutorialScript;
+using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
+using PopupEvent = Corvane::Gameplay::Callbacks::Action<UI::GenericConfirmationPopup*, UI::GenericConfirmationPopup*>;
+using DragStartEvent = Corvane::Gameplay::Callbacks::Action<ItemRenderer*>;
+using DragEndEvent = Corvane::Gameplay::Callbacks::Action<ItemRenderer*, UI::UIDragDropItemEnhanced*, Platform::GameObject*>;
+
+const Players::Player* ThePlayer() { return Players::PlayerHandler::CurrentPlayer(); }
+
+bool RematchPlayed() {
+    const TutorialManager* manager = TutorialManager::Current;
+    return manager != nullptr && manager->HasBeenPlayed(Tutorial::RematchFight);
+}
+
+int MinionsOwned() {
+    const Players::Player* player = ThePlayer();
+    const POCO::Multiplayer::MultiplayerData* data = player != nullptr ? player->MultiplayerData.get() : nullptr;
+    return data != nullptr && data->Minions ? static_cast<int>(data->Minions->size()) : 0;
+}
+
+int MinionsEquipped() {
+    const Players::Player* player = ThePlayer();
+    if (player == nullptr || player->MultiplayerInventory == nullptr || player->MultiplayerData == nullptr) return 0;
+    return player->MultiplayerInventory->GetEquippedMinionsCountAt(player->MultiplayerData->CurrentFormationSlot);
+}
+
+// The listed card that shows the entry of that kind and index within its kind, when one does (the
+// list may not have drawn it yet).
+ItemRenderer* CardOf(const MultiplayerInterfacePartOneTutorialReferences* references, ClassType type, int index) {
+    Multiplayer::InventoryList* list = references != nullptr ? references->InventoryList.Get() : nullptr;
+    Multiplayer::ItemRendererList* cards = list != nullptr ? list->List.Get() : nullptr;
+    if (cards == nullptr || cards->Renderers == nullptr) return nullptr;
+    for (const auto& ref : *cards->Renderers) {
+        ItemRenderer* card = ref.Get();
+        if (card != nullptr && card->HasItem() && card->Item().Type == type && card->Item().Index == index) return card;
+    }
+    return nullptr;
+}
+
+Platform::GameObject* FirstChild(Platform::GameObject* object) {
+    if (object == nullptr || object->GetTransform().ChildCount() == 0) return nullptr;
+    Platform::Transform* child = object->GetTransform().GetChild(0);
+    return child != nullptr ? child->GetGameObject() : nullptr;
+}
+
+UI::UIButtonEnhanced* ButtonOf(const ItemRenderer* card) {
+    return card != nullptr ? card->GetGameObject()->GetComponent<UI::UIButtonEnhanced>() : nullptr;
+}
+
+UI::UIDragDropItemEnhanced* DragOf(const ItemRenderer* card) {
+    return card != nullptr ? card->GetGameObject()->GetComponent<UI::UIDragDropItemEnhanced>() : nullptr;
+}
+
+RematchItemWrapper Wrap(ItemRenderer* card) {
+    RematchItemWrapper wrapper;
+    if (card == nullptr) return wrapper;
+    wrapper.ItemRenderer = card;
+    wrapper.CachedTransform = &card->GetGameObject()->GetTransform();
+    wrapper.ItemDragSpot = card->GetGameObject()->GetComponent<Multiplayer::ItemRendererDragSpot>();
+    return wrapper;
+}
+
+// A mode lair missing the holder is a content fault: said once a run.
+bool& MissingReferencesLogged() {
+    static bool logged = false;
+    return logged;
+}
+}  // namespace
+
+void Script::Awake() {
+    InterfaceTutorialScript::Awake();
+    if (Platform::GameObject* arrow = GenericArrow.Get()) {
+        Platform::Transform* parent = arrow->GetTransform().Parent();
+        _genericArrowOldParent = parent != nullptr ? parent->GetGameObject() : nullptr;
+    }
+    // The rematch's scene replaces the mode lair's; the tutorial ends back in the mode's home.
+    Platform::Object::DontDestroyOnLoad(GetGameObject());
+    SetReferencesToBeReparented();
+    const auto config = Util::Alias::Get<Multiplayer::MultiplayerConfiguration>();
+    _minionFormationSlots.assign(static_cast<std::size_t>(std::max(0, config != nullptr ? config->FormationCells : 0)), RematchItemWrapper{});
+    _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
+    _analyticsSpecificEventName = std::string(SpecificEventPrefix) + AnalyticsTutorialName;
+    CVAnalytics::CustomEvent(GeneralEventName, "Started", AnalyticsTutorialName, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+}
+
+void Script::SetReferencesToBeReparented() {
+    if (!_references) _references = Platform::Object::FindObjectOfType<MultiplayerInterfacePartOneTutorialReferences>();
+    MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
+    for (InterfaceTutorialScriptItem& item : Items) item.ObjectsToReparent.clear();
+    if (references == nullptr) {
+        if (!MissingReferencesLogged()) {
+            Platform::Debug::LogError("MultiplayerLoseAndRematchTutorialScript: the mode lair's tutorial references were not found; the tutorial ends unrecorded");
+        }
+        MissingReferencesLogged() = true;
+        _withoutReferences = true;
+        return;
+    }
+    SwitchOff(references->InventoryScrollView.Get());
+    SetObjectToBeReparented(OnInventoryButtonStep, references->TapToEdit ? references->TapToEdit->GetGameObject() : nullptr);
+    SetObjectToBeReparented(OnBackButtonStep, references->BackButton ? references->BackButton->GetGameObject() : nullptr);
+    SetObjectToBeReparented(OnFightButtonWinStep, references->QuickPlayButton ? references->QuickPlayButton->GetGameObject() : nullptr);
+}
+
+void Script::SetObjectToBeReparented(int index, Platform::GameObject* object) {
+    if (object == nullptr || index < 0 || static_cast<std::size_t>(index) >= Items.size()) return;
+    auto& lifted = Items[static_cast<std::size_t>(index)].ObjectsToReparent;
+    if (std::none_of(lifted.begin(), lifted.end(), [object](const auto& ref) { return ref.Get() == object; })) {
+        // A step already under way lifts it at once.
+        LiftIntoStep(index, object);
+    }
+}
+
+void Script::ShowStep(int index, float cooldown) {
+    if (_tutorialStep != -1) {
+        CVAnalytics::CustomEvent(_analyticsSpecificEventName, Util::TextFormat::FormatValues("Step{0:d2}Completed", _tutorialStep + 1), 1.0f,
+                                 CVAnalyticsEventType::Design, true);
+        _tutorialStepTime = Platform::Time::time();
+    }
+    if (_withoutReferences) {
+        _withoutReferences = false;
+        FinishCurrentTutorial();
+        return;
+    }
+    if (index == OpenChest) {
+        // The chest was taken on an earlier run: straight to the editor, or to the rematch when the
+        // party is already built.
+        if (MinionsOwned() > 2 && MinionsEquipped() < 2) {
+            CustomShowStep(OnInventoryButtonStep);
+            return;
+        }
+        if (MinionsEquipped() >= 2 && !RematchPlayed()) {
+            CustomShowStep(OnFightButtonWinStep);
+            return;
+        }
+    }
+    // The step about to go stops its set-up's wait with it: its hold on the blocker goes first.
+    ReleaseBlocker();
+    InterfaceTutorialScript::ShowStep(index, cooldown);
+    StartCoroutine(NextStepCooldown(cooldown));
+}
+
+void Script::ReleaseBlocker() {
+    if (_blocking) UI::ScreenBlockerUtil::Deactivate();
+    _blocking = false;
+}
+
+Platform::Task Script::NextStepCooldown(float cooldown) {
+    UI::ScreenBlockerUtil::Activate();
+    _blocking = true;
+    if (MultiplayerInterfacePartOneTutorialReferences* references = _references.Get()) {
+        if (Platform::UI::Sprite* marker = references->SelectedMarker.Get()) Hide(marker->GetGameObject());
+    }
+    co_yield nullptr;
+    if (cooldown > 0.0f) co_yield Platform::WaitForSeconds{cooldown};
+    ReleaseBlocker();
+    OnEnterStep();
+    HaveTheEquipForStep();
+}
+
+void Script::CustomShowStep(int index) {
+    if (Finished()) return;
+    float wait = 0.0f;
+    if (index == OnBackButtonStep && EquipMinionHealer < static_cast<int>(Items.size())) {
+        const auto& widgets = Items[static_cast<std::size_t>(EquipMinionHealer)].SupportingWidgets;
+        if (!widgets.empty()) {
+            if (Platform::UI::Widget* first = widgets.front().Get()) first->GetGameObject()->SetActive(false);
+        }
+        wait = BackButtonWait;
+    }
+    // A task of the script: a script gone meanwhile moves nothing.
+    StartCoroutine(CustomShowStepAfter(wait, index));
+}
+
+Platform::Task Script::CustomShowStepAfter(float seconds, int index) {
+    co_yield nullptr;
+    if (seconds > 0.0f) co_yield Platform::WaitForSeconds{seconds};
+    if (!Finished()) ShowStep(index, 0.0f);
+}
+
+RematchItemWrapper* Script::WrapperOfStep(int step) {
+    switch (step) {
+        case SwapFormation: return &_formationToEquip;
+        case EquipMinionRogue: return &_firstMinionToEquip;
+        case TapOnSupport:
+        case EquipMinionHealer: return &_minionToUpgrade;
+        case MergeFirstMinion: return &_firstMinionToMerge;
+        case MergeSecondMinion: return &_secondMinionToMerge;
+        default: return nullptr;
+    }
+}
+
+ItemRenderer* Script::CardOfStep(int step) const {
+    RematchItemWrapper* wrapper = const_cast<Script*>(this)->WrapperOfStep(step);
+    return wrapper != nullptr ? wrapper->ItemRenderer.Get() : nullptr;
+}
+
+void Script::OnEnterStep() {
+    MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
+    switch (_tutorialStep) {
+        case OpenChest: ChestAnimation(0.4f); break;
+        case OnInventoryButtonStep: ListenToStates(); break;
+        case SwapFormation: StartCoroutine(FindCardForStep(SwapFormation, ClassType::FORMATION, 1)); break;
+        case EquipMinionRogue: StartCoroutine(FindCardForStep(EquipMinionRogue, ClassType::MINION, 0)); break;
+        case TapOnSupport:
+            _cacheSlots.clear();
+            for (const RematchItemWrapper& slot : _minionFormationSlots) {
+                if (ItemRenderer* renderer = slot.ItemRenderer.Get()) _cacheSlots.push_back(SlotKind{renderer, renderer->PointerType, renderer->Item().Type});
+            }
+            LockEquipSlots();
+            StartCoroutine(FindCardForStep(TapOnSupport, ClassType::MINION, 2));
+            break;
+        case MergeFirstMinion:
+            LockEquipSlots();
+            StartCoroutine(FindCardForStep(MergeFirstMinion, ClassType::MINION, 3));
+            break;
+        case MergeSecondMinion:
+            LockEquipSlots();
+            StartCoroutine(FindCardForStep(MergeSecondMinion, ClassType::MINION, 1));
+            break;
+        case EquipMinionHealer:
+            UnlockEquipSlots();
+            Release(DragOf(_minionToUpgrade.ItemRenderer.Get()));
+            if (_mergeHooked) Multiplayer::InventoryPanelMediator::OnMerge = nullptr;
+            _mergeHooked = false;
+            break;
+        case OnBackButtonStep:
+            if (references != nullptr) AddEventOnButton(references->BackButton.Get());
+            break;
+        case OnFightButtonWinStep:
+            if (references != nullptr) {
+                // The press plays the tutorial's rematch, never the mode's own quick play.
+                HoldHandlers(references->QuickPlayButton.Get());
+                AddEventOnButton(references->QuickPlayButton.Get());
+            }
+            break;
+        default: break;
+    }
+}
+
+Platform::Task Script::FindCardForStep(int step, ClassType type, int index) {
+    // The card may not be drawn yet (or off the row's screen): looked for again each frame while its
+    // step lasts.
+    ItemRenderer* card = nullptr;
+    while ((card = CardOf(_references.Get(), type, index)) == nullptr) {
+        if (_tutorialStep != step) co_return;
+        co_yield nullptr;
+    }
+    if (_tutorialStep == step) SetUpCardStep(step, card);
+}
+
+void Script::SetUpCardStep(int step, ItemRenderer* card) {
+    RematchItemWrapper* wrapper = WrapperOfStep(step);
+    if (wrapper == nullptr) return;
+    *wrapper = Wrap(card);
+    MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
+    switch (step) {
+        case SwapFormation: {
+            HoldHandlers(ButtonOf(card));
+            Listen(*wrapper);
+            if (!_minionFormationSlots.empty()) {
+                ItemRenderer* first = _minionFormationSlots.front().ItemRenderer.Get();
+                HoldHandlers(ButtonOf(first));
+                HoldStill(DragOf(first));
+            }
+            HoldHandlers(ButtonOf(_formationEquipped.ItemRenderer.Get()));
+            LiftIntoStep(SwapFormation, card->GetGameObject());
+            break;
+        }
+        case EquipMinionRogue: {
+            Listen(*wrapper);
+            HoldHandlers(ButtonOf(card));
+            LiftIntoStep(EquipMinionRogue, card->GetGameObject());
+            Platform::GameObject* board = references != nullptr ? FirstChild(references->CurrentFormationContainer.Get()) : nullptr;
+            HoldStill(board != nullptr ? board->GetComponent<UI::UIDragDropItemEnhanced>() : nullptr);
+            break;
+        }
+        case TapOnSupport:
+            Listen(*wrapper);
+            HoldStill(DragOf(card));
+            AddEventOnButton(ButtonOf(card));
+            LiftIntoStep(TapOnSupport, card->GetGameObject());
+            SetObjectToBeReparented(EquipMinionHealer, card->GetGameObject());
+            break;
+        case MergeFirstMinion:
+        case MergeSecondMinion:
+            Listen(*wrapper);
+            HoldHandlers(ButtonOf(card), true);
+            LiftIntoStep(step, card->GetGameObject());
+            break;
+        default: break;
+    }
+}
+
+void Script::HaveTheEquipForStep() {
+    switch (_tutorialStep) {
+        case SwapFormation: StartCoroutine(CheckFormationDrag()); break;
+        case EquipMinionRogue: StartCoroutine(CheckForItemDrag()); break;
+        case MergeFirstMinion:
+        case MergeSecondMinion: {
+            // The editor calls it after a merge; it stands on the script only through a weak handle.
+            const Platform::ObjectRef<Script> self(this);
+            Multiplayer::InventoryPanelMediator::OnMerge = [self] {
+                if (Script* script = self.Get()) script->CheckNextStep();
+            };
+            _mergeHooked = true;
+            break;
+        }
+        case EquipMinionHealer: StartCoroutine(CheckForNumberOfEquippedMinions()); break;
+        default: break;
+    }
+}
+
+Platform::Task Script::CheckFormationDrag() {
+    while (MinionsEquipped() > 0) co_yield nullptr;
+    OnExitStep();
+}
+
+Platform::Task Script::CheckForItemDrag() {
+    while (MinionsEquipped() < 1) co_yield nullptr;
+    OnExitStep();
+}
+
+Platform::Task Script::CheckForNumberOfEquippedMinions() {
+    while (MinionsEquipped() < 2) co_yield nullptr;
+    OnExitStep();
+}
+
+void Script::OnExitStep() {
+    if (Finished()) return;
+    MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
+    const int step = _tutorialStep;
+    switch (step) {
+        case OpenChest:
+            for (Platform::UI::Widget* arrow : {ChestCollectArrow.Get(), CollectRewardArrow.Get()}) {
+                if (arrow == nullptr) continue;
+                HideSupportingWidget(arrow);
+                arrow->GetGameObject()->SetActive(false);
+            }
+            CustomShowStep(OnInventoryButtonStep);
+            return;
+        case OnInventoryButtonStep: CustomShowStep(ShowNewHealerMinion); return;
+        case SwapFormation:
+        case EquipMinionRogue:
+        case MergeFirstMinion:
+        case MergeSecondMinion:
+            if (RematchItemWrapper* wrapper = WrapperOfStep(step)) StopListening(*wrapper);
+            if (step == MergeSecondMinion && _mergeHooked) {
+                Multiplayer::InventoryPanelMediator::OnMerge = nullptr;
+                _mergeHooked = false;
+            }
+            CustomShowStep(step + 1);
+            return;
+        case TapOnSupport:
+            RemoveEventOnButton(ButtonOf(_minionToUpgrade.ItemRenderer.Get()));
+            HoldHandlers(ButtonOf(_minionToUpgrade.ItemRenderer.Get()));
+            CustomShowStep(MergeFirstMinion);
+            return;
+        case EquipMinionHealer:
+            StopListening(_minionToUpgrade);
+            CustomShowStep(OnBackButtonStep);
+            return;
+        case OnBackButtonStep:
+            if (references != nullptr) RemoveEventOnButton(references->BackButton.Get());
+            CustomShowStep(OnFightButtonWinStep);
+            return;
+        case OnFightButtonWinStep:
+            if (references != nullptr) RemoveEventOnButton(references->QuickPlayButton.Get());
+            ReturnLiftedObjects();
+            HideCurrentStep();
+            TutorialUtil::SetDisableGenericObjectAndReparent(GenericArrow.Get(), _genericArrowOldParent.Get(), Platform::Vector3(0.0f, 0.0f, 0.0f));
+            ListenToStates();
+            Multiplayer::MultiplayerGameplayUtil::PlayGame(Multiplayer::GameType::TUTORIAL_QUICKPLAY);
+            return;
+        default: CustomShowStep(step + 1); return;
+    }
+}
+
+void Script::OnEnterState(CVUIPanelType state) {
+    if (state == CVUIPanelType::Multiplayer_InventoryState && _tutorialStep == OnInventoryButtonStep) {
+        StopListeningToStates();
+        if (MultiplayerInterfacePartOneTutorialReferences* references = _references.Get()) {
+            Hide(references->SellingContainer.Get());
+            Hide(references->CompareItemContainer.Get());
+        }
+        TakeEditorCards();
+        OnExitStep();
+        return;
+    }
+    if (state == CVUIPanelType::Multiplayer_DefaultState) {
+        _referencesFirstFight = Platform::Object::FindObjectOfType<MultiplayerFirstFightTutorialReferences>();
+        MultiplayerFirstFightTutorialReferences* fight = _referencesFirstFight.Get();
+        if (fight == nullptr) return;
+        if (UI::UIButtonEnhanced* back = fight->BackButton.Get()) back->DisableBehaviour(false, {});
+        if (UI::UIButtonEnhanced* play = fight->ChooseFightButton.Get()) {
+            TutorialUtil::SetGenericArrowToTarget(GenericArrow.Get(), play->GetGameObject(), Platform::Vector3(0.0f, 200.0f, 0.0f),
+                                                  Platform::Vector3(0.0f, 225.0f, 0.0f), 0.0f);
+        }
+        return;
+    }
+    if (state == CVUIPanelType::Multiplayer_HomeState && _tutorialStep == OnFightButtonWinStep) {
+        StopListeningToStates();
+        CustomShowStep(OnFightButtonWinStep + 1);
+    }
+}
+
+void Script::TakeEditorCards() {
+    MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
+    if (references == nullptr) return;
+    // What the editor has drawn by now; a card it draws later is looked for again at its step.
+    _minionToUpgrade = Wrap(CardOf(references, ClassType::MINION, 1));
+    _secondMinionToMerge = Wrap(CardOf(references, ClassType::MINION, 2));
+    for (const RematchItemWrapper* shown : {&_minionToUpgrade, &_secondMinionToMerge}) {
+        if (ItemRenderer* card = shown->ItemRenderer.Get()) SetObjectToBeReparented(ShowNewHealerMinion, card->GetGameObject());
+    }
+    if (Platform::GameObject* board = references->CurrentFormationContainer.Get()) {
+        _formationEquipped = Wrap(board->GetComponentInChildren<ItemRenderer>(true));
+    }
+    if (Platform::GameObject* party = references->Party.Get()) {
+        for (ItemRenderer* slot : party->GetComponentsInChildren<ItemRenderer>(true)) {
+            // A slot past the configured cells is content the tutorial does not know: left alone.
+            if (slot->ListIndex >= 0 && static_cast<std::size_t>(slot->ListIndex) < _minionFormationSlots.size()) {
+                _minionFormationSlots[static_cast<std::size_t>(slot->ListIndex)] = Wrap(slot);
+            }
+        }
+    }
+    if (ItemRenderer* formation = CardOf(references, ClassType::FORMATION, 1)) SetObjectToBeReparented(SwapFormation, formation->GetGameObject());
+}
+
+void Script::LockEquipSlots() {
+    for (const SlotKind& kind : _cacheSlots) {
+        ItemRenderer* renderer = kind.Renderer.Get();
+        if (renderer == nullptr) continue;
+        if (renderer->HasItem()) {
+            Multiplayer::InventoryItem item = renderer->Item();
+            item.Type = ClassType::FORMATION;
+            renderer->SetItem(item);
+        }
+        renderer->PointerType = ClassType::FORMATION;
+    }
+}
+
+void Script::UnlockEquipSlots() {
+    for (const SlotKind& kind : _cacheSlots) {
+        ItemRenderer* renderer = kind.Renderer.Get();
+        if (renderer == nullptr) continue;
+        if (renderer->HasItem()) {
+            Multiplayer::InventoryItem item = renderer->Item();
+            item.Type = kind.ItemType;
+            renderer->SetItem(item);
+        }
+        renderer->PointerType = kind.PointerType;
+    }
+    _cacheSlots.clear();
+}
+
+void Script::Listen(RematchItemWrapper& wrapper) {
+    Multiplayer::ItemRendererDragSpot* spot = wrapper.ItemDragSpot.Get();
+    if (spot == nullptr) return;
+    if (!spot->OnDragStart.IsRegisterd(DragStartEvent(this, &Script::Handle_DragStart))) spot->OnDragStart.Register(DragStartEvent(this, &Script::Handle_DragStart));
+    if (!spot->OnDragEnd.IsRegisterd(DragEndEvent(this, &Script::Handle_DragEnd))) spot->OnDragEnd.Register(DragEndEvent(this, &Script::Handle_DragEnd));
+    if (std::none_of(_listenedSpots.begin(), _listenedSpots.end(), [spot](const auto& ref) { return ref.Get() == spot; })) _listenedSpots.emplace_back(spot);
+}
+
+void Script::StopListening(RematchItemWrapper& wrapper) {
+    Multiplayer::ItemRendererDragSpot* spot = wrapper.ItemDragSpot.Get();
+    if (spot == nullptr) return;
+    spot->OnDragStart.Unregister(DragStartEvent(this, &Script::Handle_DragStart));
+    spot->OnDragEnd.Unregister(DragEndEvent(this, &Script::Handle_DragEnd));
+    std::erase_if(_listenedSpots, [spot](const auto& ref) { return ref.Get() == nullptr || ref.Get() == spot; });
+}
+
+void Script::Handle_DragStart(ItemRenderer* dragged) {
+    if (dragged != nullptr) {
+        if (auto* widget = dragged->GetGameObject()->GetComponent<Platform::UI::Widget>()) widget->SetAlpha(DraggedAlpha);
+    }
+    if (MultiplayerInterfacePartOneTutorialReferences* references = _references.Get()) {
+        if (Platform::UI::Sprite* marker = references->SelectedMarker.Get()) Hide(marker->GetGameObject());
+    }
+}
+
+void Script::Handle_DragEnd(ItemRenderer* dragged, UI::UIDragDropItemEnhanced*, Platform::GameObject*) {
+    if (dragged == nullptr) return;
+    if (auto* widget = dragged->GetGameObject()->GetComponent<Platform::UI::Widget>()) widget->SetAlpha(1.0f);
+}
+
+void Script::AddEventOnButton(UI::UIButtonEnhanced* button) {
+    if (button == nullptr) return;
+    const int step = _tutorialStep;
+    const Platform::ObjectRef<Script> self(this);
+    const int id = button->onClick.Subscribe([self, step] {
+        Script* script = self.Get();
+        // A press of an earlier step's control, or a second press, moves nothing.
+        if (script != nullptr && script->_tutorialStep == step) script->OnExitStep();
+    });
+    _hooks.push_back(Hook{button, id});
+}
+
+void Script::RemoveEventOnButton(UI::UIButtonEnhanced* button) {
+    std::erase_if(_hooks, [button](const Hook& hook) {
+        UI::UIButtonEnhanced* hooked = hook.Button.Get();
+        if (hooked == nullptr) return true;
+        if (button != nullptr && hooked != button) return false;
+        hooked->onClick.Unsubscribe(hook.Id);
+        return true;
+    });
+}
+
+void Script::HoldHandlers(UI::UIButtonEnhanced* button, bool firstOnly) {
+    if (button == nullptr) return;
+    std::vector<ButtonEvent::Entry> taken = button->onClick.TakeAll();
+    std::vector<ButtonEvent::Entry> own;
+    std::vector<ButtonEvent::Entry> keep;
+    for (auto& entry : taken) {
+        const bool ours = std::any_of(_hooks.begin(), _hooks.end(), [&](const Hook& hook) { return hook.Id == entry.id && hook.Button.Get() == button; });
+        if (ours || (firstOnly && !own.empty())) {
+            keep.push_back(std::move(entry));
+        } else {
+            own.push_back(std::move(entry));
+        }
+    }
+    button->onClick.Restore(std::move(keep));
+    if (own.empty()) return;
+    for (Held& held : _held) {
+        if (held.Button.Get() == button) {
+            for (auto& entry : own) held.Handlers.push_back(std::move(entry));
+            return;
+        }
+    }
+    _held.push_back(Held{button, std::move(own)});
+}
+
+void Script::HoldStill(UI::UIDragDropItemEnhanced* drag) {
+    if (drag == nullptr || !drag->Interactable) return;
+    drag->Interactable = false;
+    _heldStill.emplace_back(drag);
+}
+
+void Script::Release(UI::UIDragDropItemEnhanced* drag) {
+    if (drag == nullptr) return;
+    const auto held = std::find_if(_heldStill.begin(), _heldStill.end(), [drag](const auto& ref) { return ref.Get() == drag; });
+    if (held == _heldStill.end()) return;
+    drag->Interactable = true;
+    _heldStill.erase(held);
+}
+
+void Script::SwitchOff(Platform::Component* component) {
+    if (component == nullptr || !component->Enabled()) return;
+    component->SetEnabled(false);
+    _switched.push_back(Switched{component, nullptr});
+}
+
+void Script::Hide(Platform::GameObject* object) {
+    if (object == nullptr || !object->ActiveSelf()) return;
+    object->SetActive(false);
+    _switched.push_back(Switched{nullptr, object});
+}
+
+void Script::ChestAnimation(float delay) {
+    UI::UIButtonEnhanced* button = ChestButton.Get();
+    Platform::UI::Texture* texture = ChestTexture.Get();
+    if (button == nullptr || texture == nullptr) {
+        if (Platform::UI::Widget* arrow = ChestCollectArrow.Get()) ShowSupportingWidget(arrow);
+        return;
+    }
+    button->GetGameObject()->GetTransform().SetLocalScale(Platform::Vector3(0.0f, 0.0f, 0.0f));
+    Platform::Transform& picture = texture->GetGameObject()->GetTransform();
+    const float height = picture.LocalPosition().y;
+    Platform::Vector3 up = picture.LocalPosition();
+    up.y += 1000.0f;
+    picture.SetLocalPosition(up);
+    using Platform::Tweening::TransformTweens;
+    const Platform::ObjectRef<Script> self(this);
+    _chestTweens.push_back(TransformTweens::LocalMoveY(&picture, height, 0.75f)
+                               .SetEase(Platform::Tweening::Ease::OutBounce)
+                               .SetDelay(delay)
+                               .SetLink(texture->GetGameObject())
+                               .OnComplete([self] {
+                                   Script* script = self.Get();
+                                   UI::UIButtonEnhanced* chest = script != nullptr ? script->ChestButton.Get() : nullptr;
+                                   if (chest == nullptr) return;
+                                   script->_chestTweens.push_back(
+                                       TransformTweens::Scale(&chest->GetGameObject()->GetTransform(), 1.4f, 0.1f)
+                                           .SetDelay(0.05f)
+                                           .SetLink(chest->GetGameObject())
+                                           .OnComplete([self] {
+                                               Script* s = self.Get();
+                                               UI::UIButtonEnhanced* c = s != nullptr ? s->ChestButton.Get() : nullptr;
+                                               if (c == nullptr) return;
+                                               s->_chestTweens.push_back(TransformTweens::Scale(&c->GetGameObject()->GetTransform(), 1.0f, 0.2f)
+                                                                             .SetLink(c->GetGameObject())
+                                                                             .OnComplete([self] {
+                                                                                 Script* t = self.Get();
+                                                                                 if (t == nullptr) return;
+                                                                                 if (Platform::UI::Widget* arrow = t->ChestCollectArrow.Get()) t->ShowSupportingWidget(arrow);
+                                                                             }));
+                                           }));
+                               }));
+}
+
+void Script::OnCollectChest() {
+    // One chest: a second tap while it is asked for or shown asks nothing.
+    if (_chestAsked || _tutorialStep != OpenChest) return;
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    const Players::Player* player = ThePlayer();
+    if (service == nullptr || player == nullptr) {
+        Platform::Debug::LogError("MultiplayerLoseAndRematchTutorialScript: no player to ask the tutorial's chest for");
+        return;
+    }
+    _chestAsked = true;
+    if (App::LoaderHandler* loader = App::LoaderHandler::Instance()) loader->Show();
+    if (Platform::UI::Widget* arrow = ChestCollectArrow.Get()) HideSupportingWidget(arrow);
+    service->MultiplayerTutorialChest(player->Id, Tutorial::RematchFight,
+                                      {this, [this](const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) { ChestArrived(content); }},
+                                      nullptr);
+}
+
+void Script::ChestArrived(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
+    if (App::LoaderHandler* loader = App::LoaderHandler::Instance()) loader->Hide();
+    if (content == nullptr) {
+        Platform::Debug::LogError("MultiplayerLoseAndRematchTutorialScript: the tutorial's chest came empty");
+        return;
+    }
+    if (Players::IMultiplayerRewards* rewards = Players::IMultiplayerRewards::Current) rewards->AddNewContent(*content);
+    HideCurrentStep();
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    const Multiplayer::IMultiplayerShopServices* services = Multiplayer::IMultiplayerShopServices::Current;
+    if (popups == nullptr || services == nullptr) {
+        OpenRewards(content);
+        return;
+    }
+    const Platform::ObjectRef<Script> self(this);
+    popups->OpenMultiplayerChestOpeningPopup(
+        [self, content](bool, UI::GenericConfirmationPopup* popup) {
+            if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
+            if (Script* script = self.Get()) script->OpenRewards(content);
+        },
+        services->ChestOpening(content, std::string(ChestModelName)));
+}
+
+void Script::OpenRewards(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    if (popups == nullptr) {
+        OnExitStep();
+        return;
+    }
+    const Platform::ObjectRef<Script> self(this);
+    popups->OpenMultiplayerRewardsPopup(
+        nullptr,
+        UI::PopupFill::For<Multiplayer::GUI::Panels::MultiplayerRewardPopup>(
+            [content](Multiplayer::GUI::Panels::MultiplayerRewardPopup& shown) { shown.Setup(content); }),
+        {}, [self](UI::GenericConfirmationPopup*) {
+            Script* script = self.Get();
+            UI::PopupHandler* handler = UI::PopupHandler::Instance();
+            if (script == nullptr || handler == nullptr || script->_listeningToPopups) return;
+            handler->OnPopupClosed.Register(PopupEvent(script, &Script::PopupClosed));
+            script->_popups = handler;
+            script->_listeningToPopups = true;
+            if (Platform::UI::Widget* arrow = script->CollectRewardArrow.Get()) script->ShowSupportingWidget(arrow);
+        });
+}
+
+void Script::PopupClosed(UI::GenericConfirmationPopup*, UI::GenericConfirmationPopup*) {
+    if (UI::PopupHandler* handler = _popups.Get(); handler != nullptr && _listeningToPopups) {
+        handler->OnPopupClosed.Unregister(PopupEvent(this, &Script::PopupClosed));
+    }
+    _listeningToPopups = false;
+    _popups.Reset();
+    if (_tutorialStep == OpenChest) OnExitStep();
+}
+
+void Script::ListenToStates() {
+    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+    if (machine == nullptr || _listeningToStates) return;
+    machine->OnEnterStateEnd.Register(StateEvent(this, &Script::OnEnterState));
+    _machine = machine;
+    _listeningToStates = true;
+}
+
+void Script::StopListeningToStates() {
+    if (UI::CVUIStateMachine* machine = _machine.Get(); machine != nullptr && _listeningToStates) {
+        machine->OnEnterStateEnd.Unregister(StateEvent(this, &Script::OnEnterState));
+    }
+    _listeningToStates = false;
+    _machine.Reset();
+}
+
+void Script::StopListening() {
+    StopListeningToStates();
+    if (UI::PopupHandler* handler = _popups.Get(); handler != nullptr && _listeningToPopups) {
+        handler->OnPopupClosed.Unregister(PopupEvent(this, &Script::PopupClosed));
+    }
+    _listeningToPopups = false;
+    _popups.Reset();
+    for (const auto& ref : _listenedSpots) {
+        if (Multiplayer::ItemRendererDragSpot* spot = ref.Get()) {
+            spot->OnDragStart.Unregister(DragStartEvent(this, &Script::Handle_DragStart));
+            spot->OnDragEnd.Unregister(DragEndEvent(this, &Script::Handle_DragEnd));
+        }
+    }
+    _listenedSpots.clear();
+    if (_mergeHooked) Multiplayer::InventoryPanelMediator::OnMerge = nullptr;
+    _mergeHooked = false;
+}
+
+void Script::OnDestroy() {
+    ReleaseBlocker();
+    StopListening();
+    RemoveEventOnButton(nullptr);
+    for (Held& held : _held) {
+        if (UI::UIButtonEnhanced* button = held.Button.Get()) button->onClick.Restore(std::move(held.Handlers));
+    }
+    _held.clear();
+    for (const auto& ref : _heldStill) {
+        if (UI::UIDragDropItemEnhanced* drag = ref.Get()) drag->Interactable = true;
+    }
+    _heldStill.clear();
+    UnlockEquipSlots();
+    for (const Switched& s : _switched) {
+        if (Platform::Component* component = s.Component.Get()) component->SetEnabled(true);
+        if (Platform::GameObject* object = s.Object.Get()) object->SetActive(true);
+    }
+    _switched.clear();
+    _minionFormationSlots.clear();
+    for (Platform::Tweening::TweenHandle& tween : _chestTweens) {
+        if (tween.IsActive()) tween.Kill();
+    }
+    _chestTweens.clear();
+    InterfaceTutorialScript::OnDestroy();
+    if (!_finished || !PlayAnotherTutorial) return;
+    // The manager is free again: the current scene's entry chooses the next tutorial at once.
+    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+    const UI::CVUIState* current = UI::CVUIStateMachine::CurrentSceneState();
+    if (machine != nullptr && current != nullptr) machine->OnEnterStateStart.Call(current->Type);
+}
+
+void Script::FinishTutorial() {
+    StopListening();
+    if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    const Players::Player* player = ThePlayer();
+    if (service == nullptr || player == nullptr) {
+        Platform::Debug::LogError("MultiplayerLoseAndRematchTutorialScript: no player to record the rematch tutorial for");
+        FinishCurrentTutorial();
+        return;
+    }
+    const Platform::ObjectRef<Script> self(this);
+    service->FinishMultiplayerTutorial(player->Id, Tutorial::RematchFight, [self] {
+        TutorialManager::RecordPlayed(Tutorial::RematchFight);
+        Script* script = self.Get();
+        if (script == nullptr) return;
+        script->_finished = true;
+        script->FinishCurrentTutorial();
+    }, nullptr);
+}
+
+void Script::RemapReferences(const Platform::CloneMap& map) {
+    InterfaceTutorialScript::RemapReferences(map);
+    ChestTexture = map.Map(ChestTexture);
+    ChestButton = map.Map(ChestButton);
+    ChestCollectArrow = map.Map(ChestCollectArrow);
+    CollectRewardArrow = map.Map(CollectRewardArrow);
+    RightCenterAnchor = map.Map(RightCenterAnchor);
+    GenericArrow = map.Map(GenericArrow);
+}
+
+}  // namespace Corvane::Tutorials

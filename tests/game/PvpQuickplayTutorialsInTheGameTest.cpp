@@ -1,0 +1,346 @@
+// The mode lair's tutorials after the interface tutorial, on what the game installs and ships: the
+// shipped mode lair entered against the development server, with the state machine the boot makes,
+// has the tutorial manager start the quick-play lose tutorial from its shipped template for a player
+// whose played list holds `Interface` (its match lost as authored, its finish recorded on the server),
+// and the rematch tutorial once `LoseFight` is played; a normal quick-play match of a player past the
+// championship's tutorial starts the skip tutorial over the arena's choice screen, which records
+// itself and gives the skip button its own action back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/PlayerHandlerLoader.h"
+#include "app/assets/AssetBundleUtil.h"
+#include "app/assets/CVAssetManager.h"
+#include "game/ArenaScene.h"
+#include "game/BattleOutcome.h"
+#include "game/GameScenes.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "net/records/pvp/Tutorial.h"
+#include "platform/engine/GameObject.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
+#include "platform/ui/TouchDriver.h"
+#include "player/handler/IMultiplayerRewards.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "platform/engine/SceneManager.h"
+#include "pvp/match/GameType.h"
+#include "pvp/match/LeagueUtil.h"
+#include "pvp/match/MultiplayerPool.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
+#include "pvp/match/MultiplayerGameplayUtil.h"
+#include "pvp/team/inventory/ItemRenderer.h"
+#include "pvp/ui/MultiplayerHomePanel.h"
+#include "pvp/ui/MultiplayerRewardPopup.h"
+#include "screens/map/chests/OpenChestPopup.h"
+#include "platform/ui/Widget.h"
+#include "support/ArenaTeams.h"
+#include "support/ContentBundles.h"
+#include "support/DevServerClient.h"
+#include "support/DevServerSession.h"
+#include "support/ShippedLairFixture.h"
+#include "tutorial/engine/TutorialManager.h"
+#include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
+#include "tutorial/pvp/MultiplayerLoseAndRematchTutorialScript.h"
+#include "tutorial/pvp/MultiplayerQuickplayLoseTutorialScript.h"
+#include "tutorial/pvp/MultiplayerQuickplaySkipTutorialScript.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUISceneState.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/PopupHandler.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace {
+
+using namespace Corvane;
+using Tutorials::MultiplayerLoseAndRematchTutorialScript;
+using Tutorials::MultiplayerQuickplayLoseTutorialScript;
+using Tutorials::MultiplayerQuickplaySkipTutorialScript;
+using Tutorials::TutorialManager;
+using UI::CVUIPanelType;
+using UI::CVUIState;
+using POCO::Multiplayer::Tutorial;
+namespace Records = POCO::Multiplayer;
+
+constexpr const char* Device = "pvp-quickplay-tutorials";
+
+class PvpQuickplayTutorialsInTheGameTest : public TestSupport::ShippedLairFixture {
+protected:
+    void SetUp() override {
+        ShippedLairFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // What the boot keeps across scenes: the player's handler and the configuration holder.
+        Platform::Object::DontDestroyOnLoad(handler->GetGameObject());
+        Platform::Object::DontDestroyOnLoad(holder->GetGameObject());
+        ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
+        ASSERT_TRUE(session.Start()) << session.server.Problem();
+        // The boot's state machine, kept across scenes as the boot keeps it, standing in the lair's
+        // scene state: the mode's lair is entered through its transition.
+        const Platform::SceneTemplate* layout = Game::GameScenes::Template("boot/UIStateMachine");
+        ASSERT_NE(layout, nullptr);
+        Platform::GameObject* machineObject = layout->Instantiate();
+        Platform::Object::DontDestroyOnLoad(machineObject);
+        machine = machineObject->GetComponent<UI::CVUIStateMachine>();
+        ASSERT_NE(machine, nullptr);
+        ASSERT_EQ(UI::CVUIStateMachine::Instance(), machine);
+        Platform::GameObject* lair = Platform::GameObject::Find("Lair");
+        ASSERT_NE(lair, nullptr);
+        machine->CurrentState = lair->GetComponent<UI::CVUISceneState>();
+        Game::GameScenes::Register();
+    }
+    void TearDown() override {
+        // Out of the arena first, as the game leaves it (the battle's set-up goes with its scene); then
+        // what the match left for the run.
+        Platform::SceneManager::RegisterSceneBuilder("Empty", [](Platform::Scene&) {});
+        EXPECT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+        Game::ArenaScene::Match.reset();
+        Game::BattleOutcome::Reset();
+        Multiplayer::MultiplayerGameplayManager::CurrentOpponent.reset();
+        Multiplayer::MultiplayerGameplayManager::NextOpponent.reset();
+        Multiplayer::MultiplayerGameplayManager::QuickPlayOpponents.clear();
+        Multiplayer::MultiplayerGameplayManager::LastQuickplayResult.reset();
+        Multiplayer::MultiplayerGameplayManager::CurrentGameType = previousGameType;
+        Multiplayer::LeagueUtil::ChestWon.reset();
+        Multiplayer::MultiplayerPool::Release();
+        session.Stop();
+        ShippedLairFixture::TearDown();
+        // The arena's bundles the match opened are the run's asset manager's: a later test starts afresh.
+        Corvane::Assets::CVAssetManager::Release();
+    }
+
+    // The player, stored on the server with the mode tutorials `playedBefore` and the party the
+    // interface tutorial left (one minion on the equipped formation), loaded into the game.
+    void LoadThePlayer(std::vector<Tutorial> playedBefore) {
+        const std::string id = client.Create(Device, "Tutee");
+        ASSERT_FALSE(id.empty());
+        auto stored = client.Load(Device);
+        ASSERT_TRUE(stored);
+        auto mode = TestSupport::ArenaTeam({{1, 101}}, {0}, 1);
+        mode->League = 1;
+        mode->Tutorials.emplace(std::move(playedBefore));
+        stored->MultiplayerData = mode;
+        ASSERT_EQ(session.server.StorePlayer(*stored), 200);
+        handler->Player->Id = id;
+        handler->Player->MultiplayerData = mode;
+        ASSERT_NE(Players::IMultiplayerRewards::Current, nullptr);
+        handler->Player->MultiplayerInventory = Players::IMultiplayerRewards::Current->GetMultiplayerMinions(mode);
+        ASSERT_NE(App::PlayerHandlerLoader::AddPlayerServices, nullptr);
+        App::PlayerHandlerLoader::AddPlayerServices(*handler);
+        handler->OnPlayerLoaded.Call();
+        handler->StartCoroutine(Corvane::Assets::AssetBundleUtil::Init());
+        ASSERT_TRUE(session.RunUntil([] { return Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
+    }
+    // The mode's lair built as its scene state loads it, until its home has opened.
+    void EnterTheModesLair() {
+        machine->OpenState(CVUIPanelType::Multiplayer_LairSceneState);
+        ASSERT_TRUE(session.RunUntil([this] {
+            const CVUIState* current = CVUIState::CurrentState();
+            return machine->CurrentState && machine->CurrentState->State == CVUIPanelType::Multiplayer_LairSceneState && current != nullptr &&
+                   current->Type == CVUIPanelType::Multiplayer_HomeState && !current->HasRunningTasks();
+        }, 900)) << "the mode's lair opens on its home";
+    }
+    // The running tutorial's script of that class once its first step shows.
+    template <class Script>
+    Script* Started(int frames = 600) {
+        Script* script = nullptr;
+        session.RunUntil([&script] {
+            script = Platform::Object::FindObjectOfType<Script>();
+            return script != nullptr && script->GetCurrentStep() >= 0;
+        }, frames);
+        return script;
+    }
+    // As a finger on the running step's next button once it shows and takes presses; true once the
+    // tutorial moved past the step.
+    bool PressNext(Tutorials::InterfaceTutorialScript& script) {
+        const int step = script.GetCurrentStep();
+        Platform::GameObject* next = script.NextButton.Get();
+        if (next == nullptr) return false;
+        if (!session.RunUntil([&] { return next->ActiveInHierarchy() && !script.NextStepCooldownRunning(); }, 300)) return false;
+        session.RunUntil([] { return false; }, 12);
+        Platform::UI::TouchDriver::Tap(next);
+        return session.RunUntil([&] { return script.GetCurrentStep() != step; }, 120);
+    }
+    std::string Where() const {
+        const CVUIState* current = CVUIState::CurrentState();
+        std::string where = "; scene state " + std::to_string(machine->CurrentState ? static_cast<int>(machine->CurrentState->State) : -1) + ", state " +
+                            std::to_string(current != nullptr ? static_cast<int>(current->Type) : -1) + (machine->IsAnimating() ? ", animating" : "");
+        for (const auto& e : Platform::LogSink::Entries()) {
+            if (e.Level != Platform::LogLevel::Log) where += "\n  " + e.Message;
+        }
+        return where;
+    }
+    // The popup of that class once it is up and done opening.
+    template <class P>
+    static P* Shown() {
+        UI::PopupHandler* popups = UI::PopupHandler::Instance();
+        if (popups == nullptr || popups->IsAnimating()) return nullptr;
+        return dynamic_cast<P*>(popups->CurrentPopup());
+    }
+    bool RecordedOnTheServer(Tutorial tutorial) {
+        const auto stored = client.Load(Device);
+        const auto* mode = stored ? stored->MultiplayerData.get() : nullptr;
+        return mode != nullptr && mode->Tutorials && std::find(mode->Tutorials->begin(), mode->Tutorials->end(), tutorial) != mode->Tutorials->end();
+    }
+
+    TestSupport::DevServerSession session;
+    TestSupport::DevServerClient client{session.server};
+    UI::CVUIStateMachine* machine = nullptr;
+    const Multiplayer::GameType previousGameType = Multiplayer::MultiplayerGameplayManager::CurrentGameType;
+};
+
+// The tutorial's match in the arena: the tutorial chests asset's strong party beats the interface
+// tutorial's single minion, and the lose tutorial reads on to its finish on the development server.
+TEST_F(PvpQuickplayTutorialsInTheGameTest, TheLoseTutorialsMatchIsLostAsAuthoredAndItsFinishRecordsLoseFightOnTheServer) {
+    LoadThePlayer({Tutorial::Initial, Tutorial::Interface});
+    ASSERT_FALSE(HasFatalFailure());
+    EnterTheModesLair();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* script = Started<MultiplayerQuickplayLoseTutorialScript>();
+    ASSERT_NE(script, nullptr);
+    const Platform::ObjectRef<MultiplayerQuickplayLoseTutorialScript> running(script);
+    ASSERT_TRUE(PressNext(*script));
+    UI::UIButtonEnhanced* fight = script->HomePanel()->QuickplayFightButton.Get();
+    ASSERT_TRUE(session.RunUntil([script, fight] {
+        return !script->NextStepCooldownRunning() && fight->GetGameObject()->GetTransform().Parent() == &script->HighlightPanel->GetTransform();
+    }, 300));
+    session.RunUntil([] { return false; }, 12);
+    Game::BattleOutcome::Reset();
+    Platform::UI::TouchDriver::Tap(fight->GetGameObject());
+    // The arena's choice screen, its fight button under the tutorial's arrow.
+    Tutorials::MultiplayerFirstFightTutorialReferences* arena = nullptr;
+    ASSERT_TRUE(session.RunUntil([this, &arena] {
+        const CVUIState* current = CVUIState::CurrentState();
+        arena = Platform::Object::FindObjectOfType<Tutorials::MultiplayerFirstFightTutorialReferences>();
+        return machine->CurrentState && machine->CurrentState->State == CVUIPanelType::Multiplayer_GameplaySceneState && current != nullptr &&
+               current->Type == CVUIPanelType::Multiplayer_ChooseTeamState && !current->HasRunningTasks() && !machine->IsAnimating() && arena != nullptr;
+    }, 3000)) << "the tutorial's match opens the arena's choice screen" << Where();
+    ASSERT_NE(running.Get(), nullptr) << "the tutorial lives through the match's scene";
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::CurrentGameType, Multiplayer::GameType::TUTORIAL_QUICKPLAY);
+    ASSERT_NE(arena->ChooseFightButton.Get(), nullptr);
+    session.RunUntil([] { return false; }, 30);
+    Platform::UI::TouchDriver::Tap(arena->ChooseFightButton->GetGameObject());
+    ASSERT_TRUE(session.RunUntil([] { return Game::BattleOutcome::Ended() != 0; }, 20000)) << "the battle is fought to its end" << Where();
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::Result(), std::optional<bool>(false)) << "lost, as the tutorial's opponent is authored";
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->GetCurrentStep() == running->ClickFightButtonStep + 1; }, 300))
+        << "the battle's end moves the tutorial on" << Where();
+    while (running.Get() != nullptr && !running->Finished()) {
+        ASSERT_TRUE(PressNext(*running.Get())) << "at step " << running->GetCurrentStep();
+    }
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() == nullptr; }, 600)) << "the finished tutorial goes" << Where();
+    EXPECT_TRUE(RecordedOnTheServer(Tutorial::LoseFight));
+    const auto& local = *handler->Player->MultiplayerData->Tutorials;
+    EXPECT_NE(std::find(local.begin(), local.end(), Tutorial::LoseFight), local.end());
+}
+
+// The rematch's chest from the development server, through the shipped opening and rewards popups,
+// the home's edit button into the team editor, whose entry moves the tutorial on, and the new
+// formation dragged onto the equipped one, which leaves no minion equipped.
+TEST_F(PvpQuickplayTutorialsInTheGameTest, AfterTheLostFightTheRematchTutorialsChestEditButtonAndFormationSwapAreTakenInTheShippedEditor) {
+    LoadThePlayer({Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight});
+    ASSERT_FALSE(HasFatalFailure());
+    EnterTheModesLair();
+    ASSERT_FALSE(HasFatalFailure());
+    using Rematch = MultiplayerLoseAndRematchTutorialScript;
+    auto* script = Started<Rematch>();
+    ASSERT_NE(script, nullptr) << "the shipped \"Multiplayer-Quickplay-Rematch-Tutorial.prefab\" runs";
+    EXPECT_EQ(TutorialManager::Current->MultiplayerCurrentTutorial, Tutorial::RematchFight);
+    ASSERT_NE(script->References(), nullptr) << "it finds the shipped lair's references";
+    EXPECT_EQ(script->GetCurrentStep(), Rematch::OpenChest) << "the lost fight's party of one: the chest first";
+    const Platform::ObjectRef<Rematch> running(script);
+    // The chest drops in and is tapped once it has landed.
+    UI::UIButtonEnhanced* chest = script->ChestButton.Get();
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(session.RunUntil([script] {
+        Platform::UI::Widget* arrow = script->ChestCollectArrow.Get();
+        return arrow != nullptr && arrow->GetGameObject()->ActiveInHierarchy();
+    }, 600)) << "the chest's arrow shows once it has landed" << Where();
+    Platform::UI::TouchDriver::Tap(chest->GetGameObject());
+    // The opening popup's next until the rewards list shows, then its collect button.
+    Multiplayer::GUI::Panels::MultiplayerRewardPopup* rewards = nullptr;
+    int frames = 0;
+    ASSERT_TRUE(session.RunUntil([&] {
+        rewards = Shown<Multiplayer::GUI::Panels::MultiplayerRewardPopup>();
+        if (rewards != nullptr) return true;
+        auto* opening = Shown<GUI::Panels::OpenChestPopup>();
+        UI::UIButtonEnhanced* next = opening != nullptr ? opening->NextButtonBehaviour.Get() : nullptr;
+        if (++frames >= 15 && next != nullptr && Platform::UI::TouchDriver::Tap(next->GetGameObject()).Reached) frames = 0;
+        return false;
+    }, 1800)) << "\"get_tutorial_chest\" answered, the chest opens into its rewards" << Where();
+    const auto* mode = handler->Player->MultiplayerData.get();
+    ASSERT_TRUE(mode->Minions);
+    EXPECT_EQ(mode->Minions->size(), 4u) << "the rematch's cage brings three minions beside the first";
+    ASSERT_TRUE(session.RunUntil([&rewards] {
+        Platform::GameObject* collect = rewards->CollectButton.Get();
+        return collect != nullptr && collect->ActiveInHierarchy();
+    }, 600));
+    session.RunUntil([] { return false; }, 12);
+    Platform::UI::TouchDriver::Tap(rewards->CollectButton.Get());
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->GetCurrentStep() == Rematch::OnInventoryButtonStep; }, 600))
+        << "the rewards' close moves it to the edit step" << Where();
+    // The lifted edit button opens the team editor.
+    UI::UIButtonEnhanced* edit = script->References()->TapToEdit.Get();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(session.RunUntil([script, edit] {
+        return !script->NextStepCooldownRunning() && edit->GetGameObject()->GetTransform().Parent() == &script->HighlightPanel->GetTransform();
+    }, 300)) << "the edit button is lifted above the dim";
+    session.RunUntil([] { return false; }, 12);
+    Platform::UI::TouchDriver::Tap(edit->GetGameObject());
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->GetCurrentStep() == Rematch::ShowNewHealerMinion; }, 900))
+        << "the editor's entry moves it on" << Where();
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::Multiplayer_InventoryState);
+    // The healer shown, the new formation dragged onto the equipped one.
+    ASSERT_TRUE(PressNext(*running.Get()));
+    ASSERT_EQ(running->GetCurrentStep(), Rematch::SwapFormation);
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->CardOfStep(Rematch::SwapFormation) != nullptr; }, 300))
+        << "the editor shows formation 1" << Where();
+    Platform::GameObject* board = script->References()->CurrentFormationContainer.Get();
+    ASSERT_NE(board, nullptr);
+    auto* equipped = board->GetComponentInChildren<Multiplayer::ItemRenderer>();
+    ASSERT_NE(equipped, nullptr);
+    session.RunUntil([] { return false; }, 30);
+    const auto dragged = Platform::UI::TouchDriver::Drag(running->CardOfStep(Rematch::SwapFormation)->GetGameObject(), equipped->GetGameObject());
+    EXPECT_TRUE(dragged.Reached);
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->GetCurrentStep() == Rematch::EquipMinionRogue; }, 600))
+        << "the swap leaves no minion equipped and moves it on" << Where();
+}
+
+TEST_F(PvpQuickplayTutorialsInTheGameTest, ANormalQuickPlayPastTheChampionshipsTutorialStartsTheSkipTutorialWhichRecordsItself) {
+    LoadThePlayer({Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight, Tutorial::RematchFight, Tutorial::WinStreak, Tutorial::Championship,
+                   Tutorial::FreeChest});
+    ASSERT_FALSE(HasFatalFailure());
+    EnterTheModesLair();
+    ASSERT_FALSE(HasFatalFailure());
+    session.RunUntil([] { return false; }, 30);
+    ASSERT_FALSE(TutorialManager::Current->Running()) << "no tutorial of the mode's lair is due";
+    auto* home = Platform::Object::FindObjectOfType<Multiplayer::MultiplayerHomePanel>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->QuickplayFightButton.Get(), nullptr);
+    Platform::UI::TouchDriver::Tap(home->QuickplayFightButton->GetGameObject());
+    auto* script = Started<MultiplayerQuickplaySkipTutorialScript>(3000);
+    ASSERT_NE(script, nullptr) << "the shipped \"Multiplayer-Quickplay-Skip-Tutorial.prefab\" runs" << Where();
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::CurrentGameType, Multiplayer::GameType::QUICK_PLAY);
+    const Platform::ObjectRef<MultiplayerQuickplaySkipTutorialScript> running(script);
+    auto* arena = Platform::Object::FindObjectOfType<Tutorials::MultiplayerFirstFightTutorialReferences>();
+    ASSERT_NE(arena, nullptr);
+    UI::UIButtonEnhanced* skip = arena->ChooseSkipButton.Get();
+    ASSERT_NE(skip, nullptr);
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && !running->NextStepCooldownRunning(); }, 300));
+    EXPECT_EQ(skip->onClick.Count(), 0u) << "from its step on, the presented skip button does nothing";
+    while (running.Get() != nullptr && !running->Finished()) {
+        ASSERT_TRUE(PressNext(*running.Get())) << "at step " << running->GetCurrentStep() << Where();
+    }
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() == nullptr; }, 600)) << "the finished tutorial goes" << Where();
+    EXPECT_TRUE(RecordedOnTheServer(Tutorial::QuickplaySkip));
+    // The choice screen's one press of its own is back: one delegate, not two.
+    EXPECT_EQ(skip->onClick.Count(), 1u);
+}
+
+}  // namespace
