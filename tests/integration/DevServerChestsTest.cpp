@@ -302,7 +302,7 @@ TEST_F(DevServerChestsTest, EachModeTutorialIsRecordedOnceAndOnlyTwoGiveAChestOn
 }
 
 // The interface tutorial has the player equip a formation from its chest, the rematch swap to a second
-// one: each chest brings one, open to every archetype, stored with the player's formations.
+// one: each chest brings one, a cell for each of four archetypes, stored with the player's formations.
 TEST_F(DevServerChestsTest, EachTutorialChestBringsAFormationOfItsOwn) {
     using POCO::Multiplayer::Tutorial;
     const auto send = [&](Tutorial tutorial) {
