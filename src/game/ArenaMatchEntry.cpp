@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/camera/Camera.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
@@ -164,6 +166,13 @@ void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& roo
     screen->OpponentUI = LineUp(*choose, "ChooseOpponents");
     screen->ModelPoolParent = &Platform::GameObject::Create("ChooseModels")->GetTransform();
     screen->MinionRendererTemplate = MinionCard(*choose);
+    // The models' own camera, drawing only their layer; it waits below the interface until the
+    // screen has opened.
+    Platform::GameObject* modelCamera = Child(*choose, "Camera3D");
+    auto* camera3D = modelCamera->AddComponent<Platform::Camera>();
+    camera3D->cullingMask = Platform::LayerMask::GetMask({"3DUI"});
+    camera3D->depth = -1;
+    screen->Camera3D = camera3D;
     Platform::GameObject* slots = Child(*choose, "ChooseSlots");
     auto* party = slots->AddComponent<Multiplayer::PartyGrid>();
     party->SelectPartyGrid = &slots->GetTransform();

@@ -21,7 +21,9 @@
 #include "net/records/shop/BuyCoinsResult.h"
 #include "net/service/PlayerService.h"
 #include "net/service/RequestHandler.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/ui/Label.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/net/FakeHttpTransport.h"
@@ -242,6 +244,31 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
         for (const auto& unit : *party) fighting.insert(unit.Get());
     }
     EXPECT_EQ(fighting, onShow) << "the models on show are the battle's units";
+}
+
+TEST_F(MatchEntryInTheGameTest, TheChoiceScreensModelCameraDrawsTheModelsLayerAndRisesToThreeOnceOpenAndDropsToMinusOneAsItCloses) {
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    Platform::Camera* camera = screen->Camera3D.Get();
+    ASSERT_NE(camera, nullptr) << "the shipped screen has its model camera";
+    EXPECT_TRUE(Platform::LayerMask(camera->cullingMask).Contains(Platform::LayerMask::NameToLayer("3DUI")));
+    // Risen one second after the opening finished.
+    for (int frame = 0; frame < 180 && camera->depth != 3; ++frame) Step(1, RunnerDt);
+    EXPECT_EQ(camera->depth, 3);
+    // A change asked for and then replaced: only the last one lands.
+    screen->SetCameraDepth(1, 0.1f);
+    screen->SetCameraDepth(3, 0.2f);
+    Step(30, RunnerDt);
+    EXPECT_EQ(camera->depth, 3);
+    screen->SetCameraDepth(1, 0.1f);
+    Step(30, RunnerDt);
+    EXPECT_EQ(camera->depth, 1);
+    // Closing drops it at once, and a change still waiting does not raise it again.
+    screen->SetCameraDepth(3, 0.5f);
+    screen->StartClosingPanel();
+    EXPECT_EQ(camera->depth, -1);
+    Step(60, RunnerDt);
+    EXPECT_EQ(camera->depth, -1);
 }
 
 TEST_F(MatchEntryInTheGameTest, TheChoiceScreensLineUpsAreMinionCardsWithTheirShippedNamesStatisticsAndSkills) {

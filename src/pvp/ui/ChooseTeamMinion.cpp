@@ -1,3 +1,4 @@
+#include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/ui/ChooseTeamMinion.h"
 
 #include "platform/engine/CloneMap.h"
@@ -48,10 +49,14 @@ void ChooseTeamMinion::Handle_SkillLongClickStart(const TooltipShowRequest& requ
     Followers::Tooltip::LocalizeTooltipFollower* tooltip = nullptr;
     MultiplayerUIUtils::ShowSmallTooltip(shown, tooltip);
     _tooltip = tooltip;
+    // The tooltip shows above the choice screen's models.
+    MultiplayerGameplayUtil::ChangeCameraDepth(1, 0.1f);
 }
 
 void ChooseTeamMinion::Handle_SkillLongClickEnd(const TooltipShowRequest& /*request*/) {
-    if (MultiplayerUIUtils::HideSmallTooltip(_tooltip.Get())) _tooltip.Reset();
+    if (!MultiplayerUIUtils::HideSmallTooltip(_tooltip.Get())) return;
+    _tooltip.Reset();
+    MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.1f);
 }
 
 void ChooseTeamMinion::OnDestroy() {

@@ -19,6 +19,7 @@
 #include "net/shared/SharedQuickPlayUtil.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/audio/PlaylistController.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
@@ -220,9 +221,29 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
     }
 }
 
+void MultiplayerGameplayChooseScreen::FinishOpeningPanel() {
+    SetCameraDepth(3, 1.0f);
+    BasePanel::FinishOpeningPanel();
+}
+
+void MultiplayerGameplayChooseScreen::SetCameraDepth(int depth, float cooldown) {
+    if (_cameraDepthChange.IsRunning()) StopCoroutine(_cameraDepthChange);
+    _cameraDepthChange = StartCoroutine(ChangeCameraDepthAfter(depth, cooldown));
+}
+
+Platform::Task MultiplayerGameplayChooseScreen::ChangeCameraDepthAfter(int depth, float cooldown) {
+    co_yield Platform::WaitForSeconds{cooldown};
+    if (Platform::Camera* camera = Camera3D.Get()) camera->depth = depth;
+    _cameraDepthChange = {};
+}
+
 void MultiplayerGameplayChooseScreen::StartClosingPanel() {
     BasePanel::StartClosingPanel();
     _hasExit = true;
+    // A change still waiting would raise the camera of a screen that is going.
+    if (_cameraDepthChange.IsRunning()) StopCoroutine(_cameraDepthChange);
+    _cameraDepthChange = {};
+    if (Platform::Camera* camera = Camera3D.Get()) camera->depth = -1;
     UI::CVUIBackButton::ClearAllCustomActions();
 }
 
@@ -618,9 +639,11 @@ void MultiplayerGameplayChooseScreen::CustomBack() {
         return;
     }
     const auto text = [](const char* key) { return Localization::LocalizationUtil::MainTableText(key); };
+    MultiplayerGameplayUtil::ChangeCameraDepth(1, 0.1f);
     popups->OpenMultiplayerConfirmationPopup(
         [self, again](bool yes, UI::GenericConfirmationPopup* popup) {
             if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
+            MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.2f);
             if (!yes) {
                 if (self.Get() != nullptr) again();
                 return;

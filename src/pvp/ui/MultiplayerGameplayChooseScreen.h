@@ -13,6 +13,7 @@
 #include "units/core/combat/Teams.h"
 
 namespace Platform {
+class Camera;
 class GameObject;
 class Transform;
 }  // namespace Platform
@@ -66,13 +67,19 @@ public:
     Platform::ObjectRef<Platform::UI::Label> AllyHealthLabel;
     Platform::ObjectRef<Platform::UI::Label> OpponentHealthLabel;
     Platform::ObjectRef<Platform::Transform> ModelPoolParent;
+    // Draws the models (layer "3DUI"): lowered under what opens above the screen, raised when it goes.
+    Platform::ObjectRef<Platform::Camera> Camera3D;
     // A minion card's object: the line-ups' eight cards are made from it.
     Platform::ObjectRef<Platform::GameObject> MinionRendererTemplate;
 
     void StartOpeningPanel() override;
+    void FinishOpeningPanel() override;
     void StartClosingPanel() override;
     void Update() override;
     void OnDestroy() override;
+
+    // Replaces a pending change: after cooldown seconds (frame-stepped) the model camera takes depth.
+    void SetCameraDepth(int depth, float cooldown);
 
     static int GetSkipCost(int league);
     void UpdateSkipCost();
@@ -119,6 +126,7 @@ private:
     Platform::Task StartSkipProcess(int skipCost);
     Platform::Task PlayGame();
     Platform::Task EnableBackAction();
+    Platform::Task ChangeCameraDepthAfter(int depth, float cooldown);
     void ChangeParty(int slot);
     bool ChangeOpponentParty(const std::shared_ptr<POCO::Multiplayer::Opponent>& opponent);
     void RemoveOpponentParty(const POCO::Multiplayer::Opponent* opponent);
@@ -139,6 +147,7 @@ private:
     int _opponentHealth = 0;
     int _skips = 0;
     Platform::TaskHandle _backRelease;
+    Platform::TaskHandle _cameraDepthChange;
     bool _holdingBack = false;
 };
 
