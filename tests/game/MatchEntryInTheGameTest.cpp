@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,8 +24,10 @@
 #include "net/service/RequestHandler.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TouchDriver.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/tasks/TaskScheduler.h"
@@ -56,6 +59,7 @@
 #include "ui/CVUIBackButton.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/PopupHandler.h"
 
@@ -123,7 +127,7 @@ protected:
     }
 
     // The arena opened as a match's start opens it, its opponents answered, until both teams stand.
-    MultiplayerGameplayChooseScreen* OpenTheChoiceScreen() {
+    MultiplayerGameplayChooseScreen* OpenTheChoiceScreen(const std::function<void(MultiplayerGameplayChooseScreen&)>& whileLoading = {}) {
         Manager::CurrentGameType = GameType::QUICK_PLAY;
         Multiplayer::MultiplayerGameplayUtil::RequestMatch();
         EXPECT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
@@ -139,6 +143,7 @@ protected:
             Step(1, RunnerDt);
             screen = Platform::Object::FindObjectOfType<MultiplayerGameplayChooseScreen>();
             if (screen != nullptr && screen->TeamsLoaded()) break;
+            if (screen != nullptr && whileLoading) whileLoading(*screen);
         }
         EXPECT_TRUE(screen != nullptr && screen->TeamsLoaded());
         return screen != nullptr && screen->TeamsLoaded() ? screen : nullptr;
@@ -246,29 +251,147 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
     EXPECT_EQ(fighting, onShow) << "the models on show are the battle's units";
 }
 
-TEST_F(MatchEntryInTheGameTest, TheChoiceScreensModelCameraDrawsTheModelsLayerAndRisesToThreeOnceOpenAndDropsToMinusOneAsItCloses) {
+TEST_F(MatchEntryInTheGameTest, TheShippedModelCameraRisesOnceOpenIsLoweredUnderTheLeaveWarningAndDropsAsTheScreenCloses) {
+    // The boot scene's state machine, which keeps the arena's interface root as the current scene's.
+    Platform::GameObject* machine = Platform::GameObject::Create("StateMachine");
+    Platform::Object::DontDestroyOnLoad(machine);
+    machine->AddComponent<UI::CVUIStateMachine>();
     MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
     ASSERT_NE(screen, nullptr);
     Platform::Camera* camera = screen->Camera3D.Get();
     ASSERT_NE(camera, nullptr) << "the shipped screen has its model camera";
     EXPECT_TRUE(Platform::LayerMask(camera->cullingMask).Contains(Platform::LayerMask::NameToLayer("3DUI")));
-    // Risen one second after the opening finished.
+    // The arena's interface root is the mode's default state, where the mode's switch looks.
+    ASSERT_NE(UI::CVUIStateMachine::CurrentSceneState(), nullptr);
+    EXPECT_EQ(UI::CVUIStateMachine::CurrentSceneState()->Type, UI::CVUIPanelType::Multiplayer_DefaultState);
     for (int frame = 0; frame < 180 && camera->depth != 3; ++frame) Step(1, RunnerDt);
-    EXPECT_EQ(camera->depth, 3);
-    // A change asked for and then replaced: only the last one lands.
-    screen->SetCameraDepth(1, 0.1f);
-    screen->SetCameraDepth(3, 0.2f);
-    Step(30, RunnerDt);
-    EXPECT_EQ(camera->depth, 3);
-    screen->SetCameraDepth(1, 0.1f);
-    Step(30, RunnerDt);
+    EXPECT_EQ(camera->depth, 3) << "raised a second after the opening";
+    // Through the mode's switch, as what opens above the screen calls it.
+    Multiplayer::MultiplayerGameplayUtil::ChangeCameraDepth(1, 0.1f);
+    Step(10, RunnerDt);
     EXPECT_EQ(camera->depth, 1);
-    // Closing drops it at once, and a change still waiting does not raise it again.
-    screen->SetCameraDepth(3, 0.5f);
+    Multiplayer::MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.2f);
+    Step(15, RunnerDt);
+    EXPECT_EQ(camera->depth, 3);
+
+    // The shipped leave warning: the models go under it while it shows and come back once it is refused.
+    auto confirmation = Platform::SceneTemplate::Load("bundles/popups/multiplayergenericconfirmation", "MultiplayerGenericConfirmationPopup");
+    ASSERT_TRUE(confirmation) << confirmation.Error;
+    TestSupport::HeldTemplateContent content;
+    content.Templates["MultiplayerGenericConfirmationPopup"] = confirmation.Asset->Prototype();
+    UI::UIContent::Install(&content);
+    handler->Player->MultiplayerData->WinStreak = 2;
+    screen->CustomBack();
+    content.Arrive();
+    UI::GenericConfirmationPopup* question = ShownPopup(120);
+    UI::UIContent::Install(nullptr);
+    ASSERT_NE(question, nullptr);
+    Step(10, RunnerDt);
+    EXPECT_EQ(camera->depth, 1) << "under the leave warning";
+    question->Cancel();
+    EXPECT_TRUE(PopupsClosed(60));
+    Step(15, RunnerDt);
+    EXPECT_EQ(camera->depth, 3) << "the warning refused";
+
+    // Closing drops it at once; neither a change still waiting nor one asked after raises it again.
+    Multiplayer::MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.5f);
     screen->StartClosingPanel();
     EXPECT_EQ(camera->depth, -1);
+    Multiplayer::MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.1f);
     Step(60, RunnerDt);
     EXPECT_EQ(camera->depth, -1);
+}
+
+// A tap on a card of either line-up marks the card and, a frame later, its minion's model (found by its
+// record); a second tap, a skip's new opponent or the hand-over clears it, and
+// taps while the teams load, a skip runs or the hand-over runs change nothing.
+TEST_F(MatchEntryInTheGameTest, ATappedCardMarksItselfAndItsMinionsModelUntilTappedAgainOrTheTeamsChange) {
+    Multiplayer::MinionRenderer* early = nullptr;
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen([&early](MultiplayerGameplayChooseScreen& loading) {
+        const Multiplayer::ChooseTeamMinionGrid* grid = loading.OpponentUI.Get();
+        const Multiplayer::ChooseTeamMinion* entry = grid != nullptr ? grid->Entry(0) : nullptr;
+        early = entry != nullptr ? entry->Card() : nullptr;
+        loading.SelectMinion(early);
+        EXPECT_EQ(loading.SelectedMinion(), nullptr) << "a tap while the teams load";
+    });
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(early, nullptr) << "the cards stand before the teams";
+    Platform::Transform* sprite = screen->SelectedSprite.Get();
+    Platform::Transform* particle = screen->SelectedParticle.Get();
+    ASSERT_NE(sprite, nullptr) << "the shipped screen has its mark";
+    ASSERT_NE(particle, nullptr) << "and its model's ring";
+    EXPECT_FALSE(sprite->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(particle->GetGameObject()->ActiveSelf());
+    const auto modelOf = [](const std::vector<Multiplayer::ModelInformation>& models, const Multiplayer::MinionRenderer* card) -> Platform::Transform* {
+        for (const auto& model : models) {
+            if (model.Minion == card->Minion && model.Unit.Get() != nullptr) return &model.Unit->GetGameObject()->GetTransform();
+        }
+        return nullptr;
+    };
+    // A finger's taps a third of a second apart: a button takes no second click sooner.
+    const auto tap = [this](Multiplayer::MinionRenderer* card) {
+        Step(20, RunnerDt);
+        return Platform::UI::TouchDriver::Tap(card->GetGameObject()).Reached;
+    };
+
+    Multiplayer::MinionRenderer* theirs = screen->OpponentUI->Entry(1)->Card();
+    ASSERT_NE(theirs, nullptr);
+    ASSERT_NE(theirs->Minion, nullptr);
+    ASSERT_TRUE(tap(theirs)) << "the opponent's second card takes a finger";
+    EXPECT_EQ(screen->SelectedMinion(), theirs);
+    EXPECT_TRUE(sprite->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(sprite->Parent(), theirs->GetTransform());
+    EXPECT_EQ(sprite->LocalPosition(), Platform::Vector3(0.0f, 5.3f, 0.0f));
+    Step(1, RunnerDt);
+    Platform::Transform* theirModel = modelOf(*screen->OpponentModels(screen->ShownOpponent().get()), theirs);
+    ASSERT_NE(theirModel, nullptr);
+    EXPECT_TRUE(particle->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(particle->Parent(), theirModel) << "the ring under the opponent's model of that card";
+    EXPECT_EQ(particle->LocalScale(), Platform::Vector3(0.5f, 0.5f, 2.0f));
+    EXPECT_EQ(particle->LocalPosition(), Platform::Vector3(0.0f, -0.5f, 0.0f));
+
+    Multiplayer::MinionRenderer* mine = screen->PartyUI->Entry(1)->Card();
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(tap(mine));
+    Step(1, RunnerDt);
+    EXPECT_EQ(screen->SelectedMinion(), mine);
+    EXPECT_EQ(particle->Parent(), modelOf(screen->ShownAllies(), mine)) << "the ring follows to the player's model";
+    ASSERT_TRUE(tap(mine));
+    Step(1, RunnerDt);
+    EXPECT_EQ(screen->SelectedMinion(), nullptr) << "a second tap clears the selection";
+    EXPECT_FALSE(sprite->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(particle->GetGameObject()->ActiveSelf());
+
+    // A skip destroys the marked opponent's models: the ring is not lost with them.
+    ASSERT_TRUE(tap(theirs));
+    Step(1, RunnerDt);
+    ASSERT_EQ(particle->Parent(), theirModel);
+    handler->Player->SetSoulStones(30);
+    screen->Handle_SkipButton();
+    ASSERT_TRUE(screen->IsSkipping());
+    screen->SelectMinion(mine);
+    EXPECT_EQ(screen->SelectedMinion(), theirs) << "a tap while the skip runs";
+    AnswerTheSkip(1, "Tamsin");
+    for (int frame = 0; frame < 300 && (screen->IsSkipping() || NameOf(screen->ShownOpponent()) != "Dorn"); ++frame) Step(1, RunnerDt);
+    ASSERT_EQ(NameOf(screen->ShownOpponent()), "Dorn");
+    EXPECT_EQ(screen->SelectedMinion(), nullptr) << "a new opponent clears the selection";
+    ASSERT_EQ(screen->SelectedParticle.Get(), particle) << "the ring outlived the skipped opponent's models";
+    EXPECT_FALSE(particle->GetGameObject()->ActiveSelf());
+
+    // The hand-over clears the selection and takes no tap.
+    ASSERT_TRUE(tap(mine));
+    screen->Handle_PlayButton();
+    ASSERT_TRUE(screen->IsLoadingUnits());
+    Step(1, RunnerDt);
+    screen->SelectMinion(theirs);
+    EXPECT_EQ(screen->SelectedMinion(), nullptr) << "a tap during the hand-over";
+    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
+        Step(1, RunnerDt);
+        conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    }
+    EXPECT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
+    EXPECT_EQ(screen->SelectedParticle.Get(), nullptr) << "the ring has no place in the battle";
 }
 
 TEST_F(MatchEntryInTheGameTest, TheChoiceScreensLineUpsAreMinionCardsWithTheirShippedNamesStatisticsAndSkills) {

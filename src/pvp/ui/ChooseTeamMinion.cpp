@@ -19,6 +19,14 @@ void ChooseTeamMinion::Setup(MinionRenderer* card, bool showBackground) {
     if (Platform::GameObject* background = Background.Get()) background->SetActive(showBackground);
 }
 
+void ChooseTeamMinion::Render(const std::shared_ptr<POCO::Multiplayer::Minion>& minion,
+                              const std::shared_ptr<POCO::Multiplayer::Formation>& formation,
+                              const std::vector<POCO::Multiplayer::BuffAttribute>& minionBuffs) {
+    if (minion == nullptr) return;
+    if (MinionRenderer* card = _minionRenderer.Get()) card->Minion = minion;
+    Render(*minion, formation, minionBuffs);
+}
+
 void ChooseTeamMinion::Render(const POCO::Multiplayer::Minion& minion, const std::shared_ptr<POCO::Multiplayer::Formation>& formation,
                               const std::vector<POCO::Multiplayer::BuffAttribute>& minionBuffs) {
     if (MinionRenderer* card = _minionRenderer.Get()) card->RenderMinion(&minion);

@@ -209,6 +209,8 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
             if (MultiplayerGameplayChooseScreen* screen = self.Get()) screen->OnPlayButtonLongClickEnd();
         });
     }
+    if (Platform::Transform* particle = SelectedParticle.Get()) _selectedParticleHome = particle->Parent();
+    ClearSelection();
     _currentOpponent = Manager::CurrentOpponent;
     StartCoroutine(InitialLoadPlayers());
     if (Platform::GameObject* skip = SkipButton.Get()) skip->SetActive(Manager::CanSkip);
@@ -227,6 +229,8 @@ void MultiplayerGameplayChooseScreen::FinishOpeningPanel() {
 }
 
 void MultiplayerGameplayChooseScreen::SetCameraDepth(int depth, float cooldown) {
+    // A closing screen's camera stays under everything: a popup going after it must not raise it.
+    if (_hasExit) return;
     if (_cameraDepthChange.IsRunning()) StopCoroutine(_cameraDepthChange);
     _cameraDepthChange = StartCoroutine(ChangeCameraDepthAfter(depth, cooldown));
 }
@@ -368,14 +372,71 @@ void MultiplayerGameplayChooseScreen::MakeCards() {
         for (int i = 0; i < 2 * MAX_MINIONS_PER_PARTY; ++i) {
             Platform::GameObject* card = Platform::Object::Instantiate(blueprint, &holder->GetTransform());
             card->SetActive(true);
-            if (auto* renderer = card->GetComponent<MinionRenderer>()) pool.emplace_back(renderer);
+            auto* renderer = card->GetComponent<MinionRenderer>();
+            if (renderer == nullptr) continue;
+            const Platform::ObjectRef<MultiplayerGameplayChooseScreen> self(this);
+            renderer->AddButtonBehaviour([self](MinionRenderer* tapped) {
+                if (MultiplayerGameplayChooseScreen* screen = self.Get()) screen->SelectMinion(tapped);
+            });
+            pool.emplace_back(renderer);
         }
     }
     if (party != nullptr) party->Setup(pool);
     if (opponent != nullptr) opponent->Setup(pool);
 }
 
+void MultiplayerGameplayChooseScreen::SelectMinion(MinionRenderer* card) {
+    if (card == nullptr || !_teamsLoaded || _isLoadingUnits || _isSkipping || _hasExit) return;
+    if (card == _selectedMinion.Get()) {
+        _selectedMinion.Reset();
+        if (Platform::Transform* sprite = SelectedSprite.Get()) sprite->GetGameObject()->SetActive(false);
+        return;
+    }
+    if (Platform::Transform* sprite = SelectedSprite.Get()) {
+        sprite->SetParent(card->GetTransform(), false);
+        sprite->SetLocalPosition(Platform::Vector3(0.0f, 5.3f, 0.0f));
+        sprite->GetGameObject()->SetActive(true);
+    }
+    _selectedMinion = card;
+}
+
+MinionRenderer* MultiplayerGameplayChooseScreen::SelectedMinion() const { return _selectedMinion.Get(); }
+
+void MultiplayerGameplayChooseScreen::ClearSelection() {
+    _selectedMinion.Reset();
+    if (Platform::Transform* sprite = SelectedSprite.Get()) sprite->GetGameObject()->SetActive(false);
+    // Back under the screen before any model goes: a model destroyed by a skip or the hand-over must
+    // not take the effect with it.
+    if (Platform::Transform* particle = SelectedParticle.Get()) {
+        particle->SetParent(_selectedParticleHome.Get(), false);
+        particle->GetGameObject()->SetActive(false);
+    }
+}
+
+void MultiplayerGameplayChooseScreen::MarkSelectedModel() {
+    Platform::Transform* particle = SelectedParticle.Get();
+    if (particle == nullptr) return;
+    const MinionRenderer* card = _selectedMinion.Get();
+    particle->GetGameObject()->SetActive(card != nullptr);
+    if (card == nullptr || card->Minion == nullptr) return;
+    const Models* opponents = ModelsOf(_currentOpponent.get());
+    for (const Models* side : {&ShownAllies(), opponents}) {
+        if (side == nullptr) continue;
+        for (const ModelInformation& model : *side) {
+            MultiplayerUnit* unit = model.Unit.Get();
+            if (unit == nullptr || model.Minion != card->Minion) continue;
+            Platform::Transform* at = &unit->GetGameObject()->GetTransform();
+            if (particle->Parent() == at) return;
+            particle->SetParent(at, false);
+            particle->SetLocalScale(Platform::Vector3(0.5f, 0.5f, 2.0f));
+            particle->SetLocalPosition(Platform::Vector3(0.0f, -0.5f, 0.0f));
+            return;
+        }
+    }
+}
+
 void MultiplayerGameplayChooseScreen::ChangeParty(int slot) {
+    ClearSelection();
     const SlotTeam team = PlayerSlotTeam(slot);
     const Players::Player* player = ThePlayer();
     const Records::MultiplayerData* data = player != nullptr ? player->MultiplayerData.get() : nullptr;
@@ -386,6 +447,7 @@ void MultiplayerGameplayChooseScreen::ChangeParty(int slot) {
 }
 
 bool MultiplayerGameplayChooseScreen::ChangeOpponentParty(const std::shared_ptr<Records::Opponent>& opponent) {
+    ClearSelection();
     Models* models = opponent != nullptr ? ModelsOf(opponent.get()) : nullptr;
     if (models == nullptr) return false;
     const SlotTeam team = OpponentTeam(*opponent);
@@ -466,11 +528,13 @@ void MultiplayerGameplayChooseScreen::Update() {
         SetActive(ShownAllies(), true);
     }
     if (Manager::CurrentOpponent != nullptr && Manager::CurrentOpponent != _currentOpponent && _teamsLoaded) {
+        ClearSelection();
         RemoveOpponentParty(_currentOpponent.get());
         _currentOpponent.reset();
         ChangeOpponentParty(Manager::CurrentOpponent);
     }
     PlaceModels();
+    MarkSelectedModel();
 }
 
 void MultiplayerGameplayChooseScreen::Handle_SkipButton() {
@@ -538,6 +602,9 @@ void MultiplayerGameplayChooseScreen::Handle_PlayButton() {
 }
 
 Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
+    // The selection's effect has no place in the battle.
+    ClearSelection();
+    if (Platform::Transform* particle = SelectedParticle.Get()) Platform::Object::Destroy(particle->GetGameObject());
     Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = true;
     const Models allies = ShownAllies();
     const Models opponents = *ModelsOf(_currentOpponent.get());

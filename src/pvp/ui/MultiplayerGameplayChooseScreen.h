@@ -29,6 +29,7 @@ struct Opponent;
 namespace Corvane::Multiplayer {
 
 class ChooseTeamMinionGrid;
+class MinionRenderer;
 class MultiplayerUnit;
 class PartyGrid;
 
@@ -54,6 +55,7 @@ public:
     static constexpr int MAX_MINIONS_PER_PARTY = 4;
     static constexpr float StepSeconds = 0.25f;
     static constexpr int BackActionKey = 0x7075;
+    static constexpr const char* UI_3D_LAYER_NAME = "3DUI";
 
     float Spacing = 1.2f;
     Platform::ObjectRef<PartyGrid> Party;
@@ -71,6 +73,9 @@ public:
     Platform::ObjectRef<Platform::Camera> Camera3D;
     // A minion card's object: the line-ups' eight cards are made from it.
     Platform::ObjectRef<Platform::GameObject> MinionRendererTemplate;
+    // The mark above the tapped card, and the effect under its minion's model.
+    Platform::ObjectRef<Platform::Transform> SelectedSprite;
+    Platform::ObjectRef<Platform::Transform> SelectedParticle;
 
     void StartOpeningPanel() override;
     void FinishOpeningPanel() override;
@@ -88,6 +93,10 @@ public:
     // Starts a skip at that price, unless one, the hand-over or the teams' loading runs.
     void Skip(int skipCost);
     void Handle_PlayButton();
+    // A tap on a card of either line-up selects it (a second tap clears it); the next frame marks its
+    // minion's model. Ignored while the teams load, a skip runs or the hand-over runs.
+    void SelectMinion(MinionRenderer* card);
+    MinionRenderer* SelectedMinion() const;
     void CustomBack();
     // A long press on play holds the way back; its end frees it half a second later.
     void OnPlayButtonLongClickStart();
@@ -131,6 +140,9 @@ private:
     bool ChangeOpponentParty(const std::shared_ptr<POCO::Multiplayer::Opponent>& opponent);
     void RemoveOpponentParty(const POCO::Multiplayer::Opponent* opponent);
     void PlaceModels();
+    // No card selected: the mark hidden, the effect back under the screen, hidden.
+    void ClearSelection();
+    void MarkSelectedModel();
     Models* ModelsOf(const POCO::Multiplayer::Opponent* opponent);
     static void DestroyModels(Models& models);
 
@@ -148,6 +160,8 @@ private:
     int _skips = 0;
     Platform::TaskHandle _backRelease;
     Platform::TaskHandle _cameraDepthChange;
+    Platform::ObjectRef<MinionRenderer> _selectedMinion;
+    Platform::ObjectRef<Platform::Transform> _selectedParticleHome;
     bool _holdingBack = false;
 };
 
