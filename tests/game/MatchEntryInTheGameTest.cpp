@@ -40,6 +40,7 @@
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/MultiplayerPool.h"
+#include "pvp/match/MultiplayerModelInfo.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/LocalizationUtil.h"
@@ -231,9 +232,24 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
     EXPECT_EQ(NameOf(screen->ShownOpponent()), "Dorn");
     EXPECT_EQ(screen->OpponentModels(skipped), nullptr) << "the skipped opponent's models went";
 
-    std::set<const Multiplayer::MultiplayerUnit*> onShow;
-    for (const auto& model : screen->ShownAllies()) onShow.insert(model.Unit.Get());
-    for (const auto& model : *screen->OpponentModels(screen->ShownOpponent().get())) onShow.insert(model.Unit.Get());
+    // The models on show: the shipped models of the minions' models bundle, handed to the match's slots,
+    // none a unit yet.
+    std::set<const Platform::GameObject*> onShow;
+    const auto* slotModels = Manager::GetUnitsOfSlot(screen->CurrentSlot());
+    ASSERT_NE(slotModels, nullptr) << "the shown slot's models are the match's";
+    std::set<const Platform::GameObject*> ofTheSlot;
+    for (const auto& model : *slotModels) ofTheSlot.insert(model.Get());
+    for (const auto* side : {&screen->ShownAllies(), screen->OpponentModels(screen->ShownOpponent().get())}) {
+        for (const auto& model : *side) {
+            ASSERT_NE(model.Model.Get(), nullptr);
+            EXPECT_NE(model.Model->GetComponent<Multiplayer::MultiplayerModelInfo>(), nullptr) << "a shipped minion model";
+            EXPECT_EQ(model.Model->GetComponentInParent<Multiplayer::MultiplayerUnit>(true), nullptr) << "no unit before play";
+            EXPECT_EQ(model.Model->Layer(), Platform::LayerMask::NameToLayer("3DUI")) << "drawn by the model camera";
+            onShow.insert(model.Model.Get());
+        }
+    }
+    for (const auto& model : screen->ShownAllies()) EXPECT_EQ(ofTheSlot.count(model.Model.Get()), 1u) << "registered with the match's slot";
+    EXPECT_EQ(Manager::BossParty().size(), 0u);
     screen->Handle_PlayButton();
     const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
     for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
@@ -244,11 +260,15 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
     EXPECT_TRUE(conditions->IsWatching()) << "the battle started";
     ASSERT_EQ(Manager::BossParty().size(), 4u);
     ASSERT_EQ(Manager::RivalParty().size(), 3u);
-    std::set<const Multiplayer::MultiplayerUnit*> fighting;
+    std::set<const Platform::GameObject*> fighting;
     for (const auto* party : {&Manager::BossParty(), &Manager::RivalParty()}) {
-        for (const auto& unit : *party) fighting.insert(unit.Get());
+        for (const auto& unit : *party) {
+            ASSERT_NE(unit.Get(), nullptr);
+            fighting.insert(unit->ModelInstance());
+            EXPECT_EQ(unit->ModelInstance()->GetTransform().Parent(), unit->GetTransform()) << "the unit carries the model";
+        }
     }
-    EXPECT_EQ(fighting, onShow) << "the models on show are the battle's units";
+    EXPECT_EQ(fighting, onShow) << "the models on show are the battle's units' models";
 }
 
 TEST_F(MatchEntryInTheGameTest, TheShippedModelCameraRisesOnceOpenIsLoweredUnderTheLeaveWarningAndDropsAsTheScreenCloses) {
@@ -324,7 +344,7 @@ TEST_F(MatchEntryInTheGameTest, ATappedCardMarksItselfAndItsMinionsModelUntilTap
     EXPECT_FALSE(particle->GetGameObject()->ActiveSelf());
     const auto modelOf = [](const std::vector<Multiplayer::ModelInformation>& models, const Multiplayer::MinionRenderer* card) -> Platform::Transform* {
         for (const auto& model : models) {
-            if (model.Minion == card->Minion && model.Unit.Get() != nullptr) return &model.Unit->GetGameObject()->GetTransform();
+            if (model.Minion == card->Minion && model.Model.Get() != nullptr) return &model.Model->GetTransform();
         }
         return nullptr;
     };

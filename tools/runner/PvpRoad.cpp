@@ -138,8 +138,8 @@ bool HomeShown(Road& road, const std::string& when) {
 }
 
 const Platform::Transform* ModelTransform(const Corvane::Multiplayer::ModelInformation& model) {
-    const auto* unit = model.Unit.Get();
-    return unit != nullptr ? &unit->GetGameObject()->GetTransform() : nullptr;
+    const auto* shown = model.Model.Get();
+    return shown != nullptr ? &shown->GetTransform() : nullptr;
 }
 
 std::string TeamLine(const std::vector<Corvane::Multiplayer::ModelInformation>& models) {

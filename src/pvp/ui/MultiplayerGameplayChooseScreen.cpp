@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "core/pools/scene/ScenePool.h"
@@ -22,6 +23,11 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/LayerMask.h"
+#include "core/util/LayerUtil.h"
+#include "pvp/config/MinionGameData.h"
+#include "pvp/team/inventory/FormationTiles.h"
+#include "pvp/team/inventory/ModelTileRenderer.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
 #include "platform/tween/TransformTweens.h"
@@ -149,9 +155,22 @@ void SetText(const Platform::ObjectRef<Platform::UI::Label>& label, const std::s
     if (Platform::UI::Label* l = label.Get()) l->SetText(text);
 }
 
+// The object and its children on the named layer; left as they are when the project names no such layer.
+void SetLayer(Platform::GameObject* object, const char* name) {
+    const int layer = Platform::LayerMask::NameToLayer(name);
+    if (layer >= 0) Util::Layers::LayerUtil::SetLayerRecursively(object, layer);
+}
+
 void SetActive(const std::vector<ModelInformation>& models, bool active) {
     for (const ModelInformation& model : models) {
-        if (MultiplayerUnit* unit = model.Unit.Get()) unit->GetGameObject()->SetActive(active);
+        if (Platform::GameObject* shown = model.Model.Get()) shown->SetActive(active);
+    }
+}
+
+void SetActive(const std::vector<Platform::ObjectRef<Platform::GameObject>>* models, bool active) {
+    if (models == nullptr) return;
+    for (const auto& model : *models) {
+        if (Platform::GameObject* shown = model.Get()) shown->SetActive(active);
     }
 }
 
@@ -272,26 +291,34 @@ const std::vector<ModelInformation>* MultiplayerGameplayChooseScreen::OpponentMo
 
 Platform::Task MultiplayerGameplayChooseScreen::MakeModel(std::shared_ptr<Records::Minion> minion, Teams team,
                                                           std::shared_ptr<Records::Formation> formation,
-                                                          std::vector<Records::MinionArchetype> archetypes, int cell, Models& into) {
-    const Platform::SceneTemplate* unitTemplate = MultiplayerPool::MultiplayerUnitTemplate();
+                                                          std::vector<Records::MinionArchetype> archetypes, int cell, int slot, Models& into) {
+    const MinionGameData* data = MinionUtils::GetMinionGameData(minion->ModelId);
     const std::optional<Platform::Vector3> at = Manager::CellPosition(cell);
-    if (unitTemplate == nullptr || !at) {
-        Platform::Debug::LogError("choice screen: minion " + std::to_string(minion->Id) + " has no unit template or no arena cell " + std::to_string(cell));
+    if (data == nullptr || data->ModelTemplate.empty() || !at) {
+        Platform::Debug::LogError("choice screen: minion " + std::to_string(minion->Id) + " has no model (model id " + std::to_string(minion->ModelId) +
+                                  ") or no arena cell " + std::to_string(cell));
         co_return;
     }
-    Platform::GameObject* copy = unitTemplate->Instantiate(ModelPoolParent.Get());
-    auto* unit = copy->GetComponent<MultiplayerUnit>();
-    if (unit == nullptr) {
-        Platform::Object::Destroy(copy);
+    // The loader places the model under its parent and says so; the screen takes it from there.
+    auto tile = std::make_shared<ModelTileRenderer>();
+    auto loaded = std::make_shared<Platform::ObjectRef<Platform::GameObject>>();
+    std::function<void(Platform::GameObject*)> landed = [loaded](Platform::GameObject* model) { *loaded = model; };
+    Platform::Task load = FormationTiles::LoadModel(tile, 0, data->ModelTemplate, ModelPoolParent, std::move(landed));
+    co_yield std::move(load);
+    Platform::GameObject* model = loaded->Get();
+    if (model == nullptr) {
+        Platform::Debug::LogError("choice screen: the model '" + data->ModelTemplate + "' of minion " + std::to_string(minion->Id) + " did not load");
         co_return;
     }
-    copy->GetTransform().SetPosition(*at);
-    Platform::ObjectRef<MultiplayerUnit> made(unit);
-    co_yield unit->Setup(minion, team, std::move(formation), std::move(archetypes));
-    if (MultiplayerUnit* done = made.Get()) {
-        done->GetGameObject()->SetActive(false);
-        into.push_back(ModelInformation{std::move(minion), cell, team, 0, made});
+    model->SetActive(false);
+    model->GetTransform().SetPosition(*at);
+    SetLayer(model, UI_3D_LAYER_NAME);
+    if (team == Teams::PlayerTeam) {
+        Manager::AddUnitToSlot(slot, *model);
+    } else {
+        Manager::AddUnitToOpponents(*model);
     }
+    into.push_back(ModelInformation{std::move(minion), cell, team, 0, *loaded, std::move(formation), std::move(archetypes)});
     co_yield nullptr;
 }
 
@@ -306,7 +333,7 @@ Platform::Task MultiplayerGameplayChooseScreen::LoadPlayerMinions() {
         const auto archetypes = MultiplayerUtils::GetFormationArchetypes(*team.Formation, team.MinionAtCells);
         for (const auto& [minion, cell] : team.Minions) {
             Models made;
-            co_yield MakeModel(minion, Teams::PlayerTeam, team.Formation, archetypes, cell, made);
+            co_yield MakeModel(minion, Teams::PlayerTeam, team.Formation, archetypes, cell, slot, made);
             for (auto& [s, models] : _partyModelLookup) {
                 if (s == slot) models.insert(models.end(), made.begin(), made.end());
             }
@@ -326,7 +353,7 @@ Platform::Task MultiplayerGameplayChooseScreen::InnerLoadOpponentMinions(std::sh
     const auto archetypes = MultiplayerUtils::GetFormationArchetypes(*team.Formation, team.MinionAtCells);
     for (const auto& [minion, cell] : team.Minions) {
         Models made;
-        co_yield MakeModel(minion, Teams::HeroesTeam, team.Formation, archetypes, cell, made);
+        co_yield MakeModel(minion, Teams::HeroesTeam, team.Formation, archetypes, cell, -1, made);
         // A skip may have dropped this opponent meanwhile.
         if (Models* models = ModelsOf(opponent.get())) {
             models->insert(models->end(), made.begin(), made.end());
@@ -423,9 +450,9 @@ void MultiplayerGameplayChooseScreen::MarkSelectedModel() {
     for (const Models* side : {&ShownAllies(), opponents}) {
         if (side == nullptr) continue;
         for (const ModelInformation& model : *side) {
-            MultiplayerUnit* unit = model.Unit.Get();
-            if (unit == nullptr || model.Minion != card->Minion) continue;
-            Platform::Transform* at = &unit->GetGameObject()->GetTransform();
+            Platform::GameObject* shown = model.Model.Get();
+            if (shown == nullptr || model.Minion != card->Minion) continue;
+            Platform::Transform* at = &shown->GetTransform();
             if (particle->Parent() == at) return;
             particle->SetParent(at, false);
             particle->SetLocalScale(Platform::Vector3(0.5f, 0.5f, 2.0f));
@@ -444,6 +471,8 @@ void MultiplayerGameplayChooseScreen::ChangeParty(int slot) {
                              data != nullptr && data->Prestige > 0);
     SetText(AllyHealthLabel, std::to_string(_allyHealth));
     if (PartyGrid* grid = Party.Get()) grid->UpdateCurrentPartySlots(slot);
+    SetActive(Manager::GetUnitsOfSlot(_currentSlot), false);
+    SetActive(Manager::GetUnitsOfSlot(slot), true);
 }
 
 bool MultiplayerGameplayChooseScreen::ChangeOpponentParty(const std::shared_ptr<Records::Opponent>& opponent) {
@@ -463,7 +492,7 @@ bool MultiplayerGameplayChooseScreen::ChangeOpponentParty(const std::shared_ptr<
 
 void MultiplayerGameplayChooseScreen::DestroyModels(Models& models) {
     for (const ModelInformation& model : models) {
-        if (MultiplayerUnit* unit = model.Unit.Get()) Platform::Object::Destroy(unit->GetGameObject());
+        if (Platform::GameObject* shown = model.Model.Get()) Platform::Object::Destroy(shown);
     }
     models.clear();
 }
@@ -505,15 +534,15 @@ void MultiplayerGameplayChooseScreen::PlaceModels() {
     for (auto* side : {&a, &b}) {
         for (ModelInformation& model : *side) {
             const bool moved = before[i++] != model.Direction;
-            MultiplayerUnit* unit = model.Unit.Get();
+            Platform::GameObject* shown = model.Model.Get();
             const std::optional<Platform::Vector3> cell = Manager::CellPosition(model.CellIndex);
-            if (!moved || unit == nullptr || !cell) continue;
-            Platform::Transform* transform = &unit->GetGameObject()->GetTransform();
+            if (!moved || shown == nullptr || !cell) continue;
+            Platform::Transform* transform = &shown->GetTransform();
             Platform::Tweening::Tweens::Kill(transform);
             Platform::Tweening::TransformTweens::Move(transform, *cell + Platform::Vector3(Spacing * static_cast<float>(model.Direction), 0.0f, 0.0f),
                                                       StepSeconds)
                 .SetTarget(transform)
-                .SetLink(unit->GetGameObject());
+                .SetLink(shown);
         }
     }
 }
@@ -522,10 +551,8 @@ void MultiplayerGameplayChooseScreen::Update() {
     if (_isLoadingUnits || _hasExit) return;
     const int slot = Manager::CurrentSlot;
     if (slot >= 0 && slot != _currentSlot) {
-        SetActive(ShownAllies(), false);
         ChangeParty(slot);
         _currentSlot = slot;
-        SetActive(ShownAllies(), true);
     }
     if (Manager::CurrentOpponent != nullptr && Manager::CurrentOpponent != _currentOpponent && _teamsLoaded) {
         ClearSelection();
@@ -612,7 +639,7 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
     for (auto& [slot, models] : _partyModelLookup) {
         if (slot == _currentSlot) continue;
         for (const ModelInformation& model : models) {
-            if (MultiplayerUnit* unit = model.Unit.Get()) Platform::Object::Destroy(unit->GetGameObject());
+            if (Platform::GameObject* shown = model.Model.Get()) Platform::Object::Destroy(shown);
             co_yield nullptr;
         }
         models.clear();
@@ -621,34 +648,53 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
     for (auto& [record, models] : _opponentPartyDictionary) {
         if (record == _currentOpponent) continue;
         for (const ModelInformation& model : models) {
-            if (MultiplayerUnit* unit = model.Unit.Get()) Platform::Object::Destroy(unit->GetGameObject());
+            if (Platform::GameObject* shown = model.Model.Get()) Platform::Object::Destroy(shown);
             co_yield nullptr;
         }
         models.clear();
     }
     Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = false;
     co_yield nullptr;
-    for (const Models* team : {&allies, &opponents}) {
-        for (const ModelInformation& model : *team) {
-            MultiplayerUnit* unit = model.Unit.Get();
-            const std::optional<Platform::Vector3> cell = Manager::CellPosition(model.CellIndex);
-            if (unit == nullptr || !cell) continue;
-            if (model.Team == Teams::PlayerTeam) MultiplayerAnalyticsDataUtil::SaveMinionUsageByLeague(model.Minion->ArchetypeId);
-            Platform::Transform& transform = unit->GetGameObject()->GetTransform();
-            Platform::Tweening::Tweens::Kill(&transform);
-            transform.SetParent(nullptr, true);
-            // A model that stepped aside on a shared cell keeps its step in the battle.
-            transform.SetPosition(*cell + Platform::Vector3(Spacing * static_cast<float>(model.Direction), 0.0f, 0.0f));
-            unit->GetGameObject()->SetActive(true);
-            Manager::Add(*unit);
-            co_yield nullptr;
-        }
-        co_yield nullptr;
-    }
+    co_yield LoadTeam(allies);
+    co_yield nullptr;
+    co_yield LoadTeam(opponents);
     UI::CVUIBackButton::SetReturnActionBlockedStatus(false);
     UI::CVUIState* root = RootState();
     if (root == nullptr || !root->OpenSubstate(UI::CVUIPanelType::Multiplayer_GameplayState)) {
         Platform::Debug::LogError("choice screen: the battle's state cannot open");
+    }
+}
+
+Platform::Task MultiplayerGameplayChooseScreen::LoadTeam(const Models& team) {
+    const Platform::SceneTemplate* unitTemplate = MultiplayerPool::MultiplayerUnitTemplate();
+    for (const ModelInformation& model : team) {
+        Platform::GameObject* shown = model.Model.Get();
+        const std::optional<Platform::Vector3> cell = Manager::CellPosition(model.CellIndex);
+        if (shown == nullptr || model.Minion == nullptr || !cell || unitTemplate == nullptr) continue;
+        if (model.Team == Teams::PlayerTeam) MultiplayerAnalyticsDataUtil::SaveMinionUsageByLeague(model.Minion->ArchetypeId);
+        Platform::GameObject* copy = unitTemplate->Instantiate(nullptr);
+        auto* unit = copy->GetComponent<MultiplayerUnit>();
+        if (unit == nullptr) {
+            Platform::Object::Destroy(copy);
+            continue;
+        }
+        // A model that stepped aside on a shared cell keeps its step in the battle.
+        copy->GetTransform().SetPosition(*cell + Platform::Vector3(Spacing * static_cast<float>(model.Direction), 0.0f, 0.0f));
+        Platform::Tweening::Tweens::Kill(&shown->GetTransform());
+        unit->AdoptModel(shown);
+        const Platform::ObjectRef<MultiplayerUnit> made(unit);
+        co_yield unit->Setup(model.Minion, model.Team, model.Formation, model.Archetypes);
+        MultiplayerUnit* done = made.Get();
+        if (done == nullptr) continue;
+        if (!done->IsSetUp()) {
+            // A minion this client cannot field (an unknown archetype) does not fight unset.
+            if (Platform::GameObject* left = model.Model.Get()) Platform::Object::Destroy(left);
+            Platform::Object::Destroy(done->GetGameObject());
+            continue;
+        }
+        SetLayer(done->GetGameObject(), "Entity");
+        Manager::Add(*done);
+        co_yield nullptr;
     }
 }
 

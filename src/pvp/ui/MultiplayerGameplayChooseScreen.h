@@ -33,20 +33,25 @@ class MinionRenderer;
 class MultiplayerUnit;
 class PartyGrid;
 
-// One model on the choice screen: a minion set up as a battle unit, standing on its arena cell, a
-// step aside (Direction -1 or 1) when a minion of the other side shares the cell.
+// One model on the choice screen: a minion's model from the minions' models bundle, standing on its
+// arena cell, a step aside (Direction -1 or 1) when a minion of the other side shares the cell. Play
+// makes it the model of the minion's battle unit, set up with the formation and its archetypes.
 struct ModelInformation {
     std::shared_ptr<POCO::Multiplayer::Minion> Minion;
     int CellIndex = 0;
     Gameplay::Unit::Teams Team = Gameplay::Unit::Teams::PlayerTeam;
     int Direction = 0;
-    Platform::ObjectRef<MultiplayerUnit> Unit;
+    Platform::ObjectRef<Platform::GameObject> Model;
+    std::shared_ptr<POCO::Multiplayer::Formation> Formation;
+    std::vector<POCO::Multiplayer::MinionArchetype> Archetypes;
 };
 
 // The opponent choice screen of the arena: the player's team (by formation slot) and the opponent's
-// stand as battle units on their cells, each side's line-up and total health beside them; quick play
+// stand as models on their cells (each formation slot's and the opponent's handed to the match's
+// slots), each side's line-up and total health beside them; quick play
 // may skip, for soul stones, to the next opponent of the queue, whose models load while the player
-// looks; play hands the models on show to the battle (the others go, one a frame) and opens the battle.
+// looks; play turns the models on show into the battle's units, one at a time (the others go, one a
+// frame), and opens the battle.
 // Models are kept by the opponent's record, not its name (two opponents may share a name). A press of
 // play or skip is ignored while the teams load, a skip runs or the hand-over runs; back is ignored
 // during the hand-over.
@@ -129,9 +134,13 @@ private:
     Platform::Task LoadPlayerMinions();
     Platform::Task InnerLoadOpponentMinions(std::shared_ptr<POCO::Multiplayer::Opponent> opponent);
     Platform::Task LoadOpponentMinions();
+    // Loads the minion's model onto its cell, hidden, and hands it to the player's slot (slot 0 or
+    // more) or to the opponent's models.
     Platform::Task MakeModel(std::shared_ptr<POCO::Multiplayer::Minion> minion, Gameplay::Unit::Teams team,
                              std::shared_ptr<POCO::Multiplayer::Formation> formation, std::vector<POCO::Multiplayer::MinionArchetype> archetypes,
-                             int cell, Models& into);
+                             int cell, int slot, Models& into);
+    // A battle unit of the unit template on the model's cell, carrying the model.
+    Platform::Task LoadTeam(const Models& team);
     Platform::Task StartSkipProcess(int skipCost);
     Platform::Task PlayGame();
     Platform::Task EnableBackAction();
