@@ -128,7 +128,9 @@ protected:
     }
 
     // The arena opened as a match's start opens it, its opponents answered, until both teams stand.
-    MultiplayerGameplayChooseScreen* OpenTheChoiceScreen(const std::function<void(MultiplayerGameplayChooseScreen&)>& whileLoading = {}) {
+    // whileLoading sees the screen on each frame before both teams stand; it ends the wait by
+    // answering true.
+    MultiplayerGameplayChooseScreen* OpenTheChoiceScreen(const std::function<bool(MultiplayerGameplayChooseScreen&)>& whileLoading = {}) {
         Manager::CurrentGameType = GameType::QUICK_PLAY;
         Multiplayer::MultiplayerGameplayUtil::RequestMatch();
         EXPECT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
@@ -144,7 +146,7 @@ protected:
             Step(1, RunnerDt);
             screen = Platform::Object::FindObjectOfType<MultiplayerGameplayChooseScreen>();
             if (screen != nullptr && screen->TeamsLoaded()) break;
-            if (screen != nullptr && whileLoading) whileLoading(*screen);
+            if (screen != nullptr && whileLoading && whileLoading(*screen)) return nullptr;
         }
         EXPECT_TRUE(screen != nullptr && screen->TeamsLoaded());
         return screen != nullptr && screen->TeamsLoaded() ? screen : nullptr;
@@ -333,6 +335,7 @@ TEST_F(MatchEntryInTheGameTest, ATappedCardMarksItselfAndItsMinionsModelUntilTap
         early = entry != nullptr ? entry->Card() : nullptr;
         loading.SelectMinion(early);
         EXPECT_EQ(loading.SelectedMinion(), nullptr) << "a tap while the teams load";
+        return false;
     });
     ASSERT_NE(screen, nullptr);
     EXPECT_NE(early, nullptr) << "the cards stand before the teams";
@@ -412,6 +415,49 @@ TEST_F(MatchEntryInTheGameTest, ATappedCardMarksItselfAndItsMinionsModelUntilTap
     }
     EXPECT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
     EXPECT_EQ(screen->SelectedParticle.Get(), nullptr) << "the ring has no place in the battle";
+}
+
+// The arena left while the screen's models still load, or while play is turning them into units one
+// by one: nothing of the screen's loading or hand-over reaches what went, and nothing is left behind.
+TEST_F(MatchEntryInTheGameTest, TheArenaGoneWhileTheModelsLoadOrBecomeUnitsLeavesNothingBehind) {
+    for (const bool duringTheHandOver : {false, true}) {
+        SCOPED_TRACE(duringTheHandOver ? "during the hand-over" : "while the models load");
+        if (duringTheHandOver) {
+            TearDown();
+            SetUp();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        std::vector<Platform::ObjectRef<Platform::GameObject>> made;
+        const auto keep = [&made](const Manager::Models* models) {
+            if (models == nullptr) return;
+            for (const auto& model : *models) made.push_back(model);
+        };
+        if (duringTheHandOver) {
+            MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+            ASSERT_NE(screen, nullptr);
+            keep(Manager::GetUnitsOfSlot(screen->CurrentSlot()));
+            keep(&Manager::OpponentIndices());
+            screen->Handle_PlayButton();
+            ASSERT_TRUE(screen->IsLoadingUnits());
+            // Past the destroyed models, into the units' set-ups.
+            for (int frame = 0; frame < 300 && Manager::BossParty().size() < 2u; ++frame) Step(1, RunnerDt);
+            ASSERT_EQ(Manager::BossParty().size(), 2u) << "half way through the player's team";
+            for (const auto& unit : Manager::BossParty()) made.emplace_back(unit->GetGameObject());
+        } else {
+            // The first of the player's models has landed, the rest are on their way.
+            EXPECT_EQ(OpenTheChoiceScreen([&keep](MultiplayerGameplayChooseScreen&) {
+                const Manager::Models* first = Manager::GetUnitsOfSlot(0);
+                if (first == nullptr || first->empty()) return false;
+                keep(first);
+                return true;
+            }), nullptr);
+            ASSERT_FALSE(made.empty()) << "the screen was caught loading";
+        }
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(30, RunnerDt);
+        EXPECT_EQ(Platform::Object::FindObjectOfType<MultiplayerGameplayChooseScreen>(), nullptr);
+        for (const auto& object : made) EXPECT_EQ(object.Get(), nullptr) << "a model or unit left behind";
+    }
 }
 
 TEST_F(MatchEntryInTheGameTest, TheChoiceScreensLineUpsAreMinionCardsWithTheirShippedNamesStatisticsAndSkills) {

@@ -54,7 +54,7 @@ namespace Records = POCO::Multiplayer;
 
 std::vector<ModelInformation> On(const std::vector<int>& cells, Gameplay::Unit::Teams team) {
     std::vector<ModelInformation> models;
-    for (int cell : cells) models.push_back(ModelInformation{nullptr, cell, team, 0, {}});
+    for (int cell : cells) models.push_back(ModelInformation{nullptr, cell, team, 0, {}, nullptr, {}});
     return models;
 }
 
