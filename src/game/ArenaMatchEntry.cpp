@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include "platform/assets/AssetLoader.h"
+#include "platform/camera/Camera.h"
+#include "platform/log/LogSink.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchArea.h"
@@ -122,6 +127,19 @@ Platform::GameObject* LineUpEntry(Platform::GameObject& parent, const std::strin
     return object;
 }
 
+// The layer the choice screen's models draw on, from the project's layer names (read from the
+// content's engine settings when nobody has named them yet: the arena may be the first scene that
+// needs them).
+int ModelLayer() {
+    const char* name = Multiplayer::MultiplayerGameplayChooseScreen::UI_3D_LAYER_NAME;
+    int layer = Platform::LayerMask::NameToLayer(name);
+    if (layer >= 0) return layer;
+    if (auto table = Platform::AssetLoader::ReadJson("engine", "layers")) Platform::LayerMask::LoadTable(table.Asset->dump());
+    layer = Platform::LayerMask::NameToLayer(name);
+    if (layer < 0) Platform::Debug::LogError("ArenaMatchEntry: the project's layers name no \"" + std::string(name) + "\"");
+    return layer;
+}
+
 Multiplayer::ChooseTeamMinionGrid* LineUp(Platform::GameObject& parent, const std::string& name) {
     Platform::GameObject* object = Child(parent, name);
     auto* grid = object->AddComponent<Multiplayer::ChooseTeamMinionGrid>();
@@ -164,6 +182,24 @@ void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& roo
     screen->OpponentUI = LineUp(*choose, "ChooseOpponents");
     screen->ModelPoolParent = &Platform::GameObject::Create("ChooseModels")->GetTransform();
     screen->MinionRendererTemplate = MinionCard(*choose);
+    // The tapped card's mark, and the ring under its minion's model, drawn by the model camera.
+    Platform::GameObject* mark = Child(*choose, "ChooseSelectedSprite");
+    mark->AddComponent<Platform::UI::Sprite>()->SpriteName = SelectedSpriteName;
+    mark->SetActive(false);
+    screen->SelectedSprite = &mark->GetTransform();
+    Platform::GameObject* ring = Child(*choose, "ChooseSelectedParticle");
+    ring->AddComponent<Platform::ParticleSystem>();
+    const int modelLayer = ModelLayer();
+    if (modelLayer >= 0) ring->SetLayer(modelLayer);
+    ring->SetActive(false);
+    screen->SelectedParticle = &ring->GetTransform();
+    // The models' own camera, drawing only their layer; it waits below the interface until the
+    // screen has opened.
+    Platform::GameObject* modelCamera = Child(*choose, "Camera3D");
+    auto* camera3D = modelCamera->AddComponent<Platform::Camera>();
+    camera3D->cullingMask = modelLayer >= 0 ? 1 << modelLayer : 0;
+    camera3D->depth = -1;
+    screen->Camera3D = camera3D;
     Platform::GameObject* slots = Child(*choose, "ChooseSlots");
     auto* party = slots->AddComponent<Multiplayer::PartyGrid>();
     party->SelectPartyGrid = &slots->GetTransform();

@@ -86,10 +86,13 @@ void ArenaScene::Build() {
     // that state starts the battle.
     Platform::GameObject* holder = Platform::GameObject::Create("UIStateHolder");
     auto* states = holder->AddComponent<UI::CVUIStateHolder>();
-    Platform::GameObject* sceneState = Platform::GameObject::Create("Multiplayer_GameplaySceneState");
+    Platform::GameObject* sceneState = Platform::GameObject::Create("Multiplayer_DefaultState");
     sceneState->GetTransform().SetParent(&holder->GetTransform(), false);
     auto* root = sceneState->AddComponent<UI::CVUIState>();
-    root->Type = UI::CVUIPanelType::Multiplayer_GameplaySceneState;
+    // The arena's interface root is the mode's default state: the machine's scene state carries the
+    // battle scene's own type, and what is shown over the choice screen (its camera's depth, the
+    // tutorials' arrows) asks for this one.
+    root->Type = UI::CVUIPanelType::Multiplayer_DefaultState;
     Platform::GameObject* hud = Platform::GameObject::Create(HudName);
     hud->GetTransform().SetParent(&sceneState->GetTransform(), false);
     auto* battleState = hud->AddComponent<UI::CVUIState>();

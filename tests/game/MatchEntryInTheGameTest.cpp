@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,8 +22,12 @@
 #include "net/records/shop/BuyCoinsResult.h"
 #include "net/service/PlayerService.h"
 #include "net/service/RequestHandler.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TouchDriver.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/tasks/TaskScheduler.h"
@@ -35,6 +40,7 @@
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/MultiplayerPool.h"
+#include "pvp/match/MultiplayerModelInfo.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/LocalizationUtil.h"
@@ -54,6 +60,7 @@
 #include "ui/CVUIBackButton.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/PopupHandler.h"
 
@@ -121,7 +128,9 @@ protected:
     }
 
     // The arena opened as a match's start opens it, its opponents answered, until both teams stand.
-    MultiplayerGameplayChooseScreen* OpenTheChoiceScreen() {
+    // whileLoading sees the screen on each frame before both teams stand; it ends the wait by
+    // answering true.
+    MultiplayerGameplayChooseScreen* OpenTheChoiceScreen(const std::function<bool(MultiplayerGameplayChooseScreen&)>& whileLoading = {}) {
         Manager::CurrentGameType = GameType::QUICK_PLAY;
         Multiplayer::MultiplayerGameplayUtil::RequestMatch();
         EXPECT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
@@ -137,6 +146,7 @@ protected:
             Step(1, RunnerDt);
             screen = Platform::Object::FindObjectOfType<MultiplayerGameplayChooseScreen>();
             if (screen != nullptr && screen->TeamsLoaded()) break;
+            if (screen != nullptr && whileLoading && whileLoading(*screen)) return nullptr;
         }
         EXPECT_TRUE(screen != nullptr && screen->TeamsLoaded());
         return screen != nullptr && screen->TeamsLoaded() ? screen : nullptr;
@@ -224,9 +234,24 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
     EXPECT_EQ(NameOf(screen->ShownOpponent()), "Dorn");
     EXPECT_EQ(screen->OpponentModels(skipped), nullptr) << "the skipped opponent's models went";
 
-    std::set<const Multiplayer::MultiplayerUnit*> onShow;
-    for (const auto& model : screen->ShownAllies()) onShow.insert(model.Unit.Get());
-    for (const auto& model : *screen->OpponentModels(screen->ShownOpponent().get())) onShow.insert(model.Unit.Get());
+    // The models on show: the shipped models of the minions' models bundle, handed to the match's slots,
+    // none a unit yet.
+    std::set<const Platform::GameObject*> onShow;
+    const auto* slotModels = Manager::GetUnitsOfSlot(screen->CurrentSlot());
+    ASSERT_NE(slotModels, nullptr) << "the shown slot's models are the match's";
+    std::set<const Platform::GameObject*> ofTheSlot;
+    for (const auto& model : *slotModels) ofTheSlot.insert(model.Get());
+    for (const auto* side : {&screen->ShownAllies(), screen->OpponentModels(screen->ShownOpponent().get())}) {
+        for (const auto& model : *side) {
+            ASSERT_NE(model.Model.Get(), nullptr);
+            EXPECT_NE(model.Model->GetComponent<Multiplayer::MultiplayerModelInfo>(), nullptr) << "a shipped minion model";
+            EXPECT_EQ(model.Model->GetComponentInParent<Multiplayer::MultiplayerUnit>(true), nullptr) << "no unit before play";
+            EXPECT_EQ(model.Model->Layer(), Platform::LayerMask::NameToLayer("3DUI")) << "drawn by the model camera";
+            onShow.insert(model.Model.Get());
+        }
+    }
+    for (const auto& model : screen->ShownAllies()) EXPECT_EQ(ofTheSlot.count(model.Model.Get()), 1u) << "registered with the match's slot";
+    EXPECT_EQ(Manager::BossParty().size(), 0u);
     screen->Handle_PlayButton();
     const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
     for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
@@ -237,11 +262,202 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
     EXPECT_TRUE(conditions->IsWatching()) << "the battle started";
     ASSERT_EQ(Manager::BossParty().size(), 4u);
     ASSERT_EQ(Manager::RivalParty().size(), 3u);
-    std::set<const Multiplayer::MultiplayerUnit*> fighting;
+    std::set<const Platform::GameObject*> fighting;
     for (const auto* party : {&Manager::BossParty(), &Manager::RivalParty()}) {
-        for (const auto& unit : *party) fighting.insert(unit.Get());
+        for (const auto& unit : *party) {
+            ASSERT_NE(unit.Get(), nullptr);
+            fighting.insert(unit->ModelInstance());
+            EXPECT_EQ(unit->ModelInstance()->GetTransform().Parent(), unit->GetTransform()) << "the unit carries the model";
+        }
     }
-    EXPECT_EQ(fighting, onShow) << "the models on show are the battle's units";
+    EXPECT_EQ(fighting, onShow) << "the models on show are the battle's units' models";
+}
+
+TEST_F(MatchEntryInTheGameTest, TheShippedModelCameraRisesOnceOpenIsLoweredUnderTheLeaveWarningAndDropsAsTheScreenCloses) {
+    // The boot scene's state machine, which keeps the arena's interface root as the current scene's.
+    Platform::GameObject* machine = Platform::GameObject::Create("StateMachine");
+    Platform::Object::DontDestroyOnLoad(machine);
+    machine->AddComponent<UI::CVUIStateMachine>();
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    Platform::Camera* camera = screen->Camera3D.Get();
+    ASSERT_NE(camera, nullptr) << "the shipped screen has its model camera";
+    EXPECT_TRUE(Platform::LayerMask(camera->cullingMask).Contains(Platform::LayerMask::NameToLayer("3DUI")));
+    // The arena's interface root is the mode's default state, where the mode's switch looks.
+    ASSERT_NE(UI::CVUIStateMachine::CurrentSceneState(), nullptr);
+    EXPECT_EQ(UI::CVUIStateMachine::CurrentSceneState()->Type, UI::CVUIPanelType::Multiplayer_DefaultState);
+    for (int frame = 0; frame < 180 && camera->depth != 3; ++frame) Step(1, RunnerDt);
+    EXPECT_EQ(camera->depth, 3) << "raised a second after the opening";
+    // Through the mode's switch, as what opens above the screen calls it.
+    Multiplayer::MultiplayerGameplayUtil::ChangeCameraDepth(1, 0.1f);
+    Step(10, RunnerDt);
+    EXPECT_EQ(camera->depth, 1);
+    Multiplayer::MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.2f);
+    Step(15, RunnerDt);
+    EXPECT_EQ(camera->depth, 3);
+
+    // The shipped leave warning: the models go under it while it shows and come back once it is refused.
+    auto confirmation = Platform::SceneTemplate::Load("bundles/popups/multiplayergenericconfirmation", "MultiplayerGenericConfirmationPopup");
+    ASSERT_TRUE(confirmation) << confirmation.Error;
+    TestSupport::HeldTemplateContent content;
+    content.Templates["MultiplayerGenericConfirmationPopup"] = confirmation.Asset->Prototype();
+    UI::UIContent::Install(&content);
+    handler->Player->MultiplayerData->WinStreak = 2;
+    screen->CustomBack();
+    content.Arrive();
+    UI::GenericConfirmationPopup* question = ShownPopup(120);
+    UI::UIContent::Install(nullptr);
+    ASSERT_NE(question, nullptr);
+    Step(10, RunnerDt);
+    EXPECT_EQ(camera->depth, 1) << "under the leave warning";
+    question->Cancel();
+    EXPECT_TRUE(PopupsClosed(60));
+    Step(15, RunnerDt);
+    EXPECT_EQ(camera->depth, 3) << "the warning refused";
+
+    // Closing drops it at once; neither a change still waiting nor one asked after raises it again.
+    Multiplayer::MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.5f);
+    screen->StartClosingPanel();
+    EXPECT_EQ(camera->depth, -1);
+    Multiplayer::MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.1f);
+    Step(60, RunnerDt);
+    EXPECT_EQ(camera->depth, -1);
+}
+
+// A tap on a card of either line-up marks the card and, a frame later, its minion's model (found by its
+// record); a second tap, a skip's new opponent or the hand-over clears it, and
+// taps while the teams load, a skip runs or the hand-over runs change nothing.
+TEST_F(MatchEntryInTheGameTest, ATappedCardMarksItselfAndItsMinionsModelUntilTappedAgainOrTheTeamsChange) {
+    Multiplayer::MinionRenderer* early = nullptr;
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen([&early](MultiplayerGameplayChooseScreen& loading) {
+        const Multiplayer::ChooseTeamMinionGrid* grid = loading.OpponentUI.Get();
+        const Multiplayer::ChooseTeamMinion* entry = grid != nullptr ? grid->Entry(0) : nullptr;
+        early = entry != nullptr ? entry->Card() : nullptr;
+        loading.SelectMinion(early);
+        EXPECT_EQ(loading.SelectedMinion(), nullptr) << "a tap while the teams load";
+        return false;
+    });
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(early, nullptr) << "the cards stand before the teams";
+    Platform::Transform* sprite = screen->SelectedSprite.Get();
+    Platform::Transform* particle = screen->SelectedParticle.Get();
+    ASSERT_NE(sprite, nullptr) << "the shipped screen has its mark";
+    ASSERT_NE(particle, nullptr) << "and its model's ring";
+    EXPECT_FALSE(sprite->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(particle->GetGameObject()->ActiveSelf());
+    const auto modelOf = [](const std::vector<Multiplayer::ModelInformation>& models, const Multiplayer::MinionRenderer* card) -> Platform::Transform* {
+        for (const auto& model : models) {
+            if (model.Minion == card->Minion && model.Model.Get() != nullptr) return &model.Model->GetTransform();
+        }
+        return nullptr;
+    };
+    // A finger's taps a third of a second apart: a button takes no second click sooner.
+    const auto tap = [this](Multiplayer::MinionRenderer* card) {
+        Step(20, RunnerDt);
+        return Platform::UI::TouchDriver::Tap(card->GetGameObject()).Reached;
+    };
+
+    Multiplayer::MinionRenderer* theirs = screen->OpponentUI->Entry(1)->Card();
+    ASSERT_NE(theirs, nullptr);
+    ASSERT_NE(theirs->Minion, nullptr);
+    ASSERT_TRUE(tap(theirs)) << "the opponent's second card takes a finger";
+    EXPECT_EQ(screen->SelectedMinion(), theirs);
+    EXPECT_TRUE(sprite->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(sprite->Parent(), theirs->GetTransform());
+    EXPECT_EQ(sprite->LocalPosition(), Platform::Vector3(0.0f, 5.3f, 0.0f));
+    Step(1, RunnerDt);
+    Platform::Transform* theirModel = modelOf(*screen->OpponentModels(screen->ShownOpponent().get()), theirs);
+    ASSERT_NE(theirModel, nullptr);
+    EXPECT_TRUE(particle->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(particle->Parent(), theirModel) << "the ring under the opponent's model of that card";
+    EXPECT_EQ(particle->LocalScale(), Platform::Vector3(0.5f, 0.5f, 2.0f));
+    EXPECT_EQ(particle->LocalPosition(), Platform::Vector3(0.0f, -0.5f, 0.0f));
+
+    Multiplayer::MinionRenderer* mine = screen->PartyUI->Entry(1)->Card();
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(tap(mine));
+    Step(1, RunnerDt);
+    EXPECT_EQ(screen->SelectedMinion(), mine);
+    EXPECT_EQ(particle->Parent(), modelOf(screen->ShownAllies(), mine)) << "the ring follows to the player's model";
+    ASSERT_TRUE(tap(mine));
+    Step(1, RunnerDt);
+    EXPECT_EQ(screen->SelectedMinion(), nullptr) << "a second tap clears the selection";
+    EXPECT_FALSE(sprite->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(particle->GetGameObject()->ActiveSelf());
+
+    // A skip destroys the marked opponent's models: the ring is not lost with them.
+    ASSERT_TRUE(tap(theirs));
+    Step(1, RunnerDt);
+    ASSERT_EQ(particle->Parent(), theirModel);
+    handler->Player->SetSoulStones(30);
+    screen->Handle_SkipButton();
+    ASSERT_TRUE(screen->IsSkipping());
+    screen->SelectMinion(mine);
+    EXPECT_EQ(screen->SelectedMinion(), theirs) << "a tap while the skip runs";
+    AnswerTheSkip(1, "Tamsin");
+    for (int frame = 0; frame < 300 && (screen->IsSkipping() || NameOf(screen->ShownOpponent()) != "Dorn"); ++frame) Step(1, RunnerDt);
+    ASSERT_EQ(NameOf(screen->ShownOpponent()), "Dorn");
+    EXPECT_EQ(screen->SelectedMinion(), nullptr) << "a new opponent clears the selection";
+    ASSERT_EQ(screen->SelectedParticle.Get(), particle) << "the ring outlived the skipped opponent's models";
+    EXPECT_FALSE(particle->GetGameObject()->ActiveSelf());
+
+    // The hand-over clears the selection and takes no tap.
+    ASSERT_TRUE(tap(mine));
+    screen->Handle_PlayButton();
+    ASSERT_TRUE(screen->IsLoadingUnits());
+    Step(1, RunnerDt);
+    screen->SelectMinion(theirs);
+    EXPECT_EQ(screen->SelectedMinion(), nullptr) << "a tap during the hand-over";
+    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
+        Step(1, RunnerDt);
+        conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    }
+    EXPECT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
+    EXPECT_EQ(screen->SelectedParticle.Get(), nullptr) << "the ring has no place in the battle";
+}
+
+// The arena left while the screen's models still load, or while play is turning them into units one
+// by one: nothing of the screen's loading or hand-over reaches what went, and nothing is left behind.
+TEST_F(MatchEntryInTheGameTest, TheArenaGoneWhileTheModelsLoadOrBecomeUnitsLeavesNothingBehind) {
+    for (const bool duringTheHandOver : {false, true}) {
+        SCOPED_TRACE(duringTheHandOver ? "during the hand-over" : "while the models load");
+        if (duringTheHandOver) {
+            TearDown();
+            SetUp();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        std::vector<Platform::ObjectRef<Platform::GameObject>> made;
+        const auto keep = [&made](const Manager::Models* models) {
+            if (models == nullptr) return;
+            for (const auto& model : *models) made.push_back(model);
+        };
+        if (duringTheHandOver) {
+            MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+            ASSERT_NE(screen, nullptr);
+            keep(Manager::GetUnitsOfSlot(screen->CurrentSlot()));
+            keep(&Manager::OpponentIndices());
+            screen->Handle_PlayButton();
+            ASSERT_TRUE(screen->IsLoadingUnits());
+            // Past the destroyed models, into the units' set-ups.
+            for (int frame = 0; frame < 300 && Manager::BossParty().size() < 2u; ++frame) Step(1, RunnerDt);
+            ASSERT_EQ(Manager::BossParty().size(), 2u) << "half way through the player's team";
+            for (const auto& unit : Manager::BossParty()) made.emplace_back(unit->GetGameObject());
+        } else {
+            // The first of the player's models has landed, the rest are on their way.
+            EXPECT_EQ(OpenTheChoiceScreen([&keep](MultiplayerGameplayChooseScreen&) {
+                const Manager::Models* first = Manager::GetUnitsOfSlot(0);
+                if (first == nullptr || first->empty()) return false;
+                keep(first);
+                return true;
+            }), nullptr);
+            ASSERT_FALSE(made.empty()) << "the screen was caught loading";
+        }
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(30, RunnerDt);
+        EXPECT_EQ(Platform::Object::FindObjectOfType<MultiplayerGameplayChooseScreen>(), nullptr);
+        for (const auto& object : made) EXPECT_EQ(object.Get(), nullptr) << "a model or unit left behind";
+    }
 }
 
 TEST_F(MatchEntryInTheGameTest, TheChoiceScreensLineUpsAreMinionCardsWithTheirShippedNamesStatisticsAndSkills) {

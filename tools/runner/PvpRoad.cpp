@@ -12,6 +12,9 @@
 #include "game/GameScenes.h"
 #include "game/ArenaMatchEntry.h"
 #include "pvp/match/LeagueUtil.h"
+#include "pvp/ui/ChooseTeamMinion.h"
+#include "pvp/ui/ChooseTeamMinionGrid.h"
+#include "pvp/ui/MinionRenderer.h"
 #include "pvp/ui/MultiplayerEndGamePanel.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "net/records/pvp/MultiplayerData.h"
@@ -24,6 +27,7 @@
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerPool.h"
+#include "pvp/match/MultiplayerUnit.h"
 #include "pvp/skills/MultiplayerSkillComponent.h"
 #include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 #include "pvp/ui/MultiplayerHomePanel.h"
@@ -133,6 +137,11 @@ bool HomeShown(Road& road, const std::string& when) {
     return true;
 }
 
+const Platform::Transform* ModelTransform(const Corvane::Multiplayer::ModelInformation& model) {
+    const auto* shown = model.Model.Get();
+    return shown != nullptr ? &shown->GetTransform() : nullptr;
+}
+
 std::string TeamLine(const std::vector<Corvane::Multiplayer::ModelInformation>& models) {
     std::string cells;
     for (const auto& model : models) cells += (cells.empty() ? "" : " ") + std::to_string(model.CellIndex) + (model.Direction < 0 ? "<" : model.Direction > 0 ? ">" : "");
@@ -156,6 +165,27 @@ void AddHomeMatch(Road& road, Corvane::Multiplayer::GameType type) {
                                       ", queue " + Queue());
         return true;
     }, "the choice screen showing both teams"));
+    // A tap on the opponent's first card marks it and rings its minion's model.
+    road.Add(RoadScripts::TapFound("tap the opponent's first card", "the opponent's first card", [] {
+        auto* screen = ChoiceScreen();
+        const auto* grid = screen != nullptr ? screen->OpponentUI.Get() : nullptr;
+        const auto* entry = grid != nullptr ? grid->Entry(0) : nullptr;
+        auto* card = entry != nullptr ? entry->Card() : nullptr;
+        return card != nullptr && card->GetGameObject()->ActiveInHierarchy() ? card->GetGameObject() : nullptr;
+    }, 300, [&road] {
+        auto* screen = ChoiceScreen();
+        const auto* card = screen != nullptr ? screen->SelectedMinion() : nullptr;
+        const auto* ring = screen != nullptr ? screen->SelectedParticle.Get() : nullptr;
+        const auto* models = screen != nullptr ? screen->OpponentModels(screen->ShownOpponent().get()) : nullptr;
+        if (card == nullptr || ring == nullptr || models == nullptr || !ring->GetGameObject()->ActiveSelf()) return false;
+        for (const auto& model : *models) {
+            if (model.Minion != card->Minion || ring->Parent() == nullptr || ring->Parent() != ModelTransform(model)) continue;
+            road.Log().Line("choice", "tapped " + NameOf(screen->ShownOpponent()) + "'s card of minion " + std::to_string(card->MinionId) +
+                                          ": marked, its model ringed on cell " + std::to_string(model.CellIndex));
+            return true;
+        }
+        return false;
+    }, "the tapped card's mark and its model's ring"));
     if (quick) {
         static int soulStonesBefore = 0;
         RoadStage skip = RoadScripts::Tap("skip once", Corvane::Game::ArenaMatchEntry::SkipButtonName, 900, [&road] {

@@ -25,6 +25,8 @@ public:
     float farClipPlane = 1000.0f;
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
     int cullingMask = -1;
+    // Drawing order among cameras: a deeper camera draws over a shallower one.
+    int depth = 0;
 
     // Width over height of the camera's part of the screen.
     float Aspect() const;

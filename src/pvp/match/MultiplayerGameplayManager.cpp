@@ -39,6 +39,15 @@ std::optional<Platform::Vector3> MultiplayerGameplayManager::CellPosition(int ce
     return S()._cells[static_cast<std::size_t>(cell)];
 }
 
+void MultiplayerGameplayManager::AddUnitToSlot(int slot, Platform::GameObject& model) { S()._partyBySlot[slot].emplace_back(&model); }
+
+const MultiplayerGameplayManager::Models* MultiplayerGameplayManager::GetUnitsOfSlot(int slot) {
+    const auto found = S()._partyBySlot.find(slot);
+    return found != S()._partyBySlot.end() ? &found->second : nullptr;
+}
+
+void MultiplayerGameplayManager::AddUnitToOpponents(Platform::GameObject& model) { S()._opponentIndices.emplace_back(&model); }
+
 void MultiplayerGameplayManager::Add(MultiplayerUnit& unit) {
     if (unit.BasicComponents.Unit.Team == Gameplay::Unit::Teams::PlayerTeam) {
         S()._bossParty.emplace_back(&unit);

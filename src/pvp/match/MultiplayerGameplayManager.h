@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,8 @@
 #include "core/registry/ContextStates.h"
 #include "net/records/pvp/Opponent.h"
 #include "pvp/match/GameType.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/math/Vector3.h"
 #include "pvp/match/BattleStateSlot.h"
 #include "pvp/match/MultiplayerUtils.h"
@@ -84,6 +87,13 @@ public:
     static Party& RivalParty() { return S()._rivalParty; }
     // A set-up unit joins the player's party for the player's team, else the rival party.
     static void Add(MultiplayerUnit& unit);
+    // The choice screen's models: each formation slot's, and the opponent's.
+    using Models = std::vector<Platform::ObjectRef<Platform::GameObject>>;
+    static void AddUnitToSlot(int slot, Platform::GameObject& model);
+    // None for a slot that has no models.
+    static const Models* GetUnitsOfSlot(int slot);
+    static void AddUnitToOpponents(Platform::GameObject& model);
+    static const Models& OpponentIndices() { return S()._opponentIndices; }
     // The battle's result once it has ended (true: the player won).
     static std::optional<bool> Result() { return S()._result; }
     // Subscribes the end of the battle to the end-of-battle event (once per battle).
@@ -101,6 +111,8 @@ private:
         std::vector<Platform::Vector3> _cells;
         Party _bossParty;
         Party _rivalParty;
+        std::map<int, Models> _partyBySlot;
+        Models _opponentIndices;
         std::optional<bool> _result;
     };
     static State& S();

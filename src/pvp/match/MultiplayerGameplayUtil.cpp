@@ -10,7 +10,9 @@
 #include "pvp/config/MultiplayerConfiguration.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerInventory.h"
+#include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 #include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
@@ -113,6 +115,21 @@ bool MultiplayerGameplayUtil::ReturnToModeLair() {
     if (machine == nullptr) return false;
     machine->OpenState(UI::CVUIPanelType::Multiplayer_LairSceneState);
     return machine->IsAnimating();
+}
+
+void MultiplayerGameplayUtil::ChangeCameraDepth(int depth, float cooldown) {
+    const UI::CVUIState* scene = UI::CVUIStateMachine::CurrentSceneState();
+    if (scene == nullptr || scene->Type != UI::CVUIPanelType::Multiplayer_DefaultState) return;
+    const UI::CVUIState* current = scene->CurrentSubstate();
+    if (current == nullptr) return;
+    for (const UI::CVUIStateTransition& transition : current->SubStateList) {
+        const UI::CVUIState* target = transition.TargetState.Get();
+        if (target == nullptr || target->Type != UI::CVUIPanelType::Multiplayer_ChooseTeamState) continue;
+        auto* screen = dynamic_cast<MultiplayerGameplayChooseScreen*>(target->Panel.Get());
+        if (screen == nullptr) continue;
+        screen->SetCameraDepth(depth, cooldown);
+        return;
+    }
 }
 
 }  // namespace Corvane::Multiplayer

@@ -58,6 +58,9 @@ public:
     static bool TakeMatchRequest() { return std::exchange(_matchRequested, false); }
     // Out of the battle scene, back to the mode's lair and its home.
     static bool ReturnToModeLair();
+    // Forwards a depth change to the model camera of the choice screen open in the mode's state;
+    // nothing when the mode's state is not current or holds no choice screen.
+    static void ChangeCameraDepth(int depth, float cooldown);
     // The full-slots warning is armed again (a new run).
     static void Rearm() { _didNotShowFullSlotInformation = true; }
 

@@ -1,3 +1,4 @@
+#include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/ui/ChooseTeamMinion.h"
 
 #include "platform/engine/CloneMap.h"
@@ -16,6 +17,14 @@ void ChooseTeamMinion::Setup(MinionRenderer* card, bool showBackground) {
     if (card != nullptr) card->GetTransform()->SetParent(MinionParent.Get(), false);
     MultiplayerUIUtils::BuildInfoScreen(MinionInfoReferences);
     if (Platform::GameObject* background = Background.Get()) background->SetActive(showBackground);
+}
+
+void ChooseTeamMinion::Render(const std::shared_ptr<POCO::Multiplayer::Minion>& minion,
+                              const std::shared_ptr<POCO::Multiplayer::Formation>& formation,
+                              const std::vector<POCO::Multiplayer::BuffAttribute>& minionBuffs) {
+    if (minion == nullptr) return;
+    if (MinionRenderer* card = _minionRenderer.Get()) card->Minion = minion;
+    Render(*minion, formation, minionBuffs);
 }
 
 void ChooseTeamMinion::Render(const POCO::Multiplayer::Minion& minion, const std::shared_ptr<POCO::Multiplayer::Formation>& formation,
@@ -48,10 +57,14 @@ void ChooseTeamMinion::Handle_SkillLongClickStart(const TooltipShowRequest& requ
     Followers::Tooltip::LocalizeTooltipFollower* tooltip = nullptr;
     MultiplayerUIUtils::ShowSmallTooltip(shown, tooltip);
     _tooltip = tooltip;
+    // The tooltip shows above the choice screen's models.
+    MultiplayerGameplayUtil::ChangeCameraDepth(1, 0.1f);
 }
 
 void ChooseTeamMinion::Handle_SkillLongClickEnd(const TooltipShowRequest& /*request*/) {
-    if (MultiplayerUIUtils::HideSmallTooltip(_tooltip.Get())) _tooltip.Reset();
+    if (!MultiplayerUIUtils::HideSmallTooltip(_tooltip.Get())) return;
+    _tooltip.Reset();
+    MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.1f);
 }
 
 void ChooseTeamMinion::OnDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "level/presentation/followers/tooltip/LocalizeTooltipFollower.h"
@@ -30,6 +31,9 @@ public:
     Platform::ObjectRef<Platform::GameObject> Background;
 
     void Setup(MinionRenderer* card, bool showBackground);
+    // As below, the card keeping the record, by which a tap on it finds the minion's model.
+    void Render(const std::shared_ptr<POCO::Multiplayer::Minion>& minion, const std::shared_ptr<POCO::Multiplayer::Formation>& formation,
+                const std::vector<POCO::Multiplayer::BuffAttribute>& minionBuffs);
     void Render(const POCO::Multiplayer::Minion& minion, const std::shared_ptr<POCO::Multiplayer::Formation>& formation,
                 const std::vector<POCO::Multiplayer::BuffAttribute>& minionBuffs);
     void Handle_SkillLongClickStart(const TooltipShowRequest& request);

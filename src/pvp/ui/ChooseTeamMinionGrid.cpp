@@ -59,7 +59,7 @@ void ChooseTeamMinionGrid::Show(int league, int prestige, bool showPrestige, con
         if (entry == nullptr) continue;
         const bool shown = i < minions.size() && minions[i] != nullptr;
         entry->GetGameObject()->SetActive(shown);
-        if (shown) entry->Render(*minions[i], formation, i < minionBuffs.size() ? minionBuffs[i] : none);
+        if (shown) entry->Render(minions[i], formation, i < minionBuffs.size() ? minionBuffs[i] : none);
     }
     if (Platform::UI::Grid* grid = Grid.Get()) grid->Reposition();
     UpdateTeamHeight();

@@ -1,10 +1,13 @@
 #include "pvp/ui/MinionRenderer.h"
 
 #include "platform/engine/CloneMap.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/TouchArea.h"
 #include "pvp/config/ArchetypeInfo.h"
 #include "pvp/config/MinionGameData.h"
 #include "pvp/match/MinionUtils.h"
 #include "pvp/ui/MultiplayerUIUtils.h"
+#include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::Multiplayer {
 
@@ -14,6 +17,22 @@ void MinionRenderer::RemapReferences(const Platform::CloneMap& map) {
     Archetype = map.Map(Archetype);
     SkullTemplate = map.Map(SkullTemplate);
     SkullsGrid = map.Map(SkullsGrid);
+    _button = map.Map(_button);
+}
+
+UI::UIButtonEnhanced* MinionRenderer::Button() const { return _button.Get(); }
+
+void MinionRenderer::AddButtonBehaviour(std::function<void(MinionRenderer*)> action) {
+    if (_button.Get() != nullptr || !action) return;
+    Platform::GameObject* object = GetGameObject();
+    if (object->GetComponent<Platform::UI::TouchArea>() == nullptr) object->AddComponent<Platform::UI::TouchArea>();
+    auto* button = object->GetComponent<UI::UIButtonEnhanced>();
+    if (button == nullptr) button = object->AddComponent<UI::UIButtonEnhanced>();
+    _button = button;
+    const Platform::ObjectRef<MinionRenderer> self(this);
+    button->onClick.Subscribe([self, action = std::move(action)] {
+        if (MinionRenderer* card = self.Get()) action(card);
+    });
 }
 
 void MinionRenderer::Setup() {
@@ -24,6 +43,7 @@ void MinionRenderer::Setup() {
 
 void MinionRenderer::RenderMinion(const POCO::Multiplayer::Minion* minion) {
     MinionId = minion != nullptr ? minion->Id : 0;
+    if (minion == nullptr || Minion.get() != minion) Minion.reset();
     if (minion == nullptr) return;
     const MinionGameData* gameData = MinionUtils::GetMinionGameData(minion->ModelId);
     if (Platform::UI::Sprite* icon = Sprite.Get(); icon != nullptr && gameData != nullptr) icon->SpriteName = gameData->IconPath;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "net/records/pvp/Minion.h"
@@ -9,6 +10,10 @@
 #include "platform/ui/Sprite.h"
 #include "pvp/team/inventory/IItemRenderer.h"
 #include "pvp/ui/LeagueSkulls.h"
+
+namespace Corvane::UI {
+class UIButtonEnhanced;
+}  // namespace Corvane::UI
 
 namespace Corvane::Multiplayer {
 
@@ -22,6 +27,9 @@ public:
     Platform::ObjectRef<Platform::UI::Grid> SkullsGrid;
     // The minion drawn last (none for an emptied entry).
     int MinionId = 0;
+    // The record a line-up showed last: the choice screen finds the model of a tapped card by it, as
+    // two sides may hold minions of one id.
+    std::shared_ptr<const POCO::Multiplayer::Minion> Minion;
     LeagueSkulls Skulls;
 
     Platform::Transform* ItemTransform() override { return GetTransform(); }
@@ -30,11 +38,16 @@ public:
     bool IsBuilt() const { return _built; }
     // An emptied entry (a sold or merged minion still listed) draws as no minion.
     void RenderMinion(const POCO::Multiplayer::Minion* minion);
+    // Makes the card tappable outside a cell: a tap calls action with the card. The first action
+    // given stays bound.
+    void AddButtonBehaviour(std::function<void(MinionRenderer*)> action);
+    UI::UIButtonEnhanced* Button() const;
 
     void RemapReferences(const Platform::CloneMap& map) override;
 
 private:
     bool _built = false;
+    Platform::ObjectRef<UI::UIButtonEnhanced> _button;
 };
 
 }  // namespace Corvane::Multiplayer

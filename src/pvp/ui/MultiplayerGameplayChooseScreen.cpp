@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "core/pools/scene/ScenePool.h"
@@ -19,8 +20,14 @@
 #include "net/shared/SharedQuickPlayUtil.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/audio/PlaylistController.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/LayerMask.h"
+#include "core/util/LayerUtil.h"
+#include "pvp/config/MinionGameData.h"
+#include "pvp/team/inventory/FormationTiles.h"
+#include "pvp/team/inventory/ModelTileRenderer.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
 #include "platform/tween/TransformTweens.h"
@@ -148,9 +155,22 @@ void SetText(const Platform::ObjectRef<Platform::UI::Label>& label, const std::s
     if (Platform::UI::Label* l = label.Get()) l->SetText(text);
 }
 
+// The object and its children on the named layer; left as they are when the project names no such layer.
+void SetLayer(Platform::GameObject* object, const char* name) {
+    const int layer = Platform::LayerMask::NameToLayer(name);
+    if (layer >= 0) Util::Layers::LayerUtil::SetLayerRecursively(object, layer);
+}
+
 void SetActive(const std::vector<ModelInformation>& models, bool active) {
     for (const ModelInformation& model : models) {
-        if (MultiplayerUnit* unit = model.Unit.Get()) unit->GetGameObject()->SetActive(active);
+        if (Platform::GameObject* shown = model.Model.Get()) shown->SetActive(active);
+    }
+}
+
+void SetActive(const std::vector<Platform::ObjectRef<Platform::GameObject>>* models, bool active) {
+    if (models == nullptr) return;
+    for (const auto& model : *models) {
+        if (Platform::GameObject* shown = model.Get()) shown->SetActive(active);
     }
 }
 
@@ -208,6 +228,8 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
             if (MultiplayerGameplayChooseScreen* screen = self.Get()) screen->OnPlayButtonLongClickEnd();
         });
     }
+    if (Platform::Transform* particle = SelectedParticle.Get()) _selectedParticleHome = particle->Parent();
+    ClearSelection();
     _currentOpponent = Manager::CurrentOpponent;
     StartCoroutine(InitialLoadPlayers());
     if (Platform::GameObject* skip = SkipButton.Get()) skip->SetActive(Manager::CanSkip);
@@ -220,9 +242,31 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
     }
 }
 
+void MultiplayerGameplayChooseScreen::FinishOpeningPanel() {
+    SetCameraDepth(3, 1.0f);
+    BasePanel::FinishOpeningPanel();
+}
+
+void MultiplayerGameplayChooseScreen::SetCameraDepth(int depth, float cooldown) {
+    // A closing screen's camera stays under everything: a popup going after it must not raise it.
+    if (_hasExit) return;
+    if (_cameraDepthChange.IsRunning()) StopCoroutine(_cameraDepthChange);
+    _cameraDepthChange = StartCoroutine(ChangeCameraDepthAfter(depth, cooldown));
+}
+
+Platform::Task MultiplayerGameplayChooseScreen::ChangeCameraDepthAfter(int depth, float cooldown) {
+    co_yield Platform::WaitForSeconds{cooldown};
+    if (Platform::Camera* camera = Camera3D.Get()) camera->depth = depth;
+    _cameraDepthChange = {};
+}
+
 void MultiplayerGameplayChooseScreen::StartClosingPanel() {
     BasePanel::StartClosingPanel();
     _hasExit = true;
+    // A change still waiting would raise the camera of a screen that is going.
+    if (_cameraDepthChange.IsRunning()) StopCoroutine(_cameraDepthChange);
+    _cameraDepthChange = {};
+    if (Platform::Camera* camera = Camera3D.Get()) camera->depth = -1;
     UI::CVUIBackButton::ClearAllCustomActions();
 }
 
@@ -247,26 +291,34 @@ const std::vector<ModelInformation>* MultiplayerGameplayChooseScreen::OpponentMo
 
 Platform::Task MultiplayerGameplayChooseScreen::MakeModel(std::shared_ptr<Records::Minion> minion, Teams team,
                                                           std::shared_ptr<Records::Formation> formation,
-                                                          std::vector<Records::MinionArchetype> archetypes, int cell, Models& into) {
-    const Platform::SceneTemplate* unitTemplate = MultiplayerPool::MultiplayerUnitTemplate();
+                                                          std::vector<Records::MinionArchetype> archetypes, int cell, int slot, Models& into) {
+    const MinionGameData* data = MinionUtils::GetMinionGameData(minion->ModelId);
     const std::optional<Platform::Vector3> at = Manager::CellPosition(cell);
-    if (unitTemplate == nullptr || !at) {
-        Platform::Debug::LogError("choice screen: minion " + std::to_string(minion->Id) + " has no unit template or no arena cell " + std::to_string(cell));
+    if (data == nullptr || data->ModelTemplate.empty() || !at) {
+        Platform::Debug::LogError("choice screen: minion " + std::to_string(minion->Id) + " has no model (model id " + std::to_string(minion->ModelId) +
+                                  ") or no arena cell " + std::to_string(cell));
         co_return;
     }
-    Platform::GameObject* copy = unitTemplate->Instantiate(ModelPoolParent.Get());
-    auto* unit = copy->GetComponent<MultiplayerUnit>();
-    if (unit == nullptr) {
-        Platform::Object::Destroy(copy);
+    // The loader places the model under its parent and says so; the screen takes it from there.
+    auto tile = std::make_shared<ModelTileRenderer>();
+    auto loaded = std::make_shared<Platform::ObjectRef<Platform::GameObject>>();
+    std::function<void(Platform::GameObject*)> landed = [loaded](Platform::GameObject* model) { *loaded = model; };
+    Platform::Task load = FormationTiles::LoadModel(tile, 0, data->ModelTemplate, ModelPoolParent, std::move(landed));
+    co_yield std::move(load);
+    Platform::GameObject* model = loaded->Get();
+    if (model == nullptr) {
+        Platform::Debug::LogError("choice screen: the model '" + data->ModelTemplate + "' of minion " + std::to_string(minion->Id) + " did not load");
         co_return;
     }
-    copy->GetTransform().SetPosition(*at);
-    Platform::ObjectRef<MultiplayerUnit> made(unit);
-    co_yield unit->Setup(minion, team, std::move(formation), std::move(archetypes));
-    if (MultiplayerUnit* done = made.Get()) {
-        done->GetGameObject()->SetActive(false);
-        into.push_back(ModelInformation{std::move(minion), cell, team, 0, made});
+    model->SetActive(false);
+    model->GetTransform().SetPosition(*at);
+    SetLayer(model, UI_3D_LAYER_NAME);
+    if (team == Teams::PlayerTeam) {
+        Manager::AddUnitToSlot(slot, *model);
+    } else {
+        Manager::AddUnitToOpponents(*model);
     }
+    into.push_back(ModelInformation{std::move(minion), cell, team, 0, *loaded, std::move(formation), std::move(archetypes)});
     co_yield nullptr;
 }
 
@@ -281,7 +333,7 @@ Platform::Task MultiplayerGameplayChooseScreen::LoadPlayerMinions() {
         const auto archetypes = MultiplayerUtils::GetFormationArchetypes(*team.Formation, team.MinionAtCells);
         for (const auto& [minion, cell] : team.Minions) {
             Models made;
-            co_yield MakeModel(minion, Teams::PlayerTeam, team.Formation, archetypes, cell, made);
+            co_yield MakeModel(minion, Teams::PlayerTeam, team.Formation, archetypes, cell, slot, made);
             for (auto& [s, models] : _partyModelLookup) {
                 if (s == slot) models.insert(models.end(), made.begin(), made.end());
             }
@@ -301,7 +353,7 @@ Platform::Task MultiplayerGameplayChooseScreen::InnerLoadOpponentMinions(std::sh
     const auto archetypes = MultiplayerUtils::GetFormationArchetypes(*team.Formation, team.MinionAtCells);
     for (const auto& [minion, cell] : team.Minions) {
         Models made;
-        co_yield MakeModel(minion, Teams::HeroesTeam, team.Formation, archetypes, cell, made);
+        co_yield MakeModel(minion, Teams::HeroesTeam, team.Formation, archetypes, cell, -1, made);
         // A skip may have dropped this opponent meanwhile.
         if (Models* models = ModelsOf(opponent.get())) {
             models->insert(models->end(), made.begin(), made.end());
@@ -347,14 +399,71 @@ void MultiplayerGameplayChooseScreen::MakeCards() {
         for (int i = 0; i < 2 * MAX_MINIONS_PER_PARTY; ++i) {
             Platform::GameObject* card = Platform::Object::Instantiate(blueprint, &holder->GetTransform());
             card->SetActive(true);
-            if (auto* renderer = card->GetComponent<MinionRenderer>()) pool.emplace_back(renderer);
+            auto* renderer = card->GetComponent<MinionRenderer>();
+            if (renderer == nullptr) continue;
+            const Platform::ObjectRef<MultiplayerGameplayChooseScreen> self(this);
+            renderer->AddButtonBehaviour([self](MinionRenderer* tapped) {
+                if (MultiplayerGameplayChooseScreen* screen = self.Get()) screen->SelectMinion(tapped);
+            });
+            pool.emplace_back(renderer);
         }
     }
     if (party != nullptr) party->Setup(pool);
     if (opponent != nullptr) opponent->Setup(pool);
 }
 
+void MultiplayerGameplayChooseScreen::SelectMinion(MinionRenderer* card) {
+    if (card == nullptr || !_teamsLoaded || _isLoadingUnits || _isSkipping || _hasExit) return;
+    if (card == _selectedMinion.Get()) {
+        _selectedMinion.Reset();
+        if (Platform::Transform* sprite = SelectedSprite.Get()) sprite->GetGameObject()->SetActive(false);
+        return;
+    }
+    if (Platform::Transform* sprite = SelectedSprite.Get()) {
+        sprite->SetParent(card->GetTransform(), false);
+        sprite->SetLocalPosition(Platform::Vector3(0.0f, 5.3f, 0.0f));
+        sprite->GetGameObject()->SetActive(true);
+    }
+    _selectedMinion = card;
+}
+
+MinionRenderer* MultiplayerGameplayChooseScreen::SelectedMinion() const { return _selectedMinion.Get(); }
+
+void MultiplayerGameplayChooseScreen::ClearSelection() {
+    _selectedMinion.Reset();
+    if (Platform::Transform* sprite = SelectedSprite.Get()) sprite->GetGameObject()->SetActive(false);
+    // Back under the screen before any model goes: a model destroyed by a skip or the hand-over must
+    // not take the effect with it.
+    if (Platform::Transform* particle = SelectedParticle.Get()) {
+        particle->SetParent(_selectedParticleHome.Get(), false);
+        particle->GetGameObject()->SetActive(false);
+    }
+}
+
+void MultiplayerGameplayChooseScreen::MarkSelectedModel() {
+    Platform::Transform* particle = SelectedParticle.Get();
+    if (particle == nullptr) return;
+    const MinionRenderer* card = _selectedMinion.Get();
+    particle->GetGameObject()->SetActive(card != nullptr);
+    if (card == nullptr || card->Minion == nullptr) return;
+    const Models* opponents = ModelsOf(_currentOpponent.get());
+    for (const Models* side : {&ShownAllies(), opponents}) {
+        if (side == nullptr) continue;
+        for (const ModelInformation& model : *side) {
+            Platform::GameObject* shown = model.Model.Get();
+            if (shown == nullptr || model.Minion != card->Minion) continue;
+            Platform::Transform* at = &shown->GetTransform();
+            if (particle->Parent() == at) return;
+            particle->SetParent(at, false);
+            particle->SetLocalScale(Platform::Vector3(0.5f, 0.5f, 2.0f));
+            particle->SetLocalPosition(Platform::Vector3(0.0f, -0.5f, 0.0f));
+            return;
+        }
+    }
+}
+
 void MultiplayerGameplayChooseScreen::ChangeParty(int slot) {
+    ClearSelection();
     const SlotTeam team = PlayerSlotTeam(slot);
     const Players::Player* player = ThePlayer();
     const Records::MultiplayerData* data = player != nullptr ? player->MultiplayerData.get() : nullptr;
@@ -362,9 +471,12 @@ void MultiplayerGameplayChooseScreen::ChangeParty(int slot) {
                              data != nullptr && data->Prestige > 0);
     SetText(AllyHealthLabel, std::to_string(_allyHealth));
     if (PartyGrid* grid = Party.Get()) grid->UpdateCurrentPartySlots(slot);
+    SetActive(Manager::GetUnitsOfSlot(_currentSlot), false);
+    SetActive(Manager::GetUnitsOfSlot(slot), true);
 }
 
 bool MultiplayerGameplayChooseScreen::ChangeOpponentParty(const std::shared_ptr<Records::Opponent>& opponent) {
+    ClearSelection();
     Models* models = opponent != nullptr ? ModelsOf(opponent.get()) : nullptr;
     if (models == nullptr) return false;
     const SlotTeam team = OpponentTeam(*opponent);
@@ -380,7 +492,7 @@ bool MultiplayerGameplayChooseScreen::ChangeOpponentParty(const std::shared_ptr<
 
 void MultiplayerGameplayChooseScreen::DestroyModels(Models& models) {
     for (const ModelInformation& model : models) {
-        if (MultiplayerUnit* unit = model.Unit.Get()) Platform::Object::Destroy(unit->GetGameObject());
+        if (Platform::GameObject* shown = model.Model.Get()) Platform::Object::Destroy(shown);
     }
     models.clear();
 }
@@ -422,15 +534,15 @@ void MultiplayerGameplayChooseScreen::PlaceModels() {
     for (auto* side : {&a, &b}) {
         for (ModelInformation& model : *side) {
             const bool moved = before[i++] != model.Direction;
-            MultiplayerUnit* unit = model.Unit.Get();
+            Platform::GameObject* shown = model.Model.Get();
             const std::optional<Platform::Vector3> cell = Manager::CellPosition(model.CellIndex);
-            if (!moved || unit == nullptr || !cell) continue;
-            Platform::Transform* transform = &unit->GetGameObject()->GetTransform();
+            if (!moved || shown == nullptr || !cell) continue;
+            Platform::Transform* transform = &shown->GetTransform();
             Platform::Tweening::Tweens::Kill(transform);
             Platform::Tweening::TransformTweens::Move(transform, *cell + Platform::Vector3(Spacing * static_cast<float>(model.Direction), 0.0f, 0.0f),
                                                       StepSeconds)
                 .SetTarget(transform)
-                .SetLink(unit->GetGameObject());
+                .SetLink(shown);
         }
     }
 }
@@ -439,17 +551,17 @@ void MultiplayerGameplayChooseScreen::Update() {
     if (_isLoadingUnits || _hasExit) return;
     const int slot = Manager::CurrentSlot;
     if (slot >= 0 && slot != _currentSlot) {
-        SetActive(ShownAllies(), false);
         ChangeParty(slot);
         _currentSlot = slot;
-        SetActive(ShownAllies(), true);
     }
     if (Manager::CurrentOpponent != nullptr && Manager::CurrentOpponent != _currentOpponent && _teamsLoaded) {
+        ClearSelection();
         RemoveOpponentParty(_currentOpponent.get());
         _currentOpponent.reset();
         ChangeOpponentParty(Manager::CurrentOpponent);
     }
     PlaceModels();
+    MarkSelectedModel();
 }
 
 void MultiplayerGameplayChooseScreen::Handle_SkipButton() {
@@ -517,6 +629,9 @@ void MultiplayerGameplayChooseScreen::Handle_PlayButton() {
 }
 
 Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
+    // The selection's effect has no place in the battle.
+    ClearSelection();
+    if (Platform::Transform* particle = SelectedParticle.Get()) Platform::Object::Destroy(particle->GetGameObject());
     Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = true;
     const Models allies = ShownAllies();
     const Models opponents = *ModelsOf(_currentOpponent.get());
@@ -524,7 +639,7 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
     for (auto& [slot, models] : _partyModelLookup) {
         if (slot == _currentSlot) continue;
         for (const ModelInformation& model : models) {
-            if (MultiplayerUnit* unit = model.Unit.Get()) Platform::Object::Destroy(unit->GetGameObject());
+            if (Platform::GameObject* shown = model.Model.Get()) Platform::Object::Destroy(shown);
             co_yield nullptr;
         }
         models.clear();
@@ -533,34 +648,53 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
     for (auto& [record, models] : _opponentPartyDictionary) {
         if (record == _currentOpponent) continue;
         for (const ModelInformation& model : models) {
-            if (MultiplayerUnit* unit = model.Unit.Get()) Platform::Object::Destroy(unit->GetGameObject());
+            if (Platform::GameObject* shown = model.Model.Get()) Platform::Object::Destroy(shown);
             co_yield nullptr;
         }
         models.clear();
     }
     Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = false;
     co_yield nullptr;
-    for (const Models* team : {&allies, &opponents}) {
-        for (const ModelInformation& model : *team) {
-            MultiplayerUnit* unit = model.Unit.Get();
-            const std::optional<Platform::Vector3> cell = Manager::CellPosition(model.CellIndex);
-            if (unit == nullptr || !cell) continue;
-            if (model.Team == Teams::PlayerTeam) MultiplayerAnalyticsDataUtil::SaveMinionUsageByLeague(model.Minion->ArchetypeId);
-            Platform::Transform& transform = unit->GetGameObject()->GetTransform();
-            Platform::Tweening::Tweens::Kill(&transform);
-            transform.SetParent(nullptr, true);
-            // A model that stepped aside on a shared cell keeps its step in the battle.
-            transform.SetPosition(*cell + Platform::Vector3(Spacing * static_cast<float>(model.Direction), 0.0f, 0.0f));
-            unit->GetGameObject()->SetActive(true);
-            Manager::Add(*unit);
-            co_yield nullptr;
-        }
-        co_yield nullptr;
-    }
+    co_yield LoadTeam(allies);
+    co_yield nullptr;
+    co_yield LoadTeam(opponents);
     UI::CVUIBackButton::SetReturnActionBlockedStatus(false);
     UI::CVUIState* root = RootState();
     if (root == nullptr || !root->OpenSubstate(UI::CVUIPanelType::Multiplayer_GameplayState)) {
         Platform::Debug::LogError("choice screen: the battle's state cannot open");
+    }
+}
+
+Platform::Task MultiplayerGameplayChooseScreen::LoadTeam(const Models& team) {
+    const Platform::SceneTemplate* unitTemplate = MultiplayerPool::MultiplayerUnitTemplate();
+    for (const ModelInformation& model : team) {
+        Platform::GameObject* shown = model.Model.Get();
+        const std::optional<Platform::Vector3> cell = Manager::CellPosition(model.CellIndex);
+        if (shown == nullptr || model.Minion == nullptr || !cell || unitTemplate == nullptr) continue;
+        if (model.Team == Teams::PlayerTeam) MultiplayerAnalyticsDataUtil::SaveMinionUsageByLeague(model.Minion->ArchetypeId);
+        Platform::GameObject* copy = unitTemplate->Instantiate(nullptr);
+        auto* unit = copy->GetComponent<MultiplayerUnit>();
+        if (unit == nullptr) {
+            Platform::Object::Destroy(copy);
+            continue;
+        }
+        // A model that stepped aside on a shared cell keeps its step in the battle.
+        copy->GetTransform().SetPosition(*cell + Platform::Vector3(Spacing * static_cast<float>(model.Direction), 0.0f, 0.0f));
+        Platform::Tweening::Tweens::Kill(&shown->GetTransform());
+        unit->AdoptModel(shown);
+        const Platform::ObjectRef<MultiplayerUnit> made(unit);
+        co_yield unit->Setup(model.Minion, model.Team, model.Formation, model.Archetypes);
+        MultiplayerUnit* done = made.Get();
+        if (done == nullptr) continue;
+        if (!done->IsSetUp()) {
+            // A minion this client cannot field (an unknown archetype) does not fight unset.
+            if (Platform::GameObject* left = model.Model.Get()) Platform::Object::Destroy(left);
+            Platform::Object::Destroy(done->GetGameObject());
+            continue;
+        }
+        SetLayer(done->GetGameObject(), "Entity");
+        Manager::Add(*done);
+        co_yield nullptr;
     }
 }
 
@@ -618,9 +752,11 @@ void MultiplayerGameplayChooseScreen::CustomBack() {
         return;
     }
     const auto text = [](const char* key) { return Localization::LocalizationUtil::MainTableText(key); };
+    MultiplayerGameplayUtil::ChangeCameraDepth(1, 0.1f);
     popups->OpenMultiplayerConfirmationPopup(
         [self, again](bool yes, UI::GenericConfirmationPopup* popup) {
             if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
+            MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.2f);
             if (!yes) {
                 if (self.Get() != nullptr) again();
                 return;

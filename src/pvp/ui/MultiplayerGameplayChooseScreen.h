@@ -13,6 +13,7 @@
 #include "units/core/combat/Teams.h"
 
 namespace Platform {
+class Camera;
 class GameObject;
 class Transform;
 }  // namespace Platform
@@ -28,23 +29,29 @@ struct Opponent;
 namespace Corvane::Multiplayer {
 
 class ChooseTeamMinionGrid;
+class MinionRenderer;
 class MultiplayerUnit;
 class PartyGrid;
 
-// One model on the choice screen: a minion set up as a battle unit, standing on its arena cell, a
-// step aside (Direction -1 or 1) when a minion of the other side shares the cell.
+// One model on the choice screen: a minion's model from the minions' models bundle, standing on its
+// arena cell, a step aside (Direction -1 or 1) when a minion of the other side shares the cell. Play
+// makes it the model of the minion's battle unit, set up with the formation and its archetypes.
 struct ModelInformation {
     std::shared_ptr<POCO::Multiplayer::Minion> Minion;
     int CellIndex = 0;
     Gameplay::Unit::Teams Team = Gameplay::Unit::Teams::PlayerTeam;
     int Direction = 0;
-    Platform::ObjectRef<MultiplayerUnit> Unit;
+    Platform::ObjectRef<Platform::GameObject> Model;
+    std::shared_ptr<POCO::Multiplayer::Formation> Formation;
+    std::vector<POCO::Multiplayer::MinionArchetype> Archetypes;
 };
 
 // The opponent choice screen of the arena: the player's team (by formation slot) and the opponent's
-// stand as battle units on their cells, each side's line-up and total health beside them; quick play
+// stand as models on their cells (each formation slot's and the opponent's handed to the match's
+// slots), each side's line-up and total health beside them; quick play
 // may skip, for soul stones, to the next opponent of the queue, whose models load while the player
-// looks; play hands the models on show to the battle (the others go, one a frame) and opens the battle.
+// looks; play turns the models on show into the battle's units, one at a time (the others go, one a
+// frame), and opens the battle.
 // Models are kept by the opponent's record, not its name (two opponents may share a name). A press of
 // play or skip is ignored while the teams load, a skip runs or the hand-over runs; back is ignored
 // during the hand-over.
@@ -53,6 +60,7 @@ public:
     static constexpr int MAX_MINIONS_PER_PARTY = 4;
     static constexpr float StepSeconds = 0.25f;
     static constexpr int BackActionKey = 0x7075;
+    static constexpr const char* UI_3D_LAYER_NAME = "3DUI";
 
     float Spacing = 1.2f;
     Platform::ObjectRef<PartyGrid> Party;
@@ -66,13 +74,22 @@ public:
     Platform::ObjectRef<Platform::UI::Label> AllyHealthLabel;
     Platform::ObjectRef<Platform::UI::Label> OpponentHealthLabel;
     Platform::ObjectRef<Platform::Transform> ModelPoolParent;
+    // Draws the models (layer "3DUI"): lowered under what opens above the screen, raised when it goes.
+    Platform::ObjectRef<Platform::Camera> Camera3D;
     // A minion card's object: the line-ups' eight cards are made from it.
     Platform::ObjectRef<Platform::GameObject> MinionRendererTemplate;
+    // The mark above the tapped card, and the effect under its minion's model.
+    Platform::ObjectRef<Platform::Transform> SelectedSprite;
+    Platform::ObjectRef<Platform::Transform> SelectedParticle;
 
     void StartOpeningPanel() override;
+    void FinishOpeningPanel() override;
     void StartClosingPanel() override;
     void Update() override;
     void OnDestroy() override;
+
+    // Replaces a pending change: after cooldown seconds (frame-stepped) the model camera takes depth.
+    void SetCameraDepth(int depth, float cooldown);
 
     static int GetSkipCost(int league);
     void UpdateSkipCost();
@@ -81,6 +98,10 @@ public:
     // Starts a skip at that price, unless one, the hand-over or the teams' loading runs.
     void Skip(int skipCost);
     void Handle_PlayButton();
+    // A tap on a card of either line-up selects it (a second tap clears it); the next frame marks its
+    // minion's model. Ignored while the teams load, a skip runs or the hand-over runs.
+    void SelectMinion(MinionRenderer* card);
+    MinionRenderer* SelectedMinion() const;
     void CustomBack();
     // A long press on play holds the way back; its end frees it half a second later.
     void OnPlayButtonLongClickStart();
@@ -113,16 +134,24 @@ private:
     Platform::Task LoadPlayerMinions();
     Platform::Task InnerLoadOpponentMinions(std::shared_ptr<POCO::Multiplayer::Opponent> opponent);
     Platform::Task LoadOpponentMinions();
+    // Loads the minion's model onto its cell, hidden, and hands it to the player's slot (slot 0 or
+    // more) or to the opponent's models.
     Platform::Task MakeModel(std::shared_ptr<POCO::Multiplayer::Minion> minion, Gameplay::Unit::Teams team,
                              std::shared_ptr<POCO::Multiplayer::Formation> formation, std::vector<POCO::Multiplayer::MinionArchetype> archetypes,
-                             int cell, Models& into);
+                             int cell, int slot, Models& into);
+    // A battle unit of the unit template on the model's cell, carrying the model.
+    Platform::Task LoadTeam(const Models& team);
     Platform::Task StartSkipProcess(int skipCost);
     Platform::Task PlayGame();
     Platform::Task EnableBackAction();
+    Platform::Task ChangeCameraDepthAfter(int depth, float cooldown);
     void ChangeParty(int slot);
     bool ChangeOpponentParty(const std::shared_ptr<POCO::Multiplayer::Opponent>& opponent);
     void RemoveOpponentParty(const POCO::Multiplayer::Opponent* opponent);
     void PlaceModels();
+    // No card selected: the mark hidden, the effect back under the screen, hidden.
+    void ClearSelection();
+    void MarkSelectedModel();
     Models* ModelsOf(const POCO::Multiplayer::Opponent* opponent);
     static void DestroyModels(Models& models);
 
@@ -139,6 +168,9 @@ private:
     int _opponentHealth = 0;
     int _skips = 0;
     Platform::TaskHandle _backRelease;
+    Platform::TaskHandle _cameraDepthChange;
+    Platform::ObjectRef<MinionRenderer> _selectedMinion;
+    Platform::ObjectRef<Platform::Transform> _selectedParticleHome;
     bool _holdingBack = false;
 };
 

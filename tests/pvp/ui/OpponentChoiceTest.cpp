@@ -1,5 +1,5 @@
 // The opponent choice screen's parts: two models on one cell stepping apart, the formation slots'
-// buttons, a side's line-up, and the entry's opponent requests (asked once, answers under two refused,
+// buttons, a side's line-up, the model camera's delayed depth, and the entry's opponent requests (asked once, answers under two refused,
 // an answer that lands after the entry went dropped).
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/Opponent.h"
 #include "net/records/pvp/OpponentList.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/ui/Grid.h"
@@ -53,7 +54,7 @@ namespace Records = POCO::Multiplayer;
 
 std::vector<ModelInformation> On(const std::vector<int>& cells, Gameplay::Unit::Teams team) {
     std::vector<ModelInformation> models;
-    for (int cell : cells) models.push_back(ModelInformation{nullptr, cell, team, 0, {}});
+    for (int cell : cells) models.push_back(ModelInformation{nullptr, cell, team, 0, {}, nullptr, {}});
     return models;
 }
 
@@ -175,6 +176,51 @@ TEST_F(OpponentChoicePartsTest, ALongPressOnPlayHoldsTheWayBackUntilHalfASecondA
     Step(2);
     EXPECT_FALSE(UI::CVUIBackButton::GetIsReturnActionBlocked());
     UI::CVUIBackButton::SetReturnActionBlockedStatus(false);
+}
+
+TEST_F(OpponentChoicePartsTest, TheModelCameraTakesTheLastAskedDepthOnceItsCooldownHasRunOut) {
+    auto* screen = Platform::GameObject::Create("Choice")->AddComponent<Multiplayer::MultiplayerGameplayChooseScreen>();
+    auto* camera = Platform::GameObject::Create("Camera3D")->AddComponent<Platform::Camera>();
+    camera->depth = -1;
+    screen->Camera3D = camera;
+    constexpr int None = -100;
+    // At 60 frames a second: a call (or none), the frames stepped after it, the depth then.
+    struct Row {
+        int depth;
+        float cooldown;
+        int frames;
+        int expected;
+    };
+    const Row rows[] = {
+        {3, 1.0f, 30, -1},    // opened: half a second on, still under the interface
+        {None, 0.0f, 32, 3},  // raised a second after
+        {1, 0.1f, 3, 3},      // a popup: not lowered before its tenth of a second
+        {None, 0.0f, 5, 1},   // lowered
+        {3, 0.2f, 6, 1},      // the popup goes: raised after two tenths...
+        {1, 0.1f, 4, 1},      // ...unless a tooltip asks again first: that change replaces it
+        {None, 0.0f, 30, 1},  // and the replaced raise never lands
+        {3, 0.1f, 8, 3},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        if (rows[i].depth != None) screen->SetCameraDepth(rows[i].depth, rows[i].cooldown);
+        Step(rows[i].frames);
+        EXPECT_EQ(camera->depth, rows[i].expected) << "row " << i;
+    }
+
+    // A change waiting when its camera goes lands on nothing.
+    screen->SetCameraDepth(1, 0.1f);
+    Platform::Object::Destroy(camera->GetGameObject());
+    Step(20);
+    EXPECT_EQ(screen->Camera3D.Get(), nullptr);
+
+    // A change waiting when the screen goes never runs.
+    auto* kept = Platform::GameObject::Create("KeptCamera")->AddComponent<Platform::Camera>();
+    kept->depth = 3;
+    screen->Camera3D = kept;
+    screen->SetCameraDepth(1, 0.1f);
+    Platform::Object::Destroy(screen->GetGameObject());
+    Step(20);
+    EXPECT_EQ(kept->depth, 3);
 }
 
 std::shared_ptr<Records::Opponent> Named(const std::string& name) {
