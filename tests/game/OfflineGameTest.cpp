@@ -108,6 +108,7 @@ TEST_F(OfflineGameTest, EveryBossBossCreationMakesHasATutorialRaidRewardWithChes
     auto* handler = Platform::GameObject::Create("Players")->AddComponent<Corvane::Players::PlayerHandler>();
     Corvane::Players::PlayerHandler::SetInstance(handler);
     auto boss = std::make_shared<Items::BossInformation>();
+    handler->Player->Bosses.push_back(boss);
     handler->Player->SetCurrentBoss(boss);
     const auto& game = *RequestServices::OfflineGame;
 
@@ -137,6 +138,7 @@ TEST_F(OfflineGameTest, EveryBossBossCreationMakesHasATutorialRaidRewardWithChes
     boss->UnitType = UnitType{UnitController::AI, UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec3, UnitSpecial::None};
     EXPECT_EQ(game.TutorialRaidReward(), nullptr);
     EXPECT_FALSE(game.TutorialRunning());
+    handler->Player->Bosses.clear();
     handler->Player->SetCurrentBoss(nullptr);
     EXPECT_EQ(game.TutorialRaidReward(), nullptr);
 }
