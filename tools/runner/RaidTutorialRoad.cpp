@@ -152,8 +152,17 @@ void RaidTutorialRoad::Add(Road& road) {
         if (!done(waiting)) return false;
         auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
         const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+        // The mock's answer is the tutorial rewards' raid reward: the rewards popup shows what it gave.
+        const RaidRewardsPopup* rewards = Platform::Object::FindObjectOfType<RaidRewardsPopup>();
+        const auto& given = rewards != nullptr ? rewards->Rewards() : nullptr;
+        if (given == nullptr) {
+            waiting = "the raid's rewards popup to show the mock's answer";
+            return false;
+        }
+        const std::size_t chests = given->BoosterReward ? given->BoosterReward->size() : 0;
         logging->Log().Line("tutorial", "the raid is confirmed; the boss holds " + std::to_string(boss != nullptr ? boss->LuckyCharm() : 0) +
-                                            " lucky charms");
+                                            " lucky charms; the tutorial raid reward gives " + std::to_string(given->SoftCurrency) + " gold and " +
+                                            std::to_string(chests) + (chests == 1 ? " chest" : " chests"));
         return true;
     };
     road.Add(std::move(raid));
