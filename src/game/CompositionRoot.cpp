@@ -168,6 +168,7 @@
 #include "app/adapters/BackKeyInterface.h"
 #include "app/adapters/ClassSkillsEvents.h"
 #include "app/adapters/OfflineGame.h"
+#include "app/config/HolderAssetRows.h"
 #include "net/service/RequestServices.h"
 #include "app/adapters/PlayerPopups.h"
 #include "game/GameRequestServices.h"
@@ -633,6 +634,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Corvane::Sound::SoundListAsset>();
     ConfigAssetHolder::RegisterAuthored<Gameplay::Cutscenes::CharacterPresentationsScriptableObject>();
     ConfigAssetHolder::RegisterAuthored<Dialogue::DialogueScriptableObject>();
+    ConfigAssetHolder::RegisterAuthored<Configuration::TutorialRewardsAsset>();
 
     ConfigAssetHolder::RegisterSceneLoadedAction(&Meta::ClearAtlasReferences);
 }

@@ -1,12 +1,15 @@
 // The player service's offline mock on what the game installs: the level being played costs its
-// energy, a rename costs the configuration's price and the class-skill slots are the configuration's.
+// energy, a rename costs the configuration's price and the class-skill slots are the configuration's;
+// a tutorial raid answers with the shipped tutorial rewards of the current boss's type.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "app/config/HolderAssetRows.h"
 #include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "level/flow/Level.h"
@@ -14,8 +17,10 @@
 #include "net/service/PlayerMockStore.h"
 #include "net/service/PlayerService.h"
 #include "net/service/RequestServices.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "player/handler/PlayerHandler.h"
 #include "support/GameFixture.h"
 #include "support/PipelineEnvironment.h"
 
@@ -49,6 +54,7 @@ protected:
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
         Alias::Set<Corvane::Configuration::PlayerAndBossConfigurationAsset>(nullptr);
         Alias::Set<Corvane::Configuration::UnitConfigurationAsset>(nullptr);
+        Alias::Holder = {};
         Platform::Engine::Reset();
         PlayerService::ResetInstance();
         env.Stop();
@@ -88,6 +94,53 @@ TEST_F(OfflineGameTest, TheMocksLevelRenameAndSkillAnswersReadTheRunningGame) {
     EXPECT_EQ(boss.Name, "Mor");
     EXPECT_EQ(boss.EquipedRaceSkills, std::vector<std::int32_t>{7});
     EXPECT_EQ(transport->SentCount(), 0u);
+}
+
+// The playable bosses as boss creation makes them: each race and class with its default weapon
+// specialisation.
+TEST_F(OfflineGameTest, EveryBossBossCreationMakesHasATutorialRaidRewardWithChestsAndOthersNone) {
+    using namespace Corvane::Units;
+    Platform::AssetLoader::ResetContentRoot();
+    auto* holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+    Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
+    ASSERT_TRUE(holder->LoadAuthored());
+    ASSERT_NE(holder->Get<Corvane::Configuration::TutorialRewardsAsset>(), nullptr);
+    auto* handler = Platform::GameObject::Create("Players")->AddComponent<Corvane::Players::PlayerHandler>();
+    Corvane::Players::PlayerHandler::SetInstance(handler);
+    auto boss = std::make_shared<Items::BossInformation>();
+    handler->Player->Bosses.push_back(boss);
+    handler->Player->SetCurrentBoss(boss);
+    const auto& game = *RequestServices::OfflineGame;
+
+    struct Case {
+        UnitRace race;
+        UnitClassNew unitClass;
+        UnitSpec spec;
+    };
+    const Case playable[] = {
+        {UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec3},   {UnitRace::Dragon, UnitClassNew::Archer, UnitSpec::Spec3},
+        {UnitRace::Dragon, UnitClassNew::Mage, UnitSpec::Spec1},      {UnitRace::Skeleton, UnitClassNew::Warrior, UnitSpec::Spec1},
+        {UnitRace::Skeleton, UnitClassNew::Archer, UnitSpec::Spec1},  {UnitRace::Skeleton, UnitClassNew::Mage, UnitSpec::Spec2},
+        {UnitRace::Squid, UnitClassNew::Warrior, UnitSpec::Spec2},    {UnitRace::Squid, UnitClassNew::Archer, UnitSpec::Spec2},
+        {UnitRace::Squid, UnitClassNew::Mage, UnitSpec::Spec3},
+    };
+    for (const Case& c : playable) {
+        boss->UnitType = UnitType{UnitController::Player, c.race, c.unitClass, c.spec, UnitSpecial::None};
+        const auto reward = game.TutorialRaidReward();
+        ASSERT_NE(reward, nullptr) << boss->UnitType.ToString();
+        // The raid tutorial's steps open the chests of the rewards popup.
+        ASSERT_TRUE(reward->BoosterReward.has_value()) << boss->UnitType.ToString();
+        EXPECT_FALSE(reward->BoosterReward->empty()) << boss->UnitType.ToString();
+    }
+
+    // A type boss creation never makes has none, nor has a player without a current boss; with no
+    // tutorial started the game reports none running.
+    boss->UnitType = UnitType{UnitController::AI, UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec3, UnitSpecial::None};
+    EXPECT_EQ(game.TutorialRaidReward(), nullptr);
+    EXPECT_FALSE(game.TutorialRunning());
+    handler->Player->Bosses.clear();
+    handler->Player->SetCurrentBoss(nullptr);
+    EXPECT_EQ(game.TutorialRaidReward(), nullptr);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "MailboxTutorialRoad.h"
 #include "OptionalObjectivesTutorialRoad.h"
 #include "PowerUpTutorialRoad.h"
+#include "RaidTutorialRoad.h"
 #include "ShopTutorialRoad.h"
 #include "WorldMapTutorialRoad.h"
 #include "app/localization/LocalizationUtil.h"
@@ -959,6 +960,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         AddLevelResults(road);
         road.Add(TapThen("back to the lair from the crafting tutorial's level", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
                          "the lair to open again"));
+        LairTutorialLevels::AdvanceTo(road, 4);
+        RaidTutorialRoad::Add(road);
+        AddLevelResults(road);
+        road.Add(TapThen("back to the lair from the raid tutorial's level", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
+                         "the lair to open again"));
         LairTutorialLevels::AdvanceTo(road, 5);
         ShopTutorialRoad::Add(road);
         PowerUpTutorialRoad::Add(road);
@@ -989,7 +995,8 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                       "won, the class skills' tutorial led it through its skill tree, two points and an active skill spent, into the second location's level; "
                       "won, and advanced to the second level, the inventory tutorial led it through a piece worn, a cell bought and three pieces of junk sold into "
                       "that level again; won, and advanced to the third level, the crafting tutorial led it through the recipe it gave, its set and the two minerals it gave "
-                      "into a crafted piece and a level; won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
+                      "into a crafted piece and a level; won, and advanced to the fourth level, the raid tutorial led it through a level raided on the mock, its chests opened and its rewards collected, "
+                      "into the next location's level; won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
                       "the power-up tutorial paid for the throne's power-ups, followed the player into the boss-for-hire popup and started the level, which it won; "
                       "advanced to the seventh level, the optional objectives tutorial opened the first location on the barrels, whose objectives it read, "
                       "and played them; back in the lair, the guild tutorial led it to the guilds and back, and the social hub's mailbox button ran the mailbox tutorial, "

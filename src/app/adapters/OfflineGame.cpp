@@ -1,13 +1,15 @@
 #include "app/adapters/OfflineGame.h"
 
+#include "app/config/HolderAssetRows.h"
 #include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
 #include "core/registry/IServerClock.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "level/flow/scene/LevelManager.h"
-#include "net/service/MockScope.h"
 #include "player/handler/DailyLoginRewardCollection.h"
 #include "player/handler/PlayerHandler.h"
+#include "ui/ITutorialProgress.h"
 
 namespace Corvane::App {
 
@@ -33,9 +35,19 @@ std::int32_t OfflineGame::MaximumClassSkillSlots() const {
     return config ? config->MaximumClassSkillSlots : 0;
 }
 
-bool OfflineGame::TutorialRunning() const { return Network::Service::MockScope::OpenScopes() > 0; }
+bool OfflineGame::TutorialRunning() const {
+    const UI::ITutorialProgress* tutorials = UI::ITutorialProgress::Current;
+    return tutorials != nullptr && tutorials->TutorialRunning();
+}
 
-std::shared_ptr<POCO::RewardInfo> OfflineGame::TutorialRaidReward() const { return nullptr; }
+std::shared_ptr<POCO::RewardInfo> OfflineGame::TutorialRaidReward() const {
+    const Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+    const auto rewards = holder != nullptr ? holder->Get<Configuration::TutorialRewardsAsset>() : nullptr;
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (!rewards || boss == nullptr) return nullptr;
+    return rewards->RaidRewardFor(boss->UnitType);
+}
 
 std::shared_ptr<POCO::RewardInfo> OfflineGame::DailyLoginReward() const {
     const auto collection = Util::Alias::Get<LoginRewards::DailyLoginRewardCollection>();
