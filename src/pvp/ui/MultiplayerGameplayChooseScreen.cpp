@@ -376,6 +376,9 @@ Platform::Task MultiplayerGameplayChooseScreen::InitialLoadPlayers() {
            MultiplayerPool::MultiplayerUnitTemplate() == nullptr) {
         co_yield nullptr;
     }
+    // A player who goes straight from the mode's lair to a match has never opened the team screen,
+    // whose loader caches the minions' catalogue: without it no model would be found.
+    if (!Util::Alias::Get<Slots::Minions>()) Util::Alias::Cache<MinionsAsset>();
     co_yield LoadPlayerMinions();
     co_yield InnerLoadOpponentMinions(_currentOpponent);
     ChangeOpponentParty(_currentOpponent);
