@@ -5,8 +5,8 @@
 #include <string>
 
 #include "InterfaceTutorialSteps.h"
-#include "LevelEntryLeaving.h"
-#include "RoadScripts.h"
+#include "LevelsRoad.h"
+#include "level/flow/scene/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/TouchDriver.h"
@@ -18,7 +18,6 @@
 #include "screens/lair/items/SchematicSet.h"
 #include "screens/lair/items/SchematicSlot.h"
 #include "screens/lair/items/SchematicsPanel.h"
-#include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/lair/CraftingTutorialScript.h"
@@ -207,29 +206,20 @@ void CraftingTutorialRoad::Add(Road& road) {
         }
         return nullptr;
     }));
-    RoadStage play = Obey(road, "play the selected level from the lifted play button", 22, "PlayButton");
-    play.Begin = [begin = play.Begin] {
-        LevelEntryLeaving::Hold();
-        return begin ? begin() : std::string();
-    };
-    road.Add(std::move(play));
+    road.Add(Obey(road, "play the selected level from the lifted play button", 22, "PlayButton"));
     RoadStage recorded;
-    recorded.Name = "the crafting tutorial ends";
+    recorded.Name = "the crafting tutorial ends and its level starts";
     recorded.FrameBudget = 900;
     recorded.Done = [logging = &road](std::string& waiting) {
-        waiting = "the crafting tutorial to close";
-        if (!Closed()) return false;
-        logging->Log().Line("tutorial", "the crafting tutorial finished and is recorded");
+        waiting = "the crafting tutorial to close and the level to start";
+        const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
+        const auto* state = machine != nullptr ? machine->CurrentState.Get() : nullptr;
+        const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
+        if (!Closed() || state == nullptr || state->State != Corvane::UI::CVUIPanelType::GameSceneState || level == nullptr) return false;
+        logging->Log().Line("tutorial", "the crafting tutorial finished and is recorded; level " + std::to_string(level->Id) + " starts");
         return true;
     };
     road.Add(std::move(recorded));
-    road.Add(LevelEntryLeaving::Leave(road, "the crafting tutorial's level", &Closed, "the crafting tutorial to close"));
-    road.Add(RoadScripts::Tap("back from the level's details", "Map-Node-Back-Button", 300,
-                              [] {
-                                  const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
-                                  return map != nullptr && !map->HasSelectedNode();
-                              },
-                              "the world map to let its node go"));
-    road.Add(RoadScripts::Tap("back to the hub from the world map", "HubButton", 300,
-                              [] { return RoadScripts::LairStateSettled(Corvane::UI::CVUIPanelType::LairHub); }, "the lair's hub"));
+    // The node offers the first location's last open level, the rings.
+    road.Add(LevelsRoad::RingsRepeated(road));
 }

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "InterfaceTutorialSteps.h"
-#include "LevelEntryLeaving.h"
+#include "LevelsRoad.h"
 #include "RoadScripts.h"
+#include "level/flow/scene/LevelManager.h"
 #include "meta/rewards/DailyRewardSlot.h"
 #include "meta/rewards/DailyRewardsPanel.h"
 #include "platform/engine/GameObject.h"
@@ -14,17 +15,21 @@
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/entry/BossForHirePopup.h"
+#include "screens/map/entry/PowerUpPopup.h"
 #include "screens/map/worldmap/Node.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/lair/QuestsTutorialScript.h"
 #include "ui/CVUIPanelType.h"
+#include "ui/CVUIStateMachine.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/PopupHandler.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace {
 
+using Corvane::GUI::Panels::BossForHirePopup;
+using Corvane::GUI::Panels::PowerUpPopup;
 using Corvane::LoginRewards::DailyRewardsPanel;
 using Corvane::Tutorials::QuestsTutorialScript;
 
@@ -61,6 +66,23 @@ Platform::GameObject* LiftedNodeMarker(int step) {
         if (auto* marker = item->GetComponentInChildren<Corvane::UI::UIButtonEnhanced>(true)) return marker->GetGameObject();
     }
     return nullptr;
+}
+
+template <class P>
+P* Shown() {
+    P* popup = P::Instance.Get();
+    return popup != nullptr && popup->GetGameObject()->ActiveInHierarchy() ? popup : nullptr;
+}
+
+template <class B>
+Platform::GameObject* ObjectOf(const Platform::ObjectRef<B>& button) {
+    B* found = button.Get();
+    return found != nullptr ? found->GetGameObject() : nullptr;
+}
+
+bool LevelScene() {
+    const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
+    return machine != nullptr && machine->CurrentState && machine->CurrentState->State == Corvane::UI::CVUIPanelType::GameSceneState;
 }
 
 bool Recorded() {
@@ -129,29 +151,37 @@ void QuestsTutorialRoad::Add(Road& road) {
     road.Add(Obey(road, "back to the lair's hub from the lifted hub button", 14, "HubButton"));
     road.Add(Obey(road, "open the world map from its lifted button", 15, "WorldMapButton"));
     road.Add(Obey(road, "tap the lifted node \"Map-Node-DeadMines\"", 16, "the lifted node's marker", [] { return LiftedNodeMarker(16); }));
-    RoadStage play = Obey(road, "play the selected level from the lifted play button", 17, "PlayButton");
-    play.Begin = [begin = play.Begin] {
-        LevelEntryLeaving::Hold();
-        return begin ? begin() : std::string();
-    };
-    road.Add(std::move(play));
+    road.Add(Obey(road, "play the selected level from the lifted play button", 17, "PlayButton"));
     RoadStage recorded;
-    recorded.Name = "the quests tutorial ends, recorded on the server";
+    recorded.Name = "the quests tutorial is recorded and its level's popups open";
     recorded.FrameBudget = 900;
     recorded.Done = [logging = &road](std::string& waiting) {
-        waiting = "\"finish_quests_tutorial\" to be answered and the tutorial to close";
-        if (!Recorded()) return false;
-        logging->Log().Line("tutorial", "the quests tutorial finished and is recorded");
+        waiting = "\"finish_quests_tutorial\" to be answered, the tutorial to close and the power-up popup to open";
+        const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
+        if (!Recorded() || Shown<PowerUpPopup>() == nullptr || level == nullptr) return false;
+        logging->Log().Line("tutorial", "the quests tutorial finished and is recorded; the power-up popup opens for level " + std::to_string(level->Id));
         return true;
     };
     road.Add(std::move(recorded));
-    road.Add(LevelEntryLeaving::Leave(road, "the quests tutorial's level", &Recorded, "the quests tutorial to be recorded"));
-    road.Add(RoadScripts::Tap("back from the level's details", "Map-Node-Back-Button", 300,
-                              [] {
-                                  const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
-                                  return map != nullptr && !map->HasSelectedNode();
-                              },
-                              "the world map to let its node go"));
-    road.Add(RoadScripts::Tap("back to the hub from the world map", "HubButton", 300,
-                              [] { return RoadScripts::LairStateSettled(Corvane::UI::CVUIPanelType::LairHub); }, "the lair's hub"));
+    // The new player's boss carries fewer potions than the level allows: the popup's warning is
+    // answered and the level played all the same.
+    RoadStage powerUps = RoadScripts::TapFound(
+        "go on from the power-ups without a full stock", "the power-up popup's Next",
+        [] {
+            auto* popup = Shown<PowerUpPopup>();
+            return popup != nullptr ? ObjectOf(popup->ButtonNext) : nullptr;
+        },
+        900, [] { return Shown<BossForHirePopup>() != nullptr || LevelScene(); }, "the boss-for-hire popup to open");
+    powerUps.ExpectedPopups = {"No potions", "No lucky charms", "No potions or lucky charms"};
+    road.Add(std::move(powerUps));
+    road.Add(RoadScripts::TapFound(
+        "go on to the level with the boss for hire the popup selected", "the boss-for-hire popup's Next",
+        [] {
+            auto* popup = Shown<BossForHirePopup>();
+            return popup != nullptr ? ObjectOf(popup->NextButton) : nullptr;
+        },
+        900, [] { return LevelScene(); }, "the level scene to open"));
+    RoadScripts::AddLevelStart(road);
+    // The node offers the first location's last open level, the rings.
+    road.Add(LevelsRoad::RingsRepeated(road));
 }

@@ -5,9 +5,8 @@
 // The quests tutorial, met on the lair's entry once the sixth level is cleared, played by touch: the
 // lifted quests button, the login rewards' button, the first day's slot and its collect button
 // (answered by the mock), the achievements' button, the hub, the world map button, the lifted node
-// "Map-Node-DeadMines" and the play button, whose press records the tutorial. The level that press
-// offers (the first location's last open level, a minigame the road's boss does not play) is left at
-// its power-up popup and the road goes back to the lair's hub.
+// "Map-Node-DeadMines" and the play button, whose press records the tutorial and starts the level the
+// node offers, the first location's last open one (the rings), which is played.
 class QuestsTutorialRoad {
 public:
     static void Add(Road& road);
