@@ -224,7 +224,7 @@ TEST_F(EventsInTheGameTest, TheWorldMapsEventBalloonComesWithTheBackButtonAndGoe
     Step(60);
     ASSERT_TRUE(map->MapBackButton->IsActive());
     EXPECT_EQ(balloon->FatherWidget->Alpha(), 1.0f);
-    Tap("MapBackButton");
+    Tap("Map-Node-Back-Button");
     Step(60);
     EXPECT_FALSE(map->HasSelectedNode());
     EXPECT_EQ(balloon->FatherWidget->Alpha(), 0.0f);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,7 @@
 #include "ui/CVUIState.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/PopupHandler.h"
+#include "ui/UIButtonEnhanced.h"
 #include "ui/UIClickAction.h"
 
 namespace {
@@ -562,6 +564,45 @@ TEST_F(GameScenesTest, AChosenNodeSlidesItsDetailsInAndTheBackButtonSlidesThemOu
 
 // The inventory's item render rig is in the lair's scene with its pivot; it takes no camera by
 // itself.
+// The lair's tutorials look the world map's pieces up by name: the node of the level the raid
+// tutorial raids (the campaign's fourth level, 1104) and the quests and crafting tutorials' node,
+// "Map-Node-DeadMines", the next one's "Map-Node-WailingCaverns", and the map's back button
+// "Map-Node-Back-Button", which lets a chosen node go.
+TEST_F(GameScenesTest, TheWorldMapShipsThePiecesTheLairTutorialsLookUpByName) {
+    OpenLair();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("WorldMapButton")).Reached);
+    Step(20);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
+    auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
+    ASSERT_NE(map, nullptr);
+    const auto nodeNamed = [](const char* name) -> Corvane::GUI::WorldMap::Node* {
+        Platform::GameObject* go = Platform::GameObject::Find(name);
+        return go != nullptr ? go->GetComponent<Corvane::GUI::WorldMap::Node>() : nullptr;
+    };
+    Corvane::GUI::WorldMap::Node* deadMines = nodeNamed("Map-Node-DeadMines");
+    ASSERT_NE(deadMines, nullptr);
+    ASSERT_NE(nodeNamed("Map-Node-WailingCaverns"), nullptr);
+    ASSERT_NE(deadMines->Location, nullptr);
+    const auto& levels = deadMines->Location->Levels;
+    EXPECT_NE(std::find_if(levels.begin(), levels.end(), [](const auto& level) { return level.Id == 1104; }), levels.end())
+        << "the raid tutorial's node offers the level it raids";
+    Platform::GameObject* back = Platform::GameObject::Find("Map-Node-Back-Button");
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(map->MapBackButton.Get(), nullptr);
+    EXPECT_EQ(back, map->MapBackButton->GetGameObject());
+
+    // The node is chosen by its marker and let go by the button of that name.
+    auto* marker = deadMines->GetGameObject()->GetComponentInChildren<Corvane::UI::UIButtonEnhanced>(true);
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(marker->GetGameObject()).Reached);
+    Step(20);
+    ASSERT_TRUE(map->HasSelectedNode());
+    EXPECT_EQ(Corvane::Level::LevelManager::CurrentLocation.Get(), deadMines->Location);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(back).Reached);
+    Step(20);
+    EXPECT_FALSE(map->HasSelectedNode());
+}
+
 TEST_F(GameScenesTest, TheInventoryHoldsItsItemRenderRig) {
     OpenLair();
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("BossButton")).Reached);

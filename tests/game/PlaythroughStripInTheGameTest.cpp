@@ -142,7 +142,7 @@ TEST_F(PlaythroughStripInTheGameTest, EnoughPlaythroughsShowTheStripWhichSlidesI
     Step(30);
     ASSERT_TRUE(map->HasSelectedNode());
     EXPECT_FLOAT_EQ(StripX(), -540.0f);
-    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("MapBackButton")).Reached);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("Map-Node-Back-Button")).Reached);
     Step(30);
     ASSERT_FALSE(map->HasSelectedNode());
     EXPECT_FLOAT_EQ(StripX(), 0.0f);

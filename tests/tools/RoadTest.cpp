@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -74,6 +75,34 @@ TEST_F(RoadTest, StagesRunInOrderAndTheEndIsReachedWithItsLine) {
     EXPECT_TRUE(Logged("road: stage 'first' done after 3 frames, {wall "));
     EXPECT_TRUE(Logged("road: 'returning' reached its end: the world map is open"));
     EXPECT_FALSE(road.Step()) << "an ended road stays ended";
+}
+
+// A watcher looks once a frame from the first stage on, across the stages' changes, and no more once
+// the road is over: what it reports never depends on which stage is waiting.
+TEST_F(RoadTest, WatchersLookOnceAFrameWhateverTheStageUntilTheRoadIsOver) {
+    std::vector<int> looked;
+    Road road("new", *log);
+    road.Watch([&] { looked.push_back(log->Frame()); });
+    int waited = 0;
+    RoadStage first;
+    first.Name = "first";
+    first.Done = [&](std::string&) { return ++waited >= 2; };
+    RoadStage second;
+    second.Name = "second";
+    second.Done = [&](std::string&) { return ++waited >= 4; };
+    road.Add(first);
+    road.Add(second);
+    const int frames = Run(road, 100);
+    ASSERT_TRUE(road.Reached());
+    ASSERT_FALSE(looked.empty());
+    EXPECT_EQ(looked.front(), 1);
+    EXPECT_EQ(looked.back(), frames) << "the frame that reached the end was looked at, none after it";
+    for (int frame = 1; frame <= frames; ++frame) {
+        EXPECT_EQ(std::count(looked.begin(), looked.end(), frame), 1) << "frame " << frame;
+    }
+    const std::size_t before = looked.size();
+    EXPECT_FALSE(road.Step());
+    EXPECT_EQ(looked.size(), before) << "an ended road looks at nothing";
 }
 
 TEST_F(RoadTest, FailuresNameTheStageWhatItWaitedForAndWhereTheInterfaceWas) {

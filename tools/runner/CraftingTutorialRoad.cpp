@@ -5,6 +5,7 @@
 #include <string>
 
 #include "InterfaceTutorialSteps.h"
+#include "LevelsRoad.h"
 #include "level/flow/scene/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -17,11 +18,13 @@
 #include "screens/lair/items/SchematicSet.h"
 #include "screens/lair/items/SchematicSlot.h"
 #include "screens/lair/items/SchematicsPanel.h"
+#include "screens/map/worldmap/Node.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/lair/CraftingTutorialScript.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
+#include "ui/UIButtonEnhanced.h"
 
 namespace {
 
@@ -45,6 +48,13 @@ RoadStage Obey(Road& road, std::string name, int step, std::string widget) {
 
 RoadStage Read(Road& road, std::string name, int step) {
     return Obey(road, std::move(name), step, "the tutorial's next button", InterfaceTutorialSteps::NextButtonOf(&AsScript));
+}
+
+// Recorded on the server with the craft, the tutorial closes once its play press has finished it.
+bool Closed() {
+    const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+    const auto* manager = Corvane::Tutorials::TutorialManager::Current;
+    return player != nullptr && player->FinishedCraftingTutorial && manager != nullptr && !manager->Running() && Script() == nullptr;
 }
 
 // The shown schematic of the recipe the tutorial gave.
@@ -186,42 +196,30 @@ void CraftingTutorialRoad::Add(Road& road) {
     back.ExpectedPopups = {"Equip the new item?"};
     road.Add(std::move(back));
     road.Add(Obey(road, "open the world map from its lifted button", 20, "WorldMapButton"));
-    RoadStage node;
-    node.Name = "past the node step";
-    node.FrameBudget = 600;
-    node.Done = [logging = &road](std::string& waiting) {
-        waiting = "the crafting tutorial to move past step 21";
+    // The marker of the node the step lifted ("Map-Node-DeadMines").
+    road.Add(Obey(road, "tap the lifted node \"Map-Node-DeadMines\"", 21, "the lifted node's marker", []() -> Platform::GameObject* {
         const CraftingTutorialScript* script = Script();
-        if (script == nullptr || script->GetCurrentStep() > 21) return true;
-        if (InterfaceTutorialSteps::ReadyAt(&AsScript, 21) == nullptr) return false;
-        Platform::GameObject* marker = Platform::GameObject::Find("Node1Marker");
+        if (script == nullptr) return nullptr;
         for (const auto& item : script->Items[21].ObjectsToReparent) {
-            // Tapped only when the step lifted a node: a map without its node lets the step go on.
-            if (item.Get() != nullptr && marker != nullptr && marker->GetTransform().IsChildOf(&item->GetTransform()) &&
-                Platform::UI::TouchDriver::Tap(marker).Reached) {
-                logging->Log().Line("tutorial", "crafting, step 21: 'Node1Marker' is tapped");
-            }
+            if (item.Get() == nullptr || item->GetComponent<Corvane::GUI::WorldMap::Node>() == nullptr) continue;
+            if (auto* marker = item->GetComponentInChildren<Corvane::UI::UIButtonEnhanced>(true)) return marker->GetGameObject();
         }
-        return false;
-    };
-    road.Add(std::move(node));
+        return nullptr;
+    }));
     road.Add(Obey(road, "play the selected level from the lifted play button", 22, "PlayButton"));
     RoadStage recorded;
     recorded.Name = "the crafting tutorial ends and its level starts";
     recorded.FrameBudget = 900;
     recorded.Done = [logging = &road](std::string& waiting) {
         waiting = "the crafting tutorial to close and the level to start";
-        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
-        const auto* manager = Corvane::Tutorials::TutorialManager::Current;
         const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
         const auto* state = machine != nullptr ? machine->CurrentState.Get() : nullptr;
         const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
-        if (player == nullptr || !player->FinishedCraftingTutorial || manager == nullptr || manager->Running() || Script() != nullptr ||
-            state == nullptr || state->State != Corvane::UI::CVUIPanelType::GameSceneState || level == nullptr) {
-            return false;
-        }
+        if (!Closed() || state == nullptr || state->State != Corvane::UI::CVUIPanelType::GameSceneState || level == nullptr) return false;
         logging->Log().Line("tutorial", "the crafting tutorial finished and is recorded; level " + std::to_string(level->Id) + " starts");
         return true;
     };
     road.Add(std::move(recorded));
+    // The node offers the first location's last open level, the rings.
+    road.Add(LevelsRoad::RingsRepeated(road));
 }

@@ -34,7 +34,9 @@ bool Holds(const std::optional<std::vector<std::int32_t>>& progression, int leve
 // The lair tutorials due by level, with the place each falls due at: those below the level the road
 // goes to and still unrecorded are recorded, so the lair's entry chooses the level's own tutorial. One
 // the road never plays (its template does not ship) is recorded at its own level too, or the lair's
-// entry there would choose it and find no template.
+// entry there would choose it and find no template. The playthrough tutorial's is recorded from the
+// third level on: the crafting tutorial's node, "Map-Node-DeadMines", offers the first location's last
+// open level, the ninth, so its win clears the ninth level long before the road advances to it.
 struct Due {
     const char* Name;
     int Level;
@@ -49,7 +51,7 @@ constexpr Due LairTutorials[] = {
     {"quests", 6, &POCO::PlayerModel::FinishedQuestsTutorial},
     {"optional objectives", 7, &POCO::PlayerModel::FinishedOptionalObjectivesTutorial},
     {"guild", 8, &POCO::PlayerModel::FinishedGuildTutorial},
-    {"playthrough", 9, &POCO::PlayerModel::FinishedPlaythroughTutorial, false},
+    {"playthrough", 3, &POCO::PlayerModel::FinishedPlaythroughTutorial, false},
 };
 
 void Record(PlayerService& service, const Due& due, const std::string& player, int boss, Corvane::Network::Service::RequestCallback<> done) {

@@ -1373,6 +1373,8 @@ void LevelsRoad::AddLevelRaided(Road& road, int levelId) {
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again"));
 }
 
+RoadStage LevelsRoad::RingsRepeated(Road& road) { return RingsRepeatedWithTheShot(road); }
+
 RoadStage LevelsRoad::BarrelsPlayed(Road& road) { return VouchersGatheredUnderTheCannons(road); }
 
 void LevelsRoad::AddLevelShown(Road& road, int levelId) {

@@ -38,4 +38,7 @@ public:
     static void AddRankedLevelPlayed(Road& road);
     // In an Explosion Barrels level: the boss led by taps to each pick-up until the cannons fell it.
     static RoadStage BarrelsPlayed(Road& road);
+    // The Genius level started: its lit rings repeated with the shot the level lends the boss until
+    // the level ends.
+    static RoadStage RingsRepeated(Road& road);
 };

@@ -108,44 +108,7 @@ void RaidTutorialRoad::Add(Road& road) {
     road.Add(Read(road, "read about the raids", 2));
     road.Add(Read(road, "read about the lucky charms", 3));
     road.Add(Read(road, "read about the level to raid", 4));
-    // Tapped only when the step lifted a node: a map without its node lets the step go on.
-    RoadStage raided;
-    raided.Name = "past the step of the node to raid";
-    raided.FrameBudget = 600;
-    raided.Done = [logging = &road](std::string& waiting) {
-        waiting = "the raid tutorial to move past step 5";
-        const RaidTutorialScript* script = Script();
-        if (script == nullptr || script->GetCurrentStep() > 5) return true;
-        if (InterfaceTutorialSteps::ReadyAt(&AsScript, 5) == nullptr) return false;
-        for (const auto& item : script->Items[5].ObjectsToReparent) {
-            if (item.Get() == nullptr || item->GetComponent<Corvane::GUI::WorldMap::Node>() == nullptr) continue;
-            auto* marker = item->GetComponentInChildren<Corvane::UI::UIButtonEnhanced>(true);
-            if (marker != nullptr && Platform::UI::TouchDriver::Tap(marker->GetGameObject()).Reached) {
-                logging->Log().Line("tutorial", "raid, step 5: the lifted node's marker is tapped");
-            }
-        }
-        return false;
-    };
-    road.Add(std::move(raided));
-    // The shipped map lacks the tutorial's node, so its step passes without one and no level details
-    // show the raid button: the player picks a beaten level's location, the first, by its marker.
-    RoadStage beaten;
-    beaten.Name = "pick the first location for the raid";
-    beaten.FrameBudget = 600;
-    beaten.Done = [logging = &road](std::string& waiting) {
-        waiting = "the level details' raid button to show";
-        const RaidTutorialScript* script = Script();
-        if (script == nullptr || script->GetCurrentStep() > 6) return true;
-        Platform::GameObject* raid = Platform::GameObject::Find("RaidButton");
-        if (raid != nullptr && raid->ActiveInHierarchy()) return true;
-        if (InterfaceTutorialSteps::ReadyAt(&AsScript, 6) == nullptr) return false;
-        Platform::GameObject* marker = Platform::GameObject::Find("Node0Marker");
-        if (marker != nullptr && marker->ActiveInHierarchy() && Platform::UI::TouchDriver::Tap(marker).Reached) {
-            logging->Log().Line("tutorial", "raid, step 6: the map has no node of its own; 'Node0Marker' is tapped");
-        }
-        return false;
-    };
-    road.Add(std::move(beaten));
+    road.Add(NodeTapped(road, "tap the lifted node of the level to raid", 5));
     road.Add(Obey(road, "press the lifted raid button", 6, "RaidButton"));
     RoadStage raid = Obey(road, "confirm the raid from the popup's lifted Raid button", 7, "the confirmation's Raid button", &RaidOfTheConfirmation);
     raid.Done = [done = raid.Done, logging = &road](std::string& waiting) {
@@ -198,15 +161,7 @@ void RaidTutorialRoad::Add(Road& road) {
     road.Add(Obey(road, "collect the raid's rewards from the lifted collect button", 10, "the rewards' collect button", &CollectOfTheRewards));
     road.Add(Read(road, "read about raiding again", 11));
     road.Add(Read(road, "read about the lands ahead", 12));
-    RoadStage back;
-    back.Name = "past the map's back step";
-    back.FrameBudget = 600;
-    back.Done = [](std::string& waiting) {
-        waiting = "the raid tutorial to move past step 13";
-        const RaidTutorialScript* script = Script();
-        return script == nullptr || script->GetCurrentStep() > 13;
-    };
-    road.Add(std::move(back));
+    road.Add(Obey(road, "back from the raided level's details by the map's lifted back button", 13, "Map-Node-Back-Button"));
     road.Add(NodeTapped(road, "tap the lifted node of the next level", 14));
     road.Add(Obey(road, "play the selected level from the lifted play button", 15, "PlayButton"));
     RoadStage recorded;

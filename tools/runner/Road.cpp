@@ -24,6 +24,10 @@ void Road::PopupAnswered(const std::string& title) {
 
 bool Road::Step() {
     if (Failed() || reached_) return false;
+    // A stage that ends steps into the next one within the frame: the watchers have looked already.
+    if (!steppingOn_) {
+        for (const auto& watcher : watchers_) watcher();
+    }
     if (current_ >= stages_.size()) {
         reached_ = true;
         log_.Line("road", "'" + script_ + "' reached its end" + (end_.empty() ? std::string() : ": " + end_));
@@ -49,7 +53,11 @@ bool Road::Step() {
                               RoadLog::WallSeconds(wall_.ElapsedSeconds()) + " into the road");
         ++current_;
         begun_ = false;
-        return Step();
+        const bool outer = !steppingOn_;
+        steppingOn_ = true;
+        const bool going = Step();
+        if (outer) steppingOn_ = false;
+        return going;
     }
     if (stageFrames_ >= stage.FrameBudget) {
         Fail("not done within its budget of " + std::to_string(stage.FrameBudget) + " frames" +

@@ -33,6 +33,8 @@ public:
     void Add(RoadStage stage) { stages_.push_back(std::move(stage)); }
     // Why the road stops after its last stage, written when it gets there.
     void EndsWith(std::string line) { end_ = std::move(line); }
+    // Looked at once a frame, whatever the stage: what the road reports of the game beside its stages.
+    void Watch(std::function<void()> watcher) { watchers_.push_back(std::move(watcher)); }
     // Where the interface is, for a failure line.
     std::function<std::string()> Where;
 
@@ -53,6 +55,8 @@ private:
     std::string script_;
     RoadLog& log_;
     std::vector<RoadStage> stages_;
+    std::vector<std::function<void()>> watchers_;
+    bool steppingOn_ = false;
     std::string end_;
     std::size_t current_ = 0;
     bool begun_ = false;

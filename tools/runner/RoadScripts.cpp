@@ -18,9 +18,11 @@
 #include "LevelsRoad.h"
 #include "PvpRoad.h"
 #include "PvpTutorialRoad.h"
+#include "QuestsTutorialRoad.h"
 #include "ShopEventRoad.h"
 #include "ShopRoad.h"
 #include "SocialRoad.h"
+#include "TutorialLog.h"
 #include "TutorialRoad.h"
 #include "MailboxTutorialRoad.h"
 #include "OptionalObjectivesTutorialRoad.h"
@@ -822,6 +824,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                 return false;
             }
             logging->Log().Line("tutorial", "the device's player has finished the power-up tutorial");
+            if (!player->FinishedQuestsTutorial) {
+                logging->Fail("the rebooted device's player has not finished the quests tutorial");
+                return false;
+            }
+            logging->Log().Line("tutorial", "the device's player has finished the quests tutorial");
             if (!player->FinishedOptionalObjectivesTutorial) {
                 logging->Fail("the rebooted device's player has not finished the optional objectives tutorial");
                 return false;
@@ -867,6 +874,7 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         return;
     }
     if (script == "new") {
+        TutorialLog::WatchOn(road);
         road.Add(BootTo(CVUIPanelType::InitialTutorialSceneState));
         RoadStage warrior;
         warrior.Name = "the tutorial's warrior comes in";
@@ -972,6 +980,13 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                          "the lair to open again"));
         road.Add(TapThen("back to the hub after the power-up tutorial's level", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
                          "the lair's hub"));
+        LairTutorialLevels::AdvanceTo(road, 6);
+        QuestsTutorialRoad::Add(road);
+        AddLevelResults(road);
+        road.Add(TapThen("back to the lair from the quests tutorial's level", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
+                         "the lair to open again"));
+        road.Add(TapThen("back to the hub after the quests tutorial's level", "HubButton", 300, [] { return UiStateSettled(CVUIPanelType::LairHub); },
+                         "the lair's hub"));
         LairTutorialLevels::AdvanceTo(road, 7);
         OptionalObjectivesTutorialRoad::Add(road);
         road.Add(TapThen("back to the lair from the barrels", "MenuButton", 1200, [] { return Settled(CVUIPanelType::LairSceneState); },
@@ -995,10 +1010,11 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                       "won, the class skills' tutorial led it through its skill tree, two points and an active skill spent, into the second location's level; "
                       "won, and advanced to the second level, the inventory tutorial led it through a piece worn, a cell bought and three pieces of junk sold into "
                       "that level again; won, and advanced to the third level, the crafting tutorial led it through the recipe it gave, its set and the two minerals it gave "
-                      "into a crafted piece and a level; won, and advanced to the fourth level, the raid tutorial led it through a level raided on the mock, its chests opened and its rewards collected, "
+                      "into a crafted piece and the rings, whose lit rings it repeated; won, and advanced to the fourth level, the raid tutorial led it through a level raided on the mock, its chests opened and its rewards collected, "
                       "into the next location's level; won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
                       "the power-up tutorial paid for the throne's power-ups, followed the player into the boss-for-hire popup and started the level, which it won; "
-                      "advanced to the seventh level, the optional objectives tutorial opened the first location on the barrels, whose objectives it read, "
+                      "advanced to the sixth level, the quests tutorial led it through the daily quests, a login reward collected on the mock and the achievements "
+                      "to the world map's Dead Mines and the rings again, won; advanced to the seventh level, the optional objectives tutorial opened the first location on the barrels, whose objectives it read, "
                       "and played them; back in the lair, the guild tutorial led it to the guilds and back, and the social hub's mailbox button ran the mailbox tutorial, "
                       "which collected its message; the player joined a guild found by its name, and on the guild screen the guild raid tutorial led it to the guild raid map; "
                       "advanced to the ninth level, the item skins tutorial switched the inventory to the skins; "

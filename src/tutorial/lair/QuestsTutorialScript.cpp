@@ -117,9 +117,9 @@ void QuestsTutorialScript::ShowStep(int index, float cooldown) {
         if (button != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), button, {0, 200, 0}, {0, 225, 0}, 0);
         UI::UIButtonEnhanced* inner = skills != nullptr ? skills->MapButtonInnerButton.Get() : nullptr;
         if (inner == nullptr && button != nullptr) inner = button->GetComponentInChildren<UI::UIButtonEnhanced>(true);
-        ListenToClick(inner);
-        // A lair button that switches by its own action raises no click on its inner button: the
-        // switch to the map moves the step on as the click would.
+        // A lair button that switches by its own action has no inner button to click: the switch to
+        // the map moves the step on as the click would, so only a button without a switch is a fault.
+        if (inner != nullptr) ListenToClick(inner);
         ListenToScreenButton(button, CVUIPanelType::LairWorldMap);
         if (UI::CVUIState* state = LairSwitchingState::Of(button)) {
             if (_listeningToMapSwitch) {

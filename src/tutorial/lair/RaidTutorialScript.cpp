@@ -199,6 +199,10 @@ void RaidTutorialScript::ShowStep(int index, float cooldown) {
         }
         StartCoroutine(SkipWithoutNode(index, RaidTutorialReferences::WailingCavernsName));
     } else if (index == Play) {
+        // The press opens the level before the step's own handler hears it (the map's play handler
+        // comes first on the button): opened on the mock, the level would be one the server never saw,
+        // and refuse to pay when won. So the mock goes off as the step shows.
+        if (PlayerService* service = PlayerService::Instance()) service->UseMock(false, false);
         ClassSkillsTutorialReferences* skills = _classSkillsTutorialReferences.Get();
         Platform::GameObject* play = skills != nullptr ? skills->PlayButtonTransform.Get() : nullptr;
         if (play != nullptr) {
@@ -404,11 +408,6 @@ void RaidTutorialScript::Clicked() {
     if (UI::UIButtonEnhanced* button = _clickButton.Get(); button != nullptr && _clickSubscription >= 0) button->onClick.Unsubscribe(_clickSubscription);
     _clickSubscription = -1;
     _clickButton.Reset();
-    if (GetCurrentStep() == Play) {
-        // The level opens on this press, before the finish: opened on the mock, the server would
-        // never have seen it.
-        if (PlayerService* service = PlayerService::Instance()) service->UseMock(false, false);
-    }
     CompleteStep(0.2f);
 }
 

@@ -21,6 +21,7 @@
 #include "screens/lair/NavigationBarButton.h"
 #include "support/ServicePipelineFixture.h"
 #include "tutorial/TutorialScriptFixture.h"
+#include "tutorial/lair/PlayTutorialReferences.h"
 #include "tutorial/lair/QuestsTutorialReferences.h"
 #include "tutorial/lair/QuestsTutorialScript.h"
 #include "ui/CVUIPanelType.h"
@@ -118,6 +119,21 @@ TEST_F(QuestsTutorialScriptTest, EachScreenButtonsStepHidesAsItsSwitchStartsAndM
         Wait(1.0f);
         EXPECT_EQ(script->GetCurrentStep(), row.step + 1);
     }
+}
+
+// The lair's world map button switches by its own action and holds no inner button to click: the
+// map's switch moves the step on, and the step says nothing of a button it cannot hear.
+TEST_F(QuestsTutorialScriptTest, TheWorldMapButtonsStepMovesOnAtTheMapsSwitchWithoutAnInnerButton) {
+    auto* play = GameObject::Create("PlayTutorialReferences")->AddComponent<Corvane::Tutorials::PlayTutorialReferences>();
+    play->MapButton = Button("WorldMapButton", GameObject::Find("Lair"), lairState);
+    QuestsTutorialScript* script = MakeScript();
+    To(script, 15);
+    ASSERT_EQ(script->GetCurrentStep(), 15);
+    EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "has no button to hear"));
+    lairState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, CVUIPanelType::LairWorldMap);
+    lairState->OnSwitchingInSubstateFinish.Call(CVUIPanelType::None, CVUIPanelType::LairWorldMap);
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 16);
 }
 
 TEST_F(QuestsTutorialScriptTest, TheCollectAnimationsStepWaitsForTheTransitionsToBeFree) {

@@ -317,6 +317,20 @@ TEST_F(RaidTutorialScriptTest, AScriptThatGoesWhileItsPopupsHoldItsHandlersGives
     Wait(0.5f);
 }
 
+// The play button's press opens the level before the script hears it: the mock is off from the
+// moment the play step shows, so the level a press opens is opened on the server.
+TEST_F(RaidTutorialScriptTest, ThePlayStepSwitchesTheMockOffBeforeThePressOpensTheLevel) {
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    ASSERT_NE(service, nullptr);
+    RaidTutorialScript* script = MakeScript();
+    To(script, 14);
+    ASSERT_TRUE(service->Mock()) << "the tutorial's steps before the play answer from the mock";
+    To(script, 15);
+    ASSERT_EQ(script->GetCurrentStep(), 15);
+    EXPECT_FALSE(script->Finished());
+    EXPECT_FALSE(service->Mock()) << "the play step shows with the mock off, before any press";
+}
+
 TEST_F(RaidTutorialScriptTest, TheFinishRecordsTheTutorialForTheCurrentBossOnlyWithTheAnswer) {
     RaidTutorialScript* script = MakeScript();
     To(script, 15);
