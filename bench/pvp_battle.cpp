@@ -90,9 +90,10 @@ long PageFaults() {
     return usage.ru_minflt + usage.ru_majflt;
 }
 
-[[gnu::noinline]] void MeasuredFrame() { Platform::Engine::Step(Dt); }
+// Not folded with FirstBattleFrame(), whose body is the same: a profile would take both battles' frames.
+[[gnu::noinline, gnu::no_icf]] void MeasuredFrame() { Platform::Engine::Step(Dt); }
 // The first battle's frames, apart so that a profile of MeasuredFrame() leaves them out.
-[[gnu::noinline]] void FirstBattleFrame() { Platform::Engine::Step(Dt); }
+[[gnu::noinline, gnu::no_icf]] void FirstBattleFrame() { Platform::Engine::Step(Dt); }
 
 double Micros(std::chrono::steady_clock::duration elapsed) { return std::chrono::duration<double, std::micro>(elapsed).count(); }
 
