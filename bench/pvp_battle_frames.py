@@ -7,7 +7,8 @@ of tens of microseconds lands on some frame of every run. Run bench_pvp_battle i
 take each measured frame's fastest time across them: a frame slow in every process stays slow, a
 frame the machine slowed once does not. Reported per battle: the slowest of those per-frame minima
 against their mean, which frame it is, and each run's median frame with the skills against the plain
-battle's in the same process.
+battle's in the same process. Each kind's first battle of the process ("skills first", "plain first",
+which pay the process's first-run costs) is reported beside its second, the measured one.
 
     bench/pvp_battle_frames.py build/release/bin/bench_pvp_battle [-k 15] [--cpu 7]
 """
@@ -18,7 +19,8 @@ import statistics
 import subprocess
 import sys
 
-LINE = re.compile(r"^(skills|plain) frame (\d+): ([0-9.]+) us$")
+LINE = re.compile(r"^(skills|plain) (first )?frame (\d+): ([0-9.]+) us$")
+BATTLES = ("skills first", "skills", "plain first", "plain")
 
 
 def run_once(binary, cpu):
@@ -29,13 +31,14 @@ def run_once(binary, cpu):
     done = subprocess.run(cmd, env=env, capture_output=True, text=True, check=False)
     if done.returncode != 0:
         sys.exit(f"{binary} failed ({done.returncode}):\n{done.stderr[-2000:]}")
-    frames = {"skills": {}, "plain": {}}
+    frames = {battle: {} for battle in BATTLES}
     for line in done.stderr.splitlines():
         m = LINE.match(line.strip())
         if m:
-            frames[m.group(1)][int(m.group(2))] = float(m.group(3))
-    if not frames["skills"] or not frames["plain"]:
-        sys.exit(f"{binary} printed no frame times")
+            battle = m.group(1) + (" first" if m.group(2) else "")
+            frames[battle][int(m.group(3))] = float(m.group(4))
+    if not all(frames.values()):
+        sys.exit(f"{binary} printed no frame times for " + ", ".join(b for b in BATTLES if not frames[b]))
     return frames
 
 
@@ -54,7 +57,7 @@ def main():
         skills = statistics.median(run["skills"].values())
         plain = statistics.median(run["plain"].values())
         ratios.append(skills / plain)
-    for battle in ("skills", "plain"):
+    for battle in BATTLES:
         numbers = sorted(set.intersection(*(set(r[battle]) for r in runs)))
         minima = {n: min(r[battle][n] for r in runs) for n in numbers}
         mean = statistics.fmean(minima.values())
