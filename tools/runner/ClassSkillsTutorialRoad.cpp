@@ -26,15 +26,7 @@ ClassSkillsTutorialScript* Script() { return Platform::Object::FindObjectOfType<
 
 Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
 
-RoadStage Obey(Road& road, std::string name, int step, std::string widget) {
-    return InterfaceTutorialSteps::Obey(road, Label, &AsScript, std::move(name), step, widget,
-                                        [widget] { return Platform::GameObject::Find(widget); });
-}
-
-RoadStage Read(Road& road, std::string name, int step) {
-    return InterfaceTutorialSteps::Obey(road, Label, &AsScript, std::move(name), step, "the tutorial's next button",
-                                        InterfaceTutorialSteps::NextButtonOf(&AsScript));
-}
+const InterfaceTutorialSteps Steps{Label, &AsScript};
 
 // A step completed by a row of taps (select a node, learn it, ...): each tap once the step takes
 // presses and the one before has been answered (the tree's learning waits for the mock's answer).
@@ -97,21 +89,21 @@ void ClassSkillsTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Read(road, "read the class skills' greeting", 0));
-    road.Add(Obey(road, "open the boss's screen from its lifted button", 1, "BossButton"));
-    road.Add(Obey(road, "open the skill tree from its lifted button", 2, "ClassSkillsButton"));
-    road.Add(Read(road, "read about the skill points", 3));
-    road.Add(Read(road, "read about the passive skills", 4));
-    road.Add(Read(road, "read about a skill's level", 5));
-    road.Add(Read(road, "read about the active skills", 6));
-    road.Add(Read(road, "read about the description", 7));
-    road.Add(Read(road, "read about learning", 8));
-    road.Add(Read(road, "read about resetting", 9));
+    road.Add(Steps.Read(road, "read the class skills' greeting", 0));
+    road.Add(Steps.Obey(road, "open the boss's screen from its lifted button", 1, "BossButton"));
+    road.Add(Steps.Obey(road, "open the skill tree from its lifted button", 2, "ClassSkillsButton"));
+    road.Add(Steps.Read(road, "read about the skill points", 3));
+    road.Add(Steps.Read(road, "read about the passive skills", 4));
+    road.Add(Steps.Read(road, "read about a skill's level", 5));
+    road.Add(Steps.Read(road, "read about the active skills", 6));
+    road.Add(Steps.Read(road, "read about the description", 7));
+    road.Add(Steps.Read(road, "read about learning", 8));
+    road.Add(Steps.Read(road, "read about resetting", 9));
     // The first tier's passive skill twice: an unlock, then an upgrade.
     road.Add(TapRow(road, "spend two points on the first passive skill", 10, {"SkillIcon3", "SkillUnlockButton", "SkillIcon3", "SkillUnlockButton"}));
     road.Add(TapRow(road, "select the second tier's first active skill", 11, {"SkillIcon1"}));
     road.Add(TapRow(road, "learn the selected active skill", 12, {"SkillUnlockButton"}));
-    RoadStage chosen = Obey(road, "back to the lair's hub from the lifted hub button", 13, "HubButton");
+    RoadStage chosen = Steps.Obey(road, "back to the lair's hub from the lifted hub button", 13, "HubButton");
     chosen.Begin = [begin = chosen.Begin, logging = &road] {
         if (const ClassSkillsTutorialScript* script = Script()) {
             const std::array<int, 3>& skills = script->ChosenSkills();
@@ -122,9 +114,9 @@ void ClassSkillsTutorialRoad::Add(Road& road) {
         return begin();
     };
     road.Add(std::move(chosen));
-    road.Add(Obey(road, "open the world map from its lifted button", 14, "WorldMapButton"));
-    road.Add(Obey(road, "tap the second location's lifted node", 15, "Node1Marker"));
-    road.Add(Obey(road, "play the location's level from the lifted play button", 16, "PlayButton"));
+    road.Add(Steps.Obey(road, "open the world map from its lifted button", 14, "WorldMapButton"));
+    road.Add(Steps.Obey(road, "tap the second location's lifted node", 15, "Node1Marker"));
+    road.Add(Steps.Obey(road, "play the location's level from the lifted play button", 16, "PlayButton"));
     RoadStage recorded;
     recorded.Name = "the class skills' tutorial is recorded and its level starts";
     recorded.FrameBudget = 900;

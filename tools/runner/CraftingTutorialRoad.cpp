@@ -38,17 +38,7 @@ CraftingTutorialScript* Script() { return Platform::Object::FindObjectOfType<Cra
 
 Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
 
-RoadStage Obey(Road& road, std::string name, int step, std::string widget, InterfaceTutorialSteps::Target target) {
-    return InterfaceTutorialSteps::Obey(road, Label, &AsScript, std::move(name), step, std::move(widget), std::move(target));
-}
-
-RoadStage Obey(Road& road, std::string name, int step, std::string widget) {
-    return Obey(road, std::move(name), step, widget, [widget] { return Platform::GameObject::Find(widget); });
-}
-
-RoadStage Read(Road& road, std::string name, int step) {
-    return Obey(road, std::move(name), step, "the tutorial's next button", InterfaceTutorialSteps::NextButtonOf(&AsScript));
-}
+const InterfaceTutorialSteps Steps{Label, &AsScript};
 
 // Recorded on the server with the craft, the tutorial closes once its play press has finished it.
 bool Closed() {
@@ -102,8 +92,8 @@ void CraftingTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Read(road, "read the crafting tutorial's greeting", 0));
-    road.Add(Obey(road, "open the crafting screen from its lifted button", 1, "CraftButton"));
+    road.Add(Steps.Read(road, "read the crafting tutorial's greeting", 0));
+    road.Add(Steps.Obey(road, "open the crafting screen from its lifted button", 1, "CraftButton"));
     RoadStage loaded;
     loaded.Name = "the recipes load";
     loaded.FrameBudget = 600;
@@ -113,18 +103,18 @@ void CraftingTutorialRoad::Add(Road& road) {
         return script == nullptr || script->GetCurrentStep() > 2;
     };
     road.Add(std::move(loaded));
-    road.Add(Read(road, "read about the recipes", 3));
-    road.Add(Read(road, "read about the recipes' filter", 4));
-    road.Add(Read(road, "read about the recipes left", 5));
-    road.Add(Obey(road, "tap the recipe whose fragments the tutorial gave", 6, "the granted recipe", &GrantedRecipe));
-    road.Add(Read(road, "read about the recipe's set", 7));
-    road.Add(Read(road, "read the set's popup", 8));
-    road.Add(Read(road, "read about the drop levels", 9));
-    road.Add(Read(road, "read about the piece", 10));
-    road.Add(Obey(road, "create the piece from the popup's lifted create button", 11, "CreateButton"));
-    road.Add(Read(road, "read about the minerals", 12));
-    road.Add(Read(road, "read about the alloy's slots", 13));
-    RoadStage given = Read(road, "read about the minerals the tutorial gives", 14);
+    road.Add(Steps.Read(road, "read about the recipes", 3));
+    road.Add(Steps.Read(road, "read about the recipes' filter", 4));
+    road.Add(Steps.Read(road, "read about the recipes left", 5));
+    road.Add(Steps.Obey(road, "tap the recipe whose fragments the tutorial gave", 6, "the granted recipe", &GrantedRecipe));
+    road.Add(Steps.Read(road, "read about the recipe's set", 7));
+    road.Add(Steps.Read(road, "read the set's popup", 8));
+    road.Add(Steps.Read(road, "read about the drop levels", 9));
+    road.Add(Steps.Read(road, "read about the piece", 10));
+    road.Add(Steps.Obey(road, "create the piece from the popup's lifted create button", 11, "CreateButton"));
+    road.Add(Steps.Read(road, "read about the minerals", 12));
+    road.Add(Steps.Read(road, "read about the alloy's slots", 13));
+    RoadStage given = Steps.Read(road, "read about the minerals the tutorial gives", 14);
     given.Done = [done = given.Done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
         const CraftingTutorialScript* script = Script();
@@ -162,13 +152,13 @@ void CraftingTutorialRoad::Add(Road& road) {
         return false;
     };
     road.Add(std::move(fill));
-    road.Add(Read(road, "read the piece's stats", 16));
-    RoadStage craft = Obey(road, "craft the piece from the tutorial's craft button", 17, "CraftNowButton");
+    road.Add(Steps.Read(road, "read the piece's stats", 16));
+    RoadStage craft = Steps.Obey(road, "craft the piece from the tutorial's craft button", 17, "CraftNowButton");
     craft.ExpectedPopups = {"Equip the new item?"};
     road.Add(std::move(craft));
     // The crafting's sequence ends in the question whether to wear the piece, answered before the
     // step's next button is pressed.
-    RoadStage worn = Obey(road, "read about the crafted piece once it is worn", 18, "the tutorial's next button", [] {
+    RoadStage worn = Steps.Obey(road, "read about the crafted piece once it is worn", 18, "the tutorial's next button", [] {
         const auto* panel = CraftPanel::Instance();
         const auto* handler = Corvane::UI::PopupHandler::Instance();
         auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
@@ -192,12 +182,12 @@ void CraftingTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(worn));
-    RoadStage back = Obey(road, "back to the lair's hub from the lifted hub button", 19, "HubButton");
+    RoadStage back = Steps.Obey(road, "back to the lair's hub from the lifted hub button", 19, "HubButton");
     back.ExpectedPopups = {"Equip the new item?"};
     road.Add(std::move(back));
-    road.Add(Obey(road, "open the world map from its lifted button", 20, "WorldMapButton"));
+    road.Add(Steps.Obey(road, "open the world map from its lifted button", 20, "WorldMapButton"));
     // The marker of the node the step lifted ("Map-Node-DeadMines").
-    road.Add(Obey(road, "tap the lifted node \"Map-Node-DeadMines\"", 21, "the lifted node's marker", []() -> Platform::GameObject* {
+    road.Add(Steps.Obey(road, "tap the lifted node \"Map-Node-DeadMines\"", 21, "the lifted node's marker", []() -> Platform::GameObject* {
         const CraftingTutorialScript* script = Script();
         if (script == nullptr) return nullptr;
         for (const auto& item : script->Items[21].ObjectsToReparent) {
@@ -206,7 +196,7 @@ void CraftingTutorialRoad::Add(Road& road) {
         }
         return nullptr;
     }));
-    road.Add(Obey(road, "play the selected level from the lifted play button", 22, "PlayButton"));
+    road.Add(Steps.Obey(road, "play the selected level from the lifted play button", 22, "PlayButton"));
     RoadStage recorded;
     recorded.Name = "the crafting tutorial ends and its level starts";
     recorded.FrameBudget = 900;

@@ -30,6 +30,8 @@ using Corvane::UI::CVUIPanelType;
 FirstBossTutorialScript* Script() { return Platform::Object::FindObjectOfType<FirstBossTutorialScript>(); }
 Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
 
+const InterfaceTutorialSteps Steps{"first boss", &AsScript};
+
 // Boss selection shows that screen, settled.
 bool Showing(CVUIPanelType type) {
     const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
@@ -38,12 +40,8 @@ bool Showing(CVUIPanelType type) {
            state != nullptr && state->Type == type && !state->HasRunningTasks();
 }
 
-RoadStage Obey(Road& road, std::string name, int step, std::string widget, InterfaceTutorialSteps::Target target) {
-    return InterfaceTutorialSteps::Obey(road, "first boss", &AsScript, std::move(name), step, std::move(widget), std::move(target));
-}
-
 RoadStage ObeyNext(Road& road, std::string name, int step) {
-    return Obey(road, std::move(name), step, "the tutorial's next button", InterfaceTutorialSteps::NextButtonOf(&AsScript));
+    return Steps.Obey(road, std::move(name), step, "the tutorial's next button", InterfaceTutorialSteps::NextButtonOf(&AsScript));
 }
 
 InterfaceTutorialSteps::Target Named(std::string widget) {
@@ -71,12 +69,12 @@ void FirstBossTutorialRoad::AddCreation(Road& road, const std::string& name) {
     road.Add(std::move(begins));
     road.Add(ObeyNext(road, "read the first boss's greeting", 0));
     // The carousel may stand at either end: the finger turns it the way it can go.
-    road.Add(Obey(road, "turn the race carousel by its lifted arrow", 1, "a race arrow", [] {
+    road.Add(Steps.Obey(road, "turn the race carousel by its lifted arrow", 1, "a race arrow", [] {
         const auto* races = Corvane::Lair::RaceSelectionPanel::Instance();
         return Platform::GameObject::Find(races != nullptr && !races->RightArrowEnabled ? "RaceLeftButton" : "RaceRightButton");
     }));
     road.Add(ObeyNext(road, "read about the races", 2));
-    RoadStage race = Obey(road, "choose the race shown", 3, "RaceSelectButton", Named("RaceSelectButton"));
+    RoadStage race = Steps.Obey(road, "choose the race shown", 3, "RaceSelectButton", Named("RaceSelectButton"));
     auto raced = race.Done;
     race.Done = [raced, logging = &road](std::string& waiting) {
         if (!raced(waiting)) return false;
@@ -87,7 +85,7 @@ void FirstBossTutorialRoad::AddCreation(Road& road, const std::string& name) {
     };
     road.Add(std::move(race));
     road.Add(ObeyNext(road, "read about the classes", 4));
-    road.Add(Obey(road, "choose the mage by its lifted button", 5, "ClassMageButton", Named("ClassMageButton")));
+    road.Add(Steps.Obey(road, "choose the mage by its lifted button", 5, "ClassMageButton", Named("ClassMageButton")));
     RoadStage naming;
     naming.Name = "name the first boss while the tutorial holds the popup's cancel";
     naming.FrameBudget = 900;
@@ -138,7 +136,7 @@ void FirstBossTutorialRoad::AddCreation(Road& road, const std::string& name) {
 }
 
 void FirstBossTutorialRoad::AddSelection(Road& road, const std::string& name) {
-    road.Add(Obey(road, "select the new boss by its lifted button", 7, "SelectButton", Named("SelectButton")));
+    road.Add(Steps.Obey(road, "select the new boss by its lifted button", 7, "SelectButton", Named("SelectButton")));
     RoadStage lair;
     lair.Name = "the first boss's tutorial ends and the lair opens with the new boss";
     lair.FrameBudget = 900;

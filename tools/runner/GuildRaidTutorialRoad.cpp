@@ -34,6 +34,8 @@ GuildRaidTutorialScript* Script() { return Platform::Object::FindObjectOfType<Gu
 
 Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
 
+const InterfaceTutorialSteps Steps{Label, &AsScript};
+
 bool NoPopup() {
     const auto* handler = Corvane::UI::PopupHandler::Instance();
     return handler != nullptr && handler->OpenCount() == 0;
@@ -69,11 +71,6 @@ RoadStage Logged(Road& road, RoadStage stage, std::function<std::string()> line)
         return true;
     };
     return stage;
-}
-
-RoadStage Read(Road& road, std::string name, int step) {
-    return InterfaceTutorialSteps::Obey(road, Label, &AsScript, std::move(name), step, "the tutorial's next button",
-                                        InterfaceTutorialSteps::NextButtonOf(&AsScript));
 }
 
 void AddJoin(Road& road) {
@@ -143,9 +140,9 @@ void GuildRaidTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Read(road, "read the guild raid tutorial's greeting", 0));
-    road.Add(Read(road, "read about the guilds' ranking", 1));
-    road.Add(Read(road, "read about the donation tickets", 2));
+    road.Add(Steps.Read(road, "read the guild raid tutorial's greeting", 0));
+    road.Add(Steps.Read(road, "read about the guilds' ranking", 1));
+    road.Add(Steps.Read(road, "read about the donation tickets", 2));
     road.Add(InterfaceTutorialSteps::Obey(road, Label, &AsScript, "open the guild raid from the lifted raid button", 3, "GuildRaidButton",
                                           [] { return Platform::GameObject::Find("GuildRaidButton"); }));
     RoadStage recorded;

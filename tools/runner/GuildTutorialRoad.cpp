@@ -19,16 +19,7 @@ GuildTutorialScript* Script() { return Platform::Object::FindObjectOfType<GuildT
 Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
 
 constexpr const char* Label = "guild";
-
-RoadStage Read(Road& road, std::string name, int step) {
-    return InterfaceTutorialSteps::Obey(road, Label, &AsScript, std::move(name), step, "the tutorial's next button",
-                                        InterfaceTutorialSteps::NextButtonOf(&AsScript));
-}
-
-RoadStage Obey(Road& road, std::string name, int step, std::string widget) {
-    return InterfaceTutorialSteps::Obey(road, Label, &AsScript, std::move(name), step, widget,
-                                        [widget] { return Platform::GameObject::Find(widget); });
-}
+const InterfaceTutorialSteps Steps{Label, &AsScript};
 
 }  // namespace
 
@@ -47,11 +38,11 @@ void GuildTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Read(road, "read the guild tutorial's greeting", 0));
-    road.Add(Obey(road, "open the guilds from the lifted social entry", 1, "SocialButton"));
-    road.Add(Read(road, "read about the guilds", 2));
-    road.Add(Read(road, "read about joining or founding one", 3));
-    road.Add(Obey(road, "back to the lair's hub from the lifted back button", 4, "HubButton"));
+    road.Add(Steps.Read(road, "read the guild tutorial's greeting", 0));
+    road.Add(Steps.Obey(road, "open the guilds from the lifted social entry", 1, "SocialButton"));
+    road.Add(Steps.Read(road, "read about the guilds", 2));
+    road.Add(Steps.Read(road, "read about joining or founding one", 3));
+    road.Add(Steps.Obey(road, "back to the lair's hub from the lifted back button", 4, "HubButton"));
     RoadStage recorded;
     recorded.Name = "the guild tutorial is recorded";
     recorded.FrameBudget = 900;

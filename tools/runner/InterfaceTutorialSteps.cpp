@@ -54,3 +54,15 @@ InterfaceTutorialSteps::Target InterfaceTutorialSteps::NextButtonOf(Script scrip
         return found != nullptr ? found->NextButton.Get() : nullptr;
     };
 }
+
+RoadStage InterfaceTutorialSteps::Obey(Road& road, std::string name, int step, std::string widget, Target target) const {
+    return Obey(road, _label, _script, std::move(name), step, std::move(widget), std::move(target));
+}
+
+RoadStage InterfaceTutorialSteps::Obey(Road& road, std::string name, int step, std::string widget) const {
+    return Obey(road, std::move(name), step, widget, [widget] { return Platform::GameObject::Find(widget); });
+}
+
+RoadStage InterfaceTutorialSteps::Read(Road& road, std::string name, int step) const {
+    return Obey(road, std::move(name), step, "the tutorial's next button", NextButtonOf(_script));
+}

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "Road.h"
 
@@ -25,4 +26,16 @@ public:
     static RoadStage Obey(Road& road, std::string label, Script script, std::string name, int step, std::string widget, Target target);
     // The script's next button, for a dialogue step.
     static Target NextButtonOf(Script script);
+
+    // One tutorial's steps, so that each road names its tutorial and script once.
+    InterfaceTutorialSteps(std::string label, Script script) : _label(std::move(label)), _script(std::move(script)) {}
+    RoadStage Obey(Road& road, std::string name, int step, std::string widget, Target target) const;
+    // The widget found by its name.
+    RoadStage Obey(Road& road, std::string name, int step, std::string widget) const;
+    // A dialogue step, moved on by the script's next button.
+    RoadStage Read(Road& road, std::string name, int step) const;
+
+private:
+    std::string _label;
+    Script _script;
 };

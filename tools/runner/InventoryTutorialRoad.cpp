@@ -33,17 +33,7 @@ InventoryTutorialScript* Script() { return Platform::Object::FindObjectOfType<In
 
 Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
 
-RoadStage Obey(Road& road, std::string name, int step, std::string widget, InterfaceTutorialSteps::Target target) {
-    return InterfaceTutorialSteps::Obey(road, Label, &AsScript, std::move(name), step, std::move(widget), std::move(target));
-}
-
-RoadStage Obey(Road& road, std::string name, int step, std::string widget) {
-    return Obey(road, std::move(name), step, widget, [widget] { return Platform::GameObject::Find(widget); });
-}
-
-RoadStage Read(Road& road, std::string name, int step) {
-    return Obey(road, std::move(name), step, "the tutorial's next button", InterfaceTutorialSteps::NextButtonOf(&AsScript));
-}
+const InterfaceTutorialSteps Steps{Label, &AsScript};
 
 Platform::GameObject* CellAt(int position) {
     InventoryPanel* panel = InventoryPanel::Instance();
@@ -86,13 +76,13 @@ void InventoryTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Read(road, "read the inventory tutorial's greeting", 0));
-    road.Add(Obey(road, "open the boss's screen from its lifted button", 1, "BossButton"));
-    road.Add(Obey(road, "open the inventory from its lifted button", 2, "InventoryButton"));
-    road.Add(Read(road, "read about the boss's frame", 3));
-    road.Add(Read(road, "read about the stats", 4));
-    road.Add(Read(road, "read about the item list", 5));
-    road.Add(Obey(road, "select the first cell's piece", 6, "the first cell", [] { return CellAt(0); }));
+    road.Add(Steps.Read(road, "read the inventory tutorial's greeting", 0));
+    road.Add(Steps.Obey(road, "open the boss's screen from its lifted button", 1, "BossButton"));
+    road.Add(Steps.Obey(road, "open the inventory from its lifted button", 2, "InventoryButton"));
+    road.Add(Steps.Read(road, "read about the boss's frame", 3));
+    road.Add(Steps.Read(road, "read about the stats", 4));
+    road.Add(Steps.Read(road, "read about the item list", 5));
+    road.Add(Steps.Obey(road, "select the first cell's piece", 6, "the first cell", [] { return CellAt(0); }));
     RoadStage equip;
     equip.Name = "drag the first cell's piece onto its equipment slot";
     equip.FrameBudget = 600;
@@ -124,15 +114,15 @@ void InventoryTutorialRoad::Add(Road& road) {
         return false;
     };
     road.Add(std::move(equip));
-    road.Add(Read(road, "read about the inventory's room", 8));
+    road.Add(Steps.Read(road, "read about the inventory's room", 8));
     auto rubies = std::make_shared<int>(0);
-    RoadStage expand = Obey(road, "tap a locked cell", 9, "the first locked cell", [] {
+    RoadStage expand = Steps.Obey(road, "tap a locked cell", 9, "the first locked cell", [] {
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
         return player != nullptr ? CellAt(player->InventorySize()) : nullptr;
     });
     expand.ExpectedPopups = {"ConfirmBuyInventorySlotPopupTitle", "Buy inventory slots?", ""};
     road.Add(std::move(expand));
-    RoadStage confirm = Obey(road, "confirm the cells' price from the lifted confirm button", 10, "the popup's confirm button", &PopupConfirm);
+    RoadStage confirm = Steps.Obey(road, "confirm the cells' price from the lifted confirm button", 10, "the popup's confirm button", &PopupConfirm);
     confirm.ExpectedPopups = {"ConfirmBuyInventorySlotPopupTitle", "Buy inventory slots?", ""};
     confirm.Begin = [rubies, begin = confirm.Begin] {
         *rubies = Rubies();
@@ -148,8 +138,8 @@ void InventoryTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(confirm));
-    road.Add(Read(road, "read about the junk given", 11));
-    road.Add(Obey(road, "start selling from the lifted selling button", 12, "SellButton"));
+    road.Add(Steps.Read(road, "read about the junk given", 11));
+    road.Add(Steps.Obey(road, "start selling from the lifted selling button", 12, "SellButton"));
     RoadStage junk;
     junk.Name = "select the three pieces of junk";
     junk.FrameBudget = 600;
@@ -171,11 +161,11 @@ void InventoryTutorialRoad::Add(Road& road) {
         return false;
     };
     road.Add(std::move(junk));
-    RoadStage sell = Obey(road, "sell the selected junk from the lifted confirm button", 14, "ConfirmSellButton");
+    RoadStage sell = Steps.Obey(road, "sell the selected junk from the lifted confirm button", 14, "ConfirmSellButton");
     sell.ExpectedPopups = {"SellItemPopupTitle", "Sell items?", ""};
     road.Add(std::move(sell));
     auto gold = std::make_shared<int>(0);
-    RoadStage sale = Obey(road, "confirm the sale from the popup's lifted confirm button", 15, "the popup's confirm button", &PopupConfirm);
+    RoadStage sale = Steps.Obey(road, "confirm the sale from the popup's lifted confirm button", 15, "the popup's confirm button", &PopupConfirm);
     sale.ExpectedPopups = {"SellItemPopupTitle", "Sell items?", ""};
     sale.Begin = [gold, begin = sale.Begin] {
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
@@ -190,11 +180,11 @@ void InventoryTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(sale));
-    road.Add(Read(road, "read the inventory's last words", 16));
-    road.Add(Obey(road, "back to the lair's hub from the lifted hub button", 17, "HubButton"));
-    road.Add(Obey(road, "open the world map from its lifted button", 18, "WorldMapButton"));
-    road.Add(Obey(road, "tap the second location's lifted node", 19, "Node1Marker"));
-    road.Add(Obey(road, "play the location's level from the lifted play button", 20, "PlayButton"));
+    road.Add(Steps.Read(road, "read the inventory's last words", 16));
+    road.Add(Steps.Obey(road, "back to the lair's hub from the lifted hub button", 17, "HubButton"));
+    road.Add(Steps.Obey(road, "open the world map from its lifted button", 18, "WorldMapButton"));
+    road.Add(Steps.Obey(road, "tap the second location's lifted node", 19, "Node1Marker"));
+    road.Add(Steps.Obey(road, "play the location's level from the lifted play button", 20, "PlayButton"));
     RoadStage recorded;
     recorded.Name = "the inventory tutorial is recorded and its level starts";
     recorded.FrameBudget = 900;

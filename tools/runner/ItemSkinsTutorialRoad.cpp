@@ -24,10 +24,7 @@ ItemSkinsTutorialScript* Script() { return Platform::Object::FindObjectOfType<It
 
 Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
 
-RoadStage Read(Road& road, std::string name, int step) {
-    return InterfaceTutorialSteps::Obey(road, Label, &AsScript, std::move(name), step, "the tutorial's next button",
-                                        InterfaceTutorialSteps::NextButtonOf(&AsScript));
-}
+const InterfaceTutorialSteps Steps{Label, &AsScript};
 
 }  // namespace
 
@@ -50,7 +47,7 @@ void ItemSkinsTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Read(road, "read the item skins tutorial's greeting", 0));
+    road.Add(Steps.Read(road, "read the item skins tutorial's greeting", 0));
     RoadStage toggle = InterfaceTutorialSteps::Obey(road, Label, &AsScript, "switch the inventory to the skins from the lifted switch", 1, "SkinsToggle",
                                                     [] { return Platform::GameObject::Find("SkinsToggle"); });
     toggle.Done = [done = toggle.Done, logging = &road](std::string& waiting) {
@@ -60,7 +57,7 @@ void ItemSkinsTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(toggle));
-    road.Add(Read(road, "read the item skins tutorial's last words", 2));
+    road.Add(Steps.Read(road, "read the item skins tutorial's last words", 2));
     RoadStage recorded;
     recorded.Name = "the item skins tutorial is recorded";
     recorded.FrameBudget = 900;

@@ -28,16 +28,7 @@ OptionalObjectivesTutorialScript* Script() { return Platform::Object::FindObject
 Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
 
 constexpr const char* Label = "optional objectives";
-
-RoadStage Read(Road& road, std::string name, int step) {
-    return InterfaceTutorialSteps::Obey(road, Label, &AsScript, std::move(name), step, "the tutorial's next button",
-                                        InterfaceTutorialSteps::NextButtonOf(&AsScript));
-}
-
-RoadStage Obey(Road& road, std::string name, int step, std::string widget) {
-    return InterfaceTutorialSteps::Obey(road, Label, &AsScript, std::move(name), step, widget,
-                                        [widget] { return Platform::GameObject::Find(widget); });
-}
+const InterfaceTutorialSteps Steps{Label, &AsScript};
 
 template <class P>
 P* Shown() {
@@ -73,9 +64,9 @@ void OptionalObjectivesTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Read(road, "read the optional objectives tutorial's greeting", 0));
-    road.Add(Obey(road, "open the world map from its lifted button", 1, "WorldMapButton"));
-    RoadStage node = Obey(road, "tap the first location's node", 2, "Node0Marker");
+    road.Add(Steps.Read(road, "read the optional objectives tutorial's greeting", 0));
+    road.Add(Steps.Obey(road, "open the world map from its lifted button", 1, "WorldMapButton"));
+    RoadStage node = Steps.Obey(road, "tap the first location's node", 2, "Node0Marker");
     node.Done = [done = node.Done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
         const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
@@ -83,9 +74,9 @@ void OptionalObjectivesTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(node));
-    road.Add(Read(road, "read the level's objectives above the dim", 3));
-    road.Add(Read(road, "read about the optional objectives", 4));
-    road.Add(Obey(road, "play from the tutorial's play control", 5, "ObjectivesPlayControl"));
+    road.Add(Steps.Read(road, "read the level's objectives above the dim", 3));
+    road.Add(Steps.Read(road, "read about the optional objectives", 4));
+    road.Add(Steps.Obey(road, "play from the tutorial's play control", 5, "ObjectivesPlayControl"));
     RoadStage recorded;
     recorded.Name = "the optional objectives tutorial is recorded and its level's popups open";
     recorded.FrameBudget = 900;

@@ -29,11 +29,7 @@ PowerUpBossForHireTutorialScript* Script() { return Platform::Object::FindObject
 Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
 
 constexpr const char* Label = "power-up";
-
-RoadStage Read(Road& road, std::string name, int step) {
-    return InterfaceTutorialSteps::Obey(road, Label, &AsScript, std::move(name), step, "the tutorial's next button",
-                                        InterfaceTutorialSteps::NextButtonOf(&AsScript));
-}
+const InterfaceTutorialSteps Steps{Label, &AsScript};
 
 // The level the tutorial plays: the first location's first whose power-ups are all worth buying (its
 // loot is the first to come with a loot table), which the tutorial waits for.
@@ -83,7 +79,7 @@ void PowerUpTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Read(road, "read the power-up tutorial's greeting", 0));
+    road.Add(Steps.Read(road, "read the power-up tutorial's greeting", 0));
 
     // Every power-up of the level, each bought from its lifted item once.
     RoadStage buy;
@@ -122,7 +118,7 @@ void PowerUpTutorialRoad::Add(Road& road) {
         return false;
     };
     road.Add(std::move(buy));
-    RoadStage bonus = Read(road, "read the power-ups' bonuses", 2);
+    RoadStage bonus = Steps.Read(road, "read the power-ups' bonuses", 2);
     bonus.Done = [done = bonus.Done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
         const PowerUpBossForHireTutorialScript* script = Script();
@@ -130,11 +126,11 @@ void PowerUpTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(bonus));
-    road.Add(Read(road, "read about the potion slot", 3));
-    road.Add(Read(road, "read about the lucky charms", 4));
+    road.Add(Steps.Read(road, "read about the potion slot", 3));
+    road.Add(Steps.Read(road, "read about the lucky charms", 4));
     road.Add(InterfaceTutorialSteps::Obey(road, Label, &AsScript, "go on from the power-ups with the tutorial's next control", 5, "PowerUpNextControl",
                                           [] { return Platform::GameObject::Find("PowerUpNextControl"); }));
-    RoadStage list = Read(road, "read the boss-for-hire popup's list", 6);
+    RoadStage list = Steps.Read(road, "read the boss-for-hire popup's list", 6);
     list.Done = [done = list.Done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
         const auto* popup = Corvane::GUI::Panels::BossForHirePopup::Instance.Get();
@@ -142,7 +138,7 @@ void PowerUpTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(list));
-    road.Add(Read(road, "go on to the level from the tutorial's last step", 7));
+    road.Add(Steps.Read(road, "go on to the level from the tutorial's last step", 7));
     RoadStage recorded;
     recorded.Name = "the power-up tutorial is recorded and its level starts";
     recorded.FrameBudget = 1200;

@@ -43,9 +43,7 @@ MultiplayerIntroductionTutorialScript* Script() { return Platform::Object::FindO
 
 Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
 
-RoadStage Obey(Road& road, std::string name, int step, std::string widget, InterfaceTutorialSteps::Target target) {
-    return InterfaceTutorialSteps::Obey(road, "mode's introduction", &AsScript, std::move(name), step, std::move(widget), std::move(target));
-}
+const InterfaceTutorialSteps Steps{"mode's introduction", &AsScript};
 
 Platform::GameObject* NextButton() { return InterfaceTutorialSteps::NextButtonOf(&AsScript)(); }
 
@@ -109,9 +107,9 @@ void PvpTutorialRoad::AddIntroduction(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Obey(road, "read the mode's introduction's greeting", 0, "the tutorial's next button", &NextButton));
-    road.Add(Obey(road, "read what the arenas give", 1, "the tutorial's next button", &NextButton));
-    road.Add(Obey(road, "press the lifted mode button", 2, "MultiplayerButton", [] { return Platform::GameObject::Find("MultiplayerButton"); }));
+    road.Add(Steps.Obey(road, "read the mode's introduction's greeting", 0, "the tutorial's next button", &NextButton));
+    road.Add(Steps.Obey(road, "read what the arenas give", 1, "the tutorial's next button", &NextButton));
+    road.Add(Steps.Obey(road, "press the lifted mode button", 2, "MultiplayerButton", [] { return Platform::GameObject::Find("MultiplayerButton"); }));
     RoadStage match;
     match.Name = "the introduction's match is fought to its end";
     match.FrameBudget = 20000;
@@ -124,7 +122,7 @@ void PvpTutorialRoad::AddIntroduction(Road& road) {
         return true;
     };
     road.Add(std::move(match));
-    road.Add(Obey(road, "close the mode's introduction", 4, "the tutorial's next button", &NextButton));
+    road.Add(Steps.Obey(road, "close the mode's introduction", 4, "the tutorial's next button", &NextButton));
     RoadStage recorded;
     recorded.Name = "the mode's introduction is recorded and the mode's lair opens";
     recorded.FrameBudget = 1500;

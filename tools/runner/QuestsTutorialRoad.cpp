@@ -39,17 +39,7 @@ QuestsTutorialScript* Script() { return Platform::Object::FindObjectOfType<Quest
 
 Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
 
-RoadStage Obey(Road& road, std::string name, int step, std::string widget, InterfaceTutorialSteps::Target target) {
-    return InterfaceTutorialSteps::Obey(road, Label, &AsScript, std::move(name), step, std::move(widget), std::move(target));
-}
-
-RoadStage Obey(Road& road, std::string name, int step, std::string widget) {
-    return Obey(road, std::move(name), step, widget, [widget] { return Platform::GameObject::Find(widget); });
-}
-
-RoadStage Read(Road& road, std::string name, int step) {
-    return Obey(road, std::move(name), step, "the tutorial's next button", InterfaceTutorialSteps::NextButtonOf(&AsScript));
-}
+const InterfaceTutorialSteps Steps{Label, &AsScript};
 
 Platform::GameObject* FirstDaySlot() {
     const DailyRewardsPanel* panel = DailyRewardsPanel::Instance();
@@ -108,14 +98,14 @@ void QuestsTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Read(road, "read the quests tutorial's greeting", 0));
-    road.Add(Obey(road, "open the quests from the lifted quests button", 1, "QuestsButton"));
-    road.Add(Read(road, "read about the daily quests", 2));
-    road.Add(Obey(road, "open the login rewards from the lifted button", 3, "DailyRewardsButton"));
-    road.Add(Read(road, "read about the login rewards", 4));
-    road.Add(Obey(road, "select the lifted first day", 5, "the first day's slot", &FirstDaySlot));
+    road.Add(Steps.Read(road, "read the quests tutorial's greeting", 0));
+    road.Add(Steps.Obey(road, "open the quests from the lifted quests button", 1, "QuestsButton"));
+    road.Add(Steps.Read(road, "read about the daily quests", 2));
+    road.Add(Steps.Obey(road, "open the login rewards from the lifted button", 3, "DailyRewardsButton"));
+    road.Add(Steps.Read(road, "read about the login rewards", 4));
+    road.Add(Steps.Obey(road, "select the lifted first day", 5, "the first day's slot", &FirstDaySlot));
     // A day of several chests asks which one: the first choice is taken, and the autopilot confirms it.
-    RoadStage collect = Obey(road, "collect the day's reward from the lifted collect button", 6, "CollectDayButton");
+    RoadStage collect = Steps.Obey(road, "collect the day's reward from the lifted collect button", 6, "CollectDayButton");
     collect.ExpectedPopups = {"...", "Choose your reward"};
     collect.Done = [done = collect.Done](std::string& waiting) {
         if (auto* handler = Corvane::UI::PopupHandler::Instance(); handler != nullptr && handler->CurrentPopup() != nullptr) {
@@ -142,16 +132,16 @@ void QuestsTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(animation));
-    road.Add(Read(road, "read about coming back tomorrow", 8));
-    road.Add(Obey(road, "open the achievements from the lifted button", 9, "AchievementsButton"));
-    road.Add(Read(road, "read about the achievements", 10));
-    road.Add(Read(road, "read about working on them", 11));
-    road.Add(Read(road, "read the duties' end", 12));
-    road.Add(Read(road, "read about the fight", 13));
-    road.Add(Obey(road, "back to the lair's hub from the lifted hub button", 14, "HubButton"));
-    road.Add(Obey(road, "open the world map from its lifted button", 15, "WorldMapButton"));
-    road.Add(Obey(road, "tap the lifted node \"Map-Node-DeadMines\"", 16, "the lifted node's marker", [] { return LiftedNodeMarker(16); }));
-    road.Add(Obey(road, "play the selected level from the lifted play button", 17, "PlayButton"));
+    road.Add(Steps.Read(road, "read about coming back tomorrow", 8));
+    road.Add(Steps.Obey(road, "open the achievements from the lifted button", 9, "AchievementsButton"));
+    road.Add(Steps.Read(road, "read about the achievements", 10));
+    road.Add(Steps.Read(road, "read about working on them", 11));
+    road.Add(Steps.Read(road, "read the duties' end", 12));
+    road.Add(Steps.Read(road, "read about the fight", 13));
+    road.Add(Steps.Obey(road, "back to the lair's hub from the lifted hub button", 14, "HubButton"));
+    road.Add(Steps.Obey(road, "open the world map from its lifted button", 15, "WorldMapButton"));
+    road.Add(Steps.Obey(road, "tap the lifted node \"Map-Node-DeadMines\"", 16, "the lifted node's marker", [] { return LiftedNodeMarker(16); }));
+    road.Add(Steps.Obey(road, "play the selected level from the lifted play button", 17, "PlayButton"));
     RoadStage recorded;
     recorded.Name = "the quests tutorial is recorded and its level's popups open";
     recorded.FrameBudget = 900;

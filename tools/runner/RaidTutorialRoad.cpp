@@ -35,17 +35,7 @@ RaidTutorialScript* Script() { return Platform::Object::FindObjectOfType<RaidTut
 
 Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
 
-RoadStage Obey(Road& road, std::string name, int step, std::string widget, InterfaceTutorialSteps::Target target) {
-    return InterfaceTutorialSteps::Obey(road, Label, &AsScript, std::move(name), step, std::move(widget), std::move(target));
-}
-
-RoadStage Obey(Road& road, std::string name, int step, std::string widget) {
-    return Obey(road, std::move(name), step, widget, [widget] { return Platform::GameObject::Find(widget); });
-}
-
-RoadStage Read(Road& road, std::string name, int step) {
-    return Obey(road, std::move(name), step, "the tutorial's next button", InterfaceTutorialSteps::NextButtonOf(&AsScript));
-}
+const InterfaceTutorialSteps Steps{Label, &AsScript};
 
 // The popup on top, as that kind, once it has finished opening.
 template <class P>
@@ -72,7 +62,7 @@ Platform::GameObject* CollectOfTheRewards() {
 
 // The node the step lifted, tapped by its marker (the node's button).
 RoadStage NodeTapped(Road& road, std::string name, int step) {
-    return Obey(road, std::move(name), step, "the lifted node's marker", [step]() -> Platform::GameObject* {
+    return Steps.Obey(road, std::move(name), step, "the lifted node's marker", [step]() -> Platform::GameObject* {
         const RaidTutorialScript* script = Script();
         if (script == nullptr) return nullptr;
         for (const auto& item : script->Items[static_cast<std::size_t>(step)].ObjectsToReparent) {
@@ -103,14 +93,14 @@ void RaidTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Read(road, "read the raid tutorial's greeting", 0));
-    road.Add(Obey(road, "open the world map from its lifted button", 1, "WorldMapButton"));
-    road.Add(Read(road, "read about the raids", 2));
-    road.Add(Read(road, "read about the lucky charms", 3));
-    road.Add(Read(road, "read about the level to raid", 4));
+    road.Add(Steps.Read(road, "read the raid tutorial's greeting", 0));
+    road.Add(Steps.Obey(road, "open the world map from its lifted button", 1, "WorldMapButton"));
+    road.Add(Steps.Read(road, "read about the raids", 2));
+    road.Add(Steps.Read(road, "read about the lucky charms", 3));
+    road.Add(Steps.Read(road, "read about the level to raid", 4));
     road.Add(NodeTapped(road, "tap the lifted node of the level to raid", 5));
-    road.Add(Obey(road, "press the lifted raid button", 6, "RaidButton"));
-    RoadStage raid = Obey(road, "confirm the raid from the popup's lifted Raid button", 7, "the confirmation's Raid button", &RaidOfTheConfirmation);
+    road.Add(Steps.Obey(road, "press the lifted raid button", 6, "RaidButton"));
+    RoadStage raid = Steps.Obey(road, "confirm the raid from the popup's lifted Raid button", 7, "the confirmation's Raid button", &RaidOfTheConfirmation);
     raid.Done = [done = raid.Done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
         auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
@@ -129,7 +119,7 @@ void RaidTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(raid));
-    road.Add(Obey(road, "open the raid's chests from the rewards' lifted collect button", 8, "the rewards' collect button", &CollectOfTheRewards));
+    road.Add(Steps.Obey(road, "open the raid's chests from the rewards' lifted collect button", 8, "the rewards' collect button", &CollectOfTheRewards));
     // The chests hand out one reward a tap of their next button.
     RoadStage chests;
     chests.Name = "open the raid's chests";
@@ -158,12 +148,12 @@ void RaidTutorialRoad::Add(Road& road) {
         return false;
     };
     road.Add(std::move(chests));
-    road.Add(Obey(road, "collect the raid's rewards from the lifted collect button", 10, "the rewards' collect button", &CollectOfTheRewards));
-    road.Add(Read(road, "read about raiding again", 11));
-    road.Add(Read(road, "read about the lands ahead", 12));
-    road.Add(Obey(road, "back from the raided level's details by the map's lifted back button", 13, "Map-Node-Back-Button"));
+    road.Add(Steps.Obey(road, "collect the raid's rewards from the lifted collect button", 10, "the rewards' collect button", &CollectOfTheRewards));
+    road.Add(Steps.Read(road, "read about raiding again", 11));
+    road.Add(Steps.Read(road, "read about the lands ahead", 12));
+    road.Add(Steps.Obey(road, "back from the raided level's details by the map's lifted back button", 13, "Map-Node-Back-Button"));
     road.Add(NodeTapped(road, "tap the lifted node of the next level", 14));
-    road.Add(Obey(road, "play the selected level from the lifted play button", 15, "PlayButton"));
+    road.Add(Steps.Obey(road, "play the selected level from the lifted play button", 15, "PlayButton"));
     RoadStage recorded;
     recorded.Name = "the raid tutorial ends and its level starts";
     recorded.FrameBudget = 900;

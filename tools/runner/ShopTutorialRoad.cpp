@@ -22,15 +22,7 @@ ShopBoosterTutorialScript* Script() { return Platform::Object::FindObjectOfType<
 
 Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
 
-RoadStage Obey(Road& road, std::string name, int step, std::string widget) {
-    return InterfaceTutorialSteps::Obey(road, "shop booster", &AsScript, std::move(name), step, widget,
-                                        [widget] { return Platform::GameObject::Find(widget); });
-}
-
-RoadStage Read(Road& road, std::string name, int step) {
-    return InterfaceTutorialSteps::Obey(road, "shop booster", &AsScript, std::move(name), step, "the tutorial's next button",
-                                        InterfaceTutorialSteps::NextButtonOf(&AsScript));
-}
+const InterfaceTutorialSteps Steps{"shop booster", &AsScript};
 
 int Gold() {
     const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
@@ -54,18 +46,18 @@ void ShopTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Read(road, "read the shop tutorial's greeting", 0));
-    road.Add(Obey(road, "open the shop from its lifted button", 1, "ShopButton"));
-    road.Add(Read(road, "read about the shop", 2));
-    road.Add(Obey(road, "open the boosters from their lifted tab", 3, "ShopBoostersTab"));
+    road.Add(Steps.Read(road, "read the shop tutorial's greeting", 0));
+    road.Add(Steps.Obey(road, "open the shop from its lifted button", 1, "ShopButton"));
+    road.Add(Steps.Read(road, "read about the shop", 2));
+    road.Add(Steps.Obey(road, "open the boosters from their lifted tab", 3, "ShopBoostersTab"));
     auto gold = std::make_shared<int>(0);
-    RoadStage given = Read(road, "read about the booster the tutorial pays for", 4);
+    RoadStage given = Steps.Read(road, "read about the booster the tutorial pays for", 4);
     given.Begin = [gold, begin = given.Begin] {
         *gold = Gold();
         return begin();
     };
     road.Add(std::move(given));
-    RoadStage purchase = Obey(road, "buy the booster with the tutorial's purchase control", 5, "PurchaseButton");
+    RoadStage purchase = Steps.Obey(road, "buy the booster with the tutorial's purchase control", 5, "PurchaseButton");
     purchase.Done = [gold, done = purchase.Done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
         const ShopBoosterTutorialScript* script = Script();
@@ -103,16 +95,16 @@ void ShopTutorialRoad::Add(Road& road) {
         return false;
     };
     road.Add(std::move(chestsRead));
-    road.Add(Obey(road, "open the offers from their lifted tab", 7, "ShopOffersTab"));
-    road.Add(Read(road, "read about the offers", 8));
-    road.Add(Obey(road, "close the shop from the lifted hub button", 9, "HubButton"));
-    road.Add(Obey(road, "open the VIP screen from its button, lifted a second into its step", 10, "VIPButton"));
-    road.Add(Read(road, "read the VIP bar", 11));
-    road.Add(Read(road, "read the VIP daily reward", 12));
-    road.Add(Read(road, "read the VIP benefits", 13));
-    road.Add(Obey(road, "back to the lair's hub from the lifted back button", 14, "HubButton"));
-    road.Add(Obey(road, "open the world map from its lifted button", 15, "WorldMapButton"));
-    road.Add(Obey(road, "tap the first location's lifted node", 16, "Node0Marker"));
+    road.Add(Steps.Obey(road, "open the offers from their lifted tab", 7, "ShopOffersTab"));
+    road.Add(Steps.Read(road, "read about the offers", 8));
+    road.Add(Steps.Obey(road, "close the shop from the lifted hub button", 9, "HubButton"));
+    road.Add(Steps.Obey(road, "open the VIP screen from its button, lifted a second into its step", 10, "VIPButton"));
+    road.Add(Steps.Read(road, "read the VIP bar", 11));
+    road.Add(Steps.Read(road, "read the VIP daily reward", 12));
+    road.Add(Steps.Read(road, "read the VIP benefits", 13));
+    road.Add(Steps.Obey(road, "back to the lair's hub from the lifted back button", 14, "HubButton"));
+    road.Add(Steps.Obey(road, "open the world map from its lifted button", 15, "WorldMapButton"));
+    road.Add(Steps.Obey(road, "tap the first location's lifted node", 16, "Node0Marker"));
     RoadStage recorded;
     recorded.Name = "the shop booster tutorial ends";
     recorded.FrameBudget = 600;

@@ -25,11 +25,9 @@ PlayTutorialScript* Script() { return Platform::Object::FindObjectOfType<PlayTut
 
 Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
 
-PlayTutorialScript* ReadyAt(int step) { return static_cast<PlayTutorialScript*>(InterfaceTutorialSteps::ReadyAt(&AsScript, step)); }
+const InterfaceTutorialSteps Steps{"world map", &AsScript};
 
-RoadStage Obey(Road& road, std::string name, int step, std::string widget, InterfaceTutorialSteps::Target target) {
-    return InterfaceTutorialSteps::Obey(road, "world map", &AsScript, std::move(name), step, std::move(widget), std::move(target));
-}
+PlayTutorialScript* ReadyAt(int step) { return static_cast<PlayTutorialScript*>(InterfaceTutorialSteps::ReadyAt(&AsScript, step)); }
 
 Platform::GameObject* NextButton() { return InterfaceTutorialSteps::NextButtonOf(&AsScript)(); }
 
@@ -51,12 +49,12 @@ void WorldMapTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Obey(road, "read the world-map tutorial's greeting", 0, "the tutorial's next button", &NextButton));
-    road.Add(Obey(road, "open the world map from its lifted button", 1, "WorldMapButton", [] { return Platform::GameObject::Find("WorldMapButton"); }));
-    road.Add(Obey(road, "tap the first location's lifted node", 2, "Node0Marker", [] { return Platform::GameObject::Find("Node0Marker"); }));
-    road.Add(Obey(road, "read the level's quests", 3, "the tutorial's next button", &NextButton));
-    road.Add(Obey(road, "read the level's loot", 4, "the tutorial's next button", &NextButton));
-    road.Add(Obey(road, "play the level from the tutorial's last step", 5, "the tutorial's next button", &NextButton));
+    road.Add(Steps.Obey(road, "read the world-map tutorial's greeting", 0, "the tutorial's next button", &NextButton));
+    road.Add(Steps.Obey(road, "open the world map from its lifted button", 1, "WorldMapButton", [] { return Platform::GameObject::Find("WorldMapButton"); }));
+    road.Add(Steps.Obey(road, "tap the first location's lifted node", 2, "Node0Marker", [] { return Platform::GameObject::Find("Node0Marker"); }));
+    road.Add(Steps.Obey(road, "read the level's quests", 3, "the tutorial's next button", &NextButton));
+    road.Add(Steps.Obey(road, "read the level's loot", 4, "the tutorial's next button", &NextButton));
+    road.Add(Steps.Obey(road, "play the level from the tutorial's last step", 5, "the tutorial's next button", &NextButton));
     RoadStage recorded;
     recorded.Name = "the world-map tutorial is recorded and its level starts";
     recorded.FrameBudget = 900;
