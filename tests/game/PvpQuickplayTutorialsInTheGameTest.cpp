@@ -18,6 +18,7 @@
 #include "app/PlayerHandlerLoader.h"
 #include "app/assets/AssetBundleUtil.h"
 #include "app/assets/CVAssetManager.h"
+#include "core/registry/Alias.h"
 #include "game/ArenaScene.h"
 #include "game/BattleOutcome.h"
 #include "game/GameScenes.h"
@@ -144,6 +145,12 @@ protected:
         handler->OnPlayerLoaded.Call();
         handler->StartCoroutine(Corvane::Assets::AssetBundleUtil::Init());
         ASSERT_TRUE(session.RunUntil([] { return Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
+        // As the start-up leaves a returning player: the main bundles open (the health bars' among
+        // them) and every configuration asset cached (the minions' models the arena shows).
+        bool mainBundles = false;
+        Corvane::Assets::CVAssetManager::SetupMainBundles([&mainBundles] { mainBundles = true; });
+        ASSERT_TRUE(session.RunUntil([&mainBundles] { return mainBundles; }, 600));
+        Util::Alias::InitCacheAllAssets();
     }
     // The mode's lair built as its scene state loads it, until its home has opened.
     void EnterTheModesLair() {
