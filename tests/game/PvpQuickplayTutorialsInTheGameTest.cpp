@@ -2,7 +2,8 @@
 // shipped mode lair entered against the development server, with the state machine the boot makes,
 // has the tutorial manager start the quick-play lose tutorial from its shipped template for a player
 // whose played list holds `Interface` (its match lost as authored, its finish recorded on the server),
-// and the rematch tutorial once `LoseFight` is played; a normal quick-play match of a player past the
+// and the rematch tutorial once `LoseFight` is played (its editor steps and its rematch, won, to its
+// record back home); a normal quick-play match of a player past the
 // championship's tutorial starts the skip tutorial over the arena's choice screen, which records
 // itself and gives the skip button its own action back.
 
@@ -10,12 +11,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/PlayerHandlerLoader.h"
 #include "app/assets/AssetBundleUtil.h"
 #include "app/assets/CVAssetManager.h"
+#include "core/registry/Alias.h"
 #include "game/ArenaScene.h"
 #include "game/BattleOutcome.h"
 #include "game/GameScenes.h"
@@ -36,6 +39,10 @@
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/team/inventory/ItemRenderer.h"
+#include "pvp/team/inventory/ItemRendererDragSpot.h"
+#include "pvp/team/inventory/ItemRendererDropSpot.h"
+#include "pvp/team/inventory/MergeContainerDropSpot.h"
+#include "pvp/ui/MultiplayerEndGamePanel.h"
 #include "pvp/ui/MultiplayerHomePanel.h"
 #include "pvp/ui/MultiplayerRewardPopup.h"
 #include "screens/map/chests/OpenChestPopup.h"
@@ -118,13 +125,14 @@ protected:
 
     // The player, stored on the server with the mode tutorials `playedBefore` and the party the
     // interface tutorial left (one minion on the equipped formation), loaded into the game.
-    void LoadThePlayer(std::vector<Tutorial> playedBefore) {
+    void LoadThePlayer(std::vector<Tutorial> playedBefore, int soulStones = 0) {
         const std::string id = client.Create(Device, "Tutee");
         ASSERT_FALSE(id.empty());
         auto stored = client.Load(Device);
         ASSERT_TRUE(stored);
         auto mode = TestSupport::ArenaTeam({{1, 101}}, {0}, 1);
         mode->League = 1;
+        mode->Coins = soulStones;
         mode->Tutorials.emplace(std::move(playedBefore));
         stored->MultiplayerData = mode;
         ASSERT_EQ(session.server.StorePlayer(*stored), 200);
@@ -137,6 +145,12 @@ protected:
         handler->OnPlayerLoaded.Call();
         handler->StartCoroutine(Corvane::Assets::AssetBundleUtil::Init());
         ASSERT_TRUE(session.RunUntil([] { return Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
+        // As the start-up leaves a returning player: the main bundles open (the health bars' among
+        // them) and every configuration asset cached (the minions' models the arena shows).
+        bool mainBundles = false;
+        Corvane::Assets::CVAssetManager::SetupMainBundles([&mainBundles] { mainBundles = true; });
+        ASSERT_TRUE(session.RunUntil([&mainBundles] { return mainBundles; }, 600));
+        Util::Alias::InitCacheAllAssets();
     }
     // The mode's lair built as its scene state loads it, until its home has opened.
     void EnterTheModesLair() {
@@ -183,6 +197,27 @@ protected:
         UI::PopupHandler* popups = UI::PopupHandler::Instance();
         if (popups == nullptr || popups->IsAnimating()) return nullptr;
         return dynamic_cast<P*>(popups->CurrentPopup());
+    }
+    // As a finger dragging the card onto the first place of that kind the editor marks for it as the
+    // drag starts, and letting go there.
+    template <class Spot>
+    Platform::UI::TouchResult DragOntoMarked(Platform::GameObject* card) {
+        Platform::UI::TouchResult pressed = Platform::UI::TouchDriver::Press(card);
+        if (!pressed.Reached || !Platform::UI::TouchDriver::BeginDrag()) {
+            Platform::UI::TouchDriver::Release();
+            return {};
+        }
+        Platform::GameObject* place = nullptr;
+        for (const auto& marked : Multiplayer::ItemRendererDragSpot::Focused()) {
+            if (auto* spot = dynamic_cast<Spot*>(marked.Get()); spot != nullptr && place == nullptr) place = spot->GetGameObject();
+        }
+        if (place == nullptr) {
+            Platform::UI::TouchDriver::Release();
+            return {};
+        }
+        Platform::UI::TouchResult over = Platform::UI::TouchDriver::MoveTo(place);
+        Platform::UI::TouchDriver::Release();
+        return over;
     }
     bool RecordedOnTheServer(Tutorial tutorial) {
         const auto stored = client.Load(Device);
@@ -241,10 +276,14 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, TheLoseTutorialsMatchIsLostAsAuthored
 }
 
 // The rematch's chest from the development server, through the shipped opening and rewards popups,
-// the home's edit button into the team editor, whose entry moves the tutorial on, and the new
-// formation dragged onto the equipped one, which leaves no minion equipped.
-TEST_F(PvpQuickplayTutorialsInTheGameTest, AfterTheLostFightTheRematchTutorialsChestEditButtonAndFormationSwapAreTakenInTheShippedEditor) {
-    LoadThePlayer({Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight});
+// the home's edit button into the team editor, whose entry moves the tutorial on, the new formation
+// dragged onto the equipped one, which leaves no minion equipped, a minion equipped, the support
+// minion tapped and grown by two merges, a second minion equipped, the back button and quick play
+// into the rematch, won in the arena; the mode's home entered again ends the tutorial, recorded as
+// `RematchFight` on the development server.
+TEST_F(PvpQuickplayTutorialsInTheGameTest, AfterTheLostFightTheRematchTutorialIsPlayedInTheShippedEditorAndArenaToItsRecord) {
+    // Soul stones enough for the two merges.
+    LoadThePlayer({Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight}, 1000);
     ASSERT_FALSE(HasFatalFailure());
     EnterTheModesLair();
     ASSERT_FALSE(HasFatalFailure());
@@ -310,6 +349,75 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, AfterTheLostFightTheRematchTutorialsC
     EXPECT_TRUE(dragged.Reached);
     ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->GetCurrentStep() == Rematch::EquipMinionRogue; }, 600))
         << "the swap leaves no minion equipped and moves it on" << Where();
+
+    // Minion 0 onto a cell of the new formation that takes it.
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->CardOfStep(Rematch::EquipMinionRogue) != nullptr; }, 300))
+        << "the editor shows minion 0" << Where();
+    session.RunUntil([] { return false; }, 30);
+    EXPECT_TRUE(DragOntoMarked<Multiplayer::ItemRendererDropSpot>(running->CardOfStep(Rematch::EquipMinionRogue)->GetGameObject()).Reached);
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->GetCurrentStep() == Rematch::TapOnSupport; }, 600))
+        << "a minion equipped moves it on" << Where();
+    // The support minion tapped, then two minions merged into it; no minion can go into the party meanwhile.
+    ASSERT_TRUE(session.RunUntil([&running] {
+        return running.Get() != nullptr && running->EquipSlotsLocked() && running->CardOfStep(Rematch::TapOnSupport) != nullptr &&
+               running->CardOfStep(Rematch::TapOnSupport)->Item().Index == 2;
+    }, 300)) << "the support step locks the party's slots and takes minion 2" << Where();
+    session.RunUntil([] { return false; }, 30);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(running->CardOfStep(Rematch::TapOnSupport)->GetGameObject()).Reached);
+    for (int step : {Rematch::MergeFirstMinion, Rematch::MergeSecondMinion}) {
+        ASSERT_TRUE(session.RunUntil([&running, step] { return running.Get() != nullptr && running->GetCurrentStep() == step && running->CardOfStep(step) != nullptr; }, 600))
+            << "step " << step << " shows its minion" << Where();
+        session.RunUntil([] { return false; }, 30);
+        EXPECT_TRUE(DragOntoMarked<Multiplayer::MergeContainerDropSpot>(running->CardOfStep(step)->GetGameObject()).Reached) << "at step " << step;
+        ASSERT_TRUE(session.RunUntil([&running, step] { return running.Get() != nullptr && running->GetCurrentStep() == step + 1; }, 600))
+            << "the merge of step " << step << " moves it on" << Where();
+    }
+    // The upgraded minion into the party beside the first: the slots take minions again.
+    ASSERT_TRUE(session.RunUntil([&running] {
+        Multiplayer::ItemRenderer* card = running.Get() != nullptr ? running->CardOfStep(Rematch::EquipMinionHealer) : nullptr;
+        return card != nullptr && !running->EquipSlotsLocked() && card->Item().Index == 2;
+    }, 300)) << "the healer's step gives the party's slots their kinds back and finds the grown minion's card" << Where();
+    session.RunUntil([] { return false; }, 30);
+    EXPECT_TRUE(DragOntoMarked<Multiplayer::ItemRendererDropSpot>(running->CardOfStep(Rematch::EquipMinionHealer)->GetGameObject()).Reached);
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->GetCurrentStep() == Rematch::OnBackButtonStep; }, 600))
+        << "two minions equipped move it on" << Where();
+    // The lifted back button to the home, the lifted quick play into the rematch.
+    for (int step : {Rematch::OnBackButtonStep, Rematch::OnFightButtonWinStep}) {
+        UI::UIButtonEnhanced* button =
+            step == Rematch::OnBackButtonStep ? script->References()->BackButton.Get() : script->References()->QuickPlayButton.Get();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(session.RunUntil([&running, button, step] {
+            return running.Get() != nullptr && running->GetCurrentStep() == step && !running->NextStepCooldownRunning() &&
+                   button->GetGameObject()->GetTransform().Parent() == &running->HighlightPanel->GetTransform();
+        }, 600)) << "step " << step << " lifts its button" << Where();
+        session.RunUntil([] { return false; }, 12);
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(button->GetGameObject()).Reached) << "at step " << step;
+    }
+    // The rematch in the arena, won, and back home through the end-of-match card.
+    Tutorials::MultiplayerFirstFightTutorialReferences* arena = nullptr;
+    ASSERT_TRUE(session.RunUntil([this, &arena] {
+        const CVUIState* current = CVUIState::CurrentState();
+        arena = Platform::Object::FindObjectOfType<Tutorials::MultiplayerFirstFightTutorialReferences>();
+        return machine->CurrentState && machine->CurrentState->State == CVUIPanelType::Multiplayer_GameplaySceneState && current != nullptr &&
+               current->Type == CVUIPanelType::Multiplayer_ChooseTeamState && !current->HasRunningTasks() && !machine->IsAnimating() && arena != nullptr;
+    }, 3000)) << "the rematch opens the arena's choice screen" << Where();
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::CurrentGameType, Multiplayer::GameType::TUTORIAL_QUICKPLAY);
+    session.RunUntil([] { return false; }, 30);
+    Game::BattleOutcome::Reset();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(arena->ChooseFightButton->GetGameObject()).Reached);
+    ASSERT_TRUE(session.RunUntil([] { return Game::BattleOutcome::Ended() != 0; }, 20000)) << "the rematch is fought to its end" << Where();
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::Result(), std::optional<bool>(true)) << "won, as the rematch's opponent is authored";
+    Multiplayer::GUI::Panels::MultiplayerEndGamePanel* card = nullptr;
+    ASSERT_TRUE(session.RunUntil([&card] {
+        card = Platform::Object::FindObjectOfType<Multiplayer::GUI::Panels::MultiplayerEndGamePanel>();
+        return card != nullptr && card->Finished() && card->OkButton.Get() != nullptr && card->OkButton->GetGameObject()->ActiveInHierarchy();
+    }, 1800)) << "the end-of-match card" << Where();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(card->OkButton->GetGameObject()).Reached);
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() == nullptr; }, 3000)) << "back home, the tutorial ends and goes" << Where();
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::Multiplayer_HomeState);
+    EXPECT_TRUE(RecordedOnTheServer(Tutorial::RematchFight));
+    const auto& local = *handler->Player->MultiplayerData->Tutorials;
+    EXPECT_NE(std::find(local.begin(), local.end(), Tutorial::RematchFight), local.end());
 }
 
 TEST_F(PvpQuickplayTutorialsInTheGameTest, ANormalQuickPlayPastTheChampionshipsTutorialStartsTheSkipTutorialWhichRecordsItself) {

@@ -1,21 +1,30 @@
 // The mode's win-streak and championship tutorials on what the game installs and ships: a player whose
-// played list holds the interface, lose and rematch tutorials enters the mode's lair, where the
-// tutorial manager starts the win-streak tutorial from its shipped template; the chest the streak's
-// match left in slot 0 is opened from its lifted slot, unlocked with its whole opening time and a
-// free open-now price, and opened at once for free by the development server; `WinStreak` is recorded
-// there. Entered again, the lair starts the championship tutorial: the championship area, the league
-// reward popup naming the next league's reward, the championship's fight button starting the tutorial
-// championship match; a player with league points reads the league bar and the league points a win
-// gives and a loss takes, and `Championship` is recorded.
+// played list holds the interface, lose and rematch tutorials enters the mode's lair from the lair as
+// the game does (the boot's state machine, against the development server), where the tutorial
+// manager starts the win-streak tutorial from its shipped template. A player two wins from a chest
+// hears of the streak, plays the tutorial's quick-play match through the arena to its end and comes
+// back home through the end-of-match card, where the chest the win brought to slot 0 is opened from
+// its lifted slot, unlocked with its whole opening time and a free open-now price, and opened at once
+// for free by the development server; `WinStreak` is recorded there. Entered again, the lair starts
+// the championship tutorial: the championship area, the league reward popup naming the next league's
+// reward, the championship's fight button playing the tutorial championship match to its end and back
+// home, then the league bar and the league points a win gives and a loss takes, and `Championship` is
+// recorded; a player with league points starts at the bar.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/PlayerHandlerLoader.h"
 #include "app/assets/AssetBundleUtil.h"
+#include "app/assets/CVAssetManager.h"
+#include "core/registry/Alias.h"
+#include "game/ArenaScene.h"
+#include "game/BattleOutcome.h"
 #include "game/GameScenes.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/TimedChest.h"
@@ -23,16 +32,21 @@
 #include "platform/engine/GameObject.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/log/LogSink.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/IMultiplayerRewards.h"
 #include "player/model/Player.h"
 #include "pvp/match/GameType.h"
+#include "pvp/match/LeagueUtil.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
+#include "pvp/match/MultiplayerPool.h"
 #include "pvp/team/chests/ChestGUIUtil.h"
 #include "pvp/team/chests/QuickplayChestSlot.h"
 #include "app/localization/LocalizeLabel.h"
+#include "pvp/ui/MultiplayerEndGamePanel.h"
 #include "pvp/ui/MultiplayerHomePanel.h"
 #include "pvp/ui/MultiplayerLeagueRewardPopup.h"
 #include "pvp/ui/MultiplayerRewardPopup.h"
@@ -47,8 +61,10 @@
 #include "tutorial/engine/InterfaceTutorialDialogueBox.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/pvp/MultiplayerChampionshipTutorialScript.h"
+#include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
 #include "tutorial/pvp/MultiplayerWinStreakTutorialScript.h"
 #include "ui/CVUIPanelType.h"
+#include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
@@ -65,16 +81,55 @@ namespace Records = POCO::Multiplayer;
 
 class StreakAndChampionshipTutorialsInTheGameTest : public TestSupport::ShippedLairFixture {
 protected:
+    void SetUp() override {
+        ShippedLairFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // What the boot keeps across scenes: the player's handler and the configuration holder.
+        Platform::Object::DontDestroyOnLoad(handler->GetGameObject());
+        Platform::Object::DontDestroyOnLoad(holder->GetGameObject());
+    }
     void TearDown() override {
+        // Out of the arena or the mode's lair first, as the game leaves them; then what a match left
+        // for the run.
+        Platform::SceneManager::RegisterSceneBuilder("Empty", [](Platform::Scene&) {});
+        EXPECT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+        Game::ArenaScene::Match.reset();
+        Game::BattleOutcome::Reset();
+        Multiplayer::MultiplayerGameplayManager::CurrentOpponent.reset();
+        Multiplayer::MultiplayerGameplayManager::NextOpponent.reset();
+        Multiplayer::MultiplayerGameplayManager::QuickPlayOpponents.clear();
+        Multiplayer::MultiplayerGameplayManager::LastQuickplayResult.reset();
+        Multiplayer::MultiplayerGameplayManager::LastChampionshipResult.reset();
+        Multiplayer::MultiplayerGameplayManager::CurrentGameType = previousGameType;
+        Multiplayer::LeagueUtil::ChestWon.reset();
+        Multiplayer::MultiplayerPool::Release();
         Multiplayer::ChestGUIUtil::Reset();
         session.Stop();
         ShippedLairFixture::TearDown();
+        // The arena's bundles a match opened are the run's asset manager's: a later test starts afresh.
+        Corvane::Assets::CVAssetManager::Release();
     }
-    // The player as the server and the client both hold it, its played tutorials those before `next`.
+    // The player as the server and the client both hold it, its played tutorials those before the
+    // streak's unless `shape` adds more; then the mode's lair entered from the lair through the boot's
+    // state machine, until its home has opened.
     void EnterTheModesLair(const char* device, const std::function<void(Records::MultiplayerData&)>& shape) {
         ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
         TestSupport::LoadShippedTexts();
         ASSERT_TRUE(session.Start()) << session.server.Problem();
+        // The boot's state machine, kept across scenes as the boot keeps it, standing in the lair's
+        // scene state; it exists before the player loads, as the tutorial manager listens to it then.
+        const Platform::SceneTemplate* boot = Game::GameScenes::Template("boot/UIStateMachine");
+        ASSERT_NE(boot, nullptr);
+        Platform::GameObject* machineObject = boot->Instantiate();
+        Platform::Object::DontDestroyOnLoad(machineObject);
+        machine = machineObject->GetComponent<UI::CVUIStateMachine>();
+        ASSERT_NE(machine, nullptr);
+        Platform::GameObject* lair = Platform::GameObject::Find("Lair");
+        ASSERT_NE(lair, nullptr);
+        machine->CurrentState = lair->GetComponent<UI::CVUISceneState>();
+        Game::GameScenes::Register();
+
         const std::string id = client.Create(device, "Streaker");
         ASSERT_FALSE(id.empty());
         auto stored = client.Load(device);
@@ -95,22 +150,62 @@ protected:
         player.MultiplayerInventory = Players::IMultiplayerRewards::Current->GetMultiplayerMinions(player.MultiplayerData);
         ASSERT_NE(App::PlayerHandlerLoader::AddPlayerServices, nullptr);
         App::PlayerHandlerLoader::AddPlayerServices(*handler);
+        handler->OnPlayerLoaded.Call();
         handler->StartCoroutine(Corvane::Assets::AssetBundleUtil::Init());
         ASSERT_TRUE(session.RunUntil([] { return Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
-        // The boot scene's shipped state machine, which hears the mode lair's entry; the player loaded before.
-        const Platform::SceneTemplate* boot = Game::GameScenes::Template("boot/UIStateMachine");
-        ASSERT_NE(boot, nullptr);
-        Platform::GameObject* machine = boot->Instantiate();
-        Platform::Object::DontDestroyOnLoad(machine);
-        auto* states = machine->GetComponent<UI::CVUIStateMachine>();
-        ASSERT_NE(states, nullptr);
-        handler->OnPlayerLoaded.Call();
-        ASSERT_TRUE(Game::GameScenes::Build("multiplayerlair"));
-        // As the machine's change to the mode lair's scene state announces it (the boot's transition,
-        // with its loading scene and bundles, is not played here).
-        states->CurrentState = states->SceneStateByType(CVUIPanelType::Multiplayer_LairSceneState);
-        ASSERT_TRUE(states->CurrentState);
-        states->OnEnterStateStart.Call(CVUIPanelType::Multiplayer_LairSceneState);
+        // As the start-up leaves a returning player: the main bundles open (the health bars' among
+        // them) and every configuration asset cached (the minions' models the arena shows).
+        bool mainBundles = false;
+        Corvane::Assets::CVAssetManager::SetupMainBundles([&mainBundles] { mainBundles = true; });
+        ASSERT_TRUE(session.RunUntil([&mainBundles] { return mainBundles; }, 600));
+        Util::Alias::InitCacheAllAssets();
+        machine->OpenState(CVUIPanelType::Multiplayer_LairSceneState);
+        ASSERT_TRUE(session.RunUntil([this] { return AtHome(); }, 900)) << "the mode's lair opens on its home" << Where();
+    }
+    // The mode's home, its scene state and its own state entered and still.
+    bool AtHome() const {
+        const CVUIState* current = CVUIState::CurrentState();
+        return machine->CurrentState && machine->CurrentState->State == CVUIPanelType::Multiplayer_LairSceneState && !machine->IsAnimating() &&
+               current != nullptr && current->Type == CVUIPanelType::Multiplayer_HomeState && !current->HasRunningTasks();
+    }
+    std::string Where() const {
+        const CVUIState* current = CVUIState::CurrentState();
+        std::string where = "; scene state " + std::to_string(machine->CurrentState ? static_cast<int>(machine->CurrentState->State) : -1) + ", state " +
+                            std::to_string(current != nullptr ? static_cast<int>(current->Type) : -1) + (machine->IsAnimating() ? ", animating" : "");
+        for (const auto& e : Platform::LogSink::Entries()) {
+            if (e.Level != Platform::LogLevel::Log) where += "\n  " + e.Message;
+        }
+        return where;
+    }
+    // The tutorial's match of that kind, from the arena's choice screen, its fight button under the
+    // tutorial's arrow, through the battle to its end (won, as the tutorial's opponent is authored),
+    // the end-of-match card's OK and back on the mode's home.
+    void PlayTheMatchAndComeHome(Multiplayer::GameType type) {
+        Tutorials::MultiplayerFirstFightTutorialReferences* arena = nullptr;
+        ASSERT_TRUE(session.RunUntil([this, &arena] {
+            const CVUIState* current = CVUIState::CurrentState();
+            arena = Platform::Object::FindObjectOfType<Tutorials::MultiplayerFirstFightTutorialReferences>();
+            return machine->CurrentState && machine->CurrentState->State == CVUIPanelType::Multiplayer_GameplaySceneState && current != nullptr &&
+                   current->Type == CVUIPanelType::Multiplayer_ChooseTeamState && !current->HasRunningTasks() && !machine->IsAnimating() &&
+                   arena != nullptr;
+        }, 3000)) << "the tutorial's match opens the arena's choice screen" << Where();
+        EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::CurrentGameType, type);
+        ASSERT_NE(arena->ChooseFightButton.Get(), nullptr);
+        session.RunUntil([] { return false; }, 30);
+        Game::BattleOutcome::Reset();
+        ASSERT_TRUE(Tap(arena->ChooseFightButton->GetGameObject()));
+        ASSERT_TRUE(session.RunUntil([] { return Game::BattleOutcome::Ended() != 0; }, 20000)) << "the battle is fought to its end" << Where();
+        EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::Result(), std::optional<bool>(true)) << "won, as the tutorial's opponent is authored";
+        Multiplayer::GUI::Panels::MultiplayerEndGamePanel* card = nullptr;
+        ASSERT_TRUE(session.RunUntil([&card] {
+            card = Platform::Object::FindObjectOfType<Multiplayer::GUI::Panels::MultiplayerEndGamePanel>();
+            return card != nullptr && card->Finished();
+        }, 1800)) << "the result's answer opens the end-of-match card" << Where();
+        UI::UIButtonEnhanced* ok = card->OkButton.Get();
+        ASSERT_NE(ok, nullptr);
+        ASSERT_TRUE(session.RunUntil([ok] { return ok->GetGameObject()->ActiveInHierarchy(); }, 300));
+        ASSERT_TRUE(Tap(ok->GetGameObject()));
+        ASSERT_TRUE(session.RunUntil([this] { return AtHome(); }, 3000)) << "the card's OK leads back to the mode's home" << Where();
     }
     // The script of that kind once its step `step` shows and its cooldown is over.
     template <class Script>
@@ -201,6 +296,8 @@ protected:
 
     TestSupport::DevServerSession session;
     TestSupport::DevServerClient client{session.server};
+    UI::CVUIStateMachine* machine = nullptr;
+    const Multiplayer::GameType previousGameType = Multiplayer::MultiplayerGameplayManager::CurrentGameType;
 };
 
 TEST_F(StreakAndChampionshipTutorialsInTheGameTest, TheWinStreakTutorialOpensTheStreaksChestAtOnceForFreeAndIsRecorded) {
@@ -235,7 +332,42 @@ TEST_F(StreakAndChampionshipTutorialsInTheGameTest, TheWinStreakTutorialOpensThe
     EXPECT_TRUE(RecordedOnTheServer(device, Records::Tutorial::WinStreak));
 }
 
-TEST_F(StreakAndChampionshipTutorialsInTheGameTest, TheChampionshipTutorialNamesTheNextLeaguesRewardAndStartsTheTutorialChampionship) {
+// Two wins behind: the streak is told, the tutorial's quick-play match is won in the arena and its
+// chest, which the development server put in slot 0 for the third win, is opened back home.
+TEST_F(StreakAndChampionshipTutorialsInTheGameTest, TwoWinsFromAChestTheWinStreakTutorialsMatchIsWonInTheArenaAndItsChestOpenedBackHome) {
+    constexpr const char* device = "streak-match-device";
+    EnterTheModesLair(device, [](Records::MultiplayerData& mode) { mode.WinsToChest = 2; });
+    ASSERT_FALSE(HasFatalFailure());
+    const int rubies = handler->Player->HardCurrency();
+    auto* script = AtStep<MultiplayerWinStreakTutorialScript>(0);
+    ASSERT_NE(script, nullptr) << "two wins from a chest: the streak first" << Where();
+    EXPECT_EQ(Tutorials::TutorialManager::Current->MultiplayerCurrentTutorial, Records::Tutorial::WinStreak);
+    const Platform::ObjectRef<MultiplayerWinStreakTutorialScript> running(script);
+    ASSERT_TRUE(Tap(script->NextButton.Get()));
+    ASSERT_NE(AtStep<MultiplayerWinStreakTutorialScript>(1), nullptr) << "the fight step";
+    auto* home = script->HomePanel();
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->QuickplayFightButton.Get(), nullptr);
+    ASSERT_TRUE(Tap(home->QuickplayFightButton->GetGameObject()));
+    PlayTheMatchAndComeHome(Multiplayer::GameType::TUTORIAL_QUICKPLAY);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(running.Get(), nullptr) << "the tutorial lives through the match's scene";
+    const auto* mode = handler->Player->MultiplayerData.get();
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->WinsToChest, 0) << "the third win brought the chest and the count began again";
+    ASSERT_NE(Multiplayer::ChestGUIUtil::GetTimeChestBySlotId(0), nullptr) << "the win's chest stands in slot 0";
+    ASSERT_NE(AtStep<MultiplayerWinStreakTutorialScript>(2), nullptr) << "the home's entry moves on to the chest" << Where();
+
+    OpenTheChestAtOnce(rubies);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* last = AtStep<MultiplayerWinStreakTutorialScript>(5);
+    ASSERT_NE(last, nullptr) << "the closing words";
+    ASSERT_TRUE(Tap(last->NextButton.Get()));
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() == nullptr; }, 900)) << "the finished tutorial goes" << Where();
+    EXPECT_TRUE(RecordedOnTheServer(device, Records::Tutorial::WinStreak));
+}
+
+TEST_F(StreakAndChampionshipTutorialsInTheGameTest, TheChampionshipTutorialNamesTheNextLeaguesRewardPlaysTheTutorialChampionshipAndIsRecordedBackHome) {
     constexpr const char* device = "championship-device";
     EnterTheModesLair(device, [](Records::MultiplayerData& mode) { mode.Tutorials->push_back(Records::Tutorial::WinStreak); });
     ASSERT_FALSE(HasFatalFailure());
@@ -256,10 +388,27 @@ TEST_F(StreakAndChampionshipTutorialsInTheGameTest, TheChampionshipTutorialNames
     ASSERT_TRUE(Tap(popup->CancelButtonBehaviour->GetGameObject()));
     ASSERT_NE(AtStep<MultiplayerChampionshipTutorialScript>(2), nullptr) << "the close moves on to the fight";
 
+    const Platform::ObjectRef<MultiplayerChampionshipTutorialScript> running(script);
     Multiplayer::MultiplayerGameplayManager::CurrentGameType = Multiplayer::GameType::QUICK_PLAY;
     ASSERT_TRUE(Tap(home->ChampionshipFightButton->GetGameObject()));
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::CurrentGameType, Multiplayer::GameType::TUTORIAL_TOURNAMENT)
         << "the tutorial's championship match";
+
+    // The match won in the arena's tournament scene, back on the home: the bar, then the points.
+    PlayTheMatchAndComeHome(Multiplayer::GameType::TUTORIAL_TOURNAMENT);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(running.Get(), nullptr) << "the tutorial lives through the match's scene";
+    // The shipped configuration: 25 league points a win.
+    EXPECT_EQ(handler->Player->MultiplayerData->Experience, 25);
+    auto* bar = AtStep<MultiplayerChampionshipTutorialScript>(3);
+    ASSERT_NE(bar, nullptr) << "the home's entry moves on to the league bar" << Where();
+    ASSERT_NE(bar->HomePanel(), nullptr) << "the home found again";
+    ASSERT_TRUE(Tap(bar->NextButton.Get()));
+    ASSERT_NE(AtStep<MultiplayerChampionshipTutorialScript>(4), nullptr);
+    EXPECT_EQ(SpokenText(bar), "A win gives you 25 league points; a loss takes 15.");
+    ASSERT_TRUE(Tap(bar->NextButton.Get()));
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() == nullptr; }, 900)) << "the finished tutorial goes" << Where();
+    EXPECT_TRUE(RecordedOnTheServer(device, Records::Tutorial::Championship));
 }
 
 TEST_F(StreakAndChampionshipTutorialsInTheGameTest, WithLeaguePointsTheChampionshipTutorialReadsTheBarAndThePointsAndIsRecorded) {

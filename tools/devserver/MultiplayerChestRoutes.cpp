@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,9 +98,12 @@ void RemoveChestAt(POCO::PlayerModel& player, std::int32_t slot) {
     std::erase_if(*chests, [slot](const auto& chest) { return chest && chest->SlotIndex == slot; });
 }
 
-// `count` minions of the content's collection, taken in turn after those the player already holds,
-// given the next free ids and put into the stored inventory; none when the content has no minions.
-ChestContent Fill(const std::string& contentDir, POCO::PlayerModel& player, Rarity rarity, int count) {
+// Minions of the content's collection, given the next free ids and put into the stored inventory;
+// none when the content has no minions. `pick` names the collection entry of each, from the number of
+// minions the player held before and the minion's place in the chest.
+using EntryPick = std::function<std::size_t(const Corvane::Multiplayer::MinionsAsset&, const POCO::Multiplayer::MultiplayerData&, std::size_t, int)>;
+
+ChestContent Fill(const std::string& contentDir, POCO::PlayerModel& player, Rarity rarity, int count, const EntryPick& pick) {
     ChestContent content;
     content.Rarity = rarity;
     content.Minions.emplace();
@@ -117,7 +121,7 @@ ChestContent Fill(const std::string& contentDir, POCO::PlayerModel& player, Rari
     }
     const std::size_t start = mode.Minions->size();
     for (int i = 0; i < count; ++i) {
-        const auto& entry = collection->Minions[(start + static_cast<std::size_t>(i)) % collection->Minions.size()];
+        const auto& entry = collection->Minions[pick(*collection, mode, start, i) % collection->Minions.size()];
         auto minion = std::make_shared<POCO::Multiplayer::Minion>();
         minion->Id = ++nextId;
         minion->ArchetypeId = entry.ArchetypeId;
@@ -131,6 +135,34 @@ ChestContent Fill(const std::string& contentDir, POCO::PlayerModel& player, Rari
         content.Minions->push_back(std::move(minion));
     }
     return content;
+}
+
+// `count` minions taken in turn from the collection after those the player already holds.
+ChestContent Fill(const std::string& contentDir, POCO::PlayerModel& player, Rarity rarity, int count) {
+    return Fill(contentDir, player, rarity, count,
+                [](const Corvane::Multiplayer::MinionsAsset&, const POCO::Multiplayer::MultiplayerData&, std::size_t start, int i) {
+                    return start + static_cast<std::size_t>(i);
+                });
+}
+
+// The rematch tutorial's three, for its editor steps: minion 2, to grow, of another kind than the
+// player's first minion (the collection's entry two after that kind's, or the first other kind), and
+// minions 1 and 3 of the first minion's kind, merged into it. A minion merged must not be the last of
+// its kind, and the grown one needs a cell of the formation beside the first's.
+std::size_t RematchEntry(const Corvane::Multiplayer::MinionsAsset& collection, const POCO::Multiplayer::MultiplayerData& mode, std::size_t, int i) {
+    const auto& entries = collection.Minions;
+    const std::int32_t firstKind = mode.Minions && !mode.Minions->empty() && mode.Minions->front() ? mode.Minions->front()->ArchetypeId
+                                                                                                  : entries.front().ArchetypeId;
+    std::size_t first = 0;
+    while (first < entries.size() && entries[first].ArchetypeId != firstKind) ++first;
+    if (first == entries.size()) first = 0;
+    if (i != 1) return first;
+    const std::size_t other = (first + 2) % entries.size();
+    if (entries[other].ArchetypeId != entries[first].ArchetypeId) return other;
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+        if (entries[at].ArchetypeId != entries[first].ArchetypeId) return at;
+    }
+    return first;
 }
 
 // A common formation of four cells, one per archetype of the content's collection, given the next free
@@ -437,7 +469,8 @@ void AddTutorialRoutes(Router& router) {
             // equip; the rematch's the three minions and the second formation its editor steps name
             // (minions 0 to 3 with the first, formation 1).
             const bool rematch = request->Tutorial == Tutorial::RematchFight;
-            ChestContent content = Fill(context.ContentDir, player, rematch ? Rarity::Epic : Rarity::Common, rematch ? 3 : 1);
+            ChestContent content = rematch ? Fill(context.ContentDir, player, Rarity::Epic, 3, RematchEntry)
+                                           : Fill(context.ContentDir, player, Rarity::Common, 1);
             content.Formations->push_back(AddFormation(player));
             return Answers::Write(content, context.Answer);
         });

@@ -259,12 +259,14 @@ void Script::OnEnterStep() {
         case SwapFormation: StartCoroutine(FindCardForStep(SwapFormation, ClassType::FORMATION, 1)); break;
         case EquipMinionRogue: StartCoroutine(FindCardForStep(EquipMinionRogue, ClassType::MINION, 0)); break;
         case TapOnSupport:
+            // The editor draws its party's cells a frame after it opens: taken again now they stand.
+            TakePartySlots();
             _cacheSlots.clear();
             for (const RematchItemWrapper& slot : _minionFormationSlots) {
                 if (ItemRenderer* renderer = slot.ItemRenderer.Get()) _cacheSlots.push_back(SlotKind{renderer, renderer->PointerType, renderer->Item().Type});
             }
             LockEquipSlots();
-            StartCoroutine(FindCardForStep(TapOnSupport, ClassType::MINION, 2));
+            StartCoroutine(FindCardForStep(TapOnSupport, ClassType::MINION, SupportMinion));
             break;
         case MergeFirstMinion:
             LockEquipSlots();
@@ -276,9 +278,13 @@ void Script::OnEnterStep() {
             break;
         case EquipMinionHealer:
             UnlockEquipSlots();
+            // The merges took cards out of the row and its cards now show other entries: the card held
+            // still at the support's step moves again, and the grown minion's card is looked for anew.
             Release(DragOf(_minionToUpgrade.ItemRenderer.Get()));
+            StopListening(_minionToUpgrade);
             if (_mergeHooked) Multiplayer::InventoryPanelMediator::OnMerge = nullptr;
             _mergeHooked = false;
+            StartCoroutine(FindCardForStep(EquipMinionHealer, ClassType::MINION, SupportMinion));
             break;
         case OnBackButtonStep:
             if (references != nullptr) AddEventOnButton(references->BackButton.Get());
@@ -314,6 +320,7 @@ void Script::SetUpCardStep(int step, ItemRenderer* card) {
         case SwapFormation: {
             HoldHandlers(ButtonOf(card));
             Listen(*wrapper);
+            TakePartySlots();
             if (!_minionFormationSlots.empty()) {
                 ItemRenderer* first = _minionFormationSlots.front().ItemRenderer.Get();
                 HoldHandlers(ButtonOf(first));
@@ -343,6 +350,11 @@ void Script::SetUpCardStep(int step, ItemRenderer* card) {
             Listen(*wrapper);
             HoldHandlers(ButtonOf(card), true);
             LiftIntoStep(step, card->GetGameObject());
+            break;
+        case EquipMinionHealer:
+            Listen(*wrapper);
+            Release(DragOf(card));
+            SetObjectToBeReparented(EquipMinionHealer, card->GetGameObject());
             break;
         default: break;
     }
@@ -472,15 +484,20 @@ void Script::TakeEditorCards() {
     if (Platform::GameObject* board = references->CurrentFormationContainer.Get()) {
         _formationEquipped = Wrap(board->GetComponentInChildren<ItemRenderer>(true));
     }
-    if (Platform::GameObject* party = references->Party.Get()) {
-        for (ItemRenderer* slot : party->GetComponentsInChildren<ItemRenderer>(true)) {
-            // A slot past the configured cells is content the tutorial does not know: left alone.
-            if (slot->ListIndex >= 0 && static_cast<std::size_t>(slot->ListIndex) < _minionFormationSlots.size()) {
-                _minionFormationSlots[static_cast<std::size_t>(slot->ListIndex)] = Wrap(slot);
-            }
+    TakePartySlots();
+    if (ItemRenderer* formation = CardOf(references, ClassType::FORMATION, 1)) SetObjectToBeReparented(SwapFormation, formation->GetGameObject());
+}
+
+void Script::TakePartySlots() {
+    MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
+    Platform::GameObject* party = references != nullptr ? references->Party.Get() : nullptr;
+    if (party == nullptr) return;
+    for (ItemRenderer* slot : party->GetComponentsInChildren<ItemRenderer>(true)) {
+        // A slot past the configured cells is content the tutorial does not know: left alone.
+        if (slot->ListIndex >= 0 && static_cast<std::size_t>(slot->ListIndex) < _minionFormationSlots.size()) {
+            _minionFormationSlots[static_cast<std::size_t>(slot->ListIndex)] = Wrap(slot);
         }
     }
-    if (ItemRenderer* formation = CardOf(references, ClassType::FORMATION, 1)) SetObjectToBeReparented(SwapFormation, formation->GetGameObject());
 }
 
 void Script::LockEquipSlots() {

@@ -63,6 +63,8 @@ public:
     static constexpr int EquipMinionHealer = 8;
     static constexpr int OnBackButtonStep = 9;
     static constexpr int OnFightButtonWinStep = 10;
+    // The minion grown by the merges and equipped at the healer's step (index within its kind).
+    static constexpr int SupportMinion = 2;
 
     static constexpr std::string_view GeneralEventName = "Mult - Tutorial General";
     static constexpr std::string_view SpecificEventPrefix = "Mult - Tutorial - ";
@@ -138,6 +140,8 @@ private:
     void Release(UI::UIDragDropItemEnhanced* drag);
     void SwitchOff(Platform::Component* component);
     void Hide(Platform::GameObject* object);
+    // The editor's party cells by their index in the list.
+    void TakePartySlots();
     void LockEquipSlots();
     void UnlockEquipSlots();
     void Listen(RematchItemWrapper& wrapper);
