@@ -31,6 +31,7 @@
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
+#include "tutorial/pvp/ModeTutorialEnd.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
@@ -333,33 +334,14 @@ void Script::OnDestroy() {
     _leagueRewardPopup.Reset();
     StopListening();
     InterfaceTutorialScript::OnDestroy();
-    if (!_finished || !PlayAnotherTutorial) return;
-    // The manager is free again: the current scene's entry chooses the next tutorial at once.
-    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
-    const UI::CVUIState* current = UI::CVUIStateMachine::CurrentSceneState();
-    if (machine != nullptr && current != nullptr) machine->OnEnterStateStart.Call(current->Type);
+    if (_finished && PlayAnotherTutorial) ModeTutorialEnd::ChooseNext();
 }
 
 void Script::FinishTutorial() {
     CVAnalytics::CustomEvent(GeneralEventName, "Completed", AnalyticsTutorialName, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    if (service == nullptr || player == nullptr) {
-        Platform::Debug::LogError("MultiplayerChampionshipTutorialScript: no player to record the championship tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    if (App::LoaderHandler* loader = App::LoaderHandler::Instance()) loader->Show();
-    const Platform::ObjectRef<Script> self(this);
-    service->FinishMultiplayerTutorial(player->Id, POCO::Multiplayer::Tutorial::Championship, [self] {
-        if (App::LoaderHandler* loader = App::LoaderHandler::Instance()) loader->Hide();
-        TutorialManager::RecordPlayed(POCO::Multiplayer::Tutorial::Championship);
-        Script* script = self.Get();
-        if (script == nullptr) return;
-        script->_finished = true;
-        script->FinishCurrentTutorial();
-    }, nullptr);
+    ModeTutorialEnd::Record(*this, POCO::Multiplayer::Tutorial::Championship, true, "MultiplayerChampionshipTutorialScript: no player to record the championship tutorial for",
+                            [](InterfaceTutorialScript& script) { static_cast<Script&>(script)._finished = true; });
 }
 
 void Script::RemapReferences(const Platform::CloneMap& map) {

@@ -38,6 +38,7 @@
 #include "pvp/ui/MultiplayerRewardPopup.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialUtil.h"
+#include "tutorial/pvp/ModeTutorialEnd.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/GenericConfirmationPopup.h"
@@ -800,31 +801,14 @@ void Script::OnDestroy() {
     }
     _chestTweens.clear();
     InterfaceTutorialScript::OnDestroy();
-    if (!_finished || !PlayAnotherTutorial) return;
-    // The manager is free again: the current scene's entry chooses the next tutorial at once.
-    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
-    const UI::CVUIState* current = UI::CVUIStateMachine::CurrentSceneState();
-    if (machine != nullptr && current != nullptr) machine->OnEnterStateStart.Call(current->Type);
+    if (_finished && PlayAnotherTutorial) ModeTutorialEnd::ChooseNext();
 }
 
 void Script::FinishTutorial() {
     StopListening();
     if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    const Players::Player* player = ThePlayer();
-    if (service == nullptr || player == nullptr) {
-        Platform::Debug::LogError("MultiplayerLoseAndRematchTutorialScript: no player to record the rematch tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    const Platform::ObjectRef<Script> self(this);
-    service->FinishMultiplayerTutorial(player->Id, Tutorial::RematchFight, [self] {
-        TutorialManager::RecordPlayed(Tutorial::RematchFight);
-        Script* script = self.Get();
-        if (script == nullptr) return;
-        script->_finished = true;
-        script->FinishCurrentTutorial();
-    }, nullptr);
+    ModeTutorialEnd::Record(*this, Tutorial::RematchFight, false, "MultiplayerLoseAndRematchTutorialScript: no player to record the rematch tutorial for",
+                            [](InterfaceTutorialScript& script) { static_cast<Script&>(script)._finished = true; });
 }
 
 void Script::RemapReferences(const Platform::CloneMap& map) {

@@ -13,6 +13,7 @@
 #include "player/model/Player.h"
 #include "player/platform/CVAnalytics.h"
 #include "tutorial/engine/TutorialManager.h"
+#include "tutorial/pvp/ModeTutorialEnd.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/UIButtonEnhanced.h"
@@ -60,30 +61,14 @@ void Script::OnDestroy() {
     }
     _cachedOnClickDelegate.clear();
     InterfaceTutorialScript::OnDestroy();
-    if (!_finished || !PlayAnotherTutorial) return;
-    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
-    const UI::CVUIState* current = UI::CVUIStateMachine::CurrentSceneState();
-    if (machine != nullptr && current != nullptr) machine->OnEnterStateStart.Call(current->Type);
+    if (_finished && PlayAnotherTutorial) ModeTutorialEnd::ChooseNext();
 }
 
 void Script::FinishTutorial() {
     CVAnalytics::CustomEvent(GeneralEventName, "Completed", AnalyticsTutorialName, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    if (service == nullptr || player == nullptr) {
-        Platform::Debug::LogError("MultiplayerQuickplaySkipTutorialScript: no player to record the quick-play skip tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    const Platform::ObjectRef<Script> self(this);
-    service->FinishMultiplayerTutorial(player->Id, POCO::Multiplayer::Tutorial::QuickplaySkip, [self] {
-        TutorialManager::RecordPlayed(POCO::Multiplayer::Tutorial::QuickplaySkip);
-        Script* script = self.Get();
-        if (script == nullptr) return;
-        script->_finished = true;
-        script->FinishCurrentTutorial();
-    }, nullptr);
+    ModeTutorialEnd::Record(*this, POCO::Multiplayer::Tutorial::QuickplaySkip, false, "MultiplayerQuickplaySkipTutorialScript: no player to record the quick-play skip tutorial for",
+                            [](InterfaceTutorialScript& script) { static_cast<Script&>(script)._finished = true; });
 }
 
 void Script::RemapReferences(const Platform::CloneMap& map) {

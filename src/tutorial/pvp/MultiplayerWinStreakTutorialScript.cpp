@@ -35,6 +35,7 @@
 #include "tutorial/engine/InterfaceTutorialDialogueBox.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialUtil.h"
+#include "tutorial/pvp/ModeTutorialEnd.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
@@ -460,33 +461,14 @@ void Script::OnDestroy() {
     _homePanel.Reset();
     _timedChestInfoPopup.Reset();
     InterfaceTutorialScript::OnDestroy();
-    if (!_finished || !PlayAnotherTutorial) return;
-    // The manager is free again: the current scene's entry chooses the next tutorial at once.
-    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
-    const UI::CVUIState* current = UI::CVUIStateMachine::CurrentSceneState();
-    if (machine != nullptr && current != nullptr) machine->OnEnterStateStart.Call(current->Type);
+    if (_finished && PlayAnotherTutorial) ModeTutorialEnd::ChooseNext();
 }
 
 void Script::FinishTutorial() {
     CVAnalytics::CustomEvent(GeneralEventName, "Completed", AnalyticsTutorialName, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    if (service == nullptr || player == nullptr) {
-        Platform::Debug::LogError("MultiplayerWinStreakTutorialScript: no player to record the win-streak tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    if (App::LoaderHandler* loader = App::LoaderHandler::Instance()) loader->Show();
-    const Platform::ObjectRef<Script> self(this);
-    service->FinishMultiplayerTutorial(player->Id, POCO::Multiplayer::Tutorial::WinStreak, [self] {
-        if (App::LoaderHandler* loader = App::LoaderHandler::Instance()) loader->Hide();
-        TutorialManager::RecordPlayed(POCO::Multiplayer::Tutorial::WinStreak);
-        Script* script = self.Get();
-        if (script == nullptr) return;
-        script->_finished = true;
-        script->FinishCurrentTutorial();
-    }, nullptr);
+    ModeTutorialEnd::Record(*this, POCO::Multiplayer::Tutorial::WinStreak, true, "MultiplayerWinStreakTutorialScript: no player to record the win-streak tutorial for",
+                            [](InterfaceTutorialScript& script) { static_cast<Script&>(script)._finished = true; });
 }
 
 void Script::RemapReferences(const Platform::CloneMap& map) {
