@@ -31,6 +31,7 @@
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
+#include "tutorial/pvp/ModeHome.h"
 #include "tutorial/pvp/ModeTutorialEnd.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
@@ -47,17 +48,6 @@ using Multiplayer::GUI::Panels::MultiplayerLeagueRewardPopup;
 using UI::CVUIPanelType;
 using Script = MultiplayerChampionshipTutorialScript;
 using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
-
-// The home: the panel of the current substate of the scene's root state, when it is the mode's home.
-Multiplayer::MultiplayerHomePanel* FindHomePanel() {
-    UI::CVUIStateHolder* holder = UI::CVUIStateHolder::Instance();
-    UI::CVUIState* root = holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
-    if (root == nullptr) return nullptr;
-    const int index = root->CurrentSubstateIndex();
-    if (index < 0 || static_cast<std::size_t>(index) >= root->SubStateList.size()) return nullptr;
-    UI::CVUIState* current = root->SubStateList[static_cast<std::size_t>(index)].TargetState.Get();
-    return current != nullptr ? dynamic_cast<Multiplayer::MultiplayerHomePanel*>(current->Panel.Get()) : nullptr;
-}
 
 bool ValidStep(int step, std::size_t count) { return step >= 0 && static_cast<std::size_t>(step) < count; }
 
@@ -108,7 +98,7 @@ void Script::Awake() {
 
 void Script::Setup() {
     if (_homePanel) return;
-    _homePanel = FindHomePanel();
+    _homePanel = ModeHome::Shown();
     Multiplayer::MultiplayerHomePanel* home = _homePanel.Get();
     if (home == nullptr) {
         Platform::Debug::LogError("MultiplayerChampionshipTutorialScript: the mode's home was not found; its steps cannot be hooked");

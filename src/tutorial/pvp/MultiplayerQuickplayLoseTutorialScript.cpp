@@ -20,6 +20,7 @@
 #include "pvp/ui/MultiplayerHomePanel.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialUtil.h"
+#include "tutorial/pvp/ModeHome.h"
 #include "tutorial/pvp/ModeTutorialEnd.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
@@ -36,16 +37,6 @@ using Script = MultiplayerQuickplayLoseTutorialScript;
 using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 using EndEvent = Corvane::Gameplay::Callbacks::Action<bool>;
 
-// The home: the panel of the current substate of the scene's root state, when it is the mode's home.
-Multiplayer::MultiplayerHomePanel* FindHomePanel() {
-    UI::CVUIStateHolder* holder = UI::CVUIStateHolder::Instance();
-    UI::CVUIState* root = holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
-    if (root == nullptr) return nullptr;
-    const int index = root->CurrentSubstateIndex();
-    if (index < 0 || static_cast<std::size_t>(index) >= root->SubStateList.size()) return nullptr;
-    UI::CVUIState* current = root->SubStateList[static_cast<std::size_t>(index)].TargetState.Get();
-    return current != nullptr ? dynamic_cast<Multiplayer::MultiplayerHomePanel*>(current->Panel.Get()) : nullptr;
-}
 }  // namespace
 
 Multiplayer::MultiplayerHomePanel* Script::HomePanel() const { return _homePanel.Get(); }
@@ -74,7 +65,7 @@ void Script::Awake() {
 }
 
 void Script::SetupLairReferences() {
-    _homePanel = FindHomePanel();
+    _homePanel = ModeHome::Shown();
     if (!_homePanel) Platform::Debug::LogError("MultiplayerQuickplayLoseTutorialScript: the mode's home was not found; its fight step cannot be hooked");
 }
 

@@ -35,6 +35,7 @@
 #include "tutorial/engine/InterfaceTutorialDialogueBox.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialUtil.h"
+#include "tutorial/pvp/ModeHome.h"
 #include "tutorial/pvp/ModeTutorialEnd.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
@@ -53,17 +54,6 @@ using UI::CVUIPanelType;
 using Script = MultiplayerWinStreakTutorialScript;
 using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 
-// The home: the panel of the current substate of the scene's root state, when it is the mode's home.
-Multiplayer::MultiplayerHomePanel* FindHomePanel() {
-    UI::CVUIStateHolder* holder = UI::CVUIStateHolder::Instance();
-    UI::CVUIState* root = holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
-    if (root == nullptr) return nullptr;
-    const int index = root->CurrentSubstateIndex();
-    if (index < 0 || static_cast<std::size_t>(index) >= root->SubStateList.size()) return nullptr;
-    UI::CVUIState* current = root->SubStateList[static_cast<std::size_t>(index)].TargetState.Get();
-    return current != nullptr ? dynamic_cast<Multiplayer::MultiplayerHomePanel*>(current->Panel.Get()) : nullptr;
-}
-
 POCO::Multiplayer::MultiplayerData* ModeData() {
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     return player != nullptr ? player->MultiplayerData.get() : nullptr;
@@ -76,7 +66,7 @@ void Script::Awake() {
     InterfaceTutorialScript::Awake();
     // The match's scene replaces the mode lair's while the tutorial waits to come back home.
     Platform::Object::DontDestroyOnLoad(GetGameObject());
-    _homePanel = FindHomePanel();
+    _homePanel = ModeHome::Shown();
     if (!_homePanel) Platform::Debug::LogError("MultiplayerWinStreakTutorialScript: the mode's home was not found; its steps cannot be hooked");
     if (Platform::GameObject* arrow = GenericArrow.Get()) {
         Platform::Transform* parent = arrow->GetTransform().Parent();
@@ -310,7 +300,7 @@ void Script::OnEnterState(CVUIPanelType state) {
     StopListening();
     // The arrow stood on the match's button, which went with its scene.
     TutorialUtil::SetDisableGenericObjectAndReparent(GenericArrow.Get(), _genericArrowOldParent.Get(), Platform::Vector3(0.0f, 0.0f, 0.0f));
-    _homePanel = FindHomePanel();
+    _homePanel = ModeHome::Shown();
     if (!_homePanel) return;
     if (ValidStep(OpenCagePopupStep, Items.size())) Items[static_cast<std::size_t>(OpenCagePopupStep)].ObjectsToReparent.clear();
     LiftChestSlot();
