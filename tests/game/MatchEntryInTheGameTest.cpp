@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
 #include "game/ArenaScene.h"
 #include "game/BattleOutcome.h"
@@ -271,6 +272,21 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
         }
     }
     EXPECT_EQ(fighting, onShow) << "the models on show are the battle's units' models";
+}
+
+// A player who finished the first tutorial in this run has only the essential configuration cached
+// and may go to a match without ever opening the team screen, whose loader caches the minions'
+// catalogue: the choice screen caches it itself before it loads the models.
+TEST_F(MatchEntryInTheGameTest, WithoutTheMinionsCatalogueCachedTheChoiceScreenCachesItAndStandsBothTeams) {
+    // The configuration bundles open, as the start-up leaves them, the catalogue not cached.
+    ASSERT_TRUE(Corvane::Assets::CVAssetManager::OpenConfigurationBundles());
+    Util::Alias::Set<Multiplayer::Slots::Minions>(nullptr);
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(Util::Alias::Get<Multiplayer::Slots::Minions>(), nullptr);
+    EXPECT_EQ(screen->ShownAllies().size(), 4u);
+    ASSERT_NE(screen->OpponentModels(screen->ShownOpponent().get()), nullptr);
+    EXPECT_EQ(screen->OpponentModels(screen->ShownOpponent().get())->size(), 3u);
 }
 
 TEST_F(MatchEntryInTheGameTest, TheShippedModelCameraRisesOnceOpenIsLoweredUnderTheLeaveWarningAndDropsAsTheScreenCloses) {
