@@ -22,6 +22,7 @@ public:
     // the battle's countdown then counts it down in place and leaves it alone while it is ready. None
     // for a skill that does not (its cooldown is counted through CurrentCooldown and SetCurrentCooldown).
     virtual float* CooldownCell() { return nullptr; }
+    IUnitSkillComponent* AsUnitSkill() final { return this; }
 };
 
 }  // namespace Corvane::Gameplay::Unit::Skills

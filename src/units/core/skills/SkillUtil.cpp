@@ -106,7 +106,7 @@ void SkillUtil::SetupSkillCasterComponent(SkillCasterComponent& caster) {
     // Filled in place: the caster's list keeps the room its copy was made with.
     if (IEntity* owner = caster.Entity()) {
         for (IEntityComponent* c : owner->GetEntityComponents()) {
-            if (auto* skill = dynamic_cast<IUnitSkillComponent*>(c)) caster.Skills.push_back(skill);
+            if (IUnitSkillComponent* skill = c->AsUnitSkill()) caster.Skills.push_back(skill);
         }
     }
     caster.BasicAttacks.clear();
