@@ -115,7 +115,7 @@ TEST_F(OfflineGameTest, EveryBossBossCreationMakesHasATutorialRaidRewardWithChes
     struct Case {
         UnitRace race;
         UnitClassNew unitClass;
-        UnitSpec spec;
+        UnitSpec specialisation;
     };
     const Case playable[] = {
         {UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec3},   {UnitRace::Dragon, UnitClassNew::Archer, UnitSpec::Spec3},
@@ -125,7 +125,7 @@ TEST_F(OfflineGameTest, EveryBossBossCreationMakesHasATutorialRaidRewardWithChes
         {UnitRace::Squid, UnitClassNew::Mage, UnitSpec::Spec3},
     };
     for (const Case& c : playable) {
-        boss->UnitType = UnitType{UnitController::Player, c.race, c.unitClass, c.spec, UnitSpecial::None};
+        boss->UnitType = UnitType{UnitController::Player, c.race, c.unitClass, c.specialisation, UnitSpecial::None};
         const auto reward = game.TutorialRaidReward();
         ASSERT_NE(reward, nullptr) << boss->UnitType.ToString();
         // The raid tutorial's steps open the chests of the rewards popup.
