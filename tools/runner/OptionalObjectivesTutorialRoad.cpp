@@ -30,23 +30,6 @@ Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
 constexpr const char* Label = "optional objectives";
 const InterfaceTutorialSteps Steps{Label, &AsScript};
 
-template <class P>
-P* Shown() {
-    P* popup = P::Instance.Get();
-    return popup != nullptr && popup->GetGameObject()->ActiveInHierarchy() ? popup : nullptr;
-}
-
-template <class B>
-Platform::GameObject* ObjectOf(const Platform::ObjectRef<B>& button) {
-    B* found = button.Get();
-    return found != nullptr ? found->GetGameObject() : nullptr;
-}
-
-bool LevelScene() {
-    const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
-    return machine != nullptr && machine->CurrentState && machine->CurrentState->State == Corvane::UI::CVUIPanelType::GameSceneState;
-}
-
 }  // namespace
 
 void OptionalObjectivesTutorialRoad::Add(Road& road) {
@@ -98,20 +81,20 @@ void OptionalObjectivesTutorialRoad::Add(Road& road) {
     RoadStage powerUps = RoadScripts::TapFound(
         "go on from the power-ups without a full stock", "the power-up popup's Next",
         [] {
-            auto* popup = Shown<Corvane::GUI::Panels::PowerUpPopup>();
-            return popup != nullptr ? ObjectOf(popup->ButtonNext) : nullptr;
+            auto* popup = RoadScripts::Shown<Corvane::GUI::Panels::PowerUpPopup>();
+            return popup != nullptr ? RoadScripts::ObjectOf(popup->ButtonNext) : nullptr;
         },
-        900, [] { return Shown<Corvane::GUI::Panels::BossForHirePopup>() != nullptr || LevelScene(); },
+        900, [] { return RoadScripts::Shown<Corvane::GUI::Panels::BossForHirePopup>() != nullptr || RoadScripts::InLevelScene(); },
         "the boss-for-hire popup to open");
     powerUps.ExpectedPopups = {"No potions", "No lucky charms", "No potions or lucky charms"};
     road.Add(std::move(powerUps));
     road.Add(RoadScripts::TapFound(
         "go on to the level with the boss for hire the popup selected", "the boss-for-hire popup's Next",
         [] {
-            auto* popup = Shown<Corvane::GUI::Panels::BossForHirePopup>();
-            return popup != nullptr ? ObjectOf(popup->NextButton) : nullptr;
+            auto* popup = RoadScripts::Shown<Corvane::GUI::Panels::BossForHirePopup>();
+            return popup != nullptr ? RoadScripts::ObjectOf(popup->NextButton) : nullptr;
         },
-        900, [] { return LevelScene(); }, "the level scene to open"));
+        900, [] { return RoadScripts::InLevelScene(); }, "the level scene to open"));
     RoadScripts::AddLevelStart(road);
     road.Add(LevelsRoad::BarrelsPlayed(road));
     RoadScripts::AddLevelResults(road);

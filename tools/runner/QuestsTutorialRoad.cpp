@@ -58,23 +58,6 @@ Platform::GameObject* LiftedNodeMarker(int step) {
     return nullptr;
 }
 
-template <class P>
-P* Shown() {
-    P* popup = P::Instance.Get();
-    return popup != nullptr && popup->GetGameObject()->ActiveInHierarchy() ? popup : nullptr;
-}
-
-template <class B>
-Platform::GameObject* ObjectOf(const Platform::ObjectRef<B>& button) {
-    B* found = button.Get();
-    return found != nullptr ? found->GetGameObject() : nullptr;
-}
-
-bool LevelScene() {
-    const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
-    return machine != nullptr && machine->CurrentState && machine->CurrentState->State == Corvane::UI::CVUIPanelType::GameSceneState;
-}
-
 bool Recorded() {
     const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
     const auto* manager = Corvane::Tutorials::TutorialManager::Current;
@@ -148,7 +131,7 @@ void QuestsTutorialRoad::Add(Road& road) {
     recorded.Done = [logging = &road](std::string& waiting) {
         waiting = "\"finish_quests_tutorial\" to be answered, the tutorial to close and the power-up popup to open";
         const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
-        if (!Recorded() || Shown<PowerUpPopup>() == nullptr || level == nullptr) return false;
+        if (!Recorded() || RoadScripts::Shown<PowerUpPopup>() == nullptr || level == nullptr) return false;
         logging->Log().Line("tutorial", "the quests tutorial finished and is recorded; the power-up popup opens for level " + std::to_string(level->Id));
         return true;
     };
@@ -158,19 +141,19 @@ void QuestsTutorialRoad::Add(Road& road) {
     RoadStage powerUps = RoadScripts::TapFound(
         "go on from the power-ups without a full stock", "the power-up popup's Next",
         [] {
-            auto* popup = Shown<PowerUpPopup>();
-            return popup != nullptr ? ObjectOf(popup->ButtonNext) : nullptr;
+            auto* popup = RoadScripts::Shown<PowerUpPopup>();
+            return popup != nullptr ? RoadScripts::ObjectOf(popup->ButtonNext) : nullptr;
         },
-        900, [] { return Shown<BossForHirePopup>() != nullptr || LevelScene(); }, "the boss-for-hire popup to open");
+        900, [] { return RoadScripts::Shown<BossForHirePopup>() != nullptr || RoadScripts::InLevelScene(); }, "the boss-for-hire popup to open");
     powerUps.ExpectedPopups = {"No potions", "No lucky charms", "No potions or lucky charms"};
     road.Add(std::move(powerUps));
     road.Add(RoadScripts::TapFound(
         "go on to the level with the boss for hire the popup selected", "the boss-for-hire popup's Next",
         [] {
-            auto* popup = Shown<BossForHirePopup>();
-            return popup != nullptr ? ObjectOf(popup->NextButton) : nullptr;
+            auto* popup = RoadScripts::Shown<BossForHirePopup>();
+            return popup != nullptr ? RoadScripts::ObjectOf(popup->NextButton) : nullptr;
         },
-        900, [] { return LevelScene(); }, "the level scene to open"));
+        900, [] { return RoadScripts::InLevelScene(); }, "the level scene to open"));
     RoadScripts::AddLevelStart(road);
     // The node offers the first location's last open level, the rings.
     road.Add(LevelsRoad::RingsRepeated(road));

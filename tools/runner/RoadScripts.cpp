@@ -1114,3 +1114,8 @@ void RoadScripts::AddFirstLevelWon(Road& road) {
     road.Add(std::move(again));
     AddWayBack(road);
 }
+
+bool RoadScripts::InLevelScene() {
+    const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
+    return machine != nullptr && machine->CurrentState && machine->CurrentState->State == Corvane::UI::CVUIPanelType::GameSceneState;
+}

@@ -5,6 +5,7 @@
 
 #include "Road.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/math/Vector3.h"
 #include "ui/CVUIPanelType.h"
 #include "units/core/combat/Teams.h"
@@ -23,6 +24,20 @@ public:
     // content (a test copy whose first level is short) use; 'replay' loses that level and replays it;
     // 'new' boots a new device.
     static void Build(const std::string& script, Road& road);
+    // The popup of that kind once it is open; none otherwise.
+    template <class P>
+    static P* Shown() {
+        P* popup = P::Instance.Get();
+        return popup != nullptr && popup->GetGameObject()->ActiveInHierarchy() ? popup : nullptr;
+    }
+    // The object of a linked widget; none when the link is empty.
+    template <class B>
+    static Platform::GameObject* ObjectOf(const Platform::ObjectRef<B>& button) {
+        B* found = button.Get();
+        return found != nullptr ? found->GetGameObject() : nullptr;
+    }
+    // The level scene's state is the current one.
+    static bool InLevelScene();
     // The popups between Play and the level: a gold power-up bought, the first potion taken along,
     // the boss for hire declined (the empty row), and on to the level scene.
     static void AddLevelPreparation(Road& road);
