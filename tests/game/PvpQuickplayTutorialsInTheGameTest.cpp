@@ -182,6 +182,18 @@ protected:
         Platform::UI::TouchDriver::Tap(next);
         return session.RunUntil([&] { return script.GetCurrentStep() != step; }, 120);
     }
+    // The arena's choice screen once open and settled, through its tutorial references; none if it
+    // did not open within the frames.
+    Tutorials::MultiplayerFirstFightTutorialReferences* OpenedChoiceScreen() {
+        Tutorials::MultiplayerFirstFightTutorialReferences* arena = nullptr;
+        const bool opened = session.RunUntil([this, &arena] {
+            const CVUIState* current = CVUIState::CurrentState();
+            arena = Platform::Object::FindObjectOfType<Tutorials::MultiplayerFirstFightTutorialReferences>();
+            return machine->CurrentState && machine->CurrentState->State == CVUIPanelType::Multiplayer_GameplaySceneState && current != nullptr &&
+                   current->Type == CVUIPanelType::Multiplayer_ChooseTeamState && !current->HasRunningTasks() && !machine->IsAnimating() && arena != nullptr;
+        }, 3000);
+        return opened ? arena : nullptr;
+    }
     std::string Where() const {
         const CVUIState* current = CVUIState::CurrentState();
         std::string where = "; scene state " + std::to_string(machine->CurrentState ? static_cast<int>(machine->CurrentState->State) : -1) + ", state " +
@@ -250,13 +262,8 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, TheLoseTutorialsMatchIsLostAsAuthored
     Game::BattleOutcome::Reset();
     Platform::UI::TouchDriver::Tap(fight->GetGameObject());
     // The arena's choice screen, its fight button under the tutorial's arrow.
-    Tutorials::MultiplayerFirstFightTutorialReferences* arena = nullptr;
-    ASSERT_TRUE(session.RunUntil([this, &arena] {
-        const CVUIState* current = CVUIState::CurrentState();
-        arena = Platform::Object::FindObjectOfType<Tutorials::MultiplayerFirstFightTutorialReferences>();
-        return machine->CurrentState && machine->CurrentState->State == CVUIPanelType::Multiplayer_GameplaySceneState && current != nullptr &&
-               current->Type == CVUIPanelType::Multiplayer_ChooseTeamState && !current->HasRunningTasks() && !machine->IsAnimating() && arena != nullptr;
-    }, 3000)) << "the tutorial's match opens the arena's choice screen" << Where();
+    Tutorials::MultiplayerFirstFightTutorialReferences* arena = OpenedChoiceScreen();
+    ASSERT_NE(arena, nullptr) << "the tutorial's match opens the arena's choice screen" << Where();
     ASSERT_NE(running.Get(), nullptr) << "the tutorial lives through the match's scene";
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::CurrentGameType, Multiplayer::GameType::TUTORIAL_QUICKPLAY);
     ASSERT_NE(arena->ChooseFightButton.Get(), nullptr);
@@ -394,13 +401,8 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, AfterTheLostFightTheRematchTutorialIs
         ASSERT_TRUE(Platform::UI::TouchDriver::Tap(button->GetGameObject()).Reached) << "at step " << step;
     }
     // The rematch in the arena, won, and back home through the end-of-match card.
-    Tutorials::MultiplayerFirstFightTutorialReferences* arena = nullptr;
-    ASSERT_TRUE(session.RunUntil([this, &arena] {
-        const CVUIState* current = CVUIState::CurrentState();
-        arena = Platform::Object::FindObjectOfType<Tutorials::MultiplayerFirstFightTutorialReferences>();
-        return machine->CurrentState && machine->CurrentState->State == CVUIPanelType::Multiplayer_GameplaySceneState && current != nullptr &&
-               current->Type == CVUIPanelType::Multiplayer_ChooseTeamState && !current->HasRunningTasks() && !machine->IsAnimating() && arena != nullptr;
-    }, 3000)) << "the rematch opens the arena's choice screen" << Where();
+    Tutorials::MultiplayerFirstFightTutorialReferences* arena = OpenedChoiceScreen();
+    ASSERT_NE(arena, nullptr) << "the rematch opens the arena's choice screen" << Where();
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::CurrentGameType, Multiplayer::GameType::TUTORIAL_QUICKPLAY);
     session.RunUntil([] { return false; }, 30);
     Game::BattleOutcome::Reset();

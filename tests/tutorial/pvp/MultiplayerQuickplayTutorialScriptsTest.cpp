@@ -209,6 +209,27 @@ TEST_F(MultiplayerQuickplayTutorialScriptsTest, TheLoseTutorialsFinishRecordsLos
     EXPECT_TRUE(Recorded(Tutorial::LoseFight));
 }
 
+// The record's answer holds the script weakly: a script gone while "finish_tutorial" is pending is not
+// reached by the answer, which still counts the tutorial played.
+TEST_F(MultiplayerQuickplayTutorialScriptsTest, ALoseTutorialGoneWhileItsRecordIsPendingIsNotReachedByTheAnswer) {
+    auto* script = MakeScript<MultiplayerQuickplayLoseTutorialScript>(3);
+    Next(script);
+    fightButton->onClick.Raise();
+    machine->OnEnterStateEnd.Call(CVUIPanelType::Multiplayer_GameplayState);
+    MultiplayerConditionManager::OnEndGame().Call(false);
+    Wait(1.0f);
+    script->NextStep(0.2f);
+    for (int i = 0; i < 6 && transport->SentCount() == 0; ++i) Step();
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/multiplayer/finish_tutorial");
+    Platform::Object::Destroy(script->GetGameObject());
+    Step();
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+    for (int i = 0; i < 6; ++i) Step();
+    EXPECT_EQ(transport->PendingCount(), 0u);
+    EXPECT_TRUE(Recorded(Tutorial::LoseFight));
+}
+
 TEST_F(MultiplayerQuickplayTutorialScriptsTest, ALoseTutorialGoneGivesTheFightButtonItsOwnActionAndLeavesEveryList) {
     auto* script = MakeScript<MultiplayerQuickplayLoseTutorialScript>(4);
     Next(script);
