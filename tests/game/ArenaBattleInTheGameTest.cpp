@@ -34,6 +34,7 @@
 #include "net/records/pvp/Minion.h"
 #include "net/records/pvp/MinionAtCell.h"
 #include "net/records/pvp/MultiplayerData.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/tasks/TaskScheduler.h"
@@ -435,6 +436,56 @@ TEST_F(ArenaBattleInTheGameTest, ASeededBattlesSteadyFramesAllocateNothingWithTh
     if (openedBars) Assets::CVAssetManager::HealthBarsBundle.reset();
     Platform::Audio::AudioManager::RecordJournal = audioJournal;
     Platform::AnimatorJournals::SetKept(animatorJournals);
+}
+
+// The seeded four against four with the archetypes' whole lists, a summoner on each side: the copies
+// their bakes pooled are prepared at the battle's set-up, each with its model's animator and the
+// template's own skill ("MeleeBasic"), joined to nothing; a battle left before a summon joins, or while
+// one drains, leaves neither a copy nor a skill of it behind.
+TEST_F(ArenaBattleInTheGameTest, ABattleLeftBeforeItsSummonJoinsOrWhileOneDrainsLeavesNoCopyNorSkillOfItBehind) {
+    SetUpThePool();
+    for (const bool joined : {false, true}) {
+        SCOPED_TRACE(joined ? "left while a summon drains" : "left before a summon joins");
+        BattleOutcome::Reset();
+        ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
+                                              TestSupport::ArenaTeam({{2, 201}, {1, 101}, {4, 401}, {3, 301}}, {6, 7, 8, 5}, 11)};
+        for (const auto& team : {ArenaScene::Match->Player, ArenaScene::Match->Opponent}) {
+            for (const auto& minion : *team->Minions) {
+                const auto* archetype = Multiplayer::MinionUtils::GetArchetypeInfoByArchetypeId(minion->ArchetypeId);
+                ASSERT_NE(archetype, nullptr) << minion->ArchetypeId;
+                minion->ActiveSkillAssets = archetype->ActiveSkillAssets;
+                minion->PassiveSkillIds = archetype->PassiveSkillIds;
+            }
+        }
+        Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(7);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
+        Step(120, RunnerDt);
+        ASSERT_EQ(LiveSummons(), 0);
+        std::vector<Platform::ObjectRef<Multiplayer::SummonUnit>> copies;
+        for (auto* copy : Platform::Object::FindObjectsOfType<Multiplayer::SummonUnit>()) {
+            if (copy->GetGameObject()->ActiveSelf() || !copy->Prepared()) continue;
+            copies.emplace_back(copy);
+            auto* skill = dynamic_cast<Multiplayer::MultiplayerSkillComponent*>(copy->SkillInstance());
+            ASSERT_NE(skill, nullptr);
+            EXPECT_EQ(skill->Name, "MeleeBasic");
+            EXPECT_NE(copy->BasicComponents.Animation.Animator, nullptr);
+            EXPECT_EQ(copy->BasicComponents.Animation.Animator, copy->GetGameObject()->GetComponent<Platform::Animator>());
+            EXPECT_TRUE(copy->BasicComponents.SkillCaster.Skills.empty()) << "not joined";
+        }
+        EXPECT_EQ(copies.size(), 2u) << "one copy for each side's summoner";
+        if (joined) {
+            for (int frame = 0; frame < 600 && LiveSummons() == 0; ++frame) Step(1, RunnerDt);
+            ASSERT_GT(LiveSummons(), 0);
+            EXPECT_EQ(BattleOutcome::Ended(), 0);
+        }
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2, RunnerDt);
+        ArenaScene::Match.reset();
+        for (const auto& copy : copies) EXPECT_EQ(copy.Get(), nullptr);
+        EXPECT_TRUE(Platform::Object::FindObjectsOfType<Multiplayer::SummonUnit>().empty());
+        EXPECT_EQ(Multiplayer::MultiplayerSkillComponent::LiveCount(), 0) << "the copies' skills went with them";
+        EXPECT_EQ(BattleContext::Current(), nullptr);
+    }
 }
 
 TEST_F(ArenaBattleInTheGameTest, ARewardsModeChestGoesIntoThePlayersRecordAndInventoryWithItsBadgeAndSoulStones) {

@@ -11,6 +11,7 @@
 #include "units/core/Entity.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/SoundComponent.h"
@@ -85,7 +86,7 @@ Entity* MultiplayerUnitController::SpawnEntity(Entity& entityTemplate, const Spa
 }
 
 void MultiplayerUnitController::AddEntity(IEntity& entity) {
-    auto* unit = dynamic_cast<Entity*>(&entity);
+    Entity* unit = entity.AsEntity();
     if (unit == nullptr) {
         Platform::Debug::LogError("MultiplayerUnitController.AddEntity: not a unit entity; ignored");
         return;
@@ -94,7 +95,7 @@ void MultiplayerUnitController::AddEntity(IEntity& entity) {
 }
 
 void MultiplayerUnitController::CreateAndInserWrapper(Entity& entity) {
-    auto* alive = entity.GetEntityComponent<AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
+    auto* alive = EntityComponentCast::Get<AliveEntityComponent>(entity, EntityComponentIds::AliveEntityComponent);
     auto* unit = EntityUtil::GetUnit(entity);
     if (alive == nullptr || unit == nullptr || S()._wrapperPool == nullptr) {
         Platform::Debug::LogError("MultiplayerUnitController: a unit without alive or unit component, or no battle, cannot be taken in");
@@ -109,8 +110,8 @@ void MultiplayerUnitController::CreateAndInserWrapper(Entity& entity) {
     }
     record->Entity = &entity;
     NpcControllerUtil::LookUpParts(entity, *alive, *unit, *record);
-    record->CombatantComponent = entity.GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent);
-    record->SoundComponent = entity.GetEntityComponent<SoundComponent>(EntityComponentIds::SoundComponent);
+    record->CombatantComponent = EntityComponentCast::Get<CombatantComponent>(entity, EntityComponentIds::CombatantComponent);
+    record->SoundComponent = EntityComponentCast::Get<SoundComponent>(entity, EntityComponentIds::SoundComponent);
     const NpcControllerUtil::UnitParts parts = NpcControllerUtil::PartsOf(*record);
     NpcControllerUtil::RegisterHandlers(parts, S()._onHealthChange, S()._onTakeDamage, S()._onDeath);
     S()._basicUnitsById->Add(entity.Id(), record);

@@ -14,6 +14,7 @@
 #include "pvp/match/MultiplayerModelInfo.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "pvp/skills/IBakeableMultiplayerSkill.h"
+#include "pvp/skills/MinionSkillBase.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/attributes/AttributeType.h"
 #include "units/core/combat/AttributeUtil.h"
@@ -63,13 +64,24 @@ std::unique_ptr<Skills::IUnitSkillComponent> SummonUnit::ReadSkill(const std::st
     return assets != nullptr && !skill.empty() ? assets->GetSkill(skill) : nullptr;
 }
 
+void SummonUnit::Prepare() {
+    if (!_modelSetUp) {
+        ModelSetup();
+        _modelSetUp = true;
+    }
+    if (_skillInstance != nullptr) return;
+    _skillInstance = ReadSkill(Skill);
+    _bakeable = dynamic_cast<IBakeableMultiplayerSkill*>(_skillInstance.get());
+    // The skill's set-up as the summon joins then finds its target list made.
+    if (auto* minionSkill = dynamic_cast<MinionSkillBase*>(_skillInstance.get())) minionSkill->PrepareTargets();
+}
+
 void SummonUnit::Setup(const std::shared_ptr<POCO::Multiplayer::Minion>&, Teams team, float summonerAttack, float summonerLife,
-                       float selfDamage, std::unique_ptr<Skills::IUnitSkillComponent> skill) {
-    ModelSetup();
+                       float selfDamage) {
+    Prepare();
     BasicComponents.World.Transform = GetTransform();
     EntityUtil::SetupBasicUnit(*this, BasicComponents);
     _setUp = true;
-    _skillInstance = skill != nullptr ? std::move(skill) : ReadSkill(Skill);
     if (_skillInstance != nullptr) {
         Skills::SkillUtil::AddDynamicSkillToCaster(BasicComponents.SkillCaster, *_skillInstance);
     } else {
@@ -110,7 +122,7 @@ void SummonUnit::Handle_HealthChange(AliveEntityComponent* alive) {
 }
 
 void SummonUnit::Bake() {
-    if (auto* bakeable = dynamic_cast<IBakeableMultiplayerSkill*>(_skillInstance.get())) bakeable->Bake(_modelInfo.Get());
+    if (_bakeable != nullptr) _bakeable->Bake(_modelInfo.Get());
 }
 
 void SummonUnit::OnDestroy() {

@@ -11,6 +11,7 @@
 #include "pvp/match/SummonUnit.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/AttributeComponent.h"
+#include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
@@ -28,17 +29,9 @@ void SummoningSkillComponent::SubBake(const MultiplayerModelInfo*) {
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::AddPooledWidgets(
         static_cast<Gameplay::UI::InGame::HealthBar::HealthBarType>(summon->BasicComponents.Alive.HealthBar.HealthBarType), SummonQuantity);
     _baked = true;
-    _preparedSkills.clear();
-    for (int i = 0; i < SummonQuantity; ++i) {
-        auto skill = Multiplayer::SummonUnit::ReadSkill(summon->Skill);
-        if (skill == nullptr) break;
-        if (auto* minionSkill = dynamic_cast<MinionSkillBase*>(skill.get())) minionSkill->PrepareTargets();
-        _preparedSkills.push_back(std::move(skill));
-    }
 }
 
 void SummoningSkillComponent::SubRelease() {
-    _preparedSkills.clear();
     if (!_baked) return;
     _baked = false;
     if (Multiplayer::SummonUnit* summon = SummonUnit.Get()) ScenePool::Remove<Gameplay::Unit::Entity>(summon, 1);
@@ -81,14 +74,9 @@ void SummoningSkillComponent::Apply() {
     at->SetRotation(_casterTransform->Rotation());
     const float attack = _attribute->AttackPower != nullptr ? _attribute->AttackPower->DefaultValue * AttackFromSummoner / 100.0f : 0.0f;
     const float health = _attribute->Health != nullptr ? _attribute->Health->DefaultValue * HealthFromSummoner / 100.0f : 0.0f;
-    auto* unit = owner->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent);
+    auto* unit = EntityComponentCast::Get<Components::IUnitComponent>(*owner, EntityComponentIds::UnitComponent);
     const Teams team = unit != nullptr ? unit->GetTeam() : Teams::PlayerTeam;
-    std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> skill;
-    if (!_preparedSkills.empty()) {
-        skill = std::move(_preparedSkills.back());
-        _preparedSkills.pop_back();
-    }
-    summon->Setup(nullptr, team, attack, health, PercentHealthToSelfDamage, std::move(skill));
+    summon->Setup(nullptr, team, attack, health, PercentHealthToSelfDamage);
     summon->Bake();
     summon->GetGameObject()->SetActive(true);
     ++_currentSummoned;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "platform/engine/ObjectRef.h"
 #include "pvp/skills/DefaultSkillBase.h"
 
@@ -14,9 +11,9 @@ class SummonUnit;
 // per cast, each with a share of the caster's attack and health and a health that drains by itself.
 // The summons outlive the cast and the caster: they leave the battle by dying.
 //
-// Lifetime contract: the bake adds one copy of the template to the scene's entity pools and the
-// release of a baked copy takes it away again; nothing of the summons is kept by the skill but the
-// skills of its first cast's summons, read at the bake and handed over as they are summoned.
+// Lifetime contract: the bake adds one copy of the template to the scene's entity pools (the copy
+// prepares itself as the pool makes it) and the release of a baked copy takes it away again; nothing
+// of the summons is kept by the skill.
 class SummoningSkillComponent final : public DefaultSkillBase {
 public:
     static constexpr int KindId = 16200;
@@ -54,7 +51,6 @@ private:
 
     int _currentSummoned = 0;
     bool _baked = false;
-    std::vector<std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent>> _preparedSkills;
 };
 
 }  // namespace Corvane::Multiplayer

@@ -34,6 +34,7 @@
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/UnitRank.h"
+#include "units/core/entities/UnitRegister.h"
 #include "units/core/skills/SkillUtil.h"
 
 namespace {
@@ -162,6 +163,14 @@ protected:
         }
         return found;
     }
+    // The template's copies the pool made that have not joined the battle.
+    std::vector<SummonUnit*> PooledCopies() const {
+        std::vector<SummonUnit*> found;
+        for (auto* unit : Platform::Object::FindObjectsOfType<SummonUnit>()) {
+            if (!unit->GetGameObject()->ActiveSelf() && unit != assets.Template.Get()) found.push_back(unit);
+        }
+        return found;
+    }
     static Gameplay::Pool::CVPool<Gameplay::Unit::Entity>* SummonPool() { return ScenePool::Pools<Gameplay::Unit::Entity>()->Item(SummonTemplateId, nullptr); }
 
     SummonAssets assets;
@@ -215,16 +224,32 @@ TEST_F(SummonSkillsTest, TheCountPerCastCapsTheSummonsAndAQuantityOfZeroCancelsT
     }
 }
 
-TEST_F(SummonSkillsTest, TheFirstCastsSummonsGetTheirSkillsReadAtTheBakeAndLaterCastsReadTheirOwn) {
+TEST_F(SummonSkillsTest, ThePooledCopyIsPreparedWithItsSkillAtTheBakeAndACopyThePoolMakesLaterReadsItsOwnAsItIsMade) {
     assets.Quantity = 2;
     assets.ApplyTimes = {0.2f, 0.4f};
     Caster();
-    EXPECT_EQ(assets.ClawReads, 2) << "one skill for each summon of a cast, read with the bake";
+    // The bake pools one copy, which reads its skill as the pool makes it; it joins nothing yet.
+    EXPECT_EQ(assets.ClawReads, 1);
+    const auto copies = PooledCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    SummonUnit& copy = *copies[0];
+    EXPECT_TRUE(copy.Prepared());
+    ASSERT_NE(copy.SkillInstance(), nullptr);
+    EXPECT_EQ(static_cast<MultiplayerSkillComponent*>(copy.SkillInstance())->Name, "Claw");
+    EXPECT_TRUE(copy.BasicComponents.SkillCaster.Skills.empty()) << "its skill is put on its caster as it joins";
+    EXPECT_EQ(MultiplayerUnitController::Count(), 1);
+    EXPECT_EQ(Gameplay::Unit::UnitRegister::Entities().Count(), 1);
+    EXPECT_FALSE(assets.Template.Get()->Prepared()) << "the template is no copy";
+
     Summoning().Cast();
-    Step(40);
+    Step(18);
+    ASSERT_EQ(Summons().size(), 1u) << "the first apply";
+    EXPECT_EQ(Summons()[0], &copy) << "the prepared copy joins";
+    EXPECT_EQ(assets.ClawReads, 1) << "the frame it joined read nothing";
+    Step(22);
     const auto summons = Summons();
     ASSERT_EQ(summons.size(), 2u);
-    EXPECT_EQ(assets.ClawReads, 2) << "the frames that summoned read nothing";
+    EXPECT_EQ(assets.ClawReads, 2) << "the second summon's copy, made as the pool grew, read its own";
     for (SummonUnit* summon : summons) {
         ASSERT_NE(summon->SkillInstance(), nullptr);
         ASSERT_EQ(summon->BasicComponents.SkillCaster.Skills.size(), 1u);
@@ -232,12 +257,40 @@ TEST_F(SummonSkillsTest, TheFirstCastsSummonsGetTheirSkillsReadAtTheBakeAndLater
         EXPECT_EQ(static_cast<MultiplayerSkillComponent*>(summon->SkillInstance())->Name, "Claw");
     }
     EXPECT_NE(summons[0]->SkillInstance(), summons[1]->SkillInstance()) << "each summon owns its skill";
-    // Once the read-ahead skills are handed out, a summon reads its own as it is set up.
+    EXPECT_EQ(MultiplayerUnitController::Count(), 3);
     Step(60);
     Summoning().Cast();
     Step(40);
     EXPECT_EQ(Summons().size(), 4u);
     EXPECT_EQ(assets.ClawReads, 4);
+}
+
+// A copy prepared at the bake and never summoned, and a summon still draining: their battle ends
+// first, as the arena's release ends it, and they go with the scene's objects after it, their skills
+// with them, reaching nothing that has gone.
+TEST_F(SummonSkillsTest, APreparedCopyNeverSummonedAndADrainingSummonGoAfterTheirBattleWithTheirSkills) {
+    for (const bool summoned : {false, true}) {
+        SCOPED_TRACE(summoned ? "a summon draining" : "a copy never summoned");
+        Stop();
+        const int liveBefore = MultiplayerSkillComponent::LiveCount();
+        Start("Summon");
+        const Platform::ObjectRef<MultiplayerUnit> caster(Caster());
+        ASSERT_EQ(PooledCopies().size(), 1u);
+        if (summoned) {
+            Summoning().Cast();
+            Step(30);
+            ASSERT_EQ(Summons().size(), 1u);
+            ASSERT_TRUE(Summons()[0]->RegisteredOnUpdate());
+        }
+        const Platform::ObjectRef<SummonUnit> copy(summoned ? Summons()[0] : PooledCopies()[0]);
+        Stop();
+        for (Platform::Component* left : {static_cast<Platform::Component*>(caster.Get()), static_cast<Platform::Component*>(copy.Get())}) {
+            if (left != nullptr) Platform::Object::Destroy(left->GetGameObject());
+        }
+        Step(2);
+        EXPECT_EQ(copy.Get(), nullptr);
+        EXPECT_EQ(MultiplayerSkillComponent::LiveCount(), liveBefore) << "the caster's skills and the summon's went with them";
+    }
 }
 
 TEST_F(SummonSkillsTest, ASeededBattleSummonsOnTheSameSpotsEveryTime) {

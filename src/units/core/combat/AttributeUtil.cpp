@@ -11,6 +11,7 @@
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/AttributeComponent.h"
 #include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/IEntity.h"
@@ -150,9 +151,9 @@ void AttributeUtil::Setup(AttributeComponent& component) {
     component.MovementComponent = nullptr;
     component.HasCachedOriginals = false;
     if (entity == nullptr) return;
-    component.AliveComponent = entity->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
-    component.CombatantComponent = entity->GetEntityComponent<Components::CombatantComponent>(EntityComponentIds::CombatantComponent);
-    component.MovementComponent = entity->GetEntityComponent<Components::MovementComponent>(EntityComponentIds::MovementComponent);
+    component.AliveComponent = EntityComponentCast::Get<Components::AliveEntityComponent>(*entity, EntityComponentIds::AliveEntityComponent);
+    component.CombatantComponent = EntityComponentCast::Get<Components::CombatantComponent>(*entity, EntityComponentIds::CombatantComponent);
+    component.MovementComponent = EntityComponentCast::Get<Components::MovementComponent>(*entity, EntityComponentIds::MovementComponent);
     component.ConstraintCache = entity->Flags();
     if (auto* c = component.CombatantComponent) {
         component.AttackPower = &c->AttackPower;

@@ -13,6 +13,7 @@
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/combat/ValuesUtil.h"
 #include "units/core/entities/AnimationComponent.h"
+#include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
@@ -54,8 +55,8 @@ float WithEffects(float speed, const StatusComponent* status) {
 void MovementUtil::SetupMovementComponent(Components::WorldEntityComponent& world, MovementComponent& movement, StatusComponent& status) {
     IEntity* owner = movement.Entity() != nullptr ? movement.Entity() : world.Entity();
     movement.Status = &status;
-    movement.UnitComponent = owner != nullptr ? owner->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent) : nullptr;
-    auto* animation = owner != nullptr ? owner->GetEntityComponent<Components::AnimationComponent>(EntityComponentIds::AnimationComponent) : nullptr;
+    movement.UnitComponent = owner != nullptr ? EntityComponentCast::Get<Components::IUnitComponent>(*owner, EntityComponentIds::UnitComponent) : nullptr;
+    auto* animation = owner != nullptr ? EntityComponentCast::Get<Components::AnimationComponent>(*owner, EntityComponentIds::AnimationComponent) : nullptr;
     movement.Animator = animation != nullptr ? animation->Animator : nullptr;
     movement.Transform = world.Transform;
     movement.PathCallback = &MovementUtil::OnPathCallback;

@@ -10,6 +10,7 @@
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/AnimationComponent.h"
 #include "units/core/entities/AttributeComponent.h"
+#include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/MovementComponent.h"
@@ -39,12 +40,12 @@ NpcControllerUtil::UnitParts NpcControllerUtil::LookUp(Entity& entity, AliveEnti
     p.Unit = &unit;
     p.Status = EntityUtil::GetStatus(entity);
     p.SkillCaster = EntityUtil::GetSkillCaster(entity);
-    p.Movement = entity.GetEntityComponent<MovementComponent>(EntityComponentIds::MovementComponent);
+    p.Movement = EntityComponentCast::Get<MovementComponent>(entity, EntityComponentIds::MovementComponent);
     p.World = EntityUtil::GetWorld(entity);
-    p.Animation = entity.GetEntityComponent<AnimationComponent>(EntityComponentIds::AnimationComponent);
+    p.Animation = EntityComponentCast::Get<AnimationComponent>(entity, EntityComponentIds::AnimationComponent);
     p.Attribute = EntityUtil::GetAttribute(entity);
     p.ApplicableEffect = EntityUtil::GetApplicableEffect(entity);
-    p.Poolable = entity.GetEntityComponent<PoolableComponent>(EntityComponentIds::PoolableComponent);
+    p.Poolable = EntityComponentCast::Get<PoolableComponent>(entity, EntityComponentIds::PoolableComponent);
     return p;
 }
 

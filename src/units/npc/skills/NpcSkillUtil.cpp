@@ -8,6 +8,7 @@
 #include "units/core/combat/DummyUtil.h"
 #include "units/core/entities/DummyReferenceType.h"
 #include "units/core/entities/DummyReferencesComponent.h"
+#include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/rules/EntityUtil.h"
 #include "units/core/skills/BasicSkillDataWrapper.h"
@@ -34,7 +35,7 @@ namespace Corvane::Gameplay::Unit::Npc {
 void NpcSkillUtil::SetupMovementSkillDataWrapper(MovementSkillDataWrapper& wrapper, IEntity& entity, Callbacks::Action<> onReachTarget,
                                                  std::function<Platform::Vector3()> getTargetPosition) {
     StopFollowingTarget(wrapper);
-    wrapper.MovementComponent = entity.GetEntityComponent<Components::MovementComponent>(EntityComponentIds::MovementComponent);
+    wrapper.MovementComponent = EntityComponentCast::Get<Components::MovementComponent>(entity, EntityComponentIds::MovementComponent);
     wrapper.OnReachTargetCompleted = onReachTarget;
     wrapper.Follower.IdValue = Utils::IdGenerator::GetNewId();
     wrapper.Follower.Movement = wrapper.MovementComponent;
