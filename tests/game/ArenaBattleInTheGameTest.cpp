@@ -66,6 +66,7 @@
 #include "platform/gzip/Gzip.h"
 #include "screens/lair/LairPanel.h"
 #include "units/core/combat/AttributeUtil.h"
+#include "units/core/entities/EntityComponentIds.h"
 #include "units/core/placeables/Bomb.h"
 #include "units/core/placeables/ExplosiveFigure.h"
 #include "units/core/world/UnitWorld.h"
@@ -470,6 +471,7 @@ TEST_F(ArenaBattleInTheGameTest, ABattleLeftBeforeItsSummonJoinsOrWhileOneDrains
             EXPECT_EQ(skill->Name, "MeleeBasic");
             EXPECT_NE(copy->BasicComponents.Animation.Animator, nullptr);
             EXPECT_EQ(copy->BasicComponents.Animation.Animator, copy->GetGameObject()->GetComponent<Platform::Animator>());
+            EXPECT_EQ(copy->FindEntityComponent(Gameplay::Unit::EntityComponentIds::AliveEntityComponent), &copy->BasicComponents.Alive);
             EXPECT_TRUE(copy->BasicComponents.SkillCaster.Skills.empty()) << "not joined";
         }
         EXPECT_EQ(copies.size(), 2u) << "one copy for each side's summoner";

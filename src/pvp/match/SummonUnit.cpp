@@ -65,9 +65,11 @@ std::unique_ptr<Skills::IUnitSkillComponent> SummonUnit::ReadSkill(const std::st
 }
 
 void SummonUnit::Prepare() {
-    if (!_modelSetUp) {
+    if (!_partsMade) {
         ModelSetup();
-        _modelSetUp = true;
+        BasicComponents.World.Transform = GetTransform();
+        EntityUtil::AddBasicUnitComponents(*this, BasicComponents);
+        _partsMade = true;
     }
     if (_skillInstance != nullptr) return;
     _skillInstance = ReadSkill(Skill);
@@ -79,8 +81,7 @@ void SummonUnit::Prepare() {
 void SummonUnit::Setup(const std::shared_ptr<POCO::Multiplayer::Minion>&, Teams team, float summonerAttack, float summonerLife,
                        float selfDamage) {
     Prepare();
-    BasicComponents.World.Transform = GetTransform();
-    EntityUtil::SetupBasicUnit(*this, BasicComponents);
+    EntityUtil::SetupAddedBasicUnit(*this, BasicComponents);
     _setUp = true;
     if (_skillInstance != nullptr) {
         Skills::SkillUtil::AddDynamicSkillToCaster(BasicComponents.SkillCaster, *_skillInstance);

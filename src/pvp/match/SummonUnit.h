@@ -30,8 +30,9 @@ class MultiplayerModelInfo;
 // itself unless healed. Its death is raised once, by its last drop below 1.
 //
 // A copy its pool makes in a battle is prepared as it is made (for the copies a summoner's bake pools,
-// at the battle's set-up): what depends on nothing but the copy, its model's parts and its own skill
-// read from the battle's minion assets, so that the frame it joins in only sets it up. Lifetime
+// at the battle's set-up): what depends on nothing but the copy, its model's parts, its component
+// table and its own skill read from the battle's minion assets, so that the frame it joins in only
+// sets it up. Lifetime
 // contract: it leaves its own health event, the frame loop and, alive, the health bars, the grid and
 // the register when it goes; a copy prepared and never summoned owns nothing but its skill, which
 // goes with it.
@@ -53,10 +54,10 @@ public:
     static std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadSkill(const std::string& skill);
     // Run by the pool's instantiator on each copy it makes: the copy's preparation.
     void InstantiateSetup() override { Prepare(); }
-    // The model's parts and the skill, once for the copy; a copy without a skill (none read outside a
-    // battle) reads it again at its set-up.
+    // The model's parts, the component table and the skill, once for the copy; a copy without a skill
+    // (none read outside a battle) reads it again at its set-up.
     void Prepare();
-    bool Prepared() const { return _modelSetUp && _skillInstance != nullptr; }
+    bool Prepared() const { return _partsMade && _skillInstance != nullptr; }
     void Bake();
     void ModelSetup();
     void SetTeam(Gameplay::Unit::Teams team) { BasicComponents.Unit.Team = team; }
@@ -79,7 +80,8 @@ private:
     std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> _skillInstance;
     // The skill's bake, found once as the skill is read.
     IBakeableMultiplayerSkill* _bakeable = nullptr;
-    bool _modelSetUp = false;
+    // The model's parts and the component table, made once.
+    bool _partsMade = false;
     Gameplay::Callbacks::Action<Gameplay::Unit::Components::AliveEntityComponent*> _healthChange;
 };
 

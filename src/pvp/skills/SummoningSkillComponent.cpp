@@ -1,5 +1,7 @@
 #include "pvp/skills/SummoningSkillComponent.h"
 
+#include <typeinfo>
+
 #include "core/pools/scene/ScenePool.h"
 #include "level/presentation/hud/HealthBarUtil.h"
 #include "platform/engine/GameObject.h"
@@ -59,7 +61,8 @@ void SummoningSkillComponent::Apply() {
     if (summonTemplate == nullptr || owner == nullptr || pools == nullptr || _casterTransform == nullptr || _attribute == nullptr) return;
     Gameplay::Pool::CVPool<Gameplay::Unit::Entity>* pool = pools->Item(summonTemplate->UniqueId(), nullptr);
     Gameplay::Unit::Entity* instance = pool != nullptr ? pool->UseInstance() : nullptr;
-    auto* summon = dynamic_cast<Multiplayer::SummonUnit*>(instance);
+    // The summon is a final type: told by its exact type, without the cast's walk through the unit kinds.
+    auto* summon = instance != nullptr && typeid(*instance) == typeid(Multiplayer::SummonUnit) ? static_cast<Multiplayer::SummonUnit*>(instance) : nullptr;
     if (summon == nullptr) {
         // Something else under the template's id: back to its pool rather than lost from it.
         if (instance != nullptr) {

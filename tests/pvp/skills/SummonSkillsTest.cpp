@@ -32,6 +32,7 @@
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityStatus.h"
+#include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/UnitRank.h"
 #include "units/core/entities/UnitRegister.h"
@@ -236,6 +237,8 @@ TEST_F(SummonSkillsTest, ThePooledCopyIsPreparedWithItsSkillAtTheBakeAndACopyThe
     EXPECT_TRUE(copy.Prepared());
     ASSERT_NE(copy.SkillInstance(), nullptr);
     EXPECT_EQ(static_cast<MultiplayerSkillComponent*>(copy.SkillInstance())->Name, "Claw");
+    EXPECT_EQ(copy.FindEntityComponent(Gameplay::Unit::EntityComponentIds::AliveEntityComponent), &copy.BasicComponents.Alive) << "its table made";
+    EXPECT_EQ(copy.BasicComponents.Alive.Entity(), &copy);
     EXPECT_TRUE(copy.BasicComponents.SkillCaster.Skills.empty()) << "its skill is put on its caster as it joins";
     EXPECT_EQ(MultiplayerUnitController::Count(), 1);
     EXPECT_EQ(Gameplay::Unit::UnitRegister::Entities().Count(), 1);

@@ -15,6 +15,7 @@
 #include "platform/math/Mathf.h"
 #include "units/core/combat/DummyUtil.h"
 #include "units/core/entities/DummyReferencesComponent.h"
+#include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "level/LevelContext.h"
@@ -132,8 +133,8 @@ void HealthBarController::RegisterEntityHealthBar(Alive* aliveComponent, Unit::T
 
     Platform::GameObject* point = nullptr;
     if (Unit::IEntity* entity = aliveComponent->Entity()) {
-        if (auto* dummies = entity->GetEntityComponent<Unit::Components::DummyReferencesComponent>(
-                Unit::EntityComponentIds::DummyReferencesComponent)) {
+        if (auto* dummies = Unit::EntityComponentCast::Get<Unit::Components::DummyReferencesComponent>(
+                *entity, Unit::EntityComponentIds::DummyReferencesComponent)) {
             if (Platform::Transform* ref = Unit::DummyUtil::GetReference(*dummies, Unit::DummyReferenceType::DummyHealthBar)) {
                 point = ref->GetGameObject();
             }

@@ -198,9 +198,17 @@ void ReleaseUnit(Entity& entity, Bundle& c, IEntityComponent* const (&all)[N]) {
 }  // namespace
 
 void EntityUtil::SetupBasicUnit(Entity& entity, BasicUnitComponents& c, std::span<IEntityComponent* const> ownComponents) {
+    AddBasicUnitComponents(entity, c, ownComponents);
+    SetupAddedBasicUnit(entity, c);
+}
+
+void EntityUtil::AddBasicUnitComponents(Entity& entity, BasicUnitComponents& c, std::span<IEntityComponent* const> ownComponents) {
     IEntityComponent* const all[] = {&c.Combatant, &c.Alive, &c.Unit,   &c.Movement, &c.Animation, &c.SkillCaster, &c.World,
                                      &c.Attributes, &c.Dummy, &c.Status, &c.Effects,  &c.Sound,     &c.Poolable};
     AddAll(entity, all, ownComponents);
+}
+
+void EntityUtil::SetupAddedBasicUnit(Entity& entity, BasicUnitComponents& c) {
     if (c.World.Transform == nullptr) c.World.Transform = entity.GetTransform();
 
     AttributeUtil::Setup(c.Attributes);

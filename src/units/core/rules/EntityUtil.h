@@ -76,6 +76,10 @@ public:
     // The unit kind's own components (its skills) are added after the standard ones, before the
     // component list is cached, so that the caster finds them.
     static void SetupBasicUnit(Entity& entity, BasicUnitComponents& components, std::span<IEntityComponent* const> ownComponents = {});
+    // The basic set-up in its two halves, for a pooled unit prepared ahead of the frame it joins in (a
+    // summon): the component table, which depends on the unit alone, then the rest as it joins.
+    static void AddBasicUnitComponents(Entity& entity, BasicUnitComponents& components, std::span<IEntityComponent* const> ownComponents = {});
+    static void SetupAddedBasicUnit(Entity& entity, BasicUnitComponents& components);
     static void ReleaseBasicUnit(Entity& entity, BasicUnitComponents& components);
     // As the basic set-up without movement, level scaling or difficulty rule.
     static void SetupStationaryBasicUnit(Entity& entity, StationaryBasicUnitComponents& components,
