@@ -37,6 +37,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
@@ -170,6 +172,17 @@ protected:
         EXPECT_LT(frame, budget) << "the battle did not end by itself";
         casts = Multiplayer::MultiplayerSkillComponent::CastCounts();
         return frame;
+    }
+
+    // Every summon unit of the loaded scenes, switched off (a pool's copy, the template) or not.
+    static std::vector<Multiplayer::SummonUnit*> AllSummonUnits() {
+        std::vector<Multiplayer::SummonUnit*> all;
+        for (std::size_t i = 0; i < Platform::SceneManager::SceneCount(); ++i) {
+            for (auto* root : Platform::SceneManager::GetSceneAt(i)->GetRootGameObjects()) {
+                for (auto* unit : root->GetComponentsInChildren<Multiplayer::SummonUnit>(true)) all.push_back(unit);
+            }
+        }
+        return all;
     }
 
     // The summoned units in the battle now.
@@ -463,7 +476,7 @@ TEST_F(ArenaBattleInTheGameTest, ABattleLeftBeforeItsSummonJoinsOrWhileOneDrains
         Step(120, RunnerDt);
         ASSERT_EQ(LiveSummons(), 0);
         std::vector<Platform::ObjectRef<Multiplayer::SummonUnit>> copies;
-        for (auto* copy : Platform::Object::FindObjectsOfType<Multiplayer::SummonUnit>()) {
+        for (auto* copy : AllSummonUnits()) {
             if (copy->GetGameObject()->ActiveSelf() || !copy->Prepared()) continue;
             copies.emplace_back(copy);
             auto* skill = dynamic_cast<Multiplayer::MultiplayerSkillComponent*>(copy->SkillInstance());
@@ -484,7 +497,7 @@ TEST_F(ArenaBattleInTheGameTest, ABattleLeftBeforeItsSummonJoinsOrWhileOneDrains
         Step(2, RunnerDt);
         ArenaScene::Match.reset();
         for (const auto& copy : copies) EXPECT_EQ(copy.Get(), nullptr);
-        EXPECT_TRUE(Platform::Object::FindObjectsOfType<Multiplayer::SummonUnit>().empty());
+        for (const auto* left : AllSummonUnits()) EXPECT_FALSE(left->Prepared()) << "only the skills bundle's template may stay, unprepared";
         EXPECT_EQ(Multiplayer::MultiplayerSkillComponent::LiveCount(), 0) << "the copies' skills went with them";
         EXPECT_EQ(BattleContext::Current(), nullptr);
     }

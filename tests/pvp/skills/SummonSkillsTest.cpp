@@ -12,6 +12,8 @@
 #include "core/pools/scene/ScenePool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
@@ -164,11 +166,16 @@ protected:
         }
         return found;
     }
-    // The template's copies the pool made that have not joined the battle.
+    // The template's copies the pool made that have not joined the battle: switched off, so looked
+    // for under every root of the loaded scenes rather than among the active objects.
     std::vector<SummonUnit*> PooledCopies() const {
         std::vector<SummonUnit*> found;
-        for (auto* unit : Platform::Object::FindObjectsOfType<SummonUnit>()) {
-            if (!unit->GetGameObject()->ActiveSelf() && unit != assets.Template.Get()) found.push_back(unit);
+        for (std::size_t i = 0; i < Platform::SceneManager::SceneCount(); ++i) {
+            for (auto* root : Platform::SceneManager::GetSceneAt(i)->GetRootGameObjects()) {
+                for (auto* unit : root->GetComponentsInChildren<SummonUnit>(true)) {
+                    if (!unit->GetGameObject()->ActiveSelf() && unit != assets.Template.Get()) found.push_back(unit);
+                }
+            }
         }
         return found;
     }
