@@ -36,6 +36,7 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/TouchDriver.h"
@@ -65,6 +66,9 @@
 #include "support/ShippedLairFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
 #include "support/TempContent.h"
+#include "tutorial/engine/TutorialManager.h"
+#include "tutorial/engine/TutorialType.h"
+#include "tutorial/lair/OptionalObjectivesTutorialScript.h"
 #include "ui/CVUIState.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/PopupHandler.h"
@@ -79,6 +83,25 @@ using Corvane::UI::CVUIState;
 
 class GameScenesTest : public TestSupport::ShippedLairFixture {
 protected:
+    void TearDown() override {
+        ShippedLairFixture::TearDown();
+        if (_bundlesRead) Corvane::Assets::CVAssetManager::Release();
+    }
+
+    // The bundles' manifest and table, as the game downloads them before any bundle of its screens;
+    // with no asset server (the holder set aside meanwhile, so no network configuration names one)
+    // it reads them from its own content folder. The asset manager goes with the test.
+    void ReadBundlesFromContent() {
+        const Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder> configured = Corvane::Util::Alias::Holder;
+        Corvane::Util::Alias::Holder = nullptr;
+        _bundlesRead = true;
+        Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly = false;
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
+        for (int i = 0; i < 20 && !Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; ++i) Step();
+        Corvane::Util::Alias::Holder = configured;
+        ASSERT_TRUE(Corvane::Assets::AssetBundleUtil::LoadedManifestCorrectly);
+        ASSERT_TRUE(Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly);
+    }
 
     // Builds the lair as the scene manager does and lets its starter enter the lair's state.
     void OpenLair() {
@@ -92,6 +115,9 @@ protected:
         Platform::GameObject* go = Platform::GameObject::Find(name);
         return go != nullptr ? go->GetComponent<Corvane::Lair::NavigationBarButton>() : nullptr;
     }
+
+private:
+    bool _bundlesRead = false;
 };
 
 TEST_F(GameScenesTest, EveryLairScreenOpensByTouchOfItsBarEntryAndSelectsIt) {
@@ -338,18 +364,7 @@ TEST_F(GameScenesTest, WhereToFindAnItemOpensTheWorldMapOnItsLevelOnce) {
     boss->UnitType.Class = Corvane::Units::UnitClassNew::Warrior;
     // The item catalogue ships in the configuration bundles and the schematic's popup in a bundle of
     // its own, both as the game downloads them.
-    struct Closed {
-        ~Closed() { Corvane::Assets::CVAssetManager::Release(); }
-    } closed;
-    // No asset server here: without a network configuration the game reads the bundles from its own
-    // content folder.
-    const Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder> configured = Corvane::Util::Alias::Holder;
-    Corvane::Util::Alias::Holder = nullptr;
-    Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
-    for (int i = 0; i < 20 && !Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; ++i) Step();
-    Corvane::Util::Alias::Holder = configured;
-    ASSERT_TRUE(Corvane::Assets::AssetBundleUtil::LoadedManifestCorrectly);
-    ASSERT_TRUE(Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly);
+    ASSERT_NO_FATAL_FAILURE(ReadBundlesFromContent());
     std::string error;
     ASSERT_TRUE(Corvane::Assets::CVAssetManager::OpenConfigurationBundles(&error)) << error;
     Corvane::Util::Alias::Cache<Corvane::Units::Items::ItemCollectionAsset>();
@@ -562,12 +577,11 @@ TEST_F(GameScenesTest, AChosenNodeSlidesItsDetailsInAndTheBackButtonSlidesThemOu
     browsing("released");
 }
 
-// The inventory's item render rig is in the lair's scene with its pivot; it takes no camera by
-// itself.
-// The lair's tutorials look the world map's pieces up by name: the node of the level the raid
-// tutorial raids (the campaign's fourth level, 1104) and the quests and crafting tutorials' node,
-// "Map-Node-DeadMines", the next one's "Map-Node-WailingCaverns", and the map's back button
-// "Map-Node-Back-Button", which lets a chosen node go.
+// The lair's tutorials look the world map's pieces up by name, each node offering the level its
+// tutorials play there: "Map-Node-DeadMines" the level the raid tutorial raids (the campaign's fourth,
+// 1104), "Map-Node-CursedChapel" the level the optional objectives tutorial chooses (the campaign's
+// eighth, 1108), "Map-Node-WailingCaverns" the next location's level the raid tutorial plays after
+// its raid (1201); and the map's back button "Map-Node-Back-Button", which lets a chosen node go.
 TEST_F(GameScenesTest, TheWorldMapShipsThePiecesTheLairTutorialsLookUpByName) {
     OpenLair();
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("WorldMapButton")).Reached);
@@ -579,13 +593,19 @@ TEST_F(GameScenesTest, TheWorldMapShipsThePiecesTheLairTutorialsLookUpByName) {
         Platform::GameObject* go = Platform::GameObject::Find(name);
         return go != nullptr ? go->GetComponent<Corvane::GUI::WorldMap::Node>() : nullptr;
     };
+    const struct {
+        const char* node;
+        int offers;
+    } rows[] = {{"Map-Node-DeadMines", 1104}, {"Map-Node-CursedChapel", 1108}, {"Map-Node-WailingCaverns", 1201}};
+    for (const auto& row : rows) {
+        Corvane::GUI::WorldMap::Node* node = nodeNamed(row.node);
+        ASSERT_NE(node, nullptr) << row.node;
+        ASSERT_NE(node->Location, nullptr) << row.node;
+        const auto& levels = node->Location->Levels;
+        EXPECT_NE(std::find_if(levels.begin(), levels.end(), [&row](const auto& level) { return level.Id == row.offers; }), levels.end())
+            << row.node << " offers level " << row.offers;
+    }
     Corvane::GUI::WorldMap::Node* deadMines = nodeNamed("Map-Node-DeadMines");
-    ASSERT_NE(deadMines, nullptr);
-    ASSERT_NE(nodeNamed("Map-Node-WailingCaverns"), nullptr);
-    ASSERT_NE(deadMines->Location, nullptr);
-    const auto& levels = deadMines->Location->Levels;
-    EXPECT_NE(std::find_if(levels.begin(), levels.end(), [](const auto& level) { return level.Id == 1104; }), levels.end())
-        << "the raid tutorial's node offers the level it raids";
     Platform::GameObject* back = Platform::GameObject::Find("Map-Node-Back-Button");
     ASSERT_NE(back, nullptr);
     ASSERT_NE(map->MapBackButton.Get(), nullptr);
@@ -603,6 +623,65 @@ TEST_F(GameScenesTest, TheWorldMapShipsThePiecesTheLairTutorialsLookUpByName) {
     EXPECT_FALSE(map->HasSelectedNode());
 }
 
+// The optional objectives tutorial from its shipped template on the shipped lair: once the world map
+// has switched in, it finds the map's "Map-Node-CursedChapel", centres the map on it and holds the map
+// still; the node's selection chooses the campaign's eighth level (1108), on which its location opens,
+// and the tutorial moves on to the objectives.
+TEST_F(GameScenesTest, TheOptionalObjectivesTutorialFindsTheShippedChapelAndOpensItOnTheEighthLevel) {
+    // Due once the seventh level is cleared: the chapel's location would open on its last open level,
+    // the rings (1109), but for the tutorial's choice.
+    handler->Player->Progression.assign({1101, 1102, 1103, 1104, 1105, 1106, 1107});
+    // The tutorial's template ships in a bundle, read as the game downloads it.
+    ASSERT_NO_FATAL_FAILURE(ReadBundlesFromContent());
+    OpenLair();
+    auto* manager = Corvane::Tutorials::TutorialManager::Current;
+    ASSERT_NE(manager, nullptr);
+    manager->RunTutorial(Corvane::Tutorials::TutorialType::OptionalObjectives);
+    using Script = Corvane::Tutorials::OptionalObjectivesTutorialScript;
+    Script* script = nullptr;
+    for (int frame = 0; frame < 300 && (script == nullptr || script->GetCurrentStep() < 0); ++frame) {
+        Step();
+        script = Platform::Object::FindObjectOfType<Script>();
+    }
+    ASSERT_NE(script, nullptr) << "the shipped \"OptionalObjectives-Tutorial.prefab\" runs";
+    // As a finger on what the step shows once it takes presses; true once the tutorial moved past it.
+    const auto obey = [script](int step, Platform::GameObject* target) {
+        const auto ready = [script, step] {
+            const Platform::GameObject* blocker = script->TransitionBlocker.Get();
+            return script->GetCurrentStep() == step && !script->NextStepCooldownRunning() && (blocker == nullptr || !blocker->ActiveSelf());
+        };
+        for (int frame = 0; frame < 300 && !ready(); ++frame) Step();
+        if (!ready() || target == nullptr) return false;
+        Step(12);
+        if (!Platform::UI::TouchDriver::Tap(target).Reached) return false;
+        for (int frame = 0; frame < 120 && script->GetCurrentStep() == step; ++frame) Step();
+        return script->GetCurrentStep() != step;
+    };
+    ASSERT_TRUE(obey(0, script->NextButton.Get())) << "the greeting";
+    ASSERT_TRUE(obey(script->MapButtonStepIndex, Platform::GameObject::Find("WorldMapButton"))) << "the world map button";
+    // The map switches in after the step has moved on; the node is looked for from then.
+    for (int frame = 0; frame < 120 && script->CursedChapel() == nullptr; ++frame) Step();
+    auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
+    ASSERT_NE(map, nullptr);
+    Corvane::GUI::WorldMap::Node* chapel = script->CursedChapel();
+    ASSERT_NE(chapel, nullptr) << "the tutorial finds the shipped node";
+    EXPECT_EQ(chapel->GetGameObject(), Platform::GameObject::Find("Map-Node-CursedChapel"));
+    ASSERT_NE(map->CurrentMapController.Get(), nullptr);
+    EXPECT_FALSE(map->CurrentMapController->IsActive) << "the map neither pans nor zooms";
+
+    auto* marker = chapel->GetGameObject()->GetComponentInChildren<Corvane::UI::UIButtonEnhanced>();
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(obey(script->CursedChapelTutorialStepIndex, marker->GetGameObject())) << "the chapel's node";
+    EXPECT_EQ(Corvane::Level::LevelManager::CurrentLocation.Get(), chapel->Location);
+    ASSERT_NE(Corvane::Level::LevelManager::CurrentLevel.Get(), nullptr);
+    EXPECT_EQ(Corvane::Level::LevelManager::CurrentLevel->Id, 1108);
+    for (int frame = 0; frame < 120 && script->GetCurrentStep() != script->QuestDescriptionStepIndex; ++frame) Step();
+    EXPECT_EQ(script->GetCurrentStep(), script->QuestDescriptionStepIndex);
+    EXPECT_FALSE(map->CurrentMapController->IsActive) << "the map is still held";
+}
+
+// The inventory's item render rig is in the lair's scene with its pivot; it takes no camera by
+// itself.
 TEST_F(GameScenesTest, TheInventoryHoldsItsItemRenderRig) {
     OpenLair();
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("BossButton")).Reached);

@@ -51,7 +51,7 @@
 #include "support/ContentBundles.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerSession.h"
-#include "support/ShippedLairFixture.h"
+#include "support/ShippedModeLairFixture.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
 #include "tutorial/pvp/MultiplayerLoseAndRematchTutorialScript.h"
@@ -78,49 +78,14 @@ namespace Records = POCO::Multiplayer;
 
 constexpr const char* Device = "pvp-quickplay-tutorials";
 
-class PvpQuickplayTutorialsInTheGameTest : public TestSupport::ShippedLairFixture {
+class PvpQuickplayTutorialsInTheGameTest : public TestSupport::ShippedModeLairFixture {
 protected:
     void SetUp() override {
-        ShippedLairFixture::SetUp();
+        ShippedModeLairFixture::SetUp();
         if (HasFatalFailure()) return;
-        // What the boot keeps across scenes: the player's handler and the configuration holder.
-        Platform::Object::DontDestroyOnLoad(handler->GetGameObject());
-        Platform::Object::DontDestroyOnLoad(holder->GetGameObject());
         ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
         ASSERT_TRUE(session.Start()) << session.server.Problem();
-        // The boot's state machine, kept across scenes as the boot keeps it, standing in the lair's
-        // scene state: the mode's lair is entered through its transition.
-        const Platform::SceneTemplate* layout = Game::GameScenes::Template("boot/UIStateMachine");
-        ASSERT_NE(layout, nullptr);
-        Platform::GameObject* machineObject = layout->Instantiate();
-        Platform::Object::DontDestroyOnLoad(machineObject);
-        machine = machineObject->GetComponent<UI::CVUIStateMachine>();
-        ASSERT_NE(machine, nullptr);
-        ASSERT_EQ(UI::CVUIStateMachine::Instance(), machine);
-        Platform::GameObject* lair = Platform::GameObject::Find("Lair");
-        ASSERT_NE(lair, nullptr);
-        machine->CurrentState = lair->GetComponent<UI::CVUISceneState>();
-        Game::GameScenes::Register();
-    }
-    void TearDown() override {
-        // Out of the arena first, as the game leaves it (the battle's set-up goes with its scene); then
-        // what the match left for the run.
-        Platform::SceneManager::RegisterSceneBuilder("Empty", [](Platform::Scene&) {});
-        EXPECT_TRUE(Platform::SceneManager::LoadScene("Empty"));
-        Step(2);
-        Game::ArenaScene::Match.reset();
-        Game::BattleOutcome::Reset();
-        Multiplayer::MultiplayerGameplayManager::CurrentOpponent.reset();
-        Multiplayer::MultiplayerGameplayManager::NextOpponent.reset();
-        Multiplayer::MultiplayerGameplayManager::QuickPlayOpponents.clear();
-        Multiplayer::MultiplayerGameplayManager::LastQuickplayResult.reset();
-        Multiplayer::MultiplayerGameplayManager::CurrentGameType = previousGameType;
-        Multiplayer::LeagueUtil::ChestWon.reset();
-        Multiplayer::MultiplayerPool::Release();
-        session.Stop();
-        ShippedLairFixture::TearDown();
-        // The arena's bundles the match opened are the run's asset manager's: a later test starts afresh.
-        Corvane::Assets::CVAssetManager::Release();
+        ASSERT_NO_FATAL_FAILURE(StandTheBootsMachineInTheLair());
     }
 
     // The player, stored on the server with the mode tutorials `playedBefore` and the party the
@@ -236,11 +201,6 @@ protected:
         const auto* mode = stored ? stored->MultiplayerData.get() : nullptr;
         return mode != nullptr && mode->Tutorials && std::find(mode->Tutorials->begin(), mode->Tutorials->end(), tutorial) != mode->Tutorials->end();
     }
-
-    TestSupport::DevServerSession session;
-    TestSupport::DevServerClient client{session.server};
-    UI::CVUIStateMachine* machine = nullptr;
-    const Multiplayer::GameType previousGameType = Multiplayer::MultiplayerGameplayManager::CurrentGameType;
 };
 
 // The tutorial's match in the arena: the tutorial chests asset's strong party beats the interface

@@ -56,7 +56,7 @@
 #include "support/ContentBundles.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerSession.h"
-#include "support/ShippedLairFixture.h"
+#include "support/ShippedModeLairFixture.h"
 #include "support/ShippedTexts.h"
 #include "tutorial/engine/InterfaceTutorialDialogueBox.h"
 #include "tutorial/engine/TutorialManager.h"
@@ -79,37 +79,8 @@ using UI::CVUIPanelType;
 using UI::CVUIState;
 namespace Records = POCO::Multiplayer;
 
-class StreakAndChampionshipTutorialsInTheGameTest : public TestSupport::ShippedLairFixture {
+class StreakAndChampionshipTutorialsInTheGameTest : public TestSupport::ShippedModeLairFixture {
 protected:
-    void SetUp() override {
-        ShippedLairFixture::SetUp();
-        if (HasFatalFailure()) return;
-        // What the boot keeps across scenes: the player's handler and the configuration holder.
-        Platform::Object::DontDestroyOnLoad(handler->GetGameObject());
-        Platform::Object::DontDestroyOnLoad(holder->GetGameObject());
-    }
-    void TearDown() override {
-        // Out of the arena or the mode's lair first, as the game leaves them; then what a match left
-        // for the run.
-        Platform::SceneManager::RegisterSceneBuilder("Empty", [](Platform::Scene&) {});
-        EXPECT_TRUE(Platform::SceneManager::LoadScene("Empty"));
-        Step(2);
-        Game::ArenaScene::Match.reset();
-        Game::BattleOutcome::Reset();
-        Multiplayer::MultiplayerGameplayManager::CurrentOpponent.reset();
-        Multiplayer::MultiplayerGameplayManager::NextOpponent.reset();
-        Multiplayer::MultiplayerGameplayManager::QuickPlayOpponents.clear();
-        Multiplayer::MultiplayerGameplayManager::LastQuickplayResult.reset();
-        Multiplayer::MultiplayerGameplayManager::LastChampionshipResult.reset();
-        Multiplayer::MultiplayerGameplayManager::CurrentGameType = previousGameType;
-        Multiplayer::LeagueUtil::ChestWon.reset();
-        Multiplayer::MultiplayerPool::Release();
-        Multiplayer::ChestGUIUtil::Reset();
-        session.Stop();
-        ShippedLairFixture::TearDown();
-        // The arena's bundles a match opened are the run's asset manager's: a later test starts afresh.
-        Corvane::Assets::CVAssetManager::Release();
-    }
     // The player as the server and the client both hold it, its played tutorials those before the
     // streak's unless `shape` adds more; then the mode's lair entered from the lair through the boot's
     // state machine, until its home has opened.
@@ -117,18 +88,7 @@ protected:
         ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
         TestSupport::LoadShippedTexts();
         ASSERT_TRUE(session.Start()) << session.server.Problem();
-        // The boot's state machine, kept across scenes as the boot keeps it, standing in the lair's
-        // scene state; it exists before the player loads, as the tutorial manager listens to it then.
-        const Platform::SceneTemplate* boot = Game::GameScenes::Template("boot/UIStateMachine");
-        ASSERT_NE(boot, nullptr);
-        Platform::GameObject* machineObject = boot->Instantiate();
-        Platform::Object::DontDestroyOnLoad(machineObject);
-        machine = machineObject->GetComponent<UI::CVUIStateMachine>();
-        ASSERT_NE(machine, nullptr);
-        Platform::GameObject* lair = Platform::GameObject::Find("Lair");
-        ASSERT_NE(lair, nullptr);
-        machine->CurrentState = lair->GetComponent<UI::CVUISceneState>();
-        Game::GameScenes::Register();
+        ASSERT_NO_FATAL_FAILURE(StandTheBootsMachineInTheLair());
 
         const std::string id = client.Create(device, "Streaker");
         ASSERT_FALSE(id.empty());
@@ -293,11 +253,6 @@ protected:
     EXPECT_EQ(handler->Player->HardCurrency(), rubies) << "opened for free";
 
     }
-
-    TestSupport::DevServerSession session;
-    TestSupport::DevServerClient client{session.server};
-    UI::CVUIStateMachine* machine = nullptr;
-    const Multiplayer::GameType previousGameType = Multiplayer::MultiplayerGameplayManager::CurrentGameType;
 };
 
 TEST_F(StreakAndChampionshipTutorialsInTheGameTest, TheWinStreakTutorialOpensTheStreaksChestAtOnceForFreeAndIsRecorded) {

@@ -13,10 +13,12 @@
 #include "player/model/Player.h"
 #include "screens/map/entry/BossForHirePopup.h"
 #include "screens/map/entry/PowerUpPopup.h"
+#include "screens/map/worldmap/Node.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/UIButtonEnhanced.h"
 #include "tutorial/engine/TutorialManager.h"
+#include "tutorial/lair/OptionalObjectivesTutorialReferences.h"
 #include "tutorial/lair/OptionalObjectivesTutorialScript.h"
 
 namespace {
@@ -49,11 +51,19 @@ void OptionalObjectivesTutorialRoad::Add(Road& road) {
     road.Add(std::move(begins));
     road.Add(Steps.Read(road, "read the optional objectives tutorial's greeting", 0));
     road.Add(Steps.Obey(road, "open the world map from its lifted button", 1, "WorldMapButton"));
-    RoadStage node = Steps.Obey(road, "tap the first location's node", 2, "Node0Marker");
+    // The node the tutorial centred the map on, tapped by its marker once the tutorial has found it.
+    RoadStage node = Steps.Obey(road, "tap the Cursed Chapel's node the map is centred on", 2, "Node3Marker", []() -> Platform::GameObject* {
+        const OptionalObjectivesTutorialScript* script = Script();
+        const Corvane::GUI::WorldMap::Node* chapel = script != nullptr ? script->CursedChapel() : nullptr;
+        if (chapel == nullptr) return nullptr;
+        auto* marker = chapel->GetGameObject()->GetComponentInChildren<Corvane::UI::UIButtonEnhanced>();
+        return marker != nullptr ? marker->GetGameObject() : nullptr;
+    });
     node.Done = [done = node.Done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
         const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
-        logging->Log().Line("tutorial", "optional objectives, the location opens on level " + std::to_string(level != nullptr ? level->Id : 0));
+        logging->Log().Line("tutorial", "optional objectives, the node \"" + std::string(Corvane::Tutorials::OptionalObjectivesTutorialReferences::CursedChapelNodeName) +
+                                            "\" opens its location on level " + std::to_string(level != nullptr ? level->Id : 0));
         return true;
     };
     road.Add(std::move(node));

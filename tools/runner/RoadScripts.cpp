@@ -1014,7 +1014,7 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                       "into the next location's level; won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
                       "the power-up tutorial paid for the throne's power-ups, followed the player into the boss-for-hire popup and started the level, which it won; "
                       "advanced to the sixth level, the quests tutorial led it through the daily quests, a login reward collected on the mock and the achievements "
-                      "to the world map's Dead Mines and the rings again, won; advanced to the seventh level, the optional objectives tutorial opened the first location on the barrels, whose objectives it read, "
+                      "to the world map's Dead Mines and the rings again, won; advanced to the seventh level, the optional objectives tutorial centred the world map on the Cursed Chapel, chose the barrels for its node, read their objectives "
                       "and played them; back in the lair, the guild tutorial led it to the guilds and back, and the social hub's mailbox button ran the mailbox tutorial, "
                       "which collected its message; the player joined a guild found by its name, and on the guild screen the guild raid tutorial led it to the guild raid map; "
                       "advanced to the ninth level, the item skins tutorial switched the inventory to the skins; "
