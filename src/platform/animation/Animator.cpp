@@ -192,8 +192,13 @@ void Animator::NotifyMove() {
 }
 
 void Animator::Advance(float seconds) {
-    // The motion belongs to the state that was playing during the step.
-    ComputeRootMotion(seconds);
+    // The motion belongs to the state that was playing during the step. Most of a crowd's states have
+    // none, and then the step only clears it, without the call.
+    if (motion_ == NoMotion) {
+        deltaPosition_ = Vector3::zero;
+    } else {
+        ComputeRootMotion(seconds);
+    }
     if (seconds <= 0.0f) return;
     transitionLeft_ = transitionLeft_ > seconds ? transitionLeft_ - seconds : 0.0f;
     if (clip_ == NoClip) {

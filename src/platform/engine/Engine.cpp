@@ -59,16 +59,22 @@ void EngineCore::AddToFrameList(Component* c) {
     auto& s = Get();
     c->updateSlot_ = static_cast<int>(s.frameList.size());
     s.frameList.push_back({c, c->Lifecycle(), c->live_ && c->started_});
+    if ((c->Lifecycle() & LifecycleUpdate) != 0) s.updateEnd = s.frameList.size();
+    if ((c->Lifecycle() & LifecycleLateUpdate) != 0) s.lateUpdateEnd = s.frameList.size();
 }
 
 void EngineCore::CompactFrameList() {
     auto& s = Get();
     if (s.frameListWalkers > 0 || s.frameListHoles == 0) return;
     std::size_t out = 0;
+    s.updateEnd = 0;
+    s.lateUpdateEnd = 0;
     for (const FrameEntry& e : s.frameList) {
         if (e.component == nullptr) continue;
         e.component->updateSlot_ = static_cast<int>(out);
         s.frameList[out++] = e;
+        if ((e.lifecycle & LifecycleUpdate) != 0) s.updateEnd = out;
+        if ((e.lifecycle & LifecycleLateUpdate) != 0) s.lateUpdateEnd = out;
     }
     s.frameList.resize(out);
     s.frameListHoles = 0;
@@ -321,7 +327,9 @@ void EngineCore::RunStart() {
 void EngineCore::RunFramePass(void (Component::*method)(), std::uint8_t bit, const char* what) {
     auto& s = Get();
     ++s.frameListWalkers;
-    const std::size_t n = s.frameList.size();
+    // What a call adds lies past the end taken here, and waits for the next pass as it always has.
+    const std::size_t marked = bit == LifecycleUpdate ? s.updateEnd : bit == LifecycleLateUpdate ? s.lateUpdateEnd : s.frameList.size();
+    const std::size_t n = std::min(marked, s.frameList.size());
     // The components lie apart on the heap and a crowd's outgrow the cache: the one a few entries
     // ahead is asked for (its first lines: its life flags and, in the frame types, the fields their
     // frame reads first) while this one runs. The entry is read afresh at each step, as a call may

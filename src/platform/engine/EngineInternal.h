@@ -41,6 +41,12 @@ public:
     struct State {
         std::vector<FrameEntry> frameList;  // components with frame or quit work, in creation order; holes
         std::size_t frameListHoles = 0;
+        // One past the last entry with a frame method, for each pass: a pass stops there rather than
+        // walking the entries after it that lack its method (a crowd's animators have no late frame,
+        // and the late pass walked every one of them). Never below the true end: a removal leaves it
+        // where it was, and a compaction sets it again.
+        std::size_t updateEnd = 0;
+        std::size_t lateUpdateEnd = 0;
         int frameListWalkers = 0;
         std::vector<int> startQueue;
         std::vector<int> startWork;

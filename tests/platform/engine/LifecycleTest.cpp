@@ -400,6 +400,56 @@ TEST_F(Lifecycle, SurvivorsOfACompactedFrameListKeepTheirOwnPasses) {
     EXPECT_EQ(Take(), (Lines{"update.Update", "new.Update", "late.LateUpdate"}));
 }
 
+// Each pass stops after the last component with its method: wherever the last one of a kind lies in
+// the list, as it is made, after a compaction has moved it down, and once the ones behind it are gone,
+// it still gets its frame, and a kind made after a compaction is reached too. Each row: what is made
+// ('u' a component with only a frame, 'l' one with only a late frame), which of them are destroyed
+// (compacting the list), what is made after that, and the frame that follows.
+TEST_F(Lifecycle, EachPassReachesTheLastComponentWithItsMethodWhereverItLies) {
+    struct Case {
+        const char* name;
+        std::string made;
+        std::vector<int> destroyed;
+        std::string madeAfter;
+        Lines frame;
+    };
+    const Case cases[] = {
+        {"a late one behind many with only a frame", "uuuul", {}, "", {"u0.Update", "u1.Update", "u2.Update", "u3.Update", "l4.LateUpdate"}},
+        {"a frame one behind many with only a late frame", "llllu", {}, "", {"u4.Update", "l0.LateUpdate", "l1.LateUpdate", "l2.LateUpdate", "l3.LateUpdate"}},
+        {"the last late one moved down by a compaction", "uuuuul", {0, 1, 2, 3}, "", {"u4.Update", "l5.LateUpdate"}},
+        {"the late ones behind the last frame one gone", "ullll", {1, 2, 3}, "u", {"u0.Update", "u5.Update", "l4.LateUpdate"}},
+        {"every late one gone, a new one made after", "ulllu", {1, 2, 3}, "l", {"u0.Update", "u4.Update", "l5.LateUpdate"}},
+        {"every frame one gone, a new one made after", "uuull", {0, 1, 2}, "u", {"u5.Update", "l3.LateUpdate", "l4.LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<GameObject*> made;
+        const auto make = [&made](char kind) {
+            const std::string tag = std::string(1, kind) + std::to_string(made.size());
+            GameObject* go = GameObject::Create(tag);
+            if (kind == 'u') {
+                go->AddComponent<OnlyUpdate>(tag);
+            } else {
+                go->AddComponent<TaggedLate>(tag);
+            }
+            made.push_back(go);
+        };
+        for (char kind : c.made) make(kind);
+        Step();
+        for (int i : c.destroyed) Object::Destroy(made[static_cast<std::size_t>(i)]);
+        Step();
+        for (char kind : c.madeAfter) make(kind);
+        Step();
+        Take();
+        Step();
+        EXPECT_EQ(Take(), c.frame) << c.name;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            if (std::find(c.destroyed.begin(), c.destroyed.end(), static_cast<int>(i)) == c.destroyed.end()) Object::Destroy(made[i]);
+        }
+        Step();
+        Take();
+    }
+}
+
 namespace {
 // Replaces its callbacks where no caller of the type can name them.
 class Hidden : public Component {
