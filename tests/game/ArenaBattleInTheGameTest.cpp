@@ -105,6 +105,22 @@ protected:
         ASSERT_TRUE(Multiplayer::MultiplayerPool::IsInitialized());
     }
 
+    // The seeded four against four of the battle bench, a summoner on each side; with whole lists each
+    // minion carries its archetype's whole skill list and passives, as the catalogue's battle fights.
+    static void SetTheSeededFourAgainstFour(bool wholeLists) {
+        ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
+                                              TestSupport::ArenaTeam({{2, 201}, {1, 101}, {4, 401}, {3, 301}}, {6, 7, 8, 5}, 11)};
+        if (!wholeLists) return;
+        for (const auto& team : {ArenaScene::Match->Player, ArenaScene::Match->Opponent}) {
+            for (const auto& minion : *team->Minions) {
+                const auto* archetype = Multiplayer::MinionUtils::GetArchetypeInfoByArchetypeId(minion->ArchetypeId);
+                ASSERT_NE(archetype, nullptr) << minion->ArchetypeId;
+                minion->ActiveSkillAssets = archetype->ActiveSkillAssets;
+                minion->PassiveSkillIds = archetype->PassiveSkillIds;
+            }
+        }
+    }
+
     // Four against three from content, fought until the end-of-battle event; the frames it took, and
     // the damage log: each frame in which a side's health changed, with both sides' health.
     // Which of its archetype's skills a minion carries, by their place in the archetype's list.
@@ -410,18 +426,8 @@ TEST_F(ArenaBattleInTheGameTest, ASeededBattlesSteadyFramesAllocateNothingWithTh
     for (const bool wholeLists : {true, false}) {
         SCOPED_TRACE(wholeLists ? "the archetypes' whole lists" : "basic attacks alone");
         BattleOutcome::Reset();
-        ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
-                                              TestSupport::ArenaTeam({{2, 201}, {1, 101}, {4, 401}, {3, 301}}, {6, 7, 8, 5}, 11)};
-        if (wholeLists) {
-            for (const auto& team : {ArenaScene::Match->Player, ArenaScene::Match->Opponent}) {
-                for (const auto& minion : *team->Minions) {
-                    const auto* archetype = Multiplayer::MinionUtils::GetArchetypeInfoByArchetypeId(minion->ArchetypeId);
-                    ASSERT_NE(archetype, nullptr) << minion->ArchetypeId;
-                    minion->ActiveSkillAssets = archetype->ActiveSkillAssets;
-                    minion->PassiveSkillIds = archetype->PassiveSkillIds;
-                }
-            }
-        }
+        SetTheSeededFourAgainstFour(wholeLists);
+        if (HasFatalFailure()) return;
         Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(7);
         ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
         Step(120, RunnerDt);
@@ -461,16 +467,8 @@ TEST_F(ArenaBattleInTheGameTest, ABattleLeftBeforeItsSummonJoinsOrWhileOneDrains
     for (const bool joined : {false, true}) {
         SCOPED_TRACE(joined ? "left while a summon drains" : "left before a summon joins");
         BattleOutcome::Reset();
-        ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
-                                              TestSupport::ArenaTeam({{2, 201}, {1, 101}, {4, 401}, {3, 301}}, {6, 7, 8, 5}, 11)};
-        for (const auto& team : {ArenaScene::Match->Player, ArenaScene::Match->Opponent}) {
-            for (const auto& minion : *team->Minions) {
-                const auto* archetype = Multiplayer::MinionUtils::GetArchetypeInfoByArchetypeId(minion->ArchetypeId);
-                ASSERT_NE(archetype, nullptr) << minion->ArchetypeId;
-                minion->ActiveSkillAssets = archetype->ActiveSkillAssets;
-                minion->PassiveSkillIds = archetype->PassiveSkillIds;
-            }
-        }
+        SetTheSeededFourAgainstFour(true);
+        if (HasFatalFailure()) return;
         Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(7);
         ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
         Step(120, RunnerDt);
