@@ -105,13 +105,15 @@ protected:
         ASSERT_TRUE(Multiplayer::MultiplayerPool::IsInitialized());
     }
 
-    // The seeded four against four of the battle bench, a summoner on each side; with whole lists each
-    // minion carries its archetype's whole skill list and passives, as the catalogue's battle fights.
-    static void SetTheSeededFourAgainstFour(bool wholeLists) {
+    // The seeded four against four of the battle bench, a summoner on each side, begun and set up to
+    // its 120th frame; with whole lists each minion carries its archetype's whole skill list and
+    // passives, as the catalogue's battle fights.
+    void BeginTheSeededFourAgainstFour(bool wholeLists) {
+        BattleOutcome::Reset();
         ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
                                               TestSupport::ArenaTeam({{2, 201}, {1, 101}, {4, 401}, {3, 301}}, {6, 7, 8, 5}, 11)};
-        if (!wholeLists) return;
         for (const auto& team : {ArenaScene::Match->Player, ArenaScene::Match->Opponent}) {
+            if (!wholeLists) break;
             for (const auto& minion : *team->Minions) {
                 const auto* archetype = Multiplayer::MinionUtils::GetArchetypeInfoByArchetypeId(minion->ArchetypeId);
                 ASSERT_NE(archetype, nullptr) << minion->ArchetypeId;
@@ -119,6 +121,9 @@ protected:
                 minion->PassiveSkillIds = archetype->PassiveSkillIds;
             }
         }
+        Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(7);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
+        Step(120, RunnerDt);
     }
 
     // Four against three from content, fought until the end-of-battle event; the frames it took, and
@@ -425,12 +430,7 @@ TEST_F(ArenaBattleInTheGameTest, ASeededBattlesSteadyFramesAllocateNothingWithTh
     ASSERT_NE(Assets::CVAssetManager::HealthBarsBundle, nullptr);
     for (const bool wholeLists : {true, false}) {
         SCOPED_TRACE(wholeLists ? "the archetypes' whole lists" : "basic attacks alone");
-        BattleOutcome::Reset();
-        SetTheSeededFourAgainstFour(wholeLists);
-        if (HasFatalFailure()) return;
-        Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(7);
-        ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
-        Step(120, RunnerDt);
+        ASSERT_NO_FATAL_FAILURE(BeginTheSeededFourAgainstFour(wholeLists));
         const auto partiesHealth = [] {
             return Multiplayer::MultiplayerUtils::GetPartyHealth(Multiplayer::MultiplayerGameplayManager::BossParty()) +
                    Multiplayer::MultiplayerUtils::GetPartyHealth(Multiplayer::MultiplayerGameplayManager::RivalParty());
@@ -466,12 +466,7 @@ TEST_F(ArenaBattleInTheGameTest, ABattleLeftBeforeItsSummonJoinsOrWhileOneDrains
     SetUpThePool();
     for (const bool joined : {false, true}) {
         SCOPED_TRACE(joined ? "left while a summon drains" : "left before a summon joins");
-        BattleOutcome::Reset();
-        SetTheSeededFourAgainstFour(true);
-        if (HasFatalFailure()) return;
-        Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(7);
-        ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
-        Step(120, RunnerDt);
+        ASSERT_NO_FATAL_FAILURE(BeginTheSeededFourAgainstFour(true));
         ASSERT_EQ(LiveSummons(), 0);
         std::vector<Platform::ObjectRef<Multiplayer::SummonUnit>> copies;
         for (auto* copy : AllSummonUnits()) {
