@@ -139,6 +139,14 @@ protected:
         const auto& data = handler->Player->MultiplayerData;
         return data && data->Tutorials && std::find(data->Tutorials->begin(), data->Tutorials->end(), tutorial) != data->Tutorials->end();
     }
+    // The lose tutorial's match: its fight pressed, the battle entered and lost, and the second after.
+    void LoseTheTutorialsMatch(Corvane::Tutorials::InterfaceTutorialScript* script) {
+        Next(script);
+        fightButton->onClick.Raise();
+        machine->OnEnterStateEnd.Call(CVUIPanelType::Multiplayer_GameplayState);
+        MultiplayerConditionManager::OnEndGame().Call(false);
+        Wait(1.0f);
+    }
     void AnswerOk() { transport->Enqueue(Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{}))); }
 
     bool (*previousPlay)(GameType) = nullptr;
@@ -195,11 +203,7 @@ TEST_F(MultiplayerQuickplayTutorialScriptsTest, TheLoseTutorialPointsAtTheChoice
 
 TEST_F(MultiplayerQuickplayTutorialScriptsTest, TheLoseTutorialsFinishRecordsLoseFight) {
     auto* script = MakeScript<MultiplayerQuickplayLoseTutorialScript>(3);
-    Next(script);
-    fightButton->onClick.Raise();
-    machine->OnEnterStateEnd.Call(CVUIPanelType::Multiplayer_GameplayState);
-    MultiplayerConditionManager::OnEndGame().Call(false);
-    Wait(1.0f);
+    LoseTheTutorialsMatch(script);
     AnswerOk();
     script->NextStep(0.2f);
     EXPECT_TRUE(script->Finished());
@@ -213,11 +217,7 @@ TEST_F(MultiplayerQuickplayTutorialScriptsTest, TheLoseTutorialsFinishRecordsLos
 // reached by the answer, which still counts the tutorial played.
 TEST_F(MultiplayerQuickplayTutorialScriptsTest, ALoseTutorialGoneWhileItsRecordIsPendingIsNotReachedByTheAnswer) {
     auto* script = MakeScript<MultiplayerQuickplayLoseTutorialScript>(3);
-    Next(script);
-    fightButton->onClick.Raise();
-    machine->OnEnterStateEnd.Call(CVUIPanelType::Multiplayer_GameplayState);
-    MultiplayerConditionManager::OnEndGame().Call(false);
-    Wait(1.0f);
+    LoseTheTutorialsMatch(script);
     script->NextStep(0.2f);
     for (int i = 0; i < 6 && transport->SentCount() == 0; ++i) Step();
     ASSERT_EQ(transport->SentCount(), 1u);
