@@ -228,7 +228,7 @@ std::size_t LeastAllocations(const M& value);
 template <class R>
 std::size_t LeastRecordAllocations(const R& record) {
     std::size_t n = 0;
-    std::apply([&](const auto&... e) { ((n += LeastAllocations(record.*(e.Pointer))), ...); },
+    Wire::Apply([&](const auto&... e) { ((n += LeastAllocations(record.*(e.Pointer))), ...); },
                Wire::RecordLayout<R>::Entries);
     return n;
 }

@@ -493,7 +493,7 @@ void FromJson(const Json& json, T& value);
 template <class R>
 Json RecordToJson(const R& record) {
     Json object = Json::object();
-    std::apply(
+    Wire::Apply(
         [&](const auto&... entry) {
             (
                 [&] {
@@ -513,7 +513,7 @@ void RecordFromJson(const Json& object, R& record) {
     if (!object.is_object()) {
         throw std::invalid_argument("a record is not a JSON object");
     }
-    std::apply(
+    Wire::Apply(
         [&](const auto&... entry) {
             (
                 [&] {

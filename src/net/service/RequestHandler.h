@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -237,7 +236,7 @@ private:
     static std::vector<std::size_t> SensitiveKeys() {
         std::vector<std::size_t> keys;
         if constexpr (Wire::Record<T>) {
-            std::apply(
+            Wire::Apply(
                 [&keys](const auto&... entry) {
                     ((IsSensitiveMember(entry.Name) ? keys.push_back(std::remove_cvref_t<decltype(entry)>::Index)
                                                     : void()),

@@ -49,7 +49,7 @@ using AnswerRecords = std::tuple<POCO::AccountLinkDeviceCode, POCO::AccountLinkM
 template <class T>
 T Filled() {
     T record{};
-    std::apply(
+    Wire::Apply(
         [&](const auto&... e) {
             (
                 [&] {
@@ -164,7 +164,7 @@ TEST(AccountServerPlayerRecords, EveryKeyTableIsTheOneItsDescriptionLists) {
         using T = decltype(tag);
         const std::string name = Wire::TypeOf<T>().Name;
         std::vector<std::pair<std::string, long>> actual;
-        std::apply([&](const auto&... e) { (actual.emplace_back(std::string(e.Name), long{std::remove_cvref_t<decltype(e)>::Index}), ...); },
+        Wire::Apply([&](const auto&... e) { (actual.emplace_back(std::string(e.Name), long{std::remove_cvref_t<decltype(e)>::Index}), ...); },
                    Wire::RecordLayout<T>::Entries);
         std::vector<std::pair<std::string, long>> pinned;
         for (const PinnedKey& k : std::span<const PinnedKey>(Pinned<T>::Own)) pinned.emplace_back(std::string(k.Member), long{k.Key});
@@ -202,7 +202,7 @@ TEST(AccountServerPlayerRecords, EveryRecordRoundTripsAndNullIsOneNil) {
         const auto same = [&](const auto& e) {
             EXPECT_TRUE((*back).*(e.Pointer) == full.*(e.Pointer)) << name << " " << e.Name;
         };
-        std::apply([&](const auto&... e) { (same(e), ...); }, Wire::RecordLayout<T>::Own);
+        Wire::Apply([&](const auto&... e) { (same(e), ...); }, Wire::RecordLayout<T>::Own);
         EXPECT_EQ(Wire::RecordLayout<T>::Length, PinnedLength<T>()) << name;
     };
     std::apply([&](auto... tags) { (check(tags), ...); }, RequestRecords{});

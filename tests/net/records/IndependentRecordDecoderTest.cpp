@@ -72,7 +72,7 @@ void ExpectRecord(const T& record) {
         used[static_cast<std::size_t>(key)] = true;
         ExpectMember(array.ptr[key], record.*(e.Pointer), name + " " + std::string(e.Name) + " key " + std::to_string(key));
     };
-    std::apply([&](const auto&... e) { (check(e), ...); }, Wire::RecordLayout<T>::Entries);
+    Wire::Apply([&](const auto&... e) { (check(e), ...); }, Wire::RecordLayout<T>::Entries);
     for (std::uint32_t i = 0; i < array.size; ++i) {
         if (!used[i]) {
             EXPECT_TRUE(array.ptr[i].is_nil()) << name << " gap " << i;
@@ -82,7 +82,7 @@ void ExpectRecord(const T& record) {
     // from the code's table (written nowhere, read as nil) is caught as well.
     const auto listed = [&](std::string_view member) {
         bool found = false;
-        std::apply([&](const auto&... e) { ((found = found || e.Name == member), ...); }, Wire::RecordLayout<T>::Entries);
+        Wire::Apply([&](const auto&... e) { ((found = found || e.Name == member), ...); }, Wire::RecordLayout<T>::Entries);
         return found;
     };
     for (const PinnedKey& k : std::span<const PinnedKey>(Pinned<T>::Own)) {

@@ -124,7 +124,7 @@ void ExpectKeys(const std::vector<KeyPin>& pins, std::uint32_t length) {
             actual.push_back({e.Name, E::Index});
         }
     };
-    std::apply([&](const auto&... e) { (add(e), ...); }, Wire::RecordLayout<T>::Own);
+    Wire::Apply([&](const auto&... e) { (add(e), ...); }, Wire::RecordLayout<T>::Own);
     const std::string record = Wire::TypeOf<T>().Name;
     ASSERT_EQ(actual.size(), pins.size()) << record;
     for (std::size_t i = 0; i < pins.size(); ++i) {

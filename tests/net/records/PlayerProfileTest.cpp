@@ -260,7 +260,7 @@ void ExpectSame(const msgpack::object& o, const R& record, const std::string& wh
         used[key] = true;
         ExpectSame(array.ptr[key], record.*(e.Pointer), where + "." + std::string(e.Name));
     };
-    std::apply([&](const auto&... e) { (check(e), ...); }, Wire::RecordLayout<R>::Entries);
+    Wire::Apply([&](const auto&... e) { (check(e), ...); }, Wire::RecordLayout<R>::Entries);
     for (std::uint32_t i = 0; i < array.size; ++i) {
         if (!used[i]) {
             EXPECT_TRUE(array.ptr[i].is_nil()) << where << " gap " << i;

@@ -101,7 +101,7 @@ void Fill(M& m, std::size_t key, int depth, std::size_t salt) {
 template <class T>
 T Filled(int depth, std::size_t salt) {
     T record{};
-    std::apply(
+    Wire::Apply(
         [&](const auto&... e) {
             (FillDetail::Fill(record.*(e.Pointer), std::remove_cvref_t<decltype(e)>::Index, depth, salt), ...);
         },
@@ -122,7 +122,7 @@ void ExpectRoundTrip() {
     ASSERT_NE(back, nullptr) << name;
     EXPECT_EQ(readSize, bytes.size()) << name;
     EXPECT_EQ(Write(*back), bytes) << name;
-    if constexpr (std::tuple_size_v<decltype(Wire::RecordLayout<T>::Own)> > 0) {
+    if constexpr (std::remove_cvref_t<decltype(Wire::RecordLayout<T>::Own)>::Count > 0) {
         EXPECT_NE(Write(T{}), bytes) << name;
     }
 }

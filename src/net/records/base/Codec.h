@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -282,28 +281,27 @@ struct RecordLayout {
         if constexpr (RecordWithEnvelope<T>) {
             return T::WireEnvelope::WireEnvelopeKeys.Entries;
         } else {
-            return std::tuple<>{};
+            return EntryList<>{};
         }
     }();
-    static constexpr auto Entries = std::tuple_cat(Own, Envelope);
-    static constexpr std::size_t Count = std::tuple_size_v<decltype(Entries)>;
+    static constexpr auto Entries = Concat(Own, Envelope);
+    static constexpr std::size_t Count = std::remove_cvref_t<decltype(Entries)>::Count;
 
     static constexpr std::size_t LastKey(std::size_t fallback) {
         if constexpr (Count == 0) {
             return fallback;
         } else {
-            return std::tuple_element_t<Count - 1, std::remove_const_t<decltype(Entries)>>::Index;
+            return EntryAt<Count - 1, std::remove_cvref_t<decltype(Entries)>>::Index;
         }
     }
     static constexpr std::uint32_t Length = Count == 0 ? 0 : static_cast<std::uint32_t>(LastKey(0) + 1);
 
     static_assert([] {
-        if constexpr (RecordWithEnvelope<T> && std::tuple_size_v<decltype(Own)> > 0 &&
-                      std::tuple_size_v<decltype(Envelope)> > 0) {
-            constexpr std::size_t lastOwn =
-                std::tuple_element_t<std::tuple_size_v<decltype(Own)> - 1, std::remove_const_t<decltype(Own)>>::Index;
-            constexpr std::size_t firstEnvelope =
-                std::tuple_element_t<0, std::remove_const_t<decltype(Envelope)>>::Index;
+        using OwnList = std::remove_cvref_t<decltype(Own)>;
+        using EnvelopeList = std::remove_cvref_t<decltype(Envelope)>;
+        if constexpr (RecordWithEnvelope<T> && OwnList::Count > 0 && EnvelopeList::Count > 0) {
+            constexpr std::size_t lastOwn = EntryAt<OwnList::Count - 1, OwnList>::Index;
+            constexpr std::size_t firstEnvelope = EntryAt<0, EnvelopeList>::Index;
             return lastOwn < firstEnvelope;
         } else {
             return true;
@@ -332,18 +330,18 @@ struct RecordCodec {
         auto scope = w.Nest();
         std::size_t pos = 0;
         std::size_t unread = 0;
-        std::apply([&](const auto&... e) { (WriteEntry(w, v, e, pos, unread), ...); }, Layout::Entries);
+        Apply([&](const auto&... e) { (WriteEntry(w, v, e, pos, unread), ...); }, Layout::Entries);
         WriteGap(w, v, pos, length, unread);
     }
 
     static void Read(Reader& r, T& v) {
         const std::uint32_t n = r.ReadArrayHeader();
         auto scope = r.Nest();
-        std::apply([&](const auto&... e) { ((v.*(e.Pointer) = typename std::remove_cvref_t<decltype(e)>::Member{}), ...); },
+        Apply([&](const auto&... e) { ((v.*(e.Pointer) = typename std::remove_cvref_t<decltype(e)>::Member{}), ...); },
                    Layout::Entries);
         if constexpr (RecordKeepingUnread<T>) (v.*(T::WireUnread)).Elements.clear();
         std::size_t pos = 0;
-        std::apply([&](const auto&... e) { (ReadEntry(r, v, e, pos, n), ...); }, Layout::Entries);
+        Apply([&](const auto&... e) { (ReadEntry(r, v, e, pos, n), ...); }, Layout::Entries);
         SkipTo(r, v, pos, n);
     }
 

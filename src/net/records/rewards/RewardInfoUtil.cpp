@@ -19,7 +19,7 @@ void Unshare(M& value);
 
 template <class R>
 void UnshareMembers(R& record) {
-    std::apply([&](const auto&... e) { (Unshare(record.*(e.Pointer)), ...); }, Wire::RecordLayout<R>::Entries);
+    Wire::Apply([&](const auto&... e) { (Unshare(record.*(e.Pointer)), ...); }, Wire::RecordLayout<R>::Entries);
 }
 
 using namespace Wire::MemberKinds;
