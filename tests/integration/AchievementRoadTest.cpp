@@ -41,7 +41,7 @@ using Corvane::Notifications::NotificationManager;
 using Corvane::UI::CVUIPanelType;
 using Platform::GameObject;
 
-constexpr const char* Device = "achievements-device";
+constexpr const char* AchievementsDevice = "achievements-device";
 
 class AchievementRoadTest : public TestSupport::GameFixture {
 protected:
@@ -73,7 +73,7 @@ protected:
         // The other tests of this program run on their own fakes, without the game's installs.
         Corvane::Game::CompositionRoot::Uninstall();
     }
-    std::shared_ptr<POCO::PlayerModel> Stored() { return session.LoadPlayer(Device); }
+    std::shared_ptr<POCO::PlayerModel> Stored() { return session.LoadPlayer(AchievementsDevice); }
     static std::size_t Badges() {
         const auto& list = NotificationManager::Instance()->Achievements();
         return list ? list->size() : 0u;
@@ -107,7 +107,7 @@ protected:
 
 TEST_F(AchievementRoadTest, AGoldTargetPassedUnlocksOnceAndItsCollectionRevealsTheNextTier) {
     bool created = false;
-    PlayerService::Instance()->Create(Device, "Achiever", [&] { created = true; }, nullptr);
+    PlayerService::Instance()->Create(AchievementsDevice, "Achiever", [&] { created = true; }, nullptr);
     ASSERT_TRUE(session.RunUntil([&] { return created; }));
     auto record = Stored();
     ASSERT_TRUE(record && record->Id);

@@ -13,7 +13,6 @@
 #include "support/DevServerProcess.h"
 #include "support/HttpStepping.h"
 
-using namespace Platform;
 using TestSupport::StepUntilDone;
 
 namespace {
@@ -25,7 +24,7 @@ protected:
     std::string Url(const std::string& path) const { return server.BaseUrl() + path; }
 
     TestSupport::DevServerProcess server;
-    CurlHttpTransport transport;
+    Platform::CurlHttpTransport transport;
 };
 
 std::vector<std::uint8_t> EveryByteValue() {
@@ -41,10 +40,10 @@ std::vector<std::uint8_t> EveryByteValue() {
 }  // namespace
 
 TEST_F(CurlHttpTransportTest, GetsTheConnectionTest) {
-    auto request = transport.Send(HttpRequestData::Get(Url("api/proxy/is_online")));
+    auto request = transport.Send(Platform::HttpRequestData::Get(Url("api/proxy/is_online")));
     EXPECT_FALSE(request->IsDone());
     ASSERT_TRUE(StepUntilDone(transport, *request));
-    EXPECT_EQ(request->Result(), HttpResult::Success) << request->Error();
+    EXPECT_EQ(request->Result(), Platform::HttpResult::Success) << request->Error();
     EXPECT_EQ(request->Status(), 200);
     EXPECT_TRUE(request->Error().empty());
     EXPECT_EQ(request->ResponseHeader("content-type"), "application/x-msgpack");
@@ -54,11 +53,11 @@ TEST_F(CurlHttpTransportTest, GetsTheConnectionTest) {
 
 TEST_F(CurlHttpTransportTest, PostsRawBytesAndHeadersBothWays) {
     const auto body = EveryByteValue();
-    auto request = transport.Send(HttpRequestData::Post(
+    auto request = transport.Send(Platform::HttpRequestData::Post(
         Url("__control/echo"), body,
         {{"Content-Type", "application/x-msgpack"}, {"Accept", "application/x-msgpack"}}));
     ASSERT_TRUE(StepUntilDone(transport, *request));
-    ASSERT_EQ(request->Result(), HttpResult::Success) << request->Error();
+    ASSERT_EQ(request->Result(), Platform::HttpResult::Success) << request->Error();
     EXPECT_EQ(request->Body(), body);
     EXPECT_EQ(request->ResponseHeader("Content-Type"), "application/x-msgpack");
     EXPECT_EQ(request->ResponseHeader("X-Echo-Accept"), "application/x-msgpack");
@@ -68,7 +67,7 @@ TEST_F(CurlHttpTransportTest, PostsRawBytesAndHeadersBothWays) {
     EXPECT_TRUE(std::none_of(headers.begin(), headers.end(), [](const auto& h) { return h.first == "X-Echo-Expect"; }));
 
     // An empty upload is still a POST with a length of zero.
-    auto empty = transport.Send(HttpRequestData::Post(Url("__control/echo"), {}));
+    auto empty = transport.Send(Platform::HttpRequestData::Post(Url("__control/echo"), {}));
     ASSERT_TRUE(StepUntilDone(transport, *empty));
     EXPECT_EQ(empty->Status(), 200) << empty->Error();
     EXPECT_TRUE(empty->Body().empty());
@@ -77,9 +76,9 @@ TEST_F(CurlHttpTransportTest, PostsRawBytesAndHeadersBothWays) {
 
 TEST_F(CurlHttpTransportTest, ErrorStatusIsAnAnswerNotATransportFailure) {
     ASSERT_EQ(server.Control("next", "status500").Status, 200);
-    auto request = transport.Send(HttpRequestData::Post(Url("api/player/heartbeat"), {0xa0}));
+    auto request = transport.Send(Platform::HttpRequestData::Post(Url("api/player/heartbeat"), {0xa0}));
     ASSERT_TRUE(StepUntilDone(transport, *request));
-    EXPECT_EQ(request->Result(), HttpResult::HttpError);
+    EXPECT_EQ(request->Result(), Platform::HttpResult::HttpError);
     EXPECT_FALSE(request->IsTransportError());
     EXPECT_TRUE(request->HasError());
     EXPECT_EQ(request->Status(), 500);
@@ -89,7 +88,7 @@ TEST_F(CurlHttpTransportTest, ErrorStatusIsAnAnswerNotATransportFailure) {
 
 TEST_F(CurlHttpTransportTest, AnAnswerSlowerThanTheTimeoutIsATransportFailure) {
     ASSERT_EQ(server.Control("next", "delay:1000").Status, 200);
-    auto data = HttpRequestData::Post(Url("api/player/heartbeat"), {0xa0});
+    auto data = Platform::HttpRequestData::Post(Url("api/player/heartbeat"), {0xa0});
     data.TimeoutSeconds = 0.2;
     auto request = transport.Send(std::move(data));
     ASSERT_TRUE(StepUntilDone(transport, *request));
@@ -102,8 +101,8 @@ TEST_F(CurlHttpTransportTest, AnAnswerSlowerThanTheTimeoutIsATransportFailure) {
 TEST_F(CurlHttpTransportTest, AbortedAndDroppedRequestsEndTheirTransfers) {
     server.Control("next", "delay:1000");
     server.Control("next", "delay:1000");
-    auto aborted = transport.Send(HttpRequestData::Post(Url("api/player/heartbeat"), {0xa0}));
-    auto dropped = transport.Send(HttpRequestData::Post(Url("api/player/heartbeat"), {0xa0}));
+    auto aborted = transport.Send(Platform::HttpRequestData::Post(Url("api/player/heartbeat"), {0xa0}));
+    auto dropped = transport.Send(Platform::HttpRequestData::Post(Url("api/player/heartbeat"), {0xa0}));
     transport.Step();
     EXPECT_EQ(transport.ActiveCount(), 2);
 
@@ -128,8 +127,8 @@ TEST(CurlHttpTransport, RefusedConnectionIsATransportFailure) {
     ASSERT_EQ(getsockname(socketFd, reinterpret_cast<sockaddr*>(&address), &length), 0);
     const int port = ntohs(address.sin_port);
 
-    CurlHttpTransport transport;
-    auto request = transport.Send(HttpRequestData::Get("http://127.0.0.1:" + std::to_string(port) + "/api/proxy/is_online"));
+    Platform::CurlHttpTransport transport;
+    auto request = transport.Send(Platform::HttpRequestData::Get("http://127.0.0.1:" + std::to_string(port) + "/api/proxy/is_online"));
     ASSERT_TRUE(StepUntilDone(transport, *request));
     close(socketFd);
     EXPECT_TRUE(request->IsTransportError());
@@ -139,20 +138,20 @@ TEST(CurlHttpTransport, RefusedConnectionIsATransportFailure) {
 }
 
 TEST(CurlHttpTransport, RefusesWhatItMustNotSend) {
-    CurlHttpTransport transport;
-    auto injected = transport.Send(HttpRequestData::Post("http://127.0.0.1:1/x", {}, {{"X-A", "1\r\nX-B: 2"}}));
+    Platform::CurlHttpTransport transport;
+    auto injected = transport.Send(Platform::HttpRequestData::Post("http://127.0.0.1:1/x", {}, {{"X-A", "1\r\nX-B: 2"}}));
     EXPECT_TRUE(injected->IsTransportError());
-    auto file = transport.Send(HttpRequestData::Get("file:///etc/hostname"));
+    auto file = transport.Send(Platform::HttpRequestData::Get("file:///etc/hostname"));
     ASSERT_TRUE(StepUntilDone(transport, *file, 50));
     EXPECT_TRUE(file->IsTransportError());
     EXPECT_TRUE(file->Body().empty());
 }
 
 TEST(CurlHttpTransport, RequestsInFlightFailWhenTheTransportGoesAway) {
-    std::shared_ptr<HttpRequest> request;
+    std::shared_ptr<Platform::HttpRequest> request;
     {
-        CurlHttpTransport transport;
-        request = transport.Send(HttpRequestData::Get("http://127.0.0.1:1/x"));
+        Platform::CurlHttpTransport transport;
+        request = transport.Send(Platform::HttpRequestData::Get("http://127.0.0.1:1/x"));
     }
     EXPECT_TRUE(request->IsTransportError());
 }
@@ -183,7 +182,7 @@ public:
 
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + "/" + path; }
     // Steps the transport until `count` connections came in, in the order the transfers were sent.
-    bool AcceptUntil(CurlHttpTransport& transport, std::size_t count) {
+    bool AcceptUntil(Platform::CurlHttpTransport& transport, std::size_t count) {
         for (int frame = 0; frame < 500 && connections_.size() < count; ++frame) {
             transport.Step();
             pollfd ready{listener_, POLLIN, 0};
@@ -208,7 +207,7 @@ private:
 
 // Steps until `done` holds, waiting on the sockets between frames.
 template <class Done>
-bool StepUntil(CurlHttpTransport& transport, Done done, int maxFrames = 500) {
+bool StepUntil(Platform::CurlHttpTransport& transport, Done done, int maxFrames = 500) {
     for (int frame = 0; frame < maxFrames && !done(); ++frame) {
         transport.Step();
         if (!done()) transport.WaitForActivity(10);
@@ -220,10 +219,10 @@ bool StepUntil(CurlHttpTransport& transport, Done done, int maxFrames = 500) {
 
 TEST(CurlHttpTransport, AServerThatNeverAnswersEndsTheExchangeAfterItsStall) {
     HandServer server;
-    CurlHttpTransport transport;
-    auto data = HttpRequestData::Get(server.Url("assets/Android/silent"));
+    Platform::CurlHttpTransport transport;
+    auto data = Platform::HttpRequestData::Get(server.Url("assets/Android/silent"));
     data.StallSeconds = 1.0;
-    const Stopwatch waited;
+    const Platform::Stopwatch waited;
     auto request = transport.Send(std::move(data));
     ASSERT_TRUE(server.AcceptUntil(transport, 1));
     ASSERT_TRUE(StepUntilDone(transport, *request, 1000));
@@ -237,8 +236,8 @@ TEST(CurlHttpTransport, AServerThatNeverAnswersEndsTheExchangeAfterItsStall) {
 
 TEST(CurlHttpTransport, AnAnswerThatKeepsArrivingOutlastsItsStall) {
     HandServer server;
-    CurlHttpTransport transport;
-    auto data = HttpRequestData::Get(server.Url("assets/Android/slow"));
+    Platform::CurlHttpTransport transport;
+    auto data = Platform::HttpRequestData::Get(server.Url("assets/Android/slow"));
     // Two seconds, not one: the transfer's speed is sampled once a whole second, so a one-second stall
     // can be judged on the first second's sample, taken before any byte of the body arrived.
     data.StallSeconds = 2.0;
@@ -247,22 +246,22 @@ TEST(CurlHttpTransport, AnAnswerThatKeepsArrivingOutlastsItsStall) {
     server.Write(0, HandServer::Head(45));
     // A slow answer, a byte every tenth of a second: four and a half seconds in all, more than twice the stall.
     for (int byte = 0; byte < 45; ++byte) {
-        const Stopwatch pause;
+        const Platform::Stopwatch pause;
         ASSERT_TRUE(StepUntil(transport, [&] { return pause.ElapsedSeconds() >= 0.1; }, 100000));
         ASSERT_FALSE(request->IsDone()) << request->Error();
         server.Write(0, "x");
     }
     ASSERT_TRUE(StepUntilDone(transport, *request));
-    EXPECT_EQ(request->Result(), HttpResult::Success) << request->Error();
+    EXPECT_EQ(request->Result(), Platform::HttpResult::Success) << request->Error();
     EXPECT_EQ(request->BodyText(), std::string(45, 'x'));
 }
 
 TEST(CurlHttpTransport, TheBytesOfAnswersInFlightAreCappedTogether) {
     HandServer server;
-    CurlHttpTransport transport;
+    Platform::CurlHttpTransport transport;
     transport.SetMaxBytesInFlight(1000);
-    auto first = transport.Send(HttpRequestData::Get(server.Url("assets/Android/first")));
-    auto second = transport.Send(HttpRequestData::Get(server.Url("assets/Android/second")));
+    auto first = transport.Send(Platform::HttpRequestData::Get(server.Url("assets/Android/first")));
+    auto second = transport.Send(Platform::HttpRequestData::Get(server.Url("assets/Android/second")));
     ASSERT_TRUE(server.AcceptUntil(transport, 2));
 
     // Each answer alone is well inside the cap and far inside the per-answer limit.
@@ -279,14 +278,14 @@ TEST(CurlHttpTransport, TheBytesOfAnswersInFlightAreCappedTogether) {
     // The one still in flight may fill the cap to the byte; once it is done it holds nothing.
     server.Write(0, std::string(400, 'a'));
     ASSERT_TRUE(StepUntilDone(transport, *first));
-    EXPECT_EQ(first->Result(), HttpResult::Success) << first->Error();
+    EXPECT_EQ(first->Result(), Platform::HttpResult::Success) << first->Error();
     EXPECT_EQ(first->Body().size(), 1000u);
     EXPECT_EQ(transport.BytesInFlight(), 0u);
 
     // With the first answer gone, a new one has the whole cap again.
-    auto third = transport.Send(HttpRequestData::Get(server.Url("assets/Android/third")));
+    auto third = transport.Send(Platform::HttpRequestData::Get(server.Url("assets/Android/third")));
     ASSERT_TRUE(server.AcceptUntil(transport, 3));
     server.Write(2, HandServer::Head(900) + std::string(900, 'c'));
     ASSERT_TRUE(StepUntilDone(transport, *third));
-    EXPECT_EQ(third->Result(), HttpResult::Success) << third->Error();
+    EXPECT_EQ(third->Result(), Platform::HttpResult::Success) << third->Error();
 }

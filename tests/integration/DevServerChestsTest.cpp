@@ -34,17 +34,17 @@ using POCO::Multiplayer::ChestContent;
 using POCO::Multiplayer::Rarity;
 using POCO::Multiplayer::TimedChest;
 
-constexpr const char* Device = "chests-device";
+constexpr const char* ChestsDevice = "chests-device";
 constexpr std::int64_t TicksPerSecond = 10'000'000;
 
 class DevServerChestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Start()) << server.Problem();
-        playerId = client.Create(Device, "Keeper");
+        playerId = client.Create(ChestsDevice, "Keeper");
         ASSERT_FALSE(playerId.empty());
     }
-    std::shared_ptr<POCO::PlayerModel> Stored() { return client.Load(Device); }
+    std::shared_ptr<POCO::PlayerModel> Stored() { return client.Load(ChestsDevice); }
     void Arrange(const std::function<void(POCO::PlayerModel&)>& change) {
         auto player = Stored();
         ASSERT_TRUE(player);

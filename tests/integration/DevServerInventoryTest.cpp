@@ -38,7 +38,7 @@ using Type = CachedAction::Type;
 using Arg = CachedAction::Arg;
 using SharedUtil::Multiplayer::SharedInventoryUtil;
 
-constexpr const char* Device = "inventory-device";
+constexpr const char* InventoryDevice = "inventory-device";
 
 // The shipped mode configuration's figures the prices read.
 struct ShippedTerms {
@@ -71,14 +71,14 @@ class DevServerInventoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Start()) << server.Problem();
-        playerId = client.Create(Device, "Keeper");
+        playerId = client.Create(InventoryDevice, "Keeper");
         ASSERT_FALSE(playerId.empty());
         Seed();
     }
     void Seed() {
         // Minions 1 and 2 in cells 0 and 1 of formation 1 on slot 0; 3, 4 and 5 listed; a second
         // formation and an upgrade box listed.
-        auto player = client.Load(Device);
+        auto player = client.Load(InventoryDevice);
         ASSERT_TRUE(player);
         player->HardCurrency = 40;
         auto mode = std::make_shared<Records::MultiplayerData>();
@@ -121,7 +121,7 @@ protected:
         return client.Post("api/multiplayer/process_cached_actions", batch).Status;
     }
     std::shared_ptr<Records::MultiplayerData> Mode() {
-        auto player = client.Load(Device);
+        auto player = client.Load(InventoryDevice);
         return player ? player->MultiplayerData : nullptr;
     }
     static std::map<int, int> Cells(const Records::MultiplayerData& mode, int formationId) {
@@ -162,7 +162,7 @@ TEST_F(DevServerInventoryTest, ABatchAppliesInOrderWithThePurchasePayingTheMerge
     EXPECT_EQ(Find(*mode, 1)->Level, merged.Level);
     EXPECT_EQ(Find(*mode, 1)->Experience, merged.Experience);
     EXPECT_TRUE(!mode->UpgradeBoxes || mode->UpgradeBoxes->empty()) << "the sold box is gone";
-    EXPECT_EQ(client.Load(Device)->HardCurrency, 40 - SharedUtil::Multiplayer::SharedShopUtil::SoulStonesToRubies(30));
+    EXPECT_EQ(client.Load(InventoryDevice)->HardCurrency, 40 - SharedUtil::Multiplayer::SharedShopUtil::SoulStonesToRubies(30));
     Records::UpgradeBox box;
     box.League = 1;
     EXPECT_EQ(mode->Coins, 500 + 30 - SharedInventoryUtil::GetUpgradeCost(*Minion(5, 1), terms) +
@@ -224,7 +224,7 @@ TEST_F(DevServerInventoryTest, ABatchWithOneImpossibleEditStoresNothing) {
         const auto mode = Mode();
         EXPECT_NE(Find(*mode, 4), nullptr) << "the edit before it is not stored either";
         EXPECT_EQ(mode->Coins, 500);
-        EXPECT_EQ(client.Load(Device)->HardCurrency, 40);
+        EXPECT_EQ(client.Load(InventoryDevice)->HardCurrency, 40);
     }
 }
 
@@ -238,15 +238,15 @@ TEST_F(DevServerInventoryTest, SoulStonesAreBoughtDirectlyAtTheSharedRate) {
     EXPECT_EQ(answer->CoinsBought, 50);
     EXPECT_EQ(answer->RubiesPrice, rubies);
     EXPECT_EQ(Mode()->Coins, 550);
-    EXPECT_EQ(client.Load(Device)->HardCurrency, 40 - rubies);
+    EXPECT_EQ(client.Load(InventoryDevice)->HardCurrency, 40 - rubies);
 
-    auto player = client.Load(Device);
+    auto player = client.Load(InventoryDevice);
     player->HardCurrency = rubies - 1;
     ASSERT_EQ(server.StorePlayer(*player), 200);
     EXPECT_EQ(client.Post("api/multiplayer/buy_multiplayer_coins", request).Status, 409) << "one ruby short";
     EXPECT_EQ(Process({Edit(Type::BUY_MULTIPLAYER_COINS, {{Arg::COINS, 50}})}), 409) << "in a batch too";
     EXPECT_EQ(Mode()->Coins, 550);
-    EXPECT_EQ(client.Load(Device)->HardCurrency, rubies - 1);
+    EXPECT_EQ(client.Load(InventoryDevice)->HardCurrency, rubies - 1);
 }
 
 }  // namespace

@@ -39,16 +39,16 @@ using TestSupport::DevServerClient;
 using Answer = DevServerClient::Answer;
 using PlayerPtr = std::shared_ptr<POCO::PlayerModel>;
 
-constexpr const char* Device = "payments-device";
+constexpr const char* PaymentsDevice = "payments-device";
 
 class DevServerPaymentsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Start()) << server.Problem();
-        playerId = client.Create(Device, "Payer");
+        playerId = client.Create(PaymentsDevice, "Payer");
         ASSERT_FALSE(playerId.empty());
     }
-    PlayerPtr Stored() { return client.Load(Device); }
+    PlayerPtr Stored() { return client.Load(PaymentsDevice); }
     // Changes the stored player as the server would have left it.
     void Arrange(const std::function<void(POCO::PlayerModel&)>& change) {
         auto player = Stored();

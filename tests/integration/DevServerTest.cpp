@@ -11,7 +11,6 @@
 #include "support/DevServerProcess.h"
 #include "support/HttpStepping.h"
 
-using namespace Platform;
 using TestSupport::StepUntilDone;
 
 namespace {
@@ -26,23 +25,23 @@ class DevServerTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.Start()) << server.Problem(); }
 
-    std::shared_ptr<HttpRequest> Call(HttpMethod method, const std::string& path,
-                                      const std::vector<std::uint8_t>& body = {}) {
-        auto data = method == HttpMethod::Get
-                        ? HttpRequestData::Get(server.BaseUrl() + path)
-                        : HttpRequestData::Post(server.BaseUrl() + path, body,
-                                                {{"Content-Type", "application/x-msgpack"},
-                                                 {"Accept", "application/x-msgpack"}});
+    std::shared_ptr<Platform::HttpRequest> Call(Platform::HttpMethod method, const std::string& path,
+                                                const std::vector<std::uint8_t>& body = {}) {
+        auto data = method == Platform::HttpMethod::Get
+                        ? Platform::HttpRequestData::Get(server.BaseUrl() + path)
+                        : Platform::HttpRequestData::Post(server.BaseUrl() + path, body,
+                                                          {{"Content-Type", "application/x-msgpack"},
+                                                           {"Accept", "application/x-msgpack"}});
         data.TimeoutSeconds = 10;
         auto request = transport.Send(std::move(data));
         EXPECT_TRUE(StepUntilDone(transport, *request));
         return request;
     }
 
-    std::shared_ptr<HttpRequest> Heartbeat() { return Call(HttpMethod::Post, "api/player/heartbeat", EmptyTextBytes); }
+    std::shared_ptr<Platform::HttpRequest> Heartbeat() { return Call(Platform::HttpMethod::Post, "api/player/heartbeat", EmptyTextBytes); }
 
     TestSupport::DevServerProcess server;
-    CurlHttpTransport transport;
+    Platform::CurlHttpTransport transport;
 };
 
 // The answer decoded independently of the game's own reader.
@@ -52,7 +51,7 @@ struct Decoded {
     const msgpack::object& At(std::size_t key) const { return Array().ptr[key]; }
 };
 
-Decoded Decode(const HttpRequest& request) {
+Decoded Decode(const Platform::HttpRequest& request) {
     const auto& body = request.Body();
     Decoded decoded{msgpack::unpack(reinterpret_cast<const char*>(body.data()), body.size())};
     EXPECT_EQ(decoded.Handle.get().type, msgpack::type::ARRAY);
@@ -78,7 +77,7 @@ void ExpectEnvelope(const Decoded& answer, bool maintenanceNow) {
 }  // namespace
 
 TEST_F(DevServerTest, AnswersTheServerActionsWithFullEnvelopes) {
-    auto online = Call(HttpMethod::Get, "api/proxy/is_online");
+    auto online = Call(Platform::HttpMethod::Get, "api/proxy/is_online");
     ASSERT_EQ(online->Status(), 200) << online->Error();
     ASSERT_GE(online->Body().size(), 3u);
     EXPECT_EQ(std::vector<std::uint8_t>(online->Body().begin(), online->Body().begin() + 3),
@@ -89,7 +88,7 @@ TEST_F(DevServerTest, AnswersTheServerActionsWithFullEnvelopes) {
         ASSERT_TRUE(onlineAnswer.At(key).is_nil()) << key;
     }
 
-    auto proxy = Call(HttpMethod::Post, "api/proxy/get_uri_full", ProxyRequestBytes);
+    auto proxy = Call(Platform::HttpMethod::Post, "api/proxy/get_uri_full", ProxyRequestBytes);
     ASSERT_EQ(proxy->Status(), 200) << proxy->Error();
     EXPECT_EQ(proxy->ResponseHeader("Content-Type"), "application/x-msgpack");
     const Decoded proxyAnswer = Decode(*proxy);
@@ -108,14 +107,14 @@ TEST_F(DevServerTest, AnswersTheServerActionsWithFullEnvelopes) {
 TEST_F(DevServerTest, RemembersTheDevicesThatAskedTheProxy) {
     EXPECT_EQ(server.Control("proxy_calls", "dev1").Body, "0");
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(Call(HttpMethod::Post, "api/proxy/get_uri_full", ProxyRequestBytes)->Status(), 200);
+        EXPECT_EQ(Call(Platform::HttpMethod::Post, "api/proxy/get_uri_full", ProxyRequestBytes)->Status(), 200);
     }
     EXPECT_EQ(server.Control("proxy_calls", "dev1").Body, "2");
     // A device id that tries to break out of its statement is just an id.
     const std::string hostile = "x'); DROP TABLE devices; --";
     std::vector<std::uint8_t> body = {0x92, 0xc0, static_cast<std::uint8_t>(0xa0 + hostile.size())};
     body.insert(body.end(), hostile.begin(), hostile.end());
-    EXPECT_EQ(Call(HttpMethod::Post, "api/proxy/get_uri_full", body)->Status(), 200);
+    EXPECT_EQ(Call(Platform::HttpMethod::Post, "api/proxy/get_uri_full", body)->Status(), 200);
     EXPECT_EQ(server.Control("proxy_calls", hostile).Body, "1");
     EXPECT_EQ(server.Control("proxy_calls", "dev1").Body, "2");
 }
@@ -124,25 +123,25 @@ TEST_F(DevServerTest, EachQueuedFaultSpoilsExactlyOneAnswer) {
     struct Case {
         const char* Fault;
         int Status;
-        std::function<void(const HttpRequest&)> Check;
+        std::function<void(const Platform::HttpRequest&)> Check;
     };
     const Case cases[] = {
         {"status:503", 503, nullptr},
-        {"empty", 200, [](const HttpRequest& r) { EXPECT_TRUE(r.Body().empty()); }},
-        {"nil", 200, [](const HttpRequest& r) { EXPECT_EQ(r.Body(), std::vector<std::uint8_t>{0xc0}); }},
+        {"empty", 200, [](const Platform::HttpRequest& r) { EXPECT_TRUE(r.Body().empty()); }},
+        {"nil", 200, [](const Platform::HttpRequest& r) { EXPECT_EQ(r.Body(), std::vector<std::uint8_t>{0xc0}); }},
         {"garbage", 200,
-         [](const HttpRequest& r) {
+         [](const Platform::HttpRequest& r) {
              EXPECT_ANY_THROW(msgpack::unpack(reinterpret_cast<const char*>(r.Body().data()), r.Body().size()));
          }},
         {"business:ServerOnMaintenance", 200,
-         [](const HttpRequest& r) { EXPECT_EQ(Decode(r).At(900).as<std::string>(), "ServerOnMaintenance"); }},
+         [](const Platform::HttpRequest& r) { EXPECT_EQ(Decode(r).At(900).as<std::string>(), "ServerOnMaintenance"); }},
         {"maintenance", 200,
-         [](const HttpRequest& r) {
+         [](const Platform::HttpRequest& r) {
              const Decoded answer = Decode(r);
              ExpectEnvelope(answer, true);
              EXPECT_EQ(answer.At(0).as<int>(), 1);
          }},
-        {"delay:50", 200, [](const HttpRequest& r) { ExpectEnvelope(Decode(r), false); }},
+        {"delay:50", 200, [](const Platform::HttpRequest& r) { ExpectEnvelope(Decode(r), false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Fault);
@@ -163,11 +162,11 @@ TEST_F(DevServerTest, RefusesWhatItDoesNotKnow) {
     EXPECT_EQ(server.Control("next", "delay:999999").Status, 400);
     EXPECT_EQ(server.Control("next", "explode").Status, 400);
     EXPECT_EQ(server.Control("nothing").Status, 404);
-    EXPECT_EQ(Call(HttpMethod::Post, "api/player/no_such_action", EmptyTextBytes)->Status(), 404);
-    EXPECT_EQ(Call(HttpMethod::Get, "api/player/heartbeat")->Status(), 405);
-    EXPECT_EQ(Call(HttpMethod::Post, "api/player/heartbeat", {0x01})->Status(), 400);
-    EXPECT_EQ(Call(HttpMethod::Post, "api/proxy/get_uri_full", {0x92, 0x01, 0x02})->Status(), 400);
-    EXPECT_EQ(Call(HttpMethod::Post, "api/proxy/get_uri_full", {0xdc, 0x03})->Status(), 400);
+    EXPECT_EQ(Call(Platform::HttpMethod::Post, "api/player/no_such_action", EmptyTextBytes)->Status(), 404);
+    EXPECT_EQ(Call(Platform::HttpMethod::Get, "api/player/heartbeat")->Status(), 405);
+    EXPECT_EQ(Call(Platform::HttpMethod::Post, "api/player/heartbeat", {0x01})->Status(), 400);
+    EXPECT_EQ(Call(Platform::HttpMethod::Post, "api/proxy/get_uri_full", {0x92, 0x01, 0x02})->Status(), 400);
+    EXPECT_EQ(Call(Platform::HttpMethod::Post, "api/proxy/get_uri_full", {0xdc, 0x03})->Status(), 400);
     // The queue is empty after all those refusals.
     EXPECT_EQ(Heartbeat()->Status(), 200);
 }
@@ -236,11 +235,11 @@ TEST_F(DevServerTest, StopsCleanlyWhenAskedOrSignalled) {
 TEST(DevServerProcess, CommandLineFaultsAnswerTheFirstRequests) {
     TestSupport::DevServerProcess server;
     ASSERT_TRUE(server.Start({"--fault", "status500", "--fault", "empty"})) << server.Problem();
-    CurlHttpTransport transport;
+    Platform::CurlHttpTransport transport;
     const int expected[] = {500, 200, 200};
     const bool emptyBody[] = {false, true, false};
     for (int i = 0; i < 3; ++i) {
-        auto request = transport.Send(HttpRequestData::Get(server.BaseUrl() + "api/proxy/is_online"));
+        auto request = transport.Send(Platform::HttpRequestData::Get(server.BaseUrl() + "api/proxy/is_online"));
         ASSERT_TRUE(StepUntilDone(transport, *request));
         EXPECT_EQ(request->Status(), expected[i]) << i;
         if (request->Status() == 200) {

@@ -25,7 +25,7 @@ namespace {
 using ::Assets::Scripts::Service::PlayerService;
 using PlayerPtr = std::shared_ptr<POCO::PlayerModel>;
 
-std::shared_ptr<POCO::Item> Piece(int instanceId, int id) {
+std::shared_ptr<POCO::Item> BareItem(int instanceId, int id) {
     auto item = std::make_shared<POCO::Item>();
     item->InstanceId = instanceId;
     item->Id = id;
@@ -61,8 +61,8 @@ protected:
         bossId = boss->Id;
         player = LoadPlayer(Device);
         player->HardCurrency = 10;
-        player->Inventory = std::vector<std::shared_ptr<POCO::Item>>{Piece(4, 104), Piece(7, 107)};
-        (*player->Bosses)[0]->EquippedItems = std::vector<std::shared_ptr<POCO::Item>>{Piece(9, 109)};
+        player->Inventory = std::vector<std::shared_ptr<POCO::Item>>{BareItem(4, 104), BareItem(7, 107)};
+        (*player->Bosses)[0]->EquippedItems = std::vector<std::shared_ptr<POCO::Item>>{BareItem(9, 109)};
         player->Minerals = std::vector<std::shared_ptr<POCO::Mineral>>{Stack(1, 4), Stack(2, 1)};
         bool saved = false;
         PlayerService::Instance()->SavePlayer(player, [&] { saved = true; });
@@ -82,7 +82,7 @@ protected:
     TO::Craft::CraftItemTO Craft(int mineralId, int quantity) const {
         TO::Craft::CraftItemTO craft;
         craft.PlayerId = id;
-        craft.Item = Piece(0, 700);
+        craft.Item = BareItem(0, 700);
         craft.MineralsToDiscount = std::vector<std::shared_ptr<POCO::Mineral>>{Stack(mineralId, quantity)};
         return craft;
     }
@@ -122,16 +122,16 @@ TEST_F(LairProgressRoutesTest, RefusedActionsAnswer409AndStoreNothing) {
     TO::Equipment::EquipItemTO equipAbsent;
     equipAbsent.PlayerId = id;
     equipAbsent.BossId = bossId;
-    equipAbsent.Item = Piece(5, 105);
+    equipAbsent.Item = BareItem(5, 105);
     TO::Equipment::SwitchedEquipedItemTO switchNotWorn;
     switchNotWorn.PlayerId = id;
     switchNotWorn.BossId = bossId;
-    switchNotWorn.NewItem = Piece(4, 104);
-    switchNotWorn.OldItem = Piece(7, 107);
+    switchNotWorn.NewItem = BareItem(4, 104);
+    switchNotWorn.OldItem = BareItem(7, 107);
     TO::Equipment::UnequipItemTO unequipNotWorn;
     unequipNotWorn.PlayerId = id;
     unequipNotWorn.BossId = bossId;
-    unequipNotWorn.Item = Piece(4, 104);
+    unequipNotWorn.Item = BareItem(4, 104);
 
     const Snapshot before = Take();
     struct Row {

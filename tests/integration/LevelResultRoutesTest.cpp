@@ -37,8 +37,6 @@
 #include "support/HttpStepping.h"
 #include "support/TempContent.h"
 
-using namespace Platform;
-
 namespace {
 
 // Two levels: the first pays 300 gold, 2 rubies and 120 experience for its obligatory conditions
@@ -122,8 +120,8 @@ public:
         return PostBytes(action, Wire::MessagePackSerializer::Serialize(record, Resolver()));
     }
     Answer PostBytes(const std::string& action, std::vector<std::uint8_t> body) {
-        auto data = HttpRequestData::Post(server.BaseUrl() + "api/player/" + action, std::move(body),
-                                          {{"Content-Type", "application/x-msgpack"}});
+        auto data = Platform::HttpRequestData::Post(server.BaseUrl() + "api/player/" + action, std::move(body),
+                                                    {{"Content-Type", "application/x-msgpack"}});
         data.TimeoutSeconds = 10;
         auto request = transport.Send(std::move(data));
         EXPECT_TRUE(TestSupport::StepUntilDone(transport, *request));
@@ -212,7 +210,7 @@ public:
 
     TestSupport::TempContent content;
     TestSupport::DevServerProcess server;
-    CurlHttpTransport transport;
+    Platform::CurlHttpTransport transport;
     std::string playerId;
     std::int32_t bossId = 0;
 };

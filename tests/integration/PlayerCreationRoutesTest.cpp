@@ -21,11 +21,9 @@
 #include "support/HttpStepping.h"
 #include "support/TempContent.h"
 
-using namespace Platform;
-
 namespace {
 
-const Wire::IFormatterResolver& Resolver() { return Corvane::Network::RecordResolvers::Composite(); }
+const Wire::IFormatterResolver& CompositeResolver() { return Corvane::Network::RecordResolvers::Composite(); }
 
 class PlayerCreationRoutesTest : public ::testing::Test {
 protected:
@@ -36,8 +34,8 @@ protected:
     }
 
     int PostBytes(const std::string& action, std::vector<std::uint8_t> body, std::vector<std::uint8_t>* answer = nullptr) {
-        auto data = HttpRequestData::Post(server.BaseUrl() + "api/player/" + action, std::move(body),
-                                          {{"Content-Type", "application/x-msgpack"}});
+        auto data = Platform::HttpRequestData::Post(server.BaseUrl() + "api/player/" + action, std::move(body),
+                                                    {{"Content-Type", "application/x-msgpack"}});
         data.TimeoutSeconds = 10;
         auto request = transport.Send(std::move(data));
         EXPECT_TRUE(TestSupport::StepUntilDone(transport, *request));
@@ -49,20 +47,20 @@ protected:
         TO::CreatePlayer::CreatePlayerTO create;
         create.UDID = device;
         create.Name = name;
-        return PostBytes("create", Wire::MessagePackSerializer::Serialize(create, Resolver()));
+        return PostBytes("create", Wire::MessagePackSerializer::Serialize(create, CompositeResolver()));
     }
 
     std::shared_ptr<POCO::PlayerModel> Load(const std::string& device) {
         TO::Retrieve::RetrieveByUniqueDeviceIdTO retrieve;
         retrieve.UniqueDeviceId = device;
         std::vector<std::uint8_t> answer;
-        if (PostBytes("retrieve_by_unique_device_id", Wire::MessagePackSerializer::Serialize(retrieve, Resolver()),
+        if (PostBytes("retrieve_by_unique_device_id", Wire::MessagePackSerializer::Serialize(retrieve, CompositeResolver()),
                       &answer) != 200) {
             return nullptr;
         }
         std::shared_ptr<POCO::PlayerModel> player;
         if (!Wire::MessagePackSerializer::TryDeserialize<POCO::PlayerModel>(std::span(answer), player, nullptr,
-                                                                            Resolver())) {
+                                                                            CompositeResolver())) {
             return nullptr;
         }
         return player;
@@ -70,7 +68,7 @@ protected:
 
     TestSupport::TempContent content;
     TestSupport::DevServerProcess server;
-    CurlHttpTransport transport;
+    Platform::CurlHttpTransport transport;
 };
 
 TEST_F(PlayerCreationRoutesTest, ANameIsTakenOnlyWhenTheClientCouldHaveTypedIt) {
@@ -107,7 +105,7 @@ TEST_F(PlayerCreationRoutesTest, ABodyBeyondTheLimitIsRefusedBeforeItIsRead) {
     TO::CreatePlayer::CreatePlayerTO create;
     create.UDID = "big-device";
     create.Name = std::string(2u * 1024u * 1024u, 'x');
-    EXPECT_EQ(PostBytes("create", Wire::MessagePackSerializer::Serialize(create, Resolver())), 413);
+    EXPECT_EQ(PostBytes("create", Wire::MessagePackSerializer::Serialize(create, CompositeResolver())), 413);
     // The server goes on answering.
     EXPECT_EQ(Create("small-device", "Ada"), 200);
 }

@@ -40,7 +40,7 @@ using Corvane::Localization::LocalizationUtil;
 using Corvane::Localization::SystemLanguage;
 using Platform::PlayerPrefs;
 
-constexpr const char* Device = "settings-road-device";
+constexpr const char* SettingsDevice = "settings-road-device";
 
 class SettingsRoadTest : public TestSupport::MapScreenOn<TestSupport::GameFixture> {
 protected:
@@ -59,9 +59,9 @@ protected:
         handler->Player->SetCurrentBoss(boss);
 
         bool created = false;
-        PlayerService::Instance()->Create(Device, "Keeper", [&] { created = true; }, nullptr);
+        PlayerService::Instance()->Create(SettingsDevice, "Keeper", [&] { created = true; }, nullptr);
         ASSERT_TRUE(session.RunUntil([&] { return created; }));
-        const auto stored = session.LoadPlayer(Device);
+        const auto stored = session.LoadPlayer(SettingsDevice);
         ASSERT_TRUE(stored && stored->Id);
         handler->Player->Id = *stored->Id;
 
@@ -118,7 +118,7 @@ TEST_F(SettingsRoadTest, MusicOffBubblesOffFrenchAndAFeedbackReachTheirOwners) {
 
     ASSERT_TRUE(driver.SwitchLanguage(SystemLanguage::French));
     ASSERT_TRUE(session.RunUntil([this] {
-        const auto stored = session.LoadPlayer(Device);
+        const auto stored = session.LoadPlayer(SettingsDevice);
         return stored && stored->Language && *stored->Language == "French";
     }, 30));
 

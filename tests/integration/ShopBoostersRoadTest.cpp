@@ -33,7 +33,7 @@ using Assets::Scripts::Service::PlayerService;
 using Corvane::GUI::Panels::ShopBoostersPanel;
 using Corvane::GUI::Panels::ShopItemBooster;
 
-constexpr const char* Device = "shop-device";
+constexpr const char* ShopDevice = "shop-device";
 
 class Chests : public Corvane::Shop::IShopChestPopups {
 public:
@@ -94,9 +94,9 @@ protected:
 
 TEST_F(ShopBoostersRoadTest, ARubyBoosterBoughtAtThreeIsChargedTheShownPriceAndItsChestsOpen) {
     bool created = false;
-    PlayerService::Instance()->Create(Device, "Buyer", [&] { created = true; }, nullptr);
+    PlayerService::Instance()->Create(ShopDevice, "Buyer", [&] { created = true; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return created; }));
-    auto record = LoadPlayer(Device);
+    auto record = LoadPlayer(ShopDevice);
     ASSERT_TRUE(record && record->Id);
     auto stored = std::make_shared<POCO::BossModel>();
     stored->Id = 1;
@@ -128,7 +128,7 @@ TEST_F(ShopBoostersRoadTest, ARubyBoosterBoughtAtThreeIsChargedTheShownPriceAndI
     EXPECT_EQ(player.HardCurrency(), 40 - price);
     EXPECT_TRUE(panel->CanIncrement());
 
-    const auto after = LoadPlayer(Device);
+    const auto after = LoadPlayer(ShopDevice);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->HardCurrency, 40 - price) << "the server charged the price the tab showed";
 }

@@ -32,7 +32,7 @@ namespace {
 using Assets::Scripts::Service::PlayerService;
 using Corvane::VIP::VIPClientUtil;
 
-constexpr const char* Device = "vip-device";
+constexpr const char* VipDevice = "vip-device";
 
 class VipDailyRewardRoadTest : public TestSupport::MapScreenOn<TestSupport::DevServerPipelineFixture> {
 protected:
@@ -66,9 +66,9 @@ protected:
 
 TEST_F(VipDailyRewardRoadTest, AfterServerMidnightTheRewardIsAnsweredBookedAddedAndShown) {
     bool created = false;
-    PlayerService::Instance()->Create(Device, "Patron", [&] { created = true; }, nullptr);
+    PlayerService::Instance()->Create(VipDevice, "Patron", [&] { created = true; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return created; }));
-    auto record = LoadPlayer(Device);
+    auto record = LoadPlayer(VipDevice);
     ASSERT_TRUE(record && record->Id);
     // Given today, by the server's clock of that answer.
     const Platform::DateTime today = clock->ServerDateSkewed();
@@ -92,7 +92,7 @@ TEST_F(VipDailyRewardRoadTest, AfterServerMidnightTheRewardIsAnsweredBookedAdded
     // The server a day ahead: its next answer moves the game's clock past midnight.
     ASSERT_TRUE(server.Restart({"--clock-offset", "86400"})) << server.Problem();
     Corvane::Network::Service::RequestHandler::UrlPrefix = server.BaseUrl();
-    ASSERT_TRUE(LoadPlayer(Device));
+    ASSERT_TRUE(LoadPlayer(VipDevice));
     ASSERT_TRUE(RunUntil([&] { return !popups.DailyRewards.empty(); }));
     // The shipped programme's first tier, from 0 points: 5 rubies and 500 gold.
     EXPECT_EQ(popups.DailyRewards, std::vector<int>{1});
@@ -101,7 +101,7 @@ TEST_F(VipDailyRewardRoadTest, AfterServerMidnightTheRewardIsAnsweredBookedAdded
     EXPECT_FALSE(VIPClientUtil::DisableRecurrentReward);
     EXPECT_NE(player.VipData->LastTimeRecurrentRewardsGiven.Day(), today.Day());
 
-    const auto stored = LoadPlayer(Device);
+    const auto stored = LoadPlayer(VipDevice);
     ASSERT_TRUE(stored && stored->VipData);
     EXPECT_EQ(stored->SoftCurrency, gold + 500);
     EXPECT_EQ(stored->HardCurrency, rubies + 5);

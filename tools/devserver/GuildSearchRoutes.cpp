@@ -27,7 +27,7 @@ using POCO::Guild::GuildModel;
 // Guilds looked through for one search at the most, and listed when the content names no count.
 constexpr int MaxGuildsScanned = 1000;
 constexpr int DefaultResultCount = 20;
-constexpr std::size_t MaxMembersPerGuild = 30;
+constexpr std::size_t SearchMaxMembersPerGuild = 30;
 // The places of the raid ranking a reading may span at the most.
 constexpr std::int32_t MaxRankingPage = 100;
 
@@ -83,7 +83,7 @@ void AddGuildSearchRoutes(Router& router) {
             if (request->Country > 0 && guild.Country != request->Country) return false;
             if (guild.MinLevel > request->MinLevel) return false;
             const std::size_t members = guild.Members ? guild.Members->size() : 0;
-            if (members >= MaxMembersPerGuild) return false;
+            if (members >= SearchMaxMembersPerGuild) return false;
             return !guild.Members || std::none_of(guild.Members->begin(), guild.Members->end(),
                                                   [&](const auto& m) { return m && m->PlayerId == own; });
         });

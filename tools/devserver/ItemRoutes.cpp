@@ -27,12 +27,12 @@ namespace {
 
 using ItemList = Wire::List<std::shared_ptr<POCO::Item>>;
 
-std::shared_ptr<POCO::PlayerModel> Load(const std::vector<std::uint8_t>& stored) {
+std::shared_ptr<POCO::PlayerModel> ReadPlayer(const std::vector<std::uint8_t>& stored) {
     if (stored.empty()) return nullptr;
     return Answers::Read<POCO::PlayerModel>(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
 }
 
-bool Holds(const ItemList& list, std::int32_t instanceId) {
+bool HoldsInstance(const ItemList& list, std::int32_t instanceId) {
     return list && std::any_of(list->begin(), list->end(), [&](const auto& i) { return i && i->InstanceId == instanceId; });
 }
 
@@ -46,7 +46,7 @@ void AddItemAction(Router& router, const std::string& action, Edit edit) {
             return Reply::Text(400, "the body of " + action + " does not decode as its record");
         }
         const auto editing = context.Db->EditLock();
-        auto player = Load(context.Db->PlayerById(*request->PlayerId));
+        auto player = ReadPlayer(context.Db->PlayerById(*request->PlayerId));
         if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
         bool applied = false;
         // An edit that prices from the content is handed the request's context too.
@@ -67,7 +67,7 @@ void AddItemAction(Router& router, const std::string& action, Edit edit) {
 bool SellFrom(ItemList& list, const ItemList& sold) {
     if (!sold) return true;
     for (const auto& item : *sold) {
-        if (!item || !Holds(list, item->InstanceId)) return false;
+        if (!item || !HoldsInstance(list, item->InstanceId)) return false;
     }
     for (const auto& item : *sold) PlayerRecordEdits::Take(list, item->InstanceId);
     return true;
@@ -84,11 +84,11 @@ bool Paid(POCO::PlayerModel& player, const ItemList& sold, const std::string& co
 }
 
 // Equips `newItem` from the inventory into the boss's list, the old one (if named) going back.
-bool Equip(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,
-           const std::shared_ptr<POCO::Item>& oldItem, ItemList POCO::BossModel::*worn) {
+bool EquipWorn(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,
+               const std::shared_ptr<POCO::Item>& oldItem, ItemList POCO::BossModel::*worn) {
     auto boss = PlayerRecordEdits::BossOf(player, bossId);
-    if (!boss || !newItem || !Holds(player.Inventory, newItem->InstanceId)) return false;
-    if (oldItem && !Holds((*boss).*worn, oldItem->InstanceId)) return false;
+    if (!boss || !newItem || !HoldsInstance(player.Inventory, newItem->InstanceId)) return false;
+    if (oldItem && !HoldsInstance((*boss).*worn, oldItem->InstanceId)) return false;
     if (oldItem) PlayerRecordEdits::Put(player.Inventory, PlayerRecordEdits::Take((*boss).*worn, oldItem->InstanceId));
     PlayerRecordEdits::Put((*boss).*worn, PlayerRecordEdits::Take(player.Inventory, newItem->InstanceId));
     return true;
@@ -97,7 +97,7 @@ bool Equip(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_ptr
 bool Unequip(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_ptr<POCO::Item>& item,
              ItemList POCO::BossModel::*worn) {
     auto boss = PlayerRecordEdits::BossOf(player, bossId);
-    if (!boss || !item || !Holds((*boss).*worn, item->InstanceId)) return false;
+    if (!boss || !item || !HoldsInstance((*boss).*worn, item->InstanceId)) return false;
     PlayerRecordEdits::Put(player.Inventory, PlayerRecordEdits::Take((*boss).*worn, item->InstanceId));
     return true;
 }
@@ -111,12 +111,12 @@ void AddItemRoutes(Router& router) {
     using namespace TO::Equipment;
     using namespace TO::Inventory;
     AddItemAction<EquipItemTO>(router, "equip_item_skin", [](const EquipItemTO& r, POCO::PlayerModel& p) {
-        return Equip(p, r.BossId, r.Item, nullptr, &POCO::BossModel::EquippedSkins);
+        return EquipWorn(p, r.BossId, r.Item, nullptr, &POCO::BossModel::EquippedSkins);
     });
     AddItemAction<SwitchedEquipedItemTO>(router, "switch_equipped_item_skin",
                                          [](const SwitchedEquipedItemTO& r, POCO::PlayerModel& p) {
-                                             return Equip(p, r.BossId, r.NewItem, r.OldItem,
-                                                          &POCO::BossModel::EquippedSkins);
+                                             return EquipWorn(p, r.BossId, r.NewItem, r.OldItem,
+                                                              &POCO::BossModel::EquippedSkins);
                                          });
     AddItemAction<UnequipItemTO>(router, "unequip_item_skin", [](const UnequipItemTO& r, POCO::PlayerModel& p) {
         return Unequip(p, r.BossId, r.Item, &POCO::BossModel::EquippedSkins);

@@ -37,7 +37,7 @@ private:
     static inline std::map<std::string, std::vector<std::uint8_t>> byPlayer_;
 };
 
-std::shared_ptr<POCO::PlayerModel> Load(Database& db, const std::string& id) {
+std::shared_ptr<POCO::PlayerModel> LoadEnteringPlayer(Database& db, const std::string& id) {
     const std::vector<std::uint8_t> stored = db.PlayerById(id);
     if (stored.empty()) return nullptr;
     return Answers::Read<POCO::PlayerModel>(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
@@ -50,7 +50,7 @@ std::shared_ptr<POCO::PlayerModel> Load(Database& db, const std::string& id) {
 enum class Booking { Booked, NoPlayer, ShortOfCharms, ShortOfCurrency, NotStored };
 Booking BookOpening(Database& db, const std::string& contentDir, const TO::Level::OpenLevelTO& opening) {
     const auto editing = db.EditLock();
-    auto player = Load(db, *opening.PlayerId);
+    auto player = LoadEnteringPlayer(db, *opening.PlayerId);
     if (!player) return Booking::NoPlayer;
     auto boss = PlayerRecordEdits::BossOf(*player, opening.BossId);
     if (!boss) return Booking::Booked;

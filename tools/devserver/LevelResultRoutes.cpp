@@ -52,7 +52,7 @@ using Play = Database::LevelPlay;
 using PlayState = Database::PlayState;
 using PlayerPtr = std::shared_ptr<POCO::PlayerModel>;
 
-Reply Undecodable(const std::string& action) {
+Reply UndecodableResult(const std::string& action) {
     return Reply::Text(400, "the body of " + action + " does not decode as its record");
 }
 
@@ -127,7 +127,7 @@ template <class TRequest, class Act>
 void AddLevelResult(Router& router, const std::string& action, Act act) {
     router.Add("POST", "api/player/" + action, [action, act](RequestContext& context) {
         auto request = Answers::Read<TRequest>(context.Body);
-        if (!request || !request->PlayerId) return Undecodable(action);
+        if (!request || !request->PlayerId) return UndecodableResult(action);
         const auto editing = context.Db->EditLock();
         LevelAction step;
         step.Player = LoadPlayer(context.Db->PlayerById(*request->PlayerId));

@@ -428,7 +428,7 @@ void AddModeShopRoutes(Router& router) {
     });
 }
 
-bool Holds(const Wire::List<POCO::Multiplayer::Tutorial>& list, POCO::Multiplayer::Tutorial tutorial) {
+bool HoldsTutorial(const Wire::List<POCO::Multiplayer::Tutorial>& list, POCO::Multiplayer::Tutorial tutorial) {
     return list && std::find(list->begin(), list->end(), tutorial) != list->end();
 }
 
@@ -445,7 +445,7 @@ void AddTutorialRoutes(Router& router) {
             }
             auto& played = ModeOf(player).Tutorials;
             if (!played) played.emplace();
-            if (!Holds(played, request->Tutorial)) played->push_back(request->Tutorial);
+            if (!HoldsTutorial(played, request->Tutorial)) played->push_back(request->Tutorial);
             return Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer);
         });
     });
@@ -459,7 +459,7 @@ void AddTutorialRoutes(Router& router) {
                 return std::vector<std::uint8_t>{};
             }
             auto& collected = ModeOf(player).TutorialChestsCollected;
-            if (Holds(collected, request->Tutorial)) {
+            if (HoldsTutorial(collected, request->Tutorial)) {
                 refusal = "the tutorial's chest is given";
                 return std::vector<std::uint8_t>{};
             }

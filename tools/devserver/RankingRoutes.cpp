@@ -25,7 +25,7 @@ using POCO::Ranking::LevelRankingList;
 // How many rows "retrieve_ranking" answers: the ranked screen's top five.
 constexpr std::size_t TopRows = 5;
 
-std::shared_ptr<POCO::PlayerModel> Player(Database& db, const std::string& id) {
+std::shared_ptr<POCO::PlayerModel> RankedPlayer(Database& db, const std::string& id) {
     const std::vector<std::uint8_t> stored = db.PlayerById(id);
     if (stored.empty()) return nullptr;
     return Answers::Read<POCO::PlayerModel>(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
@@ -56,7 +56,7 @@ Reply Ranking(RequestContext& context, std::string_view action, std::size_t rows
         if (shownRows.size() >= rowsShown) continue;
         auto shown = std::make_shared<LevelRanking>(*row);
         shown->Position = static_cast<std::int32_t>(shownRows.size()) + 1;
-        if (auto player = Player(*context.Db, row->PlayerId.value_or(std::string()))) {
+        if (auto player = RankedPlayer(*context.Db, row->PlayerId.value_or(std::string()))) {
             shown->PlayerName = player->Name;
             for (const auto& boss : player->Bosses.value_or(std::vector<std::shared_ptr<POCO::BossModel>>{})) {
                 if (boss && boss->Id == row->BossId) shown->Boss = boss;
@@ -85,7 +85,7 @@ void AddRankingRoutes(Router& router) {
         auto score = Answers::Read<LevelRanking>(context.Body);
         if (!score || !score->PlayerId) return Undecodable("ranking_score");
         const auto editing = context.Db->EditLock();
-        if (!Player(*context.Db, *score->PlayerId)) return Reply::Text(404, "no player " + *score->PlayerId);
+        if (!RankedPlayer(*context.Db, *score->PlayerId)) return Reply::Text(404, "no player " + *score->PlayerId);
         if (!RankingScores::KeepBest(*context.Db, *score)) return Reply::Text(500, "the ranking was not stored");
         return Reply::Record(Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer));
     });

@@ -27,20 +27,20 @@ namespace {
 constexpr const char* CodeTitle = "Your device code";
 constexpr const char* RestartTitle = "Restart Game";
 
-Corvane::UI::GenericConfirmationPopup* TopPopup() {
+Corvane::UI::GenericConfirmationPopup* AccountLinkTopPopup() {
     const auto* handler = Corvane::UI::PopupHandler::Instance();
     return handler != nullptr ? handler->CurrentPopup() : nullptr;
 }
 
 // The top popup, open and still, when it is a P.
 template <class P>
-P* Top() {
-    auto* popup = dynamic_cast<P*>(TopPopup());
+P* AccountLinkTop() {
+    auto* popup = dynamic_cast<P*>(AccountLinkTopPopup());
     return popup != nullptr && !popup->IsAnimating() ? popup : nullptr;
 }
 
 std::string TopTitle() {
-    const auto* popup = TopPopup();
+    const auto* popup = AccountLinkTopPopup();
     return popup != nullptr && popup->PopupTitle ? popup->PopupTitle->PlainText() : std::string();
 }
 
@@ -76,19 +76,19 @@ void AccountLinkRoad::Add(Road& road) {
     };
     road.Add(std::move(hub));
     road.Add(RoadScripts::Tap("open the settings for the account link", "GameSettingsButton", 300,
-                              [] { return Top<Corvane::Social::Settings::GameSettingsPopup>() != nullptr; }, "the settings to open"));
+                              [] { return AccountLinkTop<Corvane::Social::Settings::GameSettingsPopup>() != nullptr; }, "the settings to open"));
     road.Add(RoadScripts::Tap("open the account link", "AccountLinkButton", 300,
-                              [] { return Top<Corvane::Social::AccountLinkPanel>() != nullptr; }, "the account link to open"));
+                              [] { return AccountLinkTop<Corvane::Social::AccountLinkPanel>() != nullptr; }, "the account link to open"));
 
     // The code is read while its notice shows; the runner's player answers the notice.
     RoadStage generate = RoadScripts::Tap("make a device code", "GenerateCodeButton", 300,
                                           [move] {
-                                              const auto* popup = TopPopup();
+                                              const auto* popup = AccountLinkTopPopup();
                                               if (move->Code.empty() && popup != nullptr && TopTitle() == CodeTitle &&
                                                   popup->PopupDescription) {
                                                   move->Code = popup->PopupDescription->PlainText();
                                               }
-                                              return !move->Code.empty() && Top<Corvane::Social::AccountLinkPanel>() != nullptr;
+                                              return !move->Code.empty() && AccountLinkTop<Corvane::Social::AccountLinkPanel>() != nullptr;
                                           },
                                           "the code's notice to show and be answered");
     generate.ExpectedPopups = {CodeTitle};
@@ -105,13 +105,13 @@ void AccountLinkRoad::Add(Road& road) {
     // From here the game plays on a second device, which enters the code.
     RoadStage enter = RoadScripts::Tap("a second device enters the code", "LinkDeviceButton", 600,
                                        [move] {
-                                           if (auto* entry = Top<Corvane::Social::AccountLinkDevicePanel>(); entry != nullptr && !move->Typed) {
+                                           if (auto* entry = AccountLinkTop<Corvane::Social::AccountLinkDevicePanel>(); entry != nullptr && !move->Typed) {
                                                if (auto* field = entry->CodeInput.Get()) {
                                                    field->Type(move->Code);
                                                    move->Typed = true;
                                                }
                                            }
-                                           const auto* inspect = Top<Corvane::Social::InspectPopup>();
+                                           const auto* inspect = AccountLinkTop<Corvane::Social::InspectPopup>();
                                            if (inspect == nullptr || inspect->InspectedPlayer() == nullptr) return false;
                                            move->PlayerId = inspect->InspectedPlayer()->Id.value_or(std::string());
                                            move->PlayerName = inspect->PlayerNameLabel ? inspect->PlayerNameLabel->PlainText() : std::string();
@@ -143,7 +143,7 @@ void AccountLinkRoad::Add(Road& road) {
     RoadStage import = RoadScripts::TapFound(
         "import the player", "ImportButton",
         []() -> Platform::GameObject* {
-            auto* inspect = Top<Corvane::Social::InspectPopup>();
+            auto* inspect = AccountLinkTop<Corvane::Social::InspectPopup>();
             return inspect != nullptr ? inspect->ImportButton.Get() : nullptr;
         },
         600, [] { return TopTitle() == RestartTitle; }, "\"transfer_account\" to be answered and the restart notice to show");

@@ -21,7 +21,7 @@ bool AchievementsSettled() {
 }
 
 // Each shown row as "id title-key percentage" or "... collectable", in list order.
-std::string ShownRows() {
+std::string ShownAchievementRows() {
     const AchievementPanel* panel = AchievementPanel::Instance();
     if (panel == nullptr) return "no achievements screen";
     std::string shown;
@@ -44,7 +44,7 @@ void AchievementsRoad::Add(Road& road) {
     auto done = open.Done;
     open.Done = [done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
-        logging->Log().Line("achievements", ShownRows());
+        logging->Log().Line("achievements", ShownAchievementRows());
         return true;
     };
     road.Add(std::move(open));

@@ -20,13 +20,13 @@ namespace {
 
 using Corvane::Tutorials::ClassSkillsTutorialScript;
 
-const std::string Label = "class skills";
+const std::string ClassSkillsLabel = "class skills";
 
-ClassSkillsTutorialScript* Script() { return Platform::Object::FindObjectOfType<ClassSkillsTutorialScript>(); }
+ClassSkillsTutorialScript* ClassSkillsScript() { return Platform::Object::FindObjectOfType<ClassSkillsTutorialScript>(); }
 
-Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
+Corvane::Tutorials::InterfaceTutorialScript* ClassSkillsScriptAsInterface() { return ClassSkillsScript(); }
 
-const InterfaceTutorialSteps Steps{Label, &AsScript};
+const InterfaceTutorialSteps ClassSkillsSteps{ClassSkillsLabel, &ClassSkillsScriptAsInterface};
 
 // A step completed by a row of taps (select a node, learn it, ...): each tap once the step takes
 // presses and the one before has been answered (the tree's learning waits for the mock's answer).
@@ -45,10 +45,10 @@ RoadStage TapRow(Road& road, std::string name, int step, std::vector<std::string
         return std::string();
     };
     stage.Done = [row, step, widgets, logging = &road](std::string& waiting) {
-        waiting = "the " + Label + " tutorial to move past step " + std::to_string(step);
-        const ClassSkillsTutorialScript* script = Script();
+        waiting = "the " + ClassSkillsLabel + " tutorial to move past step " + std::to_string(step);
+        const ClassSkillsTutorialScript* script = ClassSkillsScript();
         if (script == nullptr || script->GetCurrentStep() > step) return true;
-        if (InterfaceTutorialSteps::ReadyAt(&AsScript, step) == nullptr) return false;
+        if (InterfaceTutorialSteps::ReadyAt(&ClassSkillsScriptAsInterface, step) == nullptr) return false;
         // A few frames between taps: the mock answers a learning on the next frame.
         if (row->Quiet > 0) {
             --row->Quiet;
@@ -57,14 +57,14 @@ RoadStage TapRow(Road& road, std::string name, int step, std::vector<std::string
         if (row->Next >= widgets.size()) {
             // The last tap's answer moves the step on after its own short delay.
             if (++row->Waited < 120) return false;
-            logging->Fail("the " + Label + " tutorial stayed on step " + std::to_string(step) + " after its " + std::to_string(widgets.size()) + " taps");
+            logging->Fail("the " + ClassSkillsLabel + " tutorial stayed on step " + std::to_string(step) + " after its " + std::to_string(widgets.size()) + " taps");
             return false;
         }
         const std::string& widget = widgets[row->Next];
         Platform::GameObject* target = Platform::GameObject::Find(widget);
         if (target == nullptr || !target->ActiveInHierarchy()) return false;
         if (!Platform::UI::TouchDriver::Tap(target).Reached) return false;
-        logging->Log().Line("tutorial", Label + ", step " + std::to_string(step) + ": '" + widget + "' is tapped");
+        logging->Log().Line("tutorial", ClassSkillsLabel + ", step " + std::to_string(step) + ": '" + widget + "' is tapped");
         ++row->Next;
         row->Quiet = 10;
         return false;
@@ -82,30 +82,30 @@ void ClassSkillsTutorialRoad::Add(Road& road) {
         waiting = "the class skills' tutorial's template to arrive and its first step to show";
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
         if (manager == nullptr || manager->SingleCurrentTutorial != Corvane::Tutorials::TutorialType::ClassSkill ||
-            InterfaceTutorialSteps::ReadyAt(&AsScript, 0) == nullptr) {
+            InterfaceTutorialSteps::ReadyAt(&ClassSkillsScriptAsInterface, 0) == nullptr) {
             return false;
         }
         logging->Log().Line("tutorial", "the tutorial \"" + manager->LoadingAsset() + "\" started on the lair's entry");
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Steps.Read(road, "read the class skills' greeting", 0));
-    road.Add(Steps.Obey(road, "open the boss's screen from its lifted button", 1, "BossButton"));
-    road.Add(Steps.Obey(road, "open the skill tree from its lifted button", 2, "ClassSkillsButton"));
-    road.Add(Steps.Read(road, "read about the skill points", 3));
-    road.Add(Steps.Read(road, "read about the passive skills", 4));
-    road.Add(Steps.Read(road, "read about a skill's level", 5));
-    road.Add(Steps.Read(road, "read about the active skills", 6));
-    road.Add(Steps.Read(road, "read about the description", 7));
-    road.Add(Steps.Read(road, "read about learning", 8));
-    road.Add(Steps.Read(road, "read about resetting", 9));
+    road.Add(ClassSkillsSteps.Read(road, "read the class skills' greeting", 0));
+    road.Add(ClassSkillsSteps.Obey(road, "open the boss's screen from its lifted button", 1, "BossButton"));
+    road.Add(ClassSkillsSteps.Obey(road, "open the skill tree from its lifted button", 2, "ClassSkillsButton"));
+    road.Add(ClassSkillsSteps.Read(road, "read about the skill points", 3));
+    road.Add(ClassSkillsSteps.Read(road, "read about the passive skills", 4));
+    road.Add(ClassSkillsSteps.Read(road, "read about a skill's level", 5));
+    road.Add(ClassSkillsSteps.Read(road, "read about the active skills", 6));
+    road.Add(ClassSkillsSteps.Read(road, "read about the description", 7));
+    road.Add(ClassSkillsSteps.Read(road, "read about learning", 8));
+    road.Add(ClassSkillsSteps.Read(road, "read about resetting", 9));
     // The first tier's passive skill twice: an unlock, then an upgrade.
     road.Add(TapRow(road, "spend two points on the first passive skill", 10, {"SkillIcon3", "SkillUnlockButton", "SkillIcon3", "SkillUnlockButton"}));
     road.Add(TapRow(road, "select the second tier's first active skill", 11, {"SkillIcon1"}));
     road.Add(TapRow(road, "learn the selected active skill", 12, {"SkillUnlockButton"}));
-    RoadStage chosen = Steps.Obey(road, "back to the lair's hub from the lifted hub button", 13, "HubButton");
+    RoadStage chosen = ClassSkillsSteps.Obey(road, "back to the lair's hub from the lifted hub button", 13, "HubButton");
     chosen.Begin = [begin = chosen.Begin, logging = &road] {
-        if (const ClassSkillsTutorialScript* script = Script()) {
+        if (const ClassSkillsTutorialScript* script = ClassSkillsScript()) {
             const std::array<int, 3>& skills = script->ChosenSkills();
             logging->Log().Line("tutorial", "the class skills' tutorial took " + std::to_string(script->PassivePurchases()) +
                                                 " passive purchases (skills " + std::to_string(skills[0]) + " and " + std::to_string(skills[1]) +
@@ -114,9 +114,9 @@ void ClassSkillsTutorialRoad::Add(Road& road) {
         return begin();
     };
     road.Add(std::move(chosen));
-    road.Add(Steps.Obey(road, "open the world map from its lifted button", 14, "WorldMapButton"));
-    road.Add(Steps.Obey(road, "tap the second location's lifted node", 15, "Node1Marker"));
-    road.Add(Steps.Obey(road, "play the location's level from the lifted play button", 16, "PlayButton"));
+    road.Add(ClassSkillsSteps.Obey(road, "open the world map from its lifted button", 14, "WorldMapButton"));
+    road.Add(ClassSkillsSteps.Obey(road, "tap the second location's lifted node", 15, "Node1Marker"));
+    road.Add(ClassSkillsSteps.Obey(road, "play the location's level from the lifted play button", 16, "PlayButton"));
     RoadStage recorded;
     recorded.Name = "the class skills' tutorial is recorded and its level starts";
     recorded.FrameBudget = 900;
@@ -127,7 +127,7 @@ void ClassSkillsTutorialRoad::Add(Road& road) {
         const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
         const auto* state = machine != nullptr ? machine->CurrentState.Get() : nullptr;
         const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
-        if (player == nullptr || !player->FinishedClassSkillTutorial || manager == nullptr || manager->Running() || Script() != nullptr ||
+        if (player == nullptr || !player->FinishedClassSkillTutorial || manager == nullptr || manager->Running() || ClassSkillsScript() != nullptr ||
             state == nullptr || state->State != Corvane::UI::CVUIPanelType::GameSceneState || level == nullptr) {
             return false;
         }

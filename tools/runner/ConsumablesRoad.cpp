@@ -31,7 +31,7 @@ Corvane::Shop::ShopCheckoutPanel* OpenCheckout() {
     return checkout != nullptr && checkout->GetGameObject()->ActiveInHierarchy() ? checkout : nullptr;
 }
 
-Corvane::Players::Player* ThePlayer() {
+Corvane::Players::Player* ConsumablesPlayer() {
     auto* handler = Corvane::Players::PlayerHandler::Instance();
     return handler != nullptr ? handler->Player.get() : nullptr;
 }
@@ -59,7 +59,7 @@ std::string CountShown() {
 }
 
 // What a purchase saw before it: the rubies and the first potion's quantity.
-struct Before {
+struct ConsumablesBefore {
     int Rubies = 0;
     int Potions = 0;
     int PotionId = 0;
@@ -84,20 +84,20 @@ void ConsumablesRoad::Add(Road& road) {
     };
     road.Add(std::move(tab));
 
-    auto before = std::make_shared<Before>();
+    auto before = std::make_shared<ConsumablesBefore>();
     road.Add(RoadScripts::TapFound("open the first potion in the checkout", "the first entry's ruby button", [] { return RubyButtonOf(0); }, 300,
                                    [] { return OpenCheckout() != nullptr && CountShown() == "1"; }, "the checkout to open at 1"));
     road.Add(RoadScripts::Tap("raise the checkout to 2", "CheckoutIncrease", 120, [] { return CountShown() == "2"; },
                               "the checkout's count to show 2"));
     RoadStage buy = RoadScripts::Tap("buy 2 potions with rubies", "CheckoutBothBuyHard", 600,
                                      [before] {
-                                         const auto* player = ThePlayer();
+                                         const auto* player = ConsumablesPlayer();
                                          return player != nullptr && player->PotionQuantity(before->PotionId) == before->Potions + 2;
                                      },
                                      "\"buy_potion\" to be answered and the potions to be added");
     const auto tapBuy = buy.Begin;
     buy.Begin = [tapBuy, before, logging = &road] {
-        const auto* player = ThePlayer();
+        const auto* player = ConsumablesPlayer();
         ShopConsumablesPanel* panel = ConsumablesTab();
         auto* entry = panel != nullptr && !panel->ShopItems().empty() ? panel->ShopItems().front().Get() : nullptr;
         if (player == nullptr || entry == nullptr) return std::string("no player or no potion entry");
@@ -113,7 +113,7 @@ void ConsumablesRoad::Add(Road& road) {
     const auto buyDone = buy.Done;
     buy.Done = [buyDone, before, logging = &road](std::string& waiting) {
         if (!buyDone(waiting)) return false;
-        const auto* player = ThePlayer();
+        const auto* player = ConsumablesPlayer();
         logging->Log().Line("shop", "the potions grew to " + std::to_string(player->PotionQuantity(before->PotionId)) + " and the rubies fell from " +
                                         std::to_string(before->Rubies) + " to " + std::to_string(player->HardCurrency()));
         return true;
@@ -136,14 +136,14 @@ void ConsumablesRoad::Add(Road& road) {
         },
         600,
         [boost] {
-            auto* player = ThePlayer();
+            auto* player = ConsumablesPlayer();
             const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
             return boss != nullptr && boss->LastXpBoostDate > boost->XpEnd && player->HardCurrency() == boost->Rubies - boost->Price;
         },
         "\"buy_boost\" to be answered and the boss's boost to run");
     const auto tapBoost = buyBoost.Begin;
     buyBoost.Begin = [tapBoost, boost, logging = &road] {
-        auto* player = ThePlayer();
+        auto* player = ConsumablesPlayer();
         const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
         ShopConsumablesPanel* panel = ConsumablesTab();
         const std::size_t position = panel != nullptr ? PotionEntries(*panel) : 0;
@@ -161,7 +161,7 @@ void ConsumablesRoad::Add(Road& road) {
     buyBoost.Done = [boostDone, boost, logging = &road](std::string& waiting) {
         if (!boostDone(waiting)) return false;
         logging->Log().Line("shop", "the boss's experience boost runs and the rubies fell from " + std::to_string(boost->Rubies) + " to " +
-                                        std::to_string(ThePlayer()->HardCurrency()));
+                                        std::to_string(ConsumablesPlayer()->HardCurrency()));
         return true;
     };
     road.Add(std::move(buyBoost));

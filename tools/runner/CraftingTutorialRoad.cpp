@@ -32,25 +32,25 @@ using Corvane::Lair::Items::CraftMaterial;
 using Corvane::Lair::Items::CraftPanel;
 using Corvane::Tutorials::CraftingTutorialScript;
 
-const std::string Label = "crafting";
+const std::string CraftingLabel = "crafting";
 
-CraftingTutorialScript* Script() { return Platform::Object::FindObjectOfType<CraftingTutorialScript>(); }
+CraftingTutorialScript* CraftingScript() { return Platform::Object::FindObjectOfType<CraftingTutorialScript>(); }
 
-Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
+Corvane::Tutorials::InterfaceTutorialScript* CraftingScriptAsInterface() { return CraftingScript(); }
 
-const InterfaceTutorialSteps Steps{Label, &AsScript};
+const InterfaceTutorialSteps CraftingSteps{CraftingLabel, &CraftingScriptAsInterface};
 
 // Recorded on the server with the craft, the tutorial closes once its play press has finished it.
 bool Closed() {
     const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
     const auto* manager = Corvane::Tutorials::TutorialManager::Current;
-    return player != nullptr && player->FinishedCraftingTutorial && manager != nullptr && !manager->Running() && Script() == nullptr;
+    return player != nullptr && player->FinishedCraftingTutorial && manager != nullptr && !manager->Running() && CraftingScript() == nullptr;
 }
 
 // The shown schematic of the recipe the tutorial gave.
 Platform::GameObject* GrantedRecipe() {
     const auto* recipes = Corvane::Lair::Items::SchematicsPanel::Instance();
-    const CraftingTutorialScript* script = Script();
+    const CraftingTutorialScript* script = CraftingScript();
     if (recipes == nullptr || script == nullptr) return nullptr;
     for (const auto& row : recipes->AllSchematicSets()) {
         if (row.Get() == nullptr || !row->GetGameObject()->ActiveInHierarchy()) continue;
@@ -61,7 +61,7 @@ Platform::GameObject* GrantedRecipe() {
     return nullptr;
 }
 
-CraftMaterial* PlaceableMineral() {
+CraftMaterial* CraftingPlaceableMineral() {
     const auto* panel = CraftPanel::Instance();
     if (panel == nullptr) return nullptr;
     for (const auto& ref : panel->CraftMaterials()) {
@@ -80,9 +80,9 @@ void CraftingTutorialRoad::Add(Road& road) {
     begins.Done = [logging = &road](std::string& waiting) {
         waiting = "the crafting tutorial's template to arrive and its first step to show";
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
-        const CraftingTutorialScript* script = Script();
+        const CraftingTutorialScript* script = CraftingScript();
         if (manager == nullptr || manager->SingleCurrentTutorial != Corvane::Tutorials::TutorialType::Craft ||
-            InterfaceTutorialSteps::ReadyAt(&AsScript, 0) == nullptr || script == nullptr) {
+            InterfaceTutorialSteps::ReadyAt(&CraftingScriptAsInterface, 0) == nullptr || script == nullptr) {
             return false;
         }
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
@@ -92,32 +92,32 @@ void CraftingTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Steps.Read(road, "read the crafting tutorial's greeting", 0));
-    road.Add(Steps.Obey(road, "open the crafting screen from its lifted button", 1, "CraftButton"));
+    road.Add(CraftingSteps.Read(road, "read the crafting tutorial's greeting", 0));
+    road.Add(CraftingSteps.Obey(road, "open the crafting screen from its lifted button", 1, "CraftButton"));
     RoadStage loaded;
     loaded.Name = "the recipes load";
     loaded.FrameBudget = 600;
     loaded.Done = [](std::string& waiting) {
         waiting = "the crafting tutorial to move past step 2 as the recipes load";
-        const CraftingTutorialScript* script = Script();
+        const CraftingTutorialScript* script = CraftingScript();
         return script == nullptr || script->GetCurrentStep() > 2;
     };
     road.Add(std::move(loaded));
-    road.Add(Steps.Read(road, "read about the recipes", 3));
-    road.Add(Steps.Read(road, "read about the recipes' filter", 4));
-    road.Add(Steps.Read(road, "read about the recipes left", 5));
-    road.Add(Steps.Obey(road, "tap the recipe whose fragments the tutorial gave", 6, "the granted recipe", &GrantedRecipe));
-    road.Add(Steps.Read(road, "read about the recipe's set", 7));
-    road.Add(Steps.Read(road, "read the set's popup", 8));
-    road.Add(Steps.Read(road, "read about the drop levels", 9));
-    road.Add(Steps.Read(road, "read about the piece", 10));
-    road.Add(Steps.Obey(road, "create the piece from the popup's lifted create button", 11, "CreateButton"));
-    road.Add(Steps.Read(road, "read about the minerals", 12));
-    road.Add(Steps.Read(road, "read about the alloy's slots", 13));
-    RoadStage given = Steps.Read(road, "read about the minerals the tutorial gives", 14);
+    road.Add(CraftingSteps.Read(road, "read about the recipes", 3));
+    road.Add(CraftingSteps.Read(road, "read about the recipes' filter", 4));
+    road.Add(CraftingSteps.Read(road, "read about the recipes left", 5));
+    road.Add(CraftingSteps.Obey(road, "tap the recipe whose fragments the tutorial gave", 6, "the granted recipe", &GrantedRecipe));
+    road.Add(CraftingSteps.Read(road, "read about the recipe's set", 7));
+    road.Add(CraftingSteps.Read(road, "read the set's popup", 8));
+    road.Add(CraftingSteps.Read(road, "read about the drop levels", 9));
+    road.Add(CraftingSteps.Read(road, "read about the piece", 10));
+    road.Add(CraftingSteps.Obey(road, "create the piece from the popup's lifted create button", 11, "CreateButton"));
+    road.Add(CraftingSteps.Read(road, "read about the minerals", 12));
+    road.Add(CraftingSteps.Read(road, "read about the alloy's slots", 13));
+    RoadStage given = CraftingSteps.Read(road, "read about the minerals the tutorial gives", 14);
     given.Done = [done = given.Done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
-        const CraftingTutorialScript* script = Script();
+        const CraftingTutorialScript* script = CraftingScript();
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
         logging->Log().Line("tutorial", std::string("the crafting tutorial ") + (script != nullptr && script->MineralsGiven() ? "gave" : "did not give") +
                                             " its minerals: mineral " + std::to_string(CraftingTutorialScript::GivenMineralId) + " x" +
@@ -135,12 +135,12 @@ void CraftingTutorialRoad::Add(Road& road) {
     };
     fill.Done = [quiet, logging = &road](std::string& waiting) {
         waiting = "the crafting tutorial to move past step 15 with every slot filled";
-        const CraftingTutorialScript* script = Script();
+        const CraftingTutorialScript* script = CraftingScript();
         if (script == nullptr || script->GetCurrentStep() > 15) return true;
         const auto* panel = CraftPanel::Instance();
-        if (InterfaceTutorialSteps::ReadyAt(&AsScript, 15) == nullptr || panel == nullptr || panel->FreeSlots() == 0) return false;
+        if (InterfaceTutorialSteps::ReadyAt(&CraftingScriptAsInterface, 15) == nullptr || panel == nullptr || panel->FreeSlots() == 0) return false;
         if (++*quiet < 5 || CraftMaterial::IsTweening || panel->FlightsInAir() > 0) return false;
-        CraftMaterial* entry = PlaceableMineral();
+        CraftMaterial* entry = CraftingPlaceableMineral();
         if (entry == nullptr) {
             logging->Fail("no mineral is left to tap with " + std::to_string(panel->FreeSlots()) + " slots open");
             return false;
@@ -152,13 +152,13 @@ void CraftingTutorialRoad::Add(Road& road) {
         return false;
     };
     road.Add(std::move(fill));
-    road.Add(Steps.Read(road, "read the piece's stats", 16));
-    RoadStage craft = Steps.Obey(road, "craft the piece from the tutorial's craft button", 17, "CraftNowButton");
+    road.Add(CraftingSteps.Read(road, "read the piece's stats", 16));
+    RoadStage craft = CraftingSteps.Obey(road, "craft the piece from the tutorial's craft button", 17, "CraftNowButton");
     craft.ExpectedPopups = {"Equip the new item?"};
     road.Add(std::move(craft));
     // The crafting's sequence ends in the question whether to wear the piece, answered before the
     // step's next button is pressed.
-    RoadStage worn = Steps.Obey(road, "read about the crafted piece once it is worn", 18, "the tutorial's next button", [] {
+    RoadStage worn = CraftingSteps.Obey(road, "read about the crafted piece once it is worn", 18, "the tutorial's next button", [] {
         const auto* panel = CraftPanel::Instance();
         const auto* handler = Corvane::UI::PopupHandler::Instance();
         auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
@@ -166,7 +166,7 @@ void CraftingTutorialRoad::Add(Road& road) {
         if (panel == nullptr || panel->IsCrafting() || !panel->Crafted() || boss == nullptr || (handler != nullptr && handler->OpenCount() > 0)) {
             return static_cast<Platform::GameObject*>(nullptr);
         }
-        return InterfaceTutorialSteps::NextButtonOf(&AsScript)();
+        return InterfaceTutorialSteps::NextButtonOf(&CraftingScriptAsInterface)();
     });
     worn.ExpectedPopups = {"Equip the new item?"};
     worn.Done = [done = worn.Done, logging = &road](std::string& waiting) {
@@ -182,13 +182,13 @@ void CraftingTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(worn));
-    RoadStage back = Steps.Obey(road, "back to the lair's hub from the lifted hub button", 19, "HubButton");
+    RoadStage back = CraftingSteps.Obey(road, "back to the lair's hub from the lifted hub button", 19, "HubButton");
     back.ExpectedPopups = {"Equip the new item?"};
     road.Add(std::move(back));
-    road.Add(Steps.Obey(road, "open the world map from its lifted button", 20, "WorldMapButton"));
+    road.Add(CraftingSteps.Obey(road, "open the world map from its lifted button", 20, "WorldMapButton"));
     // The marker of the node the step lifted ("Map-Node-DeadMines").
-    road.Add(Steps.Obey(road, "tap the lifted node \"Map-Node-DeadMines\"", 21, "the lifted node's marker", []() -> Platform::GameObject* {
-        const CraftingTutorialScript* script = Script();
+    road.Add(CraftingSteps.Obey(road, "tap the lifted node \"Map-Node-DeadMines\"", 21, "the lifted node's marker", []() -> Platform::GameObject* {
+        const CraftingTutorialScript* script = CraftingScript();
         if (script == nullptr) return nullptr;
         for (const auto& item : script->Items[21].ObjectsToReparent) {
             if (item.Get() == nullptr || item->GetComponent<Corvane::GUI::WorldMap::Node>() == nullptr) continue;
@@ -196,7 +196,7 @@ void CraftingTutorialRoad::Add(Road& road) {
         }
         return nullptr;
     }));
-    road.Add(Steps.Obey(road, "play the selected level from the lifted play button", 22, "PlayButton"));
+    road.Add(CraftingSteps.Obey(road, "play the selected level from the lifted play button", 22, "PlayButton"));
     RoadStage recorded;
     recorded.Name = "the crafting tutorial ends and its level starts";
     recorded.FrameBudget = 900;

@@ -37,7 +37,7 @@ using Corvane::UI::CVUIPanelType;
 namespace {
 
 // The rows that show an event, settled at full alpha; empty until then.
-std::vector<const EventItem*> ShownRows() {
+std::vector<const EventItem*> ShownEventRows() {
     std::vector<const EventItem*> rows;
     const EventsPanel* panel = EventsPanel::Instance();
     if (panel == nullptr) return rows;
@@ -53,7 +53,7 @@ std::vector<const EventItem*> ShownRows() {
 
 bool Counting(const Platform::UI::Label* label) { return label != nullptr && !label->Text().empty(); }
 
-std::string ListShown(const std::vector<const EventItem*>& rows) {
+std::string EventListShown(const std::vector<const EventItem*>& rows) {
     std::string line = "the event list shows " + std::to_string(rows.size()) + " events:";
     bool first = true;
     for (const EventItem* row : rows) {
@@ -209,12 +209,12 @@ EventBaloon* LevelBanner() {
 
 void EventsRoad::Add(Road& road) {
     RoadStage open = RoadScripts::Tap("open the event list", "EventsButton", 600,
-                                      [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairEvents) && !ShownRows().empty(); },
+                                      [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairEvents) && !ShownEventRows().empty(); },
                                       "the event list to show its events");
     const auto listed = open.Done;
     open.Done = [listed, logging = &road](std::string& waiting) {
         if (!listed(waiting)) return false;
-        logging->Log().Line("events", ListShown(ShownRows()));
+        logging->Log().Line("events", EventListShown(ShownEventRows()));
         Platform::GameObject* button = Platform::GameObject::Find("EventsButton");
         const auto* timer = button != nullptr ? button->GetComponent<Corvane::GUI::Panels::Events::EventsButton>() : nullptr;
         logging->Log().Line("events", std::string("the events button ") +

@@ -27,10 +27,10 @@ namespace {
 using Corvane::Tutorials::FirstBossTutorialScript;
 using Corvane::UI::CVUIPanelType;
 
-FirstBossTutorialScript* Script() { return Platform::Object::FindObjectOfType<FirstBossTutorialScript>(); }
-Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
+FirstBossTutorialScript* FirstBossScript() { return Platform::Object::FindObjectOfType<FirstBossTutorialScript>(); }
+Corvane::Tutorials::InterfaceTutorialScript* FirstBossScriptAsInterface() { return FirstBossScript(); }
 
-const InterfaceTutorialSteps Steps{"first boss", &AsScript};
+const InterfaceTutorialSteps FirstBossSteps{"first boss", &FirstBossScriptAsInterface};
 
 // Boss selection shows that screen, settled.
 bool Showing(CVUIPanelType type) {
@@ -41,14 +41,14 @@ bool Showing(CVUIPanelType type) {
 }
 
 RoadStage ObeyNext(Road& road, std::string name, int step) {
-    return Steps.Obey(road, std::move(name), step, "the tutorial's next button", InterfaceTutorialSteps::NextButtonOf(&AsScript));
+    return FirstBossSteps.Obey(road, std::move(name), step, "the tutorial's next button", InterfaceTutorialSteps::NextButtonOf(&FirstBossScriptAsInterface));
 }
 
 InterfaceTutorialSteps::Target Named(std::string widget) {
     return [widget] { return Platform::GameObject::Find(widget); };
 }
 
-Corvane::Players::Player* ThePlayer() { return Corvane::Players::PlayerHandler::CurrentPlayer(); }
+Corvane::Players::Player* FirstBossPlayer() { return Corvane::Players::PlayerHandler::CurrentPlayer(); }
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void FirstBossTutorialRoad::AddCreation(Road& road, const std::string& name) {
         waiting = "the race screen and the first boss's tutorial's first step";
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
         if (manager == nullptr || manager->SingleCurrentTutorial != Corvane::Tutorials::TutorialType::BossCreation || !Showing(CVUIPanelType::CharCreationRaceSelection) ||
-            InterfaceTutorialSteps::ReadyAt(&AsScript, 0) == nullptr) {
+            InterfaceTutorialSteps::ReadyAt(&FirstBossScriptAsInterface, 0) == nullptr) {
             return false;
         }
         logging->Log().Line("tutorial", "the tutorial \"" + manager->LoadingAsset() + "\" started as boss creation opened at the race screen");
@@ -69,23 +69,23 @@ void FirstBossTutorialRoad::AddCreation(Road& road, const std::string& name) {
     road.Add(std::move(begins));
     road.Add(ObeyNext(road, "read the first boss's greeting", 0));
     // The carousel may stand at either end: the finger turns it the way it can go.
-    road.Add(Steps.Obey(road, "turn the race carousel by its lifted arrow", 1, "a race arrow", [] {
+    road.Add(FirstBossSteps.Obey(road, "turn the race carousel by its lifted arrow", 1, "a race arrow", [] {
         const auto* races = Corvane::Lair::RaceSelectionPanel::Instance();
         return Platform::GameObject::Find(races != nullptr && !races->RightArrowEnabled ? "RaceLeftButton" : "RaceRightButton");
     }));
     road.Add(ObeyNext(road, "read about the races", 2));
-    RoadStage race = Steps.Obey(road, "choose the race shown", 3, "RaceSelectButton", Named("RaceSelectButton"));
+    RoadStage race = FirstBossSteps.Obey(road, "choose the race shown", 3, "RaceSelectButton", Named("RaceSelectButton"));
     auto raced = race.Done;
     race.Done = [raced, logging = &road](std::string& waiting) {
         if (!raced(waiting)) return false;
         const auto* races = Corvane::Lair::RaceSelectionPanel::Instance();
         logging->Log().Line("tutorial", "race " + (races != nullptr ? races->RaceNameKey : std::string("?")) + " chosen; the tutorial goes on at step " +
-                                            std::to_string(Script() != nullptr ? Script()->GetCurrentStep() : -1));
+                                            std::to_string(FirstBossScript() != nullptr ? FirstBossScript()->GetCurrentStep() : -1));
         return true;
     };
     road.Add(std::move(race));
     road.Add(ObeyNext(road, "read about the classes", 4));
-    road.Add(Steps.Obey(road, "choose the mage by its lifted button", 5, "ClassMageButton", Named("ClassMageButton")));
+    road.Add(FirstBossSteps.Obey(road, "choose the mage by its lifted button", 5, "ClassMageButton", Named("ClassMageButton")));
     RoadStage naming;
     naming.Name = "name the first boss while the tutorial holds the popup's cancel";
     naming.FrameBudget = 900;
@@ -98,14 +98,14 @@ void FirstBossTutorialRoad::AddCreation(Road& road, const std::string& name) {
         return std::string();
     };
     naming.Done = [typed, name, logging = &road](std::string& waiting) {
-        FirstBossTutorialScript* script = Script();
+        FirstBossTutorialScript* script = FirstBossScript();
         if (!typed->Confirmed) {
             waiting = "\"finish_boss_creation_tutorial\" to be answered and the name popup to open";
             auto* names = Corvane::Lair::CharacterSelectionNameInputPanel::Instance();
-            const auto* player = ThePlayer();
+            const auto* player = FirstBossPlayer();
             // The step's blocker is over the popup until its cooldown ends.
             if (script == nullptr || script->HeldCancelButton() == nullptr || player == nullptr || !player->FinishedBossCreationTutorial || names == nullptr ||
-                !names->IsOpen || names->IsAnimating() || InterfaceTutorialSteps::ReadyAt(&AsScript, script->NameCreationTutorialIndex) == nullptr) {
+                !names->IsOpen || names->IsAnimating() || InterfaceTutorialSteps::ReadyAt(&FirstBossScriptAsInterface, script->NameCreationTutorialIndex) == nullptr) {
                 return false;
             }
             logging->Log().Line("tutorial", "the first boss's tutorial is recorded as the naming begins; the popup's cancel is held off: " +
@@ -121,7 +121,7 @@ void FirstBossTutorialRoad::AddCreation(Road& road, const std::string& name) {
         }
         waiting = "\"add_boss\" to be answered and the boss selection to show the new boss";
         const auto* classes = Corvane::Lair::ClassSelectionPanel::Instance();
-        auto* player = ThePlayer();
+        auto* player = FirstBossPlayer();
         const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
         if (!Showing(CVUIPanelType::CharSelection) || classes == nullptr || classes->RequestInFlight() || boss == nullptr || boss->Name != name ||
             (script != nullptr && script->GetCurrentStep() <= script->NameCreationTutorialIndex)) {
@@ -136,16 +136,16 @@ void FirstBossTutorialRoad::AddCreation(Road& road, const std::string& name) {
 }
 
 void FirstBossTutorialRoad::AddSelection(Road& road, const std::string& name) {
-    road.Add(Steps.Obey(road, "select the new boss by its lifted button", 7, "SelectButton", Named("SelectButton")));
+    road.Add(FirstBossSteps.Obey(road, "select the new boss by its lifted button", 7, "SelectButton", Named("SelectButton")));
     RoadStage lair;
     lair.Name = "the first boss's tutorial ends and the lair opens with the new boss";
     lair.FrameBudget = 900;
     lair.Done = [name, logging = &road](std::string& waiting) {
         waiting = "the lair to open with the new boss";
-        auto* player = ThePlayer();
+        auto* player = FirstBossPlayer();
         const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
         const bool news = RoadScripts::LairStateSettled(CVUIPanelType::LairNews);
-        if ((!RoadScripts::LairStateSettled(CVUIPanelType::LairHub) && !news) || boss == nullptr || boss->Name != name || Script() != nullptr) return false;
+        if ((!RoadScripts::LairStateSettled(CVUIPanelType::LairHub) && !news) || boss == nullptr || boss->Name != name || FirstBossScript() != nullptr) return false;
         logging->Log().Line("tutorial", "the first boss's tutorial is over; the lair opened with boss \"" + boss->Name + "\"" + (news ? " on the news board" : ""));
         return true;
     };

@@ -43,7 +43,7 @@ Corvane::Players::Player* Me() {
 }
 
 // The screen has settled on a built list.
-bool ListShown() {
+bool FriendListShown() {
     auto* friends = Friends();
     return RoadScripts::LairStateSettled(CVUIPanelType::LairFriends) && friends != nullptr && !friends->Loading();
 }
@@ -63,7 +63,7 @@ Corvane::Social::FriendItem* Entry(const std::string& name) {
 }
 
 // The entries in the table's order, by object name (status letter, level and name), and the totals.
-std::string Shown() {
+std::string FriendsShown() {
     auto* friends = Friends();
     if (friends == nullptr) return "no friends screen";
     std::string entries;
@@ -73,12 +73,12 @@ std::string Shown() {
 }
 
 template <class P>
-P* Top() {
+P* FriendsTop() {
     const auto* handler = Corvane::UI::PopupHandler::Instance();
     return handler != nullptr ? dynamic_cast<P*>(handler->CurrentPopup()) : nullptr;
 }
 
-bool NoPopup() {
+bool FriendsNoPopup() {
     const auto* handler = Corvane::UI::PopupHandler::Instance();
     return handler != nullptr && handler->OpenCount() == 0;
 }
@@ -129,7 +129,7 @@ std::string ButtonsOf(const Corvane::Social::InspectPopup& popup) {
 }
 
 Corvane::Guild::InspectGuildPopup* ShownGuildPopup() {
-    auto* popup = Top<Corvane::Guild::InspectGuildPopup>();
+    auto* popup = FriendsTop<Corvane::Guild::InspectGuildPopup>();
     return popup != nullptr && !popup->IsAnimating() && popup->ShownGuild() != nullptr ? popup : nullptr;
 }
 
@@ -142,7 +142,7 @@ std::string LocalGuildId() {
 
 // The top inspection once it has shown its player as a guild's member.
 Corvane::Social::InspectPopup* MemberInspection() {
-    auto* popup = Top<Corvane::Social::InspectPopup>();
+    auto* popup = FriendsTop<Corvane::Social::InspectPopup>();
     return popup != nullptr && !popup->IsAnimating() && popup->InspectedPlayer() != nullptr &&
                    popup->Source() == Corvane::UI::IInspectPopup::SourceInpect::Guild
                ? popup
@@ -181,8 +181,8 @@ void AddMemberInspection(Road& road) {
 }
 
 // The member popup on top once it has shown its member.
-Corvane::Guild::InspectGuildMemberPopup* MemberPopup() {
-    auto* popup = Top<Corvane::Guild::InspectGuildMemberPopup>();
+Corvane::Guild::InspectGuildMemberPopup* FriendMemberPopup() {
+    auto* popup = FriendsTop<Corvane::Guild::InspectGuildMemberPopup>();
     return popup != nullptr && !popup->IsAnimating() && !popup->MemberId().empty() ? popup : nullptr;
 }
 
@@ -197,7 +197,7 @@ void AddOwnGuildVisit(Road& road) {
             // Tapped once a popup may open again and the button, tapped a moment ago to open the
             // guild it joined, takes taps again.
             const auto* handler = Corvane::UI::PopupHandler::Instance();
-            auto* popup = Top<Corvane::Social::InspectPopup>();
+            auto* popup = FriendsTop<Corvane::Social::InspectPopup>();
             return popup != nullptr && handler != nullptr && handler->CanOpenPopup() && popup->GuildButtonBehavior &&
                            !popup->GuildButtonBehavior->OnCooldown() ? popup->GuildButtonBehavior->GetGameObject()
                                                                                              : nullptr;
@@ -228,11 +228,11 @@ void AddOwnGuildVisit(Road& road) {
             const auto rows = popup != nullptr ? popup->MemberRows() : std::vector<Corvane::Guild::GuildMemberRow*>{};
             return rows.empty() ? nullptr : rows.front()->GetGameObject();
         },
-        600, [] { return MemberPopup() != nullptr; }, "the member popup to open");
+        600, [] { return FriendMemberPopup() != nullptr; }, "the member popup to open");
     auto shown = member.Done;
     member.Done = [shown, text, logging = &road](std::string& waiting) {
         if (!shown(waiting)) return false;
-        auto* popup = MemberPopup();
+        auto* popup = FriendMemberPopup();
         const auto state = [](const Platform::ObjectRef<Corvane::UI::UIButtonEnhanced>& button) {
             return std::string(button && button->IsActive() ? "active" : "inactive");
         };
@@ -245,7 +245,7 @@ void AddOwnGuildVisit(Road& road) {
     road.Add(RoadScripts::TapFound(
         "close the member popup", "CloseButton",
         []() -> Platform::GameObject* {
-            auto* popup = MemberPopup();
+            auto* popup = FriendMemberPopup();
             return popup != nullptr && popup->CancelButtonBehaviour ? popup->CancelButtonBehaviour->GetGameObject() : nullptr;
         },
         300, [] { return ShownGuildPopup() != nullptr; }, "the guild popup to be on top again"));
@@ -257,7 +257,7 @@ void AddOwnGuildVisit(Road& road) {
         },
         300,
         [] {
-            auto* popup = Top<Corvane::Social::InspectPopup>();
+            auto* popup = FriendsTop<Corvane::Social::InspectPopup>();
             return popup != nullptr && !popup->IsAnimating();
         },
         "the inspection to be on top again"));
@@ -270,7 +270,7 @@ void AddGuildVisit(Road& road) {
     RoadStage open = RoadScripts::TapFound(
         std::string("open ") + AskingName + "'s guild", "GuildButton",
         []() -> Platform::GameObject* {
-            auto* popup = Top<Corvane::Social::InspectPopup>();
+            auto* popup = FriendsTop<Corvane::Social::InspectPopup>();
             return popup != nullptr && !popup->IsAnimating() && popup->GuildButtonBehavior ? popup->GuildButtonBehavior->GetGameObject()
                                                                                              : nullptr;
         },
@@ -301,7 +301,7 @@ void AddGuildVisit(Road& road) {
         [shown] {
             const auto* guilds = Corvane::Guild::GuildManager::Instance();
             return !shown->empty() && LocalGuildId() == *shown && guilds != nullptr && guilds->Guild && guilds->Guild->Id == *shown &&
-                   Top<Corvane::Social::InspectPopup>() != nullptr;
+                   FriendsTop<Corvane::Social::InspectPopup>() != nullptr;
         },
         "\"add_guild_player\" to be answered, the guild set up as the player's own and the guild popup closed");
     auto joined = join.Done;
@@ -320,12 +320,12 @@ void AddGuildVisit(Road& road) {
 
 void FriendsRoad::Add(Road& road) {
     RoadStage open = RoadScripts::Tap("open the friends screen", "FriendsButton", 600,
-                                      [] { return ListShown() && Entry(AskingName) != nullptr; },
+                                      [] { return FriendListShown() && Entry(AskingName) != nullptr; },
                                       std::string("the list to show ") + AskingName + "'s request");
     auto opened = open.Done;
     open.Done = [opened, logging = &road](std::string& waiting) {
         if (!opened(waiting)) return false;
-        logging->Log().Line("friends", "the list shows " + Shown());
+        logging->Log().Line("friends", "the list shows " + FriendsShown());
         return true;
     };
     road.Add(std::move(open));
@@ -333,13 +333,13 @@ void FriendsRoad::Add(Road& road) {
     // The name is typed while the input popup opens; the runner's player confirms it once it is still.
     RoadStage send = RoadScripts::Tap(std::string("send a friend request to ") + AddedName, "AddFriends", 600,
                                       [typed = std::make_shared<bool>(false)] {
-                                          if (auto* input = Top<Corvane::UI::InputPopup>(); input != nullptr && !*typed) {
+                                          if (auto* input = FriendsTop<Corvane::UI::InputPopup>(); input != nullptr && !*typed) {
                                               if (auto* field = input->Input.Get()) {
                                                   field->SetValue(AddedName);
                                                   *typed = true;
                                               }
                                           }
-                                          return *typed && NoPopup();
+                                          return *typed && FriendsNoPopup();
                                       },
                                       "the request to be sent and the input to close");
     send.ExpectedPopups = {""};
@@ -355,13 +355,13 @@ void FriendsRoad::Add(Road& road) {
     road.Add(RoadScripts::Tap("back to the social hub", "SocialButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be entered"));
     RoadStage reopen = RoadScripts::Tap("open the friends screen again", "FriendsButton", 600,
-                                        [] { return ListShown() && Entry(AddedName) != nullptr; },
+                                        [] { return FriendListShown() && Entry(AddedName) != nullptr; },
                                         std::string("the list to show the request to ") + AddedName);
     auto reopened = reopen.Done;
     reopen.Done = [reopened, logging = &road](std::string& waiting) {
         if (!reopened(waiting)) return false;
         AddedId() = Entry(AddedName)->Friend->Id;
-        logging->Log().Line("friends", "the list shows " + Shown());
+        logging->Log().Line("friends", "the list shows " + FriendsShown());
         return true;
     };
     road.Add(std::move(reopen));
@@ -382,7 +382,7 @@ void FriendsRoad::Add(Road& road) {
     auto accepted = accept.Done;
     accept.Done = [accepted, logging = &road](std::string& waiting) {
         if (!accepted(waiting)) return false;
-        logging->Log().Line("friends", std::string(AskingName) + " is a friend: " + Shown());
+        logging->Log().Line("friends", std::string(AskingName) + " is a friend: " + FriendsShown());
         return true;
     };
     road.Add(std::move(accept));
@@ -396,7 +396,7 @@ void FriendsRoad::Add(Road& road) {
         },
         600,
         [seen] {
-            auto* popup = Top<Corvane::Social::InspectPopup>();
+            auto* popup = FriendsTop<Corvane::Social::InspectPopup>();
             // Read once the popup is still, when a finger can close it.
             if (popup != nullptr && popup->InspectedPlayer() != nullptr && !popup->IsAnimating() && !seen->Seen) {
                 const auto selected = SelectedBossShown(*popup);
@@ -432,21 +432,21 @@ void FriendsRoad::Add(Road& road) {
     RoadStage skins = RoadScripts::TapFound(
         "show the inspected boss in its skins", "SkinToggle",
         []() -> Platform::GameObject* {
-            auto* popup = Top<Corvane::Social::InspectPopup>();
+            auto* popup = FriendsTop<Corvane::Social::InspectPopup>();
             const auto* view = popup != nullptr ? dynamic_cast<const Corvane::Game::InspectedBossView*>(popup->BossView.Get()) : nullptr;
             const auto* toggle = view != nullptr ? view->View.SkinButtonContainer.Get() : nullptr;
             return toggle != nullptr && toggle->ActiveSelf() ? const_cast<Platform::GameObject*>(toggle) : nullptr;
         },
         300,
         [] {
-            auto* popup = Top<Corvane::Social::InspectPopup>();
+            auto* popup = FriendsTop<Corvane::Social::InspectPopup>();
             return popup != nullptr && popup->IsSkin() && SelectedBossShown(*popup).has_value();
         },
         "the cells and the model in skins");
     auto skinned = skins.Done;
     skins.Done = [skinned, logging = &road](std::string& waiting) {
         if (!skinned(waiting)) return false;
-        logging->Log().Line("friends", "the inspection's selected boss: " + *SelectedBossShown(*Top<Corvane::Social::InspectPopup>()));
+        logging->Log().Line("friends", "the inspection's selected boss: " + *SelectedBossShown(*FriendsTop<Corvane::Social::InspectPopup>()));
         return true;
     };
     road.Add(std::move(skins));
@@ -454,10 +454,10 @@ void FriendsRoad::Add(Road& road) {
     road.Add(RoadScripts::TapFound(
         "close the inspection", "CloseButton",
         []() -> Platform::GameObject* {
-            auto* popup = Top<Corvane::Social::InspectPopup>();
+            auto* popup = FriendsTop<Corvane::Social::InspectPopup>();
             return popup != nullptr && popup->CancelButtonBehaviour ? popup->CancelButtonBehaviour->GetGameObject() : nullptr;
         },
-        300, NoPopup, "the inspection to close"));
+        300, FriendsNoPopup, "the inspection to close"));
 }
 
 const std::string& FriendsRoad::AddedPlayerId() { return AddedId(); }

@@ -16,13 +16,13 @@ namespace {
 using Corvane::Shop::ShopGoldPanel;
 using Corvane::Shop::ShopPanel;
 
-int PlayerGold() {
+int GoldShopPlayerGold() {
     const auto* handler = Corvane::Players::PlayerHandler::Instance();
     return handler != nullptr && handler->Player ? handler->Player->SoftCurrency() : -1;
 }
 
 // What the purchase stage saw: the gold before it, and the gold the shop says it sold.
-struct Purchase {
+struct GoldPurchase {
     int GoldBefore = 0;
     int Sold = -1;
     void operator()(int gold) { Sold = gold; }
@@ -67,7 +67,7 @@ void GoldShopRoad::Add(Road& road) {
     };
     road.Add(std::move(tab));
 
-    auto purchase = std::make_shared<Purchase>();
+    auto purchase = std::make_shared<GoldPurchase>();
     RoadStage buy;
     buy.Name = "buy a gold pack";
     buy.FrameBudget = 900;
@@ -76,7 +76,7 @@ void GoldShopRoad::Add(Road& road) {
         ShopGoldPanel* gold = ShopGoldPanel::Instance();
         Corvane::GUI::Panels::ShopItemGold* pack = gold != nullptr && !gold->Items().empty() ? gold->Items().front().Get() : nullptr;
         if (pack == nullptr) return std::string("the gold tab shows no pack");
-        purchase->GoldBefore = PlayerGold();
+        purchase->GoldBefore = GoldShopPlayerGold();
         purchase->Sold = -1;
         gold->OnGoldBought.Unregister(purchase.get());
         gold->OnGoldBought.Register(purchase.get());
@@ -99,9 +99,9 @@ void GoldShopRoad::Add(Road& road) {
     grown.FrameBudget = 60;
     grown.Done = [purchase, logging = &road](std::string& waiting) {
         waiting = "the player's gold to have grown by the pack's gold";
-        if (PlayerGold() != purchase->GoldBefore + purchase->Sold) return false;
+        if (GoldShopPlayerGold() != purchase->GoldBefore + purchase->Sold) return false;
         logging->Log().Line("shop", "the gold grew from " + std::to_string(purchase->GoldBefore) + " to " +
-                                        std::to_string(PlayerGold()) + " with a pack of " + std::to_string(purchase->Sold));
+                                        std::to_string(GoldShopPlayerGold()) + " with a pack of " + std::to_string(purchase->Sold));
         return true;
     };
     road.Add(std::move(grown));

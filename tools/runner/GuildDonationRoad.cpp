@@ -33,7 +33,7 @@ using Corvane::UI::CVUIPanelType;
 
 constexpr const char* ChatText = "Well met";
 
-Corvane::Guild::GuildMainPanel* GuildScreen() {
+Corvane::Guild::GuildMainPanel* DonationGuildScreen() {
     Platform::GameObject* state = Platform::GameObject::Find(Corvane::UI::ToString(CVUIPanelType::LairSocialGuild));
     auto* panel = state != nullptr ? state->GetComponent<Corvane::Guild::GuildMainPanel>() : nullptr;
     return panel != nullptr && RoadScripts::LairStateSettled(CVUIPanelType::LairSocialGuild) ? panel : nullptr;
@@ -51,7 +51,7 @@ int HeldPiece() {
 
 // Bren's entry on the guild screen.
 Corvane::Guild::GuildDonationItem* BrenEntry() {
-    auto* screen = GuildScreen();
+    auto* screen = DonationGuildScreen();
     if (screen == nullptr) return nullptr;
     for (auto* row : screen->DonationRows()) {
         if (row->Request() && row->Request()->PlayerId == FriendsRoad::AddedPlayerId()) return row;
@@ -194,7 +194,7 @@ void GuildDonationRoad::Add(Road& road) {
         }));
     road.Add(RoadScripts::Tap("open the guild's chat", "GuildChatButton", 300,
                               [logging = &road] {
-                                  auto* screen = GuildScreen();
+                                  auto* screen = DonationGuildScreen();
                                   const auto* chat = ChatBadge();
                                   if (screen == nullptr || chat == nullptr || chat->Showing() || screen->ChatRows().empty()) return false;
                                   std::string rows;
@@ -225,7 +225,7 @@ void GuildDonationRoad::Add(Road& road) {
         300,
         [] {
             const auto* handler = Corvane::UI::PopupHandler::Instance();
-            return handler != nullptr && handler->CurrentPopup() == nullptr && GuildScreen() != nullptr;
+            return handler != nullptr && handler->CurrentPopup() == nullptr && DonationGuildScreen() != nullptr;
         },
         "the ranking popup to close over the guild screen"));
 }

@@ -27,7 +27,7 @@ namespace {
 // The shipped guild raid level.
 constexpr int RaidLevel = 10001;
 
-bool PowerUpPopupOpen() {
+bool GuildRaidPowerUpPopupOpen() {
     const auto* popup = Corvane::GUI::Panels::PowerUpPopup::Instance.Get();
     return popup != nullptr && popup->GetGameObject()->ActiveInHierarchy() && !popup->IsAnimating();
 }
@@ -88,13 +88,13 @@ void GuildRaidRoad::Add(Road& road) {
     road.Add(RoadScripts::Tap("open the guild screen for its raid", "GuildButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocialGuild); }, "LairSocialGuild to be entered"));
     road.Add(RaidMapShown(road));
-    road.Add(RoadScripts::Tap("press Play on the guild raid map", "GuildRaidPlayButton", 600, &PowerUpPopupOpen, "the power-up popup to open"));
+    road.Add(RoadScripts::Tap("press Play on the guild raid map", "GuildRaidPlayButton", 600, &GuildRaidPowerUpPopupOpen, "the power-up popup to open"));
     auto pointsBefore = std::make_shared<int>(-1);
     RoadStage next = RoadScripts::TapFound(
         "go on from the power-ups to the guild raid level", "Next",
         [] {
             const auto* popup = Corvane::GUI::Panels::PowerUpPopup::Instance.Get();
-            const auto* button = PowerUpPopupOpen() ? popup->ButtonNext.Get() : nullptr;
+            const auto* button = GuildRaidPowerUpPopupOpen() ? popup->ButtonNext.Get() : nullptr;
             return button != nullptr ? button->GetGameObject() : nullptr;
         },
         1200, [] { return Corvane::Game::LevelPlayReport::Current().Started; }, "\"start_play_guild_raid\" to be answered and the level to start");

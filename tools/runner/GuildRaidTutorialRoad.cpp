@@ -27,22 +27,22 @@ using Corvane::Tutorials::GuildRaidTutorialScript;
 using Corvane::UI::CVUIPanelType;
 
 // A part of the seeded open guild's name, "Orla's Keep".
-constexpr const char* Searched = "orla";
-constexpr const char* Label = "guild raid";
+constexpr const char* RaidTutorialSearchedGuild = "orla";
+constexpr const char* GuildRaidLabel = "guild raid";
 
-GuildRaidTutorialScript* Script() { return Platform::Object::FindObjectOfType<GuildRaidTutorialScript>(); }
+GuildRaidTutorialScript* GuildRaidScript() { return Platform::Object::FindObjectOfType<GuildRaidTutorialScript>(); }
 
-Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
+Corvane::Tutorials::InterfaceTutorialScript* GuildRaidScriptAsInterface() { return GuildRaidScript(); }
 
-const InterfaceTutorialSteps Steps{Label, &AsScript};
+const InterfaceTutorialSteps GuildRaidSteps{GuildRaidLabel, &GuildRaidScriptAsInterface};
 
-bool NoPopup() {
+bool GuildRaidNoPopup() {
     const auto* handler = Corvane::UI::PopupHandler::Instance();
     return handler != nullptr && handler->OpenCount() == 0;
 }
 
 // The search once it is shown and has listed its last answer.
-Corvane::Guild::GuildSearchPanel* Search() {
+Corvane::Guild::GuildSearchPanel* RaidTutorialGuildSearch() {
     Platform::GameObject* state = Platform::GameObject::Find(Corvane::UI::ToString(CVUIPanelType::LairSocialFindGuild));
     auto* panel = state != nullptr ? state->GetComponent<Corvane::Guild::GuildSearchPanel>() : nullptr;
     return panel != nullptr && RoadScripts::LairStateSettled(CVUIPanelType::LairSocialFindGuild) && !panel->Loading() ? panel : nullptr;
@@ -63,7 +63,7 @@ const POCO::Guild::GuildModel* Joined() {
     return guilds->Guild.get();
 }
 
-RoadStage Logged(Road& road, RoadStage stage, std::function<std::string()> line) {
+RoadStage GuildRaidLogged(Road& road, RoadStage stage, std::function<std::string()> line) {
     auto done = stage.Done;
     stage.Done = [done, line = std::move(line), logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
@@ -76,45 +76,45 @@ RoadStage Logged(Road& road, RoadStage stage, std::function<std::string()> line)
 void AddJoin(Road& road) {
     road.Add(RoadScripts::Tap("open the social hub for a guild to join", "SocialButton", 600,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be entered"));
-    road.Add(RoadScripts::Tap("open the guild search from the create-guild button", "CreateGuildButton", 600, [] { return Search() != nullptr; },
+    road.Add(RoadScripts::Tap("open the guild search from the create-guild button", "CreateGuildButton", 600, [] { return RaidTutorialGuildSearch() != nullptr; },
                               "LairSocialFindGuild to be entered and list its answer"));
-    RoadStage byName = RoadScripts::Tap(std::string("search the guilds for '") + Searched + "'", "GuildSearchButton", 600,
+    RoadStage byName = RoadScripts::Tap(std::string("search the guilds for '") + RaidTutorialSearchedGuild + "'", "GuildSearchButton", 600,
                                         [] {
-                                            auto* search = Search();
+                                            auto* search = RaidTutorialGuildSearch();
                                             return search != nullptr && search->Rows().size() == 1;
                                         },
                                         "the one guild of that name to be listed");
     auto begin = byName.Begin;
     byName.Begin = [begin] {
-        auto* search = Search();
+        auto* search = RaidTutorialGuildSearch();
         if (search == nullptr || !search->SearchInput) return std::string("no guild search with a text field to type in");
-        search->SearchInput->SetValue(Searched);
+        search->SearchInput->SetValue(RaidTutorialSearchedGuild);
         return begin();
     };
     road.Add(std::move(byName));
-    road.Add(Logged(road,
-                    RoadScripts::TapFound(
-                        "open the found guild's page", "GuildSearchRow",
-                        []() -> Platform::GameObject* {
-                            auto* search = Search();
-                            return search != nullptr && !search->Rows().empty() ? search->Rows()[0]->GetGameObject() : nullptr;
-                        },
-                        600, [] { return Page() != nullptr; }, "the guild's page to show the guild"),
-                    [] { return "the guild's page shows " + Page()->GuildNameLabel->PlainText() + ", " + Page()->MembersLabel->PlainText(); }));
-    road.Add(Logged(road,
-                    RoadScripts::TapFound(
-                        "join the found guild from its page", "JoinButton",
-                        []() -> Platform::GameObject* {
-                            auto* page = Page();
-                            return page != nullptr && page->JoinButtonBehavior ? page->JoinButtonBehavior->GetGameObject() : nullptr;
-                        },
-                        600, [] { return Joined() != nullptr && NoPopup() && Search() != nullptr; },
-                        "\"add_guild_player\" to be answered, the guild set up as the player's own and its page closed"),
-                    [] {
-                        const auto* guild = Joined();
-                        return "the player joined " + guild->Name.value_or(std::string()) + ": the guild lists " +
-                               std::to_string(guild->Members ? guild->Members->size() : 0) + " members";
-                    }));
+    road.Add(GuildRaidLogged(road,
+                             RoadScripts::TapFound(
+                                 "open the found guild's page", "GuildSearchRow",
+                                 []() -> Platform::GameObject* {
+                                     auto* search = RaidTutorialGuildSearch();
+                                     return search != nullptr && !search->Rows().empty() ? search->Rows()[0]->GetGameObject() : nullptr;
+                                 },
+                                 600, [] { return Page() != nullptr; }, "the guild's page to show the guild"),
+                             [] { return "the guild's page shows " + Page()->GuildNameLabel->PlainText() + ", " + Page()->MembersLabel->PlainText(); }));
+    road.Add(GuildRaidLogged(road,
+                             RoadScripts::TapFound(
+                                 "join the found guild from its page", "JoinButton",
+                                 []() -> Platform::GameObject* {
+                                     auto* page = Page();
+                                     return page != nullptr && page->JoinButtonBehavior ? page->JoinButtonBehavior->GetGameObject() : nullptr;
+                                 },
+                                 600, [] { return Joined() != nullptr && GuildRaidNoPopup() && RaidTutorialGuildSearch() != nullptr; },
+                                 "\"add_guild_player\" to be answered, the guild set up as the player's own and its page closed"),
+                             [] {
+                                 const auto* guild = Joined();
+                                 return "the player joined " + guild->Name.value_or(std::string()) + ": the guild lists " +
+                                        std::to_string(guild->Members ? guild->Members->size() : 0) + " members";
+                             }));
     road.Add(RoadScripts::Tap("back from the search to the social hub", "GuildSearchBackButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be entered"));
 }
@@ -129,7 +129,7 @@ void GuildRaidTutorialRoad::Add(Road& road) {
             const auto* manager = Corvane::Tutorials::TutorialManager::Current;
             return RoadScripts::LairStateSettled(CVUIPanelType::LairSocialGuild) && manager != nullptr &&
                    manager->SingleCurrentTutorial == Corvane::Tutorials::TutorialType::GuildRaid &&
-                   InterfaceTutorialSteps::ReadyAt(&AsScript, 0) != nullptr;
+                   InterfaceTutorialSteps::ReadyAt(&GuildRaidScriptAsInterface, 0) != nullptr;
         },
         "LairSocialGuild to be entered and the guild raid tutorial's first step to show");
     auto begun = begins.Done;
@@ -140,10 +140,10 @@ void GuildRaidTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Steps.Read(road, "read the guild raid tutorial's greeting", 0));
-    road.Add(Steps.Read(road, "read about the guilds' ranking", 1));
-    road.Add(Steps.Read(road, "read about the donation tickets", 2));
-    road.Add(InterfaceTutorialSteps::Obey(road, Label, &AsScript, "open the guild raid from the lifted raid button", 3, "GuildRaidButton",
+    road.Add(GuildRaidSteps.Read(road, "read the guild raid tutorial's greeting", 0));
+    road.Add(GuildRaidSteps.Read(road, "read about the guilds' ranking", 1));
+    road.Add(GuildRaidSteps.Read(road, "read about the donation tickets", 2));
+    road.Add(InterfaceTutorialSteps::Obey(road, GuildRaidLabel, &GuildRaidScriptAsInterface, "open the guild raid from the lifted raid button", 3, "GuildRaidButton",
                                           [] { return Platform::GameObject::Find("GuildRaidButton"); }));
     RoadStage recorded;
     recorded.Name = "the guild raid tutorial is recorded";
@@ -152,7 +152,7 @@ void GuildRaidTutorialRoad::Add(Road& road) {
         waiting = "\"finish_guild_raid_tutorial\" to be answered, the tutorial to close and the guild raid map to settle";
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
-        if (player == nullptr || !player->FinishedGuildRaidTutorial || manager == nullptr || manager->Running() || Script() != nullptr ||
+        if (player == nullptr || !player->FinishedGuildRaidTutorial || manager == nullptr || manager->Running() || GuildRaidScript() != nullptr ||
             !RoadScripts::LairStateSettled(CVUIPanelType::LairGuildRaidWorldMap)) {
             return false;
         }

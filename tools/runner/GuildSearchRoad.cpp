@@ -24,29 +24,29 @@ using Corvane::UI::CVUIPanelType;
 namespace {
 
 // A part of the seeded guild's name, "Orla's Keep", in another case.
-constexpr const char* Searched = "orla";
+constexpr const char* SearchedGuildPart = "orla";
 
 template <class P>
-P* Top() {
+P* GuildSearchTop() {
     const auto* handler = Corvane::UI::PopupHandler::Instance();
     auto* popup = handler != nullptr ? dynamic_cast<P*>(handler->CurrentPopup()) : nullptr;
     return popup != nullptr && !popup->IsAnimating() ? popup : nullptr;
 }
 
-bool NoPopup() {
+bool GuildSearchNoPopup() {
     const auto* handler = Corvane::UI::PopupHandler::Instance();
     return handler != nullptr && handler->OpenCount() == 0;
 }
 
 // The search once it is shown and has listed its last answer.
-Corvane::Guild::GuildSearchPanel* Search() {
+Corvane::Guild::GuildSearchPanel* ShownGuildSearch() {
     Platform::GameObject* state = Platform::GameObject::Find(Corvane::UI::ToString(CVUIPanelType::LairSocialFindGuild));
     auto* panel = state != nullptr ? state->GetComponent<Corvane::Guild::GuildSearchPanel>() : nullptr;
     return panel != nullptr && RoadScripts::LairStateSettled(CVUIPanelType::LairSocialFindGuild) && !panel->Loading() ? panel : nullptr;
 }
 
-std::string Listed() {
-    auto* search = Search();
+std::string GuildsListed() {
+    auto* search = ShownGuildSearch();
     if (search == nullptr) return "no search";
     std::string rows;
     for (auto* row : search->Rows()) rows += (rows.empty() ? "" : ", ") + row->NameLabel->PlainText();
@@ -62,7 +62,7 @@ std::string Options(const Corvane::Guild::GuildSearchOptionsPopup::Options& opti
 constexpr int PickedCountry = 1;
 
 Corvane::Social::CountrySelectionPopup* Countries() {
-    auto* popup = Top<Corvane::Social::CountrySelectionPopup>();
+    auto* popup = GuildSearchTop<Corvane::Social::CountrySelectionPopup>();
     return popup != nullptr && !popup->Items().empty() ? popup : nullptr;
 }
 
@@ -84,27 +84,27 @@ void GuildSearchRoad::Add(Road& road) {
     road.Add(Logged(road,
                     RoadScripts::Tap("open the guild search from the create-guild button", "CreateGuildButton", 600,
                                      [shownBefore] {
-                                         auto* search = Search();
+                                         auto* search = ShownGuildSearch();
                                          if (search == nullptr || search->Rows().empty()) return false;
                                          *shownBefore = search->Rows().size();
                                          return true;
                                      },
                                      "LairSocialFindGuild to be entered and list the recommended guilds"),
-                    [] { return "the guild search recommends " + Listed() + " for " + Options(Search()->Options()); }));
+                    [] { return "the guild search recommends " + GuildsListed() + " for " + Options(ShownGuildSearch()->Options()); }));
 
     road.Add(Logged(road,
                     RoadScripts::Tap("open the search options", "GuildSearchOptionsButton", 300,
-                                     [] { return Top<Corvane::Guild::GuildSearchOptionsPopup>() != nullptr; },
+                                     [] { return GuildSearchTop<Corvane::Guild::GuildSearchOptionsPopup>() != nullptr; },
                                      "the search options popup to open"),
-                    [] { return "the search options show " + Options(Top<Corvane::Guild::GuildSearchOptionsPopup>()->Chosen()); }));
+                    [] { return "the search options show " + Options(GuildSearchTop<Corvane::Guild::GuildSearchOptionsPopup>()->Chosen()); }));
     road.Add(Logged(road,
                     RoadScripts::Tap("widen the search to invite-only guilds", "TypeButton", 120,
                                      [] {
-                                         auto* popup = Top<Corvane::Guild::GuildSearchOptionsPopup>();
+                                         auto* popup = GuildSearchTop<Corvane::Guild::GuildSearchOptionsPopup>();
                                          return popup != nullptr && !popup->Chosen().IsOpen;
                                      },
                                      "the options to take invite-only guilds"),
-                    [] { return "the search options now read '" + Top<Corvane::Guild::GuildSearchOptionsPopup>()->TypeLabel->PlainText() + "'"; }));
+                    [] { return "the search options now read '" + GuildSearchTop<Corvane::Guild::GuildSearchOptionsPopup>()->TypeLabel->PlainText() + "'"; }));
     road.Add(Logged(road,
                     RoadScripts::Tap("open the country list of the search options", "CountryButton", 300, [] { return Countries() != nullptr; },
                                      "the country popup to list the countries"),
@@ -129,64 +129,64 @@ void GuildSearchRoad::Add(Road& road) {
                         },
                         300,
                         [] {
-                            auto* options = Top<Corvane::Guild::GuildSearchOptionsPopup>();
+                            auto* options = GuildSearchTop<Corvane::Guild::GuildSearchOptionsPopup>();
                             return options != nullptr && options->Chosen().Country == PickedCountry;
                         },
                         "the search options to take the country"),
                     [] {
                         return "the search options now take the country '" +
-                               Top<Corvane::Guild::GuildSearchOptionsPopup>()->CountryLabel->PlainText() + "'";
+                               GuildSearchTop<Corvane::Guild::GuildSearchOptionsPopup>()->CountryLabel->PlainText() + "'";
                     }));
     road.Add(Logged(road,
                     RoadScripts::Tap("apply the search options", "ApplyButton", 600,
                                      [] {
-                                         auto* search = Search();
-                                         return NoPopup() && search != nullptr && !search->Options().IsOpen;
+                                         auto* search = ShownGuildSearch();
+                                         return GuildSearchNoPopup() && search != nullptr && !search->Options().IsOpen;
                                      },
                                      "the recommended guilds to be listed again for the options"),
-                    [] { return "the guild search recommends " + Listed() + " for " + Options(Search()->Options()); }));
+                    [] { return "the guild search recommends " + GuildsListed() + " for " + Options(ShownGuildSearch()->Options()); }));
 
     // The text is typed before the search button is tapped.
-    RoadStage byName = RoadScripts::Tap(std::string("search the guilds for '") + Searched + "'", "GuildSearchButton", 600,
+    RoadStage byName = RoadScripts::Tap(std::string("search the guilds for '") + SearchedGuildPart + "'", "GuildSearchButton", 600,
                                         [] {
-                                            auto* search = Search();
+                                            auto* search = ShownGuildSearch();
                                             return search != nullptr && search->Rows().size() == 1;
                                         },
                                         "the one guild of that name to be listed");
     auto begin = byName.Begin;
     byName.Begin = [begin] {
-        auto* search = Search();
+        auto* search = ShownGuildSearch();
         if (search == nullptr || !search->SearchInput) return std::string("no guild search with a text field to type in");
-        search->SearchInput->SetValue(Searched);
+        search->SearchInput->SetValue(SearchedGuildPart);
         return begin();
     };
-    road.Add(Logged(road, std::move(byName), [] { return std::string("the search for '") + Searched + "' lists " + Listed(); }));
+    road.Add(Logged(road, std::move(byName), [] { return std::string("the search for '") + SearchedGuildPart + "' lists " + GuildsListed(); }));
 
     road.Add(Logged(road,
                     RoadScripts::TapFound(
                         "open the found guild's page", "GuildSearchRow",
                         []() -> Platform::GameObject* {
-                            auto* search = Search();
+                            auto* search = ShownGuildSearch();
                             return search != nullptr && !search->Rows().empty() ? search->Rows()[0]->GetGameObject() : nullptr;
                         },
                         600,
                         [] {
-                            auto* page = Top<Corvane::Guild::InspectGuildPopup>();
+                            auto* page = GuildSearchTop<Corvane::Guild::InspectGuildPopup>();
                             return page != nullptr && page->ShownGuild() != nullptr;
                         },
                         "the guild's page to show the guild"),
                     [] {
-                        auto* page = Top<Corvane::Guild::InspectGuildPopup>();
+                        auto* page = GuildSearchTop<Corvane::Guild::InspectGuildPopup>();
                         return "the guild's page, opened from the search (source " + std::to_string(page->Source()) + "), shows " +
                                page->GuildNameLabel->PlainText() + ", " + page->MembersLabel->PlainText();
                     }));
     road.Add(RoadScripts::TapFound(
         "close the found guild's page", "CloseButton",
         []() -> Platform::GameObject* {
-            auto* page = Top<Corvane::Guild::InspectGuildPopup>();
+            auto* page = GuildSearchTop<Corvane::Guild::InspectGuildPopup>();
             return page != nullptr && page->CancelButtonBehaviour ? page->CancelButtonBehaviour->GetGameObject() : nullptr;
         },
-        300, [] { return NoPopup() && Search() != nullptr; }, "the guild search to be on top again"));
+        300, [] { return GuildSearchNoPopup() && ShownGuildSearch() != nullptr; }, "the guild search to be on top again"));
 
     road.Add(RoadScripts::Tap("open the guild's founding from the search", "GuildCreateOpenButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocialCreateGuild); },
@@ -208,7 +208,7 @@ void GuildSearchRoad::Add(Road& road) {
     road.Add(Logged(road, std::move(empty), [] {
         return "the founding is refused on the warning line: '" + Corvane::UI::WarningHandler::Instance()->CurrentText() + "'";
     }));
-    road.Add(RoadScripts::Tap("back from the founding to the search", "CreateGuildBackButton", 300, [] { return Search() != nullptr; },
+    road.Add(RoadScripts::Tap("back from the founding to the search", "CreateGuildBackButton", 300, [] { return ShownGuildSearch() != nullptr; },
                               "LairSocialFindGuild to be entered"));
     road.Add(RoadScripts::Tap("back from the search to the social hub", "GuildSearchBackButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be entered"));

@@ -14,12 +14,12 @@ namespace {
 
 using Corvane::Tutorials::GuildTutorialScript;
 
-GuildTutorialScript* Script() { return Platform::Object::FindObjectOfType<GuildTutorialScript>(); }
+GuildTutorialScript* GuildScript() { return Platform::Object::FindObjectOfType<GuildTutorialScript>(); }
 
-Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
+Corvane::Tutorials::InterfaceTutorialScript* GuildScriptAsInterface() { return GuildScript(); }
 
-constexpr const char* Label = "guild";
-const InterfaceTutorialSteps Steps{Label, &AsScript};
+constexpr const char* GuildLabel = "guild";
+const InterfaceTutorialSteps GuildSteps{GuildLabel, &GuildScriptAsInterface};
 
 }  // namespace
 
@@ -31,18 +31,18 @@ void GuildTutorialRoad::Add(Road& road) {
         waiting = "the guild tutorial's template to arrive and its first step to show";
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
         if (manager == nullptr || manager->SingleCurrentTutorial != Corvane::Tutorials::TutorialType::Guild ||
-            InterfaceTutorialSteps::ReadyAt(&AsScript, 0) == nullptr) {
+            InterfaceTutorialSteps::ReadyAt(&GuildScriptAsInterface, 0) == nullptr) {
             return false;
         }
         logging->Log().Line("tutorial", "the tutorial \"" + manager->LoadingAsset() + "\" started on the lair's entry");
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Steps.Read(road, "read the guild tutorial's greeting", 0));
-    road.Add(Steps.Obey(road, "open the guilds from the lifted social entry", 1, "SocialButton"));
-    road.Add(Steps.Read(road, "read about the guilds", 2));
-    road.Add(Steps.Read(road, "read about joining or founding one", 3));
-    road.Add(Steps.Obey(road, "back to the lair's hub from the lifted back button", 4, "HubButton"));
+    road.Add(GuildSteps.Read(road, "read the guild tutorial's greeting", 0));
+    road.Add(GuildSteps.Obey(road, "open the guilds from the lifted social entry", 1, "SocialButton"));
+    road.Add(GuildSteps.Read(road, "read about the guilds", 2));
+    road.Add(GuildSteps.Read(road, "read about joining or founding one", 3));
+    road.Add(GuildSteps.Obey(road, "back to the lair's hub from the lifted back button", 4, "HubButton"));
     RoadStage recorded;
     recorded.Name = "the guild tutorial is recorded";
     recorded.FrameBudget = 900;
@@ -50,7 +50,7 @@ void GuildTutorialRoad::Add(Road& road) {
         waiting = "\"finish_guild_tutorial\" to be answered and the tutorial to close";
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
-        if (player == nullptr || !player->FinishedGuildTutorial || manager == nullptr || manager->Running() || Script() != nullptr) return false;
+        if (player == nullptr || !player->FinishedGuildTutorial || manager == nullptr || manager->Running() || GuildScript() != nullptr) return false;
         logging->Log().Line("tutorial", "the guild tutorial is recorded; the player is in no guild, so the guild raid tutorial waits");
         return true;
     };

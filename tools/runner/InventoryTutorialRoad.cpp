@@ -27,13 +27,13 @@ namespace {
 using Corvane::Lair::Items::InventoryPanel;
 using Corvane::Tutorials::InventoryTutorialScript;
 
-const std::string Label = "inventory";
+const std::string InventoryLabel = "inventory";
 
-InventoryTutorialScript* Script() { return Platform::Object::FindObjectOfType<InventoryTutorialScript>(); }
+InventoryTutorialScript* InventoryScript() { return Platform::Object::FindObjectOfType<InventoryTutorialScript>(); }
 
-Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
+Corvane::Tutorials::InterfaceTutorialScript* InventoryScriptAsInterface() { return InventoryScript(); }
 
-const InterfaceTutorialSteps Steps{Label, &AsScript};
+const InterfaceTutorialSteps InventorySteps{InventoryLabel, &InventoryScriptAsInterface};
 
 Platform::GameObject* CellAt(int position) {
     InventoryPanel* panel = InventoryPanel::Instance();
@@ -46,7 +46,7 @@ Platform::GameObject* PopupConfirm() {
     auto* handler = Corvane::UI::PopupHandler::Instance();
     auto* popup = handler != nullptr ? handler->CurrentPopup() : nullptr;
     auto* confirm = popup != nullptr && !popup->IsAnimating() ? popup->ConfirmButtonBehaviour.Get() : nullptr;
-    const InventoryTutorialScript* script = Script();
+    const InventoryTutorialScript* script = InventoryScript();
     if (confirm == nullptr || script == nullptr || script->HighlightPanel.Get() == nullptr ||
         !confirm->GetGameObject()->GetTransform().IsChildOf(&script->HighlightPanel->GetTransform())) {
         return nullptr;
@@ -54,7 +54,7 @@ Platform::GameObject* PopupConfirm() {
     return confirm->GetGameObject();
 }
 
-int Rubies() {
+int InventoryRubies() {
     const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
     return player != nullptr ? player->HardCurrency() : 0;
 }
@@ -69,20 +69,20 @@ void InventoryTutorialRoad::Add(Road& road) {
         waiting = "the inventory tutorial's template to arrive and its first step to show";
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
         if (manager == nullptr || manager->SingleCurrentTutorial != Corvane::Tutorials::TutorialType::Inventory ||
-            InterfaceTutorialSteps::ReadyAt(&AsScript, 0) == nullptr) {
+            InterfaceTutorialSteps::ReadyAt(&InventoryScriptAsInterface, 0) == nullptr) {
             return false;
         }
         logging->Log().Line("tutorial", "the tutorial \"" + manager->LoadingAsset() + "\" started on the lair's entry");
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Steps.Read(road, "read the inventory tutorial's greeting", 0));
-    road.Add(Steps.Obey(road, "open the boss's screen from its lifted button", 1, "BossButton"));
-    road.Add(Steps.Obey(road, "open the inventory from its lifted button", 2, "InventoryButton"));
-    road.Add(Steps.Read(road, "read about the boss's frame", 3));
-    road.Add(Steps.Read(road, "read about the stats", 4));
-    road.Add(Steps.Read(road, "read about the item list", 5));
-    road.Add(Steps.Obey(road, "select the first cell's piece", 6, "the first cell", [] { return CellAt(0); }));
+    road.Add(InventorySteps.Read(road, "read the inventory tutorial's greeting", 0));
+    road.Add(InventorySteps.Obey(road, "open the boss's screen from its lifted button", 1, "BossButton"));
+    road.Add(InventorySteps.Obey(road, "open the inventory from its lifted button", 2, "InventoryButton"));
+    road.Add(InventorySteps.Read(road, "read about the boss's frame", 3));
+    road.Add(InventorySteps.Read(road, "read about the stats", 4));
+    road.Add(InventorySteps.Read(road, "read about the item list", 5));
+    road.Add(InventorySteps.Obey(road, "select the first cell's piece", 6, "the first cell", [] { return CellAt(0); }));
     RoadStage equip;
     equip.Name = "drag the first cell's piece onto its equipment slot";
     equip.FrameBudget = 600;
@@ -93,9 +93,9 @@ void InventoryTutorialRoad::Add(Road& road) {
     };
     equip.Done = [dragged, logging = &road](std::string& waiting) {
         waiting = "the inventory tutorial to move past step 7";
-        const InventoryTutorialScript* script = Script();
+        const InventoryTutorialScript* script = InventoryScript();
         if (script == nullptr || script->GetCurrentStep() > 7) return true;
-        if (*dragged || InterfaceTutorialSteps::ReadyAt(&AsScript, 7) == nullptr) return false;
+        if (*dragged || InterfaceTutorialSteps::ReadyAt(&InventoryScriptAsInterface, 7) == nullptr) return false;
         InventoryPanel* panel = InventoryPanel::Instance();
         auto* cell = panel != nullptr ? panel->Cell(0) : nullptr;
         const auto* item = cell != nullptr ? cell->Item() : nullptr;
@@ -114,32 +114,32 @@ void InventoryTutorialRoad::Add(Road& road) {
         return false;
     };
     road.Add(std::move(equip));
-    road.Add(Steps.Read(road, "read about the inventory's room", 8));
+    road.Add(InventorySteps.Read(road, "read about the inventory's room", 8));
     auto rubies = std::make_shared<int>(0);
-    RoadStage expand = Steps.Obey(road, "tap a locked cell", 9, "the first locked cell", [] {
+    RoadStage expand = InventorySteps.Obey(road, "tap a locked cell", 9, "the first locked cell", [] {
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
         return player != nullptr ? CellAt(player->InventorySize()) : nullptr;
     });
     expand.ExpectedPopups = {"ConfirmBuyInventorySlotPopupTitle", "Buy inventory slots?", ""};
     road.Add(std::move(expand));
-    RoadStage confirm = Steps.Obey(road, "confirm the cells' price from the lifted confirm button", 10, "the popup's confirm button", &PopupConfirm);
+    RoadStage confirm = InventorySteps.Obey(road, "confirm the cells' price from the lifted confirm button", 10, "the popup's confirm button", &PopupConfirm);
     confirm.ExpectedPopups = {"ConfirmBuyInventorySlotPopupTitle", "Buy inventory slots?", ""};
     confirm.Begin = [rubies, begin = confirm.Begin] {
-        *rubies = Rubies();
+        *rubies = InventoryRubies();
         return begin();
     };
     confirm.Done = [rubies, done = confirm.Done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
-        const InventoryTutorialScript* script = Script();
+        const InventoryTutorialScript* script = InventoryScript();
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
         logging->Log().Line("tutorial", "the expansion step gave " + std::to_string(script != nullptr ? script->GrantedHard() : 0) +
                                             " rubies and the expansion took them: rubies " + std::to_string(*rubies) + " -> " +
-                                            std::to_string(Rubies()) + ", " + std::to_string(player != nullptr ? player->InventorySize() : 0) + " cells");
+                                            std::to_string(InventoryRubies()) + ", " + std::to_string(player != nullptr ? player->InventorySize() : 0) + " cells");
         return true;
     };
     road.Add(std::move(confirm));
-    road.Add(Steps.Read(road, "read about the junk given", 11));
-    road.Add(Steps.Obey(road, "start selling from the lifted selling button", 12, "SellButton"));
+    road.Add(InventorySteps.Read(road, "read about the junk given", 11));
+    road.Add(InventorySteps.Obey(road, "start selling from the lifted selling button", 12, "SellButton"));
     RoadStage junk;
     junk.Name = "select the three pieces of junk";
     junk.FrameBudget = 600;
@@ -150,9 +150,9 @@ void InventoryTutorialRoad::Add(Road& road) {
     };
     junk.Done = [tapped, logging = &road](std::string& waiting) {
         waiting = "the inventory tutorial to move past step 13";
-        const InventoryTutorialScript* script = Script();
+        const InventoryTutorialScript* script = InventoryScript();
         if (script == nullptr || script->GetCurrentStep() > 13) return true;
-        if (InterfaceTutorialSteps::ReadyAt(&AsScript, 13) == nullptr || *tapped >= script->JunkCells().size()) return false;
+        if (InterfaceTutorialSteps::ReadyAt(&InventoryScriptAsInterface, 13) == nullptr || *tapped >= script->JunkCells().size()) return false;
         const int position = script->JunkCells()[*tapped];
         Platform::GameObject* cell = CellAt(position);
         if (cell == nullptr || !Platform::UI::TouchDriver::Tap(cell).Reached) return false;
@@ -161,11 +161,11 @@ void InventoryTutorialRoad::Add(Road& road) {
         return false;
     };
     road.Add(std::move(junk));
-    RoadStage sell = Steps.Obey(road, "sell the selected junk from the lifted confirm button", 14, "ConfirmSellButton");
+    RoadStage sell = InventorySteps.Obey(road, "sell the selected junk from the lifted confirm button", 14, "ConfirmSellButton");
     sell.ExpectedPopups = {"SellItemPopupTitle", "Sell items?", ""};
     road.Add(std::move(sell));
     auto gold = std::make_shared<int>(0);
-    RoadStage sale = Steps.Obey(road, "confirm the sale from the popup's lifted confirm button", 15, "the popup's confirm button", &PopupConfirm);
+    RoadStage sale = InventorySteps.Obey(road, "confirm the sale from the popup's lifted confirm button", 15, "the popup's confirm button", &PopupConfirm);
     sale.ExpectedPopups = {"SellItemPopupTitle", "Sell items?", ""};
     sale.Begin = [gold, begin = sale.Begin] {
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
@@ -180,11 +180,11 @@ void InventoryTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(sale));
-    road.Add(Steps.Read(road, "read the inventory's last words", 16));
-    road.Add(Steps.Obey(road, "back to the lair's hub from the lifted hub button", 17, "HubButton"));
-    road.Add(Steps.Obey(road, "open the world map from its lifted button", 18, "WorldMapButton"));
-    road.Add(Steps.Obey(road, "tap the second location's lifted node", 19, "Node1Marker"));
-    road.Add(Steps.Obey(road, "play the location's level from the lifted play button", 20, "PlayButton"));
+    road.Add(InventorySteps.Read(road, "read the inventory's last words", 16));
+    road.Add(InventorySteps.Obey(road, "back to the lair's hub from the lifted hub button", 17, "HubButton"));
+    road.Add(InventorySteps.Obey(road, "open the world map from its lifted button", 18, "WorldMapButton"));
+    road.Add(InventorySteps.Obey(road, "tap the second location's lifted node", 19, "Node1Marker"));
+    road.Add(InventorySteps.Obey(road, "play the location's level from the lifted play button", 20, "PlayButton"));
     RoadStage recorded;
     recorded.Name = "the inventory tutorial is recorded and its level starts";
     recorded.FrameBudget = 900;
@@ -195,7 +195,7 @@ void InventoryTutorialRoad::Add(Road& road) {
         const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
         const auto* state = machine != nullptr ? machine->CurrentState.Get() : nullptr;
         const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
-        if (player == nullptr || !player->FinishedInventoryTutorial || manager == nullptr || manager->Running() || Script() != nullptr ||
+        if (player == nullptr || !player->FinishedInventoryTutorial || manager == nullptr || manager->Running() || InventoryScript() != nullptr ||
             state == nullptr || state->State != Corvane::UI::CVUIPanelType::GameSceneState || level == nullptr) {
             return false;
         }

@@ -18,13 +18,13 @@ namespace {
 using Corvane::Tutorials::ItemSkinsTutorialScript;
 using Corvane::UI::CVUIPanelType;
 
-const std::string Label = "item skins";
+const std::string ItemSkinsLabel = "item skins";
 
-ItemSkinsTutorialScript* Script() { return Platform::Object::FindObjectOfType<ItemSkinsTutorialScript>(); }
+ItemSkinsTutorialScript* ItemSkinsScript() { return Platform::Object::FindObjectOfType<ItemSkinsTutorialScript>(); }
 
-Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
+Corvane::Tutorials::InterfaceTutorialScript* ItemSkinsScriptAsInterface() { return ItemSkinsScript(); }
 
-const InterfaceTutorialSteps Steps{Label, &AsScript};
+const InterfaceTutorialSteps ItemSkinsSteps{ItemSkinsLabel, &ItemSkinsScriptAsInterface};
 
 }  // namespace
 
@@ -40,15 +40,15 @@ void ItemSkinsTutorialRoad::Add(Road& road) {
         waiting = "the item skins tutorial's template to arrive and its first step to show";
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
         if (manager == nullptr || manager->SingleCurrentTutorial != Corvane::Tutorials::TutorialType::ItemSkins ||
-            InterfaceTutorialSteps::ReadyAt(&AsScript, 0) == nullptr) {
+            InterfaceTutorialSteps::ReadyAt(&ItemSkinsScriptAsInterface, 0) == nullptr) {
             return false;
         }
         logging->Log().Line("tutorial", "the tutorial \"" + manager->LoadingAsset() + "\" started as the inventory opened");
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Steps.Read(road, "read the item skins tutorial's greeting", 0));
-    RoadStage toggle = InterfaceTutorialSteps::Obey(road, Label, &AsScript, "switch the inventory to the skins from the lifted switch", 1, "SkinsToggle",
+    road.Add(ItemSkinsSteps.Read(road, "read the item skins tutorial's greeting", 0));
+    RoadStage toggle = InterfaceTutorialSteps::Obey(road, ItemSkinsLabel, &ItemSkinsScriptAsInterface, "switch the inventory to the skins from the lifted switch", 1, "SkinsToggle",
                                                     [] { return Platform::GameObject::Find("SkinsToggle"); });
     toggle.Done = [done = toggle.Done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
@@ -57,7 +57,7 @@ void ItemSkinsTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(toggle));
-    road.Add(Steps.Read(road, "read the item skins tutorial's last words", 2));
+    road.Add(ItemSkinsSteps.Read(road, "read the item skins tutorial's last words", 2));
     RoadStage recorded;
     recorded.Name = "the item skins tutorial is recorded";
     recorded.FrameBudget = 900;
@@ -65,7 +65,7 @@ void ItemSkinsTutorialRoad::Add(Road& road) {
         waiting = "\"finish_item_skins_tutorial\" to be answered and the tutorial to close";
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
-        if (player == nullptr || !player->FinishedItemSkinsTutorial || manager == nullptr || manager->Running() || Script() != nullptr) return false;
+        if (player == nullptr || !player->FinishedItemSkinsTutorial || manager == nullptr || manager->Running() || ItemSkinsScript() != nullptr) return false;
         logging->Log().Line("tutorial", "the item skins tutorial finished and is recorded");
         return true;
     };

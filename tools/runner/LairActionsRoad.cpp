@@ -39,13 +39,13 @@ using Corvane::Lair::Items::InventoryPanel;
 
 namespace {
 
-Corvane::Players::Player* ThePlayer() {
+Corvane::Players::Player* LairActionsPlayer() {
     auto* handler = Corvane::Players::PlayerHandler::Instance();
     return handler != nullptr && handler->Player ? handler->Player.get() : nullptr;
 }
 
 Corvane::Units::Items::BossInformation* TheBoss() {
-    auto* player = ThePlayer();
+    auto* player = LairActionsPlayer();
     return player != nullptr ? player->CurrentBoss() : nullptr;
 }
 
@@ -79,7 +79,7 @@ RoadStage ServerHolds(Road& road, std::string name, std::string agreed, RecordCh
     auto asked = std::make_shared<Asked>();
     stage.Begin = [asked] {
         *asked = Asked{};
-        auto* player = ThePlayer();
+        auto* player = LairActionsPlayer();
         auto* service = Assets::Scripts::Service::PlayerService::Instance();
         if (player == nullptr || service == nullptr) return std::string("no player to compare");
         // The owner's own record, asked by its device: by id the server answers any asker the public view.
@@ -150,7 +150,7 @@ RoadStage PressUnlock(Road& road, const std::string& what, std::function<bool()>
 
 std::string EquipBar() {
     const auto* panel = ClassSkillsPanel::Instance();
-    auto* player = ThePlayer();
+    auto* player = LairActionsPlayer();
     if (panel == nullptr || player == nullptr) return "no equip bar";
     std::string shown;
     for (int slot = 0; slot < 4; ++slot) {
@@ -223,14 +223,14 @@ void LairActionsRoad::AddActiveSwitched(Road& road, const std::string& what, int
                 if (!kept) given = std::to_string(id);
             }
             return "active skill " + given + " switched for " + std::to_string(SkillIdAt(slotId)) + " for " +
-                   std::to_string(before->Rubies - ThePlayer()->HardCurrency()) + " rubies; " + EquipBar();
+                   std::to_string(before->Rubies - LairActionsPlayer()->HardCurrency()) + " rubies; " + EquipBar();
         });
     // The tree asks first whether the unlocked sibling of the tier is to be given up, for its price.
     stage.ExpectedPopups = {"Switch skill?"};
     auto press = stage.Begin;
     stage.Begin = [press, before] {
         *before = Switch{};
-        if (const auto* player = ThePlayer()) before->Rubies = player->HardCurrency();
+        if (const auto* player = LairActionsPlayer()) before->Rubies = player->HardCurrency();
         if (const auto* boss = TheBoss()) {
             for (const auto* s : boss->UnlockedActiveSkills) {
                 if (s != nullptr) before->Before.push_back(s->Id);
@@ -326,7 +326,7 @@ bool Worn(int instance) {
     return false;
 }
 
-bool Holds(const Wire::List<std::shared_ptr<POCO::Item>>& list, int instance) {
+bool HoldsItem(const Wire::List<std::shared_ptr<POCO::Item>>& list, int instance) {
     return list && std::any_of(list->begin(), list->end(), [&](const auto& i) { return i && i->InstanceId == instance; });
 }
 
@@ -377,8 +377,8 @@ void LairActionsRoad::AddInventory(Road& road) {
     road.Add(std::move(equip));
     road.Add(ServerHolds(road, "the server holds the worn piece", "the boss wears the piece",
                          [pieces](const POCO::PlayerModel& record, const POCO::BossModel& boss) {
-                             if (!Holds(boss.EquippedItems, pieces->Equipped)) return std::string("the server's boss does not wear the piece");
-                             if (Holds(record.Inventory, pieces->Equipped)) return std::string("the server keeps the worn piece in the inventory");
+                             if (!HoldsItem(boss.EquippedItems, pieces->Equipped)) return std::string("the server's boss does not wear the piece");
+                             if (HoldsItem(record.Inventory, pieces->Equipped)) return std::string("the server keeps the worn piece in the inventory");
                              return std::string();
                          }));
 
@@ -407,7 +407,7 @@ void LairActionsRoad::AddInventory(Road& road) {
     RoadStage sell = RoadScripts::Tap("sell the marked piece", "ConfirmSellButton", 600,
                                       [pieces] {
                                           const auto* panel = InventoryPanel::Instance();
-                                          const auto* player = ThePlayer();
+                                          const auto* player = LairActionsPlayer();
                                           return panel != nullptr && !panel->SellingItem() && player != nullptr &&
                                                  std::none_of(player->Inventory.Items.begin(), player->Inventory.Items.end(),
                                                               [&](const auto& i) { return i.InstanceId == pieces->Sold; });
@@ -415,22 +415,22 @@ void LairActionsRoad::AddInventory(Road& road) {
                                       "\"sell_items_from_inventory\" to be answered");
     auto sold = sell.Begin;
     sell.Begin = [sold, pieces] {
-        if (const auto* player = ThePlayer()) pieces->GoldBefore = player->SoftCurrency();
+        if (const auto* player = LairActionsPlayer()) pieces->GoldBefore = player->SoftCurrency();
         return sold();
     };
     auto soldDone = sell.Done;
     sell.Done = [soldDone, pieces, logging = &road](std::string& waiting) {
         if (!soldDone(waiting)) return false;
         logging->Log().Line("lair", "piece " + std::to_string(pieces->Sold) + " sold: gold " + std::to_string(pieces->GoldBefore) +
-                                        " -> " + std::to_string(ThePlayer()->SoftCurrency()));
+                                        " -> " + std::to_string(LairActionsPlayer()->SoftCurrency()));
         return true;
     };
     sell.ExpectedPopups = {"SellItemPopupTitle", "Sell items?", "Sell item?", ""};
     road.Add(std::move(sell));
     road.Add(ServerHolds(road, "the server holds the sale", "the piece is gone and the gold is paid",
                          [pieces](const POCO::PlayerModel& record, const POCO::BossModel&) {
-                             if (Holds(record.Inventory, pieces->Sold)) return std::string("the server keeps the sold piece");
-                             const int gold = ThePlayer()->SoftCurrency();
+                             if (HoldsItem(record.Inventory, pieces->Sold)) return std::string("the server keeps the sold piece");
+                             const int gold = LairActionsPlayer()->SoftCurrency();
                              if (record.SoftCurrency != gold) {
                                  return "the lair shows " + std::to_string(gold) + " gold, the server holds " + std::to_string(record.SoftCurrency);
                              }
@@ -443,7 +443,7 @@ void LairActionsRoad::AddInventory(Road& road) {
     buy.ExpectedPopups = {"ConfirmBuyInventorySlotPopupTitle", "Buy inventory slots?", ""};
     buy.Begin = [pieces] {
         auto* panel = InventoryPanel::Instance();
-        auto* player = ThePlayer();
+        auto* player = LairActionsPlayer();
         if (panel == nullptr || player == nullptr) return std::string("no inventory");
         pieces->RubiesBefore = player->HardCurrency();
         pieces->CellsBefore = player->InventorySize();
@@ -454,7 +454,7 @@ void LairActionsRoad::AddInventory(Road& road) {
     };
     buy.Done = [pieces, logging = &road](std::string& waiting) {
         waiting = "\"upgrade_inventory_size\" to be answered";
-        const auto* player = ThePlayer();
+        const auto* player = LairActionsPlayer();
         if (player == nullptr || player->InventorySize() <= pieces->CellsBefore) return false;
         logging->Log().Line("lair", "the inventory grew from " + std::to_string(pieces->CellsBefore) + " to " +
                                         std::to_string(player->InventorySize()) + " cells; rubies " +
@@ -464,7 +464,7 @@ void LairActionsRoad::AddInventory(Road& road) {
     road.Add(std::move(buy));
     road.Add(ServerHolds(road, "the server holds the bought cells", "the cells and the rubies",
                          [pieces](const POCO::PlayerModel& record, const POCO::BossModel&) {
-                             const auto* player = ThePlayer();
+                             const auto* player = LairActionsPlayer();
                              if (record.InventoryUpgrades != player->DatabaseInventoryUpgrades) {
                                  return "the lair counts " + std::to_string(player->DatabaseInventoryUpgrades) +
                                         " inventory upgrades, the server " + std::to_string(record.InventoryUpgrades);
@@ -482,7 +482,7 @@ namespace {
 // The first shown schematic whose recipe the player holds every fragment of.
 Corvane::Lair::Items::SchematicSlot* CraftableSlot() {
     const auto* recipes = Corvane::Lair::Items::SchematicsPanel::Instance();
-    const auto* player = ThePlayer();
+    const auto* player = LairActionsPlayer();
     if (recipes == nullptr || player == nullptr) return nullptr;
     for (const auto& row : recipes->AllSchematicSets()) {
         if (row.Get() == nullptr || !row->GetGameObject()->ActiveInHierarchy()) continue;
@@ -497,7 +497,7 @@ Corvane::Lair::Items::SchematicSlot* CraftableSlot() {
 }
 
 template <class Popup>
-Popup* OpenPopup() {
+Popup* LairOpenPopup() {
     const auto popups = Platform::Object::FindObjectsOfType<Popup>();
     for (auto* popup : popups) {
         if (popup->GetGameObject()->ActiveInHierarchy() && !popup->IsAnimating()) return popup;
@@ -506,7 +506,7 @@ Popup* OpenPopup() {
 }
 
 // The first list entry a tap can place: shown, with a copy left.
-CraftMaterial* PlaceableMineral() {
+CraftMaterial* LairPlaceableMineral() {
     const auto* panel = CraftPanel::Instance();
     if (panel == nullptr) return nullptr;
     for (const auto& ref : panel->CraftMaterials()) {
@@ -551,7 +551,7 @@ void LairActionsRoad::AddCrafting(Road& road) {
         },
         300,
         [] {
-            const auto* popup = OpenPopup<Corvane::Lair::Items::RequestSelectedSetPopup>();
+            const auto* popup = LairOpenPopup<Corvane::Lair::Items::RequestSelectedSetPopup>();
             return popup != nullptr && popup->Details.CreateEnabled && popup->Details.Chosen != nullptr;
         },
         "the schematic's popup to offer the piece's creation"));
@@ -559,16 +559,16 @@ void LairActionsRoad::AddCrafting(Road& road) {
                                         [] {
                                             const auto* panel = CraftPanel::Instance();
                                             return RoadScripts::LairStateSettled(Corvane::UI::CVUIPanelType::LairCraftItemCraft) &&
-                                                   panel != nullptr && panel->FreeSlots() > 0 && PlaceableMineral() != nullptr;
+                                                   panel != nullptr && panel->FreeSlots() > 0 && LairPlaceableMineral() != nullptr;
                                         },
                                         "the crafting screen to open on the recipe with its minerals listed");
     auto created = create.Done;
     create.Done = [created, craft, logging = &road](std::string& waiting) {
         if (!created(waiting)) return false;
         const auto* panel = CraftPanel::Instance();
-        const auto* entry = PlaceableMineral();
+        const auto* entry = LairPlaceableMineral();
         craft->MineralId = entry->Mineral->Id;
-        craft->MineralsBefore = ThePlayer()->MineralQuantity(craft->MineralId);
+        craft->MineralsBefore = LairActionsPlayer()->MineralQuantity(craft->MineralId);
         logging->Log().Line("lair", "the crafting screen shows recipe " + std::to_string(craft->RecipeId) + " with " +
                                         std::to_string(panel->FreeSlots()) + " open slots; " + entry->Mineral->Name + " x" +
                                         std::to_string(entry->Count) + " listed");
@@ -594,7 +594,7 @@ void LairActionsRoad::AddCrafting(Road& road) {
             return true;
         }
         if (++craft->FramesSinceTap < 5 || CraftMaterial::IsTweening || panel->FlightsInAir() > 0) return false;
-        auto* entry = PlaceableMineral();
+        auto* entry = LairPlaceableMineral();
         if (entry == nullptr) {
             logging->Fail("no mineral is left to tap with " + std::to_string(panel->FreeSlots()) + " slots open");
             return false;
@@ -633,7 +633,7 @@ void LairActionsRoad::AddCrafting(Road& road) {
         logging->Log().Line("lair", "crafted and worn: piece " + std::to_string(craft->RecipeId) + " (instance " + std::to_string(craft->Instance) +
                                         ") of minerals " + alloy +
                                         "; mineral " + std::to_string(craft->MineralId) + " " + std::to_string(craft->MineralsBefore) +
-                                        " -> " + std::to_string(ThePlayer()->MineralQuantity(craft->MineralId)));
+                                        " -> " + std::to_string(LairActionsPlayer()->MineralQuantity(craft->MineralId)));
         return true;
     };
     road.Add(std::move(press));
@@ -658,7 +658,7 @@ void LairActionsRoad::AddCrafting(Road& road) {
                                      if (m && m->Id == craft->MineralId) held = m->Quantity;
                                  }
                              }
-                             const int shown = ThePlayer()->MineralQuantity(craft->MineralId);
+                             const int shown = LairActionsPlayer()->MineralQuantity(craft->MineralId);
                              if (held != shown) {
                                  return "the lair counts " + std::to_string(shown) + " of mineral " + std::to_string(craft->MineralId) +
                                         ", the server " + std::to_string(held);
@@ -792,7 +792,7 @@ void LairActionsRoad::AddBossCreationInEmptySlot(Road& road, const std::string& 
     naming.Begin = [tap, name, created] {
         auto* names = Corvane::Lair::CharacterSelectionNameInputPanel::Instance();
         if (names == nullptr) return std::string("no name popup");
-        if (const auto* player = ThePlayer()) created->BossesBefore = player->Bosses.size();
+        if (const auto* player = LairActionsPlayer()) created->BossesBefore = player->Bosses.size();
         // Typed as a player types it: the field's change event with the text.
         names->OnChange(name);
         return tap();
@@ -802,7 +802,7 @@ void LairActionsRoad::AddBossCreationInEmptySlot(Road& road, const std::string& 
         if (!named(waiting)) return false;
         const auto* boss = TheBoss();
         int created = 0;
-        for (const auto& b : ThePlayer()->Bosses) {
+        for (const auto& b : LairActionsPlayer()->Bosses) {
             if (Corvane::Lair::BossInfoView::IsCreated(b.get())) ++created;
         }
         logging->Log().Line("lair", "boss " + std::to_string(boss->Id) + " \"" + boss->Name + "\" created, a " + KindOf(boss->UnitType) +

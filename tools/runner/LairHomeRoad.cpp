@@ -36,7 +36,7 @@ namespace {
 
 constexpr const char* Message = "More dragons in the second continent, please";
 
-bool NoPopup() {
+bool LairHomeNoPopup() {
     const auto* handler = Corvane::UI::PopupHandler::Instance();
     return handler != nullptr && handler->OpenCount() == 0;
 }
@@ -55,7 +55,7 @@ void AddCommunityChat(Road& road) {
     RoadStage chat = RoadScripts::Tap("open the community chat from its notice", "DiscordButton", 300,
                                       [] {
                                           const auto& opened = Platform::Application::OpenedURLs();
-                                          return NoPopup() && !opened.empty() && opened.back() == ChatAddress() &&
+                                          return LairHomeNoPopup() && !opened.empty() && opened.back() == ChatAddress() &&
                                                  Platform::PlayerPrefs::GetInt(Corvane::Lair::BossHomePanel::OpenedDiscordKey, 0) == 1;
                                       },
                                       "the question to be answered and the chat to open");
@@ -84,7 +84,7 @@ void AddFeedback(Road& road) {
                                               }
                                           }
                                           const auto* home = Corvane::Lair::BossHomePanel::Instance();
-                                          return *typed && home != nullptr && home->FeedbacksSent() == 1 && NoPopup();
+                                          return *typed && home != nullptr && home->FeedbacksSent() == 1 && LairHomeNoPopup();
                                       },
                                       "the message to be sent and thanked for");
     send.ExpectedPopups = {"Feedback", "Thank you!"};
@@ -127,7 +127,7 @@ void AddFeedback(Road& road) {
 }
 
 // What a player reads off a label of the lair's layout.
-std::string Shown(const char* name) {
+std::string LairHomeShown(const char* name) {
     Platform::GameObject* go = Platform::GameObject::Find(name);
     const auto* label = go != nullptr ? go->GetComponent<Platform::UI::Label>() : nullptr;
     return label != nullptr ? label->PlainText() : std::string();
@@ -149,9 +149,9 @@ void AddTopBar(Road& road) {
     road.Add(RoadScripts::ServerRecordAgrees(
         road, "read the top bar", "lair",
         [] {
-            return "the top bar shows " + Shown("TopBarPlayerName") + " (" + Shown("TopBarPlayerLevel") + "), " + Shown("TopBarGold") +
-                   " gold and " + Shown("TopBarRubies") + " rubies; the boss " + Shown("TopBarBossName") + " (" + Shown("TopBarBossLevel") +
-                   ") with " + Shown("LuckyCharmCounter") + " lucky charms";
+            return "the top bar shows " + LairHomeShown("TopBarPlayerName") + " (" + LairHomeShown("TopBarPlayerLevel") + "), " + LairHomeShown("TopBarGold") +
+                   " gold and " + LairHomeShown("TopBarRubies") + " rubies; the boss " + LairHomeShown("TopBarBossName") + " (" + LairHomeShown("TopBarBossLevel") +
+                   ") with " + LairHomeShown("LuckyCharmCounter") + " lucky charms";
         },
         [](const POCO::PlayerModel& record) -> std::string {
             const auto* handler = Corvane::Players::PlayerHandler::Instance();
@@ -165,7 +165,7 @@ void AddTopBar(Road& road) {
             }
             if (!stored) return "the server holds no boss " + std::to_string(current->Id);
             const auto differs = [](const char* label, const std::string& held) -> std::string {
-                const std::string shown = Shown(label);
+                const std::string shown = LairHomeShown(label);
                 return shown == held ? std::string() : std::string("the top bar's ") + label + " shows \"" + shown + "\", the server holds \"" + held + "\"";
             };
             for (const std::string& problem :
@@ -192,8 +192,8 @@ void AddLuckyCharmChooser(Road& road) {
                                           }
                                           Platform::GameObject* go = Platform::GameObject::Find("LuckyCharmChooser");
                                           const auto* display = go != nullptr ? go->GetComponent<Corvane::Lair::LuckyCharmAmmountDisplay>() : nullptr;
-                                          if (*opened < 0 || !NoPopup() || display == nullptr) return false;
-                                          const std::string shown = Shown("LuckyCharmChooserAmount");
+                                          if (*opened < 0 || !LairHomeNoPopup() || display == nullptr) return false;
+                                          const std::string shown = LairHomeShown("LuckyCharmChooserAmount");
                                           if (shown != std::to_string(display->Widget.CurrentSelectedLuckyCharm)) {
                                               logging->Fail("the chooser shows " + shown + ", its selection is " +
                                                             std::to_string(display->Widget.CurrentSelectedLuckyCharm));
@@ -201,7 +201,7 @@ void AddLuckyCharmChooser(Road& road) {
                                           }
                                           logging->Log().Line("lair", "the chooser's amount popup opened on " + std::to_string(*opened) + " lucky charms in steps of " +
                                                                           std::to_string(display->Widget.LuckyCharmChangeRate) + "; confirmed, the chooser shows " + shown +
-                                                                          " and the count still reads " + Shown("LuckyCharmCounter"));
+                                                                          " and the count still reads " + LairHomeShown("LuckyCharmCounter"));
                                           return true;
                                       },
                                       "the amount popup to open and be answered");
@@ -278,9 +278,9 @@ void AddLuckyCharms(Road& road) {
             *cancelled = true;
             return false;
         }
-        if (*cancelled) return NoPopup();
+        if (*cancelled) return LairHomeNoPopup();
         const auto* warnings = Corvane::UI::WarningHandler::Instance();
-        if (warnings == nullptr || warnings->CurrentText().empty() || !NoPopup()) return false;
+        if (warnings == nullptr || warnings->CurrentText().empty() || !LairHomeNoPopup()) return false;
         logging->Log().Line("lair", "the refill button warns \"" + warnings->CurrentText() + "\"");
         return true;
     };
@@ -288,7 +288,7 @@ void AddLuckyCharms(Road& road) {
 }
 
 
-int PlayerGold() {
+int LairHomePlayerGold() {
     const auto* handler = Corvane::Players::PlayerHandler::Instance();
     return handler != nullptr && handler->Player ? handler->Player->SoftCurrency() : -1;
 }
@@ -339,28 +339,28 @@ void AddBuyMore(Road& road) {
         auto* pack = shop != nullptr && !shop->Items().empty() ? shop->Items().front().Get() : nullptr;
         if (pack == nullptr) return std::string("the gold shop popup shows no pack");
         *purchase = Purchase{};
-        purchase->GoldBefore = PlayerGold();
+        purchase->GoldBefore = LairHomePlayerGold();
         shop->OnGoldBought.Register(purchase.get());
         if (!Platform::UI::TouchDriver::Tap(pack->GetGameObject()).Reached) return std::string("the first gold pack cannot be tapped");
         return std::string();
     };
     buy.Done = [purchase, logging = &road](std::string& waiting) {
         waiting = "\"buy_soft_currency\" to be answered, the gold to land and the popup to close";
-        if (purchase->Sold < 0 || !NoPopup()) return false;
-        if (PlayerGold() != purchase->GoldBefore + purchase->Sold) {
+        if (purchase->Sold < 0 || !LairHomeNoPopup()) return false;
+        if (LairHomePlayerGold() != purchase->GoldBefore + purchase->Sold) {
             waiting = "the player's gold to have grown by the pack's gold";
             return false;
         }
         logging->Log().Line("lair", "a pack of " + std::to_string(purchase->Sold) + " gold bought there closes it; the gold grew from " +
-                                        std::to_string(purchase->GoldBefore) + " to " + std::to_string(PlayerGold()));
+                                        std::to_string(purchase->GoldBefore) + " to " + std::to_string(LairHomePlayerGold()));
         return true;
     };
     road.Add(std::move(buy));
     road.Add(RoadScripts::ServerRecordAgrees(
-        road, "check the bought gold", "lair", [] { return "the player holds " + std::to_string(PlayerGold()) + " gold after the buy"; },
+        road, "check the bought gold", "lair", [] { return "the player holds " + std::to_string(LairHomePlayerGold()) + " gold after the buy"; },
         [](const POCO::PlayerModel& record) -> std::string {
-            if (record.SoftCurrency == PlayerGold()) return std::string();
-            return "the player holds " + std::to_string(PlayerGold()) + " gold, the server " + std::to_string(record.SoftCurrency);
+            if (record.SoftCurrency == LairHomePlayerGold()) return std::string();
+            return "the player holds " + std::to_string(LairHomePlayerGold()) + " gold, the server " + std::to_string(record.SoftCurrency);
         }));
 
     auto seen = std::make_shared<std::string>();
@@ -371,7 +371,7 @@ void AddBuyMore(Road& road) {
                 *seen = Description(*popup);
                 return false;
             }
-            if (seen->empty() || !NoPopup()) return false;
+            if (seen->empty() || !LairHomeNoPopup()) return false;
             logging->Log().Line("lair", "the ruby buy-more opens the rubies popup (\"" + *seen + "\"), answered and closed");
             return true;
         },

@@ -27,7 +27,7 @@ using Corvane::Players::PlayerHandler;
 using Corvane::Tutorials::CampaignLevel;
 using Corvane::UI::CVUIPanelType;
 
-bool Holds(const std::optional<std::vector<std::int32_t>>& progression, int levelId) {
+bool ProgressionHolds(const std::optional<std::vector<std::int32_t>>& progression, int levelId) {
     return progression && std::find(progression->begin(), progression->end(), levelId) != progression->end();
 }
 
@@ -65,7 +65,7 @@ void Record(PlayerService& service, const Due& due, const std::string& player, i
     if (due.Flag == &POCO::PlayerModel::FinishedPlaythroughTutorial) service.FinishPlaythroughTutorial(player, std::move(done));
 }
 
-bool Settled(CVUIPanelType type) {
+bool TutorialLevelSettled(CVUIPanelType type) {
     const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
     return machine != nullptr && machine->CurrentState && machine->CurrentState->State == type && !machine->IsAnimating();
 }
@@ -124,7 +124,7 @@ void LairTutorialLevels::AdvanceTo(Road& road, int levelNumber) {
             logging->Fail("the server holds no player for the device");
             return false;
         }
-        if (!Holds(record->Progression, levelId)) {
+        if (!ProgressionHolds(record->Progression, levelId)) {
             const auto body = Wire::MessagePackSerializer::Serialize<Wire::Text>(Wire::Text(PlayerHandler::UniqueDeviceId()));
             auto data = Platform::HttpRequestData::Post(Corvane::Network::Service::RequestHandler::UrlPrefix + "api/dev/advance_player", body,
                                                         {{"Content-Type", "application/x-msgpack"}});
@@ -182,8 +182,8 @@ void LairTutorialLevels::AdvanceTo(Road& road, int levelNumber) {
         return true;
     };
     road.Add(std::move(reload));
-    road.Add(RoadScripts::Tap("to boss selection from the lair", "BossSelectionButton", 900, [] { return Settled(CVUIPanelType::CharSceneState); },
+    road.Add(RoadScripts::Tap("to boss selection from the lair", "BossSelectionButton", 900, [] { return TutorialLevelSettled(CVUIPanelType::CharSceneState); },
                               "boss selection to open"));
-    road.Add(RoadScripts::Tap("back to the lair with the selected boss", "SelectButton", 900, [] { return Settled(CVUIPanelType::LairSceneState); },
+    road.Add(RoadScripts::Tap("back to the lair with the selected boss", "SelectButton", 900, [] { return TutorialLevelSettled(CVUIPanelType::LairSceneState); },
                               "the lair to open"));
 }

@@ -116,7 +116,7 @@ constexpr int GeniusSkill = 952;
 constexpr int RankedLevel = 100001;
 
 // The button of the shown level list bound to the level, when the list shows it.
-Platform::GameObject* ShownButtonOf(int levelId) {
+Platform::GameObject* LevelsShownButtonOf(int levelId) {
     for (int group = 0; group < 64; ++group) {
         for (int index = 0; index < 16; ++index) {
             Platform::GameObject* button =
@@ -132,7 +132,7 @@ Platform::GameObject* ShownButtonOf(int levelId) {
 
 // The popup on top, as that kind, once it has finished opening.
 template <class P>
-P* OpenPopup() {
+P* LevelsOpenPopup() {
     const auto* popups = Corvane::UI::PopupHandler::Instance();
     auto* popup = popups != nullptr && !popups->IsAnimating() ? dynamic_cast<P*>(popups->CurrentPopup()) : nullptr;
     return popup != nullptr && popup->GetGameObject()->ActiveInHierarchy() ? popup : nullptr;
@@ -141,13 +141,13 @@ P* OpenPopup() {
 // The shown button of that name on the popup on top.
 template <class P>
 Platform::GameObject* PopupButton(const char* name) {
-    P* popup = OpenPopup<P>();
+    P* popup = LevelsOpenPopup<P>();
     Platform::Transform* found = popup != nullptr ? popup->GetGameObject()->GetTransform().Find(name) : nullptr;
     Platform::GameObject* button = found != nullptr ? found->GetGameObject() : nullptr;
     return button != nullptr && button->ActiveInHierarchy() ? button : nullptr;
 }
 
-bool PowerUpPopupOpen() {
+bool LevelsPowerUpPopupOpen() {
     const auto* popup = Corvane::GUI::Panels::PowerUpPopup::Instance.Get();
     return popup != nullptr && popup->GetGameObject()->ActiveInHierarchy() && !popup->IsAnimating();
 }
@@ -157,7 +157,7 @@ using Corvane::Gameplay::UI::Ingame::BossSkillBarHandler;
 using Corvane::Gameplay::UI::Ingame::BossSkillInstance;
 
 // The living enemy nearest the player's boss, where it stands.
-bool NearestEnemy(Platform::Vector3& at) {
+bool LevelNearestEnemy(Platform::Vector3& at) {
     auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
     if (boss == nullptr || boss->GetTransform() == nullptr) return false;
     return RoadScripts::NearestPickableEnemy(boss->GetTransform()->Position(), boss->UnitComponent.GetTeam(), at);
@@ -214,7 +214,7 @@ public:
         if (skills == nullptr) return false;
         if (index_ < 0) {
             Platform::Vector3 enemy;
-            if (!NearestEnemy(enemy)) return false;
+            if (!LevelNearestEnemy(enemy)) return false;
             for (int i = 0; i < skills->Count; ++i) {
                 const BossSkillInstance& skill = (*skills)[i];
                 auto* item = skill.UI.Get();
@@ -236,7 +236,7 @@ public:
         if (step_ == 0 && aimed) {
             Platform::Vector3 enemy;
             Platform::Camera* camera = Platform::Camera::Main();
-            if (camera != nullptr && NearestEnemy(enemy)) {
+            if (camera != nullptr && LevelNearestEnemy(enemy)) {
                 const Platform::Vector3 screen = camera->WorldToScreenPoint(enemy);
                 floor_ = Platform::Vector2(screen.x, screen.y);
                 aimedAt_ = true;
@@ -377,7 +377,7 @@ RoadStage LeadTheBoss(Road& road, std::function<void()> watch = {}) {
         const Unit::IEntity* chosen = boss != nullptr ? Unit::CombatUtil::GetCurrentTarget(boss->CombatantComponent) : nullptr;
         const bool keepsItsEnemy = boss != nullptr && Unit::CombatUtil::HasForcedTarget(boss->CombatantComponent) &&
                                    (chosen == nullptr || chosen->HasFlag(Unit::EntityContraint::CanBeTargetedByPlayerInput));
-        if (boss == nullptr || camera == nullptr || keepsItsEnemy || !NearestEnemy(enemy)) {
+        if (boss == nullptr || camera == nullptr || keepsItsEnemy || !LevelNearestEnemy(enemy)) {
             return false;
         }
         const Platform::Vector3 screen = camera->WorldToScreenPoint(enemy);
@@ -1354,12 +1354,12 @@ void LevelsRoad::AddLevelRaided(Road& road, int levelId) {
     using Corvane::GUI::Panels::RaidRewardsPopup;
     const std::string id = std::to_string(levelId);
     AddLevelShown(road, levelId);
-    road.Add(RoadScripts::Tap("press Raid on level " + id, "RaidButton", 600, [] { return OpenPopup<RaidConfirmationPopup>() != nullptr; },
+    road.Add(RoadScripts::Tap("press Raid on level " + id, "RaidButton", 600, [] { return LevelsOpenPopup<RaidConfirmationPopup>() != nullptr; },
                               "the raid confirmation popup to open"));
     road.Add(RoadScripts::TapFound("raid level " + id + " with the lucky charms chosen", "the raid popup's Raid button",
                                    [] { return PopupButton<RaidConfirmationPopup>("Raid"); }, 600,
                                    [logging = &road] {
-                                       const auto* rewards = OpenPopup<RaidRewardsPopup>();
+                                       const auto* rewards = LevelsOpenPopup<RaidRewardsPopup>();
                                        if (rewards == nullptr || !rewards->Rewards()) return false;
                                        const auto& paid = *rewards->Rewards();
                                        logging->Log().Line("raid", "the raid's rewards popup shows " + std::to_string(paid.SoftCurrency) + " gold, " +
@@ -1388,7 +1388,7 @@ void LevelsRoad::AddLevelShown(Road& road, int levelId) {
                               },
                               "the world map to select the location"));
     road.Add(RoadScripts::TapFound("choose level " + id, "the level list's button of level " + id,
-                                   [levelId] { return ShownButtonOf(levelId); }, 300,
+                                   [levelId] { return LevelsShownButtonOf(levelId); }, 300,
                                    [levelId] {
                                        const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
                                        return level != nullptr && level->Id == levelId;
@@ -1400,7 +1400,7 @@ void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
     const std::string id = std::to_string(levelId);
     AddLevelShown(road, levelId);
     if (levelId == SoccerLevel) road.Add(SoccerObjectivesFramed(road));
-    road.Add(RoadScripts::Tap("press Play on level " + id, "PlayButton", 600, &PowerUpPopupOpen, "the power-up popup to open"));
+    road.Add(RoadScripts::Tap("press Play on level " + id, "PlayButton", 600, &LevelsPowerUpPopupOpen, "the power-up popup to open"));
     if (withLootPowerUp) road.Add(LootPowerUpBought(road));
     RoadScripts::AddLevelPreparation(road);
     RoadScripts::AddLevelStart(road);
@@ -1424,13 +1424,13 @@ void LevelsRoad::AddRankedLevelPlayed(Road& road) {
                                    },
                                    "the ranked level panel to open on the ranked level"));
     road.Add(RoadScripts::TapFound("press Play on the ranked level", "the ranked level panel's Play button",
-                                   [] { return RankedButton("LairGenericalMap", "PlayButton"); }, 600, &PowerUpPopupOpen,
+                                   [] { return RankedButton("LairGenericalMap", "PlayButton"); }, 600, &LevelsPowerUpPopupOpen,
                                    "the power-up popup to open"));
     // The ranked level prices no power-up: the player goes on with none.
     road.Add(RoadScripts::TapFound("go on from the power-ups to the ranked level", "Next",
                                    [] {
                                        const auto* popup = Corvane::GUI::Panels::PowerUpPopup::Instance.Get();
-                                       const auto* next = PowerUpPopupOpen() ? popup->ButtonNext.Get() : nullptr;
+                                       const auto* next = LevelsPowerUpPopupOpen() ? popup->ButtonNext.Get() : nullptr;
                                        return next != nullptr ? next->GetGameObject() : nullptr;
                                    },
                                    600, [] { return InGameplayState(CVUIPanelType::GameSceneState) || Corvane::Game::LevelPlayReport::Current().Started; },

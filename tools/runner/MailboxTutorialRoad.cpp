@@ -20,13 +20,13 @@ namespace {
 using Corvane::Tutorials::MailboxTutorialScript;
 using Corvane::UI::CVUIPanelType;
 
-MailboxTutorialScript* Script() { return Platform::Object::FindObjectOfType<MailboxTutorialScript>(); }
+MailboxTutorialScript* MailboxScript() { return Platform::Object::FindObjectOfType<MailboxTutorialScript>(); }
 
-Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
+Corvane::Tutorials::InterfaceTutorialScript* MailboxScriptAsInterface() { return MailboxScript(); }
 
-constexpr const char* Label = "mailbox";
+constexpr const char* MailboxLabel = "mailbox";
 
-int Gold() {
+int MailboxGold() {
     const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
     return player != nullptr ? player->SoftCurrency() : 0;
 }
@@ -40,7 +40,7 @@ void MailboxTutorialRoad::Add(Road& road) {
                                         [] {
                                             const auto* manager = Corvane::Tutorials::TutorialManager::Current;
                                             return manager != nullptr && manager->SingleCurrentTutorial == Corvane::Tutorials::TutorialType::Mail &&
-                                                   InterfaceTutorialSteps::ReadyAt(&AsScript, 0) != nullptr;
+                                                   InterfaceTutorialSteps::ReadyAt(&MailboxScriptAsInterface, 0) != nullptr;
                                         },
                                         "the mailbox tutorial's template to arrive and its first step to show");
     begins.Done = [done = begins.Done, logging = &road](std::string& waiting) {
@@ -50,23 +50,23 @@ void MailboxTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(InterfaceTutorialSteps::Obey(road, Label, &AsScript, "read the mailbox tutorial's greeting", 0, "the tutorial's next button",
-                                          InterfaceTutorialSteps::NextButtonOf(&AsScript)));
-    road.Add(InterfaceTutorialSteps::Obey(road, Label, &AsScript, "open the mailbox from its lifted button", 1, "MailBoxButton",
+    road.Add(InterfaceTutorialSteps::Obey(road, MailboxLabel, &MailboxScriptAsInterface, "read the mailbox tutorial's greeting", 0, "the tutorial's next button",
+                                          InterfaceTutorialSteps::NextButtonOf(&MailboxScriptAsInterface)));
+    road.Add(InterfaceTutorialSteps::Obey(road, MailboxLabel, &MailboxScriptAsInterface, "open the mailbox from its lifted button", 1, "MailBoxButton",
                                           [] { return Platform::GameObject::Find("MailBoxButton"); }));
     auto gold = std::make_shared<int>(0);
-    RoadStage select = InterfaceTutorialSteps::Obey(road, Label, &AsScript, "select the tutorial's lifted message", 2, "the tutorial's message",
+    RoadStage select = InterfaceTutorialSteps::Obey(road, MailboxLabel, &MailboxScriptAsInterface, "select the tutorial's lifted message", 2, "the tutorial's message",
                                                     []() -> Platform::GameObject* {
-                                                        const MailboxTutorialScript* script = Script();
+                                                        const MailboxTutorialScript* script = MailboxScript();
                                                         auto* item = script != nullptr ? script->TutorialMessage() : nullptr;
                                                         return item != nullptr ? item->GetGameObject() : nullptr;
                                                     });
     select.Begin = [gold, begin = select.Begin] {
-        *gold = Gold();
+        *gold = MailboxGold();
         return begin();
     };
     road.Add(std::move(select));
-    road.Add(InterfaceTutorialSteps::Obey(road, Label, &AsScript, "collect it with the tutorial's collect control", 3, "MailCollectControl",
+    road.Add(InterfaceTutorialSteps::Obey(road, MailboxLabel, &MailboxScriptAsInterface, "collect it with the tutorial's collect control", 3, "MailCollectControl",
                                           [] { return Platform::GameObject::Find("MailCollectControl"); }));
     RoadStage recorded;
     recorded.Name = "the mailbox tutorial is recorded and its message collected";
@@ -75,7 +75,7 @@ void MailboxTutorialRoad::Add(Road& road) {
         waiting = "\"finish_mail_tutorial\" to be answered, the tutorial to close and the message to be collected";
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
-        if (player == nullptr || !player->FinishedMailTutorial || manager == nullptr || manager->Running() || Script() != nullptr) return false;
+        if (player == nullptr || !player->FinishedMailTutorial || manager == nullptr || manager->Running() || MailboxScript() != nullptr) return false;
         const auto* state = Platform::GameObject::Find(Corvane::UI::ToString(CVUIPanelType::LairMailBox));
         const auto* mailbox = state != nullptr ? state->GetComponent<Corvane::Social::MailBoxPanel>() : nullptr;
         if (mailbox == nullptr || mailbox->IsPlayingGfx()) return false;
@@ -83,7 +83,7 @@ void MailboxTutorialRoad::Add(Road& road) {
             if (ref.Get() != nullptr && ref->PreId == MailboxTutorialScript::MessageId) return false;
         }
         logging->Log().Line("tutorial", "the mailbox tutorial is recorded; its message is collected: gold " + std::to_string(*gold) + " -> " +
-                                            std::to_string(Gold()));
+                                            std::to_string(MailboxGold()));
         return true;
     };
     road.Add(std::move(recorded));

@@ -19,7 +19,7 @@ constexpr const char* TakenName = "Morrow";
 // The configured popup of a name in use, as its localised title reads.
 constexpr const char* TakenTitle = "Name taken";
 
-Corvane::UI::GenericConfirmationPopup* TopPopup() {
+Corvane::UI::GenericConfirmationPopup* NameInUseTopPopup() {
     auto* handler = Corvane::UI::PopupHandler::Instance();
     return handler != nullptr ? handler->CurrentPopup() : nullptr;
 }
@@ -28,7 +28,7 @@ std::string TitleOf(const Corvane::UI::GenericConfirmationPopup& popup) {
     return popup.PopupTitle ? popup.PopupTitle->PlainText() : std::string();
 }
 
-Corvane::Players::Player* ThePlayer() {
+Corvane::Players::Player* NameInUsePlayer() {
     auto* handler = Corvane::Players::PlayerHandler::Instance();
     return handler != nullptr ? handler->Player.get() : nullptr;
 }
@@ -48,7 +48,7 @@ void NameInUseRoad::Add(Road& road) {
     RoadStage rename = RoadScripts::Tap(
         "rename the boss to a name in use", "BossNameButton", 900,
         [state] {
-            Corvane::UI::GenericConfirmationPopup* top = TopPopup();
+            Corvane::UI::GenericConfirmationPopup* top = NameInUseTopPopup();
             auto* input = dynamic_cast<Corvane::UI::InputPopup*>(top);
             // Typed while the popup opens, before the runner's player confirms it.
             if (input != nullptr && !state->Typed) {
@@ -73,7 +73,7 @@ void NameInUseRoad::Add(Road& road) {
     const auto tap = rename.Begin;
     rename.Begin = [tap, state] {
         *state = Rename{};
-        auto* player = ThePlayer();
+        auto* player = NameInUsePlayer();
         auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
         if (boss == nullptr) return std::string("no boss to rename");
         state->Rubies = player->HardCurrency();
@@ -86,7 +86,7 @@ void NameInUseRoad::Add(Road& road) {
     rename.Done = [done, state, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
         Autopilot::Holds = nullptr;
-        auto* player = ThePlayer();
+        auto* player = NameInUsePlayer();
         auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
         if (boss == nullptr || boss->Name != state->Name || player->HardCurrency() != state->Rubies) {
             logging->Fail("after the refused rename the boss is named '" + (boss != nullptr ? boss->Name : std::string()) +

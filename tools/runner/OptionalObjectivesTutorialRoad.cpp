@@ -25,12 +25,12 @@ namespace {
 
 using Corvane::Tutorials::OptionalObjectivesTutorialScript;
 
-OptionalObjectivesTutorialScript* Script() { return Platform::Object::FindObjectOfType<OptionalObjectivesTutorialScript>(); }
+OptionalObjectivesTutorialScript* OptionalObjectivesScript() { return Platform::Object::FindObjectOfType<OptionalObjectivesTutorialScript>(); }
 
-Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
+Corvane::Tutorials::InterfaceTutorialScript* OptionalObjectivesScriptAsInterface() { return OptionalObjectivesScript(); }
 
-constexpr const char* Label = "optional objectives";
-const InterfaceTutorialSteps Steps{Label, &AsScript};
+constexpr const char* OptionalObjectivesLabel = "optional objectives";
+const InterfaceTutorialSteps OptionalObjectivesSteps{OptionalObjectivesLabel, &OptionalObjectivesScriptAsInterface};
 
 }  // namespace
 
@@ -42,18 +42,18 @@ void OptionalObjectivesTutorialRoad::Add(Road& road) {
         waiting = "the optional objectives tutorial's template to arrive and its first step to show";
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
         if (manager == nullptr || manager->SingleCurrentTutorial != Corvane::Tutorials::TutorialType::OptionalObjectives ||
-            InterfaceTutorialSteps::ReadyAt(&AsScript, 0) == nullptr) {
+            InterfaceTutorialSteps::ReadyAt(&OptionalObjectivesScriptAsInterface, 0) == nullptr) {
             return false;
         }
         logging->Log().Line("tutorial", "the tutorial \"" + manager->LoadingAsset() + "\" started on the lair's entry");
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Steps.Read(road, "read the optional objectives tutorial's greeting", 0));
-    road.Add(Steps.Obey(road, "open the world map from its lifted button", 1, "WorldMapButton"));
+    road.Add(OptionalObjectivesSteps.Read(road, "read the optional objectives tutorial's greeting", 0));
+    road.Add(OptionalObjectivesSteps.Obey(road, "open the world map from its lifted button", 1, "WorldMapButton"));
     // The node the tutorial centred the map on, tapped by its marker once the tutorial has found it.
-    RoadStage node = Steps.Obey(road, "tap the Cursed Chapel's node the map is centred on", 2, "Node3Marker", []() -> Platform::GameObject* {
-        const OptionalObjectivesTutorialScript* script = Script();
+    RoadStage node = OptionalObjectivesSteps.Obey(road, "tap the Cursed Chapel's node the map is centred on", 2, "Node3Marker", []() -> Platform::GameObject* {
+        const OptionalObjectivesTutorialScript* script = OptionalObjectivesScript();
         const Corvane::GUI::WorldMap::Node* chapel = script != nullptr ? script->CursedChapel() : nullptr;
         if (chapel == nullptr) return nullptr;
         auto* marker = chapel->GetGameObject()->GetComponentInChildren<Corvane::UI::UIButtonEnhanced>();
@@ -67,9 +67,9 @@ void OptionalObjectivesTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(node));
-    road.Add(Steps.Read(road, "read the level's objectives above the dim", 3));
-    road.Add(Steps.Read(road, "read about the optional objectives", 4));
-    road.Add(Steps.Obey(road, "play from the tutorial's play control", 5, "ObjectivesPlayControl"));
+    road.Add(OptionalObjectivesSteps.Read(road, "read the level's objectives above the dim", 3));
+    road.Add(OptionalObjectivesSteps.Read(road, "read about the optional objectives", 4));
+    road.Add(OptionalObjectivesSteps.Obey(road, "play from the tutorial's play control", 5, "ObjectivesPlayControl"));
     RoadStage recorded;
     recorded.Name = "the optional objectives tutorial is recorded and its level's popups open";
     recorded.FrameBudget = 900;
@@ -78,7 +78,7 @@ void OptionalObjectivesTutorialRoad::Add(Road& road) {
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
         const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
-        if (player == nullptr || !player->FinishedOptionalObjectivesTutorial || manager == nullptr || manager->Running() || Script() != nullptr ||
+        if (player == nullptr || !player->FinishedOptionalObjectivesTutorial || manager == nullptr || manager->Running() || OptionalObjectivesScript() != nullptr ||
             Corvane::GUI::Panels::PowerUpPopup::Instance.Get() == nullptr || level == nullptr) {
             return false;
         }

@@ -24,18 +24,18 @@ namespace {
 
 using Corvane::Tutorials::PowerUpBossForHireTutorialScript;
 
-PowerUpBossForHireTutorialScript* Script() { return Platform::Object::FindObjectOfType<PowerUpBossForHireTutorialScript>(); }
+PowerUpBossForHireTutorialScript* PowerUpScript() { return Platform::Object::FindObjectOfType<PowerUpBossForHireTutorialScript>(); }
 
-Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
+Corvane::Tutorials::InterfaceTutorialScript* PowerUpScriptAsInterface() { return PowerUpScript(); }
 
-constexpr const char* Label = "power-up";
-const InterfaceTutorialSteps Steps{Label, &AsScript};
+constexpr const char* PowerUpLabel = "power-up";
+const InterfaceTutorialSteps PowerUpSteps{PowerUpLabel, &PowerUpScriptAsInterface};
 
 // The level the tutorial plays: the first location's first whose power-ups are all worth buying (its
 // loot is the first to come with a loot table), which the tutorial waits for.
 constexpr int TutorialLevel = 1105;
 
-Platform::GameObject* ShownButtonOf(int levelId) {
+Platform::GameObject* PowerUpShownButtonOf(int levelId) {
     for (int group = 0; group < 64; ++group) {
         for (int index = 0; index < 16; ++index) {
             Platform::GameObject* button = Platform::GameObject::Find("LevelGroup" + std::to_string(group) + "Button" + std::to_string(index));
@@ -57,7 +57,7 @@ bool InState(Corvane::UI::CVUIPanelType type) {
 
 void PowerUpTutorialRoad::Add(Road& road) {
     road.Add(RoadScripts::TapFound("choose the first location's level " + std::to_string(TutorialLevel), "its level list's button",
-                                   [] { return ShownButtonOf(TutorialLevel); }, 600,
+                                   [] { return PowerUpShownButtonOf(TutorialLevel); }, 600,
                                    [] {
                                        const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
                                        return level != nullptr && level->Id == TutorialLevel;
@@ -72,14 +72,14 @@ void PowerUpTutorialRoad::Add(Road& road) {
         waiting = "the power-up tutorial's template to arrive and its first step to show";
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
         if (manager == nullptr || manager->SingleCurrentTutorial != Corvane::Tutorials::TutorialType::BossForHire ||
-            InterfaceTutorialSteps::ReadyAt(&AsScript, 0) == nullptr) {
+            InterfaceTutorialSteps::ReadyAt(&PowerUpScriptAsInterface, 0) == nullptr) {
             return false;
         }
         logging->Log().Line("tutorial", "the tutorial \"" + manager->LoadingAsset() + "\" started as the power-up popup opened");
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Steps.Read(road, "read the power-up tutorial's greeting", 0));
+    road.Add(PowerUpSteps.Read(road, "read the power-up tutorial's greeting", 0));
 
     // Every power-up of the level, each bought from its lifted item once.
     RoadStage buy;
@@ -93,7 +93,7 @@ void PowerUpTutorialRoad::Add(Road& road) {
     };
     buy.Done = [bought, gold, logging = &road](std::string& waiting) {
         waiting = "the power-up tutorial to move past step 1 once every power-up is bought";
-        const PowerUpBossForHireTutorialScript* script = Script();
+        const PowerUpBossForHireTutorialScript* script = PowerUpScript();
         if (script == nullptr) {
             logging->Fail("the power-up tutorial went before its purchases");
             return false;
@@ -104,7 +104,7 @@ void PowerUpTutorialRoad::Add(Road& road) {
                                                 " rubies the tutorial gave; the gold is now " + std::to_string(*gold));
             return true;
         }
-        if (InterfaceTutorialSteps::ReadyAt(&AsScript, 1) == nullptr) return false;
+        if (InterfaceTutorialSteps::ReadyAt(&PowerUpScriptAsInterface, 1) == nullptr) return false;
         static constexpr const char* Buttons[] = {"HealthBuy", "AttackBuy", "LootBuy", "XpBuy"};
         if (*bought >= static_cast<int>(std::size(Buttons))) return false;
         Platform::GameObject* button = Platform::GameObject::Find(Buttons[*bought]);
@@ -118,19 +118,19 @@ void PowerUpTutorialRoad::Add(Road& road) {
         return false;
     };
     road.Add(std::move(buy));
-    RoadStage bonus = Steps.Read(road, "read the power-ups' bonuses", 2);
+    RoadStage bonus = PowerUpSteps.Read(road, "read the power-ups' bonuses", 2);
     bonus.Done = [done = bonus.Done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
-        const PowerUpBossForHireTutorialScript* script = Script();
+        const PowerUpBossForHireTutorialScript* script = PowerUpScript();
         if (script != nullptr && script->Items.size() > 2) logging->Log().Line("tutorial", "power-up, the bonus step read \"" + script->Items[2].Text + "\"");
         return true;
     };
     road.Add(std::move(bonus));
-    road.Add(Steps.Read(road, "read about the potion slot", 3));
-    road.Add(Steps.Read(road, "read about the lucky charms", 4));
-    road.Add(InterfaceTutorialSteps::Obey(road, Label, &AsScript, "go on from the power-ups with the tutorial's next control", 5, "PowerUpNextControl",
+    road.Add(PowerUpSteps.Read(road, "read about the potion slot", 3));
+    road.Add(PowerUpSteps.Read(road, "read about the lucky charms", 4));
+    road.Add(InterfaceTutorialSteps::Obey(road, PowerUpLabel, &PowerUpScriptAsInterface, "go on from the power-ups with the tutorial's next control", 5, "PowerUpNextControl",
                                           [] { return Platform::GameObject::Find("PowerUpNextControl"); }));
-    RoadStage list = Steps.Read(road, "read the boss-for-hire popup's list", 6);
+    RoadStage list = PowerUpSteps.Read(road, "read the boss-for-hire popup's list", 6);
     list.Done = [done = list.Done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
         const auto* popup = Corvane::GUI::Panels::BossForHirePopup::Instance.Get();
@@ -138,7 +138,7 @@ void PowerUpTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(list));
-    road.Add(Steps.Read(road, "go on to the level from the tutorial's last step", 7));
+    road.Add(PowerUpSteps.Read(road, "go on to the level from the tutorial's last step", 7));
     RoadStage recorded;
     recorded.Name = "the power-up tutorial is recorded and its level starts";
     recorded.FrameBudget = 1200;
@@ -147,7 +147,7 @@ void PowerUpTutorialRoad::Add(Road& road) {
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
         const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
-        if (player == nullptr || !player->FinishedBossForHireTutorial || manager == nullptr || manager->Running() || Script() != nullptr ||
+        if (player == nullptr || !player->FinishedBossForHireTutorial || manager == nullptr || manager->Running() || PowerUpScript() != nullptr ||
             !InState(Corvane::UI::CVUIPanelType::GameSceneState) || level == nullptr) {
             return false;
         }

@@ -267,7 +267,7 @@ P* PopupShown() {
     auto* popup = popups != nullptr ? dynamic_cast<P*>(popups->CurrentPopup()) : nullptr;
     return popup != nullptr && !popups->IsAnimating() && popup->GetGameObject()->ActiveInHierarchy() ? popup : nullptr;
 }
-bool NoPopup() {
+bool PvpNoPopup() {
     const auto* popups = Corvane::UI::PopupHandler::Instance();
     return popups != nullptr && popups->CurrentPopup() == nullptr && !popups->IsAnimating();
 }
@@ -275,7 +275,7 @@ Platform::GameObject* Child(Platform::GameObject* root, const char* name) {
     Platform::Transform* found = root != nullptr ? root->GetTransform().Find(name) : nullptr;
     return found != nullptr ? found->GetGameObject() : nullptr;
 }
-RoadStage Watch(std::string name, int budget, std::function<bool(std::string&)> goal) {
+RoadStage PvpWatch(std::string name, int budget, std::function<bool(std::string&)> goal) {
     RoadStage stage;
     stage.Name = std::move(name);
     stage.FrameBudget = budget;
@@ -287,7 +287,7 @@ RoadStage Watch(std::string name, int budget, std::function<bool(std::string&)> 
 // until the rewards list takes its place, whose collect button closes it.
 void AddOpeningAndRewards(Road& road, const std::string& what) {
     auto frames = std::make_shared<int>(0);
-    road.Add(Watch(what + ": the chest opening, then its rewards", 1800, [frames, &road, what](std::string& waiting) {
+    road.Add(PvpWatch(what + ": the chest opening, then its rewards", 1800, [frames, &road, what](std::string& waiting) {
         if (auto* rewards = PopupShown<Corvane::Multiplayer::GUI::Panels::MultiplayerRewardPopup>()) {
             road.Log().Line("chest", what + ": the rewards list shows " + std::to_string(rewards->Elements().size()) + " cards");
             return true;
@@ -304,7 +304,7 @@ void AddOpeningAndRewards(Road& road, const std::string& what) {
                                        Platform::GameObject* button = rewards != nullptr ? rewards->CollectButton.Get() : nullptr;
                                        return button != nullptr && button->ActiveInHierarchy() ? button : nullptr;
                                    },
-                                   600, [] { return NoPopup(); }, "the rewards list to close"));
+                                   600, [] { return PvpNoPopup(); }, "the rewards list to close"));
 }
 
 Corvane::Multiplayer::MultiplayerHomeChestSlots* HomeStrip() {
@@ -578,7 +578,7 @@ void AddTeamPicking(Road& road) {
 // After the quick-play win: the chest it brought is unlocked from its slot on the home, the server's
 // clock is moved past its end, and it is collected; then the shop's first cage is bought.
 void AddChestCollection(Road& road, std::shared_ptr<WonChest> won) {
-    road.Add(Watch("collect the chest: the won match's chest on the home", 300, [&road, won](std::string& waiting) {
+    road.Add(PvpWatch("collect the chest: the won match's chest on the home", 300, [&road, won](std::string& waiting) {
         waiting = "the server's chest in a slot of the home";
         const auto* data = ModeData();
         if (data == nullptr || !data->Chests || data->Chests->empty() || HomeStrip() == nullptr) return false;
@@ -620,7 +620,7 @@ void AddChestCollection(Road& road, std::shared_ptr<WonChest> won) {
                                        auto* popup = PopupShown<Corvane::Multiplayer::GUI::Panels::TimedChestInfoPopup>();
                                        return popup != nullptr ? Child(popup->GetGameObject(), "CloseButton") : nullptr;
                                    },
-                                   600, [] { return NoPopup(); }, "the chest's popup to close"));
+                                   600, [] { return PvpNoPopup(); }, "the chest's popup to close"));
     // The development server's clock jumps past the chest's end; the client's follows the answer.
     RoadStage clock;
     clock.Name = "collect the chest: the server's clock passes its end";
@@ -643,10 +643,10 @@ void AddChestCollection(Road& road, std::shared_ptr<WonChest> won) {
     // The slot shows the chest open once the client's clock has followed the server's past its end:
     // a finger tries it again every quarter second until its popup opens.
     auto frames = std::make_shared<int>(0);
-    road.Add(Watch("collect the chest: tap its slot again", 600, [frames, won](std::string& waiting) {
+    road.Add(PvpWatch("collect the chest: tap its slot again", 600, [frames, won](std::string& waiting) {
         waiting = "the chest's popup, open, from its slot";
         if (PopupShown<Corvane::Multiplayer::GUI::Panels::TimedChestInfoPopup>() != nullptr) return true;
-        Platform::GameObject* slot = NoPopup() ? SlotObject(*won) : nullptr;
+        Platform::GameObject* slot = PvpNoPopup() ? SlotObject(*won) : nullptr;
         if (slot != nullptr && (*frames)++ % 15 == 0) Platform::UI::TouchDriver::Tap(slot);
         return false;
     }));
@@ -662,7 +662,7 @@ void AddChestCollection(Road& road, std::shared_ptr<WonChest> won) {
     };
     road.Add(std::move(collect));
     AddOpeningAndRewards(road, "the won chest");
-    road.Add(Watch("collect the chest: its minions in the inventory", 60, [&road, won, minionsBefore](std::string& waiting) {
+    road.Add(PvpWatch("collect the chest: its minions in the inventory", 60, [&road, won, minionsBefore](std::string& waiting) {
         waiting = "the chest to leave its slot";
         if (Corvane::Multiplayer::ChestGUIUtil::GetTimeChestBySlotId(won->Slot) != nullptr) return false;
         road.Log().Line("chest", "collected " + won->Name() + ": the mode's inventory holds " + std::to_string(InventoryMinions()) + " minions (" +
@@ -700,7 +700,7 @@ void AddChestCollection(Road& road, std::shared_ptr<WonChest> won) {
     };
     road.Add(std::move(buy));
     AddOpeningAndRewards(road, "the free cage");
-    road.Add(Watch("the cage's rubies", 60, [&road, rubiesBefore](std::string&) {
+    road.Add(PvpWatch("the cage's rubies", 60, [&road, rubiesBefore](std::string&) {
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
         road.Log().Line("shop", "the free cage was collected: rubies " + std::to_string(*rubiesBefore) + " -> " +
                                     std::to_string(player != nullptr ? player->HardCurrency() : -1));

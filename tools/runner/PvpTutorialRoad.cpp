@@ -39,13 +39,13 @@ using Corvane::Tutorials::MultiplayerInterfacePartOneTutorialScript;
 using Corvane::Tutorials::MultiplayerIntroductionTutorialScript;
 using POCO::Multiplayer::Tutorial;
 
-MultiplayerIntroductionTutorialScript* Script() { return Platform::Object::FindObjectOfType<MultiplayerIntroductionTutorialScript>(); }
+MultiplayerIntroductionTutorialScript* PvpScript() { return Platform::Object::FindObjectOfType<MultiplayerIntroductionTutorialScript>(); }
 
-Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
+Corvane::Tutorials::InterfaceTutorialScript* PvpScriptAsInterface() { return PvpScript(); }
 
-const InterfaceTutorialSteps Steps{"mode's introduction", &AsScript};
+const InterfaceTutorialSteps PvpSteps{"mode's introduction", &PvpScriptAsInterface};
 
-Platform::GameObject* NextButton() { return InterfaceTutorialSteps::NextButtonOf(&AsScript)(); }
+Platform::GameObject* PvpNextButton() { return InterfaceTutorialSteps::NextButtonOf(&PvpScriptAsInterface)(); }
 
 MultiplayerInterfacePartOneTutorialScript* InterfaceScript() { return Platform::Object::FindObjectOfType<MultiplayerInterfacePartOneTutorialScript>(); }
 
@@ -63,7 +63,7 @@ Platform::GameObject* InterfaceNextButton() {
     return button != nullptr && button->OnCooldown() ? nullptr : next;
 }
 
-RoadStage Watch(std::string name, int budget, std::function<bool(std::string&)> goal) {
+RoadStage PvpTutorialWatch(std::string name, int budget, std::function<bool(std::string&)> goal) {
     RoadStage stage;
     stage.Name = std::move(name);
     stage.FrameBudget = budget;
@@ -102,34 +102,34 @@ void PvpTutorialRoad::AddIntroduction(Road& road) {
     begins.Done = [logging = &road](std::string& waiting) {
         waiting = "the mode's introduction's template to arrive and its first step to show";
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
-        if (manager == nullptr || manager->MultiplayerCurrentTutorial != Tutorial::Initial || InterfaceTutorialSteps::ReadyAt(&AsScript, 0) == nullptr) return false;
+        if (manager == nullptr || manager->MultiplayerCurrentTutorial != Tutorial::Initial || InterfaceTutorialSteps::ReadyAt(&PvpScriptAsInterface, 0) == nullptr) return false;
         logging->Log().Line("tutorial", "the tutorial \"" + manager->LoadingAsset() + "\" started on the lair's entry");
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Steps.Obey(road, "read the mode's introduction's greeting", 0, "the tutorial's next button", &NextButton));
-    road.Add(Steps.Obey(road, "read what the arenas give", 1, "the tutorial's next button", &NextButton));
-    road.Add(Steps.Obey(road, "press the lifted mode button", 2, "MultiplayerButton", [] { return Platform::GameObject::Find("MultiplayerButton"); }));
+    road.Add(PvpSteps.Obey(road, "read the mode's introduction's greeting", 0, "the tutorial's next button", &PvpNextButton));
+    road.Add(PvpSteps.Obey(road, "read what the arenas give", 1, "the tutorial's next button", &PvpNextButton));
+    road.Add(PvpSteps.Obey(road, "press the lifted mode button", 2, "MultiplayerButton", [] { return Platform::GameObject::Find("MultiplayerButton"); }));
     RoadStage match;
     match.Name = "the introduction's match is fought to its end";
     match.FrameBudget = 20000;
     match.Done = [logging = &road](std::string& waiting) {
         waiting = "the scripted first match to end and the introduction's next step to take presses";
-        const MultiplayerIntroductionTutorialScript* script = Script();
-        if (script == nullptr || script->GetCurrentStep() < 4 || InterfaceTutorialSteps::ReadyAt(&AsScript, 4) == nullptr) return false;
+        const MultiplayerIntroductionTutorialScript* script = PvpScript();
+        if (script == nullptr || script->GetCurrentStep() < 4 || InterfaceTutorialSteps::ReadyAt(&PvpScriptAsInterface, 4) == nullptr) return false;
         const bool won = Corvane::Multiplayer::MultiplayerGameplayManager::WonMatch;
         logging->Log().Line("tutorial", std::string("the introduction's match ended, ") + (won ? "won" : "lost") + "; the introduction reads on");
         return true;
     };
     road.Add(std::move(match));
-    road.Add(Steps.Obey(road, "close the mode's introduction", 4, "the tutorial's next button", &NextButton));
+    road.Add(PvpSteps.Obey(road, "close the mode's introduction", 4, "the tutorial's next button", &PvpNextButton));
     RoadStage recorded;
     recorded.Name = "the mode's introduction is recorded and the mode's lair opens";
     recorded.FrameBudget = 1500;
     recorded.Done = [logging = &road](std::string& waiting) {
         waiting = "\"finish_tutorial\" to be answered and the mode's lair to open";
         // The template goes 0.3 s after the speaker closes.
-        if (!Played(Tutorial::Initial) || Script() != nullptr || !SceneSettled(Corvane::UI::CVUIPanelType::Multiplayer_LairSceneState)) {
+        if (!Played(Tutorial::Initial) || PvpScript() != nullptr || !SceneSettled(Corvane::UI::CVUIPanelType::Multiplayer_LairSceneState)) {
             return false;
         }
         logging->Log().Line("tutorial", "the mode's introduction is recorded (\"finish_tutorial\"); the mode's lair is open");
@@ -140,7 +140,7 @@ void PvpTutorialRoad::AddIntroduction(Road& road) {
 
 void PvpTutorialRoad::AddInterface(Road& road) {
     using Script = MultiplayerInterfacePartOneTutorialScript;
-    road.Add(Watch("the mode's interface tutorial begins as the mode's lair opens", 900, [logging = &road](std::string& waiting) {
+    road.Add(PvpTutorialWatch("the mode's interface tutorial begins as the mode's lair opens", 900, [logging = &road](std::string& waiting) {
         waiting = "the interface tutorial's template to arrive and its first step to show";
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
         if (manager == nullptr || manager->MultiplayerCurrentTutorial != Tutorial::Interface || InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, 0) == nullptr) {
@@ -166,7 +166,7 @@ void PvpTutorialRoad::AddInterface(Road& road) {
         "\"get_tutorial_chest\" to be answered and the chest's opening to show");
     road.Add(std::move(cage));
     PvpRoad::AddChestOpeningAndRewards(road, "the interface tutorial's cage");
-    road.Add(Watch("the collected cage moves the interface tutorial on", 600, [logging = &road](std::string& waiting) {
+    road.Add(PvpTutorialWatch("the collected cage moves the interface tutorial on", 600, [logging = &road](std::string& waiting) {
         waiting = "the interface tutorial's edit step";
         const Script* script = InterfaceScript();
         if (script == nullptr || script->GetCurrentStep() < Script::OpenInventory) return false;
@@ -262,7 +262,7 @@ void PvpTutorialRoad::AddInterface(Road& road) {
                            [] { return Platform::GameObject::Find("MultInvBackButton"); }));
     road.Add(ObeyInterface(road, "press the lifted quick play on the mode's home", Script::QuickPlayButton, "QuickplayFightButton",
                            [] { return SceneSettled(Corvane::UI::CVUIPanelType::Multiplayer_LairSceneState) ? Platform::GameObject::Find("QuickplayFightButton") : nullptr; }));
-    road.Add(Watch("the tutorial's match opens on its choice screen", 1500, [logging = &road](std::string& waiting) {
+    road.Add(PvpTutorialWatch("the tutorial's match opens on its choice screen", 1500, [logging = &road](std::string& waiting) {
         waiting = "the arena's choice screen and the interface tutorial's step 9";
         if (InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, 9) == nullptr) return false;
         const auto& opponent = Corvane::Multiplayer::MultiplayerGameplayManager::CurrentOpponent;
@@ -290,7 +290,7 @@ void PvpTutorialRoad::AddInterface(Road& road) {
             return conditions != nullptr && conditions->IsWatching();
         },
         "the tutorial's battle to start"));
-    road.Add(Watch("the interface tutorial's match is fought to its end", 20000, [logging = &road](std::string& waiting) {
+    road.Add(PvpTutorialWatch("the interface tutorial's match is fought to its end", 20000, [logging = &road](std::string& waiting) {
         waiting = "the tutorial match to end and the interface tutorial's last step to take presses";
         const Script* script = InterfaceScript();
         if (script == nullptr || script->GetCurrentStep() <= Script::ChoosePlayButton || InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, script->GetCurrentStep()) == nullptr) {
@@ -302,7 +302,7 @@ void PvpTutorialRoad::AddInterface(Road& road) {
     }));
     road.Add(ObeyInterface(road, "close the interface tutorial", Script::ChoosePlayButton + 1, "the tutorial's next button",
                            &InterfaceNextButton));
-    road.Add(Watch("the interface tutorial is recorded", 900, [logging = &road](std::string& waiting) {
+    road.Add(PvpTutorialWatch("the interface tutorial is recorded", 900, [logging = &road](std::string& waiting) {
         waiting = "\"finish_tutorial\" to be answered and the interface tutorial's template to go";
         if (!Played(Tutorial::Interface) || InterfaceScript() != nullptr) return false;
         logging->Log().Line("tutorial", "the interface tutorial is recorded (\"finish_tutorial\")");
@@ -315,7 +315,7 @@ void PvpTutorialRoad::AddInterface(Road& road) {
             return card != nullptr && card->Finished() ? Platform::GameObject::Find("OkButton") : nullptr;
         },
         900, [] { return SceneSettled(Corvane::UI::CVUIPanelType::Multiplayer_LairSceneState); }, "the mode's lair to open again"));
-    road.Add(Watch("the mode's next tutorial follows on the mode's lair", 300, [logging = &road](std::string& waiting) {
+    road.Add(PvpTutorialWatch("the mode's next tutorial follows on the mode's lair", 300, [logging = &road](std::string& waiting) {
         waiting = "the tutorial manager to start the mode's next tutorial";
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
         if (manager == nullptr || manager->LastMultiplayerTutorial == Tutorial::Interface || manager->LastMultiplayerTutorial == Tutorial::None) return false;

@@ -33,13 +33,13 @@ using Corvane::GUI::Panels::PowerUpPopup;
 using Corvane::LoginRewards::DailyRewardsPanel;
 using Corvane::Tutorials::QuestsTutorialScript;
 
-const std::string Label = "quests";
+const std::string QuestsLabel = "quests";
 
-QuestsTutorialScript* Script() { return Platform::Object::FindObjectOfType<QuestsTutorialScript>(); }
+QuestsTutorialScript* QuestsScript() { return Platform::Object::FindObjectOfType<QuestsTutorialScript>(); }
 
-Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
+Corvane::Tutorials::InterfaceTutorialScript* QuestsScriptAsInterface() { return QuestsScript(); }
 
-const InterfaceTutorialSteps Steps{Label, &AsScript};
+const InterfaceTutorialSteps QuestsSteps{QuestsLabel, &QuestsScriptAsInterface};
 
 Platform::GameObject* FirstDaySlot() {
     const DailyRewardsPanel* panel = DailyRewardsPanel::Instance();
@@ -49,7 +49,7 @@ Platform::GameObject* FirstDaySlot() {
 
 // The marker of the node the step lifted.
 Platform::GameObject* LiftedNodeMarker(int step) {
-    const QuestsTutorialScript* script = Script();
+    const QuestsTutorialScript* script = QuestsScript();
     if (script == nullptr || step < 0 || static_cast<std::size_t>(step) >= script->Items.size()) return nullptr;
     for (const auto& item : script->Items[static_cast<std::size_t>(step)].ObjectsToReparent) {
         if (item.Get() == nullptr || item->GetComponent<Corvane::GUI::WorldMap::Node>() == nullptr) continue;
@@ -61,7 +61,7 @@ Platform::GameObject* LiftedNodeMarker(int step) {
 bool Recorded() {
     const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
     const auto* manager = Corvane::Tutorials::TutorialManager::Current;
-    return player != nullptr && player->FinishedQuestsTutorial && manager != nullptr && !manager->Running() && Script() == nullptr;
+    return player != nullptr && player->FinishedQuestsTutorial && manager != nullptr && !manager->Running() && QuestsScript() == nullptr;
 }
 
 }  // namespace
@@ -74,21 +74,21 @@ void QuestsTutorialRoad::Add(Road& road) {
         waiting = "the quests tutorial's template to arrive and its first step to show";
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
         if (manager == nullptr || manager->SingleCurrentTutorial != Corvane::Tutorials::TutorialType::Achievements ||
-            InterfaceTutorialSteps::ReadyAt(&AsScript, 0) == nullptr) {
+            InterfaceTutorialSteps::ReadyAt(&QuestsScriptAsInterface, 0) == nullptr) {
             return false;
         }
         logging->Log().Line("tutorial", "the tutorial \"" + manager->LoadingAsset() + "\" started on the lair's entry");
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Steps.Read(road, "read the quests tutorial's greeting", 0));
-    road.Add(Steps.Obey(road, "open the quests from the lifted quests button", 1, "QuestsButton"));
-    road.Add(Steps.Read(road, "read about the daily quests", 2));
-    road.Add(Steps.Obey(road, "open the login rewards from the lifted button", 3, "DailyRewardsButton"));
-    road.Add(Steps.Read(road, "read about the login rewards", 4));
-    road.Add(Steps.Obey(road, "select the lifted first day", 5, "the first day's slot", &FirstDaySlot));
+    road.Add(QuestsSteps.Read(road, "read the quests tutorial's greeting", 0));
+    road.Add(QuestsSteps.Obey(road, "open the quests from the lifted quests button", 1, "QuestsButton"));
+    road.Add(QuestsSteps.Read(road, "read about the daily quests", 2));
+    road.Add(QuestsSteps.Obey(road, "open the login rewards from the lifted button", 3, "DailyRewardsButton"));
+    road.Add(QuestsSteps.Read(road, "read about the login rewards", 4));
+    road.Add(QuestsSteps.Obey(road, "select the lifted first day", 5, "the first day's slot", &FirstDaySlot));
     // A day of several chests asks which one: the first choice is taken, and the autopilot confirms it.
-    RoadStage collect = Steps.Obey(road, "collect the day's reward from the lifted collect button", 6, "CollectDayButton");
+    RoadStage collect = QuestsSteps.Obey(road, "collect the day's reward from the lifted collect button", 6, "CollectDayButton");
     collect.ExpectedPopups = {"...", "Choose your reward"};
     collect.Done = [done = collect.Done](std::string& waiting) {
         if (auto* handler = Corvane::UI::PopupHandler::Instance(); handler != nullptr && handler->CurrentPopup() != nullptr) {
@@ -107,7 +107,7 @@ void QuestsTutorialRoad::Add(Road& road) {
     animation.ExpectedPopups = {"...", "Choose your reward"};
     animation.Done = [logging = &road](std::string& waiting) {
         waiting = "the quests tutorial to move past step 7";
-        const QuestsTutorialScript* script = Script();
+        const QuestsTutorialScript* script = QuestsScript();
         if (script != nullptr && script->GetCurrentStep() <= 7) return false;
         const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
         logging->Log().Line("tutorial", "quests, step 7: the collect animation is over; the player has collected login day " +
@@ -115,16 +115,16 @@ void QuestsTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(animation));
-    road.Add(Steps.Read(road, "read about coming back tomorrow", 8));
-    road.Add(Steps.Obey(road, "open the achievements from the lifted button", 9, "AchievementsButton"));
-    road.Add(Steps.Read(road, "read about the achievements", 10));
-    road.Add(Steps.Read(road, "read about working on them", 11));
-    road.Add(Steps.Read(road, "read the duties' end", 12));
-    road.Add(Steps.Read(road, "read about the fight", 13));
-    road.Add(Steps.Obey(road, "back to the lair's hub from the lifted hub button", 14, "HubButton"));
-    road.Add(Steps.Obey(road, "open the world map from its lifted button", 15, "WorldMapButton"));
-    road.Add(Steps.Obey(road, "tap the lifted node \"Map-Node-DeadMines\"", 16, "the lifted node's marker", [] { return LiftedNodeMarker(16); }));
-    road.Add(Steps.Obey(road, "play the selected level from the lifted play button", 17, "PlayButton"));
+    road.Add(QuestsSteps.Read(road, "read about coming back tomorrow", 8));
+    road.Add(QuestsSteps.Obey(road, "open the achievements from the lifted button", 9, "AchievementsButton"));
+    road.Add(QuestsSteps.Read(road, "read about the achievements", 10));
+    road.Add(QuestsSteps.Read(road, "read about working on them", 11));
+    road.Add(QuestsSteps.Read(road, "read the duties' end", 12));
+    road.Add(QuestsSteps.Read(road, "read about the fight", 13));
+    road.Add(QuestsSteps.Obey(road, "back to the lair's hub from the lifted hub button", 14, "HubButton"));
+    road.Add(QuestsSteps.Obey(road, "open the world map from its lifted button", 15, "WorldMapButton"));
+    road.Add(QuestsSteps.Obey(road, "tap the lifted node \"Map-Node-DeadMines\"", 16, "the lifted node's marker", [] { return LiftedNodeMarker(16); }));
+    road.Add(QuestsSteps.Obey(road, "play the selected level from the lifted play button", 17, "PlayButton"));
     RoadStage recorded;
     recorded.Name = "the quests tutorial is recorded and its level's popups open";
     recorded.FrameBudget = 900;

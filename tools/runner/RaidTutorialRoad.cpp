@@ -29,41 +29,41 @@ using Corvane::GUI::Panels::RaidConfirmationPopup;
 using Corvane::GUI::Panels::RaidRewardsPopup;
 using Corvane::Tutorials::RaidTutorialScript;
 
-const std::string Label = "raid";
+const std::string RaidLabel = "raid";
 
-RaidTutorialScript* Script() { return Platform::Object::FindObjectOfType<RaidTutorialScript>(); }
+RaidTutorialScript* RaidScript() { return Platform::Object::FindObjectOfType<RaidTutorialScript>(); }
 
-Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
+Corvane::Tutorials::InterfaceTutorialScript* RaidScriptAsInterface() { return RaidScript(); }
 
-const InterfaceTutorialSteps Steps{Label, &AsScript};
+const InterfaceTutorialSteps RaidSteps{RaidLabel, &RaidScriptAsInterface};
 
 // The popup on top, as that kind, once it has finished opening.
 template <class P>
-P* OpenPopup() {
+P* RaidOpenPopup() {
     const auto* popups = Corvane::UI::PopupHandler::Instance();
     auto* popup = popups != nullptr && !popups->IsAnimating() ? dynamic_cast<P*>(popups->CurrentPopup()) : nullptr;
     return popup != nullptr && popup->GetGameObject()->ActiveInHierarchy() ? popup : nullptr;
 }
 
 // A button of the popup on top, wherever the tutorial has lifted it.
-Platform::GameObject* Shown(Corvane::UI::UIButtonEnhanced* button) {
+Platform::GameObject* RaidShown(Corvane::UI::UIButtonEnhanced* button) {
     return button != nullptr && button->GetGameObject()->ActiveInHierarchy() ? button->GetGameObject() : nullptr;
 }
 
 Platform::GameObject* RaidOfTheConfirmation() {
-    RaidConfirmationPopup* popup = OpenPopup<RaidConfirmationPopup>();
-    return popup != nullptr ? Shown(popup->RaidButton.Get()) : nullptr;
+    RaidConfirmationPopup* popup = RaidOpenPopup<RaidConfirmationPopup>();
+    return popup != nullptr ? RaidShown(popup->RaidButton.Get()) : nullptr;
 }
 
 Platform::GameObject* CollectOfTheRewards() {
-    RaidRewardsPopup* popup = OpenPopup<RaidRewardsPopup>();
-    return popup != nullptr ? Shown(popup->CollectButtonBehaviour.Get()) : nullptr;
+    RaidRewardsPopup* popup = RaidOpenPopup<RaidRewardsPopup>();
+    return popup != nullptr ? RaidShown(popup->CollectButtonBehaviour.Get()) : nullptr;
 }
 
 // The node the step lifted, tapped by its marker (the node's button).
 RoadStage NodeTapped(Road& road, std::string name, int step) {
-    return Steps.Obey(road, std::move(name), step, "the lifted node's marker", [step]() -> Platform::GameObject* {
-        const RaidTutorialScript* script = Script();
+    return RaidSteps.Obey(road, std::move(name), step, "the lifted node's marker", [step]() -> Platform::GameObject* {
+        const RaidTutorialScript* script = RaidScript();
         if (script == nullptr) return nullptr;
         for (const auto& item : script->Items[static_cast<std::size_t>(step)].ObjectsToReparent) {
             if (item.Get() == nullptr || item->GetComponent<Corvane::GUI::WorldMap::Node>() == nullptr) continue;
@@ -83,7 +83,7 @@ void RaidTutorialRoad::Add(Road& road) {
         waiting = "the raid tutorial's template to arrive and its first step to show";
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
         if (manager == nullptr || manager->SingleCurrentTutorial != Corvane::Tutorials::TutorialType::Raid ||
-            InterfaceTutorialSteps::ReadyAt(&AsScript, 0) == nullptr) {
+            InterfaceTutorialSteps::ReadyAt(&RaidScriptAsInterface, 0) == nullptr) {
             return false;
         }
         auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
@@ -93,14 +93,14 @@ void RaidTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Steps.Read(road, "read the raid tutorial's greeting", 0));
-    road.Add(Steps.Obey(road, "open the world map from its lifted button", 1, "WorldMapButton"));
-    road.Add(Steps.Read(road, "read about the raids", 2));
-    road.Add(Steps.Read(road, "read about the lucky charms", 3));
-    road.Add(Steps.Read(road, "read about the level to raid", 4));
+    road.Add(RaidSteps.Read(road, "read the raid tutorial's greeting", 0));
+    road.Add(RaidSteps.Obey(road, "open the world map from its lifted button", 1, "WorldMapButton"));
+    road.Add(RaidSteps.Read(road, "read about the raids", 2));
+    road.Add(RaidSteps.Read(road, "read about the lucky charms", 3));
+    road.Add(RaidSteps.Read(road, "read about the level to raid", 4));
     road.Add(NodeTapped(road, "tap the lifted node of the level to raid", 5));
-    road.Add(Steps.Obey(road, "press the lifted raid button", 6, "RaidButton"));
-    RoadStage raid = Steps.Obey(road, "confirm the raid from the popup's lifted Raid button", 7, "the confirmation's Raid button", &RaidOfTheConfirmation);
+    road.Add(RaidSteps.Obey(road, "press the lifted raid button", 6, "RaidButton"));
+    RoadStage raid = RaidSteps.Obey(road, "confirm the raid from the popup's lifted Raid button", 7, "the confirmation's Raid button", &RaidOfTheConfirmation);
     raid.Done = [done = raid.Done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
         auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
@@ -119,7 +119,7 @@ void RaidTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(raid));
-    road.Add(Steps.Obey(road, "open the raid's chests from the rewards' lifted collect button", 8, "the rewards' collect button", &CollectOfTheRewards));
+    road.Add(RaidSteps.Obey(road, "open the raid's chests from the rewards' lifted collect button", 8, "the rewards' collect button", &CollectOfTheRewards));
     // The chests hand out one reward a tap of their next button.
     RoadStage chests;
     chests.Name = "open the raid's chests";
@@ -132,7 +132,7 @@ void RaidTutorialRoad::Add(Road& road) {
     };
     chests.Done = [taps, wait, logging = &road](std::string& waiting) {
         waiting = "the raid tutorial to move past step 9 as the chests finish opening (" + std::to_string(*taps) + " taps)";
-        const RaidTutorialScript* script = Script();
+        const RaidTutorialScript* script = RaidScript();
         if (script == nullptr || script->GetCurrentStep() > 9) {
             logging->Log().Line("tutorial", "raid, step 9: the chests are open after " + std::to_string(*taps) + " taps");
             return true;
@@ -148,12 +148,12 @@ void RaidTutorialRoad::Add(Road& road) {
         return false;
     };
     road.Add(std::move(chests));
-    road.Add(Steps.Obey(road, "collect the raid's rewards from the lifted collect button", 10, "the rewards' collect button", &CollectOfTheRewards));
-    road.Add(Steps.Read(road, "read about raiding again", 11));
-    road.Add(Steps.Read(road, "read about the lands ahead", 12));
-    road.Add(Steps.Obey(road, "back from the raided level's details by the map's lifted back button", 13, "Map-Node-Back-Button"));
+    road.Add(RaidSteps.Obey(road, "collect the raid's rewards from the lifted collect button", 10, "the rewards' collect button", &CollectOfTheRewards));
+    road.Add(RaidSteps.Read(road, "read about raiding again", 11));
+    road.Add(RaidSteps.Read(road, "read about the lands ahead", 12));
+    road.Add(RaidSteps.Obey(road, "back from the raided level's details by the map's lifted back button", 13, "Map-Node-Back-Button"));
     road.Add(NodeTapped(road, "tap the lifted node of the next level", 14));
-    road.Add(Steps.Obey(road, "play the selected level from the lifted play button", 15, "PlayButton"));
+    road.Add(RaidSteps.Obey(road, "play the selected level from the lifted play button", 15, "PlayButton"));
     RoadStage recorded;
     recorded.Name = "the raid tutorial ends and its level starts";
     recorded.FrameBudget = 900;
@@ -164,7 +164,7 @@ void RaidTutorialRoad::Add(Road& road) {
         const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
         const auto* state = machine != nullptr ? machine->CurrentState.Get() : nullptr;
         const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
-        if (player == nullptr || !player->FinishedRaidTutorial || manager == nullptr || manager->Running() || Script() != nullptr ||
+        if (player == nullptr || !player->FinishedRaidTutorial || manager == nullptr || manager->Running() || RaidScript() != nullptr ||
             state == nullptr || state->State != Corvane::UI::CVUIPanelType::GameSceneState || level == nullptr) {
             return false;
         }

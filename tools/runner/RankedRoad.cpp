@@ -45,7 +45,7 @@ std::string Text(const Platform::ObjectRef<Corvane::Localization::LabelGroup>& g
     return labels != nullptr ? labels->Text : std::string("?");
 }
 
-std::string Listed(const Corvane::Ranking::TopHundredRankedPopup& popup) {
+std::string RankedListed(const Corvane::Ranking::TopHundredRankedPopup& popup) {
     std::string line = "the top hundred lists " + std::to_string(popup.Items().size()) + " bosses:";
     bool first = true;
     for (const auto& ref : popup.Items()) {
@@ -93,7 +93,7 @@ void RankedRoad::Add(Road& road) {
                                   if (popup == nullptr || popup->Items().empty()) return false;
                                   // A second after the lines came, every score has counted up.
                                   if (++*filled < 60) return false;
-                                  logging->Log().Line("ranked", Listed(*popup));
+                                  logging->Log().Line("ranked", RankedListed(*popup));
                                   return true;
                               },
                               "the top hundred to list the server's ranking"));

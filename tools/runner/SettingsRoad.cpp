@@ -23,7 +23,7 @@ constexpr int FramesBetweenTaps = 20;
 
 // The top popup, open and still, when it is a P.
 template <class P>
-P* Top() {
+P* SettingsTop() {
     const auto* handler = Corvane::UI::PopupHandler::Instance();
     auto* popup = handler != nullptr ? dynamic_cast<P*>(handler->CurrentPopup()) : nullptr;
     return popup != nullptr && !popup->IsAnimating() ? popup : nullptr;
@@ -55,8 +55,8 @@ RoadStage TapUntil(std::string name, std::string widget, int budget, std::functi
 }
 
 // The language shown by the open settings, for the log.
-std::string Shown() {
-    const GameSettingsPopup* settings = Top<GameSettingsPopup>();
+std::string SettingsShown() {
+    const GameSettingsPopup* settings = SettingsTop<GameSettingsPopup>();
     if (settings == nullptr || !settings->LanguageLocalizeLabel) return "no settings";
     const auto* label = settings->LanguageLocalizeLabel->Label.Get();
     return settings->LanguageLocalizeLabel->DesiredKey + " (" + (label != nullptr ? label->Text() : std::string()) + "), flag " +
@@ -68,18 +68,18 @@ std::string Shown() {
 
 void AddSwitch(Road& road, SystemLanguage language) {
     const std::string name = Corvane::Localization::ToString(language);
-    road.Add(TapUntil("open the language list", "LanguageButton", 300, [] { return Top<GameLanguagesPopup>() != nullptr; },
+    road.Add(TapUntil("open the language list", "LanguageButton", 300, [] { return SettingsTop<GameLanguagesPopup>() != nullptr; },
                       "the language list to open"));
     road.Add(TapUntil("pick " + name, name, 120,
                       [language] {
-                          const auto* list = Top<GameLanguagesPopup>();
+                          const auto* list = SettingsTop<GameLanguagesPopup>();
                           return list != nullptr && list->LanguageSelected == language;
                       },
                       "the list to select " + name));
     RoadStage change = TapUntil(
         "change the language to " + name, "ChangeLanguageButton", 600,
         [language] {
-            const auto* settings = Top<GameSettingsPopup>();
+            const auto* settings = SettingsTop<GameSettingsPopup>();
             return settings != nullptr && LocalizationUtil::CurrentLanguage == language &&
                    LocalizationUtil::IsManagerLoaded(Corvane::Localization::LocalizationManagerType::Main) &&
                    settings->LanguageLocalizeLabel->DesiredKey == "Generic" + Corvane::Localization::ToString(language) + "Key";
@@ -90,7 +90,7 @@ void AddSwitch(Road& road, SystemLanguage language) {
     auto done = change.Done;
     change.Done = [done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
-        logging->Log().Line("settings", "the settings show " + Shown());
+        logging->Log().Line("settings", "the settings show " + SettingsShown());
         return true;
     };
     road.Add(std::move(change));
@@ -99,12 +99,12 @@ void AddSwitch(Road& road, SystemLanguage language) {
 }  // namespace
 
 void SettingsRoad::Add(Road& road) {
-    RoadStage open = TapUntil("open the settings", "GameSettingsButton", 300, [] { return Top<GameSettingsPopup>() != nullptr; },
+    RoadStage open = TapUntil("open the settings", "GameSettingsButton", 300, [] { return SettingsTop<GameSettingsPopup>() != nullptr; },
                               "the settings to open");
     auto done = open.Done;
     open.Done = [done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
-        logging->Log().Line("settings", "the settings show " + Shown());
+        logging->Log().Line("settings", "the settings show " + SettingsShown());
         return true;
     };
     road.Add(std::move(open));

@@ -34,7 +34,7 @@ ShopBoostersPanel* BoostersTab() {
     return panel != nullptr && tab->ActiveInHierarchy() ? panel : nullptr;
 }
 
-int Rubies() {
+int ShopRubies() {
     const auto* handler = Corvane::Players::PlayerHandler::Instance();
     return handler != nullptr && handler->Player ? handler->Player->HardCurrency() : -1;
 }
@@ -46,13 +46,13 @@ std::string PriceShown() {
 }
 
 // What the purchase saw: the rubies before it and the price the tab showed for the quantity.
-struct Purchase {
+struct ShopPurchase {
     int RubiesBefore = 0;
     int Price = 0;
 };
 
 // A stage done when `goal` holds, logging `line()` then.
-RoadStage Watch(std::string name, int budget, std::function<bool(std::string&)> goal) {
+RoadStage ShopWatch(std::string name, int budget, std::function<bool(std::string&)> goal) {
     RoadStage stage;
     stage.Name = std::move(name);
     stage.FrameBudget = budget;
@@ -66,7 +66,7 @@ RoadStage ShopRoad::OpenTheChests(Road& road) {
     auto taps = std::make_shared<int>(0);
     auto seen = std::make_shared<bool>(false);
     auto frames = std::make_shared<int>(0);
-    return Watch("open the bought chests", 3600, [taps, seen, frames, logging = &road](std::string& waiting) {
+    return ShopWatch("open the bought chests", 3600, [taps, seen, frames, logging = &road](std::string& waiting) {
         const auto* popups = Corvane::UI::PopupHandler::Instance();
         auto* chests = popups != nullptr ? dynamic_cast<Corvane::GUI::Panels::OpenChestPopup*>(popups->CurrentPopup()) : nullptr;
         if (chests == nullptr) {
@@ -105,7 +105,7 @@ void ShopRoad::Build(Road& road) {
                               "the boosters tab to list the boosters"));
     // A finger taps the plus a few times a second, as its button takes a tap at a time.
     auto frames = std::make_shared<int>(0);
-    road.Add(Watch("raise the quantity to 3", 300, [frames](std::string& waiting) {
+    road.Add(ShopWatch("raise the quantity to 3", 300, [frames](std::string& waiting) {
         ShopBoostersPanel* panel = BoostersTab();
         waiting = "the quantity 3 (" + std::to_string(panel != nullptr ? panel->Count() : 0) + " now)";
         if (panel == nullptr) return false;
@@ -114,7 +114,7 @@ void ShopRoad::Build(Road& road) {
         if (++*frames >= 15 && plus != nullptr && Platform::UI::TouchDriver::Tap(plus).Reached) *frames = 0;
         return false;
     }));
-    auto purchase = std::make_shared<Purchase>();
+    auto purchase = std::make_shared<ShopPurchase>();
     RoadStage buy = RoadScripts::Tap("buy 3 boosters with rubies", "BoosterBuyButton", 600,
                                      [] {
                                          const auto* popups = Corvane::UI::PopupHandler::Instance();
@@ -124,7 +124,7 @@ void ShopRoad::Build(Road& road) {
                                      "\"buy_booster\" to be answered and the chest popup to open");
     const auto tapBuy = buy.Begin;
     buy.Begin = [tapBuy, purchase, logging = &road] {
-        purchase->RubiesBefore = Rubies();
+        purchase->RubiesBefore = ShopRubies();
         purchase->Price = std::stoi("0" + PriceShown());
         logging->Log().Line("shop", "buying 3 for " + std::to_string(purchase->Price) + " rubies, holding " +
                                         std::to_string(purchase->RubiesBefore));
@@ -132,14 +132,14 @@ void ShopRoad::Build(Road& road) {
     };
     road.Add(std::move(buy));
     road.Add(OpenTheChests(road));
-    road.Add(Watch("the rubies fell by the price shown", 10, [purchase, logging = &road](std::string& waiting) {
+    road.Add(ShopWatch("the rubies fell by the price shown", 10, [purchase, logging = &road](std::string& waiting) {
         waiting = "the rubies to fall by " + std::to_string(purchase->Price);
-        if (Rubies() != purchase->RubiesBefore - purchase->Price) {
-            logging->Fail("the rubies are " + std::to_string(Rubies()) + ", not " +
+        if (ShopRubies() != purchase->RubiesBefore - purchase->Price) {
+            logging->Fail("the rubies are " + std::to_string(ShopRubies()) + ", not " +
                           std::to_string(purchase->RubiesBefore - purchase->Price));
             return false;
         }
-        logging->Log().Line("shop", "the rubies fell from " + std::to_string(purchase->RubiesBefore) + " to " + std::to_string(Rubies()));
+        logging->Log().Line("shop", "the rubies fell from " + std::to_string(purchase->RubiesBefore) + " to " + std::to_string(ShopRubies()));
         return true;
     }));
     GoldShopRoad::Add(road);

@@ -58,7 +58,7 @@ int BadgeShown() {
     return label != nullptr && !label->Text().empty() ? std::stoi(label->Text()) : 0;
 }
 
-int Gold() {
+int SocialGold() {
     const auto* handler = Corvane::Players::PlayerHandler::Instance();
     return handler != nullptr && handler->Player ? handler->Player->SoftCurrency() : 0;
 }
@@ -75,7 +75,7 @@ Corvane::Social::MailBoxItem* GiftEntry() {
 }
 
 // What the collection is measured against: the badge on the hub, the gift and the gold before it.
-struct Before {
+struct SocialBefore {
     int Gold = 0;
     int Badge = 0;
     int Gift = 0;
@@ -96,14 +96,14 @@ bool BadgeLit(const char* name) {
 bool GuildBadgeLit() { return BadgeLit<Corvane::Notifications::NotificationIconGuildMenu>("GuildBadge"); }
 
 // The guild screen once it is shown and has listed the player's guild.
-Corvane::Guild::GuildMainPanel* GuildScreen() {
+Corvane::Guild::GuildMainPanel* SocialGuildScreen() {
     Platform::GameObject* state = Platform::GameObject::Find(Corvane::UI::ToString(CVUIPanelType::LairSocialGuild));
     auto* panel = state != nullptr ? state->GetComponent<Corvane::Guild::GuildMainPanel>() : nullptr;
     return panel != nullptr && RoadScripts::LairStateSettled(CVUIPanelType::LairSocialGuild) && !panel->MemberRows().empty() ? panel : nullptr;
 }
 
 // The member popup on top once it has shown its member.
-Corvane::Guild::InspectGuildMemberPopup* MemberPopup() {
+Corvane::Guild::InspectGuildMemberPopup* SocialMemberPopup() {
     const auto* handler = Corvane::UI::PopupHandler::Instance();
     auto* popup = handler != nullptr ? dynamic_cast<Corvane::Guild::InspectGuildMemberPopup*>(handler->CurrentPopup()) : nullptr;
     return popup != nullptr && !popup->IsAnimating() && !popup->MemberId().empty() ? popup : nullptr;
@@ -263,12 +263,12 @@ void SocialRoad::AddGuildBadge(Road& road) {
 void SocialRoad::AddGuildScreen(Road& road) {
     RoadStage open = RoadScripts::Tap(
         "open the guild screen", "GuildButton", 300,
-        [] { return GuildScreen() != nullptr && BadgeLit<Corvane::Notifications::NotificationIconGuildFragmentRequest>("RequestFragmentBadge"); },
+        [] { return SocialGuildScreen() != nullptr && BadgeLit<Corvane::Notifications::NotificationIconGuildFragmentRequest>("RequestFragmentBadge"); },
         "LairSocialGuild to be entered, list the player's guild and show the fragment request's badge");
     auto opened = open.Done;
     open.Done = [opened, logging = &road](std::string& waiting) {
         if (!opened(waiting)) return false;
-        auto* screen = GuildScreen();
+        auto* screen = SocialGuildScreen();
         std::string rows;
         for (auto* row : screen->MemberRows()) rows += (rows.empty() ? "" : ", ") + PlainText(row->NameLabel);
         logging->Log().Line("guild", "the guild screen shows " + PlainText(screen->GuildNameLabel) + ", " + PlainText(screen->MembersLabel) +
@@ -280,7 +280,7 @@ void SocialRoad::AddGuildScreen(Road& road) {
     RoadStage member = RoadScripts::TapFound(
         "open the owner's member popup", "GuildMemberRow",
         []() -> Platform::GameObject* {
-            auto* screen = GuildScreen();
+            auto* screen = SocialGuildScreen();
             if (screen == nullptr) return nullptr;
             const auto* guilds = Corvane::Guild::GuildManager::Instance();
             for (auto* row : screen->MemberRows()) {
@@ -288,11 +288,11 @@ void SocialRoad::AddGuildScreen(Road& road) {
             }
             return nullptr;
         },
-        600, [] { return MemberPopup() != nullptr; }, "the member popup to open");
+        600, [] { return SocialMemberPopup() != nullptr; }, "the member popup to open");
     auto shown = member.Done;
     member.Done = [shown, logging = &road](std::string& waiting) {
         if (!shown(waiting)) return false;
-        auto* popup = MemberPopup();
+        auto* popup = SocialMemberPopup();
         logging->Log().Line("guild", "from the guild screen the member popup shows " + PlainText(popup->MemberNameLabel) + ", " +
                                          PlainText(popup->PrivilegeLabel));
         return true;
@@ -301,10 +301,10 @@ void SocialRoad::AddGuildScreen(Road& road) {
     road.Add(RoadScripts::TapFound(
         "close the member popup over the guild screen", "CloseButton",
         []() -> Platform::GameObject* {
-            auto* popup = MemberPopup();
+            auto* popup = SocialMemberPopup();
             return popup != nullptr && popup->CancelButtonBehaviour ? popup->CancelButtonBehaviour->GetGameObject() : nullptr;
         },
-        300, [] { return NoPopupOpen() && GuildScreen() != nullptr; }, "the guild screen to be on top again"));
+        300, [] { return NoPopupOpen() && SocialGuildScreen() != nullptr; }, "the guild screen to be on top again"));
 
     // The fragment request button opens the guild's schematics; a piece whose fragments the player
     // holds is asked of the guild, which takes it: the screen comes back without the request's badge.
@@ -328,7 +328,7 @@ void SocialRoad::AddGuildScreen(Road& road) {
     RoadStage request = RoadScripts::Tap(
         "ask the guild for the piece's fragments", "CreateButton", 600,
         [] {
-            return GuildScreen() != nullptr && !RequestBadgeStored() &&
+            return SocialGuildScreen() != nullptr && !RequestBadgeStored() &&
                    !BadgeLit<Corvane::Notifications::NotificationIconGuildFragmentRequest>("RequestFragmentBadge");
         },
         "\"add_fragment_request\" to be answered, the guild screen to be back and its request badge gone");
@@ -382,14 +382,14 @@ void SocialRoad::AddOwnerActions(Road& road) {
         "open the guild screen as its owner", "GuildButton", 600,
         [] {
             const auto* guilds = Corvane::Guild::GuildManager::Instance();
-            auto* screen = GuildScreen();
+            auto* screen = SocialGuildScreen();
             return screen != nullptr && screen->CanEdit() && guilds != nullptr && guilds->LocalPrivilege() == POCO::Guild::GuildPrivilege::Owner;
         },
         "the guild screen to show the player's guild with the player as its owner");
     auto opened = open.Done;
     open.Done = [opened, logging = &road](std::string& waiting) {
         if (!opened(waiting)) return false;
-        auto* screen = GuildScreen();
+        auto* screen = SocialGuildScreen();
         logging->Log().Line("guild", "the player owns " + PlainText(screen->GuildNameLabel) + ": its edit button (active)");
         return true;
     };
@@ -397,7 +397,7 @@ void SocialRoad::AddOwnerActions(Road& road) {
     road.Add(RoadScripts::TapFound(
         "open the member's popup as the owner", "GuildMemberRow",
         []() -> Platform::GameObject* {
-            auto* screen = GuildScreen();
+            auto* screen = SocialGuildScreen();
             const auto other = OtherMember();
             if (screen == nullptr || !other) return nullptr;
             for (auto* row : screen->MemberRows()) {
@@ -407,7 +407,7 @@ void SocialRoad::AddOwnerActions(Road& road) {
         },
         600,
         [logging = &road] {
-            auto* popup = MemberPopup();
+            auto* popup = SocialMemberPopup();
             if (popup == nullptr) return false;
             logging->Log().Line("guild", "the owner's member popup shows " + MemberPopupShows(*popup));
             return true;
@@ -437,14 +437,14 @@ void SocialRoad::AddOwnerActions(Road& road) {
         const std::string done = change.done;
         const Button button = change.button;
         const auto find = [button]() -> Platform::GameObject* {
-            auto* popup = MemberPopup();
+            auto* popup = SocialMemberPopup();
             auto* behaviour = popup != nullptr ? (popup->*button).Get() : nullptr;
             return behaviour != nullptr && behaviour->IsActive() && !behaviour->OnCooldown() ? behaviour->GetGameObject() : nullptr;
         };
         if (after == POCO::Guild::GuildPrivilege::None) {
             road.Add(RoadScripts::TapFound(change.name, "DemoteButton", find, 600,
                                            [logging = &road] {
-                                               auto* screen = GuildScreen();
+                                               auto* screen = SocialGuildScreen();
                                                if (OtherMember() || !NoPopupOpen() || screen == nullptr || screen->MemberRows().size() != 1) return false;
                                                logging->Log().Line("guild", "the member was removed: the guild screen shows " + PlainText(screen->MembersLabel));
                                                return true;
@@ -455,7 +455,7 @@ void SocialRoad::AddOwnerActions(Road& road) {
         road.Add(RoadScripts::TapFound(change.name, after == POCO::Guild::GuildPrivilege::Member ? "DemoteButton" : "PromoteButton", find, 600,
                                        [after, done, logging = &road] {
                                            const auto other = OtherMember();
-                                           auto* popup = MemberPopup();
+                                           auto* popup = SocialMemberPopup();
                                            if (!other || other->Privilege != after || popup == nullptr) return false;
                                            logging->Log().Line("guild", "the member was " + done + ": the popup shows " + MemberPopupShows(*popup));
                                            return true;
@@ -496,7 +496,7 @@ void SocialRoad::AddOwnerActions(Road& road) {
     listed.FrameBudget = 1500;
     listed.Done = [logging = &road](std::string& waiting) {
         waiting = "the news poll to tell of the request and the screen to list it for the owner to take";
-        auto* screen = GuildScreen();
+        auto* screen = SocialGuildScreen();
         if (screen == nullptr || screen->RequestRows().size() != 1 || !screen->RequestRows()[0]->CanAccept()) return false;
         logging->Log().Line("guild", "the guild screen lists " + PlainText(screen->RequestRows()[0]->NameLabel) + " asking to join: " +
                                          PlainText(screen->RequestsLabel));
@@ -506,13 +506,13 @@ void SocialRoad::AddOwnerActions(Road& road) {
     road.Add(RoadScripts::TapFound(
         "take Bren in", "GuildAcceptRequest",
         []() -> Platform::GameObject* {
-            auto* screen = GuildScreen();
+            auto* screen = SocialGuildScreen();
             const auto rows = screen != nullptr ? screen->RequestRows() : std::vector<Corvane::Guild::GuildRequestRow*>{};
             return rows.size() == 1 && rows[0]->AcceptButtonBehavior ? rows[0]->AcceptButtonBehavior->GetGameObject() : nullptr;
         },
         600,
         [logging = &road] {
-            auto* screen = GuildScreen();
+            auto* screen = SocialGuildScreen();
             if (screen == nullptr || !screen->RequestRows().empty() || screen->MemberRows().size() != 2) return false;
             std::string rows;
             for (auto* row : screen->MemberRows()) rows += (rows.empty() ? "" : ", ") + PlainText(row->NameLabel);
@@ -532,7 +532,7 @@ void SocialRoad::AddOwnerActions(Road& road) {
     road.Add(RoadScripts::Tap("save the guild's settings", "SaveButton", 600,
                               [logging = &road] {
                                   const auto* guilds = Corvane::Guild::GuildManager::Instance();
-                                  if (!NoPopupOpen() || GuildScreen() == nullptr || guilds == nullptr || !guilds->Guild || guilds->Guild->IsOpen) return false;
+                                  if (!NoPopupOpen() || SocialGuildScreen() == nullptr || guilds == nullptr || !guilds->Guild || guilds->Guild->IsOpen) return false;
                                   logging->Log().Line("guild", "the guild's settings were saved: " + guilds->Guild->Name.value_or(std::string()) +
                                                                    " takes members by invitation only");
                                   return true;
@@ -588,7 +588,7 @@ void SocialRoad::AddOwnerActions(Road& road) {
 }
 
 void SocialRoad::AddMailbox(Road& road) {
-    auto before = std::make_shared<Before>();
+    auto before = std::make_shared<SocialBefore>();
     road.Add(RoadScripts::Tap("open the social hub", "SocialButton", 300,
                               [before, logging = &road] {
                                   if (!RoadScripts::LairStateSettled(CVUIPanelType::LairSocial)) return false;
@@ -611,7 +611,7 @@ void SocialRoad::AddMailbox(Road& road) {
                                        if (entry == nullptr) return nullptr;
                                        before->Id = entry->Id;
                                        before->Gift = entry->Rewards ? entry->Rewards->SoftCurrency : 0;
-                                       before->Gold = Gold();
+                                       before->Gold = SocialGold();
                                        return entry->GetGameObject();
                                    },
                                    120,
@@ -634,7 +634,7 @@ void SocialRoad::AddMailbox(Road& road) {
     auto collected = collect.Done;
     collect.Done = [collected, before, logging = &road](std::string& waiting) {
         if (!collected(waiting)) return false;
-        const int gold = Gold();
+        const int gold = SocialGold();
         if (gold != before->Gold + before->Gift) {
             logging->Fail("the gift of " + std::to_string(before->Gift) + " gold left the gold " + std::to_string(before->Gold) +
                           " -> " + std::to_string(gold));

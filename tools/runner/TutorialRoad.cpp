@@ -40,7 +40,7 @@ namespace {
 using Corvane::Tutorials::IngameTutorialGoToPositionTrigger;
 using Corvane::Tutorials::IngameTutorialManager;
 
-IngameTutorialManager* Script() { return Platform::Object::FindObjectOfType<IngameTutorialManager>(); }
+IngameTutorialManager* IngameScript() { return Platform::Object::FindObjectOfType<IngameTutorialManager>(); }
 
 std::string Where(const Platform::Vector3& at) {
     char text[64];
@@ -136,7 +136,7 @@ RoadStage TutorialStage(Road& road, std::string name, int frameBudget, Act act) 
     };
     stage.Done = [driver, act = std::move(act), logging = &road](std::string& waiting) {
         if (driver->Finger.Step()) return false;
-        IngameTutorialManager* script = Script();
+        IngameTutorialManager* script = IngameScript();
         waiting = "the tutorial's script";
         if (script == nullptr) return false;
         return act(*driver, *script, *logging, waiting);
@@ -295,7 +295,7 @@ void TapToStrike(FloorFinger& finger, const Platform::Vector3& at) {
 }
 
 // The nearest living enemy of the tutorial's boss that a finger can pick.
-bool NearestEnemy(Platform::Vector3& at) {
+bool TutorialNearestEnemy(Platform::Vector3& at) {
     namespace Unit = Corvane::Gameplay::Unit;
     auto* boss = Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss();
     if (boss == nullptr || boss->GetTransform() == nullptr) return false;
@@ -375,7 +375,7 @@ bool ChargeThroughTheCages(Driver& charge, IngameTutorialManager& script, Road& 
 // The nearest enemy tapped to strike it, and a pause for the blow to land before the next tap.
 void StrikeTheNearestEnemy(Driver& fight) {
     Platform::Vector3 at;
-    if (!NearestEnemy(at)) return;
+    if (!TutorialNearestEnemy(at)) return;
     ++fight.Taps;
     TapToStrike(fight.Finger, at);
     fight.Wait = 45;

@@ -29,7 +29,7 @@ bool VipSettled() {
            ProgrammeTiers() > 0 && panel->Items().size() == ProgrammeTiers();
 }
 
-std::string Shown() {
+std::string VipShown() {
     const VIPPanel* panel = VIPPanel::Instance();
     if (panel == nullptr) return "no VIP screen";
     const Platform::UI::Label* progress = panel->VipPointsProgressLabel.Get();
@@ -63,7 +63,7 @@ void VipRoad::Add(Road& road) {
     const auto done = open.Done;
     open.Done = [done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
-        logging->Log().Line("vip", Shown());
+        logging->Log().Line("vip", VipShown());
         return true;
     };
     road.Add(std::move(open));

@@ -21,15 +21,15 @@ namespace {
 
 using Corvane::Tutorials::PlayTutorialScript;
 
-PlayTutorialScript* Script() { return Platform::Object::FindObjectOfType<PlayTutorialScript>(); }
+PlayTutorialScript* WorldMapScript() { return Platform::Object::FindObjectOfType<PlayTutorialScript>(); }
 
-Corvane::Tutorials::InterfaceTutorialScript* AsScript() { return Script(); }
+Corvane::Tutorials::InterfaceTutorialScript* WorldMapScriptAsInterface() { return WorldMapScript(); }
 
-const InterfaceTutorialSteps Steps{"world map", &AsScript};
+const InterfaceTutorialSteps WorldMapSteps{"world map", &WorldMapScriptAsInterface};
 
-PlayTutorialScript* ReadyAt(int step) { return static_cast<PlayTutorialScript*>(InterfaceTutorialSteps::ReadyAt(&AsScript, step)); }
+PlayTutorialScript* ReadyAt(int step) { return static_cast<PlayTutorialScript*>(InterfaceTutorialSteps::ReadyAt(&WorldMapScriptAsInterface, step)); }
 
-Platform::GameObject* NextButton() { return InterfaceTutorialSteps::NextButtonOf(&AsScript)(); }
+Platform::GameObject* WorldMapNextButton() { return InterfaceTutorialSteps::NextButtonOf(&WorldMapScriptAsInterface)(); }
 
 }  // namespace
 
@@ -49,12 +49,12 @@ void WorldMapTutorialRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(begins));
-    road.Add(Steps.Obey(road, "read the world-map tutorial's greeting", 0, "the tutorial's next button", &NextButton));
-    road.Add(Steps.Obey(road, "open the world map from its lifted button", 1, "WorldMapButton", [] { return Platform::GameObject::Find("WorldMapButton"); }));
-    road.Add(Steps.Obey(road, "tap the first location's lifted node", 2, "Node0Marker", [] { return Platform::GameObject::Find("Node0Marker"); }));
-    road.Add(Steps.Obey(road, "read the level's quests", 3, "the tutorial's next button", &NextButton));
-    road.Add(Steps.Obey(road, "read the level's loot", 4, "the tutorial's next button", &NextButton));
-    road.Add(Steps.Obey(road, "play the level from the tutorial's last step", 5, "the tutorial's next button", &NextButton));
+    road.Add(WorldMapSteps.Obey(road, "read the world-map tutorial's greeting", 0, "the tutorial's next button", &WorldMapNextButton));
+    road.Add(WorldMapSteps.Obey(road, "open the world map from its lifted button", 1, "WorldMapButton", [] { return Platform::GameObject::Find("WorldMapButton"); }));
+    road.Add(WorldMapSteps.Obey(road, "tap the first location's lifted node", 2, "Node0Marker", [] { return Platform::GameObject::Find("Node0Marker"); }));
+    road.Add(WorldMapSteps.Obey(road, "read the level's quests", 3, "the tutorial's next button", &WorldMapNextButton));
+    road.Add(WorldMapSteps.Obey(road, "read the level's loot", 4, "the tutorial's next button", &WorldMapNextButton));
+    road.Add(WorldMapSteps.Obey(road, "play the level from the tutorial's last step", 5, "the tutorial's next button", &WorldMapNextButton));
     RoadStage recorded;
     recorded.Name = "the world-map tutorial is recorded and its level starts";
     recorded.FrameBudget = 900;

@@ -65,7 +65,7 @@ constexpr std::array<Language, 9> Languages{{
 constexpr std::array<const char*, 10> UpgradeBoxes{"ArcherHealth", "ArcherAttack", "TankHealth",  "TankAttack", "HealerHealth",
                                                    "HealerAttack", "MageHealth",   "MageAttack",  "RogueHealth", "RogueAttack"};
 
-Players::Player* ClientPlayer() { return Lair::LairPlayer::Get(); }
+Players::Player* TutorialTestPlayer() { return Lair::LairPlayer::Get(); }
 
 bool InBossSelection() {
     const UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
@@ -116,7 +116,7 @@ void TutorialTest::FixedUpdate(float seconds) {
 // administrator loses the overlay once the frame's updates are done.
 void TutorialTest::LateUpdate() {
     OnGUI();
-    const Players::Player* player = ClientPlayer();
+    const Players::Player* player = TutorialTestPlayer();
     if (Platform::SceneBuildIndex::OfActiveScene() < 0 && (player == nullptr || !player->IsAdministrator)) {
         Platform::Object::Destroy(GetGameObject());
     }
@@ -125,7 +125,7 @@ void TutorialTest::LateUpdate() {
 // The flag is remembered for the player it was seen on; another account signed in on the same run
 // is judged by its own record.
 bool TutorialTest::IsAdministrator() {
-    const Players::Player* player = ClientPlayer();
+    const Players::Player* player = TutorialTestPlayer();
     if (player == nullptr) return false;
     if (player->IsAdministrator) {
         _isAdministrator = true;
@@ -239,7 +239,7 @@ void TutorialTest::OnGUI() {
 void TutorialTest::SetBossLevel(int level) {
     const Lair::CharacterSelectionPanel* selection = Lair::CharacterSelectionPanel::Instance();
     if (selection == nullptr || requestedStarted) return;
-    Players::Player* player = ClientPlayer();
+    Players::Player* player = TutorialTestPlayer();
     const int slot = selection->SelectedBossSlot;
     // A slot without a boss has nothing to raise.
     if (player == nullptr || slot < 0 || static_cast<std::size_t>(slot) >= player->Bosses.size() ||
@@ -275,7 +275,7 @@ void TutorialTest::SetBossLevel(int level) {
 }
 
 void TutorialTest::UnlockProgression() {
-    Players::Player* player = ClientPlayer();
+    Players::Player* player = TutorialTestPlayer();
     auto* holder = Util::Alias::Holder.Get();
     if (player == nullptr || holder == nullptr || !DeveloperSwitch::Allows("set_player_progression")) return;
     std::vector<std::int32_t> levels;
@@ -313,7 +313,7 @@ void TutorialTest::SetGuildLevel(int delta) {
 }
 
 void TutorialTest::CreateNewUpgradeBox(int boxId) {
-    const Players::Player* player = ClientPlayer();
+    const Players::Player* player = TutorialTestPlayer();
     if (!isUpgradeBoxCreated || player == nullptr) return;
     isUpgradeBoxCreated = false;
     PlayerService::Instance()->MultiplayerUpgradeBox(
@@ -334,7 +334,7 @@ void TutorialTest::GetListOfBossForPvp() {
 }
 
 void TutorialTest::ShowTutorialReset() {
-    Players::Player* player = ClientPlayer();
+    Players::Player* player = TutorialTestPlayer();
     if (player == nullptr) return;
     const std::pair<const char*, bool Players::Player::*> first[] = {
         {"Map Tutorial", &Players::Player::FinishedWorldMapTutorial},
