@@ -21,7 +21,7 @@ namespace {
 
 using Text = Localization::LocalizationUtil;
 
-Players::Player* LoadedPlayer() {
+Players::Player* CreatingPlayer() {
     auto* handler = Players::PlayerHandler::Instance();
     return handler != nullptr ? handler->Player.get() : nullptr;
 }
@@ -74,7 +74,7 @@ void GuildCreatePanel::Show() {
 
 void GuildCreatePanel::CreateButton() {
     GuildManager* guilds = GuildManager::Instance();
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = CreatingPlayer();
     if (_creating || guilds == nullptr || player == nullptr) return;
     GuildManager::Settings settings;
     if (!UI::InputValidationHelper::CheckForGuildInputOnEditOrCreation(settings.Name, settings.Description,

@@ -25,7 +25,7 @@ namespace {
 using Text = Localization::LocalizationUtil;
 using POCO::Guild::GuildPrivilege;
 
-Players::Player* LoadedPlayer() {
+Players::Player* MemberPlayer() {
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     return handler != nullptr ? handler->Player.get() : nullptr;
 }
@@ -92,11 +92,11 @@ void GuildMainPanel::Listen(bool on) {
     _chatShown = false;
     _listeningTo = nullptr;
     if (_listeningToPlayer) {
-        if (Players::Player* player = LoadedPlayer()) player->OnGuildChange.Unregister({this, &GuildMainPanel::OnPlayerGuildChange});
+        if (Players::Player* player = MemberPlayer()) player->OnGuildChange.Unregister({this, &GuildMainPanel::OnPlayerGuildChange});
         _listeningToPlayer = false;
     }
     if (!on) return;
-    if (Players::Player* player = LoadedPlayer()) {
+    if (Players::Player* player = MemberPlayer()) {
         player->OnGuildChange.Register({this, &GuildMainPanel::OnPlayerGuildChange});
         _listeningToPlayer = true;
     }

@@ -10,7 +10,7 @@
 namespace Corvane::Social {
 
 namespace {
-Players::Player* LoadedPlayer() {
+Players::Player* MailPlayer() {
     auto* handler = Players::PlayerHandler::Instance();
     return handler != nullptr ? handler->Player.get() : nullptr;
 }
@@ -18,7 +18,7 @@ Players::Player* LoadedPlayer() {
 
 void MailBoxNotification::OnEnable() {
     UpdateNotification();
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = MailPlayer();
     if (player != nullptr && !_listening) {
         player->onNewMessagesChange.Register({this, &MailBoxNotification::UpdateNotification});
         _listening = true;
@@ -28,7 +28,7 @@ void MailBoxNotification::OnEnable() {
 void MailBoxNotification::OnDisable() {
     if (_listening) {
         _listening = false;
-        if (Players::Player* player = LoadedPlayer()) player->onNewMessagesChange.Unregister({this, &MailBoxNotification::UpdateNotification});
+        if (Players::Player* player = MailPlayer()) player->onNewMessagesChange.Unregister({this, &MailBoxNotification::UpdateNotification});
     }
     StopAnimation();
 }
@@ -39,7 +39,7 @@ void MailBoxNotification::StopAnimation() {
 
 void MailBoxNotification::UpdateNotification() {
     StopAnimation();
-    const Players::Player* player = LoadedPlayer();
+    const Players::Player* player = MailPlayer();
     const int count = player != nullptr ? player->NewMessages() : 0;
     Platform::GameObject* holder = MailNotificationHolder.Get();
     if (count < 1) {

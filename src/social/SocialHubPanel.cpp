@@ -9,11 +9,11 @@
 namespace Corvane::Social {
 
 namespace {
-Players::Player* LoadedPlayer() {
+Players::Player* HubPlayer() {
     auto* handler = Players::PlayerHandler::Instance();
     return handler != nullptr ? handler->Player.get() : nullptr;
 }
-void Kill(Platform::Tweening::TweenHandle& tween) {
+void KillHubTween(Platform::Tweening::TweenHandle& tween) {
     if (tween.IsActive()) tween.Kill(false);
     tween = {};
 }
@@ -41,7 +41,7 @@ void SocialHubPanel::OnEnable() {
         if (auto* guild = GuildButton.Get()) _guildHitArea = guild->GetGameObject()->GetComponent<Platform::UI::TouchArea>();
         if (auto* create = CreateGuildButton.Get()) _createGuildHitArea = create->GetGameObject()->GetComponent<Platform::UI::TouchArea>();
     }
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = HubPlayer();
     const bool inGuild = player != nullptr && player->Guild() != nullptr;
     SetShown(GuildButton.Get(), _guildHitArea.Get(), inGuild);
     SetShown(CreateGuildButton.Get(), _createGuildHitArea.Get(), !inGuild);
@@ -54,7 +54,7 @@ void SocialHubPanel::OnEnable() {
 void SocialHubPanel::OnDisable() {
     if (!_listening) return;
     _listening = false;
-    if (Players::Player* player = LoadedPlayer()) player->OnGuildChange.Unregister({this, &SocialHubPanel::OnPlayerGuildIdChange});
+    if (Players::Player* player = HubPlayer()) player->OnGuildChange.Unregister({this, &SocialHubPanel::OnPlayerGuildIdChange});
 }
 
 void SocialHubPanel::CrossFade(Platform::UI::Widget* out, Platform::UI::TouchArea* outHit, Platform::Tweening::TweenHandle& outFade,
@@ -74,8 +74,8 @@ void SocialHubPanel::CrossFade(Platform::UI::Widget* out, Platform::UI::TouchAre
 }
 
 void SocialHubPanel::OnPlayerGuildIdChange(const std::shared_ptr<POCO::Guild::PlayerGuildModel>& guild) {
-    Kill(_guildFade);
-    Kill(_createGuildFade);
+    KillHubTween(_guildFade);
+    KillHubTween(_createGuildFade);
     const bool noGuild = guild == nullptr || !guild->GuildId.has_value() || guild->GuildId->empty();
     if (noGuild) {
         CrossFade(GuildButton.Get(), _guildHitArea.Get(), _guildFade, CreateGuildButton.Get(), _createGuildHitArea.Get(), _createGuildFade);

@@ -38,7 +38,7 @@ using Corvane::Guild::GuildMainPanel;
 using POCO::Guild::ChatMessageModel;
 using POCO::Guild::FragmentRequestModel;
 
-Platform::GameObject* Child(Platform::GameObject* parent, const char* name) {
+Platform::GameObject* DonationChild(Platform::GameObject* parent, const char* name) {
     Platform::GameObject* go = Platform::GameObject::Create(name);
     go->GetTransform().SetParent(&parent->GetTransform());
     return go;
@@ -86,19 +86,19 @@ protected:
         root = Platform::GameObject::Create("LairSocialGuild");
         root->SetActive(false);
         panel = root->AddComponent<GuildMainPanel>();
-        Platform::GameObject* templates = Child(root, "Templates");
+        Platform::GameObject* templates = DonationChild(root, "Templates");
         templates->SetActive(false);
-        Platform::GameObject* donation = Child(templates, "Donation");
+        Platform::GameObject* donation = DonationChild(templates, "Donation");
         auto* row = donation->AddComponent<GuildDonationItem>();
         row->NameLabel = donation->AddComponent<Platform::UI::Label>();
-        row->FragmentLabel = Child(donation, "Piece")->AddComponent<Platform::UI::Label>();
+        row->FragmentLabel = DonationChild(donation, "Piece")->AddComponent<Platform::UI::Label>();
         panel->DonationRowTemplate = donation;
-        Platform::GameObject* chat = Child(templates, "Chat");
+        Platform::GameObject* chat = DonationChild(templates, "Chat");
         chat->AddComponent<Platform::UI::Label>();
         panel->ChatRowTemplate = chat;
-        panel->DonationsGrid = Child(root, "Donations");
-        panel->ChatHolder = Child(root, "ChatHolder");
-        panel->ChatGrid = Child(panel->ChatHolder.Get(), "ChatGrid");
+        panel->DonationsGrid = DonationChild(root, "Donations");
+        panel->ChatHolder = DonationChild(root, "ChatHolder");
+        panel->ChatGrid = DonationChild(panel->ChatHolder.Get(), "ChatGrid");
     }
     void TearDown() override {
         Platform::Engine::Reset();
@@ -127,9 +127,9 @@ protected:
     DonationQuantityPopup* Popup(std::shared_ptr<FragmentRequestModel> request) {
         Platform::GameObject* go = Platform::GameObject::Create("DonationQuantityPopup");
         auto* popup = go->AddComponent<DonationQuantityPopup>();
-        popup->QuantityLabel = Child(go, "Quantity")->AddComponent<Platform::UI::Label>();
-        popup->RequesterLabel = Child(go, "Requester")->AddComponent<Platform::UI::Label>();
-        popup->DonateButtonBehavior = Child(go, "Give")->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        popup->QuantityLabel = DonationChild(go, "Quantity")->AddComponent<Platform::UI::Label>();
+        popup->RequesterLabel = DonationChild(go, "Requester")->AddComponent<Platform::UI::Label>();
+        popup->DonateButtonBehavior = DonationChild(go, "Give")->AddComponent<Corvane::UI::UIButtonEnhanced>();
         popup->Setup(std::move(request));
         return popup;
     }

@@ -55,7 +55,7 @@ std::shared_ptr<PlayerRequestToGuildModel> Asker(const std::string& id, const st
     return request;
 }
 
-Platform::GameObject* Child(Platform::GameObject* parent, const char* name) {
+Platform::GameObject* PanelChild(Platform::GameObject* parent, const char* name) {
     Platform::GameObject* go = Platform::GameObject::Create(name);
     go->GetTransform().SetParent(&parent->GetTransform());
     return go;
@@ -86,26 +86,26 @@ protected:
         manager->Guild = guild;
 
         lair = Platform::GameObject::Create("Lair");
-        root = Child(lair, "LairSocialGuild");
+        root = PanelChild(lair, "LairSocialGuild");
         root->SetActive(false);
         panel = root->AddComponent<GuildMainPanel>();
-        panel->GuildNameLabel = Child(root, "Name")->AddComponent<Platform::UI::Label>();
-        panel->DescriptionLabel = Child(root, "Description")->AddComponent<Platform::UI::Label>();
-        panel->MembersLabel = Child(root, "Members")->AddComponent<Platform::UI::Label>();
-        panel->RequestsLabel = Child(root, "Requests")->AddComponent<Platform::UI::Label>();
-        panel->EditButtonBehavior = Child(root, "Edit")->AddComponent<Corvane::UI::UIButtonEnhanced>();
-        Platform::GameObject* templates = Child(root, "Templates");
+        panel->GuildNameLabel = PanelChild(root, "Name")->AddComponent<Platform::UI::Label>();
+        panel->DescriptionLabel = PanelChild(root, "Description")->AddComponent<Platform::UI::Label>();
+        panel->MembersLabel = PanelChild(root, "Members")->AddComponent<Platform::UI::Label>();
+        panel->RequestsLabel = PanelChild(root, "Requests")->AddComponent<Platform::UI::Label>();
+        panel->EditButtonBehavior = PanelChild(root, "Edit")->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        Platform::GameObject* templates = PanelChild(root, "Templates");
         templates->SetActive(false);
-        Platform::GameObject* memberRow = Child(templates, "MemberRow");
+        Platform::GameObject* memberRow = PanelChild(templates, "MemberRow");
         memberRow->AddComponent<GuildMemberRow>()->NameLabel = memberRow->AddComponent<Platform::UI::Label>();
         panel->MemberRowTemplate = memberRow;
-        Platform::GameObject* requestRow = Child(templates, "RequestRow");
+        Platform::GameObject* requestRow = PanelChild(templates, "RequestRow");
         auto* request = requestRow->AddComponent<GuildRequestRow>();
         request->NameLabel = requestRow->AddComponent<Platform::UI::Label>();
-        request->AcceptButtonBehavior = Child(requestRow, "Accept")->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        request->AcceptButtonBehavior = PanelChild(requestRow, "Accept")->AddComponent<Corvane::UI::UIButtonEnhanced>();
         panel->RequestRowTemplate = requestRow;
-        panel->MembersGrid = Child(root, "MembersGrid");
-        panel->RequestsGrid = Child(root, "RequestsGrid");
+        panel->MembersGrid = PanelChild(root, "MembersGrid");
+        panel->RequestsGrid = PanelChild(root, "RequestsGrid");
     }
     void TearDown() override {
         Platform::Engine::Reset();

@@ -49,7 +49,7 @@ public:
     void RemoveAllGuildBadges() override { Log.push_back("-all"); }
 };
 
-std::shared_ptr<PlayerRequestToGuildModel> Request(const char* playerId) {
+std::shared_ptr<PlayerRequestToGuildModel> JoinRequest(const char* playerId) {
     auto r = std::make_shared<PlayerRequestToGuildModel>();
     r->PlayerId = playerId;
     r->PlayerName = std::string("N-") + playerId;
@@ -195,7 +195,7 @@ TEST_F(GuildManagerTest, RefusedInvitationGoesToItsErrorCallbackOnly) {
 
 TEST_F(GuildManagerTest, RequestRefreshRaisesAddedAndDroppedRequests) {
     auto guild = Guild();
-    guild->PlayersRequests.emplace(std::vector{Request("a"), Request("b")});
+    guild->PlayersRequests.emplace(std::vector{JoinRequest("a"), JoinRequest("b")});
     manager->SetupGuild(guild);
     std::vector<std::string> events;
     auto added = [&](const std::shared_ptr<PlayerRequestToGuildModel>& r) { events.push_back("+" + *r->PlayerId); };
@@ -208,7 +208,7 @@ TEST_F(GuildManagerTest, RequestRefreshRaisesAddedAndDroppedRequests) {
     ASSERT_EQ(transport->SentCount(), 1u);
     EXPECT_EQ(PathAt(0), "http://game.test/api/guild/retrieve_player_request");
     POCO::Guild::PlayerRequestToGuildModelList list;
-    list.Requests.emplace(std::vector{Request("b"), Request("c")});
+    list.Requests.emplace(std::vector{JoinRequest("b"), JoinRequest("c")});
     AnswerWith(0, list);
     EXPECT_EQ(events, (std::vector<std::string>{"-a", "+c"}));
     ASSERT_EQ(manager->Guild->PlayersRequests->size(), 2u);
@@ -218,7 +218,7 @@ TEST_F(GuildManagerTest, RequestRefreshRaisesAddedAndDroppedRequests) {
 
 TEST_F(GuildManagerTest, AcceptedRequestAddsTheMemberBeforeTheRequestLeaves) {
     auto guild = Guild();
-    guild->PlayersRequests.emplace(std::vector{Request("c")});
+    guild->PlayersRequests.emplace(std::vector{JoinRequest("c")});
     manager->SetupGuild(guild);
     std::vector<std::string> events;
     auto onAdd = [&](const std::shared_ptr<POCO::Guild::GuildMemberModel>& m) {

@@ -25,7 +25,7 @@ namespace {
 using Corvane::Guild::GuildRankingItem;
 using Corvane::Guild::GuildRankingManagerPopup;
 
-Platform::GameObject* Child(Platform::GameObject* parent, const char* name) {
+Platform::GameObject* RankingChild(Platform::GameObject* parent, const char* name) {
     Platform::GameObject* go = Platform::GameObject::Create(name);
     go->GetTransform().SetParent(&parent->GetTransform());
     return go;
@@ -50,15 +50,15 @@ protected:
         root = Platform::GameObject::Create("GuildRankingPopup");
         root->SetActive(false);
         popup = root->AddComponent<GuildRankingManagerPopup>();
-        Platform::GameObject* templates = Child(root, "Templates");
+        Platform::GameObject* templates = RankingChild(root, "Templates");
         templates->SetActive(false);
-        Platform::GameObject* row = Child(templates, "Row");
+        Platform::GameObject* row = RankingChild(templates, "Row");
         auto* item = row->AddComponent<GuildRankingItem>();
         item->NameLabel = row->AddComponent<Platform::UI::Label>();
-        item->PositionLabel = Child(row, "Place")->AddComponent<Platform::UI::Label>();
-        item->PointsLabel = Child(row, "Points")->AddComponent<Platform::UI::Label>();
+        item->PositionLabel = RankingChild(row, "Place")->AddComponent<Platform::UI::Label>();
+        item->PointsLabel = RankingChild(row, "Points")->AddComponent<Platform::UI::Label>();
         popup->RowTemplate = row;
-        popup->RankingGrid = Child(root, "Grid");
+        popup->RankingGrid = RankingChild(root, "Grid");
     }
     void TearDown() override {
         Platform::Engine::Reset();

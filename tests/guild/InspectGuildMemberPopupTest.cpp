@@ -29,7 +29,7 @@ using Corvane::Guild::InspectGuildMemberPopup;
 using POCO::Guild::GuildMemberModel;
 using POCO::Guild::GuildPrivilege;
 
-std::shared_ptr<GuildMemberModel> Member(const char* id, const char* name, GuildPrivilege privilege, int donations = 0) {
+std::shared_ptr<GuildMemberModel> RankedMember(const char* id, const char* name, GuildPrivilege privilege, int donations = 0) {
     auto member = std::make_shared<GuildMemberModel>();
     member->PlayerId = id;
     member->PlayerName = name;
@@ -78,8 +78,8 @@ protected:
         Corvane::Localization::LocalizationUtil::Main = table;
         auto guild = std::make_shared<POCO::Guild::GuildModel>();
         guild->Id = "guild-keep";
-        guild->Members.emplace({Member("p-1", "Me", GuildPrivilege::Owner), Member("p-2", "Ada", GuildPrivilege::Administrator),
-                                Member("p-3", "[b]Bo", GuildPrivilege::Member, 7)});
+        guild->Members.emplace({RankedMember("p-1", "Me", GuildPrivilege::Owner), RankedMember("p-2", "Ada", GuildPrivilege::Administrator),
+                                RankedMember("p-3", "[b]Bo", GuildPrivilege::Member, 7)});
         guild->MembersCount = 3;
         manager->Guild = guild;
         Platform::GameObject* object = Platform::GameObject::Create("InspectGuildMemberPopup");

@@ -136,7 +136,7 @@ TEST_F(InspectGuildPopupTest, AMemberOfAGuildIsOfferedNoJoin) {
     EXPECT_EQ(transport->SentCount(), before);
 }
 
-std::shared_ptr<POCO::Guild::GuildMemberModel> Member(const std::string& id, const std::string& name) {
+std::shared_ptr<POCO::Guild::GuildMemberModel> ListedMember(const std::string& id, const std::string& name) {
     auto member = std::make_shared<POCO::Guild::GuildMemberModel>();
     member->PlayerId = id;
     member->PlayerName = name;
@@ -157,10 +157,10 @@ TEST_F(InspectGuildPopupTest, EachMemberGetsARowBoundedByTheGuildsRoom) {
 
     GuildModel guild = Keep(true, 3);
     guild.Members.emplace();
-    guild.Members->push_back(Member("p-orla", "[color=red]Orla"));
+    guild.Members->push_back(ListedMember("p-orla", "[color=red]Orla"));
     guild.Members->push_back(nullptr);
-    guild.Members->push_back(Member("p-bren", "Bren"));
-    guild.Members->push_back(Member("p-cael", "Cael"));
+    guild.Members->push_back(ListedMember("p-bren", "Bren"));
+    guild.Members->push_back(ListedMember("p-cael", "Cael"));
     popup->Setup("guild-keep", 0);
     AnswerWith(0, guild);
     auto rows = popup->MemberRows();
@@ -177,7 +177,7 @@ TEST_F(InspectGuildPopupTest, EachMemberGetsARowBoundedByTheGuildsRoom) {
     popup->Setup("guild-keep", 0);
     GuildModel fewer = Keep(true, 1);
     fewer.Members.emplace();
-    fewer.Members->push_back(Member("p-cael", "Cael"));
+    fewer.Members->push_back(ListedMember("p-cael", "Cael"));
     AnswerWith(1, fewer);
     rows = popup->MemberRows();
     ASSERT_EQ(rows.size(), 1u);

@@ -58,7 +58,6 @@
 
 namespace Corvane::Multiplayer {
 
-using namespace Gameplay;
 namespace Records = POCO::Multiplayer;
 
 MultiplayerSceneConfig* MultiplayerSceneConfig::Instance() { return BattleContext::Current() != nullptr ? S().Config.Get() : nullptr; }
@@ -75,55 +74,57 @@ Platform::Task MultiplayerSceneConfig::Setup() {
     // Begun before the re-seed: what the context draws at its start is not the battle's.
     if (BattleContext::Begin(BattleContext::GameServicesOrNone()) == nullptr) co_return;
     S().Config = this;
-    Wrappers::CVRandom::GlobalRandom().SetSeed(Seed);
-    auto world = Unit::World::WorldUtil::LoadWorldData(CacheData);
+    Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(Seed);
+    auto world = Gameplay::Unit::World::WorldUtil::LoadWorldData(CacheData);
     if (!world.Asset) Platform::Debug::LogError("MultiplayerSceneConfig: the arena's world grid cannot be read: " + world.Error);
-    GameLoop::GameLoopManager::Setup();
+    Gameplay::GameLoop::GameLoopManager::Setup();
     // Registered on the frame loop before the units, so auras are checked before the units act.
     AreaObserver::Setup();
     Gameplay::Level::ProjectileController::Setup();
-    Unit::Movement::FollowerManager::Setup();
-    Unit::AliveUtil::Setup();
-    Unit::CombatUtil::Setup();
-    Tasks::WaitForSecondsManager::Setup();
+    Gameplay::Unit::Movement::FollowerManager::Setup();
+    Gameplay::Unit::AliveUtil::Setup();
+    Gameplay::Unit::CombatUtil::Setup();
+    Gameplay::Tasks::WaitForSecondsManager::Setup();
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::Setup();
-    Unit::UnitRegister::Setup();
-    Unit::UnitRegister::EnemiesCountLimit() = 24;
+    Gameplay::Unit::UnitRegister::Setup();
+    Gameplay::Unit::UnitRegister::EnemiesCountLimit() = 24;
     MultiplayerUnitController::Setup();
-    Unit::Movement::MovementManager::Setup();
-    Inputs::InputHandler::Setup();
-    Gizmos::GizmoManager::Setup();
-    Tasks::DeathManager::Setup();
-    Unit::Skills::SkillAnimationManager::Setup();
-    Unit::Passives::PassiveSkillUtil::Setup(true);
-    Unit::Passives::PassiveSkillUtil::LoadGfxConfig();
+    Gameplay::Unit::Movement::MovementManager::Setup();
+    Gameplay::Inputs::InputHandler::Setup();
+    Gameplay::Gizmos::GizmoManager::Setup();
+    Gameplay::Tasks::DeathManager::Setup();
+    Gameplay::Unit::Skills::SkillAnimationManager::Setup();
+    Gameplay::Unit::Passives::PassiveSkillUtil::Setup(true);
+    Gameplay::Unit::Passives::PassiveSkillUtil::LoadGfxConfig();
     S().SetUp = true;
     co_yield nullptr;
 
-    Unit::ApplicableEffectManager::Setup();
-    Unit::Movement::PathfindUtil::Setup();
-    Tasks::TaskUtil::Setup();
-    if (world.Asset) Unit::World::WorldManager::SetupWithWorldCacheData(std::move(*world.Asset));
+    Gameplay::Unit::ApplicableEffectManager::Setup();
+    Gameplay::Unit::Movement::PathfindUtil::Setup();
+    Gameplay::Tasks::TaskUtil::Setup();
+    if (world.Asset) Gameplay::Unit::World::WorldManager::SetupWithWorldCacheData(std::move(*world.Asset));
     // The fighters crowd into a few cells of this small grid: each cell holds the battle's whole crowd
     // from the start, so the melee's first huddle grows no cell's list mid-fight.
-    if (auto* graph = Unit::World::WorldManager::World()) {
-        const int crowd = Unit::UnitRegister::EnemiesCountLimit();
-        graph->NodeById.ExecuteOnAll([crowd](Unit::World::WorldNode* node) {
+    if (auto* graph = Gameplay::Unit::World::WorldManager::World()) {
+        const int crowd = Gameplay::Unit::UnitRegister::EnemiesCountLimit();
+        graph->NodeById.ExecuteOnAll([crowd](Gameplay::Unit::World::WorldNode* node) {
             if (node != nullptr && node->Entities.Capacity() < crowd) node->Entities.SetCapacity(crowd);
         });
     }
-    Pool::GlobalPool::Setup();
+    Gameplay::Pool::GlobalPool::Setup();
     IArenaHost* arena = BattleContext::Current() != nullptr ? BattleContext::Current()->GetServices().Arena : nullptr;
     Gameplay::UI::InGame::UIFollowers::UIFollowerController::Setup(Platform::Camera::Main(), Platform::Camera::Main());
     Gameplay::UI::InGame::UIFollowers::UIFollowerController::SetupBoundlessLayer(Gameplay::UI::InGame::UIFollowers::UIFollowerLayer::HealthBars);
-    Pool::Scene::ScenePool::Setup();
+    Gameplay::Pool::Scene::ScenePool::Setup();
     // The passives' visuals are made ahead, so the first enemy to walk into an area does not build one mid-fight.
-    if (const auto* visuals = Unit::Passives::PassiveSkillUtil::GfxConfig()) {
+    if (const auto* visuals = Gameplay::Unit::Passives::PassiveSkillUtil::GfxConfig()) {
         for (const auto& info : visuals->GfxInfo) {
             for (const auto& item : info.GfxList) {
                 Platform::GameObject* gfx = item.Gfx.Gfx.Get();
                 auto* handler = gfx != nullptr ? gfx->GetComponent<Gameplay::Gfx::PoolableGFXHandler>() : nullptr;
-                if (handler != nullptr) Pool::Scene::ScenePool::Add<Gameplay::Gfx::PoolableGFXHandler>(handler, 1);
+                if (handler != nullptr) {
+                    Gameplay::Pool::Scene::ScenePool::Add<Gameplay::Gfx::PoolableGFXHandler>(handler, 1);
+                }
             }
         }
     }
@@ -153,31 +154,31 @@ void MultiplayerSceneConfig::Release() {
     state.SetUp = false;
     AreaObserver::Release();
     Gameplay::Level::ProjectileController::Release();
-    Inputs::InputHandler::Release();
-    Unit::Movement::FollowerManager::Release();
-    Unit::AliveUtil::Release();
-    Unit::CombatUtil::Release();
-    Tasks::WaitForSecondsManager::Release();
+    Gameplay::Inputs::InputHandler::Release();
+    Gameplay::Unit::Movement::FollowerManager::Release();
+    Gameplay::Unit::AliveUtil::Release();
+    Gameplay::Unit::CombatUtil::Release();
+    Gameplay::Tasks::WaitForSecondsManager::Release();
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::Release();
     Gameplay::UI::InGame::HealthBar::HealthBarController::Release();
     MultiplayerGameplayManager::Release();
     DomeController::Release();
     MultiplayerUnitController::Release();
-    Unit::UnitRegister::Release();
-    Unit::Movement::MovementManager::Release();
-    Gizmos::GizmoManager::Release();
-    Tasks::DeathManager::Release();
-    Unit::Skills::SkillAnimationManager::Release();
-    Unit::Passives::PassiveSkillUtil::Release();
-    Unit::ApplicableEffectManager::Release();
-    Unit::Movement::PathfindUtil::Release();
-    Tasks::TaskUtil::Release();
-    Unit::World::WorldManager::Release();
-    Pool::GlobalPool::Release();
-    Pool::Scene::ScenePool::Release();
+    Gameplay::Unit::UnitRegister::Release();
+    Gameplay::Unit::Movement::MovementManager::Release();
+    Gameplay::Gizmos::GizmoManager::Release();
+    Gameplay::Tasks::DeathManager::Release();
+    Gameplay::Unit::Skills::SkillAnimationManager::Release();
+    Gameplay::Unit::Passives::PassiveSkillUtil::Release();
+    Gameplay::Unit::ApplicableEffectManager::Release();
+    Gameplay::Unit::Movement::PathfindUtil::Release();
+    Gameplay::Tasks::TaskUtil::Release();
+    Gameplay::Unit::World::WorldManager::Release();
+    Gameplay::Pool::GlobalPool::Release();
+    Gameplay::Pool::Scene::ScenePool::Release();
     Corvane::UI::CVUIStateHolder::Release();
     Gameplay::UI::InGame::UIFollowers::UIFollowerController::Release();
-    GameLoop::GameLoopManager::Release();
+    Gameplay::GameLoop::GameLoopManager::Release();
     BattleContext::End();
 }
 
@@ -227,12 +228,13 @@ MultiplayerSceneConfig::Minions MultiplayerSceneConfig::CreateOpponentMinions(co
 }
 
 namespace {
-const std::vector<int>* CollectionCells(const ArchetypeCollectionAsset& collection, Unit::Teams team) {
-    return team == Unit::Teams::PlayerTeam ? &collection.AllyFormation : &collection.OpponentFormation;
+const std::vector<int>* CollectionCells(const ArchetypeCollectionAsset& collection, Gameplay::Unit::Teams team) {
+    return team == Gameplay::Unit::Teams::PlayerTeam ? &collection.AllyFormation : &collection.OpponentFormation;
 }
 }  // namespace
 
-std::shared_ptr<Records::Formation> MultiplayerSceneConfig::CreateArchetypeCollectionFormation(Unit::Teams team) {
+std::shared_ptr<Records::Formation> MultiplayerSceneConfig::CreateArchetypeCollectionFormation(
+    Gameplay::Unit::Teams team) {
     const auto collection = Util::Alias::Get<ArchetypeCollectionAsset>();
     if (!collection) return nullptr;
     auto formation = std::make_shared<Records::Formation>();
@@ -249,7 +251,8 @@ std::shared_ptr<Records::Formation> MultiplayerSceneConfig::CreateArchetypeColle
     return formation;
 }
 
-MultiplayerSceneConfig::MinionAtCells MultiplayerSceneConfig::CreateArchetypeCollectionMinionAtCell(Unit::Teams team) {
+MultiplayerSceneConfig::MinionAtCells MultiplayerSceneConfig::CreateArchetypeCollectionMinionAtCell(
+    Gameplay::Unit::Teams team) {
     MinionAtCells entries;
     const auto collection = Util::Alias::Get<ArchetypeCollectionAsset>();
     if (!collection) return entries;
@@ -263,12 +266,12 @@ MultiplayerSceneConfig::MinionAtCells MultiplayerSceneConfig::CreateArchetypeCol
     return entries;
 }
 
-MultiplayerSceneConfig::Minions MultiplayerSceneConfig::CreateArchetypeCollectionMinions(Unit::Teams team) {
+MultiplayerSceneConfig::Minions MultiplayerSceneConfig::CreateArchetypeCollectionMinions(Gameplay::Unit::Teams team) {
     Minions minions{};
     const auto collection = Util::Alias::Get<ArchetypeCollectionAsset>();
     if (!collection) return minions;
     for (int i = 0; i < MAX_MINIONS_PER_PARTY; ++i) {
-        const int id = team == Unit::Teams::PlayerTeam ? collection->GetIdFromHeroes(i) : collection->GetIdFromEnemies(i);
+        const int id = team == Gameplay::Unit::Teams::PlayerTeam ? collection->GetIdFromHeroes(i) : collection->GetIdFromEnemies(i);
         if (id == -2) break;
         auto minion = MinionUtils::CreateModel(collection->GetLeague(), 0, 0, 0, 0, 0, 0, id);
         if (minion == nullptr) continue;
@@ -290,7 +293,7 @@ MultiplayerSceneConfig::Minions MultiplayerSceneConfig::CreatePlayerMinions(cons
 }
 
 Platform::Task MultiplayerSceneConfig::SpawnTeam(const Platform::SceneTemplate* unitTemplate, Minions minions,
-                                                 std::shared_ptr<Records::Formation> formation, MinionAtCells minionAtCells, Unit::Teams team) {
+                                                 std::shared_ptr<Records::Formation> formation, MinionAtCells minionAtCells, Gameplay::Unit::Teams team) {
     if (unitTemplate == nullptr || formation == nullptr) {
         Platform::Debug::LogError("MultiplayerSceneConfig.SpawnTeam: no unit template or no formation; the team is not spawned");
         co_return;
@@ -359,8 +362,8 @@ Platform::Task MultiplayerSceneConfig::SetupInitialTutorial() {
     if (MultiplayerGameplayManager::CurrentOpponent == nullptr) MultiplayerGameplayManager::CurrentOpponent = std::make_shared<POCO::Multiplayer::Opponent>();
     MultiplayerGameplayManager::CurrentOpponent->Name = opponent.Name;
     while (Instance() == nullptr || !Instance()->IsReady()) co_yield nullptr;
-    co_yield SpawnTeam(unitTemplate, CreateTutorialMinions(ally), ally.Formation, ally.MinionAtCells, Unit::Teams::PlayerTeam);
-    co_yield SpawnTeam(unitTemplate, CreateTutorialMinions(opponent), opponent.Formation, opponent.MinionAtCells, Unit::Teams::HeroesTeam);
+    co_yield SpawnTeam(unitTemplate, CreateTutorialMinions(ally), ally.Formation, ally.MinionAtCells, Gameplay::Unit::Teams::PlayerTeam);
+    co_yield SpawnTeam(unitTemplate, CreateTutorialMinions(opponent), opponent.Formation, opponent.MinionAtCells, Gameplay::Unit::Teams::HeroesTeam);
 }
 
 }  // namespace Corvane::Multiplayer

@@ -54,7 +54,7 @@ POCO::Multiplayer::MultiplayerData* ModeData() {
 
 const MultiplayerConfiguration* Config() { return Util::Alias::Get<MultiplayerConfiguration>().get(); }
 
-void Show(const Platform::ObjectRef<GameObject>& object, bool shown) {
+void ShowResultPart(const Platform::ObjectRef<GameObject>& object, bool shown) {
     if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 
@@ -158,7 +158,7 @@ void MultiplayerEndGamePanel::StartOpeningPanel() {
     HideSkulls();
     for (const auto* hidden : {&PanelContainer, &NewStreakParticle, &QuickplayFireLeft, &QuickplayFireRight, &ChampionshipFireLeft,
                                &ChampionshipFireRight, &StreakFrameBroken, &GoldDevil, &QuickplayContainer, &ChampionshipContainer}) {
-        Show(*hidden, false);
+        ShowResultPart(*hidden, false);
     }
     ShowWidget(Foreground, false);
     Platform::UI::Sprite* background = Background.Get();
@@ -187,7 +187,7 @@ void MultiplayerEndGamePanel::StartOpeningPanel() {
 void MultiplayerEndGamePanel::Won() {
     const GameType type = Manager::CurrentGameType;
     if (type == GameType::TUTORIAL_INITIAL) {
-        Show(PanelContainer, false);
+        ShowResultPart(PanelContainer, false);
         Finish();
         return;
     }
@@ -241,12 +241,12 @@ void MultiplayerEndGamePanel::LoadChestTexture(int timedChestCount) {
 }
 
 void MultiplayerEndGamePanel::SetMarkers(int lit) {
-    for (std::size_t i = 0; i < VictoriesToChestMarkers.size(); ++i) Show(VictoriesToChestMarkers[i], static_cast<int>(i) < lit);
+    for (std::size_t i = 0; i < VictoriesToChestMarkers.size(); ++i) ShowResultPart(VictoriesToChestMarkers[i], static_cast<int>(i) < lit);
 }
 
 void MultiplayerEndGamePanel::ShowQuickPlayWin() {
-    Show(PanelContainer, true);
-    Show(QuickplayContainer, true);
+    ShowResultPart(PanelContainer, true);
+    ShowResultPart(QuickplayContainer, true);
     const POCO::Multiplayer::MultiplayerData* data = ModeData();
     const auto& last = Manager::LastQuickplayResult;
     const bool chestAdded = last != nullptr && last->TimedChestAdded;
@@ -258,8 +258,8 @@ void MultiplayerEndGamePanel::ShowQuickPlayWin() {
 }
 
 void MultiplayerEndGamePanel::ShowQuickPlayLoss() {
-    Show(PanelContainer, true);
-    Show(QuickplayContainer, true);
+    ShowResultPart(PanelContainer, true);
+    ShowResultPart(QuickplayContainer, true);
     const POCO::Multiplayer::MultiplayerData* data = ModeData();
     LoadChestTexture(data != nullptr ? data->TimedChestCount : 0);
     LoseQuickPlay(Manager::PreviousWinStreak, data != nullptr ? data->WinsToChest : 0);
@@ -303,8 +303,8 @@ void MultiplayerEndGamePanel::WinQuickPlay(int previousWinStreak, int winStreak,
     Append(sequence, TransformTweens::Scale(TransformOf(PanelContainer), 1.0f, 0.25f), 0.25f);
     sequence.AppendCallback([self] {
         if (MultiplayerEndGamePanel* p = self.Get()) {
-            Show(p->QuickplayFireLeft, true);
-            Show(p->QuickplayFireRight, true);
+            ShowResultPart(p->QuickplayFireLeft, true);
+            ShowResultPart(p->QuickplayFireRight, true);
         }
     });
     sequence.AppendInterval(0.6f);
@@ -328,7 +328,7 @@ void MultiplayerEndGamePanel::WinQuickPlay(int previousWinStreak, int winStreak,
         const auto devil = GoldDevil;
         sequence.AppendCallback([devil] {
             SetScale(devil, 0.0f);
-            Show(devil, true);
+            ShowResultPart(devil, true);
         });
         Append(sequence,
                TransformTweens::LocalRotate(TransformOf(devil), Platform::Vector3(0.0f, 0.0f, 360.0f), 0.25f,
@@ -353,8 +353,8 @@ void MultiplayerEndGamePanel::WinQuickPlay(int previousWinStreak, int winStreak,
         if (p == nullptr) return;
         if (previousChestStreak >= 0 && static_cast<std::size_t>(previousChestStreak) < p->VictoriesToChestMarkers.size()) {
             const auto& marker = p->VictoriesToChestMarkers[static_cast<std::size_t>(previousChestStreak)];
-            Show(marker, true);
-            Show(p->NewStreakParticle, true);
+            ShowResultPart(marker, true);
+            ShowResultPart(p->NewStreakParticle, true);
             Platform::Transform* particle = TransformOf(p->NewStreakParticle);
             Platform::Transform* at = TransformOf(marker);
             if (particle != nullptr && at != nullptr) {
@@ -447,8 +447,8 @@ void MultiplayerEndGamePanel::BreakStreak() {
             }
         }
     }
-    Show(StreakFrame, false);
-    Show(StreakFrameBroken, true);
+    ShowResultPart(StreakFrame, false);
+    ShowResultPart(StreakFrameBroken, true);
 }
 
 void MultiplayerEndGamePanel::HideSkulls() {
@@ -514,8 +514,8 @@ TweenHandle MultiplayerEndGamePanel::LeagueExperienceTextTween(int lastExperienc
 }
 
 void MultiplayerEndGamePanel::WinChampionship() {
-    Show(PanelContainer, true);
-    Show(ChampionshipContainer, true);
+    ShowResultPart(PanelContainer, true);
+    ShowResultPart(ChampionshipContainer, true);
     const POCO::Multiplayer::MultiplayerData* data = ModeData();
     const MultiplayerConfiguration* config = Config();
     const int league = data != nullptr ? data->League : 1;
@@ -539,8 +539,8 @@ void MultiplayerEndGamePanel::WinChampionship() {
     Append(sequence, TransformTweens::Scale(TransformOf(PanelContainer), 1.0f, 0.25f), 0.25f);
     sequence.AppendCallback([self] {
         if (MultiplayerEndGamePanel* p = self.Get()) {
-            Show(p->ChampionshipFireLeft, true);
-            Show(p->ChampionshipFireRight, true);
+            ShowResultPart(p->ChampionshipFireLeft, true);
+            ShowResultPart(p->ChampionshipFireRight, true);
         }
     });
     if (atMax) {
@@ -587,8 +587,8 @@ void MultiplayerEndGamePanel::ShowMaxLeague() {
 }
 
 void MultiplayerEndGamePanel::LoseChampionship() {
-    Show(PanelContainer, true);
-    Show(ChampionshipContainer, true);
+    ShowResultPart(PanelContainer, true);
+    ShowResultPart(ChampionshipContainer, true);
     const POCO::Multiplayer::MultiplayerData* data = ModeData();
     const int league = data != nullptr ? data->League : 1;
     const int experience = data != nullptr ? data->Experience : 0;

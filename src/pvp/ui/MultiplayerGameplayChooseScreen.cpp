@@ -68,7 +68,7 @@ using Gameplay::Unit::Teams;
 using Manager = MultiplayerGameplayManager;
 
 namespace {
-Players::Player* ThePlayer() { return Players::PlayerHandler::CurrentPlayer(); }
+Players::Player* ChoosingPlayer() { return Players::PlayerHandler::CurrentPlayer(); }
 
 // One side's team on one formation slot: its formation, its cell entries and, in entry order, each
 // minion with the arena cell it stands on.
@@ -89,7 +89,7 @@ std::optional<int> ArenaCell(const Records::Formation& formation, int cellIndex)
 
 SlotTeam PlayerSlotTeam(int slot) {
     SlotTeam team;
-    Players::Player* player = ThePlayer();
+    Players::Player* player = ChoosingPlayer();
     if (player == nullptr || player->MultiplayerInventory == nullptr) return team;
     MultiplayerInventory& inventory = *player->MultiplayerInventory;
     const auto equipped = inventory.Equipped.find(slot);
@@ -186,7 +186,7 @@ int MultiplayerGameplayChooseScreen::GetSkipCost(int league) {
 }
 
 void MultiplayerGameplayChooseScreen::UpdateSkipCost() {
-    const Players::Player* player = ThePlayer();
+    const Players::Player* player = ChoosingPlayer();
     const int league = player != nullptr && player->MultiplayerData != nullptr ? player->MultiplayerData->League : 0;
     SetText(SkipPrice, std::to_string(GetSkipCost(league)));
 }
@@ -200,7 +200,7 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
     const int slots = config != nullptr ? config->MaxFormationSlots : 0;
     if (PartyGrid* grid = Party.Get()) {
         std::vector<int> blocked;
-        const Players::Player* player = ThePlayer();
+        const Players::Player* player = ChoosingPlayer();
         for (int slot = 0; slot < slots; ++slot) {
             if (player == nullptr || player->MultiplayerInventory == nullptr || player->MultiplayerInventory->GetEquippedMinionsCountAt(slot) == 0) {
                 blocked.push_back(slot);
@@ -340,7 +340,7 @@ Platform::Task MultiplayerGameplayChooseScreen::LoadPlayerMinions() {
         }
         co_yield nullptr;
     }
-    const Players::Player* player = ThePlayer();
+    const Players::Player* player = ChoosingPlayer();
     Manager::CurrentSlot = player != nullptr && player->MultiplayerData != nullptr ? player->MultiplayerData->CurrentFormationSlot : 0;
     SetText(AllyNameLabel, player != nullptr ? player->Name : std::string());
 }
@@ -468,7 +468,7 @@ void MultiplayerGameplayChooseScreen::MarkSelectedModel() {
 void MultiplayerGameplayChooseScreen::ChangeParty(int slot) {
     ClearSelection();
     const SlotTeam team = PlayerSlotTeam(slot);
-    const Players::Player* player = ThePlayer();
+    const Players::Player* player = ChoosingPlayer();
     const Records::MultiplayerData* data = player != nullptr ? player->MultiplayerData.get() : nullptr;
     _allyHealth = ShowLineUp(team, PartyUI.Get(), data != nullptr ? data->League : 0, data != nullptr ? data->Prestige : 0,
                              data != nullptr && data->Prestige > 0);
@@ -570,7 +570,7 @@ void MultiplayerGameplayChooseScreen::Update() {
 void MultiplayerGameplayChooseScreen::Handle_SkipButton() {
     // No skip while the teams load, a skip or the hand-over runs, or with nobody queued to bring.
     if (!_teamsLoaded || _isLoadingUnits || _isSkipping || !Manager::CanSkip || Manager::QuickPlayOpponents.empty()) return;
-    Players::Player* player = ThePlayer();
+    Players::Player* player = ChoosingPlayer();
     if (player == nullptr || player->MultiplayerData == nullptr) return;
     const int cost = GetSkipCost(player->MultiplayerData->League);
     if (player->SoulStones() < cost) {
@@ -595,7 +595,7 @@ void MultiplayerGameplayChooseScreen::Skip(int skipCost) {
 
 Platform::Task MultiplayerGameplayChooseScreen::StartSkipProcess(int skipCost) {
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    Players::Player* player = ThePlayer();
+    Players::Player* player = ChoosingPlayer();
     if (service == nullptr || player == nullptr) {
         _isSkipping = false;
         co_return;
@@ -610,7 +610,7 @@ Platform::Task MultiplayerGameplayChooseScreen::StartSkipProcess(int skipCost) {
             *answered = -1;
             return;
         }
-        if (Players::Player* payer = ThePlayer()) payer->GiveCurrencies(0, 0, 0, 0, 0, "QuickPlaySkip", false, false, 0, 0, 0, -skipCost);
+        if (Players::Player* payer = ChoosingPlayer()) payer->GiveCurrencies(0, 0, 0, 0, 0, "QuickPlaySkip", false, false, 0, 0, 0, -skipCost);
         *answered = Manager::QuickplaySkipped(opponent) ? 1 : -1;
     }, nullptr);
     while (*answered == 0) co_yield nullptr;

@@ -63,9 +63,9 @@
 namespace Corvane::Multiplayer {
 
 namespace {
-Players::Player* ThePlayer() { return Players::PlayerHandler::CurrentPlayer(); }
+Players::Player* HomePlayer() { return Players::PlayerHandler::CurrentPlayer(); }
 
-void Show(const Platform::ObjectRef<Platform::GameObject>& object, bool shown) {
+void ShowHomePart(const Platform::ObjectRef<Platform::GameObject>& object, bool shown) {
     if (Platform::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
@@ -156,7 +156,7 @@ void MultiplayerHomePanel::DisableContainer(WidgetDisableData& data, bool animat
 void MultiplayerHomePanel::StartOpeningPanel() {
     ++GlobalLoadCount;
     BasePanel::StartOpeningPanel();
-    const Players::Player* player = ThePlayer();
+    const Players::Player* player = HomePlayer();
     Setup(player != nullptr && player->MultiplayerData != nullptr ? player->MultiplayerData->Prestige : 0, 1.0f);
     _open = true;
     SetupChestSlots();
@@ -236,17 +236,17 @@ void MultiplayerHomePanel::Setup(int prestige, float timeToWaitToShowPrestigeBut
     for (const auto& icon : RarityIcons) {
         if (Platform::UI::Sprite* sprite = icon.Get()) sprite->GetGameObject()->SetActive(false);
     }
-    const Players::Player* player = ThePlayer();
+    const Players::Player* player = HomePlayer();
     if (player == nullptr || player->MultiplayerData == nullptr) return;
     const POCO::Multiplayer::MultiplayerData& data = *player->MultiplayerData;
     SpawnEquippedTeam();
     UpdateChampionshipInfos(data);
     UpdateQuickplayInfos(data);
-    Show(ProgressContainer, true);
-    Show(SkullIconsContainer, true);
-    Show(PrestigeButton, false);
+    ShowHomePart(ProgressContainer, true);
+    ShowHomePart(SkullIconsContainer, true);
+    ShowHomePart(PrestigeButton, false);
     if (Platform::UI::Label* label = PrestigeLabel.Get()) label->SetText(std::to_string(prestige));
-    Show(PrestigeContainer, CanShowPrestigeContainer(data.Prestige, _hasJustReset));
+    ShowHomePart(PrestigeContainer, CanShowPrestigeContainer(data.Prestige, _hasJustReset));
     const auto config = Util::Alias::Get<MultiplayerConfiguration>();
     if (config == nullptr || !CanShowPrestigeButton(data.League, config->MaxLeague, data.Prestige, config->MaxPrestige)) return;
     if (!Platform::PlayerPrefs::HasKey(HighlightPrestigeKey)) {
@@ -254,15 +254,15 @@ void MultiplayerHomePanel::Setup(int prestige, float timeToWaitToShowPrestigeBut
         _highlight = StartCoroutine(WaitToHighlightPrestigeButton(timeToWaitToShowPrestigeButton));
         return;
     }
-    Show(PrestigeButton, true);
-    Show(ProgressContainer, false);
-    Show(SkullIconsContainer, false);
+    ShowHomePart(PrestigeButton, true);
+    ShowHomePart(ProgressContainer, false);
+    ShowHomePart(SkullIconsContainer, false);
 }
 
 Platform::Task MultiplayerHomePanel::WaitToHighlightPrestigeButton(float seconds) {
     co_yield Platform::WaitForSeconds{seconds};
-    Show(ProgressContainer, false);
-    Show(SkullIconsContainer, false);
+    ShowHomePart(ProgressContainer, false);
+    ShowHomePart(SkullIconsContainer, false);
     Platform::GameObject* button = PrestigeButton.Get();
     if (button == nullptr) co_return;
     button->SetActive(true);
@@ -284,7 +284,7 @@ Platform::Task MultiplayerHomePanel::WaitToHighlightPrestigeButton(float seconds
 
 void MultiplayerHomePanel::UpdateChampionshipInfos(const POCO::Multiplayer::MultiplayerData& data) {
     if (Platform::UI::Label* name = PlayerNameLabel.Get()) {
-        if (const Players::Player* player = ThePlayer()) name->SetPlayerText(player->Name);
+        if (const Players::Player* player = HomePlayer()) name->SetPlayerText(player->Name);
     }
     const auto config = Util::Alias::Get<MultiplayerConfiguration>();
     const int skullsPerLeague = config != nullptr ? config->MaxSkullsPerLeague : 0;
@@ -306,7 +306,7 @@ void MultiplayerHomePanel::UpdateChampionshipInfos(const POCO::Multiplayer::Mult
         if (Platform::UI::Sprite* bar = LeagueProgressBar.Get()) bar->SetColor(colour);
     }
     if (LeagueUtil::PlayerWithMaxLeague()) {
-        Show(LeagueRewardButton, false);
+        ShowHomePart(LeagueRewardButton, false);
         if (Platform::UI::Sprite* bar = LeagueProgressBar.Get()) bar->SetWidth(LeagueProgressBarMaxWidth);
         if (Localization::LocalizeLabel* label = LeagueProgressLabel.Get()) label->SetLabelKey(MaxLeagueKey);
     } else {
@@ -352,7 +352,7 @@ Platform::Transform* MultiplayerHomePanel::PlaceholdersFor(int count) const {
 }
 
 void MultiplayerHomePanel::SpawnEquippedTeam() {
-    Players::Player* player = ThePlayer();
+    Players::Player* player = HomePlayer();
     if (player == nullptr || player->MultiplayerInventory == nullptr || player->MultiplayerData == nullptr) return;
     MultiplayerInventory& inventory = *player->MultiplayerInventory;
     const auto equipped = inventory.Equipped.find(player->MultiplayerData->CurrentFormationSlot);
@@ -413,7 +413,7 @@ void MultiplayerHomePanel::OnEditTeamButton() {
 
 void MultiplayerHomePanel::OnLeagueRewardButton() {
     if (MultiplayerUIUtils::IsStateTrasitionIsBlocked()) return;
-    const Players::Player* player = ThePlayer();
+    const Players::Player* player = HomePlayer();
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     if (player == nullptr || player->MultiplayerData == nullptr || popups == nullptr) return;
     if (!LeagueUtil::HasLeagueReward(player->MultiplayerData->League + 1)) {
@@ -435,7 +435,7 @@ void SwallowBack() {
 }  // namespace
 
 const POCO::Multiplayer::PrestigeChestConfig* MultiplayerHomePanel::GetNextPrestigeReward() {
-    const Players::Player* player = ThePlayer();
+    const Players::Player* player = HomePlayer();
     if (player == nullptr || player->MultiplayerData == nullptr) return nullptr;
     if (Util::Alias::Get<PrestigeRewardsAsset>() == nullptr) Util::Alias::Cache<PrestigeRewardsAsset>();
     const auto rewards = Util::Alias::Get<PrestigeRewardsAsset>();
@@ -444,7 +444,7 @@ const POCO::Multiplayer::PrestigeChestConfig* MultiplayerHomePanel::GetNextPrest
 
 void MultiplayerHomePanel::Handle_ClickPrestigeButton() {
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
-    const Players::Player* player = ThePlayer();
+    const Players::Player* player = HomePlayer();
     if (_hasJustReset || popups == nullptr || player == nullptr || player->MultiplayerData == nullptr || MultiplayerUIUtils::IsStateTrasitionIsBlocked()) return;
     const int next = player->MultiplayerData->Prestige + 1;
     // The warning keeps its own copy of the reward as it fills.
@@ -474,7 +474,7 @@ void MultiplayerHomePanel::Handle_ClickPrestigeButton() {
 }
 
 void MultiplayerHomePanel::ShowBlackScreen(float alpha) {
-    Show(BlackScreenPanel, true);
+    ShowHomePart(BlackScreenPanel, true);
     if (Platform::UI::Sprite* black = BlackScreen.Get()) {
         Platform::Tweening::Tweens::Kill(black);
         black->SetAlpha(alpha);
@@ -509,7 +509,7 @@ void MultiplayerHomePanel::SendReset() {
     Platform::ObjectRef<MultiplayerHomePanel> self(this);
     handler->ResetProgression([self](const std::shared_ptr<POCO::Multiplayer::ResetResult>& answer) {
         // The server has reset the mode: the player's record follows whether or not the home is still up.
-        Players::Player* player = ThePlayer();
+        Players::Player* player = HomePlayer();
         if (answer == nullptr || answer->MultiplayerData == nullptr || player == nullptr) return;
         player->MultiplayerData = answer->MultiplayerData;
         if (Players::IMultiplayerRewards* rewards = Players::IMultiplayerRewards::Current) {
@@ -540,7 +540,7 @@ void MultiplayerHomePanel::ResetAnswered(int prestige, std::shared_ptr<POCO::Mul
 void MultiplayerHomePanel::OpenPrestigeReached(int prestige, std::shared_ptr<POCO::Multiplayer::ChestContent> chest) {
     // The prestige-up popup takes the way back while it is up.
     UI::CVUIBackButton::ClearAllCustomActions();
-    Show(BlackScreenPanel, false);
+    ShowHomePart(BlackScreenPanel, false);
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     if (popups == nullptr) {
         PrestigeArrived(prestige, std::move(chest));
@@ -575,7 +575,7 @@ void MultiplayerHomePanel::OpenPrestigeReached(int prestige, std::shared_ptr<POC
 void MultiplayerHomePanel::PrestigeArrived(int prestige, std::shared_ptr<POCO::Multiplayer::ChestContent> chest) {
     _hasJustReset = false;
     Platform::GameObject* badge = PrestigeContainer.Get();
-    Show(PrestigeContainer, CanShowPrestigeContainer(prestige, false));
+    ShowHomePart(PrestigeContainer, CanShowPrestigeContainer(prestige, false));
     Platform::UI::Label* label = PrestigeLabel.Get();
     if (label != nullptr) {
         label->SetText(std::to_string(prestige));
@@ -631,7 +631,7 @@ void MultiplayerHomePanel::EndReset() {
     ResetRunning = false;
     _hasJustReset = false;
     UI::CVUIBackButton::ClearAllCustomActions();
-    Show(BlackScreenPanel, false);
+    ShowHomePart(BlackScreenPanel, false);
 }
 
 void MultiplayerHomePanel::OnDestroy() {

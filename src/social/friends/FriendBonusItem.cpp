@@ -9,8 +9,8 @@
 namespace Corvane::Social {
 
 namespace {
-const Platform::Color Grey{0.5f, 0.5f, 0.5f, 1.0f};
-const Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
+const Platform::Color BonusGrey{0.5f, 0.5f, 0.5f, 1.0f};
+const Platform::Color BonusWhite{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace
 
 void FriendBonusItem::RemapReferences(const Platform::CloneMap& map) {
@@ -80,14 +80,14 @@ void FriendBonusItem::SetUnlocked() {
     if (_titleTweener.IsActive()) _titleTweener.Kill(false);
     _titleTweener = Platform::UI::WidgetTweens::Colour(TitleLabel.Get(), UnlockedTitleColor, TweenDuration);
     Unlocked = true;
-    for (std::size_t i = 0; i < WidgetsToDarken.size(); ++i) TweenTo(i, White);
+    for (std::size_t i = 0; i < WidgetsToDarken.size(); ++i) TweenTo(i, BonusWhite);
 }
 
 void FriendBonusItem::SetLocked() {
     if (_titleTweener.IsActive()) _titleTweener.Kill(false);
-    _titleTweener = Platform::UI::WidgetTweens::Colour(TitleLabel.Get(), White, TweenDuration);
+    _titleTweener = Platform::UI::WidgetTweens::Colour(TitleLabel.Get(), BonusWhite, TweenDuration);
     Unlocked = false;
-    for (std::size_t i = 0; i < WidgetsToDarken.size(); ++i) TweenTo(i, Grey);
+    for (std::size_t i = 0; i < WidgetsToDarken.size(); ++i) TweenTo(i, BonusGrey);
 }
 
 }  // namespace Corvane::Social

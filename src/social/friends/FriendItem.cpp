@@ -11,8 +11,8 @@
 namespace Corvane::Social {
 
 namespace {
-const Platform::Color Grey{0.5f, 0.5f, 0.5f, 1.0f};
-const Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
+const Platform::Color FriendGrey{0.5f, 0.5f, 0.5f, 1.0f};
+const Platform::Color FriendWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 void Show(const Platform::ObjectRef<Platform::GameObject>& object, bool shown) {
     if (auto* go = object.Get()) go->SetActive(shown);
@@ -146,7 +146,7 @@ void FriendItem::ShowRemoveButton() {
     Show(RemoveHolder, true);
     for (std::size_t i = 0; i < RemoveWidgets.size(); ++i) {
         if (auto* widget = RemoveWidgets[i].Get()) widget->SetAlpha(0.0f);
-        TweenWidgetColor(i, Grey);
+        TweenWidgetColor(i, FriendGrey);
     }
     if (Status == FriendStatus::Normal) {
         if (_inspectTweener.IsActive()) _inspectTweener.Kill(false);
@@ -176,11 +176,11 @@ void FriendItem::HideRemoveButton() {
 }
 
 void FriendItem::SetAsFriendToRemove() {
-    for (std::size_t i = 0; i < RemoveWidgets.size(); ++i) TweenWidgetColor(i, White);
+    for (std::size_t i = 0; i < RemoveWidgets.size(); ++i) TweenWidgetColor(i, FriendWhite);
 }
 
 void FriendItem::UnsetAsFriendToRemove() {
-    for (std::size_t i = 0; i < RemoveWidgets.size(); ++i) TweenWidgetColor(i, Grey);
+    for (std::size_t i = 0; i < RemoveWidgets.size(); ++i) TweenWidgetColor(i, FriendGrey);
 }
 
 void FriendItem::Inspect() {

@@ -43,7 +43,7 @@ using Service = Assets::Scripts::Service::PlayerService;
 
 constexpr const char* FriendsEvent = "Friends - General";
 
-Players::Player* LoadedPlayer() {
+Players::Player* FriendsOwner() {
     auto* handler = Players::PlayerHandler::Instance();
     return handler != nullptr ? handler->Player.get() : nullptr;
 }
@@ -100,7 +100,7 @@ void FriendsPanel::RemapReferences(const Platform::CloneMap& map) {
 }
 
 std::string FriendsPanel::PlayerId() {
-    auto* player = LoadedPlayer();
+    auto* player = FriendsOwner();
     return player != nullptr ? player->Id : std::string();
 }
 
@@ -172,7 +172,7 @@ void FriendsPanel::PopulateFriendList() {
     NewsHandler::Stop();
     if (auto* list = FriendsListPanel.Get()) list->Alpha = 0.0f;
     if (auto* loading = LoadingHandler.Get()) loading->StartLoading();
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = FriendsOwner();
     if (player != nullptr) {
         player->Friends.clear();
         player->FriendIds.clear();
@@ -195,7 +195,7 @@ void FriendsPanel::OnFriendsAnswer(int load, const std::shared_ptr<POCO::Player:
     if (!_open || !_loading || load != _load) return;
     _loading = false;
     NewsHandler::ForceCall();
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = FriendsOwner();
     if (player == nullptr) return;
     // The answer replaces the lists, whatever filled them meanwhile.
     player->Friends.clear();
@@ -260,7 +260,7 @@ void FriendsPanel::BuildFriendsList() {
         if (auto* item = entry.Get()) Platform::Object::Destroy(item->GetGameObject());
     }
     _friends.clear();
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = FriendsOwner();
     Platform::GameObject* itemTemplate = FriendItemTemplate.Get();
     Platform::UI::Table* table = FriendsTable.Get();
     if (player != nullptr && itemTemplate != nullptr && table != nullptr) {
@@ -352,7 +352,7 @@ void FriendsPanel::UpdateFriendBonusList() {
     }
     if (auto* label = FriendXPBonusLabel.Get()) label->SetText(PercentText(experience));
     if (auto* label = FriendGoldBonusLabel.Get()) label->SetText(PercentText(gold));
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = FriendsOwner();
     const int friends = player != nullptr ? static_cast<int>(player->Friends.size()) : 0;
     SetBannerSize(std::min(largest, friends));
 }
@@ -473,7 +473,7 @@ std::optional<FriendsPanel::InviteRefusal> FriendsPanel::CheckInvite(const std::
 }
 
 void FriendsPanel::SendFriendRequest(const std::string& name, UI::GenericConfirmationPopup* input) {
-    if (auto refusal = CheckInvite(name, LoadedPlayer())) return ShowInviteMessage(refusal->TitleKey, refusal->Message);
+    if (auto refusal = CheckInvite(name, FriendsOwner())) return ShowInviteMessage(refusal->TitleKey, refusal->Message);
     // One request until its answer.
     if (_sending) return;
     _sending = true;
@@ -507,7 +507,7 @@ void FriendsPanel::AcceptFriend(FriendItem* friendItem) {
         _answering.erase(id);
         CVAnalytics::CustomEvent(FriendsEvent, "Requests", "Accepted", CVAnalyticsEventType::Design, true);
         DDNAHelper::FriendRequest(DDNAFriendRequestStatus::Accepted, DDNAFriendAddedSource::DirectInvite);
-        if (Players::Player* player = LoadedPlayer()) {
+        if (Players::Player* player = FriendsOwner()) {
             EraseId(player->FriendsRequestReceived, id);
             EraseFriend(player->FriendsRequestReceivedEntities, id);
             if (std::find(player->FriendIds.begin(), player->FriendIds.end(), id) == player->FriendIds.end()) {
@@ -534,7 +534,7 @@ void FriendsPanel::RefuseFriend(FriendItem* friendItem) {
         _answering.erase(id);
         CVAnalytics::CustomEvent(FriendsEvent, "Requests", "Refused", CVAnalyticsEventType::Design, true);
         DDNAHelper::FriendRequest(DDNAFriendRequestStatus::Refused, DDNAFriendAddedSource::DirectInvite);
-        if (Players::Player* player = LoadedPlayer()) {
+        if (Players::Player* player = FriendsOwner()) {
             EraseId(player->FriendsRequestReceived, id);
             EraseFriend(player->FriendsRequestReceivedEntities, id);
         }
@@ -627,7 +627,7 @@ void FriendsPanel::FinishRemoveFriendsOperation(bool isConfirmed) {
 void FriendsPanel::OnFriendsRemoved(std::vector<Platform::ObjectRef<FriendItem>> removed) {
     _removing = false;
     UnregisterToFriendEvents();
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = FriendsOwner();
     auto* notifications = Notifications::NotificationManager::Instance();
     for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
         FriendItem* item = it->Get();

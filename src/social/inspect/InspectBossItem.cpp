@@ -15,14 +15,14 @@ namespace Corvane::Social {
 
 namespace {
 
-using Text = Localization::LocalizationUtil;
+using BossText = Localization::LocalizationUtil;
 
-void SetActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
+void SetBossActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
     if (Platform::GameObject* go = object.Get()) go->SetActive(active);
 }
 
 // A template with fewer colours than the row reads falls back to white rather than reading past them.
-Platform::Color At(const std::vector<Platform::Color>& colours, std::size_t index) {
+Platform::Color ColourAt(const std::vector<Platform::Color>& colours, std::size_t index) {
     return index < colours.size() ? colours[index] : Platform::Color::white;
 }
 
@@ -47,12 +47,12 @@ void InspectBossItem::Setup(std::shared_ptr<Units::Items::BossInformation> bossI
     BossInformation = std::move(bossInformation);
     BossIndex = bossIndex;
     if (!BossInformation) {
-        SetActive(EmptyItemLabel, true);
-        SetActive(BossInformationContainer, false);
+        SetBossActive(EmptyItemLabel, true);
+        SetBossActive(BossInformationContainer, false);
         return;
     }
-    SetActive(EmptyItemLabel, false);
-    SetActive(BossInformationContainer, true);
+    SetBossActive(EmptyItemLabel, false);
+    SetBossActive(BossInformationContainer, true);
     const Units::Items::BossInformation& boss = *BossInformation;
     if (Players::IAvatarTextures* textures = Players::IAvatarTextures::Current) {
         Platform::ObjectRef<InspectBossItem> self(this);
@@ -65,15 +65,15 @@ void InspectBossItem::Setup(std::shared_ptr<Units::Items::BossInformation> bossI
     // Another player's boss name: it cannot restyle the interface.
     if (auto* name = BossName.Get()) {
         name->SetPlayerText(boss.Name);
-        name->SetColor(At(TextColors, 0));
+        name->SetColor(ColourAt(TextColors, 0));
     }
-    BossLevelFormat = Text::MainText("GenericBossLevel");
+    BossLevelFormat = BossText::MainText("GenericBossLevel");
     if (auto* level = BossLevel.Get()) level->SetLabelValue(std::to_string(boss.ClampedExperienceLevel()), BossLevelFormat);
     _defaultColorIndex = BossIndex % 2 == 0 ? 0 : 1;
-    if (auto* background = BackgroundSprite.Get()) background->SetColor(At(BackgroundColors, static_cast<std::size_t>(_defaultColorIndex)));
+    if (auto* background = BackgroundSprite.Get()) background->SetColor(ColourAt(BackgroundColors, static_cast<std::size_t>(_defaultColorIndex)));
     if (auto* rank = RankSprite.Get()) rank->SpriteName = "Prestige-Rank-" + std::to_string(boss.Rank);
     if (auto* icon = ClassSprite.Get()) {
-        icon->SpriteName = Util::TextFormat::FormatOrAsIs(Text::MainText("GenericBossClass"),
+        icon->SpriteName = Util::TextFormat::FormatOrAsIs(BossText::MainText("GenericBossClass"),
                                                           {Utils::EnumCache<Units::UnitClassNew>::String(boss.UnitType.Class)});
     }
 }
@@ -94,10 +94,10 @@ void InspectBossItem::TweenTo(const Platform::Color& background, const Platform:
     if (auto* label = BossName.Get()) _nameTweener = Platform::UI::WidgetTweens::Colour(label, name, SelectionDuration);
 }
 
-void InspectBossItem::MarkAsSelected() { TweenTo(At(BackgroundColors, 2), At(TextColors, 1)); }
+void InspectBossItem::MarkAsSelected() { TweenTo(ColourAt(BackgroundColors, 2), ColourAt(TextColors, 1)); }
 
 void InspectBossItem::UnmarkAsSelected() {
-    TweenTo(At(BackgroundColors, static_cast<std::size_t>(_defaultColorIndex)), At(TextColors, 0));
+    TweenTo(ColourAt(BackgroundColors, static_cast<std::size_t>(_defaultColorIndex)), ColourAt(TextColors, 0));
 }
 
 void InspectBossItem::RemapReferences(const Platform::CloneMap& map) {

@@ -28,10 +28,10 @@ namespace Corvane::Social {
 
 namespace {
 
-using Text = Localization::LocalizationUtil;
+using InspectText = Localization::LocalizationUtil;
 using ::Assets::Scripts::Service::PlayerService;
 
-void SetActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
+void SetInspectActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
     if (Platform::GameObject* go = object.Get()) go->SetActive(active);
 }
 
@@ -51,8 +51,8 @@ Players::Player* LocalPlayer() {
     return handler != nullptr ? handler->Player.get() : nullptr;
 }
 
-void SetText(const Platform::ObjectRef<Platform::UI::Label>& label, const std::string& key) {
-    if (Platform::UI::Label* shown = label.Get()) shown->SetText(Text::MainText(key));
+void SetInspectText(const Platform::ObjectRef<Platform::UI::Label>& label, const std::string& key) {
+    if (Platform::UI::Label* shown = label.Get()) shown->SetText(InspectText::MainText(key));
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ void InspectPopup::UpdateFriendsButton() {
             button->ActivateBehaviour(false);
         }
     }
-    SetText(FriendButtonLabel, known ? "InspectPlayerPopupAlreadyFriend" : "InspectPlayerPopupAddFriend");
+    SetInspectText(FriendButtonLabel, known ? "InspectPlayerPopupAlreadyFriend" : "InspectPlayerPopupAddFriend");
 }
 
 void InspectPopup::FriendButton() {
@@ -137,7 +137,7 @@ void InspectPopup::FriendButton() {
     const std::string id = _inspectedPlayer->Id.value_or(std::string());
     if (Contains(local->FriendsRequestReceived, id) || Contains(local->FriendsRequestSent, id) || Contains(local->FriendIds, id)) {
         if (UI::UIButtonEnhanced* button = FriendButtonBehavior.Get()) button->DisableBehaviour(false, {});
-        SetText(FriendButtonLabel, "InspectPlayerPopupAlreadyFriend");
+        SetInspectText(FriendButtonLabel, "InspectPlayerPopupAlreadyFriend");
         return;
     }
     PlayerService* service = PlayerService::Instance();
@@ -148,7 +148,7 @@ void InspectPopup::FriendButton() {
                                PlayerService::Answer<POCO::PlayerModel>(this, &InspectPopup::FriendRequestSent),
                                PlayerService::Errors(this, [this](Network::Service::BusinessErrors) {
                                    _askingFriend = false;
-                                   Warn(Text::MainText("WarningFriendsGenericError"));
+                                   Warn(InspectText::MainText("WarningFriendsGenericError"));
                                }));
 }
 
@@ -174,7 +174,7 @@ void InspectPopup::FriendRequestSent(const std::shared_ptr<POCO::PlayerModel>& a
         }
     }
     const std::string name = _inspectedPlayer ? _inspectedPlayer->Name.value_or(std::string()) : std::string();
-    Warn(Util::TextFormat::Format(Text::MainText("WarningFriendRequestSucess"), {name}));
+    Warn(Util::TextFormat::Format(InspectText::MainText("WarningFriendRequestSucess"), {name}));
     UpdateFriendsButton();
 }
 
@@ -204,7 +204,7 @@ void InspectPopup::UpdateGuildButton() {
     } else if (UI::UIButtonEnhanced* button = GuildButtonBehavior.Get()) {
         button->DisableBehaviour(false, {});
     }
-    SetText(GuildButtonLabel, state.LabelKey);
+    SetInspectText(GuildButtonLabel, state.LabelKey);
 }
 
 void InspectPopup::GuildButton() {
@@ -226,14 +226,14 @@ void InspectPopup::GuildButton() {
                 InspectPopup* popup = self.Get();
                 if (popup == nullptr) return;
                 popup->_canInviteToGuild = false;
-                SetText(popup->GuildButtonLabel, "InspectPlayerPopupGuildInvite");
+                SetInspectText(popup->GuildButtonLabel, "InspectPlayerPopupGuildInvite");
                 popup->ToogleGuildButton(false);
             },
             [self](Network::Service::BusinessErrors error) {
                 InspectPopup* popup = self.Get();
                 if (popup == nullptr) return;
                 if (error == Network::Service::BusinessErrors::GuildPlayerTryingToInvitePlayerThatHasAlreadyBeenInvitedToGuild) {
-                    SetText(popup->GuildButtonLabel, "InspectPlayerPopupGuildInvite");
+                    SetInspectText(popup->GuildButtonLabel, "InspectPlayerPopupGuildInvite");
                 }
                 popup->ToogleGuildButton(false);
             });
@@ -255,7 +255,7 @@ void InspectPopup::Setup(const std::string& inspectPlayerId, SourceInpect source
         if (UI::UIButtonEnhanced* friendButton = FriendButtonBehavior.Get()) friendButton->GetGameObject()->SetActive(false);
         if (UI::UIButtonEnhanced* guildButton = GuildButtonBehavior.Get()) guildButton->GetGameObject()->SetActive(false);
     }
-    SetActive(ImportButton, accountLink);
+    SetInspectActive(ImportButton, accountLink);
     PlayerService* service = PlayerService::Instance();
     if (service == nullptr) return;
     service->Inspect(inspectPlayerId, PlayerService::Answer<POCO::PlayerModel>(this, &InspectPopup::Inspected),
@@ -271,8 +271,8 @@ void InspectPopup::Inspected(const std::shared_ptr<POCO::PlayerModel>& player) {
         const std::string level = std::to_string(Players::Player::CalculateExperiencelevel(player->Experience));
         const bool inGuild = player->Guild && player->Guild->GuildName && !player->Guild->GuildName->empty();
         const std::string guild =
-            inGuild ? Text::MainText("InspectPlayerPopupGuild") + *player->Guild->GuildName : Text::MainText("InspectPlayerPopupNoGuild");
-        line->SetPlayerText(Util::TextFormat::Format(Text::MainText("InspectPlayerPopupLevel"), {level, guild}));
+            inGuild ? InspectText::MainText("InspectPlayerPopupGuild") + *player->Guild->GuildName : InspectText::MainText("InspectPlayerPopupNoGuild");
+        line->SetPlayerText(Util::TextFormat::Format(InspectText::MainText("InspectPlayerPopupLevel"), {level, guild}));
     }
     UpdateFriendsButton();
     UpdateGuildButton();
@@ -311,7 +311,7 @@ void InspectPopup::PopulateBossList() {
             bosses.push_back(boss);
         }
     }
-    SetActive(NoBossLabel, bosses.empty());
+    SetInspectActive(NoBossLabel, bosses.empty());
     InspectBossView* view = BossView.Get();
     if (view != nullptr) view->ShowStatsView(!bosses.empty());
     if (bosses.empty()) {
@@ -458,8 +458,8 @@ void InspectPopup::InspectFailed() {
     ClosePopup(this);
     if (UI::PopupHandler* popups = UI::PopupHandler::Instance()) {
         popups->OpenSimplePopup([](bool, UI::GenericConfirmationPopup* popup) { ClosePopup(popup); },
-                                Text::MainText("InspectPlayerErrorPopupTitle"), Text::MainText("InspectPlayerErrorPopupDescription"),
-                                Text::MainText("GenericOk"));
+                                InspectText::MainText("InspectPlayerErrorPopupTitle"), InspectText::MainText("InspectPlayerErrorPopupDescription"),
+                                InspectText::MainText("GenericOk"));
     }
 }
 
@@ -488,7 +488,7 @@ void InspectPopup::TransferAccountResult() {
                 ClosePopup(popup);
                 Platform::Application::Quit();
             },
-            "Restart Game", "Restart Game", Text::MainText("GenericOk"));
+            "Restart Game", "Restart Game", InspectText::MainText("GenericOk"));
     }
 }
 

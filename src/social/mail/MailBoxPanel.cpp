@@ -42,17 +42,17 @@ using POCO::ClientMail;
 
 constexpr int HeirloomIdsFrom = 200000;
 
-Players::Player* LoadedPlayer() {
+Players::Player* MailBoxPlayer() {
     auto* handler = Players::PlayerHandler::Instance();
     return handler != nullptr ? handler->Player.get() : nullptr;
 }
 
 std::string PlayerId() {
-    const Players::Player* player = LoadedPlayer();
+    const Players::Player* player = MailBoxPlayer();
     return player != nullptr ? player->Id : std::string();
 }
 
-void SetActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
+void SetMailActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
     if (auto* go = object.Get()) go->SetActive(active);
 }
 
@@ -64,7 +64,7 @@ void DisableCollect(const Platform::ObjectRef<UI::UIButtonEnhanced>& button) {
     if (auto* b = button.Get()) b->DisableBehaviour(false, {});
 }
 
-void SetText(const Platform::ObjectRef<Platform::UI::Label>& label, const std::string& text) {
+void SetMailText(const Platform::ObjectRef<Platform::UI::Label>& label, const std::string& text) {
     if (auto* l = label.Get()) l->SetText(text);
 }
 
@@ -89,8 +89,8 @@ Platform::Vector3 PositionOf(const Platform::GameObject* object) {
 void MailBoxPanel::StartOpeningPanel() {
     BasePanel::StartOpeningPanel();
     _open = true;
-    SetActive(NoMessage, true);
-    SetActive(Message, false);
+    SetMailActive(NoMessage, true);
+    SetMailActive(Message, false);
     if (auto* label = ButtonLabel.Get()) label->SetLabelKey("GenericCollect");
     DisableCollect(CollectButton);
     if (_events == nullptr && UI::ITimedEventSource::Current != nullptr) {
@@ -126,13 +126,13 @@ void MailBoxPanel::StartClosingPanel() {
         _isPlayingGfx = false;
         SetLocked(false);
     }
-    SetActive(NoMessage, true);
-    SetActive(Message, false);
-    SetActive(WidgetCollectButton, true);
-    SetActive(WidgetGifts, true);
-    SetActive(WidgetInspectButtons, false);
-    SetActive(WidgetGuildInviteButtons, false);
-    SetActive(WidgetInspectBossForHireButtons, false);
+    SetMailActive(NoMessage, true);
+    SetMailActive(Message, false);
+    SetMailActive(WidgetCollectButton, true);
+    SetMailActive(WidgetGifts, true);
+    SetMailActive(WidgetInspectButtons, false);
+    SetMailActive(WidgetGuildInviteButtons, false);
+    SetMailActive(WidgetInspectBossForHireButtons, false);
     Clear();
     if (_followingLanguage) {
         LocalizationUtil::OnLanguageChanged.Unregister({this, &MailBoxPanel::Setup});
@@ -168,18 +168,18 @@ void MailBoxPanel::StopFollowingEvents() {
 
 void MailBoxPanel::SetTitle() {
     if (Items.empty()) {
-        SetText(PanelTitle, LocalizationUtil::MainTableText("MailTitle"));
+        SetMailText(PanelTitle, LocalizationUtil::MainTableText("MailTitle"));
         return;
     }
-    SetText(PanelTitle, Util::TextFormat::FormatOrAsIs(LocalizationUtil::MainTableText("MailTitleQuantity"),
+    SetMailText(PanelTitle, Util::TextFormat::FormatOrAsIs(LocalizationUtil::MainTableText("MailTitleQuantity"),
                                                        {std::to_string(Items.size())}));
 }
 
 void MailBoxPanel::Setup() {
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = MailBoxPlayer();
     const std::size_t count = player != nullptr ? player->Messages.size() : 0;
     if (count > 0) {
-        SetText(PanelTitle, Util::TextFormat::FormatOrAsIs(LocalizationUtil::MainTableText("MailTitleQuantity"),
+        SetMailText(PanelTitle, Util::TextFormat::FormatOrAsIs(LocalizationUtil::MainTableText("MailTitleQuantity"),
                                                            {std::to_string(count)}));
         for (const auto& ref : Items) {
             if (MailBoxItem* item = ref.Get()) item->GetGameObject()->SetActive(false);
@@ -213,7 +213,7 @@ void MailBoxPanel::Setup() {
         if (grid != nullptr) grid->Reposition();
         if (auto* scroll = MessagesScrollView.Get()) scroll->ResetPosition();
     } else {
-        SetText(PanelTitle, LocalizationUtil::MainTableText("MailTitle"));
+        SetMailText(PanelTitle, LocalizationUtil::MainTableText("MailTitle"));
         for (const auto& ref : Items) {
             if (MailBoxItem* item = ref.Get()) Platform::Object::Destroy(item->GetGameObject());
         }
@@ -222,7 +222,7 @@ void MailBoxPanel::Setup() {
     for (const auto& ref : _allRewardGuiItems) {
         if (auto* icon = ref.Get()) icon->GetGameObject()->SetActive(false);
     }
-    SetText(NoGiftsLabel, LocalizationUtil::MainTableText("MailNoGiftLabel"));
+    SetMailText(NoGiftsLabel, LocalizationUtil::MainTableText("MailNoGiftLabel"));
     for (const auto& ref : Items) {
         if (MailBoxItem* item = ref.Get()) item->Unlit();
     }
@@ -235,9 +235,9 @@ void MailBoxPanel::OnItemSelected(MailBoxItem* item) {
     if (auto* button = CollectButton.Get()) button->ActivateBehaviour(false);
     OnMessageSelected.Call(item->Id);
     _selectedItem = item;
-    SetActive(NoMessage, false);
-    SetActive(Message, true);
-    SetText(DateLabel, Platform::Format::Date(item->Date, LocalizationUtil::MainTableText("GenericShowTime")));
+    SetMailActive(NoMessage, false);
+    SetMailActive(Message, true);
+    SetMailText(DateLabel, Platform::Format::Date(item->Date, LocalizationUtil::MainTableText("GenericShowTime")));
     SetOutsideText(SenderLabel, LocalizationUtil::MainTableText("MailFrom") + item->SenderName);
     if (auto* picture = SenderPicture.Get()) picture->TextureName = item->SenderPicture;
     SetOutsideText(SubjectLabel, item->Subject);
@@ -249,26 +249,26 @@ void MailBoxPanel::OnItemSelected(MailBoxItem* item) {
         SetRewards();
         if (auto* grid = RewardsGrid.Get()) grid->Reposition();
     } else {
-        SetText(NoGiftsLabel, LocalizationUtil::MainTableText("MailNoGiftLabel"));
+        SetMailText(NoGiftsLabel, LocalizationUtil::MainTableText("MailNoGiftLabel"));
         if (auto* label = ButtonLabel.Get()) label->SetLabelKey("GenericDelete");
     }
     const bool invitation = item->PreId == ClientMail::GuildInvitationCatalogueId;
     if (item->PreId == ClientMail::HiredBossCatalogueId) {
-        SetText(SubjectLabel, LocalizationUtil::GetLocalizedText("HiredBossMailSubject"));
-        const Players::Player* player = LoadedPlayer();
+        SetMailText(SubjectLabel, LocalizationUtil::GetLocalizedText("HiredBossMailSubject"));
+        const Players::Player* player = MailBoxPlayer();
         if (player != nullptr && player->HiredBossReward) {
             const auto& earned = *player->HiredBossReward;
-            SetText(ContentLabel, Util::TextFormat::FormatOrAsIs(
+            SetMailText(ContentLabel, Util::TextFormat::FormatOrAsIs(
                                       LocalizationUtil::GetLocalizedText("HiredBossMessageContent"),
                                       {std::to_string(earned.Reward), std::to_string(earned.HiredCount),
                                        Platform::Format::Date(earned.LastTimeHired, "g")}));
         }
     }
-    SetActive(WidgetCollectButton, !invitation);
-    SetActive(WidgetGifts, !invitation);
-    SetActive(WidgetInspectButtons, invitation);
-    SetActive(WidgetGuildInviteButtons, invitation);
-    SetActive(WidgetInspectBossForHireButtons, false);
+    SetMailActive(WidgetCollectButton, !invitation);
+    SetMailActive(WidgetGifts, !invitation);
+    SetMailActive(WidgetInspectButtons, invitation);
+    SetMailActive(WidgetGuildInviteButtons, invitation);
+    SetMailActive(WidgetInspectBossForHireButtons, false);
     for (const auto& ref : Items) {
         if (MailBoxItem* entry = ref.Get()) {
             if (entry == item) {
@@ -394,12 +394,12 @@ void MailBoxPanel::SetRewards() {
             ShowItemIcon(*icon, items[i]);
         }
     }
-    SetText(NoGiftsLabel, {});
+    SetMailText(NoGiftsLabel, {});
     if (auto* label = ButtonLabel.Get()) label->SetLabelKey("GenericCollect");
 }
 
 void MailBoxPanel::LowerNewMessages(std::int32_t id) {
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = MailBoxPlayer();
     if (player == nullptr) return;
     if (_loweredFor != player) {
         _loweredFor = player;
@@ -422,11 +422,11 @@ void MailBoxPanel::CollectItem() {
             selected->Rewards ? POCO::RewardInfoUtil::Clone(*selected->Rewards) : std::make_shared<POCO::RewardInfo>();
         service->CollectBossForHireReward(PlayerId(), {this, [this, id, earned] {
                                               // The earnings are taken once: they are not offered again.
-                                              if (Players::Player* player = LoadedPlayer()) {
+                                              if (Players::Player* player = MailBoxPlayer()) {
                                                   ClientMail::TakeCollected(player->HiredBossReward);
                                               }
                                               CollectMessageAndReset(id, earned, "BossForHire - Collected");
-                                              SetActive(WidgetInspectBossForHireButtons, false);
+                                              SetMailActive(WidgetInspectBossForHireButtons, false);
                                           }});
     } else if (selected->Rewards) {
         service->CollectMessage(PlayerId(), id, {this, [this, id](const std::shared_ptr<POCO::RewardInfo>& answer) {
@@ -533,7 +533,7 @@ void MailBoxPanel::HideGfx() {
 }
 
 void MailBoxPanel::FinishCollected(const Platform::ObjectRef<MailBoxItem>& entry, std::int32_t id) {
-    RemoveMessage(LoadedPlayer(), id);
+    RemoveMessage(MailBoxPlayer(), id);
     MailBoxItem* item = entry.Get();
     const bool wasSelected = item != nullptr && item == _selectedItem.Get();
     if (item != nullptr) Platform::Object::Destroy(item->GetGameObject());
@@ -557,12 +557,12 @@ void MailBoxPanel::Clear() {
     _selectedItem = {};
     if (auto* grid = MessagesGrid.Get()) grid->Reposition();
     DisableCollect(CollectButton);
-    SetActive(NoMessage, true);
-    SetActive(Message, false);
-    SetActive(WidgetCollectButton, true);
-    SetActive(WidgetGifts, true);
-    SetActive(WidgetInspectButtons, false);
-    SetActive(WidgetGuildInviteButtons, false);
+    SetMailActive(NoMessage, true);
+    SetMailActive(Message, false);
+    SetMailActive(WidgetCollectButton, true);
+    SetMailActive(WidgetGifts, true);
+    SetMailActive(WidgetInspectButtons, false);
+    SetMailActive(WidgetGuildInviteButtons, false);
     for (const auto& ref : Items) {
         if (MailBoxItem* item = ref.Get()) item->Unlit();
     }
@@ -570,7 +570,7 @@ void MailBoxPanel::Clear() {
 
 std::shared_ptr<POCO::Guild::GuildInviteToPlayerModel> MailBoxPanel::SelectedInvite() const {
     const MailBoxItem* selected = _selectedItem.Get();
-    const Players::Player* player = LoadedPlayer();
+    const Players::Player* player = MailBoxPlayer();
     if (selected == nullptr || player == nullptr || selected->PreId != ClientMail::GuildInvitationCatalogueId) return nullptr;
     const std::int64_t index = static_cast<std::int64_t>(selected->Id) - ClientMail::GuildInvitationCatalogueId;
     if (index < 0 || index >= static_cast<std::int64_t>(player->GuildInvite.size())) {

@@ -25,7 +25,7 @@ using Platform::ComponentTypeRegistry;
 using Platform::Transform;
 
 template <class T, class C>
-std::function<void(T&, Transform&)> Ref(Platform::ObjectRef<C> T::* member) {
+std::function<void(T&, Transform&)> IconRef(Platform::ObjectRef<C> T::* member) {
     return [member](T& owner, Transform& target) { owner.*member = target.GetGameObject()->GetComponent<C>(); };
 }
 
@@ -53,14 +53,14 @@ void NotificationTemplateTypes::Register() {
     Icon<NotificationIconGuildFragmentRequest>("NotificationIconGuildFragmentRequest");
     Icon<NotificationIconVideoReward>("NotificationIconVideoReward");
     Icon<NotificationIconSkillPoint>("NotificationIconSkillPoint");
-    Icon<NotificationIconMenu>("NotificationIconMenu").Link("ConditionalButton", Ref(&NotificationIconMenu::ConditionalButton));
-    Icon<NotificationIconGuildMenu>("NotificationIconGuildMenu").Link("ConditionalButton", Ref(&NotificationIconGuildMenu::ConditionalButton));
+    Icon<NotificationIconMenu>("NotificationIconMenu").Link("ConditionalButton", IconRef(&NotificationIconMenu::ConditionalButton));
+    Icon<NotificationIconGuildMenu>("NotificationIconGuildMenu").Link("ConditionalButton", IconRef(&NotificationIconGuildMenu::ConditionalButton));
     Icon<MultiplayerNotificationAmountInventory>("MultiplayerNotificationAmountInventory")
-        .Link("ConditionalButton", Ref(&MultiplayerNotificationAmountInventory::ConditionalButton))
-        .Link("AmountLabel", Ref(&MultiplayerNotificationAmountInventory::AmountLabel));
+        .Link("ConditionalButton", IconRef(&MultiplayerNotificationAmountInventory::ConditionalButton))
+        .Link("AmountLabel", IconRef(&MultiplayerNotificationAmountInventory::AmountLabel));
     ComponentTypeRegistry::Register<NotificationGuildPlayerInvite>("NotificationGuildPlayerInvite");
     ComponentTypeRegistry::Register<NotificationGuildChat>("NotificationGuildChat")
-        .Link("LabelQuantityChat", Ref(&NotificationGuildChat::LabelQuantityChat));
+        .Link("LabelQuantityChat", IconRef(&NotificationGuildChat::LabelQuantityChat));
 }
 
 }  // namespace Corvane::Social

@@ -24,7 +24,7 @@ using Text = Localization::LocalizationUtil;
 
 constexpr const char* AnalyticsName = "Account Link - General";
 
-void Analytics(const char* key, AccountLinkType type) {
+void LinkAnalytics(const char* key, AccountLinkType type) {
     Analytics::CVAnalytics::CustomEvent(AnalyticsName, key, AccountLinkPanel::TypeName(type), Network::Service::CVAnalyticsEventType::Design, true);
 }
 
@@ -111,13 +111,13 @@ void AccountLinkPanel::LinkAccount(const std::string& accountId, AccountLinkType
     if (!social || !_flow.Begin()) return;
     if (accountId.empty()) {
         ShowLoader();
-        Analytics("LinkAccount", type);
+        LinkAnalytics("LinkAccount", type);
         social->Authenticate(type);
         return;
     }
     // Unlinking needs no login. The link request brings its own overlay, so none is shown here: an
     // overlay shown without a hide to follow would stay up for good.
-    Analytics("UnlinkAccount", type);
+    LinkAnalytics("UnlinkAccount", type);
     social->SetAthenticationInfo({type, std::string()});
     CallLinkAccount();
 }
@@ -135,13 +135,13 @@ void AccountLinkPanel::CallLinkAccount() {
 
 void AccountLinkPanel::OnSuccess(const CVSocialAthenticationInfo& info) {
     HideLoader();
-    Analytics("Authenticated", info.Type);
+    LinkAnalytics("Authenticated", info.Type);
     social->RetrieveAccountPlayer(
         ::Assets::Scripts::Service::PlayerService::Answer<POCO::PlayerModel>(this, &AccountLinkPanel::AccountPlayerResult));
 }
 
 void AccountLinkPanel::OnFail(AccountLinkType type) {
-    Analytics("AuthenticationFailed", type);
+    LinkAnalytics("AuthenticationFailed", type);
     HideLoader();
     if (type == AccountLinkType::Facebook) {
         // The social network's manager has shown its own error.

@@ -25,7 +25,7 @@ using Platform::GameObject;
 using Platform::Transform;
 
 template <class C>
-Platform::ObjectRef<C> On(Transform& target) {
+Platform::ObjectRef<C> LinkTarget(Transform& target) {
     if constexpr (std::is_same_v<C, GameObject>) {
         return target.GetGameObject();
     } else {
@@ -34,12 +34,12 @@ Platform::ObjectRef<C> On(Transform& target) {
 }
 
 template <class T, class C>
-std::function<void(T&, Transform&)> Ref(Platform::ObjectRef<C> T::* member) {
-    return [member](T& owner, Transform& target) { owner.*member = On<C>(target); };
+std::function<void(T&, Transform&)> LinkRef(Platform::ObjectRef<C> T::* member) {
+    return [member](T& owner, Transform& target) { owner.*member = LinkTarget<C>(target); };
 }
 
 template <class C, class F>
-void Action(const char* name, F call) {
+void LinkAction(const char* name, F call) {
     UI::UIClickAction::RegisterAction(name, [call](GameObject& target) {
         if (C* component = target.GetComponent<C>()) call(*component);
     });
@@ -53,58 +53,58 @@ void AccountLinkTemplateTypes::Register() {
     // The code entry's field and its buttons' localised labels.
     Settings::SettingsTemplateTypes::RegisterWidgets();
     UITemplateTypes::RegisterPopup<AccountLinkPanel>("AccountLinkPanel")
-        .Link("GoogleButton", Ref(&AccountLinkPanel::GoogleButton))
-        .Link("GameCenterButton", Ref(&AccountLinkPanel::GameCenterButton))
-        .Link("LinkDeviceLabel", Ref(&AccountLinkPanel::LinkDeviceLabel))
-        .Link("GenerateCodeLabel", Ref(&AccountLinkPanel::GenerateCodeLabel))
-        .Link("FacebookLabel", Ref(&AccountLinkPanel::FacebookLabel))
-        .Link("GoogleLabel", Ref(&AccountLinkPanel::GoogleLabel))
-        .Link("GameCenterLabel", Ref(&AccountLinkPanel::GameCenterLabel))
+        .Link("GoogleButton", LinkRef(&AccountLinkPanel::GoogleButton))
+        .Link("GameCenterButton", LinkRef(&AccountLinkPanel::GameCenterButton))
+        .Link("LinkDeviceLabel", LinkRef(&AccountLinkPanel::LinkDeviceLabel))
+        .Link("GenerateCodeLabel", LinkRef(&AccountLinkPanel::GenerateCodeLabel))
+        .Link("FacebookLabel", LinkRef(&AccountLinkPanel::FacebookLabel))
+        .Link("GoogleLabel", LinkRef(&AccountLinkPanel::GoogleLabel))
+        .Link("GameCenterLabel", LinkRef(&AccountLinkPanel::GameCenterLabel))
         .Field("NewPlayer", &AccountLinkPanel::NewPlayer);
     UITemplateTypes::RegisterPopup<AccountLinkDevicePanel>("AccountLinkDevicePanel")
-        .Link("ConfirmButtonLocalizeLabel", Ref(&AccountLinkDevicePanel::ConfirmButtonLocalizeLabel))
-        .Link("CancelButtonLocalizeLabel", Ref(&AccountLinkDevicePanel::CancelButtonLocalizeLabel))
-        .Link("CodeInput", Ref(&AccountLinkDevicePanel::CodeInput));
+        .Link("ConfirmButtonLocalizeLabel", LinkRef(&AccountLinkDevicePanel::ConfirmButtonLocalizeLabel))
+        .Link("CancelButtonLocalizeLabel", LinkRef(&AccountLinkDevicePanel::CancelButtonLocalizeLabel))
+        .Link("CodeInput", LinkRef(&AccountLinkDevicePanel::CodeInput));
     UITemplateTypes::RegisterPopup<AccountLinkWarning>("AccountLinkWarning")
-        .Link("CancelButtonLocalizeLabel", Ref(&AccountLinkWarning::CancelButtonLocalizeLabel));
+        .Link("CancelButtonLocalizeLabel", LinkRef(&AccountLinkWarning::CancelButtonLocalizeLabel));
     UITemplateTypes::RegisterPopup<AccountLinkButtonPanel>("AccountLinkButtonPanel");
     UITemplateTypes::RegisterPopup<InspectPopup>("InspectPopup")
-        .Link("PlayerNameLabel", Ref(&InspectPopup::PlayerNameLabel))
-        .Link("PlayerLevelGuildLabel", Ref(&InspectPopup::PlayerLevelGuildLabel))
-        .Link("FriendButtonBehavior", Ref(&InspectPopup::FriendButtonBehavior))
-        .Link("GuildButtonBehavior", Ref(&InspectPopup::GuildButtonBehavior))
-        .Link("FriendButtonLabel", Ref(&InspectPopup::FriendButtonLabel))
-        .Link("GuildButtonLabel", Ref(&InspectPopup::GuildButtonLabel))
-        .Link("ImportButton", Ref(&InspectPopup::ImportButton))
-        .Link("BossListGrid", Ref(&InspectPopup::BossListGrid))
-        .Link("BossItemTemplate", Ref(&InspectPopup::BossItemTemplate))
-        .Link("NoBossLabel", Ref(&InspectPopup::NoBossLabel))
-        .Link("BossView", Ref(&InspectPopup::BossView));
+        .Link("PlayerNameLabel", LinkRef(&InspectPopup::PlayerNameLabel))
+        .Link("PlayerLevelGuildLabel", LinkRef(&InspectPopup::PlayerLevelGuildLabel))
+        .Link("FriendButtonBehavior", LinkRef(&InspectPopup::FriendButtonBehavior))
+        .Link("GuildButtonBehavior", LinkRef(&InspectPopup::GuildButtonBehavior))
+        .Link("FriendButtonLabel", LinkRef(&InspectPopup::FriendButtonLabel))
+        .Link("GuildButtonLabel", LinkRef(&InspectPopup::GuildButtonLabel))
+        .Link("ImportButton", LinkRef(&InspectPopup::ImportButton))
+        .Link("BossListGrid", LinkRef(&InspectPopup::BossListGrid))
+        .Link("BossItemTemplate", LinkRef(&InspectPopup::BossItemTemplate))
+        .Link("NoBossLabel", LinkRef(&InspectPopup::NoBossLabel))
+        .Link("BossView", LinkRef(&InspectPopup::BossView));
 
     ComponentTypeRegistry::Register<InspectBossItem>("InspectBossItem")
-        .Link("BossInformationContainer", Ref(&InspectBossItem::BossInformationContainer))
-        .Link("BossIcon", Ref(&InspectBossItem::BossIcon))
-        .Link("BossName", Ref(&InspectBossItem::BossName))
-        .Link("BossLevel", Ref(&InspectBossItem::BossLevel))
-        .Link("ClassSprite", Ref(&InspectBossItem::ClassSprite))
-        .Link("RankSprite", Ref(&InspectBossItem::RankSprite))
-        .Link("EmptyItemLabel", Ref(&InspectBossItem::EmptyItemLabel))
-        .Link("BackgroundSprite", Ref(&InspectBossItem::BackgroundSprite));
+        .Link("BossInformationContainer", LinkRef(&InspectBossItem::BossInformationContainer))
+        .Link("BossIcon", LinkRef(&InspectBossItem::BossIcon))
+        .Link("BossName", LinkRef(&InspectBossItem::BossName))
+        .Link("BossLevel", LinkRef(&InspectBossItem::BossLevel))
+        .Link("ClassSprite", LinkRef(&InspectBossItem::ClassSprite))
+        .Link("RankSprite", LinkRef(&InspectBossItem::RankSprite))
+        .Link("EmptyItemLabel", LinkRef(&InspectBossItem::EmptyItemLabel))
+        .Link("BackgroundSprite", LinkRef(&InspectBossItem::BackgroundSprite));
 
-    Action<AccountLinkPanel>("AccountLinkPanel.LinkFacebook", [](auto& p) { p.LinkFacebook(); });
-    Action<AccountLinkPanel>("AccountLinkPanel.LinkGoogle", [](auto& p) { p.LinkGoogle(); });
-    Action<AccountLinkPanel>("AccountLinkPanel.LinkGameCenter", [](auto& p) { p.LinkGameCenter(); });
-    Action<AccountLinkPanel>("AccountLinkPanel.LinkDevice", [](auto& p) { p.LinkDevice(); });
-    Action<AccountLinkPanel>("AccountLinkPanel.GenerateDeviceCode", [](auto& p) { p.GenerateDeviceCode(); });
-    Action<AccountLinkPanel>("AccountLinkPanel.Cancel", [](auto& p) { p.Cancel(); });
-    Action<AccountLinkWarning>("AccountLinkWarning.LinkToThisDevice", [](auto& p) { p.LinkToThisDevice(); });
-    Action<AccountLinkWarning>("AccountLinkWarning.ShowPlayer", [](auto& p) { p.ShowPlayer(); });
-    Action<AccountLinkWarning>("AccountLinkWarning.Cancel", [](auto& p) { p.Cancel(); });
-    Action<AccountLinkButtonPanel>("AccountLinkButtonPanel.AccountLinkButtonClick", [](auto& p) { p.AccountLinkButtonClick(); });
-    Action<InspectPopup>("InspectPopup.ImportPlayerButton", [](auto& p) { p.ImportPlayerButton(); });
-    Action<InspectPopup>("InspectPopup.FriendButton", [](auto& p) { p.FriendButton(); });
-    Action<InspectPopup>("InspectPopup.GuildButton", [](auto& p) { p.GuildButton(); });
-    Action<InspectPopup>("InspectPopup.ToggleSkins", [](auto& p) { p.ToggleSkins(); });
+    LinkAction<AccountLinkPanel>("AccountLinkPanel.LinkFacebook", [](auto& p) { p.LinkFacebook(); });
+    LinkAction<AccountLinkPanel>("AccountLinkPanel.LinkGoogle", [](auto& p) { p.LinkGoogle(); });
+    LinkAction<AccountLinkPanel>("AccountLinkPanel.LinkGameCenter", [](auto& p) { p.LinkGameCenter(); });
+    LinkAction<AccountLinkPanel>("AccountLinkPanel.LinkDevice", [](auto& p) { p.LinkDevice(); });
+    LinkAction<AccountLinkPanel>("AccountLinkPanel.GenerateDeviceCode", [](auto& p) { p.GenerateDeviceCode(); });
+    LinkAction<AccountLinkPanel>("AccountLinkPanel.Cancel", [](auto& p) { p.Cancel(); });
+    LinkAction<AccountLinkWarning>("AccountLinkWarning.LinkToThisDevice", [](auto& p) { p.LinkToThisDevice(); });
+    LinkAction<AccountLinkWarning>("AccountLinkWarning.ShowPlayer", [](auto& p) { p.ShowPlayer(); });
+    LinkAction<AccountLinkWarning>("AccountLinkWarning.Cancel", [](auto& p) { p.Cancel(); });
+    LinkAction<AccountLinkButtonPanel>("AccountLinkButtonPanel.AccountLinkButtonClick", [](auto& p) { p.AccountLinkButtonClick(); });
+    LinkAction<InspectPopup>("InspectPopup.ImportPlayerButton", [](auto& p) { p.ImportPlayerButton(); });
+    LinkAction<InspectPopup>("InspectPopup.FriendButton", [](auto& p) { p.FriendButton(); });
+    LinkAction<InspectPopup>("InspectPopup.GuildButton", [](auto& p) { p.GuildButton(); });
+    LinkAction<InspectPopup>("InspectPopup.ToggleSkins", [](auto& p) { p.ToggleSkins(); });
 }
 
 }  // namespace Corvane::Social

@@ -12,7 +12,7 @@ namespace Corvane::Social {
 
 namespace {
 
-void Analytics(const char* key) {
+void WarningAnalytics(const char* key) {
     Analytics::CVAnalytics::CustomEvent("Account Link - General", key, std::string_view(), Network::Service::CVAnalyticsEventType::Design, true);
 }
 
@@ -27,7 +27,7 @@ void AccountLinkWarning::LinkToThisDevice() {
     auto* service = ::Assets::Scripts::Service::PlayerService::Instance();
     if (!social || service == nullptr || _linking) return;
     _linking = true;
-    Analytics("LinkToThisDevice");
+    WarningAnalytics("LinkToThisDevice");
     const CVSocialAthenticationInfo& info = social->AthenticationInfo();
     service->LinkAccount(AccountLinkIds::OfCurrentPlayer().PlayerId, info.Type, info.Id,
                          Network::Service::RequestCallback<>(this, &AccountLinkWarning::LinkAccountResult));
@@ -44,7 +44,7 @@ void AccountLinkWarning::LinkAccountResult() {
 void AccountLinkWarning::ShowPlayer() {
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     if (popups == nullptr || !linkedPlayer) return;
-    Analytics("ShowPlayer");
+    WarningAnalytics("ShowPlayer");
     Platform::ObjectRef<AccountLinkWarning> self(this);
         // The inspection reports to no one; its answer only closes it, and the warning stays beneath.
     popups->OpenInspectPopup(linkedPlayer->Id.value_or(std::string()), UI::IInspectPopup::SourceInpect::AccountLink, {},

@@ -82,7 +82,7 @@ QuickplayChestSlot* MakeSlot(std::int32_t index, int markers = 3) {
 
 enum class Flag { None, Locked, Unlocking, Open };
 
-Flag Shown(const QuickplayChestSlot& slot) {
+Flag ShownFlag(const QuickplayChestSlot& slot) {
     if (!slot.ContentHolder->ActiveSelf()) return Flag::None;
     if (slot.LockedFlagHolder->ActiveSelf()) return Flag::Locked;
     if (slot.UnlockingFlagHolder->ActiveSelf()) return Flag::Unlocking;
@@ -131,7 +131,7 @@ TEST_F(QuickplayChestSlotTest, EachStateShowsItsFlag) {
         QuickplayChestSlot* slot = MakeSlot(0);
         const auto chest = AddChest(0, c.opening, c.secondsLeft);
         slot->Setup(*chest, nullptr);
-        EXPECT_EQ(Shown(*slot), c.flag);
+        EXPECT_EQ(ShownFlag(*slot), c.flag);
         EXPECT_EQ(slot->CountdownRunning(), c.counting);
         EXPECT_EQ(slot->ChestIcon->SpriteName, "Chest-Rare-Small");
         EXPECT_EQ(slot->ChestIcon->AtlasName, "MultiplayerAtlas");
@@ -161,7 +161,7 @@ TEST_F(QuickplayChestSlotTest, AnUnlockingSlotTurnsOpenWhenItsCountdownEndsAndFr
     slot->Setup(*AddChest(2, true, 3), nullptr);
     ASSERT_FALSE(ChestGUIUtil::CanBeUnlockChest());
     Seconds(6);
-    EXPECT_EQ(Shown(*slot), Flag::Open);
+    EXPECT_EQ(ShownFlag(*slot), Flag::Open);
     EXPECT_FALSE(slot->CountdownRunning());
     EXPECT_FALSE(ChestGUIUtil::CurrentChestUnlocking.has_value());
 }
@@ -176,7 +176,7 @@ TEST_F(QuickplayChestSlotTest, ACollectedSlotIsEmptiedItsCountdownStoppedAndItsT
     EXPECT_EQ(LitCrowns(*slot), 2);
 
     slot->UpdateChestInfo(*chest, ChestState::COLLECTED);
-    EXPECT_EQ(Shown(*slot), Flag::None);
+    EXPECT_EQ(ShownFlag(*slot), Flag::None);
     EXPECT_FALSE(slot->CountdownRunning());
     EXPECT_EQ(LitCrowns(*slot), 0);
     slot->OnClickButton();
@@ -192,9 +192,9 @@ TEST_F(QuickplayChestSlotTest, TheHomesSlotsAreMatchedByTheirOwnIndexAndEmptySlo
     AddChest(3);
     std::vector<std::int32_t> taps;
     ChestGUIUtil::SetupHomeChestSlots(slots, [&](std::int32_t index) { taps.push_back(index); });
-    EXPECT_EQ(Shown(*slots[0].Get()), Flag::Unlocking);
-    EXPECT_EQ(Shown(*slots[1].Get()), Flag::Locked);
-    EXPECT_EQ(Shown(*slots[2].Get()), Flag::None);
+    EXPECT_EQ(ShownFlag(*slots[0].Get()), Flag::Unlocking);
+    EXPECT_EQ(ShownFlag(*slots[1].Get()), Flag::Locked);
+    EXPECT_EQ(ShownFlag(*slots[2].Get()), Flag::None);
     slots[2]->OnClickButton();
     slots[0]->OnClickButton();
     EXPECT_EQ(taps, std::vector<std::int32_t>{2});
@@ -202,7 +202,7 @@ TEST_F(QuickplayChestSlotTest, TheHomesSlotsAreMatchedByTheirOwnIndexAndEmptySlo
     EXPECT_EQ(ChestGUIUtil::HomeSlot(3), nullptr);
 
     ChestGUIUtil::ReleaseHomeChestSlots();
-    EXPECT_EQ(Shown(*slots[0].Get()), Flag::None);
+    EXPECT_EQ(ShownFlag(*slots[0].Get()), Flag::None);
     EXPECT_FALSE(slots[0]->CountdownRunning());
     EXPECT_EQ(ChestGUIUtil::HomeSlot(2), nullptr);
 }

@@ -54,7 +54,7 @@ struct NoAssets final : IMinionAssets {
         return skill;
     }
 };
-struct RecordingReport final : IBattleReport {
+struct UnitsReport final : IBattleReport {
     std::vector<bool> Results;
     void BattleEnded(bool won) override { Results.push_back(won); }
 };
@@ -85,7 +85,7 @@ protected:
     MultiplayerUnit* Spawn(Teams team, Platform::Vector3 at, int id) { return TestSupport::SpawnBattleUnit(team, at, id); }
 
     NoAssets assets;
-    RecordingReport report;
+    UnitsReport report;
     std::unique_ptr<TestSupport::UnitLevel> level;
 };
 

@@ -37,7 +37,7 @@ using Gameplay::Unit::EntityContraint;
 using Gameplay::Unit::EntityStatus;
 namespace SkillsNs = Gameplay::Unit::Skills;
 
-constexpr std::uint32_t Flags = 1581059u | EntityContraint::CanBeStunned | EntityContraint::CanTakeSkillDamage | EntityContraint::CanBeSilenced;
+constexpr std::uint32_t StrikeUnitFlags = 1581059u | EntityContraint::CanBeStunned | EntityContraint::CanTakeSkillDamage | EntityContraint::CanBeSilenced;
 
 // "Strike" is the skill the test made, cast where its unit stands; a self target keeps it facing +z.
 struct StrikeAssets final : IMinionAssets {
@@ -73,10 +73,10 @@ protected:
         assets.Made.clear();
         assets.Make = std::move(make);
         battle = std::make_unique<TestSupport::SkillBattle>(&assets, "Strike");
-        caster = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1, Flags);
-        beside = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {1.5f, 0, 0}, 2, Flags);
-        ahead = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 3}, 3, Flags);
-        far = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 12}, 4, Flags);
+        caster = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1, StrikeUnitFlags);
+        beside = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {1.5f, 0, 0}, 2, StrikeUnitFlags);
+        ahead = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 3}, 3, StrikeUnitFlags);
+        far = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 12}, 4, StrikeUnitFlags);
         Step(6);
         caster->BasicComponents.Combatant.AttackPower.CurrentValue = caster->BasicComponents.Combatant.AttackPower.DefaultValue = 10.0f;
         for (MultiplayerUnit* unit : {beside, ahead, far}) before.push_back(unit->BasicComponents.Alive.Health.CurrentValue);
@@ -165,7 +165,7 @@ TEST_F(AreaStrikeSkillsTest, TheStatusStrikeCentresOnItsTargetStrikesOnlyWithDam
         Skill().BasicDefinition.FindTargetType = Gameplay::Unit::FindTargetType::NEAREST;
         Skill().BasicDefinition.Attack.Damage = damage;
         Skill().BasicDefinition.Attack.Radius = 0.5f;
-        beside->SetFlags(Flags & ~EntityContraint::CanBeSilenced);
+        beside->SetFlags(StrikeUnitFlags & ~EntityContraint::CanBeSilenced);
         // The nearest enemy, beside the caster, is the target; the circle is around it.
         Skill().Cast();
         Step(40);

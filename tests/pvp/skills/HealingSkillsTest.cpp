@@ -41,7 +41,7 @@ using Gameplay::Unit::Teams;
 using Gameplay::Pool::Scene::ScenePool;
 namespace SkillsNs = Gameplay::Unit::Skills;
 
-constexpr std::uint32_t Flags = 1581059u | Gameplay::Unit::EntityContraint::CanBeHealed | Gameplay::Unit::EntityContraint::CanBeProtected;
+constexpr std::uint32_t HealedUnitFlags = 1581059u | Gameplay::Unit::EntityContraint::CanBeHealed | Gameplay::Unit::EntityContraint::CanBeProtected;
 
 struct HealingAssets final : IMinionAssets {
     std::function<std::unique_ptr<MinionSkillBase>()> Make;
@@ -109,7 +109,7 @@ protected:
         return *static_cast<Skill*>(assets.Made.at(0));
     }
     MultiplayerUnit* Spawn(Teams team, Platform::Vector3 at, int id) {
-        MultiplayerUnit* unit = TestSupport::SpawnBattleUnit(team, at, id, Flags);
+        MultiplayerUnit* unit = TestSupport::SpawnBattleUnit(team, at, id, HealedUnitFlags);
         spawned.push_back(unit);
         return unit;
     }

@@ -33,7 +33,7 @@ using Gameplay::Unit::Teams;
 using Gameplay::Unit::EntityContraint;
 namespace SkillsNs = Gameplay::Unit::Skills;
 
-struct StrikeAssets final : IMinionAssets {
+struct StrikeSkillAssets final : IMinionAssets {
     std::function<std::unique_ptr<DefaultSkillBase>()> Make;
     std::vector<DefaultSkillBase*> Made;
     const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
@@ -85,7 +85,7 @@ protected:
         return *static_cast<Skill*>(assets.Made.at(i));
     }
 
-    StrikeAssets assets;
+    StrikeSkillAssets assets;
     std::unique_ptr<TestSupport::SkillBattle> battle;
 };
 

@@ -49,7 +49,7 @@ using Gameplay::Pool::Scene::ScenePool;
 namespace SkillsNs = Gameplay::Unit::Skills;
 
 constexpr std::int32_t SummonTemplateId = 9301;
-constexpr std::uint32_t Flags = 1581059u | Gameplay::Unit::EntityContraint::CanBeHealed;
+constexpr std::uint32_t SummonFlags = 1581059u | Gameplay::Unit::EntityContraint::CanBeHealed;
 
 // A cast on the caster itself, where it stands.
 void SelfCast(BasicDefinition& definition, std::vector<float> applyTimes) {
@@ -138,7 +138,7 @@ protected:
         object->SetActive(false);
         auto* summon = object->AddComponent<SummonUnit>();
         summon->SetUniqueId(SummonTemplateId);
-        summon->SetFlags(Flags);
+        summon->SetFlags(SummonFlags);
         summon->Skill = "Claw";
         assets.Template = summon;
     }
@@ -150,7 +150,7 @@ protected:
     }
     // The caster, with base attack 50 and maximum health 400, set up and in the battle.
     MultiplayerUnit* Caster(Platform::Vector3 at = {0, 0, 0}) {
-        MultiplayerUnit* unit = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, at, 1, Flags);
+        MultiplayerUnit* unit = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, at, 1, SummonFlags);
         Step(6);
         EXPECT_TRUE(unit->IsInBattle());
         unit->BasicComponents.Alive.Health.DefaultValue = unit->BasicComponents.Alive.Health.CurrentValue = 400.0f;
@@ -361,8 +361,8 @@ TEST_F(SummonSkillsTest, TheDamageAuraTravelsWithItsCasterBurningEnemiesInsideAt
     Stop();
     Start("Command");
     MultiplayerUnit* caster = Caster();
-    MultiplayerUnit* near = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {2, 0, 0}, 2, Flags);
-    MultiplayerUnit* far = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 8}, 3, Flags);
+    MultiplayerUnit* near = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {2, 0, 0}, 2, SummonFlags);
+    MultiplayerUnit* far = TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 8}, 3, SummonFlags);
     Step(6);
     auto& command = *static_cast<SpellCommandSkillComponent*>(assets.Made.at(0));
     command.Cast();
@@ -404,7 +404,7 @@ protected:
     }
     // The caster at the origin facing +z, a renderer on it, its clones made.
     MultiplayerUnit* CastClones() {
-        MultiplayerUnit* caster = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1, Flags);
+        MultiplayerUnit* caster = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1, SummonFlags);
         auto* body = Platform::GameObject::Create("Body");
         body->GetTransform().SetParent(caster->GetTransform(), false);
         body->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(std::make_shared<Platform::Material>("Skin", std::vector<std::string>{}, "SkinTex"));

@@ -80,7 +80,7 @@ public:
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>> models;
 };
 
-std::shared_ptr<Records::Minion> MinionOf(int id, int modelId) {
+std::shared_ptr<Records::Minion> MinionWith(int id, int modelId) {
     auto minion = std::make_shared<Records::Minion>();
     minion->Id = id;
     minion->ModelId = modelId;
@@ -129,7 +129,7 @@ protected:
         // Minions 10 (an imp), 11 (an ogre), 12 (an imp), 13 (a model the bundle lacks); formation 1
         // with cells 0 to 3 on slot 0, minion 10 in its first position.
         data = std::make_shared<Records::MultiplayerData>();
-        data->Minions.emplace(std::vector{MinionOf(10, 1), MinionOf(11, 2), MinionOf(12, 1), MinionOf(13, 3)});
+        data->Minions.emplace(std::vector{MinionWith(10, 1), MinionWith(11, 2), MinionWith(12, 1), MinionWith(13, 3)});
         data->Formations.emplace(std::vector{FormationOf(1, {{0, MinionArchetype::ARCHER}, {1, MinionArchetype::ARCHER},
                                                              {2, MinionArchetype::TANK}, {3, MinionArchetype::TANK}})});
         auto equipped = std::make_shared<Records::EquippedFormation>();

@@ -33,7 +33,7 @@ using Corvane::Social::CountrySelectionPopup;
 using Corvane::UI::GenericConfirmationPopup;
 using Platform::GameObject;
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* CountryChild(GameObject* parent, const char* name) {
     GameObject* go = GameObject::Create(name);
     go->GetTransform().SetParent(&parent->GetTransform());
     return go;
@@ -45,12 +45,12 @@ GameObject* PopupTemplate() {
     root->SetActive(false);
     auto* popup = root->AddComponent<CountrySelectionPopup>();
     popup->PopupPanel = root->AddComponent<Platform::UI::Panel>();
-    popup->PopupTitle = Child(root, "Title")->AddComponent<Platform::UI::Label>();
-    GameObject* list = Child(root, "Countries");
+    popup->PopupTitle = CountryChild(root, "Title")->AddComponent<Platform::UI::Label>();
+    GameObject* list = CountryChild(root, "Countries");
     popup->GridCountries = list->AddComponent<Platform::UI::Grid>();
     popup->ScrollCountries = list->AddComponent<Platform::UI::ScrollView>();
     popup->CountriesPanel = list->AddComponent<Platform::UI::Panel>();
-    GameObject* entry = Child(root, "CountryEntry");
+    GameObject* entry = CountryChild(root, "CountryEntry");
     entry->SetActive(false);
     entry->AddComponent<Platform::UI::TouchArea>();
     entry->AddComponent<Corvane::UI::UIButtonEnhanced>();

@@ -57,7 +57,7 @@ std::shared_ptr<NewsInfo> Entry(const char* id, const char* assetName) {
     return info;
 }
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* NewsChild(GameObject* parent, const char* name) {
     GameObject* go = GameObject::Create(name);
     go->GetTransform().SetParent(&parent->GetTransform());
     return go;
@@ -74,37 +74,37 @@ protected:
         GameObject* bundle = GameObject::Create("Bundle");
         bundle->SetActive(false);
         for (const char* name : {"Fire", "Xp", "Zebra", "Apple", "Mango"}) {
-            GameObject* row = Child(bundle, name);
+            GameObject* row = NewsChild(bundle, name);
             row->AddComponent<RecordingRow>();
             content.Templates[name] = row;
         }
         GameObject* go = GameObject::Create("LairNews");
         go->SetActive(false);
         panel = go->AddComponent<NewsPanel>();
-        GameObject* view = Child(go, "View");
+        GameObject* view = NewsChild(go, "View");
         panel->GridScrollView = view->AddComponent<Platform::UI::ScrollView>();
-        GameObject* fade = Child(view, "Fade");
+        GameObject* fade = NewsChild(view, "Fade");
         auto* fadePanel = fade->AddComponent<Platform::UI::Panel>();
         fadePanel->Alpha = 0.0f;
         panel->FadePanel = fadePanel;
-        grid = Child(fade, "Grid");
+        grid = NewsChild(fade, "Grid");
         panel->Grid = grid->AddComponent<Platform::UI::Grid>();
         auto* center = grid->AddComponent<Corvane::Social::NewsPageCenter>();
         center->ScrollView = panel->GridScrollView;
         panel->Center = center;
-        GameObject* empty = Child(go, "NoNews");
+        GameObject* empty = NewsChild(go, "NoNews");
         panel->NoNewsLabel = empty->AddComponent<Platform::UI::Label>();
         empty->SetActive(false);
-        panel->EventsHighlight = Child(go, "EventsHighlight")->AddComponent<Platform::UI::Sprite>();
-        panel->ReportsHighlight = Child(go, "ReportsHighlight")->AddComponent<Platform::UI::Sprite>();
-        GameObject* templates = Child(go, "Templates");
+        panel->EventsHighlight = NewsChild(go, "EventsHighlight")->AddComponent<Platform::UI::Sprite>();
+        panel->ReportsHighlight = NewsChild(go, "ReportsHighlight")->AddComponent<Platform::UI::Sprite>();
+        GameObject* templates = NewsChild(go, "Templates");
         templates->SetActive(false);
-        GameObject* dot = Child(templates, "Dot");
+        GameObject* dot = NewsChild(templates, "Dot");
         auto* indicator = dot->AddComponent<Corvane::UI::NewsIndicator>();
-        indicator->ActiveImage = Child(dot, "On");
-        indicator->DisabledImage = Child(dot, "Off");
+        indicator->ActiveImage = NewsChild(dot, "On");
+        indicator->DisabledImage = NewsChild(dot, "Off");
         panel->IndicatorTemplate = indicator;
-        footer = Child(go, "Footer");
+        footer = NewsChild(go, "Footer");
         panel->FooterGrid = footer->AddComponent<Platform::UI::Grid>();
         go->SetActive(true);
         board.Events = {Entry("week", "Fire"), Entry("xp", "Xp")};
@@ -226,7 +226,7 @@ TEST_F(NewsPanelTest, ATemplateGoneSinceTheLastOpeningIsLoadedAgainAndUsed) {
     Step();
     GameObject* bundle = GameObject::Create("BundleAgain");
     bundle->SetActive(false);
-    GameObject* again = Child(bundle, "Fire");
+    GameObject* again = NewsChild(bundle, "Fire");
     again->AddComponent<RecordingRow>();
     content.Templates["Fire"] = again;
 

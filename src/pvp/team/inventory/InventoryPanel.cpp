@@ -55,7 +55,7 @@ Platform::GameObject* ObjectOf(const Platform::ObjectRef<D>& description) {
     return description.Get() != nullptr ? description.Get()->GetGameObject() : nullptr;
 }
 
-Players::Player* CurrentPlayer() { return Players::PlayerHandler::CurrentPlayer(); }
+Players::Player* PanelPlayer() { return Players::PlayerHandler::CurrentPlayer(); }
 
 int MaxFormationSlots() {
     if (!Util::Alias::Get<MultiplayerConfiguration>()) Util::Alias::Cache<MultiplayerConfigAsset>();
@@ -152,7 +152,7 @@ void InventoryPanel::BakeFilterButtons() {
 
 void InventoryPanel::UpdateCurrentPartySlots() {
     ++_partySlotUpdates;
-    const auto* player = CurrentPlayer();
+    const auto* player = PanelPlayer();
     if (player == nullptr || player->MultiplayerData == nullptr) return;
     const int current = player->MultiplayerData->CurrentFormationSlot;
     for (std::size_t slot = 0; slot < _partyButtons.size(); ++slot) {
@@ -196,7 +196,7 @@ void InventoryPanel::RenderSelectDescription(const InventoryItem& item) {
     _description = item;
     _mergePreview.reset();
     if (Platform::GameObject* shown = _currentSelectDescription.Get()) shown->SetActive(false);
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = PanelPlayer();
     const MultiplayerInventory* inventory = player != nullptr ? player->MultiplayerInventory.get() : nullptr;
     if (inventory == nullptr) return;
     Platform::GameObject* shown = nullptr;

@@ -43,15 +43,15 @@ const MultiplayerConfiguration& Config() {
     return config ? *config : none;
 }
 
-Players::Player* CurrentPlayer() { return Players::PlayerHandler::CurrentPlayer(); }
+Players::Player* MediatorPlayer() { return Players::PlayerHandler::CurrentPlayer(); }
 
 Records::MultiplayerData* Data() {
-    auto* player = CurrentPlayer();
+    auto* player = MediatorPlayer();
     return player != nullptr ? player->MultiplayerData.get() : nullptr;
 }
 
-MultiplayerInventory* Inventory() {
-    auto* player = CurrentPlayer();
+MultiplayerInventory* MediatorInventory() {
+    auto* player = MediatorPlayer();
     return player != nullptr ? player->MultiplayerInventory.get() : nullptr;
 }
 
@@ -80,7 +80,7 @@ std::shared_ptr<T> At(const Wire::List<std::shared_ptr<T>>& list, int index) {
 // The equipped formation of the current slot; none when the slot has none.
 ItemFormation* CurrentFormation() {
     auto* data = Data();
-    auto* inventory = Inventory();
+    auto* inventory = MediatorInventory();
     if (data == nullptr || inventory == nullptr) return nullptr;
     const auto found = inventory->Equipped.find(data->CurrentFormationSlot);
     return found != inventory->Equipped.end() ? &found->second : nullptr;
@@ -111,7 +111,7 @@ void Record(CachedAction::Type type, std::initializer_list<std::pair<CachedActio
 }
 
 void GiveSoulStones(int soulStones, int hardCurrency = 0) {
-    if (auto* player = CurrentPlayer()) player->GiveCurrencies(0, hardCurrency, 0, 0, 0, "", true, false, 0, 0, 0, soulStones);
+    if (auto* player = MediatorPlayer()) player->GiveCurrencies(0, hardCurrency, 0, 0, 0, "", true, false, 0, 0, 0, soulStones);
 }
 
 void ShowLastItemPopup(const char* message) {
@@ -183,7 +183,7 @@ void InventoryPanelMediator::UnselectCurrentItem() {
 }
 
 std::shared_ptr<Records::Minion> InventoryPanelMediator::GetSelectedMinion() const {
-    auto* inventory = Inventory();
+    auto* inventory = MediatorInventory();
     if (!_selectedInventoryItem || inventory == nullptr) return nullptr;
     return inventory->GetMinion(*_selectedInventoryItem);
 }
@@ -334,7 +334,7 @@ void InventoryPanelMediator::OutUnequip(ItemRenderer* dragged) {
 }
 
 void InventoryPanelMediator::SelectFilter(FilterButton* filter) {
-    auto* inventory = Inventory();
+    auto* inventory = MediatorInventory();
     // Another stretch of items: the row starts again from its first card.
     if (auto* panel = Panel(); panel != nullptr && panel->ScrollView.Get() != nullptr) panel->ScrollView->JumpToStart();
     if (filter != nullptr && filter != _selectedFilter.Get()) {
@@ -402,7 +402,7 @@ bool InventoryPanelMediator::CanMerge(const ItemRenderer* dragged) const {
     if (!minion) return false;
     if (dragged->Item().Type == ClassType::MINION) return !MinionUtils::IsLevelMax(*minion);
     if (dragged->Item().Type == ClassType::UPGRADE) {
-        auto* inventory = Inventory();
+        auto* inventory = MediatorInventory();
         const auto box = inventory != nullptr ? inventory->GetUpgrade(dragged->Item()) : nullptr;
         const auto* config = box ? MinionUtils::GetUpgradeBoxConfig(box->UpgradeBoxConfigId) : nullptr;
         return config != nullptr && static_cast<int>(config->Archetype) == minion->ArchetypeId;
@@ -412,7 +412,7 @@ bool InventoryPanelMediator::CanMerge(const ItemRenderer* dragged) const {
 
 void InventoryPanelMediator::MergeOver(const ItemRenderer* dragged) {
     auto* panel = Panel();
-    auto* inventory = Inventory();
+    auto* inventory = MediatorInventory();
     const auto minion = GetSelectedMinion();
     if (dragged == nullptr || panel == nullptr || inventory == nullptr || !minion) return;
     if (!_mergedMinion) _mergedMinion = std::make_shared<Records::Minion>();
@@ -441,8 +441,8 @@ void InventoryPanelMediator::MergeOut(const ItemRenderer* dragged) {
 }
 
 void InventoryPanelMediator::TryMerge(ItemRenderer* dragged) {
-    auto* inventory = Inventory();
-    auto* player = CurrentPlayer();
+    auto* inventory = MediatorInventory();
+    auto* player = MediatorPlayer();
     const auto minion = GetSelectedMinion();
     if (dragged == nullptr || inventory == nullptr || player == nullptr || !minion || !CanOpenPopup()) return;
     const Pointer pointer = Pointer::Of(*dragged);
@@ -507,7 +507,7 @@ void InventoryPanelMediator::SetUpgradeBoxToMinion(const std::shared_ptr<Records
 
 void InventoryPanelMediator::Delete(Pointer item) {
     auto* data = Data();
-    auto* inventory = Inventory();
+    auto* inventory = MediatorInventory();
     if (data == nullptr || inventory == nullptr) return;
     auto empty = [&](auto& list) {
         if (list && item.Index >= 0 && item.Index < static_cast<int>(list->size())) (*list)[static_cast<std::size_t>(item.Index)] = nullptr;
@@ -523,7 +523,7 @@ void InventoryPanelMediator::Delete(Pointer item) {
 }
 
 void InventoryPanelMediator::TrySellItem(ItemRenderer* dragged) {
-    auto* inventory = Inventory();
+    auto* inventory = MediatorInventory();
     if (dragged == nullptr || inventory == nullptr) return;
     if (IsLastItemOfType(dragged)) {
         if (CanOpenPopup()) ShowLastItemPopup("WarningCantSellLastItem");
@@ -566,7 +566,7 @@ void InventoryPanelMediator::BuySoulstoneIfNeeded(int soulstones, std::function<
             bool confirmed, UI::GenericConfirmationPopup* popup) {
             auto* handler = UI::PopupHandler::Instance();
             if (handler != nullptr) handler->ClosePopup(popup);
-            auto* player = CurrentPlayer();
+            auto* player = MediatorPlayer();
             if (!confirmed || player == nullptr) return;
             if (player->HardCurrency() < rubiesToSpend) {
                 if (handler == nullptr) return;
@@ -611,7 +611,7 @@ void InventoryPanelMediator::SwitchItems(ItemRenderer* dragged, ItemRenderer* dr
 }
 
 void InventoryPanelMediator::EquipMinion(ItemRenderer* dragged, ItemRenderer* dropped) {
-    auto* inventory = Inventory();
+    auto* inventory = MediatorInventory();
     ItemFormation* formation = CurrentFormation();
     if (dragged == nullptr || dropped == nullptr || inventory == nullptr || formation == nullptr) return;
     auto cellAt = [&](int index) -> InventoryItem* {
@@ -655,7 +655,7 @@ void InventoryPanelMediator::EquipMinion(ItemRenderer* dragged, ItemRenderer* dr
 
 void InventoryPanelMediator::Unequip(ItemRenderer* dragged) {
     auto* data = Data();
-    auto* inventory = Inventory();
+    auto* inventory = MediatorInventory();
     ItemFormation* formation = CurrentFormation();
     const auto record = formation != nullptr ? RecordOf(*formation) : nullptr;
     if (dragged == nullptr || data == nullptr || inventory == nullptr || formation == nullptr || !record) return;
@@ -695,7 +695,7 @@ void InventoryPanelMediator::Unequip(ItemRenderer* dragged) {
 
 void InventoryPanelMediator::EquipNewFormation(ItemRenderer* dragged) {
     auto* data = Data();
-    auto* inventory = Inventory();
+    auto* inventory = MediatorInventory();
     if (dragged == nullptr || data == nullptr || inventory == nullptr || inventory->HasEquippedFormationAt(data->CurrentFormationSlot)) return;
     const auto record = At(data->Formations, dragged->PointerIndex);
     const auto listed = FindListed(*inventory, ClassType::FORMATION, dragged->PointerId);
@@ -721,7 +721,7 @@ void InventoryPanelMediator::EquipNewFormation(ItemRenderer* dragged) {
 
 void InventoryPanelMediator::SwitchFormation(ItemRenderer* dragged, ItemRenderer* dropped) {
     auto* data = Data();
-    auto* inventory = Inventory();
+    auto* inventory = MediatorInventory();
     ItemFormation* formation = CurrentFormation();
     if (dragged == nullptr || dropped == nullptr || data == nullptr || inventory == nullptr || formation == nullptr) return;
     const bool ontoEquipped = dropped->IsAtParty;
@@ -752,7 +752,7 @@ void InventoryPanelMediator::SwitchFormation(ItemRenderer* dragged, ItemRenderer
 
 void InventoryPanelMediator::ChangeCurrentParty(int slot) {
     auto* data = Data();
-    auto* inventory = Inventory();
+    auto* inventory = MediatorInventory();
     if (data == nullptr || inventory == nullptr || slot == data->CurrentFormationSlot) return;
     data->CurrentFormationSlot = slot;
     if (auto* panel = Panel()) panel->UpdateCurrentPartySlots();
@@ -770,7 +770,7 @@ void InventoryPanelMediator::ChangeCurrentParty(int slot) {
 
 void InventoryPanelMediator::GoBack() {
     auto* data = Data();
-    auto* inventory = Inventory();
+    auto* inventory = MediatorInventory();
     if (data == nullptr || inventory == nullptr) return;
     if (inventory->GetEquippedMinionsCountAt(data->CurrentFormationSlot) == 0) {
         for (int slot = 0; slot < Config().MaxFormationSlots; ++slot) {

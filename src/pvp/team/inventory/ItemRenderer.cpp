@@ -21,7 +21,7 @@ namespace {
 
 using POCO::Multiplayer::ClassType;
 
-MultiplayerInventory* Inventory() {
+MultiplayerInventory* RendererInventory() {
     const auto* player = Players::PlayerHandler::CurrentPlayer();
     return player != nullptr ? player->MultiplayerInventory.get() : nullptr;
 }
@@ -141,19 +141,19 @@ void ItemRenderer::Render() {
 }
 
 std::shared_ptr<POCO::Multiplayer::Minion> ItemRenderer::GetMinion() const {
-    auto* inventory = Inventory();
+    auto* inventory = RendererInventory();
     if (inventory == nullptr || PointerType != ClassType::MINION || !_hasItem) return nullptr;
     return inventory->GetMinion(_item);
 }
 
 std::shared_ptr<POCO::Multiplayer::Formation> ItemRenderer::GetFormation() const {
-    auto* inventory = Inventory();
+    auto* inventory = RendererInventory();
     if (inventory == nullptr || PointerType != ClassType::FORMATION || !_hasItem) return nullptr;
     return inventory->GetFormation(_item);
 }
 
 std::shared_ptr<POCO::Multiplayer::UpgradeBox> ItemRenderer::GetUpgradeBox() const {
-    auto* inventory = Inventory();
+    auto* inventory = RendererInventory();
     if (inventory == nullptr || PointerType != ClassType::UPGRADE || !_hasItem) return nullptr;
     return inventory->GetUpgrade(_item);
 }
