@@ -120,7 +120,7 @@ void GameManager::StopHeartBeat() {
 Platform::Task GameManager::HeartBeat(float interval) {
     const Platform::ObjectRef<GameManager> self(this);
     while (true) {
-        Assets::Scripts::Service::PlayerService::Instance()->RetrieveServerStatus(
+        ::Assets::Scripts::Service::PlayerService::Instance()->RetrieveServerStatus(
             [self](const std::shared_ptr<POCO::Server::ServerStatusModel>& model) {
                 GameManager* m = self.Get();
                 if (m == nullptr || !model) return;

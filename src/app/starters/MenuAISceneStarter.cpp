@@ -30,8 +30,6 @@
 
 namespace Corvane::App {
 
-namespace HealthBar = Gameplay::UI::InGame::HealthBar;
-namespace Followers = Gameplay::UI::InGame::UIFollowers;
 using Gameplay::Lighting::VertexLightingUtil;
 
 void MenuAISceneStarter::Start() {
@@ -55,11 +53,13 @@ void MenuAISceneStarter::Start() {
     Gameplay::Tasks::WaitForSecondsManager::Setup();
     Gameplay::Unit::UnitRegister::Setup();
     Gameplay::Level::SpawnPointUtil::Setup();
-    Followers::UIFollowerController::Setup(Platform::Camera::Main(), UICamera.Get());
-    Followers::UIFollowerController::SetupBoundlessLayer(Followers::UIFollowerLayer::HealthBars);
-    HealthBar::HealthBarUtil::Setup();
+    Gameplay::UI::InGame::UIFollowers::UIFollowerController::Setup(Platform::Camera::Main(), UICamera.Get());
+    Gameplay::UI::InGame::UIFollowers::UIFollowerController::SetupBoundlessLayer(
+        Gameplay::UI::InGame::UIFollowers::UIFollowerLayer::HealthBars);
+    Gameplay::UI::InGame::HealthBar::HealthBarUtil::Setup();
     const auto* manager = Platform::Object::FindObjectOfType<GameManager>();
-    HealthBar::HealthBarController::Setup(manager != nullptr ? manager->HealthBarsParent.Get() : nullptr, 4.0f);
+    Gameplay::UI::InGame::HealthBar::HealthBarController::Setup(
+        manager != nullptr ? manager->HealthBarsParent.Get() : nullptr, 4.0f);
     Gameplay::Unit::Movement::MovementManager::Setup();
     Gameplay::Unit::Npc::BasicUnitController::Setup();
     Gameplay::Unit::Skills::SkillAnimationManager::Setup();
@@ -92,9 +92,9 @@ void MenuAISceneStarter::Release() {
     _sceneLoadedSubscription = 0;
     Gameplay::Unit::AliveUtil::Release();
     Gameplay::Tasks::WaitForSecondsManager::Release();
-    HealthBar::HealthBarController::Release();
-    HealthBar::HealthBarUtil::Release();
-    Followers::UIFollowerController::Release();
+    Gameplay::UI::InGame::HealthBar::HealthBarController::Release();
+    Gameplay::UI::InGame::HealthBar::HealthBarUtil::Release();
+    Gameplay::UI::InGame::UIFollowers::UIFollowerController::Release();
     Gameplay::Unit::Movement::MovementManager::Release();
     Gameplay::Level::SpawnPointUtil::Release();
     Gameplay::Unit::Npc::BasicUnitController::Release();

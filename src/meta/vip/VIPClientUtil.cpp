@@ -90,7 +90,7 @@ void VIPClientUtil::CallServerRefillLuckyCharm(POCO::VIP::LuckyCharmRefillMode m
                                   std::to_string(hardCurrencyPrice) + " rubies is refused");
         return;
     }
-    Assets::Scripts::Service::PlayerService::Instance()->RefillLuckyCharm(
+    ::Assets::Scripts::Service::PlayerService::Instance()->RefillLuckyCharm(
         handler->Player->Id, boss->Id, mode,
         {handler, [handler, mode, videoRefillAmmount, hardCurrencyRefillAmmount, hardCurrencyPrice] {
              if (!handler->Player) return;
@@ -210,7 +210,7 @@ void VIPClientUtil::GiveRecurrentRewardServer(
     std::function<void(const std::shared_ptr<POCO::VIP::VipRecurrentRewardBundle>&)> callback) {
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     if (handler == nullptr || !handler->Player) return;
-    Assets::Scripts::Service::PlayerService::Instance()->VipRecurrentRewardsByPlayerId(
+    ::Assets::Scripts::Service::PlayerService::Instance()->VipRecurrentRewardsByPlayerId(
         handler->Player->Id, {handler, [callback = std::move(callback)](const std::shared_ptr<POCO::VIP::VipRecurrentRewardBundle>& answer) {
                                   if (callback) callback(answer);
                               }});

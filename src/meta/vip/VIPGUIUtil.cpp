@@ -14,7 +14,7 @@ namespace Corvane::VIP {
 
 namespace {
 
-const Players::Player::Boss* CurrentBoss() {
+const Players::Player::Boss* HandlerCurrentBoss() {
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     return handler != nullptr && handler->Player ? handler->Player->CurrentBoss() : nullptr;
 }
@@ -33,7 +33,7 @@ CheckLuckyCharmQuantityResult VIPGUIUtil::CanUpdatedSelectedLuckyCharm(const Luc
     if (selected > widget.MaximumLuckyCharm) return CheckLuckyCharmQuantityResult::MoreThanMax;
     const int minimum = widget.RequiredMinimumLuckyCharm ? widget.LuckyCharmChangeRate : 0;
     if (selected < minimum) return CheckLuckyCharmQuantityResult::LessThanMinimum;
-    const Players::Player::Boss* boss = CurrentBoss();
+    const Players::Player::Boss* boss = HandlerCurrentBoss();
     const int held = boss != nullptr ? boss->LuckyCharm() : 0;
     if (selected > held) return CheckLuckyCharmQuantityResult::MoreThanBossHave;
     return CheckLuckyCharmQuantityResult::Ok;
@@ -103,7 +103,7 @@ void VIPGUIUtil::ShowLuckyCharmAmmountPopup(std::function<void(int)> successCall
 }
 
 void VIPGUIUtil::ShowLuckyCharmRefillPopup() {
-    const Players::Player::Boss* boss = CurrentBoss();
+    const Players::Player::Boss* boss = HandlerCurrentBoss();
     if (boss == nullptr) return;
     if (boss->LuckyCharm() >= VIPClientUtil::CurrentBossMaxLuckyCharm()) {
         Warn("LuckyCharmWarningFullWarning");
@@ -129,7 +129,7 @@ void VIPGUIUtil::ShowLuckyCharmRefillPopup() {
 }
 
 bool VIPGUIUtil::ShowLuckyCharmRefillPopupIfNecessary(int neededAmmount) {
-    const Players::Player::Boss* boss = CurrentBoss();
+    const Players::Player::Boss* boss = HandlerCurrentBoss();
     const int held = boss != nullptr ? boss->LuckyCharm() : 0;
     if (held >= neededAmmount) return false;
     ShowLuckyCharmRefillPopup();
@@ -137,7 +137,7 @@ bool VIPGUIUtil::ShowLuckyCharmRefillPopupIfNecessary(int neededAmmount) {
 }
 
 std::string VIPGUIUtil::GetLuckyCharmLabelText() {
-    const Players::Player::Boss* boss = CurrentBoss();
+    const Players::Player::Boss* boss = HandlerCurrentBoss();
     if (boss == nullptr) return {};
     return std::to_string(boss->LuckyCharm()) + "/" + std::to_string(VIPClientUtil::CurrentBossMaxLuckyCharm());
 }

@@ -31,8 +31,8 @@ using Utils::LocalPrefsUtils;
 using Network::Service::CVAnalyticsEventType;
 
 namespace {
-std::string Text(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
-void CloseTop() {
+std::string SkillsText(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
+void CloseSkillsPopup() {
     if (ILairPopups::Current) ILairPopups::Current->CloseTop();
 }
 const ActiveSkillInfo* AsActive(const Units::AnySkillInfo& skill) {
@@ -207,7 +207,7 @@ void ClassSkillsPanel::UnselectSkill(bool setDefaults) {
     _selectedSkillItem = -1;
     if (!setDefaults) return;
     _skillSwitch = false;
-    Button = {Text("GenericUnavailable"), false, false, ClickSound::Click};
+    Button = {SkillsText("GenericUnavailable"), false, false, ClickSound::Click};
 }
 
 void ClassSkillsPanel::Refresh() {
@@ -321,7 +321,7 @@ void ClassSkillsPanel::UnlockSkill() {
                                       ClassSkillRules::EquipSkill(*_boss, active, static_cast<int>(equipped.size()) - 1);
                                   } else {
                                       Analytics::CVAnalytics::CustomEvent("Skills - General", "ActiveUnlocked",
-                                                                          Text(active->Name), CVAnalyticsEventType::Design, true);
+                                                                          SkillsText(active->Name), CVAnalyticsEventType::Design, true);
                                   }
                                   OnActiveSkillUnlock.Call(active->Id);
                                   Finish();
@@ -346,14 +346,14 @@ void ClassSkillsPanel::SwitchSkill() {
                                                       next->Position);
     const int vipPoints = LairPrices::VipPoints(base);
     const int price = Units::Items::ValuesUtil::GetSwitchSkillPriceWithVipBonus(base);
-    const std::string text =
-        Util::TextFormat::Format(Text("SkillSwitchPopupDescription"), {Text(previous->Name), Text(next->Name)});
+    const std::string text = Util::TextFormat::Format(SkillsText("SkillSwitchPopupDescription"),
+                                                      {SkillsText(previous->Name), SkillsText(next->Name)});
     Platform::ObjectRef<ClassSkillsPanel> self(this);
-    popups->OpenConfirmPrice(Text("SkillSwitchPopupTitle"), text, "GenericConfirm", "GenericCancel", price, vipPoints,
-                             [self, previousNode, previous, next, price, vipPoints](bool confirmed) {
+    popups->OpenConfirmPrice(SkillsText("SkillSwitchPopupTitle"), text, "GenericConfirm", "GenericCancel", price,
+                             vipPoints, [self, previousNode, previous, next, price, vipPoints](bool confirmed) {
                                  // The confirmation closes first, so that a rubies popup opened below
                                  // is not the one closed.
-                                 CloseTop();
+                                 CloseSkillsPopup();
                                  auto* panel = self.Get();
                                  if (panel == nullptr || !panel->MayPay(confirmed, price, "SkillSwitchPopupWarningRuby")) return;
                                  ILairServer::Current->SwitchUnlockedActiveSkill(
@@ -372,7 +372,7 @@ bool ClassSkillsPanel::MayPay(bool confirmed, int price, std::string_view rubies
     }
     if (player->HardCurrency() >= price) return true;
     _requests.Close();
-    if (ILairPopups::Current) ILairPopups::Current->OpenRubies(Text(rubiesKey), [](bool) { CloseTop(); });
+    if (ILairPopups::Current) ILairPopups::Current->OpenRubies(SkillsText(rubiesKey), [](bool) { CloseSkillsPopup(); });
     return false;
 }
 
@@ -416,7 +416,7 @@ void ClassSkillsPanel::RespecSkills() {
     if (_boss == nullptr || popups == nullptr || config == nullptr || _requests.InFlight()) return;
     const int used = _boss->UsedSkillPoints();
     if (used == 1) {
-        LastWarning = Text("WarningSkillHaventLearned");
+        LastWarning = SkillsText("WarningSkillHaventLearned");
         if (auto* warning = UI::WarningHandler::Instance()) warning->Warning(LastWarning, 3.0f);
         return;
     }
@@ -425,9 +425,10 @@ void ClassSkillsPanel::RespecSkills() {
     const int vipPoints = LairPrices::VipPoints(base);
     const int price = Units::Items::ValuesUtil::GetResetSkillPriceWithVipBonus(base);
     Platform::ObjectRef<ClassSkillsPanel> self(this);
-    popups->OpenConfirmPrice(Text("SkillResetPopupTitle"), Text("SkillResetPopupDescription"), "GenericConfirm",
-                             "GenericCancel", price, vipPoints, [self, price, vipPoints](bool confirmed) {
-                                 CloseTop();
+    popups->OpenConfirmPrice(SkillsText("SkillResetPopupTitle"), SkillsText("SkillResetPopupDescription"),
+                             "GenericConfirm", "GenericCancel", price, vipPoints,
+                             [self, price, vipPoints](bool confirmed) {
+                                 CloseSkillsPopup();
                                  auto* panel = self.Get();
                                  if (panel == nullptr || !panel->MayPay(confirmed, price, "SkillResetPopupWarningRuby")) return;
                                  ILairServer::Current->ResetSkills(panel->_boss->Id, ILairServer::Done(panel, [panel, price, vipPoints] {

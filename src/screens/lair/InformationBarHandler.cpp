@@ -44,8 +44,8 @@ namespace Corvane::Lair {
 using Units::Items::BossInformation;
 
 namespace {
-std::string Text(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
-void CloseTop(bool) {
+std::string BarText(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
+void CloseBarPopup(bool) {
     if (ILairPopups::Current) ILairPopups::Current->CloseTop();
 }
 void Show(Platform::UI::Label* label, const std::string& text) {
@@ -95,7 +95,7 @@ void InformationBarHandler::ShowPlayer() {
     PlayerNameText = player->Name;
     PlayerExperienceFill = PlayerFill(
         ExperienceBarQueue::Width(player->Experience(), player->ExperienceNeededToLevelUp(), 0, PlayerBarSteps));
-    PlayerLevelText = Text("GenericLvl") + std::to_string(player->ExperienceLevel());
+    PlayerLevelText = BarText("GenericLvl") + std::to_string(player->ExperienceLevel());
     PlayerAvatarShown = player->AvatarId();
 }
 
@@ -180,7 +180,7 @@ void InformationBarHandler::OnPlayerExperienceChange(int experience) {
 Platform::Task InformationBarHandler::DrainPlayerBar() {
     return DrainQueue(
         _playerQueue, [this](int target) { PlayerExperienceFill = PlayerFill(target); },
-        [this](int level) { PlayerLevelText = Text("GenericLvl") + std::to_string(level); }, 0, nullptr);
+        [this](int level) { PlayerLevelText = BarText("GenericLvl") + std::to_string(level); }, 0, nullptr);
 }
 
 Platform::Task InformationBarHandler::DrainQueue(ExperienceBarQueue& queue, std::function<void(int)> showTarget,
@@ -272,7 +272,7 @@ void InformationBarHandler::OnHardCurrencyChange(int value) { InnerHardCurrencyC
 void InformationBarHandler::SetupExperienceBar(const BossInformation& boss) {
     ExperienceBarWidth = ExperienceBarQueue::Width(boss.Experience(), boss.ExperienceNeededToLevelUp(),
                                                    ExperienceBarMinWidth, ExperienceBarMaxWidth);
-    LevelText = Text("GenericLvl") + std::to_string(boss.ClampedExperienceLevel());
+    LevelText = BarText("GenericLvl") + std::to_string(boss.ClampedExperienceLevel());
     // A rank without a configured cap counts as below it.
     const int cap = boss.LevelCapOfRank();
     MaxLevelShown = cap > 0 && boss.TotalExperience() >= cap;
@@ -297,7 +297,7 @@ Platform::Task InformationBarHandler::DrainBar() {
     return DrainQueue(
         _queue, [this](int target) { ExperienceBarWidth = target; },
         [this](int level) {
-            LevelText = Text("GenericLvl") + std::to_string(level);
+            LevelText = BarText("GenericLvl") + std::to_string(level);
             ++LevelUpsPlayed;
             PlayLevelUpCelebration();
         },
@@ -313,8 +313,8 @@ void InformationBarHandler::OnLuckyCharmChange(int) { _luckyCharmUpdatePending =
 void InformationBarHandler::OnVipTierChange(int) { _luckyCharmUpdatePending = true; }
 
 void InformationBarHandler::OnLanguageChanged() {
-    if (_subscribedBoss != nullptr) LevelText = Text("GenericLvl") + std::to_string(_subscribedBoss->ClampedExperienceLevel());
-    if (auto* player = LairPlayer::Get()) PlayerLevelText = Text("GenericLvl") + std::to_string(player->ExperienceLevel());
+    if (_subscribedBoss != nullptr) LevelText = BarText("GenericLvl") + std::to_string(_subscribedBoss->ClampedExperienceLevel());
+    if (auto* player = LairPlayer::Get()) PlayerLevelText = BarText("GenericLvl") + std::to_string(player->ExperienceLevel());
 }
 
 void InformationBarHandler::ShowLuckyCharms(bool animated) {
@@ -365,7 +365,7 @@ void InformationBarHandler::HideLuckyCharmTooltip() {
 void InformationBarHandler::RefreshLuckyCharmTooltip() {
     // A watcher that has not counted yet, or a refill already due, shows no time left.
     const int seconds = std::max(VIP::VIPClientUtil::TimeToNextRefill(), 0);
-    LuckyCharmTooltipText = Utils::TimeUtil::GetTimeFormatted(seconds, Text("EnergyToolbarFullIn"), true);
+    LuckyCharmTooltipText = Utils::TimeUtil::GetTimeFormatted(seconds, BarText("EnergyToolbarFullIn"), true);
 }
 
 void InformationBarHandler::ShowExperienceTooltip() {
@@ -374,8 +374,8 @@ void InformationBarHandler::ShowExperienceTooltip() {
         const int cap = boss->LevelCapOfRank();
         const bool atCap = cap > 0 && boss->ExperienceLevel() >= Units::Items::ValuesUtil::GetExperienceLevel(cap);
         ExperienceTooltipText =
-            atCap ? Text("GenericMaxLevel")
-                  : Util::TextFormat::Format("{0}: {1}/{2}", {Text("GenericExperience"), std::to_string(boss->Experience()),
+            atCap ? BarText("GenericMaxLevel")
+                  : Util::TextFormat::Format("{0}: {1}/{2}", {BarText("GenericExperience"), std::to_string(boss->Experience()),
                                                             std::to_string(boss->ExperienceNeededToLevelUp())});
     }
     Platform::UI::WidgetTweens::Alpha(ExperienceTooltipWidget.Get(), 1.0f, TooltipFadeSeconds);
@@ -453,8 +453,8 @@ void InformationBarHandler::BuyMoreSoftCurrency() {
     if (BlockInput || _goldPopupOpen || ILairPopups::Current == nullptr) return;
     _goldPopupOpen = true;
     Platform::ObjectRef<InformationBarHandler> self(this);
-    const bool opened = ILairPopups::Current->OpenGold(Text("GoldShopBalloon"), [self](bool confirmed) {
-        CloseTop(confirmed);
+    const bool opened = ILairPopups::Current->OpenGold(BarText("GoldShopBalloon"), [self](bool confirmed) {
+        CloseBarPopup(confirmed);
         if (auto* bar = self.Get()) bar->_goldPopupOpen = false;
     });
     // A popup that never opened is not kept: the next press tries again.
@@ -465,8 +465,8 @@ void InformationBarHandler::BuyMoreHardCurrency() {
     if (BlockInput || _rubyPopupOpen || ILairPopups::Current == nullptr) return;
     _rubyPopupOpen = true;
     Platform::ObjectRef<InformationBarHandler> self(this);
-    const bool opened = ILairPopups::Current->OpenRubies(Text("RubyShopBalloon"), [self](bool confirmed) {
-        CloseTop(confirmed);
+    const bool opened = ILairPopups::Current->OpenRubies(BarText("RubyShopBalloon"), [self](bool confirmed) {
+        CloseBarPopup(confirmed);
         if (auto* bar = self.Get()) bar->_rubyPopupOpen = false;
     });
     if (!opened) _rubyPopupOpen = false;
@@ -486,9 +486,9 @@ void InformationBarHandler::EditBossName() {
     const int vipPoints = LairPrices::VipPoints(config->ChangeBossNamePrice);
     Platform::ObjectRef<InformationBarHandler> self(this);
     popups->OpenConfirmPrice(
-        Text("BossNamePopupValidationTitle"), Text("BossNamePopupValidationDescription"), "GenericConfirm",
+        BarText("BossNamePopupValidationTitle"), BarText("BossNamePopupValidationDescription"), "GenericConfirm",
         "GenericCancel", price, vipPoints, [self, price, vipPoints](bool confirmed) {
-            CloseTop(confirmed);
+            CloseBarPopup(confirmed);
             auto* bar = self.Get();
             if (bar == nullptr) return;
             auto* player = LairPlayer::Get();
@@ -498,10 +498,10 @@ void InformationBarHandler::EditBossName() {
             }
             if (player->HardCurrency() < price) {
                 bar->_rename.Close();
-                ILairPopups::Current->OpenRubies(Text("BossNamePopupValidationRuby"), &CloseTop);
+                ILairPopups::Current->OpenRubies(BarText("BossNamePopupValidationRuby"), &CloseBarPopup);
                 return;
             }
-            const std::string prompt = Util::TextFormat::Format(Text("BossNamePopupTitle"), {"3", "20"});
+            const std::string prompt = Util::TextFormat::Format(BarText("BossNamePopupTitle"), {"3", "20"});
             ILairPopups::Current->OpenInput(prompt, "GenericConfirm", "GenericCancel",
                                             [self, price, vipPoints](bool ok, const std::string& typed) {
                                                 if (auto* b = self.Get()) b->NameTyped(ok, typed, price, vipPoints);
@@ -511,7 +511,7 @@ void InformationBarHandler::EditBossName() {
 
 void InformationBarHandler::NameTyped(bool confirmed, const std::string& typed, int price, int vipPoints) {
     if (!confirmed) {
-        CloseTop(false);
+        CloseBarPopup(false);
         _rename.Close();
         return;
     }
@@ -545,7 +545,7 @@ void InformationBarHandler::Renamed(const std::string& name, int price, int vipP
     player->GiveCurrencies(0, -price, 0, 0, 0, "Boss - NameChanged", true, false, vipPoints);
     BossNameText = name;
     if (_subscribedBoss != nullptr) _subscribedBoss->Name = name;
-    CloseTop(true);
+    CloseBarPopup(true);
     Analytics::CVAnalytics::CustomEvent("BossSlot - General", "NameChanged", 1.0f,
                                         Network::Service::CVAnalyticsEventType::Design, true);
 }

@@ -42,7 +42,7 @@ public:
 Corvane::Util::SerializedDateTime Date(DateTime at) { return Corvane::Util::SerializedDateTime::FromDateTime(at); }
 const Corvane::Util::SerializedDateTime NoDate{0, 0, 0, 1, 1, 0};
 
-std::vector<std::string> Ids(const NewsList& list) {
+std::vector<std::string> NewsIds(const NewsList& list) {
     std::vector<std::string> ids;
     for (const auto& info : list) ids.push_back(info->Id);
     return ids;
@@ -160,12 +160,12 @@ TEST_F(NewsUtilTest, TheReportsPageFollowsEachTrigger) {
     Report("no-end", NewsInfoTriggerType::DateRanged, Date(now.AddDays(-3)), NoDate);
     Report("no-start", NewsInfoTriggerType::DateRanged, NoDate, Date(now.AddDays(3)));
     Report("no-start-ended", NewsInfoTriggerType::DateRanged, NoDate, Date(now.AddDays(-3)));
-    EXPECT_EQ(Ids(Reports()), (std::vector<std::string>{"no-start", "no-end", "ends-now", "starts-now"}))
+    EXPECT_EQ(NewsIds(Reports()), (std::vector<std::string>{"no-start", "no-end", "ends-now", "starts-now"}))
         << "undated first, then by start";
 
     tutorial.Played = true;
     handler->Player->FinishedGuildTutorial = true;
-    EXPECT_EQ(Ids(Reports()), (std::vector<std::string>{"guild", "no-start", "no-end", "ends-now", "event", "starts-now"}));
+    EXPECT_EQ(NewsIds(Reports()), (std::vector<std::string>{"guild", "no-start", "no-end", "ends-now", "event", "starts-now"}));
 }
 
 TEST_F(NewsUtilTest, OfferReportsListTheirOffersOnSaleAndRecordThem) {
@@ -178,7 +178,7 @@ TEST_F(NewsUtilTest, OfferReportsListTheirOffersOnSaleAndRecordThem) {
     EXPECT_FALSE(Platform::PlayerPrefs::HasKey(NewsUtil::OFFER_TRIGGER_KEY)) << "asking records nothing";
 
     const NewsList page = Reports();
-    EXPECT_EQ(Ids(page), (std::vector<std::string>{"offer12", "offer7"})) << "the offer without a sale is left out";
+    EXPECT_EQ(NewsIds(page), (std::vector<std::string>{"offer12", "offer7"})) << "the offer without a sale is left out";
     EXPECT_EQ(page[0], report) << "the configured report itself";
     ASSERT_TRUE(report->Data.has_value());
     EXPECT_EQ(std::any_cast<std::shared_ptr<POCO::Offer::OfferConfig>>(report->Data)->Id, 12);
@@ -213,7 +213,7 @@ TEST_F(NewsUtilTest, AGuildTutorialReportOpensTheBoardOnce) {
     Platform::PlayerPrefs::SetString(NewsUtil::OFFER_TRIGGER_KEY, "3");
     EXPECT_FALSE(AutoOpen()) << "not finished: the offer check, whose offer is recorded";
     EXPECT_FALSE(Platform::PlayerPrefs::HasKey(NewsUtil::GUILD_TUTORIAL_TRIGGER_KEY));
-    EXPECT_TRUE(Ids(Reports()) == (std::vector<std::string>{"offer3"})) << "the guild report is not on the page";
+    EXPECT_TRUE(NewsIds(Reports()) == (std::vector<std::string>{"offer3"})) << "the guild report is not on the page";
 
     handler->Player->FinishedGuildTutorial = true;
     EXPECT_TRUE(AutoOpen());

@@ -20,7 +20,7 @@ using Corvane::Offer::OfferClientUtil;
 using Platform::DateTime;
 using OfferList = OfferClientUtil::OfferList;
 
-std::vector<int> Ids(const OfferList& offers) {
+std::vector<int> OfferIds(const OfferList& offers) {
     std::vector<int> ids;
     for (const auto& offer : offers) ids.push_back(offer->Id);
     return ids;
@@ -59,11 +59,11 @@ TEST_F(OfferClientUtilTest, TheAvailableOffersInCatalogueOrderAndByEnd) {
     Add(8, Type::Permanent, 0)->PlaythroughIndex = 4;                // its playthrough is not open
     handler->Player->OfferData->OffersBought = std::vector<std::int32_t>{7};
 
-    EXPECT_EQ(Ids(Available()), (std::vector<int>{1, 2, 3})) << "catalogue order";
-    EXPECT_EQ(Ids(Ordered()), (std::vector<int>{3, 2, 1})) << "the one ending first first, the permanent one last";
+    EXPECT_EQ(OfferIds(Available()), (std::vector<int>{1, 2, 3})) << "catalogue order";
+    EXPECT_EQ(OfferIds(Ordered()), (std::vector<int>{3, 2, 1})) << "the one ending first first, the permanent one last";
     OfferList multiplayer;
     OfferClientUtil::GetAllAvailableOffers(POCO::Offer::OfferType::Multiplayer, [&](OfferList offers) { multiplayer = std::move(offers); });
-    EXPECT_EQ(Ids(multiplayer), (std::vector<int>{6}));
+    EXPECT_EQ(OfferIds(multiplayer), (std::vector<int>{6}));
 }
 
 TEST_F(OfferClientUtilTest, AnOfferIsListedAtItsStartAndNoLongerAtItsEnd) {
@@ -111,7 +111,7 @@ TEST_F(OfferClientUtilTest, EndsCompareExactlyBothWaysRound) {
     // Offers ending together keep their catalogue order.
     OfferList offers{permanent, same, muchLater, later, alsoPermanent, first};
     OfferClientUtil::OrderOffersByEndDate(offers);
-    EXPECT_EQ(Ids(offers), (std::vector<int>{3, 1, 2, 6, 4, 5}));
+    EXPECT_EQ(OfferIds(offers), (std::vector<int>{3, 1, 2, 6, 4, 5}));
 }
 
 TEST_F(OfferClientUtilTest, SecondsLeftAreRoundedUpAndNoneWithoutAWindow) {
@@ -147,12 +147,13 @@ TEST_F(OfferClientUtilTest, TheTutorialTriggersStartTheirOffers) {
     OfferClientUtil::EnableFinishShopTutorialOfferTrigger(finished);
     ASSERT_NE(handler->Player->OfferData->Triggers, nullptr) << "made on first use";
     EXPECT_EQ(handler->Player->OfferData->Triggers->ShopTutorialCompletionTime, finished);
-    EXPECT_EQ(Ids(Available()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(OfferIds(Available()), (std::vector<int>{1, 2}));
     clock->Now = finished.AddHours(48);
-    EXPECT_EQ(Ids(Available()), (std::vector<int>{2})) << "48 hours later the timed one is over, the 0-hour one stays";
+    EXPECT_EQ(OfferIds(Available()), (std::vector<int>{2}))
+        << "48 hours later the timed one is over, the 0-hour one stays";
 
     OfferClientUtil::EnableFinishItemSkinsTutorialOfferTrigger(clock->Now);
-    EXPECT_EQ(Ids(Available()), (std::vector<int>{2, 3}));
+    EXPECT_EQ(OfferIds(Available()), (std::vector<int>{2, 3}));
     EXPECT_EQ(OfferClientUtil::GetSecondsTillOfferEnd(*catalogue->Offers[2]), 24 * 3600);
 }
 
@@ -186,7 +187,7 @@ TEST_F(OfferClientUtilTest, TheWatcherIsSilentAtFirstAndAnnouncesAnEndedWindowOn
     OfferClientUtil::OnOffersChanged.Register(&OfferClientUtilTest::Changed);
     OfferClientUtil::StartOffersWatcher();
     ASSERT_TRUE(OfferClientUtil::CurrentOffers().has_value()) << "the first pass runs at once";
-    EXPECT_EQ(Ids(*OfferClientUtil::CurrentOffers()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(OfferIds(*OfferClientUtil::CurrentOffers()), (std::vector<int>{1, 2}));
     Step(120);
     EXPECT_EQ(changes, 0) << "the first pass and unchanged passes raise nothing";
 
@@ -194,7 +195,7 @@ TEST_F(OfferClientUtilTest, TheWatcherIsSilentAtFirstAndAnnouncesAnEndedWindowOn
     clock->Now = clock->Now.AddSeconds(3);
     Step(31);
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(Ids(*OfferClientUtil::CurrentOffers()), (std::vector<int>{2}));
+    EXPECT_EQ(OfferIds(*OfferClientUtil::CurrentOffers()), (std::vector<int>{2}));
     Step(120);
     EXPECT_EQ(changes, 1) << "once";
 

@@ -28,7 +28,7 @@ using Corvane::Offer::GUI::OfferMenuItem;
 using Corvane::Offer::GUI::OfferPanel;
 using Platform::GameObject;
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* OfferChild(GameObject* parent, const char* name) {
     GameObject* go = GameObject::Create(name);
     go->GetTransform().SetParent(&parent->GetTransform());
     return go;
@@ -36,7 +36,7 @@ GameObject* Child(GameObject* parent, const char* name) {
 
 template <class T>
 T* ChildWith(GameObject* parent, const char* name) {
-    return Child(parent, name)->AddComponent<T>();
+    return OfferChild(parent, name)->AddComponent<T>();
 }
 
 class LockedShop final : public Corvane::UI::ITutorialProgress {
@@ -64,21 +64,21 @@ protected:
         tab->SetActive(false);
         panel = tab->AddComponent<OfferPanel>();
         auto& main = panel->References.MainPanelReferences;
-        main.OfferContentHolder = Child(tab, "Content");
-        main.NoOfferElementsHolder = Child(tab, "NoOffers");
+        main.OfferContentHolder = OfferChild(tab, "Content");
+        main.NoOfferElementsHolder = OfferChild(tab, "NoOffers");
         main.Texture = ChildWith<Platform::UI::Texture>(tab, "MainTexture");
         main.PriceLabel = ChildWith<Platform::UI::Label>(tab, "Price");
         main.TitleLabel = ChildWith<Platform::UI::Label>(tab, "Title");
         main.TimerLabel = ChildWith<Platform::UI::Label>(tab, "Timer");
         main.DiscountLabel = ChildWith<Platform::UI::Label>(tab, "Discount");
-        main.RewardIconsParent = Child(tab, "Rewards");
+        main.RewardIconsParent = OfferChild(tab, "Rewards");
         main.RewardScrollView = ChildWith<Platform::UI::ScrollView>(tab, "RewardScroll");
         auto& menu = panel->References.MenuItemsReference;
         menu.OffersScrollView = ChildWith<Platform::UI::ScrollView>(tab, "MenuScroll");
         menu.OffersGrid = ChildWith<Platform::UI::Grid>(tab, "Grid");
-        GameObject* templates = Child(tab, "Templates");
+        GameObject* templates = OfferChild(tab, "Templates");
         templates->SetActive(false);
-        GameObject* tile = Child(templates, "Tile");
+        GameObject* tile = OfferChild(templates, "Tile");
         auto* item = tile->AddComponent<OfferMenuItem>();
         item->TitleLabel = ChildWith<Platform::UI::Label>(tile, "Title");
         item->MainTexture = ChildWith<Platform::UI::Texture>(tile, "Picture");
@@ -285,7 +285,7 @@ TEST_F(OfferScreensTest, ATabGoneWithItsCountdownsAndPicturesInFlightIsNotReache
 TEST_F(OfferScreensTest, TheLairIconShowsTheOfferEndingFirstAndTheCount) {
     GameObject* screen = GameObject::Create("LairHome");
     OfferLairIconReferences icon;
-    icon.Parent = Child(screen, "OfferIcon");
+    icon.Parent = OfferChild(screen, "OfferIcon");
     icon.OfferTexture = ChildWith<Platform::UI::Texture>(icon.Parent.Get(), "Picture");
     icon.NameLabel = ChildWith<Platform::UI::Label>(icon.Parent.Get(), "Name");
     icon.TimerLabel = ChildWith<Platform::UI::Label>(icon.Parent.Get(), "Timer");

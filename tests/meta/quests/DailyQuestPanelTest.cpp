@@ -43,7 +43,7 @@
 
 namespace {
 
-constexpr auto Child = &TestSupport::DailyScreenParts::Child;
+constexpr auto QuestChild = &TestSupport::DailyScreenParts::Child;
 template <class T>
 T* Part(Platform::GameObject* parent, const std::string& name) {
     return TestSupport::DailyScreenParts::Part<T>(parent, name);
@@ -150,17 +150,17 @@ protected:
         item->ProgressionBar = Part<Platform::UI::Sprite>(row, "Bar");
         item->ProgressionBar->SetWidth(200);
         item->Progression = Part<Platform::UI::Label>(row, "Percent");
-        item->CollectButton = Child(row, "Collect");
-        item->RubyReward = Child(row, "Rubies");
+        item->CollectButton = QuestChild(row, "Collect");
+        item->RubyReward = QuestChild(row, "Rubies");
         item->RubyRewardTxt = Part<Platform::UI::Label>(row, "RubiesText");
-        item->GoldReward = Child(row, "Gold");
+        item->GoldReward = QuestChild(row, "Gold");
         item->GoldRewardTxt = Part<Platform::UI::Label>(row, "GoldText");
 
         GameObject* root = GameObject::Create("DailyQuests");
         panel = root->AddComponent<DailyQuestPanel>();
         panel->RowTemplate = row;
         panel->DailyQuestsGrid = Part<Platform::UI::Grid>(root, "Grid");
-        panel->LoadingHandler = Corvane::UI::CVUILoadingHandler::AddTo(*Child(root, "Loading"));
+        panel->LoadingHandler = Corvane::UI::CVUILoadingHandler::AddTo(*QuestChild(root, "Loading"));
         panel->DailyQuestsPanel = Part<Platform::UI::Panel>(root, "List");
         panel->ScrollView = Part<Platform::UI::ScrollView>(root, "Scroll");
         panel->DailyQuestsCompletedLabel = Part<Platform::UI::Label>(root, "Completed");
@@ -169,7 +169,7 @@ protected:
         panel->ButtonReduceCooldown = Part<Corvane::UI::UIButtonEnhanced>(root, "WatchVideo");
         panel->LabelVideoReward = Part<Platform::UI::Label>(root, "ChestLabel");
         panel->LabelReduceCooldownButton = Part<Platform::UI::Label>(root, "WatchLabel");
-        panel->BoosterObject = Child(root, "Chest");
+        panel->BoosterObject = QuestChild(root, "Chest");
     }
     void SetQuantity(int questId, int quantity) {
         auto record = std::make_shared<POCO::CollectedDailyQuest>();

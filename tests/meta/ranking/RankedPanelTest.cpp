@@ -47,7 +47,7 @@ RewardPtr Reward(int position, int hardCurrency) {
     return reward;
 }
 
-POCO::Ranking::LevelRankingList Ranking(int rows, int playersBossScore = 0) {
+POCO::Ranking::LevelRankingList PanelRanking(int rows, int playersBossScore = 0) {
     POCO::Ranking::LevelRankingList list;
     list.Ranking.emplace();
     for (int i = 1; i <= rows; ++i) {
@@ -131,7 +131,7 @@ TEST_F(RankedPanelTest, TheFirstRankedLevelIsMadeCurrentAndItsTopFiveShownOfALon
     EXPECT_EQ(sent->BossId, 3);
     EXPECT_TRUE(Loading());
 
-    Answer(Requests()[0], Ranking(7, 4321));
+    Answer(Requests()[0], PanelRanking(7, 4321));
     EXPECT_EQ(ShownEntries(), 5);
     EXPECT_EQ(panel->Models().size(), 5u);
     EXPECT_EQ(models.Loads, 5);
@@ -151,7 +151,7 @@ TEST_F(RankedPanelTest, TheFirstRankedLevelIsMadeCurrentAndItsTopFiveShownOfALon
 
 TEST_F(RankedPanelTest, ASecondOpeningReplacesTheFirstModelsAndFewerRowsShowFewerPositions) {
     Open();
-    Answer(Requests()[0], Ranking(5));
+    Answer(Requests()[0], PanelRanking(5));
     std::vector<Platform::ObjectRef<GameObject>> first;
     for (const auto& model : panel->Models()) first.push_back(model.Transform);
     panel->ClosePanel();
@@ -161,7 +161,7 @@ TEST_F(RankedPanelTest, ASecondOpeningReplacesTheFirstModelsAndFewerRowsShowFewe
     EXPECT_EQ(panel->PlayerPointsLabelGroup->Text, "");
     Open();
     ASSERT_EQ(Requests().size(), 2u);
-    Answer(Requests()[1], Ranking(2));
+    Answer(Requests()[1], PanelRanking(2));
     for (const auto& model : first) EXPECT_EQ(model.Get(), nullptr);
     EXPECT_EQ(panel->Models().size(), 2u);
     EXPECT_EQ(ShownEntries(), 2);
@@ -186,7 +186,7 @@ TEST_F(RankedPanelTest, AnAnswerAfterClosingSpawnsNoModelsAndShowsNothing) {
     Open();
     panel->ClosePanel();
     Step(2);
-    Answer(Requests()[0], Ranking(5));
+    Answer(Requests()[0], PanelRanking(5));
     EXPECT_EQ(models.Loads, 0);
     EXPECT_TRUE(panel->Models().empty());
     EXPECT_EQ(ShownEntries(), 0);
@@ -197,7 +197,8 @@ TEST_F(RankedPanelTest, AScreenGoneWhileItsRankingIsInFlightIsNotReached) {
     Open();
     Platform::Object::Destroy(panel->GetGameObject());
     Step();
-    transport->Answer(Requests()[0], Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(Ranking(5))));
+    transport->Answer(Requests()[0],
+                      Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(PanelRanking(5))));
     Step(30);
     EXPECT_EQ(models.Loads, 0);
 }

@@ -27,13 +27,13 @@ using Corvane::Ranking::PlayerRankingItem;
 using Corvane::Ranking::TopHundredRankedPopup;
 using Platform::GameObject;
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* RankingChild(GameObject* parent, const char* name) {
     GameObject* go = GameObject::Create(name);
     go->GetTransform().SetParent(&parent->GetTransform());
     return go;
 }
 
-std::shared_ptr<POCO::Ranking::LevelRankingList> Ranking(int lines, int playerAt = 0) {
+std::shared_ptr<POCO::Ranking::LevelRankingList> TopHundredRanking(int lines, int playerAt = 0) {
     auto list = std::make_shared<POCO::Ranking::LevelRankingList>();
     list->Ranking.emplace();
     for (int i = 1; i <= lines; ++i) {
@@ -60,16 +60,16 @@ protected:
         GameObject* entry = GameObject::Create("Entry");
         entry->SetActive(false);
         auto* item = entry->AddComponent<PlayerRankingItem>();
-        item->PlayerPositionLabelGroup = Child(entry, "Position")->AddComponent<LabelGroup>();
-        item->PlayerPointsLabelGroup = Child(entry, "Points")->AddComponent<LabelGroup>();
-        item->PlayerNameLabelGroup = Child(entry, "Name")->AddComponent<LabelGroup>();
+        item->PlayerPositionLabelGroup = RankingChild(entry, "Position")->AddComponent<LabelGroup>();
+        item->PlayerPointsLabelGroup = RankingChild(entry, "Points")->AddComponent<LabelGroup>();
+        item->PlayerNameLabelGroup = RankingChild(entry, "Name")->AddComponent<LabelGroup>();
 
         GameObject* root = GameObject::Create("TopHundred");
         popup = root->AddComponent<TopHundredRankedPopup>();
         popup->TopHundredItemTemplate = entry;
-        popup->TopHundredGrid = Child(root, "Grid")->AddComponent<Platform::UI::Grid>();
-        popup->PlayerPositionLabelGroup = Child(root, "OwnPosition")->AddComponent<LabelGroup>();
-        popup->PlayerPointsLabelGroup = Child(root, "OwnPoints")->AddComponent<LabelGroup>();
+        popup->TopHundredGrid = RankingChild(root, "Grid")->AddComponent<Platform::UI::Grid>();
+        popup->PlayerPositionLabelGroup = RankingChild(root, "OwnPosition")->AddComponent<LabelGroup>();
+        popup->PlayerPointsLabelGroup = RankingChild(root, "OwnPoints")->AddComponent<LabelGroup>();
         popup->PlayerPositionLabelGroup->SetText("-");
         popup->PlayerPointsLabelGroup->SetText("-");
     }
@@ -96,7 +96,7 @@ TEST_F(TopHundredRankedPopupTest, AHundredOfTwoHundredFiftyLinesAndThePlayerAt18
     popup->Setup();
     ASSERT_EQ(transport->SentCount(), 1u);
     EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/player/retrieve_full_ranking");
-    Answer(0, *Ranking(250, 180));
+    Answer(0, *TopHundredRanking(250, 180));
     EXPECT_EQ(Shown(), 100);
     EXPECT_EQ(popup->PlayerPositionLabelGroup->Text, "180");
     EXPECT_EQ(popup->PlayerPointsLabelGroup->Text, std::to_string(10000 - 180));
@@ -108,7 +108,7 @@ TEST_F(TopHundredRankedPopupTest, AHundredOfTwoHundredFiftyLinesAndThePlayerAt18
 
     // A shorter answer reuses the pool and hides the rest; a player absent keeps the own labels.
     popup->Setup();
-    Answer(1, *Ranking(3));
+    Answer(1, *TopHundredRanking(3));
     EXPECT_EQ(Shown(), 3);
     EXPECT_EQ(popup->Items().size(), 100u);
     EXPECT_EQ(popup->PlayerPositionLabelGroup->Text, "180");
@@ -116,7 +116,7 @@ TEST_F(TopHundredRankedPopupTest, AHundredOfTwoHundredFiftyLinesAndThePlayerAt18
 }
 
 TEST_F(TopHundredRankedPopupTest, TheLoadingOverlayShowsFromTheRequestUntilAFrameAfterTheLinesCame) {
-    GameObject* loading = Child(popup->GetGameObject(), "Loading");
+    GameObject* loading = RankingChild(popup->GetGameObject(), "Loading");
     loading->SetActive(false);
     auto* widget = loading->AddComponent<Platform::UI::Widget>();
     widget->SetAlpha(0.0f);
@@ -128,7 +128,7 @@ TEST_F(TopHundredRankedPopupTest, TheLoadingOverlayShowsFromTheRequestUntilAFram
     Step(30);
     EXPECT_TRUE(loading->ActiveSelf()) << "while no answer came";
     EXPECT_FLOAT_EQ(widget->Alpha(), 1.0f) << "faded in";
-    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(*Ranking(3))));
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(*TopHundredRanking(3))));
     int frames = 0;
     while (Shown() < 3 && frames < 60) {
         Step();
@@ -148,7 +148,7 @@ TEST_F(TopHundredRankedPopupTest, AnAnswerWithoutLinesOrBossesShowsWhatItHas) {
     POCO::Ranking::LevelRankingList empty;
     Answer(0, empty);
     EXPECT_EQ(Shown(), 0);
-    auto lines = Ranking(2);
+    auto lines = TopHundredRanking(2);
     (*lines->Ranking)[0]->Boss = nullptr;
     popup->Setup();
     Answer(1, *lines);
@@ -159,7 +159,7 @@ TEST_F(TopHundredRankedPopupTest, AnAnswerWithoutLinesOrBossesShowsWhatItHas) {
 TEST_F(TopHundredRankedPopupTest, CountsEndOnTheScoreExactlyAndARecountReplacesTheRunningOne) {
     GameObject* labels = GameObject::Create("Counts");
     auto* item = labels->AddComponent<PlayerRankingItem>();
-    item->PlayerPointsLabelGroup = Child(labels, "Points")->AddComponent<LabelGroup>();
+    item->PlayerPointsLabelGroup = RankingChild(labels, "Points")->AddComponent<LabelGroup>();
     const int large = (1 << 24) + 1;
     item->Setup("p-9", 3, "Nine", large, 9);
     Step(2, 0.1f);
@@ -180,14 +180,14 @@ TEST_F(TopHundredRankedPopupTest, NoLevelOrBossAsksNothingAndALateAnswerIsDroppe
 
     popup->Setup();
     popup->GetGameObject()->SetActive(false);
-    Answer(0, *Ranking(5));
+    Answer(0, *TopHundredRanking(5));
     EXPECT_TRUE(popup->Items().empty()) << "closed before the answer";
 
     popup->GetGameObject()->SetActive(true);
     popup->Setup();
     Platform::Object::Destroy(popup->GetGameObject());
     Step();
-    Answer(1, *Ranking(5));
+    Answer(1, *TopHundredRanking(5));
     EXPECT_EQ(Platform::Object::FindObjectOfType<TopHundredRankedPopup>(), nullptr);
 }
 

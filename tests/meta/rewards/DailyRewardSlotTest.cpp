@@ -20,7 +20,7 @@
 namespace {
 
 template <class T>
-T* Part(Platform::GameObject* parent, const std::string& name) {
+T* SlotComponent(Platform::GameObject* parent, const std::string& name) {
     return TestSupport::DailyScreenParts::Part<T>(parent, name);
 }
 
@@ -30,7 +30,7 @@ using Corvane::LoginRewards::DailyRewardStats;
 using Platform::Color;
 using Platform::GameObject;
 
-DailyLoginReward Gold(int amount) {
+DailyLoginReward SlotGold(int amount) {
     DailyLoginReward reward;
     reward.SetSoftCurrency(amount);
     return reward;
@@ -55,13 +55,13 @@ protected:
         root->SetActive(false);
         root->AddComponent<Platform::UI::Sprite>();
         auto* slot = root->AddComponent<DailyRewardSlot>();
-        slot->ItemOutterFrameSprite = Part<Platform::UI::Sprite>(root, "Frame");
-        slot->GenericIcon = Part<Platform::UI::Sprite>(root, "Icon");
+        slot->ItemOutterFrameSprite = SlotComponent<Platform::UI::Sprite>(root, "Frame");
+        slot->GenericIcon = SlotComponent<Platform::UI::Sprite>(root, "Icon");
         slot->GenericIcon->SetColor(Color(0.8f, 0.6f, 0.4f, 0.5f));
-        slot->ItemIconSprite = Part<Platform::UI::Sprite>(root, "ItemIcon");
-        slot->ItemFrameSprite = Part<Platform::UI::Sprite>(root, "ItemFrame");
-        slot->QuantityLabel = Part<Platform::UI::Label>(root, "Quantity");
-        slot->CollectedIcon = Part<Platform::UI::Sprite>(root, "Check");
+        slot->ItemIconSprite = SlotComponent<Platform::UI::Sprite>(root, "ItemIcon");
+        slot->ItemFrameSprite = SlotComponent<Platform::UI::Sprite>(root, "ItemFrame");
+        slot->QuantityLabel = SlotComponent<Platform::UI::Label>(root, "Quantity");
+        slot->CollectedIcon = SlotComponent<Platform::UI::Sprite>(root, "Check");
         root->SetActive(true);
         return slot;
     }
@@ -82,7 +82,7 @@ TEST_F(DailyRewardSlotTest, DaysBeforeTheNextAreCollectedTheNextIsAvailableAndTh
     for (const Case& c : cases) {
         handler->Player->CanCollectNewDailyReward = c.pending;
         DailyRewardSlot* slot = Slot();
-        slot->Set(c.day, Gold(100), false, false);
+        slot->Set(c.day, SlotGold(100), false, false);
         const std::string row = "day " + std::to_string(c.day) + (c.pending ? " pending" : "");
         EXPECT_EQ(slot->CollectStatus, c.status) << row;
         EXPECT_EQ(!slot->Unlocked(), c.dimmed) << row;
@@ -95,13 +95,13 @@ TEST_F(DailyRewardSlotTest, DaysBeforeTheNextAreCollectedTheNextIsAvailableAndTh
 
 TEST_F(DailyRewardSlotTest, AChoiceSlotIsLockedButNotDimmedAndThePreviewNeverShowsTheCheckMark) {
     DailyRewardSlot* choice = Slot();
-    choice->Set(-1, Gold(100), true, false);
+    choice->Set(-1, SlotGold(100), true, false);
     EXPECT_EQ(choice->CollectStatus, DailyRewardStats::Locked);
     EXPECT_TRUE(choice->Unlocked());
     EXPECT_FLOAT_EQ(choice->GenericIcon->GetColor().r, 0.8f);
 
     DailyRewardSlot* preview = Slot();
-    preview->Set(2, Gold(100), true, true);
+    preview->Set(2, SlotGold(100), true, true);
     EXPECT_EQ(preview->CollectStatus, DailyRewardStats::Collected);
     EXPECT_TRUE(preview->Unlocked());
     EXPECT_FALSE(preview->CollectedIcon->GetGameObject()->ActiveSelf());
@@ -113,7 +113,7 @@ TEST_F(DailyRewardSlotTest, AChoiceSlotIsLockedButNotDimmedAndThePreviewNeverSho
 }
 
 TEST_F(DailyRewardSlotTest, TheFirstMatchingRewardDecidesTheIconAndQuantity) {
-    DailyLoginReward goldAndItem = Gold(100);
+    DailyLoginReward goldAndItem = SlotGold(100);
     goldAndItem.ItemIds = {1200};
     DailyLoginReward fragments;
     fragments.Boosters = {999};
@@ -162,7 +162,7 @@ TEST_F(DailyRewardSlotTest, ATooltipGoesWithItsSlot) {
     LairTests::TooltipStage stage;
     stage.Build();
     DailyRewardSlot* slot = Slot();
-    slot->Set(4, Gold(100), false, false);
+    slot->Set(4, SlotGold(100), false, false);
     slot->ShowTooltip();
     ASSERT_NE(slot->Tooltip(), nullptr);
     EXPECT_EQ(stage.LiveCount(), 1);

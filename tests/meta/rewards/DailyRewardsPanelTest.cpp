@@ -39,10 +39,10 @@
 
 namespace {
 
-constexpr auto Child = &TestSupport::DailyScreenParts::Child;
+constexpr auto RewardsChild = &TestSupport::DailyScreenParts::Child;
 constexpr auto TextLabel = &TestSupport::DailyScreenParts::TextLabel;
 template <class T>
-T* Part(Platform::GameObject* parent, const std::string& name) {
+T* RewardsComponent(Platform::GameObject* parent, const std::string& name) {
     return TestSupport::DailyScreenParts::Part<T>(parent, name);
 }
 
@@ -54,7 +54,7 @@ using Corvane::LoginRewards::DailyRewardsPanel;
 using Corvane::LoginRewards::DailyRewardStats;
 using Platform::GameObject;
 
-DailyLoginReward Gold(int amount) {
+DailyLoginReward PanelGold(int amount) {
     DailyLoginReward reward;
     reward.SetSoftCurrency(amount);
     return reward;
@@ -106,10 +106,11 @@ protected:
                        {"QuestDailyRewardNextIn", "next {0}"},
                        {"QuestDailyRewardDay", "Day"}};
         Corvane::Localization::LocalizationUtil::Main = texts;
-        DailyLoginReward goldAndItem = Gold(50);
+        DailyLoginReward goldAndItem = PanelGold(50);
         goldAndItem.ItemIds = {1200};
         Corvane::Util::Alias::Set<DailyLoginRewardCollection>(
-            Month({Gold(100), Gold(100), Gold(100), Chests(), goldAndItem, Gold(100), Gold(100)}));
+            Month({PanelGold(100), PanelGold(100), PanelGold(100), Chests(), goldAndItem, PanelGold(100),
+                   PanelGold(100)}));
         clock = GameObject::Create("GameManager")->AddComponent<TestSupport::FixedServerClock>();
         Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
         handler = GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
@@ -144,10 +145,10 @@ protected:
 
     static DailyRewardSlot* SlotOn(GameObject* root) {
         auto* slot = root->AddComponent<DailyRewardSlot>();
-        slot->GenericIcon = Part<Platform::UI::Sprite>(root, "Icon");
-        slot->QuantityLabel = Part<Platform::UI::Label>(root, "Quantity");
-        slot->CollectedIcon = Part<Platform::UI::Sprite>(root, "Check");
-        slot->ItemOutterFrameSprite = Part<Platform::UI::Sprite>(root, "Frame");
+        slot->GenericIcon = RewardsComponent<Platform::UI::Sprite>(root, "Icon");
+        slot->QuantityLabel = RewardsComponent<Platform::UI::Label>(root, "Quantity");
+        slot->CollectedIcon = RewardsComponent<Platform::UI::Sprite>(root, "Check");
+        slot->ItemOutterFrameSprite = RewardsComponent<Platform::UI::Sprite>(root, "Frame");
         return slot;
     }
     void BuildScreen() {
@@ -159,28 +160,28 @@ protected:
         root->SetActive(false);
         panel = root->AddComponent<DailyRewardsPanel>();
         fx = root->AddComponent<DailyRewardsFX>();
-        panel->NoRewardSelectedContainer = Part<Platform::UI::Sprite>(root, "Nothing");
-        panel->SelectedRewardContainer = Part<Platform::UI::Sprite>(root, "Detail");
+        panel->NoRewardSelectedContainer = RewardsComponent<Platform::UI::Sprite>(root, "Nothing");
+        panel->SelectedRewardContainer = RewardsComponent<Platform::UI::Sprite>(root, "Detail");
         panel->SelectedRewardTitle = TextLabel(panel->SelectedRewardContainer->GetGameObject(), "Title");
-        panel->SelectedRewardSlot = SlotOn(Child(panel->SelectedRewardContainer->GetGameObject(), "Preview"));
-        panel->SelectedRewardButton = Part<Corvane::UI::UIButtonEnhanced>(root, "Collect");
+        panel->SelectedRewardSlot = SlotOn(RewardsChild(panel->SelectedRewardContainer->GetGameObject(), "Preview"));
+        panel->SelectedRewardButton = RewardsComponent<Corvane::UI::UIButtonEnhanced>(root, "Collect");
         panel->SelectedRewardButtonLabel = TextLabel(root, "CollectText");
         panel->DailyRewardPrefab = day;
-        panel->DailyRewardGrid = Part<Platform::UI::Grid>(root, "Days");
-        panel->DailyRewardScrollView = Part<Platform::UI::ScrollView>(root, "Scroll");
-        panel->BundleLabel = Part<Platform::UI::Label>(root, "Header");
-        panel->CountdownLabel = Part<Platform::UI::Label>(root, "Countdown");
-        fx->ScreenBlackFade = Part<Platform::UI::Sprite>(root, "Black");
-        fx->SelectedDailyRewardItemSprite = Part<Platform::UI::Sprite>(root, "Picture");
-        fx->SelectedDailyRewardItemPivot = &Child(root, "Pivot")->GetTransform();
-        fx->SelectedDailyRewardItem = &Child(root, "Item")->GetTransform();
-        fx->SelectedDailyRewardItemOriginalPlaceholder = &Child(root, "Home")->GetTransform();
-        fx->SelectedDailyRewardItemTargetPlaceholder = &Child(root, "Target")->GetTransform();
-        fx->IdleRewardItemParticles = Part<Platform::ParticleSystem>(root, "Idle");
-        fx->BuildUpRewardItemParticles = Part<Platform::ParticleSystem>(root, "BuildUp");
-        fx->ExplosionRewardItemParticles = Part<Platform::ParticleSystem>(root, "Burst");
+        panel->DailyRewardGrid = RewardsComponent<Platform::UI::Grid>(root, "Days");
+        panel->DailyRewardScrollView = RewardsComponent<Platform::UI::ScrollView>(root, "Scroll");
+        panel->BundleLabel = RewardsComponent<Platform::UI::Label>(root, "Header");
+        panel->CountdownLabel = RewardsComponent<Platform::UI::Label>(root, "Countdown");
+        fx->ScreenBlackFade = RewardsComponent<Platform::UI::Sprite>(root, "Black");
+        fx->SelectedDailyRewardItemSprite = RewardsComponent<Platform::UI::Sprite>(root, "Picture");
+        fx->SelectedDailyRewardItemPivot = &RewardsChild(root, "Pivot")->GetTransform();
+        fx->SelectedDailyRewardItem = &RewardsChild(root, "Item")->GetTransform();
+        fx->SelectedDailyRewardItemOriginalPlaceholder = &RewardsChild(root, "Home")->GetTransform();
+        fx->SelectedDailyRewardItemTargetPlaceholder = &RewardsChild(root, "Target")->GetTransform();
+        fx->IdleRewardItemParticles = RewardsComponent<Platform::ParticleSystem>(root, "Idle");
+        fx->BuildUpRewardItemParticles = RewardsComponent<Platform::ParticleSystem>(root, "BuildUp");
+        fx->ExplosionRewardItemParticles = RewardsComponent<Platform::ParticleSystem>(root, "Burst");
         for (int kind = 0; kind < 5; ++kind) {
-            GameObject* variant = Child(fx->ExplosionRewardItemParticles->GetGameObject(), "Burst" + std::to_string(kind));
+            GameObject* variant = RewardsChild(fx->ExplosionRewardItemParticles->GetGameObject(), "Burst" + std::to_string(kind));
             variant->AddComponent<Platform::ParticleSystem>()->StartColor = Platform::Color(0.1f, 0.2f, 0.3f, 1.0f);
             fx->SpecificExplosionRewardParticles.emplace_back(variant);
         }
@@ -261,11 +262,11 @@ TEST_F(DailyRewardsPanelTest, TheDaysMadeAtTheFirstOpeningServeABundleOfAnotherS
     panel->StartClosingPanel();
     Step(3);
     Corvane::Util::Alias::Set<DailyLoginRewardCollection>(
-        Month(std::vector<DailyLoginReward>(10, Gold(20))));
+        Month(std::vector<DailyLoginReward>(10, PanelGold(20))));
     Open();
     ASSERT_EQ(panel->RewardSlots().size(), 7u);
     EXPECT_EQ(Day(7)->Reward()->SoftCurrencyWithoutBonus(), 20);
-    Corvane::Util::Alias::Set<DailyLoginRewardCollection>(Month(std::vector<DailyLoginReward>(2, Gold(30))));
+    Corvane::Util::Alias::Set<DailyLoginRewardCollection>(Month(std::vector<DailyLoginReward>(2, PanelGold(30))));
     panel->StartClosingPanel();
     Step(3);
     Open();

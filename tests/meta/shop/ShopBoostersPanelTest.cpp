@@ -47,14 +47,14 @@ using Corvane::GUI::Panels::ShopBoostersPanel;
 using Corvane::GUI::Panels::ShopItemBooster;
 using Platform::GameObject;
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* BoostersChild(GameObject* parent, const char* name) {
     GameObject* go = GameObject::Create(name);
     go->GetTransform().SetParent(&parent->GetTransform());
     return go;
 }
 
 // Bundles arrive at once; templates (popups, dummies) arrive when the test lets them.
-class Content : public Corvane::UI::IUIContent {
+class BoostersContent : public Corvane::UI::IUIContent {
 public:
     std::unordered_map<std::string, GameObject*> Templates;
     std::vector<std::pair<std::string, std::function<void(GameObject*)>>> Held;
@@ -72,13 +72,13 @@ public:
     }
 };
 
-GameObject* PopupTemplate(const char* name) {
+GameObject* BoostersPopupTemplate(const char* name) {
     GameObject* root = GameObject::Create(name);
     root->SetActive(false);
     auto* popup = root->AddComponent<Corvane::UI::GenericConfirmationPopup>();
     popup->PopupPanel = root->AddComponent<Platform::UI::Panel>();
-    popup->PopupTitle = Child(root, "Title")->AddComponent<Platform::UI::Label>();
-    popup->PopupDescription = Child(root, "Description")->AddComponent<Platform::UI::Label>();
+    popup->PopupTitle = BoostersChild(root, "Title")->AddComponent<Platform::UI::Label>();
+    popup->PopupDescription = BoostersChild(root, "Description")->AddComponent<Platform::UI::Label>();
     return root;
 }
 
@@ -99,8 +99,8 @@ protected:
         texts->Data["BuyBoostersPopupNoRuby"] = "no rubies";
         texts->Data["BuyBoostersPopupNoGold"] = "no gold";
         texts->Data["Ruby30Text"] = "Ruby30Text";
-        content.Templates["RubiesPopup"] = PopupTemplate("RubiesPopup");
-        content.Templates["GoldPopup"] = PopupTemplate("GoldPopup");
+        content.Templates["RubiesPopup"] = BoostersPopupTemplate("RubiesPopup");
+        content.Templates["GoldPopup"] = BoostersPopupTemplate("GoldPopup");
         Corvane::UI::UIContent::Install(&content);
         chestsSlot.emplace(Corvane::Shop::IShopChestPopups::Current, &chests);
         popups = GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
@@ -148,31 +148,31 @@ protected:
     ShopBoostersPanel* BuildPanel() {
         GameObject* root = GameObject::Create("Boosters");
         auto* built = root->AddComponent<ShopBoostersPanel>();
-        GameObject* templates = Child(root, "Templates");
+        GameObject* templates = BoostersChild(root, "Templates");
         templates->SetActive(false);
-        GameObject* entry = Child(templates, "Entry");
+        GameObject* entry = BoostersChild(templates, "Entry");
         auto* item = entry->AddComponent<ShopItemBooster>();
-        item->BoosterPrice = Child(entry, "Price")->AddComponent<Platform::UI::Label>();
-        item->Highlight = Child(entry, "Highlight")->AddComponent<Platform::UI::Sprite>();
-        item->BoosterArrow = Child(entry, "Arrow")->AddComponent<Platform::UI::Sprite>();
+        item->BoosterPrice = BoostersChild(entry, "Price")->AddComponent<Platform::UI::Label>();
+        item->Highlight = BoostersChild(entry, "Highlight")->AddComponent<Platform::UI::Sprite>();
+        item->BoosterArrow = BoostersChild(entry, "Arrow")->AddComponent<Platform::UI::Sprite>();
         built->BoosterItemPrefab = entry;
-        built->BoosterGrid = Child(root, "Grid")->AddComponent<Platform::UI::Grid>();
-        built->SelectedBoosterDescription = Child(root, "Description")->AddComponent<Platform::UI::Label>();
-        built->PriceLabel = Child(root, "Price")->AddComponent<Platform::UI::Label>();
-        built->VipPointsLabel = Child(root, "Vip")->AddComponent<Platform::UI::Label>();
-        built->CountLabel = Child(root, "Count")->AddComponent<Platform::UI::Label>();
-        built->VipPointsHolder = Child(root, "VipHolder");
-        built->PriceHardIcon = Child(root, "RubyIcon");
-        built->PriceSoftIcon = Child(root, "GoldIcon");
-        built->DecreaseButton = Child(root, "Minus")->AddComponent<Corvane::UI::UIButtonEnhanced>();
-        built->IncreaseButton = Child(root, "Plus")->AddComponent<Corvane::UI::UIButtonEnhanced>();
-        built->ModelHolder = Child(root, "ModelHolder");
-        built->ModelParent = &Child(root, "ModelParent")->GetTransform();
+        built->BoosterGrid = BoostersChild(root, "Grid")->AddComponent<Platform::UI::Grid>();
+        built->SelectedBoosterDescription = BoostersChild(root, "Description")->AddComponent<Platform::UI::Label>();
+        built->PriceLabel = BoostersChild(root, "Price")->AddComponent<Platform::UI::Label>();
+        built->VipPointsLabel = BoostersChild(root, "Vip")->AddComponent<Platform::UI::Label>();
+        built->CountLabel = BoostersChild(root, "Count")->AddComponent<Platform::UI::Label>();
+        built->VipPointsHolder = BoostersChild(root, "VipHolder");
+        built->PriceHardIcon = BoostersChild(root, "RubyIcon");
+        built->PriceSoftIcon = BoostersChild(root, "GoldIcon");
+        built->DecreaseButton = BoostersChild(root, "Minus")->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        built->IncreaseButton = BoostersChild(root, "Plus")->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        built->ModelHolder = BoostersChild(root, "ModelHolder");
+        built->ModelParent = &BoostersChild(root, "ModelParent")->GetTransform();
         for (const char* place : {"Place0", "Place1", "Place2", "Place3", "Place4"}) {
-            built->ModelPlaceholders.emplace_back(&Child(root, place)->GetTransform());
+            built->ModelPlaceholders.emplace_back(&BoostersChild(root, place)->GetTransform());
         }
-        built->ModelOverlaySprite = Child(root, "Overlay")->AddComponent<Platform::UI::Sprite>();
-        built->LoadingHandler = Corvane::UI::CVUILoadingHandler::AddTo(*Child(root, "Loading"));
+        built->ModelOverlaySprite = BoostersChild(root, "Overlay")->AddComponent<Platform::UI::Sprite>();
+        built->LoadingHandler = Corvane::UI::CVUILoadingHandler::AddTo(*BoostersChild(root, "Loading"));
         built->CounterInterval = 0.1f;
         return built;
     }
@@ -203,7 +203,7 @@ protected:
         transport->Answer(request, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(reward)));
     }
 
-    Content content;
+    BoostersContent content;
     RecordingChests chests;
     std::optional<Corvane::Util::ScopedSlot<Corvane::Shop::IShopChestPopups*>> chestsSlot;
     Corvane::UI::PopupHandler* popups = nullptr;
@@ -606,7 +606,7 @@ TEST_F(ShopBoosterPreviewTest, EachModelMovedAlongByARotationPlaysTheRotationSou
 // A weapon dummy is drawn like the preview's boss models: on the interface's layer, at render queue
 // 3020, its colour properties taking the weapon's regular mask; a material without them keeps its colours.
 TEST_F(ShopBoosterPreviewTest, AWeaponDummyDrawsOnTheInterfaceLayerAtThePreviewsQueueTintedByItsRegularMask) {
-    auto* renderer = Child(dummy, "Mesh")->AddComponent<Platform::Renderer>();
+    auto* renderer = BoostersChild(dummy, "Mesh")->AddComponent<Platform::Renderer>();
     renderer->SetSharedMaterials({std::make_shared<Platform::Material>(
                                       "Masked", std::vector<std::string>{"_RedColor", "_BlueColor", "_GreenColor", "_AlphaColor"}),
                                   std::make_shared<Platform::Material>("Plain")});
@@ -640,14 +640,14 @@ TEST_F(ShopBoosterPreviewTest, AWeaponDummyDrawsOnTheInterfaceLayerAtThePreviews
 // The background's particle systems, an inactive one too, take the selected booster's rarity colour
 // over 0.2 s, each keeping its own start alpha; a system gone meanwhile is not reached.
 TEST_F(ShopBoosterPreviewTest, TheBackgroundsSystemsTakeTheRarityColourKeepingTheirAlpha) {
-    GameObject* background = Child(panel->GetGameObject(), "Background");
-    auto* shown = Child(background, "Sparks")->AddComponent<Platform::ParticleSystem>();
+    GameObject* background = BoostersChild(panel->GetGameObject(), "Background");
+    auto* shown = BoostersChild(background, "Sparks")->AddComponent<Platform::ParticleSystem>();
     shown->StartColor = Platform::Color(1, 1, 1, 0.5f);
-    GameObject* hiddenObject = Child(background, "Glow");
+    GameObject* hiddenObject = BoostersChild(background, "Glow");
     auto* hidden = hiddenObject->AddComponent<Platform::ParticleSystem>();
     hidden->StartColor = Platform::Color(1, 1, 1, 0.25f);
     hiddenObject->SetActive(false);
-    GameObject* goneObject = Child(background, "Smoke");
+    GameObject* goneObject = BoostersChild(background, "Smoke");
     goneObject->AddComponent<Platform::ParticleSystem>();
     panel->BackgroundGFX = background;
     panel->BackgroundGFXColors = {Platform::Color(0.1f, 0.1f, 0.1f, 1), Platform::Color(0.2f, 0.2f, 0.9f, 1),
@@ -688,9 +688,9 @@ public:
 TEST_F(ShopBoosterPreviewTest, AWarriorsSecondSpecialisationWeaponMountsItsMainAndLeftPartsBeforeTheBuildEnds) {
     HeldModels models;
     Corvane::Util::ScopedSlot modelsSlot(Corvane::Units::Items::IModelAssetSource::Current, static_cast<Corvane::Units::Items::IModelAssetSource*>(&models));
-    GameObject* mounts = Child(dummy, "Mounts");
-    Child(mounts, "Mount0");
-    Child(mounts, "Mount1");
+    GameObject* mounts = BoostersChild(dummy, "Mounts");
+    BoostersChild(mounts, "Mount0");
+    BoostersChild(mounts, "Mount1");
     auto items = std::const_pointer_cast<Corvane::Units::Items::ItemCollectionAsset>(
         Corvane::Util::Alias::Get<Corvane::Units::Items::ItemCollectionAsset>());
     auto& weapon = items->EquipmentList.front();  // 501, a warrior's weapon of the second specialisation

@@ -38,7 +38,7 @@ using Corvane::Shop::ShopItemInfo;
 using Platform::GameObject;
 
 // Bundles and the popup templates, and the icon loads held until a test lets them arrive.
-class Content : public Corvane::UI::IUIContent, public Corvane::Players::IAvatarTextures {
+class CheckoutContent : public Corvane::UI::IUIContent, public Corvane::Players::IAvatarTextures {
 public:
     std::unordered_map<std::string, GameObject*> Templates;
     std::vector<std::pair<std::string, std::function<void(const std::string&)>>> Icons;
@@ -54,19 +54,19 @@ public:
     void Arrive(std::size_t index) { Icons[index].second(Icons[index].first); }
 };
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* CheckoutChild(GameObject* parent, const char* name) {
     GameObject* go = GameObject::Create(name);
     go->GetTransform().SetParent(&parent->GetTransform());
     return go;
 }
 
-GameObject* PopupTemplate(const char* name) {
+GameObject* CheckoutPopupTemplate(const char* name) {
     GameObject* root = GameObject::Create(name);
     root->SetActive(false);
     auto* popup = root->AddComponent<Corvane::UI::GenericConfirmationPopup>();
     popup->PopupPanel = root->AddComponent<Platform::UI::Panel>();
-    popup->PopupTitle = Child(root, "Title")->AddComponent<Platform::UI::Label>();
-    popup->PopupDescription = Child(root, "Description")->AddComponent<Platform::UI::Label>();
+    popup->PopupTitle = CheckoutChild(root, "Title")->AddComponent<Platform::UI::Label>();
+    popup->PopupDescription = CheckoutChild(root, "Description")->AddComponent<Platform::UI::Label>();
     return root;
 }
 
@@ -83,8 +83,8 @@ protected:
                        {"ShopCheckoutGoldPopupTitleOne", "one gold short"},
                        {"ShopCheckoutGoldPopupDescription", "{0} for {1} {2}"}};
         Corvane::Localization::LocalizationUtil::Main = texts;
-        content.Templates["RubiesPopup"] = PopupTemplate("RubiesPopup");
-        content.Templates["GoldPopup"] = PopupTemplate("GoldPopup");
+        content.Templates["RubiesPopup"] = CheckoutPopupTemplate("RubiesPopup");
+        content.Templates["GoldPopup"] = CheckoutPopupTemplate("GoldPopup");
         Corvane::UI::UIContent::Install(&content);
         contentSlot.emplace(Corvane::Players::IAvatarTextures::Current, &content);
         popups = GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
@@ -105,19 +105,20 @@ protected:
 
         GameObject* root = GameObject::Create("Checkout");
         checkout = root->AddComponent<ShopCheckoutPanel>();
-        checkout->Panel = Child(root, "Panel")->AddComponent<Platform::UI::Panel>();
-        checkout->ItemName = Child(root, "Name")->AddComponent<Corvane::Localization::LocalizeLabel>();
-        checkout->ItemDescription = Child(root, "Description")->AddComponent<Corvane::Localization::LocalizeLabel>();
-        checkout->ItemDiscount = Child(root, "Discount")->AddComponent<Platform::UI::Label>();
-        checkout->ItemCount = Child(root, "Count")->AddComponent<Platform::UI::Label>();
-        checkout->PriceHardLabel = Child(root, "Hard")->AddComponent<Platform::UI::Label>();
-        checkout->PriceSoftLabel = Child(root, "Soft")->AddComponent<Platform::UI::Label>();
-        checkout->VipPointsLabel = Child(root, "Vip")->AddComponent<Platform::UI::Label>();
-        checkout->Icon = Child(root, "Icon")->AddComponent<Platform::UI::Texture>();
-        checkout->DecreaseButton = Child(root, "Minus")->AddComponent<Corvane::UI::UIButtonEnhanced>();
-        checkout->IncreaseButton = Child(root, "Plus")->AddComponent<Corvane::UI::UIButtonEnhanced>();
-        checkout->Discount = Child(root, "DiscountBadge");
-        checkout->VipPointsHolder = Child(root, "VipHolder");
+        checkout->Panel = CheckoutChild(root, "Panel")->AddComponent<Platform::UI::Panel>();
+        checkout->ItemName = CheckoutChild(root, "Name")->AddComponent<Corvane::Localization::LocalizeLabel>();
+        checkout->ItemDescription =
+            CheckoutChild(root, "Description")->AddComponent<Corvane::Localization::LocalizeLabel>();
+        checkout->ItemDiscount = CheckoutChild(root, "Discount")->AddComponent<Platform::UI::Label>();
+        checkout->ItemCount = CheckoutChild(root, "Count")->AddComponent<Platform::UI::Label>();
+        checkout->PriceHardLabel = CheckoutChild(root, "Hard")->AddComponent<Platform::UI::Label>();
+        checkout->PriceSoftLabel = CheckoutChild(root, "Soft")->AddComponent<Platform::UI::Label>();
+        checkout->VipPointsLabel = CheckoutChild(root, "Vip")->AddComponent<Platform::UI::Label>();
+        checkout->Icon = CheckoutChild(root, "Icon")->AddComponent<Platform::UI::Texture>();
+        checkout->DecreaseButton = CheckoutChild(root, "Minus")->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        checkout->IncreaseButton = CheckoutChild(root, "Plus")->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        checkout->Discount = CheckoutChild(root, "DiscountBadge");
+        checkout->VipPointsHolder = CheckoutChild(root, "VipHolder");
         checkout->CounterInterval = 0.2f;
         checkout->OnComplete.Register(&heard);
         checkout->OnOpened.Register(&opened);
@@ -155,7 +156,7 @@ protected:
         void operator()() const { ++*count; }
     };
 
-    Content content;
+    CheckoutContent content;
     std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IAvatarTextures*>> contentSlot;
     Corvane::UI::PopupHandler* popups = nullptr;
     Corvane::Players::PlayerHandler* handler = nullptr;

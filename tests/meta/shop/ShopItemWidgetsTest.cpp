@@ -27,7 +27,7 @@ using Corvane::GUI::Panels::ShopItemGold;
 using Corvane::Shop::ShopItemInfo;
 using Platform::GameObject;
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* WidgetChild(GameObject* parent, const char* name) {
     GameObject* go = GameObject::Create(name);
     go->GetTransform().SetParent(&parent->GetTransform());
     return go;
@@ -37,21 +37,21 @@ template <class W>
 W* BuildWidget() {
     GameObject* root = GameObject::Create("Item");
     auto* item = root->AddComponent<W>();
-    item->SoftGroup = Child(root, "Soft");
-    item->HardGroup = Child(root, "Hard");
-    item->BothGroup = Child(root, "Both");
-    item->CashGroup = Child(root, "Cash");
-    item->VipPointsGroup = Child(root, "Vip");
-    item->SoftLabel = Child(root, "SoftLabel")->template AddComponent<Platform::UI::Label>();
-    item->HardLabel = Child(root, "HardLabel")->template AddComponent<Platform::UI::Label>();
-    item->VipLabel = Child(root, "VipLabel")->template AddComponent<Platform::UI::Label>();
-    item->CashLabel = Child(root, "CashLabel")->template AddComponent<Platform::UI::Label>();
-    item->SoftLabelBoth = Child(root, "SoftBoth")->template AddComponent<Platform::UI::Label>();
-    item->HardLabelBoth = Child(root, "HardBoth")->template AddComponent<Platform::UI::Label>();
-    item->InfoHolder = Child(root, "Info");
-    item->InfoDescriptionContainer = Child(root, "FoldOut")->template AddComponent<Platform::UI::Panel>();
-    item->DiscountHolder = Child(root, "Discount");
-    item->DiscountText = Child(root, "DiscountText")->template AddComponent<Platform::UI::Label>();
+    item->SoftGroup = WidgetChild(root, "Soft");
+    item->HardGroup = WidgetChild(root, "Hard");
+    item->BothGroup = WidgetChild(root, "Both");
+    item->CashGroup = WidgetChild(root, "Cash");
+    item->VipPointsGroup = WidgetChild(root, "Vip");
+    item->SoftLabel = WidgetChild(root, "SoftLabel")->template AddComponent<Platform::UI::Label>();
+    item->HardLabel = WidgetChild(root, "HardLabel")->template AddComponent<Platform::UI::Label>();
+    item->VipLabel = WidgetChild(root, "VipLabel")->template AddComponent<Platform::UI::Label>();
+    item->CashLabel = WidgetChild(root, "CashLabel")->template AddComponent<Platform::UI::Label>();
+    item->SoftLabelBoth = WidgetChild(root, "SoftBoth")->template AddComponent<Platform::UI::Label>();
+    item->HardLabelBoth = WidgetChild(root, "HardBoth")->template AddComponent<Platform::UI::Label>();
+    item->InfoHolder = WidgetChild(root, "Info");
+    item->InfoDescriptionContainer = WidgetChild(root, "FoldOut")->template AddComponent<Platform::UI::Panel>();
+    item->DiscountHolder = WidgetChild(root, "Discount");
+    item->DiscountText = WidgetChild(root, "DiscountText")->template AddComponent<Platform::UI::Label>();
     return item;
 }
 
@@ -203,10 +203,10 @@ TEST_F(ShopItemWidgetsTest, TheGoldWidgetShowsTheEventAmountWhileAGoldEventRuns)
     } release;
     auto* gold = BuildWidget<ShopItemGold>();
     GameObject* root = gold->GetGameObject();
-    gold->GoldAmmountText = Child(root, "Amount")->AddComponent<Platform::UI::Label>();
-    gold->EventMultiplierLabel = Child(root, "EventAmount")->AddComponent<Platform::UI::Label>();
-    gold->SpriteStrikeOut = Child(root, "StrikeOut")->AddComponent<Platform::UI::Sprite>();
-    gold->Glow = Child(root, "Glow")->AddComponent<Platform::UI::Sprite>();
+    gold->GoldAmmountText = WidgetChild(root, "Amount")->AddComponent<Platform::UI::Label>();
+    gold->EventMultiplierLabel = WidgetChild(root, "EventAmount")->AddComponent<Platform::UI::Label>();
+    gold->SpriteStrikeOut = WidgetChild(root, "StrikeOut")->AddComponent<Platform::UI::Sprite>();
+    gold->Glow = WidgetChild(root, "Glow")->AddComponent<Platform::UI::Sprite>();
     gold->EventMultiplierLabel->SetAlpha(0.0f);
     gold->Setup(Entry(POCO::CurrencyType::Money, 0, 0, 1.99f));
     gold->SetupOriginalGoldAmmount(100);

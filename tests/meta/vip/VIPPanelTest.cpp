@@ -30,14 +30,14 @@ using Corvane::VIP::VIPItem;
 using Corvane::VIP::VIPPanel;
 using Platform::GameObject;
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* VipChild(GameObject* parent, const char* name) {
     GameObject* go = GameObject::Create(name);
     go->GetTransform().SetParent(&parent->GetTransform());
     return go;
 }
 
 Corvane::Localization::LocalizeLabel* TextLabel(GameObject* parent, const char* name) {
-    GameObject* go = Child(parent, name);
+    GameObject* go = VipChild(parent, name);
     go->AddComponent<Platform::UI::Label>();
     return go->AddComponent<Corvane::Localization::LocalizeLabel>();
 }
@@ -84,11 +84,11 @@ protected:
         GameObject* entry = GameObject::Create("Entry");
         entry->SetActive(false);
         auto* item = entry->AddComponent<VIPItem>();
-        item->MainSprite = Child(entry, "Main")->AddComponent<Platform::UI::Sprite>();
-        item->BackgroundSprite = Child(entry, "Background")->AddComponent<Platform::UI::Sprite>();
+        item->MainSprite = VipChild(entry, "Main")->AddComponent<Platform::UI::Sprite>();
+        item->BackgroundSprite = VipChild(entry, "Background")->AddComponent<Platform::UI::Sprite>();
         item->Name.emplace_back(TextLabel(entry, "Name"));
-        item->VipPointsRequired = Child(entry, "Points")->AddComponent<Platform::UI::Label>();
-        item->GetButtonHolder = Child(entry, "Get");
+        item->VipPointsRequired = VipChild(entry, "Points")->AddComponent<Platform::UI::Label>();
+        item->GetButtonHolder = VipChild(entry, "Get");
         GameObject* line = GameObject::Create("Line");
         line->SetActive(false);
         line->AddComponent<Platform::UI::Label>();
@@ -97,16 +97,16 @@ protected:
         panel = root->AddComponent<VIPPanel>();
         panel->VipItemTemplate = entry;
         panel->PermanentPrivilegesTemplate = line;
-        panel->ProgressionLine = Child(root, "Bar")->AddComponent<Platform::UI::Sprite>();
+        panel->ProgressionLine = VipChild(root, "Bar")->AddComponent<Platform::UI::Sprite>();
         panel->VIPTierLabels.emplace_back(TextLabel(root, "Tier"));
-        panel->VipPointsProgressLabel = Child(root, "Progress")->AddComponent<Platform::UI::Label>();
-        panel->VipItemsTable = Child(root, "Items")->AddComponent<Platform::UI::Table>();
-        panel->PermanentRewardsTable = Child(root, "Privileges")->AddComponent<Platform::UI::Table>();
-        panel->VipDailyRewardTimerLabel = Child(root, "Timer")->AddComponent<Platform::UI::Label>();
+        panel->VipPointsProgressLabel = VipChild(root, "Progress")->AddComponent<Platform::UI::Label>();
+        panel->VipItemsTable = VipChild(root, "Items")->AddComponent<Platform::UI::Table>();
+        panel->PermanentRewardsTable = VipChild(root, "Privileges")->AddComponent<Platform::UI::Table>();
+        panel->VipDailyRewardTimerLabel = VipChild(root, "Timer")->AddComponent<Platform::UI::Label>();
         for (auto* reward : {&panel->HardCurrencyReward, &panel->SoftCurrencyReward, &panel->LuckCharmReward}) {
-            GameObject* gui = Child(root, "Reward");
+            GameObject* gui = VipChild(root, "Reward");
             auto* component = gui->AddComponent<Corvane::Players::RewardItemGui>();
-            component->QuantityLabel = Child(gui, "Quantity")->AddComponent<Platform::UI::Label>();
+            component->QuantityLabel = VipChild(gui, "Quantity")->AddComponent<Platform::UI::Label>();
             *reward = component;
         }
         Corvane::Shop::ShopPanel::InitialWindowType = Corvane::UI::CVUIPanelType::ShopPotions;

@@ -49,7 +49,7 @@ using Units::Items::InventoryItem;
 
 namespace {
 
-std::string Text(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
+std::string CraftText(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
 
 const char* WarningOf(CanAddMineralResult result) {
     switch (result) {
@@ -753,7 +753,7 @@ void CraftPanel::OfferEquip() {
     if (popups == nullptr || !_crafted || player == nullptr) return;
     ObjectRef<CraftPanel> self(this);
     const std::string description =
-        Util::TextFormat::Format(Text("EquipConfirmationPopupDescription"), {_crafted->Name});
+        Util::TextFormat::Format(CraftText("EquipConfirmationPopupDescription"), {_crafted->Name});
     if (player->FinishedItemSkinsTutorial &&
         popups->OpenEquipAfterCraft(description, [self](EquipAfterCraftOptions option) {
             if (auto* panel = self.Get()) panel->EquipChosen(option);
@@ -762,12 +762,12 @@ void CraftPanel::OfferEquip() {
     }
     if (UI::PopupHandler::TutorialRunning && UI::PopupHandler::TutorialRunning()) {
         // The tutorial offers only the yes: the piece is worn.
-        popups->OpenSimple(Text("EquipConfirmationPopupTitle"), description, "GenericYes", [self](bool) {
+        popups->OpenSimple(CraftText("EquipConfirmationPopupTitle"), description, "GenericYes", [self](bool) {
             if (auto* panel = self.Get()) panel->EquipCrafted(false);
         });
         return;
     }
-    popups->OpenConfirm(Text("EquipConfirmationPopupTitle"), description, "GenericYes", "GenericNo",
+    popups->OpenConfirm(CraftText("EquipConfirmationPopupTitle"), description, "GenericYes", "GenericNo",
                         [self](bool confirmed) {
                             auto* panel = self.Get();
                             if (panel == nullptr) return;
@@ -798,7 +798,7 @@ void CraftPanel::EquipChosen(EquipAfterCraftOptions option) {
 }
 
 void CraftPanel::Warn(std::string_view key) {
-    LastWarning = Text(key);
+    LastWarning = CraftText(key);
     if (auto* handler = UI::WarningHandler::Instance()) handler->Warning(LastWarning, 3.0f, false);
 }
 

@@ -32,7 +32,7 @@ namespace {
 void SoldItemsCounted() {
     if (auto* achievements = Players::IPlayerAchievements::Current) achievements->CheckAchievementsOfType(static_cast<int>(POCO::Misc::AchievementType::SellItems));
 }
-std::string Text(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
+std::string FullPopupText(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
 }  // namespace
 
 void InventoryFullPopup::Setup(std::vector<InventoryItem> pendingItems) { _pendingItems = std::move(pendingItems); }
@@ -155,7 +155,7 @@ void InventoryFullPopup::OnItemDoubleClicked(ItemSlot* slot) {
     if (player == nullptr) return;
     const int position = player->FindAvailableInventorySlot(false);
     if (position < 0) {
-        LastWarning = Text("WarningInventoryFull");
+        LastWarning = FullPopupText("WarningInventoryFull");
         if (auto* warning = UI::WarningHandler::Instance()) warning->Warning(LastWarning, 3.0f, false);
         return;
     }
@@ -241,8 +241,8 @@ void InventoryFullPopup::ConfirmSellingItems() {
     auto* popups = ILairPopups::Current;
     if (popups == nullptr) return;
     ObjectRef<InventoryFullPopup> self(this);
-    popups->OpenConfirm(Text("ConfirmSellPopupTitle"),
-                        Util::TextFormat::Format(Text("ConfirmSellPopupDescription"), {std::to_string(_sellingListValue)}),
+    popups->OpenConfirm(FullPopupText("ConfirmSellPopupTitle"),
+                        Util::TextFormat::Format(FullPopupText("ConfirmSellPopupDescription"), {std::to_string(_sellingListValue)}),
                         "GenericSell", "GenericCancel", [self](bool confirmed) {
                             if (auto* p = ILairPopups::Current) p->CloseTop();
                             auto* popup = self.Get();
@@ -286,8 +286,8 @@ void InventoryFullPopup::CancelSellingItems() {
     auto* popups = ILairPopups::Current;
     if (popups == nullptr) return;
     ObjectRef<InventoryFullPopup> self(this);
-    popups->OpenConfirm(Text("CancelSellItemPopupTitle"), Text("CancelSellItemPopupDescription"), "GenericYes",
-                        "GenericNo", [self](bool confirmed) {
+    popups->OpenConfirm(FullPopupText("CancelSellItemPopupTitle"), FullPopupText("CancelSellItemPopupDescription"),
+                        "GenericYes", "GenericNo", [self](bool confirmed) {
                             if (auto* p = ILairPopups::Current) p->CloseTop();
                             if (auto* popup = self.Get(); popup != nullptr && confirmed) popup->ClearSellingVariables();
                         });
@@ -308,8 +308,8 @@ void InventoryFullPopup::SellAllPendingItems() {
     auto* popups = ILairPopups::Current;
     if (popups == nullptr || _finishing) return;
     ObjectRef<InventoryFullPopup> self(this);
-    popups->OpenConfirm(Text("ConfirmSellAllPopupTitle"),
-                        Util::TextFormat::Format(Text("ConfirmSellAllPopupDescription"),
+    popups->OpenConfirm(FullPopupText("ConfirmSellAllPopupTitle"),
+                        Util::TextFormat::Format(FullPopupText("ConfirmSellAllPopupDescription"),
                                                  {std::to_string(GetPendingItemsPrice())}),
                         "GenericYes", "GenericNo", [self](bool confirmed) {
                             if (auto* p = ILairPopups::Current) p->CloseTop();

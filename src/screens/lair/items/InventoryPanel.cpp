@@ -37,7 +37,7 @@ using Units::Items::InventoryItem;
 
 namespace {
 
-std::string Text(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
+std::string InventoryText(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
 
 // The slot kind each filter index shows; indexes outside the table show everything.
 EquipmentSlot FilterSlot(int filter) {
@@ -273,7 +273,7 @@ EquipmentSlot InventoryPanel::LastFilterSlot() const {
 // ---- clicks, selection, description ----
 
 void InventoryPanel::Warn(const std::string& key) {
-    LastWarning = Text(key);
+    LastWarning = InventoryText(key);
     if (auto* warning = UI::WarningHandler::Instance()) warning->Warning(LastWarning, 3.0f, true);
 }
 
@@ -327,7 +327,7 @@ void InventoryPanel::SelectItem(ItemSlot* slot) {
             if (auto* weaker = WeakerSlotFor(item.Equipment->Slot)) weaker->MarkAsSelectedItem();
         }
         DescriptionLines.push_back(Util::TextFormat::Format(
-            Text("BossInventoryRequiresLevel"),
+            InventoryText("BossInventoryRequiresLevel"),
             {[&] {
                  auto* player = ThePlayer();
                  auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
@@ -361,14 +361,14 @@ void InventoryPanel::DeselectItem() {
 
 void InventoryPanel::UpdateDescription() {
     if (_sellingItem) {
-        TitleText = Text("BossInventorySellingList");
+        TitleText = InventoryText("BossInventorySellingList");
         DescriptionText.clear();
         return;
     }
     auto* selected = _lastSelectedItem.Get();
     if (selected == nullptr || selected->Item() == nullptr) {
-        TitleText = Text("BossInventorySelect");
-        DescriptionText = Text("BossInventoryDescriptionNone");
+        TitleText = InventoryText("BossInventorySelect");
+        DescriptionText = InventoryText("BossInventoryDescriptionNone");
         return;
     }
     const InventoryItem& item = *selected->Item();
@@ -459,7 +459,7 @@ int InventoryPanel::CheckIfCanEquipItem(const InventoryItem* item, bool isEquipS
         const std::string classText = cls != Units::UnitClassNew::AnyClass && cls != boss->UnitType.Class
                                           ? Utils::EnumCache<Units::UnitClassNew>::String(cls) + " "
                                           : std::string();
-        LastWarning = Util::TextFormat::Format(Text("WarningInventoryCantEquip"), {raceText, classText});
+        LastWarning = Util::TextFormat::Format(InventoryText("WarningInventoryCantEquip"), {raceText, classText});
         if (auto* warning = UI::WarningHandler::Instance()) warning->Warning(LastWarning, 3.0f, false);
         return -1;
     }
@@ -671,7 +671,7 @@ void InventoryPanel::EquipAnswered(int sourcePosition, InventoryItem item, std::
         ItemSlot::CloneTo(source, target, item, true, [redraw, sound] { redraw(sound, false); });
     }
     if (!useSkin && item.Equipment != nullptr && item.Equipment->Id >= 300000) {
-        LastWarning = Text("EquippedSkinInGear");
+        LastWarning = InventoryText("EquippedSkinInGear");
         if (auto* warning = UI::WarningHandler::Instance()) warning->Warning(LastWarning, 3.0f, true);
     }
 }
@@ -772,8 +772,8 @@ void InventoryPanel::ConfirmSellingItems() {
     if (popups == nullptr) return;
     ObjectRef<InventoryPanel> self(this);
     const int total = _sellingListValue;
-    popups->OpenConfirm(Text("SellItemPopupTitle"),
-                        Util::TextFormat::Format(Text("SellItemPopupDescription"), {std::to_string(total)}),
+    popups->OpenConfirm(InventoryText("SellItemPopupTitle"),
+                        Util::TextFormat::Format(InventoryText("SellItemPopupDescription"), {std::to_string(total)}),
                         "GenericSell", "GenericCancel", [self](bool confirmed) {
                             auto* panel = self.Get();
                             if (!confirmed) {

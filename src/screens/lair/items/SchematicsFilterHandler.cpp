@@ -12,7 +12,7 @@ using Platform::Tweening::Tweens;
 
 namespace {
 template <class T, std::size_t N>
-int ItemOf(const T (&items)[N], T value) {
+int FilterItemOf(const T (&items)[N], T value) {
     for (std::size_t i = 0; i < N; ++i) {
         if (items[i] == value) return static_cast<int>(i);
     }
@@ -128,10 +128,10 @@ void SchematicsFilterHandler::SelectItem(int itemIndex, bool shouldOpen) {
     OnSelect.Call(itemIndex);
 }
 
-void SchematicsFilterHandler::SelectRace(Units::UnitRace race, bool shouldOpen) { SelectItem(ItemOf(RaceItems, race), shouldOpen); }
+void SchematicsFilterHandler::SelectRace(Units::UnitRace race, bool shouldOpen) { SelectItem(FilterItemOf(RaceItems, race), shouldOpen); }
 
 void SchematicsFilterHandler::SelectClass(Units::UnitClassNew unitClass, bool shouldOpen) {
-    SelectItem(ItemOf(ClassItems, unitClass), shouldOpen);
+    SelectItem(FilterItemOf(ClassItems, unitClass), shouldOpen);
 }
 
 void SchematicsFilterHandler::SelectSource(Units::Items::EquipmentSource source, bool shouldOpen) {

@@ -35,7 +35,7 @@ T ItemValue(const T (&items)[N], int item) {
 }
 
 template <class T, std::size_t N>
-int ItemOf(const T (&items)[N], T value) {
+int PanelItemOf(const T (&items)[N], T value) {
     for (std::size_t i = 0; i < N; ++i) {
         if (items[i] == value) return static_cast<int>(i);
     }
@@ -105,8 +105,8 @@ void SchematicsPanel::StartOpeningPanel() {
 
 void SchematicsPanel::ShowFilterSet() {
     const auto& filter = Filter();
-    RaceItem = ItemOf(RaceItems, filter.UnitType.Race);
-    ClassItem = ItemOf(ClassItems, filter.UnitType.Class);
+    RaceItem = PanelItemOf(RaceItems, filter.UnitType.Race);
+    ClassItem = PanelItemOf(ClassItems, filter.UnitType.Class);
     RankItem = filter.Rank == 1 ? 1 : 0;
     TierItem = std::max(static_cast<int>(filter.Tier) - 1, 0);
     CampaignShown = Has(filter.Source, EquipmentSource::Campaign);
@@ -205,13 +205,13 @@ int SchematicsPanel::ActiveRows() const {
 
 void SchematicsPanel::SelectRace(int item) {
     Filter().UnitType.Race = ItemValue(RaceItems, item);
-    RaceItem = ItemOf(RaceItems, Filter().UnitType.Race);
+    RaceItem = PanelItemOf(RaceItems, Filter().UnitType.Race);
     FilterList();
 }
 
 void SchematicsPanel::SelectClass(int item) {
     Filter().UnitType.Class = ItemValue(ClassItems, item);
-    ClassItem = ItemOf(ClassItems, Filter().UnitType.Class);
+    ClassItem = PanelItemOf(ClassItems, Filter().UnitType.Class);
     FilterList();
 }
 
@@ -223,7 +223,7 @@ void SchematicsPanel::SelectRank(int item) {
 
 void SchematicsPanel::SelectTier(int item) {
     Filter().Tier = ItemValue(TierItems, item);
-    TierItem = ItemOf(TierItems, Filter().Tier);
+    TierItem = PanelItemOf(TierItems, Filter().Tier);
     FilterList();
 }
 

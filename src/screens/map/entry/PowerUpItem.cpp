@@ -14,8 +14,8 @@ namespace Corvane::GUI::Panels {
 
 namespace {
 
-constexpr int Gold = 1;
-constexpr int Rubies = 2;
+constexpr int ItemGoldCurrency = 1;
+constexpr int ItemRubiesCurrency = 2;
 constexpr float FadeSeconds = 0.2f;
 
 void Fade(const Platform::ObjectRef<Platform::UI::Widget>& widget, float alpha) {
@@ -78,7 +78,7 @@ void PowerUpItem::EnableBuy() {
     Tint(PowerUpIcon, Platform::Color::white);
     if (_powerUp == nullptr) return;
     std::string tag;
-    if (_powerUp->CurrencyType == Gold) {
+    if (_powerUp->CurrencyType == ItemGoldCurrency) {
         tag = "[FFCD63]";
         if (Platform::GameObject* vip = VipPointGameObject.Get()) vip->SetActive(false);
     } else {
@@ -92,7 +92,8 @@ void PowerUpItem::EnableBuy() {
     }
     if (Platform::UI::Label* label = LabelPrice.Get()) label->SetText(tag + std::to_string(_powerUp->Price) + "[-]");
     if (Platform::UI::Sprite* sprite = CurrencySprite.Get()) {
-        sprite->SpriteName = Localization::LocalizationUtil::MainTableText(_powerUp->CurrencyType == Gold ? "GenericGoldCaps" : "GenericRubyCaps");
+        sprite->SpriteName = Localization::LocalizationUtil::MainTableText(
+            _powerUp->CurrencyType == ItemGoldCurrency ? "GenericGoldCaps" : "GenericRubyCaps");
     }
     if (Platform::UI::Sprite* icon = PowerUpIcon.Get()) icon->SpriteName = _powerUp->SpriteName;
 }
@@ -123,8 +124,8 @@ void PowerUpItem::Unavailable() {
 bool PowerUpItem::CanPay() const {
     const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr || _powerUp == nullptr) return false;
-    if (_powerUp->CurrencyType == Rubies) return player->HardCurrency() >= _powerUp->Price;
-    if (_powerUp->CurrencyType == Gold) return player->SoftCurrency() >= _powerUp->Price;
+    if (_powerUp->CurrencyType == ItemRubiesCurrency) return player->HardCurrency() >= _powerUp->Price;
+    if (_powerUp->CurrencyType == ItemGoldCurrency) return player->SoftCurrency() >= _powerUp->Price;
     return false;
 }
 
@@ -132,7 +133,7 @@ void PowerUpItem::Buy() {
     if (_powerUp == nullptr || _look != Look::Buy) return;
     const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr) return;
-    if (_powerUp->CurrencyType != Rubies && _powerUp->CurrencyType != Gold) return;
+    if (_powerUp->CurrencyType != ItemRubiesCurrency && _powerUp->CurrencyType != ItemGoldCurrency) return;
     if (CanPay()) {
         Bought();
         return;
@@ -144,7 +145,7 @@ void PowerUpItem::Buy() {
         if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
         if (PowerUpItem* item = self.Get()) item->OnShopResult(confirmed);
     };
-    if (_powerUp->CurrencyType == Rubies) {
+    if (_powerUp->CurrencyType == ItemRubiesCurrency) {
         popups->OpenRubiesPopup(result, Util::TextFormat::FormatValues(Localization::LocalizationUtil::MainTableText("PowerUpNeedRubies"), _powerUp->Price - player->HardCurrency()));
     } else {
         popups->OpenGoldPopup(result, Util::TextFormat::FormatValues(Localization::LocalizationUtil::MainTableText("PowerUpNeedGold"), _powerUp->Price - player->SoftCurrency()));

@@ -28,8 +28,8 @@ namespace Corvane::GUI::Panels {
 
 namespace {
 
-constexpr int Gold = 1;
-constexpr int Rubies = 2;
+constexpr int PopupGoldCurrency = 1;
+constexpr int PopupRubiesCurrency = 2;
 
 int MaxUsablePotions() {
     const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
@@ -356,12 +356,12 @@ void PowerUpPopup::BuyMorePotions() {
 void PowerUpPopup::OnPowerUpBought(const PowerUps::PowerUpAsset* powerUp) {
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (powerUp == nullptr || player == nullptr) return;
-    if (powerUp->CurrencyType == Rubies) {
+    if (powerUp->CurrencyType == PopupRubiesCurrency) {
         const int points = VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(powerUp->Price);
         player->GiveCurrencies(0, -powerUp->Price, 0, 0, 0, "", true, false, points);
         HardCurrencySpent += powerUp->Price;
         VipPointsEarned += points;
-    } else if (powerUp->CurrencyType == Gold) {
+    } else if (powerUp->CurrencyType == PopupGoldCurrency) {
         player->GiveCurrencies(-powerUp->Price, 0, 0, 0, 0, "", true, false);
         SoftCurrencySpent += powerUp->Price;
     }
@@ -379,12 +379,12 @@ void PowerUpPopup::OnPowerUpCancel(const PowerUps::PowerUpAsset* powerUp) {
     // Only a booked purchase is given back.
     if (it == SelectedPowerUps.end()) return;
     SelectedPowerUps.erase(it);
-    if (powerUp->CurrencyType == Rubies) {
+    if (powerUp->CurrencyType == PopupRubiesCurrency) {
         const int points = VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(powerUp->Price);
         player->GiveCurrencies(0, powerUp->Price, 0, 0, 0, "", false, false, -points);
         HardCurrencySpent -= powerUp->Price;
         VipPointsEarned -= points;
-    } else if (powerUp->CurrencyType == Gold) {
+    } else if (powerUp->CurrencyType == PopupGoldCurrency) {
         player->GiveCurrencies(powerUp->Price, 0, 0, 0, 0, "", false, false);
         SoftCurrencySpent -= powerUp->Price;
     }

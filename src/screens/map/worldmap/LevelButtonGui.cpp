@@ -13,7 +13,7 @@ namespace {
 
 using Action0 = Callback<>::ActionType;
 
-std::string Text(std::string_view key) { return Localization::LocalizationUtil::GetLocalizedText(key); }
+std::string ButtonText(std::string_view key) { return Localization::LocalizationUtil::GetLocalizedText(key); }
 
 // Every occurrence of `from` in `text` replaced by `to`.
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -67,7 +67,8 @@ void LevelButtonGui::ChangeLabelText() {
         // A fixed value: on a language change only its font follows, and this listener writes the
         // words of the new language.
         title->OnlyChangeFont = true;
-        title->SetLabelValue(ReplaceAll(Text(_level->Name), Text("PlayMapPlaythroughEliteButton"), Text(word)), "{0}");
+        title->SetLabelValue(
+            ReplaceAll(ButtonText(_level->Name), ButtonText("PlayMapPlaythroughEliteButton"), ButtonText(word)), "{0}");
         return;
     }
     title->OnlyChangeFont = false;

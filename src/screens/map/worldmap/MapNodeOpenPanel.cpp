@@ -42,7 +42,7 @@ using Gameplay::Level::ILevelCondition;
 
 namespace {
 
-constexpr int CrawlingDragonPlaythrough = 6;
+constexpr int CrawlingDragonPlaythroughIndex = 6;
 constexpr float FadeSeconds = 0.2f;
 
 std::string Trimmed(const std::string& text) {
@@ -272,7 +272,7 @@ void MapNodeOpenPanel::OpenInformations(int lastAvailableLevelIndex, int preChos
 void MapNodeOpenPanel::ShowTitleFor(int playThroughIndex) {
     const MapTitleReferences* current = CurrentMapTitleReferences();
     if (current != nullptr && current->PlaythroughIndex == playThroughIndex) return;
-    const int wanted = playThroughIndex == CrawlingDragonPlaythrough ? CrawlingDragonPlaythrough : DEFAULT_PLAYTHROUGH_INDEX;
+    const int wanted = playThroughIndex == CrawlingDragonPlaythroughIndex ? CrawlingDragonPlaythroughIndex : DEFAULT_PLAYTHROUGH_INDEX;
     for (std::size_t i = 0; i < MapTitlesReferences.size(); ++i) {
         const MapTitleReferences* title = TitleAt(i);
         if (title == nullptr || title->PlaythroughIndex != wanted) continue;
@@ -426,7 +426,7 @@ void MapNodeOpenPanel::OnLevelChange() {
     DrawRequirements(*level);
     for (const auto& object : _newObjects) SetAlpha(object.Get(), 0.0f);
     SetupRaidButton(*level);
-    SetShown(RaidButton, level->PlayThroughIndex != CrawlingDragonPlaythrough);
+    SetShown(RaidButton, level->PlayThroughIndex != CrawlingDragonPlaythroughIndex);
     _reposition = StartCoroutine(Reposition());
 }
 

@@ -45,7 +45,7 @@ void Warn(const std::string& text) {
     if (UI::WarningHandler* warnings = UI::WarningHandler::Instance()) warnings->Warning(text, 3.0f);
 }
 
-std::string Text(std::string_view key) { return Localization::LocalizationUtil::GetLocalizedText(key); }
+std::string MapText(std::string_view key) { return Localization::LocalizationUtil::GetLocalizedText(key); }
 
 }  // namespace
 
@@ -665,7 +665,7 @@ void MapPanel::OnPlaythroughsChanged(const Players::PlaythroughClientUtil::Playt
         if (offered(old.Index)) continue;
         if (PlaythroughButton* ended = PlaythroughButtonOf(old.Index)) ended->PlaythroughFinished();
         if (old.Index != CurrentPlaythroughIndex) continue;
-        Warn(Util::TextFormat::FormatValues(Text("PlaythroughHasEnded"), Text(old.NameKey)));
+        Warn(Util::TextFormat::FormatValues(MapText("PlaythroughHasEnded"), MapText(old.NameKey)));
         _currentPlaythroughChangedAutomatically = true;
         ClosePopupScreensIfNeeded();
         // With nothing left to fall back to the screen stays where it is.
@@ -689,12 +689,12 @@ bool MapPanel::CheckIfCanPlayLevelOrRaidLevel() {
     const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (level == nullptr || boss == nullptr) return false;
     if (level->PlayThroughIndex == CrawlingDragonPlaythrough && player->Tickets() < LevelLaunch::CrawlingDragonLevelCost(*level)) {
-        Warn(Text("NotEnoughTickets"));
+        Warn(MapText("NotEnoughTickets"));
         return false;
     }
     if (boss->Rank < level->LootRank ||
         (boss->Rank == level->LootRank && boss->ClampedExperienceLevel() < level->RequiredLevel)) {
-        Warn(Text("WarningMinLevelRequired"));
+        Warn(MapText("WarningMinLevelRequired"));
         return false;
     }
     return true;
