@@ -27,14 +27,14 @@ namespace {
 
 using Platform::GameObject;
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* AddEndGameChild(GameObject* parent, const char* name) {
     GameObject* go = GameObject::Create(name);
     go->GetTransform().SetParent(&parent->GetTransform(), false);
     return go;
 }
 
 Localization::LocalizeLabel* Localized(GameObject* parent, const char* name) {
-    GameObject* go = Child(parent, name);
+    GameObject* go = AddEndGameChild(parent, name);
     auto* localize = go->AddComponent<Localization::LocalizeLabel>();
     localize->Label = go->AddComponent<Platform::UI::Label>();
     return localize;
@@ -42,9 +42,9 @@ Localization::LocalizeLabel* Localized(GameObject* parent, const char* name) {
 
 // A number with its outline copy.
 Localization::LabelGroup* Group(GameObject* parent, const char* name) {
-    GameObject* go = Child(parent, name);
+    GameObject* go = AddEndGameChild(parent, name);
     auto* group = go->AddComponent<Localization::LabelGroup>();
-    for (const char* copy : {"Outline", "Text"}) group->Labels.emplace_back(Child(go, copy)->AddComponent<Platform::UI::Label>());
+    for (const char* copy : {"Outline", "Text"}) group->Labels.emplace_back(AddEndGameChild(go, copy)->AddComponent<Platform::UI::Label>());
     return group;
 }
 
@@ -52,71 +52,71 @@ Localization::LabelGroup* Group(GameObject* parent, const char* name) {
 
 UI::CVUIPopup* ArenaEndGamePanel::Build(GameObject* parent) {
     using Multiplayer::GUI::Panels::MultiplayerEndGamePanel;
-    GameObject* root = Child(parent, "Multiplayer_EndGameState");
+    GameObject* root = AddEndGameChild(parent, "Multiplayer_EndGameState");
     root->SetActive(false);
     auto* popup = root->AddComponent<UI::CVUIPopup>();
     popup->Type = UI::CVUIPanelType::Multiplayer_EndGameState;
     auto* panel = root->AddComponent<MultiplayerEndGamePanel>();
     popup->Panel = panel;
-    panel->Background = Child(root, "Background")->AddComponent<Platform::UI::Sprite>();
-    panel->Foreground = Child(root, "Foreground")->AddComponent<Platform::UI::Sprite>();
-    GameObject* card = Child(root, "PanelContainer");
+    panel->Background = AddEndGameChild(root, "Background")->AddComponent<Platform::UI::Sprite>();
+    panel->Foreground = AddEndGameChild(root, "Foreground")->AddComponent<Platform::UI::Sprite>();
+    GameObject* card = AddEndGameChild(root, "PanelContainer");
     panel->PanelContainer = card;
     panel->TitleLabel = Localized(card, "Title");
-    panel->ChestTexture = Child(card, "ChestTexture")->AddComponent<Platform::UI::Texture>();
+    panel->ChestTexture = AddEndGameChild(card, "ChestTexture")->AddComponent<Platform::UI::Texture>();
 
-    GameObject* quickPlay = Child(card, "QuickplayContainer");
+    GameObject* quickPlay = AddEndGameChild(card, "QuickplayContainer");
     panel->QuickplayContainer = quickPlay;
-    GameObject* streak = Child(quickPlay, "StreakContainer");
+    GameObject* streak = AddEndGameChild(quickPlay, "StreakContainer");
     panel->StreakContainer = streak;
-    GameObject* frame = Child(streak, "StreakFrame");
+    GameObject* frame = AddEndGameChild(streak, "StreakFrame");
     frame->AddComponent<Platform::UI::Sprite>();
     panel->StreakFrame = frame;
-    GameObject* broken = Child(streak, "StreakFrameBroken");
+    GameObject* broken = AddEndGameChild(streak, "StreakFrameBroken");
     broken->AddComponent<Platform::UI::Sprite>();
     panel->StreakFrameBroken = broken;
     for (auto [name, axe] : {std::pair{"StreakLeftAxe", &panel->StreakLeftAxe}, std::pair{"StreakRightAxe", &panel->StreakRightAxe}}) {
-        GameObject* object = Child(streak, name);
+        GameObject* object = AddEndGameChild(streak, name);
         object->AddComponent<Platform::UI::Sprite>();
         *axe = object;
     }
     panel->StreakQuantityLabel = Group(streak, "StreakQuantity");
     panel->StreakIncrementLabel = Group(streak, "StreakIncrement");
-    panel->GoldDevil = Child(quickPlay, "GoldDevil");
-    panel->NewStreakParticle = Child(quickPlay, "NewStreakParticle");
-    panel->ErrorMarker = Child(quickPlay, "ErrorMarker")->AddComponent<Platform::UI::Sprite>();
+    panel->GoldDevil = AddEndGameChild(quickPlay, "GoldDevil");
+    panel->NewStreakParticle = AddEndGameChild(quickPlay, "NewStreakParticle");
+    panel->ErrorMarker = AddEndGameChild(quickPlay, "ErrorMarker")->AddComponent<Platform::UI::Sprite>();
     // One marker per win counted towards a chest.
     const auto config = Util::Alias::Get<Multiplayer::MultiplayerConfiguration>();
     const int markers = config != nullptr && config->WinsToChest > 0 ? config->WinsToChest : Markers;
-    GameObject* markerRow = Child(quickPlay, "VictoriesToChestMarkers");
+    GameObject* markerRow = AddEndGameChild(quickPlay, "VictoriesToChestMarkers");
     for (int i = 0; i < markers; ++i) {
-        GameObject* marker = Child(markerRow, ("Marker" + std::to_string(i)).c_str());
+        GameObject* marker = AddEndGameChild(markerRow, ("Marker" + std::to_string(i)).c_str());
         marker->AddComponent<Platform::UI::Sprite>();
         marker->GetTransform().SetLocalPosition(Platform::Vector3(60.0f * static_cast<float>(i), 0.0f, 0.0f));
         panel->VictoriesToChestMarkers.emplace_back(marker);
     }
-    panel->QuickplayFireLeft = Child(quickPlay, "QuickplayFireLeft");
-    panel->QuickplayFireRight = Child(quickPlay, "QuickplayFireRight");
+    panel->QuickplayFireLeft = AddEndGameChild(quickPlay, "QuickplayFireLeft");
+    panel->QuickplayFireRight = AddEndGameChild(quickPlay, "QuickplayFireRight");
 
-    GameObject* championship = Child(card, "ChampionshipContainer");
+    GameObject* championship = AddEndGameChild(card, "ChampionshipContainer");
     panel->ChampionshipContainer = championship;
     panel->LeagueNameLabel = Localized(championship, "LeagueName");
-    GameObject* badge = Child(championship, "LeagueIcon");
+    GameObject* badge = AddEndGameChild(championship, "LeagueIcon");
     auto* holder = badge->AddComponent<Multiplayer::GUI::LeagueIconHolder>();
     holder->LeagueTierLabel = Group(badge, "Tier");
-    holder->LeagueIconTexture = Child(badge, "Icon")->AddComponent<Platform::UI::Texture>();
+    holder->LeagueIconTexture = AddEndGameChild(badge, "Icon")->AddComponent<Platform::UI::Texture>();
     panel->LeagueIcon = holder;
-    panel->LeagueProgressBar = Child(championship, "LeagueProgressBar")->AddComponent<Platform::UI::Sprite>();
+    panel->LeagueProgressBar = AddEndGameChild(championship, "LeagueProgressBar")->AddComponent<Platform::UI::Sprite>();
     panel->LeagueProgressLabel = Localized(championship, "LeagueProgress");
     panel->LeagueProgressBarMaxWidth = BarWidth;
-    panel->ChampionshipFireLeft = Child(championship, "ChampionshipFireLeft");
-    panel->ChampionshipFireRight = Child(championship, "ChampionshipFireRight");
-    GameObject* skulls = Child(championship, "RarityTable");
+    panel->ChampionshipFireLeft = AddEndGameChild(championship, "ChampionshipFireLeft");
+    panel->ChampionshipFireRight = AddEndGameChild(championship, "ChampionshipFireRight");
+    GameObject* skulls = AddEndGameChild(championship, "RarityTable");
     panel->RarityTable = skulls->AddComponent<Platform::UI::Table>();
     const int skullCount = config != nullptr ? std::max(config->MaxSkullsPerLeague, Skulls) : Skulls;
-    for (int i = 0; i < skullCount; ++i) panel->RarityIcons.emplace_back(Child(skulls, ("Skull" + std::to_string(i)).c_str())->AddComponent<Platform::UI::Sprite>());
+    for (int i = 0; i < skullCount; ++i) panel->RarityIcons.emplace_back(AddEndGameChild(skulls, ("Skull" + std::to_string(i)).c_str())->AddComponent<Platform::UI::Sprite>());
 
-    GameObject* ok = Child(card, "OkButton");
+    GameObject* ok = AddEndGameChild(card, "OkButton");
     ok->AddComponent<Platform::UI::TouchArea>();
     panel->OkButton = ok->AddComponent<UI::UIButtonEnhanced>();
     ok->AddComponent<Platform::UI::Label>()->SetText("OkButton");

@@ -36,23 +36,23 @@
 namespace Corvane::Game {
 
 namespace {
-Platform::GameObject* Child(Platform::GameObject& parent, const std::string& name) {
+Platform::GameObject* AddEntryChild(Platform::GameObject& parent, const std::string& name) {
     Platform::GameObject* child = Platform::GameObject::Create(name);
     child->GetTransform().SetParent(&parent.GetTransform(), false);
     return child;
 }
 
-Platform::UI::Label* LabelOn(Platform::GameObject& parent, const std::string& name) { return Child(parent, name)->AddComponent<Platform::UI::Label>(); }
+Platform::UI::Label* LabelOn(Platform::GameObject& parent, const std::string& name) { return AddEntryChild(parent, name)->AddComponent<Platform::UI::Label>(); }
 
 Platform::GameObject* Button(Platform::GameObject& parent, const std::string& name) {
-    Platform::GameObject* button = Child(parent, name);
+    Platform::GameObject* button = AddEntryChild(parent, name);
     button->AddComponent<Platform::UI::TouchArea>();
     button->AddComponent<UI::UIButtonEnhanced>();
     return button;
 }
 
 Localization::LabelGroup* TwoLabels(Platform::GameObject& parent, const std::string& name) {
-    Platform::GameObject* object = Child(parent, name);
+    Platform::GameObject* object = AddEntryChild(parent, name);
     auto* group = object->AddComponent<Localization::LabelGroup>();
     // The outline copy first, the main text above it.
     group->Labels = {LabelOn(*object, name + "Outline"), LabelOn(*object, name + "Main")};
@@ -60,7 +60,7 @@ Localization::LabelGroup* TwoLabels(Platform::GameObject& parent, const std::str
 }
 
 Platform::UI::Grid* GridOn(Platform::GameObject& parent, const std::string& name, float cellWidth, float cellHeight) {
-    auto* grid = Child(parent, name)->AddComponent<Platform::UI::Grid>();
+    auto* grid = AddEntryChild(parent, name)->AddComponent<Platform::UI::Grid>();
     grid->CellWidth = cellWidth;
     grid->CellHeight = cellHeight;
     return grid;
@@ -68,13 +68,13 @@ Platform::UI::Grid* GridOn(Platform::GameObject& parent, const std::string& name
 
 // A minion card: its frame, icon, archetype and league skulls.
 Platform::GameObject* MinionCard(Platform::GameObject& parent) {
-    Platform::GameObject* card = Child(parent, "ChooseMinionCard");
+    Platform::GameObject* card = AddEntryChild(parent, "ChooseMinionCard");
     auto* renderer = card->AddComponent<Multiplayer::MinionRenderer>();
     renderer->Background = card->AddComponent<Platform::UI::Sprite>();
-    renderer->Sprite = Child(*card, "MinionIcon")->AddComponent<Platform::UI::Sprite>();
-    renderer->Archetype = Child(*card, "MinionArchetype")->AddComponent<Platform::UI::Sprite>();
+    renderer->Sprite = AddEntryChild(*card, "MinionIcon")->AddComponent<Platform::UI::Sprite>();
+    renderer->Archetype = AddEntryChild(*card, "MinionArchetype")->AddComponent<Platform::UI::Sprite>();
     renderer->SkullsGrid = GridOn(*card, "MinionSkulls", 55.5f, 40.0f);
-    Platform::GameObject* skull = Child(*renderer->SkullsGrid->GetGameObject(), "MinionSkull");
+    Platform::GameObject* skull = AddEntryChild(*renderer->SkullsGrid->GetGameObject(), "MinionSkull");
     skull->AddComponent<Platform::UI::Sprite>()->SpriteName = "Icon-Skull";
     skull->SetActive(false);
     renderer->SkullTemplate = skull;
@@ -85,10 +85,10 @@ Platform::GameObject* MinionCard(Platform::GameObject& parent) {
 // One line-up entry: where its card goes and its info block, whose statistic and skill widgets are
 // made from the templates below it.
 Platform::GameObject* LineUpEntry(Platform::GameObject& parent, const std::string& name) {
-    Platform::GameObject* object = Child(parent, name + "EntryTemplate");
+    Platform::GameObject* object = AddEntryChild(parent, name + "EntryTemplate");
     auto* entry = object->AddComponent<Multiplayer::ChooseTeamMinion>();
-    entry->MinionParent = &Child(*object, name + "EntryCard")->GetTransform();
-    entry->Background = Child(*object, name + "EntryBackground");
+    entry->MinionParent = &AddEntryChild(*object, name + "EntryCard")->GetTransform();
+    entry->Background = AddEntryChild(*object, name + "EntryBackground");
     entry->Background->AddComponent<Platform::UI::Sprite>();
     Multiplayer::GUI::MinionInfoReferences& info = entry->MinionInfoReferences;
     info.MinionName = TwoLabels(*object, name + "EntryName");
@@ -99,18 +99,18 @@ Platform::GameObject* LineUpEntry(Platform::GameObject& parent, const std::strin
     info.ActiveSkillSize = 0.6f;
     info.UseDarkSprites = true;
     info.TooltipOffset = Platform::Vector3(0.0f, 80.0f, 0.0f);
-    Platform::GameObject* buff = Child(*object, name + "EntryBuff");
+    Platform::GameObject* buff = AddEntryChild(*object, name + "EntryBuff");
     auto* buffUI = buff->AddComponent<Multiplayer::GUI::BuffUI>();
-    buffUI->AttributeIcon = Child(*buff, name + "EntryBuffAttribute")->AddComponent<Platform::UI::Sprite>();
-    buffUI->ArchetypeIcon = Child(*buff, name + "EntryBuffArchetype")->AddComponent<Platform::UI::Sprite>();
+    buffUI->AttributeIcon = AddEntryChild(*buff, name + "EntryBuffAttribute")->AddComponent<Platform::UI::Sprite>();
+    buffUI->ArchetypeIcon = AddEntryChild(*buff, name + "EntryBuffArchetype")->AddComponent<Platform::UI::Sprite>();
     buffUI->Value = TwoLabels(*buff, name + "EntryBuffValue");
     info.BuffUI = buffUI;
     info.Stats = {POCO::Multiplayer::MinionStat::HEALTH, POCO::Multiplayer::MinionStat::ATTACK, POCO::Multiplayer::MinionStat::SPEED,
                   POCO::Multiplayer::MinionStat::CRITICAL};
     info.StatsContainer = GridOn(*object, name + "EntryStats", 90.0f, 40.0f);
-    Platform::GameObject* stat = Child(*object, name + "EntryStat");
+    Platform::GameObject* stat = AddEntryChild(*object, name + "EntryStat");
     auto* statUI = stat->AddComponent<Multiplayer::GUI::StatUI>();
-    statUI->Icon = Child(*stat, name + "EntryStatIcon")->AddComponent<Platform::UI::Sprite>();
+    statUI->Icon = AddEntryChild(*stat, name + "EntryStatIcon")->AddComponent<Platform::UI::Sprite>();
     statUI->Value = TwoLabels(*stat, name + "EntryStatValue");
     stat->SetActive(false);
     info.StatPrefab = stat;
@@ -141,15 +141,15 @@ int ModelLayer() {
 }
 
 Multiplayer::ChooseTeamMinionGrid* LineUp(Platform::GameObject& parent, const std::string& name) {
-    Platform::GameObject* object = Child(parent, name);
+    Platform::GameObject* object = AddEntryChild(parent, name);
     auto* grid = object->AddComponent<Multiplayer::ChooseTeamMinionGrid>();
-    grid->Background = Child(*object, name + "Background")->AddComponent<Platform::UI::Sprite>();
-    Platform::GameObject* badge = Child(*object, name + "League");
+    grid->Background = AddEntryChild(*object, name + "Background")->AddComponent<Platform::UI::Sprite>();
+    Platform::GameObject* badge = AddEntryChild(*object, name + "League");
     auto* holder = badge->AddComponent<Multiplayer::GUI::LeagueIconHolder>();
     holder->LeagueTierLabel = TwoLabels(*badge, name + "LeagueTier");
-    holder->LeagueIconTexture = Child(*badge, name + "LeagueIcon")->AddComponent<Platform::UI::Texture>();
+    holder->LeagueIconTexture = AddEntryChild(*badge, name + "LeagueIcon")->AddComponent<Platform::UI::Texture>();
     grid->LeagueIconHolder = holder;
-    grid->PrestigeContainer = Child(*object, name + "Prestige");
+    grid->PrestigeContainer = AddEntryChild(*object, name + "Prestige");
     grid->PrestigeLabel = TwoLabels(*grid->PrestigeContainer.Get(), name + "PrestigeLabel");
     grid->Grid = GridOn(*object, name + "Entries", 400.0f, 150.0f);
     grid->ChooseTeamMinionTemplate = LineUpEntry(*object, name);
@@ -158,13 +158,13 @@ Multiplayer::ChooseTeamMinionGrid* LineUp(Platform::GameObject& parent, const st
 }  // namespace
 
 void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& root) {
-    root.Panel = Child(sceneState, "MatchEntry")->AddComponent<Multiplayer::InitialGameplayPanel>();
+    root.Panel = AddEntryChild(sceneState, "MatchEntry")->AddComponent<Multiplayer::InitialGameplayPanel>();
     // The mode's state of the battle scene: it holds the choice screen.
-    Platform::GameObject* lair = Child(sceneState, "Multiplayer_LairState");
+    Platform::GameObject* lair = AddEntryChild(sceneState, "Multiplayer_LairState");
     auto* lairState = lair->AddComponent<UI::CVUIState>();
     lairState->Type = UI::CVUIPanelType::Multiplayer_LairState;
     lairState->Panel = lair->AddComponent<Multiplayer::MultiplayerEmptyPanel>();
-    Platform::GameObject* choose = Child(*lair, "Multiplayer_ChooseTeamState");
+    Platform::GameObject* choose = AddEntryChild(*lair, "Multiplayer_ChooseTeamState");
     auto* chooseState = choose->AddComponent<UI::CVUIState>();
     chooseState->Type = UI::CVUIPanelType::Multiplayer_ChooseTeamState;
     auto* screen = choose->AddComponent<Multiplayer::MultiplayerGameplayChooseScreen>();
@@ -183,11 +183,11 @@ void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& roo
     screen->ModelPoolParent = &Platform::GameObject::Create("ChooseModels")->GetTransform();
     screen->MinionRendererTemplate = MinionCard(*choose);
     // The tapped card's mark, and the ring under its minion's model, drawn by the model camera.
-    Platform::GameObject* mark = Child(*choose, "ChooseSelectedSprite");
+    Platform::GameObject* mark = AddEntryChild(*choose, "ChooseSelectedSprite");
     mark->AddComponent<Platform::UI::Sprite>()->SpriteName = SelectedSpriteName;
     mark->SetActive(false);
     screen->SelectedSprite = &mark->GetTransform();
-    Platform::GameObject* ring = Child(*choose, "ChooseSelectedParticle");
+    Platform::GameObject* ring = AddEntryChild(*choose, "ChooseSelectedParticle");
     ring->AddComponent<Platform::ParticleSystem>();
     const int modelLayer = ModelLayer();
     if (modelLayer >= 0) ring->SetLayer(modelLayer);
@@ -195,12 +195,12 @@ void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& roo
     screen->SelectedParticle = &ring->GetTransform();
     // The models' own camera, drawing only their layer; it waits below the interface until the
     // screen has opened.
-    Platform::GameObject* modelCamera = Child(*choose, "Camera3D");
+    Platform::GameObject* modelCamera = AddEntryChild(*choose, "Camera3D");
     auto* camera3D = modelCamera->AddComponent<Platform::Camera>();
     camera3D->cullingMask = modelLayer >= 0 ? 1 << modelLayer : 0;
     camera3D->depth = -1;
     screen->Camera3D = camera3D;
-    Platform::GameObject* slots = Child(*choose, "ChooseSlots");
+    Platform::GameObject* slots = AddEntryChild(*choose, "ChooseSlots");
     auto* party = slots->AddComponent<Multiplayer::PartyGrid>();
     party->SelectPartyGrid = &slots->GetTransform();
     Platform::GameObject* blueprint = Button(*slots, "PartyButtonTemplate");
@@ -212,7 +212,7 @@ void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& roo
     party->PartyButtonTemplate = blueprint;
     screen->Party = party;
     // The mode's tutorials watch the choice screen's fight and skip through it.
-    auto* tutorial = Child(sceneState, "MultiplayerFirstFightTutorialReferences")->AddComponent<Tutorials::MultiplayerFirstFightTutorialReferences>();
+    auto* tutorial = AddEntryChild(sceneState, "MultiplayerFirstFightTutorialReferences")->AddComponent<Tutorials::MultiplayerFirstFightTutorialReferences>();
     tutorial->ChooseFightButton = screen->PlayButton->GetComponent<UI::UIButtonEnhanced>();
     tutorial->ChooseSkipButton = skip->GetComponent<UI::UIButtonEnhanced>();
     choose->SetActive(false);

@@ -35,7 +35,7 @@
 namespace Corvane::Game {
 
 namespace {
-Platform::GameObject* Child(Platform::GameObject* parent, std::string_view name) {
+Platform::GameObject* FindArenaChild(Platform::GameObject* parent, std::string_view name) {
     if (parent == nullptr) return nullptr;
     Platform::Transform& transform = parent->GetTransform();
     for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
@@ -132,13 +132,13 @@ void ArenaScene::Build() {
 }
 
 Platform::Transform* ArenaScene::Cell(int cell) {
-    Platform::GameObject* cells = Child(Platform::GameObject::Find("Arena"), "Cells");
-    Platform::GameObject* at = Child(cells, "Cell" + std::to_string(cell));
+    Platform::GameObject* cells = FindArenaChild(Platform::GameObject::Find("Arena"), "Cells");
+    Platform::GameObject* at = FindArenaChild(cells, "Cell" + std::to_string(cell));
     return at != nullptr ? &at->GetTransform() : nullptr;
 }
 
 int ArenaScene::CellCount() {
-    Platform::GameObject* cells = Child(Platform::GameObject::Find("Arena"), "Cells");
+    Platform::GameObject* cells = FindArenaChild(Platform::GameObject::Find("Arena"), "Cells");
     return cells != nullptr ? static_cast<int>(cells->GetTransform().ChildCount()) : 0;
 }
 

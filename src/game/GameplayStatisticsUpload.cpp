@@ -61,7 +61,7 @@ std::vector<std::shared_ptr<GameplayStatisticsTO>> GameplayStatisticsUpload::Rec
 }
 
 void GameplayStatisticsUpload::Send(std::vector<Level::CombatLogEntry> entries) {
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    auto* service = ::Assets::Scripts::Service::PlayerService::Instance();
     if (service == nullptr) return;
     service->CreateGameplayStatistics(RecordsOf(entries), nullptr, nullptr);
 }

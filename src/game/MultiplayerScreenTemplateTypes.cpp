@@ -21,7 +21,7 @@ namespace Corvane::Game {
 
 namespace {
 template <class C, class F>
-void Action(const char* name, F call) {
+void ScreenAction(const char* name, F call) {
     UI::UIClickAction::RegisterAction(name, [call](Platform::GameObject& target) {
         if (C* component = target.GetComponent<C>()) call(*component);
     });
@@ -72,12 +72,12 @@ void MultiplayerScreenTemplateTypes::Register() {
         .Link("PrestigeLabel", Links::Part(&MultiplayerHomePanel::PrestigeLabel))
         .Link("BlackScreenPanel", Links::Object(&MultiplayerHomePanel::BlackScreenPanel))
         .Link("BlackScreen", Links::Part(&MultiplayerHomePanel::BlackScreen));
-    Action<MultiplayerLairPanel>("MultiplayerLairPanel.OnShopButton", [](auto& p) { p.OnShopButton(); });
-    Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnQuickplayPlayButton", [](auto& p) { p.OnQuickplayPlayButton(); });
-    Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnChampionshipPlayButton", [](auto& p) { p.OnChampionshipPlayButton(); });
-    Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnEditTeamButton", [](auto& p) { p.OnEditTeamButton(); });
-    Action<MultiplayerHomePanel>("MultiplayerHomePanel.OnLeagueRewardButton", [](auto& p) { p.OnLeagueRewardButton(); });
-    Action<MultiplayerHomePanel>("MultiplayerHomePanel.Handle_ClickPrestigeButton", [](auto& p) { p.Handle_ClickPrestigeButton(); });
+    ScreenAction<MultiplayerLairPanel>("MultiplayerLairPanel.OnShopButton", [](auto& p) { p.OnShopButton(); });
+    ScreenAction<MultiplayerHomePanel>("MultiplayerHomePanel.OnQuickplayPlayButton", [](auto& p) { p.OnQuickplayPlayButton(); });
+    ScreenAction<MultiplayerHomePanel>("MultiplayerHomePanel.OnChampionshipPlayButton", [](auto& p) { p.OnChampionshipPlayButton(); });
+    ScreenAction<MultiplayerHomePanel>("MultiplayerHomePanel.OnEditTeamButton", [](auto& p) { p.OnEditTeamButton(); });
+    ScreenAction<MultiplayerHomePanel>("MultiplayerHomePanel.OnLeagueRewardButton", [](auto& p) { p.OnLeagueRewardButton(); });
+    ScreenAction<MultiplayerHomePanel>("MultiplayerHomePanel.Handle_ClickPrestigeButton", [](auto& p) { p.Handle_ClickPrestigeButton(); });
 }
 
 }  // namespace Corvane::Game

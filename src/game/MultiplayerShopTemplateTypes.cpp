@@ -18,7 +18,6 @@ namespace Corvane::Game {
 
 namespace {
 
-using namespace Multiplayer;
 using Platform::ComponentTypeRegistry;
 using Platform::GameObject;
 using Platform::Transform;
@@ -33,9 +32,9 @@ auto InRefsObject(R Owner::* refs, Platform::ObjectRef<GameObject> R::* member) 
     return [refs, member](Owner& owner, Transform& t) { (owner.*refs).*member = t.GetGameObject(); };
 }
 
-FilterType SectionOf(const nlohmann::json& v) {
+Multiplayer::FilterType SectionOf(const nlohmann::json& v) {
     if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 5) throw TemplateFieldError("expects a section, 0 to 5");
-    return static_cast<FilterType>(v.get<int>());
+    return static_cast<Multiplayer::FilterType>(v.get<int>());
 }
 
 template <class C>
@@ -49,7 +48,7 @@ Platform::ObjectRef<GameObject> LinkedObject(const nlohmann::json& record, const
 }
 
 template <class C, void (C::*Method)()>
-void Action(const char* name) {
+void ShopItemAction(const char* name) {
     UI::UIClickAction::RegisterAction(name, [](GameObject& target) {
         if (C* component = target.GetComponent<C>()) (component->*Method)();
     });
@@ -58,6 +57,7 @@ void Action(const char* name) {
 }  // namespace
 
 void MultiplayerShopTemplateTypes::Register() {
+    using namespace Multiplayer;
     using DR = DefaultShopItemReferences;
     ComponentTypeRegistry::Register<DefaultShopItem>("DefaultShopItem")
         .Link("IconTexture", InRefs(&DefaultShopItem::References, &DR::IconTexture))
@@ -120,12 +120,12 @@ void MultiplayerShopTemplateTypes::Register() {
                 panel.FiltersReferences.push_back(refs);
             }
         });
-    Action<DefaultShopItem, &DefaultShopItem::OnBuyButton>("DefaultShopItem.OnBuyButton");
-    Action<DefaultShopItem, &DefaultShopItem::OnInformationButton>("DefaultShopItem.OnInformationButton");
-    Action<OfferShopItem, &OfferShopItem::OnBuyButton>("OfferShopItem.OnBuyButton");
-    Action<OfferShopItem, &OfferShopItem::OnInformationButton>("OfferShopItem.OnInformationButton");
-    Action<MultiplayerFilterShop, &MultiplayerFilterShop::OnClick>("MultiplayerFilterShop.OnClick");
-    Action<MultiplayerShopPanel, &MultiplayerShopPanel::CustomBack>("MultiplayerShopPanel.CustomBack");
+    ShopItemAction<DefaultShopItem, &DefaultShopItem::OnBuyButton>("DefaultShopItem.OnBuyButton");
+    ShopItemAction<DefaultShopItem, &DefaultShopItem::OnInformationButton>("DefaultShopItem.OnInformationButton");
+    ShopItemAction<OfferShopItem, &OfferShopItem::OnBuyButton>("OfferShopItem.OnBuyButton");
+    ShopItemAction<OfferShopItem, &OfferShopItem::OnInformationButton>("OfferShopItem.OnInformationButton");
+    ShopItemAction<MultiplayerFilterShop, &MultiplayerFilterShop::OnClick>("MultiplayerFilterShop.OnClick");
+    ShopItemAction<MultiplayerShopPanel, &MultiplayerShopPanel::CustomBack>("MultiplayerShopPanel.CustomBack");
     // The event item's pack slots, each its own button.
     for (int slot = 0; slot < 4; ++slot) {
         UI::UIClickAction::RegisterAction("ConverterShopItem.OnBuyButton" + std::to_string(slot), [slot](GameObject& target) {

@@ -221,9 +221,9 @@ void MultiplayerTeamTemplateTypes::Register() {
         .Link("SkullTemplate", ObjectLink(&MinionRenderer::SkullTemplate))
         .Link("SkullsGrid", TemplateLinks::Part(&MinionRenderer::SkullsGrid));
     // A node of a template that shows minion stats may carry the stats tooltip's trigger.
-    ComponentTypeRegistry::Register<GUI::MinionStatsTooltipShow>("MinionStatsTooltipShow")
-        .Field("Offset", &GUI::MinionStatsTooltipShow::Offset)
-        .Link("Widget", TemplateLinks::Part(&GUI::MinionStatsTooltipShow::Widget));
+    ComponentTypeRegistry::Register<Multiplayer::GUI::MinionStatsTooltipShow>("MinionStatsTooltipShow")
+        .Field("Offset", &Multiplayer::GUI::MinionStatsTooltipShow::Offset)
+        .Link("Widget", TemplateLinks::Part(&Multiplayer::GUI::MinionStatsTooltipShow::Widget));
     RegisterModeTooltips();
     ComponentTypeRegistry::Register<ArchetypeRenderer>("ArchetypeRenderer")
         .Link("Background", TemplateLinks::Part(&ArchetypeRenderer::Background))

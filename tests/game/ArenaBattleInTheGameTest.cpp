@@ -425,9 +425,9 @@ TEST_F(ArenaBattleInTheGameTest, ASeededBattlesSteadyFramesAllocateNothingWithTh
     const bool animatorJournals = Platform::AnimatorJournals::Kept();
     Platform::Audio::AudioManager::RecordJournal = false;
     Platform::AnimatorJournals::SetKept(false);
-    const bool openedBars = Assets::CVAssetManager::HealthBarsBundle == nullptr;
-    if (openedBars) Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Assets::CVAssetManager::HealthBarsBundleName);
-    ASSERT_NE(Assets::CVAssetManager::HealthBarsBundle, nullptr);
+    const bool openedBars = Corvane::Assets::CVAssetManager::HealthBarsBundle == nullptr;
+    if (openedBars) Corvane::Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::HealthBarsBundleName);
+    ASSERT_NE(Corvane::Assets::CVAssetManager::HealthBarsBundle, nullptr);
     for (const bool wholeLists : {true, false}) {
         SCOPED_TRACE(wholeLists ? "the archetypes' whole lists" : "basic attacks alone");
         ASSERT_NO_FATAL_FAILURE(BeginTheSeededFourAgainstFour(wholeLists));
@@ -453,7 +453,7 @@ TEST_F(ArenaBattleInTheGameTest, ASeededBattlesSteadyFramesAllocateNothingWithTh
         Step(2, RunnerDt);
         ArenaScene::Match.reset();
     }
-    if (openedBars) Assets::CVAssetManager::HealthBarsBundle.reset();
+    if (openedBars) Corvane::Assets::CVAssetManager::HealthBarsBundle.reset();
     Platform::Audio::AudioManager::RecordJournal = audioJournal;
     Platform::AnimatorJournals::SetKept(animatorJournals);
 }

@@ -122,8 +122,8 @@ protected:
         Util::Alias::Set<Units::SkillCollectionAsset>(nullptr);
         Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(nullptr);
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
-        Assets::HealthBarTemplates::Release();
-        Assets::CVAssetManager::HealthBarsBundle.reset();
+        Corvane::Assets::HealthBarTemplates::Release();
+        Corvane::Assets::CVAssetManager::HealthBarsBundle.reset();
         GameFixture::TearDown();
     }
 
@@ -242,8 +242,8 @@ protected:
 
     void SetUp() override {
         LevelBossServicesTest::SetUp();
-        Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Assets::CVAssetManager::HealthBarsBundleName);
-        ASSERT_NE(Assets::CVAssetManager::HealthBarsBundle, nullptr);
+        Corvane::Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::HealthBarsBundleName);
+        ASSERT_NE(Corvane::Assets::CVAssetManager::HealthBarsBundle, nullptr);
         Platform::Audio::AudioManager::ClearJournal();
         // The encounter's sound groups, as the boss's content brings them.
         for (const char* group : {"Evilboss-Speak", "Evilboss-Laugh"}) {

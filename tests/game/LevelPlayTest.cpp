@@ -181,8 +181,8 @@ TEST_F(LevelPlayTest, TheLevelsCameraEffectsPlayOnItsOwnHandlerAndGoWithIt) {
 TEST_F(LevelPlayTest, TheLevelsHeroesWearHealthBarsUnderTheGameManagersParentUntilTheyDie) {
     using Gameplay::UI::InGame::HealthBar::HealthBarController;
     using Gameplay::UI::InGame::HealthBar::HealthBarInstance;
-    Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Assets::CVAssetManager::HealthBarsBundleName);
-    ASSERT_NE(Assets::CVAssetManager::HealthBarsBundle, nullptr);
+    Corvane::Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::HealthBarsBundleName);
+    ASSERT_NE(Corvane::Assets::CVAssetManager::HealthBarsBundle, nullptr);
     Level::LevelManager::CurrentLevel = &swamp.Levels[0];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
     for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
@@ -231,8 +231,8 @@ TEST_F(LevelPlayTest, TheLevelsHeroesWearHealthBarsUnderTheGameManagersParentUnt
     EXPECT_FALSE(HealthBarController::IsSetUp());
     EXPECT_FALSE(Gameplay::UI::InGame::UIFollowers::UIFollowerController::IsSetUp());
     EXPECT_EQ(manager->HealthBarsParent.Get(), nullptr) << "the scene's parent went with the scene";
-    Assets::HealthBarTemplates::Release();
-    Assets::CVAssetManager::HealthBarsBundle.reset();
+    Corvane::Assets::HealthBarTemplates::Release();
+    Corvane::Assets::CVAssetManager::HealthBarsBundle.reset();
 }
 
 TEST_F(LevelPlayTest, ALevelLeftWhileItsBossIsStillBeingBuiltReleasesEverythingAndBuildsNothing) {

@@ -153,10 +153,10 @@ protected:
 TEST_F(LevelRepeatTest, TheFirstLevelPlayedAgainAfterTwoLevelsIsAFreshRunOfIt) {
     // The health bar bundle is open, as the boot leaves it: each level's heroes and boss load their
     // bars' templates from it, and a template kept past its level keeps its dormant objects alive.
-    Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Assets::CVAssetManager::HealthBarsBundleName);
-    ASSERT_NE(Assets::CVAssetManager::HealthBarsBundle, nullptr);
+    Corvane::Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::HealthBarsBundleName);
+    ASSERT_NE(Corvane::Assets::CVAssetManager::HealthBarsBundle, nullptr);
     struct CloseBundle {
-        ~CloseBundle() { Assets::CVAssetManager::HealthBarsBundle.reset(); }
+        ~CloseBundle() { Corvane::Assets::CVAssetManager::HealthBarsBundle.reset(); }
     } closeBundle;
     if (const char* out = std::getenv(TraceOut)) {
         std::ofstream(out) << Trace(0);

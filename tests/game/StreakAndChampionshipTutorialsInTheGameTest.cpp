@@ -75,8 +75,8 @@ namespace {
 using namespace Corvane;
 using Tutorials::MultiplayerChampionshipTutorialScript;
 using Tutorials::MultiplayerWinStreakTutorialScript;
-using UI::CVUIPanelType;
-using UI::CVUIState;
+using Corvane::UI::CVUIPanelType;
+using Corvane::UI::CVUIState;
 namespace Records = POCO::Multiplayer;
 
 class StreakAndChampionshipTutorialsInTheGameTest : public TestSupport::ShippedModeLairFixture {
@@ -161,7 +161,7 @@ protected:
             card = Platform::Object::FindObjectOfType<Multiplayer::GUI::Panels::MultiplayerEndGamePanel>();
             return card != nullptr && card->Finished();
         }, 1800)) << "the result's answer opens the end-of-match card" << Where();
-        UI::UIButtonEnhanced* ok = card->OkButton.Get();
+        Corvane::UI::UIButtonEnhanced* ok = card->OkButton.Get();
         ASSERT_NE(ok, nullptr);
         ASSERT_TRUE(session.RunUntil([ok] { return ok->GetGameObject()->ActiveInHierarchy(); }, 300));
         ASSERT_TRUE(Tap(ok->GetGameObject()));
@@ -185,7 +185,7 @@ protected:
     P* Shown(int frames = 300) {
         P* shown = nullptr;
         session.RunUntil([&shown] {
-            UI::PopupHandler* popups = UI::PopupHandler::Instance();
+            Corvane::UI::PopupHandler* popups = Corvane::UI::PopupHandler::Instance();
             if (popups == nullptr || popups->IsAnimating()) return false;
             shown = dynamic_cast<P*>(popups->CurrentPopup());
             return shown != nullptr;
@@ -239,12 +239,12 @@ protected:
     Multiplayer::GUI::Panels::MultiplayerRewardPopup* rewards = nullptr;
     int frames = 0;
     ASSERT_TRUE(session.RunUntil([&rewards, &frames] {
-        UI::PopupHandler* popups = UI::PopupHandler::Instance();
-        UI::GenericConfirmationPopup* shown = popups != nullptr && !popups->IsAnimating() ? popups->CurrentPopup() : nullptr;
+        Corvane::UI::PopupHandler* popups = Corvane::UI::PopupHandler::Instance();
+        Corvane::UI::GenericConfirmationPopup* shown = popups != nullptr && !popups->IsAnimating() ? popups->CurrentPopup() : nullptr;
         rewards = dynamic_cast<Multiplayer::GUI::Panels::MultiplayerRewardPopup*>(shown);
         if (rewards != nullptr) return true;
         auto* opening = dynamic_cast<GUI::Panels::OpenChestPopup*>(shown);
-        UI::UIButtonEnhanced* next = opening != nullptr ? opening->NextButtonBehaviour.Get() : nullptr;
+        Corvane::UI::UIButtonEnhanced* next = opening != nullptr ? opening->NextButtonBehaviour.Get() : nullptr;
         if (++frames >= 15 && next != nullptr && Platform::UI::TouchDriver::Tap(next->GetGameObject()).Reached) frames = 0;
         return false;
     }, 1800)) << "the chest's opening hands its content to the rewards";

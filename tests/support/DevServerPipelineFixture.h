@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override {
         Platform::Engine::Reset();
-        Assets::Scripts::Service::PlayerService::ResetInstance();
+        ::Assets::Scripts::Service::PlayerService::ResetInstance();
         env.Stop();
     }
     // Runs frames until `done` holds; between frames waits on the transport's sockets, not a timer.
@@ -52,7 +52,7 @@ protected:
     std::shared_ptr<POCO::PlayerModel> LoadPlayer(const std::string& device) {
         std::shared_ptr<POCO::PlayerModel> loaded;
         bool answered = false;
-        Assets::Scripts::Service::PlayerService::Instance()->RetrieveByUniqueDeviceId(
+        ::Assets::Scripts::Service::PlayerService::Instance()->RetrieveByUniqueDeviceId(
             device,
             [&](const std::shared_ptr<POCO::PlayerModel>& player) {
                 loaded = player;

@@ -30,7 +30,7 @@ public:
         return true;
     }
     void Stop() {
-        Assets::Scripts::Service::PlayerService::ResetInstance();
+        ::Assets::Scripts::Service::PlayerService::ResetInstance();
         env.Stop();
     }
     // Runs frames until `done` holds; between frames waits on the transport's sockets, not a timer.
@@ -45,7 +45,7 @@ public:
     // The device's player as the server stores it.
     std::shared_ptr<POCO::PlayerModel> LoadPlayer(const std::string& device) {
         std::shared_ptr<POCO::PlayerModel> loaded;
-        Assets::Scripts::Service::PlayerService::Instance()->RetrieveByUniqueDeviceId(
+        ::Assets::Scripts::Service::PlayerService::Instance()->RetrieveByUniqueDeviceId(
             device, [&](const std::shared_ptr<POCO::PlayerModel>& p) { loaded = p; }, nullptr);
         EXPECT_TRUE(RunUntil([&] { return loaded != nullptr; }));
         return loaded;

@@ -32,7 +32,7 @@ protected:
     }
     void TearDown() override {
         Platform::Engine::Reset();
-        Assets::Scripts::Service::PlayerService::ResetInstance();
+        ::Assets::Scripts::Service::PlayerService::ResetInstance();
         env.Stop();
         EngineFixture::TearDown();
     }

@@ -35,7 +35,7 @@ using Assets::Scripts::Service::PlayerService;
 using UI::CVUIPanelType;
 using SkillEvent = Corvane::Gameplay::Callbacks::Action<int>;
 
-const std::string EventName = std::string("Tutorial - ") + std::string(ClassSkillsTutorialScript::VersionId);
+const std::string ClassSkillsEventName = std::string("Tutorial - ") + std::string(ClassSkillsTutorialScript::VersionId);
 
 }  // namespace
 
@@ -93,7 +93,7 @@ void ClassSkillsTutorialScript::Awake() {
     }
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(ClassSkillsEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
 void ClassSkillsTutorialScript::ShowStep(int index, float cooldown) {
@@ -257,7 +257,7 @@ void ClassSkillsTutorialScript::OnDestroy() {
 
 void ClassSkillsTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(ClassSkillsEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
     Platform::GameObject::Create("ClassSkillsPostTutorialEventTracker")->AddComponent<Analytics::ClassSkillsPostTutorialEventTracker>();
     auto* service = PlayerService::Instance();

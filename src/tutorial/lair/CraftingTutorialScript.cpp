@@ -40,9 +40,9 @@ using Lair::Items::CraftPanel;
 using Lair::Items::SchematicsPanel;
 using UI::CVUIPanelType;
 using SetEvent = Corvane::Gameplay::Callbacks::Action<const Units::Items::EquipmentSetAsset*, Units::Items::EquipmentSlot, Units::UnitSpec>;
-using Script = CraftingTutorialScript;
+using CraftingScript = CraftingTutorialScript;
 
-const std::string EventName = std::string("Tutorial - ") + std::string(CraftingTutorialScript::VersionId);
+const std::string CraftingEventName = std::string("Tutorial - ") + std::string(CraftingTutorialScript::VersionId);
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void CraftingTutorialScript::Awake() {
     }
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(CraftingEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
     GrantTheRecipe();
 }
 
@@ -138,7 +138,7 @@ void CraftingTutorialScript::ShowStep(int index, float cooldown) {
         if (SchematicsPanel* panel = SchematicsPanel::Instance()) {
             StopListeningToScreens();
             _schematics = panel;
-            panel->OnSetSelected.Register(SetEvent(this, &Script::SetSelected));
+            panel->OnSetSelected.Register(SetEvent(this, &CraftingScript::SetSelected));
             _listeningToSets = true;
         }
     }
@@ -196,7 +196,7 @@ Platform::Task CraftingTutorialScript::WaitForSchematics() {
     }
     StopListeningToScreens();
     _schematics = panel;
-    panel->OnLoadingCompleted.Register({this, &Script::SchematicsLoaded});
+    panel->OnLoadingCompleted.Register({this, &CraftingScript::SchematicsLoaded});
     _listeningToLoading = true;
 }
 
@@ -230,7 +230,7 @@ Platform::Task CraftingTutorialScript::WaitForCraftPanel() {
     CraftPanel* panel = CraftPanel::Instance();
     StopListeningToScreens();
     _craft = panel;
-    panel->OnSlotsFilled.Register({this, &Script::SlotsFilled});
+    panel->OnSlotsFilled.Register({this, &CraftingScript::SlotsFilled});
     _listeningToSlots = true;
 }
 
@@ -250,11 +250,11 @@ void CraftingTutorialScript::CraftButtonPressed() {
         return;
     }
     _craftPressed = true;
-    Platform::ObjectRef<Script> self(this);
+    Platform::ObjectRef<CraftingScript> self(this);
     // The finish first, then the craft: the server's side of the tutorial lets the craft through.
     service->FinishCraftingTutorial(player->Id, boss->Id, [self] {
         if (CraftPanel* panel = CraftPanel::Instance()) panel->CraftButton();
-        if (Script* script = self.Get()) script->CompleteStep(0.2f);
+        if (CraftingScript* script = self.Get()) script->CompleteStep(0.2f);
     });
 }
 
@@ -293,10 +293,10 @@ Platform::Task CraftingTutorialScript::FindTheNode(int step) {
 
 void CraftingTutorialScript::StopListeningToScreens() {
     if (SchematicsPanel* panel = _schematics.Get()) {
-        if (_listeningToLoading) panel->OnLoadingCompleted.Unregister({this, &Script::SchematicsLoaded});
-        if (_listeningToSets) panel->OnSetSelected.Unregister(SetEvent(this, &Script::SetSelected));
+        if (_listeningToLoading) panel->OnLoadingCompleted.Unregister({this, &CraftingScript::SchematicsLoaded});
+        if (_listeningToSets) panel->OnSetSelected.Unregister(SetEvent(this, &CraftingScript::SetSelected));
     }
-    if (CraftPanel* panel = _craft.Get(); panel != nullptr && _listeningToSlots) panel->OnSlotsFilled.Unregister({this, &Script::SlotsFilled});
+    if (CraftPanel* panel = _craft.Get(); panel != nullptr && _listeningToSlots) panel->OnSlotsFilled.Unregister({this, &CraftingScript::SlotsFilled});
     _listeningToLoading = _listeningToSets = _listeningToSlots = false;
     _schematics.Reset();
     _craft.Reset();

@@ -28,7 +28,7 @@ using ClassEvent = Corvane::Gameplay::Callbacks::Action<Units::UnitClassNew>;
 using CreateEvent = Corvane::Gameplay::Callbacks::Action<bool>;
 using SelectEvent = Corvane::Gameplay::Callbacks::Action<>;
 
-const std::string EventName = std::string("Tutorial - ") + std::string(FirstBossTutorialScript::VersionId);
+const std::string FirstBossEventName = std::string("Tutorial - ") + std::string(FirstBossTutorialScript::VersionId);
 
 void Show(const Platform::ObjectRef<Platform::GameObject>& object, bool shown) {
     if (Platform::GameObject* o = object.Get()) o->SetActive(shown);
@@ -52,7 +52,7 @@ void FirstBossTutorialScript::Awake() {
     Append(SelectClassTutorialIndex, references->ClassSelectionMageButton.Get());
     Append(CharSelectionTutorialIndex, references->CharSelectionSelectButton.Get());
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(FirstBossEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
 void FirstBossTutorialScript::Append(int step, Platform::GameObject* object) {
@@ -247,7 +247,7 @@ void FirstBossTutorialScript::OnDestroy() {
 void FirstBossTutorialScript::FinishTutorial() {
     StopListening();
     GiveBackTheClassButtons();
-    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(FirstBossEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
     // The naming step sent the finish: nothing more goes to the server.
     FinishCurrentTutorial();

@@ -19,12 +19,12 @@ namespace {
 using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
 using UI::CVUIPanelType;
-using Script = GuildRaidTutorialScript;
+using GuildRaidScript = GuildRaidTutorialScript;
 using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
 
-const std::string EventName = std::string("Tutorial - ") + std::string(Script::VersionId);
+const std::string GuildRaidEventName = std::string("Tutorial - ") + std::string(GuildRaidScript::VersionId);
 
-bool& MissingReferencesLogged() {
+bool& MissingGuildRaidReferencesLogged() {
     static bool logged = false;
     return logged;
 }
@@ -35,8 +35,8 @@ void GuildRaidTutorialScript::Awake() {
     InterfaceTutorialScript::Awake();
     auto* references = Platform::Object::FindObjectOfType<GuildRaidTutorialReferences>();
     if (references == nullptr) {
-        if (!MissingReferencesLogged()) Platform::Debug::LogError(std::string(MissingReferences));
-        MissingReferencesLogged() = true;
+        if (!MissingGuildRaidReferencesLogged()) Platform::Debug::LogError(std::string(MissingReferences));
+        MissingGuildRaidReferencesLogged() = true;
         // Its steps would wait on screens it cannot name: it ends at its first step, unrecorded.
         _withoutReferences = true;
         return;
@@ -47,7 +47,7 @@ void GuildRaidTutorialScript::Awake() {
     Append(OpenRaidIndex, references->GuildRaidButton.Get());
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(GuildRaidEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
 void GuildRaidTutorialScript::Append(int step, Platform::GameObject* object) {
@@ -73,7 +73,7 @@ void GuildRaidTutorialScript::ShowStep(int index, float cooldown) {
     }
     if (_onSubStateChanged && _parentState.Get() != holder) StopListening();
     _parentState = holder;
-    if (!_onSubStateChanged) holder->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::SubStateChanged));
+    if (!_onSubStateChanged) holder->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &GuildRaidScript::SubStateChanged));
     _onSubStateChanged = true;
 }
 
@@ -85,7 +85,7 @@ void GuildRaidTutorialScript::SubStateChanged(CVUIPanelType, CVUIPanelType) {
 
 void GuildRaidTutorialScript::StopListening() {
     if (UI::CVUIState* state = _parentState.Get(); state != nullptr && _onSubStateChanged) {
-        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SubStateChanged));
+        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &GuildRaidScript::SubStateChanged));
     }
     _onSubStateChanged = false;
 }
@@ -97,7 +97,7 @@ void GuildRaidTutorialScript::OnDestroy() {
 
 void GuildRaidTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(GuildRaidEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
@@ -106,10 +106,10 @@ void GuildRaidTutorialScript::FinishTutorial() {
         FinishCurrentTutorial();
         return;
     }
-    Platform::ObjectRef<Script> self(this);
+    Platform::ObjectRef<GuildRaidScript> self(this);
     service->FinishGuildRaidTutorial(player->Id, [self] {
         if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedGuildRaidTutorial = true;
-        if (Script* script = self.Get()) script->FinishCurrentTutorial();
+        if (GuildRaidScript* script = self.Get()) script->FinishCurrentTutorial();
     });
 }
 

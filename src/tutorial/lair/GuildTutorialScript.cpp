@@ -26,13 +26,13 @@ namespace {
 using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
 using UI::CVUIPanelType;
-using Script = GuildTutorialScript;
+using GuildScript = GuildTutorialScript;
 using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
 using PanelTypeEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 
-const std::string EventName = std::string("Tutorial - ") + std::string(Script::VersionId);
+const std::string GuildEventName = std::string("Tutorial - ") + std::string(GuildScript::VersionId);
 
-bool& MissingReferencesLogged() {
+bool& MissingGuildReferencesLogged() {
     static bool logged = false;
     return logged;
 }
@@ -59,8 +59,8 @@ void GuildTutorialScript::Awake() {
     }
     auto* references = Platform::Object::FindObjectOfType<GuildTutorialReferences>();
     if (references == nullptr) {
-        if (!MissingReferencesLogged()) Platform::Debug::LogError(std::string(MissingReferences));
-        MissingReferencesLogged() = true;
+        if (!MissingGuildReferencesLogged()) Platform::Debug::LogError(std::string(MissingReferences));
+        MissingGuildReferencesLogged() = true;
         // Its steps would wait on screens it cannot name: it ends at its first step, unrecorded.
         _withoutReferences = true;
         return;
@@ -70,7 +70,7 @@ void GuildTutorialScript::Awake() {
     if (ClassSkillsTutorialReferences* classSkills = _classSkillReferences.Get()) Append(BackButtonStep, classSkills->BackButton.Get());
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(GuildEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
 void GuildTutorialScript::Append(int step, Platform::GameObject* object) {
@@ -95,7 +95,7 @@ void GuildTutorialScript::ShowStep(int index, float cooldown) {
             return;
         }
         _parentState = state;
-        if (!_onSubStateChanged) state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::SubStateChanged));
+        if (!_onSubStateChanged) state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &GuildScript::SubStateChanged));
         _onSubStateChanged = true;
     } else if (index == BackButtonStep) {
         ClassSkillsTutorialReferences* classSkills = _classSkillReferences.Get();
@@ -106,7 +106,7 @@ void GuildTutorialScript::ShowStep(int index, float cooldown) {
         UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
         if (machine != nullptr && !_onBackButton) {
             _machine = machine;
-            machine->OnEnterStateEnd.Register(PanelTypeEvent(this, &Script::BackButtonpButtonPressed));
+            machine->OnEnterStateEnd.Register(PanelTypeEvent(this, &GuildScript::BackButtonpButtonPressed));
             _onBackButton = true;
         }
     }
@@ -114,14 +114,14 @@ void GuildTutorialScript::ShowStep(int index, float cooldown) {
 
 void GuildTutorialScript::SubStateChanged(CVUIPanelType, CVUIPanelType) {
     if (GetCurrentStep() != OpenGuildIndex) return;
-    if (UI::CVUIState* state = _parentState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SubStateChanged));
+    if (UI::CVUIState* state = _parentState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &GuildScript::SubStateChanged));
     _onSubStateChanged = false;
     CompleteStep(0.2f);
 }
 
 void GuildTutorialScript::BackButtonpButtonPressed(CVUIPanelType) {
     if (GetCurrentStep() != BackButtonStep) return;
-    if (UI::CVUIStateMachine* machine = _machine.Get()) machine->OnEnterStateEnd.Unregister(PanelTypeEvent(this, &Script::BackButtonpButtonPressed));
+    if (UI::CVUIStateMachine* machine = _machine.Get()) machine->OnEnterStateEnd.Unregister(PanelTypeEvent(this, &GuildScript::BackButtonpButtonPressed));
     _onBackButton = false;
     ClassSkillsTutorialReferences* classSkills = _classSkillReferences.Get();
     if (Platform::GameObject* arrow = GenericArrowTransform.Get()) {
@@ -133,10 +133,10 @@ void GuildTutorialScript::BackButtonpButtonPressed(CVUIPanelType) {
 
 void GuildTutorialScript::StopListening() {
     if (UI::CVUIState* state = _parentState.Get(); state != nullptr && _onSubStateChanged) {
-        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SubStateChanged));
+        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &GuildScript::SubStateChanged));
     }
     if (UI::CVUIStateMachine* machine = _machine.Get(); machine != nullptr && _onBackButton) {
-        machine->OnEnterStateEnd.Unregister(PanelTypeEvent(this, &Script::BackButtonpButtonPressed));
+        machine->OnEnterStateEnd.Unregister(PanelTypeEvent(this, &GuildScript::BackButtonpButtonPressed));
     }
     _onSubStateChanged = _onBackButton = false;
 }
@@ -152,7 +152,7 @@ void GuildTutorialScript::OnDestroy() {
 
 void GuildTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(GuildEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
@@ -161,11 +161,11 @@ void GuildTutorialScript::FinishTutorial() {
         FinishCurrentTutorial();
         return;
     }
-    Platform::ObjectRef<Script> self(this);
+    Platform::ObjectRef<GuildScript> self(this);
     service->FinishGuildTutorial(player->Id, [self] {
         // Set before the tutorial closes: the next entry into the guild screen may start the raid's.
         if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedGuildTutorial = true;
-        if (Script* script = self.Get()) script->FinishCurrentTutorial();
+        if (GuildScript* script = self.Get()) script->FinishCurrentTutorial();
     });
 }
 

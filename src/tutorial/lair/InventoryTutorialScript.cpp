@@ -43,9 +43,9 @@ using Lair::Items::InventoryPanel;
 using Lair::Items::ItemSlot;
 using UI::CVUIPanelType;
 using SlotEvent = Corvane::Gameplay::Callbacks::Action<ItemSlot*>;
-using Script = InventoryTutorialScript;
+using InventoryScript = InventoryTutorialScript;
 
-const std::string EventName = std::string("Tutorial - ") + std::string(InventoryTutorialScript::VersionId);
+const std::string InventoryEventName = std::string("Tutorial - ") + std::string(InventoryTutorialScript::VersionId);
 
 }  // namespace
 
@@ -94,7 +94,7 @@ void InventoryTutorialScript::Awake() {
     }
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(InventoryEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
 void InventoryTutorialScript::ShowStep(int index, float cooldown) {
@@ -124,7 +124,7 @@ void InventoryTutorialScript::ShowStep(int index, float cooldown) {
         if (player != nullptr) {
             StopListeningToPlayer();
             _listenedPlayer = player;
-            player->onTryExpandInventory.Register({this, &Script::TriedToExpand});
+            player->onTryExpandInventory.Register({this, &InventoryScript::TriedToExpand});
             _listeningToTry = true;
             // The cells past the inventory's size are the locked ones the expansion opens.
             if (InventoryPanel* panel = InventoryPanel::Instance()) {
@@ -137,7 +137,7 @@ void InventoryTutorialScript::ShowStep(int index, float cooldown) {
         if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {
             StopListeningToPlayer();
             _listenedPlayer = player;
-            player->onExpandInventory.Register({this, &Script::Expanded});
+            player->onExpandInventory.Register({this, &InventoryScript::Expanded});
             _listeningToExpansion = true;
         }
         StartCoroutine(FindThePopup());
@@ -189,16 +189,16 @@ void InventoryTutorialScript::HookPanel(PanelHook hook) {
     _panel = panel;
     _panelHook = hook;
     switch (hook) {
-        case PanelHook::Select: panel->OnItemSelect.Register(SlotEvent(this, &Script::ItemSelected)); break;
-        case PanelHook::Equip: panel->OnEquipItem.Register(SlotEvent(this, &Script::ItemEquipped)); break;
-        case PanelHook::StartSelling: panel->OnStartSellingItems.Register({this, &Script::SellingStarted}); break;
+        case PanelHook::Select: panel->OnItemSelect.Register(SlotEvent(this, &InventoryScript::ItemSelected)); break;
+        case PanelHook::Equip: panel->OnEquipItem.Register(SlotEvent(this, &InventoryScript::ItemEquipped)); break;
+        case PanelHook::StartSelling: panel->OnStartSellingItems.Register({this, &InventoryScript::SellingStarted}); break;
         case PanelHook::Sale:
-            panel->OnAddItemToSellingList.Register(SlotEvent(this, &Script::ItemAddedToSale));
-            panel->OnRemoveItemFromSellingList.Register(SlotEvent(this, &Script::ItemRemovedFromSale));
+            panel->OnAddItemToSellingList.Register(SlotEvent(this, &InventoryScript::ItemAddedToSale));
+            panel->OnRemoveItemFromSellingList.Register(SlotEvent(this, &InventoryScript::ItemRemovedFromSale));
             _listeningToRemovals = true;
             break;
-        case PanelHook::ConfirmSale: panel->OnStartConfirmSellingItems.Register({this, &Script::SaleConfirmStarted}); break;
-        case PanelHook::Confirmed: panel->OnConfirmSellingItems.Register({this, &Script::SaleConfirmed}); break;
+        case PanelHook::ConfirmSale: panel->OnStartConfirmSellingItems.Register({this, &InventoryScript::SaleConfirmStarted}); break;
+        case PanelHook::Confirmed: panel->OnConfirmSellingItems.Register({this, &InventoryScript::SaleConfirmed}); break;
         case PanelHook::None: break;
     }
 }
@@ -284,7 +284,7 @@ void InventoryTutorialScript::GrantThePrice() {
     _unlockingPrice = Units::Items::ValuesUtil::GetInvetoryUnlockPriceWithVipBonus(
         Units::Items::ValuesUtil::GetInvetoryUnlockPrice(player->DatabaseInventoryUpgrades));
     service->IncrementHardCurrency(player->Id, _unlockingPrice, nullptr);
-    player->GiveCurrencies(0, _unlockingPrice, 0, 0, 0, std::string(EventName), false, false);
+    player->GiveCurrencies(0, _unlockingPrice, 0, 0, 0, std::string(InventoryEventName), false, false);
     _granted = true;
 }
 
@@ -357,7 +357,7 @@ Platform::Task InventoryTutorialScript::FindThePopup() {
             GiveThePopupBack();
             _popup = popup;
             if (popup->IsAnimating()) {
-                popup->OnOpenPanelFinish.Register({this, &Script::PopupOpened});
+                popup->OnOpenPanelFinish.Register({this, &InventoryScript::PopupOpened});
                 _listeningToPopupOpen = true;
             } else {
                 TakeThePopupsConfirm(popup);
@@ -370,7 +370,7 @@ Platform::Task InventoryTutorialScript::FindThePopup() {
 
 void InventoryTutorialScript::PopupOpened() {
     UI::GenericConfirmationPopup* popup = _popup.Get();
-    if (popup != nullptr && _listeningToPopupOpen) popup->OnOpenPanelFinish.Unregister({this, &Script::PopupOpened});
+    if (popup != nullptr && _listeningToPopupOpen) popup->OnOpenPanelFinish.Unregister({this, &InventoryScript::PopupOpened});
     _listeningToPopupOpen = false;
     if (popup != nullptr) TakeThePopupsConfirm(popup);
 }
@@ -387,14 +387,14 @@ void InventoryTutorialScript::TakeThePopupsConfirm(UI::GenericConfirmationPopup*
     transform.SetParent(&panel->GetTransform());
     if (UI::UIButtonEnhanced* cancel = popup->CancelButtonBehaviour.Get()) cancel->DisableBehaviour(false, std::string());
     // The popup's own button goes back as the popup starts closing, before the popup can take it away.
-    popup->OnClosePanelStart.Register({this, &Script::GiveThePopupBack});
+    popup->OnClosePanelStart.Register({this, &InventoryScript::GiveThePopupBack});
 }
 
 void InventoryTutorialScript::GiveThePopupBack() {
     UI::GenericConfirmationPopup* popup = _popup.Get();
     if (popup != nullptr) {
-        if (_listeningToPopupOpen) popup->OnOpenPanelFinish.Unregister({this, &Script::PopupOpened});
-        popup->OnClosePanelStart.Unregister({this, &Script::GiveThePopupBack});
+        if (_listeningToPopupOpen) popup->OnOpenPanelFinish.Unregister({this, &InventoryScript::PopupOpened});
+        popup->OnClosePanelStart.Unregister({this, &InventoryScript::GiveThePopupBack});
         if (UI::UIButtonEnhanced* cancel = popup->CancelButtonBehaviour.Get(); cancel != nullptr && _popupConfirm) cancel->ActivateBehaviour(false);
     }
     _listeningToPopupOpen = false;
@@ -433,15 +433,15 @@ Platform::Task InventoryTutorialScript::FindTheNode(int step) {
 void InventoryTutorialScript::StopListeningToPanel() {
     if (InventoryPanel* panel = _panel.Get()) {
         switch (_panelHook) {
-            case PanelHook::Select: panel->OnItemSelect.Unregister(SlotEvent(this, &Script::ItemSelected)); break;
-            case PanelHook::Equip: panel->OnEquipItem.Unregister(SlotEvent(this, &Script::ItemEquipped)); break;
-            case PanelHook::StartSelling: panel->OnStartSellingItems.Unregister({this, &Script::SellingStarted}); break;
+            case PanelHook::Select: panel->OnItemSelect.Unregister(SlotEvent(this, &InventoryScript::ItemSelected)); break;
+            case PanelHook::Equip: panel->OnEquipItem.Unregister(SlotEvent(this, &InventoryScript::ItemEquipped)); break;
+            case PanelHook::StartSelling: panel->OnStartSellingItems.Unregister({this, &InventoryScript::SellingStarted}); break;
             case PanelHook::Sale:
-                panel->OnAddItemToSellingList.Unregister(SlotEvent(this, &Script::ItemAddedToSale));
-                if (_listeningToRemovals) panel->OnRemoveItemFromSellingList.Unregister(SlotEvent(this, &Script::ItemRemovedFromSale));
+                panel->OnAddItemToSellingList.Unregister(SlotEvent(this, &InventoryScript::ItemAddedToSale));
+                if (_listeningToRemovals) panel->OnRemoveItemFromSellingList.Unregister(SlotEvent(this, &InventoryScript::ItemRemovedFromSale));
                 break;
-            case PanelHook::ConfirmSale: panel->OnStartConfirmSellingItems.Unregister({this, &Script::SaleConfirmStarted}); break;
-            case PanelHook::Confirmed: panel->OnConfirmSellingItems.Unregister({this, &Script::SaleConfirmed}); break;
+            case PanelHook::ConfirmSale: panel->OnStartConfirmSellingItems.Unregister({this, &InventoryScript::SaleConfirmStarted}); break;
+            case PanelHook::Confirmed: panel->OnConfirmSellingItems.Unregister({this, &InventoryScript::SaleConfirmed}); break;
             case PanelHook::None: break;
         }
     }
@@ -454,8 +454,8 @@ void InventoryTutorialScript::StopListeningToPlayer() {
     // A player loaded again since is another: the one listened to went with its lists.
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player != nullptr && player == _listenedPlayer) {
-        if (_listeningToTry) player->onTryExpandInventory.Unregister({this, &Script::TriedToExpand});
-        if (_listeningToExpansion) player->onExpandInventory.Unregister({this, &Script::Expanded});
+        if (_listeningToTry) player->onTryExpandInventory.Unregister({this, &InventoryScript::TriedToExpand});
+        if (_listeningToExpansion) player->onExpandInventory.Unregister({this, &InventoryScript::Expanded});
     }
     _listeningToTry = _listeningToExpansion = false;
     _listenedPlayer = nullptr;
@@ -486,7 +486,7 @@ void InventoryTutorialScript::OnDestroy() {
 
 void InventoryTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(InventoryEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
     auto* service = PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
@@ -496,10 +496,10 @@ void InventoryTutorialScript::FinishTutorial() {
         FinishCurrentTutorial();
         return;
     }
-    Platform::ObjectRef<Script> self(this);
+    Platform::ObjectRef<InventoryScript> self(this);
     service->FinishInventoryTutorial(player->Id, boss->Id, [self] {
         if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedInventoryTutorial = true;
-        if (Script* script = self.Get()) script->FinishCurrentTutorial();
+        if (InventoryScript* script = self.Get()) script->FinishCurrentTutorial();
     });
 }
 

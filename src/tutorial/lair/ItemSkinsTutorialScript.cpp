@@ -21,9 +21,9 @@ namespace {
 
 using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
-using Script = ItemSkinsTutorialScript;
+using ItemSkinsScript = ItemSkinsTutorialScript;
 
-const std::string EventName = std::string("Tutorial - ") + std::string(ItemSkinsTutorialScript::VersionId);
+const std::string ItemSkinsEventName = std::string("Tutorial - ") + std::string(ItemSkinsTutorialScript::VersionId);
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void ItemSkinsTutorialScript::Awake() {
     }
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(ItemSkinsEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
 void ItemSkinsTutorialScript::ShowStep(int index, float cooldown) {
@@ -54,7 +54,7 @@ void ItemSkinsTutorialScript::ListenToPanel() {
     Lair::Items::InventoryPanel* panel = Lair::Items::InventoryPanel::Instance();
     if (panel == nullptr) {
         // The screen may open after the step shows: looked for again each frame.
-        StartCoroutine([](Script* script) -> Platform::Task {
+        StartCoroutine([](ItemSkinsScript* script) -> Platform::Task {
             while (Lair::Items::InventoryPanel::Instance() == nullptr) co_yield nullptr;
             script->ListenToPanel();
         }(this));
@@ -63,7 +63,7 @@ void ItemSkinsTutorialScript::ListenToPanel() {
     if (_listening && panel == _panel.Get()) return;
     StopListening();
     _panel = panel;
-    panel->OnItemSkinsToggled.Register({this, &Script::SkinsToggled});
+    panel->OnItemSkinsToggled.Register({this, &ItemSkinsScript::SkinsToggled});
     _listening = true;
 }
 
@@ -75,7 +75,7 @@ void ItemSkinsTutorialScript::SkinsToggled() {
 }
 
 void ItemSkinsTutorialScript::StopListening() {
-    if (Lair::Items::InventoryPanel* panel = _panel.Get(); panel != nullptr && _listening) panel->OnItemSkinsToggled.Unregister({this, &Script::SkinsToggled});
+    if (Lair::Items::InventoryPanel* panel = _panel.Get(); panel != nullptr && _listening) panel->OnItemSkinsToggled.Unregister({this, &ItemSkinsScript::SkinsToggled});
     _listening = false;
     _panel.Reset();
 }
@@ -87,7 +87,7 @@ void ItemSkinsTutorialScript::OnDestroy() {
 
 void ItemSkinsTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(ItemSkinsEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
@@ -96,13 +96,13 @@ void ItemSkinsTutorialScript::FinishTutorial() {
         FinishCurrentTutorial();
         return;
     }
-    Platform::ObjectRef<Script> self(this);
+    Platform::ObjectRef<ItemSkinsScript> self(this);
     service->FinishItemSkinsTutorial(player->Id, [self] {
         // The tutorial is recorded with the answer, whether or not its script is still there.
         if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedItemSkinsTutorial = true;
         Util::IServerClock* clock = Util::Alias::Manager<Util::IServerClock>().Get();
         Offer::OfferClientUtil::EnableFinishItemSkinsTutorialOfferTrigger(clock != nullptr ? clock->ServerDateSkewed() : Platform::DateTime());
-        if (Script* script = self.Get()) script->FinishCurrentTutorial();
+        if (ItemSkinsScript* script = self.Get()) script->FinishCurrentTutorial();
     });
 }
 

@@ -21,14 +21,14 @@ namespace {
 using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
 using UI::CVUIPanelType;
-using Script = MailboxTutorialScript;
+using MailboxScript = MailboxTutorialScript;
 using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 using NoArgument = Corvane::Gameplay::Callbacks::Action<>;
 using IdEvent = Corvane::Gameplay::Callbacks::Action<int>;
 
-const std::string EventName = std::string("Tutorial - ") + std::string(Script::VersionId);
+const std::string MailboxEventName = std::string("Tutorial - ") + std::string(MailboxScript::VersionId);
 
-bool& MissingReferencesLogged() {
+bool& MissingMailboxReferencesLogged() {
     static bool logged = false;
     return logged;
 }
@@ -47,8 +47,8 @@ void MailboxTutorialScript::Awake() {
     InterfaceTutorialScript::Awake();
     auto* references = Platform::Object::FindObjectOfType<MailboxTutorialReferences>();
     if (references == nullptr) {
-        if (!MissingReferencesLogged()) Platform::Debug::LogError(std::string(MissingReferences));
-        MissingReferencesLogged() = true;
+        if (!MissingMailboxReferencesLogged()) Platform::Debug::LogError(std::string(MissingReferences));
+        MissingMailboxReferencesLogged() = true;
         // Its steps would wait on screens it cannot name: it ends at its first step, unrecorded.
         _withoutReferences = true;
         return;
@@ -60,7 +60,7 @@ void MailboxTutorialScript::Awake() {
     if (const UI::CVUIState* screen = ScreenOf(references->MailboxButton.Get())) _hubState = screen->Type;
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(MailboxEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
 void MailboxTutorialScript::Append(int step, Platform::GameObject* object) {
@@ -81,12 +81,12 @@ void MailboxTutorialScript::ShowStep(int index, float cooldown) {
     if (index == MailboxButtonTutorialStepIndex) {
         UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
         if (machine != nullptr && !_onHubExit) {
-            machine->OnExitStateStart.Register(StateEvent(this, &Script::OnLairHubStateExit));
+            machine->OnExitStateStart.Register(StateEvent(this, &MailboxScript::OnLairHubStateExit));
             _machine = machine;
             _onHubExit = true;
         }
         if (mailbox != nullptr && !_onPanelOpened) {
-            mailbox->OnOpenPanelFinish.Register(NoArgument(this, &Script::MailboxPanelOpened));
+            mailbox->OnOpenPanelFinish.Register(NoArgument(this, &MailboxScript::MailboxPanelOpened));
             _onPanelOpened = true;
         }
     }
@@ -94,7 +94,7 @@ void MailboxTutorialScript::ShowStep(int index, float cooldown) {
         // The mailbox may have opened before its handler was on: the row is looked for again.
         if (_mailboxItem.Get() == nullptr) FindTheMessage();
         if (mailbox != nullptr && !_onMessageSelected) {
-            mailbox->OnMessageSelected.Register(IdEvent(this, &Script::OnMessageSelected));
+            mailbox->OnMessageSelected.Register(IdEvent(this, &MailboxScript::OnMessageSelected));
             _onMessageSelected = true;
         }
     }
@@ -102,13 +102,13 @@ void MailboxTutorialScript::ShowStep(int index, float cooldown) {
 
 void MailboxTutorialScript::OnLairHubStateExit(CVUIPanelType stateType) {
     if (stateType != _hubState) return;
-    if (UI::CVUIStateMachine* machine = _machine.Get()) machine->OnExitStateStart.Unregister(StateEvent(this, &Script::OnLairHubStateExit));
+    if (UI::CVUIStateMachine* machine = _machine.Get()) machine->OnExitStateStart.Unregister(StateEvent(this, &MailboxScript::OnLairHubStateExit));
     _onHubExit = false;
     CompleteStep(0.2f);
 }
 
 void MailboxTutorialScript::MailboxPanelOpened() {
-    if (Social::MailBoxPanel* mailbox = _mailboxPanel.Get()) mailbox->OnOpenPanelFinish.Unregister(NoArgument(this, &Script::MailboxPanelOpened));
+    if (Social::MailBoxPanel* mailbox = _mailboxPanel.Get()) mailbox->OnOpenPanelFinish.Unregister(NoArgument(this, &MailboxScript::MailboxPanelOpened));
     _onPanelOpened = false;
     FindTheMessage();
 }
@@ -130,18 +130,18 @@ void MailboxTutorialScript::OnMessageSelected(int id) {
     const Social::MailBoxItem* item = _mailboxItem.Get();
     if (item != nullptr && id != item->Id) return;
     if (GetCurrentStep() != SelectMessageTutorialStepIndex) return;
-    if (Social::MailBoxPanel* mailbox = _mailboxPanel.Get()) mailbox->OnMessageSelected.Unregister(IdEvent(this, &Script::OnMessageSelected));
+    if (Social::MailBoxPanel* mailbox = _mailboxPanel.Get()) mailbox->OnMessageSelected.Unregister(IdEvent(this, &MailboxScript::OnMessageSelected));
     _onMessageSelected = false;
     CompleteStep(0.2f);
 }
 
 void MailboxTutorialScript::StopListening() {
     if (UI::CVUIStateMachine* machine = _machine.Get(); machine != nullptr && _onHubExit) {
-        machine->OnExitStateStart.Unregister(StateEvent(this, &Script::OnLairHubStateExit));
+        machine->OnExitStateStart.Unregister(StateEvent(this, &MailboxScript::OnLairHubStateExit));
     }
     if (Social::MailBoxPanel* mailbox = _mailboxPanel.Get()) {
-        if (_onPanelOpened) mailbox->OnOpenPanelFinish.Unregister(NoArgument(this, &Script::MailboxPanelOpened));
-        if (_onMessageSelected) mailbox->OnMessageSelected.Unregister(IdEvent(this, &Script::OnMessageSelected));
+        if (_onPanelOpened) mailbox->OnOpenPanelFinish.Unregister(NoArgument(this, &MailboxScript::MailboxPanelOpened));
+        if (_onMessageSelected) mailbox->OnMessageSelected.Unregister(IdEvent(this, &MailboxScript::OnMessageSelected));
     }
     _onHubExit = _onPanelOpened = _onMessageSelected = false;
 }
@@ -153,7 +153,7 @@ void MailboxTutorialScript::OnDestroy() {
 
 void MailboxTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(MailboxEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
@@ -162,11 +162,11 @@ void MailboxTutorialScript::FinishTutorial() {
         FinishCurrentTutorial();
         return;
     }
-    Platform::ObjectRef<Script> self(this);
+    Platform::ObjectRef<MailboxScript> self(this);
     Platform::ObjectRef<Social::MailBoxPanel> mailbox = _mailboxPanel;
     service->FinishMailTutorial(player->Id, [self, mailbox] {
         if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedMailTutorial = true;
-        if (Script* script = self.Get()) script->FinishCurrentTutorial();
+        if (MailboxScript* script = self.Get()) script->FinishCurrentTutorial();
         // The message is collected on the server only now; the mailbox ignores a second collect.
         if (Social::MailBoxPanel* panel = mailbox.Get()) panel->CollectItem();
     });

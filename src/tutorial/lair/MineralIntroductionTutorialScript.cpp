@@ -23,9 +23,9 @@ using Analytics::CVAnalyticsEventType;
 using UI::CVUIPanelType;
 using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
 using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
-using Script = MineralIntroductionTutorialScript;
+using MineralScript = MineralIntroductionTutorialScript;
 
-const std::string EventName = std::string("Tutorial - ") + std::string(MineralIntroductionTutorialScript::VersionId);
+const std::string MineralEventName = std::string("Tutorial - ") + std::string(MineralIntroductionTutorialScript::VersionId);
 
 }  // namespace
 
@@ -47,14 +47,14 @@ void MineralIntroductionTutorialScript::Awake() {
     append(PlayButtonTutorialStepIndex, references->PlayButton.Get());
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(MineralEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
 void MineralIntroductionTutorialScript::ShowStep(int index, float cooldown) {
     if (_tutorialStep != -1) {
         // The time the step just left was shown, by ranges of 20 s.
         const float shown = Platform::Time::time() - _tutorialStepTime;
-        CVAnalytics::CustomEvent(EventName, StepKey(_tutorialStep), Utils::TimeUtil::GetTimeRangeString(shown, 20, 6), CVAnalyticsEventType::Design, true);
+        CVAnalytics::CustomEvent(MineralEventName, StepKey(_tutorialStep), Utils::TimeUtil::GetTimeRangeString(shown, 20, 6), CVAnalyticsEventType::Design, true);
         _tutorialStepTime = Platform::Time::time();
     }
     InterfaceTutorialScript::ShowStep(index, cooldown);
@@ -67,8 +67,8 @@ void MineralIntroductionTutorialScript::ShowStep(int index, float cooldown) {
             Platform::Debug::LogError("MineralIntroductionTutorialScript: the map button switches no state; the step cannot be completed");
         } else {
             _switchingState = state;
-            state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::SubstateSwitching));
-            state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &Script::MapSwitchedIn));
+            state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &MineralScript::SubstateSwitching));
+            state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &MineralScript::MapSwitchedIn));
             _listeningToSwitch = _listeningToMapSwitch = true;
         }
     } else if (index == WailingCavernsTutorialStepIndex) {
@@ -83,14 +83,14 @@ void MineralIntroductionTutorialScript::ShowStep(int index, float cooldown) {
 void MineralIntroductionTutorialScript::SubstateSwitching(CVUIPanelType, CVUIPanelType nextSubstate) {
     // A switch elsewhere keeps the step listening.
     if (GetCurrentStep() != MapButtonTutorialStepIndex || nextSubstate != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _switchingState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SubstateSwitching));
+    if (UI::CVUIState* state = _switchingState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &MineralScript::SubstateSwitching));
     _listeningToSwitch = false;
     CompleteStep(0.2f);
 }
 
 void MineralIntroductionTutorialScript::MapSwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate) {
     if (nextSubstate != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _switchingState.Get()) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapSwitchedIn));
+    if (UI::CVUIState* state = _switchingState.Get()) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &MineralScript::MapSwitchedIn));
     _listeningToMapSwitch = false;
     if (auto* mapPanel = GUI::WorldMap::MapPanel::Instance()) {
         if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
@@ -103,13 +103,13 @@ Platform::Task MineralIntroductionTutorialScript::ListenToNodesLater(float secon
     while (GUI::WorldMap::MapPanel::Instance() == nullptr) co_yield nullptr;
     GUI::WorldMap::MapPanel* mapPanel = GUI::WorldMap::MapPanel::Instance();
     if (_listeningToNodes) co_return;
-    mapPanel->OnNodeSelected.Register(NodeEvent(this, &Script::NodeSelected));
+    mapPanel->OnNodeSelected.Register(NodeEvent(this, &MineralScript::NodeSelected));
     _nodesMap = mapPanel;
     _listeningToNodes = true;
 }
 
 void MineralIntroductionTutorialScript::NodeSelected(GUI::WorldMap::Node*) {
-    if (auto* mapPanel = _nodesMap.Get(); mapPanel != nullptr && _listeningToNodes) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &Script::NodeSelected));
+    if (auto* mapPanel = _nodesMap.Get(); mapPanel != nullptr && _listeningToNodes) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &MineralScript::NodeSelected));
     _listeningToNodes = false;
     _nodesMap.Reset();
     CompleteStep(0.2f);
@@ -138,12 +138,12 @@ void MineralIntroductionTutorialScript::Raise(bool raised) {
 
 void MineralIntroductionTutorialScript::StopListening() {
     if (UI::CVUIState* state = _switchingState.Get()) {
-        if (_listeningToSwitch) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SubstateSwitching));
-        if (_listeningToMapSwitch) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapSwitchedIn));
+        if (_listeningToSwitch) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &MineralScript::SubstateSwitching));
+        if (_listeningToMapSwitch) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &MineralScript::MapSwitchedIn));
     }
     _listeningToSwitch = _listeningToMapSwitch = false;
     _switchingState.Reset();
-    if (auto* mapPanel = _nodesMap.Get(); mapPanel != nullptr && _listeningToNodes) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &Script::NodeSelected));
+    if (auto* mapPanel = _nodesMap.Get(); mapPanel != nullptr && _listeningToNodes) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &MineralScript::NodeSelected));
     _listeningToNodes = false;
     _nodesMap.Reset();
 }
@@ -158,7 +158,7 @@ void MineralIntroductionTutorialScript::FinishTutorial() {
     StopListening();
     Raise(false);
     const float total = Platform::Time::time() - _tutorialTotalTime;
-    CVAnalytics::CustomEvent(EventName, "Completed", Utils::TimeUtil::GetTimeRangeString(total, 60, 20), CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(MineralEventName, "Completed", Utils::TimeUtil::GetTimeRangeString(total, 60, 20), CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
     FinishCurrentTutorial();
 }

@@ -26,14 +26,14 @@ namespace {
 using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
 using UI::CVUIPanelType;
-using Script = OptionalObjectivesTutorialScript;
+using ObjectivesScript = OptionalObjectivesTutorialScript;
 using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
 using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
 
-const std::string EventName = std::string("Tutorial - ") + std::string(Script::VersionId);
+const std::string ObjectivesEventName = std::string("Tutorial - ") + std::string(ObjectivesScript::VersionId);
 
 // A lair missing its holder is a content fault the player cannot mend: said once a run.
-bool& MissingReferencesLogged() {
+bool& MissingObjectivesReferencesLogged() {
     static bool logged = false;
     return logged;
 }
@@ -44,8 +44,8 @@ void OptionalObjectivesTutorialScript::Awake() {
     InterfaceTutorialScript::Awake();
     auto* references = Platform::Object::FindObjectOfType<OptionalObjectivesTutorialReferences>();
     if (references == nullptr) {
-        if (!MissingReferencesLogged()) Platform::Debug::LogError(std::string(MissingReferences));
-        MissingReferencesLogged() = true;
+        if (!MissingObjectivesReferencesLogged()) Platform::Debug::LogError(std::string(MissingReferences));
+        MissingObjectivesReferencesLogged() = true;
         // Its steps would wait on screens it cannot name: it ends at its first step, unrecorded.
         _withoutReferences = true;
         return;
@@ -56,7 +56,7 @@ void OptionalObjectivesTutorialScript::Awake() {
     Append(PlayButtonTutorialStepIndex, references->PlayButton.Get());
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(ObjectivesEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
 void OptionalObjectivesTutorialScript::Append(int step, Platform::GameObject* object) {
@@ -83,8 +83,8 @@ void OptionalObjectivesTutorialScript::ShowStep(int index, float cooldown) {
             return;
         }
         _mapState = state;
-        if (!_onMapButton) state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::MapButtonPressed));
-        if (!_onMapPanel) state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &Script::MapPanelInitialized));
+        if (!_onMapButton) state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &ObjectivesScript::MapButtonPressed));
+        if (!_onMapPanel) state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &ObjectivesScript::MapPanelInitialized));
         _onMapButton = _onMapPanel = true;
     } else if (index == CursedChapelTutorialStepIndex) {
         // Its handler comes with the node task.
@@ -116,7 +116,7 @@ void OptionalObjectivesTutorialScript::RestoreQuestPanel() {
 void OptionalObjectivesTutorialScript::MapButtonPressed(CVUIPanelType, CVUIPanelType next) {
     // A switch elsewhere keeps the step listening: the map is still the way on.
     if (GetCurrentStep() != MapButtonStepIndex || next != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _mapState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::MapButtonPressed));
+    if (UI::CVUIState* state = _mapState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ObjectivesScript::MapButtonPressed));
     _onMapButton = false;
     CompleteStep(0.2f);
 }
@@ -139,7 +139,7 @@ Platform::Task OptionalObjectivesTutorialScript::FindTheNode() {
         if (map != nullptr && (node != nullptr || withoutTheNode)) {
             _findingNode = false;
             if (UI::CVUIState* state = _mapState.Get(); state != nullptr && _onMapPanel) {
-                state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapPanelInitialized));
+                state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &ObjectivesScript::MapPanelInitialized));
             }
             _onMapPanel = false;
             GUI::WorldMap::MapController* controller = map->CurrentMapController.Get();
@@ -152,7 +152,7 @@ Platform::Task OptionalObjectivesTutorialScript::FindTheNode() {
             }
             // No panning or zooming until the map's own screen switches them on again.
             if (controller != nullptr) controller->IsActive = false;
-            if (!_onNodeSelected) map->OnNodeSelected.Register(NodeEvent(this, &Script::CursedChapelSelected));
+            if (!_onNodeSelected) map->OnNodeSelected.Register(NodeEvent(this, &ObjectivesScript::CursedChapelSelected));
             _nodesMap = map;
             _onNodeSelected = true;
             co_return;
@@ -163,7 +163,7 @@ Platform::Task OptionalObjectivesTutorialScript::FindTheNode() {
 
 void OptionalObjectivesTutorialScript::CursedChapelSelected(GUI::WorldMap::Node*) {
     if (GetCurrentStep() != CursedChapelTutorialStepIndex) return;
-    if (GUI::WorldMap::MapPanel* map = _nodesMap.Get()) map->OnNodeSelected.Unregister(NodeEvent(this, &Script::CursedChapelSelected));
+    if (GUI::WorldMap::MapPanel* map = _nodesMap.Get()) map->OnNodeSelected.Unregister(NodeEvent(this, &ObjectivesScript::CursedChapelSelected));
     _onNodeSelected = false;
     // Whichever node it is, it opens on the chosen level when it offers it.
     if (Lair::Items::ILevelSelection* selection = Lair::Items::ILevelSelection::Current) selection->SetPreChosenLevel(CampaignLevel::Id(ChosenLevel));
@@ -172,11 +172,11 @@ void OptionalObjectivesTutorialScript::CursedChapelSelected(GUI::WorldMap::Node*
 
 void OptionalObjectivesTutorialScript::StopListening() {
     if (UI::CVUIState* state = _mapState.Get()) {
-        if (_onMapButton) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::MapButtonPressed));
-        if (_onMapPanel) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapPanelInitialized));
+        if (_onMapButton) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ObjectivesScript::MapButtonPressed));
+        if (_onMapPanel) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &ObjectivesScript::MapPanelInitialized));
     }
     if (GUI::WorldMap::MapPanel* map = _nodesMap.Get(); map != nullptr && _onNodeSelected) {
-        map->OnNodeSelected.Unregister(NodeEvent(this, &Script::CursedChapelSelected));
+        map->OnNodeSelected.Unregister(NodeEvent(this, &ObjectivesScript::CursedChapelSelected));
     }
     _onMapButton = _onMapPanel = _onNodeSelected = _findingNode = false;
 }
@@ -191,7 +191,7 @@ void OptionalObjectivesTutorialScript::OnDestroy() {
 void OptionalObjectivesTutorialScript::FinishTutorial() {
     StopListening();
     RestoreQuestPanel();
-    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(ObjectivesEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
@@ -200,11 +200,11 @@ void OptionalObjectivesTutorialScript::FinishTutorial() {
         FinishCurrentTutorial();
         return;
     }
-    Platform::ObjectRef<Script> self(this);
+    Platform::ObjectRef<ObjectivesScript> self(this);
     service->FinishOptionalObjectivesTutorial(player->Id, [self] {
         if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedOptionalObjectivesTutorial = true;
         // The template may have gone with its scene while the request ran: no level starts then.
-        Script* script = self.Get();
+        ObjectivesScript* script = self.Get();
         if (script == nullptr) return;
         if (auto* map = GUI::WorldMap::MapPanel::Instance()) map->PlayButton();
         script->FinishCurrentTutorial();

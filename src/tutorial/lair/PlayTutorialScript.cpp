@@ -28,7 +28,7 @@ using UI::CVUIPanelType;
 using MapButtonEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
 using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
 
-const std::string EventName = std::string("Tutorial - ") + std::string(PlayTutorialScript::VersionId);
+const std::string PlayEventName = std::string("Tutorial - ") + std::string(PlayTutorialScript::VersionId);
 
 void LiftQuestPanel(PlayTutorialReferences* references, int by) {
     if (references == nullptr) return;
@@ -51,7 +51,7 @@ void PlayTutorialScript::Awake() {
     Append(PlayButtonTutorialStepIndex, references->PlayButton.Get());
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(PlayEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
 void PlayTutorialScript::Append(int step, Platform::GameObject* object) {
@@ -162,7 +162,7 @@ void PlayTutorialScript::OnDestroy() {
 
 void PlayTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(PlayEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();

@@ -32,11 +32,11 @@ namespace {
 
 using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
-using Script = PowerUpBossForHireTutorialScript;
+using BossForHireScript = PowerUpBossForHireTutorialScript;
 using PowerUpEvent = Corvane::Gameplay::Callbacks::Action<const PowerUps::PowerUpAsset*>;
 using PopupEvent = Corvane::Gameplay::Callbacks::Action<UI::GenericConfirmationPopup*>;
 
-const std::string EventName = std::string("Tutorial - ") + std::string(Script::VersionId);
+const std::string BossForHireEventName = std::string("Tutorial - ") + std::string(BossForHireScript::VersionId);
 
 // The currencies of a power-up's price, as the power-up popup charges them.
 constexpr int SoftCurrency = 1;
@@ -68,7 +68,7 @@ std::vector<const PowerUps::PowerUpAsset*> Definitions() {
 
 }  // namespace
 
-Script::Prices PowerUpBossForHireTutorialScript::PricesAt(const std::vector<const PowerUps::PowerUpAsset*>& powerUps, const Level::Level& level) {
+BossForHireScript::Prices PowerUpBossForHireTutorialScript::PricesAt(const std::vector<const PowerUps::PowerUpAsset*>& powerUps, const Level::Level& level) {
     std::int64_t soft = 0;
     std::int64_t hard = 0;
     Prices prices;
@@ -113,7 +113,7 @@ void PowerUpBossForHireTutorialScript::Awake() {
     InterfaceTutorialScript::Awake();
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(BossForHireEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
 void PowerUpBossForHireTutorialScript::ShowStep(int index, float cooldown) {
@@ -219,8 +219,8 @@ void PowerUpBossForHireTutorialScript::PreparePowerUps(GUI::Panels::PowerUpPopup
         CompleteStep(0.2f);
         return;
     }
-    popup.PowerUpBought.Register(PowerUpEvent(this, &Script::OnPowerUpBought));
-    popup.PowerUpCancel.Register(PowerUpEvent(this, &Script::OnPowerUpCancel));
+    popup.PowerUpBought.Register(PowerUpEvent(this, &BossForHireScript::OnPowerUpBought));
+    popup.PowerUpCancel.Register(PowerUpEvent(this, &BossForHireScript::OnPowerUpCancel));
     _countedPopup = &popup;
     _counting = true;
 }
@@ -252,7 +252,7 @@ void PowerUpBossForHireTutorialScript::OnPowerUpNext() {
     if (auto* service = Assets::Scripts::Service::PlayerService::Instance()) service->UseMock(false, false);
     // Listening before the press: the boss-for-hire popup may open while the press is handled.
     if (UI::PopupHandler* handler = UI::PopupHandler::Instance(); handler != nullptr && !_onPopupOpen) {
-        handler->OnPopupOpened.Register(PopupEvent(this, &Script::OnPopupOpen));
+        handler->OnPopupOpened.Register(PopupEvent(this, &BossForHireScript::OnPopupOpen));
         _popups = handler;
         _onPopupOpen = true;
     }
@@ -270,15 +270,15 @@ void PowerUpBossForHireTutorialScript::OnPopupOpen(UI::GenericConfirmationPopup*
 
 void PowerUpBossForHireTutorialScript::StopCounting() {
     if (GUI::Panels::PowerUpPopup* popup = _countedPopup.Get(); popup != nullptr && _counting) {
-        popup->PowerUpBought.Unregister(PowerUpEvent(this, &Script::OnPowerUpBought));
-        popup->PowerUpCancel.Unregister(PowerUpEvent(this, &Script::OnPowerUpCancel));
+        popup->PowerUpBought.Unregister(PowerUpEvent(this, &BossForHireScript::OnPowerUpBought));
+        popup->PowerUpCancel.Unregister(PowerUpEvent(this, &BossForHireScript::OnPowerUpCancel));
     }
     _counting = false;
 }
 
 void PowerUpBossForHireTutorialScript::StopWaitingForPopups() {
     if (UI::PopupHandler* handler = _popups.Get(); handler != nullptr && _onPopupOpen) {
-        handler->OnPopupOpened.Unregister(PopupEvent(this, &Script::OnPopupOpen));
+        handler->OnPopupOpened.Unregister(PopupEvent(this, &BossForHireScript::OnPopupOpen));
     }
     _onPopupOpen = false;
 }
@@ -292,7 +292,7 @@ void PowerUpBossForHireTutorialScript::OnDestroy() {
 void PowerUpBossForHireTutorialScript::FinishTutorial() {
     StopCounting();
     StopWaitingForPopups();
-    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(BossForHireEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
@@ -302,11 +302,11 @@ void PowerUpBossForHireTutorialScript::FinishTutorial() {
         FinishCurrentTutorial();
         return;
     }
-    Platform::ObjectRef<Script> self(this);
+    Platform::ObjectRef<BossForHireScript> self(this);
     service->FinishBossForHireTutorial(player->Id, level->Id, [self] {
         // Recorded with the answer, whether or not the script is still there.
         if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedBossForHireTutorial = true;
-        if (Script* script = self.Get()) script->FinishCurrentTutorial();
+        if (BossForHireScript* script = self.Get()) script->FinishCurrentTutorial();
         // The player waits on the popup for the tutorial's end: the level goes on with its choice.
         if (GUI::Panels::BossForHirePopup* popup = GUI::Panels::BossForHirePopup::Instance.Get()) popup->Confirm();
     });

@@ -36,11 +36,11 @@ using UI::CVUIPanelType;
 using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
 using SlotEvent = Corvane::Gameplay::Callbacks::Action<LoginRewards::DailyRewardSlot*>;
 using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
-using Script = QuestsTutorialScript;
+using QuestsScript = QuestsTutorialScript;
 
-const std::string EventName = std::string("Tutorial - ") + std::string(QuestsTutorialScript::VersionId);
+const std::string QuestsEventName = std::string("Tutorial - ") + std::string(QuestsTutorialScript::VersionId);
 
-void SetActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
+void SetQuestsObjectActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
     if (Platform::GameObject* o = object.Get()) o->SetActive(active);
 }
 
@@ -77,7 +77,7 @@ void QuestsTutorialScript::Awake() {
     }
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(QuestsEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
 void QuestsTutorialScript::ShowStep(int index, float cooldown) {
@@ -109,7 +109,7 @@ void QuestsTutorialScript::ShowStep(int index, float cooldown) {
         if (back != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), back, {0, -200, 0}, {0, -225, 0}, 180);
         if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) {
             StopListeningToMachine();
-            machine->OnEnterStateEnd.Register(StateEvent(this, &Script::StateEntered));
+            machine->OnEnterStateEnd.Register(StateEvent(this, &QuestsScript::StateEntered));
             _listeningToMachine = true;
         }
     } else if (index == PlayMapButtonStep) {
@@ -123,10 +123,10 @@ void QuestsTutorialScript::ShowStep(int index, float cooldown) {
         ListenToScreenButton(button, CVUIPanelType::LairWorldMap);
         if (UI::CVUIState* state = LairSwitchingState::Of(button)) {
             if (_listeningToMapSwitch) {
-                if (UI::CVUIState* old = _mapState.Get()) old->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapSwitchedIn));
+                if (UI::CVUIState* old = _mapState.Get()) old->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &QuestsScript::MapSwitchedIn));
             }
             _mapState = state;
-            state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &Script::MapSwitchedIn));
+            state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &QuestsScript::MapSwitchedIn));
             _listeningToMapSwitch = true;
         }
     } else if (index == SelectWaillingCavernsStep) {
@@ -147,15 +147,15 @@ void QuestsTutorialScript::ListenToScreenButton(Platform::GameObject* button, CV
     }
     _switchingState = state;
     _expectedScreen = screen;
-    state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::SwitchStarted));
-    state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &Script::SwitchedIn));
+    state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &QuestsScript::SwitchStarted));
+    state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &QuestsScript::SwitchedIn));
     _listeningToSwitch = true;
 }
 
 void QuestsTutorialScript::SwitchStarted(CVUIPanelType, CVUIPanelType nextSubstate) {
     // The step leaves the screen as the switch to its screen starts; a switch elsewhere keeps it.
     if (nextSubstate != _expectedScreen) return;
-    if (UI::CVUIState* state = _switchingState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SwitchStarted));
+    if (UI::CVUIState* state = _switchingState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &QuestsScript::SwitchStarted));
     if (_expectedScreen == CVUIPanelType::LairQuests) TutorialUtil::SetDisableGenericObjectAndReparent(GenericArrowTransform.Get(), GetGameObject(), {0, 0, 0});
     // The lifted button goes back to its place before the screen changes.
     ReturnLiftedObjects();
@@ -166,7 +166,7 @@ void QuestsTutorialScript::SwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate)
     if (nextSubstate != _expectedScreen) return;
     StopListeningToSwitches();
     if (GetCurrentStep() == PlayMapButtonStep) {
-        SetActive(GenericArrowTransform, false);
+        SetQuestsObjectActive(GenericArrowTransform, false);
         StopListeningToClick();
     }
     CompleteStep(0.2f);
@@ -174,7 +174,7 @@ void QuestsTutorialScript::SwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate)
 
 void QuestsTutorialScript::MapSwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate) {
     if (nextSubstate != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _mapState.Get()) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapSwitchedIn));
+    if (UI::CVUIState* state = _mapState.Get()) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &QuestsScript::MapSwitchedIn));
     _listeningToMapSwitch = false;
     _mapState.Reset();
     // The map stays still for the rest of the tutorial.
@@ -202,10 +202,10 @@ Platform::Task QuestsTutorialScript::WaitForRewards(int step) {
     _rewards = panel;
     if (step == DailyRewardsSelectTutorialStep) {
         if (!panel->RewardSlots().empty() && panel->RewardSlots().front()) panel->RewardSlots().front()->GetGameObject()->GetTransform().SetAsFirstSibling();
-        panel->OnDailyRewardSelected.Register(SlotEvent(this, &Script::DailyRewardSelected));
+        panel->OnDailyRewardSelected.Register(SlotEvent(this, &QuestsScript::DailyRewardSelected));
         _listeningToSelection = true;
     } else {
-        panel->OnDailyRewardCollected.Register({this, &Script::DailyRewardCollected});
+        panel->OnDailyRewardCollected.Register({this, &QuestsScript::DailyRewardCollected});
         _listeningToCollection = true;
     }
 }
@@ -272,15 +272,15 @@ void QuestsTutorialScript::ListenToClick(UI::UIButtonEnhanced* button) {
         Platform::Debug::LogError("QuestsTutorialScript: step " + std::to_string(GetCurrentStep()) + " has no button to hear; it cannot be completed");
         return;
     }
-    Platform::ObjectRef<Script> self(this);
+    Platform::ObjectRef<QuestsScript> self(this);
     _clickButton = button;
     _clickSubscription = button->onClick.Subscribe([self] {
-        if (Script* script = self.Get()) script->Clicked();
+        if (QuestsScript* script = self.Get()) script->Clicked();
     });
 }
 
 void QuestsTutorialScript::Clicked() {
-    SetActive(GenericArrowTransform, false);
+    SetQuestsObjectActive(GenericArrowTransform, false);
     StopListeningToClick();
     StopListeningToSwitches();
     CompleteStep(0.2f);
@@ -288,8 +288,8 @@ void QuestsTutorialScript::Clicked() {
 
 void QuestsTutorialScript::StopListeningToSwitches() {
     if (UI::CVUIState* state = _switchingState.Get(); state != nullptr && _listeningToSwitch) {
-        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SwitchStarted));
-        state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::SwitchedIn));
+        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &QuestsScript::SwitchStarted));
+        state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &QuestsScript::SwitchedIn));
     }
     _listeningToSwitch = false;
     _switchingState.Reset();
@@ -297,8 +297,8 @@ void QuestsTutorialScript::StopListeningToSwitches() {
 
 void QuestsTutorialScript::StopListeningToRewards() {
     if (DailyRewardsPanel* panel = _rewards.Get()) {
-        if (_listeningToSelection) panel->OnDailyRewardSelected.Unregister(SlotEvent(this, &Script::DailyRewardSelected));
-        if (_listeningToCollection) panel->OnDailyRewardCollected.Unregister({this, &Script::DailyRewardCollected});
+        if (_listeningToSelection) panel->OnDailyRewardSelected.Unregister(SlotEvent(this, &QuestsScript::DailyRewardSelected));
+        if (_listeningToCollection) panel->OnDailyRewardCollected.Unregister({this, &QuestsScript::DailyRewardCollected});
     }
     _listeningToSelection = _listeningToCollection = false;
     _rewards.Reset();
@@ -306,7 +306,7 @@ void QuestsTutorialScript::StopListeningToRewards() {
 
 void QuestsTutorialScript::StopListeningToMachine() {
     if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance(); machine != nullptr && _listeningToMachine) {
-        machine->OnEnterStateEnd.Unregister(StateEvent(this, &Script::StateEntered));
+        machine->OnEnterStateEnd.Unregister(StateEvent(this, &QuestsScript::StateEntered));
     }
     _listeningToMachine = false;
 }
@@ -324,7 +324,7 @@ void QuestsTutorialScript::StopListening() {
     _closing.Stop();
     StopListeningToClick();
     if (UI::CVUIState* state = _mapState.Get(); state != nullptr && _listeningToMapSwitch) {
-        state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapSwitchedIn));
+        state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &QuestsScript::MapSwitchedIn));
     }
     _listeningToMapSwitch = false;
     _mapState.Reset();
@@ -344,7 +344,7 @@ void QuestsTutorialScript::OnDestroy() {
 
 void QuestsTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(QuestsEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
     auto* service = PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
@@ -354,10 +354,10 @@ void QuestsTutorialScript::FinishTutorial() {
         FinishCurrentTutorial();
         return;
     }
-    Platform::ObjectRef<Script> self(this);
+    Platform::ObjectRef<QuestsScript> self(this);
     service->FinishQuestsTutorial(player->Id, boss->Id, [self] {
         if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedQuestsTutorial = true;
-        if (Script* script = self.Get()) script->FinishCurrentTutorial();
+        if (QuestsScript* script = self.Get()) script->FinishCurrentTutorial();
     });
 }
 

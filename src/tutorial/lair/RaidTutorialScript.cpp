@@ -41,12 +41,12 @@ using UI::CVUIPanelType;
 using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
 using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
 using LevelEvent = Corvane::Gameplay::Callbacks::Action<Level::Level*>;
-using Script = RaidTutorialScript;
+using RaidScript = RaidTutorialScript;
 
-const std::string EventName = std::string("Tutorial - ") + std::string(RaidTutorialScript::VersionId);
+const std::string RaidEventName = std::string("Tutorial - ") + std::string(RaidTutorialScript::VersionId);
 constexpr float PopupLookSeconds = 0.1f;
 
-void SetActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
+void SetRaidObjectActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
     if (Platform::GameObject* o = object.Get()) o->SetActive(active);
 }
 
@@ -93,7 +93,7 @@ void RaidTutorialScript::Awake() {
     Append(PlayRaidStep, references->PlayRaidButton.Get());
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(RaidEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
     RaiseTheBossLuckyCharm();
 }
 
@@ -120,10 +120,10 @@ void RaidTutorialScript::ShowStep(int index, float cooldown) {
         UI::CVUIState* parent = current != nullptr ? current->ParentState() : nullptr;
         if (parent != nullptr) {
             if (UI::CVUIState* old = _mapState.Get(); old != nullptr && _listeningToMapState) {
-                old->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::OpenedMap));
+                old->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &RaidScript::OpenedMap));
             }
             _mapState = parent;
-            parent->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::OpenedMap));
+            parent->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &RaidScript::OpenedMap));
             _listeningToMapState = true;
         } else {
             Platform::Debug::LogError("RaidTutorialScript: the current screen has no parent state; the map step cannot be completed");
@@ -139,7 +139,7 @@ void RaidTutorialScript::ShowStep(int index, float cooldown) {
         if (mapPanel != nullptr) {
             StopListeningToMapPanel();
             _mapPanel = mapPanel;
-            mapPanel->OnNodeSelected.Register(NodeEvent(this, &Script::OnCursedChapelSelected));
+            mapPanel->OnNodeSelected.Register(NodeEvent(this, &RaidScript::OnCursedChapelSelected));
             _listeningToCursedChapel = true;
         }
         StartCoroutine(SkipWithoutNode(index, RaidTutorialReferences::CursedChapelName));
@@ -147,7 +147,7 @@ void RaidTutorialScript::ShowStep(int index, float cooldown) {
         if (mapPanel != nullptr) {
             StopListeningToMapPanel();
             _mapPanel = mapPanel;
-            mapPanel->OnOpenRaid.Register(LevelEvent(this, &Script::OnPlayRaid));
+            mapPanel->OnOpenRaid.Register(LevelEvent(this, &RaidScript::OnPlayRaid));
             _listeningToPlayRaid = true;
         }
     } else if (index == RaidStep || index == OpenChestStep) {
@@ -160,7 +160,7 @@ void RaidTutorialScript::ShowStep(int index, float cooldown) {
         if (index == OpenChestStep) StartCoroutine(RunRaidRewardStep());
     } else if (index == FinishOpenChest) {
         if (RaidRewardsPopup* popup = _raidRewardsPopup.Get()) {
-            popup->OnFinishOpeningChests.Register({this, &Script::OnFinishOpeningChests});
+            popup->OnFinishOpeningChests.Register({this, &RaidScript::OnFinishOpeningChests});
             _listeningToChestsFinish = true;
         }
     } else if (index == CollectRewards) {
@@ -168,7 +168,7 @@ void RaidTutorialScript::ShowStep(int index, float cooldown) {
         if (mapPanel != nullptr) {
             StopListeningToMapPanel();
             _mapPanel = mapPanel;
-            mapPanel->OnRaidRewardCollected.Register({this, &Script::OnRaidRewardCollected});
+            mapPanel->OnRaidRewardCollected.Register({this, &RaidScript::OnRaidRewardCollected});
             _listeningToCollect = true;
         }
     } else if (index == Back) {
@@ -194,7 +194,7 @@ void RaidTutorialScript::ShowStep(int index, float cooldown) {
         if (mapPanel != nullptr) {
             StopListeningToMapPanel();
             _mapPanel = mapPanel;
-            mapPanel->OnNodeSelected.Register(NodeEvent(this, &Script::OnWailingCavernsSelected));
+            mapPanel->OnNodeSelected.Register(NodeEvent(this, &RaidScript::OnWailingCavernsSelected));
             _listeningToWailingCaverns = true;
         }
         StartCoroutine(SkipWithoutNode(index, RaidTutorialReferences::WailingCavernsName));
@@ -256,7 +256,7 @@ Platform::Task RaidTutorialScript::SkipWithoutNode(int step, const char* name) {
 
 void RaidTutorialScript::OpenedMap(CVUIPanelType, CVUIPanelType) {
     if (UI::CVUIState* state = _mapState.Get(); state != nullptr && _listeningToMapState) {
-        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::OpenedMap));
+        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &RaidScript::OpenedMap));
     }
     _listeningToMapState = false;
     _mapState.Reset();
@@ -284,14 +284,14 @@ Platform::Task RaidTutorialScript::RunRaidStep() {
         popup = Platform::Object::FindObjectOfType<RaidConfirmationPopup>();
     }
     _raidConfirmPopup = popup;
-    popup->OnClosePanelStart.Register({this, &Script::OnCloseStartRaidConfirmPanel});
+    popup->OnClosePanelStart.Register({this, &RaidScript::OnCloseStartRaidConfirmPanel});
     _listeningToConfirmClose = true;
     _confirmRaidButtom = ConfirmOf(*popup);
     Lift(_confirmRaidButtom.Get(), _confirmRaidButtomOriginalParent);
     if (MapPanel* mapPanel = MapPanel::Instance()) {
         StopListeningToMapPanel();
         _mapPanel = mapPanel;
-        mapPanel->OnRaidLevel.Register(LevelEvent(this, &Script::OnRaid));
+        mapPanel->OnRaidLevel.Register(LevelEvent(this, &RaidScript::OnRaid));
         _listeningToRaid = true;
     }
 }
@@ -305,7 +305,7 @@ void RaidTutorialScript::OnRaid(Level::Level*) {
 
 void RaidTutorialScript::OnCloseStartRaidConfirmPanel() {
     RaidConfirmationPopup* popup = _raidConfirmPopup.Get();
-    if (popup != nullptr && _listeningToConfirmClose) popup->OnClosePanelStart.Unregister({this, &Script::OnCloseStartRaidConfirmPanel});
+    if (popup != nullptr && _listeningToConfirmClose) popup->OnClosePanelStart.Unregister({this, &RaidScript::OnCloseStartRaidConfirmPanel});
     _listeningToConfirmClose = false;
     PutBack(_confirmRaidButtom, _confirmRaidButtomOriginalParent);
     // A confirmed raid closes its popup holding the raid's answer; one closed without it was
@@ -324,14 +324,14 @@ Platform::Task RaidTutorialScript::RunRaidRewardStep() {
         co_yield Platform::WaitForSeconds{PopupLookSeconds};
     }
     _raidRewardsPopup = popup;
-    popup->OnOpenPanelFinish.Register({this, &Script::OnOpenRaidRewardsPopupFinish});
-    popup->OnStartOpeningChests.Register({this, &Script::OnStartOpeningRaidChests});
+    popup->OnOpenPanelFinish.Register({this, &RaidScript::OnOpenRaidRewardsPopupFinish});
+    popup->OnStartOpeningChests.Register({this, &RaidScript::OnStartOpeningRaidChests});
     _listeningToRewardsOpen = _listeningToChestsStart = true;
 }
 
 void RaidTutorialScript::OnOpenRaidRewardsPopupFinish() {
     RaidRewardsPopup* popup = _raidRewardsPopup.Get();
-    if (popup != nullptr && _listeningToRewardsOpen) popup->OnOpenPanelFinish.Unregister({this, &Script::OnOpenRaidRewardsPopupFinish});
+    if (popup != nullptr && _listeningToRewardsOpen) popup->OnOpenPanelFinish.Unregister({this, &RaidScript::OnOpenRaidRewardsPopupFinish});
     _listeningToRewardsOpen = false;
     if (popup == nullptr) return;
     _collectRewardsButtom = ConfirmOf(*popup);
@@ -340,7 +340,7 @@ void RaidTutorialScript::OnOpenRaidRewardsPopupFinish() {
 
 void RaidTutorialScript::OnStartOpeningRaidChests() {
     RaidRewardsPopup* popup = _raidRewardsPopup.Get();
-    if (popup != nullptr && _listeningToChestsStart) popup->OnStartOpeningChests.Unregister({this, &Script::OnStartOpeningRaidChests});
+    if (popup != nullptr && _listeningToChestsStart) popup->OnStartOpeningChests.Unregister({this, &RaidScript::OnStartOpeningRaidChests});
     _listeningToChestsStart = false;
     // Kept: the collect button is lifted again at the collect step.
     Platform::ObjectRef<UI::UIButtonEnhanced> collect = _collectRewardsButtom;
@@ -350,7 +350,7 @@ void RaidTutorialScript::OnStartOpeningRaidChests() {
 
 void RaidTutorialScript::OnFinishOpeningChests() {
     RaidRewardsPopup* popup = _raidRewardsPopup.Get();
-    if (popup != nullptr && _listeningToChestsFinish) popup->OnFinishOpeningChests.Unregister({this, &Script::OnFinishOpeningChests});
+    if (popup != nullptr && _listeningToChestsFinish) popup->OnFinishOpeningChests.Unregister({this, &RaidScript::OnFinishOpeningChests});
     _listeningToChestsFinish = false;
     CompleteStep(0.2f);
 }
@@ -366,7 +366,7 @@ void RaidTutorialScript::OnWailingCavernsSelected(GUI::WorldMap::Node* node) {
         Platform::Debug::LogError(std::string(WrongWailingCaverns));
         return;
     }
-    SetActive(GenericArrow, false);
+    SetRaidObjectActive(GenericArrow, false);
     StopListeningToMapPanel();
     CompleteStep(0.2f);
 }
@@ -396,15 +396,15 @@ void RaidTutorialScript::ListenToClick(UI::UIButtonEnhanced* button) {
         Platform::Debug::LogError("RaidTutorialScript: step " + std::to_string(GetCurrentStep()) + " has no button to hear; it cannot be completed");
         return;
     }
-    Platform::ObjectRef<Script> self(this);
+    Platform::ObjectRef<RaidScript> self(this);
     _clickButton = button;
     _clickSubscription = button->onClick.Subscribe([self] {
-        if (Script* script = self.Get()) script->Clicked();
+        if (RaidScript* script = self.Get()) script->Clicked();
     });
 }
 
 void RaidTutorialScript::Clicked() {
-    SetActive(GenericArrow, false);
+    SetRaidObjectActive(GenericArrow, false);
     if (UI::UIButtonEnhanced* button = _clickButton.Get(); button != nullptr && _clickSubscription >= 0) button->onClick.Unsubscribe(_clickSubscription);
     _clickSubscription = -1;
     _clickButton.Reset();
@@ -413,11 +413,11 @@ void RaidTutorialScript::Clicked() {
 
 void RaidTutorialScript::StopListeningToMapPanel() {
     if (MapPanel* mapPanel = _mapPanel.Get()) {
-        if (_listeningToCursedChapel) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &Script::OnCursedChapelSelected));
-        if (_listeningToWailingCaverns) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &Script::OnWailingCavernsSelected));
-        if (_listeningToPlayRaid) mapPanel->OnOpenRaid.Unregister(LevelEvent(this, &Script::OnPlayRaid));
-        if (_listeningToRaid) mapPanel->OnRaidLevel.Unregister(LevelEvent(this, &Script::OnRaid));
-        if (_listeningToCollect) mapPanel->OnRaidRewardCollected.Unregister({this, &Script::OnRaidRewardCollected});
+        if (_listeningToCursedChapel) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &RaidScript::OnCursedChapelSelected));
+        if (_listeningToWailingCaverns) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &RaidScript::OnWailingCavernsSelected));
+        if (_listeningToPlayRaid) mapPanel->OnOpenRaid.Unregister(LevelEvent(this, &RaidScript::OnPlayRaid));
+        if (_listeningToRaid) mapPanel->OnRaidLevel.Unregister(LevelEvent(this, &RaidScript::OnRaid));
+        if (_listeningToCollect) mapPanel->OnRaidRewardCollected.Unregister({this, &RaidScript::OnRaidRewardCollected});
     }
     _listeningToCursedChapel = _listeningToWailingCaverns = _listeningToPlayRaid = _listeningToRaid = _listeningToCollect = false;
     _mapPanel.Reset();
@@ -426,17 +426,17 @@ void RaidTutorialScript::StopListeningToMapPanel() {
 void RaidTutorialScript::StopListening() {
     StopListeningToMapPanel();
     if (UI::CVUIState* state = _mapState.Get(); state != nullptr && _listeningToMapState) {
-        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::OpenedMap));
+        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &RaidScript::OpenedMap));
     }
     _listeningToMapState = false;
     if (RaidConfirmationPopup* popup = _raidConfirmPopup.Get(); popup != nullptr && _listeningToConfirmClose) {
-        popup->OnClosePanelStart.Unregister({this, &Script::OnCloseStartRaidConfirmPanel});
+        popup->OnClosePanelStart.Unregister({this, &RaidScript::OnCloseStartRaidConfirmPanel});
     }
     _listeningToConfirmClose = false;
     if (RaidRewardsPopup* popup = _raidRewardsPopup.Get()) {
-        if (_listeningToRewardsOpen) popup->OnOpenPanelFinish.Unregister({this, &Script::OnOpenRaidRewardsPopupFinish});
-        if (_listeningToChestsStart) popup->OnStartOpeningChests.Unregister({this, &Script::OnStartOpeningRaidChests});
-        if (_listeningToChestsFinish) popup->OnFinishOpeningChests.Unregister({this, &Script::OnFinishOpeningChests});
+        if (_listeningToRewardsOpen) popup->OnOpenPanelFinish.Unregister({this, &RaidScript::OnOpenRaidRewardsPopupFinish});
+        if (_listeningToChestsStart) popup->OnStartOpeningChests.Unregister({this, &RaidScript::OnStartOpeningRaidChests});
+        if (_listeningToChestsFinish) popup->OnFinishOpeningChests.Unregister({this, &RaidScript::OnFinishOpeningChests});
     }
     _listeningToRewardsOpen = _listeningToChestsStart = _listeningToChestsFinish = false;
     // The popups' buttons go back to their popups, never to die with the template.
@@ -475,12 +475,12 @@ void RaidTutorialScript::FinishTutorial() {
         FinishCurrentTutorial();
         return;
     }
-    Platform::ObjectRef<Script> self(this);
+    Platform::ObjectRef<RaidScript> self(this);
     service->FinishRaidTutorial(player->Id, boss->Id, [self] {
-        CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+        CVAnalytics::CustomEvent(RaidEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
         CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
         if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedRaidTutorial = true;
-        if (Script* script = self.Get()) script->FinishCurrentTutorial();
+        if (RaidScript* script = self.Get()) script->FinishCurrentTutorial();
     });
 }
 

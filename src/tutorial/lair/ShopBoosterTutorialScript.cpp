@@ -43,13 +43,13 @@ namespace {
 using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
 using UI::CVUIPanelType;
-using Script = ShopBoosterTutorialScript;
+using ShopBoosterScript = ShopBoosterTutorialScript;
 using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
 using PanelTypeEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 using PanelEvent = Corvane::Gameplay::Callbacks::Action<UI::BasePanel*>;
 using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
 
-const std::string EventName = std::string("Tutorial - ") + std::string(Script::VersionId);
+const std::string ShopBoosterEventName = std::string("Tutorial - ") + std::string(ShopBoosterScript::VersionId);
 
 int Clamped(std::int64_t value) {
     if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
@@ -66,7 +66,7 @@ bool Under(const Platform::GameObject* object, const Platform::GameObject* root)
 
 // A lair missing its holder is a content fault the player cannot mend: said once a run, not at
 // every lair entry that tries the tutorial again.
-bool& MissingReferencesLogged() {
+bool& MissingShopBoosterReferencesLogged() {
     static bool logged = false;
     return logged;
 }
@@ -87,8 +87,8 @@ void ShopBoosterTutorialScript::Awake() {
     }
     ShopBoosterTutorialReferences* references = Platform::Object::FindObjectOfType<ShopBoosterTutorialReferences>();
     if (references == nullptr) {
-        if (!MissingReferencesLogged()) Platform::Debug::LogError(std::string(MissingReferences));
-        MissingReferencesLogged() = true;
+        if (!MissingShopBoosterReferencesLogged()) Platform::Debug::LogError(std::string(MissingReferences));
+        MissingShopBoosterReferencesLogged() = true;
         // Its steps would wait on screens it cannot name: it ends at its first step, unrecorded.
         _withoutReferences = true;
         return;
@@ -103,7 +103,7 @@ void ShopBoosterTutorialScript::Awake() {
     if (PlayTutorialReferences* map = _mapReferences.Get()) Append(PlayMapButtonStep, map->MapButton.Get());
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
     CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(EventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(ShopBoosterEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
 void ShopBoosterTutorialScript::Append(int step, Platform::GameObject* object) {
@@ -140,7 +140,7 @@ void ShopBoosterTutorialScript::ShowStep(int index, float cooldown) {
             return;
         }
         _parentState = state;
-        if (!_onSubStateChanged) state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::SubStateChanged));
+        if (!_onSubStateChanged) state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &ShopBoosterScript::SubStateChanged));
         _onSubStateChanged = true;
     } else if (index == OpenShopBoosterSectionIndex || index == OpenOfferIndex || index == BackButtonIndex) {
         StartCoroutine(WaitForShop(index));
@@ -149,7 +149,7 @@ void ShopBoosterTutorialScript::ShowStep(int index, float cooldown) {
     } else if (index == VipButtonIndex) {
         StartCoroutine(WaitToReparent(index, references->LairVIPButton));
         if (UI::CVUIState* state = _parentState.Get(); state != nullptr && !_onVipOpened) {
-            state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::OnVipOpened));
+            state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &ShopBoosterScript::OnVipOpened));
             _onVipOpened = true;
         }
     } else if (index == VIPBarIndex) {
@@ -165,7 +165,7 @@ void ShopBoosterTutorialScript::ShowStep(int index, float cooldown) {
         UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
         if (machine != nullptr && !_onBackButton) {
             _machine = machine;
-            machine->OnEnterStateEnd.Register(PanelTypeEvent(this, &Script::BackButtonpButtonPressed));
+            machine->OnEnterStateEnd.Register(PanelTypeEvent(this, &ShopBoosterScript::BackButtonpButtonPressed));
             _onBackButton = true;
         }
     } else if (index == PlayMapButtonStep) {
@@ -180,8 +180,8 @@ void ShopBoosterTutorialScript::ShowStep(int index, float cooldown) {
         _mapState = state;
         // The press is heard as the switch it starts: the lair's world map button is a navigation
         // button whose own click list belongs to the navigation bar.
-        if (!_onMapButton) state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &Script::MapButtonPressed));
-        if (!_onMapPanel) state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &Script::MapPanelInitialized));
+        if (!_onMapButton) state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &ShopBoosterScript::MapButtonPressed));
+        if (!_onMapPanel) state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &ShopBoosterScript::MapPanelInitialized));
         _onMapButton = _onMapPanel = true;
     } else if (index == SelectWaillingCavernsStep) {
         StartCoroutine(FindLevelButton(index));
@@ -194,13 +194,13 @@ Platform::Task ShopBoosterTutorialScript::WaitForShop(int step) {
     while ((shop = Shop::ShopPanel::Instance()) == nullptr) co_yield nullptr;
     _shopPanel = shop;
     if (step == OpenShopBoosterSectionIndex && !_onOpenShopPanel) {
-        shop->OnOpenPanel.Register(PanelTypeEvent(this, &Script::OnOpenShopPanel));
+        shop->OnOpenPanel.Register(PanelTypeEvent(this, &ShopBoosterScript::OnOpenShopPanel));
         _onOpenShopPanel = true;
     } else if (step == OpenOfferIndex && !_onOpenOfferPanel) {
-        shop->OnOpenPanel.Register(PanelTypeEvent(this, &Script::OnOpenOfferPanel));
+        shop->OnOpenPanel.Register(PanelTypeEvent(this, &ShopBoosterScript::OnOpenOfferPanel));
         _onOpenOfferPanel = true;
     } else if (step == BackButtonIndex && !_onShopClosed) {
-        shop->OnClosePanelFinish.Register(PanelEvent(this, &Script::OnShopClosed));
+        shop->OnClosePanelFinish.Register(PanelEvent(this, &ShopBoosterScript::OnShopClosed));
         _onShopClosed = true;
     }
 }
@@ -224,7 +224,7 @@ Platform::Task ShopBoosterTutorialScript::GrantThePrice() {
             } else {
                 _grantedHard = Units::Items::ValuesUtil::GetBoosterPriceWithVipBonus(Clamped(static_cast<std::int64_t>(info.PriceHard) * count));
             }
-            player->GiveCurrencies(_grantedSoft, _grantedHard, 0, 0, 0, std::string(EventName), false, false);
+            player->GiveCurrencies(_grantedSoft, _grantedHard, 0, 0, 0, std::string(ShopBoosterEventName), false, false);
             _granted = true;
             co_return;
         }
@@ -251,7 +251,7 @@ Platform::Task ShopBoosterTutorialScript::FindLevelButton(int step) {
             if (GUI::WorldMap::MapController* controller = panel->CurrentMapController.Get()) controller->IsActive = false;
             LiftIntoStep(step, node);
             if (!_onLevelSelected) {
-                panel->OnNodeSelected.Register(NodeEvent(this, &Script::LevelSelected));
+                panel->OnNodeSelected.Register(NodeEvent(this, &ShopBoosterScript::LevelSelected));
                 _nodesMap = panel;
                 _onLevelSelected = true;
             }
@@ -263,7 +263,7 @@ Platform::Task ShopBoosterTutorialScript::FindLevelButton(int step) {
 
 void ShopBoosterTutorialScript::SubStateChanged(CVUIPanelType, CVUIPanelType) {
     if (GetCurrentStep() != OpenShopIndex) return;
-    if (UI::CVUIState* state = _parentState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SubStateChanged));
+    if (UI::CVUIState* state = _parentState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ShopBoosterScript::SubStateChanged));
     _onSubStateChanged = false;
     CompleteStep(0.2f);
 }
@@ -271,21 +271,21 @@ void ShopBoosterTutorialScript::SubStateChanged(CVUIPanelType, CVUIPanelType) {
 void ShopBoosterTutorialScript::OnOpenShopPanel(CVUIPanelType panel) {
     // Each handler answers its own step only: one left on by a step passed otherwise stays quiet.
     if (GetCurrentStep() != OpenShopBoosterSectionIndex || panel != CVUIPanelType::ShopSchematics) return;
-    if (Shop::ShopPanel* shop = _shopPanel.Get()) shop->OnOpenPanel.Unregister(PanelTypeEvent(this, &Script::OnOpenShopPanel));
+    if (Shop::ShopPanel* shop = _shopPanel.Get()) shop->OnOpenPanel.Unregister(PanelTypeEvent(this, &ShopBoosterScript::OnOpenShopPanel));
     _onOpenShopPanel = false;
     CompleteStep(0.2f);
 }
 
 void ShopBoosterTutorialScript::OnOpenOfferPanel(CVUIPanelType panel) {
     if (GetCurrentStep() != OpenOfferIndex || panel != CVUIPanelType::ShopOffers) return;
-    if (Shop::ShopPanel* shop = _shopPanel.Get()) shop->OnOpenPanel.Unregister(PanelTypeEvent(this, &Script::OnOpenOfferPanel));
+    if (Shop::ShopPanel* shop = _shopPanel.Get()) shop->OnOpenPanel.Unregister(PanelTypeEvent(this, &ShopBoosterScript::OnOpenOfferPanel));
     _onOpenOfferPanel = false;
     CompleteStep(0.2f);
 }
 
 void ShopBoosterTutorialScript::OnShopClosed(UI::BasePanel*) {
     if (GetCurrentStep() != BackButtonIndex) return;
-    if (Shop::ShopPanel* shop = _shopPanel.Get()) shop->OnClosePanelFinish.Unregister(PanelEvent(this, &Script::OnShopClosed));
+    if (Shop::ShopPanel* shop = _shopPanel.Get()) shop->OnClosePanelFinish.Unregister(PanelEvent(this, &ShopBoosterScript::OnShopClosed));
     _onShopClosed = false;
     CompleteStep(0.2f);
 }
@@ -293,7 +293,7 @@ void ShopBoosterTutorialScript::OnShopClosed(UI::BasePanel*) {
 void ShopBoosterTutorialScript::OnVipOpened(CVUIPanelType, CVUIPanelType next) {
     // A switch elsewhere keeps the step listening: the VIP screen is still the way on.
     if (GetCurrentStep() != VipButtonIndex || next != CVUIPanelType::LairVIP) return;
-    if (UI::CVUIState* state = _parentState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::OnVipOpened));
+    if (UI::CVUIState* state = _parentState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ShopBoosterScript::OnVipOpened));
     _onVipOpened = false;
     ResetGenericArrow();
     CompleteStep(0.2f);
@@ -301,14 +301,14 @@ void ShopBoosterTutorialScript::OnVipOpened(CVUIPanelType, CVUIPanelType next) {
 
 void ShopBoosterTutorialScript::BackButtonpButtonPressed(CVUIPanelType) {
     if (GetCurrentStep() != BackButtonStep) return;
-    if (UI::CVUIStateMachine* machine = _machine.Get()) machine->OnEnterStateEnd.Unregister(PanelTypeEvent(this, &Script::BackButtonpButtonPressed));
+    if (UI::CVUIStateMachine* machine = _machine.Get()) machine->OnEnterStateEnd.Unregister(PanelTypeEvent(this, &ShopBoosterScript::BackButtonpButtonPressed));
     _onBackButton = false;
     CompleteStep(0.2f);
 }
 
 void ShopBoosterTutorialScript::MapButtonPressed(CVUIPanelType, CVUIPanelType next) {
     if (GetCurrentStep() != PlayMapButtonStep || next != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _mapState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::MapButtonPressed));
+    if (UI::CVUIState* state = _mapState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ShopBoosterScript::MapButtonPressed));
     _onMapButton = false;
     ResetGenericArrow();
     CompleteStep(0.2f);
@@ -316,7 +316,7 @@ void ShopBoosterTutorialScript::MapButtonPressed(CVUIPanelType, CVUIPanelType ne
 
 void ShopBoosterTutorialScript::MapPanelInitialized(CVUIPanelType, CVUIPanelType next) {
     if (next != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _mapState.Get()) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapPanelInitialized));
+    if (UI::CVUIState* state = _mapState.Get()) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &ShopBoosterScript::MapPanelInitialized));
     _onMapPanel = false;
     // The map ignores pan and zoom until the map screen switches it on again.
     if (auto* map = GUI::WorldMap::MapPanel::Instance()) {
@@ -327,7 +327,7 @@ void ShopBoosterTutorialScript::MapPanelInitialized(CVUIPanelType, CVUIPanelType
 
 void ShopBoosterTutorialScript::LevelSelected(GUI::WorldMap::Node*) {
     if (GetCurrentStep() != SelectWaillingCavernsStep) return;
-    if (GUI::WorldMap::MapPanel* map = _nodesMap.Get()) map->OnNodeSelected.Unregister(NodeEvent(this, &Script::LevelSelected));
+    if (GUI::WorldMap::MapPanel* map = _nodesMap.Get()) map->OnNodeSelected.Unregister(NodeEvent(this, &ShopBoosterScript::LevelSelected));
     _onLevelSelected = false;
     ResetGenericArrow();
     CompleteStep(0.2f);
@@ -336,7 +336,7 @@ void ShopBoosterTutorialScript::LevelSelected(GUI::WorldMap::Node*) {
 void ShopBoosterTutorialScript::PurchaseBooster() {
     if (_purchased || _references.Get() == nullptr) return;
     _purchased = true;
-    CVAnalytics::CustomEvent(EventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(ShopBoosterEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
@@ -346,19 +346,19 @@ void ShopBoosterTutorialScript::PurchaseBooster() {
         return;
     }
     service->UseMock(false, false);
-    Platform::ObjectRef<Script> self(this);
+    Platform::ObjectRef<ShopBoosterScript> self(this);
     service->FinishShopTutorial(player->Id, boss->Id, [self](const std::shared_ptr<POCO::RewardInfo>& reward) {
         // The tutorial is recorded with the answer, whether or not its script is still there.
         if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedShopTutorial = true;
         Util::IServerClock* clock = Util::Alias::Manager<Util::IServerClock>().Get();
         Offer::OfferClientUtil::EnableFinishShopTutorialOfferTrigger(clock != nullptr ? clock->ServerDateSkewed() : Platform::DateTime());
         Platform::PlayerPrefs::SetInt(FinishedPreference, 1);
-        Script* script = self.Get();
+        ShopBoosterScript* script = self.Get();
         if (script == nullptr) return;
         script->CompleteStep(0.2f);
         if (GUI::Panels::ShopBoostersPanel* panel = script->_boostersPanel.Get()) {
             panel->ProcessRewards(reward, [self] {
-                if (Script* closing = self.Get()) closing->OnRewardsPopupClosed();
+                if (ShopBoosterScript* closing = self.Get()) closing->OnRewardsPopupClosed();
             });
         }
     });
@@ -366,23 +366,23 @@ void ShopBoosterTutorialScript::PurchaseBooster() {
 
 void ShopBoosterTutorialScript::StopListening() {
     if (UI::CVUIState* state = _parentState.Get()) {
-        if (_onSubStateChanged) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::SubStateChanged));
-        if (_onVipOpened) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::OnVipOpened));
+        if (_onSubStateChanged) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ShopBoosterScript::SubStateChanged));
+        if (_onVipOpened) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ShopBoosterScript::OnVipOpened));
     }
     if (Shop::ShopPanel* shop = _shopPanel.Get()) {
-        if (_onOpenShopPanel) shop->OnOpenPanel.Unregister(PanelTypeEvent(this, &Script::OnOpenShopPanel));
-        if (_onOpenOfferPanel) shop->OnOpenPanel.Unregister(PanelTypeEvent(this, &Script::OnOpenOfferPanel));
-        if (_onShopClosed) shop->OnClosePanelFinish.Unregister(PanelEvent(this, &Script::OnShopClosed));
+        if (_onOpenShopPanel) shop->OnOpenPanel.Unregister(PanelTypeEvent(this, &ShopBoosterScript::OnOpenShopPanel));
+        if (_onOpenOfferPanel) shop->OnOpenPanel.Unregister(PanelTypeEvent(this, &ShopBoosterScript::OnOpenOfferPanel));
+        if (_onShopClosed) shop->OnClosePanelFinish.Unregister(PanelEvent(this, &ShopBoosterScript::OnShopClosed));
     }
     if (UI::CVUIStateMachine* machine = _machine.Get(); machine != nullptr && _onBackButton) {
-        machine->OnEnterStateEnd.Unregister(PanelTypeEvent(this, &Script::BackButtonpButtonPressed));
+        machine->OnEnterStateEnd.Unregister(PanelTypeEvent(this, &ShopBoosterScript::BackButtonpButtonPressed));
     }
     if (UI::CVUIState* state = _mapState.Get()) {
-        if (_onMapButton) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Script::MapButtonPressed));
-        if (_onMapPanel) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Script::MapPanelInitialized));
+        if (_onMapButton) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ShopBoosterScript::MapButtonPressed));
+        if (_onMapPanel) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &ShopBoosterScript::MapPanelInitialized));
     }
     if (GUI::WorldMap::MapPanel* map = _nodesMap.Get(); map != nullptr && _onLevelSelected) {
-        map->OnNodeSelected.Unregister(NodeEvent(this, &Script::LevelSelected));
+        map->OnNodeSelected.Unregister(NodeEvent(this, &ShopBoosterScript::LevelSelected));
     }
     _onSubStateChanged = _onVipOpened = _onOpenShopPanel = _onOpenOfferPanel = _onShopClosed = false;
     _onBackButton = _onMapButton = _onMapPanel = _onLevelSelected = false;

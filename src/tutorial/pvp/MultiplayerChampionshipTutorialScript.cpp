@@ -46,7 +46,7 @@ using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
 using Multiplayer::GUI::Panels::MultiplayerLeagueRewardPopup;
 using UI::CVUIPanelType;
-using Script = MultiplayerChampionshipTutorialScript;
+using ChampionshipScript = MultiplayerChampionshipTutorialScript;
 using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 
 bool ValidStep(int step, std::size_t count) { return step >= 0 && static_cast<std::size_t>(step) < count; }
@@ -67,7 +67,7 @@ bool InModeLair() {
 }
 }  // namespace
 
-std::string Script::RewardText(const std::string& format, int league) {
+std::string ChampionshipScript::RewardText(const std::string& format, int league) {
     const auto config = Util::Alias::Get<Multiplayer::MultiplayerConfiguration>();
     // Past the top there is no next league: the top league's own reward is named.
     int next = league + 1;
@@ -75,17 +75,17 @@ std::string Script::RewardText(const std::string& format, int league) {
     return Util::TextFormat::FormatOrAsIs(format, {Multiplayer::LeagueUtil::GetRewardNameLocalized(next)});
 }
 
-std::string Script::LeaguePointsText(const std::string& format, int win, int loss) {
+std::string ChampionshipScript::LeaguePointsText(const std::string& format, int win, int loss) {
     return Util::TextFormat::FormatOrAsIs(format, {std::to_string(win), std::to_string(loss)});
 }
 
-void Script::Awake() {
+void ChampionshipScript::Awake() {
     InterfaceTutorialScript::Awake();
     // The match's scene replaces the mode lair's while the tutorial waits to come back home.
     Platform::Object::DontDestroyOnLoad(GetGameObject());
     Setup();
     if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) {
-        machine->OnEnterStateEnd.Register(StateEvent(this, &Script::OnEnterState));
+        machine->OnEnterStateEnd.Register(StateEvent(this, &ChampionshipScript::OnEnterState));
         _machine = machine;
         _listeningToStates = true;
     }
@@ -96,7 +96,7 @@ void Script::Awake() {
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
-void Script::Setup() {
+void ChampionshipScript::Setup() {
     if (_homePanel) return;
     _homePanel = ModeHome::Shown();
     Multiplayer::MultiplayerHomePanel* home = _homePanel.Get();
@@ -114,13 +114,13 @@ void Script::Setup() {
     if (Platform::UI::Sprite* bar = home->LeagueProgressBar.Get()) Lift(Items, ShowProgressBarStep, ParentOf(bar->GetGameObject()));
 }
 
-UI::UIButtonEnhanced* Script::LeagueRewardButton() const {
+UI::UIButtonEnhanced* ChampionshipScript::LeagueRewardButton() const {
     Multiplayer::MultiplayerHomePanel* home = _homePanel.Get();
     Platform::GameObject* object = home != nullptr ? home->LeagueRewardButton.Get() : nullptr;
     return object != nullptr ? object->GetComponent<UI::UIButtonEnhanced>() : nullptr;
 }
 
-void Script::CustomShowStep(int index, float cooldown) {
+void ChampionshipScript::CustomShowStep(int index, float cooldown) {
     if (ValidStep(index, Items.size())) {
         if (Items[static_cast<std::size_t>(index)].UseFadePanel) {
             FadeIn();
@@ -131,7 +131,7 @@ void Script::CustomShowStep(int index, float cooldown) {
     ShowStep(index, cooldown);
 }
 
-void Script::ShowStep(int index, float cooldown) {
+void ChampionshipScript::ShowStep(int index, float cooldown) {
     if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
     const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const POCO::Multiplayer::MultiplayerData* data = player != nullptr ? player->MultiplayerData.get() : nullptr;
@@ -146,7 +146,7 @@ void Script::ShowStep(int index, float cooldown) {
     if (InModeLair()) OnEnterStep();
 }
 
-void Script::OnEnterStep() {
+void ChampionshipScript::OnEnterStep() {
     Multiplayer::MultiplayerHomePanel* home = _homePanel.Get();
     if (home == nullptr) return;
     // Each matching row acts: the step numbers may be shared.
@@ -158,13 +158,13 @@ void Script::OnEnterStep() {
     if (_tutorialStep == ClickLeaguePopupStep) {
         UI::UIButtonEnhanced* reward = LeagueRewardButton();
         if (reward != nullptr) reward->ActivateBehaviour(false);
-        HookButton(reward, _tutorialStep, false, &Script::OpenLeagueRewardPopup);
+        HookButton(reward, _tutorialStep, false, &ChampionshipScript::OpenLeagueRewardPopup);
     }
     if (_tutorialStep == ClickClosePopupButtonStep) HookCloseButton();
     if (_tutorialStep == ClickFightButtonStep) {
         UI::UIButtonEnhanced* fight = home->ChampionshipFightButton.Get();
         if (fight != nullptr) fight->ActivateBehaviour(false);
-        HookButton(fight, _tutorialStep, false, &Script::OnFightButton);
+        HookButton(fight, _tutorialStep, false, &ChampionshipScript::OnFightButton);
     }
     if (_tutorialStep == ShowProgressBarStep) {
         Multiplayer::MultiplayerHomePanel::EnableContainer(home->ChampionshipDisableData, false);
@@ -172,7 +172,7 @@ void Script::OnEnterStep() {
     }
 }
 
-void Script::HookCloseButton() {
+void ChampionshipScript::HookCloseButton() {
     if (_closeHooked) return;
     MultiplayerLeagueRewardPopup* popup = _leagueRewardPopup.Get();
     if (popup == nullptr) {
@@ -187,10 +187,10 @@ void Script::HookCloseButton() {
         return;
     }
     _closeHooked = true;
-    HookButton(close, ClickClosePopupButtonStep, true, &Script::ClosePressed);
+    HookButton(close, ClickClosePopupButtonStep, true, &ChampionshipScript::ClosePressed);
 }
 
-void Script::HookButton(UI::UIButtonEnhanced* button, int step, bool keepOwn, Then then) {
+void ChampionshipScript::HookButton(UI::UIButtonEnhanced* button, int step, bool keepOwn, Then then) {
     if (button == nullptr) {
         Platform::Debug::LogError("MultiplayerChampionshipTutorialScript: step " + std::to_string(step) + " has no button to wait for");
         return;
@@ -201,15 +201,15 @@ void Script::HookButton(UI::UIButtonEnhanced* button, int step, bool keepOwn, Th
     hooked.Action = then;
     // The button's own actions are held off, not dropped: given back when the script goes.
     if (!keepOwn) hooked.Own = button->onClick.TakeAll();
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<ChampionshipScript> self(this);
     const int slot = static_cast<int>(_hooked.size());
     hooked.Id = button->onClick.Subscribe([self, slot] {
-        if (Script* script = self.Get()) script->Pressed(slot);
+        if (ChampionshipScript* script = self.Get()) script->Pressed(slot);
     });
     _hooked.push_back(std::move(hooked));
 }
 
-void Script::Pressed(int slot) {
+void ChampionshipScript::Pressed(int slot) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= _hooked.size()) return;
     Hooked& hooked = _hooked[static_cast<std::size_t>(slot)];
     // One press: the hook goes with it.
@@ -220,16 +220,16 @@ void Script::Pressed(int slot) {
     (this->*hooked.Action)();
 }
 
-void Script::OpenLeagueRewardPopup() {
+void ChampionshipScript::OpenLeagueRewardPopup() {
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     if (popups == nullptr) return;
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<ChampionshipScript> self(this);
     popups->OpenLeagueRewardPopup(nullptr, {}, [self](UI::GenericConfirmationPopup* popup) {
-        if (Script* script = self.Get()) script->LeagueRewardPopupOpened(popup);
+        if (ChampionshipScript* script = self.Get()) script->LeagueRewardPopupOpened(popup);
     });
 }
 
-void Script::LeagueRewardPopupOpened(UI::GenericConfirmationPopup* popup) {
+void ChampionshipScript::LeagueRewardPopupOpened(UI::GenericConfirmationPopup* popup) {
     auto* reward = dynamic_cast<MultiplayerLeagueRewardPopup*>(popup);
     if (reward == nullptr) {
         Platform::Debug::LogError("MultiplayerChampionshipTutorialScript: the league reward popup is of another kind");
@@ -248,13 +248,13 @@ void Script::LeagueRewardPopupOpened(UI::GenericConfirmationPopup* popup) {
     CompleteStep(0.2f);
 }
 
-void Script::ClosePressed() { CustomShowStep(_tutorialStep + 1, 0.2f); }
+void ChampionshipScript::ClosePressed() { CustomShowStep(_tutorialStep + 1, 0.2f); }
 
-void Script::ShowStepText(const std::string& text) {
+void ChampionshipScript::ShowStepText(const std::string& text) {
     if (InterfaceTutorialDialogueBox* speaker = CurrentSpeaker()) speaker->ShowText(text);
 }
 
-void Script::DisplayNextStep() {
+void ChampionshipScript::DisplayNextStep() {
     InterfaceTutorialScript::DisplayNextStep();
     if (!ValidStep(_tutorialStep, Items.size())) return;
     const std::string& key = Items[static_cast<std::size_t>(_tutorialStep)].Text;
@@ -269,14 +269,14 @@ void Script::DisplayNextStep() {
     }
 }
 
-void Script::OnFightButton() {
+void ChampionshipScript::OnFightButton() {
     // The fight button goes back on the home before the lair's scene goes, or it would go with the template.
     ReturnLiftedObjects();
     HideCurrentStep();
     Multiplayer::MultiplayerGameplayUtil::PlayGame(Multiplayer::GameType::TUTORIAL_TOURNAMENT);
 }
 
-void Script::OnEnterState(CVUIPanelType state) {
+void ChampionshipScript::OnEnterState(CVUIPanelType state) {
     if (state == CVUIPanelType::Multiplayer_GameplaySceneState) {
         if (Platform::GameObject* play = Platform::GameObject::Find(PlayButtonName)) {
             TutorialUtil::SetGenericArrowToTarget(GenericArrow.Get(), play, Platform::Vector3(0.0f, 200.0f, 0.0f), Platform::Vector3(0.0f, 225.0f, 0.0f),
@@ -303,15 +303,15 @@ void Script::OnEnterState(CVUIPanelType state) {
     if (_tutorialStep == ClickFightButtonStep) CustomShowStep(_tutorialStep + 1, 0.2f);
 }
 
-void Script::StopListening() {
+void ChampionshipScript::StopListening() {
     if (UI::CVUIStateMachine* machine = _machine.Get(); machine != nullptr && _listeningToStates) {
-        machine->OnEnterStateEnd.Unregister(StateEvent(this, &Script::OnEnterState));
+        machine->OnEnterStateEnd.Unregister(StateEvent(this, &ChampionshipScript::OnEnterState));
     }
     _listeningToStates = false;
     _machine.Reset();
 }
 
-void Script::OnDestroy() {
+void ChampionshipScript::OnDestroy() {
     if (UI::UIButtonEnhanced* reward = LeagueRewardButton()) reward->ActivateBehaviour(false);
     for (Hooked& hooked : _hooked) {
         UI::UIButtonEnhanced* button = hooked.Button.Get();
@@ -327,14 +327,14 @@ void Script::OnDestroy() {
     if (_finished && PlayAnotherTutorial) ModeTutorialEnd::ChooseNext();
 }
 
-void Script::FinishTutorial() {
+void ChampionshipScript::FinishTutorial() {
     CVAnalytics::CustomEvent(GeneralEventName, "Completed", AnalyticsTutorialName, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     ModeTutorialEnd::Record(*this, POCO::Multiplayer::Tutorial::Championship, true, "MultiplayerChampionshipTutorialScript: no player to record the championship tutorial for",
-                            [](InterfaceTutorialScript& script) { static_cast<Script&>(script)._finished = true; });
+                            [](InterfaceTutorialScript& script) { static_cast<ChampionshipScript&>(script)._finished = true; });
 }
 
-void Script::RemapReferences(const Platform::CloneMap& map) {
+void ChampionshipScript::RemapReferences(const Platform::CloneMap& map) {
     InterfaceTutorialScript::RemapReferences(map);
     RewardArrow = map.Map(RewardArrow);
     FightArrowAnimator = map.Map(FightArrowAnimator);

@@ -27,7 +27,7 @@ namespace Corvane::Tutorials {
 namespace {
 using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
-using Script = MultiplayerFreeChestTutorialScript;
+using FreeChestScript = MultiplayerFreeChestTutorialScript;
 using OpenEvent = Corvane::Gameplay::Callbacks::Action<>;
 
 // A mode lair whose top bar lacks the shop button is a content fault the player cannot mend: said
@@ -38,9 +38,9 @@ bool& MissingShopButtonLogged() {
 }
 }  // namespace
 
-Multiplayer::MultiplayerShopPanel* Script::ShopPanel() const { return _shopPanel.Get(); }
+Multiplayer::MultiplayerShopPanel* FreeChestScript::ShopPanel() const { return _shopPanel.Get(); }
 
-UI::UIButtonEnhanced* Script::TopBarShopButton() {
+UI::UIButtonEnhanced* FreeChestScript::TopBarShopButton() {
     UI::CVUIStateHolder* holder = UI::CVUIStateHolder::Instance();
     UI::CVUIState* root = holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
     auto* lair = root != nullptr ? dynamic_cast<Multiplayer::MultiplayerLairPanel*>(root->Panel.Get()) : nullptr;
@@ -48,7 +48,7 @@ UI::UIButtonEnhanced* Script::TopBarShopButton() {
     return shop != nullptr ? shop->GetGameObject()->GetComponent<UI::UIButtonEnhanced>() : nullptr;
 }
 
-void Script::Awake() {
+void FreeChestScript::Awake() {
     InterfaceTutorialScript::Awake();
     UI::UIButtonEnhanced* button = TopBarShopButton();
     Platform::Transform* parent = button != nullptr ? button->GetGameObject()->GetTransform().Parent() : nullptr;
@@ -68,7 +68,7 @@ void Script::Awake() {
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
-void Script::ShowStep(int index, float cooldown) {
+void FreeChestScript::ShowStep(int index, float cooldown) {
     if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
     if (_withoutShopButton) {
         _withoutShopButton = false;
@@ -82,14 +82,14 @@ void Script::ShowStep(int index, float cooldown) {
     StopListeningToShopButton();
     button->ActivateBehaviour(false);
     // The button's own press opens the shop as usual; this one only watches it.
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<FreeChestScript> self(this);
     _shopButton = button;
     _onShopButtonPressed = button->onClick.Subscribe([self] {
-        if (Script* script = self.Get()) script->OnShopButtonPress();
+        if (FreeChestScript* script = self.Get()) script->OnShopButtonPress();
     });
 }
 
-void Script::OnShopButtonPress() {
+void FreeChestScript::OnShopButtonPress() {
     StopListeningToShopButton();
     MultiplayerInterfacePartOneTutorialReferences* references = Platform::Object::FindObjectOfType<MultiplayerInterfacePartOneTutorialReferences>();
     Multiplayer::MultiplayerShopPanel* shop = references != nullptr ? references->ShopPanel.Get() : nullptr;
@@ -101,11 +101,11 @@ void Script::OnShopButtonPress() {
     }
     StopListeningToShop();
     _shopPanel = shop;
-    shop->OnOpenPanelFinish.Register(OpenEvent(this, &Script::ReparentChest));
+    shop->OnOpenPanelFinish.Register(OpenEvent(this, &FreeChestScript::ReparentChest));
     _listeningToShop = true;
 }
 
-void Script::ReparentChest() {
+void FreeChestScript::ReparentChest() {
     StopListeningToShop();
     Multiplayer::MultiplayerShopPanel* shop = _shopPanel.Get();
     Platform::GameObject* cage = shop != nullptr ? shop->FreeChestCachedTransform.Get() : nullptr;
@@ -123,16 +123,16 @@ void Script::ReparentChest() {
     UI::UIButtonEnhanced* collect = buy != nullptr ? buy->GetComponent<UI::UIButtonEnhanced>() : nullptr;
     if (collect != nullptr) {
         StopListeningToCollect();
-        const Platform::ObjectRef<Script> self(this);
+        const Platform::ObjectRef<FreeChestScript> self(this);
         _collectButton = collect;
         _onCollect = collect->onClick.Subscribe([self] {
-            if (Script* script = self.Get()) script->OnCollectPress();
+            if (FreeChestScript* script = self.Get()) script->OnCollectPress();
         });
     }
     NextStep(0.2f);
 }
 
-void Script::OnCollectPress() {
+void FreeChestScript::OnCollectPress() {
     // One press moves the tutorial; the cage's own handler collects it.
     StopListeningToCollect();
     if (Platform::GameObject* information = _information.Get()) information->SetActive(true);
@@ -140,26 +140,26 @@ void Script::OnCollectPress() {
     NextStep(0.2f);
 }
 
-void Script::StopListeningToShopButton() {
+void FreeChestScript::StopListeningToShopButton() {
     if (UI::UIButtonEnhanced* button = _shopButton.Get(); button != nullptr && _onShopButtonPressed != 0) button->onClick.Unsubscribe(_onShopButtonPressed);
     _onShopButtonPressed = 0;
     _shopButton.Reset();
 }
 
-void Script::StopListeningToShop() {
+void FreeChestScript::StopListeningToShop() {
     if (Multiplayer::MultiplayerShopPanel* shop = _shopPanel.Get(); shop != nullptr && _listeningToShop) {
-        shop->OnOpenPanelFinish.Unregister(OpenEvent(this, &Script::ReparentChest));
+        shop->OnOpenPanelFinish.Unregister(OpenEvent(this, &FreeChestScript::ReparentChest));
     }
     _listeningToShop = false;
 }
 
-void Script::StopListeningToCollect() {
+void FreeChestScript::StopListeningToCollect() {
     if (UI::UIButtonEnhanced* button = _collectButton.Get(); button != nullptr && _onCollect != 0) button->onClick.Unsubscribe(_onCollect);
     _onCollect = 0;
     _collectButton.Reset();
 }
 
-void Script::OnDestroy() {
+void FreeChestScript::OnDestroy() {
     StopListeningToShopButton();
     StopListeningToShop();
     StopListeningToCollect();
@@ -168,7 +168,7 @@ void Script::OnDestroy() {
     InterfaceTutorialScript::OnDestroy();
 }
 
-void Script::FinishTutorial() {
+void FreeChestScript::FinishTutorial() {
     CVAnalytics::CustomEvent(GeneralEventName, "Completed", AnalyticsTutorialName, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
@@ -178,13 +178,13 @@ void Script::FinishTutorial() {
         FinishCurrentTutorial();
         return;
     }
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<FreeChestScript> self(this);
     service->FinishMultiplayerTutorial(player->Id, POCO::Multiplayer::Tutorial::FreeChest, [self] {
-        if (Script* script = self.Get()) {
+        if (FreeChestScript* script = self.Get()) {
             if (Multiplayer::MultiplayerShopPanel* shop = script->_shopPanel.Get()) shop->Setup();
         }
         TutorialManager::RecordPlayed(POCO::Multiplayer::Tutorial::FreeChest);
-        if (Script* script = self.Get()) script->FinishCurrentTutorial();
+        if (FreeChestScript* script = self.Get()) script->FinishCurrentTutorial();
     }, nullptr);
 }
 

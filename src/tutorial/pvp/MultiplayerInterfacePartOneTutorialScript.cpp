@@ -51,7 +51,7 @@ using Analytics::CVAnalyticsEventType;
 using POCO::Multiplayer::ClassType;
 using POCO::Multiplayer::Tutorial;
 using UI::CVUIPanelType;
-using Script = MultiplayerInterfacePartOneTutorialScript;
+using FirstInterfaceScript = MultiplayerInterfacePartOneTutorialScript;
 using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 using EndEvent = Corvane::Gameplay::Callbacks::Action<bool>;
 using PopupEvent = Corvane::Gameplay::Callbacks::Action<UI::GenericConfirmationPopup*, UI::GenericConfirmationPopup*>;
@@ -87,7 +87,7 @@ Multiplayer::ItemRenderer* CardOf(const MultiplayerInterfacePartOneTutorialRefer
 
 // A mode lair missing the holder is a content fault the player cannot mend: said once a run, not at
 // every entry that tries the tutorial again.
-bool& MissingReferencesLogged() {
+bool& MissingFirstInterfaceReferencesLogged() {
     static bool logged = false;
     return logged;
 }
@@ -99,21 +99,21 @@ Platform::GameObject* FirstChild(Platform::GameObject* object) {
 }
 }  // namespace
 
-Multiplayer::ItemRenderer* Script::FormationItem() const { return _formationItem.Get(); }
-UI::UIButtonEnhanced* Script::MinionItem() const { return _minionItem.Get(); }
-UI::UIButtonEnhanced* Script::SkillButton() const { return _skillButton.Get(); }
+Multiplayer::ItemRenderer* FirstInterfaceScript::FormationItem() const { return _formationItem.Get(); }
+UI::UIButtonEnhanced* FirstInterfaceScript::MinionItem() const { return _minionItem.Get(); }
+UI::UIButtonEnhanced* FirstInterfaceScript::SkillButton() const { return _skillButton.Get(); }
 
-void Script::Awake() {
+void FirstInterfaceScript::Awake() {
     InterfaceTutorialScript::Awake();
     // The match's scene replaces the mode lair's while the tutorial waits for the match's end.
     Platform::Object::DontDestroyOnLoad(GetGameObject());
     _references = Platform::Object::FindObjectOfType<MultiplayerInterfacePartOneTutorialReferences>();
     MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
     if (references == nullptr) {
-        if (!MissingReferencesLogged()) {
+        if (!MissingFirstInterfaceReferencesLogged()) {
             Platform::Debug::LogError("MultiplayerInterfacePartOneTutorialScript: the mode lair's tutorial references were not found; the tutorial ends unrecorded");
         }
-        MissingReferencesLogged() = true;
+        MissingFirstInterfaceReferencesLogged() = true;
         // Its steps would wait on screens it cannot name: it ends at its first step, unrecorded.
         _withoutReferences = true;
     } else {
@@ -137,7 +137,7 @@ void Script::Awake() {
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
-void Script::ShowStep(int index, float) {
+void FirstInterfaceScript::ShowStep(int index, float) {
     if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
     if (_withoutReferences) {
         _withoutReferences = false;
@@ -155,7 +155,7 @@ void Script::ShowStep(int index, float) {
     if (HaveTheEquipForStep()) OnEnterStep();
 }
 
-void Script::CustomShowStep(int index) {
+void FirstInterfaceScript::CustomShowStep(int index) {
     if (Finished()) return;
     if (index == BackButton && EquipMinion < static_cast<int>(Items.size())) {
         const auto& widgets = Items[static_cast<std::size_t>(EquipMinion)].SupportingWidgets;
@@ -168,12 +168,12 @@ void Script::CustomShowStep(int index) {
     ShowStep(index, 0.0f);
 }
 
-Platform::Task Script::ShowStepAfter(float seconds, int index) {
+Platform::Task FirstInterfaceScript::ShowStepAfter(float seconds, int index) {
     co_yield Platform::WaitForSeconds{seconds};
     ShowStep(index, 0.0f);
 }
 
-bool Script::HaveTheEquipForStep() {
+bool FirstInterfaceScript::HaveTheEquipForStep() {
     if (_tutorialStep == EquipFormation) {
         StartCoroutine(CheckForEquippedFormation());
         return false;
@@ -185,7 +185,7 @@ bool Script::HaveTheEquipForStep() {
     return true;
 }
 
-void Script::OnEnterStep() {
+void FirstInterfaceScript::OnEnterStep() {
     MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
     switch (_tutorialStep) {
         case OpeningChestPopup: ChestAnimation(0.2f); break;
@@ -217,9 +217,9 @@ void Script::OnEnterStep() {
     }
 }
 
-void Script::OnExitStep() { ExitFrom(_tutorialStep); }
+void FirstInterfaceScript::OnExitStep() { ExitFrom(_tutorialStep); }
 
-void Script::ExitFrom(int step) {
+void FirstInterfaceScript::ExitFrom(int step) {
     // A control of an earlier step, or a second press of this one, moves nothing.
     if (step != _tutorialStep || Finished()) return;
     MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
@@ -266,7 +266,7 @@ void Script::ExitFrom(int step) {
     Advance();
 }
 
-void Script::ChestAnimation(float delay) {
+void FirstInterfaceScript::ChestAnimation(float delay) {
     UI::UIButtonEnhanced* button = ChestButton.Get();
     Platform::UI::Texture* texture = ChestTexture.Get();
     if (button == nullptr || texture == nullptr) {
@@ -281,13 +281,13 @@ void Script::ChestAnimation(float delay) {
     up.y += 1000.0f;
     picture.SetLocalPosition(up);
     using Platform::Tweening::TransformTweens;
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<FirstInterfaceScript> self(this);
     _chestTweens.push_back(TransformTweens::LocalMoveY(&picture, height, 0.75f)
                                .SetEase(Platform::Tweening::Ease::OutBounce)
                                .SetDelay(delay)
                                .SetLink(texture->GetGameObject())
                                .OnComplete([self] {
-                                   Script* script = self.Get();
+                                   FirstInterfaceScript* script = self.Get();
                                    UI::UIButtonEnhanced* b = script != nullptr ? script->ChestButton.Get() : nullptr;
                                    if (b == nullptr) return;
                                    script->_chestTweens.push_back(
@@ -295,13 +295,13 @@ void Script::ChestAnimation(float delay) {
                                            .SetDelay(0.05f)
                                            .SetLink(b->GetGameObject())
                                            .OnComplete([self] {
-                                               Script* s = self.Get();
+                                               FirstInterfaceScript* s = self.Get();
                                                UI::UIButtonEnhanced* c = s != nullptr ? s->ChestButton.Get() : nullptr;
                                                if (c == nullptr) return;
                                                s->_chestTweens.push_back(TransformTweens::Scale(&c->GetGameObject()->GetTransform(), 1.0f, 0.2f)
                                                                              .SetLink(c->GetGameObject())
                                                                              .OnComplete([self] {
-                                                                                 Script* t = self.Get();
+                                                                                 FirstInterfaceScript* t = self.Get();
                                                                                  if (t == nullptr) return;
                                                                                  if (Platform::UI::Widget* arrow = t->ChestCollectArrow.Get()) t->ShowSupportingWidget(arrow);
                                                                              }));
@@ -309,7 +309,7 @@ void Script::ChestAnimation(float delay) {
                                }));
 }
 
-void Script::OnCollectChest() {
+void FirstInterfaceScript::OnCollectChest() {
     // One chest: a second tap while it is asked for or shown asks nothing.
     if (_chestAsked || _tutorialStep != OpeningChestPopup) return;
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
@@ -326,7 +326,7 @@ void Script::OnCollectChest() {
                                       nullptr);
 }
 
-void Script::ChestArrived(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
+void FirstInterfaceScript::ChestArrived(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
     if (App::LoaderHandler* loader = App::LoaderHandler::Instance()) loader->Hide();
     if (content == nullptr) {
         Platform::Debug::LogError("MultiplayerInterfacePartOneTutorialScript: the tutorial's chest came empty");
@@ -340,48 +340,48 @@ void Script::ChestArrived(const std::shared_ptr<POCO::Multiplayer::ChestContent>
         OpenRewards(content);
         return;
     }
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<FirstInterfaceScript> self(this);
     popups->OpenMultiplayerChestOpeningPopup(
         [self, content](bool, UI::GenericConfirmationPopup* popup) {
             if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
-            if (Script* script = self.Get()) script->OpenRewards(content);
+            if (FirstInterfaceScript* script = self.Get()) script->OpenRewards(content);
         },
         services->ChestOpening(content, ChestModelName));
 }
 
-void Script::OpenRewards(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
+void FirstInterfaceScript::OpenRewards(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     if (popups == nullptr) {
         // Nothing to show the rewards in: the step is over.
         ExitFrom(OpeningChestPopup);
         return;
     }
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<FirstInterfaceScript> self(this);
     popups->OpenMultiplayerRewardsPopup(
         nullptr,
         UI::PopupFill::For<Multiplayer::GUI::Panels::MultiplayerRewardPopup>(
             [content](Multiplayer::GUI::Panels::MultiplayerRewardPopup& shown) { shown.Setup(content); }),
         {}, [self](UI::GenericConfirmationPopup*) {
-            Script* script = self.Get();
+            FirstInterfaceScript* script = self.Get();
             UI::PopupHandler* handler = UI::PopupHandler::Instance();
             if (script == nullptr || handler == nullptr || script->_listeningToPopups) return;
-            handler->OnPopupClosed.Register(PopupEvent(script, &Script::PopupClosed));
+            handler->OnPopupClosed.Register(PopupEvent(script, &FirstInterfaceScript::PopupClosed));
             script->_popups = handler;
             script->_listeningToPopups = true;
             if (Platform::UI::Widget* arrow = script->CollectRewardArrow.Get()) script->ShowSupportingWidget(arrow);
         });
 }
 
-void Script::PopupClosed(UI::GenericConfirmationPopup*, UI::GenericConfirmationPopup*) {
+void FirstInterfaceScript::PopupClosed(UI::GenericConfirmationPopup*, UI::GenericConfirmationPopup*) {
     if (UI::PopupHandler* handler = _popups.Get(); handler != nullptr && _listeningToPopups) {
-        handler->OnPopupClosed.Unregister(PopupEvent(this, &Script::PopupClosed));
+        handler->OnPopupClosed.Unregister(PopupEvent(this, &FirstInterfaceScript::PopupClosed));
     }
     _listeningToPopups = false;
     _popups.Reset();
     ExitFrom(OpeningChestPopup);
 }
 
-Platform::Task Script::FindMinionCard() {
+Platform::Task FirstInterfaceScript::FindMinionCard() {
     // The card may be off the row's screen or not drawn yet: looked for again each frame.
     Multiplayer::ItemRenderer* card = nullptr;
     while ((card = CardOf(_references.Get(), ClassType::MINION, 0)) == nullptr) co_yield nullptr;
@@ -394,7 +394,7 @@ Platform::Task Script::FindMinionCard() {
     if (EquipMinion < static_cast<int>(Items.size())) Items[static_cast<std::size_t>(EquipMinion)].ObjectsToReparent.emplace_back(card->GetGameObject());
 }
 
-Platform::Task Script::FindSkillButton() {
+Platform::Task FirstInterfaceScript::FindSkillButton() {
     co_yield nullptr;
     // The minion's panel may draw its skills a little later: looked for again each frame.
     UI::UIButtonEnhanced* button = nullptr;
@@ -408,7 +408,7 @@ Platform::Task Script::FindSkillButton() {
     TutorialUtil::SetDisableGenericObjectAndReparent(HandHoldSkill.Get(), button->GetGameObject(), Platform::Vector3(70.0f, -20.0f, 0.0f));
 }
 
-Platform::Task Script::CheckForEquippedFormation() {
+Platform::Task FirstInterfaceScript::CheckForEquippedFormation() {
     MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
     if (references != nullptr) {
         if (Platform::UI::Sprite* marker = references->SelectedMarker.Get(); marker != nullptr && marker->Enabled()) marker->SetEnabled(false);
@@ -430,7 +430,7 @@ Platform::Task Script::CheckForEquippedFormation() {
     }
 }
 
-Platform::Task Script::CheckForEquippedMinion() {
+Platform::Task FirstInterfaceScript::CheckForEquippedMinion() {
     UI::UIButtonEnhanced* minion = _minionItem.Get();
     if (minion != nullptr) {
         if (auto* drag = minion->GetGameObject()->GetComponent<UI::UIDragDropItemEnhanced>()) drag->SetEnabled(true);
@@ -447,7 +447,7 @@ Platform::Task Script::CheckForEquippedMinion() {
     }
 }
 
-void Script::ShowDragFeedback(Platform::UI::Widget* card) {
+void FirstInterfaceScript::ShowDragFeedback(Platform::UI::Widget* card) {
     const UI::UIDragDropUtils* drags = UI::UIDragDropUtils::Instance();
     const bool dragging = drags != nullptr && drags->CheckIfObjectIsBeingDrag();
     if (card != nullptr) card->SetAlpha(dragging ? DraggedAlpha : 1.0f);
@@ -457,7 +457,7 @@ void Script::ShowDragFeedback(Platform::UI::Widget* card) {
     }
 }
 
-void Script::OnEnterStateEnd(CVUIPanelType state) {
+void FirstInterfaceScript::OnEnterStateEnd(CVUIPanelType state) {
     if (state == CVUIPanelType::Multiplayer_ChooseTeamState) {
         Advance();
         return;
@@ -470,7 +470,7 @@ void Script::OnEnterStateEnd(CVUIPanelType state) {
     StartCoroutine(TakeFormationCard());
 }
 
-Platform::Task Script::TakeFormationCard() {
+Platform::Task FirstInterfaceScript::TakeFormationCard() {
     co_yield nullptr;
     if (_formationItem) co_return;
     Multiplayer::ItemRenderer* card = nullptr;
@@ -489,23 +489,23 @@ Platform::Task Script::TakeFormationCard() {
     HoldHandlers(card->GetGameObject()->GetComponent<UI::UIButtonEnhanced>());
 }
 
-void Script::ListenToStates(bool fight) {
+void FirstInterfaceScript::ListenToStates(bool fight) {
     UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
     if (machine == nullptr) return;
     _machine = machine;
     if (!fight && !_listeningToStates) {
-        machine->OnEnterStateEnd.Register(StateEvent(this, &Script::OnEnterStateEnd));
+        machine->OnEnterStateEnd.Register(StateEvent(this, &FirstInterfaceScript::OnEnterStateEnd));
         _listeningToStates = true;
     }
     if (fight && !_listeningToFight) {
-        machine->OnEnterStateEnd.Register(StateEvent(this, &Script::OnFightStart));
+        machine->OnEnterStateEnd.Register(StateEvent(this, &FirstInterfaceScript::OnFightStart));
         _listeningToFight = true;
     }
 }
 
-void Script::FindFirstFightReferences() { _referencesFirstFight = Platform::Object::FindObjectOfType<MultiplayerFirstFightTutorialReferences>(); }
+void FirstInterfaceScript::FindFirstFightReferences() { _referencesFirstFight = Platform::Object::FindObjectOfType<MultiplayerFirstFightTutorialReferences>(); }
 
-void Script::OnFightStart(CVUIPanelType state) {
+void FirstInterfaceScript::OnFightStart(CVUIPanelType state) {
     if (state == CVUIPanelType::Multiplayer_GameplaySceneState || state == CVUIPanelType::Multiplayer_DefaultState) {
         FindFirstFightReferences();
         MultiplayerFirstFightTutorialReferences* fight = _referencesFirstFight.Get();
@@ -517,34 +517,34 @@ void Script::OnFightStart(CVUIPanelType state) {
     }
     if (state != CVUIPanelType::Multiplayer_GameplayState) return;
     if (UI::CVUIStateMachine* machine = _machine.Get(); machine != nullptr && _listeningToFight) {
-        machine->OnEnterStateEnd.Unregister(StateEvent(this, &Script::OnFightStart));
+        machine->OnEnterStateEnd.Unregister(StateEvent(this, &FirstInterfaceScript::OnFightStart));
     }
     _listeningToFight = false;
     if (!_listeningToEndGame) {
-        Multiplayer::MultiplayerConditionManager::OnEndGame().Register(EndEvent(this, &Script::OnEndGame));
+        Multiplayer::MultiplayerConditionManager::OnEndGame().Register(EndEvent(this, &FirstInterfaceScript::OnEndGame));
         _listeningToEndGame = true;
     }
 }
 
-void Script::OnEndGame(bool) {
-    if (_listeningToEndGame) Multiplayer::MultiplayerConditionManager::OnEndGame().Unregister(EndEvent(this, &Script::OnEndGame));
+void FirstInterfaceScript::OnEndGame(bool) {
+    if (_listeningToEndGame) Multiplayer::MultiplayerConditionManager::OnEndGame().Unregister(EndEvent(this, &FirstInterfaceScript::OnEndGame));
     _listeningToEndGame = false;
     // Won or lost, the tutorial reads on.
     Advance();
 }
 
-void Script::AddExitHook(UI::UIButtonEnhanced* button, bool longClickEnd) {
+void FirstInterfaceScript::AddExitHook(UI::UIButtonEnhanced* button, bool longClickEnd) {
     if (button == nullptr) return;
     const int step = _tutorialStep;
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<FirstInterfaceScript> self(this);
     ButtonEvent& event = longClickEnd ? button->onLongClickEnd : button->onClick;
     const int id = event.Subscribe([self, step] {
-        if (Script* script = self.Get()) script->ExitFrom(step);
+        if (FirstInterfaceScript* script = self.Get()) script->ExitFrom(step);
     });
     _hooks.push_back(Hook{button, longClickEnd, id});
 }
 
-void Script::RemoveExitHooks(UI::UIButtonEnhanced* button) {
+void FirstInterfaceScript::RemoveExitHooks(UI::UIButtonEnhanced* button) {
     std::erase_if(_hooks, [button](const Hook& hook) {
         UI::UIButtonEnhanced* hooked = hook.Button.Get();
         if (hooked == nullptr) return true;
@@ -554,7 +554,7 @@ void Script::RemoveExitHooks(UI::UIButtonEnhanced* button) {
     });
 }
 
-void Script::HoldHandlers(UI::UIButtonEnhanced* button) {
+void FirstInterfaceScript::HoldHandlers(UI::UIButtonEnhanced* button) {
     if (button == nullptr) return;
     // The tutorial's own hooks are not the button's: they go with RemoveExitHooks.
     std::vector<ButtonEvent::Entry> taken = button->onClick.TakeAll();
@@ -577,24 +577,24 @@ void Script::HoldHandlers(UI::UIButtonEnhanced* button) {
     _held.push_back(Held{button, std::move(own)});
 }
 
-void Script::SwitchOff(Platform::Component* component) {
+void FirstInterfaceScript::SwitchOff(Platform::Component* component) {
     if (component == nullptr || !component->Enabled()) return;
     component->SetEnabled(false);
     _switched.push_back(Switched{component, nullptr});
 }
 
-void Script::Hide(Platform::GameObject* object) {
+void FirstInterfaceScript::Hide(Platform::GameObject* object) {
     if (object == nullptr || !object->ActiveSelf()) return;
     object->SetActive(false);
     _switched.push_back(Switched{nullptr, object});
 }
 
-void Script::SwitchOffFirstChildTouch(Platform::GameObject* container) {
+void FirstInterfaceScript::SwitchOffFirstChildTouch(Platform::GameObject* container) {
     Platform::GameObject* child = FirstChild(container);
     SwitchOff(child != nullptr ? child->GetComponent<Platform::UI::TouchArea>() : nullptr);
 }
 
-void Script::ReturnFormationItem() {
+void FirstInterfaceScript::ReturnFormationItem() {
     Multiplayer::ItemRenderer* card = _formationItem.Get();
     Platform::Transform* parent = _formationItemParent.Get();
     if (card != nullptr && parent != nullptr && card->GetGameObject()->GetTransform().Parent() != parent) {
@@ -604,29 +604,29 @@ void Script::ReturnFormationItem() {
     _formationItemParent.Reset();
 }
 
-void Script::OnDisable() {
+void FirstInterfaceScript::OnDisable() {
     // Before the template goes: the card lifted under its highlight panel would go with it.
     if (IsDestroyPending()) ReturnFormationItem();
     InterfaceTutorialScript::OnDisable();
 }
 
-void Script::StopListening() {
+void FirstInterfaceScript::StopListening() {
     if (UI::CVUIStateMachine* machine = _machine.Get()) {
-        if (_listeningToStates) machine->OnEnterStateEnd.Unregister(StateEvent(this, &Script::OnEnterStateEnd));
-        if (_listeningToFight) machine->OnEnterStateEnd.Unregister(StateEvent(this, &Script::OnFightStart));
+        if (_listeningToStates) machine->OnEnterStateEnd.Unregister(StateEvent(this, &FirstInterfaceScript::OnEnterStateEnd));
+        if (_listeningToFight) machine->OnEnterStateEnd.Unregister(StateEvent(this, &FirstInterfaceScript::OnFightStart));
     }
     _listeningToStates = _listeningToFight = false;
     _machine.Reset();
-    if (_listeningToEndGame) Multiplayer::MultiplayerConditionManager::OnEndGame().Unregister(EndEvent(this, &Script::OnEndGame));
+    if (_listeningToEndGame) Multiplayer::MultiplayerConditionManager::OnEndGame().Unregister(EndEvent(this, &FirstInterfaceScript::OnEndGame));
     _listeningToEndGame = false;
     if (UI::PopupHandler* handler = _popups.Get(); handler != nullptr && _listeningToPopups) {
-        handler->OnPopupClosed.Unregister(PopupEvent(this, &Script::PopupClosed));
+        handler->OnPopupClosed.Unregister(PopupEvent(this, &FirstInterfaceScript::PopupClosed));
     }
     _listeningToPopups = false;
     _popups.Reset();
 }
 
-void Script::OnDestroy() {
+void FirstInterfaceScript::OnDestroy() {
     StopListening();
     RemoveExitHooks(nullptr);
     for (Held& held : _held) {
@@ -646,7 +646,7 @@ void Script::OnDestroy() {
     InterfaceTutorialScript::OnDestroy();
 }
 
-void Script::FinishTutorial() {
+void FirstInterfaceScript::FinishTutorial() {
     StopListening();
     const float seconds = Platform::Time::time() - _tutorialTotalTime;
     CVAnalytics::CustomEvent(GeneralEventName, "Completed", AnalyticsTutorialName, CVAnalyticsEventType::Design, true);
@@ -658,10 +658,10 @@ void Script::FinishTutorial() {
         FinishCurrentTutorial();
         return;
     }
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<FirstInterfaceScript> self(this);
     service->FinishMultiplayerTutorial(player->Id, Tutorial::Interface, [self] {
         TutorialManager::RecordPlayed(Tutorial::Interface);
-        Script* script = self.Get();
+        FirstInterfaceScript* script = self.Get();
         if (script == nullptr) return;
         if (MultiplayerFirstFightTutorialReferences* fight = script->_referencesFirstFight.Get()) {
             if (UI::UIButtonEnhanced* end = fight->EndBattleButton.Get()) end->ActivateBehaviour(false);
@@ -670,7 +670,7 @@ void Script::FinishTutorial() {
     }, nullptr);
 }
 
-void Script::RemapReferences(const Platform::CloneMap& map) {
+void FirstInterfaceScript::RemapReferences(const Platform::CloneMap& map) {
     InterfaceTutorialScript::RemapReferences(map);
     ChestTexture = map.Map(ChestTexture);
     ChestButton = map.Map(ChestButton);

@@ -56,7 +56,7 @@ using Multiplayer::ItemRenderer;
 using POCO::Multiplayer::ClassType;
 using POCO::Multiplayer::Tutorial;
 using UI::CVUIPanelType;
-using Script = MultiplayerLoseAndRematchTutorialScript;
+using RematchScript = MultiplayerLoseAndRematchTutorialScript;
 using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 using PopupEvent = Corvane::Gameplay::Callbacks::Action<UI::GenericConfirmationPopup*, UI::GenericConfirmationPopup*>;
 using DragStartEvent = Corvane::Gameplay::Callbacks::Action<ItemRenderer*>;
@@ -83,7 +83,7 @@ int MinionsEquipped() {
 
 // The listed card that shows the entry of that kind and index within its kind, when one does (the
 // list may not have drawn it yet).
-ItemRenderer* CardOf(const MultiplayerInterfacePartOneTutorialReferences* references, ClassType type, int index) {
+ItemRenderer* RematchCardOf(const MultiplayerInterfacePartOneTutorialReferences* references, ClassType type, int index) {
     Multiplayer::InventoryList* list = references != nullptr ? references->InventoryList.Get() : nullptr;
     Multiplayer::ItemRendererList* cards = list != nullptr ? list->List.Get() : nullptr;
     if (cards == nullptr || cards->Renderers == nullptr) return nullptr;
@@ -94,7 +94,7 @@ ItemRenderer* CardOf(const MultiplayerInterfacePartOneTutorialReferences* refere
     return nullptr;
 }
 
-Platform::GameObject* FirstChild(Platform::GameObject* object) {
+Platform::GameObject* RematchFirstChild(Platform::GameObject* object) {
     if (object == nullptr || object->GetTransform().ChildCount() == 0) return nullptr;
     Platform::Transform* child = object->GetTransform().GetChild(0);
     return child != nullptr ? child->GetGameObject() : nullptr;
@@ -118,13 +118,13 @@ RematchItemWrapper Wrap(ItemRenderer* card) {
 }
 
 // A mode lair missing the holder is a content fault: said once a run.
-bool& MissingReferencesLogged() {
+bool& MissingRematchReferencesLogged() {
     static bool logged = false;
     return logged;
 }
 }  // namespace
 
-void Script::Awake() {
+void RematchScript::Awake() {
     InterfaceTutorialScript::Awake();
     if (Platform::GameObject* arrow = GenericArrow.Get()) {
         Platform::Transform* parent = arrow->GetTransform().Parent();
@@ -141,15 +141,15 @@ void Script::Awake() {
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
-void Script::SetReferencesToBeReparented() {
+void RematchScript::SetReferencesToBeReparented() {
     if (!_references) _references = Platform::Object::FindObjectOfType<MultiplayerInterfacePartOneTutorialReferences>();
     MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
     for (InterfaceTutorialScriptItem& item : Items) item.ObjectsToReparent.clear();
     if (references == nullptr) {
-        if (!MissingReferencesLogged()) {
+        if (!MissingRematchReferencesLogged()) {
             Platform::Debug::LogError("MultiplayerLoseAndRematchTutorialScript: the mode lair's tutorial references were not found; the tutorial ends unrecorded");
         }
-        MissingReferencesLogged() = true;
+        MissingRematchReferencesLogged() = true;
         _withoutReferences = true;
         return;
     }
@@ -159,7 +159,7 @@ void Script::SetReferencesToBeReparented() {
     SetObjectToBeReparented(OnFightButtonWinStep, references->QuickPlayButton ? references->QuickPlayButton->GetGameObject() : nullptr);
 }
 
-void Script::SetObjectToBeReparented(int index, Platform::GameObject* object) {
+void RematchScript::SetObjectToBeReparented(int index, Platform::GameObject* object) {
     if (object == nullptr || index < 0 || static_cast<std::size_t>(index) >= Items.size()) return;
     auto& lifted = Items[static_cast<std::size_t>(index)].ObjectsToReparent;
     if (std::none_of(lifted.begin(), lifted.end(), [object](const auto& ref) { return ref.Get() == object; })) {
@@ -168,7 +168,7 @@ void Script::SetObjectToBeReparented(int index, Platform::GameObject* object) {
     }
 }
 
-void Script::ShowStep(int index, float cooldown) {
+void RematchScript::ShowStep(int index, float cooldown) {
     if (_tutorialStep != -1) {
         CVAnalytics::CustomEvent(_analyticsSpecificEventName, Util::TextFormat::FormatValues("Step{0:d2}Completed", _tutorialStep + 1), 1.0f,
                                  CVAnalyticsEventType::Design, true);
@@ -197,12 +197,12 @@ void Script::ShowStep(int index, float cooldown) {
     StartCoroutine(NextStepCooldown(cooldown));
 }
 
-void Script::ReleaseBlocker() {
+void RematchScript::ReleaseBlocker() {
     if (_blocking) UI::ScreenBlockerUtil::Deactivate();
     _blocking = false;
 }
 
-Platform::Task Script::NextStepCooldown(float cooldown) {
+Platform::Task RematchScript::NextStepCooldown(float cooldown) {
     UI::ScreenBlockerUtil::Activate();
     _blocking = true;
     if (MultiplayerInterfacePartOneTutorialReferences* references = _references.Get()) {
@@ -215,7 +215,7 @@ Platform::Task Script::NextStepCooldown(float cooldown) {
     HaveTheEquipForStep();
 }
 
-void Script::CustomShowStep(int index) {
+void RematchScript::CustomShowStep(int index) {
     if (Finished()) return;
     float wait = 0.0f;
     if (index == OnBackButtonStep && EquipMinionHealer < static_cast<int>(Items.size())) {
@@ -229,13 +229,13 @@ void Script::CustomShowStep(int index) {
     StartCoroutine(CustomShowStepAfter(wait, index));
 }
 
-Platform::Task Script::CustomShowStepAfter(float seconds, int index) {
+Platform::Task RematchScript::CustomShowStepAfter(float seconds, int index) {
     co_yield nullptr;
     if (seconds > 0.0f) co_yield Platform::WaitForSeconds{seconds};
     if (!Finished()) ShowStep(index, 0.0f);
 }
 
-RematchItemWrapper* Script::WrapperOfStep(int step) {
+RematchItemWrapper* RematchScript::WrapperOfStep(int step) {
     switch (step) {
         case SwapFormation: return &_formationToEquip;
         case EquipMinionRogue: return &_firstMinionToEquip;
@@ -247,12 +247,12 @@ RematchItemWrapper* Script::WrapperOfStep(int step) {
     }
 }
 
-ItemRenderer* Script::CardOfStep(int step) const {
-    RematchItemWrapper* wrapper = const_cast<Script*>(this)->WrapperOfStep(step);
+ItemRenderer* RematchScript::CardOfStep(int step) const {
+    RematchItemWrapper* wrapper = const_cast<RematchScript*>(this)->WrapperOfStep(step);
     return wrapper != nullptr ? wrapper->ItemRenderer.Get() : nullptr;
 }
 
-void Script::OnEnterStep() {
+void RematchScript::OnEnterStep() {
     MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
     switch (_tutorialStep) {
         case OpenChest: ChestAnimation(0.4f); break;
@@ -301,18 +301,18 @@ void Script::OnEnterStep() {
     }
 }
 
-Platform::Task Script::FindCardForStep(int step, ClassType type, int index) {
+Platform::Task RematchScript::FindCardForStep(int step, ClassType type, int index) {
     // The card may not be drawn yet (or off the row's screen): looked for again each frame while its
     // step lasts.
     ItemRenderer* card = nullptr;
-    while ((card = CardOf(_references.Get(), type, index)) == nullptr) {
+    while ((card = RematchCardOf(_references.Get(), type, index)) == nullptr) {
         if (_tutorialStep != step) co_return;
         co_yield nullptr;
     }
     if (_tutorialStep == step) SetUpCardStep(step, card);
 }
 
-void Script::SetUpCardStep(int step, ItemRenderer* card) {
+void RematchScript::SetUpCardStep(int step, ItemRenderer* card) {
     RematchItemWrapper* wrapper = WrapperOfStep(step);
     if (wrapper == nullptr) return;
     *wrapper = Wrap(card);
@@ -335,7 +335,7 @@ void Script::SetUpCardStep(int step, ItemRenderer* card) {
             Listen(*wrapper);
             HoldHandlers(ButtonOf(card));
             LiftIntoStep(EquipMinionRogue, card->GetGameObject());
-            Platform::GameObject* board = references != nullptr ? FirstChild(references->CurrentFormationContainer.Get()) : nullptr;
+            Platform::GameObject* board = references != nullptr ? RematchFirstChild(references->CurrentFormationContainer.Get()) : nullptr;
             HoldStill(board != nullptr ? board->GetComponent<UI::UIDragDropItemEnhanced>() : nullptr);
             break;
         }
@@ -361,16 +361,16 @@ void Script::SetUpCardStep(int step, ItemRenderer* card) {
     }
 }
 
-void Script::HaveTheEquipForStep() {
+void RematchScript::HaveTheEquipForStep() {
     switch (_tutorialStep) {
         case SwapFormation: StartCoroutine(CheckFormationDrag()); break;
         case EquipMinionRogue: StartCoroutine(CheckForItemDrag()); break;
         case MergeFirstMinion:
         case MergeSecondMinion: {
             // The editor calls it after a merge; it stands on the script only through a weak handle.
-            const Platform::ObjectRef<Script> self(this);
+            const Platform::ObjectRef<RematchScript> self(this);
             Multiplayer::InventoryPanelMediator::OnMerge = [self] {
-                if (Script* script = self.Get()) script->CheckNextStep();
+                if (RematchScript* script = self.Get()) script->CheckNextStep();
             };
             _mergeHooked = true;
             break;
@@ -380,22 +380,22 @@ void Script::HaveTheEquipForStep() {
     }
 }
 
-Platform::Task Script::CheckFormationDrag() {
+Platform::Task RematchScript::CheckFormationDrag() {
     while (MinionsEquipped() > 0) co_yield nullptr;
     OnExitStep();
 }
 
-Platform::Task Script::CheckForItemDrag() {
+Platform::Task RematchScript::CheckForItemDrag() {
     while (MinionsEquipped() < 1) co_yield nullptr;
     OnExitStep();
 }
 
-Platform::Task Script::CheckForNumberOfEquippedMinions() {
+Platform::Task RematchScript::CheckForNumberOfEquippedMinions() {
     while (MinionsEquipped() < 2) co_yield nullptr;
     OnExitStep();
 }
 
-void Script::OnExitStep() {
+void RematchScript::OnExitStep() {
     if (Finished()) return;
     MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
     const int step = _tutorialStep;
@@ -445,7 +445,7 @@ void Script::OnExitStep() {
     }
 }
 
-void Script::OnEnterState(CVUIPanelType state) {
+void RematchScript::OnEnterState(CVUIPanelType state) {
     if (state == CVUIPanelType::Multiplayer_InventoryState && _tutorialStep == OnInventoryButtonStep) {
         StopListeningToStates();
         if (MultiplayerInterfacePartOneTutorialReferences* references = _references.Get()) {
@@ -473,12 +473,12 @@ void Script::OnEnterState(CVUIPanelType state) {
     }
 }
 
-void Script::TakeEditorCards() {
+void RematchScript::TakeEditorCards() {
     MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
     if (references == nullptr) return;
     // What the editor has drawn by now; a card it draws later is looked for again at its step.
-    _minionToUpgrade = Wrap(CardOf(references, ClassType::MINION, 1));
-    _secondMinionToMerge = Wrap(CardOf(references, ClassType::MINION, 2));
+    _minionToUpgrade = Wrap(RematchCardOf(references, ClassType::MINION, 1));
+    _secondMinionToMerge = Wrap(RematchCardOf(references, ClassType::MINION, 2));
     for (const RematchItemWrapper* shown : {&_minionToUpgrade, &_secondMinionToMerge}) {
         if (ItemRenderer* card = shown->ItemRenderer.Get()) SetObjectToBeReparented(ShowNewHealerMinion, card->GetGameObject());
     }
@@ -486,10 +486,10 @@ void Script::TakeEditorCards() {
         _formationEquipped = Wrap(board->GetComponentInChildren<ItemRenderer>(true));
     }
     TakePartySlots();
-    if (ItemRenderer* formation = CardOf(references, ClassType::FORMATION, 1)) SetObjectToBeReparented(SwapFormation, formation->GetGameObject());
+    if (ItemRenderer* formation = RematchCardOf(references, ClassType::FORMATION, 1)) SetObjectToBeReparented(SwapFormation, formation->GetGameObject());
 }
 
-void Script::TakePartySlots() {
+void RematchScript::TakePartySlots() {
     MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
     Platform::GameObject* party = references != nullptr ? references->Party.Get() : nullptr;
     if (party == nullptr) return;
@@ -501,7 +501,7 @@ void Script::TakePartySlots() {
     }
 }
 
-void Script::LockEquipSlots() {
+void RematchScript::LockEquipSlots() {
     for (const SlotKind& kind : _cacheSlots) {
         ItemRenderer* renderer = kind.Renderer.Get();
         if (renderer == nullptr) continue;
@@ -514,7 +514,7 @@ void Script::LockEquipSlots() {
     }
 }
 
-void Script::UnlockEquipSlots() {
+void RematchScript::UnlockEquipSlots() {
     for (const SlotKind& kind : _cacheSlots) {
         ItemRenderer* renderer = kind.Renderer.Get();
         if (renderer == nullptr) continue;
@@ -528,23 +528,23 @@ void Script::UnlockEquipSlots() {
     _cacheSlots.clear();
 }
 
-void Script::Listen(RematchItemWrapper& wrapper) {
+void RematchScript::Listen(RematchItemWrapper& wrapper) {
     Multiplayer::ItemRendererDragSpot* spot = wrapper.ItemDragSpot.Get();
     if (spot == nullptr) return;
-    if (!spot->OnDragStart.IsRegisterd(DragStartEvent(this, &Script::Handle_DragStart))) spot->OnDragStart.Register(DragStartEvent(this, &Script::Handle_DragStart));
-    if (!spot->OnDragEnd.IsRegisterd(DragEndEvent(this, &Script::Handle_DragEnd))) spot->OnDragEnd.Register(DragEndEvent(this, &Script::Handle_DragEnd));
+    if (!spot->OnDragStart.IsRegisterd(DragStartEvent(this, &RematchScript::Handle_DragStart))) spot->OnDragStart.Register(DragStartEvent(this, &RematchScript::Handle_DragStart));
+    if (!spot->OnDragEnd.IsRegisterd(DragEndEvent(this, &RematchScript::Handle_DragEnd))) spot->OnDragEnd.Register(DragEndEvent(this, &RematchScript::Handle_DragEnd));
     if (std::none_of(_listenedSpots.begin(), _listenedSpots.end(), [spot](const auto& ref) { return ref.Get() == spot; })) _listenedSpots.emplace_back(spot);
 }
 
-void Script::StopListening(RematchItemWrapper& wrapper) {
+void RematchScript::StopListening(RematchItemWrapper& wrapper) {
     Multiplayer::ItemRendererDragSpot* spot = wrapper.ItemDragSpot.Get();
     if (spot == nullptr) return;
-    spot->OnDragStart.Unregister(DragStartEvent(this, &Script::Handle_DragStart));
-    spot->OnDragEnd.Unregister(DragEndEvent(this, &Script::Handle_DragEnd));
+    spot->OnDragStart.Unregister(DragStartEvent(this, &RematchScript::Handle_DragStart));
+    spot->OnDragEnd.Unregister(DragEndEvent(this, &RematchScript::Handle_DragEnd));
     std::erase_if(_listenedSpots, [spot](const auto& ref) { return ref.Get() == nullptr || ref.Get() == spot; });
 }
 
-void Script::Handle_DragStart(ItemRenderer* dragged) {
+void RematchScript::Handle_DragStart(ItemRenderer* dragged) {
     if (dragged != nullptr) {
         if (auto* widget = dragged->GetGameObject()->GetComponent<Platform::UI::Widget>()) widget->SetAlpha(DraggedAlpha);
     }
@@ -553,24 +553,24 @@ void Script::Handle_DragStart(ItemRenderer* dragged) {
     }
 }
 
-void Script::Handle_DragEnd(ItemRenderer* dragged, UI::UIDragDropItemEnhanced*, Platform::GameObject*) {
+void RematchScript::Handle_DragEnd(ItemRenderer* dragged, UI::UIDragDropItemEnhanced*, Platform::GameObject*) {
     if (dragged == nullptr) return;
     if (auto* widget = dragged->GetGameObject()->GetComponent<Platform::UI::Widget>()) widget->SetAlpha(1.0f);
 }
 
-void Script::AddEventOnButton(UI::UIButtonEnhanced* button) {
+void RematchScript::AddEventOnButton(UI::UIButtonEnhanced* button) {
     if (button == nullptr) return;
     const int step = _tutorialStep;
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<RematchScript> self(this);
     const int id = button->onClick.Subscribe([self, step] {
-        Script* script = self.Get();
+        RematchScript* script = self.Get();
         // A press of an earlier step's control, or a second press, moves nothing.
         if (script != nullptr && script->_tutorialStep == step) script->OnExitStep();
     });
     _hooks.push_back(Hook{button, id});
 }
 
-void Script::RemoveEventOnButton(UI::UIButtonEnhanced* button) {
+void RematchScript::RemoveEventOnButton(UI::UIButtonEnhanced* button) {
     std::erase_if(_hooks, [button](const Hook& hook) {
         UI::UIButtonEnhanced* hooked = hook.Button.Get();
         if (hooked == nullptr) return true;
@@ -580,7 +580,7 @@ void Script::RemoveEventOnButton(UI::UIButtonEnhanced* button) {
     });
 }
 
-void Script::HoldHandlers(UI::UIButtonEnhanced* button, bool firstOnly) {
+void RematchScript::HoldHandlers(UI::UIButtonEnhanced* button, bool firstOnly) {
     if (button == nullptr) return;
     std::vector<ButtonEvent::Entry> taken = button->onClick.TakeAll();
     std::vector<ButtonEvent::Entry> own;
@@ -604,13 +604,13 @@ void Script::HoldHandlers(UI::UIButtonEnhanced* button, bool firstOnly) {
     _held.push_back(Held{button, std::move(own)});
 }
 
-void Script::HoldStill(UI::UIDragDropItemEnhanced* drag) {
+void RematchScript::HoldStill(UI::UIDragDropItemEnhanced* drag) {
     if (drag == nullptr || !drag->Interactable) return;
     drag->Interactable = false;
     _heldStill.emplace_back(drag);
 }
 
-void Script::Release(UI::UIDragDropItemEnhanced* drag) {
+void RematchScript::Release(UI::UIDragDropItemEnhanced* drag) {
     if (drag == nullptr) return;
     const auto held = std::find_if(_heldStill.begin(), _heldStill.end(), [drag](const auto& ref) { return ref.Get() == drag; });
     if (held == _heldStill.end()) return;
@@ -618,19 +618,19 @@ void Script::Release(UI::UIDragDropItemEnhanced* drag) {
     _heldStill.erase(held);
 }
 
-void Script::SwitchOff(Platform::Component* component) {
+void RematchScript::SwitchOff(Platform::Component* component) {
     if (component == nullptr || !component->Enabled()) return;
     component->SetEnabled(false);
     _switched.push_back(Switched{component, nullptr});
 }
 
-void Script::Hide(Platform::GameObject* object) {
+void RematchScript::Hide(Platform::GameObject* object) {
     if (object == nullptr || !object->ActiveSelf()) return;
     object->SetActive(false);
     _switched.push_back(Switched{nullptr, object});
 }
 
-void Script::ChestAnimation(float delay) {
+void RematchScript::ChestAnimation(float delay) {
     UI::UIButtonEnhanced* button = ChestButton.Get();
     Platform::UI::Texture* texture = ChestTexture.Get();
     if (button == nullptr || texture == nullptr) {
@@ -644,13 +644,13 @@ void Script::ChestAnimation(float delay) {
     up.y += 1000.0f;
     picture.SetLocalPosition(up);
     using Platform::Tweening::TransformTweens;
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<RematchScript> self(this);
     _chestTweens.push_back(TransformTweens::LocalMoveY(&picture, height, 0.75f)
                                .SetEase(Platform::Tweening::Ease::OutBounce)
                                .SetDelay(delay)
                                .SetLink(texture->GetGameObject())
                                .OnComplete([self] {
-                                   Script* script = self.Get();
+                                   RematchScript* script = self.Get();
                                    UI::UIButtonEnhanced* chest = script != nullptr ? script->ChestButton.Get() : nullptr;
                                    if (chest == nullptr) return;
                                    script->_chestTweens.push_back(
@@ -658,13 +658,13 @@ void Script::ChestAnimation(float delay) {
                                            .SetDelay(0.05f)
                                            .SetLink(chest->GetGameObject())
                                            .OnComplete([self] {
-                                               Script* s = self.Get();
+                                               RematchScript* s = self.Get();
                                                UI::UIButtonEnhanced* c = s != nullptr ? s->ChestButton.Get() : nullptr;
                                                if (c == nullptr) return;
                                                s->_chestTweens.push_back(TransformTweens::Scale(&c->GetGameObject()->GetTransform(), 1.0f, 0.2f)
                                                                              .SetLink(c->GetGameObject())
                                                                              .OnComplete([self] {
-                                                                                 Script* t = self.Get();
+                                                                                 RematchScript* t = self.Get();
                                                                                  if (t == nullptr) return;
                                                                                  if (Platform::UI::Widget* arrow = t->ChestCollectArrow.Get()) t->ShowSupportingWidget(arrow);
                                                                              }));
@@ -672,7 +672,7 @@ void Script::ChestAnimation(float delay) {
                                }));
 }
 
-void Script::OnCollectChest() {
+void RematchScript::OnCollectChest() {
     // One chest: a second tap while it is asked for or shown asks nothing.
     if (_chestAsked || _tutorialStep != OpenChest) return;
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
@@ -689,7 +689,7 @@ void Script::OnCollectChest() {
                                       nullptr);
 }
 
-void Script::ChestArrived(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
+void RematchScript::ChestArrived(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
     if (App::LoaderHandler* loader = App::LoaderHandler::Instance()) loader->Hide();
     if (content == nullptr) {
         Platform::Debug::LogError("MultiplayerLoseAndRematchTutorialScript: the tutorial's chest came empty");
@@ -703,73 +703,73 @@ void Script::ChestArrived(const std::shared_ptr<POCO::Multiplayer::ChestContent>
         OpenRewards(content);
         return;
     }
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<RematchScript> self(this);
     popups->OpenMultiplayerChestOpeningPopup(
         [self, content](bool, UI::GenericConfirmationPopup* popup) {
             if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
-            if (Script* script = self.Get()) script->OpenRewards(content);
+            if (RematchScript* script = self.Get()) script->OpenRewards(content);
         },
         services->ChestOpening(content, std::string(ChestModelName)));
 }
 
-void Script::OpenRewards(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
+void RematchScript::OpenRewards(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     if (popups == nullptr) {
         OnExitStep();
         return;
     }
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<RematchScript> self(this);
     popups->OpenMultiplayerRewardsPopup(
         nullptr,
         UI::PopupFill::For<Multiplayer::GUI::Panels::MultiplayerRewardPopup>(
             [content](Multiplayer::GUI::Panels::MultiplayerRewardPopup& shown) { shown.Setup(content); }),
         {}, [self](UI::GenericConfirmationPopup*) {
-            Script* script = self.Get();
+            RematchScript* script = self.Get();
             UI::PopupHandler* handler = UI::PopupHandler::Instance();
             if (script == nullptr || handler == nullptr || script->_listeningToPopups) return;
-            handler->OnPopupClosed.Register(PopupEvent(script, &Script::PopupClosed));
+            handler->OnPopupClosed.Register(PopupEvent(script, &RematchScript::PopupClosed));
             script->_popups = handler;
             script->_listeningToPopups = true;
             if (Platform::UI::Widget* arrow = script->CollectRewardArrow.Get()) script->ShowSupportingWidget(arrow);
         });
 }
 
-void Script::PopupClosed(UI::GenericConfirmationPopup*, UI::GenericConfirmationPopup*) {
+void RematchScript::PopupClosed(UI::GenericConfirmationPopup*, UI::GenericConfirmationPopup*) {
     if (UI::PopupHandler* handler = _popups.Get(); handler != nullptr && _listeningToPopups) {
-        handler->OnPopupClosed.Unregister(PopupEvent(this, &Script::PopupClosed));
+        handler->OnPopupClosed.Unregister(PopupEvent(this, &RematchScript::PopupClosed));
     }
     _listeningToPopups = false;
     _popups.Reset();
     if (_tutorialStep == OpenChest) OnExitStep();
 }
 
-void Script::ListenToStates() {
+void RematchScript::ListenToStates() {
     UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
     if (machine == nullptr || _listeningToStates) return;
-    machine->OnEnterStateEnd.Register(StateEvent(this, &Script::OnEnterState));
+    machine->OnEnterStateEnd.Register(StateEvent(this, &RematchScript::OnEnterState));
     _machine = machine;
     _listeningToStates = true;
 }
 
-void Script::StopListeningToStates() {
+void RematchScript::StopListeningToStates() {
     if (UI::CVUIStateMachine* machine = _machine.Get(); machine != nullptr && _listeningToStates) {
-        machine->OnEnterStateEnd.Unregister(StateEvent(this, &Script::OnEnterState));
+        machine->OnEnterStateEnd.Unregister(StateEvent(this, &RematchScript::OnEnterState));
     }
     _listeningToStates = false;
     _machine.Reset();
 }
 
-void Script::StopListening() {
+void RematchScript::StopListening() {
     StopListeningToStates();
     if (UI::PopupHandler* handler = _popups.Get(); handler != nullptr && _listeningToPopups) {
-        handler->OnPopupClosed.Unregister(PopupEvent(this, &Script::PopupClosed));
+        handler->OnPopupClosed.Unregister(PopupEvent(this, &RematchScript::PopupClosed));
     }
     _listeningToPopups = false;
     _popups.Reset();
     for (const auto& ref : _listenedSpots) {
         if (Multiplayer::ItemRendererDragSpot* spot = ref.Get()) {
-            spot->OnDragStart.Unregister(DragStartEvent(this, &Script::Handle_DragStart));
-            spot->OnDragEnd.Unregister(DragEndEvent(this, &Script::Handle_DragEnd));
+            spot->OnDragStart.Unregister(DragStartEvent(this, &RematchScript::Handle_DragStart));
+            spot->OnDragEnd.Unregister(DragEndEvent(this, &RematchScript::Handle_DragEnd));
         }
     }
     _listenedSpots.clear();
@@ -777,7 +777,7 @@ void Script::StopListening() {
     _mergeHooked = false;
 }
 
-void Script::OnDestroy() {
+void RematchScript::OnDestroy() {
     ReleaseBlocker();
     StopListening();
     RemoveEventOnButton(nullptr);
@@ -804,14 +804,14 @@ void Script::OnDestroy() {
     if (_finished && PlayAnotherTutorial) ModeTutorialEnd::ChooseNext();
 }
 
-void Script::FinishTutorial() {
+void RematchScript::FinishTutorial() {
     StopListening();
     if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
     ModeTutorialEnd::Record(*this, Tutorial::RematchFight, false, "MultiplayerLoseAndRematchTutorialScript: no player to record the rematch tutorial for",
-                            [](InterfaceTutorialScript& script) { static_cast<Script&>(script)._finished = true; });
+                            [](InterfaceTutorialScript& script) { static_cast<RematchScript&>(script)._finished = true; });
 }
 
-void Script::RemapReferences(const Platform::CloneMap& map) {
+void RematchScript::RemapReferences(const Platform::CloneMap& map) {
     InterfaceTutorialScript::RemapReferences(map);
     ChestTexture = map.Map(ChestTexture);
     ChestButton = map.Map(ChestButton);

@@ -33,15 +33,15 @@ namespace {
 using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
 using UI::CVUIPanelType;
-using Script = MultiplayerQuickplayLoseTutorialScript;
+using QuickplayLoseScript = MultiplayerQuickplayLoseTutorialScript;
 using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 using EndEvent = Corvane::Gameplay::Callbacks::Action<bool>;
 
 }  // namespace
 
-Multiplayer::MultiplayerHomePanel* Script::HomePanel() const { return _homePanel.Get(); }
+Multiplayer::MultiplayerHomePanel* QuickplayLoseScript::HomePanel() const { return _homePanel.Get(); }
 
-void Script::Awake() {
+void QuickplayLoseScript::Awake() {
     InterfaceTutorialScript::Awake();
     if (Platform::GameObject* arrow = GenericArrow.Get()) {
         Platform::Transform* parent = arrow->GetTransform().Parent();
@@ -51,7 +51,7 @@ void Script::Awake() {
     Platform::Object::DontDestroyOnLoad(GetGameObject());
     SetupLairReferences();
     if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) {
-        machine->OnEnterStateEnd.Register(StateEvent(this, &Script::OnEnterState));
+        machine->OnEnterStateEnd.Register(StateEvent(this, &QuickplayLoseScript::OnEnterState));
         _machine = machine;
         _listeningToStates = true;
     }
@@ -64,17 +64,17 @@ void Script::Awake() {
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
-void Script::SetupLairReferences() {
+void QuickplayLoseScript::SetupLairReferences() {
     _homePanel = ModeHome::Shown();
     if (!_homePanel) Platform::Debug::LogError("MultiplayerQuickplayLoseTutorialScript: the mode's home was not found; its fight step cannot be hooked");
 }
 
-UI::UIButtonEnhanced* Script::FightButton() const {
+UI::UIButtonEnhanced* QuickplayLoseScript::FightButton() const {
     Multiplayer::MultiplayerHomePanel* home = _homePanel.Get();
     return home != nullptr ? home->QuickplayFightButton.Get() : nullptr;
 }
 
-void Script::ShowStep(int index, float cooldown) {
+void QuickplayLoseScript::ShowStep(int index, float cooldown) {
     if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
     InterfaceTutorialScript::ShowStep(index, cooldown);
     if (Finished() || _tutorialStep != ClickFightButtonStep) return;
@@ -83,13 +83,13 @@ void Script::ShowStep(int index, float cooldown) {
     fight->ActivateBehaviour(false);
     // The press plays the tutorial's match, never the mode's own quick play.
     for (auto& entry : fight->onClick.TakeAll()) _heldFight.push_back(std::move(entry));
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<QuickplayLoseScript> self(this);
     _fightHandler = fight->onClick.Subscribe([self] {
-        if (Script* script = self.Get()) script->OnFightButton();
+        if (QuickplayLoseScript* script = self.Get()) script->OnFightButton();
     });
 }
 
-void Script::OnFightButton() {
+void QuickplayLoseScript::OnFightButton() {
     UI::UIButtonEnhanced* fight = FightButton();
     // One press: a second one while the match loads plays no second match.
     if (_fightHandler == 0 || _tutorialStep != ClickFightButtonStep) return;
@@ -101,7 +101,7 @@ void Script::OnFightButton() {
     Multiplayer::MultiplayerGameplayUtil::PlayGame(Multiplayer::GameType::TUTORIAL_QUICKPLAY);
 }
 
-void Script::OnEnterState(CVUIPanelType state) {
+void QuickplayLoseScript::OnEnterState(CVUIPanelType state) {
     if (state == CVUIPanelType::Multiplayer_DefaultState) {
         _referencesFirstFight = Platform::Object::FindObjectOfType<MultiplayerFirstFightTutorialReferences>();
         MultiplayerFirstFightTutorialReferences* fight = _referencesFirstFight.Get();
@@ -114,13 +114,13 @@ void Script::OnEnterState(CVUIPanelType state) {
         return;
     }
     if (state == CVUIPanelType::Multiplayer_GameplayState && !_listeningToEndGame) {
-        Multiplayer::MultiplayerConditionManager::OnEndGame().Register(EndEvent(this, &Script::OnEndGame));
+        Multiplayer::MultiplayerConditionManager::OnEndGame().Register(EndEvent(this, &QuickplayLoseScript::OnEndGame));
         _listeningToEndGame = true;
     }
 }
 
-void Script::OnEndGame(bool) {
-    if (_listeningToEndGame) Multiplayer::MultiplayerConditionManager::OnEndGame().Unregister(EndEvent(this, &Script::OnEndGame));
+void QuickplayLoseScript::OnEndGame(bool) {
+    if (_listeningToEndGame) Multiplayer::MultiplayerConditionManager::OnEndGame().Unregister(EndEvent(this, &QuickplayLoseScript::OnEndGame));
     _listeningToEndGame = false;
     if (MultiplayerFirstFightTutorialReferences* fight = _referencesFirstFight.Get()) {
         if (UI::UIButtonEnhanced* end = fight->EndBattleButton.Get()) end->ActivateBehaviour(false);
@@ -129,17 +129,17 @@ void Script::OnEndGame(bool) {
     if (_tutorialStep == ClickFightButtonStep) CustomShowStep(_tutorialStep + 1);
 }
 
-void Script::StopListening() {
+void QuickplayLoseScript::StopListening() {
     if (UI::CVUIStateMachine* machine = _machine.Get(); machine != nullptr && _listeningToStates) {
-        machine->OnEnterStateEnd.Unregister(StateEvent(this, &Script::OnEnterState));
+        machine->OnEnterStateEnd.Unregister(StateEvent(this, &QuickplayLoseScript::OnEnterState));
     }
     _listeningToStates = false;
     _machine.Reset();
-    if (_listeningToEndGame) Multiplayer::MultiplayerConditionManager::OnEndGame().Unregister(EndEvent(this, &Script::OnEndGame));
+    if (_listeningToEndGame) Multiplayer::MultiplayerConditionManager::OnEndGame().Unregister(EndEvent(this, &QuickplayLoseScript::OnEndGame));
     _listeningToEndGame = false;
 }
 
-void Script::OnDestroy() {
+void QuickplayLoseScript::OnDestroy() {
     StopListening();
     if (UI::UIButtonEnhanced* fight = FightButton()) {
         if (_fightHandler != 0) fight->onClick.Unsubscribe(_fightHandler);
@@ -152,14 +152,14 @@ void Script::OnDestroy() {
     if (_finished && PlayAnotherTutorial) ModeTutorialEnd::ChooseNext();
 }
 
-void Script::FinishTutorial() {
+void QuickplayLoseScript::FinishTutorial() {
     CVAnalytics::CustomEvent(GeneralEventName, "Completed", AnalyticsTutorialName, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     ModeTutorialEnd::Record(*this, POCO::Multiplayer::Tutorial::LoseFight, true, "MultiplayerQuickplayLoseTutorialScript: no player to record the quick-play lose tutorial for",
-                            [](InterfaceTutorialScript& script) { static_cast<Script&>(script)._finished = true; });
+                            [](InterfaceTutorialScript& script) { static_cast<QuickplayLoseScript&>(script)._finished = true; });
 }
 
-void Script::RemapReferences(const Platform::CloneMap& map) {
+void QuickplayLoseScript::RemapReferences(const Platform::CloneMap& map) {
     InterfaceTutorialScript::RemapReferences(map);
     GenericArrow = map.Map(GenericArrow);
 }

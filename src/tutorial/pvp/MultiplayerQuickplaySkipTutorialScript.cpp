@@ -23,10 +23,10 @@ namespace Corvane::Tutorials {
 namespace {
 using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
-using Script = MultiplayerQuickplaySkipTutorialScript;
+using QuickplaySkipScript = MultiplayerQuickplaySkipTutorialScript;
 }  // namespace
 
-void Script::Awake() {
+void QuickplaySkipScript::Awake() {
     InterfaceTutorialScript::Awake();
     _scenesReferences = Platform::Object::FindObjectOfType<MultiplayerFirstFightTutorialReferences>();
     MultiplayerFirstFightTutorialReferences* references = _scenesReferences.Get();
@@ -42,7 +42,7 @@ void Script::Awake() {
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
-void Script::ShowStep(int index, float cooldown) {
+void QuickplaySkipScript::ShowStep(int index, float cooldown) {
     if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
     InterfaceTutorialScript::ShowStep(index, cooldown);
     if (Finished() || _tutorialStep != ShowSkipButtonStep) return;
@@ -54,7 +54,7 @@ void Script::ShowStep(int index, float cooldown) {
     }
 }
 
-void Script::OnDestroy() {
+void QuickplaySkipScript::OnDestroy() {
     MultiplayerFirstFightTutorialReferences* references = _scenesReferences.Get();
     if (UI::UIButtonEnhanced* skip = references != nullptr ? references->ChooseSkipButton.Get() : nullptr) {
         skip->onClick.Restore(std::move(_cachedOnClickDelegate));
@@ -64,14 +64,14 @@ void Script::OnDestroy() {
     if (_finished && PlayAnotherTutorial) ModeTutorialEnd::ChooseNext();
 }
 
-void Script::FinishTutorial() {
+void QuickplaySkipScript::FinishTutorial() {
     CVAnalytics::CustomEvent(GeneralEventName, "Completed", AnalyticsTutorialName, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     ModeTutorialEnd::Record(*this, POCO::Multiplayer::Tutorial::QuickplaySkip, false, "MultiplayerQuickplaySkipTutorialScript: no player to record the quick-play skip tutorial for",
-                            [](InterfaceTutorialScript& script) { static_cast<Script&>(script)._finished = true; });
+                            [](InterfaceTutorialScript& script) { static_cast<QuickplaySkipScript&>(script)._finished = true; });
 }
 
-void Script::RemapReferences(const Platform::CloneMap& map) {
+void QuickplaySkipScript::RemapReferences(const Platform::CloneMap& map) {
     InterfaceTutorialScript::RemapReferences(map);
     GenericArrow = map.Map(GenericArrow);
 }

@@ -51,10 +51,10 @@ using Analytics::CVAnalyticsEventType;
 using Multiplayer::ChestGUIUtil;
 using Multiplayer::GUI::Panels::TimedChestInfoPopup;
 using UI::CVUIPanelType;
-using Script = MultiplayerWinStreakTutorialScript;
+using WinStreakScript = MultiplayerWinStreakTutorialScript;
 using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 
-POCO::Multiplayer::MultiplayerData* ModeData() {
+POCO::Multiplayer::MultiplayerData* StreakModeData() {
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     return player != nullptr ? player->MultiplayerData.get() : nullptr;
 }
@@ -62,7 +62,7 @@ POCO::Multiplayer::MultiplayerData* ModeData() {
 bool ValidStep(int step, std::size_t count) { return step >= 0 && static_cast<std::size_t>(step) < count; }
 }  // namespace
 
-void Script::Awake() {
+void WinStreakScript::Awake() {
     InterfaceTutorialScript::Awake();
     // The match's scene replaces the mode lair's while the tutorial waits to come back home.
     Platform::Object::DontDestroyOnLoad(GetGameObject());
@@ -91,7 +91,7 @@ void Script::Awake() {
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
-Multiplayer::QuickplayChestSlot* Script::ChestSlot() const {
+Multiplayer::QuickplayChestSlot* WinStreakScript::ChestSlot() const {
     if (Multiplayer::MultiplayerHomePanel* home = _homePanel.Get()) {
         if (Multiplayer::MultiplayerHomeChestSlots* strip = home->HomeChestSlots()) {
             for (const auto& slot : strip->Slots) {
@@ -102,7 +102,7 @@ Multiplayer::QuickplayChestSlot* Script::ChestSlot() const {
     return ChestGUIUtil::HomeSlot(SLOT_ID);
 }
 
-void Script::LiftChestSlot() {
+void WinStreakScript::LiftChestSlot() {
     if (!ValidStep(OpenCagePopupStep, Items.size())) return;
     Multiplayer::QuickplayChestSlot* slot = ChestSlot();
     if (slot == nullptr) return;
@@ -110,9 +110,9 @@ void Script::LiftChestSlot() {
     LiftIntoStep(OpenCagePopupStep, slot->GetGameObject());
 }
 
-void Script::ShowStep(int index, float cooldown) {
+void WinStreakScript::ShowStep(int index, float cooldown) {
     if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
-    const POCO::Multiplayer::MultiplayerData* data = ModeData();
+    const POCO::Multiplayer::MultiplayerData* data = StreakModeData();
     const int winsToChest = data != nullptr ? data->WinsToChest : 0;
     if (winsToChest != WinsBeforeTheChest && index == ShowStreaksStep) {
         if (data == nullptr || !data->Chests || data->Chests->empty()) {
@@ -130,7 +130,7 @@ void Script::ShowStep(int index, float cooldown) {
     OnEnterStep();
 }
 
-void Script::SetupFakeChest() {
+void WinStreakScript::SetupFakeChest() {
     POCO::Multiplayer::TimedChest* chest = ChestGUIUtil::GetTimeChestBySlotId(SLOT_ID);
     if (chest == nullptr) return;
     chest->OpeningStarted = false;
@@ -138,12 +138,12 @@ void Script::SetupFakeChest() {
     if (Multiplayer::QuickplayChestSlot* slot = ChestSlot()) slot->Setup(*chest, nullptr);
 }
 
-void Script::ShowCurrentStep() {
+void WinStreakScript::ShowCurrentStep() {
     FadeIn();
     if (Platform::GameObject* blocker = InputBlocker.Get()) blocker->SetActive(true);
 }
 
-void Script::HideWinStreakStep() {
+void WinStreakScript::HideWinStreakStep() {
     if (!ValidStep(_tutorialStep, Items.size())) return;
     HideStep(-1);
     ReturnLiftedObjects();
@@ -158,7 +158,7 @@ void Script::HideWinStreakStep() {
     if (Platform::GameObject* blocker = InputBlocker.Get()) blocker->SetActive(false);
 }
 
-void Script::HookButton(UI::UIButtonEnhanced* button, int step) {
+void WinStreakScript::HookButton(UI::UIButtonEnhanced* button, int step) {
     if (button == nullptr) {
         Platform::Debug::LogError("MultiplayerWinStreakTutorialScript: step " + std::to_string(step) + " has no button to wait for");
         return;
@@ -167,15 +167,15 @@ void Script::HookButton(UI::UIButtonEnhanced* button, int step) {
     Hooked hooked;
     hooked.Button = button;
     hooked.Own = button->onClick.TakeAll();
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<WinStreakScript> self(this);
     const int slot = static_cast<int>(_hooked.size());
     hooked.Id = button->onClick.Subscribe([self, step, slot] {
-        if (Script* script = self.Get()) script->Pressed(step, slot);
+        if (WinStreakScript* script = self.Get()) script->Pressed(step, slot);
     });
     _hooked.push_back(std::move(hooked));
 }
 
-void Script::Pressed(int step, int slot) {
+void WinStreakScript::Pressed(int step, int slot) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= _hooked.size()) return;
     Hooked& hooked = _hooked[static_cast<std::size_t>(slot)];
     // One press: the hook goes with it, so a second press acts no more.
@@ -190,7 +190,7 @@ void Script::Pressed(int step, int slot) {
     OnExitStep();
 }
 
-void Script::OnEnterStep() {
+void WinStreakScript::OnEnterStep() {
     if (_tutorialStep == ClickFightButtonStep) {
         Multiplayer::MultiplayerHomePanel* home = _homePanel.Get();
         UI::UIButtonEnhanced* fight = home != nullptr ? home->QuickplayFightButton.Get() : nullptr;
@@ -211,7 +211,7 @@ void Script::OnEnterStep() {
     }
 }
 
-Platform::Task Script::FindChestSlot(int step) {
+Platform::Task WinStreakScript::FindChestSlot(int step) {
     // The home's slots come from their own template, a little after the home: looked for each frame.
     Multiplayer::QuickplayChestSlot* slot = nullptr;
     while ((slot = ChestSlot()) == nullptr) co_yield nullptr;
@@ -224,7 +224,7 @@ Platform::Task Script::FindChestSlot(int step) {
     HookButton(button, step);
 }
 
-void Script::OpenChestPopup() {
+void WinStreakScript::OpenChestPopup() {
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     POCO::Multiplayer::TimedChest* chest = ChestGUIUtil::GetTimeChestBySlotId(SLOT_ID);
     if (popups == nullptr || chest == nullptr) {
@@ -233,15 +233,15 @@ void Script::OpenChestPopup() {
         return;
     }
     auto shown = std::make_shared<POCO::Multiplayer::TimedChest>(*chest);
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<WinStreakScript> self(this);
     popups->OpenTimedChestInfoPopup(
         nullptr, UI::PopupFill::For<TimedChestInfoPopup>([shown](TimedChestInfoPopup& popup) { popup.Setup(shown); }),
         [self](UI::GenericConfirmationPopup* popup) {
-            if (Script* script = self.Get()) script->ChestPopupOpened(popup);
+            if (WinStreakScript* script = self.Get()) script->ChestPopupOpened(popup);
         });
 }
 
-void Script::ChestPopupOpened(UI::GenericConfirmationPopup* popup) {
+void WinStreakScript::ChestPopupOpened(UI::GenericConfirmationPopup* popup) {
     auto* chestPopup = dynamic_cast<TimedChestInfoPopup*>(popup);
     if (chestPopup == nullptr) {
         Platform::Debug::LogError("MultiplayerWinStreakTutorialScript: the chest's popup is of another kind");
@@ -259,7 +259,7 @@ void Script::ChestPopupOpened(UI::GenericConfirmationPopup* popup) {
     OnExitStep();
 }
 
-void Script::OnExitStep() {
+void WinStreakScript::OnExitStep() {
     if (_tutorialStep == ClickFightButtonStep) {
         OnFightButton();
     } else if (_tutorialStep == OpenCagePopupStep) {
@@ -273,17 +273,17 @@ void Script::OnExitStep() {
     }
 }
 
-void Script::OnFightButton() {
+void WinStreakScript::OnFightButton() {
     HideWinStreakStep();
     if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance(); machine != nullptr && !_listeningToStates) {
-        machine->OnEnterStateEnd.Register(StateEvent(this, &Script::OnEnterState));
+        machine->OnEnterStateEnd.Register(StateEvent(this, &WinStreakScript::OnEnterState));
         _machine = machine;
         _listeningToStates = true;
     }
     Multiplayer::MultiplayerGameplayUtil::PlayGame(Multiplayer::GameType::TUTORIAL_QUICKPLAY);
 }
 
-void Script::OnEnterState(CVUIPanelType state) {
+void WinStreakScript::OnEnterState(CVUIPanelType state) {
     // The match's choice screen: this game's arena enters it as its choose-team state.
     if (state == CVUIPanelType::Multiplayer_DefaultState || state == CVUIPanelType::Multiplayer_ChooseTeamState) {
         _referencesFirstFight = Platform::Object::FindObjectOfType<MultiplayerFirstFightTutorialReferences>();
@@ -308,7 +308,7 @@ void Script::OnEnterState(CVUIPanelType state) {
     CompleteStep(0.2f);
 }
 
-void Script::OnFakeUnlockChest() {
+void WinStreakScript::OnFakeUnlockChest() {
     TimedChestInfoPopup* popup = _timedChestInfoPopup.Get();
     POCO::Multiplayer::TimedChest* chest = ChestGUIUtil::GetTimeChestBySlotId(SLOT_ID);
     if (chest == nullptr) return;
@@ -349,7 +349,7 @@ void Script::OnFakeUnlockChest() {
     if (Multiplayer::QuickplayChestSlot* slot = ChestSlot()) slot->UpdateChestInfo(*chest, POCO::Multiplayer::ChestState::UNLOCKING);
 }
 
-void Script::OnFakeCollectChest() {
+void WinStreakScript::OnFakeCollectChest() {
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     // One opening: a second press while the requests run sends nothing.
@@ -363,7 +363,7 @@ void Script::OnFakeCollectChest() {
     service->StartChestOpening(player->Id, SLOT_ID, {this, [this] { ChestOpeningStarted(); }}, nullptr);
 }
 
-void Script::ChestOpeningStarted() {
+void WinStreakScript::ChestOpeningStarted() {
     HideWinStreakStep();
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
@@ -373,7 +373,7 @@ void Script::ChestOpeningStarted() {
         {this, [this](const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) { ChestCollected(content); }}, nullptr);
 }
 
-void Script::ChestCollected(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
+void WinStreakScript::ChestCollected(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
     if (TimedChestInfoPopup* popup = _timedChestInfoPopup.Get()) popup->SetActiveChestPopupButtons(false);
     POCO::Multiplayer::TimedChest* chest = ChestGUIUtil::GetTimeChestBySlotId(SLOT_ID);
     std::string modelName;
@@ -381,7 +381,7 @@ void Script::ChestCollected(const std::shared_ptr<POCO::Multiplayer::ChestConten
         const POCO::Multiplayer::TimedChest shown = *chest;
         if (Multiplayer::QuickplayChestSlot* slot = ChestSlot()) slot->UpdateChestInfo(shown, POCO::Multiplayer::ChestState::COLLECTED);
         if (const Multiplayer::TimedChestData* data = ChestGUIUtil::GetChestDataByRarity(shown.Rarity)) modelName = data->ChestModelPath;
-        if (POCO::Multiplayer::MultiplayerData* data = ModeData(); data != nullptr && data->Chests) {
+        if (POCO::Multiplayer::MultiplayerData* data = StreakModeData(); data != nullptr && data->Chests) {
             std::erase_if(*data->Chests, [](const auto& c) { return c != nullptr && c->SlotIndex == SLOT_ID; });
         }
         if (ChestGUIUtil::CurrentChestUnlocking && *ChestGUIUtil::CurrentChestUnlocking == shown.SlotIndex) ChestGUIUtil::CurrentChestUnlocking.reset();
@@ -400,46 +400,46 @@ void Script::ChestCollected(const std::shared_ptr<POCO::Multiplayer::ChestConten
         OpenRewards(content);
         return;
     }
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<WinStreakScript> self(this);
     popups->OpenMultiplayerChestOpeningPopup(
         [self, content](bool, UI::GenericConfirmationPopup* popup) {
             if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
-            if (Script* script = self.Get()) script->OpenRewards(content);
+            if (WinStreakScript* script = self.Get()) script->OpenRewards(content);
         },
         services->ChestOpening(content, modelName));
 }
 
-void Script::OpenRewards(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
+void WinStreakScript::OpenRewards(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     if (popups == nullptr) {
         RewardsClosed();
         return;
     }
-    const Platform::ObjectRef<Script> self(this);
+    const Platform::ObjectRef<WinStreakScript> self(this);
     popups->OpenMultiplayerRewardsPopup(
         [self](bool, UI::GenericConfirmationPopup* popup) {
             if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
-            if (Script* script = self.Get()) script->RewardsClosed();
+            if (WinStreakScript* script = self.Get()) script->RewardsClosed();
         },
         UI::PopupFill::For<Multiplayer::GUI::Panels::MultiplayerRewardPopup>(
             [content](Multiplayer::GUI::Panels::MultiplayerRewardPopup& shown) { shown.Setup(content); }));
 }
 
-void Script::RewardsClosed() {
+void WinStreakScript::RewardsClosed() {
     if (_tutorialStep != OpenCageStep) return;
     ShowCurrentStep();
     CompleteStep(0.2f);
 }
 
-void Script::StopListening() {
+void WinStreakScript::StopListening() {
     if (UI::CVUIStateMachine* machine = _machine.Get(); machine != nullptr && _listeningToStates) {
-        machine->OnEnterStateEnd.Unregister(StateEvent(this, &Script::OnEnterState));
+        machine->OnEnterStateEnd.Unregister(StateEvent(this, &WinStreakScript::OnEnterState));
     }
     _listeningToStates = false;
     _machine.Reset();
 }
 
-void Script::OnDestroy() {
+void WinStreakScript::OnDestroy() {
     StopListening();
     for (Hooked& hooked : _hooked) {
         UI::UIButtonEnhanced* button = hooked.Button.Get();
@@ -454,14 +454,14 @@ void Script::OnDestroy() {
     if (_finished && PlayAnotherTutorial) ModeTutorialEnd::ChooseNext();
 }
 
-void Script::FinishTutorial() {
+void WinStreakScript::FinishTutorial() {
     CVAnalytics::CustomEvent(GeneralEventName, "Completed", AnalyticsTutorialName, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     ModeTutorialEnd::Record(*this, POCO::Multiplayer::Tutorial::WinStreak, true, "MultiplayerWinStreakTutorialScript: no player to record the win-streak tutorial for",
-                            [](InterfaceTutorialScript& script) { static_cast<Script&>(script)._finished = true; });
+                            [](InterfaceTutorialScript& script) { static_cast<WinStreakScript&>(script)._finished = true; });
 }
 
-void Script::RemapReferences(const Platform::CloneMap& map) {
+void WinStreakScript::RemapReferences(const Platform::CloneMap& map) {
     InterfaceTutorialScript::RemapReferences(map);
     RightMidAnchor = map.Map(RightMidAnchor);
     GenericArrow = map.Map(GenericArrow);

@@ -42,7 +42,7 @@ using Corvane::UI::CVUIPanelType;
 using Corvane::UI::CVUIState;
 using Platform::GameObject;
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* GuildChild(GameObject* parent, const char* name) {
     GameObject* object = GameObject::Create(name);
     object->GetTransform().SetParent(&parent->GetTransform());
     return object;
@@ -66,19 +66,19 @@ protected:
         Corvane::UI::CVUIStateMachine::SetInstance(machine);
         GameObject* lair = GameObject::Create("Lair");
         lairState = State(lair, CVUIPanelType::Lair);
-        GameObject* social = Child(lair, "SocialButton");
+        GameObject* social = GuildChild(lair, "SocialButton");
         social->AddComponent<Corvane::Lair::NavigationBarButton>()->ParentState = lairState;
-        backButton = Child(lair, "HubButton");
+        backButton = GuildChild(lair, "HubButton");
         GameObject::Create("GuildTutorialReferences")->AddComponent<Corvane::Tutorials::GuildTutorialReferences>()->GuildButton = social;
         GameObject::Create("ClassSkillsTutorialReferences")->AddComponent<Corvane::Tutorials::ClassSkillsTutorialReferences>()->BackButton = backButton;
         // The guild screen under the social hub, under the lair's root.
-        socialState = State(Child(lair, "LairSocial"), CVUIPanelType::LairSocial);
-        GameObject* guild = Child(socialState->GetGameObject(), "LairSocialGuild");
+        socialState = State(GuildChild(lair, "LairSocial"), CVUIPanelType::LairSocial);
+        GameObject* guild = GuildChild(socialState->GetGameObject(), "LairSocialGuild");
         guildState = State(guild, CVUIPanelType::LairSocialGuild);
         auto* raid = GameObject::Create("GuildRaidTutorialReferences")->AddComponent<Corvane::Tutorials::GuildRaidTutorialReferences>();
-        raid->RankingButton = Child(guild, "GuildRankingButton");
-        raid->DonationTicket = Child(guild, "DonationTickets");
-        raid->GuildRaidButton = Child(guild, "GuildRaidButton");
+        raid->RankingButton = GuildChild(guild, "GuildRankingButton");
+        raid->DonationTicket = GuildChild(guild, "DonationTickets");
+        raid->GuildRaidButton = GuildChild(guild, "GuildRaidButton");
     }
     void TearDown() override {
         manager.Release();
@@ -92,13 +92,13 @@ protected:
     template <class S>
     S* MakeScript(int steps) {
         GameObject* root = GameObject::Create("Tutorial");
-        GameObject* highlight = Child(root, "Highlight");
+        GameObject* highlight = GuildChild(root, "Highlight");
         root->SetActive(false);
         auto* script = root->AddComponent<S>();
         script->Items = std::vector<InterfaceTutorialScriptItem>(static_cast<std::size_t>(steps));
         script->HighlightPanel = highlight;
         if constexpr (std::is_same_v<S, GuildTutorialScript>) {
-            GameObject* arrow = Child(root, "GenericArrow");
+            GameObject* arrow = GuildChild(root, "GenericArrow");
             arrow->SetActive(false);
             script->GenericArrowTransform = arrow;
             script->BackButtonStep = 4;

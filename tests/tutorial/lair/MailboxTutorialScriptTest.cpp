@@ -40,9 +40,9 @@ using Corvane::Tutorials::MailboxTutorialReferences;
 using Corvane::Tutorials::TutorialManager;
 using Corvane::UI::CVUIPanelType;
 using Platform::GameObject;
-using Script = Corvane::Tutorials::MailboxTutorialScript;
+using MailboxScript = Corvane::Tutorials::MailboxTutorialScript;
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* MailboxChild(GameObject* parent, const char* name) {
     GameObject* object = GameObject::Create(name);
     object->GetTransform().SetParent(&parent->GetTransform());
     return object;
@@ -60,10 +60,10 @@ protected:
         Corvane::UI::CVUIStateMachine::SetInstance(machine);
         GameObject* hub = GameObject::Create("LairSocial");
         hub->AddComponent<Corvane::UI::CVUIState>()->Type = CVUIPanelType::LairSocial;
-        GameObject* button = Child(hub, "MailBoxButton");
+        GameObject* button = MailboxChild(hub, "MailBoxButton");
         GameObject* screen = GameObject::Create("LairMailBox");
         mailbox = screen->AddComponent<Corvane::Social::MailBoxPanel>();
-        GameObject* collect = Child(screen, "CollectButton");
+        GameObject* collect = MailboxChild(screen, "CollectButton");
         mailbox->CollectButton = collect->AddComponent<Corvane::UI::UIButtonEnhanced>();
         // In the mailbox's order: a gift, then the tutorial's message twice.
         rows = {Row(screen, "Gift", 7, 0), Row(screen, "First500", 8, 500), Row(screen, "Second500", 9, 500)};
@@ -80,7 +80,7 @@ protected:
         ServicePipelineFixture::TearDown();
     }
     MailBoxItem* Row(GameObject* screen, const char* name, int id, int preId) {
-        auto* item = Child(screen, name)->AddComponent<MailBoxItem>();
+        auto* item = MailboxChild(screen, name)->AddComponent<MailBoxItem>();
         item->Id = id;
         item->PreId = preId;
         mailbox->Items.emplace_back(item);
@@ -88,11 +88,11 @@ protected:
     }
 
     // The shipped template's order: greeting, mailbox button, message, collect.
-    Script* MakeScript() {
+    MailboxScript* MakeScript() {
         GameObject* root = GameObject::Create("MailboxTutorial");
-        GameObject* highlight = Child(root, "Highlight");
+        GameObject* highlight = MailboxChild(root, "Highlight");
         root->SetActive(false);
-        auto* script = root->AddComponent<Script>();
+        auto* script = root->AddComponent<MailboxScript>();
         script->Items = std::vector<InterfaceTutorialScriptItem>(4);
         script->HighlightPanel = highlight;
         script->MailboxButtonTutorialStepIndex = 1;
@@ -102,7 +102,7 @@ protected:
         return script;
     }
     static void Wait(float seconds) { TestSupport::EngineFixture::Step(Platform::Mathf::CeilToInt(seconds / DefaultDt)); }
-    static void To(Script* script, int step) {
+    static void To(MailboxScript* script, int step) {
         if (script->GetCurrentStep() < 0) {
             script->RunTutorial();
             Wait(script->InitialTutorialDelay + 1.0f);
@@ -118,7 +118,7 @@ protected:
         mailbox->OnOpenPanelFinish.Call();
         Wait(1.0f);
     }
-    static std::vector<std::string> Lifted(const Script* script, int step) {
+    static std::vector<std::string> Lifted(const MailboxScript* script, int step) {
         std::vector<std::string> names;
         for (const auto& object : script->Items[static_cast<std::size_t>(step)].ObjectsToReparent) names.push_back(object ? object->Name() : "(gone)");
         return names;
@@ -138,7 +138,7 @@ protected:
 };
 
 TEST_F(MailboxTutorialScriptTest, TheCreationLiftsTheButtonAndTheCollectButtonIntoTheirSteps) {
-    Script* script = MakeScript();
+    MailboxScript* script = MakeScript();
     ASSERT_EQ(script->References(), holder);
     EXPECT_EQ(Lifted(script, 1), std::vector<std::string>{"MailBoxButton"});
     EXPECT_TRUE(Lifted(script, 2).empty()) << "the message comes as the mailbox opens";
@@ -148,8 +148,8 @@ TEST_F(MailboxTutorialScriptTest, TheCreationLiftsTheButtonAndTheCollectButtonIn
 TEST_F(MailboxTutorialScriptTest, WithoutItsHolderTheTutorialEndsAtItsFirstStepUnrecorded) {
     Platform::Object::Destroy(holder->GetGameObject());
     Step();
-    Script* script = MakeScript();
-    Platform::ObjectRef<Script> kept(script);
+    MailboxScript* script = MakeScript();
+    Platform::ObjectRef<MailboxScript> kept(script);
     script->RunTutorial();
     Wait(script->InitialTutorialDelay + 1.0f);
     EXPECT_EQ(kept.Get(), nullptr);
@@ -158,7 +158,7 @@ TEST_F(MailboxTutorialScriptTest, WithoutItsHolderTheTutorialEndsAtItsFirstStepU
 }
 
 TEST_F(MailboxTutorialScriptTest, OnlyTheExitOfTheButtonsScreenPassesTheButtonStep) {
-    Script* script = MakeScript();
+    MailboxScript* script = MakeScript();
     To(script, 1);
     Wait(0.5f);
     machine->OnExitStateStart.Call(CVUIPanelType::LairBoss);
@@ -170,7 +170,7 @@ TEST_F(MailboxTutorialScriptTest, OnlyTheExitOfTheButtonsScreenPassesTheButtonSt
 }
 
 TEST_F(MailboxTutorialScriptTest, TheFirstRowOfTheTutorialsMessageIsLiftedAndOnlyItsSelectionAdvances) {
-    Script* script = MakeScript();
+    MailboxScript* script = MakeScript();
     To(script, 1);
     Wait(0.5f);
     PressTheMailboxButton();
@@ -186,7 +186,7 @@ TEST_F(MailboxTutorialScriptTest, TheFirstRowOfTheTutorialsMessageIsLiftedAndOnl
 }
 
 TEST_F(MailboxTutorialScriptTest, TheMessageIsCollectedOnTheServerOnlyOnceTheFinishIsAnswered) {
-    Script* script = MakeScript();
+    MailboxScript* script = MakeScript();
     To(script, 1);
     Wait(0.5f);
     PressTheMailboxButton();
@@ -211,7 +211,7 @@ TEST_F(MailboxTutorialScriptTest, TheMessageIsCollectedOnTheServerOnlyOnceTheFin
 }
 
 TEST_F(MailboxTutorialScriptTest, AScriptGoneLeavesTheListsItWasOn) {
-    Script* script = MakeScript();
+    MailboxScript* script = MakeScript();
     To(script, 1);
     Wait(0.5f);
     ASSERT_EQ(machine->OnExitStateStart.Count(), 1);
@@ -223,7 +223,7 @@ TEST_F(MailboxTutorialScriptTest, AScriptGoneLeavesTheListsItWasOn) {
     machine->OnExitStateStart.Call(CVUIPanelType::LairSocial);
     mailbox->OnOpenPanelFinish.Call();
 
-    Script* second = MakeScript();
+    MailboxScript* second = MakeScript();
     To(second, 1);
     Wait(0.5f);
     PressTheMailboxButton();

@@ -40,9 +40,9 @@ using Corvane::Tutorials::OptionalObjectivesTutorialReferences;
 using Corvane::Tutorials::TutorialManager;
 using Corvane::UI::CVUIPanelType;
 using Platform::GameObject;
-using Script = Corvane::Tutorials::OptionalObjectivesTutorialScript;
+using ObjectivesScript = Corvane::Tutorials::OptionalObjectivesTutorialScript;
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* ObjectivesChild(GameObject* parent, const char* name) {
     GameObject* object = GameObject::Create(name);
     object->GetTransform().SetParent(&parent->GetTransform());
     return object;
@@ -59,17 +59,17 @@ protected:
         PlayerHandler::SetInstance(handler);
         GameObject* lair = GameObject::Create("Lair");
         state = lair->AddComponent<Corvane::UI::CVUIState>();
-        GameObject* mapButton = Child(lair, "WorldMapButton");
+        GameObject* mapButton = ObjectivesChild(lair, "WorldMapButton");
         mapButton->AddComponent<Corvane::Lair::NavigationBarButton>()->ParentState = state;
-        GameObject* infos = Child(lair, "WorldMapInfosPanel");
+        GameObject* infos = ObjectivesChild(lair, "WorldMapInfosPanel");
         panel = infos->AddComponent<Platform::UI::Panel>();
         panel->Depth = 40;
         panel->StartingRenderQueue = 3040;
         holder = GameObject::Create("OptionalObjectivesTutorialReferences")->AddComponent<OptionalObjectivesTutorialReferences>();
         holder->MapButton = mapButton;
-        holder->QuestDescriptionHolder = Child(infos, "DescriptionTable");
+        holder->QuestDescriptionHolder = ObjectivesChild(infos, "DescriptionTable");
         holder->QuestDescriptionPanel = panel;
-        holder->PlayButton = Child(lair, "PlayButton");
+        holder->PlayButton = ObjectivesChild(lair, "PlayButton");
         map = GameObject::Create("LairWorldMap")->AddComponent<Corvane::GUI::WorldMap::MapPanel>();
     }
     void TearDown() override {
@@ -81,11 +81,11 @@ protected:
     }
 
     // The shipped template's order: greeting, map, node, objectives, a second reading step, play.
-    Script* MakeScript() {
+    ObjectivesScript* MakeScript() {
         GameObject* root = GameObject::Create("OptionalObjectivesTutorial");
-        GameObject* highlight = Child(root, "Highlight");
+        GameObject* highlight = ObjectivesChild(root, "Highlight");
         root->SetActive(false);
-        auto* script = root->AddComponent<Script>();
+        auto* script = root->AddComponent<ObjectivesScript>();
         script->Items = std::vector<InterfaceTutorialScriptItem>(6);
         script->HighlightPanel = highlight;
         script->PlayButtonTutorialStepIndex = 5;
@@ -93,7 +93,7 @@ protected:
         return script;
     }
     static void Wait(float seconds) { TestSupport::EngineFixture::Step(Platform::Mathf::CeilToInt(seconds / DefaultDt)); }
-    static void To(Script* script, int step) {
+    static void To(ObjectivesScript* script, int step) {
         if (script->GetCurrentStep() < 0) {
             script->RunTutorial();
             Wait(script->InitialTutorialDelay + 1.0f);
@@ -110,7 +110,7 @@ protected:
         return GameObject::Create("Map-Node-CursedChapel")->AddComponent<Corvane::GUI::WorldMap::Node>();
     }
     // The map step passed by the world map's switch, and the map switched in.
-    void OnToTheNodeStep(Script* script) {
+    void OnToTheNodeStep(ObjectivesScript* script) {
         To(script, 1);
         Wait(0.5f);
         Switch(CVUIPanelType::LairWorldMap);
@@ -128,7 +128,7 @@ protected:
 };
 
 TEST_F(OptionalObjectivesTutorialScriptTest, TheCreationLiftsTheMapButtonTheObjectivesAndPlay) {
-    Script* script = MakeScript();
+    ObjectivesScript* script = MakeScript();
     ASSERT_EQ(script->References(), holder);
     const struct {
         int step;
@@ -145,9 +145,9 @@ TEST_F(OptionalObjectivesTutorialScriptTest, TheCreationLiftsTheMapButtonTheObje
 TEST_F(OptionalObjectivesTutorialScriptTest, WithoutItsHolderTheTutorialEndsAtItsFirstStepUnrecorded) {
     Platform::Object::Destroy(holder->GetGameObject());
     Step();
-    Script* script = MakeScript();
+    ObjectivesScript* script = MakeScript();
     EXPECT_EQ(script->References(), nullptr);
-    Platform::ObjectRef<Script> kept(script);
+    Platform::ObjectRef<ObjectivesScript> kept(script);
     script->RunTutorial();
     Wait(script->InitialTutorialDelay + 1.0f);
     EXPECT_EQ(kept.Get(), nullptr);
@@ -156,7 +156,7 @@ TEST_F(OptionalObjectivesTutorialScriptTest, WithoutItsHolderTheTutorialEndsAtIt
 }
 
 TEST_F(OptionalObjectivesTutorialScriptTest, OnlyTheWorldMapsSwitchPassesTheMapStep) {
-    Script* script = MakeScript();
+    ObjectivesScript* script = MakeScript();
     To(script, 1);
     Wait(0.5f);
     Switch(CVUIPanelType::LairBoss);
@@ -168,7 +168,7 @@ TEST_F(OptionalObjectivesTutorialScriptTest, OnlyTheWorldMapsSwitchPassesTheMapS
 }
 
 TEST_F(OptionalObjectivesTutorialScriptTest, TheNodeIsFoundOnceTheMapMakesItAndAnyNodeChoosesTheEighthLevel) {
-    Script* script = MakeScript();
+    ObjectivesScript* script = MakeScript();
     OnToTheNodeStep(script);
     ASSERT_EQ(script->GetCurrentStep(), 2);
     EXPECT_EQ(script->CursedChapel(), nullptr) << "looked for every frame until the map makes it";
@@ -186,7 +186,7 @@ TEST_F(OptionalObjectivesTutorialScriptTest, TheNodeIsFoundOnceTheMapMakesItAndA
 }
 
 TEST_F(OptionalObjectivesTutorialScriptTest, TheObjectivesDrawOverTheDimUntilThePlayStepAndGetTheirDepthBack) {
-    Script* script = MakeScript();
+    ObjectivesScript* script = MakeScript();
     To(script, 3);
     EXPECT_EQ(panel->Depth, 9200);
     EXPECT_EQ(panel->StartingRenderQueue, 9200);
@@ -196,7 +196,7 @@ TEST_F(OptionalObjectivesTutorialScriptTest, TheObjectivesDrawOverTheDimUntilThe
 }
 
 TEST_F(OptionalObjectivesTutorialScriptTest, AScriptGoneWhileTheObjectivesAreLiftedGivesTheirDepthBack) {
-    Script* script = MakeScript();
+    ObjectivesScript* script = MakeScript();
     To(script, 3);
     ASSERT_EQ(panel->Depth, 9200);
     Platform::Object::Destroy(script->GetGameObject());
@@ -205,7 +205,7 @@ TEST_F(OptionalObjectivesTutorialScriptTest, AScriptGoneWhileTheObjectivesAreLif
 }
 
 TEST_F(OptionalObjectivesTutorialScriptTest, TheFinishRecordsTheTutorialBeforeItPlays) {
-    Script* script = MakeScript();
+    ObjectivesScript* script = MakeScript();
     To(script, 5);
     Wait(1.0f);
     transport->Enqueue(Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{}), 30));
@@ -219,7 +219,7 @@ TEST_F(OptionalObjectivesTutorialScriptTest, TheFinishRecordsTheTutorialBeforeIt
 }
 
 TEST_F(OptionalObjectivesTutorialScriptTest, AScriptGoneLeavesTheListsItWasOn) {
-    Script* script = MakeScript();
+    ObjectivesScript* script = MakeScript();
     OnToTheNodeStep(script);
     MakeTheNode();
     Wait(0.1f);
@@ -234,7 +234,7 @@ TEST_F(OptionalObjectivesTutorialScriptTest, AScriptGoneLeavesTheListsItWasOn) {
 }
 
 TEST_F(OptionalObjectivesTutorialScriptTest, AScriptGoneWhileItLooksForTheNodeLeavesNoTask) {
-    Script* script = MakeScript();
+    ObjectivesScript* script = MakeScript();
     OnToTheNodeStep(script);
     Platform::Object::Destroy(script->GetGameObject());
     Step();

@@ -49,12 +49,12 @@ using Corvane::PowerUps::PowerUpType;
 using Corvane::Tutorials::InterfaceTutorialScriptItem;
 using Corvane::Tutorials::TutorialManager;
 using Platform::GameObject;
-using Script = Corvane::Tutorials::PowerUpBossForHireTutorialScript;
+using BossForHireScript = Corvane::Tutorials::PowerUpBossForHireTutorialScript;
 
 constexpr int Gold = 1;
 constexpr int Rubies = 2;
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* BossForHireChild(GameObject* parent, const char* name) {
     GameObject* object = GameObject::Create(name);
     object->GetTransform().SetParent(&parent->GetTransform());
     return object;
@@ -108,11 +108,11 @@ protected:
 
     // The shipped template's order: greeting, purchases, bonus text, potion, lucky charm, the next
     // button, the boss list, the boss-for-hire next button.
-    Script* MakeScript() {
+    BossForHireScript* MakeScript() {
         GameObject* root = GameObject::Create("PowerUpBossForHireTutorial");
-        GameObject* highlight = Child(root, "Highlight");
+        GameObject* highlight = BossForHireChild(root, "Highlight");
         root->SetActive(false);
-        auto* script = root->AddComponent<Script>();
+        auto* script = root->AddComponent<BossForHireScript>();
         script->Items = std::vector<InterfaceTutorialScriptItem>(8);
         script->Items[2].Text = "TutorialPowerUpsBonus";
         script->HighlightPanel = highlight;
@@ -129,10 +129,10 @@ protected:
     PowerUpPopup* OpenPowerUps() {
         GameObject* object = GameObject::Create("PowerUpPopup");
         auto* popup = object->AddComponent<PowerUpPopup>();
-        popup->PowerUpItemsTransform = Child(object, "PowerUps");
-        popup->ButtonNextTransform = Child(object, "Next");
-        popup->LuckyCharmHolder = Child(object, "LuckyCharms");
-        popup->PotionEquip = Child(object, "PotionSlot")->AddComponent<Corvane::GUI::Panels::ConsumableEquip>();
+        popup->PowerUpItemsTransform = BossForHireChild(object, "PowerUps");
+        popup->ButtonNextTransform = BossForHireChild(object, "Next");
+        popup->LuckyCharmHolder = BossForHireChild(object, "LuckyCharms");
+        popup->PotionEquip = BossForHireChild(object, "PotionSlot")->AddComponent<Corvane::GUI::Panels::ConsumableEquip>();
         popup->Callback = [this](bool confirmed, Corvane::UI::GenericConfirmationPopup*) {
             if (confirmed) ++powerUpsConfirmed;
         };
@@ -141,15 +141,15 @@ protected:
     BossForHirePopup* OpenBossForHire() {
         GameObject* object = GameObject::Create("BossForHirePopup");
         auto* popup = object->AddComponent<BossForHirePopup>();
-        popup->BossListGrid = Child(object, "BossListGrid")->AddComponent<Platform::UI::Grid>();
-        popup->NextButton = Child(object, "Next")->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        popup->BossListGrid = BossForHireChild(object, "BossListGrid")->AddComponent<Platform::UI::Grid>();
+        popup->NextButton = BossForHireChild(object, "Next")->AddComponent<Corvane::UI::UIButtonEnhanced>();
         popup->Callback = [this](bool confirmed, Corvane::UI::GenericConfirmationPopup*) {
             if (confirmed) ++bossForHireConfirmed;
         };
         return popup;
     }
     static void Wait(float seconds) { TestSupport::EngineFixture::Step(Platform::Mathf::CeilToInt(seconds / DefaultDt)); }
-    static void To(Script* script, int step) {
+    static void To(BossForHireScript* script, int step) {
         if (script->GetCurrentStep() < 0) {
             script->RunTutorial();
             Wait(script->InitialTutorialDelay + 1.0f);
@@ -159,7 +159,7 @@ protected:
             Wait(1.0f);
         }
     }
-    static std::vector<std::string> Lifted(const Script* script, int step) {
+    static std::vector<std::string> Lifted(const BossForHireScript* script, int step) {
         std::vector<std::string> names;
         for (const auto& object : script->Items[static_cast<std::size_t>(step)].ObjectsToReparent) names.push_back(object ? object->Name() : "(gone)");
         return names;
@@ -206,7 +206,7 @@ TEST_F(PowerUpBossForHireTutorialScriptTest, ThePricesOfTheLevelsPowerUpsAreSumm
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Script::Prices prices = Script::PricesAt(c.powerUps, level);
+        const BossForHireScript::Prices prices = BossForHireScript::PricesAt(c.powerUps, level);
         EXPECT_EQ(prices.Soft, c.soft);
         EXPECT_EQ(prices.Hard, c.hard);
         EXPECT_EQ(prices.Counted, c.counted);
@@ -216,7 +216,7 @@ TEST_F(PowerUpBossForHireTutorialScriptTest, ThePricesOfTheLevelsPowerUpsAreSumm
 TEST_F(PowerUpBossForHireTutorialScriptTest, ThePowerUpStepGivesExactlyWhatThePowerUpsCostOnce) {
     handler->Player->GiveCurrencies(5, 3, 0, 0, 0, "", false, false);
     OpenPowerUps();
-    Script* script = MakeScript();
+    BossForHireScript* script = MakeScript();
     To(script, 1);
     EXPECT_EQ(handler->Player->SoftCurrency(), 105);
     EXPECT_EQ(handler->Player->HardCurrency(), 23);
@@ -226,7 +226,7 @@ TEST_F(PowerUpBossForHireTutorialScriptTest, ThePowerUpStepGivesExactlyWhatThePo
 }
 
 TEST_F(PowerUpBossForHireTutorialScriptTest, ThePowerUpStepWaitsForItsPopupAndPaysOnceItOpens) {
-    Script* script = MakeScript();
+    BossForHireScript* script = MakeScript();
     To(script, 1);
     Wait(1.0f);
     EXPECT_EQ(handler->Player->SoftCurrency(), 0) << "nothing is given before the popup shows";
@@ -240,7 +240,7 @@ TEST_F(PowerUpBossForHireTutorialScriptTest, ThePowerUpStepWaitsForItsPopupAndPa
 
 TEST_F(PowerUpBossForHireTutorialScriptTest, TheStepAdvancesOnTheLastPurchaseAndACancelledOneCountsAgain) {
     PowerUpPopup* popup = OpenPowerUps();
-    Script* script = MakeScript();
+    BossForHireScript* script = MakeScript();
     To(script, 1);
     Wait(1.0f);
     PowerUpAsset* first = Definition(holder, 0);
@@ -279,20 +279,20 @@ TEST_F(PowerUpBossForHireTutorialScriptTest, TheBonusTextFillsTheFormatWithAttac
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Script::BonusText(c.format, c.powerUps), c.text);
+        EXPECT_EQ(BossForHireScript::BonusText(c.format, c.powerUps), c.text);
     }
 }
 
 TEST_F(PowerUpBossForHireTutorialScriptTest, TheBonusStepReplacesItsKeyWithTheFilledText) {
     OpenPowerUps();
-    Script* script = MakeScript();
+    BossForHireScript* script = MakeScript();
     To(script, 2);
     EXPECT_EQ(script->Items[2].Text, "attack 20, health 10, xp 50, loot 25");
 }
 
 TEST_F(PowerUpBossForHireTutorialScriptTest, EachPartIsLiftedIntoItsStepOnceItsPopupShows) {
     OpenPowerUps();
-    Script* script = MakeScript();
+    BossForHireScript* script = MakeScript();
     const struct {
         int shown;
         int step;
@@ -315,9 +315,9 @@ TEST_F(PowerUpBossForHireTutorialScriptTest, EqualIndexesActOnEveryRowThatHolds)
     PowerUpPopup* popup = OpenPowerUps();
     GameObject* root = GameObject::Create("PowerUpBossForHireTutorial");
     root->SetActive(false);
-    auto* script = root->AddComponent<Script>();
+    auto* script = root->AddComponent<BossForHireScript>();
     script->Items = std::vector<InterfaceTutorialScriptItem>(3);
-    script->HighlightPanel = Child(root, "Highlight");
+    script->HighlightPanel = BossForHireChild(root, "Highlight");
     root->SetActive(true);
     // Every index at its default 1: step 0 lifts the items, the next button and the potion into step 1.
     To(script, 0);
@@ -330,7 +330,7 @@ TEST_F(PowerUpBossForHireTutorialScriptTest, EqualIndexesActOnEveryRowThatHolds)
 
 TEST_F(PowerUpBossForHireTutorialScriptTest, TheNextControlActsOnceAndOnlyTheBossForHirePopupMovesTheTutorialOn) {
     PowerUpPopup* popup = OpenPowerUps();
-    Script* script = MakeScript();
+    BossForHireScript* script = MakeScript();
     To(script, 5);
     Wait(1.0f);
     ASSERT_TRUE(PlayerService::Instance()->Mock());
@@ -357,7 +357,7 @@ TEST_F(PowerUpBossForHireTutorialScriptTest, TheNextControlActsOnceAndOnlyTheBos
 
 TEST_F(PowerUpBossForHireTutorialScriptTest, TheFinishRecordsTheCurrentLevelThenConfirmsTheBossForHirePopup) {
     OpenPowerUps();
-    Script* script = MakeScript();
+    BossForHireScript* script = MakeScript();
     To(script, 7);
     OpenBossForHire();
     Wait(1.0f);
@@ -382,7 +382,7 @@ TEST_F(PowerUpBossForHireTutorialScriptTest, TheFinishRecordsTheCurrentLevelThen
 
 TEST_F(PowerUpBossForHireTutorialScriptTest, AScriptGoneWhileItsFinishIsInFlightStillHasTheTutorialRecorded) {
     OpenPowerUps();
-    Script* script = MakeScript();
+    BossForHireScript* script = MakeScript();
     To(script, 7);
     OpenBossForHire();
     Wait(1.0f);
@@ -396,7 +396,7 @@ TEST_F(PowerUpBossForHireTutorialScriptTest, AScriptGoneWhileItsFinishIsInFlight
 
 TEST_F(PowerUpBossForHireTutorialScriptTest, AScriptGoneMidStepLeavesTheListsItWasOn) {
     PowerUpPopup* popup = OpenPowerUps();
-    Script* script = MakeScript();
+    BossForHireScript* script = MakeScript();
     To(script, 1);
     Wait(1.0f);
     ASSERT_EQ(popup->PowerUpBought.Count(), 1);
@@ -406,7 +406,7 @@ TEST_F(PowerUpBossForHireTutorialScriptTest, AScriptGoneMidStepLeavesTheListsItW
     EXPECT_EQ(popup->PowerUpCancel.Count(), 0);
     popup->PowerUpBought.Call(Definition(holder, 0));
 
-    Script* second = MakeScript();
+    BossForHireScript* second = MakeScript();
     To(second, 5);
     Wait(1.0f);
     second->OnPowerUpNext();
@@ -419,7 +419,7 @@ TEST_F(PowerUpBossForHireTutorialScriptTest, AScriptGoneMidStepLeavesTheListsItW
 }
 
 TEST_F(PowerUpBossForHireTutorialScriptTest, AScriptGoneWhileItWaitsForAPopupLeavesNoWaiter) {
-    Script* script = MakeScript();
+    BossForHireScript* script = MakeScript();
     To(script, 1);
     Platform::Object::Destroy(script->GetGameObject());
     Step();

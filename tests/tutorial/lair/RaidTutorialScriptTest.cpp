@@ -44,7 +44,7 @@ using Corvane::Tutorials::RaidTutorialReferences;
 using Corvane::Tutorials::RaidTutorialScript;
 using Platform::GameObject;
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* RaidChild(GameObject* parent, const char* name) {
     GameObject* object = GameObject::Create(name);
     object->GetTransform().SetParent(&parent->GetTransform());
     return object;
@@ -82,8 +82,8 @@ protected:
         locations[0].Levels[1].LuckyCharmRate = 3;
         GameObject* lair = GameObject::Create("Lair");
         references = GameObject::Create("RaidTutorialReferences")->AddComponent<RaidTutorialReferences>();
-        references->MapButton = Child(lair, "WorldMapButton");
-        references->PlayRaidButton = Child(lair, "RaidButton");
+        references->MapButton = RaidChild(lair, "WorldMapButton");
+        references->PlayRaidButton = RaidChild(lair, "RaidButton");
         map = GameObject::Create("LairWorldMap")->AddComponent<MapPanel>();
     }
     void TearDown() override {
@@ -115,7 +115,7 @@ protected:
     Popup* OpenPopup(const char* name) {
         GameObject* object = GameObject::Create(name);
         auto* popup = object->AddComponent<Popup>();
-        Confirming(*popup) = Child(Child(object, "Buttons"), "ConfirmButton")->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        Confirming(*popup) = RaidChild(RaidChild(object, "Buttons"), "ConfirmButton")->AddComponent<Corvane::UI::UIButtonEnhanced>();
         return popup;
     }
     // Null once the button is gone.
@@ -203,7 +203,7 @@ TEST_F(RaidTutorialScriptTest, ANodeOrBackButtonTheMapLacksIsLookedForThenItsSte
     for (const Row& row : rows) {
         SCOPED_TRACE(row.missing);
         // The map's back button, so that only the row's own object is missing.
-        Platform::ObjectRef<GameObject> back(row.step != 13 ? Child(map->GetGameObject(), "Map-Node-Back-Button") : nullptr);
+        Platform::ObjectRef<GameObject> back(row.step != 13 ? RaidChild(map->GetGameObject(), "Map-Node-Back-Button") : nullptr);
         if (back) back->AddComponent<Corvane::UI::UIButtonEnhanced>();
         RaidTutorialScript* script = MakeScript();
         To(script, row.step - 1);

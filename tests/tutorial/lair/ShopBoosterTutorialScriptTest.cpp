@@ -45,7 +45,7 @@ using Corvane::Tutorials::TutorialManager;
 using Corvane::UI::CVUIPanelType;
 using Platform::GameObject;
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* ShopBoosterChild(GameObject* parent, const char* name) {
     GameObject* object = GameObject::Create(name);
     object->GetTransform().SetParent(&parent->GetTransform());
     return object;
@@ -66,23 +66,23 @@ protected:
         Corvane::UI::CVUIStateMachine::SetInstance(machine);
         GameObject* lair = GameObject::Create("Lair");
         lairState = lair->AddComponent<Corvane::UI::CVUIState>();
-        GameObject* topBar = Child(lair, "TopBar");
-        GameObject* shopButton = Child(topBar, "ShopButton");
+        GameObject* topBar = ShopBoosterChild(lair, "TopBar");
+        GameObject* shopButton = ShopBoosterChild(topBar, "ShopButton");
         shopButton->AddComponent<Corvane::Lair::NavigationBarButton>()->ParentState = lairState;
-        GameObject* shop = Child(lair, "Shop");
+        GameObject* shop = ShopBoosterChild(lair, "Shop");
         shopPanel = shop->AddComponent<Corvane::Shop::ShopPanel>();
-        GameObject* vip = Child(lair, "LairVIP");
+        GameObject* vip = ShopBoosterChild(lair, "LairVIP");
         holder = GameObject::Create("ShopBoosterTutorialReferences")->AddComponent<ShopBoosterTutorialReferences>();
         holder->ShopButton = shopButton;
-        holder->ShopBoosterButton = Child(shop, "ShopBoostersTab");
-        holder->PurchaseBoosterButton = Child(shop, "BoosterBuyButton");
-        holder->ShopOfferButton = Child(shop, "ShopOffersTab");
-        holder->BackButton = Child(lair, "HubButton");
-        holder->LairVIPButton = Child(topBar, "VIPButton");
-        holder->VIPBar = Child(vip, "VipBar");
-        holder->VIPDaily = Child(vip, "VipDaily");
-        holder->VIPBenefitsTitle = Child(vip, "VipBenefitsTitle");
-        holder->VIPBenefits = Child(vip, "VipPrivilegesScroll");
+        holder->ShopBoosterButton = ShopBoosterChild(shop, "ShopBoostersTab");
+        holder->PurchaseBoosterButton = ShopBoosterChild(shop, "BoosterBuyButton");
+        holder->ShopOfferButton = ShopBoosterChild(shop, "ShopOffersTab");
+        holder->BackButton = ShopBoosterChild(lair, "HubButton");
+        holder->LairVIPButton = ShopBoosterChild(topBar, "VIPButton");
+        holder->VIPBar = ShopBoosterChild(vip, "VipBar");
+        holder->VIPDaily = ShopBoosterChild(vip, "VipDaily");
+        holder->VIPBenefitsTitle = ShopBoosterChild(vip, "VipBenefitsTitle");
+        holder->VIPBenefits = ShopBoosterChild(vip, "VipPrivilegesScroll");
         GameObject::Create("ClassSkillsTutorialReferences")->AddComponent<Corvane::Tutorials::ClassSkillsTutorialReferences>()->BackButton =
             holder->BackButton.Get();
     }
@@ -111,7 +111,7 @@ protected:
     Corvane::GUI::Panels::ShopBoostersPanel* BoostersWith(int priceSoft) {
         GameObject* section = GameObject::Create("ShopBoosters");
         auto* panel = section->AddComponent<Corvane::GUI::Panels::ShopBoostersPanel>();
-        auto* item = Child(section, "BoosterEntry")->AddComponent<Corvane::GUI::Panels::ShopItemBooster>();
+        auto* item = ShopBoosterChild(section, "BoosterEntry")->AddComponent<Corvane::GUI::Panels::ShopItemBooster>();
         item->Booster = std::make_shared<Corvane::Booster::BaseBooster>();
         item->Booster->Infos.Id = 1003;
         item->Booster->Infos.PriceSoft = priceSoft;

@@ -53,11 +53,11 @@ using Corvane::UI::CVUIPanelType;
 using Corvane::UI::UIButtonEnhanced;
 using Platform::GameObject;
 using POCO::Multiplayer::Tutorial;
-using Script = MultiplayerInterfacePartOneTutorialScript;
+using FirstInterfaceScript = MultiplayerInterfacePartOneTutorialScript;
 
-std::vector<GameType> played;
-bool Play(GameType type) {
-    played.push_back(type);
+std::vector<GameType> firstInterfacePlays;
+bool RecordFirstInterfacePlay(GameType type) {
+    firstInterfacePlays.push_back(type);
     return true;
 }
 
@@ -75,9 +75,9 @@ class MultiplayerInterfacePartOneTutorialScriptTest : public TestSupport::Servic
 protected:
     void SetUp() override {
         ServicePipelineFixture::SetUp();
-        played.clear();
+        firstInterfacePlays.clear();
         previousPlay = MultiplayerGameplayUtil::InnerPlayGame;
-        MultiplayerGameplayUtil::InnerPlayGame = &Play;
+        MultiplayerGameplayUtil::InnerPlayGame = &RecordFirstInterfacePlay;
         previousRewards = Corvane::Players::IMultiplayerRewards::Current;
         Corvane::Players::IMultiplayerRewards::Current = &rewards;
         TutorialManager::Current = &manager;
@@ -131,10 +131,10 @@ protected:
     }
 
     // Steps 0 to `steps` - 1, each with a supporting widget; the hand of the skill step under its parent.
-    Script* MakeScript(std::size_t steps = 13) {
+    FirstInterfaceScript* MakeScript(std::size_t steps = 13) {
         GameObject* root = GameObject::Create("MultiplayerInterfaceTutorial");
         root->SetActive(false);
-        auto* script = root->AddComponent<Script>();
+        auto* script = root->AddComponent<FirstInterfaceScript>();
         script->Items = std::vector<InterfaceTutorialScriptItem>(steps);
         for (std::size_t i = 0; i < steps; ++i) script->Items[i].SupportingWidgets.emplace_back(Child(root, "Support")->AddComponent<Platform::UI::Widget>());
         script->HighlightPanel = Child(root, "Highlight");
@@ -144,7 +144,7 @@ protected:
         return script;
     }
     static void Wait(float seconds) { TestSupport::EngineFixture::Step(Platform::Mathf::CeilToInt(seconds / DefaultDt)); }
-    static void Start(Script* script) {
+    static void Start(FirstInterfaceScript* script) {
         script->RunTutorial();
         Wait(script->InitialTutorialDelay + 0.5f);
     }
@@ -162,7 +162,7 @@ protected:
         handler->Player->MultiplayerInventory = inventory;
     }
     // The press at step 8, the choice screen, the fight pressed and the battle begun.
-    MultiplayerFirstFightTutorialReferences* IntoTheFight(Script* script) {
+    MultiplayerFirstFightTutorialReferences* IntoTheFight(FirstInterfaceScript* script) {
         GameObject* arena = GameObject::Create("Arena");
         auto* fight = Child(arena, "FirstFight")->AddComponent<MultiplayerFirstFightTutorialReferences>();
         fight->BackButton = ButtonOn(Child(arena, "ArenaBack"));
@@ -175,7 +175,7 @@ protected:
         EXPECT_EQ(script->GetCurrentStep(), 9) << "the choice screen's entry shows step 9";
         script->CheckNextStep();
         script->CheckNextStep();
-        EXPECT_EQ(script->GetCurrentStep(), Script::ChoosePlayButton);
+        EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::ChoosePlayButton);
         fight->ChooseFightButton->onClick.Raise();
         machine->OnEnterStateEnd.Call(CVUIPanelType::Multiplayer_GameplayState);
         return fight;
@@ -209,11 +209,11 @@ TEST(MultiplayerInterfacePartOneTutorialScriptSteps, EachNamedStepIsTheTemplates
         int Constant;
         int Step;
     };
-    for (const Case& c : {Case{"OpeningChestPopup", Script::OpeningChestPopup, 1}, Case{"OpenInventory", Script::OpenInventory, 2},
-                          Case{"EquipFormation", Script::EquipFormation, 3}, Case{"TapMinion", Script::TapMinion, 4},
-                          Case{"HoldOnSkill", Script::HoldOnSkill, 5}, Case{"EquipMinion", Script::EquipMinion, 6},
-                          Case{"BackButton", Script::BackButton, 7}, Case{"QuickPlayButton", Script::QuickPlayButton, 8},
-                          Case{"ChoosePlayButton", Script::ChoosePlayButton, 11}}) {
+    for (const Case& c : {Case{"OpeningChestPopup", FirstInterfaceScript::OpeningChestPopup, 1}, Case{"OpenInventory", FirstInterfaceScript::OpenInventory, 2},
+                          Case{"EquipFormation", FirstInterfaceScript::EquipFormation, 3}, Case{"TapMinion", FirstInterfaceScript::TapMinion, 4},
+                          Case{"HoldOnSkill", FirstInterfaceScript::HoldOnSkill, 5}, Case{"EquipMinion", FirstInterfaceScript::EquipMinion, 6},
+                          Case{"BackButton", FirstInterfaceScript::BackButton, 7}, Case{"QuickPlayButton", FirstInterfaceScript::QuickPlayButton, 8},
+                          Case{"ChoosePlayButton", FirstInterfaceScript::ChoosePlayButton, 11}}) {
         EXPECT_EQ(c.Constant, c.Step) << c.Name;
     }
 }
@@ -229,7 +229,7 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, ItStartsWhereWhatThePlayer
                           Case{"a minion equipped: quick play", true, true, 8}}) {
         SCOPED_TRACE(c.Name);
         if (c.Minions) HoldMinions(c.Equipped);
-        Script* script = MakeScript();
+        FirstInterfaceScript* script = MakeScript();
         Start(script);
         EXPECT_EQ(script->GetCurrentStep(), c.Step);
         Platform::Object::Destroy(script->GetGameObject());
@@ -238,7 +238,7 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, ItStartsWhereWhatThePlayer
 }
 
 TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, CreatedItLiftsItsScreensPartsAndHoldsTheScrollViewStill) {
-    Script* script = MakeScript();
+    FirstInterfaceScript* script = MakeScript();
     EXPECT_EQ(script->AnalyticsSpecificEventName(), "Mult - Tutorial - Interface");
     EXPECT_FALSE(references->InventoryScrollView->Enabled());
     ASSERT_EQ(script->Items[2].ObjectsToReparent.size(), 1u);
@@ -250,10 +250,10 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, CreatedItLiftsItsScreensPa
 }
 
 TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, TheChestIsAskedForOnceAndItsRewardsMoveTheTutorialOn) {
-    Script* script = MakeScript();
+    FirstInterfaceScript* script = MakeScript();
     Start(script);
     script->CheckNextStep();
-    ASSERT_EQ(script->GetCurrentStep(), Script::OpeningChestPopup);
+    ASSERT_EQ(script->GetCurrentStep(), FirstInterfaceScript::OpeningChestPopup);
     POCO::Multiplayer::ChestContent content;
     content.Minions.emplace().push_back(std::make_shared<POCO::Multiplayer::Minion>());
     transport->Enqueue(Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(content)));
@@ -264,67 +264,67 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, TheChestIsAskedForOnceAndI
     EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/multiplayer/get_tutorial_chest");
     EXPECT_EQ(rewards.Added, 1);
     // No popups to show it in: the rewards are over at once.
-    EXPECT_EQ(script->GetCurrentStep(), Script::OpenInventory);
+    EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::OpenInventory);
 }
 
 TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, TheEditButtonsFirstPressMovesOnAndPutsTheSkillHandBack) {
     HoldMinions(false);
-    Script* script = MakeScript();
+    FirstInterfaceScript* script = MakeScript();
     Start(script);
-    ASSERT_EQ(script->GetCurrentStep(), Script::OpenInventory);
+    ASSERT_EQ(script->GetCurrentStep(), FirstInterfaceScript::OpenInventory);
     GameObject* skillHand = script->HandHoldSkill.Get();
     skillHand->GetTransform().SetParent(&lair->GetTransform());
     skillHand->SetActive(true);
     references->TapToEdit->onClick.Raise();
-    EXPECT_EQ(script->GetCurrentStep(), Script::EquipFormation);
+    EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::EquipFormation);
     EXPECT_EQ(skillHand->GetTransform().Parent(), &hand->GetTransform());
     EXPECT_FALSE(skillHand->ActiveSelf());
     references->TapToEdit->onClick.Raise();
-    EXPECT_EQ(script->GetCurrentStep(), Script::EquipFormation) << "the press is heard once";
+    EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::EquipFormation) << "the press is heard once";
 }
 
 TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, TheEquipStepsWaitForTheEquipAndTheBackStepComesASecondLater) {
     HoldMinions(false);
-    Script* script = MakeScript();
+    FirstInterfaceScript* script = MakeScript();
     Start(script);
-    script->CustomShowStep(Script::EquipFormation);
+    script->CustomShowStep(FirstInterfaceScript::EquipFormation);
     Wait(0.5f);
-    EXPECT_EQ(script->GetCurrentStep(), Script::EquipFormation) << "nothing equipped: the step waits";
+    EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::EquipFormation) << "nothing equipped: the step waits";
     HoldMinions(true);
     Step(2);
-    EXPECT_EQ(script->GetCurrentStep(), Script::TapMinion);
+    EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::TapMinion);
     EXPECT_FALSE(formationTouch->Enabled()) << "the equipped formation takes no more touches";
     // The formation stays on the board; its minion comes off for the minion's own step.
     auto& cells = handler->Player->MultiplayerInventory->Equipped[0].Minions;
     const auto minion = cells;
     cells.clear();
-    script->CustomShowStep(Script::EquipMinion);
+    script->CustomShowStep(FirstInterfaceScript::EquipMinion);
     Wait(0.5f);
-    EXPECT_EQ(script->GetCurrentStep(), Script::EquipMinion) << "nothing equipped: the step waits";
+    EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::EquipMinion) << "nothing equipped: the step waits";
     ASSERT_TRUE(script->Items[6].SupportingWidgets[0]->GetGameObject()->ActiveSelf());
     cells = minion;
     Step(2);
     EXPECT_FALSE(partyTouch->Enabled());
-    EXPECT_EQ(script->GetCurrentStep(), Script::EquipMinion) << "the back step waits a second";
+    EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::EquipMinion) << "the back step waits a second";
     EXPECT_FALSE(script->Items[6].SupportingWidgets[0]->GetGameObject()->ActiveSelf()) << "the equip step's widget goes at once";
     Wait(1.1f);
-    EXPECT_EQ(script->GetCurrentStep(), Script::BackButton);
+    EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::BackButton);
     references->BackButton->onClick.Raise();
-    EXPECT_EQ(script->GetCurrentStep(), Script::QuickPlayButton);
+    EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::QuickPlayButton);
     EXPECT_FALSE(references->EquipSlots->ActiveSelf());
 }
 
 TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, TheQuickPlayPressPlaysTheTutorialMatchOnceAndNeverTheModesOwn) {
     HoldMinions(true);
-    Script* script = MakeScript();
+    FirstInterfaceScript* script = MakeScript();
     Start(script);
-    ASSERT_EQ(script->GetCurrentStep(), Script::QuickPlayButton);
+    ASSERT_EQ(script->GetCurrentStep(), FirstInterfaceScript::QuickPlayButton);
     references->QuickPlayButton->onClick.Raise();
     references->QuickPlayButton->onClick.Raise();
-    ASSERT_EQ(played.size(), 1u);
-    EXPECT_EQ(played[0], GameType::TUTORIAL_QUICKPLAY);
+    ASSERT_EQ(firstInterfacePlays.size(), 1u);
+    EXPECT_EQ(firstInterfacePlays[0], GameType::TUTORIAL_QUICKPLAY);
     EXPECT_EQ(quickPlays, 0);
-    EXPECT_EQ(script->GetCurrentStep(), Script::QuickPlayButton) << "hidden, it waits for the choice screen";
+    EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::QuickPlayButton) << "hidden, it waits for the choice screen";
     EXPECT_EQ(references->QuickplayPanel->GetTransform().Parent(), &lair->GetTransform()) << "the quick-play area is back on its screen";
 }
 
@@ -332,12 +332,12 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, AWonAndALostMatchBothReadO
     for (const bool won : {true, false}) {
         SCOPED_TRACE(won ? "won" : "lost");
         HoldMinions(true);
-        Script* script = MakeScript();
+        FirstInterfaceScript* script = MakeScript();
         Start(script);
         MultiplayerFirstFightTutorialReferences* fight = IntoTheFight(script);
         EXPECT_FALSE(fight->BackButton->IsActive()) << "the arena's back button is held off";
         EXPECT_FALSE(fight->EndBattleButton->IsActive()) << "and the give-up button";
-        EXPECT_EQ(script->GetCurrentStep(), Script::ChoosePlayButton) << "the match runs under the hidden step";
+        EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::ChoosePlayButton) << "the match runs under the hidden step";
         MultiplayerConditionManager::OnEndGame().Call(won);
         EXPECT_EQ(script->GetCurrentStep(), 12);
         const std::size_t sent = transport->SentCount();
@@ -359,7 +359,7 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, AWonAndALostMatchBothReadO
 
 TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, AScriptGoneMidwayGivesBackWhatItTookAndLeavesEveryList) {
     HoldMinions(true);
-    Script* script = MakeScript();
+    FirstInterfaceScript* script = MakeScript();
     Start(script);
     ASSERT_FALSE(references->InventoryScrollView->Enabled());
     references->QuickPlayButton->onClick.Raise();
@@ -373,7 +373,7 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, AScriptGoneMidwayGivesBack
     EXPECT_EQ(references->QuickPlayButton->onClick.Count(), 1u);
     references->QuickPlayButton->onClick.Raise();
     EXPECT_EQ(quickPlays, 1);
-    EXPECT_EQ(played.size(), 1u);
+    EXPECT_EQ(firstInterfacePlays.size(), 1u);
     // And its subscriber still takes it off.
     references->QuickPlayButton->onClick.Unsubscribe(ownQuickPlay);
     EXPECT_EQ(references->QuickPlayButton->onClick.Count(), 0u);
@@ -390,15 +390,15 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, AScriptGoneAroundTheBackSt
     for (const bool hooked : {false, true}) {
         SCOPED_TRACE(hooked ? "gone with the back button hooked" : "gone during the wait");
         HoldMinions(true);
-        Script* script = MakeScript();
+        FirstInterfaceScript* script = MakeScript();
         Start(script);
-        const Platform::ObjectRef<Script> ref(script);
-        ASSERT_EQ(script->GetCurrentStep(), Script::QuickPlayButton);
-        script->CustomShowStep(Script::BackButton);
-        EXPECT_NE(script->GetCurrentStep(), Script::BackButton) << "the back step waits its second";
+        const Platform::ObjectRef<FirstInterfaceScript> ref(script);
+        ASSERT_EQ(script->GetCurrentStep(), FirstInterfaceScript::QuickPlayButton);
+        script->CustomShowStep(FirstInterfaceScript::BackButton);
+        EXPECT_NE(script->GetCurrentStep(), FirstInterfaceScript::BackButton) << "the back step waits its second";
         if (hooked) {
             Wait(1.1f);
-            ASSERT_EQ(script->GetCurrentStep(), Script::BackButton);
+            ASSERT_EQ(script->GetCurrentStep(), FirstInterfaceScript::BackButton);
             EXPECT_EQ(references->BackButton->onClick.Count(), 2u) << "its hook beside the button's own action";
         }
         Platform::Object::Destroy(script->GetGameObject());
@@ -415,7 +415,7 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, AScriptGoneAroundTheBackSt
 
 TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, AScriptGoneDuringTheMatchIsNotReachedByItsEnd) {
     HoldMinions(true);
-    Script* script = MakeScript();
+    FirstInterfaceScript* script = MakeScript();
     Start(script);
     IntoTheFight(script);
     Platform::Object::Destroy(script->GetGameObject());
@@ -428,8 +428,8 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, AScriptGoneDuringTheMatchI
 TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, WithoutItsReferencesTheTutorialEndsUnrecordedAtItsFirstStep) {
     Platform::Object::Destroy(references->GetGameObject());
     Step();
-    Script* script = MakeScript();
-    Platform::ObjectRef<Script> ref(script);
+    FirstInterfaceScript* script = MakeScript();
+    Platform::ObjectRef<FirstInterfaceScript> ref(script);
     EXPECT_EQ(script->References(), nullptr);
     Start(script);
     Wait(1.0f);

@@ -44,9 +44,9 @@ using Corvane::UI::CVUIPanelType;
 using Platform::GameObject;
 using POCO::Multiplayer::Tutorial;
 
-std::vector<GameType> played;
-bool Play(GameType type) {
-    played.push_back(type);
+std::vector<GameType> introductionPlays;
+bool RecordIntroductionPlay(GameType type) {
+    introductionPlays.push_back(type);
     return true;
 }
 
@@ -54,9 +54,9 @@ class MultiplayerIntroductionTutorialScriptTest : public TestSupport::ServicePip
 protected:
     void SetUp() override {
         ServicePipelineFixture::SetUp();
-        played.clear();
+        introductionPlays.clear();
         previousPlay = MultiplayerGameplayUtil::InnerPlayGame;
-        MultiplayerGameplayUtil::InnerPlayGame = &Play;
+        MultiplayerGameplayUtil::InnerPlayGame = &RecordIntroductionPlay;
         TutorialManager::Current = &manager;
         handler = GameObject::Create("PlayerHandler")->AddComponent<PlayerHandler>();
         handler->Player->Id = "me";
@@ -141,12 +141,12 @@ TEST_F(MultiplayerIntroductionTutorialScriptTest, TheButtonStepLiftsTheButtonsHo
     // The mode's own opening waits: the press is the introduction's.
     EXPECT_FALSE(opens->Enabled());
     button->onClick.Raise();
-    ASSERT_EQ(played.size(), 1u);
-    EXPECT_EQ(played[0], GameType::TUTORIAL_INITIAL);
+    ASSERT_EQ(introductionPlays.size(), 1u);
+    EXPECT_EQ(introductionPlays[0], GameType::TUTORIAL_INITIAL);
     EXPECT_EQ(script->GetCurrentStep(), 3) << "the next step starts at once, whatever the cooldown";
     EXPECT_TRUE(opens->Enabled()) << "the mode button is given back as it was";
     button->onClick.Raise();
-    EXPECT_EQ(played.size(), 1u) << "a second press plays no second match";
+    EXPECT_EQ(introductionPlays.size(), 1u) << "a second press plays no second match";
 }
 
 TEST_F(MultiplayerIntroductionTutorialScriptTest, AWonAndALostMatchBothMoveTheIntroductionOn) {
@@ -207,7 +207,7 @@ TEST_F(MultiplayerIntroductionTutorialScriptTest, AScriptGoneOnItsButtonStepGive
     EXPECT_TRUE(opens->Enabled());
     EXPECT_EQ(button->onClick.Count(), handlers - 1);
     button->onClick.Raise();
-    EXPECT_TRUE(played.empty());
+    EXPECT_TRUE(introductionPlays.empty());
 }
 
 TEST_F(MultiplayerIntroductionTutorialScriptTest, BackInTheLairBeforeTheFightTheIntroductionEndsUnrecorded) {

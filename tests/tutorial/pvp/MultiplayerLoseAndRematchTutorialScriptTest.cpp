@@ -66,15 +66,15 @@ using Corvane::UI::UIButtonEnhanced;
 using Platform::GameObject;
 using POCO::Multiplayer::ClassType;
 using POCO::Multiplayer::Tutorial;
-using Script = MultiplayerLoseAndRematchTutorialScript;
+using RematchScript = MultiplayerLoseAndRematchTutorialScript;
 
-std::vector<GameType> played;
-bool Play(GameType type) {
-    played.push_back(type);
+std::vector<GameType> rematchPlays;
+bool RecordRematchPlay(GameType type) {
+    rematchPlays.push_back(type);
     return true;
 }
 
-struct RewardsFake : Corvane::Players::IMultiplayerRewards {
+struct RematchRewardsFake : Corvane::Players::IMultiplayerRewards {
     int Added = 0;
     void AddNewContent(const POCO::Multiplayer::ChestContent&) override { ++Added; }
     void AddNewUpgradeBoxes(const std::vector<std::shared_ptr<POCO::Multiplayer::UpgradeBox>>&) override {}
@@ -87,9 +87,9 @@ class MultiplayerLoseAndRematchTutorialScriptTest : public TestSupport::ServiceP
 protected:
     void SetUp() override {
         ServicePipelineFixture::SetUp();
-        played.clear();
+        rematchPlays.clear();
         previousPlay = MultiplayerGameplayUtil::InnerPlayGame;
-        MultiplayerGameplayUtil::InnerPlayGame = &Play;
+        MultiplayerGameplayUtil::InnerPlayGame = &RecordRematchPlay;
         previousRewards = Corvane::Players::IMultiplayerRewards::Current;
         Corvane::Players::IMultiplayerRewards::Current = &rewards;
         auto config = std::make_shared<Corvane::Multiplayer::MultiplayerConfiguration>();
@@ -194,10 +194,10 @@ protected:
         for (int i = 0; i < equipped; ++i) formation.Minions.push_back(InventoryItem{20 + i, i, ClassType::MINION});
         party[0] = formation;
     }
-    Script* MakeScript() {
+    RematchScript* MakeScript() {
         GameObject* root = GameObject::Create("MultiplayerQuickplayRematchTutorial");
         root->SetActive(false);
-        auto* script = root->AddComponent<Script>();
+        auto* script = root->AddComponent<RematchScript>();
         script->Items = std::vector<InterfaceTutorialScriptItem>(11);
         for (auto& item : script->Items) item.SupportingWidgets.emplace_back(Child(root, "Support")->AddComponent<Platform::UI::Widget>());
         script->HighlightPanel = Child(root, "Highlight");
@@ -206,17 +206,17 @@ protected:
         return script;
     }
     static void Wait(float seconds) { TestSupport::EngineFixture::Step(Platform::Mathf::CeilToInt(seconds / DefaultDt)); }
-    static void Start(Script* script) {
+    static void Start(RematchScript* script) {
         script->RunTutorial();
         Wait(script->InitialTutorialDelay + 0.5f);
     }
     // From the edit step into the editor, its cards drawn.
-    void IntoTheEditor(Script* script) {
+    void IntoTheEditor(RematchScript* script) {
         ListTheRow();
         references->TapToEdit->onClick.Raise();
         machine->OnEnterStateEnd.Call(CVUIPanelType::Multiplayer_InventoryState);
         Step(3);
-        EXPECT_EQ(script->GetCurrentStep(), Script::ShowNewHealerMinion);
+        EXPECT_EQ(script->GetCurrentStep(), RematchScript::ShowNewHealerMinion);
     }
     bool Recorded(Tutorial tutorial) const {
         const auto& data = handler->Player->MultiplayerData;
@@ -227,7 +227,7 @@ protected:
 
     bool (*previousPlay)(GameType) = nullptr;
     Corvane::Players::IMultiplayerRewards* previousRewards = nullptr;
-    RewardsFake rewards;
+    RematchRewardsFake rewards;
     TutorialManager manager;
     PlayerHandler* handler = nullptr;
     Corvane::UI::CVUIStateMachine* machine = nullptr;
@@ -256,7 +256,7 @@ TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, ItStartsWhereWhatThePlayerHo
         SCOPED_TRACE(c.Name);
         handler->Player->MultiplayerData->Minions.reset();
         Hold(c.Owned, c.Equipped);
-        Script* script = MakeScript();
+        RematchScript* script = MakeScript();
         Start(script);
         EXPECT_EQ(script->GetCurrentStep(), c.Step);
         Platform::Object::Destroy(script->GetGameObject());
@@ -265,7 +265,7 @@ TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, ItStartsWhereWhatThePlayerHo
 }
 
 TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, CreatedItLiftsTheLairsControlsAndHoldsTheScrollViewStill) {
-    Script* script = MakeScript();
+    RematchScript* script = MakeScript();
     EXPECT_EQ(script->AnalyticsSpecificEventName(), "Mult - Tutorial - QuickplayRematch");
     EXPECT_FALSE(references->InventoryScrollView->Enabled());
     const struct {
@@ -281,9 +281,9 @@ TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, CreatedItLiftsTheLairsContro
 
 TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, TheChestIsAskedForOnceAsTheRematchsAndItsRewardsMoveTheTutorialOn) {
     Hold(1, 1);
-    Script* script = MakeScript();
+    RematchScript* script = MakeScript();
     Start(script);
-    ASSERT_EQ(script->GetCurrentStep(), Script::OpenChest);
+    ASSERT_EQ(script->GetCurrentStep(), RematchScript::OpenChest);
     POCO::Multiplayer::ChestContent content;
     content.Minions.emplace().push_back(std::make_shared<POCO::Multiplayer::Minion>());
     transport->Enqueue(Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(content)));
@@ -294,55 +294,55 @@ TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, TheChestIsAskedForOnceAsTheR
     EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/multiplayer/get_tutorial_chest");
     EXPECT_EQ(rewards.Added, 1);
     // No popups to show it in: the rewards are over at once.
-    EXPECT_EQ(script->GetCurrentStep(), Script::OnInventoryButtonStep);
+    EXPECT_EQ(script->GetCurrentStep(), RematchScript::OnInventoryButtonStep);
 }
 
 TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, TheEditStepEndsOnlyWhenTheEditorIsEnteredAndStopsListeningThere) {
     Hold(3, 1);
-    Script* script = MakeScript();
+    RematchScript* script = MakeScript();
     Start(script);
-    ASSERT_EQ(script->GetCurrentStep(), Script::OnInventoryButtonStep);
+    ASSERT_EQ(script->GetCurrentStep(), RematchScript::OnInventoryButtonStep);
     references->TapToEdit->onClick.Raise();
     machine->OnEnterStateEnd.Call(CVUIPanelType::Multiplayer_HomeState);
     Step(3);
-    EXPECT_EQ(script->GetCurrentStep(), Script::OnInventoryButtonStep) << "another state moves nothing";
+    EXPECT_EQ(script->GetCurrentStep(), RematchScript::OnInventoryButtonStep) << "another state moves nothing";
     ListTheRow();
     machine->OnEnterStateEnd.Call(CVUIPanelType::Multiplayer_InventoryState);
     EXPECT_EQ(machine->OnEnterStateEnd.Count(), 0) << "unregistered there";
     Step(3);
-    EXPECT_EQ(script->GetCurrentStep(), Script::ShowNewHealerMinion);
+    EXPECT_EQ(script->GetCurrentStep(), RematchScript::ShowNewHealerMinion);
     EXPECT_FALSE(references->SellingContainer->ActiveSelf());
     EXPECT_FALSE(references->CompareItemContainer->ActiveSelf());
     // Minions 1 and 2 shown in the healer's step, formation 1 in the swap's.
-    const auto& shown = script->Items[Script::ShowNewHealerMinion].ObjectsToReparent;
+    const auto& shown = script->Items[RematchScript::ShowNewHealerMinion].ObjectsToReparent;
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].Get(), Row(ClassType::MINION, 1)->GetGameObject());
     EXPECT_EQ(shown[1].Get(), Row(ClassType::MINION, 2)->GetGameObject());
-    ASSERT_EQ(script->Items[Script::SwapFormation].ObjectsToReparent.size(), 1u);
-    EXPECT_EQ(script->Items[Script::SwapFormation].ObjectsToReparent[0].Get(), Row(ClassType::FORMATION, 1)->GetGameObject());
+    ASSERT_EQ(script->Items[RematchScript::SwapFormation].ObjectsToReparent.size(), 1u);
+    EXPECT_EQ(script->Items[RematchScript::SwapFormation].ObjectsToReparent[0].Get(), Row(ClassType::FORMATION, 1)->GetGameObject());
 }
 
 TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, TheEditorsStepsWaitForTheirEquipsMergesAndTapAndTheBackStepComesASecondLater) {
     Hold(4, 1);
-    Script* script = MakeScript();
+    RematchScript* script = MakeScript();
     Start(script);
     IntoTheEditor(script);
     script->NextStep(0.2f);
     Wait(0.5f);
-    ASSERT_EQ(script->GetCurrentStep(), Script::SwapFormation);
+    ASSERT_EQ(script->GetCurrentStep(), RematchScript::SwapFormation);
     ItemRenderer* formation = Row(ClassType::FORMATION, 1);
-    EXPECT_EQ(script->CardOfStep(Script::SwapFormation), formation);
+    EXPECT_EQ(script->CardOfStep(RematchScript::SwapFormation), formation);
     // The swap: its card drawn faint while dragged, the step over once no minion is equipped.
     ItemRendererDragSpot* spot = formation->GetGameObject()->GetComponent<ItemRendererDragSpot>();
     spot->OnDragStart.Call(formation);
-    EXPECT_FLOAT_EQ(Alpha(formation), Script::DraggedAlpha);
+    EXPECT_FLOAT_EQ(Alpha(formation), RematchScript::DraggedAlpha);
     spot->OnDragEnd.Call(formation, nullptr, nullptr);
     EXPECT_FLOAT_EQ(Alpha(formation), 1.0f);
     Wait(0.5f);
-    EXPECT_EQ(script->GetCurrentStep(), Script::SwapFormation) << "a minion still equipped";
+    EXPECT_EQ(script->GetCurrentStep(), RematchScript::SwapFormation) << "a minion still equipped";
     Equip(0);
     Step(3);
-    ASSERT_EQ(script->GetCurrentStep(), Script::EquipMinionRogue);
+    ASSERT_EQ(script->GetCurrentStep(), RematchScript::EquipMinionRogue);
     // Once its step ended, dragging its card no longer changes the card's alpha.
     spot->OnDragStart.Call(formation);
     EXPECT_FLOAT_EQ(Alpha(formation), 1.0f);
@@ -350,7 +350,7 @@ TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, TheEditorsStepsWaitForTheirE
     Step(3);
     Equip(1);
     Step(3);
-    ASSERT_EQ(script->GetCurrentStep(), Script::TapOnSupport);
+    ASSERT_EQ(script->GetCurrentStep(), RematchScript::TapOnSupport);
     Step(3);
     // During the merges no minion can be dropped into the party.
     for (const ItemRenderer* slot : slots) EXPECT_EQ(slot->PointerType, ClassType::FORMATION);
@@ -359,8 +359,8 @@ TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, TheEditorsStepsWaitForTheirE
     EXPECT_FALSE(support->GetGameObject()->GetComponent<Corvane::UI::UIDragDropItemEnhanced>()->Interactable);
     support->GetGameObject()->GetComponent<UIButtonEnhanced>()->onClick.Raise();
     Step(3);
-    ASSERT_EQ(script->GetCurrentStep(), Script::MergeFirstMinion);
-    for (int merge : {Script::MergeFirstMinion, Script::MergeSecondMinion}) {
+    ASSERT_EQ(script->GetCurrentStep(), RematchScript::MergeFirstMinion);
+    for (int merge : {RematchScript::MergeFirstMinion, RematchScript::MergeSecondMinion}) {
         SCOPED_TRACE(merge);
         Step(3);
         ASSERT_TRUE(static_cast<bool>(InventoryPanelMediator::OnMerge)) << "the editor's merge is heard";
@@ -374,35 +374,35 @@ TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, TheEditorsStepsWaitForTheirE
     EXPECT_TRUE(support->GetGameObject()->GetComponent<Corvane::UI::UIDragDropItemEnhanced>()->Interactable);
     EXPECT_FALSE(static_cast<bool>(InventoryPanelMediator::OnMerge));
     Wait(0.5f);
-    EXPECT_EQ(script->GetCurrentStep(), Script::EquipMinionHealer) << "one minion equipped: the step waits";
-    ASSERT_TRUE(script->Items[Script::EquipMinionHealer].SupportingWidgets[0]->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(script->GetCurrentStep(), RematchScript::EquipMinionHealer) << "one minion equipped: the step waits";
+    ASSERT_TRUE(script->Items[RematchScript::EquipMinionHealer].SupportingWidgets[0]->GetGameObject()->ActiveSelf());
     Equip(2);
     Step(3);
-    EXPECT_FALSE(script->Items[Script::EquipMinionHealer].SupportingWidgets[0]->GetGameObject()->ActiveSelf()) << "the equip step's widget goes at once";
+    EXPECT_FALSE(script->Items[RematchScript::EquipMinionHealer].SupportingWidgets[0]->GetGameObject()->ActiveSelf()) << "the equip step's widget goes at once";
     Wait(0.8f);
-    EXPECT_EQ(script->GetCurrentStep(), Script::EquipMinionHealer) << "the back step waits a second";
+    EXPECT_EQ(script->GetCurrentStep(), RematchScript::EquipMinionHealer) << "the back step waits a second";
     Wait(0.4f);
-    EXPECT_EQ(script->GetCurrentStep(), Script::OnBackButtonStep);
+    EXPECT_EQ(script->GetCurrentStep(), RematchScript::OnBackButtonStep);
     Step(3);
     references->BackButton->onClick.Raise();
     Step(3);
-    EXPECT_EQ(script->GetCurrentStep(), Script::OnFightButtonWinStep);
+    EXPECT_EQ(script->GetCurrentStep(), RematchScript::OnFightButtonWinStep);
 }
 
 TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, TheQuickPlayPressPlaysTheRematchOnceAndTheHomesEntryRecordsIt) {
     Hold(3, 2);
-    Script* script = MakeScript();
+    RematchScript* script = MakeScript();
     Start(script);
-    ASSERT_EQ(script->GetCurrentStep(), Script::OnFightButtonWinStep);
+    ASSERT_EQ(script->GetCurrentStep(), RematchScript::OnFightButtonWinStep);
     Step(3);
     references->QuickPlayButton->onClick.Raise();
     references->QuickPlayButton->onClick.Raise();
-    ASSERT_EQ(played.size(), 1u);
-    EXPECT_EQ(played[0], GameType::TUTORIAL_QUICKPLAY);
+    ASSERT_EQ(rematchPlays.size(), 1u);
+    EXPECT_EQ(rematchPlays[0], GameType::TUTORIAL_QUICKPLAY);
     EXPECT_EQ(quickPlays, 0) << "never the mode's own quick play";
     EXPECT_EQ(references->QuickPlayButton->GetGameObject()->GetTransform().Parent(), &lair->GetTransform()) << "the button is back on its screen";
     machine->OnEnterStateEnd.Call(CVUIPanelType::Multiplayer_GameplaySceneState);
-    EXPECT_EQ(script->GetCurrentStep(), Script::OnFightButtonWinStep) << "the rematch runs under the hidden step";
+    EXPECT_EQ(script->GetCurrentStep(), RematchScript::OnFightButtonWinStep) << "the rematch runs under the hidden step";
     AnswerOk();
     machine->OnEnterStateEnd.Call(CVUIPanelType::Multiplayer_HomeState);
     EXPECT_EQ(machine->OnEnterStateEnd.Count(), 0);
@@ -424,13 +424,13 @@ TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, EachEndedStepIsReportedByIts
     };
     // Moving from step 0 to 1 sends the key with the number 01.
     Hold(1, 1);
-    Script* chest = MakeScript();
+    RematchScript* chest = MakeScript();
     Start(chest);
-    ASSERT_EQ(chest->GetCurrentStep(), Script::OpenChest);
+    ASSERT_EQ(chest->GetCurrentStep(), RematchScript::OpenChest);
     transport->Enqueue(Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Multiplayer::ChestContent{})));
     chest->OnCollectChest();
     for (int i = 0; i < 6; ++i) Step();
-    ASSERT_EQ(chest->GetCurrentStep(), Script::OnInventoryButtonStep);
+    ASSERT_EQ(chest->GetCurrentStep(), RematchScript::OnInventoryButtonStep);
     EXPECT_TRUE(reported("Step01Completed"));
     EXPECT_FALSE(reported("Step02Completed"));
     Platform::Object::Destroy(chest->GetGameObject());
@@ -438,9 +438,9 @@ TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, EachEndedStepIsReportedByIts
     // Reaching the end from step 10 sends the key with the number 11.
     handler->Player->MultiplayerData->Minions.reset();
     Hold(3, 2);
-    Script* rematch = MakeScript();
+    RematchScript* rematch = MakeScript();
     Start(rematch);
-    ASSERT_EQ(rematch->GetCurrentStep(), Script::OnFightButtonWinStep);
+    ASSERT_EQ(rematch->GetCurrentStep(), RematchScript::OnFightButtonWinStep);
     Step(3);
     references->QuickPlayButton->onClick.Raise();
     AnswerOk();
@@ -455,12 +455,12 @@ TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, EachEndedStepIsReportedByIts
 // while they run is not reached when they would have ended.
 TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, AScriptGoneWhileItsNextStepWaitsIsNotReached) {
     Hold(4, 1);
-    Script* script = MakeScript();
+    RematchScript* script = MakeScript();
     Start(script);
     IntoTheEditor(script);
-    script->CustomShowStep(Script::EquipMinionHealer);
+    script->CustomShowStep(RematchScript::EquipMinionHealer);
     Step(3);
-    ASSERT_EQ(script->GetCurrentStep(), Script::EquipMinionHealer);
+    ASSERT_EQ(script->GetCurrentStep(), RematchScript::EquipMinionHealer);
     Equip(2);
     Step(3);
     Platform::Object::Destroy(script->GetGameObject());
@@ -472,21 +472,21 @@ TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, AScriptGoneWhileItsNextStepW
 
 TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, AScriptGoneMidwayGivesBackWhatItTookAndLeavesEveryList) {
     Hold(4, 1);
-    Script* script = MakeScript();
+    RematchScript* script = MakeScript();
     Start(script);
     IntoTheEditor(script);
-    script->CustomShowStep(Script::SwapFormation);
+    script->CustomShowStep(RematchScript::SwapFormation);
     Step(3);
     ItemRenderer* formation = Row(ClassType::FORMATION, 1);
     ItemRendererDragSpot* spot = formation->GetGameObject()->GetComponent<ItemRendererDragSpot>();
-    ASSERT_EQ(script->CardOfStep(Script::SwapFormation), formation);
+    ASSERT_EQ(script->CardOfStep(RematchScript::SwapFormation), formation);
     EXPECT_EQ(formation->GetGameObject()->GetComponent<UIButtonEnhanced>()->onClick.Count(), 0u) << "its own action held off";
     // Into the merges: the party locked, the editor's merge hooked, the support minion held still.
     Equip(0);
     Step(3);
     Equip(1);
     Step(3);
-    script->CustomShowStep(Script::MergeFirstMinion);
+    script->CustomShowStep(RematchScript::MergeFirstMinion);
     Step(3);
     ASSERT_TRUE(static_cast<bool>(InventoryPanelMediator::OnMerge));
     ASSERT_TRUE(script->EquipSlotsLocked());
@@ -509,13 +509,13 @@ TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, AScriptGoneMidwayGivesBackWh
     EXPECT_EQ(references->QuickPlayButton->onClick.Count(), 1u);
     references->QuickPlayButton->onClick.Raise();
     EXPECT_EQ(quickPlays, 1);
-    EXPECT_TRUE(played.empty());
+    EXPECT_TRUE(rematchPlays.empty());
     EXPECT_EQ(machine->OnEnterStateEnd.Count(), 0);
 }
 
 TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, AScriptGoneDuringTheRematchIsNotReachedByTheHomesEntry) {
     Hold(3, 2);
-    Script* script = MakeScript();
+    RematchScript* script = MakeScript();
     Start(script);
     Step(3);
     references->QuickPlayButton->onClick.Raise();

@@ -52,9 +52,9 @@ using Corvane::UI::UIButtonEnhanced;
 using Platform::GameObject;
 using POCO::Multiplayer::Tutorial;
 
-std::vector<GameType> played;
-bool Play(GameType type) {
-    played.push_back(type);
+std::vector<GameType> quickplayPlays;
+bool RecordQuickplayPlay(GameType type) {
+    quickplayPlays.push_back(type);
     return true;
 }
 
@@ -62,9 +62,9 @@ class MultiplayerQuickplayTutorialScriptsTest : public TestSupport::ServicePipel
 protected:
     void SetUp() override {
         ServicePipelineFixture::SetUp();
-        played.clear();
+        quickplayPlays.clear();
         previousPlay = MultiplayerGameplayUtil::InnerPlayGame;
-        MultiplayerGameplayUtil::InnerPlayGame = &Play;
+        MultiplayerGameplayUtil::InnerPlayGame = &RecordQuickplayPlay;
         TutorialManager::Current = &manager;
         handler = GameObject::Create("PlayerHandler")->AddComponent<PlayerHandler>();
         handler->Player->Id = "me";
@@ -171,8 +171,8 @@ TEST_F(MultiplayerQuickplayTutorialScriptsTest, TheLoseTutorialsFightPressPlaysT
     ASSERT_EQ(script->GetCurrentStep(), 1);
     fightButton->onClick.Raise();
     fightButton->onClick.Raise();
-    ASSERT_EQ(played.size(), 1u);
-    EXPECT_EQ(played[0], GameType::TUTORIAL_QUICKPLAY);
+    ASSERT_EQ(quickplayPlays.size(), 1u);
+    EXPECT_EQ(quickplayPlays[0], GameType::TUTORIAL_QUICKPLAY);
     EXPECT_EQ(ownFights, 0);
     EXPECT_EQ(fightButton->GetGameObject()->GetTransform().Parent(), &quickplayAnchor->GetTransform()) << "the button is back on the home";
     EXPECT_EQ(script->GetCurrentStep(), 1) << "hidden, it waits for the battle's end";
@@ -197,7 +197,7 @@ TEST_F(MultiplayerQuickplayTutorialScriptsTest, TheLoseTutorialPointsAtTheChoice
         Step();
         fight->BackButton->ActivateBehaviour(false);
         fight->EndBattleButton->DisableBehaviour(false, {});
-        played.clear();
+        quickplayPlays.clear();
     }
 }
 
