@@ -2,13 +2,13 @@
 
 namespace Corvane::Units {
 
-using Gameplay::Unit::Bosses::BossClass;
-using Gameplay::Unit::Bosses::BossController;
-using Gameplay::Unit::Bosses::BossRace;
-using Gameplay::Unit::Bosses::BossSpec;
-using Gameplay::Unit::Bosses::BossType;
-
-BossType BossTypeConversion::BossTypeFromUnitType(const UnitType& type) {
+// The boss enums come in per function: at namespace scope they would clash with Units::BossClass.
+Gameplay::Unit::Bosses::BossType BossTypeConversion::BossTypeFromUnitType(const UnitType& type) {
+    using Gameplay::Unit::Bosses::BossClass;
+    using Gameplay::Unit::Bosses::BossController;
+    using Gameplay::Unit::Bosses::BossRace;
+    using Gameplay::Unit::Bosses::BossSpec;
+    using Gameplay::Unit::Bosses::BossType;
     BossType boss;
     boss.Controller = static_cast<BossController>(0);
     boss.Class = static_cast<BossClass>(0);
@@ -44,7 +44,11 @@ BossType BossTypeConversion::BossTypeFromUnitType(const UnitType& type) {
     return boss;
 }
 
-UnitType BossTypeConversion::UnitTypeFromBossType(const BossType& type) {
+UnitType BossTypeConversion::UnitTypeFromBossType(const Gameplay::Unit::Bosses::BossType& type) {
+    using Gameplay::Unit::Bosses::BossClass;
+    using Gameplay::Unit::Bosses::BossController;
+    using Gameplay::Unit::Bosses::BossRace;
+    using Gameplay::Unit::Bosses::BossSpec;
     UnitType unit;
     switch (type.Controller) {
         case BossController::Player: unit.Controller = UnitController::Player; break;

@@ -316,9 +316,9 @@ Platform::Task RequestHandler::UpdateUrlPrefix() {
 }
 
 Platform::Task RequestHandler::UpdateProxyInfo(std::function<void()> callback) {
-    auto options = std::make_shared<RequestExecutionOptions<TO::ProxyTO, POCO::ProxyResult>>();
+    auto options = std::make_shared<RequestExecutionOptions<::TO::ProxyTO, POCO::ProxyResult>>();
     options->Address = GetProxyPrefix() + "/get_uri_full";
-    auto parameter = std::make_shared<TO::ProxyTO>();
+    auto parameter = std::make_shared<::TO::ProxyTO>();
     parameter->Version = Configuration().Version;
     if (RequestServices::DeviceIdentity != nullptr) {
         parameter->DeviceId = DeviceId();

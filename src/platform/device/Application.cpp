@@ -18,47 +18,50 @@ struct AppState {
     std::vector<std::string> openedUrls;
 };
 
-AppState& State() {
+AppState& ApplicationState() {
     static AppState state;
     return state;
 }
 }  // namespace
 
 void Application::Quit(int exitCode) {
-    auto& s = State();
+    auto& s = ApplicationState();
     ++s.quitCount;
     s.exitCode = exitCode;
     // A copy, so a handler that replaces itself stays alive for this call.
     if (auto handler = s.quitHandler) handler(exitCode);
 }
 
-bool Application::QuitRequested() { return State().quitCount > 0; }
-int Application::QuitCount() { return State().quitCount; }
-int Application::ExitCode() { return State().exitCode; }
-void Application::SetQuitHandler(std::function<void(int)> handler) { State().quitHandler = std::move(handler); }
+bool Application::QuitRequested() { return ApplicationState().quitCount > 0; }
+int Application::QuitCount() { return ApplicationState().quitCount; }
+int Application::ExitCode() { return ApplicationState().exitCode; }
+void Application::SetQuitHandler(std::function<void(int)> handler) {
+    ApplicationState().quitHandler = std::move(handler);
+}
 
 const std::string& Application::persistentDataPath() {
-    auto& s = State();
+    auto& s = ApplicationState();
     if (!s.dataPath) s.dataPath = StorageFiles::UserDataFolder().string();
     return *s.dataPath;
 }
 
-void Application::SetPersistentDataPath(std::string path) { State().dataPath = std::move(path); }
-const std::string& Application::version() { return State().version; }
-void Application::SetVersion(std::string value) { State().version = std::move(value); }
-RuntimePlatform Application::platform() { return State().platform; }
-void Application::SetPlatform(RuntimePlatform value) { State().platform = value; }
+void Application::SetPersistentDataPath(std::string path) { ApplicationState().dataPath = std::move(path); }
+const std::string& Application::version() { return ApplicationState().version; }
+void Application::SetVersion(std::string value) { ApplicationState().version = std::move(value); }
+RuntimePlatform Application::platform() { return ApplicationState().platform; }
+void Application::SetPlatform(RuntimePlatform value) { ApplicationState().platform = value; }
 
 bool Application::isMobilePlatform() {
-    return State().platform == RuntimePlatform::Android || State().platform == RuntimePlatform::IPhonePlayer;
+    return ApplicationState().platform == RuntimePlatform::Android ||
+           ApplicationState().platform == RuntimePlatform::IPhonePlayer;
 }
 
-NetworkReachability Application::internetReachability() { return State().reachability; }
-void Application::SetInternetReachability(NetworkReachability value) { State().reachability = value; }
+NetworkReachability Application::internetReachability() { return ApplicationState().reachability; }
+void Application::SetInternetReachability(NetworkReachability value) { ApplicationState().reachability = value; }
 
-void Application::OpenURL(std::string url) { State().openedUrls.push_back(std::move(url)); }
-const std::vector<std::string>& Application::OpenedURLs() { return State().openedUrls; }
+void Application::OpenURL(std::string url) { ApplicationState().openedUrls.push_back(std::move(url)); }
+const std::vector<std::string>& Application::OpenedURLs() { return ApplicationState().openedUrls; }
 
-void Application::Release() { State() = AppState{}; }
+void Application::Release() { ApplicationState() = AppState{}; }
 
 }  // namespace Platform

@@ -23,19 +23,19 @@ struct DeviceState {
     int maxTextureSize = 4096;
 };
 
-DeviceState& State() {
+DeviceState& DeviceInfoState() {
     static DeviceState state;
     return state;
 }
 }  // namespace
 
 const std::string& DeviceInfo::deviceUniqueIdentifier() {
-    auto& s = State();
+    auto& s = DeviceInfoState();
     if (s.identifier.empty()) s.identifier = GenerateIdentifier();
     return s.identifier;
 }
 
-void DeviceInfo::SetDeviceUniqueIdentifier(std::string value) { State().identifier = std::move(value); }
+void DeviceInfo::SetDeviceUniqueIdentifier(std::string value) { DeviceInfoState().identifier = std::move(value); }
 
 std::string DeviceInfo::GenerateIdentifier() {
     std::random_device source;
@@ -53,40 +53,40 @@ std::string DeviceInfo::GenerateIdentifier() {
     return text;
 }
 
-const std::string& DeviceInfo::deviceModel() { return State().model; }
-void DeviceInfo::SetDeviceModel(std::string value) { State().model = std::move(value); }
-const std::string& DeviceInfo::operatingSystem() { return State().operatingSystem; }
-void DeviceInfo::SetOperatingSystem(std::string value) { State().operatingSystem = std::move(value); }
-const std::string& DeviceInfo::platformName() { return State().platformName; }
-void DeviceInfo::SetPlatformName(std::string value) { State().platformName = std::move(value); }
-int DeviceInfo::sdkLevel() { return State().sdkLevel; }
-void DeviceInfo::SetSdkLevel(int value) { State().sdkLevel = value; }
-int DeviceInfo::screenWidth() { return State().screenWidth; }
-int DeviceInfo::screenHeight() { return State().screenHeight; }
+const std::string& DeviceInfo::deviceModel() { return DeviceInfoState().model; }
+void DeviceInfo::SetDeviceModel(std::string value) { DeviceInfoState().model = std::move(value); }
+const std::string& DeviceInfo::operatingSystem() { return DeviceInfoState().operatingSystem; }
+void DeviceInfo::SetOperatingSystem(std::string value) { DeviceInfoState().operatingSystem = std::move(value); }
+const std::string& DeviceInfo::platformName() { return DeviceInfoState().platformName; }
+void DeviceInfo::SetPlatformName(std::string value) { DeviceInfoState().platformName = std::move(value); }
+int DeviceInfo::sdkLevel() { return DeviceInfoState().sdkLevel; }
+void DeviceInfo::SetSdkLevel(int value) { DeviceInfoState().sdkLevel = value; }
+int DeviceInfo::screenWidth() { return DeviceInfoState().screenWidth; }
+int DeviceInfo::screenHeight() { return DeviceInfoState().screenHeight; }
 
 void DeviceInfo::SetScreenSize(int width, int height) {
-    State().screenWidth = width;
-    State().screenHeight = height;
+    DeviceInfoState().screenWidth = width;
+    DeviceInfoState().screenHeight = height;
 }
 
-const std::string& DeviceInfo::systemLanguage() { return State().language; }
-void DeviceInfo::SetSystemLanguage(std::string value) { State().language = std::move(value); }
+const std::string& DeviceInfo::systemLanguage() { return DeviceInfoState().language; }
+void DeviceInfo::SetSystemLanguage(std::string value) { DeviceInfoState().language = std::move(value); }
 
-int DeviceInfo::systemMemorySize() { return State().memoryMegabytes; }
-void DeviceInfo::SetSystemMemorySize(int megabytes) { State().memoryMegabytes = megabytes; }
+int DeviceInfo::systemMemorySize() { return DeviceInfoState().memoryMegabytes; }
+void DeviceInfo::SetSystemMemorySize(int megabytes) { DeviceInfoState().memoryMegabytes = megabytes; }
 
-const std::string& DeviceInfo::graphicsDeviceName() { return State().graphicsDeviceName; }
-const std::string& DeviceInfo::graphicsDeviceType() { return State().graphicsDeviceType; }
-int DeviceInfo::graphicsMemorySize() { return State().graphicsMemoryMegabytes; }
-int DeviceInfo::maxTextureSize() { return State().maxTextureSize; }
+const std::string& DeviceInfo::graphicsDeviceName() { return DeviceInfoState().graphicsDeviceName; }
+const std::string& DeviceInfo::graphicsDeviceType() { return DeviceInfoState().graphicsDeviceType; }
+int DeviceInfo::graphicsMemorySize() { return DeviceInfoState().graphicsMemoryMegabytes; }
+int DeviceInfo::maxTextureSize() { return DeviceInfoState().maxTextureSize; }
 void DeviceInfo::SetGraphicsDevice(std::string name, std::string type, int memoryMegabytes, int maxTextureSize) {
-    auto& s = State();
+    auto& s = DeviceInfoState();
     s.graphicsDeviceName = std::move(name);
     s.graphicsDeviceType = std::move(type);
     s.graphicsMemoryMegabytes = memoryMegabytes;
     s.maxTextureSize = maxTextureSize;
 }
 
-void DeviceInfo::Release() { State() = DeviceState{}; }
+void DeviceInfo::Release() { DeviceInfoState() = DeviceState{}; }
 
 }  // namespace Platform

@@ -11,7 +11,7 @@ namespace {
 std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
 // Spreads one seed over the four state words (splitmix32).
-std::uint32_t Mix(std::uint32_t& s) {
+std::uint32_t SplitMix32(std::uint32_t& s) {
     std::uint32_t z = (s += 0x9E3779B9u);
     z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
     z = (z ^ (z >> 13)) * 0xC2B2AE35u;
@@ -31,7 +31,7 @@ Random& Random::Engine() {
 
 void Random::SetSeed(std::uint32_t seed) {
     std::uint32_t s = seed;
-    for (auto& word : state_) word = Mix(s);
+    for (auto& word : state_) word = SplitMix32(s);
 }
 
 std::uint32_t Random::NextUInt() {

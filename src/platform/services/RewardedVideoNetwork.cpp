@@ -5,7 +5,7 @@
 namespace Platform {
 namespace {
 
-struct Record {
+struct VideoRecord {
     bool Initialized = false;
     bool Available = false;
     std::string Unit;
@@ -15,43 +15,45 @@ struct Record {
     int InitCalls = 0;
 };
 
-Record& State() {
-    static Record record;
+VideoRecord& VideoState() {
+    static VideoRecord record;
     return record;
 }
 
 }  // namespace
 
 void RewardedVideoNetwork::Init(const std::string&, const std::string& unit) {
-    ++State().InitCalls;
-    State().Initialized = true;
-    State().Unit = unit;
+    ++VideoState().InitCalls;
+    VideoState().Initialized = true;
+    VideoState().Unit = unit;
 }
 
-bool RewardedVideoNetwork::IsInitialized() { return State().Initialized; }
-const std::string& RewardedVideoNetwork::Unit() { return State().Unit; }
-bool RewardedVideoNetwork::IsAvailable(const std::string&) { return State().Initialized && State().Available; }
+bool RewardedVideoNetwork::IsInitialized() { return VideoState().Initialized; }
+const std::string& RewardedVideoNetwork::Unit() { return VideoState().Unit; }
+bool RewardedVideoNetwork::IsAvailable(const std::string&) {
+    return VideoState().Initialized && VideoState().Available;
+}
 
 void RewardedVideoNetwork::Show(const std::string& placement) {
-    State().Shown.push_back(placement);
-    State().LastPlacement = placement;
+    VideoState().Shown.push_back(placement);
+    VideoState().LastPlacement = placement;
 }
 
-void RewardedVideoNetwork::SetListener(Listener listener) { State().Listener = std::move(listener); }
-bool RewardedVideoNetwork::HasListener() { return static_cast<bool>(State().Listener); }
+void RewardedVideoNetwork::SetListener(Listener listener) { VideoState().Listener = std::move(listener); }
+bool RewardedVideoNetwork::HasListener() { return static_cast<bool>(VideoState().Listener); }
 void RewardedVideoNetwork::SetAvailable(bool available) {
-    State().Available = available;
+    VideoState().Available = available;
     Raise(available ? Outcome::Available : Outcome::Unavailable);
 }
 
 void RewardedVideoNetwork::Raise(Outcome outcome) {
     // A copy: the listener may replace itself while it runs.
-    Listener listener = State().Listener;
-    if (listener) listener(outcome, State().LastPlacement);
+    Listener listener = VideoState().Listener;
+    if (listener) listener(outcome, VideoState().LastPlacement);
 }
 
-const std::vector<std::string>& RewardedVideoNetwork::Shown() { return State().Shown; }
-int RewardedVideoNetwork::InitCalls() { return State().InitCalls; }
-void RewardedVideoNetwork::Release() { State() = Record{}; }
+const std::vector<std::string>& RewardedVideoNetwork::Shown() { return VideoState().Shown; }
+int RewardedVideoNetwork::InitCalls() { return VideoState().InitCalls; }
+void RewardedVideoNetwork::Release() { VideoState() = VideoRecord{}; }
 
 }  // namespace Platform

@@ -6,7 +6,7 @@
 namespace Platform {
 namespace {
 
-struct Record {
+struct SocialRecord {
     bool Initialized = false;
     bool LoggedIn = false;
     std::optional<bool> InitAnswer;
@@ -20,8 +20,8 @@ struct Record {
     int InitCalls = 0, LoginCalls = 0, LogOutCalls = 0, FriendsCalls = 0;
 };
 
-Record& State() {
-    static Record record;
+SocialRecord& SocialState() {
+    static SocialRecord record;
     return record;
 }
 
@@ -36,90 +36,90 @@ auto TakeFront(Queue& queue) {
 }  // namespace
 
 void SocialNetwork::Init(std::function<void()> completed) {
-    ++State().InitCalls;
-    if (State().InitAnswer) {
-        State().Initialized = *State().InitAnswer;
+    ++SocialState().InitCalls;
+    if (SocialState().InitAnswer) {
+        SocialState().Initialized = *SocialState().InitAnswer;
         if (completed) completed();
         return;
     }
-    State().Inits.push_back(std::move(completed));
+    SocialState().Inits.push_back(std::move(completed));
 }
 
-bool SocialNetwork::IsInitialized() { return State().Initialized; }
+bool SocialNetwork::IsInitialized() { return SocialState().Initialized; }
 
 void SocialNetwork::LogInWithReadPermissions(std::vector<std::string>, std::function<void(const LoginResult&)> completed) {
-    ++State().LoginCalls;
-    State().Logins.push_back(std::move(completed));
+    ++SocialState().LoginCalls;
+    SocialState().Logins.push_back(std::move(completed));
 }
 
-bool SocialNetwork::IsLoggedIn() { return State().LoggedIn; }
+bool SocialNetwork::IsLoggedIn() { return SocialState().LoggedIn; }
 
 void SocialNetwork::LogOut() {
-    ++State().LogOutCalls;
-    State().LoggedIn = false;
+    ++SocialState().LogOutCalls;
+    SocialState().LoggedIn = false;
 }
 
 void SocialNetwork::RequestFriends(std::function<void(const FriendsResult&)> completed) {
-    ++State().FriendsCalls;
-    State().Friends.push_back(std::move(completed));
+    ++SocialState().FriendsCalls;
+    SocialState().Friends.push_back(std::move(completed));
 }
 
-void SocialNetwork::ActivateApp() { ++State().ActivateCalls; }
+void SocialNetwork::ActivateApp() { ++SocialState().ActivateCalls; }
 
 void SocialNetwork::GraphQuery(std::string path, std::function<void(const QueryResult&)> completed) {
-    State().Queries.push_back(std::move(path));
-    State().QueryWaits.push_back(std::move(completed));
+    SocialState().Queries.push_back(std::move(path));
+    SocialState().QueryWaits.push_back(std::move(completed));
 }
 
 bool SocialNetwork::CompleteQuery(const QueryResult& result) {
-    if (State().QueryWaits.empty()) return false;
-    auto completed = TakeFront(State().QueryWaits);
+    if (SocialState().QueryWaits.empty()) return false;
+    auto completed = TakeFront(SocialState().QueryWaits);
     if (completed) completed(result);
     return true;
 }
 
-void SocialNetwork::SetLoggedIn(bool loggedIn) { State().LoggedIn = loggedIn; }
-int SocialNetwork::ActivateCalls() { return State().ActivateCalls; }
-const std::vector<std::string>& SocialNetwork::Queries() { return State().Queries; }
+void SocialNetwork::SetLoggedIn(bool loggedIn) { SocialState().LoggedIn = loggedIn; }
+int SocialNetwork::ActivateCalls() { return SocialState().ActivateCalls; }
+const std::vector<std::string>& SocialNetwork::Queries() { return SocialState().Queries; }
 
 void SocialNetwork::LogAppEvent(std::string name, std::optional<float> valueToSum, std::string key,
                                 std::string parameter) {
-    State().Events.push_back({std::move(name), valueToSum, std::move(key), std::move(parameter)});
+    SocialState().Events.push_back({std::move(name), valueToSum, std::move(key), std::move(parameter)});
 }
 
 bool SocialNetwork::CompleteInit(bool initialized) {
-    if (State().Inits.empty()) return false;
-    State().Initialized = initialized;
-    auto completed = TakeFront(State().Inits);
+    if (SocialState().Inits.empty()) return false;
+    SocialState().Initialized = initialized;
+    auto completed = TakeFront(SocialState().Inits);
     if (completed) completed();
     return true;
 }
 
 bool SocialNetwork::CompleteLogin(const LoginResult& result) {
-    if (State().Logins.empty()) return false;
-    State().LoggedIn = result.Success;
-    auto completed = TakeFront(State().Logins);
+    if (SocialState().Logins.empty()) return false;
+    SocialState().LoggedIn = result.Success;
+    auto completed = TakeFront(SocialState().Logins);
     if (completed) completed(result);
     return true;
 }
 
 bool SocialNetwork::CompleteFriends(const FriendsResult& result) {
-    if (State().Friends.empty()) return false;
-    auto completed = TakeFront(State().Friends);
+    if (SocialState().Friends.empty()) return false;
+    auto completed = TakeFront(SocialState().Friends);
     if (completed) completed(result);
     return true;
 }
 
-void SocialNetwork::AnswerInitAtOnce(bool initialized) { State().InitAnswer = initialized; }
+void SocialNetwork::AnswerInitAtOnce(bool initialized) { SocialState().InitAnswer = initialized; }
 
-int SocialNetwork::InitCalls() { return State().InitCalls; }
-int SocialNetwork::LoginCalls() { return State().LoginCalls; }
-int SocialNetwork::LogOutCalls() { return State().LogOutCalls; }
-int SocialNetwork::FriendsCalls() { return State().FriendsCalls; }
-std::size_t SocialNetwork::WaitingInits() { return State().Inits.size(); }
-std::size_t SocialNetwork::WaitingLogins() { return State().Logins.size(); }
-const std::vector<SocialNetwork::AppEvent>& SocialNetwork::AppEvents() { return State().Events; }
+int SocialNetwork::InitCalls() { return SocialState().InitCalls; }
+int SocialNetwork::LoginCalls() { return SocialState().LoginCalls; }
+int SocialNetwork::LogOutCalls() { return SocialState().LogOutCalls; }
+int SocialNetwork::FriendsCalls() { return SocialState().FriendsCalls; }
+std::size_t SocialNetwork::WaitingInits() { return SocialState().Inits.size(); }
+std::size_t SocialNetwork::WaitingLogins() { return SocialState().Logins.size(); }
+const std::vector<SocialNetwork::AppEvent>& SocialNetwork::AppEvents() { return SocialState().Events; }
 
-void SocialNetwork::Release() { State() = Record{}; }
+void SocialNetwork::Release() { SocialState() = SocialRecord{}; }
 
 }  // namespace Platform

@@ -110,7 +110,7 @@ std::optional<T> ParseReal(std::string_view text) {
     return value;
 }
 
-int Digits(std::string_view text, std::size_t at, std::size_t count, bool& ok) {
+int ReadDigits(std::string_view text, std::size_t at, std::size_t count, bool& ok) {
     int value = 0;
     for (std::size_t i = at; i < at + count; ++i) {
         if (i >= text.size() || !IsDigit(text[i])) {
@@ -137,9 +137,9 @@ std::optional<DateTime> Parse::TryParseGeneralDate(std::string_view text) {
     int year = 0, month = 0, day = 0;
     char separator = ' ';
     if (text.size() >= 10 && text[2] == '/' && text[5] == '/') {
-        month = Digits(text, 0, 2, ok), day = Digits(text, 3, 2, ok), year = Digits(text, 6, 4, ok);
+        month = ReadDigits(text, 0, 2, ok), day = ReadDigits(text, 3, 2, ok), year = ReadDigits(text, 6, 4, ok);
     } else if (text.size() >= 10 && text[4] == '-' && text[7] == '-') {
-        year = Digits(text, 0, 4, ok), month = Digits(text, 5, 2, ok), day = Digits(text, 8, 2, ok);
+        year = ReadDigits(text, 0, 4, ok), month = ReadDigits(text, 5, 2, ok), day = ReadDigits(text, 8, 2, ok);
         if (text.size() > 10 && text[10] == 'T') separator = 'T';
     } else {
         return std::nullopt;
@@ -150,8 +150,8 @@ std::optional<DateTime> Parse::TryParseGeneralDate(std::string_view text) {
         if (text[10] != separator || (time.size() != 5 && time.size() != 8) || time[2] != ':' || (time.size() == 8 && time[5] != ':')) {
             return std::nullopt;
         }
-        hour = Digits(time, 0, 2, ok), minute = Digits(time, 3, 2, ok);
-        if (time.size() == 8) second = Digits(time, 6, 2, ok);
+        hour = ReadDigits(time, 0, 2, ok), minute = ReadDigits(time, 3, 2, ok);
+        if (time.size() == 8) second = ReadDigits(time, 6, 2, ok);
     }
     if (!ok || year < 1 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59) return std::nullopt;
     if (day > DateTime::DaysInMonth(year, month)) return std::nullopt;
@@ -164,8 +164,9 @@ std::optional<DateTime> Parse::TryParseRoundTripDate(std::string_view text) {
         return std::nullopt;
     }
     bool ok = true;
-    const int year = Digits(text, 0, 4, ok), month = Digits(text, 5, 2, ok), day = Digits(text, 8, 2, ok);
-    const int hour = Digits(text, 11, 2, ok), minute = Digits(text, 14, 2, ok), second = Digits(text, 17, 2, ok);
+    const int year = ReadDigits(text, 0, 4, ok), month = ReadDigits(text, 5, 2, ok), day = ReadDigits(text, 8, 2, ok);
+    const int hour = ReadDigits(text, 11, 2, ok), minute = ReadDigits(text, 14, 2, ok),
+              second = ReadDigits(text, 17, 2, ok);
     if (!ok) return std::nullopt;
     std::size_t i = 19;
     std::int64_t fraction = 0;
@@ -186,7 +187,7 @@ std::optional<DateTime> Parse::TryParseRoundTripDate(std::string_view text) {
     if (suffix.empty()) return base;
     if (suffix == "Z") return DateTime::SpecifyKind(base, DateTimeKind::Utc);
     if (suffix.size() != 6 || (suffix[0] != '+' && suffix[0] != '-') || suffix[3] != ':') return std::nullopt;
-    const int offsetHours = Digits(suffix, 1, 2, ok), offsetMinutes = Digits(suffix, 4, 2, ok);
+    const int offsetHours = ReadDigits(suffix, 1, 2, ok), offsetMinutes = ReadDigits(suffix, 4, 2, ok);
     if (!ok || offsetHours > 14 || offsetMinutes > 59) return std::nullopt;
     std::int64_t offset = (offsetHours * TimeSpan::TicksPerHour + offsetMinutes * TimeSpan::TicksPerMinute);
     if (suffix[0] == '-') offset = -offset;

@@ -9,7 +9,7 @@
 namespace Corvane::Gameplay::Unit {
 
 namespace {
-const Util::Logging::ILog Log;
+const Util::Logging::ILog EntityLog;
 }
 
 Entity::Entity() { SetId(Utils::IdGenerator::GetNewId()); }
@@ -36,7 +36,7 @@ void Entity::AddEntityComponent(IEntityComponent& component) {
     const int id = component.UniqueComponentTypeId();
     IEntityComponent* previous = _components.Item(id, nullptr);
     if (previous != nullptr && previous != &component) {
-        Log.ErrorFormat("ENTITY {0} HAS TWO COMPONENTS WITH ID {1}; THE LATER REPLACES THE EARLIER", Id(), id);
+        EntityLog.ErrorFormat("ENTITY {0} HAS TWO COMPONENTS WITH ID {1}; THE LATER REPLACES THE EARLIER", Id(), id);
     }
     _components.Add(id, &component);
     if (const int slot = DirectSlot(id); slot >= 0) _direct[static_cast<std::size_t>(slot)] = &component;

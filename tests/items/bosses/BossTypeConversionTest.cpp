@@ -46,6 +46,8 @@ TEST(BossTypeConversionTest, AUnitTypeBecomesABossTypeFieldByField) {
 }
 
 TEST(BossTypeConversionTest, ABossTypeBecomesAUnitTypeWithItsWildcardsLeftNone) {
+    // Units has a BossClass of its own; this test means the boss type's.
+    using Corvane::Gameplay::Unit::Bosses::BossClass;
     struct Row {
         const char* name;
         BossType from;

@@ -55,7 +55,7 @@ TEST(RelativeDifficultyTest, NoTiersGiveMultiplierOneAndAnError) {
     UnitLevelController::ReleaseRelativeDifficulty();
 }
 
-struct RecordingWarning final : IDifficultyWarning {
+struct RecordingRampWarning final : IDifficultyWarning {
     std::vector<int> levels;
     std::string key;
     void ShowWarning(std::string_view textKey, int newLevel, float seconds) override {
@@ -108,7 +108,7 @@ TEST(DifficultyRamperConfigTest, TheDefaultsStepEvery600FramesAlongTheSmoothRise
 }
 
 TEST_F(DifficultyRampTest, TenToTwentyOverAHundredSecondsStepsEvery600Frames) {
-    RecordingWarning warning;
+    RecordingRampWarning warning;
     Corvane::Util::ScopedSlot warningSlot(IDifficultyWarning::Current, &warning);
     UnitLevelController::SetupDifficultyRamp(Ramp(true));
     auto* point = MakePoint("Heroes", heroTemplate);

@@ -12,7 +12,6 @@
 namespace {
 
 using Corvane::Level::ILuckyCharmSource;
-using Corvane::Level::Level;
 using Corvane::Level::LevelManager;
 using Corvane::Level::LevelPowerUpType;
 using Corvane::Level::LocationAsset;
@@ -50,7 +49,7 @@ TEST(LevelDataTest, GuildRaidLevelsAreTheIdsFrom10000To19999) {
         bool raid;
     } cases[] = {{9999, false}, {10000, true}, {19999, true}, {20000, false}, {-1, false}};
     for (const auto& c : cases) {
-        Level level;
+        Corvane::Level::Level level;
         level.Id = c.id;
         EXPECT_EQ(level.GetIsGuildRaidLevel(), c.raid) << "id " << c.id;
     }
@@ -58,7 +57,7 @@ TEST(LevelDataTest, GuildRaidLevelsAreTheIdsFrom10000To19999) {
 
 TEST(LevelDataTest, AuthoredLevelKeepsItsDefaultsAndNamesItself) {
     const auto level = nlohmann::json::parse(R"({"Id": 7, "Name": "Swamp", "MaxBoosterDrops": 4,
-        "OverrideNames": [{"SpawnPointName": "Gate", "OverrideNameKey": "Hero_Gate"}]})").get<Level>();
+        "OverrideNames": [{"SpawnPointName": "Gate", "OverrideNameKey": "Hero_Gate"}]})").get<Corvane::Level::Level>();
     EXPECT_TRUE(level.IsActive);
     EXPECT_TRUE(level.CanBossForHired);
     EXPECT_TRUE(level.CanRaid);
@@ -66,7 +65,8 @@ TEST(LevelDataTest, AuthoredLevelKeepsItsDefaultsAndNamesItself) {
     ASSERT_EQ(level.OverrideNames.size(), 1u);
     EXPECT_EQ(level.OverrideNames[0].OverrideNameKey, "Hero_Gate");
     EXPECT_EQ(level.ToString(), "Id: 7, Name: Swamp");
-    EXPECT_THROW((void)nlohmann::json::parse(R"({"Id": "seven"})").get<Level>(), nlohmann::json::exception);
+    EXPECT_THROW((void)nlohmann::json::parse(R"({"Id": "seven"})").get<Corvane::Level::Level>(),
+                 nlohmann::json::exception);
 }
 
 TEST(LevelDataTest, AvailableLevelsDropInactiveAndClosedOnesInLocationOrder) {
@@ -79,7 +79,7 @@ TEST(LevelDataTest, AvailableLevelsDropInactiveAndClosedOnesInLocationOrder) {
     location.Levels[2].Dependencies = {99};
     location.Levels[3].Id = 4;
     location.Levels[3].PlayThroughIndex = 1;
-    auto open = [](const Level& l) { return l.Dependencies.empty(); };
+    auto open = [](const Corvane::Level::Level& l) { return l.Dependencies.empty(); };
 
     const auto available = location.GetAvailableLevelByPlaythroughIndex(0, open);
     ASSERT_EQ(available.size(), 1u);
@@ -89,7 +89,7 @@ TEST(LevelDataTest, AvailableLevelsDropInactiveAndClosedOnesInLocationOrder) {
 }
 
 TEST_F(LevelManagerTest, SetupZeroesTheCountersKeepsTheBonusAndPicksLuckyCharms) {
-    Level level;
+    Corvane::Level::Level level;
     level.LuckyCharmRate = 3;
     LevelManager::CollectedBoosters() = 5;
     LevelManager::CollectedXP() = 5;
@@ -121,7 +121,7 @@ TEST_F(LevelManagerTest, SetupZeroesTheCountersKeepsTheBonusAndPicksLuckyCharms)
 }
 
 TEST_F(LevelManagerTest, LoadingSceneSwitchesOnlyToASetNextLevel) {
-    Level current, next;
+    Corvane::Level::Level current, next;
     LocationAsset there;
     LevelManager::Setup(&current);
     LevelManager::OnLoadingSceneLoaded();
@@ -150,7 +150,7 @@ namespace {
 
 TEST_F(LevelManagerTest, TheOutcomeIsTheLevelsCountersAndTheReleaseClearsThemButNotTheChoice) {
     LocationAsset location;
-    Level level;
+    Corvane::Level::Level level;
     level.Id = 12;
     LevelManager::CurrentLocation = &location;
     LevelManager::Setup(&level);

@@ -37,13 +37,13 @@ using TestSupport::TestMeleeUnit;
 
 // A level of the content's shape: its conditions are a kill-all root, a stay-alive root that loses
 // the level when the boss dies, and an optional timer.
-constexpr const char* LevelJson = R"({"Id": 1203, "Name": "Swamp 3", "SpawnersHolderName": "spawners/Swamp3",
+constexpr const char* Swamp3LevelJson = R"({"Id": 1203, "Name": "Swamp 3", "SpawnersHolderName": "spawners/Swamp3",
     "LevelConditionsSerialized": [
       "{\"$type\":\"KillAllHeroesAllSpawnPointsCondition\",\"Id\":120301,\"Text\":\"OBJ_KILL_ALL\",\"Rewards\":{\"SoftCurrency\":300,\"Xp\":120}}",
       "{\"$type\":\"StayAliveCondition\",\"Id\":120302,\"CanOnlyFail\":true,\"EndLevelWhenFail\":true,\"Rewards\":{\"HardCurrency\":2}}",
       "{\"$type\":\"SurviveTimeCondition\",\"Id\":120303,\"IsOptional\":true,\"TimeToSurvive\":600}"]})";
 
-constexpr const char* SpawnerJson = R"({"objects": [
+constexpr const char* Swamp3SpawnerJson = R"({"objects": [
     {"name": "Spawner", "components": [{"type": "LevelConfig", "fields": {"MaxEnemiesAlive": 10, "SpawnPointHolders": {"link": "Points"}}}]},
     {"name": "Points", "parent": "Spawner", "active": false, "components": []},
     {"name": "Wave1", "parent": "Points", "components": [{"type": "SpawnPoint", "fields": {"ToSpawn": "units/Hero"}}]},
@@ -58,7 +58,7 @@ protected:
         Level::SpawnerTemplateTypes::UnitTemplates = [this](std::string_view name) -> Unit::Entity* {
             return name == "units/Hero" ? hero : nullptr;
         };
-        Corvane::Level::from_json(nlohmann::json::parse(LevelJson), level);
+        Corvane::Level::from_json(nlohmann::json::parse(Swamp3LevelJson), level);
         LevelManager::CurrentLevel = &level;
         GameplaySceneConfig::ResultStates = &results;
         GameplaySceneConfig::TimeToWaitAfterSuccess = 1.0f;
@@ -83,7 +83,7 @@ protected:
         ASSERT_EQ(GameplaySceneConfig::Instance(), scene);
         controller = std::make_unique<RecordingSpawnController>();
         hero = TestSupport::MakeUnitTemplate(Unit::Teams::HeroesTeam);
-        auto parsed = Platform::SceneTemplate::Parse(nlohmann::json::parse(SpawnerJson), "spawners/Swamp3");
+        auto parsed = Platform::SceneTemplate::Parse(nlohmann::json::parse(Swamp3SpawnerJson), "spawners/Swamp3");
         ASSERT_TRUE(parsed) << parsed.Error;
         spawner = std::move(parsed.Asset);
         Platform::GameObject* prototype = spawner->Instantiate();

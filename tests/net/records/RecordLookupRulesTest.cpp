@@ -16,7 +16,7 @@ using Platform::DateTimeKind;
 
 namespace {
 
-std::shared_ptr<POCO::Ranking::LevelRanking> Row(const char* player, std::int32_t boss, std::int32_t position) {
+std::shared_ptr<POCO::Ranking::LevelRanking> RankingRow(const char* player, std::int32_t boss, std::int32_t position) {
     auto row = std::make_shared<POCO::Ranking::LevelRanking>();
     row->PlayerId = player;
     row->BossId = boss;
@@ -41,10 +41,10 @@ TEST(LevelRankingUtil, OwnRowMatchesPlayerAndBoss) {
     POCO::Ranking::LevelRankingList list;
     list.Ranking.emplace();
     for (int i = 1; i <= 150; ++i) {
-        list.Ranking->push_back(Row("other", 1, i));
+        list.Ranking->push_back(RankingRow("other", 1, i));
     }
-    (*list.Ranking)[2] = Row("me", 4, 3);
-    (*list.Ranking)[119] = Row("me", 9, 120);
+    (*list.Ranking)[2] = RankingRow("me", 4, 3);
+    (*list.Ranking)[119] = RankingRow("me", 9, 120);
     (*list.Ranking)[10] = nullptr;
     EXPECT_EQ(LevelRankingUtil::OwnRow(list, "me", 9)->Position, 120);
     EXPECT_EQ(LevelRankingUtil::OwnRow(list, "me", 4)->Position, 3);

@@ -46,7 +46,7 @@ struct Skip {
     int PriceIncrement = 2;
 };
 
-constexpr int M = 5;
+constexpr int MaxLeagueSkulls = 5;
 
 TEST(SharedLeagueUtilTest, RanksSkullsAndLevelCaps) {
     struct Case {
@@ -54,11 +54,11 @@ TEST(SharedLeagueUtilTest, RanksSkullsAndLevelCaps) {
     };
     const Case cases[] = {{1, 1, 1, 6}, {2, 1, 2, 11}, {5, 1, 5, 26}, {6, 2, 1, 6}, {11, 3, 1, 6}};
     for (const auto& c : cases) {
-        EXPECT_EQ(SharedLeagueUtil::GetRankByLeague(c.League, M), c.Rank) << c.League;
-        EXPECT_EQ(SharedLeagueUtil::GetSkullsByLeague(c.League, M), c.Skulls) << c.League;
-        EXPECT_EQ(SharedLeagueUtil::GetMaxLevelByLeague(c.League, M), c.MaxLevel) << c.League;
+        EXPECT_EQ(SharedLeagueUtil::GetRankByLeague(c.League, MaxLeagueSkulls), c.Rank) << c.League;
+        EXPECT_EQ(SharedLeagueUtil::GetSkullsByLeague(c.League, MaxLeagueSkulls), c.Skulls) << c.League;
+        EXPECT_EQ(SharedLeagueUtil::GetMaxLevelByLeague(c.League, MaxLeagueSkulls), c.MaxLevel) << c.League;
     }
-    EXPECT_EQ(SharedLeagueUtil::GetMaxLevelBySkulls(3, M), 16);
+    EXPECT_EQ(SharedLeagueUtil::GetMaxLevelBySkulls(3, MaxLeagueSkulls), 16);
     EXPECT_EQ(SharedMathUtil::ArithmeticProgressionSum(4, 8, 3), 18);
     EXPECT_EQ(SharedMathUtil::ArithmeticProgressionNthTerm(4, 2, 3), 8);
 }
@@ -81,7 +81,8 @@ TEST(SharedInventoryUtilTest, ExperienceNeededAndWorth) {
                            {6, 1, 130},        {6, 2, 195},        {6, 3, 260},         {40, 1, 1655801410},
                            {40, 2, 2147483647}, {41, 1, 2147483647}, {46, 1, -2147483647 - 1}};
     for (const auto& c : next) {
-        EXPECT_EQ(SharedInventoryUtil::GetNextLevelXp(c.League, c.Level, M), c.Xp) << c.League << "/" << c.Level;
+        EXPECT_EQ(SharedInventoryUtil::GetNextLevelXp(c.League, c.Level, MaxLeagueSkulls), c.Xp)
+            << c.League << "/" << c.Level;
     }
 
     struct Worth {
@@ -89,7 +90,7 @@ TEST(SharedInventoryUtilTest, ExperienceNeededAndWorth) {
     };
     const Worth worth[] = {{1, 1, 0, 5}, {1, 1, 99, 5}, {1, 2, 7, 18}, {6, 3, 0, 265}, {1, 0, 9, 9}};
     for (const auto& c : worth) {
-        EXPECT_EQ(SharedInventoryUtil::GetUpgradeValueXP(c.League, c.Level, c.Xp, M), c.Value)
+        EXPECT_EQ(SharedInventoryUtil::GetUpgradeValueXP(c.League, c.Level, c.Xp, MaxLeagueSkulls), c.Value)
             << c.League << "/" << c.Level << "/" << c.Xp;
     }
     const Minion food{6, 3, 0, {}, std::nullopt};

@@ -10,7 +10,7 @@
 using namespace Platform;
 
 namespace {
-std::vector<std::string> journal;
+std::vector<std::string> instantiateJournal;
 
 struct Health : Component {
     int hp = 10;
@@ -18,7 +18,7 @@ struct Health : Component {
     GameObject* target = nullptr; // something outside it
     void Awake() override {
         // Every part of the clone is there before the first Awake.
-        journal.push_back("Awake " + GetGameObject()->Name() + (GetTransform()->Find("muzzle") ? " sees muzzle" : ""));
+        instantiateJournal.push_back("Awake " + GetGameObject()->Name() + (GetTransform()->Find("muzzle") ? " sees muzzle" : ""));
     }
     void RemapReferences(const CloneMap& map) override { muzzle = map.Map(muzzle); target = map.Map(target); }
 };
@@ -31,7 +31,7 @@ class Instantiating : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        journal.clear();
+        instantiateJournal.clear();
     }
 };
 }  // namespace
@@ -49,7 +49,7 @@ TEST_F(Instantiating, ClonesHierarchyComponentsAndSettings) {
     h->muzzle = &muzzle->GetTransform();
     h->target = target;
     tpl->GetTransform().SetPosition({5, 0, 0});
-    journal.clear();
+    instantiateJournal.clear();
 
     auto* clone = Object::Instantiate(tpl);
     ASSERT_NE(clone, nullptr);
@@ -69,7 +69,7 @@ TEST_F(Instantiating, ClonesHierarchyComponentsAndSettings) {
     EXPECT_EQ(ch->hp, 42);
     EXPECT_EQ(ch->muzzle, cm);  // points into the clone
     EXPECT_EQ(ch->target, target);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Awake Tank(Clone) sees muzzle"}));
+    EXPECT_EQ(instantiateJournal, (std::vector<std::string>{"Awake Tank(Clone) sees muzzle"}));
 
     // Cloning through a component returns the clone's matching component; clones are independent.
     auto* again = Object::Instantiate(ch);
@@ -86,15 +86,15 @@ TEST_F(Instantiating, InactiveTemplateGivesSleepingCloneUnderParent) {
     tpl->SetActive(false);
     auto* parent = GameObject::Create("parent");
     parent->GetTransform().SetPosition({10, 0, 0});
-    journal.clear();
+    instantiateJournal.clear();
 
     auto* clone = Object::Instantiate(tpl, &parent->GetTransform());
-    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(instantiateJournal.empty());
     EXPECT_FALSE(clone->ActiveSelf());
     EXPECT_EQ(clone->GetTransform().Parent(), &parent->GetTransform());
     EXPECT_EQ(clone->GetTransform().Position(), Vector3(10, 0, 0));
     clone->SetActive(true);
-    EXPECT_EQ(journal.size(), 1u);
+    EXPECT_EQ(instantiateJournal.size(), 1u);
 }
 
 TEST_F(Instantiating, UncopyableComponentIsLeftOutWithAWarning) {

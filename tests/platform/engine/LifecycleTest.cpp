@@ -17,7 +17,7 @@ using namespace Platform;
 
 namespace {
 // Outlives every test so components told during tear-down write somewhere valid.
-std::vector<std::string> journal;
+std::vector<std::string> lifecycleJournal;
 
 // Records its callbacks as "<tag>.<callback>" and runs an optional hook inside one of them.
 class Recorder : public Component {
@@ -35,7 +35,7 @@ public:
 
 private:
     void Note(const char* what, const std::function<void(Recorder&)>& hook) {
-        journal.push_back(tag_ + "." + what);
+        lifecycleJournal.push_back(tag_ + "." + what);
         if (hook) hook(*this);
     }
     std::string tag_;
@@ -45,9 +45,9 @@ class Lifecycle : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        journal.clear();
+        lifecycleJournal.clear();
     }
-    std::vector<std::string> Take() { return std::exchange(journal, {}); }
+    std::vector<std::string> Take() { return std::exchange(lifecycleJournal, {}); }
 };
 
 using Lines = std::vector<std::string>;
@@ -59,7 +59,7 @@ TEST_F(Lifecycle, CallbacksRunInFrameOrder) {
     EXPECT_EQ(Take(), (Lines{"a.Awake", "a.OnEnable"}));  // at once on an active object
     TaskRunner::Persistent().StartCoroutine([]() -> Task {
         while (true) {
-            journal.push_back("task");
+            lifecycleJournal.push_back("task");
             co_yield nullptr;
         }
     }());
@@ -177,7 +177,7 @@ TEST_F(Lifecycle, AFrameStartingAsManyPartsAsTheSetUpGrowsNeitherStartList) {
         EXPECT_EQ(engine.startQueue.capacity(), queueRoom) << "frame " << frame;
         EXPECT_EQ(engine.startWork.capacity(), workRoom) << "frame " << frame;
     }
-    const auto started = std::count(journal.begin(), journal.end(), std::string("unit.Start"));
+    const auto started = std::count(lifecycleJournal.begin(), lifecycleJournal.end(), std::string("unit.Start"));
     EXPECT_EQ(static_cast<std::size_t>(started), 3 * crowd);
 }
 
@@ -202,7 +202,7 @@ TEST_F(Lifecycle, ComponentAddedInAwakeIsReadyWhenAddComponentReturns) {
     struct Adder : Component {
         void Awake() override {
             Recorder* added = GetGameObject()->AddComponent<Recorder>("inner");
-            journal.push_back(added->IsActiveAndEnabled() ? "inner ready" : "inner not ready");
+            lifecycleJournal.push_back(added->IsActiveAndEnabled() ? "inner ready" : "inner not ready");
         }
     };
     GameObject::Create("a")->AddComponent<Adder>();
@@ -259,11 +259,11 @@ namespace {
 // Each replaces one frame method only, or inherits its one from a base in between.
 class OnlyLate : public Component {
 public:
-    void LateUpdate() override { journal.push_back("late"); }
+    void LateUpdate() override { lifecycleJournal.push_back("late"); }
 };
 class OnlyQuit : public Component {
 public:
-    void OnApplicationQuit() override { journal.push_back("quit"); }
+    void OnApplicationQuit() override { lifecycleJournal.push_back("quit"); }
 };
 class FromBase : public Recorder {
 public:
@@ -272,7 +272,7 @@ public:
 // Reacts only: no frame work at all, yet it still starts.
 class Inert : public Component {
 public:
-    void Start() override { journal.push_back("inert.Start"); }
+    void Start() override { lifecycleJournal.push_back("inert.Start"); }
 };
 }  // namespace
 
@@ -315,7 +315,7 @@ TEST_F(Lifecycle, PartsThatOnlyReactWakeRestAndStopTheirTasksLikeTheOthers) {
         EXPECT_TRUE(part->HasStarted());
         part->StartCoroutine([]() -> Task {
             while (true) {
-                journal.push_back("part.task");
+                lifecycleJournal.push_back("part.task");
                 co_yield nullptr;
             }
         }());
@@ -356,7 +356,7 @@ public:
     explicit Tagged(std::string tag) : tag_(std::move(tag)) {}
 
 protected:
-    void Note(const char* pass) { journal.push_back(tag_ + "." + pass); }
+    void Note(const char* pass) { lifecycleJournal.push_back(tag_ + "." + pass); }
 
 private:
     std::string tag_;
@@ -454,14 +454,14 @@ namespace {
 // Replaces its callbacks where no caller of the type can name them.
 class Hidden : public Component {
 private:
-    void OnEnable() override { journal.push_back("hidden.OnEnable"); }
-    void Update() override { journal.push_back("hidden.Update"); }
-    void OnDisable() override { journal.push_back("hidden.OnDisable"); }
+    void OnEnable() override { lifecycleJournal.push_back("hidden.OnEnable"); }
+    void Update() override { lifecycleJournal.push_back("hidden.Update"); }
+    void OnDisable() override { lifecycleJournal.push_back("hidden.OnDisable"); }
 };
 // Inherits OnDisable from a base in between.
 class Middle : public Component {
 public:
-    void OnDisable() override { journal.push_back("middle.OnDisable"); }
+    void OnDisable() override { lifecycleJournal.push_back("middle.OnDisable"); }
 };
 class Leaf final : public Middle {};
 // Two interfaces that both name Awake: naming it through the type is ambiguous.
@@ -476,7 +476,7 @@ public:
     Ticker() = default;
     // Copies the settings of the component it is made from, as a clone does.
     explicit Ticker(const Component& from) : Component(from) {}
-    void Update() override { journal.push_back("ticker.Update"); }
+    void Update() override { lifecycleJournal.push_back("ticker.Update"); }
 };
 class Seed : public Component {
 public:
@@ -544,7 +544,7 @@ TEST_F(Lifecycle, AComponentThatClonesIntoAnotherTypeGetsTheCloneTypesCallbacks)
 TEST_F(Lifecycle, APartPutToRestIsPassedOverAndRunsInItsPlaceWhenWoken) {
     struct Bare : Component {
         explicit Bare(std::string tag) : tag(std::move(tag)) {}
-        void Update() override { journal.push_back(tag + ".Update"); }
+        void Update() override { lifecycleJournal.push_back(tag + ".Update"); }
         std::string tag;
     };
     enum class Rest { ObjectInactive, Disabled };

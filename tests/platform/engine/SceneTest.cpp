@@ -11,35 +11,35 @@
 using namespace Platform;
 
 namespace {
-std::vector<std::string> journal;
+std::vector<std::string> sceneJournal;
 
 struct Marker : Component {
     std::string tag;
     explicit Marker(std::string t = "") : tag(std::move(t)) {}
     void Awake() override {
-        journal.push_back(tag + ".Awake" + (GetGameObject()->GetComponent<Marker>() ? "" : "?"));
+        sceneJournal.push_back(tag + ".Awake" + (GetGameObject()->GetComponent<Marker>() ? "" : "?"));
         // A sibling added later in the same build is already there.
-        if (GetGameObject()->GetComponents<Marker>().size() > 1) journal.push_back(tag + " sees sibling");
+        if (GetGameObject()->GetComponents<Marker>().size() > 1) sceneJournal.push_back(tag + " sees sibling");
     }
-    void Start() override { journal.push_back(tag + ".Start"); }
-    void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
+    void Start() override { sceneJournal.push_back(tag + ".Start"); }
+    void OnDestroy() override { sceneJournal.push_back(tag + ".OnDestroy"); }
 };
 
 struct Loader : Component {
     void Update() override {
         if (Time::frameCount() == 2) {
             SceneManager::LoadScene("Level");
-            journal.push_back("asked");
+            sceneJournal.push_back("asked");
         }
     }
-    void OnDestroy() override { journal.push_back("loader.OnDestroy"); }
+    void OnDestroy() override { sceneJournal.push_back("loader.OnDestroy"); }
 };
 
 class Scenes : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        journal.clear();
+        sceneJournal.clear();
         SceneManager::RegisterSceneBuilder("Menu", [](Scene&) {
             auto* go = GameObject::Create("menu");
             go->AddComponent<Marker>("m1");
@@ -47,7 +47,7 @@ protected:
             go->AddComponent<Loader>();
         });
         SceneManager::RegisterSceneBuilder("Level", [](Scene&) { GameObject::Create("level")->AddComponent<Marker>("lv"); });
-        loadedId = SceneManager::SceneLoaded.Subscribe([](Scene& s) { journal.push_back("loaded " + s.Name()); });
+        loadedId = SceneManager::SceneLoaded.Subscribe([](Scene& s) { sceneJournal.push_back("loaded " + s.Name()); });
     }
     int loadedId = 0;
 };
@@ -58,10 +58,10 @@ using Lines = std::vector<std::string>;
 TEST_F(Scenes, LoadBuildsThenAwakesThenRaisesTheEventAndStartsNextFrame) {
     ASSERT_TRUE(SceneManager::LoadScene("Menu"));
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu");
-    EXPECT_EQ(journal, (Lines{"m1.Awake", "m1 sees sibling", "m2.Awake", "m2 sees sibling", "loaded Menu"}));
-    journal.clear();
+    EXPECT_EQ(sceneJournal, (Lines{"m1.Awake", "m1 sees sibling", "m2.Awake", "m2 sees sibling", "loaded Menu"}));
+    sceneJournal.clear();
     Step();
-    EXPECT_EQ(journal, (Lines{"m1.Start", "m2.Start"}));
+    EXPECT_EQ(sceneJournal, (Lines{"m1.Start", "m2.Start"}));
 }
 
 TEST_F(Scenes, LoadAskedDuringAFrameHappensAtItsEndAndKeepsKeptObjects) {
@@ -75,10 +75,10 @@ TEST_F(Scenes, LoadAskedDuringAFrameHappensAtItsEndAndKeepsKeptObjects) {
     ObjectRef<GameObject> menu = GameObject::Find("menu");
     ASSERT_TRUE(menu);
     Step();
-    journal.clear();
+    sceneJournal.clear();
 
     Step();  // frame 2: the loader asks
-    EXPECT_EQ(journal, (Lines{"asked", "m1.OnDestroy", "m2.OnDestroy", "loader.OnDestroy", "lv.Awake", "loaded Level"}));
+    EXPECT_EQ(sceneJournal, (Lines{"asked", "m1.OnDestroy", "m2.OnDestroy", "loader.OnDestroy", "lv.Awake", "loaded Level"}));
     EXPECT_FALSE(menu);
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Level");
     ASSERT_NE(GameObject::Find("keeper"), nullptr);
@@ -94,7 +94,7 @@ TEST_F(Scenes, UnknownSceneIsAnErrorAndUnsubscribedHandlersStayQuiet) {
     EXPECT_TRUE(LogSink::Contains(LogLevel::Error, "Nowhere"));
     SceneManager::SceneLoaded.Unsubscribe(loadedId);
     SceneManager::LoadScene("Level");
-    EXPECT_EQ(journal, (Lines{"lv.Awake"}));
+    EXPECT_EQ(sceneJournal, (Lines{"lv.Awake"}));
 }
 
 TEST_F(Scenes, FindObjectOfTypeSeesActiveObjectsOfLoadedScenesOnly) {

@@ -15,7 +15,7 @@ using BossSkills::BossMageArcExplosiveAttackComponent;
 using BossSkills::BossMageArcExplosiveBasicAttackComponent;
 using Kind = TestSupport::RecordingBossProjectiles::Kind;
 
-constexpr float TwiceTheSpeed = 80.0f;
+constexpr float ArcExplosiveTwiceTheSpeed = 80.0f;
 
 class MageArcExplosiveTest : public BossSkillTestFixture {
 protected:
@@ -152,7 +152,7 @@ TEST_F(MageArcExplosiveTest, TheTargetsFateBeforeAndAfterTheStartEventDecidesThe
 }
 
 TEST_F(MageArcExplosiveTest, AtTwiceTheSpeedTheCooldownHalvesButNotTheFlight) {
-    auto* s = Basic(Bosses::BossController::AI, TwiceTheSpeed);
+    auto* s = Basic(Bosses::BossController::AI, ArcExplosiveTwiceTheSpeed);
     Aim(Hero("Target", {0, 0, 3}));
     s->Cast();
     LastPreCaster()->Complete();

@@ -19,7 +19,7 @@ using BossSkills::BossMageChainLightningComponent;
 using BossSkills::BossMageFollowerAttackerLineRenderComponent;
 using Corvane::Gameplay::GameLoop::GameLoopManager;
 
-constexpr float TwiceTheSpeed = 80.0f;
+constexpr float ChainFollowerTwiceTheSpeed = 80.0f;
 
 nlohmann::json ChainAsset(int initial, int total) {
     return {{"Kind", "BossMageChainLightning"},
@@ -116,7 +116,7 @@ TEST_F(MageChainFollowerTest, TheChainStrikesItsFirstUnitsAtTheApplyAndEndsAtIts
 
 TEST_F(MageChainFollowerTest, AtTwiceTheSpeedThePassComesInHalfTheTimeAndTheLinesPlayFaster) {
     // One first strike within reach 7; each further unit only within leaping range 4 of the one before.
-    auto* s = Make<BossMageChainLightningComponent>(FromJson(ChainAsset(1, 3), 710), TwiceTheSpeed);
+    auto* s = Make<BossMageChainLightningComponent>(FromJson(ChainAsset(1, 3), 710), ChainFollowerTwiceTheSpeed);
     std::vector<TestSupport::TestMeleeUnit*> row = {Hero("First", {4, 0, 0}, 1000.0f), Hero("Second", {7.5f, 0, 0}, 1000.0f),
                                                     Hero("Third", {11, 0, 0}, 1000.0f)};
     s->Cast();

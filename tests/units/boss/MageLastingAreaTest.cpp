@@ -20,7 +20,7 @@ using BossSkills::BossMageAoEContinuousStunAttackComponent;
 using Corvane::Gameplay::GameLoop::GameLoopManager;
 
 // The attack-speed attribute that makes a level 1 boss attack at twice the speed.
-constexpr float TwiceTheSpeed = 80.0f;
+constexpr float LastingAreaTwiceTheSpeed = 80.0f;
 
 nlohmann::json StealAsset(float duration, float interval, float lifeSteal, float damage) {
     return {{"Kind", "BossMageAoEContinuousDamageStealAttack"},
@@ -87,7 +87,7 @@ TEST_F(MageLastingAreaTest, TheLifeStealingAreaTicksEachIntervalAfterItIsPlacedA
         float lifetime;
     } cases[] = {
         {"attack speed 1", 0.0f, {1.0f, 2.0f, 3.0f, 4.0f}, 5.0f},
-        {"attack speed 2", TwiceTheSpeed, {0.5f, 1.0f, 1.5f, 2.0f}, 2.5f},
+        {"attack speed 2", LastingAreaTwiceTheSpeed, {0.5f, 1.0f, 1.5f, 2.0f}, 2.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,7 +172,7 @@ TEST_F(MageLastingAreaTest, AreasOutliveACancelRunSideBySideAndAReleaseStopsThem
 TEST_F(MageLastingAreaTest, ThePullingAreaCatchesPullableUnitsAndDragsThemTowardsItsCentre) {
     // Asset: radius 4, velocity 2, duration 4, a search every 0.5 s; at attack speed 2 none of it changes.
     auto* s = Make<BossMageAoEContinuousStunAttackComponent>(
-        LoadSkill<BossMageAoEContinuousStunAttackComponent>("BossMageAoEContinuousStunAttack", "boss/mage", 520), TwiceTheSpeed);
+        LoadSkill<BossMageAoEContinuousStunAttackComponent>("BossMageAoEContinuousStunAttack", "boss/mage", 520), LastingAreaTwiceTheSpeed);
     EXPECT_EQ(s->UniqueComponentTypeId(), 520);
     EXPECT_FLOAT_EQ(s->AttackSpeed(), 2.0f);
     const Platform::Vector3 centre{0, 0, 6};

@@ -24,7 +24,7 @@ using Corvane::Gameplay::GameLoop::GameLoopManager;
 using Kind = TestSupport::RecordingBossProjectiles::Kind;
 
 // The attack-speed attribute that makes a level 1 boss attack at twice the speed.
-constexpr float TwiceTheSpeed = 80.0f;
+constexpr float MageProjectileTwiceTheSpeed = 80.0f;
 
 class MageProjectileTest : public BossSkillTestFixture {
 protected:
@@ -174,7 +174,7 @@ TEST_F(MageProjectileTest, TheRainAtTwiceTheSpeedLastsThreeSecondsWithShotsAQuar
     // Duration 6, interval 1, attack speed 2: the rain lasts 3 s, its first shot 0.5 s after the
     // apply event, the next ones 0.25 to 0.75 s apart.
     auto* s = Make<BossMageProjectileFromAboveAttackComponent>("BossMageProjectileFromAboveAttack", 550, Bosses::BossController::Player,
-                                                               TwiceTheSpeed);
+                                                               MageProjectileTwiceTheSpeed);
     EXPECT_EQ(s->UniqueComponentTypeId(), 550);
     s->Cast();
     ASSERT_FLOAT_EQ(s->AttackSpeed(), 2.0f);

@@ -13,7 +13,7 @@ using namespace Corvane::Gameplay::Unit;
 using BossSkills::BossRangedAoEContinuousRootAttackComponent;
 
 // The attack-speed attribute that makes a level 1 boss attack at twice the speed.
-constexpr float TwiceTheSpeed = 80.0f;
+constexpr float AreaRootTwiceTheSpeed = 80.0f;
 
 class RangedAreaRootTest : public RangedSkillTestFixture {
 protected:
@@ -41,7 +41,7 @@ TEST_F(RangedAreaRootTest, AnAreaTicksEveryIntervalAfterItIsPlacedAndItsEndBeats
         float end;
     } cases[] = {
         {"attack speed 1", 0.0f, {1.0f, 2.0f, 3.0f, 4.0f}, 5.0f},
-        {"attack speed 2", TwiceTheSpeed, {0.5f, 1.0f, 1.5f, 2.0f}, 2.5f},
+        {"attack speed 2", AreaRootTwiceTheSpeed, {0.5f, 1.0f, 1.5f, 2.0f}, 2.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

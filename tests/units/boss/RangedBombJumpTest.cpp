@@ -24,8 +24,8 @@ using BossSkills::BossRangedPlaceBombCircleAttackComponent;
 using Pool::Scene::ScenePool;
 
 // The attack-speed attribute that makes a level 1 boss attack at twice the speed.
-constexpr float TwiceTheSpeed = 80.0f;
-constexpr float Degrees = 3.14159265f / 180.0f;
+constexpr float BombJumpTwiceTheSpeed = 80.0f;
+constexpr float BombJumpDegrees = 3.14159265f / 180.0f;
 
 class RangedBombJumpTest : public RangedSkillTestFixture {
 protected:
@@ -162,7 +162,7 @@ TEST_F(RangedBombJumpTest, TheRingLaysItsBombsEvenlyAroundTheBossFacingOutwards)
         auto bombs = Bombs(7621);
         ASSERT_EQ(bombs.size(), c.angles.size());
         for (std::size_t i = 0; i < bombs.size(); ++i) {
-            const Platform::Vector3 expected{3.0f * std::sin(c.angles[i] * Degrees), 0.0f, 3.0f * std::cos(c.angles[i] * Degrees)};
+            const Platform::Vector3 expected{3.0f * std::sin(c.angles[i] * BombJumpDegrees), 0.0f, 3.0f * std::cos(c.angles[i] * BombJumpDegrees)};
             bool found = false;
             for (auto* b : bombs) {
                 if ((b->GetTransform()->Position() - expected).magnitude() < 1e-3f) {
@@ -232,7 +232,7 @@ TEST_F(RangedBombJumpTest, TheLeapTakesTheTimeBetweenItsApplyEventsAtTheAttackSp
         const char* name;
         float attackSpeed;
         float glide;
-    } cases[] = {{"attack speed 1", 0.0f, 0.5f}, {"attack speed 2", TwiceTheSpeed, 0.25f}};
+    } cases[] = {{"attack speed 1", 0.0f, 0.5f}, {"attack speed 2", BombJumpTwiceTheSpeed, 0.25f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto* s = MakeAs<BossRangedJumpExplodeAttackComponent>("BossRangedJumpExplodeAttack", Bosses::BossController::Player, c.attackSpeed);

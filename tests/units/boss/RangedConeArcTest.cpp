@@ -15,7 +15,7 @@ using BossSkills::BossRangedConeMultipleLineAttackComponent;
 
 class RangedConeArcTest : public RangedSkillTestFixture {};
 
-constexpr float Degrees = 3.14159265f / 180.0f;
+constexpr float ConeArcDegrees = 3.14159265f / 180.0f;
 
 TEST_F(RangedConeArcTest, TheFanSpreadsItsShotsEvenlyOverTheConeAndLeavesTheBossFacingAsItWas) {
     // Angles clockwise seen from above, from the boss's facing (+z).
@@ -49,8 +49,8 @@ TEST_F(RangedConeArcTest, TheFanSpreadsItsShotsEvenlyOverTheConeAndLeavesTheBoss
         ASSERT_EQ(projectiles->Launches.size(), c.angles.size());
         for (std::size_t i = 0; i < c.angles.size(); ++i) {
             const Platform::Vector3 d = projectiles->Launches[i].Direction;
-            EXPECT_NEAR(d.x, std::sin(c.angles[i] * Degrees), 1e-4f) << i;
-            EXPECT_NEAR(d.z, std::cos(c.angles[i] * Degrees), 1e-4f) << i;
+            EXPECT_NEAR(d.x, std::sin(c.angles[i] * ConeArcDegrees), 1e-4f) << i;
+            EXPECT_NEAR(d.z, std::cos(c.angles[i] * ConeArcDegrees), 1e-4f) << i;
             EXPECT_FLOAT_EQ(projectiles->Launches[i].Range, 12.0f);
         }
         EXPECT_NEAR((facing - Platform::Vector3{0, 0, 1}).magnitude(), 0.0f, 1e-4f) << "the boss faces its aim after the fan";

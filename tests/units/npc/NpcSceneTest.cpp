@@ -50,7 +50,7 @@ private:
     std::function<Entity*()> make_;
 };
 
-void Shape(NpcUnit& unit, Teams team, float health, float range) {
+void ShapeUnit(NpcUnit& unit, Teams team, float health, float range) {
     auto& c = unit.BasicComponents;
     unit.SetFlags(EntityContraint::CanTakeDamage | EntityContraint::CanDie | EntityContraint::CanTakeBasicDamage |
                   EntityContraint::CanTakeSkillDamage);
@@ -69,7 +69,7 @@ void Animate(Skill& skill, BasicSkillDefinitionWrapper basic) {
 }
 
 void Configure(MeleeBasicUnit& unit, Teams team, float health, float damage) {
-    Shape(unit, team, health, 3.0f);
+    ShapeUnit(unit, team, health, 3.0f);
     auto& attack = unit.Attacks.emplace_back();
     attack.Definition.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 1.2f, 5, true};
     attack.Definition.Attack = {3.0f, 0.0f, damage, 1.5f, {}};
@@ -89,7 +89,7 @@ T* Make(const char* name, Teams team, float health, float damage, const std::fun
     if constexpr (std::is_base_of_v<MeleeBasicUnit, T>) {
         Configure(*unit, team, health, damage);
     } else {
-        Shape(*unit, team, health, 6.0f);
+        ShapeUnit(*unit, team, health, 6.0f);
     }
     if (extra) extra(*unit);
     return unit;

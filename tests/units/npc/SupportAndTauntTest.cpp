@@ -37,7 +37,7 @@ using TestSupport::Timeline;
 constexpr float Lowest = -3.4028235e38f;
 
 template <class Definition>
-void Shape(Definition& d, const char* animation = "Attack") {
+void ShapeDefinition(Definition& d, const char* animation = "Attack") {
     d.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 30.0f, 5, false};
     d.Cast.Animation.AnimationName = animation;
     d.Cast.Animation.ClipDuration = 1.0f;
@@ -92,7 +92,7 @@ protected:
 TEST_F(SupportAndTauntTest, TheConstraintBuffWaitsForItsHealthThresholdThenConstrainsItsOwnUnit) {
     Idle("Enemy", Teams::PlayerTeam, {2, 0, 0});
     auto* unit = Caster<ConstraintBuffAttackComponent>([](ConstraintBuffAttackDefinition& d) {
-        Shape(d);
+        ShapeDefinition(d);
         d.HealthThreshold = 0.5f;
         d.Range = 4.0f;
         d.ConstraintEffect.Duration = 5.0f;
@@ -119,7 +119,7 @@ TEST_F(SupportAndTauntTest, TheConstraintBuffWaitsForItsHealthThresholdThenConst
 TEST_F(SupportAndTauntTest, TheApplyStatusRaysTheEnemyAndStunsIt) {
     MeleeBasicUnit* enemy = Idle("Enemy", Teams::PlayerTeam, {3, 0, 0});
     auto* unit = Caster<ApplyStatusComponent>([&](ApplyStatusDefinition& d) {
-        Shape(d);
+        ShapeDefinition(d);
         d.Attack.Range = 5.0f;
         d.Attack.Gfx.Gfx = Platform::ObjectRef<Platform::GameObject>(gfx);
         d.StatusToApply = {EntityStatus::Stunned, 1.0f, 2.0f, ""};
@@ -135,7 +135,7 @@ TEST_F(SupportAndTauntTest, TheAreaHealWarmsUpThenHealsEveryAllyAroundItButItsel
     MeleeBasicUnit* near = Idle("Near", Teams::HeroesTeam, {1, 0, 0});
     MeleeBasicUnit* far = Idle("Far", Teams::HeroesTeam, {-9, 0, 0});
     auto* unit = Caster<CastedAreaHealComponent>([&](CastedAreaHealDefinition& d) {
-        Shape(d);
+        ShapeDefinition(d);
         d.WarmUp.Animation.AnimationName = "WarmUp";
         d.WarmUp.Gfx = Platform::ObjectRef<Platform::GameObject>(gfx);
         d.WarmUp.HasSfx = true;
@@ -173,7 +173,7 @@ TEST_F(SupportAndTauntTest, AnAreaHealCancelledDuringItsWarmUpHealsNobodyAndKeep
     near->BasicComponents.Alive.RequestHealThreshold = 0.9f;
     SetHealth(*near, 50.0f);
     auto* unit = Caster<CastedAreaHealComponent>([&](CastedAreaHealDefinition& d) {
-        Shape(d);
+        ShapeDefinition(d);
         d.WarmUp.Gfx = Platform::ObjectRef<Platform::GameObject>(gfx);
         d.WarmUp.HasSfx = true;
         d.WarmUp.Sfx = "Chant";
@@ -201,7 +201,7 @@ TEST_F(SupportAndTauntTest, AHealerDestroyedDuringItsWarmUpIsNeverReachedByItsTi
     near->BasicComponents.Alive.RequestHealThreshold = 0.9f;
     SetHealth(*near, 50.0f);
     auto* unit = Caster<CastedAreaHealComponent>([&](CastedAreaHealDefinition& d) {
-        Shape(d);
+        ShapeDefinition(d);
         d.Healing = {5.0f, 0.0f, 3.0f, 15.0f};
         d.WarmUpTime = 1.0f;
     });
@@ -214,7 +214,7 @@ TEST_F(SupportAndTauntTest, AHealerDestroyedDuringItsWarmUpIsNeverReachedByItsTi
 
 TEST_F(SupportAndTauntTest, WithoutAnAttackedAllyTheTauntDoesNothing) {
     Idle("Enemy", Teams::PlayerTeam, {2, 0, 0});
-    auto* unit = Caster<TauntSkillComponent>([](TauntSkillDefinition& d) { Shape(d); });
+    auto* unit = Caster<TauntSkillComponent>([](TauntSkillDefinition& d) { ShapeDefinition(d); });
     unit->Held.Cast();
     EXPECT_FALSE(unit->Held.IsCasting()) << "single-player levels have no table to find an attacker in";
     EXPECT_EQ(unit->Held.CurrentCooldown(), 0.0f);
@@ -232,7 +232,7 @@ TEST_F(SupportAndTauntTest, TheTauntForcesItsUnitOntoTheAttackerAndTauntsTheEnem
     const std::vector<IEntity*> table = {ally, attacker, bystander};
     TankUtil::Units() = &table;
     auto* unit = Caster<TauntSkillComponent>([](TauntSkillDefinition& d) {
-        Shape(d);
+        ShapeDefinition(d);
         d.Attack = {5.0f, 0.0f, 0.0f, 4.0f, {}};
         d.EffectToApply.Duration = 10.0f;
     });
@@ -259,7 +259,7 @@ TEST_F(SupportAndTauntTest, TheTauntsEndWhenTheirTaunterDies) {
     const std::vector<IEntity*> table = {ally, attacker, bystander};
     TankUtil::Units() = &table;
     auto* unit = Caster<TauntSkillComponent>([](TauntSkillDefinition& d) {
-        Shape(d);
+        ShapeDefinition(d);
         d.Attack = {5.0f, 0.0f, 0.0f, 4.0f, {}};
         d.EffectToApply.Duration = 30.0f;
     });

@@ -13,7 +13,7 @@
 namespace Corvane::Gameplay::Level {
 
 namespace {
-using SpawnAction = Callbacks::Action<GuildBossSpawnPoint*, Unit::IEntity*>;
+using GuildBossSpawnAction = Callbacks::Action<GuildBossSpawnPoint*, Unit::IEntity*>;
 using DeathAction = Callbacks::Action<Unit::Components::IUnitComponent*>;
 using Unit::Controllers::AIBossController;
 using Unit::Controllers::BossController;
@@ -41,7 +41,7 @@ void KillAllGuildBossesCondition::Register() {
         if (point->EntityKilled) {
             (ally ? _allyKilledUnits : _enemyKilledUnits) += 1;
         } else if (point->SpawnedBoss.Get() == nullptr) {
-            point->OnSpawn.Register(SpawnAction(this, &KillAllGuildBossesCondition::OnUnitSpawn));
+            point->OnSpawn.Register(GuildBossSpawnAction(this, &KillAllGuildBossesCondition::OnUnitSpawn));
         } else {
             OnUnitSpawn(point, point->SpawnedBoss.Get());
         }
@@ -115,7 +115,7 @@ void KillAllGuildBossesCondition::Unregister() {
     if (_listening) {
         _listening = false;
         for (const auto& ref : GuildBossSpawnPoints) {
-            if (GuildBossSpawnPoint* point = ref.Get()) point->OnSpawn.Unregister(SpawnAction(this, &KillAllGuildBossesCondition::OnUnitSpawn));
+            if (GuildBossSpawnPoint* point = ref.Get()) point->OnSpawn.Unregister(GuildBossSpawnAction(this, &KillAllGuildBossesCondition::OnUnitSpawn));
         }
         GuildBossSpawnPoints.clear();
         for (const auto& ref : _bosses) {

@@ -61,7 +61,7 @@ BossProjectileLauncher::~BossProjectileLauncher() = default;
 
 namespace {
 
-BossProjectileLauncher& Launcher() {
+BossProjectileLauncher& BossLauncher() {
     static BossProjectileLauncher launcher;
     return launcher;
 }
@@ -79,10 +79,12 @@ bool PoolFrom(Platform::GameObject& templateObject, int projectileId, int quanti
 
 }  // namespace
 
-void BossProjectileLauncher::Install() { Unit::BossSkills::IBossProjectiles::Current = &Launcher(); }
+void BossProjectileLauncher::Install() { Unit::BossSkills::IBossProjectiles::Current = &BossLauncher(); }
 
 void BossProjectileLauncher::Uninstall() {
-    if (Unit::BossSkills::IBossProjectiles::Current == &Launcher()) Unit::BossSkills::IBossProjectiles::Current = nullptr;
+    if (Unit::BossSkills::IBossProjectiles::Current == &BossLauncher()) {
+        Unit::BossSkills::IBossProjectiles::Current = nullptr;
+    }
 }
 
 BossProjectileLauncher::Bridge& BossProjectileLauncher::BridgeOf(IBossProjectileSkill& skill) {

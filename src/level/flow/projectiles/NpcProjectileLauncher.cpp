@@ -50,17 +50,17 @@ NpcProjectileLauncher::~NpcProjectileLauncher() = default;
 
 namespace {
 
-NpcProjectileLauncher& Launcher() {
+NpcProjectileLauncher& NpcLauncher() {
     static NpcProjectileLauncher launcher;
     return launcher;
 }
 
 }  // namespace
 
-void NpcProjectileLauncher::Install() { Unit::Npc::INpcProjectiles::Current = &Launcher(); }
+void NpcProjectileLauncher::Install() { Unit::Npc::INpcProjectiles::Current = &NpcLauncher(); }
 
 void NpcProjectileLauncher::Uninstall() {
-    if (Unit::Npc::INpcProjectiles::Current == &Launcher()) Unit::Npc::INpcProjectiles::Current = nullptr;
+    if (Unit::Npc::INpcProjectiles::Current == &NpcLauncher()) Unit::Npc::INpcProjectiles::Current = nullptr;
 }
 
 NpcProjectileLauncher::Bridge& NpcProjectileLauncher::BridgeOf(INpcProjectileSkill& skill) {

@@ -8,16 +8,16 @@
 namespace Corvane::Level {
 
 namespace {
-MinigameLevelServices& Services() {
+MinigameLevelServices& MinigameServices() {
     static MinigameLevelServices services;
     return services;
 }
 }  // namespace
 
-void MinigameLevelServices::Install() { Current = &Services(); }
+void MinigameLevelServices::Install() { Current = &MinigameServices(); }
 
 void MinigameLevelServices::Uninstall() {
-    if (Current == &Services()) Current = nullptr;
+    if (Current == &MinigameServices()) Current = nullptr;
 }
 
 void MinigameLevelServices::ShowSkillBar(bool shown) {

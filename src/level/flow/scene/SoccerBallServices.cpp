@@ -15,7 +15,7 @@ namespace Corvane::Level {
 
 namespace {
 
-SoccerBallServices& Services() {
+SoccerBallServices& SoccerServices() {
     static SoccerBallServices services;
     return services;
 }
@@ -32,11 +32,11 @@ const Gameplay::Callbacks::Action<Gameplay::Level::SpawnPointTrigger*, Gameplay:
 
 }  // namespace
 
-void SoccerBallServices::Install() { Current = &Services(); }
+void SoccerBallServices::Install() { Current = &SoccerServices(); }
 
 void SoccerBallServices::Uninstall() {
-    if (Current != &Services()) return;
-    Services().ListenToGoals(false);
+    if (Current != &SoccerServices()) return;
+    SoccerServices().ListenToGoals(false);
     Current = nullptr;
 }
 

@@ -71,7 +71,7 @@ struct CombatUtil::State {
 
 namespace {
 
-const Util::Logging::ILog Log;
+const Util::Logging::ILog CombatLog;
 
 struct Parts {
     Components::IUnitComponent* Unit = nullptr;
@@ -707,7 +707,7 @@ bool CombatUtil::FindTarget(IEntity& entity, FindTargetType targetType, Teams te
             return false;
         case FindTargetType::IN_RANGE:
             if (team == Teams::HeroesTeam) return Skills::SkillUtil::FindTargetInRange(entity, combatant, position, range);
-            if (team == Teams::PlayerTeam) Log.Error("ALLY IN_RANGE not implemented");
+            if (team == Teams::PlayerTeam) CombatLog.Error("ALLY IN_RANGE not implemented");
             return false;
         default: return false;
     }

@@ -39,7 +39,7 @@ using namespace Components;
 
 namespace {
 
-const Util::Logging::ILog Log;
+const Util::Logging::ILog EntityUtilLog;
 
 struct ControllerEntry {
     EntityControllerType Type;
@@ -308,7 +308,7 @@ IEntityController* EntityUtil::GetEntityController(EntityControllerType type) {
 bool EntityUtil::ChangeEntityController(IEntity& entity, EntityControllerType type) {
     IEntityController* next = GetEntityController(type);
     if (next == nullptr) {
-        Log.ErrorFormat("ENTITY {0} CANNOT CHANGE TO CONTROLLER {1}: THERE IS NONE", entity.Id(), static_cast<int>(type));
+        EntityUtilLog.ErrorFormat("ENTITY {0} CANNOT CHANGE TO CONTROLLER {1}: THERE IS NONE", entity.Id(), static_cast<int>(type));
         return false;
     }
     if (IEntityController* current = entity.EntityController()) current->StopControlling(entity);

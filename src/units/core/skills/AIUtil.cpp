@@ -13,7 +13,7 @@
 namespace Corvane::Gameplay::Unit::Skills {
 
 namespace {
-const Util::Logging::ILog Log;
+const Util::Logging::ILog AIUtilLog;
 }  // namespace
 
 AIUtil::Register& AIUtil::S() { return UnitContext::StateOf<Register>(); }
@@ -59,7 +59,7 @@ void AIUtil::UpdateAI(AIComponent& component) {
     auto* tankMovement = tank->Entity()->GetEntityComponent<Components::MovementComponent>(EntityComponentIds::MovementComponent);
     if (movement == nullptr || tankMovement == nullptr || tankMovement->Transform == nullptr) return;
     MovementUtil::StartMovement(*movement, tankMovement->Transform->Position());
-    Log.Debug("GOTOPOSITION");
+    AIUtilLog.Debug("GOTOPOSITION");
 }
 
 }  // namespace Corvane::Gameplay::Unit::Skills

@@ -18,7 +18,7 @@ using namespace Corvane::Gameplay::Level;
 using TestSupport::RecordingSpawnController;
 using TestSupport::TestMeleeUnit;
 
-std::string C(const std::string& type, int id, const std::string& more = "") {
+std::string ConditionJson(const std::string& type, int id, const std::string& more = "") {
     return R"({"$type":")" + type + R"(","Id":)" + std::to_string(id) + (more.empty() ? "" : "," + more) + "}";
 }
 
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(TargetConditionsTest, GoToTargetMatchesOnlyOnceItsAreaIsFound) {
     SpawnPointTrigger* target = MakeArea("Target");
-    Start({C("GoToTargetPositionCondition", 1, R"("PositionPlaceholderName":"Target")")});
+    Start({ConditionJson("GoToTargetPositionCondition", 1, R"("PositionPlaceholderName":"Target")")});
     Condition* go = InPlay(1);
     Step(2);
     Enter(target, nullptr);
@@ -68,7 +68,8 @@ TEST_F(TargetConditionsTest, GoToTargetMatchesOnlyOnceItsAreaIsFound) {
 
 TEST_F(TargetConditionsTest, AnEndedTargetConditionNeverLooksItsAreaUp) {
     SpawnPointTrigger* target = MakeArea("Target");
-    Start({C("GoToTargetPositionCondition", 1, R"("PositionPlaceholderName":"Target")"), C("LevelCondition", 2)});
+    Start({ConditionJson("GoToTargetPositionCondition", 1, R"("PositionPlaceholderName":"Target")"),
+           ConditionJson("LevelCondition", 2)});
     InPlay(1)->Complete(false);
     Step(5);
     EXPECT_FALSE(target->GetGameObject()->ActiveSelf());
@@ -93,7 +94,7 @@ TEST_F(TargetConditionsTest, StayAliveWatchesTheFirstUnitOfItsPoint) {
         SpawnPointTrigger* target = MakeArea("Target");
         auto* point = MakePoint("Escort", heroTemplate);
         TestMeleeUnit* unit = c.spawnedBefore ? SpawnAt(*point) : nullptr;
-        Start({C("GoToTargetPositionAndStayAlive", 1, R"("PositionPlaceholderName":"Target","SpawnPointName":"Escort")")});
+        Start({ConditionJson("GoToTargetPositionAndStayAlive", 1, R"("PositionPlaceholderName":"Target","SpawnPointName":"Escort")")});
         Step(4);
         if (unit == nullptr && c.dies) unit = SpawnAt(*point);
         if (c.dies) RecordingSpawnController::Kill(*unit);
@@ -115,7 +116,7 @@ TEST_F(TargetConditionsTest, EscortedUnitsLeaveAtTheTargetAndOnlySoManyMayDie) {
         escorted.push_back(SpawnAt(*MakePoint(name.c_str(), heroTemplate)));
         names += (i ? ",\"" : "\"") + name + "\"";
     }
-    Start({C("MultipleGoToTargetPositionAndStayAlive", 1,
+    Start({ConditionJson("MultipleGoToTargetPositionAndStayAlive", 1,
              R"("PositionPlaceholderName":"Gate","NumberOfUnitsToReachPosition":3,"SpawnPointNames":[)" + names + "]")});
     auto* escort = static_cast<MultipleGoToTargetPositionAndStayAlive*>(InPlay(1));
 
@@ -137,7 +138,7 @@ TEST_F(TargetConditionsTest, ABossWalkingIntoTheGateStays) {
     SpawnPointTrigger* target = MakeArea("Gate");
     TestMeleeUnit* escorted = SpawnAt(*MakePoint("Escort", heroTemplate));
     auto* stranger = SpawnAt(*MakePoint("Stranger", heroTemplate));
-    Start({C("MultipleGoToTargetPositionAndStayAlive", 1,
+    Start({ConditionJson("MultipleGoToTargetPositionAndStayAlive", 1,
              R"("PositionPlaceholderName":"Gate","NumberOfUnitsToReachPosition":2,"SpawnPointNames":["Escort","Nowhere"])")});
     Enter(target, stranger);
     EXPECT_FLOAT_EQ(stranger->Components.Alive.Health.CurrentValue, 100.0f) << "only escorted units leave";
@@ -149,7 +150,8 @@ TEST_F(TargetConditionsTest, ABossWalkingIntoTheGateStays) {
 TEST_F(TargetConditionsTest, ACarriedUnitSetDownInTheAreaDies) {
     SpawnPointTrigger* target = MakeArea("Pen");
     TestMeleeUnit* sheep = SpawnAt(*MakePoint("Sheep", heroTemplate));
-    Start({C("CarryUnitToTargetCondition", 1, R"("PositionPlaceholderName":"Pen","SpawnPointNames":["Sheep"])")});
+    Start({ConditionJson("CarryUnitToTargetCondition", 1,
+                         R"("PositionPlaceholderName":"Pen","SpawnPointNames":["Sheep"])")});
     EXPECT_TRUE(target->GetGameObject()->ActiveSelf());
     sheep->Components.Movement.CurrentMoveState = Corvane::Gameplay::Unit::Components::MovementComponent::MoveState::IteratingPath;
     Enter(target, sheep);
@@ -163,7 +165,7 @@ TEST_F(TargetConditionsTest, ACarriedUnitSetDownInTheAreaDies) {
 TEST_F(TargetConditionsTest, ChoosingAnyOptionEndsTheChoice) {
     SpawnPointTrigger* left = MakeArea("Left");
     SpawnPointTrigger* right = MakeArea("Right");
-    Start({C("ChooseAnOptionTriggerCondition", 1, R"("SpawnPointNames":["Left","Right"])")});
+    Start({ConditionJson("ChooseAnOptionTriggerCondition", 1, R"("SpawnPointNames":["Left","Right"])")});
     EXPECT_TRUE(left->GetGameObject()->ActiveSelf() && right->GetGameObject()->ActiveSelf());
     Enter(MakeArea("Unrelated"), nullptr);
     EXPECT_EQ(InPlay(1)->Result, Result::Completed) << "any trigger of the level";

@@ -42,7 +42,7 @@ struct Counter {
     void operator()() { ++calls; }
 };
 
-float Flat(Vector3 a, Vector3 b) {
+float FlatDistance(Vector3 a, Vector3 b) {
     a.y = b.y = 0.0f;
     return Vector3::Distance(a, b);
 }
@@ -108,7 +108,7 @@ TEST_F(MovementTest, AUnitWalksItsPathAroundAWallByRootMotionAndGivesThePathBack
     }
     ASSERT_EQ(reached.calls, 1);
     const Vector3 end = unit->GetGameObject()->GetTransform().Position();
-    EXPECT_LT(Flat(end, Cell(8, 3)), 0.6f) << "it arrived";
+    EXPECT_LT(FlatDistance(end, Cell(8, 3)), 0.6f) << "it arrived";
     EXPECT_LT(lowestZ, 1.0f) << "through the gap at the bottom, not through the wall";
     EXPECT_GT(unit->Animation.Animator->GetFloat("MoveSpeed"), 0.0f) << "the animator was told to walk";
     EXPECT_EQ(unit->Movement.CurrentPath, nullptr);
@@ -138,7 +138,7 @@ TEST_F(MovementTest, AUnitFacingStraightAwayFromItsWaypointTurnsAndArrivesAtASlo
             farthestZ = std::max(farthestZ, unit->GetGameObject()->GetTransform().Position().z);
         }
         EXPECT_EQ(reached.calls, 1);
-        EXPECT_LT(Flat(unit->GetGameObject()->GetTransform().Position(), Cell(column, 1)), 0.6f);
+        EXPECT_LT(FlatDistance(unit->GetGameObject()->GetTransform().Position(), Cell(column, 1)), 0.6f);
         EXPECT_LT(farthestZ, Cell(column, 6).z + 1.5f) << "it turned rather than walking away";
     }
 }
@@ -316,7 +316,7 @@ TEST_F(MovementTest, NearestWalkablePointAndStraightLineReach) {
     // A target inside the wall is moved to the nearest walkable point before the request.
     const Vector3 inWall = Cell(5, 3);
     const Vector3 nearest = PathfindUtil::GetNearstPosition(inWall);
-    EXPECT_NEAR(Flat(nearest, inWall), 0.5f, 1e-4f);
+    EXPECT_NEAR(FlatDistance(nearest, inWall), 0.5f, 1e-4f);
 
     struct Row {
         Vector3 start;
@@ -436,7 +436,7 @@ TEST_F(MovementTest, ThrowsLandAtTheTargetOrOneUnitShortOfAnObstacle) {
         EXPECT_NEAR(landing.x, row.landing.x, 0.21f) << row.target.x;
         EXPECT_NEAR(landing.z, row.landing.z, 1e-4f);
         EXPECT_EQ(landing.y, 0.0f);
-        EXPECT_NEAR(duration, (2.0f * row.height + Flat(row.from, landing)) * 0.017f, 1e-5f);
+        EXPECT_NEAR(duration, (2.0f * row.height + FlatDistance(row.from, landing)) * 0.017f, 1e-5f);
         EXPECT_NEAR(unit->Movement.LerpInstance.MidPosition.y, 2.0f * row.height, 1e-5f);
         Platform::Object::Destroy(unit->GetGameObject());
         Step();
@@ -548,7 +548,7 @@ TEST_F(MovementTest, ASlowWhileWalkingLowersTheSpeedAtOnceAndItsEndAcceleratesBa
     Step(10);
     EXPECT_EQ(unit->Movement.CurrentMoveSpeed, 0.0f);
     EXPECT_TRUE(MovementUtil::IsMoving(unit->Movement));
-    EXPECT_LT(Flat(unit->GetGameObject()->GetTransform().Position(), before), 0.06f);
+    EXPECT_LT(FlatDistance(unit->GetGameObject()->GetTransform().Position(), before), 0.06f);
 }
 
 TEST_F(MovementTest, ATranslateUnitIsMovedByCodeAndItsAnimationMotionIsIgnored) {
@@ -560,7 +560,7 @@ TEST_F(MovementTest, ATranslateUnitIsMovedByCodeAndItsAnimationMotionIsIgnored) 
     MovementUtil::StartMovement(unit->Movement, Cell(4, 0));
     for (int i = 0; i < 600 && reached.calls == 0; ++i) Step();
     EXPECT_EQ(reached.calls, 1);
-    EXPECT_LT(Flat(unit->GetGameObject()->GetTransform().Position(), Cell(4, 0)), 0.5f);
+    EXPECT_LT(FlatDistance(unit->GetGameObject()->GetTransform().Position(), Cell(4, 0)), 0.5f);
     // Arrived, it brakes to a standstill and then stops: it no longer counts as moving, so its
     // controller may choose its skills again.
     EXPECT_EQ(unit->Movement.CurrentAccelerateState, AccelerateState::Breaking);
@@ -768,7 +768,7 @@ TEST_F(MovementTest, TheModelCarriesItsUnitAndOnlyABossModelPlaysFootsteps) {
     const Vector3 before = unit->GetGameObject()->GetTransform().Position();
     Step(60);
     EXPECT_EQ(presentation.Sounds.size(), 2u) << "no footsteps while the code moves the unit";
-    EXPECT_LT(Flat(unit->GetGameObject()->GetTransform().Position(), before), 1e-4f) << "the animation's motion is ignored";
+    EXPECT_LT(FlatDistance(unit->GetGameObject()->GetTransform().Position(), before), 1e-4f) << "the animation's motion is ignored";
 
     // A model without a parent has nothing to carry.
     auto* loose = Platform::GameObject::Create("Loose");

@@ -47,7 +47,7 @@ using TestSupport::FakeSkill;
 using TestSupport::MakeMeleeUnit;
 using TestSupport::TestMeleeUnit;
 
-constexpr std::uint32_t Flags = EntityContraint::CanTakeDamage | EntityContraint::CanDie | EntityContraint::CanBeSlowed |
+constexpr std::uint32_t EventUnitFlags = EntityContraint::CanTakeDamage | EntityContraint::CanDie | EntityContraint::CanBeSlowed |
                                 EntityContraint::CanBeStunned | EntityContraint::CanBeRooted | EntityContraint::CanBeHealed |
                                 EntityContraint::CanTakeBasicDamage | EntityContraint::CanTakeSkillDamage;
 
@@ -61,9 +61,9 @@ protected:
         level = std::make_unique<TestSupport::UnitLevel>();
         ApplicableEffectManager::Setup();
         Wrappers::CVRandom::GlobalRandom().SetSeed(5);
-        owner = MakeMeleeUnit({.Name = "Boss", .Health = 1000.0f, .Damage = 0, .Flags = Flags});
-        other = MakeMeleeUnit({.Name = "Hero", .Team = Teams::PlayerTeam, .Position = {30, 0, 30}, .Health = 1000.0f, .Damage = 0, .Flags = Flags});
-        for (TestMeleeUnit* u : {owner, other}) u->Components.Attributes.ConstraintCache = Flags;
+        owner = MakeMeleeUnit({.Name = "Boss", .Health = 1000.0f, .Damage = 0, .Flags = EventUnitFlags});
+        other = MakeMeleeUnit({.Name = "Hero", .Team = Teams::PlayerTeam, .Position = {30, 0, 30}, .Health = 1000.0f, .Damage = 0, .Flags = EventUnitFlags});
+        for (TestMeleeUnit* u : {owner, other}) u->Components.Attributes.ConstraintCache = EventUnitFlags;
         active.SetEntity(owner);
         basic.SetEntity(owner);
     }
@@ -498,7 +498,7 @@ protected:
     void SetUp() override {
         EventPassiveSkillsTest::SetUp();
         Place(other, {2, 0, 0});
-        far = MakeMeleeUnit({.Name = "FarHero", .Team = Teams::PlayerTeam, .Position = {14, 0, 0}, .Health = 1000.0f, .Damage = 0, .Flags = Flags});
+        far = MakeMeleeUnit({.Name = "FarHero", .Team = Teams::PlayerTeam, .Position = {14, 0, 0}, .Health = 1000.0f, .Damage = 0, .Flags = EventUnitFlags});
         for (TestMeleeUnit* u : {owner, other, far}) World::WorldManager::AddEntity(u->Components.World);
     }
     static void Place(TestMeleeUnit* u, Platform::Vector3 at) {

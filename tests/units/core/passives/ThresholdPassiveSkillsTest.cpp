@@ -23,7 +23,7 @@ using namespace Corvane::Gameplay::Unit::Passives;
 using TestSupport::MakeMeleeUnit;
 using TestSupport::TestMeleeUnit;
 
-constexpr std::uint32_t Flags = EntityContraint::CanTakeDamage | EntityContraint::CanDie | EntityContraint::CanBeSlowed |
+constexpr std::uint32_t ThresholdUnitFlags = EntityContraint::CanTakeDamage | EntityContraint::CanDie | EntityContraint::CanBeSlowed |
                                 EntityContraint::CanBeStunned | EntityContraint::CanBeRooted | EntityContraint::CanTakeBasicDamage |
                                 EntityContraint::CanTakeSkillDamage;
 
@@ -33,7 +33,7 @@ protected:
         EngineFixture::SetUp();
         level = std::make_unique<TestSupport::UnitLevel>();
         ApplicableEffectManager::Setup();
-        unit = MakeMeleeUnit({.Name = "Boss", .Health = 1000.0f, .Damage = 0, .Flags = Flags});
+        unit = MakeMeleeUnit({.Name = "Boss", .Health = 1000.0f, .Damage = 0, .Flags = ThresholdUnitFlags});
         attacker = MakeMeleeUnit({.Name = "Hero", .Team = Teams::PlayerTeam, .Position = {30, 0, 30}, .Damage = 0});
     }
     void TearDown() override {
