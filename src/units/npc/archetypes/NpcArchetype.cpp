@@ -5,10 +5,12 @@
 #include <type_traits>
 
 #include "platform/animation/Animator.h"
-#include "units/core/rules/BasicUnitComponents.h"
 #include "units/core/rules/EntityUtil.h"
-#include "units/core/rules/StationaryBasicUnitComponents.h"
 #include "units/npc/archetypes/NpcArchetypeSteps.h"
+// The instantiations below follow the headers' extern declarations of them, as they must wherever a
+// later source of the batch includes those headers.
+#include "units/npc/archetypes/NpcUnit.h"
+#include "units/npc/archetypes/StationaryNpcUnit.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
