@@ -26,12 +26,6 @@ constexpr KeyEntry<K, C, M> Key(M C::*member, std::string_view name = {}) {
     return KeyEntry<K, C, M>{member, name};
 }
 
-// The entries of a key table, each in a slot of its own position. Not a std::tuple: the profile's
-// table has over a hundred entries, and std::tuple's nested bases and constructor checks cost seconds
-// of compile time in every source that includes a record; flat slots cost a fraction of one.
-template <class... E>
-struct EntryList;
-
 namespace Detail {
 
 template <std::size_t I, class T>
@@ -51,6 +45,9 @@ T SlotType(const EntrySlot<I, T>&);
 
 }  // namespace Detail
 
+// The entries of a key table, each in a slot of its own position. Not a std::tuple: the profile's
+// table has over a hundred entries, and std::tuple's nested bases and constructor checks cost seconds
+// of compile time in every source that includes a record; flat slots cost a fraction of one.
 template <class... E>
 struct EntryList : Detail::EntrySlots<std::index_sequence_for<E...>, E...> {
     static constexpr std::size_t Count = sizeof...(E);
