@@ -33,6 +33,8 @@ public:
     // Keeps its cooldown where the battle's countdown counts it in place and reports leaving ready to
     // its entity's caster, as a minion skill does (its cooldown then set through SetCurrentCooldown).
     bool KeepsCell = false;
+    // Offers its cooldown to a crowd's walk to count in place, as the level's NPC skills do.
+    bool Plain = false;
     int Casts = 0;
     // Runs inside each cast, for tests of what a cast may do to the walk that called it.
     std::function<void()> OnCast;
@@ -62,6 +64,7 @@ public:
         }
     }
     float* CooldownCell() override { return KeepsCell ? &CooldownLeft : nullptr; }
+    float* PlainCooldown() override { return Plain ? &CooldownLeft : nullptr; }
     void Cast() override {
         ++Casts;
         if (OnCast) OnCast();

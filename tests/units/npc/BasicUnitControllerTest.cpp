@@ -49,6 +49,46 @@ SlotProbeUnit* MakeProbe(Teams team = Teams::HeroesTeam) {
     return unit;
 }
 
+// A unit with two skills that offer their cooldowns to the walk to count in place.
+class CountdownUnit final : public Npc::NpcUnit {
+public:
+    TestSupport::FakeSkill First{EntityComponentIds::MeleeBasicAttackComponent, false, 0, 0.0f};
+    TestSupport::FakeSkill Second{EntityComponentIds::MeleeBasicAttackComponent + 1, false, 0, 0.0f};
+
+    // Never chosen, so that only the countdown moves their cooldowns.
+    CountdownUnit() {
+        for (TestSupport::FakeSkill* skill : {&First, &Second}) {
+            skill->Plain = true;
+            skill->Available = false;
+        }
+    }
+
+protected:
+    void AddSkills(std::vector<IEntityComponent*>& skills) override {
+        skills.push_back(&First);
+        skills.push_back(&Second);
+    }
+};
+
+CountdownUnit* MakeCountdownUnit() {
+    auto* go = Platform::GameObject::Create("Countdown");
+    go->SetActive(false);
+    auto* unit = go->AddComponent<CountdownUnit>();
+    unit->BasicComponents.Alive.Health = {100.0f, 100.0f};
+    go->SetActive(true);
+    return unit;
+}
+
+// A cooldown counted for the given frames by the caster's rule: the frame's time off while it is not
+// below 0 (no reduction).
+float CountedDown(float start, int frames) {
+    float c = start;
+    for (int i = 0; i < frames; ++i) {
+        if (c >= 0.0f) c -= 1.0f / 60.0f;
+    }
+    return c;
+}
+
 class BasicUnitControllerTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
@@ -290,6 +330,121 @@ TEST_F(BasicUnitControllerTest, ACorpseWhoseUnitIsBackInPlayDoesNotRemoveIt) {
     Step(7 * 60);
     EXPECT_TRUE(Holds(*unit));
     EXPECT_FALSE(AliveUtil::IsDead(*unit));
+}
+
+}  // namespace
+
+namespace {
+
+using TestSupport::FakeSkill;
+
+// The walk counts the skills of a unit down from the floats it gathered from the caster's list; every
+// change of the list between frames is followed, whatever the list's size and whether every skill
+// offers its float (one that does not has the unit's list counted through the skills' calls): each
+// listed skill is counted for exactly the frames it was listed, and one taken off the list is left alone.
+TEST_F(BasicUnitControllerTest, SkillsAreCountedDownForTheFramesTheyAreListedThroughEveryChangeOfTheList) {
+    constexpr float start = 3.0f;
+    struct Case {
+        const char* Name;
+        int Added;           // skills added at run time after the first frames
+        bool AddedCalled;    // the first of them counted through its calls
+        bool RemoveFirst;    // the unit's first skill taken off the list then
+        bool ReplaceSecond;  // the second skill's entry replaced in place by the added one
+        bool SetUpAgain;     // the caster set up again from the unit's components (the added ones gone)
+    };
+    const Case cases[] = {
+        {"nothing changes", 0, false, false, false, false},
+        {"a skill added", 1, false, false, false, false},
+        {"a skill counted through its calls added", 1, true, false, false, false},
+        {"more skills than the walk keeps in place", 6, false, false, false, false},
+        {"the first skill taken off", 0, false, true, false, false},
+        {"an entry replaced, the list's size the same", 1, false, false, true, false},
+        {"a skill added and the caster set up again", 2, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CountdownUnit* unit = MakeCountdownUnit();
+        auto& caster = unit->BasicComponents.SkillCaster;
+        unit->First.CooldownLeft = start;
+        unit->Second.CooldownLeft = start;
+        Controller().AddEntity(*unit);
+        Step(4);
+        std::vector<std::unique_ptr<FakeSkill>> added;
+        for (int i = 0; i < c.Added; ++i) {
+            added.push_back(std::make_unique<FakeSkill>(900 + i, false, 0, 0.0f));
+            added.back()->Plain = !(c.AddedCalled && i == 0);
+            added.back()->Available = false;
+            added.back()->CooldownLeft = start;
+            if (c.ReplaceSecond) {
+                added.back()->Owner = unit;
+                caster.Skills.Set(1, added.back().get());
+            } else {
+                Skills::SkillUtil::AddDynamicSkillToCaster(caster, *added.back());
+            }
+        }
+        if (c.RemoveFirst) Skills::SkillUtil::RemoveSkillFromCaster(caster, unit->First);
+        if (c.SetUpAgain) {
+            for (auto& skill : added) unit->RemoveEntityComponent(skill->UniqueComponentTypeId());
+            Skills::SkillUtil::SetupSkillCasterComponent(caster);
+        }
+        Step(4);
+        EXPECT_EQ(unit->First.CooldownLeft, CountedDown(start, c.RemoveFirst ? 4 : 8));
+        EXPECT_EQ(unit->Second.CooldownLeft, CountedDown(start, c.ReplaceSecond ? 4 : 8));
+        for (auto& skill : added) EXPECT_EQ(skill->CooldownLeft, CountedDown(start, c.SetUpAgain ? 0 : 4)) << skill->Id;
+        Controller().ReleaseEntity(*unit);
+        // Gone before the skills it may still list.
+        Platform::Object::DestroyImmediate(unit->GetGameObject());
+    }
+}
+
+// A skill taken off its caster's list and destroyed while its unit is in the crowd, by a cast of
+// another unit earlier in the same walk, after the walk had gathered its cooldown and looked ahead at
+// it: it is never reached (AddressSanitizer tells a write to it), and the others count on.
+TEST_F(BasicUnitControllerTest, ASkillDestroyedByACastEarlierInTheWalkIsNeverCountedAgain) {
+    constexpr int count = 16;
+    std::vector<SlotProbeUnit*> units;
+    std::vector<FakeSkill*> dynamic;
+    for (int i = 0; i < count; ++i) {
+        units.push_back(MakeProbe());
+        units.back()->Probe.Plain = true;
+        auto* skill = new FakeSkill(900, false, 0, 0.0f);
+        skill->Plain = true;
+        skill->Available = false;
+        skill->CooldownLeft = 100.0f;
+        Skills::SkillUtil::AddDynamicSkillToCaster(units.back()->BasicComponents.SkillCaster, *skill);
+        dynamic.push_back(skill);
+        Controller().AddEntity(*units.back());
+    }
+    Step(2);
+    bool done = false;
+    int caster = -1;
+    for (int i = 0; i < count; ++i) {
+        units[static_cast<std::size_t>(i)]->Probe.OnCast = [&, i] {
+            if (done) return;
+            done = true;
+            caster = i;
+            for (int j = 0; j < count; ++j) {
+                if (j == i) continue;
+                auto*& skill = dynamic[static_cast<std::size_t>(j)];
+                Skills::SkillUtil::RemoveSkillFromCaster(units[static_cast<std::size_t>(j)]->BasicComponents.SkillCaster, *skill);
+                delete skill;
+                skill = nullptr;
+            }
+        };
+    }
+    Step(12);
+    ASSERT_TRUE(done);
+    const float kept = dynamic[static_cast<std::size_t>(caster)]->CooldownLeft;
+    Step(30);
+    EXPECT_EQ(dynamic[static_cast<std::size_t>(caster)]->CooldownLeft, CountedDown(kept, 30)) << "the caster's own skill counts on";
+    for (int j = 0; j < count; ++j) {
+        EXPECT_TRUE(Holds(*units[static_cast<std::size_t>(j)]));
+        EXPECT_EQ(units[static_cast<std::size_t>(j)]->BasicComponents.SkillCaster.Skills.size(), j == caster ? 2u : 1u);
+    }
+    for (SlotProbeUnit* u : units) Controller().ReleaseEntity(*u);
+    FakeSkill* own = dynamic[static_cast<std::size_t>(caster)];
+    Skills::SkillUtil::RemoveSkillFromCaster(units[static_cast<std::size_t>(caster)]->BasicComponents.SkillCaster, *own);
+    delete own;
 }
 
 }  // namespace

@@ -379,6 +379,7 @@ void AttributeUtil::UpdateAttributes(AttributeComponent& component) {
     }
     component.CombatWindowsQuietUntil = quietUntil;
     component.CombatWindowsMoved = false;
+    component.CooldownUnreduced = component.CooldownReduction == nullptr || component.CooldownReduction->CurrentValue == 0.0f;
 }
 
 void AttributeUtil::UpdateLifeRegen(AttributeComponent& component) { UpdateLifeRegen(component, Platform::Time::deltaTime()); }

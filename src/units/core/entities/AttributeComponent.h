@@ -24,6 +24,9 @@ public:
     // (CombatWindowsQuietUntil). Kept first, beside the records walked every frame, so that a quiet
     // unit reads one line of this component.
     bool CombatWindowsMoved = true;
+    // Whether the cooldown reduction was none at the last walk of the combat records: it is one of
+    // them, so it cannot have moved since, and the unit's countdown reads neither it nor the level.
+    bool CooldownUnreduced = false;
     float CombatWindowsQuietUntil = 0.0f;
     Attribute* Health = nullptr;
     Attribute* LifeRegen = nullptr;

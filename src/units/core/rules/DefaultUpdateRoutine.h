@@ -1,6 +1,7 @@
 #pragma once
 
 #include "units/core/combat/AttributeUtil.h"
+#include "units/core/entities/AttributeComponent.h"
 #include "units/core/skills/SkillUtil.h"
 
 namespace Corvane::Gameplay::Unit::Components {
@@ -26,9 +27,19 @@ public:
     static void Run(Components::IUnitComponent& unit, Components::SkillCasterComponent& caster, Components::AttributeComponent& attribute,
                     Components::StatusComponent& status, Components::MovementComponent* movement, Skills::ISkillChooser& chooser,
                     bool frameSkipPassed) {
+        Run(unit, caster, attribute, status, movement, chooser, frameSkipPassed,
+            [&caster](float factor) { Skills::SkillUtil::UpdateSkillCasterCooldowns(caster, factor); });
+    }
+    // The same with the skills' countdown given (the factor of the unit's cooldown reduction): a
+    // crowd's walk counts its units' skills down from what it keeps of them.
+    template <class CountDown>
+    static void Run(Components::IUnitComponent& unit, Components::SkillCasterComponent& caster, Components::AttributeComponent& attribute,
+                    Components::StatusComponent& status, Components::MovementComponent* movement, Skills::ISkillChooser& chooser,
+                    bool frameSkipPassed, CountDown&& countDown) {
         AttributeUtil::UpdateAttributes(attribute);
         AttributeUtil::UpdateLifeRegen(attribute, status);
-        Skills::SkillUtil::UpdateSkillCasterCooldowns(caster, Skills::SkillUtil::GetCooldownReductionValue(attribute, unit));
+        // Without a reduction the factor is 1 at every level (SkillUtil::GetCooldownReductionValue).
+        countDown(attribute.CooldownUnreduced ? 1.0f : Skills::SkillUtil::GetCooldownReductionValue(attribute, unit));
         // A choice waits for its frame: the frames between a unit's choices (29 of 30 under the basic
         // controller) make no call.
         if (frameSkipPassed) ChooseAndCast(unit, caster, status, movement, chooser);

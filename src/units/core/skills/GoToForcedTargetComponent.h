@@ -41,8 +41,9 @@ public:
     bool Setup() override;
     void Release() override;
     bool IsAvailable() override { return CurrentCooldownValue <= 0.0f; }
-    float CurrentCooldown() const override { return CurrentCooldownValue; }
-    void SetCurrentCooldown(float seconds) override { CurrentCooldownValue = seconds; }
+    float CurrentCooldown() const final { return CurrentCooldownValue; }
+    void SetCurrentCooldown(float seconds) final { CurrentCooldownValue = seconds; }
+    float* PlainCooldown() final { return &CurrentCooldownValue; }
     void Cast() override;
     void CancelCast() override;
     ISkillDefinition* GetDefinition() override { return Definition ? &*Definition : nullptr; }

@@ -22,6 +22,11 @@ public:
     // the battle's countdown then counts it down in place and leaves it alone while it is ready. None
     // for a skill that does not (its cooldown is counted through CurrentCooldown and SetCurrentCooldown).
     virtual float* CooldownCell() { return nullptr; }
+    // The float this skill's CurrentCooldown reads and SetCurrentCooldown writes, for a skill whose two
+    // do nothing else (both final there): a crowd's walk counts it down in place, as the caster's
+    // countdown does through the two calls, without a call or a read of the skill's other lines. None
+    // for any other skill.
+    virtual float* PlainCooldown() { return nullptr; }
     IUnitSkillComponent* AsUnitSkill() final { return this; }
 };
 

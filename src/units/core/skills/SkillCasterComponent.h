@@ -7,6 +7,7 @@
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/skills/SkillCasterState.h"
 #include "units/core/skills/IUnitSkillComponent.h"
+#include "units/core/skills/SkillList.h"
 #include "units/core/skills/SkillPriority.h"
 
 namespace Corvane::Gameplay::Unit::Components {
@@ -17,7 +18,7 @@ class SkillCasterComponent final : public EntityComponentBase<EntityComponentIds
 public:
     Unit::Skills::IUnitSkillComponent* CurrentSkill = nullptr;
     Unit::Skills::IUnitSkillComponent* LastSkill = nullptr;
-    std::vector<Unit::Skills::IUnitSkillComponent*> Skills;
+    Unit::Skills::SkillList Skills;
     std::vector<Unit::Skills::IUnitSkillComponent*> BasicAttacks;
     std::vector<Unit::Skills::SkillPriority> Priorities;
     // Per skill at the same index, kept by SkillUtil with the lists: whether the battle's countdown

@@ -64,12 +64,12 @@ int DefaultPriorityOf(Skill& skill) {
     return definition != nullptr ? definition->GetDefaultPriority() : 0;
 }
 
-template <class Caster, class Skill>
-void CountDown(std::vector<Skill*>& skills, float factor) {
+template <class Caster, class List>
+void CountDown(const List& skills, float factor) {
     // The reduction divides the elapsed time: a factor of 0.75 makes a cooldown a third shorter. A
     // factor that is not positive (which no attribute value gives) counts as no reduction.
     const float step = FrameTime() / (factor > 0.0f ? factor : 1.0f);
-    for (Skill* skill : skills) {
+    for (auto* skill : skills) {
         const float current = skill->CurrentCooldown();
         if (current >= 0.0f) skill->SetCurrentCooldown(current - step);
     }

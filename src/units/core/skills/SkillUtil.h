@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "platform/animation/Animator.h"
+#include "platform/engine/Time.h"
 #include "platform/math/Vector3.h"
 #include "units/core/skills/BasicSkillDataWrapper.h"
 #include "units/core/skills/Behaviour.h"
@@ -61,6 +63,16 @@ public:
     static float GetCooldownReductionValue(const Components::AttributeComponent& attributes, const Components::IUnitComponent& unit);
     static float MultiplayerGetCooldownReduction(const Components::AttributeComponent& attributes, const Components::IUnitComponent& unit);
     static void UpdateSkillCasterCooldowns(Components::SkillCasterComponent& caster, float factor);
+    // The same countdown over the floats of skills whose cooldowns are plain (IUnitSkillComponent::
+    // PlainCooldown), in the list's order: the same steps, without a call for each skill. Inline, as a
+    // crowd's walk runs it for every unit every frame.
+    static void CountDownPlainCooldowns(float* const* cooldowns, std::size_t count, float factor) {
+        const float step = Platform::Time::deltaTime() / (factor > 0.0f ? factor : 1.0f);
+        for (std::size_t i = 0; i < count; ++i) {
+            const float current = *cooldowns[i];
+            if (current >= 0.0f) *cooldowns[i] = current - step;
+        }
+    }
     static void UpdateBossSkillCasterCooldowns(Components::BossSkillCasterComponent& caster, float factor);
     static void UpdateTrinketSkillCasterCooldowns(Components::BossSkillCasterComponent& caster, float factor);
     static void UpdateSkillCasterCooldownsMultiplayer(Components::SkillCasterComponent& caster, float reduction);

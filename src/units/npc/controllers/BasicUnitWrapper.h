@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/collections/IIdentifier.h"
@@ -49,6 +50,20 @@ private:
     int32_t _id = 0;
 
 public:
+    // The skills' countdowns, read on the record's second line: the floats the caster's skills keep
+    // their cooldowns in, gathered from its list when the unit is first walked and again whenever the
+    // list's stamp moves (NpcControllerUtil::CountDownSkills), so that the walk reads neither the
+    // list nor the skills' other lines. Plain only while every skill of the list has such a float and
+    // they fit; otherwise the walk counts the list down through the skills' calls.
+    static constexpr std::size_t CountdownRoom = 6;
+    std::array<float*, CountdownRoom> Countdowns{};
+    // The caster list's stamp they were gathered at, and the process's last stamp of any list when
+    // the record was last found in step (while no list has changed since, none is read).
+    std::uint32_t CountdownsStamp = 0u;
+    std::uint32_t CountdownsCheckedAt = 0u;
+    std::uint8_t CountdownCount = 0u;
+    bool CountdownsPlain = false;
+
     Components::AliveEntityComponent* AliveComponent = nullptr;
     Components::WorldEntityComponent* WorldEntityComponent = nullptr;
     Components::AnimationComponent* AnimationComponent = nullptr;

@@ -109,8 +109,36 @@ public:
         }
         const bool frameSkipPassed = frame >= r.NextUpdateFrame;
         DefaultUpdateRoutine::Run(*r.UnitComponent, *r.SkillCasterComponent, *r.AttributeComponent, *r.StatusComponent, r.MovementComponent,
-                                  chooser, frameSkipPassed);
+                                  chooser, frameSkipPassed, [&r](float factor) { CountDownSkills(r, factor); });
         if (frameSkipPassed) r.NextUpdateFrame = frame + interval;
+    }
+    // A record's skills counted down from its countdowns, gathered again first if the caster's list
+    // is not the one they were gathered from: the process's last stamp of any list tells, without a
+    // read of the caster, that none changed since the record was last found in step.
+    template <class Record>
+    static void CountDownSkills(Record& r, float factor) {
+        Components::SkillCasterComponent& caster = *r.SkillCasterComponent;
+        if (r.CountdownsCheckedAt != Skills::SkillList::LastStamp()) {
+            if (r.CountdownsStamp != caster.Skills.Stamp()) GatherCountdowns(r, caster);
+            r.CountdownsCheckedAt = Skills::SkillList::LastStamp();
+        }
+        if (r.CountdownsPlain) {
+            Skills::SkillUtil::CountDownPlainCooldowns(r.Countdowns.data(), r.CountdownCount, factor);
+        } else {
+            Skills::SkillUtil::UpdateSkillCasterCooldowns(caster, factor);
+        }
+    }
+    template <class Record>
+    static void GatherCountdowns(Record& r, Components::SkillCasterComponent& caster) {
+        r.CountdownsStamp = caster.Skills.Stamp();
+        r.CountdownCount = 0u;
+        r.CountdownsPlain = caster.Skills.size() <= r.Countdowns.size();
+        for (std::size_t i = 0; r.CountdownsPlain && i < caster.Skills.size(); ++i) {
+            float* cooldown = caster.Skills[i]->PlainCooldown();
+            r.CountdownsPlain = cooldown != nullptr;
+            r.Countdowns[i] = cooldown;
+        }
+        if (r.CountdownsPlain) r.CountdownCount = static_cast<std::uint8_t>(caster.Skills.size());
     }
     // A walk over many units outgrows the cache, and each unit's frame reads a few lines of its parts
     // and, through them, its attribute records and skills. A walk names a unit some steps ahead for
@@ -123,18 +151,29 @@ public:
     // parts the stages read are taken from a record.
     template <class Record>
     static void PrefetchAhead(const Collections::CVCollection<Record*>& walk) {
-        // The record's first line: a record keeps what the walk reads there.
-        if (const Record* record = walk.Ahead(PrefetchRecordAhead); record != nullptr) Platform::Prefetch(record);
+        // The record's two first lines: its parts, and its skills' countdowns.
+        if (const Record* record = walk.Ahead(PrefetchRecordAhead); record != nullptr) {
+            Platform::Prefetch(record);
+            Platform::Prefetch(&record->Countdowns);
+        }
+        // A record whose countdowns are plain reads neither the caster's list nor its skills.
         if (const Record* far = walk.Ahead(PrefetchPartsAhead); far != nullptr && far->Entity != nullptr) {
-            PrefetchParts(far->AttributeComponent, far->SkillCasterComponent, far->StatusComponent, far->MovementComponent);
+            PrefetchParts(far->AttributeComponent, far->CountdownsPlain ? nullptr : far->SkillCasterComponent, far->StatusComponent,
+                          far->MovementComponent);
         }
         // The skill list's own array, named from the caster line the stage above asked for: read three
         // units ahead without it, it was the walk's longest wait.
-        if (const Record* list = walk.Ahead(PrefetchSkillListAhead); list != nullptr && list->Entity != nullptr && list->SkillCasterComponent != nullptr) {
+        if (const Record* list = walk.Ahead(PrefetchSkillListAhead);
+            list != nullptr && list->Entity != nullptr && !list->CountdownsPlain && list->SkillCasterComponent != nullptr) {
             Platform::Prefetch(list->SkillCasterComponent->Skills.data());
         }
         if (const Record* near = walk.Ahead(PrefetchReferencedAhead); near != nullptr && near->Entity != nullptr) {
-            PrefetchReferenced(near->AttributeComponent, near->SkillCasterComponent);
+            if (near->CountdownsPlain) {
+                PrefetchReferenced(near->AttributeComponent, nullptr);
+                for (std::size_t i = 0; i < near->CountdownCount; ++i) Platform::Prefetch(near->Countdowns[i]);
+            } else {
+                PrefetchReferenced(near->AttributeComponent, near->SkillCasterComponent);
+            }
         }
     }
     // Inline, as the walk runs them for every unit every frame: a call for each stage cost more than the
@@ -151,9 +190,10 @@ public:
     }
     static void PrefetchReferenced(const Components::AttributeComponent* attribute, const Components::SkillCasterComponent* caster) {
         if (attribute != nullptr) {
-            for (const Attribute* record : {attribute->Health, attribute->LifeRegen, attribute->Speed, attribute->CooldownReduction}) {
+            for (const Attribute* record : {attribute->Health, attribute->LifeRegen, attribute->Speed}) {
                 if (record != nullptr) Platform::Prefetch(record);
             }
+            if (!attribute->CooldownUnreduced && attribute->CooldownReduction != nullptr) Platform::Prefetch(attribute->CooldownReduction);
         }
         if (caster != nullptr) {
             for (const Skills::IUnitSkillComponent* skill : caster->Skills) Platform::Prefetch(skill);

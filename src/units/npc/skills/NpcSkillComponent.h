@@ -27,8 +27,9 @@ public:
     Skills::ISkillDefinition* GetDefinition() override { return &Definition; }
     bool GetCanBeCancelled() const override { return _canBeCanceled; }
     bool IsAvailable() override { return _currentCooldown <= 0.0f; }
-    float CurrentCooldown() const override { return _currentCooldown; }
-    void SetCurrentCooldown(float seconds) override { _currentCooldown = seconds; }
+    float CurrentCooldown() const final { return _currentCooldown; }
+    void SetCurrentCooldown(float seconds) final { _currentCooldown = seconds; }
+    float* PlainCooldown() final { return &_currentCooldown; }
     int UniqueComponentTypeId() const override { return BaseId + SpecificComponentId; }
     bool IsBasicAttack() const { return Definition.GetIsBasicAttack(); }
 

@@ -44,8 +44,9 @@ public:
     bool Setup() override;
     void Release() override;
     bool IsAvailable() override { return _currentCooldown <= 0.0f; }
-    float CurrentCooldown() const override { return _currentCooldown; }
-    void SetCurrentCooldown(float seconds) override { _currentCooldown = seconds; }
+    float CurrentCooldown() const final { return _currentCooldown; }
+    void SetCurrentCooldown(float seconds) final { _currentCooldown = seconds; }
+    float* PlainCooldown() final { return &_currentCooldown; }
     void Cast() override;
     void CancelCast() override;
     void Bake() override;
