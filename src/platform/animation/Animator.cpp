@@ -55,7 +55,7 @@ int Animator::StringToHash(std::string_view text) {
 void Animator::AddClip(AnimationClip clip) {
     clips_.push_back(std::move(clip));
     // A state entered before its clip was added plays that clip from now on.
-    if (clip_ == NoClip && !state_.empty() && clips_.back().Name == state_) clip_ = clips_.size() - 1;
+    if (clip_ == NoClip && !state_.empty() && clips_.back().Name == state_) clip_ = static_cast<std::uint32_t>(clips_.size() - 1);
     Refresh();
 }
 
@@ -69,7 +69,7 @@ const AnimationClip* Animator::FindClip(std::string_view name) const {
 void Animator::EnterState(std::string_view state) {
     state_.assign(state.data(), state.size());
     const AnimationClip* found = FindClip(state);
-    clip_ = found == nullptr ? NoClip : static_cast<std::size_t>(found - clips_.data());
+    clip_ = found == nullptr ? NoClip : static_cast<std::uint32_t>(found - clips_.data());
     ++entries_;
     stateTime_ = 0.0f;
     clipIndex_ = 0;
@@ -79,7 +79,7 @@ void Animator::EnterState(std::string_view state) {
 void Animator::Refresh() {
     motion_ = NoMotion;
     for (std::size_t i = 0; i < rootMotions_.size(); ++i) {
-        if (rootMotions_[i].state == state_) motion_ = i;
+        if (rootMotions_[i].state == state_) motion_ = static_cast<std::uint32_t>(i);
     }
     const AnimationClip* clip = CurrentClip();
     if (clip == nullptr) {
@@ -157,7 +157,7 @@ void Animator::Update() {
     Advance(Time::deltaTime() * speed_);
     // Without root motion for any state there is nothing to report; finding the receivers among the
     // object's components every frame was a fifth of a crowd's frame.
-    if (!rootMotions_.empty()) NotifyMove();
+    if (anyRootMotion_) NotifyMove();
 }
 
 void Animator::SetRootMotion(std::string_view state, Vector3 perSecond, std::string_view parameter) {
@@ -168,6 +168,7 @@ void Animator::SetRootMotion(std::string_view state, Vector3 perSecond, std::str
         }
     }
     if (perSecond != Vector3::zero) rootMotions_.push_back(RootMotion{std::string(state), perSecond, std::string(parameter)});
+    anyRootMotion_ = !rootMotions_.empty();
     Refresh();
 }
 

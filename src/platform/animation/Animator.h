@@ -76,30 +76,34 @@ private:
     // next event or the motions changed.
     void Refresh();
 
-    // What every frame's step reads comes first, right after the component's own fields, so that a
-    // crowd's animators cost a few adjacent lines each; the rest follows.
+    // What every frame's step reads comes first, right after the component's own fields and the
+    // journal's switch, and fills the rest of the line they end on (an animator's slot starts on a
+    // line), so that a crowd's quiet steps read two lines of each animator: its class table and this.
     // The current clip by its place in clips_, never by address: a copied animator (Instantiate) or a
     // clip added later would otherwise leave it pointing into another vector.
-    static constexpr std::size_t NoClip = static_cast<std::size_t>(-1);
+    static constexpr std::uint32_t NoClip = static_cast<std::uint32_t>(-1);
     const AnimationClip* CurrentClip() const { return clip_ == NoClip ? nullptr : &clips_[clip_]; }
-    std::size_t clip_ = NoClip;
-    // Counts state entries, so that a receiver that enters any state (the same one included) stops
-    // the events of the step that called it.
-    std::uint64_t entries_ = 0;
-    std::size_t clipIndex_ = 0;
+    bool fireEvents_ = true;
+    // Whether any state has a root motion (rootMotions_ is not empty): only then are the receivers
+    // told of each step's motion.
+    bool anyRootMotion_ = false;
+    std::uint32_t clip_ = NoClip;
+    // The current state's root motion by its place in rootMotions_, found when the state or the
+    // motions change rather than by comparing names at every step.
+    static constexpr std::uint32_t NoMotion = static_cast<std::uint32_t>(-1);
+    std::uint32_t motion_ = NoMotion;
     float stateTime_ = 0.0f;
     float transitionLeft_ = 0.0f;
     float speed_ = 1.0f;
-    bool fireEvents_ = true;
     // The state time below which a step crosses no event and neither wraps nor ends the clip: most
     // of a crowd's steps only move the time, and need not read the clip and its events, which live in
     // allocations of their own.
     float quietUntil_ = 0.0f;
-    // The current state's root motion by its place in rootMotions_, found when the state or the
-    // motions change rather than by comparing names at every step.
-    static constexpr std::size_t NoMotion = static_cast<std::size_t>(-1);
-    std::size_t motion_ = NoMotion;
     Vector3 deltaPosition_;
+    // Counts state entries, so that a receiver that enters any state (the same one included) stops
+    // the events of the step that called it.
+    std::uint64_t entries_ = 0;
+    std::size_t clipIndex_ = 0;
     struct RootMotion {
         std::string state;
         Vector3 perSecond;

@@ -137,6 +137,9 @@ TEST_F(AnimatorTest, OnlyAnAnimatorWithRootMotionReportsMovesAndItReportsEveryFr
     Platform::Object::DestroyImmediate(moves);
     Step(2, 0.1f);
     EXPECT_EQ(late->Calls, 2);
+    animator->SetRootMotion("Walk", Platform::Vector3::zero);
+    Step(2, 0.1f);
+    EXPECT_EQ(late->Calls, 2) << "nothing to report once the last motion is taken away";
 }
 
 TEST_F(AnimatorTest, LoopingClipRepeatsItsEventsAndSwitchedOffEventsStayQuiet) {
