@@ -127,6 +127,15 @@ public:
             if (Occupied(i)) method(_values[i]);
         }
     }
+    // The same walk handing out each value to be changed in place (its key stays). A method that
+    // adds to the collection may move its values: it must be done with the one it was handed first.
+    template <typename Method, typename Ahead>
+    void ExecuteOnAllInPlace(Method&& method, Ahead&& ahead, int32_t distance) {
+        for (int32_t i = 0; i < _count; ++i) {
+            if (i + distance < _count && Occupied(i + distance)) ahead(_values[i + distance]);
+            if (Occupied(i)) method(_values[i]);
+        }
+    }
 
     template <typename Method>
     bool Any(Method&& method) const {

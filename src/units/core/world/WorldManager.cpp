@@ -18,16 +18,20 @@ public:
     void OnLateUpdate() override {
         if (_grid.AllEntities == nullptr) return;
         const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
-        // Every unit's due frame is read every frame, one line of each of a crowd that outgrows the
-        // cache: the one a few units on is asked for first.
-        _grid.AllEntities->ExecuteOnAll(
-            [frame](Components::WorldEntityComponent* unit) {
-                if (unit->UpdateInfoTargetFrame <= frame) {
-                    UpdateEntityInformation(*unit);
-                    unit->UpdateInfoTargetFrame = frame + UpdateInfoFrameInterval;
-                }
+        // Every unit's due frame is read every frame, from the grid's own list; a unit due a few on
+        // is asked for first. The next due frame is written before the re-bin, which reads neither.
+        _grid.AllEntities->ExecuteOnAllInPlace(
+            [frame](BinnedUnit& entry) {
+                if (entry.Due > frame) return;
+                Components::WorldEntityComponent* unit = entry.Unit;
+                entry.Due = frame + UpdateInfoFrameInterval;
+                unit->UpdateInfoTargetFrame = entry.Due;
+                UpdateEntityInformation(*unit);
             },
-            [](const Components::WorldEntityComponent* unit) { Platform::Prefetch(&unit->UpdateInfoTargetFrame); }, 4);
+            [frame](const BinnedUnit& entry) {
+                if (entry.Due <= frame) Platform::Prefetch(entry.Unit);
+            },
+            4);
     }
 
 private:
@@ -40,7 +44,7 @@ WorldManager::Grid::Grid() = default;
 WorldManager::Grid::~Grid() {
     if (Update != nullptr && Update->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(Update.get());
     // A unit leaves the list when it goes, so the ones listed are alive: none keeps a node of this grid.
-    if (AllEntities != nullptr) AllEntities->ExecuteOnAll([](Components::WorldEntityComponent* unit) { unit->CurrentNodes.Clear(); });
+    if (AllEntities != nullptr) AllEntities->ExecuteOnAll([](const BinnedUnit& entry) { entry.Unit->CurrentNodes.Clear(); });
     // The cell table is this context's too, and goes with it.
 }
 
@@ -57,7 +61,7 @@ void WorldManager::SetupWithWorldCacheData(WorldCacheData data) {
     grid.NodeResults.assign(count, nullptr);
     grid.QueryNodes.assign(count, nullptr);
     grid.SpareNodes.assign(SpareNodeLists, std::vector<WorldNode*>(SpareNodeRoom, nullptr));
-    grid.AllEntities = std::make_unique<Collections::CVCollection<Components::WorldEntityComponent*>>(MaxEntityCount);
+    grid.AllEntities = std::make_unique<Collections::CVCollection<BinnedUnit>>(MaxEntityCount);
     grid.World->NodeById = Collections::CVCollection<WorldNode*>(std::max<int>(1, static_cast<int>(count)));
     for (auto& node : grid.Data->Nodes) grid.World->NodeById.Add(node.Id, &node);
     const int half = grid.CellSize > 0 ? grid.CellSize * ((grid.WorldSize / grid.CellSize) / 2) : 0;
@@ -74,7 +78,7 @@ void WorldManager::Release() {
         grid.Update.reset();
     }
     if (grid.AllEntities != nullptr) {
-        grid.AllEntities->ExecuteOnAll([](Components::WorldEntityComponent* unit) { unit->CurrentNodes.Clear(); });
+        grid.AllEntities->ExecuteOnAll([](const BinnedUnit& entry) { entry.Unit->CurrentNodes.Clear(); });
         grid.AllEntities->Clear();
     }
     grid.AllEntities.reset();
@@ -115,7 +119,7 @@ void WorldManager::AddEntity(Components::WorldEntityComponent& component) {
         return;
     }
     Bin(component);
-    grid.AllEntities->Add(component.Id, &component);
+    grid.AllEntities->Add(component.Id, BinnedUnit{&component, component.UpdateInfoTargetFrame});
 }
 
 void WorldManager::RemoveEntity(Components::WorldEntityComponent& component) {

@@ -36,6 +36,14 @@ public:
     // Lists of that room the grid makes at its set-up for the units woken while the fight runs.
     static constexpr int SpareNodeLists = 32;
 
+    // A unit on the grid and the frame of its next re-bin (its component's UpdateInfoTargetFrame, kept
+    // here beside the others' as well): the late pass reads every unit's due frame every frame, and
+    // side by side they take a line for every eight units rather than a line of each unit.
+    struct BinnedUnit {
+        Components::WorldEntityComponent* Unit = nullptr;
+        std::uint32_t Due = 0u;
+    };
+
     // The running fight's grid. Its end unhooks what it registered outside (the late pass, the node
     // table of the position maths) when no release did.
     struct Grid final : Util::ContextStates::State {
@@ -46,7 +54,7 @@ public:
         int WorldSize = 0;
         std::unique_ptr<WorldCacheData> Data;
         std::unique_ptr<WorldGraph> World;
-        std::unique_ptr<Collections::CVCollection<Components::WorldEntityComponent*>> AllEntities;
+        std::unique_ptr<Collections::CVCollection<BinnedUnit>> AllEntities;
         std::vector<WorldNode*> NodeResults;
         std::vector<WorldNode*> QueryNodes;
         // Storage of SpareNodeRoom cells each, handed to a unit whose cell list is too short when it
@@ -63,7 +71,7 @@ public:
     static void Release();
     static bool IsSetup() { return State().World != nullptr; }
     static WorldGraph* World() { return State().World.get(); }
-    static Collections::CVCollection<Components::WorldEntityComponent*>* AllEntities() { return State().AllEntities.get(); }
+    static Collections::CVCollection<BinnedUnit>* AllEntities() { return State().AllEntities.get(); }
 
     static void AddEntity(Components::WorldEntityComponent& component);
     static void RemoveEntity(Components::WorldEntityComponent& component);
