@@ -24,14 +24,6 @@ using Multiplayer::GUI::Panels::TimedChestInfoPopup;
 using Platform::ComponentTypeRegistry;
 using Platform::GameObject;
 
-// A button's click runs the method on the component of the target object.
-template <class C, void (C::*Method)()>
-void Action(const char* name) {
-    UI::UIClickAction::RegisterAction(name, [](GameObject& target) {
-        if (C* component = target.GetComponent<C>()) (component->*Method)();
-    });
-}
-
 }  // namespace
 
 void MultiplayerChestTemplateTypes::Register() {
@@ -53,13 +45,13 @@ void MultiplayerChestTemplateTypes::Register() {
         .LinkList("ChestCrownsMarkers", TemplateLinks::Parts(&QuickplayChestSlot::ChestCrownsMarkers));
     ComponentTypeRegistry::Register<MultiplayerHomeChestSlots>("MultiplayerHomeChestSlots")
         .LinkList("Slots", TemplateLinks::Parts(&MultiplayerHomeChestSlots::Slots));
-    Action<QuickplayChestSlot, &QuickplayChestSlot::OnClickButton>("QuickplayChestSlot.OnClickButton");
-    Action<TimedChestInfoPopup, &TimedChestInfoPopup::OnUnlockButton>("TimedChestInfoPopup.OnUnlockButton");
-    Action<TimedChestInfoPopup, &TimedChestInfoPopup::OnOpenNowButton>("TimedChestInfoPopup.OnOpenNowButton");
-    Action<TimedChestInfoPopup, &TimedChestInfoPopup::OnCollectButton>("TimedChestInfoPopup.OnCollectButton");
-    Action<TimedChestInfoPopup, &TimedChestInfoPopup::OnSkipTimeButton>("TimedChestInfoPopup.OnSkipTimeButton");
-    Action<TimedChestInfoPopup, &TimedChestInfoPopup::OnCloseButton>("TimedChestInfoPopup.OnCloseButton");
-    Action<MultiplayerRewardPopup, &MultiplayerRewardPopup::OnCloseButton>("MultiplayerRewardPopup.OnCloseButton");
+    UI::UIClickAction::RegisterMethod<QuickplayChestSlot, &QuickplayChestSlot::OnClickButton>("QuickplayChestSlot.OnClickButton");
+    UI::UIClickAction::RegisterMethod<TimedChestInfoPopup, &TimedChestInfoPopup::OnUnlockButton>("TimedChestInfoPopup.OnUnlockButton");
+    UI::UIClickAction::RegisterMethod<TimedChestInfoPopup, &TimedChestInfoPopup::OnOpenNowButton>("TimedChestInfoPopup.OnOpenNowButton");
+    UI::UIClickAction::RegisterMethod<TimedChestInfoPopup, &TimedChestInfoPopup::OnCollectButton>("TimedChestInfoPopup.OnCollectButton");
+    UI::UIClickAction::RegisterMethod<TimedChestInfoPopup, &TimedChestInfoPopup::OnSkipTimeButton>("TimedChestInfoPopup.OnSkipTimeButton");
+    UI::UIClickAction::RegisterMethod<TimedChestInfoPopup, &TimedChestInfoPopup::OnCloseButton>("TimedChestInfoPopup.OnCloseButton");
+    UI::UIClickAction::RegisterMethod<MultiplayerRewardPopup, &MultiplayerRewardPopup::OnCloseButton>("MultiplayerRewardPopup.OnCloseButton");
 }
 
 }  // namespace Corvane::Game

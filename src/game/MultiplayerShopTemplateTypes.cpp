@@ -47,12 +47,6 @@ Platform::ObjectRef<GameObject> LinkedObject(const nlohmann::json& record, const
     return &links.Resolve(Platform::TemplateValues::LinkName(record.at(key)));
 }
 
-template <class C, void (C::*Method)()>
-void ShopItemAction(const char* name) {
-    UI::UIClickAction::RegisterAction(name, [](GameObject& target) {
-        if (C* component = target.GetComponent<C>()) (component->*Method)();
-    });
-}
 
 }  // namespace
 
@@ -120,12 +114,12 @@ void MultiplayerShopTemplateTypes::Register() {
                 panel.FiltersReferences.push_back(refs);
             }
         });
-    ShopItemAction<DefaultShopItem, &DefaultShopItem::OnBuyButton>("DefaultShopItem.OnBuyButton");
-    ShopItemAction<DefaultShopItem, &DefaultShopItem::OnInformationButton>("DefaultShopItem.OnInformationButton");
-    ShopItemAction<OfferShopItem, &OfferShopItem::OnBuyButton>("OfferShopItem.OnBuyButton");
-    ShopItemAction<OfferShopItem, &OfferShopItem::OnInformationButton>("OfferShopItem.OnInformationButton");
-    ShopItemAction<MultiplayerFilterShop, &MultiplayerFilterShop::OnClick>("MultiplayerFilterShop.OnClick");
-    ShopItemAction<MultiplayerShopPanel, &MultiplayerShopPanel::CustomBack>("MultiplayerShopPanel.CustomBack");
+    UI::UIClickAction::RegisterMethod<DefaultShopItem, &DefaultShopItem::OnBuyButton>("DefaultShopItem.OnBuyButton");
+    UI::UIClickAction::RegisterMethod<DefaultShopItem, &DefaultShopItem::OnInformationButton>("DefaultShopItem.OnInformationButton");
+    UI::UIClickAction::RegisterMethod<OfferShopItem, &OfferShopItem::OnBuyButton>("OfferShopItem.OnBuyButton");
+    UI::UIClickAction::RegisterMethod<OfferShopItem, &OfferShopItem::OnInformationButton>("OfferShopItem.OnInformationButton");
+    UI::UIClickAction::RegisterMethod<MultiplayerFilterShop, &MultiplayerFilterShop::OnClick>("MultiplayerFilterShop.OnClick");
+    UI::UIClickAction::RegisterMethod<MultiplayerShopPanel, &MultiplayerShopPanel::CustomBack>("MultiplayerShopPanel.CustomBack");
     // The event item's pack slots, each its own button.
     for (int slot = 0; slot < 4; ++slot) {
         UI::UIClickAction::RegisterAction("ConverterShopItem.OnBuyButton" + std::to_string(slot), [slot](GameObject& target) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace Platform {
@@ -28,6 +29,14 @@ public:
     std::string Method;
 
     static void RegisterAction(std::string name, Action action);
+    // An action that runs the method on the target's component of that kind (nothing on a target
+    // without one).
+    template <class C, void (C::*Method)()>
+    static void RegisterMethod(std::string name) {
+        RegisterAction(std::move(name), [](Platform::GameObject& target) {
+            if (C* component = target.GetComponent<C>()) (component->*Method)();
+        });
+    }
     static bool HasAction(std::string_view name);
     // Runs a named action on a target; an unknown name is logged and runs nothing.
     static void RunAction(std::string_view name, Platform::GameObject& target);

@@ -66,9 +66,7 @@ int DefaultPriorityOf(Skill& skill) {
 
 template <class Caster, class List>
 void CountDown(const List& skills, float factor) {
-    // The reduction divides the elapsed time: a factor of 0.75 makes a cooldown a third shorter. A
-    // factor that is not positive (which no attribute value gives) counts as no reduction.
-    const float step = FrameTime() / (factor > 0.0f ? factor : 1.0f);
+    const float step = SkillUtil::CountdownStep(factor);
     for (auto* skill : skills) {
         const float current = skill->CurrentCooldown();
         if (current >= 0.0f) skill->SetCurrentCooldown(current - step);

@@ -63,11 +63,15 @@ public:
     static float GetCooldownReductionValue(const Components::AttributeComponent& attributes, const Components::IUnitComponent& unit);
     static float MultiplayerGetCooldownReduction(const Components::AttributeComponent& attributes, const Components::IUnitComponent& unit);
     static void UpdateSkillCasterCooldowns(Components::SkillCasterComponent& caster, float factor);
+    // What a frame takes off a cooldown: the reduction divides the elapsed time (a factor of 0.75
+    // makes a cooldown a third shorter); a factor that is not positive (which no attribute value
+    // gives) counts as no reduction.
+    static float CountdownStep(float factor) { return Platform::Time::deltaTime() / (factor > 0.0f ? factor : 1.0f); }
     // The same countdown over the floats of skills whose cooldowns are plain (IUnitSkillComponent::
     // PlainCooldown), in the list's order: the same steps, without a call for each skill. Inline, as a
     // crowd's walk runs it for every unit every frame.
     static void CountDownPlainCooldowns(float* const* cooldowns, std::size_t count, float factor) {
-        const float step = Platform::Time::deltaTime() / (factor > 0.0f ? factor : 1.0f);
+        const float step = CountdownStep(factor);
         for (std::size_t i = 0; i < count; ++i) {
             const float current = *cooldowns[i];
             if (current >= 0.0f) *cooldowns[i] = current - step;
