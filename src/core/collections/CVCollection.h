@@ -126,6 +126,12 @@ public:
     }
     // The same walk handing out each value to be changed in place (its key stays). A method that
     // adds to the collection may move its values: it must be done with the one it was handed first.
+    template <typename Method>
+    void ExecuteOnAllInPlace(Method&& method) {
+        for (int32_t i = 0; i < _count; ++i) {
+            if (Occupied(i)) method(_values[i]);
+        }
+    }
     template <typename Method, typename Ahead>
     void ExecuteOnAllInPlace(Method&& method, Ahead&& ahead, int32_t distance) {
         WalkAhead(*this, method, ahead, distance);

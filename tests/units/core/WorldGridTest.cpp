@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/collections/CVHash.h"
+#include "core/loop/GameLoopManager.h"
 #include "core/util/CVRandom.h"
 #include "platform/gzip/Gzip.h"
 #include "support/MeleeUnitSpec.h"
@@ -227,6 +228,41 @@ TEST_F(WorldGridTest, ShortCellListsTakeTheGridsKeptRoomWhenFirstBinned) {
         EXPECT_EQ(nodes.Count, c.cells) << c.name;
         EXPECT_EQ(WorldManager::State().SpareNodes.size(), keptAfter) << c.name << ": binned again, it has its room";
         WorldManager::RemoveEntity(unit->Components.World);
+    }
+}
+
+// The late pass holds its due units in a short queue before it re-bins them: however many fall due
+// in one frame (fewer than the queue holds, as many, one more, several times as many), each is
+// re-binned once, in the grid's order, and is next due ten frames on.
+TEST_F(WorldGridTest, EveryDueUnitIsReBinnedOnceInTheGridsOrder) {
+    for (int crowd : {3, 8, 9, 20}) {
+        std::vector<TestMeleeUnit*> units;
+        for (int i = 0; i < crowd; ++i) {
+            units.push_back(MakeMeleeUnit({.Name = "U" + std::to_string(i), .Position = {1.2f, 0, 1.2f}, .Diameter = 0.5f}));
+            // Set up, a unit's first re-bin is drawn among the next ten frames; here all share one.
+            units.back()->Components.World.UpdateInfoTargetFrame = GameLoop::GameLoopManager::FrameCount();
+            WorldManager::AddEntity(units.back()->Components.World);
+        }
+        Step(1);
+        WorldNode* from = units[0]->Components.World.CurrentNodes[0];
+        ASSERT_EQ(from->Entities.Count, crowd) << crowd;
+        std::vector<Components::WorldEntityComponent*> gridOrder;
+        WorldManager::AllEntities()->ExecuteOnAll([&](const WorldManager::BinnedUnit& entry) { gridOrder.push_back(entry.Unit); });
+        ASSERT_EQ(gridOrder.size(), static_cast<std::size_t>(crowd));
+        const std::uint32_t firstDue = units[0]->Components.World.UpdateInfoTargetFrame;
+        for (auto* u : units) ASSERT_EQ(u->Components.World.UpdateInfoTargetFrame, firstDue) << crowd << ": all fall due together";
+
+        for (auto* u : units) u->GetTransform()->SetPosition({-3.0f, 0, -3.0f});
+        Step(WorldManager::UpdateInfoFrameInterval);
+        EXPECT_EQ(from->Entities.Count, 0) << crowd << ": every unit left its old cell";
+        ASSERT_EQ(units[0]->Components.World.CurrentNodes.Count, 1) << crowd;
+        WorldNode* to = units[0]->Components.World.CurrentNodes[0];
+        ASSERT_EQ(to->Entities.Count, crowd) << crowd << ": and entered the new one once";
+        for (int i = 0; i < crowd; ++i) {
+            EXPECT_EQ(to->Entities[i], gridOrder[static_cast<std::size_t>(i)]) << crowd << ": entry " << i;
+        }
+        for (auto* u : units) EXPECT_EQ(u->Components.World.UpdateInfoTargetFrame, firstDue + WorldManager::UpdateInfoFrameInterval) << crowd;
+        for (auto* u : units) WorldManager::RemoveEntity(u->Components.World);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "units/core/world/WorldManager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/loop/GameLoopManager.h"
 #include "platform/engine/Prefetch.h"
@@ -18,23 +19,41 @@ public:
     void OnLateUpdate() override {
         if (_grid.AllEntities == nullptr) return;
         const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
-        // Every unit's due frame is read every frame, from the grid's own list; a unit due a few on
-        // is asked for first. The next due frame is written before the re-bin, which reads neither.
-        _grid.AllEntities->ExecuteOnAllInPlace(
-            [frame](BinnedUnit& entry) {
-                if (entry.Due > frame) return;
-                Components::WorldEntityComponent* unit = entry.Unit;
-                entry.Due = frame + UpdateInfoFrameInterval;
-                unit->UpdateInfoTargetFrame = entry.Due;
-                UpdateEntityInformation(*unit);
-            },
-            [frame](const BinnedUnit& entry) {
-                if (entry.Due <= frame) Platform::Prefetch(entry.Unit);
-            },
-            4);
+        // Every unit's due frame is read every frame, from the grid's own list. One in ten is due, and
+        // each re-bin reads three lines of its unit (its component, its transform, its cell list)
+        // that a large crowd no longer has in the cache. So the due units wait in a short queue, in
+        // the list's order: one joining is asked for, the lines of the one half the queue on are asked
+        // for from it, and the oldest is re-binned, with several units' lines on their way at once.
+        // A re-bin moves cell lists only, so no unit in the queue goes meanwhile. The next due frame
+        // is written as a unit joins; the re-bin reads neither.
+        const std::uint32_t due = frame + UpdateInfoFrameInterval;
+        std::array<Components::WorldEntityComponent*, QueueLength> queue{};
+        std::size_t joined = 0;
+        _grid.AllEntities->ExecuteOnAllInPlace([&](BinnedUnit& entry) {
+            if (entry.Due > frame) return;
+            entry.Due = due;
+            Platform::Prefetch(entry.Unit);
+            if (joined >= QueueLength / 2) PrefetchLines(*queue[(joined - QueueLength / 2) % QueueLength]);
+            if (joined >= QueueLength) Rebin(*queue[joined % QueueLength], due);
+            queue[joined % QueueLength] = entry.Unit;
+            ++joined;
+        });
+        for (std::size_t i = joined > QueueLength ? joined - QueueLength : 0; i < joined; ++i) {
+            if (i + QueueLength / 2 < joined) PrefetchLines(*queue[(i + QueueLength / 2) % QueueLength]);
+            Rebin(*queue[i % QueueLength], due);
+        }
     }
 
 private:
+    static constexpr std::size_t QueueLength = 8;
+    static void PrefetchLines(const Components::WorldEntityComponent& unit) {
+        if (unit.Transform != nullptr) Platform::Prefetch(&unit.Transform->LocalPosition());
+        if (!unit.CurrentNodes.Items.empty()) Platform::Prefetch(unit.CurrentNodes.Items.data());
+    }
+    static void Rebin(Components::WorldEntityComponent& unit, std::uint32_t due) {
+        unit.UpdateInfoTargetFrame = due;
+        UpdateEntityInformation(unit);
+    }
     Grid& _grid;
     bool _registered = false;
 };

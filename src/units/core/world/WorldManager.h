@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -42,6 +43,8 @@ public:
     struct BinnedUnit {
         Components::WorldEntityComponent* Unit = nullptr;
         std::uint32_t Due = 0u;
+        // An empty slot is one without a unit: the walk tells it from the entry it reads anyway.
+        bool operator==(std::nullptr_t) const { return Unit == nullptr; }
     };
 
     // The running fight's grid. Its end unhooks what it registered outside (the late pass, the node
