@@ -81,6 +81,10 @@ public:
 
     bool HasStarted() const { return started_; }
     // The LifecycleBits of the methods the engine calls on it.
+    // The lines of a component a frame pass asks for ahead of its call, unless its type names its own
+    // count (a static constexpr FrameLeadLines: those its frame step reads, from its start; at most
+    // four are asked for).
+    static constexpr std::uint8_t DefaultFrameLeadLines = 4;
     std::uint8_t Lifecycle() const { return lifecycle_; }
 
 protected:
@@ -112,6 +116,9 @@ private:
     bool destroying_ = false;  // its destruction callbacks are running
     bool isTransform_ = false;
     std::uint8_t lifecycle_ = LifecycleAll;  // the LifecycleBits its type replaces
+    // How many of its first lines a frame pass asks for a few entries ahead of its call: as many as its
+    // type's frame step reads (FrameLeadLinesOf), so that no line it does not read is fetched.
+    std::uint8_t frameLeadLines_ = DefaultFrameLeadLines;
     int updateSlot_ = -1;      // place in the engine's frame list
     int startFrame_ = 0;       // frame in which it was queued for Start
 };
@@ -136,7 +143,21 @@ TF_KEEPS_LIFECYCLE(OnDestroy)
 TF_KEEPS_LIFECYCLE(OnApplicationQuit)
 #undef TF_KEEPS_LIFECYCLE
 
+template <class T>
+concept NamesFrameLeadLines = requires {
+    { T::FrameLeadLines } -> std::convertible_to<std::uint8_t>;
+};
+
 }  // namespace Detail
+
+template <class T>
+inline constexpr std::uint8_t FrameLeadLinesOf = [] {
+    if constexpr (Detail::NamesFrameLeadLines<T>) {
+        return static_cast<std::uint8_t>(T::FrameLeadLines);
+    } else {
+        return Component::DefaultFrameLeadLines;
+    }
+}();
 
 template <class T>
 inline constexpr std::uint8_t LifecycleOf = static_cast<std::uint8_t>(

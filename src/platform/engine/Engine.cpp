@@ -58,7 +58,7 @@ void EngineCore::AddToFrameList(Component* c) {
     if (!HasFrameWork(c)) return;
     auto& s = Get();
     c->updateSlot_ = static_cast<int>(s.frameList.size());
-    s.frameList.push_back({c, c->Lifecycle(), c->live_ && c->started_});
+    s.frameList.push_back({c, c->Lifecycle(), c->live_ && c->started_, c->frameLeadLines_});
     if ((c->Lifecycle() & LifecycleUpdate) != 0) s.updateEnd = s.frameList.size();
     if ((c->Lifecycle() & LifecycleLateUpdate) != 0) s.lateUpdateEnd = s.frameList.size();
 }
@@ -83,7 +83,7 @@ void EngineCore::CompactFrameList() {
 void EngineCore::RemoveFromFrameList(Component* c) {
     auto& s = Get();
     if (c->updateSlot_ < 0) return;
-    s.frameList[static_cast<std::size_t>(c->updateSlot_)] = FrameEntry{nullptr, 0, false};
+    s.frameList[static_cast<std::size_t>(c->updateSlot_)] = FrameEntry{nullptr, 0, false, 0};
     c->updateSlot_ = -1;
     ++s.frameListHoles;
     // Compacting lazily keeps mass destruction linear.
@@ -324,6 +324,24 @@ void EngineCore::RunStart() {
     s.startWork.clear();
 }
 
+namespace {
+
+// The first `lines` lines from p, at most four, unrolled: a frame pass asks for a component's leading
+// lines for every component every frame, where a loop over them cost more than its hints.
+void PrefetchLeading(const void* p, std::uint8_t lines) {
+    const auto at = reinterpret_cast<std::uintptr_t>(p);
+    switch (lines) {
+        default:
+        case 4: Prefetch(reinterpret_cast<const void*>(at + 192)); [[fallthrough]];
+        case 3: Prefetch(reinterpret_cast<const void*>(at + 128)); [[fallthrough]];
+        case 2: Prefetch(reinterpret_cast<const void*>(at + 64)); [[fallthrough]];
+        case 1: Prefetch(p); [[fallthrough]];
+        case 0: break;
+    }
+}
+
+}  // namespace
+
 void EngineCore::RunFramePass(void (Component::*method)(), std::uint8_t bit, const char* what) {
     auto& s = Get();
     ++s.frameListWalkers;
@@ -332,14 +350,13 @@ void EngineCore::RunFramePass(void (Component::*method)(), std::uint8_t bit, con
     const std::size_t n = std::min(marked, s.frameList.size());
     // The components lie apart on the heap and a crowd's outgrow the cache: the one a few entries
     // ahead is asked for (its first lines: its life flags and, in the frame types, the fields their
-    // frame reads first) while this one runs. The entry is read afresh at each step, as a call may
-    // have removed components or grown the list.
+    // frame reads first, as many lines as its type reads) while this one runs. The entry is read
+    // afresh at each step, as a call may have removed components or grown the list.
     constexpr std::size_t ahead = 4;
-    constexpr unsigned leading = 256;
     for (std::size_t i = 0; i < n; ++i) {
         if (i + ahead < n) {
             const FrameEntry& next = s.frameList[i + ahead];
-            if (next.runs && (next.lifecycle & bit) != 0) PrefetchLines(next.component, leading);
+            if (next.runs && (next.lifecycle & bit) != 0) PrefetchLeading(next.component, next.leadLines);
         }
         const FrameEntry e = s.frameList[i];
         if (e.runs && (e.lifecycle & bit) != 0 && e.component != nullptr) {

@@ -36,6 +36,7 @@ public:
         // The component's live_ && started_, kept here so the frame passes skip a pooled part that
         // rests without reaching into its memory (a battle keeps hundreds of them).
         bool runs;
+        std::uint8_t leadLines;  // the component's frameLeadLines_
     };
 
     struct State {

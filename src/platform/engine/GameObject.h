@@ -56,6 +56,7 @@ public:
             static_cast<Component*>(raw)->cloner_ = &Component::CloneAs<T>;
         }
         static_cast<Component*>(raw)->lifecycle_ = LifecycleOf<T>;
+        static_cast<Component*>(raw)->frameLeadLines_ = FrameLeadLinesOf<T>;
         Attach(std::move(owned));
         return raw;
     }

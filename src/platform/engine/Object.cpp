@@ -193,7 +193,10 @@ GameObject* EngineCore::CloneHierarchy(const GameObject& src, Scene& scene, Tran
         if (!copy) continue;
         Component* raw = copy.get();
         // A clone hook that made another type copied the original's lifecycle bits, not its own.
-        if (typeid(*raw) != typeid(*c)) raw->lifecycle_ = LifecycleAll;
+        if (typeid(*raw) != typeid(*c)) {
+            raw->lifecycle_ = LifecycleAll;
+            raw->frameLeadLines_ = Component::DefaultFrameLeadLines;
+        }
         go->Attach(std::move(copy));
         map.Add(c, raw);
         clones.push_back(raw);

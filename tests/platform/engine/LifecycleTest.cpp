@@ -181,6 +181,37 @@ TEST_F(Lifecycle, AFrameStartingAsManyPartsAsTheSetUpGrowsNeitherStartList) {
     EXPECT_EQ(static_cast<std::size_t>(started), 3 * crowd);
 }
 
+// A frame pass asks for a component's first lines a few entries ahead of its call: as many as its type
+// says its frame step reads, and four for a type that names none; a copy keeps its type's count.
+class OneLineStep : public Component {
+public:
+    static constexpr std::uint8_t FrameLeadLines = 1;
+    void Update() override { ++steps; }
+    int steps = 0;
+};
+
+TEST_F(Lifecycle, EachFrameEntryAsksForTheLinesItsTypeReads) {
+    const auto& engine = EngineCore::Get();
+    const auto leadOf = [&engine](const Component* c) {
+        for (const auto& e : engine.frameList) {
+            if (e.component == c) return static_cast<int>(e.leadLines);
+        }
+        return -1;
+    };
+    auto* plain = GameObject::Create("plain")->AddComponent<Recorder>("plain");
+    auto* narrow = GameObject::Create("narrow")->AddComponent<OneLineStep>();
+    Step();
+    EXPECT_EQ(leadOf(plain), 4);
+    EXPECT_EQ(leadOf(narrow), 1);
+    EXPECT_EQ(narrow->steps, 1);
+    GameObject* copy = Object::Instantiate(narrow->GetGameObject());
+    auto* copied = copy->GetComponent<OneLineStep>();
+    ASSERT_NE(copied, nullptr);
+    Step();
+    EXPECT_EQ(leadOf(copied), 1);
+    EXPECT_EQ(copied->steps, 2) << "the copy steps on from the original's count";
+}
+
 TEST_F(Lifecycle, DestroyAndDisableDuringUpdateAreSafe) {
     auto* a = GameObject::Create("a")->AddComponent<Recorder>("a");
     auto* b = GameObject::Create("b")->AddComponent<Recorder>("b");
