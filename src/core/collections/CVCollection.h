@@ -122,7 +122,10 @@ public:
     // when there is one, is handed to ahead first (which asks for its memory, see Platform::Prefetch).
     template <typename Method, typename Ahead>
     void ExecuteOnAll(Method&& method, Ahead&& ahead, int32_t distance) const {
-        WalkAhead(*this, method, ahead, distance);
+        for (int32_t i = 0; i < _count; ++i) {
+            if (i + distance < _count && Occupied(i + distance)) ahead(_values[i + distance]);
+            if (Occupied(i)) method(_values[i]);
+        }
     }
     // The same walk handing out each value to be changed in place (its key stays). A method that
     // adds to the collection may move its values: it must be done with the one it was handed first.
@@ -131,10 +134,6 @@ public:
         for (int32_t i = 0; i < _count; ++i) {
             if (Occupied(i)) method(_values[i]);
         }
-    }
-    template <typename Method, typename Ahead>
-    void ExecuteOnAllInPlace(Method&& method, Ahead&& ahead, int32_t distance) {
-        WalkAhead(*this, method, ahead, distance);
     }
 
     template <typename Method>
@@ -239,14 +238,6 @@ private:
         _count = 0;
         _freeList = -1;
         _freeCount = 0;
-    }
-
-    template <typename Self, typename Method, typename Ahead>
-    static void WalkAhead(Self& self, Method& method, Ahead& ahead, int32_t distance) {
-        for (int32_t i = 0; i < self._count; ++i) {
-            if (i + distance < self._count && self.Occupied(i + distance)) ahead(self._values[i + distance]);
-            if (self.Occupied(i)) method(self._values[i]);
-        }
     }
 
     bool Occupied(int32_t slot) const {

@@ -80,11 +80,11 @@ public:
     void StopAllCoroutines();
 
     bool HasStarted() const { return started_; }
-    // The LifecycleBits of the methods the engine calls on it.
     // The lines of a component a frame pass asks for ahead of its call, unless its type names its own
     // count (a static constexpr FrameLeadLines: those its frame step reads, from its start; at most
     // four are asked for).
     static constexpr std::uint8_t DefaultFrameLeadLines = 4;
+    // The LifecycleBits of the methods the engine calls on it.
     std::uint8_t Lifecycle() const { return lifecycle_; }
 
 protected:

@@ -324,24 +324,6 @@ void EngineCore::RunStart() {
     s.startWork.clear();
 }
 
-namespace {
-
-// The first `lines` lines from p, at most four, unrolled: a frame pass asks for a component's leading
-// lines for every component every frame, where a loop over them cost more than its hints.
-void PrefetchLeading(const void* p, std::uint8_t lines) {
-    const auto at = reinterpret_cast<std::uintptr_t>(p);
-    switch (lines) {
-        default:
-        case 4: Prefetch(reinterpret_cast<const void*>(at + 192)); [[fallthrough]];
-        case 3: Prefetch(reinterpret_cast<const void*>(at + 128)); [[fallthrough]];
-        case 2: Prefetch(reinterpret_cast<const void*>(at + 64)); [[fallthrough]];
-        case 1: Prefetch(p); [[fallthrough]];
-        case 0: break;
-    }
-}
-
-}  // namespace
-
 void EngineCore::RunFramePass(void (Component::*method)(), std::uint8_t bit, const char* what) {
     auto& s = Get();
     ++s.frameListWalkers;

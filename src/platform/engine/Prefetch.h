@@ -20,11 +20,20 @@ inline void Prefetch(const void* p) {
 #endif
 }
 
-// The lines of the first `bytes` bytes from p (an object's leading fields); the addresses are
-// reckoned as integers, so a span longer than the object is still only a hint.
-inline void PrefetchLines(const void* p, unsigned bytes) {
+// The first `lines` lines from p (an object's leading fields), at most four, unrolled: a frame pass
+// asks for a component's leading lines for every component every frame, where a loop over them cost
+// more than its hints. The addresses are reckoned as integers, so lines past the object are still
+// only a hint.
+inline void PrefetchLeading(const void* p, std::uint8_t lines) {
     const auto at = reinterpret_cast<std::uintptr_t>(p);
-    for (unsigned offset = 0; offset < bytes; offset += 64) Prefetch(reinterpret_cast<const void*>(at + offset));
+    switch (lines) {
+        default:
+        case 4: Prefetch(reinterpret_cast<const void*>(at + 192)); [[fallthrough]];
+        case 3: Prefetch(reinterpret_cast<const void*>(at + 128)); [[fallthrough]];
+        case 2: Prefetch(reinterpret_cast<const void*>(at + 64)); [[fallthrough]];
+        case 1: Prefetch(p); [[fallthrough]];
+        case 0: break;
+    }
 }
 
 }  // namespace Platform

@@ -33,20 +33,20 @@ public:
             if (entry.Due > frame) return;
             entry.Due = due;
             Platform::Prefetch(entry.Unit);
-            if (joined >= QueueLength / 2) PrefetchLines(*queue[(joined - QueueLength / 2) % QueueLength]);
+            if (joined >= QueueLength / 2) AskForRebinLines(*queue[(joined - QueueLength / 2) % QueueLength]);
             if (joined >= QueueLength) Rebin(*queue[joined % QueueLength], due);
             queue[joined % QueueLength] = entry.Unit;
             ++joined;
         });
         for (std::size_t i = joined > QueueLength ? joined - QueueLength : 0; i < joined; ++i) {
-            if (i + QueueLength / 2 < joined) PrefetchLines(*queue[(i + QueueLength / 2) % QueueLength]);
+            if (i + QueueLength / 2 < joined) AskForRebinLines(*queue[(i + QueueLength / 2) % QueueLength]);
             Rebin(*queue[i % QueueLength], due);
         }
     }
 
 private:
     static constexpr std::size_t QueueLength = 8;
-    static void PrefetchLines(const Components::WorldEntityComponent& unit) {
+    static void AskForRebinLines(const Components::WorldEntityComponent& unit) {
         if (unit.Transform != nullptr) Platform::Prefetch(&unit.Transform->LocalPosition());
         if (!unit.CurrentNodes.Items.empty()) Platform::Prefetch(unit.CurrentNodes.Items.data());
     }
