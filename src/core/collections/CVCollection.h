@@ -155,9 +155,14 @@ public:
     void StartIterator() override {
         BeginWalk();
         if (Count() == 0) return;
+        // The snapshot's end is counted in a local: counted in the member, which a stored value may
+        // alias, it was loaded and stored again for every slot, one long chain over the whole table.
+        T* const snapshot = _iterator.data();
+        int32_t taken = 0;
         for (int32_t i = 0; i < _count; ++i) {
-            if (Occupied(i)) _iterator[_iteratorCount++] = _values[i];
+            if (Occupied(i)) snapshot[taken++] = _values[i];
         }
+        _iteratorCount = taken;
     }
 
     // The condition is asked once per occupied value now, never during the walk.

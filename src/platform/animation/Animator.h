@@ -23,8 +23,10 @@ namespace Platform {
 // read; the journal can be switched off where a long run must not grow it.
 class Animator : public Component {
 public:
-    // The lines of it a frame's quiet step reads, from its start (see the fields after the journal).
-    static constexpr std::uint8_t FrameLeadLines = 2;
+    // The line of it a frame's quiet step reads (see the fields after the journal): its second, as
+    // the frame pass calls its step without its class table.
+    static constexpr std::uint8_t FrameFirstLine = 1;
+    static constexpr std::uint8_t FrameLeadLines = 1;
     // The hash by which states, parameters and events are named (CRC-32 of the UTF-8 text).
     static int StringToHash(std::string_view text);
 
@@ -80,8 +82,8 @@ private:
 
     // What every frame's step reads comes first, right after the component's own fields and the
     // journal's switch, and fills the rest of the line they end on (an animator's slot starts on a
-    // line), so that a crowd's quiet steps read two lines of each animator: its class table and this
-    // (FrameLeadLines, the lines the frame pass asks for ahead of its step).
+    // line), so that a crowd's quiet steps read one line of each animator: this (FrameFirstLine and
+    // FrameLeadLines, the line the frame pass asks for ahead of its step).
     // The current clip by its place in clips_, never by address: a copied animator (Instantiate) or a
     // clip added later would otherwise leave it pointing into another vector.
     static constexpr std::uint32_t NoClip = static_cast<std::uint32_t>(-1);

@@ -11,7 +11,13 @@ namespace Platform {
 Component::Component() : Object(std::string()) {}
 
 Component::Component(const Component& other)
-    : Object(other), cloner_(other.cloner_), enabled_(other.enabled_), lifecycle_(other.lifecycle_), frameLeadLines_(other.frameLeadLines_) {}
+    : Object(other),
+      frameFirstLine_(other.frameFirstLine_),
+      frameCalls_(other.frameCalls_),
+      cloner_(other.cloner_),
+      enabled_(other.enabled_),
+      lifecycle_(other.lifecycle_),
+      frameLeadLines_(other.frameLeadLines_) {}
 
 Component::~Component() {
     EngineCore::RemoveFromFrameList(this);

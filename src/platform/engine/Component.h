@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -81,8 +82,9 @@ public:
 
     bool HasStarted() const { return started_; }
     // The lines of a component a frame pass asks for ahead of its call, unless its type names its own
-    // count (a static constexpr FrameLeadLines: those its frame step reads, from its start; at most
-    // four are asked for).
+    // count (a static constexpr FrameLeadLines: those its frame step reads, at most four, from its
+    // line FrameFirstLine, its first unless named). A type's step is called without the component's
+    // class table (FrameCalls), so a type whose step reads none of its first line names the next.
     static constexpr std::uint8_t DefaultFrameLeadLines = 4;
     // The LifecycleBits of the methods the engine calls on it.
     std::uint8_t Lifecycle() const { return lifecycle_; }
@@ -99,6 +101,13 @@ private:
     friend class EngineCore;
     friend class Transform;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+    // Declared first, they take the room after the object's own fields, and the component's size
+    // is what it was.
+    // The line of it the frame pass asks for first (FrameFirstLineOf), and its type's frame calls
+    // (FrameCalls::IndexOf; 0, the calls through the class table, for a type that has none).
+    std::uint8_t frameFirstLine_ = 0;
+    std::uint16_t frameCalls_ = 0;
 
     template <class T>
     static std::unique_ptr<Component> CloneAs(const Component& c) {
@@ -147,8 +156,69 @@ template <class T>
 concept NamesFrameLeadLines = requires {
     { T::FrameLeadLines } -> std::convertible_to<std::uint8_t>;
 };
+template <class T>
+concept NamesFrameFirstLine = requires {
+    { T::FrameFirstLine } -> std::convertible_to<std::uint8_t>;
+};
+// T's own frame methods can be named from here (none is private to it), so that a component of
+// exactly that type can be stepped by a direct call.
+template <class T>
+concept CallsFrameDirectly = requires(Component& c) {
+    static_cast<T&>(c).T::Update();
+    static_cast<T&>(c).T::LateUpdate();
+};
 
 }  // namespace Detail
+
+// The frame methods of one component type, for the components of exactly that type: a frame pass
+// calls them directly, without reading the component's class table, which for a crowd's animators
+// was a line of each one every frame for that call alone. Entry 0 calls through the class table,
+// for any type; a type gets its own entry with its first component made by AddComponent (a fixed
+// table: none is made in a level's frames, and a type past its room is called through its class
+// table).
+struct FrameCalls {
+    void (*update)(Component&);
+    void (*lateUpdate)(Component&);
+
+    static constexpr std::uint16_t Room = 512;
+    // An index IndexOf gave.
+    static const FrameCalls& At(std::uint16_t index);
+    // The entry of T, made at its first call.
+    template <class T>
+    static std::uint16_t IndexOf() {
+        if constexpr (Detail::CallsFrameDirectly<T>) {
+            static const std::uint16_t index = Add(FrameCalls{[](Component& c) { static_cast<T&>(c).T::Update(); },
+                                                              [](Component& c) { static_cast<T&>(c).T::LateUpdate(); }});
+            return index;
+        } else {
+            return 0;
+        }
+    }
+
+private:
+    static std::uint16_t Add(FrameCalls calls);
+};
+
+namespace Detail {
+
+inline void UpdateThroughClassTable(Component& c) { c.Update(); }
+inline void LateUpdateThroughClassTable(Component& c) { c.LateUpdate(); }
+
+struct FrameCallTable {
+    std::array<FrameCalls, FrameCalls::Room> entries{FrameCalls{&UpdateThroughClassTable, &LateUpdateThroughClassTable}};
+    std::uint16_t count = 1;
+};
+inline constinit FrameCallTable frameCallTable{};
+
+}  // namespace Detail
+
+inline const FrameCalls& FrameCalls::At(std::uint16_t index) { return Detail::frameCallTable.entries[index]; }
+inline std::uint16_t FrameCalls::Add(FrameCalls calls) {
+    Detail::FrameCallTable& table = Detail::frameCallTable;
+    if (table.count == Room) return 0;
+    table.entries[table.count] = calls;
+    return table.count++;
+}
 
 template <class T>
 inline constexpr std::uint8_t FrameLeadLinesOf = [] {
@@ -156,6 +226,15 @@ inline constexpr std::uint8_t FrameLeadLinesOf = [] {
         return static_cast<std::uint8_t>(T::FrameLeadLines);
     } else {
         return Component::DefaultFrameLeadLines;
+    }
+}();
+
+template <class T>
+inline constexpr std::uint8_t FrameFirstLineOf = [] {
+    if constexpr (Detail::NamesFrameFirstLine<T>) {
+        return static_cast<std::uint8_t>(T::FrameFirstLine);
+    } else {
+        return std::uint8_t{0};
     }
 }();
 

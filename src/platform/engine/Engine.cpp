@@ -58,7 +58,7 @@ void EngineCore::AddToFrameList(Component* c) {
     if (!HasFrameWork(c)) return;
     auto& s = Get();
     c->updateSlot_ = static_cast<int>(s.frameList.size());
-    s.frameList.push_back({c, c->Lifecycle(), c->live_ && c->started_, c->frameLeadLines_});
+    s.frameList.push_back({c, c->Lifecycle(), c->live_ && c->started_, c->frameLeadLines_, c->frameFirstLine_, c->frameCalls_});
     if ((c->Lifecycle() & LifecycleUpdate) != 0) s.updateEnd = s.frameList.size();
     if ((c->Lifecycle() & LifecycleLateUpdate) != 0) s.lateUpdateEnd = s.frameList.size();
 }
@@ -83,7 +83,7 @@ void EngineCore::CompactFrameList() {
 void EngineCore::RemoveFromFrameList(Component* c) {
     auto& s = Get();
     if (c->updateSlot_ < 0) return;
-    s.frameList[static_cast<std::size_t>(c->updateSlot_)] = FrameEntry{nullptr, 0, false, 0};
+    s.frameList[static_cast<std::size_t>(c->updateSlot_)] = FrameEntry{nullptr, 0, false, 0, 0, 0};
     c->updateSlot_ = -1;
     ++s.frameListHoles;
     // Compacting lazily keeps mass destruction linear.
@@ -324,25 +324,33 @@ void EngineCore::RunStart() {
     s.startWork.clear();
 }
 
-void EngineCore::RunFramePass(void (Component::*method)(), std::uint8_t bit, const char* what) {
+void EngineCore::RunFramePass(std::uint8_t bit, const char* what) {
     auto& s = Get();
     ++s.frameListWalkers;
     // What a call adds lies past the end taken here, and waits for the next pass as it always has.
     const std::size_t marked = bit == LifecycleUpdate ? s.updateEnd : bit == LifecycleLateUpdate ? s.lateUpdateEnd : s.frameList.size();
     const std::size_t n = std::min(marked, s.frameList.size());
+    void (*FrameCalls::*const call)(Component&) = bit == LifecycleLateUpdate ? &FrameCalls::lateUpdate : &FrameCalls::update;
     // The components lie apart on the heap and a crowd's outgrow the cache: the one a few entries
-    // ahead is asked for (its first lines: its life flags and, in the frame types, the fields their
-    // frame reads first, as many lines as its type reads) while this one runs. The entry is read
+    // ahead is asked for (the lines its type's frame step reads, from its first: its life flags and,
+    // in the frame types, the fields their frame reads first) while this one runs. The entry is read
     // afresh at each step, as a call may have removed components or grown the list.
     constexpr std::size_t ahead = 4;
     for (std::size_t i = 0; i < n; ++i) {
         if (i + ahead < n) {
             const FrameEntry& next = s.frameList[i + ahead];
-            if (next.runs && (next.lifecycle & bit) != 0) PrefetchLeading(next.component, next.leadLines);
+            if (next.runs && (next.lifecycle & bit) != 0) {
+                PrefetchLeading(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(next.component) + 64u * next.firstLine),
+                                next.leadLines);
+            }
         }
         const FrameEntry e = s.frameList[i];
         if (e.runs && (e.lifecycle & bit) != 0 && e.component != nullptr) {
-            Invoke(e.component, method, what);
+            try {
+                (FrameCalls::At(e.calls).*call)(*e.component);
+            } catch (...) {
+                ReportFailure(e.component, what);
+            }
         }
     }
     --s.frameListWalkers;
@@ -374,9 +382,9 @@ void Engine::Step(float dt) {
     EngineCore::RunServices();
     EngineCore::FlushAwake();
     EngineCore::RunStart();
-    EngineCore::RunFramePass(&Component::Update, LifecycleUpdate, "Update");
+    EngineCore::RunFramePass(LifecycleUpdate, "Update");
     TaskScheduler::StepFrame();
-    EngineCore::RunFramePass(&Component::LateUpdate, LifecycleLateUpdate, "LateUpdate");
+    EngineCore::RunFramePass(LifecycleLateUpdate, "LateUpdate");
     EngineCore::RunDestruction();
     SceneManager::ProcessPendingLoad();
     TaskScheduler::StepEndOfFrame();

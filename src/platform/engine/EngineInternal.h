@@ -37,6 +37,8 @@ public:
         // rests without reaching into its memory (a battle keeps hundreds of them).
         bool runs;
         std::uint8_t leadLines;  // the component's frameLeadLines_
+        std::uint8_t firstLine;  // its frameFirstLine_
+        std::uint16_t calls;     // its frameCalls_
     };
 
     struct State {
@@ -114,7 +116,8 @@ public:
 
     static void RunServices();
     static void RunStart();
-    static void RunFramePass(void (Component::*method)(), std::uint8_t bit, const char* what);
+    // The components with the pass's method (LifecycleUpdate or LifecycleLateUpdate), in the list's order.
+    static void RunFramePass(std::uint8_t bit, const char* what);
     static void RunDestruction();
     static void RunQuit();
 

@@ -57,6 +57,12 @@ public:
         }
         static_cast<Component*>(raw)->lifecycle_ = LifecycleOf<T>;
         static_cast<Component*>(raw)->frameLeadLines_ = FrameLeadLinesOf<T>;
+        if constexpr ((LifecycleOf<T> & (LifecycleUpdate | LifecycleLateUpdate)) != 0) {
+            const std::uint16_t calls = FrameCalls::IndexOf<T>();
+            static_cast<Component*>(raw)->frameCalls_ = calls;
+            // Called through its class table, it reads its first line after all.
+            static_cast<Component*>(raw)->frameFirstLine_ = calls != 0 ? FrameFirstLineOf<T> : std::uint8_t{0};
+        }
         Attach(std::move(owned));
         return raw;
     }

@@ -196,6 +196,8 @@ GameObject* EngineCore::CloneHierarchy(const GameObject& src, Scene& scene, Tran
         if (typeid(*raw) != typeid(*c)) {
             raw->lifecycle_ = LifecycleAll;
             raw->frameLeadLines_ = Component::DefaultFrameLeadLines;
+            raw->frameFirstLine_ = 0;
+            raw->frameCalls_ = 0;
         }
         go->Attach(std::move(copy));
         map.Add(c, raw);

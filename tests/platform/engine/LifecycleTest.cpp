@@ -182,7 +182,9 @@ TEST_F(Lifecycle, AFrameStartingAsManyPartsAsTheSetUpGrowsNeitherStartList) {
 }
 
 // A frame pass asks for a component's first lines a few entries ahead of its call: as many as its type
-// says its frame step reads, and four for a type that names none; a copy keeps its type's count.
+// says its frame step reads, from the line it names, and four from its start for a type that names
+// none; a copy keeps its type's lines.
+namespace {
 class OneLineStep : public Component {
 public:
     static constexpr std::uint8_t FrameLeadLines = 1;
@@ -190,26 +192,103 @@ public:
     int steps = 0;
 };
 
+// Steps without reading its class table's line: the pass asks for its second line only.
+class SecondLineStep : public Component {
+public:
+    static constexpr std::uint8_t FrameFirstLine = 1;
+    static constexpr std::uint8_t FrameLeadLines = 1;
+    void Update() override { ++steps; }
+    int steps = 0;
+};
+
+// The same lines named, but its step is its own (private): it is called through its class table, which
+// is on its first line.
+class PrivateStep : public Component {
+public:
+    static constexpr std::uint8_t FrameFirstLine = 1;
+    static constexpr std::uint8_t FrameLeadLines = 1;
+    int steps = 0;
+
+private:
+    void Update() override { ++steps; }
+};
+
+const EngineCore::FrameEntry* FrameEntryOf(const Component* c) {
+    for (const auto& e : EngineCore::Get().frameList) {
+        if (e.component == c) return &e;
+    }
+    return nullptr;
+}
+}  // namespace
+
 TEST_F(Lifecycle, EachFrameEntryAsksForTheLinesItsTypeReads) {
-    const auto& engine = EngineCore::Get();
-    const auto leadOf = [&engine](const Component* c) {
-        for (const auto& e : engine.frameList) {
-            if (e.component == c) return static_cast<int>(e.leadLines);
-        }
-        return -1;
-    };
     auto* plain = GameObject::Create("plain")->AddComponent<Recorder>("plain");
     auto* narrow = GameObject::Create("narrow")->AddComponent<OneLineStep>();
+    auto* second = GameObject::Create("second")->AddComponent<SecondLineStep>();
+    auto* hidden = GameObject::Create("hidden")->AddComponent<PrivateStep>();
     Step();
-    EXPECT_EQ(leadOf(plain), 4);
-    EXPECT_EQ(leadOf(narrow), 1);
+    struct Case {
+        const Component* component;
+        int firstLine;
+        int leadLines;
+    };
+    for (const Case& c : {Case{plain, 0, 4}, Case{narrow, 0, 1}, Case{second, 1, 1}, Case{hidden, 0, 1}}) {
+        const EngineCore::FrameEntry* e = FrameEntryOf(c.component);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->firstLine, c.firstLine) << c.component->Name();
+        EXPECT_EQ(e->leadLines, c.leadLines) << c.component->Name();
+    }
     EXPECT_EQ(narrow->steps, 1);
-    GameObject* copy = Object::Instantiate(narrow->GetGameObject());
-    auto* copied = copy->GetComponent<OneLineStep>();
+    EXPECT_EQ(second->steps, 1);
+    EXPECT_EQ(hidden->steps, 1) << "a private step is called through the class table";
+    GameObject* copy = Object::Instantiate(second->GetGameObject());
+    auto* copied = copy->GetComponent<SecondLineStep>();
     ASSERT_NE(copied, nullptr);
     Step();
-    EXPECT_EQ(leadOf(copied), 1);
+    ASSERT_NE(FrameEntryOf(copied), nullptr);
+    EXPECT_EQ(FrameEntryOf(copied)->firstLine, 1);
+    EXPECT_EQ(FrameEntryOf(copied)->leadLines, 1);
     EXPECT_EQ(copied->steps, 2) << "the copy steps on from the original's count";
+}
+
+// A pass calls each type's own frame methods directly: a derived type's override, not its base's, and
+// through the class table a clone that its hook made of another type, copying the original's settings
+// (the original's direct call would step it as the type it is not).
+namespace {
+void NoteStep(const Component& c, const char* what) { lifecycleJournal.push_back(c.GetGameObject()->Name() + "." + what); }
+class FrameCallBase : public Component {
+public:
+    void Update() override { NoteStep(*this, "base"); }
+    void LateUpdate() override { NoteStep(*this, "baseLate"); }
+};
+class FrameCallDerived final : public FrameCallBase {
+public:
+    void Update() override { NoteStep(*this, "derived"); }
+};
+class FrameCallMorphing;
+class FrameCallOther final : public Component {
+public:
+    explicit FrameCallOther(const Component& from) : Component(from) {}
+    void Update() override { NoteStep(*this, "other"); }
+};
+class FrameCallMorphing final : public Component {
+public:
+    void Update() override { NoteStep(*this, "morphing"); }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<FrameCallOther>(*this); }
+};
+}  // namespace
+
+TEST_F(Lifecycle, EachTypesOwnFrameMethodsAreCalled) {
+    GameObject::Create("base")->AddComponent<FrameCallBase>();
+    GameObject::Create("derived")->AddComponent<FrameCallDerived>();
+    auto* morphing = GameObject::Create("morphing")->AddComponent<FrameCallMorphing>();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"base.base", "derived.derived", "morphing.morphing", "base.baseLate", "derived.baseLate"}));
+    GameObject* clone = Object::Instantiate(morphing->GetGameObject());
+    clone->SetName("clone");
+    ASSERT_NE(clone->GetComponent<FrameCallOther>(), nullptr);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"base.base", "derived.derived", "morphing.morphing", "clone.other", "base.baseLate", "derived.baseLate"}));
 }
 
 TEST_F(Lifecycle, DestroyAndDisableDuringUpdateAreSafe) {

@@ -27,22 +27,24 @@ public:
     static void Run(Components::IUnitComponent& unit, Components::SkillCasterComponent& caster, Components::AttributeComponent& attribute,
                     Components::StatusComponent& status, Components::MovementComponent* movement, Skills::ISkillChooser& chooser,
                     bool frameSkipPassed) {
-        Run(unit, caster, attribute, status, movement, chooser, frameSkipPassed,
+        Run([&unit]() -> Components::IUnitComponent& { return unit; }, [&caster]() -> Components::SkillCasterComponent& { return caster; },
+            attribute, status, movement, chooser, frameSkipPassed,
             [&caster](float factor) { Skills::SkillUtil::UpdateSkillCasterCooldowns(caster, factor); });
     }
-    // The same with the skills' countdown given (the factor of the unit's cooldown reduction): a
-    // crowd's walk counts its units' skills down from what it keeps of them.
-    template <class CountDown>
-    static void Run(Components::IUnitComponent& unit, Components::SkillCasterComponent& caster, Components::AttributeComponent& attribute,
-                    Components::StatusComponent& status, Components::MovementComponent* movement, Skills::ISkillChooser& chooser,
-                    bool frameSkipPassed, CountDown&& countDown) {
+    // The same with the skills' countdown given (the factor of the unit's cooldown reduction), and the
+    // unit and its caster handed over only by the steps that read them: a crowd's walk counts its
+    // units' skills down from what it keeps of them, and reads neither part in the frames between a
+    // unit's choices.
+    template <class UnitOf, class CasterOf, class CountDown>
+    static void Run(UnitOf&& unitOf, CasterOf&& casterOf, Components::AttributeComponent& attribute, Components::StatusComponent& status,
+                    Components::MovementComponent* movement, Skills::ISkillChooser& chooser, bool frameSkipPassed, CountDown&& countDown) {
         AttributeUtil::UpdateAttributes(attribute);
         AttributeUtil::UpdateLifeRegen(attribute, status);
         // Without a reduction the factor is 1 at every level (SkillUtil::GetCooldownReductionValue).
-        countDown(attribute.CooldownUnreduced ? 1.0f : Skills::SkillUtil::GetCooldownReductionValue(attribute, unit));
+        countDown(attribute.CooldownUnreduced ? 1.0f : Skills::SkillUtil::GetCooldownReductionValue(attribute, unitOf()));
         // A choice waits for its frame: the frames between a unit's choices (29 of 30 under the basic
         // controller) make no call.
-        if (frameSkipPassed) ChooseAndCast(unit, caster, status, movement, chooser);
+        if (frameSkipPassed) ChooseAndCast(unitOf(), casterOf(), status, movement, chooser);
     }
 
     // The skill choice of a unit whose decision frame has come: none while it cannot act or while its

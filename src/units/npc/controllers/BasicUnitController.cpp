@@ -108,6 +108,8 @@ void BasicUnitController::CreateAndInserWrapper(Entity& entity) {
     }
     record->Entity = &entity;
     NpcControllerUtil::LookUpParts(entity, *alive, *unit, *record);
+    record->Walked = record->UnitComponent != nullptr && record->SkillCasterComponent != nullptr && record->AttributeComponent != nullptr &&
+                     record->StatusComponent != nullptr;
     record->CombatantComponent = entity.GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent);
     record->SoundComponent = entity.GetEntityComponent<SoundComponent>(EntityComponentIds::SoundComponent);
     const NpcControllerUtil::UnitParts parts = NpcControllerUtil::PartsOf(*record);
@@ -180,8 +182,7 @@ void BasicUnitController::OnUpdate() {
         if (!units.Next()) break;
         BasicUnitWrapper* record = units.Current();
         NpcControllerUtil::PrefetchAhead(units);
-        // A record freed earlier in this walk (its unit released) is skipped.
-        if (record->Entity == nullptr) continue;
+        // A record freed earlier in this walk (its unit released) is skipped by its frame.
         NpcControllerUtil::RunRecordFrame(*record, *state._skillChooser, frame, DefaultUpdateFrameInterval);
     }
 }

@@ -36,34 +36,42 @@ public:
     int32_t Id() const override { return _id; }
     void SetId(int32_t id) override { _id = id; }
 
-    // What the walk reads of every unit each frame comes first: with the identity it fills the
-    // record's first line (a record's slot starts on a line), so a unit's frame reads one line of it.
-    Unit::Entity* Entity = nullptr;
-    Components::IUnitComponent* UnitComponent = nullptr;
+    // What the walk reads of every unit each frame fills the record's first line (a record's slot
+    // starts on a line), so a unit's frame reads one line of it: the parts its numbers' step reads,
+    // the frame of its next choice, and its first two skills' countdowns. The unit and its caster,
+    // read only at a choice, when a caster's list has changed, or for a cooldown reduction, lie on
+    // the second line; so do the countdowns of a unit with more than two skills.
     Components::StatusComponent* StatusComponent = nullptr;
-    Components::SkillCasterComponent* SkillCasterComponent = nullptr;
     Components::MovementComponent* MovementComponent = nullptr;
     Components::AttributeComponent* AttributeComponent = nullptr;
     std::uint32_t NextUpdateFrame = 0u;
+    // The process's last stamp of any skill list when the record was last found in step with its
+    // caster's list (while no list has changed since, none is read).
+    std::uint32_t CountdownsCheckedAt = 0u;
+    std::uint8_t CountdownCount = 0u;
+    bool CountdownsPlain = false;
+    // Taken in with every part its frame needs (its unit, caster, attributes and status): a record
+    // freed during a walk is passed over by it.
+    bool Walked = false;
 
 private:
     int32_t _id = 0;
 
 public:
-    // The skills' countdowns, read on the record's second line: the floats the caster's skills keep
-    // their cooldowns in, gathered from its list when the unit is first walked and again whenever the
-    // list's stamp moves (NpcControllerUtil::CountDownSkills), so that the walk reads neither the
-    // list nor the skills' other lines. Plain only while every skill of the list has such a float and
-    // they fit; otherwise the walk counts the list down through the skills' calls.
+    // The skills' countdowns: the floats the caster's skills keep their cooldowns in, gathered from
+    // its list when the unit is first walked and again whenever the list's stamp moves
+    // (NpcControllerUtil::CountDownSkills), so that the walk reads neither the list nor the skills'
+    // other lines. Plain only while every skill of the list has such a float and they fit; otherwise
+    // the walk counts the list down through the skills' calls.
     static constexpr std::size_t CountdownRoom = 6;
+    static constexpr std::size_t CountdownsOnFirstLine = 2;
     std::array<float*, CountdownRoom> Countdowns{};
-    // The caster list's stamp they were gathered at, and the process's last stamp of any list when
-    // the record was last found in step (while no list has changed since, none is read).
+    // The caster list's stamp the countdowns were gathered at.
     std::uint32_t CountdownsStamp = 0u;
-    std::uint32_t CountdownsCheckedAt = 0u;
-    std::uint8_t CountdownCount = 0u;
-    bool CountdownsPlain = false;
 
+    Unit::Entity* Entity = nullptr;
+    Components::IUnitComponent* UnitComponent = nullptr;
+    Components::SkillCasterComponent* SkillCasterComponent = nullptr;
     Components::AliveEntityComponent* AliveComponent = nullptr;
     Components::WorldEntityComponent* WorldEntityComponent = nullptr;
     Components::AnimationComponent* AnimationComponent = nullptr;

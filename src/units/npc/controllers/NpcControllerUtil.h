@@ -104,12 +104,14 @@ public:
     // routine's body is inline here for the same reason).
     template <class Record>
     static void RunRecordFrame(Record& r, Skills::ISkillChooser& chooser, std::uint32_t frame, std::uint32_t interval) {
-        if (r.UnitComponent == nullptr || r.SkillCasterComponent == nullptr || r.AttributeComponent == nullptr || r.StatusComponent == nullptr) {
-            return;
-        }
+        // The unit and its caster are read through the record where a step needs them: they lie on its
+        // second line, which a unit's quiet frame does not read.
+        if (!r.Walked) return;
         const bool frameSkipPassed = frame >= r.NextUpdateFrame;
-        DefaultUpdateRoutine::Run(*r.UnitComponent, *r.SkillCasterComponent, *r.AttributeComponent, *r.StatusComponent, r.MovementComponent,
-                                  chooser, frameSkipPassed, [&r](float factor) { CountDownSkills(r, factor); });
+        DefaultUpdateRoutine::Run([&r]() -> Components::IUnitComponent& { return *r.UnitComponent; },
+                                  [&r]() -> Components::SkillCasterComponent& { return *r.SkillCasterComponent; }, *r.AttributeComponent,
+                                  *r.StatusComponent, r.MovementComponent, chooser, frameSkipPassed,
+                                  [&r](float factor) { CountDownSkills(r, factor); });
         if (frameSkipPassed) r.NextUpdateFrame = frame + interval;
     }
     // A record's skills counted down from its countdowns, gathered again first if the caster's list
@@ -117,15 +119,15 @@ public:
     // read of the caster, that none changed since the record was last found in step.
     template <class Record>
     static void CountDownSkills(Record& r, float factor) {
-        Components::SkillCasterComponent& caster = *r.SkillCasterComponent;
         if (r.CountdownsCheckedAt != Skills::SkillList::LastStamp()) {
+            Components::SkillCasterComponent& caster = *r.SkillCasterComponent;
             if (r.CountdownsStamp != caster.Skills.Stamp()) GatherCountdowns(r, caster);
             r.CountdownsCheckedAt = Skills::SkillList::LastStamp();
         }
         if (r.CountdownsPlain) {
             Skills::SkillUtil::CountDownPlainCooldowns(r.Countdowns.data(), r.CountdownCount, factor);
         } else {
-            Skills::SkillUtil::UpdateSkillCasterCooldowns(caster, factor);
+            Skills::SkillUtil::UpdateSkillCasterCooldowns(*r.SkillCasterComponent, factor);
         }
     }
     template <class Record>
@@ -151,28 +153,27 @@ public:
     // parts the stages read are taken from a record.
     template <class Record>
     static void PrefetchAhead(const Collections::CVCollection<Record*>& walk) {
-        // The record's two first lines: its parts, and its skills' countdowns.
-        if (const Record* record = walk.Ahead(PrefetchRecordAhead); record != nullptr) {
-            Platform::Prefetch(record);
-            Platform::Prefetch(&record->Countdowns);
+        // The record's first line: its parts and its first skills' countdowns.
+        if (const Record* record = walk.Ahead(PrefetchRecordAhead); record != nullptr) Platform::Prefetch(record);
+        // A record whose countdowns are plain reads neither the caster's list nor its skills; one with
+        // more countdowns than its first line holds, or none plain, reads its second line.
+        if (const Record* far = walk.Ahead(PrefetchPartsAhead); far != nullptr && far->Walked) {
+            PrefetchParts(far->AttributeComponent, nullptr, far->StatusComponent, far->MovementComponent);
+            if (!far->CountdownsPlain || far->CountdownCount > Record::CountdownsOnFirstLine) {
+                Platform::Prefetch(&far->Countdowns[Record::CountdownsOnFirstLine]);
+            }
         }
-        // A record whose countdowns are plain reads neither the caster's list nor its skills.
-        if (const Record* far = walk.Ahead(PrefetchPartsAhead); far != nullptr && far->Entity != nullptr) {
-            PrefetchParts(far->AttributeComponent, far->CountdownsPlain ? nullptr : far->SkillCasterComponent, far->StatusComponent,
-                          far->MovementComponent);
+        // The skill list's own array and its caster's line, named from the second line the stage above
+        // asked for: read three units ahead without it, it was the walk's longest wait.
+        if (const Record* list = walk.Ahead(PrefetchSkillListAhead); list != nullptr && list->Walked && !list->CountdownsPlain) {
+            Platform::Prefetch(&list->SkillCasterComponent->Skills);
         }
-        // The skill list's own array, named from the caster line the stage above asked for: read three
-        // units ahead without it, it was the walk's longest wait.
-        if (const Record* list = walk.Ahead(PrefetchSkillListAhead);
-            list != nullptr && list->Entity != nullptr && !list->CountdownsPlain && list->SkillCasterComponent != nullptr) {
-            Platform::Prefetch(list->SkillCasterComponent->Skills.data());
-        }
-        if (const Record* near = walk.Ahead(PrefetchReferencedAhead); near != nullptr && near->Entity != nullptr) {
+        // The skills of a list counted through their calls are left to the walk: their array is on its
+        // way only now.
+        if (const Record* near = walk.Ahead(PrefetchReferencedAhead); near != nullptr && near->Walked) {
+            PrefetchReferenced(near->AttributeComponent, nullptr);
             if (near->CountdownsPlain) {
-                PrefetchReferenced(near->AttributeComponent, nullptr);
                 for (std::size_t i = 0; i < near->CountdownCount; ++i) Platform::Prefetch(near->Countdowns[i]);
-            } else {
-                PrefetchReferenced(near->AttributeComponent, near->SkillCasterComponent);
             }
         }
     }
