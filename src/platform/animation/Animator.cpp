@@ -11,7 +11,6 @@
 #include "platform/animation/IAnimationEventReceiver.h"
 #include "platform/animation/IAnimatorMoveReceiver.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
 
 namespace Platform {
 
@@ -151,13 +150,6 @@ void Animator::SetFireEvents(bool on) {
 void Animator::Record(AnimatorCall::Kind op, std::string_view name, float value) {
     if (!RecordJournal || !AnimatorJournals::Kept()) return;
     journal_.push_back(AnimatorCall{op, std::string(name), value});
-}
-
-void Animator::Update() {
-    Advance(Time::deltaTime() * speed_);
-    // Without root motion for any state there is nothing to report; finding the receivers among the
-    // object's components every frame was a fifth of a crowd's frame.
-    if (anyRootMotion_) NotifyMove();
 }
 
 void Animator::SetRootMotion(std::string_view state, Vector3 perSecond, std::string_view parameter) {

@@ -10,6 +10,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorCall.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Time.h"
 #include "platform/math/Vector3.h"
 
 namespace Platform {
@@ -66,7 +67,13 @@ public:
     // IAnimatorMoveReceiver components of the object are handed after each step.
     const Vector3& DeltaPosition() const { return deltaPosition_; }
 
-    void Update() override;
+    // Inline, so that the frame pass's direct call for the type is the step itself.
+    void Update() override {
+        Advance(Time::deltaTime() * speed_);
+        // Without root motion for any state there is nothing to report; finding the receivers among the
+        // object's components every frame was a fifth of a crowd's frame.
+        if (anyRootMotion_) NotifyMove();
+    }
     // Advances the current state by seconds of animation time (already scaled); Update calls it.
     void Advance(float seconds);
 
