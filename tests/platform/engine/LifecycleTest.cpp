@@ -265,7 +265,6 @@ class FrameCallDerived final : public FrameCallBase {
 public:
     void Update() override { NoteStep(*this, "derived"); }
 };
-class FrameCallMorphing;
 class FrameCallOther final : public Component {
 public:
     explicit FrameCallOther(const Component& from) : Component(from) {}
