@@ -143,14 +143,11 @@ public:
         if (r.CountdownsPlain) r.CountdownCount = static_cast<std::uint8_t>(caster.Skills.size());
     }
     // A walk over many units outgrows the cache, and each unit's frame reads a few lines of its parts
-    // and, through them, its attribute records and skills. A walk names a unit some steps ahead for
-    // the lines of its parts, and a nearer one (whose parts have arrived by then) for the records
-    // and skills they point to, so that each unit's memory is on its way before its turn. Hints only:
-    // nothing is written, and a unit released meanwhile (its parts none) is passed over.
-    static void PrefetchParts(const UnitParts& parts) { PrefetchParts(parts.Attribute, parts.SkillCaster, parts.Status, parts.Movement); }
-    static void PrefetchReferenced(const UnitParts& parts) { PrefetchReferenced(parts.Attribute, parts.SkillCaster); }
-    // The same staged over a controller's walk of its records (the collection's snapshot); only the
-    // parts the stages read are taken from a record.
+    // and, through them, its attribute records and skills. A controller's walk of its records (the
+    // collection's snapshot) names a unit some steps ahead for the lines of its parts, and a nearer
+    // one (whose parts have arrived by then) for the records and countdowns they point to, so that
+    // each unit's memory is on its way before its turn. Hints only: nothing is written, and a record
+    // freed meanwhile (not walked) is passed over.
     template <class Record>
     static void PrefetchAhead(const Collections::CVCollection<Record*>& walk) {
         // The record's first line: its parts and its first skills' countdowns.
@@ -158,20 +155,20 @@ public:
         // A record whose countdowns are plain reads neither the caster's list nor its skills; one with
         // more countdowns than its first line holds, or none plain, reads its second line.
         if (const Record* far = walk.Ahead(PrefetchPartsAhead); far != nullptr && far->Walked) {
-            PrefetchParts(far->AttributeComponent, nullptr, far->StatusComponent, far->MovementComponent);
+            PrefetchParts(far->AttributeComponent, far->StatusComponent, far->MovementComponent);
             if (!far->CountdownsPlain || far->CountdownCount > Record::CountdownsOnFirstLine) {
                 Platform::Prefetch(&far->Countdowns[Record::CountdownsOnFirstLine]);
             }
         }
-        // The skill list's own array and its caster's line, named from the second line the stage above
-        // asked for: read three units ahead without it, it was the walk's longest wait.
+        // The caster's line that holds its skill list, named from the second line the stage above asked
+        // for, for a list counted through its skills' calls.
         if (const Record* list = walk.Ahead(PrefetchSkillListAhead); list != nullptr && list->Walked && !list->CountdownsPlain) {
             Platform::Prefetch(&list->SkillCasterComponent->Skills);
         }
         // The skills of a list counted through their calls are left to the walk: their array is on its
         // way only now.
         if (const Record* near = walk.Ahead(PrefetchReferencedAhead); near != nullptr && near->Walked) {
-            PrefetchReferenced(near->AttributeComponent, nullptr);
+            PrefetchReferenced(near->AttributeComponent);
             if (near->CountdownsPlain) {
                 for (std::size_t i = 0; i < near->CountdownCount; ++i) Platform::Prefetch(near->Countdowns[i]);
             }
@@ -179,26 +176,21 @@ public:
     }
     // Inline, as the walk runs them for every unit every frame: a call for each stage cost more than the
     // hints it carried.
-    static void PrefetchParts(const Components::AttributeComponent* attribute, const Components::SkillCasterComponent* caster,
-                              const Components::StatusComponent* status, const Components::MovementComponent* movement) {
+    static void PrefetchParts(const Components::AttributeComponent* attribute, const Components::StatusComponent* status,
+                              const Components::MovementComponent* movement) {
         if (attribute != nullptr) {
             Platform::Prefetch(attribute);
             Platform::Prefetch(&attribute->CooldownReduction);
         }
-        if (caster != nullptr) Platform::Prefetch(&caster->Skills);
         if (status != nullptr) Platform::Prefetch(status);
         if (movement != nullptr) Platform::Prefetch(&movement->CurrentMoveState);
     }
-    static void PrefetchReferenced(const Components::AttributeComponent* attribute, const Components::SkillCasterComponent* caster) {
-        if (attribute != nullptr) {
-            for (const Attribute* record : {attribute->Health, attribute->LifeRegen, attribute->Speed}) {
-                if (record != nullptr) Platform::Prefetch(record);
-            }
-            if (!attribute->CooldownUnreduced && attribute->CooldownReduction != nullptr) Platform::Prefetch(attribute->CooldownReduction);
+    static void PrefetchReferenced(const Components::AttributeComponent* attribute) {
+        if (attribute == nullptr) return;
+        for (const Attribute* record : {attribute->Health, attribute->LifeRegen, attribute->Speed}) {
+            if (record != nullptr) Platform::Prefetch(record);
         }
-        if (caster != nullptr) {
-            for (const Skills::IUnitSkillComponent* skill : caster->Skills) Platform::Prefetch(skill);
-        }
+        if (!attribute->CooldownUnreduced && attribute->CooldownReduction != nullptr) Platform::Prefetch(attribute->CooldownReduction);
     }
     static constexpr std::int32_t PrefetchRecordAhead = 10;
     static constexpr std::int32_t PrefetchPartsAhead = 6;
