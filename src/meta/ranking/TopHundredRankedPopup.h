@@ -46,7 +46,7 @@ public:
     Platform::ObjectRef<UI::CVUILoadingHandler> LoadingHandler;
 
     void Setup();
-    void Cancel();
+    void Cancel() override;
 
     const std::vector<Platform::ObjectRef<PlayerRankingItem>>& Items() const { return _PlayerRankingItems; }
     const POCO::Ranking::LevelRanking* PlayerRanking() const { return _playerRanking.get(); }

@@ -397,6 +397,27 @@ TEST_F(BasicUnitControllerTest, SkillsAreCountedDownForTheFramesTheyAreListedThr
     }
 }
 
+// The skills a walking unit lends its own floats are counted down there, and read there by the skills:
+// without an enemy in reach its attacks are never chosen, so only the walk moves them.
+TEST_F(BasicUnitControllerTest, AUnitsOwnSkillsAreCountedDownInTheFloatsItLendsThem) {
+    auto* go = Platform::GameObject::Create("Lender");
+    go->SetActive(false);
+    auto* unit = go->AddComponent<Npc::MeleeBasicUnit>();
+    unit->Attacks.resize(3);
+    for (int i = 0; i < 3; ++i) unit->Attacks[static_cast<std::size_t>(i)].SpecificComponentId = i;
+    unit->BasicComponents.Alive.Health = {100.0f, 100.0f};
+    go->SetActive(true);
+    for (auto& attack : unit->Attacks) attack.SetCurrentCooldown(3.0f);
+    Controller().AddEntity(*unit);
+    Step(8);
+    const auto& cells = unit->BasicComponents.SkillCountdowns;
+    EXPECT_EQ(cells[0], CountedDown(3.0f, 8));
+    EXPECT_EQ(cells[1], CountedDown(3.0f, 8));
+    for (auto& attack : unit->Attacks) EXPECT_EQ(attack.CurrentCooldown(), CountedDown(3.0f, 8)) << attack.SpecificComponentId;
+    Controller().ReleaseEntity(*unit);
+    Platform::Object::DestroyImmediate(go);
+}
+
 // A skill taken off its caster's list and destroyed while its unit is in the crowd, by a cast of
 // another unit earlier in the same walk, after the walk had gathered its cooldown and looked ahead at
 // it: it is never reached (AddressSanitizer tells a write to it), and the others count on.

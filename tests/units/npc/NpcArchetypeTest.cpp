@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -340,6 +341,60 @@ TEST_F(NpcArchetypeTest, HeldButUnaddedPartsAreBakedAndFoundWhereTheirUnitPutsTh
     EXPECT_EQ(std::find(cached.begin(), cached.end(), &prop->GfxHolder), cached.end()) << "but not in the cached list";
     Platform::Object::Destroy(brute->GetGameObject());
     Platform::Object::Destroy(prop->GetGameObject());
+    Step();
+}
+
+// A crowd's walk counts every unit's skills down every frame: a walking unit lends its first two
+// skills' cooldowns floats of its own, on the line its frame reads for its attribute handles, so that
+// the count reads no line of the skills. A clone's skills count in the clone's floats, and a unit that
+// goes gives its skills their seconds back.
+TEST_F(NpcArchetypeTest, AWalkingUnitCountsItsFirstTwoSkillsCooldownsBesideItsAttributeHandles) {
+    auto* go = Platform::GameObject::Create("Healer");
+    go->SetActive(false);
+    auto* unit = go->AddComponent<MeleeBasicHealerSelfBuffUnit>();
+    unit->Attacks.resize(1);
+    unit->Attacks[0].SetCurrentCooldown(2.5f);
+    unit->Buff.SetCurrentCooldown(1.5f);
+    go->SetActive(true);
+    ASSERT_TRUE(unit->IsSetUp());
+
+    auto& cells = unit->BasicComponents.SkillCountdowns;
+    EXPECT_EQ(unit->Attacks[0].PlainCooldown(), &cells[0]);
+    EXPECT_EQ(unit->Heal.PlainCooldown(), &cells[1]);
+    EXPECT_NE(unit->Buff.PlainCooldown(), &cells[0]) << "a third skill keeps its own";
+    EXPECT_NE(unit->Buff.PlainCooldown(), &cells[1]);
+    EXPECT_EQ(cells[0], 2.5f) << "the seconds move along";
+    EXPECT_EQ(unit->Buff.CurrentCooldown(), 1.5f);
+    const auto line = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p) / 64; };
+    const auto& attributes = unit->BasicComponents.Attributes;
+    EXPECT_EQ(line(&cells[0]), line(&attributes.Health));
+    EXPECT_EQ(line(&cells[1]), line(&attributes.CooldownReduction));
+    EXPECT_EQ(line(&cells[0]), line(&attributes.CombatWindowsMoved));
+
+    cells[0] = 0.75f;
+    EXPECT_EQ(unit->Attacks[0].CurrentCooldown(), 0.75f);
+    EXPECT_FALSE(unit->Attacks[0].IsAvailable());
+    unit->Heal.SetCurrentCooldown(4.0f);
+    EXPECT_EQ(cells[1], 4.0f);
+
+    auto* cloneObject = Platform::Object::Instantiate(go);
+    auto* clone = cloneObject->GetComponent<MeleeBasicHealerSelfBuffUnit>();
+    ASSERT_NE(clone, nullptr);
+    ASSERT_TRUE(clone->IsSetUp());
+    EXPECT_EQ(clone->Attacks[0].PlainCooldown(), &clone->BasicComponents.SkillCountdowns[0]);
+    EXPECT_EQ(clone->Heal.PlainCooldown(), &clone->BasicComponents.SkillCountdowns[1]);
+    clone->Heal.SetCurrentCooldown(9.0f);
+    EXPECT_EQ(unit->Heal.CurrentCooldown(), 4.0f) << "the clone counts in its own floats";
+
+    unit->OnDestroy();
+    EXPECT_NE(unit->Attacks[0].PlainCooldown(), &cells[0]);
+    EXPECT_NE(unit->Heal.PlainCooldown(), &cells[1]);
+    EXPECT_EQ(unit->Attacks[0].CurrentCooldown(), 0.75f) << "given back with their seconds";
+    EXPECT_EQ(unit->Heal.CurrentCooldown(), 4.0f);
+    cells = {-1.0f, -1.0f};
+    EXPECT_EQ(unit->Heal.CurrentCooldown(), 4.0f);
+    Platform::Object::Destroy(go);
+    Platform::Object::Destroy(cloneObject);
     Step();
 }
 

@@ -21,7 +21,7 @@ using namespace Corvane::Gameplay;
 using namespace Corvane::Gameplay::Unit;
 using namespace Corvane::Gameplay::Unit::Npc;
 
-constexpr float Dt = 0.01f;
+constexpr float SuicideFrame = 0.01f;
 
 // A summoned imp with a timed life of a minute that strikes (10 damage) whatever stands next to it.
 class SuicideAttackTest : public TestSupport::EngineFixture {
@@ -56,7 +56,7 @@ protected:
     static bool StepUntilHit(NpcUnit& target, float from) {
         for (int f = 0; f < 500; ++f) {
             if (Health(target) < from) return true;
-            Platform::Engine::Step(Dt);
+            Platform::Engine::Step(SuicideFrame);
         }
         return false;
     }
@@ -87,7 +87,7 @@ TEST_F(SuicideAttackTest, AHitThatLeavesItsTargetAliveEndsTheUnitAndAKillingHitL
         BasicUnitController::Instance()->ReleaseEntity(*target);
         Platform::Object::DestroyImmediate(imp->GetGameObject());
         Platform::Object::DestroyImmediate(target->GetGameObject());
-        Platform::Engine::Step(Dt);
+        Platform::Engine::Step(SuicideFrame);
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(SuicideAttackTest, ASuicideComponentDestroyedWhileItsUnitFightsIsNeverRea
     MeleeBasicUnit* second = Imp();
     BasicUnitController::Instance()->ReleaseEntity(*second);
     Platform::Object::DestroyImmediate(second->GetGameObject());
-    for (int f = 0; f < 100; ++f) Platform::Engine::Step(Dt);
+    for (int f = 0; f < 100; ++f) Platform::Engine::Step(SuicideFrame);
 }
 
 TEST_F(SuicideAttackTest, ATemplateNamesTheUnitBesideIt) {

@@ -26,7 +26,7 @@ using TestSupport::MakeNpcMeleeUnit;
 using TestSupport::MakeNpcUnit;
 using Kind = NpcProjectileKind;
 
-constexpr float Dt = 0.01f;
+constexpr float VolleyFrame = 0.01f;
 
 class VolleyAndTurretTest : public TestSupport::NpcShotsFixture<7> {
 protected:
@@ -67,9 +67,9 @@ protected:
     // Steps until the condition holds (false after that many seconds).
     template <class F>
     bool StepUntil(F condition, float seconds = 5.0f) {
-        for (float t = 0.0f; t < seconds; t += Dt) {
+        for (float t = 0.0f; t < seconds; t += VolleyFrame) {
             if (condition()) return true;
-            Platform::Engine::Step(Dt);
+            Platform::Engine::Step(VolleyFrame);
         }
         return condition();
     }
@@ -105,17 +105,17 @@ TEST_F(VolleyAndTurretTest, AVolleyLaunchesOnEveryTickFromItsArrivalAndEndsAfter
         const float arrival = Platform::Time::time();
         std::vector<float> times(projectiles->Launches.size(), 0.0f);
         for (int f = 0; f < 200; ++f) {
-            Platform::Engine::Step(Dt);
+            Platform::Engine::Step(VolleyFrame);
             while (times.size() < projectiles->Launches.size()) times.push_back(Platform::Time::time() - arrival);
         }
         ASSERT_EQ(times.size(), c.Launches.size());
-        for (std::size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], c.Launches[i], 1.5f * Dt) << "launch " << i;
+        for (std::size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], c.Launches[i], 1.5f * VolleyFrame) << "launch " << i;
         for (const auto& launch : projectiles->Launches) EXPECT_EQ(launch.Target.Get(), dummy->GetTransform());
         EXPECT_FALSE(volley.IsCasting()) << "the volley ended";
         EXPECT_FALSE(volley.IsChannelling());
         Platform::Object::Destroy(unit->GetGameObject());
         Platform::Object::Destroy(dummy->GetGameObject());
-        Platform::Engine::Step(Dt);
+        Platform::Engine::Step(VolleyFrame);
     }
 }
 
@@ -142,7 +142,7 @@ TEST_F(VolleyAndTurretTest, AVolleyerDestroyedWithATickPendingNeverLaunchesAgain
     ASSERT_TRUE(StepUntil([&] { return projectiles->Launches.size() == 1; }));
     ASSERT_TRUE(unit->Multiple.IsChannelling()) << "a tick is pending";
     Platform::Object::Destroy(unit->GetGameObject());
-    for (int f = 0; f < 150; ++f) Platform::Engine::Step(Dt);
+    for (int f = 0; f < 150; ++f) Platform::Engine::Step(VolleyFrame);
     EXPECT_EQ(projectiles->Launches.size(), 1u);
     EXPECT_FALSE(projectiles->Hit(0)) << "the projectile in flight no longer reaches its skill";
     EXPECT_FALSE(projectiles->Forgotten.empty());
@@ -183,7 +183,7 @@ TEST_F(VolleyAndTurretTest, ATurretTurnsToItsTargetBeforeItShoots) {
         EXPECT_FLOAT_EQ(shot.Range, 6.0f);
         Platform::Object::Destroy(turret->GetGameObject());
         Platform::Object::Destroy(dummy->GetGameObject());
-        Platform::Engine::Step(Dt);
+        Platform::Engine::Step(VolleyFrame);
     }
 }
 
@@ -205,17 +205,17 @@ TEST_F(VolleyAndTurretTest, ATurretShootsEveryIntervalOverItsAttackSpeedAndResta
         StationaryContinuousLineUnit* turret = Turret(c.Interval, c.AttackSpeed);
         std::vector<float> times;
         for (int f = 0; f < 500 && times.size() < 3; ++f) {
-            Platform::Engine::Step(Dt);
+            Platform::Engine::Step(VolleyFrame);
             if (times.size() < projectiles->Launches.size()) times.push_back(Platform::Time::time());
         }
         ASSERT_EQ(times.size(), 3u);
         // The shot waits for its frame and its apply event for the next: two frames of play.
-        EXPECT_NEAR(times[1] - times[0], c.Spacing, 2.5f * Dt);
-        EXPECT_NEAR(times[2] - times[1], c.Spacing, 2.5f * Dt);
+        EXPECT_NEAR(times[1] - times[0], c.Spacing, 2.5f * VolleyFrame);
+        EXPECT_NEAR(times[2] - times[1], c.Spacing, 2.5f * VolleyFrame);
         EXPECT_TRUE(turret->Attacks.front().IsCasting()) << "one cast for all the shots";
         Platform::Object::Destroy(turret->GetGameObject());
         Platform::Object::Destroy(dummy->GetGameObject());
-        Platform::Engine::Step(Dt);
+        Platform::Engine::Step(VolleyFrame);
     }
 }
 
@@ -231,11 +231,11 @@ TEST_F(VolleyAndTurretTest, ATurretStopsWhenItsTargetReachesItsRangeAndKeepsItsA
         StationaryContinuousLineUnit* turret = Turret(1.5f);
         auto& attack = turret->Attacks.front();
         ASSERT_TRUE(StepUntil([&] { return attack.IsCasting(); }));
-        for (int f = 0; f < 10; ++f) Platform::Engine::Step(Dt);
+        for (int f = 0; f < 10; ++f) Platform::Engine::Step(VolleyFrame);
         dummy->GetTransform()->SetPosition({c.Distance, 0, 0});
-        Platform::Engine::Step(Dt);
+        Platform::Engine::Step(VolleyFrame);
         const Platform::Vector3 aim = attack.Rig()->Forward();
-        Platform::Engine::Step(Dt);
+        Platform::Engine::Step(VolleyFrame);
         EXPECT_EQ(attack.IsCasting(), c.StillCasting);
         const auto& loop = GameLoop::GameLoopManager::Updatables();
         EXPECT_EQ(std::find(loop.begin(), loop.end(), &attack) != loop.end(), c.StillCasting) << "on the frame loop while it aims";
@@ -244,7 +244,7 @@ TEST_F(VolleyAndTurretTest, ATurretStopsWhenItsTargetReachesItsRangeAndKeepsItsA
         }
         Platform::Object::Destroy(turret->GetGameObject());
         Platform::Object::Destroy(dummy->GetGameObject());
-        Platform::Engine::Step(Dt);
+        Platform::Engine::Step(VolleyFrame);
     }
 }
 
@@ -278,11 +278,11 @@ TEST_F(VolleyAndTurretTest, ATurretOrItsTargetDestroyedMidCastLeavesNothingBehin
         if (seconds > 0.0f) {
             ASSERT_TRUE(StepUntil([&] { return attack.CurrentCooldown() > 0.0f; }));
         }
-        for (float t = 0.0f; t < seconds; t += Dt) Platform::Engine::Step(Dt);
+        for (float t = 0.0f; t < seconds; t += VolleyFrame) Platform::Engine::Step(VolleyFrame);
         const std::size_t launched = projectiles->Launches.size();
         const auto* gone = static_cast<GameLoop::IUpdatable*>(&attack);
         Platform::Object::Destroy(turret->GetGameObject());
-        for (int f = 0; f < 150; ++f) Platform::Engine::Step(Dt);
+        for (int f = 0; f < 150; ++f) Platform::Engine::Step(VolleyFrame);
         const auto& loop = GameLoop::GameLoopManager::Updatables();
         EXPECT_EQ(std::find(loop.begin(), loop.end(), gone), loop.end());
         EXPECT_EQ(projectiles->Launches.size(), launched);
@@ -290,14 +290,14 @@ TEST_F(VolleyAndTurretTest, ATurretOrItsTargetDestroyedMidCastLeavesNothingBehin
             EXPECT_FALSE(projectiles->CheckLineAt(0, {4, 0, 0}));
         }
         Platform::Object::Destroy(dummy->GetGameObject());
-        Platform::Engine::Step(Dt);
+        Platform::Engine::Step(VolleyFrame);
     }
     MeleeBasicUnit* dummy = Dummy({4, 0, 0});
     StationaryContinuousLineUnit* turret = Turret(1.5f);
     auto& attack = turret->Attacks.front();
     ASSERT_TRUE(StepUntil([&] { return attack.IsCasting(); }));
     Platform::Object::Destroy(dummy->GetGameObject());
-    for (int f = 0; f < 10; ++f) Platform::Engine::Step(Dt);
+    for (int f = 0; f < 10; ++f) Platform::Engine::Step(VolleyFrame);
     EXPECT_FALSE(attack.IsCasting()) << "the target's end ends the cast";
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/AnimationComponent.h"
 #include "units/core/entities/ApplicableEffectComponent.h"
@@ -26,7 +28,9 @@ namespace Corvane::Gameplay::Unit {
 // line's start (the object arena's slots): the world and sound components lie last, after the
 // attributes, so that the movement state, the speed, the status and the attribute handles start on a
 // line and take two lines rather than three, and the movement pass reads the movement state and the
-// status from one line.
+// status from one line. The unit lends its first two skills' cooldowns the floats between the status
+// and the attributes, on the line of the attribute handles, so that counting them down reads no line
+// of the skills.
 struct BasicUnitComponents {
     Components::UnitComponent Unit;
     Components::DummyReferencesComponent Dummy;
@@ -38,6 +42,7 @@ struct BasicUnitComponents {
     Components::SkillCasterComponent SkillCaster;
     Components::MovementComponent Movement;
     Components::StatusComponent Status;
+    std::array<float, 2> SkillCountdowns{};
     Components::AttributeComponent Attributes;
     Components::WorldEntityComponent World;
     Components::SoundComponent Sound;

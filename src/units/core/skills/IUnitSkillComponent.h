@@ -10,6 +10,8 @@ class SkillCasterComponent;
 
 namespace Corvane::Gameplay::Unit::Skills {
 
+class LendableCooldown;
+
 // A skill of a unit that is not a boss.
 class IUnitSkillComponent : public ISkillComponent {
 public:
@@ -27,6 +29,9 @@ public:
     // countdown does through the two calls, without a call or a read of the skill's other lines. None
     // for any other skill.
     virtual float* PlainCooldown() { return nullptr; }
+    // The cooldown of a skill whose seconds may live in a float its unit lends it (its PlainCooldown
+    // is then that float); none for a skill that keeps them where it must.
+    virtual LendableCooldown* CooldownToLend() { return nullptr; }
     IUnitSkillComponent* AsUnitSkill() final { return this; }
 };
 

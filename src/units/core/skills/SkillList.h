@@ -61,6 +61,10 @@ public:
         if (n > _capacity) Regrow(n);
     }
 
+    // The entries are the same skills, but what a reader kept of them may not be (a skill's cooldown
+    // moved to another float): the list takes a new stamp, as after a write.
+    void Restamp() { Changed(); }
+
     void push_back(value_type skill) {
         if (_size == _capacity) Regrow(_capacity == 0 ? 4 : _capacity * 2);
         _items[_size++] = skill;

@@ -31,8 +31,12 @@ void NpcArchetype<Components>::Awake() {
     AddSkills(skills);
     NpcArchetypeSteps::BakeTimelines(BasicComponents.Animation.Animator, skills);
     // The stationary bundle has no movement, no level scaling and no heroic or berserk rule.
-    if constexpr (std::is_same_v<Components, BasicUnitComponents>) EntityUtil::SetupBasicUnit(*this, BasicComponents, skills);
-    else EntityUtil::SetupStationaryBasicUnit(*this, BasicComponents, skills);
+    if constexpr (std::is_same_v<Components, BasicUnitComponents>) {
+        EntityUtil::SetupBasicUnit(*this, BasicComponents, skills);
+        NpcArchetypeSteps::LendCountdowns(skills, BasicComponents.SkillCountdowns, BasicComponents.SkillCaster.Skills);
+    } else {
+        EntityUtil::SetupStationaryBasicUnit(*this, BasicComponents, skills);
+    }
     _setUp = true;
     AfterSetup();
 }
@@ -41,8 +45,12 @@ template <class Components>
 void NpcArchetype<Components>::OnDestroy() {
     if (!_setUp) return;
     _setUp = false;
-    if constexpr (std::is_same_v<Components, BasicUnitComponents>) EntityUtil::ReleaseBasicUnit(*this, BasicComponents);
-    else EntityUtil::ReleaseStationaryUnit(*this, BasicComponents);
+    if constexpr (std::is_same_v<Components, BasicUnitComponents>) {
+        EntityUtil::ReleaseBasicUnit(*this, BasicComponents);
+        NpcArchetypeSteps::TakeBackCountdowns(_wakeSkills, BasicComponents.SkillCountdowns);
+    } else {
+        EntityUtil::ReleaseStationaryUnit(*this, BasicComponents);
+    }
 }
 
 template <class Components>

@@ -4,6 +4,9 @@
 #include "core/pools/scene/ScenePool.h"
 #include "platform/animation/Animator.h"
 #include "units/core/Entity.h"
+#include "units/core/skills/IUnitSkillComponent.h"
+#include "units/core/skills/LendableCooldown.h"
+#include "units/core/skills/SkillList.h"
 #include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/INpcAnimatedSkill.h"
 
@@ -23,6 +26,28 @@ void NpcArchetypeSteps::Bake(Entity& unit, Platform::GameObject* deathGfx, const
         if (auto* bakeable = dynamic_cast<Pool::Scene::IBakeable*>(skill)) bakeable->Bake();
     }
     if (INpcPresentation::Current != nullptr) INpcPresentation::Current->BakeUnitPresentation(unit);
+}
+
+void NpcArchetypeSteps::LendCountdowns(const std::vector<IEntityComponent*>& skills, std::span<float> cells, Skills::SkillList& list) {
+    std::size_t next = 0;
+    for (IEntityComponent* skill : skills) {
+        if (next == cells.size()) break;
+        Skills::IUnitSkillComponent* unitSkill = skill != nullptr ? skill->AsUnitSkill() : nullptr;
+        Skills::LendableCooldown* cooldown = unitSkill != nullptr ? unitSkill->CooldownToLend() : nullptr;
+        if (cooldown != nullptr) cooldown->LendTo(&cells[next++]);
+    }
+    list.Restamp();
+}
+
+void NpcArchetypeSteps::TakeBackCountdowns(const std::vector<IEntityComponent*>& skills, std::span<const float> cells) {
+    for (IEntityComponent* skill : skills) {
+        Skills::IUnitSkillComponent* unitSkill = skill != nullptr ? skill->AsUnitSkill() : nullptr;
+        Skills::LendableCooldown* cooldown = unitSkill != nullptr ? unitSkill->CooldownToLend() : nullptr;
+        if (cooldown == nullptr) continue;
+        for (const float& cell : cells) {
+            if (cooldown->IsLentTo(&cell)) cooldown->TakeBack();
+        }
+    }
 }
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 namespace Platform {
@@ -12,6 +13,10 @@ class Entity;
 class IEntityComponent;
 }
 
+namespace Corvane::Gameplay::Unit::Skills {
+class SkillList;
+}
+
 namespace Corvane::Gameplay::Unit::Npc {
 
 // The steps every NPC archetype takes whatever its bundle: the skills' timelines at creation and
@@ -22,6 +27,12 @@ public:
     static void BakeTimelines(const Platform::Animator* animator, const std::vector<IEntityComponent*>& skills);
     // The unit itself, its death effect, its skills' effects and projectiles, its health bar and sounds.
     static void Bake(Entity& unit, Platform::GameObject* deathGfx, const std::vector<IEntityComponent*>& skills);
+    // The unit's countdown floats are lent to its first skills that take one, in the order of the
+    // list; the caster's list is stamped anew, so that a walk that kept where their cooldowns were
+    // looks again.
+    static void LendCountdowns(const std::vector<IEntityComponent*>& skills, std::span<float> cells, Skills::SkillList& list);
+    // Every cooldown lent one of the floats goes back into its skill, before the floats go.
+    static void TakeBackCountdowns(const std::vector<IEntityComponent*>& skills, std::span<const float> cells);
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc

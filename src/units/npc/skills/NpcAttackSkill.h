@@ -4,6 +4,7 @@
 #include "units/core/entities/EntityComponentBase.h"
 #include "units/core/skills/BasicSkillDataWrapper.h"
 #include "units/core/skills/IUnitSkillComponent.h"
+#include "units/core/skills/LendableCooldown.h"
 #include "units/core/skills/TargetSkillDataWrapper.h"
 #include "units/npc/movement/MovementSkillDataWrapper.h"
 #include "units/npc/skills/AnimationSkillDefinitionWrapper.h"
@@ -32,9 +33,9 @@ public:
     int SpecificComponentId = 0;
 
 private:
-    // Read and counted down every frame: kept at the start of the object, beside the table pointer the
-    // same call reads, so that the countdown touches as few lines of a skill as it can.
-    float _currentCooldown = 0.0f;
+    // Read at each choice, beside the table pointer the same calls read; counted down every frame where
+    // it lives, which for a unit's own skills is a float the unit lends it.
+    Skills::LendableCooldown _cooldown;
 
 public:
     NpcAttackSkill() = default;
@@ -52,10 +53,11 @@ public:
     float EffectiveRange() const override;
     bool Setup() override;
     void Release() override;
-    bool IsAvailable() override { return _currentCooldown <= 0.0f; }
-    float CurrentCooldown() const final { return _currentCooldown; }
-    void SetCurrentCooldown(float seconds) final { _currentCooldown = seconds; }
-    float* PlainCooldown() final { return &_currentCooldown; }
+    bool IsAvailable() override { return _cooldown.Seconds() <= 0.0f; }
+    float CurrentCooldown() const final { return _cooldown.Seconds(); }
+    void SetCurrentCooldown(float seconds) final { _cooldown.Set(seconds); }
+    float* PlainCooldown() final { return _cooldown.Address(); }
+    Skills::LendableCooldown* CooldownToLend() final { return &_cooldown; }
     void Cast() override;
     void CancelCast() override { EndSkillCast(); }
     int UniqueComponentTypeId() const override { return BaseComponentId() + SpecificComponentId; }

@@ -4,6 +4,7 @@
 #include "units/core/entities/EntityComponentBase.h"
 #include "units/core/skills/EventlessSkillDataWrapper.h"
 #include "units/core/skills/IUnitSkillComponent.h"
+#include "units/core/skills/LendableCooldown.h"
 #include "units/core/skills/SkillCastPositionChooserType.h"
 #include "units/npc/movement/MovementSkillDataWrapper.h"
 #include "units/npc/skills/AnimationSkillDefinitionWrapper.h"
@@ -39,10 +40,11 @@ public:
     bool GetCanBeCancelled() const override { return _canBeCanceled; }
     bool Setup() override;
     void Release() override;
-    bool IsAvailable() override { return _currentCooldown <= 0.0f; }
-    float CurrentCooldown() const final { return _currentCooldown; }
-    void SetCurrentCooldown(float seconds) final { _currentCooldown = seconds; }
-    float* PlainCooldown() final { return &_currentCooldown; }
+    bool IsAvailable() override { return _cooldown.Seconds() <= 0.0f; }
+    float CurrentCooldown() const final { return _cooldown.Seconds(); }
+    void SetCurrentCooldown(float seconds) final { _cooldown.Set(seconds); }
+    float* PlainCooldown() final { return _cooldown.Address(); }
+    Skills::LendableCooldown* CooldownToLend() final { return &_cooldown; }
     void CancelCast() override { EndSkillCast(); }
     int UniqueComponentTypeId() const override { return BaseComponentId() + SpecificComponentId; }
     void Bake() override;
@@ -71,7 +73,7 @@ protected:
     void EndSkillCast();
     float CurrentAttackSpeed() const;
 
-    float _currentCooldown = 0.0f;
+    Skills::LendableCooldown _cooldown;
     bool _canBeCanceled = true;
     bool _active = false;
     bool _channelStarted = false;
