@@ -30,7 +30,10 @@ using Gameplay::Unit::BossSkills::IBossSkillServices;
 
 namespace {
 // The services answering now are the do-nothing default (nothing installed): its type is the base's.
-bool NoneInstalled() { return typeid(IBossSkillServices::Current()) == typeid(IBossSkillServices); }
+bool NoneInstalled() {
+    const IBossSkillServices& current = IBossSkillServices::Current();
+    return typeid(current) == typeid(IBossSkillServices);
+}
 
 void LogError(const std::string& message) { Platform::Debug::LogError("Boss skills: " + message); }
 

@@ -107,7 +107,7 @@ void GuildTemplateTypes::Register() {
     for (const auto& [name, step] : {std::pair{"DonationQuantityPopup.RaiseQuantity", &DonationQuantityPopup::RaiseQuantity},
                                      std::pair{"DonationQuantityPopup.LowerQuantity", &DonationQuantityPopup::LowerQuantity},
                                      std::pair{"DonationQuantityPopup.DonateButton", &DonationQuantityPopup::DonateButton}}) {
-        UI::UIClickAction::RegisterAction(name, [step](Platform::GameObject& target) {
+        UI::UIClickAction::RegisterAction(name, [step = step](Platform::GameObject& target) {
             if (auto* popup = target.GetComponent<DonationQuantityPopup>()) (popup->*step)();
         });
     }
@@ -140,7 +140,7 @@ void GuildTemplateTypes::Register() {
                                      std::pair{"GuildEditPopup.LowerMinLevel", &GuildEditPopup::LowerMinLevel},
                                      std::pair{"GuildEditPopup.CountryButton", &GuildEditPopup::CountryButton},
                                      std::pair{"GuildEditPopup.Save", &GuildEditPopup::Save}}) {
-        UI::UIClickAction::RegisterAction(name, [step](Platform::GameObject& target) {
+        UI::UIClickAction::RegisterAction(name, [step = step](Platform::GameObject& target) {
             if (auto* popup = target.GetComponent<GuildEditPopup>()) (popup->*step)();
         });
     }
@@ -152,7 +152,7 @@ void GuildTemplateTypes::Register() {
                                      std::pair{"GuildSearchOptionsPopup.RaiseMinLevel", &GuildSearchOptionsPopup::RaiseMinLevel},
                                      std::pair{"GuildSearchOptionsPopup.LowerMinLevel", &GuildSearchOptionsPopup::LowerMinLevel},
                                      std::pair{"GuildSearchOptionsPopup.CountryButton", &GuildSearchOptionsPopup::CountryButton}}) {
-        UI::UIClickAction::RegisterAction(name, [step](Platform::GameObject& target) {
+        UI::UIClickAction::RegisterAction(name, [step = step](Platform::GameObject& target) {
             if (auto* popup = target.GetComponent<GuildSearchOptionsPopup>()) (popup->*step)();
         });
     }
@@ -164,7 +164,7 @@ void GuildTemplateTypes::Register() {
     });
     for (const auto& [name, step] : {std::pair{"GuildSearchPanel.SearchButton", &GuildSearchPanel::SearchButton},
                                      std::pair{"GuildSearchPanel.OptionsButton", &GuildSearchPanel::OptionsButton}}) {
-        UI::UIClickAction::RegisterAction(name, [step](Platform::GameObject& target) {
+        UI::UIClickAction::RegisterAction(name, [step = step](Platform::GameObject& target) {
             if (auto* panel = target.GetComponent<GuildSearchPanel>()) (panel->*step)();
         });
     }
@@ -173,7 +173,7 @@ void GuildTemplateTypes::Register() {
                                      std::pair{"GuildCreatePanel.LowerMinLevel", &GuildCreatePanel::LowerMinLevel},
                                      std::pair{"GuildCreatePanel.CountryButton", &GuildCreatePanel::CountryButton},
                                      std::pair{"GuildCreatePanel.CreateButton", &GuildCreatePanel::CreateButton}}) {
-        UI::UIClickAction::RegisterAction(name, [step](Platform::GameObject& target) {
+        UI::UIClickAction::RegisterAction(name, [step = step](Platform::GameObject& target) {
             if (auto* panel = target.GetComponent<GuildCreatePanel>()) (panel->*step)();
         });
     }

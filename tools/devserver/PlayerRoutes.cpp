@@ -313,7 +313,7 @@ void AddLairRoutes(Router& router) {
         {"finish_item_skins_tutorial", &POCO::PlayerModel::FinishedItemSkinsTutorial},
     };
     for (const auto& [action, flag] : tutorials) {
-        AddPlayerTextEdit(router, action, [flag](POCO::PlayerModel& player) { player.*flag = true; });
+        AddPlayerTextEdit(router, action, [flag = flag](POCO::PlayerModel& player) { player.*flag = true; });
     }
     // The lair tutorials whose finish names the player in a record (and the boss or level it was
     // played with, which the flag does not depend on). A boss that is not the player's is refused.

@@ -464,7 +464,7 @@ void AddTeamPicking(Road& road) {
     RoadStage place;
     place.Name = "pick a team: drag the mage onto its cell";
     place.FrameBudget = 60;
-    place.Begin = [mageCell] {
+    place.Begin = [] {
         auto* card = CardOf(false, ClassType::MINION, Mage);
         auto* cell = CardOf(true, ClassType::ARCHETYPE, mageCell);
         if (card == nullptr || cell == nullptr) return std::string("the listed mage or its empty cell is not on screen");
@@ -593,7 +593,7 @@ void AddChestCollection(Road& road, std::shared_ptr<WonChest> won) {
                                      (HomeStrip()->Slots[static_cast<std::size_t>(won->Slot)]->LockedFlagHolder->ActiveSelf() ? "yes" : "no"));
         return true;
     }));
-    const auto tapSlot = [&road, won](const std::string& name) {
+    const auto tapSlot = [won](const std::string& name) {
         return RoadScripts::TapFound(name, "the chest's slot", [won] { return SlotObject(*won); }, 600,
                                      [] { return PopupShown<Corvane::Multiplayer::GUI::Panels::TimedChestInfoPopup>() != nullptr; },
                                      "the chest's popup");

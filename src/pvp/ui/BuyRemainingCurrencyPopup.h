@@ -15,6 +15,7 @@ class BuyRemainingCurrencyPopup : public MultiplayerGenericConfirmationPopup, pu
 public:
     Platform::ObjectRef<Platform::UI::Sprite> CurrencyIcon;
 
+    using MultiplayerGenericConfirmationPopup::Setup;
     void Setup(const std::string& title, const std::string& description, const std::string& price, const std::string& cancel,
                int currencyType) override;
     void RepositionButtons() override { MultiplayerGenericConfirmationPopup::RepositionButtons(); }

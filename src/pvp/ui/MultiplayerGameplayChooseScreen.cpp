@@ -216,7 +216,7 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
                                  std::pair{SkipButton.Get(), &MultiplayerGameplayChooseScreen::Handle_SkipButton}}) {
         UI::UIButtonEnhanced* enhanced = button != nullptr ? button->GetComponent<UI::UIButtonEnhanced>() : nullptr;
         if (enhanced == nullptr) continue;
-        enhanced->onClick.Subscribe([self, press] {
+        enhanced->onClick.Subscribe([self, press = press] {
             if (MultiplayerGameplayChooseScreen* screen = self.Get()) (screen->*press)();
         });
     }

@@ -22,6 +22,7 @@ public:
     Platform::ObjectRef<Platform::Animator> PopupAnimator;
     Platform::ObjectRef<Platform::Animator> CircleAnimator;
 
+    using MultiplayerGenericConfirmationPopup::Setup;
     void Setup(int prestigeLevel);
     int Level() const { return _level; }
     // The emblem, lifted above the screen, shrinks and flies to the target; when it lands onComplete

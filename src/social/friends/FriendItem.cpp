@@ -74,7 +74,7 @@ std::string FriendItem::NormalInfo(const Players::Friend& f) {
     return FriendTexts::Compose(pattern, {std::to_string(Players::Player::CalculateExperiencelevel(f.Experience())), guild});
 }
 
-void FriendItem::Name(char status) {
+void FriendItem::NameObject(char status) {
     GetGameObject()->SetName(std::string(1, status) + std::to_string(Friend->ExperienceLevel()) + "-" + Friend->Name);
 }
 
@@ -83,7 +83,7 @@ void FriendItem::UpdateValuesNormal() {
     ShowComponent(InfoLabel, true);
     UpdateLabelNormalOnLanguageChange();
     ShowComponent(InspectSprite, true);
-    Name('a');
+    NameObject('a');
     if (auto* icon = NotificationIcon.Get()) icon->Set(std::nullopt);
     // Once, however often the entry is set up again (an accepted request becomes a friend in place).
     if (!_listening) {
@@ -96,7 +96,7 @@ void FriendItem::UpdateValuesRequest() {
     Show(RequestHolder, true);
     ShowComponent(InfoLabel, false);
     ShowComponent(InspectSprite, true);
-    Name('b');
+    NameObject('b');
     if (auto* icon = NotificationIcon.Get()) icon->Set(Friend->Id);
     StopListening();
 }
@@ -106,7 +106,7 @@ void FriendItem::UpdateValuesPending() {
     ShowComponent(InfoLabel, true);
     if (auto* label = InfoLabel.Get()) label->SetLabelKey("FriendInvitePendingRequest", "{0}");
     ShowComponent(InspectSprite, true);
-    Name('c');
+    NameObject('c');
     if (auto* icon = NotificationIcon.Get()) icon->Set(std::nullopt);
 }
 

@@ -80,7 +80,7 @@ private:
     void UpdateValuesPending();
     void UpdateLabelNormalOnLanguageChange();
     void StopListening();
-    void Name(char status);
+    void NameObject(char status);
     void TweenWidgetColor(std::size_t slot, const Platform::Color& target);
     void TweenWidgetAlpha(std::size_t slot, float target);
     Platform::Tweening::TweenHandle& Slot(std::size_t index);

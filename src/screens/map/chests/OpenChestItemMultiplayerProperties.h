@@ -23,6 +23,7 @@ public:
 
     using OpenChestItemProperties::Setup;
     void Setup() override;
+    using OpenChestItemProperties::RemoveItem;
     // Ends the prize's showing and switches its panel off; the view stays.
     void RemoveItem(Platform::GameObject* toDesactive);
 
