@@ -418,6 +418,67 @@ TEST_F(BasicUnitControllerTest, AUnitsOwnSkillsAreCountedDownInTheFloatsItLendsT
     Platform::Object::DestroyImmediate(go);
 }
 
+// Units whose skills count in their own floats, destroyed by a cast just behind them in the walk,
+// after the walk had looked ahead at their records and the floats their countdowns point to: no
+// countdown reaches a float of a unit gone (AddressSanitizer tells a write to one), and the others
+// count on.
+TEST_F(BasicUnitControllerTest, UnitsWithLentCooldownsDestroyedJustAheadInTheWalkAreNeverCounted) {
+    constexpr int count = 24;
+    constexpr float start = 100.0f;
+    std::vector<SlotProbeUnit*> probes;
+    std::vector<Npc::MeleeBasicUnit*> lenders;
+    for (int i = 0; i < count; ++i) {
+        if (i % 2 == 0) {
+            probes.push_back(MakeProbe());
+            Controller().AddEntity(*probes.back());
+            continue;
+        }
+        auto* go = Platform::GameObject::Create("Lender");
+        go->SetActive(false);
+        auto* unit = go->AddComponent<Npc::MeleeBasicUnit>();
+        unit->Attacks.resize(2);
+        unit->Attacks[1].SpecificComponentId = 1;
+        unit->BasicComponents.Unit.Team = Teams::HeroesTeam;
+        unit->BasicComponents.Alive.Health = {100.0f, 100.0f};
+        go->SetActive(true);
+        for (auto& attack : unit->Attacks) attack.SetCurrentCooldown(start);
+        Controller().AddEntity(*unit);
+        lenders.push_back(unit);
+    }
+    Step(2);
+    bool done = false;
+    std::vector<Npc::MeleeBasicUnit*> gone;
+    for (std::size_t p = 0; p < probes.size(); ++p) {
+        probes[p]->Probe.OnCast = [&, p] {
+            if (done) return;
+            done = true;
+            // The lenders among the next dozen units of the walk, where its look-ahead reaches.
+            for (std::size_t l = p; l < std::min(lenders.size(), p + 6); ++l) gone.push_back(lenders[l]);
+            for (Npc::MeleeBasicUnit* u : gone) {
+                Controller().ReleaseEntity(*u);
+                Platform::Object::DestroyImmediate(u->GetGameObject());
+            }
+        };
+    }
+    Step(12);
+    ASSERT_TRUE(done);
+    ASSERT_FALSE(gone.empty());
+    std::vector<Npc::MeleeBasicUnit*> left;
+    for (Npc::MeleeBasicUnit* u : lenders) {
+        if (std::find(gone.begin(), gone.end(), u) == gone.end()) left.push_back(u);
+    }
+    ASSERT_FALSE(left.empty());
+    std::vector<float> kept;
+    for (Npc::MeleeBasicUnit* u : left) kept.push_back(u->Attacks[0].CurrentCooldown());
+    Step(30);
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        EXPECT_TRUE(Holds(*left[i]));
+        EXPECT_EQ(left[i]->Attacks[0].CurrentCooldown(), CountedDown(kept[i], 30)) << "a lender left in play counts on";
+    }
+    for (SlotProbeUnit* u : probes) Controller().ReleaseEntity(*u);
+    for (Npc::MeleeBasicUnit* u : left) Controller().ReleaseEntity(*u);
+}
+
 // A skill taken off its caster's list and destroyed while its unit is in the crowd, by a cast of
 // another unit earlier in the same walk, after the walk had gathered its cooldown and looked ahead at
 // it: it is never reached (AddressSanitizer tells a write to it), and the others count on.

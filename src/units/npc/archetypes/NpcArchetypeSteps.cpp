@@ -12,6 +12,15 @@
 
 namespace Corvane::Gameplay::Unit::Npc {
 
+namespace {
+
+Skills::LendableCooldown* LendableOf(IEntityComponent* skill) {
+    Skills::IUnitSkillComponent* unitSkill = skill != nullptr ? skill->AsUnitSkill() : nullptr;
+    return unitSkill != nullptr ? unitSkill->CooldownToLend() : nullptr;
+}
+
+}  // namespace
+
 void NpcArchetypeSteps::BakeTimelines(const Platform::Animator* animator, const std::vector<IEntityComponent*>& skills) {
     if (animator == nullptr) return;
     for (IEntityComponent* skill : skills) {
@@ -32,17 +41,14 @@ void NpcArchetypeSteps::LendCountdowns(const std::vector<IEntityComponent*>& ski
     std::size_t next = 0;
     for (IEntityComponent* skill : skills) {
         if (next == cells.size()) break;
-        Skills::IUnitSkillComponent* unitSkill = skill != nullptr ? skill->AsUnitSkill() : nullptr;
-        Skills::LendableCooldown* cooldown = unitSkill != nullptr ? unitSkill->CooldownToLend() : nullptr;
-        if (cooldown != nullptr) cooldown->LendTo(&cells[next++]);
+        if (Skills::LendableCooldown* cooldown = LendableOf(skill)) cooldown->LendTo(&cells[next++]);
     }
     list.Restamp();
 }
 
 void NpcArchetypeSteps::TakeBackCountdowns(const std::vector<IEntityComponent*>& skills, std::span<const float> cells) {
     for (IEntityComponent* skill : skills) {
-        Skills::IUnitSkillComponent* unitSkill = skill != nullptr ? skill->AsUnitSkill() : nullptr;
-        Skills::LendableCooldown* cooldown = unitSkill != nullptr ? unitSkill->CooldownToLend() : nullptr;
+        Skills::LendableCooldown* cooldown = LendableOf(skill);
         if (cooldown == nullptr) continue;
         for (const float& cell : cells) {
             if (cooldown->IsLentTo(&cell)) cooldown->TakeBack();
