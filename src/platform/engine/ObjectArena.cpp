@@ -64,6 +64,14 @@ std::byte* ObjectArena::TakeRun() {
     return run;
 }
 
+std::size_t ObjectArena::ColourOf(std::size_t slotBytes, std::uint32_t runIndex) {
+    if (slotBytes < 2 * LineBytes) return 0;
+    const std::size_t spareLines = RunBytes % slotBytes / LineBytes;
+    // Golden-ratio steps spread any stretch of consecutive runs evenly over the spare lines.
+    const std::uint32_t phase = runIndex * 0x9E3779B9u;
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(phase) * (spareLines + 1)) >> 32) * LineBytes;
+}
+
 void* ObjectArena::Carve(std::size_t cls) {
     const std::size_t bytes = (cls + 1) * Granule;
     Run& run = runs_[cls];
@@ -71,6 +79,7 @@ void* ObjectArena::Carve(std::size_t cls) {
         // The rest of the old run (less than one slot) is left unused.
         run.next = TakeRun();
         run.end = run.next + RunBytes;
+        run.next += ColourOf(bytes, run.taken++);
     }
     void* slot = run.next;
     run.next += bytes;

@@ -15,6 +15,10 @@ namespace Platform {
 // translation. The arena hands them out of 2 MB chunks the system is asked to back with large pages,
 // one free list per size; each size takes runs of 64 KB from a chunk, so the objects of one type lie
 // side by side in the order they are made and a pass over them reads memory at an even stride.
+// A run of 64 KB spans the second-level cache's sets exactly once, so a field of every object at the
+// same place in its run would compete for the same few sets, run after run: a size of two lines or
+// more starts each run a different number of lines in (its colour), spread over the room its runs
+// have to spare, so that a crowd's field of one type lies across the sets rather than piled on a few.
 //
 // Main thread only, like everything that makes or destroys objects. Memory handed back is kept for
 // the next object of its size; the chunks go back to the system with the arena.
@@ -57,6 +61,8 @@ private:
     struct Run {
         std::byte* next = nullptr;
         std::byte* end = nullptr;
+        // Runs this size has taken, which picks the next one's colour.
+        std::uint32_t taken = 0;
     };
     static constexpr std::size_t Classes = LargestPooled / Granule;
     static std::size_t SlotBytes(std::size_t size) {
@@ -65,6 +71,9 @@ private:
     }
     static std::size_t ClassOf(std::size_t size) { return SlotBytes(size) / Granule - 1; }
     void* Carve(std::size_t cls);
+    // Where in its run a size's runIndex-th run starts carving, in whole lines within the bytes a run
+    // has to spare past its last whole slot (so a run holds as many slots as before).
+    static std::size_t ColourOf(std::size_t slotBytes, std::uint32_t runIndex);
     std::byte* TakeRun();
 
     std::array<FreeSlot*, Classes> free_{};

@@ -63,6 +63,43 @@ TEST(ObjectArenaTest, ASizeTakesANewRunWhenItsRunIsFull) {
     EXPECT_EQ(static_cast<unsigned char*>(last)[47], 0x11);
 }
 
+// A run spans the second-level cache's sets once (64 KB), so runs carved alike would put the same field
+// of every object on the same few sets. A size of two lines or more starts each run some whole lines in,
+// within what the run spares past its last slot: every run still holds as many slots, each on a line.
+TEST(ObjectArenaTest, ASizeOfSeveralLinesStartsEachRunOnOtherSets) {
+    ObjectArena arena;
+    // 3,000 bytes take 3,008 (47 lines): 21 fit a run, 2,368 bytes (37 lines) to spare.
+    constexpr std::size_t perRun = 21;
+    constexpr std::size_t spare = ObjectArena::RunBytes - perRun * 3008;
+    static_assert(spare == 2368);
+    constexpr std::size_t runs = 8;
+    std::vector<std::uintptr_t> slots;
+    for (std::size_t i = 0; i < perRun * runs; ++i) slots.push_back(Address(arena.Allocate(3000)));
+    std::set<std::uintptr_t> offsets;
+    std::set<std::uintptr_t> sets;
+    for (std::size_t run = 0; run < runs; ++run) {
+        const std::uintptr_t first = slots[run * perRun];
+        const std::uintptr_t start = first & ~(std::uintptr_t{ObjectArena::RunBytes} - 1);
+        const std::uintptr_t offset = first - start;
+        EXPECT_EQ(offset % 64, 0u);
+        EXPECT_LE(offset, spare);
+        offsets.insert(offset);
+        for (std::size_t i = 0; i < perRun; ++i) {
+            const std::uintptr_t slot = slots[run * perRun + i];
+            EXPECT_EQ(slot, first + i * 3008) << "run " << run << " slot " << i;
+            EXPECT_LE(slot + 3008, start + ObjectArena::RunBytes);
+            sets.insert(slot / 64 % 1024);
+        }
+    }
+    EXPECT_EQ(slots[0] % ObjectArena::RunBytes, 0u) << "the first run starts at its start";
+    EXPECT_GE(offsets.size(), 7u);
+    // Uncoloured, the 168 objects' first lines would sit on 21 sets.
+    EXPECT_GT(sets.size(), 6 * perRun);
+    // One line and less: every run starts at its start, as the runs of 48-byte slots above.
+    void* line = arena.Allocate(64);
+    EXPECT_EQ(Address(line) % ObjectArena::RunBytes, 0u);
+}
+
 TEST(ObjectArenaTest, ReusesAReleasedSlotOnlyForItsOwnSize) {
     ObjectArena arena;
     void* small = arena.Allocate(40);

@@ -119,4 +119,48 @@ TEST_F(SkillAnimationManagerTest, SpeedDividesEveryTimeAndAPausedClockHolds) {
     EXPECT_EQ(slow.ends.size(), 1u);
 }
 
+// A frame's walk meets the executions there at its start, each as it stands when its turn comes: one
+// cancelled by an earlier one's event goes back to the pool in that same frame, however far off its
+// own next event was, and one started by an event waits for the next frame for its first, though it
+// takes the place a finished one left further on.
+TEST_F(SkillAnimationManagerTest, AWalkMeetsTheExecutionsThereAtItsStartAsTheyStandAtTheirTurn) {
+    const SkillAnimation early = Timeline({{"OnSkillApply", 0.5f}}, 1.0f);
+    const SkillAnimation late = Timeline({{"OnSkillApply", 0.9f}}, 1.0f);
+    const SkillAnimation brief = Timeline({}, 0.05f);
+    Log started;
+    int lateId = 0;
+    int applyFrame = -1;
+    int startedId = 0;
+    SkillAnimationManager::ExecuteSkillAnimation(
+        caster, early, 1.0f,
+        [&](int eventId) {
+            if (eventId != Skills::SkillEventsIds::OnSkillApply()) return;
+            applyFrame = Frame();
+            SkillAnimationManager::CancelSkillAnimation(other, lateId);
+            startedId = Run(caster, late, 1.0f, started);
+        },
+        [] {});
+    Log cancelled;
+    lateId = Run(other, late, 1.0f, cancelled);
+    Log finished;
+    Run(caster, brief, 1.0f, finished);
+    while (applyFrame < 0 && Frame() < 20) {
+        Step(1, 0.1f);
+        if (applyFrame >= 0) {
+            EXPECT_EQ(SkillAnimationManager::RunningCount(), 2) << "the cancelled one is gone in the frame of the cancel; the new one runs";
+        }
+    }
+    ASSERT_GE(applyFrame, 0);
+    ASSERT_EQ(finished.ends.size(), 1u) << "the brief one was over before";
+    EXPECT_LT(finished.ends[0], applyFrame);
+    EXPECT_GT(startedId, 0);
+    EXPECT_EQ(lateId, -1);
+    ASSERT_EQ(cancelled.events.size(), 1u) << "only its start event came before the cancel";
+    EXPECT_TRUE(cancelled.ends.empty());
+    EXPECT_TRUE(started.events.empty()) << "started by an event, it waits for the next frame";
+    Step(1, 0.1f);
+    ASSERT_EQ(started.events.size(), 1u);
+    EXPECT_EQ(started.events[0], std::make_pair(applyFrame + 1, Skills::SkillEventsIds::OnStartAnimation()));
+}
+
 }  // namespace

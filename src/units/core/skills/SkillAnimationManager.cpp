@@ -1,5 +1,7 @@
 #include "units/core/skills/SkillAnimationManager.h"
 
+#include <limits>
+
 #include "core/loop/GameLoopManager.h"
 #include "core/pools/specifics/DefaultPoolableIdentifier.h"
 #include "core/pools/specifics/DefaultPoolableInstantiator.h"
@@ -13,27 +15,26 @@ namespace Corvane::Gameplay::Unit::Skills {
 SkillAnimationManager::State& SkillAnimationManager::S() { return UnitContext::StateOf<State>(); }
 
 namespace {
-constexpr std::size_t PrefetchAhead = 4;
+constexpr std::int32_t PrefetchAhead = 4;
 }  // namespace
 
 void SkillAnimationManager::Setup() {
     Release();
     S()._instance = std::make_unique<SkillAnimationManager>();
-    S()._instance->_snapshot.reserve(Capacity);
     S()._pool = std::make_unique<Pool::CVPool<SkillAnimationExecution>>();
     S()._pool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<SkillAnimationExecution>>(), nullptr, nullptr,
                   std::make_shared<Pool::Specifics::DefaultPoolableIdentifier<SkillAnimationExecution>>(), Capacity);
     GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
-    S()._instances = std::make_unique<Collections::CVCollection<SkillAnimationExecution*>>(Capacity);
+    S()._instances = std::make_unique<Collections::CVCollection<Running>>(Capacity);
 }
 
 void SkillAnimationManager::Release() {
     if (S()._instances != nullptr) {
         // Running executions go back first: the pool disposes only of what it holds.
         if (S()._pool != nullptr) {
-            S()._instances->ExecuteOnAll([](SkillAnimationExecution* e) {
-                MarkForRemoval(*e);
-                S()._pool->FreeInstance(e);
+            S()._instances->ExecuteOnAll([](const Running& r) {
+                MarkForRemoval(*r.Execution);
+                S()._pool->FreeInstance(r.Execution);
             });
         }
         S()._instances->Clear();
@@ -62,18 +63,34 @@ int SkillAnimationManager::ExecuteSkillAnimation(const IEntity& caster, const Sk
     execution->EventCallback = std::move(eventCallback);
     execution->EndExecutionCallback = std::move(endExecutionCallback);
     GoToNextEvent(*execution);
-    S()._instances->Add(execution->Id(), execution);
+    S()._instances->Add(execution->Id(), Running{execution, DueOf(*execution), S()._instance->_walks});
     return execution->Id();
 }
 
 void SkillAnimationManager::CancelSkillAnimation(const IEntity& skillCaster, int& skillAnimationExecutionId) {
     if (S()._instances != nullptr) {
-        SkillAnimationExecution* execution = nullptr;
-        if (S()._instances->TryGetValue(skillAnimationExecutionId, execution) && execution->SkillCasterId == skillCaster.Id()) {
-            MarkForRemoval(*execution);
+        Running* running = S()._instances->Find(skillAnimationExecutionId);
+        if (running != nullptr && running->Execution->SkillCasterId == skillCaster.Id()) {
+            MarkForRemoval(*running->Execution);
+            running->Due = DueOf(*running->Execution);
         }
     }
     skillAnimationExecutionId = -1;
+}
+
+float SkillAnimationManager::DueOf(const SkillAnimationExecution& execution) {
+    switch (execution.CurrentState) {
+        case SkillAnimationExecutionState::WaitEventTime: return execution.CurrentEventTime;
+        case SkillAnimationExecutionState::WaitToFinished: return execution.EndExecutionTime;
+        case SkillAnimationExecutionState::Finished: break;
+    }
+    return -std::numeric_limits<float>::infinity();
+}
+
+void SkillAnimationManager::Restamp(SkillAnimationExecution& execution) {
+    if (S()._instances == nullptr) return;
+    Running* running = S()._instances->Find(execution.Id());
+    if (running != nullptr && running->Execution == &execution) running->Due = DueOf(execution);
 }
 
 void SkillAnimationManager::GoToNextEvent(SkillAnimationExecution& execution) {
@@ -97,44 +114,60 @@ void SkillAnimationManager::MarkForRemoval(SkillAnimationExecution& execution) {
 }
 
 void SkillAnimationManager::OnUpdate() {
-    if (S()._instances == nullptr || S()._instances->Count() == 0) return;
-    _snapshot.clear();
-    S()._instances->ExecuteOnAll([this](SkillAnimationExecution* e) { _snapshot.push_back(e); });
+    const auto* instances = S()._instances.get();
+    if (instances == nullptr || instances->Count() == 0) return;
+    const std::uint32_t walk = ++_walks;
     const float now = Platform::Time::time();
-    const std::size_t count = _snapshot.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // A callback earlier in this walk may have released the whole manager (the level ended), and
-        // the snapshot with it.
-        if (S()._instances == nullptr) return;
-        // A crowd's executions outgrow the cache: the one a few steps on is asked for now.
-        if (i + PrefetchAhead < count) Platform::Prefetch(_snapshot[i + PrefetchAhead]);
-        SkillAnimationExecution* execution = _snapshot[i];
-        switch (execution->CurrentState) {
-            case SkillAnimationExecutionState::Finished:
-                S()._instances->Remove(execution->Id());
-                S()._pool->FreeInstance(execution);
-                break;
-            case SkillAnimationExecutionState::WaitToFinished:
-                if (now >= execution->EndExecutionTime) {
-                    auto end = std::move(execution->EndExecutionCallback);
-                    MarkForRemoval(*execution);
-                    if (end) end();
-                }
-                break;
-            case SkillAnimationExecutionState::WaitEventTime:
-                if (now >= execution->CurrentEventTime) {
-                    const int eventId = (*execution->SkillAnimationDefition->Events)[static_cast<std::size_t>(execution->CurrentEventIndex)].EventId;
-                    if (execution->EventCallback) {
-                        // Moved out while it runs: the callback may cancel (and so clear) its execution.
-                        auto callback = std::move(execution->EventCallback);
-                        callback(eventId);
-                        if (S()._instances == nullptr) return;
-                        if (execution->CurrentState != SkillAnimationExecutionState::Finished) execution->EventCallback = std::move(callback);
-                    }
-                    if (execution->CurrentState != SkillAnimationExecutionState::Finished) GoToNextEvent(*execution);
-                }
-                break;
+    // Slots stay their values' while the walk runs, and only the walk removes a value, its own.
+    const std::int32_t end = instances->SlotEnd();
+    for (std::int32_t i = 0; i < end; ++i) {
+        // A crowd's executions outgrow the cache: a due one a few steps on is asked for now.
+        if (i + PrefetchAhead < end) {
+            const Running& ahead = instances->At(i + PrefetchAhead);
+            if (ahead.Execution != nullptr && !(now < ahead.Due)) Platform::Prefetch(ahead.Execution);
         }
+        const Running r = instances->At(i);
+        if (r.Execution == nullptr || r.AddedInWalk == walk) continue;
+        // Not yet due, the execution would do nothing this frame: its memory is not read.
+        if (now < r.Due) continue;
+        Step(*r.Execution, now);
+        // Its callbacks may have released the whole manager (the level ended), or grown the table.
+        instances = S()._instances.get();
+        if (instances == nullptr) return;
+    }
+}
+
+void SkillAnimationManager::Step(SkillAnimationExecution& e, float now) {
+    SkillAnimationExecution* execution = &e;
+    switch (execution->CurrentState) {
+        case SkillAnimationExecutionState::Finished:
+            S()._instances->Remove(execution->Id());
+            S()._pool->FreeInstance(execution);
+            break;
+        case SkillAnimationExecutionState::WaitToFinished:
+            if (now >= execution->EndExecutionTime) {
+                auto end = std::move(execution->EndExecutionCallback);
+                MarkForRemoval(*execution);
+                Restamp(*execution);
+                if (end) end();
+            }
+            break;
+        case SkillAnimationExecutionState::WaitEventTime:
+            if (now >= execution->CurrentEventTime) {
+                const int eventId = (*execution->SkillAnimationDefition->Events)[static_cast<std::size_t>(execution->CurrentEventIndex)].EventId;
+                if (execution->EventCallback) {
+                    // Moved out while it runs: the callback may cancel (and so clear) its execution.
+                    auto callback = std::move(execution->EventCallback);
+                    callback(eventId);
+                    if (S()._instances == nullptr) return;
+                    if (execution->CurrentState != SkillAnimationExecutionState::Finished) execution->EventCallback = std::move(callback);
+                }
+                if (execution->CurrentState != SkillAnimationExecutionState::Finished) {
+                    GoToNextEvent(*execution);
+                    Restamp(*execution);
+                }
+            }
+            break;
     }
 }
 

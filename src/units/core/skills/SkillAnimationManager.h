@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,10 +49,26 @@ public:
     void OnUpdate() override;
 
 private:
+    // A running execution, the game time before which a frame has nothing to do for it (its next
+    // event's or its end's; minus infinity once finished), and the walk it was added in: a crowd's
+    // executions mostly wait, and the walk tells so from this table alone rather than from a line of
+    // each execution, and passes over those added while it runs, as a walk of the ones there at its
+    // start.
+    struct Running {
+        SkillAnimationExecution* Execution = nullptr;
+        float Due = 0.0f;
+        std::uint32_t AddedInWalk = 0;
+        bool operator==(std::nullptr_t) const { return Execution == nullptr; }
+    };
+    static float DueOf(const SkillAnimationExecution& execution);
+    // The table's due time of the execution brought up to date after its state or times changed.
+    static void Restamp(SkillAnimationExecution& execution);
     static void GoToNextEvent(SkillAnimationExecution& execution);
     static void MarkForRemoval(SkillAnimationExecution& execution);
+    void Step(SkillAnimationExecution& execution, float now);
 
-    std::vector<SkillAnimationExecution*> _snapshot;
+    // The walks begun: an execution added during one waits for the next.
+    std::uint32_t _walks = 0;
     bool _registered = false;
     // What one fight (or level) keeps of it, in the running context; see UnitContext.
     struct State final : Util::ContextStates::State {
@@ -58,7 +76,7 @@ private:
         // A context that ends before its release takes the controller off the frame loop first.
         ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
         std::unique_ptr<SkillAnimationManager> _instance;
-        std::unique_ptr<Collections::CVCollection<SkillAnimationExecution*>> _instances;
+        std::unique_ptr<Collections::CVCollection<Running>> _instances;
         std::unique_ptr<Pool::CVPool<SkillAnimationExecution>> _pool;
     };
     static State& S();
