@@ -163,4 +163,33 @@ TEST_F(SkillAnimationManagerTest, AWalkMeetsTheExecutionsThereAtItsStartAsTheySt
     EXPECT_EQ(started.events[0], std::make_pair(applyFrame + 1, Skills::SkillEventsIds::OnStartAnimation()));
 }
 
+// An event whose callback ends the level releases the manager, and the next level's may be set up at
+// once: the walk of the released one stops there, with more executions behind it than the new table
+// has room for, and none of them is heard of again.
+TEST_F(SkillAnimationManagerTest, AWalkStopsWhenAnEventReleasesItsManagerAndANewOneIsSetUp) {
+    const SkillAnimation first = Timeline({{"OnSkillApply", 0.2f}}, 1.0f);
+    const SkillAnimation rest = Timeline({{"OnSkillApply", 0.2f}}, 1.0f);
+    bool replaced = false;
+    SkillAnimationManager::ExecuteSkillAnimation(
+        caster, first, 1.0f,
+        [&](int eventId) {
+            if (eventId != Skills::SkillEventsIds::OnSkillApply() || replaced) return;
+            replaced = true;
+            SkillAnimationManager::Release();
+            SkillAnimationManager::Setup();
+        },
+        [] {});
+    Log behind;
+    for (int i = 0; i < 3 * SkillAnimationManager::Capacity; ++i) Run(other, rest, 1.0f, behind);
+    Step(1, 0.1f);
+    const std::size_t before = behind.events.size();
+    EXPECT_EQ(before, static_cast<std::size_t>(3 * SkillAnimationManager::Capacity)) << "each one's start event came first";
+    Step(10, 0.1f);
+    EXPECT_TRUE(replaced);
+    EXPECT_TRUE(SkillAnimationManager::IsSetup());
+    EXPECT_EQ(SkillAnimationManager::RunningCount(), 0);
+    EXPECT_EQ(behind.events.size(), before) << "the released ones are heard of no more";
+    EXPECT_TRUE(behind.ends.empty());
+}
+
 }  // namespace

@@ -29,6 +29,7 @@ void SkillAnimationManager::Setup() {
 }
 
 void SkillAnimationManager::Release() {
+    ++_releases;
     if (S()._instances != nullptr) {
         // Running executions go back first: the pool disposes only of what it holds.
         if (S()._pool != nullptr) {
@@ -117,6 +118,7 @@ void SkillAnimationManager::OnUpdate() {
     const auto* instances = S()._instances.get();
     if (instances == nullptr || instances->Count() == 0) return;
     const std::uint32_t walk = ++_walks;
+    const std::uint64_t releases = _releases;
     const float now = Platform::Time::time();
     // Slots stay their values' while the walk runs, and only the walk removes a value, its own.
     const std::int32_t end = instances->SlotEnd();
@@ -130,14 +132,15 @@ void SkillAnimationManager::OnUpdate() {
         if (r.Execution == nullptr || r.AddedInWalk == walk) continue;
         // Not yet due, the execution would do nothing this frame: its memory is not read.
         if (now < r.Due) continue;
-        Step(*r.Execution, now);
-        // Its callbacks may have released the whole manager (the level ended), or grown the table.
+        // Its callbacks may have released the whole manager (the level ended), and this walk with
+        // it, or grown the table.
+        if (!Step(*r.Execution, now, releases)) return;
         instances = S()._instances.get();
         if (instances == nullptr) return;
     }
 }
 
-void SkillAnimationManager::Step(SkillAnimationExecution& e, float now) {
+bool SkillAnimationManager::Step(SkillAnimationExecution& e, float now, std::uint64_t releases) {
     SkillAnimationExecution* execution = &e;
     switch (execution->CurrentState) {
         case SkillAnimationExecutionState::Finished:
@@ -159,7 +162,7 @@ void SkillAnimationManager::Step(SkillAnimationExecution& e, float now) {
                     // Moved out while it runs: the callback may cancel (and so clear) its execution.
                     auto callback = std::move(execution->EventCallback);
                     callback(eventId);
-                    if (S()._instances == nullptr) return;
+                    if (_releases != releases || S()._instances == nullptr) return false;
                     if (execution->CurrentState != SkillAnimationExecutionState::Finished) execution->EventCallback = std::move(callback);
                 }
                 if (execution->CurrentState != SkillAnimationExecutionState::Finished) {
@@ -169,6 +172,7 @@ void SkillAnimationManager::Step(SkillAnimationExecution& e, float now) {
             }
             break;
     }
+    return _releases == releases;
 }
 
 }  // namespace Corvane::Gameplay::Unit::Skills

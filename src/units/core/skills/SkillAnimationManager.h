@@ -65,16 +65,24 @@ private:
     static void Restamp(SkillAnimationExecution& execution);
     static void GoToNextEvent(SkillAnimationExecution& execution);
     static void MarkForRemoval(SkillAnimationExecution& execution);
-    void Step(SkillAnimationExecution& execution, float now);
+    // One due execution's turn; false when a callback released the manager the walk began with.
+    bool Step(SkillAnimationExecution& execution, float now, std::uint64_t releases);
 
     // The walks begun: an execution added during one waits for the next.
     std::uint32_t _walks = 0;
+    // The releases of the process's managers, by Release or by the end of their context: a walk that
+    // finds the count moved after a callback knows its manager, table and executions are gone, though
+    // a new manager may stand at the same address.
+    static inline std::uint64_t _releases = 0;
     bool _registered = false;
     // What one fight (or level) keeps of it, in the running context; see UnitContext.
     struct State final : Util::ContextStates::State {
         static constexpr UnitStateSlot Slot = UnitStateSlot::SkillAnimationManager;
         // A context that ends before its release takes the controller off the frame loop first.
-        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        ~State() override {
+            ++_releases;
+            GameLoop::ForgetInLoop(_instance.get());
+        }
         std::unique_ptr<SkillAnimationManager> _instance;
         std::unique_ptr<Collections::CVCollection<Running>> _instances;
         std::unique_ptr<Pool::CVPool<SkillAnimationExecution>> _pool;
