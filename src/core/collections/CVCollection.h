@@ -132,7 +132,6 @@ public:
     int32_t SlotEnd() const { return _count; }
     // The value in a slot (T's empty value in a free one); slot is below the table's size.
     const T& At(int32_t slot) const { return _values[static_cast<std::size_t>(slot)]; }
-    T& At(int32_t slot) { return _values[static_cast<std::size_t>(slot)]; }
     // The same walk handing out each value to be changed in place (its key stays). A method that
     // adds to the collection may move its values: it must be done with the one it was handed first.
     template <typename Method>
