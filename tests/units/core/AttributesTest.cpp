@@ -142,6 +142,37 @@ TEST_F(AttributesTest, RegenerationAtFullHealthTellsNoChange) {
     alive.OnHealthChange.Unregister(&counter);
 }
 
+// A unit's frame reads its status (whether it is dead) only when this says the step would change its
+// health, so it must say so for every step that does.
+TEST_F(AttributesTest, RegenerationActsExactlyWhenTheStepWouldChangeTheHealth) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        Attribute health;
+        float regen;
+        bool acts;
+        float after;  // half a second's step
+    } cases[] = {
+        {"full health, gaining", {100.0f, 100.0f}, 20.0f, false, 100.0f},
+        {"full with a modifier's room, gaining", {100.0f, 80.0f, 20.0f}, 20.0f, false, 100.0f},
+        {"below the maximum, gaining", {60.0f, 100.0f}, 20.0f, true, 70.0f},
+        {"above a lowered maximum, gaining", {120.0f, 100.0f}, 20.0f, true, 100.0f},
+        {"full health, losing", {100.0f, 100.0f}, -5.0f, true, 97.5f},
+        {"no regeneration", {60.0f, 100.0f}, 0.0f, false, 60.0f},
+        {"a regeneration that is no number", {60.0f, 100.0f}, nan, false, 60.0f},
+    };
+    Step(1, 0.5f);
+    for (const auto& c : cases) {
+        auto* unit = MakeMeleeUnit({.Health = 100});
+        auto& alive = unit->Components.Alive;
+        alive.Health = c.health;
+        alive.LifeRegen = {c.regen, c.regen};
+        EXPECT_EQ(AttributeUtil::RegenerationActs(unit->Components.Attributes, Platform::Time::deltaTime()), c.acts) << c.name;
+        AttributeUtil::UpdateLifeRegen(unit->Components.Attributes, unit->Components.Status);
+        EXPECT_FLOAT_EQ(alive.Health.CurrentValue, c.after) << c.name << ": the step itself";
+    }
+}
+
 TEST_F(AttributesTest, DeltaChangeCollectsWithinFiveSecondWindows) {
     auto* unit = MakeMeleeUnit({.Health = 100});
     auto& attributes = unit->Components.Attributes;

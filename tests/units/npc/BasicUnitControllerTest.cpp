@@ -254,6 +254,23 @@ TEST_F(BasicUnitControllerTest, StopControllingTakesTheHandlersOffTheUnit) {
     EXPECT_EQ(Tasks::DeathManager::CorpseCount(), 0u);
 }
 
+// A held unit's health changes ask whether it wants healing; once it has left the controller they no
+// longer reach it, so a change to a unit it does not hold is never answered.
+TEST_F(BasicUnitControllerTest, AHeldUnitAsksForHealingBelowItsThresholdUntilItLeaves) {
+    auto* unit = MakeNpcMeleeUnit({.Name = "Hero", .Health = 100});
+    auto& alive = unit->BasicComponents.Alive;
+    alive.RequestHealThreshold = 0.5f;
+    Controller().AddEntity(*unit);
+    auto& attributes = unit->BasicComponents.Attributes;
+    AttributeUtil::SetAttributeCurrentValue(attributes, AttributeType::Health, 40.0f);
+    EXPECT_TRUE(alive.IsRegisterForHeal) << "below half its health it asks";
+    AttributeUtil::AddAttributeCurrentValue(attributes, AttributeType::Health, 30.0f);
+    EXPECT_FALSE(alive.IsRegisterForHeal) << "healed above it, the request goes";
+    Controller().StopControlling(*unit);
+    AttributeUtil::SetAttributeCurrentValue(attributes, AttributeType::Health, 20.0f);
+    EXPECT_FALSE(alive.IsRegisterForHeal) << "a unit the controller let go is not answered";
+}
+
 TEST_F(BasicUnitControllerTest, ReleasingALivingUnitTakesItOffTheGridAndTheRegister) {
     auto* unit = MakeNpcMeleeUnit({.Name = "Hero"});
     Controller().AddEntity(*unit);

@@ -87,11 +87,10 @@ void StartChangeWindows(AttributeComponent& component) {
     AttributeUtil::MarkCombatChanged(component);
 }
 
-// The records outside the combatant: walked every frame whatever marks say, since health is
-// written directly in many places and these lines are read this frame anyway (regeneration, movement).
-bool WalkedEveryFrame(AttributeType type) {
-    return type == AttributeType::Health || type == AttributeType::LifeRegen || type == AttributeType::Speed;
-}
+// The alive component's records: walked every frame whatever marks say, since health is written
+// directly in many places and their line is read this frame anyway (the regeneration). The speed is
+// written only through this class, so it is walked with the combat records.
+bool WalkedEveryFrame(AttributeType type) { return type == AttributeType::Health || type == AttributeType::LifeRegen; }
 
 // The live record of a type about to be written: a combat record's write wakes its unit's walk.
 Attribute* Writable(AttributeComponent& component, AttributeType type) {
@@ -246,9 +245,12 @@ float AttributeUtil::GetAttributeOriginalDefaultValue(AttributeComponent& compon
 }
 
 void AttributeUtil::ApplyCanDieRule(AttributeComponent& component, Attribute& health) {
+    // The unit's flags only once the health is down: a crowd's every hit and regeneration step would
+    // read the entity's line for nothing.
+    if (!(health.CurrentValue <= 0.0f)) return;
     IEntity* entity = component.Entity();
     const bool canDie = entity == nullptr || entity->HasFlag(EntityContraint::CanDie);
-    if (!canDie && health.CurrentValue <= 0.0f) health.CurrentValue = 1.0f;
+    if (!canDie) health.CurrentValue = 1.0f;
 }
 
 void AttributeUtil::RaiseHealthEvent(AttributeComponent& component) {
@@ -359,17 +361,19 @@ void AttributeUtil::MarkCombatChanged(AttributeComponent& component) { component
 void AttributeUtil::UpdateAttributes(AttributeComponent& component) {
     // Every unit runs this every frame: the clock is read once for its fourteen numbers.
     const float now = Platform::Time::time();
-    for (Attribute* a : {component.Health, component.LifeRegen, component.Speed}) {
+    for (Attribute* a : {component.Health, component.LifeRegen}) {
         if (a != nullptr) UpdateDeltaChangeAt(*a, now);
     }
-    // Skipping the combat records is exact: none was written since their last walk, so each holds
-    // LastKnowValue == CurrentValue and adding their difference leaves DeltaChange as it is (a NaN
-    // stays NaN), and none is due for a clean until the clock passes the earliest clean time.
+    // Skipping the combat records and the speed is exact: none was written since their last walk, so
+    // each holds LastKnowValue == CurrentValue and adding their difference leaves DeltaChange as it is
+    // (a NaN stays NaN), and none is due for a clean until the clock passes the earliest clean time.
+    // The speed lies on the movement component's line that the movement pass reads: walked every
+    // frame, a crowd too large for the cache fetched that line twice a frame.
     if (!component.CombatWindowsMoved && now <= component.CombatWindowsQuietUntil) return;
     Attribute* const combat[] = {component.AttackPower, component.CriticalChance,   component.CriticalDamageMultiplier,
                                  component.Range,       component.Defense,          component.AttackSpeed,
                                  component.LifeSteal,   component.DamageReflection, component.BlockChance,
-                                 component.CooldownReduction, component.QuadDamageChange};
+                                 component.CooldownReduction, component.QuadDamageChange, component.Speed};
     float quietUntil = std::numeric_limits<float>::infinity();
     for (Attribute* a : combat) {
         if (a == nullptr) continue;
@@ -399,20 +403,31 @@ void AttributeUtil::UpdateLifeRegen(AttributeComponent& component, float deltaTi
 }
 
 void AttributeUtil::UpdateLifeRegen(AttributeComponent& component, const Components::StatusComponent& status) {
-    if (StatusUtil::HasStatus(status, EntityStatus::Dead)) return;
-    Regenerate(component, Platform::Time::deltaTime());
+    // The status is read only once the step would change the health: most of a crowd is at its full
+    // health, and its status lies on a line the unit's frame reads for nothing else.
+    const float deltaTime = Platform::Time::deltaTime();
+    if (!RegenerationActs(component, deltaTime) || StatusUtil::HasStatus(status, EntityStatus::Dead)) return;
+    Regenerate(component, deltaTime);
 }
 
-void AttributeUtil::Regenerate(AttributeComponent& component, float deltaTime) {
-    if (component.LifeRegen == nullptr || component.Health == nullptr) return;
+bool AttributeUtil::RegenerationActs(const AttributeComponent& component, float deltaTime) {
+    if (component.LifeRegen == nullptr || component.Health == nullptr) return false;
     const float amount = component.LifeRegen->CurrentValue * deltaTime;
     if (amount > 0.0f) {
         // A unit at its full health gains nothing: no health is set, so no change is told (every
         // unit of a crowd at rest would otherwise tell its controller and its listeners every frame).
         const float max = component.Health->DefaultValue + component.Health->ModifierValue;
-        if (max > 0.0f && component.Health->CurrentValue == max) return;
+        return !(max > 0.0f && component.Health->CurrentValue == max);
+    }
+    return amount < 0.0f;
+}
+
+void AttributeUtil::Regenerate(AttributeComponent& component, float deltaTime) {
+    if (!RegenerationActs(component, deltaTime)) return;
+    const float amount = component.LifeRegen->CurrentValue * deltaTime;
+    if (amount > 0.0f) {
         AddAttributeCurrentValue(component, AttributeType::Health, amount);
-    } else if (amount < 0.0f) {
+    } else {
         if (component.Health->CurrentValue - 1.0f > -amount) {
             AddAttributeCurrentValue(component, AttributeType::Health, amount);
         } else {

@@ -62,8 +62,9 @@ public:
     static void Copy(Attribute& a, const Attribute& b);
 
     static void UpdateDeltaChange(Attribute& attribute);
-    // The frame's step of every change window of a unit. A combat record written other than through
-    // this class must be followed by MarkCombatChanged, or its change may count in a later window.
+    // The frame's step of every change window of a unit. A combat record or the speed written other
+    // than through this class must be followed by MarkCombatChanged, or its change may count in a later
+    // window.
     static void UpdateAttributes(Components::AttributeComponent& component);
     static void MarkCombatChanged(Components::AttributeComponent& component);
     static void UpdateLifeRegen(Components::AttributeComponent& component);
@@ -71,6 +72,10 @@ public:
     // The frame's regeneration of a unit whose status the caller already holds (the per-frame
     // routines): the same step without looking the status up in the unit's table.
     static void UpdateLifeRegen(Components::AttributeComponent& component, const Components::StatusComponent& status);
+    // Whether a regeneration step of deltaTime would change the health (a unit at its full health
+    // gains nothing; no regeneration, or none that is a number, does nothing): a unit's frame reads its
+    // status only then.
+    static bool RegenerationActs(const Components::AttributeComponent& component, float deltaTime);
 
     // Level and difficulty scaling.
     // Every level-scaled type: current and default become level x the saved starting default, so

@@ -27,11 +27,13 @@ public:
     Platform::ObjectRef<Platform::GameObject> DeathGfx;
     HealthBarConfig HealthBar;
     int ShieldHealth = 0;
-    float Delta = 0.0f;
     std::string TakeDamageSound;
     float RequestHealThreshold = 0.0f;
     bool IsRegisterForHeal = false;
     int CurrentHealers = 0;
+    // What a health change writes and reads (the last change, the heal request's threshold and mark,
+    // the event's list) shares one line: a crowd's hits and regeneration steps each read it.
+    float Delta = 0.0f;
     // Room for the unit's controller, its health bar and the level's listeners, made with the unit (a
     // pooled one at the level's set-up) rather than as it is handed out mid-level.
     Callback<AliveEntityComponent*> OnHealthChange{4};

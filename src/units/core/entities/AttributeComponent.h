@@ -30,7 +30,9 @@ public:
     float CombatWindowsQuietUntil = 0.0f;
     Attribute* Health = nullptr;
     Attribute* LifeRegen = nullptr;
-    Attribute* Speed = nullptr;
+    // A health change writes the alive component's last change and raises its event: its handle lies
+    // on the line the unit's frame has just read.
+    AliveEntityComponent* AliveComponent = nullptr;
     // Read every frame for the skills' countdown.
     Attribute* CooldownReduction = nullptr;
 
@@ -44,6 +46,8 @@ public:
     Attribute* DamageReflection = nullptr;
     Attribute* BlockChance = nullptr;
     Attribute* QuadDamageChange = nullptr;
+    // Walked with the combat records (AttributeUtil::UpdateAttributes), so not on the first line.
+    Attribute* Speed = nullptr;
 
     Attribute AttackPowerCache;
     Attribute CriticalChanceCache;
@@ -61,7 +65,6 @@ public:
     Attribute SpeedCache;
 
     std::uint32_t ConstraintCache = 0u;
-    AliveEntityComponent* AliveComponent = nullptr;
     Components::CombatantComponent* CombatantComponent = nullptr;
     Components::MovementComponent* MovementComponent = nullptr;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Time.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/entities/AttributeComponent.h"
 #include "units/core/skills/SkillUtil.h"
@@ -28,23 +29,25 @@ public:
                     Components::StatusComponent& status, Components::MovementComponent* movement, Skills::ISkillChooser& chooser,
                     bool frameSkipPassed) {
         Run([&unit]() -> Components::IUnitComponent& { return unit; }, [&caster]() -> Components::SkillCasterComponent& { return caster; },
-            attribute, status, movement, chooser, frameSkipPassed,
-            [&caster](float factor) { Skills::SkillUtil::UpdateSkillCasterCooldowns(caster, factor); });
+            attribute, [&status]() -> Components::StatusComponent& { return status; }, [movement] { return movement; }, chooser,
+            frameSkipPassed, [&caster](float factor) { Skills::SkillUtil::UpdateSkillCasterCooldowns(caster, factor); });
     }
     // The same with the skills' countdown given (the factor of the unit's cooldown reduction), and the
     // unit and its caster handed over only by the steps that read them: a crowd's walk counts its
     // units' skills down from what it keeps of them, and reads neither part in the frames between a
     // unit's choices.
-    template <class UnitOf, class CasterOf, class CountDown>
-    static void Run(UnitOf&& unitOf, CasterOf&& casterOf, Components::AttributeComponent& attribute, Components::StatusComponent& status,
-                    Components::MovementComponent* movement, Skills::ISkillChooser& chooser, bool frameSkipPassed, CountDown&& countDown) {
+    // The status and the movement are handed over the same way: between its choices a unit reads its
+    // status only when its regeneration changes its health.
+    template <class UnitOf, class CasterOf, class StatusOf, class MovementOf, class CountDown>
+    static void Run(UnitOf&& unitOf, CasterOf&& casterOf, Components::AttributeComponent& attribute, StatusOf&& statusOf,
+                    MovementOf&& movementOf, Skills::ISkillChooser& chooser, bool frameSkipPassed, CountDown&& countDown) {
         AttributeUtil::UpdateAttributes(attribute);
-        AttributeUtil::UpdateLifeRegen(attribute, status);
+        if (AttributeUtil::RegenerationActs(attribute, Platform::Time::deltaTime())) AttributeUtil::UpdateLifeRegen(attribute, statusOf());
         // Without a reduction the factor is 1 at every level (SkillUtil::GetCooldownReductionValue).
         countDown(attribute.CooldownUnreduced ? 1.0f : Skills::SkillUtil::GetCooldownReductionValue(attribute, unitOf()));
         // A choice waits for its frame: the frames between a unit's choices (29 of 30 under the basic
         // controller) make no call.
-        if (frameSkipPassed) ChooseAndCast(unitOf(), casterOf(), status, movement, chooser);
+        if (frameSkipPassed) ChooseAndCast(unitOf(), casterOf(), statusOf(), movementOf(), chooser);
     }
 
     // The skill choice of a unit whose decision frame has come: none while it cannot act or while its

@@ -108,6 +108,7 @@ void BasicUnitController::CreateAndInserWrapper(Entity& entity) {
     }
     record->Entity = &entity;
     NpcControllerUtil::LookUpParts(entity, *alive, *unit, *record);
+    record->HealthLine = &alive->Health;
     record->Walked = record->UnitComponent != nullptr && record->SkillCasterComponent != nullptr && record->AttributeComponent != nullptr &&
                      record->StatusComponent != nullptr;
     record->CombatantComponent = entity.GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent);
@@ -181,7 +182,7 @@ void BasicUnitController::OnUpdate() {
         auto& units = *state._basicUnitsById;
         if (!units.Next()) break;
         BasicUnitWrapper* record = units.Current();
-        NpcControllerUtil::PrefetchAhead(units);
+        NpcControllerUtil::PrefetchAhead(units, frame);
         // A record freed earlier in this walk (its unit released) is skipped by its frame.
         NpcControllerUtil::RunRecordFrame(*record, *state._skillChooser, frame, DefaultUpdateFrameInterval);
     }
@@ -189,6 +190,13 @@ void BasicUnitController::OnUpdate() {
 
 void BasicUnitController::OnHealthChanged(AliveEntityComponent* alive) {
     if (alive == nullptr || alive->Entity() == nullptr) return;
+    // A living unit's change asks only whether it wants healing, of the very component that told it:
+    // the handler is on a unit's component only while this controller holds the unit (it comes off
+    // as the unit leaves), so the record need not be looked up for it.
+    if (alive->Health.CurrentValue > 0.0f) {
+        AliveUtil::RegisterToHealIfNeeded(*alive);
+        return;
+    }
     BasicUnitWrapper* record = FindWrapper(*alive->Entity());
     if (record == nullptr) return;
     NpcControllerUtil::OnHealthChanged(*record->Entity, NpcControllerUtil::PartsOf(*record), S()._onHealthChange, S()._onTakeDamage);

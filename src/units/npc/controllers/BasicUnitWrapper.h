@@ -37,13 +37,16 @@ public:
     void SetId(int32_t id) override { _id = id; }
 
     // What the walk reads of every unit each frame fills the record's first line (a record's slot
-    // starts on a line), so a unit's frame reads one line of it: the parts its numbers' step reads,
-    // the frame of its next choice, and its first two skills' countdowns. The unit and its caster,
-    // read only at a choice, when a caster's list has changed, or for a cooldown reduction, lie on
-    // the second line; so do the countdowns of a unit with more than two skills.
-    Components::StatusComponent* StatusComponent = nullptr;
-    Components::MovementComponent* MovementComponent = nullptr;
+    // starts on a line), so a unit's frame reads one line of it: the attribute handles its numbers'
+    // step reads, the frame of its next choice, and its first three skills' countdowns. The unit, its
+    // caster, its status and its movement, read only at a choice, when a caster's list has changed,
+    // for a cooldown reduction or once its regeneration changes its health, lie on the second line; so
+    // do the countdowns of a unit with more than three skills.
     Components::AttributeComponent* AttributeComponent = nullptr;
+    // Where the unit's health lies, for the walk's hints alone: asked for with the attribute handles,
+    // its line is on its way a stage before the handles that point to it have arrived. Never read
+    // through.
+    const void* HealthLine = nullptr;
     std::uint32_t NextUpdateFrame = 0u;
     // The process's last stamp of any skill list when the record was last found in step with its
     // caster's list (while no list has changed since, none is read).
@@ -64,14 +67,17 @@ public:
     // other lines. Plain only while every skill of the list has such a float and they fit; otherwise
     // the walk counts the list down through the skills' calls.
     static constexpr std::size_t CountdownRoom = 6;
-    static constexpr std::size_t CountdownsOnFirstLine = 2;
+    static constexpr std::size_t CountdownsOnFirstLine = 3;
     std::array<float*, CountdownRoom> Countdowns{};
     // The caster list's stamp the countdowns were gathered at.
     std::uint32_t CountdownsStamp = 0u;
 
-    Unit::Entity* Entity = nullptr;
     Components::IUnitComponent* UnitComponent = nullptr;
     Components::SkillCasterComponent* SkillCasterComponent = nullptr;
+    Components::StatusComponent* StatusComponent = nullptr;
+    Components::MovementComponent* MovementComponent = nullptr;
+
+    Unit::Entity* Entity = nullptr;
     Components::AliveEntityComponent* AliveComponent = nullptr;
     Components::WorldEntityComponent* WorldEntityComponent = nullptr;
     Components::AnimationComponent* AnimationComponent = nullptr;

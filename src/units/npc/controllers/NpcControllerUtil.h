@@ -110,7 +110,8 @@ public:
         const bool frameSkipPassed = frame >= r.NextUpdateFrame;
         DefaultUpdateRoutine::Run([&r]() -> Components::IUnitComponent& { return *r.UnitComponent; },
                                   [&r]() -> Components::SkillCasterComponent& { return *r.SkillCasterComponent; }, *r.AttributeComponent,
-                                  *r.StatusComponent, r.MovementComponent, chooser, frameSkipPassed,
+                                  [&r]() -> Components::StatusComponent& { return *r.StatusComponent; },
+                                  [&r] { return r.MovementComponent; }, chooser, frameSkipPassed,
                                   [&r](float factor) { CountDownSkills(r, factor); });
         if (frameSkipPassed) r.NextUpdateFrame = frame + interval;
     }
@@ -149,14 +150,19 @@ public:
     // each unit's memory is on its way before its turn. Hints only: nothing is written, and a record
     // freed meanwhile (not walked) is passed over.
     template <class Record>
-    static void PrefetchAhead(const Collections::CVCollection<Record*>& walk) {
+    static void PrefetchAhead(const Collections::CVCollection<Record*>& walk, std::uint32_t frame) {
         // The record's first line: its parts and its first skills' countdowns.
         if (const Record* record = walk.Ahead(PrefetchRecordAhead); record != nullptr) Platform::Prefetch(record);
         // A record whose countdowns are plain reads neither the caster's list nor its skills; one with
         // more countdowns than its first line holds, or none plain, reads its second line.
+        // The health's line is named by the record itself, so it is asked for with the handles.
         if (const Record* far = walk.Ahead(PrefetchPartsAhead); far != nullptr && far->Walked) {
-            PrefetchParts(far->AttributeComponent, far->StatusComponent, far->MovementComponent);
-            if (!far->CountdownsPlain || far->CountdownCount > Record::CountdownsOnFirstLine) {
+            PrefetchParts(far->AttributeComponent);
+            Platform::Prefetch(far->HealthLine);
+            // A unit whose choice is due reads its second line (its unit, caster, status and movement).
+            // The status and the movement state are read between choices only by a unit whose health
+            // its regeneration changes, which this stage cannot tell yet.
+            if (!far->CountdownsPlain || far->CountdownCount > Record::CountdownsOnFirstLine || frame >= far->NextUpdateFrame) {
                 Platform::Prefetch(&far->Countdowns[Record::CountdownsOnFirstLine]);
             }
         }
@@ -169,6 +175,10 @@ public:
         // way only now.
         if (const Record* near = walk.Ahead(PrefetchReferencedAhead); near != nullptr && near->Walked) {
             PrefetchReferenced(near->AttributeComponent);
+            if (frame >= near->NextUpdateFrame) {
+                if (near->StatusComponent != nullptr) Platform::Prefetch(near->StatusComponent);
+                if (near->MovementComponent != nullptr) Platform::Prefetch(&near->MovementComponent->CurrentMoveState);
+            }
             if (near->CountdownsPlain) {
                 for (std::size_t i = 0; i < near->CountdownCount; ++i) Platform::Prefetch(near->Countdowns[i]);
             }
@@ -176,20 +186,16 @@ public:
     }
     // Inline, as the walk runs them for every unit every frame: a call for each stage cost more than the
     // hints it carried.
-    static void PrefetchParts(const Components::AttributeComponent* attribute, const Components::StatusComponent* status,
-                              const Components::MovementComponent* movement) {
-        if (attribute != nullptr) {
-            Platform::Prefetch(attribute);
-            Platform::Prefetch(&attribute->CooldownReduction);
-        }
-        if (status != nullptr) Platform::Prefetch(status);
-        if (movement != nullptr) Platform::Prefetch(&movement->CurrentMoveState);
+    static void PrefetchParts(const Components::AttributeComponent* attribute) {
+        if (attribute == nullptr) return;
+        Platform::Prefetch(attribute);
+        Platform::Prefetch(&attribute->CooldownReduction);
     }
+    // The regeneration's record when it lies off the health's line (a unit made other than as a bundle),
+    // and the cooldown reduction's when the countdown reads it.
     static void PrefetchReferenced(const Components::AttributeComponent* attribute) {
         if (attribute == nullptr) return;
-        for (const Attribute* record : {attribute->Health, attribute->LifeRegen, attribute->Speed}) {
-            if (record != nullptr) Platform::Prefetch(record);
-        }
+        if (attribute->LifeRegen != nullptr) Platform::Prefetch(attribute->LifeRegen);
         if (!attribute->CooldownUnreduced && attribute->CooldownReduction != nullptr) Platform::Prefetch(attribute->CooldownReduction);
     }
     static constexpr std::int32_t PrefetchRecordAhead = 10;
