@@ -367,8 +367,8 @@ void AttributeUtil::UpdateAttributes(AttributeComponent& component) {
     // Skipping the combat records and the speed is exact: none was written since their last walk, so
     // each holds LastKnowValue == CurrentValue and adding their difference leaves DeltaChange as it is
     // (a NaN stays NaN), and none is due for a clean until the clock passes the earliest clean time.
-    // The speed lies on the movement component's line that the movement pass reads: walked every
-    // frame, a crowd too large for the cache fetched that line twice a frame.
+    // The speed lies on the movement pass's line of the unit: walked every frame, it had the walk read
+    // that line too.
     if (!component.CombatWindowsMoved && now <= component.CombatWindowsQuietUntil) return;
     Attribute* const combat[] = {component.AttackPower, component.CriticalChance,   component.CriticalDamageMultiplier,
                                  component.Range,       component.Defense,          component.AttackSpeed,
@@ -404,7 +404,7 @@ void AttributeUtil::UpdateLifeRegen(AttributeComponent& component, float deltaTi
 
 void AttributeUtil::UpdateLifeRegen(AttributeComponent& component, const Components::StatusComponent& status) {
     // The status is read only once the step would change the health: most of a crowd is at its full
-    // health, and its status lies on a line the unit's frame reads for nothing else.
+    // health, and its status lies on the movement pass's line, which the walk reads for nothing else.
     const float deltaTime = Platform::Time::deltaTime();
     if (!RegenerationActs(component, deltaTime) || StatusUtil::HasStatus(status, EntityStatus::Dead)) return;
     Regenerate(component, deltaTime);
