@@ -407,7 +407,7 @@ void AttributeUtil::UpdateLifeRegen(AttributeComponent& component, const Compone
     // health, and its status lies on the movement pass's line, which the walk reads for nothing else.
     const float deltaTime = Platform::Time::deltaTime();
     if (!RegenerationActs(component, deltaTime) || StatusUtil::HasStatus(status, EntityStatus::Dead)) return;
-    Regenerate(component, deltaTime);
+    ApplyRegeneration(component, deltaTime);
 }
 
 bool AttributeUtil::RegenerationActs(const AttributeComponent& component, float deltaTime) {
@@ -423,7 +423,10 @@ bool AttributeUtil::RegenerationActs(const AttributeComponent& component, float 
 }
 
 void AttributeUtil::Regenerate(AttributeComponent& component, float deltaTime) {
-    if (!RegenerationActs(component, deltaTime)) return;
+    if (RegenerationActs(component, deltaTime)) ApplyRegeneration(component, deltaTime);
+}
+
+void AttributeUtil::ApplyRegeneration(AttributeComponent& component, float deltaTime) {
     const float amount = component.LifeRegen->CurrentValue * deltaTime;
     if (amount > 0.0f) {
         AddAttributeCurrentValue(component, AttributeType::Health, amount);

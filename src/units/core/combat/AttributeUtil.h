@@ -95,6 +95,8 @@ private:
     static void SetForDifficulty(BasicUnitComponents& components, bool berserk);
     static void RaiseHealthEvent(Components::AttributeComponent& component);
     static void Regenerate(Components::AttributeComponent& component, float deltaTime);
+    // The step itself, for a unit whose step RegenerationActs says changes its health.
+    static void ApplyRegeneration(Components::AttributeComponent& component, float deltaTime);
     static void ApplyCanDieRule(Components::AttributeComponent& component, Attribute& health);
 };
 

@@ -108,7 +108,6 @@ void BasicUnitController::CreateAndInserWrapper(Entity& entity) {
     }
     record->Entity = &entity;
     NpcControllerUtil::LookUpParts(entity, *alive, *unit, *record);
-    record->HealthLine = &alive->Health;
     record->Walked = record->UnitComponent != nullptr && record->SkillCasterComponent != nullptr && record->AttributeComponent != nullptr &&
                      record->StatusComponent != nullptr;
     record->CombatantComponent = entity.GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent);

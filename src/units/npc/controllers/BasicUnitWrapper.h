@@ -43,10 +43,9 @@ public:
     // for a cooldown reduction or once its regeneration changes its health, lie on the second line; so
     // do the countdowns of a unit with more than three skills.
     Components::AttributeComponent* AttributeComponent = nullptr;
-    // Where the unit's health lies, for the walk's hints alone: asked for with the attribute handles,
-    // its line is on its way a stage before the handles that point to it have arrived. Never read
-    // through.
-    const void* HealthLine = nullptr;
+    // On the first line for the walk's hints: the health's line is asked for with the attribute
+    // handles', a stage before the handles that point to it have arrived.
+    Components::AliveEntityComponent* AliveComponent = nullptr;
     std::uint32_t NextUpdateFrame = 0u;
     // The process's last stamp of any skill list when the record was last found in step with its
     // caster's list (while no list has changed since, none is read).
@@ -78,7 +77,6 @@ public:
     Components::MovementComponent* MovementComponent = nullptr;
 
     Unit::Entity* Entity = nullptr;
-    Components::AliveEntityComponent* AliveComponent = nullptr;
     Components::WorldEntityComponent* WorldEntityComponent = nullptr;
     Components::AnimationComponent* AnimationComponent = nullptr;
     Components::ApplicableEffectComponent* ApplicableEffectComponent = nullptr;

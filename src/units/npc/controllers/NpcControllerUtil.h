@@ -9,6 +9,7 @@
 #include "core/pools/specifics/DefaultPoolableIdentifier.h"
 #include "core/pools/specifics/DefaultPoolableInstantiator.h"
 #include "platform/engine/Prefetch.h"
+#include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/AttributeComponent.h"
 #include "units/core/entities/DamageResult.h"
 #include "units/core/entities/MovementComponent.h"
@@ -153,15 +154,15 @@ public:
     static void PrefetchAhead(const Collections::CVCollection<Record*>& walk, std::uint32_t frame) {
         // The record's first line: its parts and its first skills' countdowns.
         if (const Record* record = walk.Ahead(PrefetchRecordAhead); record != nullptr) Platform::Prefetch(record);
-        // A record whose countdowns are plain reads neither the caster's list nor its skills; one with
-        // more countdowns than its first line holds, or none plain, reads its second line.
-        // The health's line is named by the record itself, so it is asked for with the handles.
+        // The health's line is named by the record itself, so it is asked for with the handles'.
         if (const Record* far = walk.Ahead(PrefetchPartsAhead); far != nullptr && far->Walked) {
             PrefetchParts(far->AttributeComponent);
-            Platform::Prefetch(far->HealthLine);
-            // A unit whose choice is due reads its second line (its unit, caster, status and movement).
-            // The status and the movement state are read between choices only by a unit whose health
-            // its regeneration changes, which this stage cannot tell yet.
+            if (far->AliveComponent != nullptr) Platform::Prefetch(&far->AliveComponent->Health);
+            // A record whose countdowns are plain reads neither the caster's list nor its skills; one
+            // with more countdowns than its first line holds, or none plain, reads its second line, and
+            // so does a unit whose choice is due (its unit, caster, status and movement). Between its
+            // choices only a unit whose regeneration changes its health reads its status, which this
+            // stage cannot tell yet.
             if (!far->CountdownsPlain || far->CountdownCount > Record::CountdownsOnFirstLine || frame >= far->NextUpdateFrame) {
                 Platform::Prefetch(&far->Countdowns[Record::CountdownsOnFirstLine]);
             }
@@ -191,7 +192,7 @@ public:
         Platform::Prefetch(attribute);
         Platform::Prefetch(&attribute->CooldownReduction);
     }
-    // The regeneration's record when it lies off the health's line (a unit made other than as a bundle),
+    // The regeneration's record (on the health's line in a bundle, elsewhere in a unit made otherwise),
     // and the cooldown reduction's when the countdown reads it.
     static void PrefetchReferenced(const Components::AttributeComponent* attribute) {
         if (attribute == nullptr) return;
