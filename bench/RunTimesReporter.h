@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,12 +42,45 @@ public:
         return nullptr;
     }
 
-    // Real time of one run over another's, whatever unit each is shown in; none unless both ran.
+    // The run of that name whose real time is the median of its repetitions (of two middle ones, the
+    // slower), the run itself when it ran once; none when it did not run.
+    const Times* Median(std::string_view name) const {
+        std::vector<const Times*> runs;
+        for (const auto& [runName, times] : runs_) {
+            if (runName == name) runs.push_back(&times);
+        }
+        if (runs.empty()) return nullptr;
+        std::sort(runs.begin(), runs.end(), [](const Times* a, const Times* b) { return a->RealSeconds < b->RealSeconds; });
+        return runs[runs.size() / 2];
+    }
+
+    // How many times a run of that name was measured.
+    std::size_t Repetitions(std::string_view name) const {
+        return static_cast<std::size_t>(std::count_if(runs_.begin(), runs_.end(), [name](const auto& run) { return run.first == name; }));
+    }
+
+    // Real time of one run over another's, whatever unit each is shown in, by the median of each one's
+    // repetitions; none unless both ran.
     std::optional<double> Ratio(std::string_view numerator, std::string_view denominator) const {
-        const Times* n = Last(numerator);
-        const Times* d = Last(denominator);
+        const Times* n = Median(numerator);
+        const Times* d = Median(denominator);
         if (n == nullptr || d == nullptr || d->RealSeconds <= 0) return std::nullopt;
         return n->RealSeconds / d->RealSeconds;
+    }
+
+    // The slowest and quickest repetitions of one run over the median of another's; none unless both ran.
+    std::optional<std::pair<double, double>> RatioSpread(std::string_view numerator, std::string_view denominator) const {
+        const Times* d = Median(denominator);
+        if (d == nullptr || d->RealSeconds <= 0) return std::nullopt;
+        std::optional<std::pair<double, double>> spread;
+        for (const auto& [name, times] : runs_) {
+            if (name != numerator) continue;
+            const double ratio = times.RealSeconds / d->RealSeconds;
+            if (!spread) spread.emplace(ratio, ratio);
+            spread->first = std::min(spread->first, ratio);
+            spread->second = std::max(spread->second, ratio);
+        }
+        return spread;
     }
 
     // The latest run's real time as a percentage of a 60 Hz frame (16.7 ms); none unless it ran.

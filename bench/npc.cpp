@@ -173,15 +173,21 @@ BENCHMARK(BM_NpcsFighting)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// The heap is set up as the client sets it up at its start.
+// The heap is set up as the client sets it up at its start. The 1,000-NPC frame waits on the shared
+// third-level cache, whose share the host's other guests move from one moment to the next: both sizes
+// run five times, in a shuffled order, and the figures are read from each one's median repetition, so
+// that one loud moment decides neither. Either flag given on the command line takes the place of its
+// default.
 int main(int argc, char** argv) {
     Platform::LargePages::AdviseHeap();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::vector<char*> args = Bench::WithDefaultFlags(argc, argv, {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true"});
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     Bench::PrintRatios(reporter, {{"1,000 NPCs over 200", "BM_NpcsFighting/1000", "BM_NpcsFighting/200", "<= 6"}});
-    if (const RunTimesReporter::Times* run = reporter.Last("BM_NpcsFighting/200")) {
+    if (const RunTimesReporter::Times* run = reporter.Median("BM_NpcsFighting/200")) {
         std::printf("200 NPCs fighting, times real time (goal >= 1000): %.0f\n", run->Counters.at("x realtime"));
     }
     benchmark::Shutdown();

@@ -77,11 +77,14 @@ private:
 
     std::vector<Transform*>& SiblingList();
 
+    // A position or rotation read asks for the parent and the local pose: they share the slot's
+    // second line (the component's own fields fill its first), so that a query over a crowd's
+    // positions reads one line of each unit's transform. The children come after, read far less.
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one;
+    std::vector<Transform*> children_;
 };
 
 }  // namespace Platform
