@@ -173,6 +173,8 @@ void MultiplayerUnit::LoadAttributes(const ArchetypeInfo& info, const Minion& mi
     SetAttribute(BasicComponents.Combatant.AttackSpeed, ApplyBuffs(minion, formation, buffs, Stat::SPEED));
     SetAttribute(BasicComponents.Combatant.CriticalChance, ApplyBuffs(minion, formation, buffs, Stat::CRITICAL));
     SetAttribute(BasicComponents.Combatant.Range, info.Range);
+    // Written directly, so the change windows are told.
+    AttributeUtil::MarkCombatChanged(BasicComponents.Attributes);
     BasicComponents.Movement.TurningSpeed = info.TurningSpeed;
     BasicComponents.Movement.MinDistance = info.MinDistance;
     BasicComponents.Movement.SpeedMultiplier = info.SpeedMultiplier;

@@ -94,6 +94,7 @@ void SummonUnit::Setup(const std::shared_ptr<POCO::Multiplayer::Minion>&, Teams 
     BasicComponents.Alive.OnHealthChange.Register(_healthChange);
     BasicComponents.Alive.Health.CurrentValue = BasicComponents.Alive.Health.DefaultValue = summonerLife;
     BasicComponents.Combatant.AttackPower.CurrentValue = BasicComponents.Combatant.AttackPower.DefaultValue = summonerAttack;
+    AttributeUtil::MarkCombatChanged(BasicComponents.Attributes);
     _realSelfDamage = summonerLife * selfDamage / 100.0f;
     if (MultiplayerUnitController* controller = MultiplayerUnitController::Instance()) controller->AddEntity(*this);
     HealthBars::RegisterEntityHealthBar(&BasicComponents.Alive, team);

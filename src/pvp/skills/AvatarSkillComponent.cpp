@@ -62,6 +62,7 @@ void AvatarSkillComponent::ApplyExtraLife() {
     const float extra = health.CurrentValue * ExtraLifePorcent / 100.0f;
     if (_initialDefaultHealth < health.CurrentValue + extra) health.DefaultValue += extra;
     health.CurrentValue += extra;
+    AttributeUtil::MarkVitalsChanged(*_aliveComponent);
 }
 
 void AvatarSkillComponent::EndEffect() {
@@ -77,6 +78,7 @@ void AvatarSkillComponent::RemoveExtraLife() {
     Attribute& health = _aliveComponent->Health;
     health.DefaultValue = _initialDefaultHealth;
     health.CurrentValue -= health.CurrentValue * ExtraLifePorcent / 100.0f;
+    AttributeUtil::MarkVitalsChanged(*_aliveComponent);
 }
 
 void AvatarSkillComponent::FillActiveSkillGameData(MultiplayerActiveSkillGameData& data) {

@@ -9,6 +9,7 @@
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "units/core/combat/AliveUtil.h"
+#include "units/core/combat/AttributeUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/AliveEntityComponent.h"
@@ -103,6 +104,7 @@ void ReviveSkillComponent::Revive(Gameplay::Unit::Entity& entity) {
     if (alive == nullptr || status == nullptr || unit == nullptr) return;
     if (_combatant != nullptr) CombatUtil::SetCurrentTarget(*_combatant, &entity);
     alive->Health.CurrentValue = alive->Health.DefaultValue * static_cast<float>(HealthToBeRevived) / 100.0f;
+    AttributeUtil::MarkVitalsChanged(*alive);
     StatusUtil::RemoveStatus(*status, EntityStatus::Dead);
     // A unit that died before the battle's start, or was paused by its death, fights again at once.
     StatusUtil::RemoveStatus(*status, EntityStatus::Paused);

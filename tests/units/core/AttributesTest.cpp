@@ -178,10 +178,13 @@ TEST_F(AttributesTest, DeltaChangeCollectsWithinFiveSecondWindows) {
     auto& attributes = unit->Components.Attributes;
     auto& health = unit->Components.Alive.Health;
     AttributeUtil::UpdateAttributes(attributes);  // opens a window at time 0
+    // Written directly, each write tells the unit's walk (as a write through AttributeUtil does).
     health.CurrentValue = 90.0f;
+    AttributeUtil::MarkVitalsChanged(attributes);
     Step(60);
     AttributeUtil::UpdateAttributes(attributes);
     health.CurrentValue = 70.0f;
+    AttributeUtil::MarkVitalsChanged(unit->Components.Alive);
     Step(60);
     AttributeUtil::UpdateAttributes(attributes);
     EXPECT_FLOAT_EQ(health.DeltaChange, -30.0f) << "both drops fall in one window";
@@ -190,10 +193,11 @@ TEST_F(AttributesTest, DeltaChangeCollectsWithinFiveSecondWindows) {
     EXPECT_FLOAT_EQ(health.DeltaChange, 0.0f) << "a new window starts from 0";
 }
 
-// A unit whose combat records were not written skips their walk. The windows must read exactly as
-// the plain walk of every record every frame leaves them, through writes of every kind, quiet
-// stretches longer than a window, a clean falling while quiet, and values that do not compare.
-TEST_F(AttributesTest, SkippedCombatWindowsReadAsThePlainWalkOfEveryRecord) {
+// A unit whose records were not written skips their walk: its combat records, and its health and
+// regeneration while the regeneration rests. The windows must read exactly as the plain walk of every
+// record every frame leaves them, through writes of every kind, quiet stretches longer than a window,
+// a clean falling while quiet, a regeneration that acts for a while, and values that do not compare.
+TEST_F(AttributesTest, SkippedChangeWindowsReadAsThePlainWalkOfEveryRecord) {
     auto* unit = MakeMeleeUnit({.Health = 100, .AttackPower = 10, .Defense = 4});
     auto& attributes = unit->Components.Attributes;
     constexpr AttributeType types[] = {AttributeType::AttackPower,      AttributeType::DefensePower, AttributeType::Health,
@@ -234,6 +238,14 @@ TEST_F(AttributesTest, SkippedCombatWindowsReadAsThePlainWalkOfEveryRecord) {
              AttributeUtil::MarkCombatChanged(attributes);
          }},
         {1100, "speed", [&] { AttributeUtil::AddAttributeModifierValue(attributes, AttributeType::Speed, 1.0f); }},
+        {1150, "health written directly", [&] {
+             unit->Components.Alive.Health.CurrentValue = 55.0f;
+             AttributeUtil::MarkVitalsChanged(unit->Components.Alive);
+         }},
+        {1160, "regeneration given", [&] { AttributeUtil::SetAttributeCurrentAndDefaultValue(attributes, AttributeType::LifeRegen, 2.0f); }},
+        // Walked every frame while it acts (the health below its maximum), though nothing is written.
+        {1170, "health healed", [&] { AttributeUtil::AddAttributeCurrentValue(attributes, AttributeType::Health, 1.0f); }},
+        {1400, "health full", [&] { AttributeUtil::SetAttributeCurrentValue(attributes, AttributeType::Health, 1000.0f); }},
     };
     std::size_t next = 0;
     // 1,500 frames of 1/60 s: several five-second windows, most of them without a write.

@@ -271,6 +271,30 @@ TEST_F(BasicUnitControllerTest, AHeldUnitAsksForHealingBelowItsThresholdUntilItL
     EXPECT_FALSE(alive.IsRegisterForHeal) << "a unit the controller let go is not answered";
 }
 
+// A unit at its full health whose regeneration rests is walked without its health; a write wakes it,
+// through AttributeUtil or made directly and told, and it regenerates back to its maximum (half a
+// point a frame at 30 a second) and rests there.
+TEST_F(BasicUnitControllerTest, AUnitAtRestRegeneratesOnceItsHealthIsWrittenAndRestsAtItsMaximum) {
+    auto* unit = MakeNpcMeleeUnit({.Name = "Hero", .Health = 100});
+    auto& alive = unit->BasicComponents.Alive;
+    alive.LifeRegen = {30, 30};
+    Controller().AddEntity(*unit);
+    auto& attributes = unit->BasicComponents.Attributes;
+    Step(3);
+    EXPECT_FLOAT_EQ(alive.Health.CurrentValue, 100.0f);
+    EXPECT_FALSE(attributes.VitalsMoved) << "at its maximum, the regeneration rests";
+    AttributeUtil::AddAttributeCurrentValue(attributes, AttributeType::Health, -10.0f);
+    Step(8);
+    EXPECT_FLOAT_EQ(alive.Health.CurrentValue, 94.0f) << "half a point a frame";
+    Step(30);
+    EXPECT_FLOAT_EQ(alive.Health.CurrentValue, 100.0f) << "back at its maximum, and no further";
+    EXPECT_FALSE(attributes.VitalsMoved);
+    alive.Health.CurrentValue = 80.0f;
+    AttributeUtil::MarkVitalsChanged(alive);
+    Step(10);
+    EXPECT_FLOAT_EQ(alive.Health.CurrentValue, 85.0f) << "a direct write, told, wakes it too";
+}
+
 TEST_F(BasicUnitControllerTest, ReleasingALivingUnitTakesItOffTheGridAndTheRegister) {
     auto* unit = MakeNpcMeleeUnit({.Name = "Hero"});
     Controller().AddEntity(*unit);

@@ -87,15 +87,20 @@ void StartChangeWindows(AttributeComponent& component) {
     AttributeUtil::MarkCombatChanged(component);
 }
 
-// The alive component's records: walked every frame whatever marks say, since health is written
-// directly in many places and their line is read this frame anyway (the regeneration). The speed is
-// written only through this class, so it is walked with the combat records.
-bool WalkedEveryFrame(AttributeType type) { return type == AttributeType::Health || type == AttributeType::LifeRegen; }
+// The alive component's records, walked apart from the combat records: a crowd's health changes
+// with every hit and regeneration step, and waking the combat records' walk for each would read their
+// lines for nothing. The speed is walked with the combat records.
+bool IsVital(AttributeType type) { return type == AttributeType::Health || type == AttributeType::LifeRegen; }
 
-// The live record of a type about to be written: a combat record's write wakes its unit's walk.
+// The live record of a type about to be written: the write wakes its unit's walk of that record.
 Attribute* Writable(AttributeComponent& component, AttributeType type) {
     Attribute* a = AttributeUtil::GetAttribute(component, type);
-    if (a != nullptr && !WalkedEveryFrame(type)) AttributeUtil::MarkCombatChanged(component);
+    if (a == nullptr) return a;
+    if (IsVital(type)) {
+        AttributeUtil::MarkVitalsChanged(component);
+    } else {
+        AttributeUtil::MarkCombatChanged(component);
+    }
     return a;
 }
 
@@ -358,30 +363,60 @@ void AttributeUtil::UpdateDeltaChange(Attribute& attribute) { UpdateDeltaChangeA
 
 void AttributeUtil::MarkCombatChanged(AttributeComponent& component) { component.CombatWindowsMoved = true; }
 
+void AttributeUtil::MarkVitalsChanged(AttributeComponent& component) { component.VitalsMoved = true; }
+
+void AttributeUtil::MarkVitalsChanged(Components::AliveEntityComponent& alive) {
+    IEntity* entity = alive.Entity();
+    if (entity == nullptr) return;
+    if (auto* attributes = EntityComponentCast::Get<AttributeComponent>(*entity, EntityComponentIds::AttributeComponent)) MarkVitalsChanged(*attributes);
+}
+
+bool AttributeUtil::RegenerationRests(const AttributeComponent& component) {
+    if (component.LifeRegen == nullptr || component.Health == nullptr) return true;
+    const float regen = component.LifeRegen->CurrentValue;
+    if (regen > 0.0f) {
+        const float max = component.Health->DefaultValue + component.Health->ModifierValue;
+        return max > 0.0f && component.Health->CurrentValue == max;
+    }
+    // None, or no number: no step's amount is above or below nothing.
+    return !(regen < 0.0f);
+}
+
 void AttributeUtil::UpdateAttributes(AttributeComponent& component) {
     // Every unit runs this every frame: the clock is read once for its fourteen numbers.
     const float now = Platform::Time::time();
-    for (Attribute* a : {component.Health, component.LifeRegen}) {
-        if (a != nullptr) UpdateDeltaChangeAt(*a, now);
-    }
-    // Skipping the combat records and the speed is exact: none was written since their last walk, so
-    // each holds LastKnowValue == CurrentValue and adding their difference leaves DeltaChange as it is
-    // (a NaN stays NaN), and none is due for a clean until the clock passes the earliest clean time.
-    // The speed lies on the movement pass's line of the unit: walked every frame, it had the walk read
-    // that line too.
-    if (!component.CombatWindowsMoved && now <= component.CombatWindowsQuietUntil) return;
-    Attribute* const combat[] = {component.AttackPower, component.CriticalChance,   component.CriticalDamageMultiplier,
-                                 component.Range,       component.Defense,          component.AttackSpeed,
-                                 component.LifeSteal,   component.DamageReflection, component.BlockChance,
-                                 component.CooldownReduction, component.QuadDamageChange, component.Speed};
+    // Skipping a record is exact: none was written since its last walk, so each holds LastKnowValue
+    // == CurrentValue and adding their difference leaves DeltaChange as it is (a NaN stays NaN), and
+    // none is due for a clean until the clock passes the earliest clean time of them all, which the
+    // quiet time never exceeds. The health and the regeneration lie on the alive component's line and
+    // the speed on the movement pass's: a unit at rest reads neither.
+    const bool due = !(now <= component.WindowsQuietUntil);
+    const bool walkCombat = due || component.CombatWindowsMoved;
+    if (!walkCombat && !component.VitalsMoved) return;
     float quietUntil = std::numeric_limits<float>::infinity();
-    for (Attribute* a : combat) {
+    for (Attribute* a : {component.Health, component.LifeRegen}) {
         if (a == nullptr) continue;
         UpdateDeltaChangeAt(*a, now);
         // A NaN clean time never passes, so it holds nothing up.
         if (a->NextCleanTime < quietUntil) quietUntil = a->NextCleanTime;
     }
-    component.CombatWindowsQuietUntil = quietUntil;
+    // While the regeneration acts, its every step writes the health: the two are walked every frame.
+    component.VitalsMoved = !RegenerationRests(component);
+    if (!walkCombat) {
+        // A record copied in whole, marked, may bring an earlier clean time than the others hold.
+        if (quietUntil < component.WindowsQuietUntil) component.WindowsQuietUntil = quietUntil;
+        return;
+    }
+    Attribute* const combat[] = {component.AttackPower, component.CriticalChance,   component.CriticalDamageMultiplier,
+                                 component.Range,       component.Defense,          component.AttackSpeed,
+                                 component.LifeSteal,   component.DamageReflection, component.BlockChance,
+                                 component.CooldownReduction, component.QuadDamageChange, component.Speed};
+    for (Attribute* a : combat) {
+        if (a == nullptr) continue;
+        UpdateDeltaChangeAt(*a, now);
+        if (a->NextCleanTime < quietUntil) quietUntil = a->NextCleanTime;
+    }
+    component.WindowsQuietUntil = quietUntil;
     component.CombatWindowsMoved = false;
     component.CooldownUnreduced = component.CooldownReduction == nullptr || component.CooldownReduction->CurrentValue == 0.0f;
 }

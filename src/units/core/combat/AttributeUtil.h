@@ -13,6 +13,7 @@
 namespace Corvane::Gameplay::Unit {
 
 namespace Components {
+class AliveEntityComponent;
 class AttributeComponent;
 class StatusComponent;
 }
@@ -63,10 +64,18 @@ public:
 
     static void UpdateDeltaChange(Attribute& attribute);
     // The frame's step of every change window of a unit. A combat record or the speed written other
-    // than through this class must be followed by MarkCombatChanged, or its change may count in a later
-    // window.
+    // than through this class must be followed by MarkCombatChanged, and the health or the
+    // regeneration by MarkVitalsChanged, or its change may count in a later window (and a health
+    // lowered so may wait for its regeneration until then).
     static void UpdateAttributes(Components::AttributeComponent& component);
     static void MarkCombatChanged(Components::AttributeComponent& component);
+    static void MarkVitalsChanged(Components::AttributeComponent& component);
+    // The same for the unit whose alive component's records were written directly.
+    static void MarkVitalsChanged(Components::AliveEntityComponent& alive);
+    // Whether no regeneration step of any length changes the health as the records stand (none,
+    // none at all, or a gain at the full health): UpdateAttributes keeps walking the health and the
+    // regeneration every frame until it does.
+    static bool RegenerationRests(const Components::AttributeComponent& component);
     static void UpdateLifeRegen(Components::AttributeComponent& component);
     static void UpdateLifeRegen(Components::AttributeComponent& component, float deltaTime);
     // The frame's regeneration of a unit whose status the caller already holds (the per-frame

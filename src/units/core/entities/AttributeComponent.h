@@ -17,17 +17,22 @@ class MovementComponent;
 // AttributeUtil::Setup; none for a missing owner); the caches are the unit's saved starting values.
 class AttributeComponent final : public EntityComponentBase<EntityComponentIds::AttributeComponent> {
 public:
-    // Every unit walks its change windows every frame, but its combat records (those of the
-    // combatant) rarely change: they are walked only once one may have moved (a write through
-    // AttributeUtil sets CombatWindowsMoved; whoever writes one directly calls
-    // AttributeUtil::MarkCombatChanged) or once the earliest of their clean times has passed
-    // (CombatWindowsQuietUntil). Kept first, beside the records walked every frame, so that a quiet
-    // unit reads one line of this component.
+    // Every unit walks its change windows every frame, but its records rarely change: the combat
+    // records (those of the combatant and the speed) are walked only once one may have moved (a write
+    // through AttributeUtil sets CombatWindowsMoved; whoever writes one directly calls
+    // AttributeUtil::MarkCombatChanged) or once the earliest clean time of all the records has passed
+    // (WindowsQuietUntil); the health and the regeneration besides while VitalsMoved is set. Kept
+    // first, so that a quiet unit reads one line of this component and none of the others.
     bool CombatWindowsMoved = true;
     // Whether the cooldown reduction was none at the last walk of the combat records: it is one of
     // them, so it cannot have moved since, and the unit's countdown reads neither it nor the level.
     bool CooldownUnreduced = false;
-    float CombatWindowsQuietUntil = 0.0f;
+    // Whether the health or the regeneration may have moved since their last walk (a write through
+    // AttributeUtil sets it; whoever writes one directly calls AttributeUtil::MarkVitalsChanged), or
+    // the regeneration changes the health at each step: then they are walked, and the regeneration
+    // runs, every frame. A unit at its full health whose regeneration rests reads neither.
+    bool VitalsMoved = true;
+    float WindowsQuietUntil = 0.0f;
     Attribute* Health = nullptr;
     Attribute* LifeRegen = nullptr;
     // A health change writes the alive component's last change and raises its event: its handle lies

@@ -42,7 +42,12 @@ public:
     static void Run(UnitOf&& unitOf, CasterOf&& casterOf, Components::AttributeComponent& attribute, StatusOf&& statusOf,
                     MovementOf&& movementOf, Skills::ISkillChooser& chooser, bool frameSkipPassed, CountDown&& countDown) {
         AttributeUtil::UpdateAttributes(attribute);
-        if (AttributeUtil::RegenerationActs(attribute, Platform::Time::deltaTime())) AttributeUtil::UpdateLifeRegen(attribute, statusOf());
+        // A unit whose regeneration rested at the walk just made, with nothing written since, gains
+        // nothing from a step forward in time: its alive component is not read.
+        const float deltaTime = Platform::Time::deltaTime();
+        if ((attribute.VitalsMoved || !(deltaTime >= 0.0f)) && AttributeUtil::RegenerationActs(attribute, deltaTime)) {
+            AttributeUtil::UpdateLifeRegen(attribute, statusOf());
+        }
         // Without a reduction the factor is 1 at every level (SkillUtil::GetCooldownReductionValue).
         countDown(attribute.CooldownUnreduced ? 1.0f : Skills::SkillUtil::GetCooldownReductionValue(attribute, unitOf()));
         // A choice waits for its frame: the frames between a unit's choices (29 of 30 under the basic

@@ -154,10 +154,8 @@ public:
     static void PrefetchAhead(const Collections::CVCollection<Record*>& walk, std::uint32_t frame) {
         // The record's first line: its parts and its first skills' countdowns.
         if (const Record* record = walk.Ahead(PrefetchRecordAhead); record != nullptr) Platform::Prefetch(record);
-        // The health's line is named by the record itself, so it is asked for with the handles'.
         if (const Record* far = walk.Ahead(PrefetchPartsAhead); far != nullptr && far->Walked) {
             PrefetchParts(far->AttributeComponent);
-            if (far->AliveComponent != nullptr) Platform::Prefetch(&far->AliveComponent->Health);
             // A record whose countdowns are plain reads neither the caster's list nor its skills; one
             // with more countdowns than its first line holds, or none plain, reads its second line, and
             // so does a unit whose choice is due (its unit, caster, status and movement). Between its
@@ -176,7 +174,13 @@ public:
         // way only now.
         if (const Record* near = walk.Ahead(PrefetchReferencedAhead); near != nullptr && near->Walked) {
             PrefetchReferenced(near->AttributeComponent);
-            if (frame >= near->NextUpdateFrame) {
+            // The health's line, named by the record itself, for a unit whose health and regeneration
+            // are walked this frame (the handles' line, read here, tells) or whose choice may read them.
+            const bool choice = frame >= near->NextUpdateFrame;
+            if (near->AliveComponent != nullptr && (choice || VitalsWalked(near->AttributeComponent))) {
+                Platform::Prefetch(&near->AliveComponent->Health);
+            }
+            if (choice) {
                 if (near->StatusComponent != nullptr) Platform::Prefetch(near->StatusComponent);
                 if (near->MovementComponent != nullptr) Platform::Prefetch(&near->MovementComponent->CurrentMoveState);
             }
@@ -192,11 +196,17 @@ public:
         Platform::Prefetch(attribute);
         Platform::Prefetch(&attribute->CooldownReduction);
     }
-    // The regeneration's record (on the health's line in a bundle, elsewhere in a unit made otherwise),
-    // and the cooldown reduction's when the countdown reads it.
+    // Whether this frame's walk of the unit reads its health and regeneration (AttributeUtil::
+    // UpdateAttributes): a unit at rest reads neither.
+    static bool VitalsWalked(const Components::AttributeComponent* attribute) {
+        return attribute != nullptr &&
+               (attribute->VitalsMoved || attribute->CombatWindowsMoved || !(Platform::Time::time() <= attribute->WindowsQuietUntil));
+    }
+    // The regeneration's record (on the health's line in a bundle, elsewhere in a unit made otherwise)
+    // when the walk reads it, and the cooldown reduction's when the countdown reads it.
     static void PrefetchReferenced(const Components::AttributeComponent* attribute) {
         if (attribute == nullptr) return;
-        if (attribute->LifeRegen != nullptr) Platform::Prefetch(attribute->LifeRegen);
+        if (attribute->LifeRegen != nullptr && VitalsWalked(attribute)) Platform::Prefetch(attribute->LifeRegen);
         if (!attribute->CooldownUnreduced && attribute->CooldownReduction != nullptr) Platform::Prefetch(attribute->CooldownReduction);
     }
     static constexpr std::int32_t PrefetchRecordAhead = 10;

@@ -252,7 +252,10 @@ Platform::Task EvilBossController::FinalFormTransformation(float time) {
     const Platform::Vector3 scale = boss->GetTransform()->LocalScale();
     const float maximum =
         AttributeUtil::GetAttributeDefaultValue(boss->BasicComponents.Attributes, AttributeType::Health) * boss->HealthPercentageInFinalForm / 100.0f;
-    if (Attribute* health = AttributeUtil::GetAttribute(boss->BasicComponents.Attributes, AttributeType::Health)) health->DefaultValue = maximum;
+    if (Attribute* health = AttributeUtil::GetAttribute(boss->BasicComponents.Attributes, AttributeType::Health)) {
+        health->DefaultValue = maximum;
+        AttributeUtil::MarkVitalsChanged(boss->BasicComponents.Attributes);
+    }
     while (elapsed < time) {
         boss = ref.Get();
         if (boss == nullptr) {
