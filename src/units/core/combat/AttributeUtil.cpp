@@ -33,6 +33,12 @@ float Proportion(const Attribute& a) {
     return max == 0.0f ? 1.0f : a.CurrentValue / max;
 }
 
+// A gain leaves a unit at its full health as it is.
+bool AtFullHealth(const Attribute& health) {
+    const float max = health.DefaultValue + health.ModifierValue;
+    return max > 0.0f && health.CurrentValue == max;
+}
+
 void ClampToMax(Attribute& a) {
     const float max = a.DefaultValue + a.ModifierValue;
     if (a.CurrentValue > max) a.CurrentValue = max;
@@ -374,10 +380,7 @@ void AttributeUtil::MarkVitalsChanged(Components::AliveEntityComponent& alive) {
 bool AttributeUtil::RegenerationRests(const AttributeComponent& component) {
     if (component.LifeRegen == nullptr || component.Health == nullptr) return true;
     const float regen = component.LifeRegen->CurrentValue;
-    if (regen > 0.0f) {
-        const float max = component.Health->DefaultValue + component.Health->ModifierValue;
-        return max > 0.0f && component.Health->CurrentValue == max;
-    }
+    if (regen > 0.0f) return AtFullHealth(*component.Health);
     // None, or no number: no step's amount is above or below nothing.
     return !(regen < 0.0f);
 }
@@ -390,9 +393,8 @@ void AttributeUtil::UpdateAttributes(AttributeComponent& component) {
     // none is due for a clean until the clock passes the earliest clean time of them all, which the
     // quiet time never exceeds. The health and the regeneration lie on the alive component's line and
     // the speed on the movement pass's: a unit at rest reads neither.
-    const bool due = !(now <= component.WindowsQuietUntil);
-    const bool walkCombat = due || component.CombatWindowsMoved;
-    if (!walkCombat && !component.VitalsMoved) return;
+    if (!component.WalksVitalsAt(now)) return;
+    const bool walkCombat = component.CombatWindowsMoved || !(now <= component.WindowsQuietUntil);
     float quietUntil = std::numeric_limits<float>::infinity();
     for (Attribute* a : {component.Health, component.LifeRegen}) {
         if (a == nullptr) continue;
@@ -451,8 +453,7 @@ bool AttributeUtil::RegenerationActs(const AttributeComponent& component, float 
     if (amount > 0.0f) {
         // A unit at its full health gains nothing: no health is set, so no change is told (every
         // unit of a crowd at rest would otherwise tell its controller and its listeners every frame).
-        const float max = component.Health->DefaultValue + component.Health->ModifierValue;
-        return !(max > 0.0f && component.Health->CurrentValue == max);
+        return !AtFullHealth(*component.Health);
     }
     return amount < 0.0f;
 }

@@ -33,6 +33,9 @@ public:
     // runs, every frame. A unit at its full health whose regeneration rests reads neither.
     bool VitalsMoved = true;
     float WindowsQuietUntil = 0.0f;
+    // Whether the frame's walk at this time reads the health and the regeneration: once one moved,
+    // once a combat record moved (its walk takes them along), or once a clean time may have passed.
+    bool WalksVitalsAt(float now) const { return VitalsMoved || CombatWindowsMoved || !(now <= WindowsQuietUntil); }
     Attribute* Health = nullptr;
     Attribute* LifeRegen = nullptr;
     // A health change writes the alive component's last change and raises its event: its handle lies

@@ -173,13 +173,12 @@ public:
         // The skills of a list counted through their calls are left to the walk: their array is on its
         // way only now.
         if (const Record* near = walk.Ahead(PrefetchReferencedAhead); near != nullptr && near->Walked) {
-            PrefetchReferenced(near->AttributeComponent);
             // The health's line, named by the record itself, for a unit whose health and regeneration
             // are walked this frame (the handles' line, read here, tells) or whose choice may read them.
+            const bool vitals = near->AttributeComponent != nullptr && near->AttributeComponent->WalksVitalsAt(Platform::Time::time());
+            PrefetchReferenced(near->AttributeComponent, vitals);
             const bool choice = frame >= near->NextUpdateFrame;
-            if (near->AliveComponent != nullptr && (choice || VitalsWalked(near->AttributeComponent))) {
-                Platform::Prefetch(&near->AliveComponent->Health);
-            }
+            if (near->AliveComponent != nullptr && (choice || vitals)) Platform::Prefetch(&near->AliveComponent->Health);
             if (choice) {
                 if (near->StatusComponent != nullptr) Platform::Prefetch(near->StatusComponent);
                 if (near->MovementComponent != nullptr) Platform::Prefetch(&near->MovementComponent->CurrentMoveState);
@@ -196,17 +195,11 @@ public:
         Platform::Prefetch(attribute);
         Platform::Prefetch(&attribute->CooldownReduction);
     }
-    // Whether this frame's walk of the unit reads its health and regeneration (AttributeUtil::
-    // UpdateAttributes): a unit at rest reads neither.
-    static bool VitalsWalked(const Components::AttributeComponent* attribute) {
-        return attribute != nullptr &&
-               (attribute->VitalsMoved || attribute->CombatWindowsMoved || !(Platform::Time::time() <= attribute->WindowsQuietUntil));
-    }
     // The regeneration's record (on the health's line in a bundle, elsewhere in a unit made otherwise)
-    // when the walk reads it, and the cooldown reduction's when the countdown reads it.
-    static void PrefetchReferenced(const Components::AttributeComponent* attribute) {
+    // when the walk reads it (`vitals`), and the cooldown reduction's when the countdown reads it.
+    static void PrefetchReferenced(const Components::AttributeComponent* attribute, bool vitals) {
         if (attribute == nullptr) return;
-        if (attribute->LifeRegen != nullptr && VitalsWalked(attribute)) Platform::Prefetch(attribute->LifeRegen);
+        if (vitals && attribute->LifeRegen != nullptr) Platform::Prefetch(attribute->LifeRegen);
         if (!attribute->CooldownUnreduced && attribute->CooldownReduction != nullptr) Platform::Prefetch(attribute->CooldownReduction);
     }
     static constexpr std::int32_t PrefetchRecordAhead = 10;
