@@ -17,6 +17,7 @@
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/entities/StatusComponent.h"
+#include "units/core/movement/MovementManager.h"
 #include "units/core/rules/BasicUnitComponents.h"
 #include "units/core/rules/ILevelDifficultySource.h"
 #include "platform/math/Mathf.h"
@@ -149,7 +150,10 @@ Attribute AttributeComponent::*CacheOf(AttributeType type) {
 }
 
 void SideEffects(AttributeComponent& c, AttributeType type) {
-    if (type == AttributeType::Speed && c.MovementComponent != nullptr) c.MovementComponent->SpeedChanged = true;
+    if (type == AttributeType::Speed && c.MovementComponent != nullptr) {
+        c.MovementComponent->SpeedChanged = true;
+        Movement::MovementManager::Wake(*c.MovementComponent);
+    }
 }
 
 }  // namespace

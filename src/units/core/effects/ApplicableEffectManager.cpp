@@ -29,6 +29,7 @@
 #include "units/core/combat/DummyUtil.h"
 #include "units/core/effects/IEffectVisuals.h"
 #include "units/core/effects/IHexModelHost.h"
+#include "units/core/movement/MovementManager.h"
 #include "units/core/skills/SkillCasterComponent.h"
 #include "units/core/skills/IUnitSkillComponent.h"
 #include "units/core/entities/StatusComponent.h"
@@ -697,7 +698,10 @@ void ApplicableEffectManager::ApplySlow(ApplicableEffectComponent& receiver, con
     instance->ReceiverMovement = Part<MovementComponent>(receiver, EntityComponentIds::MovementComponent);
     receiver.CurrentSlow = instance;
     instance->GfxInstance = ShowGfx(receiver, slow.Gfx);
-    if (instance->ReceiverMovement != nullptr) instance->ReceiverMovement->SpeedChanged = true;
+    if (instance->ReceiverMovement != nullptr) {
+        instance->ReceiverMovement->SpeedChanged = true;
+        Movement::MovementManager::Wake(*instance->ReceiverMovement);
+    }
     if (instance->ReceiverStatus != nullptr) StatusUtil::AddStatus(*instance->ReceiverStatus, EntityStatus::Slowed);
 }
 
@@ -705,7 +709,10 @@ void ApplicableEffectManager::RemoveSlow(ApplicableEffectComponent& component) {
     SlowEffectInstance* instance = std::exchange(component.CurrentSlow, nullptr);
     if (instance == nullptr) return;
     if (instance->ReceiverStatus != nullptr) StatusUtil::RemoveStatus(*instance->ReceiverStatus, EntityStatus::Slowed);
-    if (instance->ReceiverMovement != nullptr) instance->ReceiverMovement->SpeedChanged = true;
+    if (instance->ReceiverMovement != nullptr) {
+        instance->ReceiverMovement->SpeedChanged = true;
+        Movement::MovementManager::Wake(*instance->ReceiverMovement);
+    }
     instance->ReceiverStatus = nullptr;
     instance->ReceiverMovement = nullptr;
     GiveBack(S()._slowPool, instance);

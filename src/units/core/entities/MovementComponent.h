@@ -54,6 +54,10 @@ public:
     float MinDistance = std::numeric_limits<float>::denorm_min();
     std::vector<std::shared_ptr<Platform::Pathfinding::IPathModifier>> Modifiers;
     float SpeedMultiplier = 1.0f;
+    // Where the movement manager's list last held it (-1: not held), a hint that lets a wake find its
+    // entry without a search; a copy holds none. In the room the settings leave, so the component's
+    // size and its lines stay as they were.
+    int MoveSlot = -1;
     std::string FootStepSound;
     std::uint32_t PathGraphMask = 0u;
 
@@ -79,7 +83,9 @@ public:
     StatusComponent* Status = nullptr;
 
     // What the movement pass and the unit's frame read of every unit every frame, packed last: in the
-    // unit's bundle the status and the attribute handles follow.
+    // unit's bundle the status and the attribute handles follow. Whoever writes the states, ShouldMove,
+    // the speeds, SpeedChanged or the behaviour other than through MovementUtil calls
+    // MovementManager::Wake after, as a unit at rest is passed over until then.
     float CurrentMoveSpeed = 0.0f;
     float TargetMoveSpeed = 0.0f;
     Movement::MovementBehaviour CurrentBehaviour = Movement::MovementBehaviour::RootMotion;

@@ -1,5 +1,8 @@
 #include "units/core/movement/MovementManager.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "core/loop/GameLoopManager.h"
 #include "platform/engine/Prefetch.h"
 #include "platform/engine/Time.h"
@@ -49,6 +52,7 @@ void MovementManager::Release() {
 
 void MovementManager::AddMoveComponent(MovementComponent& movement, StatusComponent* status) {
     if (S()._moveComponents == nullptr) return;
+    movement.MoveSlot = S()._moveComponents->Count;
     S()._moveComponents->Add(MovementStatusWrapper{&movement, status});
 }
 
@@ -61,9 +65,49 @@ void MovementManager::RemoveMoveComponent(MovementComponent& movement) {
     for (int i = 0; i < s->_moveComponents->Count; ++i) {
         if ((*s->_moveComponents)[i].MovementComponent == &movement) {
             s->_moveComponents->RemoveAt(i);
+            movement.MoveSlot = -1;
             return;
         }
     }
+}
+
+MovementStatusWrapper* MovementManager::EntryOf(Collections::CVList<MovementStatusWrapper>& list, MovementComponent& movement) {
+    // An entry only ever moves down the list (a removal shifts those after it; an addition goes last
+    // and sets the hint), so it lies at or below its hint: at it, unless units before it have left.
+    for (int i = std::min(movement.MoveSlot, list.Count - 1); i >= 0; --i) {
+        if (list[i].MovementComponent == &movement) {
+            movement.MoveSlot = i;
+            return &list[i];
+        }
+    }
+    return nullptr;
+}
+
+void MovementManager::Wake(MovementComponent& movement) {
+    if (movement.MoveSlot < 0) return;
+    State* s = UnitContext::FindStateOf<State>();
+    if (s == nullptr || s->_moveComponents == nullptr) return;
+    if (MovementStatusWrapper* entry = EntryOf(*s->_moveComponents, movement)) entry->SetResting(false);
+}
+
+bool MovementManager::AtRest(const MovementComponent& movement, const StatusComponent* status) {
+    if (status != nullptr && (StatusUtil::HasStatus(*status, EntityStatus::Throwed) || StatusUtil::HasStatus(*status, EntityStatus::Knockbacking))) {
+        return false;
+    }
+    switch (movement.CurrentBehaviour) {
+        case MovementBehaviour::Stationary:
+        case MovementBehaviour::Ball: return true;
+        case MovementBehaviour::RootMotion:
+            // The step takes a speed change in only while moving, but clears the mark in any case.
+            if (movement.SpeedChanged) return false;
+            [[fallthrough]];
+        case MovementBehaviour::Translate:
+            // A unit told not to move that still has speed starts braking at its next step.
+            return movement.CurrentMoveState == MovementComponent::MoveState::Stopped &&
+                   movement.CurrentAccelerateState == MovementComponent::AccelerateState::Stopped &&
+                   (movement.ShouldMove || !(movement.CurrentMoveSpeed > 0.0f));
+    }
+    return false;
 }
 
 void MovementManager::OnUpdate() {
@@ -75,39 +119,52 @@ void MovementManager::OnUpdate() {
         // A crowd's components outgrow the cache: those of the unit a few steps on are asked for now.
         if (i + PrefetchAhead < moving.Count) {
             const MovementStatusWrapper next = moving[i + PrefetchAhead];
-            Platform::Prefetch(&next.MovementComponent->CurrentBehaviour);
-            Platform::Prefetch(&next.MovementComponent->CurrentMoveState);
-            if (next.StatusComponent != nullptr) Platform::Prefetch(next.StatusComponent);
+            if (!next.Resting()) {
+                Platform::Prefetch(&next.MovementComponent->CurrentBehaviour);
+                Platform::Prefetch(&next.MovementComponent->CurrentMoveState);
+                if (next.StatusComponent() != nullptr) Platform::Prefetch(next.StatusComponent());
+            }
         }
         const MovementStatusWrapper pair = moving[i];
+        // Most of a crowd stands while it fights, and its step would change nothing: it costs the
+        // list's entry alone. A change that is not woken would leave the unit standing for ever.
+        if (pair.Resting()) {
+            assert(AtRest(*pair.MovementComponent, pair.StatusComponent()) && "a unit's movement changed without MovementManager::Wake");
+            continue;
+        }
         MovementComponent& movement = *pair.MovementComponent;
-        if (pair.StatusComponent != nullptr) {
-            if (StatusUtil::HasStatus(*pair.StatusComponent, EntityStatus::Throwed)) {
+        StatusComponent* const status = pair.StatusComponent();
+        if (status != nullptr) {
+            if (StatusUtil::HasStatus(*status, EntityStatus::Throwed)) {
                 UpdateThrow(movement);
                 continue;
             }
-            if (StatusUtil::HasStatus(*pair.StatusComponent, EntityStatus::Knockbacking)) {
+            if (StatusUtil::HasStatus(*status, EntityStatus::Knockbacking)) {
                 UpdateKnockback(movement);
                 continue;
             }
         }
         switch (movement.CurrentBehaviour) {
             case MovementBehaviour::Translate:
-                if (pair.StatusComponent != nullptr) {
-                    TranslateMovementController::Move(movement, pair.StatusComponent);
+                if (status != nullptr) {
+                    TranslateMovementController::Move(movement, status);
                 } else {
                     TranslateMovementController::MoveWithoutEffects(movement);
                 }
                 break;
             case MovementBehaviour::RootMotion:
-                if (pair.StatusComponent != nullptr) {
-                    RootMotionMovementController::Move(movement, pair.StatusComponent);
+                if (status != nullptr) {
+                    RootMotionMovementController::Move(movement, status);
                 } else {
                     RootMotionMovementController::MoveWithoutEffects(movement);
                 }
                 break;
             case MovementBehaviour::Stationary:
             case MovementBehaviour::Ball: break;
+        }
+        // The step may have let units go (this one among them) and moved the list's entries.
+        if (AtRest(movement, status) && state._moveComponents != nullptr) {
+            if (MovementStatusWrapper* entry = EntryOf(*state._moveComponents, movement)) entry->SetResting(true);
         }
     }
 }

@@ -28,6 +28,14 @@ public:
     static void AddMoveComponent(Components::MovementComponent& movement, Components::StatusComponent* status);
     static void AddMoveComponentWithoutEffects(Components::MovementComponent& movement);
     static void RemoveMoveComponent(Components::MovementComponent& movement);
+    // A unit at rest is passed over until whatever changes what its step reads (its move and
+    // accelerate states, whether it should move, its speed, whether the speed changed, its behaviour,
+    // a throw or knockback begun) wakes it: MovementUtil and AttributeUtil do so for their writes;
+    // whoever writes one of those fields directly calls this after. Nothing for a unit not moved here.
+    static void Wake(Components::MovementComponent& movement);
+    // Whether a step of the unit now would change nothing: neither thrown nor knocked back, and
+    // stationary, a ball, or stopped without braking, accelerating or a speed change to take in.
+    static bool AtRest(const Components::MovementComponent& movement, const Components::StatusComponent* status);
     static int Count() { return S()._moveComponents != nullptr ? S()._moveComponents->Count : 0; }
 
     static void UpdateThrow(Components::MovementComponent& movement);
@@ -55,6 +63,8 @@ private:
         std::unique_ptr<Collections::CVList<MovementStatusWrapper>> _moveComponents;
     };
     static State& S();
+    // The entry of the unit in the list, found from its slot hint, else none.
+    static MovementStatusWrapper* EntryOf(Collections::CVList<MovementStatusWrapper>& list, Components::MovementComponent& movement);
 };
 
 }  // namespace Corvane::Gameplay::Unit::Movement

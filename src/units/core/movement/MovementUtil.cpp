@@ -103,6 +103,7 @@ void MovementUtil::StopMovement(MovementComponent& movement) {
         case MovementBehaviour::Stationary: SetSpeedAndStopAccelerating(movement, 0.0f); break;
         case MovementBehaviour::Ball: break;
     }
+    Movement::MovementManager::Wake(movement);
 }
 
 bool MovementUtil::IsMoving(const MovementComponent& movement) {
@@ -123,6 +124,7 @@ void MovementUtil::SetSpeedAndStopAccelerating(MovementComponent& movement, floa
     movement.CurrentMoveSpeed = targetSpeed;
     WriteAnimatorSpeeds(movement);
     movement.CurrentAccelerateState = AccelerateState::Stopped;
+    Movement::MovementManager::Wake(movement);
 }
 
 void MovementUtil::ChangeBehaviour(MovementComponent& movement, MovementBehaviour behaviour) {
@@ -132,6 +134,7 @@ void MovementUtil::ChangeBehaviour(MovementComponent& movement, MovementBehaviou
     // The stop above ran under the old behaviour and left the unit braking, but no controller moves
     // a stationary unit: it would count as moving for ever and never act again.
     if (behaviour == MovementBehaviour::Stationary) SetSpeedAndStopAccelerating(movement, 0.0f);
+    Movement::MovementManager::Wake(movement);
 }
 
 bool MovementUtil::BlinkToPosition(MovementComponent& movement, Vector3 targetPosition) {
@@ -176,6 +179,7 @@ float MovementUtil::StartKnockbackCustomVelocity(MovementComponent& movement, fl
     k.StartTime = Platform::Time::time();
     const float multiplier = velocityMultiplier > 0.0f ? velocityMultiplier : 1.0f;
     k.Duration = ((d + height) / KnockbackVelocityNumber) * (1.0f / multiplier);
+    Movement::MovementManager::Wake(movement);
     if (movement.Status != nullptr) StatusUtil::AddStatus(*movement.Status, EntityStatus::Knockbacking);
     return k.Duration;
 }
@@ -220,6 +224,7 @@ float MovementUtil::StartThrow(MovementComponent& movement, Vector3 targetPositi
     l.Distance = Vector3::Distance(s, landing);
     l.StartTime = Platform::Time::time();
     l.Duration = (2.0f * h + l.Distance) * ThrowConst;
+    Movement::MovementManager::Wake(movement);
     if (movement.Status != nullptr) StatusUtil::AddStatus(*movement.Status, EntityStatus::Throwed);
     return l.Duration;
 }
@@ -231,6 +236,7 @@ void MovementUtil::OnPathCallback(MovementComponent& movement, Platform::Pathfin
     movement.CurrentPath = &path;
     movement.CalculatingPath = nullptr;
     path.Claim(&movement);
+    Movement::MovementManager::Wake(movement);
 }
 
 void MovementUtil::OnPathFailed(MovementComponent& movement) {
@@ -238,6 +244,8 @@ void MovementUtil::OnPathFailed(MovementComponent& movement) {
         movement.CurrentMoveState = MoveState::Stopped;
         movement.CurrentAccelerateState = movement.CurrentMoveSpeed > 0.0f ? AccelerateState::Breaking : AccelerateState::Stopped;
     }
+    // Before the notice, whose listeners may let the unit go.
+    Movement::MovementManager::Wake(movement);
     // Whoever sent it there learns it will not arrive (the path it may still walk leads elsewhere).
     Movement::PathFailureNotices::Raise(movement);
 }

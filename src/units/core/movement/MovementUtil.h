@@ -59,6 +59,8 @@ public:
     static void OnPathCallback(Components::MovementComponent& movement, Platform::Pathfinding::Path& path);
     // No route to the target: the unit stops waiting and brakes.
     static void OnPathFailed(Components::MovementComponent& movement);
+    // The movement pass's own steps of a path (it wakes nothing: the pass looks at the unit again
+    // after each step it takes).
     static void ReestartPath(Components::MovementComponent& movement);
     static void IteratePath(Components::MovementComponent& movement);
     // Turns the transform a share (0 to 1) of the way from its facing towards a unit direction.

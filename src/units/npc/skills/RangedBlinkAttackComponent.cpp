@@ -13,6 +13,7 @@
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/entities/UnitComponent.h"
 #include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/movement/MovementManager.h"
 #include "units/core/rules/EntityUtil.h"
 #include "units/core/rules/IUnitPresentation.h"
 #include "units/core/skills/SkillEventsIds.h"
@@ -92,7 +93,9 @@ void RangedBlinkAttackComponent::SetStealth(bool hidden, bool onGrid) {
 void RangedBlinkAttackComponent::SetShouldMove(bool value) {
     IEntity* owner = Entity();
     auto* movement = owner != nullptr ? owner->GetEntityComponent<Components::MovementComponent>(EntityComponentIds::MovementComponent) : nullptr;
-    if (movement != nullptr) movement->ShouldMove = value;
+    if (movement == nullptr) return;
+    movement->ShouldMove = value;
+    Movement::MovementManager::Wake(*movement);
 }
 
 void RangedBlinkAttackComponent::StartBlinking() {

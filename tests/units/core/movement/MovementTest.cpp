@@ -47,6 +47,8 @@ float FlatDistance(Vector3 a, Vector3 b) {
     return Vector3::Distance(a, b);
 }
 
+Vector3 Where(WalkingUnit& unit) { return unit.GetGameObject()->GetTransform().Position(); }
+
 class MovementTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
@@ -462,6 +464,87 @@ TEST_F(MovementTest, AThrownUnitIgnoresItsWalkAndLandsUprightAndNoLongerPaused) 
     EXPECT_FALSE(StatusUtil::HasStatus(unit->Status, EntityStatus::Throwed));
     EXPECT_FALSE(StatusUtil::HasStatus(unit->Status, EntityStatus::Paused));
 }
+
+// A unit standing still is passed over by the movement pass; whatever changes what its step reads
+// wakes it, and it then moves exactly as a unit stepped every frame would.
+TEST_F(MovementTest, AUnitAtRestIsWokenByEachChangeOfItsMovementThroughTheRules) {
+    struct Row {
+        const char* change;
+        void (*apply)(WalkingUnit&);
+        // What the frames after the change show, checked after the given number of them.
+        int frames;
+        bool (*shows)(WalkingUnit&);
+    };
+    const Row rows[] = {
+        {"a path", [](WalkingUnit& u) { MovementUtil::StartMovement(u.Movement, Cell(4, 1)); }, 60,
+         [](WalkingUnit& u) { return FlatDistance(Where(u), Cell(1, 1)) > 1.0f; }},
+        {"a path by code", [](WalkingUnit& u) {
+             MovementUtil::ChangeBehaviour(u.Movement, MovementBehaviour::Translate);
+             MovementUtil::StartMovement(u.Movement, Cell(4, 1));
+         }, 300, [](WalkingUnit& u) { return FlatDistance(Where(u), Cell(1, 1)) > 1.0f; }},
+        // Mid-arc: about half of the flight's 0.14 s.
+        {"a knockback", [](WalkingUnit& u) { MovementUtil::StartKnockback(u.Movement, 2.0f, Cell(2, 1), 1.0f); }, 4,
+         [](WalkingUnit& u) { return Where(u).y > 0.1f; }},
+        {"a throw", [](WalkingUnit& u) { MovementUtil::StartThrow(u.Movement, Cell(3, 1)); }, 40,
+         [](WalkingUnit& u) { return FlatDistance(Where(u), Cell(3, 1)) < 0.3f && !StatusUtil::HasStatus(u.Status, EntityStatus::Throwed); }},
+        // The step takes the mark in (and clears it) even while the unit stands.
+        {"a change of behaviour", [](WalkingUnit& u) { MovementUtil::ChangeBehaviour(u.Movement, MovementBehaviour::RootMotion); }, 1,
+         [](WalkingUnit& u) { return !u.Movement.SpeedChanged; }},
+        // Told not to move while it has speed: it brakes.
+        {"speed while told to stand", [](WalkingUnit& u) {
+             u.Movement.ShouldMove = false;
+             Movement::MovementManager::Wake(u.Movement);
+             MovementUtil::SetSpeedAndStopAccelerating(u.Movement, 1.0f);
+         }, 1, [](WalkingUnit& u) { return u.Movement.CurrentAccelerateState == AccelerateState::Breaking && u.Movement.CurrentMoveSpeed < 1.0f; }},
+    };
+    for (const Row& row : rows) {
+        WalkingUnit* unit = WalkingUnit::Spawn(Cell(1, 1));
+        Step(3);
+        ASSERT_TRUE(Movement::MovementManager::AtRest(unit->Movement, &unit->Status)) << row.change;
+        row.apply(*unit);
+        Step(row.frames);
+        EXPECT_TRUE(row.shows(*unit)) << row.change;
+        Platform::Object::Destroy(unit->GetGameObject());
+        Step();
+    }
+}
+
+// The entries of units that leave the list before a resting one move down it: its wake still finds
+// it, as it does when units leave during the pass itself, and a freed unit's entry is never reached.
+TEST_F(MovementTest, AWakeReachesItsUnitAfterUnitsBeforeItLeftTheList) {
+    WalkingUnit* first = WalkingUnit::Spawn(Cell(1, 0));
+    WalkingUnit* second = WalkingUnit::Spawn(Cell(1, 2));
+    WalkingUnit* walker = WalkingUnit::Spawn(Cell(0, 6));
+    WalkingUnit* last = WalkingUnit::Spawn(Cell(1, 4));
+    MovementUtil::StartMovement(walker->Movement, Cell(1, 6));
+    // The walker's arrival, in the pass, lets the two units before it go.
+    struct Release {
+        WalkingUnit* a;
+        WalkingUnit* b;
+        void operator()() {
+            Platform::Object::DestroyImmediate(a->GetGameObject());
+            Platform::Object::DestroyImmediate(b->GetGameObject());
+        }
+    } release{first, second};
+    walker->Movement.OnReachTarget.Register(&release);
+    Step(120);
+    ASSERT_EQ(Movement::MovementManager::Count(), 2) << "the walker arrived and the two before it left";
+    ASSERT_TRUE(Movement::MovementManager::AtRest(last->Movement, &last->Status));
+    MovementUtil::StartMovement(last->Movement, Cell(4, 4));
+    Step(60);
+    EXPECT_GT(FlatDistance(last->GetGameObject()->GetTransform().Position(), Cell(1, 4)), 1.0f) << "woken, it walked";
+}
+
+#ifndef NDEBUG
+// A change written straight into a resting unit's movement, with no wake, would leave it standing for
+// ever; a build with checks stops at the pass that finds it.
+TEST_F(MovementTest, AChangeWrittenWithoutAWakeStopsACheckedBuildAtTheNextPass) {
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(1, 1));
+    Step(2);
+    unit->Movement.CurrentAccelerateState = AccelerateState::Accelerating;
+    EXPECT_DEATH(Step(), "without MovementManager::Wake");
+}
+#endif
 
 TEST_F(MovementTest, BlinkingMovesAtOnceAndReportsWhetherItWentAnywhere) {
     WalkingUnit* unit = WalkingUnit::Spawn({2.5f, 1.0f, 3.5f});
