@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <limits>
 #include <typeinfo>
@@ -11,6 +12,7 @@
 #include "platform/animation/IAnimationEventReceiver.h"
 #include "platform/animation/IAnimatorMoveReceiver.h"
 #include "platform/engine/GameObject.h"
+#include "platform/math/Mathf.h"
 
 namespace Platform {
 
@@ -52,6 +54,7 @@ int Animator::StringToHash(std::string_view text) {
 }
 
 void Animator::AddClip(AnimationClip clip) {
+    TakeUpSkipped();
     clips_.push_back(std::move(clip));
     // A state entered before its clip was added plays that clip from now on.
     if (clip_ == NoClip && !state_.empty() && clips_.back().Name == state_) clip_ = static_cast<std::uint32_t>(clips_.size() - 1);
@@ -91,12 +94,14 @@ void Animator::Refresh() {
 }
 
 void Animator::Play(std::string_view state) {
+    TakeUpSkipped();
     Record(AnimatorCall::Kind::Play, state, 0.0f);
     EnterState(state);
     transitionLeft_ = 0.0f;
 }
 
 void Animator::CrossFadeInFixedTime(std::string_view state, float seconds) {
+    TakeUpSkipped();
     Record(AnimatorCall::Kind::CrossFade, state, seconds);
     EnterState(state);
     transitionLeft_ = seconds > 0.0f ? seconds : 0.0f;
@@ -138,11 +143,13 @@ float Animator::GetFloat(std::string_view name) const {
 void Animator::SetTrigger(int nameHash) { Record(AnimatorCall::Kind::SetTrigger, {}, static_cast<float>(nameHash)); }
 
 void Animator::SetSpeed(float speed) {
+    TakeUpSkipped();
     Record(AnimatorCall::Kind::SetSpeed, {}, speed);
     speed_ = speed;
 }
 
 void Animator::SetFireEvents(bool on) {
+    TakeUpSkipped();
     Record(AnimatorCall::Kind::SetFireEvents, {}, on ? 1.0f : 0.0f);
     fireEvents_ = on;
 }
@@ -153,6 +160,7 @@ void Animator::Record(AnimatorCall::Kind op, std::string_view name, float value)
 }
 
 void Animator::SetRootMotion(std::string_view state, Vector3 perSecond, std::string_view parameter) {
+    TakeUpSkipped();
     for (auto it = rootMotions_.begin(); it != rootMotions_.end(); ++it) {
         if (it->state == state) {
             rootMotions_.erase(it);
@@ -185,6 +193,53 @@ void Animator::NotifyMove() {
 }
 
 void Animator::Advance(float seconds) {
+    TakeUpSkipped();
+    Step(seconds);
+}
+
+void Animator::OnDisable() {
+    // Steps while it does not run are not its own: what it skipped until now it takes up first.
+    TakeUpSkipped();
+}
+
+std::unique_ptr<Component> Animator::Clone() const {
+    const_cast<Animator*>(this)->TakeUpSkipped();
+    return Component::Clone();
+}
+
+void Animator::SleepWhileQuiet(float seconds) {
+    std::uint16_t steps = LongestSleep;
+    if (clip_ != NoClip && seconds > 0.0f) {
+        // The steps whose end stays below the next event or the clip's end, two fewer for the sums'
+        // rounding.
+        const float room = (quietUntil_ - stateTime_) / seconds - 2.0f;
+        if (!(room >= 1.0f)) return;
+        if (room < static_cast<float>(LongestSleep)) steps = Mathf::FloatToInt<std::uint16_t>(room);
+    } else if (!(seconds <= 0.0f) && clip_ != NoClip) {
+        return;  // not a number: stepped as it comes
+    }
+    if (!SleepUpdates(steps)) return;
+    asleep_.on = true;
+    lastStep_ = StepNumber();
+    sleepStep_ = seconds;
+}
+
+void Animator::TakeUpThrough(std::uint32_t step) {
+    asleep_.on = false;
+    WakeUpdates();
+    // Counted by difference, so that a step it already took (an update called twice in one step) is
+    // taken up as none.
+    for (std::uint32_t s = lastStep_; static_cast<std::int32_t>(step - s) > 0; ++s) {
+        assert((clip_ == NoClip || !(sleepStep_ > 0.0f) || stateTime_ + sleepStep_ < quietUntil_) && "a skipped step was not quiet");
+        Step(sleepStep_);
+    }
+}
+
+void Animator::TakeUpSkipped() {
+    if (asleep_) TakeUpThrough(UpdateTurnTaken() ? StepNumber() : StepNumber() - 1u);
+}
+
+void Animator::Step(float seconds) {
     // The motion belongs to the state that was playing during the step. Most of a crowd's states have
     // none, and then the step only clears it, without the call.
     if (motion_ == NoMotion) {

@@ -46,9 +46,15 @@ public:
     void CrossFadeInFixedTime(std::string_view state, float seconds);
 
     const std::string& CurrentState() const { return state_; }
-    float CurrentStateTime() const { return stateTime_; }
+    float CurrentStateTime() const {
+        const_cast<Animator*>(this)->TakeUpSkipped();
+        return stateTime_;
+    }
     // Seconds of the running cross-fade still to go.
-    float TransitionLeft() const { return transitionLeft_; }
+    float TransitionLeft() const {
+        const_cast<Animator*>(this)->TakeUpSkipped();
+        return transitionLeft_;
+    }
 
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
@@ -69,15 +75,36 @@ public:
 
     // Inline, so that the frame pass's direct call for the type is the step itself.
     void Update() override {
-        Advance(Time::deltaTime() * speed_);
+        if (asleep_) TakeUpThrough(StepNumber() - 1u);
+        const float seconds = Time::deltaTime() * speed_;
+        Step(seconds);
         // Without root motion for any state there is nothing to report; finding the receivers among the
         // object's components every frame was a fifth of a crowd's frame.
-        if (anyRootMotion_) NotifyMove();
+        if (anyRootMotion_) {
+            NotifyMove();
+        } else if (motion_ == NoMotion) {
+            SleepWhileQuiet(seconds);
+        }
     }
-    // Advances the current state by seconds of animation time (already scaled); Update calls it.
+    // Advances the current state by seconds of animation time (already scaled), now.
     void Advance(float seconds);
+    void OnDisable() override;
+    // Whether it sleeps through its updates now (SleepWhileQuiet).
+    bool Asleep() const { return asleep_.on; }
+    // The copy starts from the state this one is in now.
+    std::unique_ptr<Component> Clone() const override;
 
 private:
+    void Step(float seconds);
+    // A crowd's animators spend most steps only moving their time on: such an animator sleeps
+    // through the steps that cannot cross an event or the clip's end (or, without a clip, any), and
+    // takes them up one by one, at the delta it slept at, at its next update or whenever it is asked
+    // for its time or changed (TakeUpSkipped), so that its numbers are those of a step every frame,
+    // bit for bit.
+    void SleepWhileQuiet(float seconds);
+    void TakeUpThrough(std::uint32_t step);
+    void TakeUpSkipped();
+    static constexpr std::uint16_t LongestSleep = 255;
     void Record(AnimatorCall::Kind op, std::string_view name, float value);
     void EnterState(std::string_view state);
     void Dispatch(std::size_t clip, std::size_t index);
@@ -99,6 +126,15 @@ private:
     // Whether any state has a root motion (rootMotions_ is not empty): only then are the receivers
     // told of each step's motion.
     bool anyRootMotion_ = false;
+    // Whether it sleeps through its updates (SleepWhileQuiet). A copy is awake.
+    struct Flag {
+        bool on = false;
+        Flag() = default;
+        Flag(const Flag&) {}
+        Flag& operator=(const Flag&) { return *this; }
+        explicit operator bool() const { return on; }
+    };
+    Flag asleep_;
     std::uint32_t clip_ = NoClip;
     // The current state's root motion by its place in rootMotions_, found when the state or the
     // motions change rather than by comparing names at every step.
@@ -112,6 +148,9 @@ private:
     // allocations of their own.
     float quietUntil_ = 0.0f;
     Vector3 deltaPosition_;
+    // Asleep since the step lastStep_ (asleep_ below), each skipped step sleepStep_ seconds long.
+    std::uint32_t lastStep_ = 0;
+    float sleepStep_ = 0.0f;
     // Counts state entries, so that a receiver that enters any state (the same one included) stops
     // the events of the step that called it.
     std::uint64_t entries_ = 0;

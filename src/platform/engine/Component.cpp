@@ -19,6 +19,30 @@ Component::Component(const Component& other)
       lifecycle_(other.lifecycle_),
       frameLeadLines_(other.frameLeadLines_) {}
 
+bool Component::SleepUpdates(std::uint16_t steps) {
+    if (updateSlot_ < 0 || steps == 0) return false;
+    auto& entry = EngineCore::Get().frameList[static_cast<std::size_t>(updateSlot_)];
+    if ((entry.runs & EngineCore::RunsBit) == 0 || (entry.lifecycle & LifecycleUpdate) == 0) return false;
+    // The 16-bit comparison in the pass holds for sleeps shorter than 2^15 steps.
+    const std::uint16_t capped = steps < 0x7fff ? steps : std::uint16_t{0x7fff};
+    entry.runs |= EngineCore::AsleepBit;
+    entry.wakeStep = static_cast<std::uint16_t>(EngineCore::Get().steps + capped + 1u);
+    return true;
+}
+
+void Component::WakeUpdates() {
+    if (updateSlot_ < 0) return;
+    EngineCore::Get().frameList[static_cast<std::size_t>(updateSlot_)].runs &= static_cast<std::uint8_t>(~EngineCore::AsleepBit);
+}
+
+bool Component::UpdateTurnTaken() const {
+    const auto& s = EngineCore::Get();
+    if (s.updatePassStep != s.steps) return false;
+    return s.updatePassAt == static_cast<std::size_t>(-1) || (updateSlot_ >= 0 && static_cast<std::size_t>(updateSlot_) < s.updatePassAt);
+}
+
+std::uint32_t Component::StepNumber() { return EngineCore::Get().steps; }
+
 Component::~Component() {
     EngineCore::RemoveFromFrameList(this);
     TaskScheduler::StopHost(GetInstanceID());

@@ -94,6 +94,19 @@ protected:
     // Copies the settings of the component (enabled flag); not its place or its life state.
     Component(const Component& other);
 
+    // A component whose updates would change nothing for a while skips them: its next `steps` updates
+    // are not called, and it takes up what it skipped itself, at its next update or whenever it is
+    // asked. A change of the time's delta or of whether it runs ends the sleep early (its next update
+    // comes at once). Whether it sleeps: not while it is out of the update pass.
+    bool SleepUpdates(std::uint16_t steps);
+    // Its next update is called when its turn comes again.
+    void WakeUpdates();
+    // Whether the running step's update pass has reached it, or is over: what a sleeper asked between
+    // two of its updates takes up, the step under way included or not.
+    bool UpdateTurnTaken() const;
+    // Steps begun since the process started.
+    static std::uint32_t StepNumber();
+
 private:
     friend class GameObject;
     friend class Object;

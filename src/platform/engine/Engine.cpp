@@ -1,6 +1,8 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -58,7 +60,8 @@ void EngineCore::AddToFrameList(Component* c) {
     if (!HasFrameWork(c)) return;
     auto& s = Get();
     c->updateSlot_ = static_cast<int>(s.frameList.size());
-    s.frameList.push_back({c, c->Lifecycle(), c->live_ && c->started_, c->frameLeadLines_, c->frameFirstLine_, c->frameCalls_});
+    s.frameList.push_back({c, c->Lifecycle(), static_cast<std::uint8_t>(c->live_ && c->started_ ? RunsBit : 0), c->frameLeadLines_,
+                           c->frameFirstLine_, c->frameCalls_, 0});
     if ((c->Lifecycle() & LifecycleUpdate) != 0) s.updateEnd = s.frameList.size();
     if ((c->Lifecycle() & LifecycleLateUpdate) != 0) s.lateUpdateEnd = s.frameList.size();
 }
@@ -80,10 +83,14 @@ void EngineCore::CompactFrameList() {
     s.frameListHoles = 0;
 }
 
+void EngineCore::WakeSleepers() {
+    for (FrameEntry& e : Get().frameList) e.runs &= static_cast<std::uint8_t>(~AsleepBit);
+}
+
 void EngineCore::RemoveFromFrameList(Component* c) {
     auto& s = Get();
     if (c->updateSlot_ < 0) return;
-    s.frameList[static_cast<std::size_t>(c->updateSlot_)] = FrameEntry{nullptr, 0, false, 0, 0, 0};
+    s.frameList[static_cast<std::size_t>(c->updateSlot_)] = FrameEntry{nullptr, 0, 0, 0, 0, 0, 0};
     c->updateSlot_ = -1;
     ++s.frameListHoles;
     // Compacting lazily keeps mass destruction linear.
@@ -336,16 +343,26 @@ void EngineCore::RunFramePass(std::uint8_t bit, const char* what) {
     // in the frame types, the fields their frame reads first) while this one runs. The entry is read
     // afresh at each step, as a call may have removed components or grown the list.
     constexpr std::size_t ahead = 4;
+    // Sleeps are the update's alone: a sleeping component's other passes run as ever.
+    const bool update = bit == LifecycleUpdate;
+    const auto step = static_cast<std::uint16_t>(s.steps);
+    if (update) s.updatePassStep = s.steps;
     for (std::size_t i = 0; i < n; ++i) {
         if (i + ahead < n) {
             const FrameEntry& next = s.frameList[i + ahead];
-            if (next.runs && (next.lifecycle & bit) != 0) {
+            if (next.runs != 0 && (next.lifecycle & bit) != 0 && !(update && (next.runs & AsleepBit) != 0)) {
                 PrefetchLeading(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(next.component) + 64u * next.firstLine),
                                 next.leadLines);
             }
         }
+        if (update) s.updatePassAt = i;
         const FrameEntry e = s.frameList[i];
-        if (e.runs && (e.lifecycle & bit) != 0 && e.component != nullptr) {
+        if (e.runs != 0 && (e.lifecycle & bit) != 0 && e.component != nullptr) {
+            if (update && (e.runs & AsleepBit) != 0) {
+                // Asleep until its step comes (counted on 16 bits, so a sleep is shorter than 2^15 steps).
+                if (static_cast<std::int16_t>(static_cast<std::uint16_t>(e.wakeStep - step)) > 0) continue;
+                s.frameList[i].runs &= static_cast<std::uint8_t>(~AsleepBit);
+            }
             try {
                 (FrameCalls::At(e.calls).*call)(*e.component);
             } catch (...) {
@@ -353,6 +370,7 @@ void EngineCore::RunFramePass(std::uint8_t bit, const char* what) {
             }
         }
     }
+    if (update) s.updatePassAt = static_cast<std::size_t>(-1);
     --s.frameListWalkers;
 }
 
@@ -379,6 +397,12 @@ void Engine::Step(float dt) {
     }
     s.inFrame = true;
     Time::Advance(dt);
+    ++s.steps;
+    // Bitwise, so that a delta that is not a number also wakes them.
+    if (std::bit_cast<std::uint32_t>(Time::deltaTime()) != std::bit_cast<std::uint32_t>(s.lastDeltaTime)) {
+        EngineCore::WakeSleepers();
+        s.lastDeltaTime = Time::deltaTime();
+    }
     EngineCore::RunServices();
     EngineCore::FlushAwake();
     EngineCore::RunStart();

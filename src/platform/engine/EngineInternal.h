@@ -33,13 +33,18 @@ public:
     struct FrameEntry {
         Component* component;  // nullptr: a hole
         std::uint8_t lifecycle;
-        // The component's live_ && started_, kept here so the frame passes skip a pooled part that
-        // rests without reaching into its memory (a battle keeps hundreds of them).
-        bool runs;
+        // The component's live_ && started_ (RunsBit), kept here so the frame passes skip a pooled
+        // part that rests without reaching into its memory (a battle keeps hundreds of them); and
+        // whether its update sleeps until the step wakeStep (AsleepBit, Component::SleepUpdates).
+        std::uint8_t runs;
         std::uint8_t leadLines;  // the component's frameLeadLines_
         std::uint8_t firstLine;  // its frameFirstLine_
         std::uint16_t calls;     // its frameCalls_
+        // The low bits of the step number it wakes at, while AsleepBit is set.
+        std::uint16_t wakeStep;
     };
+    static constexpr std::uint8_t RunsBit = 1;
+    static constexpr std::uint8_t AsleepBit = 2;
 
     struct State {
         std::vector<FrameEntry> frameList;  // components with frame or quit work, in creation order; holes
@@ -61,6 +66,16 @@ public:
         int servicesWalkers = 0;
         std::vector<int> scratch;  // hierarchy walks; nested users work above the base they found
         bool inFrame = false;
+        // Steps begun since the process started (the clock's restarts and the engine's resets leave
+        // it counting), by which a sleeping update counts the steps it skipped.
+        std::uint32_t steps = 0;
+        // The step whose update pass is running or ran last, and the entry it has reached (past the
+        // list's end once it is over): which components have had their update in this step.
+        std::uint32_t updatePassStep = 0;
+        std::size_t updatePassAt = static_cast<std::size_t>(-1);
+        // The last step's scaled delta: a sleeping update counts its skipped steps at the delta it
+        // went to sleep at, so any change wakes every sleeper.
+        float lastDeltaTime = 0.0f;
     };
 
     // Inline and constant-initialised (no first-use guard): every step of the engine reads it, often
@@ -80,6 +95,8 @@ public:
     // Mirrors a component's live_ and started_ into its frame entry; called wherever either changes.
     static void SyncFrameEntry(Component* c);
     static void CompactFrameList();
+    // Ends every sleep (the delta changed): each sleeper takes up its skipped steps at its update.
+    static void WakeSleepers();
 
     // Awake/OnEnable of a component that became eligible: at once, or, while a batch (a clone, a
     // scene build) is open, when it closes, so that every part exists before the first Awake.
@@ -146,7 +163,8 @@ inline EngineCore::State& EngineCore::Get() { return Detail::engineState; }
 
 inline void EngineCore::SyncFrameEntry(Component* c) {
     if (c->updateSlot_ < 0) return;
-    Get().frameList[static_cast<std::size_t>(c->updateSlot_)].runs = c->live_ && c->started_;
+    // A change of either also ends a sleep: what the component skipped it takes up at its next update.
+    Get().frameList[static_cast<std::size_t>(c->updateSlot_)].runs = c->live_ && c->started_ ? RunsBit : 0;
 }
 
 // Inline: the activation walks call these for every part they wake or rest.

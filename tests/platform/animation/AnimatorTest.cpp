@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "platform/assets/SceneTemplate.h"
 #include "platform/animation/IAnimationEventReceiver.h"
 #include "platform/animation/IAnimatorMoveReceiver.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
@@ -370,3 +373,141 @@ TEST_F(AnimatorTest, TemplatesDescribeClipsAndRefuseMalformedOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+// An animator that sleeps through its quiet steps, beside one that steps every frame (root motion
+// for a state it never plays keeps it awake): the same clip, the same requests, the same log.
+struct SleeperAndWatch {
+    Animator* sleeper = nullptr;
+    Animator* watch = nullptr;
+    EventLog* sleeperLog = nullptr;
+    EventLog* watchLog = nullptr;
+
+    static Animator* Make(const char* name, EventLog*& log) {
+        auto* go = Platform::GameObject::Create(name);
+        auto* animator = go->AddComponent<Animator>();
+        log = go->AddComponent<EventLog>();
+        animator->AddClip(AnimationClip{"Swing", 2.0f, true, {{"Hit", 0.7f}, {"Recover", 1.3f}}});
+        animator->AddClip(AnimationClip{"Strike", 0.9f, false, {{"Land", 0.4f}}});
+        return animator;
+    }
+    SleeperAndWatch() {
+        sleeper = Make("Sleeper", sleeperLog);
+        watch = Make("Watch", watchLog);
+        watch->SetRootMotion("NeverPlayed", {0.0f, 0.0f, 1.0f});
+        Both([](Animator& a) { a.Play("Swing"); });
+    }
+    template <class F>
+    void Both(F&& f) {
+        f(*sleeper);
+        f(*watch);
+    }
+    // Bit for bit: the time and the fade the sleeper takes up equal those stepped every frame.
+    void ExpectSame(const char* when) const {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(sleeper->CurrentStateTime()), std::bit_cast<std::uint32_t>(watch->CurrentStateTime())) << when;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(sleeper->TransitionLeft()), std::bit_cast<std::uint32_t>(watch->TransitionLeft())) << when;
+        EXPECT_EQ(sleeperLog->Events, watchLog->Events) << when;
+    }
+};
+
+}  // namespace
+
+// Most of a crowd's steps only move an animator's time on: it sleeps through them and takes them up
+// when it wakes or is asked, at the deltas and speeds they had, so its time and its events are those
+// of a step every frame.
+TEST_F(AnimatorTest, ASleepingAnimatorKeepsTheTimeAndEventsOfAStepEveryFrameBitForBit) {
+    SleeperAndWatch pair;
+    Step(30, 1.0f / 60.0f);
+    EXPECT_TRUE(pair.sleeper->Asleep()) << "between events it sleeps";
+    EXPECT_FALSE(pair.watch->Asleep()) << "one with root motion reports every step";
+    pair.ExpectSame("at half a second");
+    Step(140, 1.0f / 60.0f);
+    pair.ExpectSame("across both events and the loop");
+    EXPECT_EQ(pair.sleeperLog->Events.size(), 3u) << "0.7 and 1.3 s, and 0.7 s into the second loop";
+
+    Step(37, 1.0f / 30.0f);
+    pair.ExpectSame("after a change of delta");
+    Platform::Time::timeScale = 0.0f;
+    Step(20, 1.0f / 60.0f);
+    Platform::Time::timeScale = 1.0f;
+    pair.ExpectSame("across a paused clock");
+    Step(11, 1.0f / 60.0f);
+    pair.Both([](Animator& a) { a.SetSpeed(1.7f); });
+    Step(45, 1.0f / 60.0f);
+    pair.ExpectSame("after a change of speed");
+    pair.Both([](Animator& a) { a.CrossFadeInFixedTime("Strike", 0.3f); });
+    Step(13, 1.0f / 60.0f);
+    pair.ExpectSame("in a cross-fade");
+    Step(60, 1.0f / 60.0f);
+    pair.ExpectSame("at the end of a clip that does not loop");
+    pair.Both([](Animator& a) { a.Play("NoSuchClip"); });
+    Step(300, 1.0f / 60.0f);
+    pair.ExpectSame("in a state without a clip");
+    EXPECT_FALSE(pair.sleeperLog->Events.empty());
+}
+
+namespace {
+
+// Reads both animators' times in its update, before or after theirs in the frame's pass.
+class TimeProbe final : public Platform::Component {
+public:
+    SleeperAndWatch* pair = nullptr;
+    int every = 7;
+    int mismatches = 0;
+    int reads = 0;
+    void Update() override {
+        if (pair == nullptr || Platform::Time::frameCount() % every != 0) return;
+        ++reads;
+        if (std::bit_cast<std::uint32_t>(pair->sleeper->CurrentStateTime()) != std::bit_cast<std::uint32_t>(pair->watch->CurrentStateTime())) {
+            ++mismatches;
+        }
+    }
+};
+
+}  // namespace
+
+// Asked in the middle of a frame, a sleeping animator answers with this frame's step taken once its
+// turn in the pass has come, and without it before.
+TEST_F(AnimatorTest, ASleepingAnimatorAskedMidFrameAnswersAsIfSteppedInItsTurn) {
+    auto* before = Platform::GameObject::Create("Before")->AddComponent<TimeProbe>();
+    SleeperAndWatch pair;
+    auto* after = Platform::GameObject::Create("After")->AddComponent<TimeProbe>();
+    before->pair = after->pair = &pair;
+    Step(200, 1.0f / 60.0f);
+    EXPECT_GT(before->reads, 20);
+    EXPECT_EQ(before->mismatches, 0) << "before its turn";
+    EXPECT_EQ(after->reads, before->reads);
+    EXPECT_EQ(after->mismatches, 0) << "after its turn";
+    pair.ExpectSame("at the end");
+}
+
+// Frames in which it does not run are not taken up; a copy starts from the time it has now; a
+// sleeper destroyed in its sleep is never reached again.
+TEST_F(AnimatorTest, ASleepingAnimatorStoppedCopiedOrDestroyedKeepsTheTimeItHas) {
+    SleeperAndWatch pair;
+    Step(20, 1.0f / 60.0f);
+    ASSERT_TRUE(pair.sleeper->Asleep());
+    pair.Both([](Animator& a) { a.GetGameObject()->SetActive(false); });
+    Step(25, 1.0f / 60.0f);
+    pair.Both([](Animator& a) { a.GetGameObject()->SetActive(true); });
+    Step(10, 1.0f / 60.0f);
+    pair.ExpectSame("after a pause of both");
+
+    Step(1, 1.0f / 60.0f);  // asked, it woke; it sleeps again at its next update
+    ASSERT_TRUE(pair.sleeper->Asleep());
+    auto* sleeperCopy = Platform::Object::Instantiate(pair.sleeper->GetGameObject())->GetComponent<Animator>();
+    auto* watchCopy = Platform::Object::Instantiate(pair.watch->GetGameObject())->GetComponent<Animator>();
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(sleeperCopy->CurrentStateTime()), std::bit_cast<std::uint32_t>(watchCopy->CurrentStateTime()));
+    Step(50, 1.0f / 60.0f);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(sleeperCopy->CurrentStateTime()), std::bit_cast<std::uint32_t>(watchCopy->CurrentStateTime()))
+        << "the copy steps on from there";
+
+    ASSERT_TRUE(pair.sleeper->Asleep());
+    const std::size_t live = Platform::Engine::LiveObjectCount();
+    Platform::Object::DestroyImmediate(pair.sleeper->GetGameObject());
+    Step(300, 1.0f / 60.0f);  // under the sanitizer: a pass reaching the freed animator would be caught
+    EXPECT_LT(Platform::Engine::LiveObjectCount(), live);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(sleeperCopy->CurrentStateTime()), std::bit_cast<std::uint32_t>(watchCopy->CurrentStateTime()))
+        << "the others play on";
+}

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -90,4 +91,52 @@ TEST_F(Frames, ShutdownTellsComponentsAndTearsDown) {
     EXPECT_EQ(Quitter::quits, 1);
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(Engine::LiveObjectCount(), 0u);
+}
+
+namespace {
+// Sleeps the given number of updates after each update it has, and keeps the steps it had them at.
+struct Sleeper : Component {
+    std::uint16_t sleeps = 3;
+    std::vector<std::uint32_t> updates;
+    void Update() override {
+        updates.push_back(StepNumber());
+        SleepUpdates(sleeps);
+    }
+    bool TurnTaken() const { return UpdateTurnTaken(); }
+};
+struct TurnProbe : Component {
+    const Sleeper* sleeper = nullptr;
+    std::vector<bool> seen;
+    void Update() override { seen.push_back(sleeper->TurnTaken()); }
+};
+}  // namespace
+
+// A component's update sleeps for the steps it asks, and wakes early when the delta changes or it
+// stops running; its other frame work and the other components' run as ever.
+TEST_F(Frames, AnUpdateSleepsTheStepsItAsksAndWakesEarlyOnAChangeOfDeltaOrOfRunning) {
+    auto* sleeper = GameObject::Create("Sleeper")->AddComponent<Sleeper>();
+    Step(1);
+    const std::uint32_t first = sleeper->updates.at(0);
+    Step(8);
+    EXPECT_EQ(sleeper->updates, (std::vector<std::uint32_t>{first, first + 4, first + 8})) << "three skipped after each";
+
+    Step(2, 0.05f);  // a new delta: woken at once, then asleep again
+    EXPECT_EQ(sleeper->updates.back(), first + 9);
+    sleeper->updates.clear();
+    sleeper->GetGameObject()->SetActive(false);
+    sleeper->GetGameObject()->SetActive(true);
+    Step(1, 0.05f);
+    EXPECT_EQ(sleeper->updates, (std::vector<std::uint32_t>{first + 11})) << "a pause of its running ends the sleep";
+}
+
+TEST_F(Frames, AComponentKnowsWhetherTheUpdatePassHasReachedIt) {
+    auto* before = GameObject::Create("Before")->AddComponent<TurnProbe>();
+    auto* sleeper = GameObject::Create("Sleeper")->AddComponent<Sleeper>();
+    auto* after = GameObject::Create("After")->AddComponent<TurnProbe>();
+    before->sleeper = after->sleeper = sleeper;
+    Step(1);
+    EXPECT_TRUE(sleeper->TurnTaken()) << "between steps the pass is over";
+    Step(3);  // asleep in two of them: its turn passes all the same
+    EXPECT_EQ(before->seen, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(after->seen, (std::vector<bool>{true, true, true, true}));
 }
