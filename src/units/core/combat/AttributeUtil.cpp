@@ -150,10 +150,7 @@ Attribute AttributeComponent::*CacheOf(AttributeType type) {
 }
 
 void SideEffects(AttributeComponent& c, AttributeType type) {
-    if (type == AttributeType::Speed && c.MovementComponent != nullptr) {
-        c.MovementComponent->SpeedChanged = true;
-        Movement::MovementManager::Wake(*c.MovementComponent);
-    }
+    if (type == AttributeType::Speed && c.MovementComponent != nullptr) Movement::MovementManager::MarkSpeedChanged(*c.MovementComponent);
 }
 
 }  // namespace

@@ -698,10 +698,7 @@ void ApplicableEffectManager::ApplySlow(ApplicableEffectComponent& receiver, con
     instance->ReceiverMovement = Part<MovementComponent>(receiver, EntityComponentIds::MovementComponent);
     receiver.CurrentSlow = instance;
     instance->GfxInstance = ShowGfx(receiver, slow.Gfx);
-    if (instance->ReceiverMovement != nullptr) {
-        instance->ReceiverMovement->SpeedChanged = true;
-        Movement::MovementManager::Wake(*instance->ReceiverMovement);
-    }
+    if (instance->ReceiverMovement != nullptr) Movement::MovementManager::MarkSpeedChanged(*instance->ReceiverMovement);
     if (instance->ReceiverStatus != nullptr) StatusUtil::AddStatus(*instance->ReceiverStatus, EntityStatus::Slowed);
 }
 
@@ -709,10 +706,7 @@ void ApplicableEffectManager::RemoveSlow(ApplicableEffectComponent& component) {
     SlowEffectInstance* instance = std::exchange(component.CurrentSlow, nullptr);
     if (instance == nullptr) return;
     if (instance->ReceiverStatus != nullptr) StatusUtil::RemoveStatus(*instance->ReceiverStatus, EntityStatus::Slowed);
-    if (instance->ReceiverMovement != nullptr) {
-        instance->ReceiverMovement->SpeedChanged = true;
-        Movement::MovementManager::Wake(*instance->ReceiverMovement);
-    }
+    if (instance->ReceiverMovement != nullptr) Movement::MovementManager::MarkSpeedChanged(*instance->ReceiverMovement);
     instance->ReceiverStatus = nullptr;
     instance->ReceiverMovement = nullptr;
     GiveBack(S()._slowPool, instance);

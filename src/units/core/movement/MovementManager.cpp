@@ -90,6 +90,11 @@ void MovementManager::Wake(MovementComponent& movement) {
     if (MovementStatusWrapper* entry = EntryOf(*s->_moveComponents, movement)) entry->SetResting(false);
 }
 
+void MovementManager::MarkSpeedChanged(MovementComponent& movement) {
+    movement.SpeedChanged = true;
+    Wake(movement);
+}
+
 bool MovementManager::AtRest(const MovementComponent& movement, const StatusComponent* status) {
     if (status != nullptr && (StatusUtil::HasStatus(*status, EntityStatus::Throwed) || StatusUtil::HasStatus(*status, EntityStatus::Knockbacking))) {
         return false;

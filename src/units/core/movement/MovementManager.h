@@ -33,6 +33,8 @@ public:
     // a throw or knockback begun) wakes it: MovementUtil and AttributeUtil do so for their writes;
     // whoever writes one of those fields directly calls this after. Nothing for a unit not moved here.
     static void Wake(Components::MovementComponent& movement);
+    // The unit's speed changed (an attribute, a slow, a behaviour): its next step takes it in.
+    static void MarkSpeedChanged(Components::MovementComponent& movement);
     // Whether a step of the unit now would change nothing: neither thrown nor knocked back, and
     // stationary, a ball, or stopped without braking, accelerating or a speed change to take in.
     static bool AtRest(const Components::MovementComponent& movement, const Components::StatusComponent* status);

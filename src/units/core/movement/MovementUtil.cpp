@@ -128,13 +128,12 @@ void MovementUtil::SetSpeedAndStopAccelerating(MovementComponent& movement, floa
 }
 
 void MovementUtil::ChangeBehaviour(MovementComponent& movement, MovementBehaviour behaviour) {
-    movement.SpeedChanged = true;
+    Movement::MovementManager::MarkSpeedChanged(movement);
     Movement::MovementManager::ChangeBehaviour(movement, behaviour);
     movement.CurrentBehaviour = behaviour;
     // The stop above ran under the old behaviour and left the unit braking, but no controller moves
     // a stationary unit: it would count as moving for ever and never act again.
     if (behaviour == MovementBehaviour::Stationary) SetSpeedAndStopAccelerating(movement, 0.0f);
-    Movement::MovementManager::Wake(movement);
 }
 
 bool MovementUtil::BlinkToPosition(MovementComponent& movement, Vector3 targetPosition) {
