@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/loop/DeathManager.h"
@@ -21,6 +23,7 @@
 #include "units/core/world/WorldManager.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
+#include "units/npc/controllers/BasicUnitWrapper.h"
 
 namespace {
 
@@ -282,13 +285,13 @@ TEST_F(BasicUnitControllerTest, AUnitAtRestRegeneratesOnceItsHealthIsWrittenAndR
     auto& attributes = unit->BasicComponents.Attributes;
     Step(3);
     EXPECT_FLOAT_EQ(alive.Health.CurrentValue, 100.0f);
-    EXPECT_FALSE(attributes.VitalsMoved) << "at its maximum, the regeneration rests";
+    EXPECT_FALSE(attributes.Marks().VitalsMoved) << "at its maximum, the regeneration rests";
     AttributeUtil::AddAttributeCurrentValue(attributes, AttributeType::Health, -10.0f);
     Step(8);
     EXPECT_FLOAT_EQ(alive.Health.CurrentValue, 94.0f) << "half a point a frame";
     Step(30);
     EXPECT_FLOAT_EQ(alive.Health.CurrentValue, 100.0f) << "back at its maximum, and no further";
-    EXPECT_FALSE(attributes.VitalsMoved);
+    EXPECT_FALSE(attributes.Marks().VitalsMoved);
     alive.Health.CurrentValue = 80.0f;
     AttributeUtil::MarkVitalsChanged(alive);
     Step(10);
@@ -438,25 +441,127 @@ TEST_F(BasicUnitControllerTest, SkillsAreCountedDownForTheFramesTheyAreListedThr
     }
 }
 
-// The skills a walking unit lends its own floats are counted down there, and read there by the skills:
-// without an enemy in reach its attacks are never chosen, so only the walk moves them.
-TEST_F(BasicUnitControllerTest, AUnitsOwnSkillsAreCountedDownInTheFloatsItLendsThem) {
+Npc::MeleeBasicUnit* MakeLender(int attacks, float cooldown) {
     auto* go = Platform::GameObject::Create("Lender");
     go->SetActive(false);
     auto* unit = go->AddComponent<Npc::MeleeBasicUnit>();
-    unit->Attacks.resize(3);
-    for (int i = 0; i < 3; ++i) unit->Attacks[static_cast<std::size_t>(i)].SpecificComponentId = i;
+    unit->Attacks.resize(static_cast<std::size_t>(attacks));
+    for (int i = 0; i < attacks; ++i) unit->Attacks[static_cast<std::size_t>(i)].SpecificComponentId = i;
+    unit->BasicComponents.Unit.Team = Teams::HeroesTeam;
     unit->BasicComponents.Alive.Health = {100.0f, 100.0f};
     go->SetActive(true);
-    for (auto& attack : unit->Attacks) attack.SetCurrentCooldown(3.0f);
+    for (auto& attack : unit->Attacks) attack.SetCurrentCooldown(cooldown);
+    return unit;
+}
+
+std::uintptr_t LineOf(const void* p) { return reinterpret_cast<std::uintptr_t>(p) / 64; }
+
+// A held unit's frame between its choices reads its record's first line alone: the floats its bundle
+// lent its first two skills move on into the record, with the attribute handle's walk marks, and are
+// counted there; a third skill keeps its own float. Without an enemy in reach its attacks are never
+// chosen, so only the walk moves them.
+TEST_F(BasicUnitControllerTest, AHeldUnitsCooldownsAndWalkMarksAreKeptOnItsRecordsFirstLine) {
+    Npc::MeleeBasicUnit* unit = MakeLender(3, 3.0f);
+    const auto& bundleCells = unit->BasicComponents.SkillCountdowns;
     Controller().AddEntity(*unit);
     Step(8);
-    const auto& cells = unit->BasicComponents.SkillCountdowns;
-    EXPECT_EQ(cells[0], CountedDown(3.0f, 8));
-    EXPECT_EQ(cells[1], CountedDown(3.0f, 8));
+    Npc::BasicUnitWrapper* record = BasicUnitController::FindWrapper(*unit);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(unit->Attacks[0].PlainCooldown(), &record->CountdownCells[0]);
+    EXPECT_EQ(unit->Attacks[1].PlainCooldown(), &record->CountdownCells[1]);
+    EXPECT_NE(unit->Attacks[2].PlainCooldown(), &bundleCells[0]) << "a third skill keeps its own";
     for (auto& attack : unit->Attacks) EXPECT_EQ(attack.CurrentCooldown(), CountedDown(3.0f, 8)) << attack.SpecificComponentId;
+    EXPECT_EQ(LineOf(&record->CountdownCells[1]), LineOf(record));
+    EXPECT_EQ(LineOf(&record->Marks), LineOf(record));
+    EXPECT_EQ(LineOf(&record->NextUpdateFrame), LineOf(record));
+
+    auto& attributes = unit->BasicComponents.Attributes;
+    EXPECT_EQ(&attributes.Marks(), &record->Marks);
+    EXPECT_FALSE(record->Marks.CombatWindowsMoved) << "walked and quiet";
+    AttributeUtil::AddAttributeCurrentValue(attributes, AttributeType::AttackPower, 5.0f);
+    EXPECT_TRUE(record->Marks.CombatWindowsMoved) << "a write through the handle marks the record";
+    Step(1);
+    EXPECT_FALSE(record->Marks.CombatWindowsMoved);
     Controller().ReleaseEntity(*unit);
-    Platform::Object::DestroyImmediate(go);
+    Platform::Object::DestroyImmediate(unit->GetGameObject());
+}
+
+// However the controller lets a unit go, its skills' seconds go back into its bundle's floats and its
+// walk marks into its handle, before the record is taken by another unit (AddressSanitizer tells a
+// count or a mark reaching a record or unit that is gone): the next unit's record counts its own.
+TEST_F(BasicUnitControllerTest, AUnitLetGoTakesBackItsCooldownsAndWalkMarksHoweverItGoes) {
+    enum class Way { StopControlling, ReleaseEntity, RemoveEntity, CorpseEnds, ControllerReleased, Destroyed };
+    const std::pair<const char*, Way> ways[] = {
+        {"handed off", Way::StopControlling},   {"released", Way::ReleaseEntity},      {"removed", Way::RemoveEntity},
+        {"dead and its corpse gone", Way::CorpseEnds}, {"the controller released", Way::ControllerReleased},
+        {"destroyed while held", Way::Destroyed},
+    };
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        Npc::MeleeBasicUnit* unit = MakeLender(2, 3.0f);
+        Controller().AddEntity(*unit);
+        Step(8);
+        ASSERT_EQ(unit->Attacks[0].PlainCooldown(), &BasicUnitController::FindWrapper(*unit)->CountdownCells[0]);
+        switch (way) {
+            case Way::StopControlling: Controller().StopControlling(*unit); break;
+            case Way::ReleaseEntity: Controller().ReleaseEntity(*unit); break;
+            case Way::RemoveEntity: Controller().RemoveEntity(*unit); break;
+            case Way::CorpseEnds:
+                unit->SetFlags(EntityContraint::CanTakeDamage | EntityContraint::CanDie);
+                AttributeUtil::SetAttributeCurrentValue(unit->BasicComponents.Attributes, AttributeType::Health, 0.0f);
+                Step(6 * 60 + 2);
+                break;
+            case Way::ControllerReleased: BasicUnitController::Release(); break;
+            case Way::Destroyed: Platform::Object::DestroyImmediate(unit->GetGameObject()); break;
+        }
+        if (way == Way::ControllerReleased) BasicUnitController::Setup();
+        if (way != Way::Destroyed) {
+            EXPECT_FALSE(Holds(*unit));
+            const auto& cells = unit->BasicComponents.SkillCountdowns;
+            EXPECT_EQ(unit->Attacks[0].PlainCooldown(), &cells[0]);
+            EXPECT_EQ(unit->Attacks[1].PlainCooldown(), &cells[1]);
+            const auto* attributes = &unit->BasicComponents.Attributes;
+            const auto* marks = reinterpret_cast<const char*>(&attributes->Marks());
+            EXPECT_TRUE(marks >= reinterpret_cast<const char*>(attributes) && marks < reinterpret_cast<const char*>(attributes + 1))
+                << "the marks are the handle's own again";
+            // The corpse's way resets the unit to its starting numbers; the others keep the seconds.
+            if (way != Way::CorpseEnds) {
+                EXPECT_EQ(cells[0], CountedDown(3.0f, 8)) << "given back with their seconds";
+                EXPECT_EQ(cells[1], CountedDown(3.0f, 8));
+            }
+        }
+        Npc::MeleeBasicUnit* next = MakeLender(2, 2.0f);
+        Controller().AddEntity(*next);
+        Step(4);
+        EXPECT_EQ(next->Attacks[0].CurrentCooldown(), CountedDown(2.0f, 4));
+        if (way != Way::Destroyed) {
+            const float kept = unit->Attacks[0].CurrentCooldown();
+            EXPECT_EQ(kept, unit->BasicComponents.SkillCountdowns[0]) << "the unit let go is counted by no record";
+            Step(4);
+            EXPECT_EQ(unit->Attacks[0].CurrentCooldown(), kept);
+            Platform::Object::DestroyImmediate(unit->GetGameObject());
+        }
+        Controller().ReleaseEntity(*next);
+        Platform::Object::DestroyImmediate(next->GetGameObject());
+    }
+}
+
+// A caster's list that drops a skill whose cooldown the record holds: the skill gets its seconds back
+// in its bundle's float and is counted no more, and the skill left counts on in the record.
+TEST_F(BasicUnitControllerTest, ASkillDroppedFromItsCastersListTakesBackItsCooldown) {
+    Npc::MeleeBasicUnit* unit = MakeLender(2, 3.0f);
+    Controller().AddEntity(*unit);
+    Step(4);
+    Skills::SkillUtil::RemoveSkillFromCaster(unit->BasicComponents.SkillCaster, unit->Attacks[0]);
+    Step(4);
+    const Npc::BasicUnitWrapper* record = BasicUnitController::FindWrapper(*unit);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(unit->Attacks[0].PlainCooldown(), &unit->BasicComponents.SkillCountdowns[0]);
+    EXPECT_EQ(unit->Attacks[0].CurrentCooldown(), CountedDown(3.0f, 4)) << "counted only while listed";
+    EXPECT_EQ(unit->Attacks[1].PlainCooldown(), &record->CountdownCells[0]);
+    EXPECT_EQ(unit->Attacks[1].CurrentCooldown(), CountedDown(3.0f, 8));
+    Controller().ReleaseEntity(*unit);
+    Platform::Object::DestroyImmediate(unit->GetGameObject());
 }
 
 // Units whose skills count in their own floats, destroyed by a cast just behind them in the walk,

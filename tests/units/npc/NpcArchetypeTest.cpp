@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -345,10 +344,10 @@ TEST_F(NpcArchetypeTest, HeldButUnaddedPartsAreBakedAndFoundWhereTheirUnitPutsTh
 }
 
 // A crowd's walk counts every unit's skills down every frame: a walking unit lends its first two
-// skills' cooldowns floats of its own, on the line its frame reads for its attribute handles, so that
-// the count reads no line of the skills. A clone's skills count in the clone's floats, and a unit that
-// goes gives its skills their seconds back.
-TEST_F(NpcArchetypeTest, AWalkingUnitCountsItsFirstTwoSkillsCooldownsBesideItsAttributeHandles) {
+// skills' cooldowns floats of its own, so that the count reads no line of the skills (the controller's
+// record moves them on into its own line while it holds the unit). A clone's skills count in the
+// clone's floats, and a unit that goes gives its skills their seconds back.
+TEST_F(NpcArchetypeTest, AWalkingUnitLendsItsFirstTwoSkillsCooldownsFloatsOfItsOwn) {
     auto* go = Platform::GameObject::Create("Healer");
     go->SetActive(false);
     auto* unit = go->AddComponent<MeleeBasicHealerSelfBuffUnit>();
@@ -365,11 +364,6 @@ TEST_F(NpcArchetypeTest, AWalkingUnitCountsItsFirstTwoSkillsCooldownsBesideItsAt
     EXPECT_NE(unit->Buff.PlainCooldown(), &cells[1]);
     EXPECT_EQ(cells[0], 2.5f) << "the seconds move along";
     EXPECT_EQ(unit->Buff.CurrentCooldown(), 1.5f);
-    const auto line = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p) / 64; };
-    const auto& attributes = unit->BasicComponents.Attributes;
-    EXPECT_EQ(line(&cells[0]), line(&attributes.Health));
-    EXPECT_EQ(line(&cells[1]), line(&attributes.CooldownReduction));
-    EXPECT_EQ(line(&cells[0]), line(&attributes.CombatWindowsMoved));
 
     cells[0] = 0.75f;
     EXPECT_EQ(unit->Attacks[0].CurrentCooldown(), 0.75f);

@@ -368,9 +368,9 @@ void UpdateDeltaChangeAt(Attribute& attribute, float now) {
 
 void AttributeUtil::UpdateDeltaChange(Attribute& attribute) { UpdateDeltaChangeAt(attribute, Platform::Time::time()); }
 
-void AttributeUtil::MarkCombatChanged(AttributeComponent& component) { component.CombatWindowsMoved = true; }
+void AttributeUtil::MarkCombatChanged(AttributeComponent& component) { component.Marks().CombatWindowsMoved = true; }
 
-void AttributeUtil::MarkVitalsChanged(AttributeComponent& component) { component.VitalsMoved = true; }
+void AttributeUtil::MarkVitalsChanged(AttributeComponent& component) { component.Marks().VitalsMoved = true; }
 
 void AttributeUtil::MarkVitalsChanged(Components::AliveEntityComponent& alive) {
     IEntity* entity = alive.Entity();
@@ -394,8 +394,9 @@ void AttributeUtil::UpdateAttributes(AttributeComponent& component) {
     // none is due for a clean until the clock passes the earliest clean time of them all, which the
     // quiet time never exceeds. The health and the regeneration lie on the alive component's line and
     // the speed on the movement pass's: a unit at rest reads neither.
-    if (!component.WalksVitalsAt(now)) return;
-    const bool walkCombat = component.CombatWindowsMoved || !(now <= component.WindowsQuietUntil);
+    Components::AttributeWalkMarks& marks = component.Marks();
+    if (!marks.WalksVitalsAt(now)) return;
+    const bool walkCombat = marks.CombatWindowsMoved || !(now <= marks.WindowsQuietUntil);
     float quietUntil = std::numeric_limits<float>::infinity();
     for (Attribute* a : {component.Health, component.LifeRegen}) {
         if (a == nullptr) continue;
@@ -404,10 +405,10 @@ void AttributeUtil::UpdateAttributes(AttributeComponent& component) {
         if (a->NextCleanTime < quietUntil) quietUntil = a->NextCleanTime;
     }
     // While the regeneration acts, its every step writes the health: the two are walked every frame.
-    component.VitalsMoved = !RegenerationRests(component);
+    marks.VitalsMoved = !RegenerationRests(component);
     if (!walkCombat) {
         // A record copied in whole, marked, may bring an earlier clean time than the others hold.
-        if (quietUntil < component.WindowsQuietUntil) component.WindowsQuietUntil = quietUntil;
+        if (quietUntil < marks.WindowsQuietUntil) marks.WindowsQuietUntil = quietUntil;
         return;
     }
     Attribute* const combat[] = {component.AttackPower, component.CriticalChance,   component.CriticalDamageMultiplier,
@@ -419,9 +420,9 @@ void AttributeUtil::UpdateAttributes(AttributeComponent& component) {
         UpdateDeltaChangeAt(*a, now);
         if (a->NextCleanTime < quietUntil) quietUntil = a->NextCleanTime;
     }
-    component.WindowsQuietUntil = quietUntil;
-    component.CombatWindowsMoved = false;
-    component.CooldownUnreduced = component.CooldownReduction == nullptr || component.CooldownReduction->CurrentValue == 0.0f;
+    marks.WindowsQuietUntil = quietUntil;
+    marks.CombatWindowsMoved = false;
+    marks.CooldownUnreduced = component.CooldownReduction == nullptr || component.CooldownReduction->CurrentValue == 0.0f;
 }
 
 void AttributeUtil::UpdateLifeRegen(AttributeComponent& component) { UpdateLifeRegen(component, Platform::Time::deltaTime()); }

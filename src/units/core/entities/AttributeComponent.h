@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "units/core/entities/Attribute.h"
+#include "units/core/entities/AttributeWalkMarks.h"
 #include "units/core/entities/EntityComponentBase.h"
 #include "units/core/entities/EntityComponentIds.h"
 
@@ -17,25 +18,36 @@ class MovementComponent;
 // AttributeUtil::Setup; none for a missing owner); the caches are the unit's saved starting values.
 class AttributeComponent final : public EntityComponentBase<EntityComponentIds::AttributeComponent> {
 public:
-    // Every unit walks its change windows every frame, but its records rarely change: the combat
-    // records (those of the combatant and the speed) are walked only once one may have moved (a write
-    // through AttributeUtil sets CombatWindowsMoved; whoever writes one directly calls
-    // AttributeUtil::MarkCombatChanged) or once the earliest clean time of all the records has passed
-    // (WindowsQuietUntil); the health and the regeneration besides while VitalsMoved is set. Kept
-    // first, so that a quiet unit reads one line of this component and none of the others.
-    bool CombatWindowsMoved = true;
-    // Whether the cooldown reduction was none at the last walk of the combat records: it is one of
-    // them, so it cannot have moved since, and the unit's countdown reads neither it nor the level.
-    bool CooldownUnreduced = false;
-    // Whether the health or the regeneration may have moved since their last walk (a write through
-    // AttributeUtil sets it; whoever writes one directly calls AttributeUtil::MarkVitalsChanged), or
-    // the regeneration changes the health at each step: then they are walked, and the regeneration
-    // runs, every frame. A unit at its full health whose regeneration rests reads neither.
-    bool VitalsMoved = true;
-    float WindowsQuietUntil = 0.0f;
-    // Whether the frame's walk at this time reads the health and the regeneration: once one moved,
-    // once a combat record moved (its walk takes them along), or once a clean time may have passed.
-    bool WalksVitalsAt(float now) const { return VitalsMoved || CombatWindowsMoved || !(now <= WindowsQuietUntil); }
+    // The marks of the change windows' walk (AttributeWalkMarks), kept first so that a quiet unit
+    // reads one line of this component and none of the others; while lent (LendMarks), the live marks
+    // are the borrower's and this component's line is not read at all.
+    AttributeWalkMarks& Marks() { return marks_.LentOut ? *lentMarks_ : marks_; }
+    const AttributeWalkMarks& Marks() const { return marks_.LentOut ? *lentMarks_ : marks_; }
+    bool WalksVitalsAt(float now) const { return Marks().WalksVitalsAt(now); }
+    // From here the marks live in `to`, which must stay until TakeBackMarks: the borrower walks the
+    // unit every frame and gives them back before it lets the unit go.
+    void LendMarks(AttributeWalkMarks& to) {
+        if (marks_.LentOut && lentMarks_ == &to) return;
+        AttributeWalkMarks live = Marks();
+        live.LentOut = false;
+        to = live;
+        marks_.LentOut = true;
+        lentMarks_ = &to;
+    }
+    void TakeBackMarks() {
+        if (!marks_.LentOut) return;
+        marks_ = *lentMarks_;
+        marks_.LentOut = false;
+        lentMarks_ = nullptr;
+    }
+    bool MarksLentTo(const AttributeWalkMarks* to) const { return marks_.LentOut && lentMarks_ == to; }
+
+private:
+    AttributeWalkMarks marks_;
+    // The borrower's marks while lent, on the line a write or a walk of the records reads anyway.
+    AttributeWalkMarks* lentMarks_ = nullptr;
+
+public:
     Attribute* Health = nullptr;
     Attribute* LifeRegen = nullptr;
     // A health change writes the alive component's last change and raises its event: its handle lies
@@ -82,8 +94,9 @@ public:
     // Whether the caches hold saved values (CacheOriginalAttributes ran since set-up).
     bool HasCachedOriginals = false;
 
+
     AttributeComponent() = default;
-    // A copy is unbound: its pointers belong to the other unit.
+    // A copy is unbound: its pointers belong to the other unit, and its marks are its own.
     AttributeComponent(const AttributeComponent&) : EntityComponentBase() {}
     AttributeComponent& operator=(const AttributeComponent&) { return *this; }
 };

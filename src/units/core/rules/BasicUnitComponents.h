@@ -28,9 +28,10 @@ namespace Corvane::Gameplay::Unit {
 // line's start (the object arena's slots): the world and sound components lie last, after the
 // attributes, so that the movement state, the speed, the status and the attribute handles start on a
 // line and take two lines rather than three, and the movement pass reads the movement state and the
-// status from one line. The unit lends its first two skills' cooldowns the floats between the status
-// and the attributes, on the line of the attribute handles, so that counting them down reads no line
-// of the skills.
+// status from one line. The unit lends its first two skills' cooldowns floats of its own (last, as the
+// basic controller's record, which walks the unit every frame, moves them on into its own first line
+// with the attribute handle's walk marks while it holds the unit: BasicUnitWrapper), so that counting
+// them down reads no line of the skills.
 struct BasicUnitComponents {
     Components::UnitComponent Unit;
     Components::DummyReferencesComponent Dummy;
@@ -42,10 +43,10 @@ struct BasicUnitComponents {
     Components::SkillCasterComponent SkillCaster;
     Components::MovementComponent Movement;
     Components::StatusComponent Status;
-    std::array<float, 2> SkillCountdowns{};
     Components::AttributeComponent Attributes;
     Components::WorldEntityComponent World;
     Components::SoundComponent Sound;
+    std::array<float, 2> SkillCountdowns{};
 };
 
 }  // namespace Corvane::Gameplay::Unit

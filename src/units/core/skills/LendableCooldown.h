@@ -7,7 +7,9 @@ namespace Corvane::Gameplay::Unit::Skills {
 // every frame, and a float inside each skill cost it a line of each skill; lent, it costs none.
 //
 // The lender owns the float and the skill both (a unit's bundle and its own skills) and takes the
-// float back before either goes, so a lent cooldown never outlives its float. A copy (a template's
+// float back before either goes, so a lent cooldown never outlives its float. The basic controller's
+// record, which walks the unit every frame, lends such a cooldown a float of its own line in turn and
+// lends it back its bundle's float as it lets the unit go, before the unit can go. A copy (a template's
 // skill copied into a unit) holds the seconds in itself: the float it was lent belongs to the other
 // unit.
 class LendableCooldown {

@@ -77,6 +77,14 @@ public:
             if (current >= 0.0f) *cooldowns[i] = current - step;
         }
     }
+    // The same for cooldowns that lie side by side (a record's cells).
+    static void CountDownPlainCells(float* cells, std::size_t count, float factor) {
+        const float step = CountdownStep(factor);
+        for (std::size_t i = 0; i < count; ++i) {
+            const float current = cells[i];
+            if (current >= 0.0f) cells[i] = current - step;
+        }
+    }
     static void UpdateBossSkillCasterCooldowns(Components::BossSkillCasterComponent& caster, float factor);
     static void UpdateTrinketSkillCasterCooldowns(Components::BossSkillCasterComponent& caster, float factor);
     static void UpdateSkillCasterCooldownsMultiplayer(Components::SkillCasterComponent& caster, float reduction);

@@ -102,6 +102,7 @@ void BasicUnitController::CreateAndInserWrapper(Entity& entity) {
     BasicUnitWrapper* record = FindWrapper(entity);
     if (record != nullptr) {
         UnregisterHandlers(*record);
+        record->GiveBack();
     } else {
         record = S()._wrapperPool->UseInstance();
         if (record == nullptr) return;
@@ -110,6 +111,8 @@ void BasicUnitController::CreateAndInserWrapper(Entity& entity) {
     NpcControllerUtil::LookUpParts(entity, *alive, *unit, *record);
     record->Walked = record->UnitComponent != nullptr && record->SkillCasterComponent != nullptr && record->AttributeComponent != nullptr &&
                      record->StatusComponent != nullptr;
+    // The walk reads the unit's walk marks in the record from its first frame on.
+    if (record->Walked) record->BorrowMarks();
     record->CombatantComponent = entity.GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent);
     record->SoundComponent = entity.GetEntityComponent<SoundComponent>(EntityComponentIds::SoundComponent);
     const NpcControllerUtil::UnitParts parts = NpcControllerUtil::PartsOf(*record);

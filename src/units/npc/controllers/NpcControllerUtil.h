@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 
@@ -106,11 +107,14 @@ public:
     template <class Record>
     static void RunRecordFrame(Record& r, Skills::ISkillChooser& chooser, std::uint32_t frame, std::uint32_t interval) {
         // The unit and its caster are read through the record where a step needs them: they lie on its
-        // second line, which a unit's quiet frame does not read.
+        // second line, which a unit's quiet frame does not read. So is the attribute handle, whose
+        // marks the record holds.
         if (!r.Walked) return;
+        assert(r.AttributeComponent->MarksLentTo(&r.Marks) && "a walked record holds its unit's walk marks");
         const bool frameSkipPassed = frame >= r.NextUpdateFrame;
         DefaultUpdateRoutine::Run([&r]() -> Components::IUnitComponent& { return *r.UnitComponent; },
-                                  [&r]() -> Components::SkillCasterComponent& { return *r.SkillCasterComponent; }, *r.AttributeComponent,
+                                  [&r]() -> Components::SkillCasterComponent& { return *r.SkillCasterComponent; },
+                                  [&r]() -> Components::AttributeComponent& { return *r.AttributeComponent; }, r.Marks,
                                   [&r]() -> Components::StatusComponent& { return *r.StatusComponent; },
                                   [&r] { return r.MovementComponent; }, chooser, frameSkipPassed,
                                   [&r](float factor) { CountDownSkills(r, factor); });
@@ -123,26 +127,16 @@ public:
     static void CountDownSkills(Record& r, float factor) {
         if (r.CountdownsCheckedAt != Skills::SkillList::LastStamp()) {
             Components::SkillCasterComponent& caster = *r.SkillCasterComponent;
-            if (r.CountdownsStamp != caster.Skills.Stamp()) GatherCountdowns(r, caster);
+            if (r.CountdownsStamp != caster.Skills.Stamp()) r.GatherCountdowns(caster);
             r.CountdownsCheckedAt = Skills::SkillList::LastStamp();
         }
-        if (r.CountdownsPlain) {
+        if (r.CountdownsInCells) {
+            Skills::SkillUtil::CountDownPlainCells(r.CountdownCells.data(), r.CountdownCount, factor);
+        } else if (r.CountdownsPlain) {
             Skills::SkillUtil::CountDownPlainCooldowns(r.Countdowns.data(), r.CountdownCount, factor);
         } else {
             Skills::SkillUtil::UpdateSkillCasterCooldowns(*r.SkillCasterComponent, factor);
         }
-    }
-    template <class Record>
-    static void GatherCountdowns(Record& r, Components::SkillCasterComponent& caster) {
-        r.CountdownsStamp = caster.Skills.Stamp();
-        r.CountdownCount = 0u;
-        r.CountdownsPlain = caster.Skills.size() <= r.Countdowns.size();
-        for (std::size_t i = 0; r.CountdownsPlain && i < caster.Skills.size(); ++i) {
-            float* cooldown = caster.Skills[i]->PlainCooldown();
-            r.CountdownsPlain = cooldown != nullptr;
-            r.Countdowns[i] = cooldown;
-        }
-        if (r.CountdownsPlain) r.CountdownCount = static_cast<std::uint8_t>(caster.Skills.size());
     }
     // A walk over many units outgrows the cache, and each unit's frame reads a few lines of its parts
     // and, through them, its attribute records and skills. A controller's walk of its records (the
@@ -152,18 +146,19 @@ public:
     // freed meanwhile (not walked) is passed over.
     template <class Record>
     static void PrefetchAhead(const Collections::CVCollection<Record*>& walk, std::uint32_t frame) {
-        // The record's first line: its parts and its first skills' countdowns.
+        // The record's first line: its marks, its cells and the handles they lead to.
         if (const Record* record = walk.Ahead(PrefetchRecordAhead); record != nullptr) Platform::Prefetch(record);
+        const float now = Platform::Time::time();
         if (const Record* far = walk.Ahead(PrefetchPartsAhead); far != nullptr && far->Walked) {
-            PrefetchParts(far->AttributeComponent);
-            // A record whose countdowns are plain reads neither the caster's list nor its skills; one
-            // with more countdowns than its first line holds, or none plain, reads its second line, and
-            // so does a unit whose choice is due (its unit, caster, status and movement). Between its
-            // choices only a unit whose regeneration changes its health reads its status, which this
-            // stage cannot tell yet.
-            if (!far->CountdownsPlain || far->CountdownCount > Record::CountdownsOnFirstLine || frame >= far->NextUpdateFrame) {
-                Platform::Prefetch(&far->Countdowns[Record::CountdownsOnFirstLine]);
-            }
+            // The attribute handle's line only for a unit whose marks send its frame there: a record
+            // walked, a reduction to read, or a choice (whose skills read the handles). The second line
+            // (its unit, caster, status and movement, and the countdowns not in its cells) for a unit
+            // whose choice is due or whose countdowns are not all in the cells. Between its choices
+            // only a unit whose regeneration changes its health reads its status, which this stage
+            // cannot tell yet.
+            const bool choice = frame >= far->NextUpdateFrame;
+            if (choice || far->Marks.WalksVitalsAt(now) || !far->Marks.CooldownUnreduced) PrefetchParts(far->AttributeComponent);
+            if (choice || !far->CountdownsInCells) Platform::Prefetch(&far->UnitComponent);
         }
         // The caster's line that holds its skill list, named from the second line the stage above asked
         // for, for a list counted through its skills' calls.
@@ -174,16 +169,18 @@ public:
         // way only now.
         if (const Record* near = walk.Ahead(PrefetchReferencedAhead); near != nullptr && near->Walked) {
             // The health's line, named by the record itself, for a unit whose health and regeneration
-            // are walked this frame (the handles' line, read here, tells) or whose choice may read them.
-            const bool vitals = near->AttributeComponent != nullptr && near->AttributeComponent->WalksVitalsAt(Platform::Time::time());
-            PrefetchReferenced(near->AttributeComponent, vitals);
+            // are walked this frame or whose choice may read them; the records the handle names once
+            // the stage above asked for its line.
+            const bool vitals = near->Marks.WalksVitalsAt(now);
+            const bool reduced = !near->Marks.CooldownUnreduced;
+            if (vitals || reduced) PrefetchReferenced(near->AttributeComponent, vitals, reduced);
             const bool choice = frame >= near->NextUpdateFrame;
             if (near->AliveComponent != nullptr && (choice || vitals)) Platform::Prefetch(&near->AliveComponent->Health);
             if (choice) {
                 if (near->StatusComponent != nullptr) Platform::Prefetch(near->StatusComponent);
                 if (near->MovementComponent != nullptr) Platform::Prefetch(&near->MovementComponent->CurrentMoveState);
             }
-            if (near->CountdownsPlain) {
+            if (near->CountdownsPlain && !near->CountdownsInCells) {
                 for (std::size_t i = 0; i < near->CountdownCount; ++i) Platform::Prefetch(near->Countdowns[i]);
             }
         }
@@ -197,10 +194,10 @@ public:
     }
     // The regeneration's record (on the health's line in a bundle, elsewhere in a unit made otherwise)
     // when the walk reads it (`vitals`), and the cooldown reduction's when the countdown reads it.
-    static void PrefetchReferenced(const Components::AttributeComponent* attribute, bool vitals) {
+    static void PrefetchReferenced(const Components::AttributeComponent* attribute, bool vitals, bool reduced) {
         if (attribute == nullptr) return;
         if (vitals && attribute->LifeRegen != nullptr) Platform::Prefetch(attribute->LifeRegen);
-        if (!attribute->CooldownUnreduced && attribute->CooldownReduction != nullptr) Platform::Prefetch(attribute->CooldownReduction);
+        if (reduced && attribute->CooldownReduction != nullptr) Platform::Prefetch(attribute->CooldownReduction);
     }
     static constexpr std::int32_t PrefetchRecordAhead = 10;
     static constexpr std::int32_t PrefetchPartsAhead = 6;
