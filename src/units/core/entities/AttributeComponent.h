@@ -94,7 +94,6 @@ public:
     // Whether the caches hold saved values (CacheOriginalAttributes ran since set-up).
     bool HasCachedOriginals = false;
 
-
     AttributeComponent() = default;
     // A copy is unbound: its pointers belong to the other unit, and its marks are its own.
     AttributeComponent(const AttributeComponent&) : EntityComponentBase() {}

@@ -71,19 +71,11 @@ public:
     // PlainCooldown), in the list's order: the same steps, without a call for each skill. Inline, as a
     // crowd's walk runs it for every unit every frame.
     static void CountDownPlainCooldowns(float* const* cooldowns, std::size_t count, float factor) {
-        const float step = CountdownStep(factor);
-        for (std::size_t i = 0; i < count; ++i) {
-            const float current = *cooldowns[i];
-            if (current >= 0.0f) *cooldowns[i] = current - step;
-        }
+        CountDownEach(count, factor, [cooldowns](std::size_t i) -> float& { return *cooldowns[i]; });
     }
     // The same for cooldowns that lie side by side (a record's cells).
     static void CountDownPlainCells(float* cells, std::size_t count, float factor) {
-        const float step = CountdownStep(factor);
-        for (std::size_t i = 0; i < count; ++i) {
-            const float current = cells[i];
-            if (current >= 0.0f) cells[i] = current - step;
-        }
+        CountDownEach(count, factor, [cells](std::size_t i) -> float& { return cells[i]; });
     }
     static void UpdateBossSkillCasterCooldowns(Components::BossSkillCasterComponent& caster, float factor);
     static void UpdateTrinketSkillCasterCooldowns(Components::BossSkillCasterComponent& caster, float factor);
@@ -179,6 +171,18 @@ public:
     static void BakeAnimationEvents(SkillAnimation& animation, const Platform::AnimationClip& clip, float speed);
     static void BakeSkillAnimations(const Platform::Animator& animator, std::vector<SkillAnimation>& animations);
     static bool SetAnimationEvents(SkillAnimation& skillAnimation, const std::vector<SkillAnimation>& modelAnimations);
+
+private:
+    // One frame's countdown of each plain cooldown `cellOf` names: off by the step while not below 0.
+    template <class CellOf>
+    static void CountDownEach(std::size_t count, float factor, CellOf&& cellOf) {
+        const float step = CountdownStep(factor);
+        for (std::size_t i = 0; i < count; ++i) {
+            float& cell = cellOf(i);
+            const float current = cell;
+            if (current >= 0.0f) cell = current - step;
+        }
+    }
 };
 
 }  // namespace Corvane::Gameplay::Unit::Skills
