@@ -39,7 +39,7 @@ release-build: deps
 # fails the tests and not the next `make run`.
 test-build: deps
 	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$(DEBUG_FLAGS)" \
-		-DTF_SANITIZE=ON -DTF_WERROR=ON -DTF_BUILD_BENCH=ON -DTF_BENCH_COMPILE_ONLY=ON -DTF_DEVELOPER_TOOLS=ON -DTF_UNITY=ON >/dev/null
+		-DTF_SANITIZE=ON -DTF_WERROR=ON -DTF_BUILD_BENCH=ON -DTF_BENCH_COMPILE_ONLY=ON -DTF_DEVELOPER_TOOLS=ON -DTF_UNITY=ON -DTF_SHARED_LAYERS=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
 # The roads: a returning player from boot through boss selection, the lair and the world map to its
