@@ -63,6 +63,9 @@ protected:
         Platform::Tweening::Tweens::Release();
         Platform::LightmapSettings::Reset();
         qualitySetting.reset();
+        // What the game installed goes with the test: a later test of the same program that builds
+        // its own seams would otherwise meet the game's.
+        Corvane::Game::CompositionRoot::Uninstall();
     }
 
     static void Frame(float dt = 1.0f / 60.0f) {

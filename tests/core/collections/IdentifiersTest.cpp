@@ -45,15 +45,12 @@ TEST_F(CountersTest, StartAtOneAndCountUp) {
     EXPECT_EQ(Assets::_Scripts::Util::UniqueNumberGenerator::GetNumber(), 1);
 }
 
-TEST(ComparerTest, IntComparerIsThreeWayEvenForDistantOperands) {
+TEST(ComparerTest, IntComparerGivesTheDifferenceHeldAtTheRangeForDistantOperands) {
     const int32_t min = std::numeric_limits<int32_t>::min(), max = std::numeric_limits<int32_t>::max();
     const struct {
-        int32_t x, y, sign;
-    } cases[] = {{3, 10, -1}, {10, 3, 1}, {4, 4, 0}, {min, 1, -1}, {max, -1, 1}, {min, max, -1}};
-    for (const auto& c : cases) {
-        const int32_t r = IntComparer::Compare(c.x, c.y);
-        EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.x << " vs " << c.y;
-    }
+        int32_t x, y, result;
+    } cases[] = {{3, 10, -7}, {10, 3, 7}, {4, 4, 0}, {min, 1, min}, {max, -1, max}, {min, max, min}, {-5, min, max - 4}, {5, min, max}};
+    for (const auto& c : cases) EXPECT_EQ(IntComparer::Compare(c.x, c.y), c.result) << c.x << " vs " << c.y;
     EXPECT_EQ(IntComparer::GetHashCode(-5), -5);
     std::vector<int32_t> values{5, min, max, -1, 0};
     std::sort(values.begin(), values.end(), [](int32_t a, int32_t b) { return IntComparer::Compare(a, b) < 0; });
@@ -66,8 +63,10 @@ TEST(ComparerTest, IntComparerIsThreeWayEvenForDistantOperands) {
 
 TEST(ComparerTest, UIntComparer) {
     EXPECT_EQ(UIntComparer::GetHashCode(4294967295u), -1);
-    EXPECT_LT(UIntComparer::Compare(0u, 3000000000u), 0);
-    EXPECT_GT(UIntComparer::Compare(4294967295u, 1u), 0);
+    const int32_t min = std::numeric_limits<int32_t>::min(), max = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(UIntComparer::Compare(0u, 3000000000u), min);
+    EXPECT_EQ(UIntComparer::Compare(4294967295u, 1u), max);
+    EXPECT_EQ(UIntComparer::Compare(3u, 10u), -7);
     EXPECT_EQ(UIntComparer::Compare(9u, 9u), 0);
     EXPECT_TRUE(UIntComparer::Instance.Equals(2u, 2u));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/loop/DeathManager.h"
+#include "core/util/CVRandom.h"
 #include "core/registry/Alias.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -104,6 +105,8 @@ TEST_F(BattleUnitsTest, AUnitIsBuiltFromItsRecordAndStandsStillUntilTheBattleSta
     EXPECT_FALSE(Gameplay::Unit::StatusUtil::HasStatus(unit->BasicComponents.Status, Gameplay::Unit::EntityStatus::Paused));
 }
 
+constexpr int SlotSeed = 3;
+
 TEST_F(BattleUnitsTest, AUnitDecidesEveryThirtyFramesFromASlotDrawnWithinTenFramesOfItsArrival) {
     Util::Alias::Get<ArchetypeCollectionAsset>()->Archetypes[0].BasicAttackAsset = "Recording";
     std::vector<std::uint32_t> decisions;
@@ -113,6 +116,9 @@ TEST_F(BattleUnitsTest, AUnitDecidesEveryThirtyFramesFromASlotDrawnWithinTenFram
         arrival = Gameplay::GameLoop::GameLoopManager::FrameCount();
     };
     Gameplay::Unit::UnitRegister::OnUnitAdded().Register(noteArrival);
+    // The slot is drawn from the shared source: seeded, so that its draw lands after the set-up's
+    // frames whatever ran before in this program, and the slot read below is the first one.
+    Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(SlotSeed);
     MultiplayerUnit* unit = Spawn(Teams::PlayerTeam, {0, 0, 0}, 5);
     Step(6);
     Gameplay::Unit::UnitRegister::StopHearingAdded(noteArrival);
@@ -121,6 +127,7 @@ TEST_F(BattleUnitsTest, AUnitDecidesEveryThirtyFramesFromASlotDrawnWithinTenFram
     ASSERT_NE(record, nullptr);
     const std::uint32_t first = record->NextUpdateFrame;
     EXPECT_LE(first - arrival, 10u);
+    EXPECT_GT(first, Gameplay::GameLoop::GameLoopManager::FrameCount()) << "the first slot is yet to come";
     // Paused until the battle starts: no decision and no cooldown runs down.
     auto* skill = dynamic_cast<TestSupport::FakeSkill*>(unit->BasicComponents.SkillCaster.Skills.back());
     ASSERT_NE(skill, nullptr);

@@ -100,8 +100,9 @@ TEST_F(MinionStatisticsTest, HealthAndAttackFollowTheLeagueAndLevelCurve) {
         EXPECT_EQ(MinionUtils::GetMinionHealthOrAttackStat(c.league, c.level, c.base, c.dv), c.expected)
             << "league " << c.league << " level " << c.level << " base " << c.base << " dv " << c.dv;
     }
-    // A league of 0 takes no integer penalty instead of dividing by it.
-    EXPECT_GT(MinionUtils::GetMinionHealthOrAttackStat(0, 5, 100, 0.0f), 0);
+    // A league of 0 takes no integer penalty instead of dividing by it: t1 2.5, t2 3.52,
+    // t3 100 x 3.25 x 1.01^(10^2.3) = 2366.6, t4 0.
+    EXPECT_EQ(MinionUtils::GetMinionHealthOrAttackStat(0, 5, 100, 0.0f), 237);
 }
 
 TEST_F(MinionStatisticsTest, SpeedCountsAQualityBelowAHundredAsAHundredAndCriticalIsRoundedDown) {
