@@ -1,10 +1,11 @@
 // Any text read as the JSON a downloaded bundle carries: as a scene template and as each
 // configuration asset below the game's screens (skills, minigames, names, units, bosses, guilds,
 // items, alloys, races, playthroughs, the misc, colour, ranked and localization settings, the bundle
-// table). Each reader either gives its asset or fails with an error naming it, and never crashes,
-// hangs or leaks. A template's component types are those the platform and the level layers declare,
-// so that the fields of units, spawners, effects and health bars are driven as the shipped levels
-// write them; each input's template and prototype are gone before the next input.
+// table). Each document first meets the check every asset file meets as it is read; then each reader
+// either gives its asset or fails with an error naming it, and never crashes, hangs or leaks. A
+// template's component types are those the platform and the level layers declare, so that the fields
+// of units, spawners, effects and health bars are driven as the shipped levels write them; each
+// input's template and prototype are gone before the next input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "level/presentation/cutscenes/CutsceneTemplateTypes.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/assets/AssetNumbers.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -94,7 +96,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto document = std::make_shared<nlohmann::json>(nlohmann::json::parse(data, data + size, nullptr, false));
-    if (document->is_discarded()) return 0;
+    // Refused as the game reads the file, before any reader sees it: malformed text and a number
+    // no field can take.
+    if (document->is_discarded() || !Platform::AssetNumbers::FirstOutOfRange(*document).empty()) return 0;
     ReadTemplate(*document);
     using namespace Corvane;
     Read<Units::SkillCollectionAsset>(document);

@@ -15,6 +15,7 @@
 
 #include "app/assets/AssetBundleManifest.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/assets/AssetNumbers.h"
 #include "platform/assets/BundlePack.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     auto document = std::make_shared<nlohmann::json>(nlohmann::json::parse(data, data + size, nullptr, false));
-    if (document->is_discarded()) return 0;
+    if (document->is_discarded() || !Platform::AssetNumbers::FirstOutOfRange(*document).empty()) return 0;
     using Corvane::Assets::AssetBundleManifest;
     const auto manifest = Platform::AssetLoader::Convert<AssetBundleManifest>(Platform::AssetResult<nlohmann::json>::Ok(document),
                                                                              "fuzz/AssetBundleManifest");
