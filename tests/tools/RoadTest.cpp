@@ -250,4 +250,62 @@ TEST(RunnerOptionsTest, ScriptsAndTheirOlderNameAndBadValues) {
     }
 }
 
+// The help is what a developer reads instead of the sources: every option with what it does and its
+// default (the defaults a run without options takes), every road with what it plays, and the road
+// that only the developer build plays said to be so.
+TEST(RunnerOptionsTest, TheHelpSaysWhatEachOptionDoesItsDefaultAndWhatEachRoadPlays) {
+    const std::string help = RunnerOptions::Usage();
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < help.size();) {
+        const std::size_t end = std::min(help.find('\n', at), help.size());
+        lines.push_back(help.substr(at, end - at));
+        at = end + 1;
+    }
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("usage: tyrantfall [--help] ", 0), 0u) << lines[0];
+    // The line an option or road begins, with the lines that go on from it.
+    const auto entry = [&lines](const std::string& start) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].rfind(start, 0) != 0) continue;
+            std::string text = lines[i];
+            for (std::size_t j = i + 1; j < lines.size() && lines[j].rfind("      ", 0) == 0; ++j) text += " " + lines[j];
+            return text;
+        }
+        return std::string();
+    };
+    std::string error;
+    const auto defaults = RunnerOptions::Parse({}, error);
+    ASSERT_TRUE(defaults.has_value());
+    ASSERT_EQ(defaults->Frames, 600);
+    ASSERT_EQ(defaults->Seed, 1u);
+    ASSERT_FLOAT_EQ(defaults->Dt, 1.0f / 60.0f);
+    ASSERT_EQ(defaults->Script, "returning");
+    const struct {
+        const char* option;
+        std::vector<const char*> says;
+    } options[] = {
+        {"  --help, -h ", {"run nothing"}},
+        {"  --frames N ", {"frames at most", "0 to 100000000", "(default 600)"}},
+        {"  --seed S ", {"random generator", "device", "(default 1)"}},
+        {"  --dt SECONDS ", {"time of one frame", "above 0 and up to 10", "(default 1/60)"}},
+        {"  --server URL ", {"game server", "default none", "offline"}},
+        {"  --content DIR ", {"configuration assets", "default the checkout's content/"}},
+        {"  --script ROAD ", {"the road to play", "(default returning)", "--player"}},
+    };
+    for (const auto& row : options) {
+        const std::string text = entry(row.option);
+        ASSERT_FALSE(text.empty()) << "no line for " << row.option << " in\n" << help;
+        for (const char* says : row.says) EXPECT_NE(text.find(says), std::string::npos) << row.option << " does not say " << says;
+    }
+    for (const auto& road : RunnerOptions::Roads()) {
+        const std::string text = entry("  " + road + " ");
+        ASSERT_FALSE(text.empty()) << "no line for the road " << road << " in\n" << help;
+        // Beyond its name: what it plays.
+        EXPECT_GT(text.size(), road.size() + 30) << text;
+    }
+    EXPECT_NE(entry("  developer ").find("only by tyrantfall-developer"), std::string::npos) << help;
+    EXPECT_NE(entry("  pvp ").find("arena battle"), std::string::npos) << help;
+    EXPECT_NE(help.find("Exit status: 0"), std::string::npos);
+}
+
 }  // namespace

@@ -14,16 +14,12 @@ namespace POCO {
 struct PlayerModel;
 }
 
-// The named roads of the runner, built stage by stage from what a player has: the touch driver
-// tapping widgets by object and the popups' buttons. Each checks the interface only through what
-// the screen shows (the state machine's current state, the widgets' presence).
+// The steps the runner's roads share, built from what a player has: the touch driver tapping widgets
+// by object and the popups' buttons. Each checks the interface only through what the screen shows
+// (the state machine's current state, the widgets' presence). The roads stand on these and this
+// knows none of them; `RoadCatalogue` names the roads.
 class RoadScripts {
 public:
-    // Adds the stages of the script to the road and says where it ends. 'returning' plays a returning
-    // player's first level to its rewards; 'level' is the same road, the name the runs on other
-    // content (a test copy whose first level is short) use; 'replay' loses that level and replays it;
-    // 'new' boots a new device.
-    static void Build(const std::string& script, Road& road);
     // The popup of that kind once it is open; none otherwise.
     template <class P>
     static P* Shown() {
@@ -77,6 +73,11 @@ public:
                               std::function<bool()> goal, std::string goalText);
     // The lair's interface has entered the state and finished entering it.
     static bool LairStateSettled(Corvane::UI::CVUIPanelType type);
+    // The state machine has entered the scene state and finished its transition.
+    static bool SceneSettled(Corvane::UI::CVUIPanelType type);
+    // A stage that waits, from the first frame, for the boot to settle in the scene state (the first
+    // start's download question answered on the way).
+    static RoadStage BootTo(Corvane::UI::CVUIPanelType target);
     // The interface's current state, as a failure line names it.
     static std::string CurrentState();
 };

@@ -20,10 +20,41 @@ bool ParseFloat(const std::string& text, float& out) {
     out = v;
     return true;
 }
+
+// Each road by name, with a line of what it plays (docs/main-road.md and the runner's README tell them
+// stage by stage).
+struct RoadLine {
+    const char* Name;
+    const char* Plays;
+};
+constexpr RoadLine RoadLines[] = {
+    {"returning", "the seeded player from boot through boss selection and the lair to the first level, won under\n"
+                  "the auto-fight, its chests opened and its loot doubled; then the ranked level from the news board"},
+    {"level", "the same first level without the ranked level (the name runs on other content use)"},
+    {"replay", "the road to the first level, lost and replayed from the defeat panel"},
+    {"lair", "the first level won, then every lair screen by touch: skills learnt, a piece worn, sold and\n"
+             "crafted, cells bought, a level found from a schematic, a second boss created"},
+    {"social", "the social hub: the mailbox's gift, the settings' language, guild search, friends, the guild's\n"
+               "screens, donations and chat, a guild raid, the avatar, and the account moved to a second device"},
+    {"shop", "a rename the server refuses, then the shop's boosters, gold and consumables, the quests and\n"
+             "login reward, achievements, VIP, the events and their shop, and the news board's ranked report"},
+    {"shopevent", "the lair and the shop while the Spring Market, the dynamic shop event, runs"},
+    {"levels", "levels of every kind in one session (outpost, ambush, throne, moles, barrels, pitch, rings, ranked),\n"
+               "cast from the skill bar, with three bosses and a raid"},
+    {"pvp", "the player-against-player mode: a team picked in its lair, and an arena battle fought to its end"},
+    {"new", "a new device through the initial tutorial and every lair tutorial, up to the mode's"},
+    {"rebooted", "the new road's device booted again: it skips the tutorials it finished"},
+    {"developer", "the administrator overlay's level hack at boss selection; played only by tyrantfall-developer,\n"
+                  "the runner of a developer build"},
+};
 }  // namespace
 
 const std::vector<std::string>& RunnerOptions::Roads() {
-    static const std::vector<std::string> roads{"returning", "level", "replay", "lair", "social", "shop", "shopevent", "levels", "pvp", "new", "rebooted", "developer"};
+    static const std::vector<std::string> roads = [] {
+        std::vector<std::string> names;
+        for (const RoadLine& line : RoadLines) names.emplace_back(line.Name);
+        return names;
+    }();
     return roads;
 }
 
@@ -34,10 +65,28 @@ bool RunnerOptions::IsRoad(const std::string& name) {
 
 const char* RunnerOptions::Usage() {
     static const std::string usage = [] {
-        std::string names;
-        for (const auto& road : Roads()) names += (names.empty() ? "" : "|") + road;
-        return "usage: tyrantfall [--help] [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR] [--script " +
-               names + "]\n  --player is the older name of --script";
+        std::string text =
+            "usage: tyrantfall [--help] [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR] [--script ROAD]\n"
+            "  --help, -h       print this and run nothing\n"
+            "  --frames N       frames at most, 0 to 100000000 (default 600); a road whose frames run out fails\n"
+            "  --seed S         the seed of the game's random generator, 0 or more; also the new player's device\n"
+            "                   (\"tyrantfall-new-<seed>\") and name (default 1)\n"
+            "  --dt SECONDS     the time of one frame, above 0 and up to 10 (default 1/60)\n"
+            "  --server URL     the game server the road plays against (default none: the game boots offline,\n"
+            "                   with no road, for its frames)\n"
+            "  --content DIR    the folder of the configuration assets and bundles (default the checkout's content/)\n"
+            "  --script ROAD    the road to play, one of those below (default returning); --player is its older name\n"
+            "roads:\n";
+        for (const RoadLine& line : RoadLines) {
+            std::string plays = line.Plays;
+            for (std::size_t at = plays.find('\n'); at != std::string::npos; at = plays.find('\n', at + 1)) {
+                plays.insert(at + 1, std::string(14, ' '));
+            }
+            text += "  " + std::string(line.Name) + std::string(12 - std::string(line.Name).size(), ' ') + plays + "\n";
+        }
+        text += "Exit status: 0 when the road reached its end (or an offline run used its frames), 1 when it failed,\n"
+                "2 for a bad option.";
+        return text;
     }();
     return usage.c_str();
 }

@@ -16,7 +16,7 @@
 #include "LootLog.h"
 #include "Road.h"
 #include "RoadLog.h"
-#include "RoadScripts.h"
+#include "RoadCatalogue.h"
 #include "RoadTransport.h"
 #include "RunnerNamePanel.h"
 #include "RunnerOptions.h"
@@ -468,10 +468,10 @@ int main(int argc, char** argv) {
         if (options->Script == DeveloperRoad::Script) {
             DeveloperRoad::Build(*road);
         } else {
-            RoadScripts::Build(options->Script, *road);
+            RoadCatalogue::Build(options->Script, *road);
         }
 #else
-        RoadScripts::Build(options->Script, *road);
+        RoadCatalogue::Build(options->Script, *road);
 #endif
         Road* current = road.get();
         Autopilot::Answered = [&log, current](const std::string& title, const std::string& button) {

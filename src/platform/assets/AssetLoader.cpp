@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/assets/AssetNumbers.h"
+
 namespace Platform {
 namespace {
 std::filesystem::path& Root() {
@@ -84,11 +86,16 @@ AssetResult<nlohmann::json> AssetLoader::ReadJsonFile(const std::filesystem::pat
     if (!in) return Result::Fail(Describe(label, "cannot be read at " + file.string()));
     std::ostringstream text;
     text << in.rdbuf();
+    std::shared_ptr<nlohmann::json> document;
     try {
-        return Result::Ok(std::make_shared<nlohmann::json>(nlohmann::json::parse(text.str())));
+        document = std::make_shared<nlohmann::json>(nlohmann::json::parse(text.str()));
     } catch (const nlohmann::json::parse_error& e) {
         return Result::Fail(Describe(label, std::string("malformed JSON: ") + e.what()));
     }
+    if (const std::string where = AssetNumbers::FirstOutOfRange(*document); !where.empty()) {
+        return Result::Fail(Describe(label, "the number " + where + " is beyond what any field holds"));
+    }
+    return Result::Ok(std::move(document));
 }
 
 }  // namespace Platform

@@ -66,6 +66,41 @@ TEST(AssetLoader, EveryFailureIsAnErrorNamingTheAsset) {
     EXPECT_FALSE(AssetLoader::Load<SampleAsset>("../outside", "Sample"));
 }
 
+// A number written with a fraction or an exponent beyond a 32-bit whole number fits no field: the
+// cast into one would be undefined (a bundle table's check sum of 7.77778e+38 once reached it), so
+// the document is refused as it is read, naming the asset and where the number lies. Numbers up to
+// the limit, and whole numbers written as such, read as before.
+TEST(AssetLoader, ANumberBeyondEveryFieldsRangeRefusesTheDocumentAsItIsRead) {
+    TestSupport::TempContent content;
+    const struct {
+        const char* name;
+        const char* json;
+        const char* where;  // empty: the document reads
+    } cases[] = {
+        {"CheckSum", R"({"AndroidBundles": [{"Id": "scriptableobjects/misc", "Size": 8459, "CheckSum": 7.77778e+38}]})",
+         "/AndroidBundles/0/CheckSum = 7.77778e+38"},
+        {"Negative", R"({"Count": -2147483648.5})", "/Count = -2147483648.5"},
+        {"Deep", R"({"a": [[[[{"b": [0.5, 1e300]}]]]]})", "/a/0/0/0/0/b/1 = 1e+300"},
+        {"First", R"({"Values": [3e10, 4e10]})", "/Values/0 = 30000000000.0"},
+        {"AtTheLimit", R"({"Count": 2147483647.0, "Values": [-2147483647.0, 1.5]})", ""},
+        {"WholeNumbers", R"({"Ticks": 638000000000000000, "Values": [1e9]})", ""},
+    };
+    for (const auto& c : cases) {
+        content.WriteAsset("config", c.name, c.json);
+        const auto read = AssetLoader::ReadJson("config", c.name);
+        if (*c.where == '\0') {
+            EXPECT_TRUE(read) << c.name << ": " << read.Error;
+            continue;
+        }
+        ASSERT_FALSE(read) << c.name;
+        EXPECT_NE(read.Error.find(std::string("config/") + c.name), std::string::npos) << read.Error;
+        EXPECT_NE(read.Error.find(std::string("the number ") + c.where + " is beyond what any field holds"), std::string::npos)
+            << read.Error;
+        // The typed load fails the same way, before any field is converted.
+        EXPECT_FALSE(AssetLoader::Load<SampleAsset>("config", c.name)) << c.name;
+    }
+}
+
 TEST(AssetLoader, DefaultsToTheBuildContentFolderAndCanBeRepointed) {
     AssetLoader::ResetContentRoot();
     const auto builtIn = AssetLoader::ContentRoot();
