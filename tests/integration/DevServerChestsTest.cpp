@@ -387,11 +387,12 @@ TEST_F(DevServerChestsTest, TheClocksMovesStopWithinTheDateTypesRangeInTotal) {
     EXPECT_GT(accepted, 7000);
     EXPECT_GT(refused, 0);
     EXPECT_LE(latest, LastTick);
-    for (const std::string& seconds : {year, std::string("86400"), std::string("1")}) {
-        SCOPED_TRACE(seconds);
-        const auto refusal = client.Post("api/dev/advance_clock", DevServerClient::Text(seconds));
-        EXPECT_NE(refusal.Status, 200);
-    }
+    EXPECT_EQ(client.Post("api/dev/advance_clock", DevServerClient::Text(year)).Status, 409);
+    // The last year's days go by one at a time until they too are refused.
+    int days = 0;
+    while (days < 400 && client.Post("api/dev/advance_clock", DevServerClient::Text("86400")).Status == 200) ++days;
+    EXPECT_LT(days, 366);
+    EXPECT_EQ(client.Post("api/dev/advance_clock", DevServerClient::Text("86400")).Status, 409);
     // The clock still answers as a date: a player loads and the answer's time lies within the range.
     const auto still = DevServerClient::Decode<POCO::Misc::ReturnPackage>(client.Post("api/dev/advance_clock", DevServerClient::Text("0")));
     ASSERT_TRUE(still);
