@@ -476,6 +476,12 @@ TEST_F(DevServerPaymentsTest, TheDevelopersRoutesAnswerOnlyWithTheirOption) {
     EXPECT_EQ(client.Post("api/dev/last_open_level", DevServerClient::Text(playerId)).Status, 404);
     EXPECT_EQ(client.Post("api/dev/last_feedback", DevServerClient::Text(playerId)).Status, 404);
     EXPECT_EQ(server.StorePlayer(*record), 404);
+    // Nor does the server take faults for its next answers, or stop, at a stranger's word.
+    for (const char* control : {"next", "clear", "shutdown"}) {
+        SCOPED_TRACE(control);
+        EXPECT_EQ(server.Control(control, "status500").Status, 404);
+    }
+    EXPECT_TRUE(Stored()) << "the server still answers, without a fault";
     server.Developer = true;
     ASSERT_TRUE(server.Restart()) << server.Problem();
     EXPECT_EQ(client.Post("api/dev/ranking_score", score).Status, 200);
