@@ -123,7 +123,7 @@ TEST_F(DevServerAccountTest, FixedCodesOnlyWithTheirOption) {
 TEST_F(DevServerAccountTest, AnswersAboutAnotherPlayerCarryOnlyItsPublicView) {
     const std::string owner = client.Create("device-a", "Aldra");
     ASSERT_FALSE(owner.empty());
-    ASSERT_EQ(client.Post("api/player/link_account", Link(AccountLinkType::Google, "google-aldra", owner)).Status, 200);
+    ASSERT_EQ(client.Post("api/player/link_account", Link(AccountLinkType::Google, "google-aldra", owner, "device-a")).Status, 200);
     const std::string code = Code("device-a");
     const auto inspected = DevServerClient::Decode<POCO::PlayerModel>(client.Post("api/player/inspect", DevServerClient::Text(owner)));
     const auto offered = DevServerClient::Decode<POCO::PlayerModel>(
@@ -151,9 +151,9 @@ TEST_F(DevServerAccountTest, ALoginBelongsToOnePlayer) {
     const std::string first = client.Create("device-a", "Aldra");
     const std::string second = client.Create("device-b", "Brun");
     ASSERT_FALSE(first.empty() || second.empty());
-    ASSERT_EQ(client.Post("api/player/link_account", Link(AccountLinkType::Google, "google-1", first)).Status, 200);
+    ASSERT_EQ(client.Post("api/player/link_account", Link(AccountLinkType::Google, "google-1", first, "device-a")).Status, 200);
     // Linking it to another player is refused, and so is writing it into one's own saved record.
-    EXPECT_EQ(client.Post("api/player/link_account", Link(AccountLinkType::Google, "google-1", second)).Status, 409);
+    EXPECT_EQ(client.Post("api/player/link_account", Link(AccountLinkType::Google, "google-1", second, "device-b")).Status, 409);
     auto record = client.Load("device-b");
     ASSERT_TRUE(record);
     record->GoogleId = "google-1";
@@ -167,6 +167,45 @@ TEST_F(DevServerAccountTest, ALoginBelongsToOnePlayer) {
     ASSERT_TRUE(owner);
     EXPECT_EQ(owner->Id, std::optional<std::string>(first));
     EXPECT_EQ(owner->GoogleId, std::optional<std::string>("google-1"));
+}
+
+// Player ids are public (rankings, guilds, friends): a stranger who knows one links a login of its
+// own to that player, or unlinks the player's, and then takes the account with it. Each try is
+// refused and leaves the victim's logins and device as they were; the owner's own requests pass.
+TEST_F(DevServerAccountTest, ALinkChangesOnlyTheAskersOwnAccount) {
+    const std::string victim = client.Create("device-victim", "Aldra");
+    const std::string stranger = client.Create("device-stranger", "Brun");
+    ASSERT_FALSE(victim.empty() || stranger.empty());
+    ASSERT_EQ(client.Post("api/player/link_account", Link(AccountLinkType::Google, "google-victim", victim, "device-victim")).Status, 200);
+    struct Case {
+        const char* name;
+        AccountLinkTO link;
+    };
+    const Case cases[] = {
+        {"a login of the stranger's onto the victim's id, no device", Link(AccountLinkType::Google, "google-stranger", victim)},
+        {"the same from the stranger's device", Link(AccountLinkType::Google, "google-stranger", victim, "device-stranger")},
+        {"another kind of login, from the stranger's device", Link(AccountLinkType::Facebook, "facebook-stranger", victim, "device-stranger")},
+        {"the victim's login unlinked, from the stranger's device", Link(AccountLinkType::Google, "", victim, "device-stranger")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(client.Post("api/player/link_account", c.link).Status, 403);
+        EXPECT_EQ(Found(AccountLinkType::Google, "google-victim"), victim);
+        EXPECT_EQ(Found(AccountLinkType::Google, "google-stranger"), "");
+        EXPECT_EQ(Found(AccountLinkType::Facebook, "facebook-stranger"), "");
+        EXPECT_EQ(client.Post("api/player/transfer_account", Link(c.link.AccountType, *c.link.AccountId, victim, "device-stranger")).Status, 403);
+        const auto stored = client.Load("device-victim");
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->Id, std::optional<std::string>(victim));
+        EXPECT_EQ(stored->GoogleId, std::optional<std::string>("google-victim"));
+        EXPECT_FALSE(stored->FacebookId.has_value() && !stored->FacebookId->empty());
+    }
+    // The owner proves itself by its device, or by the very login it holds, and changes its own links.
+    EXPECT_EQ(client.Post("api/player/link_account", Link(AccountLinkType::Google, "google-victim", victim)).Status, 200);
+    EXPECT_EQ(client.Post("api/player/link_account", Link(AccountLinkType::Facebook, "facebook-victim", victim, "device-victim")).Status, 200);
+    EXPECT_EQ(Found(AccountLinkType::Facebook, "facebook-victim"), victim);
+    EXPECT_EQ(client.Post("api/player/link_account", Link(AccountLinkType::Google, "", victim, "device-victim")).Status, 200);
+    EXPECT_EQ(Found(AccountLinkType::Google, "google-victim"), "");
 }
 
 }  // namespace

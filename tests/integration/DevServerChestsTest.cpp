@@ -346,13 +346,58 @@ TEST_F(DevServerChestsTest, TheClocksAnswerCarriesTheMovedTime) {
 }
 
 TEST_F(DevServerChestsTest, TheClockMovesOnlyForwardByWholeSecondsWithTheDeveloperOption) {
-    for (const char* body : {"-5", "abc", "12x", ""}) {
+    for (const char* body : {"-5", "abc", "12x", "", " 5", "5 ", "+5", "0x10", "1e3", "31622401", "000000000060"}) {
         SCOPED_TRACE(body);
         EXPECT_EQ(AdvanceClock(body), 400);
     }
     server.Developer = false;
     ASSERT_TRUE(server.Restart()) << server.Problem();
     EXPECT_NE(AdvanceClock("60"), 200);
+}
+
+// A year at a time, fifty moves at once: the moves add up to the last year the date type holds and
+// stop there, and no answer ever carries a time past 9999-12-31.
+TEST_F(DevServerChestsTest, TheClocksMovesStopWithinTheDateTypesRangeInTotal) {
+    constexpr std::int64_t LastTick = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+    const std::string year = std::to_string(366 * 24 * 3600);
+    int accepted = 0;
+    int refused = 0;
+    std::int64_t latest = 0;
+    for (int wave = 0; wave < 400 && refused == 0; ++wave) {
+        std::vector<std::shared_ptr<Platform::HttpRequest>> moves;
+        for (int i = 0; i < 50; ++i) moves.push_back(client.Send("api/dev/advance_clock", DevServerClient::Text(year)));
+        for (int frame = 0; frame < 20000; ++frame) {
+            if (std::all_of(moves.begin(), moves.end(), [](const auto& m) { return m->IsDone(); })) break;
+            client.Step();
+        }
+        for (const auto& move : moves) {
+            ASSERT_TRUE(move->IsDone());
+            if (move->Status() == 409) {
+                ++refused;
+                continue;
+            }
+            ASSERT_EQ(move->Status(), 200);
+            ++accepted;
+            const auto answer = DevServerClient::Decode<POCO::Misc::ReturnPackage>({move->Status(), move->Body()});
+            ASSERT_TRUE(answer);
+            latest = std::max(latest, answer->ServerTime);
+        }
+    }
+    // From 2027 to the end of 9998 lie about 7,970 years.
+    EXPECT_GT(accepted, 7000);
+    EXPECT_GT(refused, 0);
+    EXPECT_LE(latest, LastTick);
+    EXPECT_EQ(client.Post("api/dev/advance_clock", DevServerClient::Text(year)).Status, 409);
+    // The last year's days go by one at a time until they too are refused.
+    int days = 0;
+    while (days < 400 && client.Post("api/dev/advance_clock", DevServerClient::Text("86400")).Status == 200) ++days;
+    EXPECT_LT(days, 366);
+    EXPECT_EQ(client.Post("api/dev/advance_clock", DevServerClient::Text("86400")).Status, 409);
+    // The clock still answers as a date: a player loads and the answer's time lies within the range.
+    const auto still = DevServerClient::Decode<POCO::Misc::ReturnPackage>(client.Post("api/dev/advance_clock", DevServerClient::Text("0")));
+    ASSERT_TRUE(still);
+    EXPECT_GE(still->ServerTime, latest);
+    EXPECT_LE(still->ServerTime, LastTick);
 }
 
 }  // namespace

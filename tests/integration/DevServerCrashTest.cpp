@@ -15,11 +15,16 @@
 #include "net/records/config/BossModel.h"
 #include "net/records/config/UnitType.h"
 #include "net/records/guild/AcceptGuildInviteTO.h"
+#include "net/records/guild/AddFragmentRequestTO.h"
+#include "net/records/guild/AddGuildPlayerTO.h"
 #include "net/records/guild/CreateGuildInviteTO.h"
 #include "net/records/guild/CreateGuildTO.h"
+#include "net/records/guild/DonatoToFragmentRequestTO.h"
+#include "net/records/guild/FragmentRequestModelList.h"
 #include "net/records/guild/GuildModel.h"
 #include "net/records/guild/PlayerGuildModel.h"
 #include "net/records/guild/RetrieveGuildByIdTO.h"
+#include "net/records/guild/RetrieveRequestTO.h"
 #include "net/records/levels/LevelCompleteTO.h"
 #include "net/records/levels/OpenLevelTO.h"
 #include "net/records/shop/BuySoftCurrencyTO.h"
@@ -239,6 +244,147 @@ TEST_F(DevServerCrashTest, AKilledServerLosesNoAcknowledgedChangeAndPaysNothingT
     for (const int n : boughtAcknowledged) bought += n;
     std::printf("answered before the kills: %d of %d level results, %d of %d purchases\n", answered, Rounds * LevelPlayers,
                 bought, Rounds * Buyers);
+}
+
+// Killed twelve times while guilds are founded, fragments given and gold packs bought at once: a
+// guild is founded with its founder's payment or not at all, a gift moves its fragments and is
+// counted by the request together or not at all, and no acknowledged change is lost.
+TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFoundingOrADonation) {
+    constexpr int KillRounds = 12;
+    constexpr int FoundersPerRound = 3;
+    constexpr int Givers = 4;
+    constexpr std::int32_t Fragment = 7;
+    constexpr int Held = 100;
+    const std::string asker = client.Create("device-Asker", "Asker");
+    const std::string hallOwner = client.Create("device-HallOwner", "HallOwner");
+    TO::CreateGuild::CreateGuildTO hall;
+    hall.PlayerId = hallOwner;
+    hall.Name = "Hall";
+    hall.IsOpen = true;
+    const auto guild = DevServerClient::Decode<POCO::Guild::GuildModel>(client.Post("api/guild/create_guild", hall));
+    ASSERT_TRUE(guild && guild->Id);
+    const auto join = [&](const std::string& player) {
+        TO::Guild::Player::AddGuildPlayerTO add;
+        add.Id = guild->Id;
+        add.PlayerId = player;
+        add.NewPlayerId = player;
+        return client.Post("api/guild/add_guild_player", add).Status;
+    };
+    ASSERT_EQ(join(asker), 200);
+    std::vector<std::string> givers;
+    for (int g = 0; g < Givers; ++g) {
+        const std::string device = "device-Giver" + std::to_string(g);
+        givers.push_back(client.Create(device, "Giver" + std::to_string(g)));
+        ASSERT_EQ(join(givers.back()), 200);
+        auto record = client.Load(device);
+        ASSERT_TRUE(record);
+        auto held = std::make_shared<POCO::Fragment>();
+        held->Id = Fragment;
+        held->Quantity = Held;
+        record->Fragments.emplace().push_back(held);
+        ASSERT_EQ(server.StorePlayer(*record), 200);
+    }
+    TO::Guild::AddFragmentRequestTO ask;
+    ask.Id = guild->Id;
+    ask.PlayerId = asker;
+    ask.FragmentId = Fragment;
+    ASSERT_EQ(client.Post("api/guild/add_fragment_request", ask).Status, 200);
+    std::vector<std::string> founders;
+    for (int i = 0; i < KillRounds * FoundersPerRound; ++i) founders.push_back(client.Create("device-Founder" + std::to_string(i), "Founder" + std::to_string(i)));
+    const int startingGold = Gold("device-Founder0");
+    ASSERT_GT(startingGold, 0);
+
+    const auto fragmentsOf = [&](const std::string& device) {
+        const auto record = client.Load(device);
+        if (!record) {
+            ADD_FAILURE() << "the development server gave no record of " << device;
+        }
+        for (const auto& f : record && record->Fragments ? *record->Fragments : std::vector<std::shared_ptr<POCO::Fragment>>{}) {
+            if (f && f->Id == Fragment) return f->Quantity;
+        }
+        return 0;
+    };
+    const auto counted = [&] {
+        TO::Guild::RetrieveRequestTO retrieve;
+        retrieve.Id = guild->Id;
+        retrieve.PlayerId = asker;
+        const auto list = DevServerClient::Decode<POCO::Guild::FragmentRequestModelList>(client.Post("api/guild/retrieve_requests", retrieve));
+        for (const auto& r : list && list->FragmentRequests ? *list->FragmentRequests : std::vector<std::shared_ptr<POCO::Guild::FragmentRequestModel>>{}) {
+            if (r && r->PlayerId == asker) return r->ReceivedQuantity;
+        }
+        return -1;
+    };
+    std::vector<int> given(Givers, 0);
+    int answered = 0;
+    for (int round = 0; round < KillRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<std::shared_ptr<Platform::HttpRequest>> foundings, gifts, purchases;
+        for (int f = 0; f < FoundersPerRound; ++f) {
+            TO::CreateGuild::CreateGuildTO create;
+            create.PlayerId = founders[static_cast<std::size_t>(round * FoundersPerRound + f)];
+            create.Name = "Guild of " + *create.PlayerId;
+            foundings.push_back(client.Send("api/guild/create_guild", DevServerClient::Bytes(create)));
+        }
+        for (int g = 0; g < Givers; ++g) {
+            TO::Guild::DonatoToFragmentRequestTO gift;
+            gift.Id = guild->Id;
+            gift.PlayerId = givers[static_cast<std::size_t>(g)];
+            gift.RequesterId = asker;
+            gift.FragmentId = Fragment;
+            gift.Quantity = 1;
+            gifts.push_back(client.Send("api/guild/donate_to_fragment_request", DevServerClient::Bytes(gift)));
+        }
+        TO::Currencies::BuySoftCurrencyTO buy;
+        buy.PlayerId = hallOwner;
+        buy.SoftCurrencyPackId = 1;
+        purchases.push_back(client.Send("api/player/buy_soft_currency", DevServerClient::Bytes(buy)));
+        for (int frame = 0; frame < round * 3; ++frame) client.Step();
+        server.Kill();
+        const auto all = [&] {
+            for (const auto* list : {&foundings, &gifts, &purchases}) {
+                for (const auto& r : *list) {
+                    if (!r->IsDone()) return false;
+                }
+            }
+            return true;
+        };
+        for (int frame = 0; frame < 3000 && !all(); ++frame) client.Step();
+        ASSERT_TRUE(all());
+        ASSERT_TRUE(server.Restart()) << server.Problem();
+        EXPECT_EQ(IntegrityCheck(), "ok");
+
+        for (int f = 0; f < FoundersPerRound; ++f) {
+            const std::size_t i = static_cast<std::size_t>(round * FoundersPerRound + f);
+            const std::string device = "device-Founder" + std::to_string(i);
+            const std::string membership = MembershipOf(founders[i]);
+            const bool founded = !membership.empty();
+            const int paid = startingGold - Gold(device);
+            answered += foundings[static_cast<std::size_t>(f)]->Status() == 200 ? 1 : 0;
+            if (foundings[static_cast<std::size_t>(f)]->Status() == 200) {
+                EXPECT_TRUE(founded) << device << ": acknowledged";
+            }
+            // Founded and paid together: the content's 200 gold, or nothing and no guild.
+            EXPECT_EQ(paid, founded ? 200 : 0) << device;
+            if (founded) {
+                EXPECT_EQ(Listed(membership, founders[i]), 1) << device;
+            }
+        }
+        int total = 0;
+        for (int g = 0; g < Givers; ++g) {
+            const int left = fragmentsOf("device-Giver" + std::to_string(g));
+            const int moved = Held - left;
+            if (gifts[static_cast<std::size_t>(g)]->Status() == 200) {
+                EXPECT_EQ(moved, given[static_cast<std::size_t>(g)] + 1) << "giver " << g;
+            }
+            EXPECT_GE(moved, given[static_cast<std::size_t>(g)]) << "giver " << g << ": an acknowledged gift is kept";
+            EXPECT_LE(moved, given[static_cast<std::size_t>(g)] + 1) << "giver " << g;
+            given[static_cast<std::size_t>(g)] = moved;
+            total += moved;
+        }
+        EXPECT_EQ(fragmentsOf("device-Asker"), total) << "every fragment that left a giver reached the asker";
+        EXPECT_EQ(counted(), total) << "and the request counts exactly those";
+    }
+    std::printf("answered before the kills: %d of %d foundings\n", answered, KillRounds * FoundersPerRound);
 }
 
 }  // namespace

@@ -572,6 +572,60 @@ TEST_F(DevServerGuildRulesTest, AGiftMovesTheFragmentsAndTheGuildsRequestsAndCha
 
 // The raid ranking lists the guilds by their running raid's points, most first (equal points by id),
 // each with its place, only the places asked, and refuses a span it does not serve.
+// Two guilds whose ids share their first letters, "Keep" and "Keep Out": each reads only its own
+// chat and fragment requests. A chat of 1,001 messages still answers the newest, up to the hundred a
+// screen keeps, and a message written after them.
+TEST_F(DevServerGuildRulesTest, AGuildReadsOnlyItsOwnChatAndRequestsAndItsNewestMessagesHoweverLongItsChat) {
+    const std::string keeper = Player("Keeper"), outsider = Player("Outsider"), asker = Player("Asker");
+    const std::string keep = FoundOpen(keeper, "Keep");
+    const std::string keepOut = FoundOpen(outsider, "Keep Out");
+    ASSERT_FALSE(keep.empty() || keepOut.empty());
+    ASSERT_EQ(Join(keepOut, asker, asker), 200);
+    TO::Guild::AddFragmentRequestTO ask;
+    ask.Id = keepOut;
+    ask.PlayerId = asker;
+    ask.FragmentId = 7;
+    ASSERT_EQ(client.Post("api/guild/add_fragment_request", ask).Status, 200);
+    const auto write = [&](const std::string& guild, const std::string& writer, const std::string& text) {
+        TO::Guild::Message::AddGuildMessageTO message;
+        message.Id = guild;
+        message.PlayerId = writer;
+        message.Content = text;
+        return client.Post("api/guild/add_guild_message", message).Status;
+    };
+    const auto read = [&](const std::string& guild, const std::string& reader) {
+        TO::Guild::Message::RetrieveGuildMessageTO retrieve;
+        retrieve.Id = guild;
+        retrieve.PlayerId = reader;
+        retrieve.MessagesTime = 0;
+        std::vector<std::string> texts;
+        const auto list = DevServerClient::Decode<POCO::Guild::ChatMessageModelList>(client.Post("api/guild/retrieve_messages", retrieve));
+        for (const auto& m : list && list->Messages ? *list->Messages : std::vector<std::shared_ptr<POCO::Guild::ChatMessageModel>>{}) {
+            texts.push_back(m && m->Content ? *m->Content : std::string());
+        }
+        return texts;
+    };
+    ASSERT_EQ(write(keepOut, outsider, "behind the wall"), 200);
+    EXPECT_EQ(read(keep, keeper), std::vector<std::string>{}) << "Keep reads nothing of Keep Out's chat";
+    TO::Guild::RetrieveRequestTO requests;
+    requests.Id = keep;
+    requests.PlayerId = keeper;
+    const auto keepsRequests = DevServerClient::Decode<POCO::Guild::FragmentRequestModelList>(client.Post("api/guild/retrieve_requests", requests));
+    ASSERT_TRUE(keepsRequests);
+    EXPECT_TRUE(!keepsRequests->FragmentRequests || keepsRequests->FragmentRequests->empty()) << "nor its requests";
+
+    for (int i = 1; i <= 1001; ++i) ASSERT_EQ(write(keep, keeper, "message " + std::to_string(i)), 200) << i;
+    std::vector<std::string> newest = read(keep, keeper);
+    ASSERT_EQ(newest.size(), 100u);
+    EXPECT_EQ(newest.front(), "message 902");
+    EXPECT_EQ(newest.back(), "message 1001");
+    ASSERT_EQ(write(keep, keeper, "the last word"), 200);
+    newest = read(keep, keeper);
+    ASSERT_FALSE(newest.empty());
+    EXPECT_EQ(newest.back(), "the last word");
+    EXPECT_EQ(read(keepOut, outsider), std::vector<std::string>{"behind the wall"});
+}
+
 TEST_F(DevServerGuildRulesTest, TheRaidRankingListsTheGuildsByTheirPointsWithTheirPlacesWithinTheSpanAsked) {
     const std::string a = Player("Ann"), b = Player("Ben"), c = Player("Cat");
     const std::string low = FoundOpen(a, "Low"), high = FoundOpen(b, "High"), none = FoundOpen(c, "None");

@@ -21,6 +21,7 @@
 #include "net/records/inventory/BuyTemporaryBoostTO.h"
 #include "net/records/levels/LevelRanking.h"
 #include "net/records/player/PlayerModel.h"
+#include "net/records/pvp/MultiplayerData.h"
 #include "net/records/quests_stats/CollectAchievementTO.h"
 #include "net/records/quests_stats/CollectDailyLoginRewardTO.h"
 #include "net/records/quests_stats/CollectDailyQuestTO.h"
@@ -358,6 +359,110 @@ TEST_F(DevServerPaymentsTest, ASavedRecordKeepsTheBoundsAndWhatOnlyTheServerSets
     EXPECT_EQ(*other->Name, "Grim");
 }
 
+// A saved record rewriting what the server pays from or checks, one record a case: each save is
+// answered, the stored record stays byte for byte what it was, and the payment the rewrite aimed at
+// is refused.
+TEST_F(DevServerPaymentsTest, ASavedRecordRewritesNothingTheServerPaysFromOrChecks) {
+    ASSERT_GT(AddBoss(), 0);
+    using Edit = std::function<void(POCO::PlayerModel&)>;
+    const auto gift = [](POCO::PlayerModel& p) {
+        auto message = std::make_shared<POCO::Message>();
+        message->Id = 777;
+        message->Rewards = std::make_shared<POCO::RewardInfo>();
+        message->Rewards->SoftCurrency = 1000000;
+        p.Messages.emplace().push_back(message);
+    };
+    const auto earnings = [](POCO::PlayerModel& p) {
+        p.HiredBossReward = std::make_shared<POCO::Player::BossForHire::BossForHireRewardModel>();
+        p.HiredBossReward->Reward = 1000000000;
+    };
+    struct Case {
+        const char* name;
+        Edit change;
+        // The payment the rewrite aims at, refused afterwards; none for a record only stored.
+        std::function<Answer()> payoff;
+    };
+    const std::vector<Case> cases = {
+        {"the collected achievements emptied", [](POCO::PlayerModel& p) { p.CollectedAchievements.emplace(); }, nullptr},
+        {"a forged gift of 1,000,000 gold", gift,
+         [&] {
+             TO::Messages::CollectMessageTO r;
+             r.PlayerId = playerId;
+             r.MessageId = 777;
+             return client.Post("api/player/collect_message", r);
+         }},
+        {"hire earnings of 1,000,000,000 gold", earnings,
+         [&] {
+             TO::BossForHire::CollectBossForHireReward r;
+             r.PlayerId = playerId;
+             return client.Post("api/player/collect_boss_for_hire_reward", r);
+         }},
+        {"the login reward's day taken back", [](POCO::PlayerModel& p) {
+             p.LastCollectedLoginRewardIndex = 0;
+             p.LastCollectedLoginRewardTime = Platform::DateTime();
+         }, nullptr},
+        {"2,000,000,000 potions", [](POCO::PlayerModel& p) { (*p.Potions)[0]->Quantity = 2000000000; }, nullptr},
+        {"2,000,000,000 fragments", [](POCO::PlayerModel& p) {
+             auto f = std::make_shared<POCO::Fragment>();
+             f->Id = 1000;
+             f->Quantity = 2000000000;
+             p.Fragments.emplace().push_back(f);
+         }, nullptr},
+        {"minerals by the billion", [](POCO::PlayerModel& p) {
+             auto m = std::make_shared<POCO::Mineral>();
+             m->Id = 1;
+             m->Quantity = 2000000000;
+             p.Minerals.emplace().push_back(m);
+         }, nullptr},
+        {"a boss's lucky charms", [](POCO::PlayerModel& p) { (*p.Bosses)[0]->LuckyCharm = 2000000000; }, nullptr},
+        {"the mode's league at -1000", [](POCO::PlayerModel& p) {
+             p.MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+             p.MultiplayerData->League = -1000;
+         }, nullptr},
+        {"2,000,000,000 soul stones", [](POCO::PlayerModel& p) {
+             p.MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+             p.MultiplayerData->Coins = 2000000000;
+         }, nullptr},
+        {"the levels cleared", [](POCO::PlayerModel& p) { p.Progression.emplace(std::vector<std::int32_t>{1101, 1102, 1103}); }, nullptr},
+        {"the shop tutorial unplayed again", [](POCO::PlayerModel& p) { p.FinishedShopTutorial = false; }, nullptr},
+    };
+    // The stored record carries the things the rewrites aim at: a played shop tutorial, a day collected.
+    Arrange([](POCO::PlayerModel& p) {
+        p.FinishedShopTutorial = true;
+        p.LastCollectedLoginRewardIndex = 3;
+        p.CollectedAchievements.emplace(std::vector<std::int32_t>{1});
+    });
+    const auto bytes = [&] {
+        PlayerPtr player = Stored();
+        if (!player) return std::vector<std::uint8_t>{};
+        POCO::Misc::ReturnPackage& envelope = *player;
+        envelope = POCO::Misc::ReturnPackage{};
+        return DevServerClient::Bytes(*player);
+    };
+    const std::vector<std::uint8_t> before = bytes();
+    ASSERT_FALSE(before.empty());
+    const int gold = Stored()->SoftCurrency;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sent = Stored();
+        ASSERT_TRUE(sent && sent->Potions && !sent->Potions->empty());
+        c.change(*sent);
+        EXPECT_EQ(client.Post("api/player/save_player", *sent).Status, 200);
+        EXPECT_EQ(bytes(), before);
+        if (c.payoff) {
+            EXPECT_EQ(c.payoff().Status, 409);
+        }
+        EXPECT_EQ(Stored()->SoftCurrency, gold);
+    }
+    // What is the client's own is saved: its language, and a tutorial it has played since.
+    auto sent = Stored();
+    sent->Language = "French";
+    sent->FinishedMailTutorial = true;
+    ASSERT_EQ(client.Post("api/player/save_player", *sent).Status, 200);
+    EXPECT_EQ(Stored()->Language, std::optional<std::string>("French"));
+    EXPECT_TRUE(Stored()->FinishedMailTutorial);
+}
+
 TEST_F(DevServerPaymentsTest, TheDevelopersRoutesAnswerOnlyWithTheirOption) {
     POCO::Ranking::LevelRanking score;
     score.PlayerId = playerId;
@@ -371,6 +476,12 @@ TEST_F(DevServerPaymentsTest, TheDevelopersRoutesAnswerOnlyWithTheirOption) {
     EXPECT_EQ(client.Post("api/dev/last_open_level", DevServerClient::Text(playerId)).Status, 404);
     EXPECT_EQ(client.Post("api/dev/last_feedback", DevServerClient::Text(playerId)).Status, 404);
     EXPECT_EQ(server.StorePlayer(*record), 404);
+    // Nor does the server take faults for its next answers, or stop, at a stranger's word.
+    for (const char* control : {"next", "clear", "shutdown"}) {
+        SCOPED_TRACE(control);
+        EXPECT_EQ(server.Control(control, "status500").Status, 404);
+    }
+    EXPECT_TRUE(Stored()) << "the server still answers, without a fault";
     server.Developer = true;
     ASSERT_TRUE(server.Restart()) << server.Problem();
     EXPECT_EQ(client.Post("api/dev/ranking_score", score).Status, 200);

@@ -60,9 +60,8 @@ protected:
         player->Inventory = std::vector<std::shared_ptr<POCO::Item>>{Piece(1, 101), Piece(2, 102), Piece(3, 103)};
         player->OverloadedItems = std::make_shared<POCO::OverloadedItems>();
         player->OverloadedItems->Items = std::vector<std::shared_ptr<POCO::Item>>{Piece(8, 108), Piece(9, 109)};
-        bool saved = false;
-        PlayerService::Instance()->SavePlayer(player, [&] { saved = true; });
-        ASSERT_TRUE(RunUntil([&] { return saved; }));
+        // Arranged as a test arranges a record: a saved record changes none of these.
+        ASSERT_EQ(server.StorePlayer(*player), 200);
     }
     void TearDown() override {
         Platform::Engine::Reset();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/config/ActiveSkillTO.h"
@@ -60,13 +61,15 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return boss != nullptr; }));
         bossId = boss->Id;
         player = LoadPlayer(Device);
-        player->HardCurrency = 10;
         player->Inventory = std::vector<std::shared_ptr<POCO::Item>>{BareItem(4, 104), BareItem(7, 107)};
         (*player->Bosses)[0]->EquippedItems = std::vector<std::shared_ptr<POCO::Item>>{BareItem(9, 109)};
         player->Minerals = std::vector<std::shared_ptr<POCO::Mineral>>{Stack(1, 4), Stack(2, 1)};
-        bool saved = false;
-        PlayerService::Instance()->SavePlayer(player, [&] { saved = true; });
-        ASSERT_TRUE(RunUntil([&] { return saved; }));
+        auto helm = std::make_shared<POCO::Fragment>();
+        helm->Id = Helm;
+        helm->Quantity = 5;
+        player->Fragments.emplace().push_back(helm);
+        // Arranged as a test arranges a record: a saved record changes none of these.
+        ASSERT_EQ(server.StorePlayer(*player), 200);
     }
 
     template <class T>
@@ -79,13 +82,21 @@ protected:
         EXPECT_TRUE(TestSupport::StepUntilDone(*transport, *request));
         return request;
     }
-    TO::Craft::CraftItemTO Craft(int mineralId, int quantity) const {
+    // A craft as the craft screen sends it: the recipe's piece with its alloy in slot order, and the
+    // alloy's minerals counted for the charge.
+    TO::Craft::CraftItemTO Craft(int recipe, std::vector<std::int32_t> alloy) const {
         TO::Craft::CraftItemTO craft;
         craft.PlayerId = id;
-        craft.Item = BareItem(0, 700);
-        craft.MineralsToDiscount = std::vector<std::shared_ptr<POCO::Mineral>>{Stack(mineralId, quantity)};
+        craft.Item = BareItem(0, recipe);
+        craft.Item->Minerals = alloy;
+        std::map<int, int> counted;
+        for (const int mineral : alloy) ++counted[mineral];
+        craft.MineralsToDiscount.emplace();
+        for (const auto& [mineral, quantity] : counted) craft.MineralsToDiscount->push_back(Stack(mineral, quantity));
         return craft;
     }
+    // The catalogue's helm 1000: five fragments and two mineral slots.
+    static constexpr int Helm = 1000;
     // What a refusal must leave alone.
     struct Snapshot {
         int Rubies = 0;
@@ -139,8 +150,8 @@ TEST_F(LairProgressRoutesTest, RefusedActionsAnswer409AndStoreNothing) {
         std::function<std::shared_ptr<Platform::HttpRequest>()> send;
     };
     const Row rows[] = {
-        {"a craft short of a mineral", [&] { return Post("craft_item", Craft(1, 5)); }},
-        {"a craft of a mineral not held", [&] { return Post("craft_item", Craft(3, 1)); }},
+        {"a craft short of a mineral", [&] { return Post("craft_item", Craft(Helm, {2, 2})); }},
+        {"a craft of a mineral not held", [&] { return Post("craft_item", Craft(Helm, {3, 1})); }},
         {"an equip of a piece not in the inventory", [&] { return Post("equip_item", equipAbsent); }},
         {"a switch whose old piece is not worn", [&] { return Post("switch_equiped_item", switchNotWorn); }},
         {"an unequip of a piece not worn", [&] { return Post("unequip_item", unequipNotWorn); }},
@@ -159,21 +170,20 @@ TEST_F(LairProgressRoutesTest, ASkillUnlocksOnceAndACraftUsesUpItsMineralsUnderA
     EXPECT_EQ(Post("unlock_active_skill", unlock)->Status(), 200);
     EXPECT_EQ(Post("unlock_active_skill", unlock)->Status(), 409) << "an unlocked skill is not unlocked twice";
 
-    auto craft = Craft(2, 1);
-    craft.MineralsToDiscount->push_back(Stack(1, 3));
-    auto answer = Post("craft_item", craft);
+    auto answer = Post("craft_item", Craft(Helm, {1, 2}));
     ASSERT_EQ(answer->Status(), 200);
     std::shared_ptr<POCO::Item> piece;
     const auto& body = answer->Body();
     ASSERT_TRUE(Wire::MessagePackSerializer::TryDeserialize<POCO::Item>(
         std::span<const std::uint8_t>(body.data(), body.size()), piece, nullptr));
     EXPECT_EQ(piece->InstanceId, 10) << "above every piece the player has, worn ones included";
-    EXPECT_EQ(piece->Id, 700);
+    EXPECT_EQ(piece->Id, Helm);
+    EXPECT_EQ(piece->Minerals, (std::vector<std::int32_t>{1, 2}));
 
     const Snapshot after = Take();
     EXPECT_EQ(after.Unlocked, std::vector<int>({22}));
     EXPECT_EQ(after.Inventory, std::vector<int>({4, 7, 10}));
-    EXPECT_EQ(after.Minerals, (std::vector<std::pair<int, int>>{{1, 1}})) << "a stack used up leaves the list";
+    EXPECT_EQ(after.Minerals, (std::vector<std::pair<int, int>>{{1, 3}})) << "a stack used up leaves the list";
 }
 
 TEST_F(LairProgressRoutesTest, ARenameCostsTheConfiguredPriceAndNeverMoreThanThePlayerHolds) {
@@ -335,6 +345,48 @@ TEST_F(LairProgressRoutesTest, EachLairTutorialsFinishRecordsItsFlagAndABossNotT
     }
 }
 
+// Crafts as an attacker sends them: a piece of its own naming, a recipe it holds no fragments of,
+// an alloy that fills no slot, minerals left out of the charge. Each is refused and stores nothing;
+// a piece sent with a forged upgrade is made by the server as the recipe makes it.
+TEST_F(LairProgressRoutesTest, ACraftIsTheRecipesPieceAndTheServerChargesItsMinerals) {
+    const Snapshot before = Take();
+    struct Case {
+        const char* name;
+        TO::Craft::CraftItemTO craft;
+    };
+    auto uncharged = Craft(Helm, {1, 2});
+    uncharged.MineralsToDiscount.emplace();
+    auto undercharged = Craft(Helm, {1, 1});
+    undercharged.MineralsToDiscount = std::vector<std::shared_ptr<POCO::Mineral>>{Stack(1, 1)};
+    const Case cases[] = {
+        {"a piece the catalogue lacks", Craft(700, {1, 2})},
+        {"a recipe without its fragments (the drop piece 1136)", Craft(1136, {1, 2})},
+        {"a recipe whose fragments are not held", Craft(1002, {1, 2})},
+        {"an alloy that fills no slot", Craft(Helm, {})},
+        {"an alloy of one slot for two", Craft(Helm, {1})},
+        {"an alloy of three slots for two", Craft(Helm, {1, 1, 1})},
+        {"minerals named for no charge", uncharged},
+        {"one mineral charged for two", undercharged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Post("craft_item", c.craft)->Status(), 409);
+        EXPECT_TRUE(Take() == before);
+    }
+    auto forged = Craft(Helm, {1, 1});
+    forged.Item->Upgrade = 2000000000;
+    forged.Item->InstanceId = 4;
+    auto answer = Post("craft_item", forged);
+    ASSERT_EQ(answer->Status(), 200);
+    const auto player = LoadPlayer(Device);
+    ASSERT_TRUE(player->Inventory);
+    const auto& made = *player->Inventory->back();
+    EXPECT_EQ(made.Id, Helm);
+    EXPECT_EQ(made.Upgrade, 0);
+    EXPECT_EQ(made.InstanceId, 10);
+    EXPECT_EQ(Take().Minerals, (std::vector<std::pair<int, int>>{{1, 2}, {2, 1}}));
+}
+
 // The crafting tutorial gives two of mineral 1 on the client and crafts with them right after its
 // finish: the finish stores them on the server, once, so that craft is let through.
 TEST_F(LairProgressRoutesTest, TheCraftingTutorialsFinishStoresItsTwoMineralsOnce) {
@@ -353,11 +405,19 @@ TEST_F(LairProgressRoutesTest, TheCraftingTutorialsFinishStoresItsTwoMineralsOnc
     finish();
     EXPECT_TRUE(LoadPlayer(Device)->FinishedCraftingTutorial);
     EXPECT_EQ(held(), before + 2);
+    // The Archer's tutorial recipe, the configuration's 1004, is given whole: its five fragments.
+    const auto fragmentsOf = [&](int recipe) {
+        const auto player = LoadPlayer(Device);
+        for (const auto& f : player->Fragments.value_or(std::vector<std::shared_ptr<POCO::Fragment>>{})) {
+            if (f && f->Id == recipe) return f->Quantity;
+        }
+        return 0;
+    };
+    EXPECT_EQ(fragmentsOf(1004), 5);
     finish();
     EXPECT_EQ(held(), before + 2) << "a finish sent again gives nothing more";
-    auto craft = Craft(2, 1);
-    craft.MineralsToDiscount->push_back(Stack(1, before + 2));
-    EXPECT_EQ(Post("craft_item", craft)->Status(), 200) << "the craft that follows uses them";
+    EXPECT_EQ(fragmentsOf(1004), 5) << "a finish sent again gives nothing more";
+    EXPECT_EQ(Post("craft_item", Craft(1004, {1, 1}))->Status(), 200) << "the craft that follows uses them";
 }
 
 // The shop's tutorial is recorded with a chest of the shop's first booster, free; a finish sent again

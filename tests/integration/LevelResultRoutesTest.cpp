@@ -49,7 +49,7 @@ constexpr const char* Locations = R"json([
       "{\"$type\":\"StayAliveCondition\",\"Id\":110102,\"CanOnlyFail\":true,\"Rewards\":{\"HardCurrency\":2}}",
       "{\"$type\":\"SurviveTimeCondition\",\"Id\":110103,\"IsOptional\":true,\"TimeToSurvive\":60,\"Rewards\":{\"SoftCurrency\":40}}"
     ]},
-    {"Id": 1102, "Name": "Swamp 2", "IsActive": true, "DoubleLootPrice": 5, "PowerUpHealthPrice": 100,
+    {"Id": 1102, "Name": "Swamp 2", "IsActive": true, "DoubleLootPrice": 5, "LuckyCharmRate": 3, "PowerUpHealthPrice": 100,
      "PowerUpAttackPrice": 150, "PowerUpLootPrice": 6, "PowerUpXpPrice": 7, "LevelConditionsSerialized": [
       "{\"$type\":\"KillAllHeroesAllSpawnPointsCondition\",\"Id\":110201,\"Rewards\":{\"SoftCurrency\":500,\"HardCurrency\":4,\"Xp\":200}}"
     ]},
@@ -90,6 +90,7 @@ public:
         content.Write("holder/PowerUps.json", PowerUps);
         content.Write("bundles/multiplayer/scriptableobjects/misc/SinglePlayerChests.json", SinglePlayerChests);
         content.Write("bundles/scriptableobjects/misc/RankedConfig.json", RankedConfig);
+        content.Write("bundles/scriptableobjects/essential/MiscConfiguration.json", R"json({"MaxSimultaneousRaid": 5})json");
         ASSERT_TRUE(server.Start({"--content", content.Root().string()})) << server.Problem();
         TO::CreatePlayer::CreatePlayerTO create;
         create.UDID = "level-device";
@@ -206,6 +207,18 @@ public:
         ASSERT_TRUE(player);
         player->HardCurrency = rubies;
         ASSERT_EQ(server.StorePlayer(*player), 200);
+    }
+    // The raided levels cleared, as winning them would have left them, and the boss's lucky charms.
+    void ArrangeRaids(std::vector<std::int32_t> cleared, int charms) {
+        auto player = Load();
+        ASSERT_TRUE(player && player->Bosses && !player->Bosses->empty());
+        player->Progression.emplace(std::move(cleared));
+        (*player->Bosses)[0]->LuckyCharm = charms;
+        ASSERT_EQ(server.StorePlayer(*player), 200);
+    }
+    int Charms() {
+        const auto player = Load();
+        return player && player->Bosses && !player->Bosses->empty() ? (*player->Bosses)[0]->LuckyCharm : -1;
     }
 
     TestSupport::TempContent content;
@@ -477,13 +490,17 @@ TEST_F(LevelResultRoutesTest, ALostRunIsReplayedAndTheReplayCanBeWon) {
 
 TEST_F(LevelResultRoutesTest, ARaidPaysItsLevelPerRaidAndItsLootDoublesOnceForThePricePerRaid) {
     SetRubies(10);
+    ArrangeRaids({1102}, 10);
     TO::Raid::RaidTO raid;
     raid.PlayerId = playerId;
     raid.BossId = bossId;
     raid.LevelId = 1102;
     raid.RaidQuantity = 2;
+    // Level 1102's rate is 3 lucky charms a raid: two raids cost 6.
+    raid.LuckyCharmSpent = 6;
     const Answer raided = Post("raid", raid);
     ASSERT_EQ(raided.Status, 200);
+    EXPECT_EQ(Charms(), 4);
     const auto first = Decode<POCO::RewardInfo>(raided);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->SoftCurrency, 1000);
@@ -520,6 +537,7 @@ TEST_F(LevelResultRoutesTest, ARaidOfALevelSureToDropItsShopBoosterPaysAChestPer
                  {"no shop booster", 1102, 1, 0}};
     // Enough for the one priced double loot, level 1102's 5 rubies.
     SetRubies(10);
+    ArrangeRaids({1102, 1103, 1104}, 30);
     for (const auto& c : cases) {
         const std::size_t held = InstanceIds(Load()->Inventory).size();
         TO::Raid::RaidTO raid;
@@ -527,6 +545,7 @@ TEST_F(LevelResultRoutesTest, ARaidOfALevelSureToDropItsShopBoosterPaysAChestPer
         raid.BossId = bossId;
         raid.LevelId = c.levelId;
         raid.RaidQuantity = c.raids;
+        raid.LuckyCharmSpent = c.levelId == 1102 ? 3 * c.raids : 0;
         const Answer raided = Post("raid", raid);
         ASSERT_EQ(raided.Status, 200) << c.name;
         const auto first = Decode<POCO::RewardInfo>(raided);
@@ -557,6 +576,52 @@ TEST_F(LevelResultRoutesTest, ARaidOfALevelSureToDropItsShopBoosterPaysAChestPer
         const std::vector<int> stored = InstanceIds(Load()->Inventory);
         EXPECT_EQ(stored.size(), held + 2 * c.chests) << c.name;
         for (const int piece : pieces) EXPECT_EQ(std::count(stored.begin(), stored.end(), piece), 1) << c.name;
+    }
+}
+
+// Raids as an attacker sends them: of a level never cleared, for fewer lucky charms than the level's
+// rate a raid, or more raids at once than a player can choose. Each is refused with 409 and leaves
+// the purse, the charms and the inventory as they were; the paid raid beside them passes.
+TEST_F(LevelResultRoutesTest, ARaidNeedsAClearedLevelAndItsLuckyCharms) {
+    ArrangeRaids({1102}, 8);
+    struct Case {
+        const char* name;
+        std::int32_t level;
+        std::int32_t raids;
+        std::int32_t charms;
+        int status;
+    };
+    const Case cases[] = {
+        {"a level never cleared", 1103, 1, 0, 409},
+        {"a level the content lacks", 99, 1, 0, 409},
+        {"no lucky charms for a level of rate 3", 1102, 1, 0, 409},
+        {"two raids for one raid's charms", 1102, 2, 3, 409},
+        {"a negative spend", 1102, 1, -3, 409},
+        {"more charms than the boss holds", 1102, 2, 9, 409},
+        {"no raid", 1102, 0, 0, 409},
+        {"six raids at once, past the configured five", 1102, 6, 18, 409},
+        {"one raid, paid", 1102, 1, 3, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<int> purse = Purse();
+        const int charms = Charms();
+        const std::size_t pieces = InstanceIds(Load()->Inventory).size();
+        TO::Raid::RaidTO raid;
+        raid.PlayerId = playerId;
+        raid.BossId = bossId;
+        raid.LevelId = c.level;
+        raid.RaidQuantity = c.raids;
+        raid.LuckyCharmSpent = c.charms;
+        EXPECT_EQ(Post("raid", raid).Status, c.status);
+        if (c.status == 200) {
+            EXPECT_EQ(Charms(), charms - c.charms);
+            EXPECT_EQ(Purse()[0], purse[0] + 500);
+            continue;
+        }
+        EXPECT_EQ(Purse(), purse);
+        EXPECT_EQ(Charms(), charms);
+        EXPECT_EQ(InstanceIds(Load()->Inventory).size(), pieces);
     }
 }
 

@@ -136,9 +136,8 @@ TEST_F(MailRoadTest, GiftDeletionEarningsAndAnAcceptedInvitationEndInTheSocialHu
     record->HiredBossReward = std::make_shared<POCO::Player::BossForHire::BossForHireRewardModel>();
     record->HiredBossReward->Reward = 30;
     record->HiredBossReward->HiredCount = 2;
-    bool saved = false;
-    PlayerService::Instance()->SavePlayer(record, [&] { saved = true; });
-    ASSERT_TRUE(RunUntil([&] { return saved; }));
+    // Arranged as a test arranges a record: a saved record changes neither the mail nor the earnings.
+    ASSERT_EQ(session.server.StorePlayer(*record), 200);
     record = session.LoadPlayer("device-Brun");
     handler->Player = Corvane::Players::PlayerModelExtensionMethods::GetPlayer(*record, true);
     handler->CreateMailIfBossForHire();

@@ -59,7 +59,7 @@ using Corvane::Multiplayer::GUI::Panels::MultiplayerRewardPopup;
 using Corvane::Multiplayer::GUI::Panels::TimedChestInfoPopup;
 using Platform::GameObject;
 
-constexpr const char* Device = "device-chests";
+constexpr const char* ChestsRoadDevice = "device-chests";
 
 class MultiplayerChestsRoadTest : public TestSupport::GameFixture {
 protected:
@@ -160,10 +160,10 @@ protected:
 
 TEST_F(MultiplayerChestsRoadTest, AWonChestIsUnlockedCollectedOnceItsTimeHasPassedThenACageAndTheFreeCageAreBought) {
     bool created = false;
-    PlayerService::Instance()->Create(Device, "Keeper", [&] { created = true; }, nullptr);
+    PlayerService::Instance()->Create(ChestsRoadDevice, "Keeper", [&] { created = true; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return created; }));
     // The server's player has won a rare chest into slot 0, and holds rubies for a cage.
-    auto record = session.LoadPlayer(Device);
+    auto record = session.LoadPlayer(ChestsRoadDevice);
     ASSERT_TRUE(record);
     if (!record->MultiplayerData) record->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
     auto chest = std::make_shared<POCO::Multiplayer::TimedChest>();
@@ -174,7 +174,7 @@ TEST_F(MultiplayerChestsRoadTest, AWonChestIsUnlockedCollectedOnceItsTimeHasPass
     if (!record->MultiplayerData->Minions) record->MultiplayerData->Minions.emplace();
     record->HardCurrency = 500;
     ASSERT_EQ(session.server.StorePlayer(*record), 200);
-    record = session.LoadPlayer(Device);
+    record = session.LoadPlayer(ChestsRoadDevice);
     handler->Player = Corvane::Players::PlayerModelExtensionMethods::GetPlayer(*record, true);
     ASSERT_TRUE(handler->Player->MultiplayerInventory) << "the player's conversion builds the mode's inventory";
 
@@ -210,7 +210,7 @@ TEST_F(MultiplayerChestsRoadTest, AWonChestIsUnlockedCollectedOnceItsTimeHasPass
     // Three hours and a second later on the server's clock, which the client follows at the answer.
     TestSupport::DevServerClient client{session.server};
     ASSERT_EQ(client.Post("api/dev/advance_clock", TestSupport::DevServerClient::Text("10801")).Status, 200);
-    ASSERT_TRUE(session.LoadPlayer(Device));
+    ASSERT_TRUE(session.LoadPlayer(ChestsRoadDevice));
     home->ReleaseHomeChestSlots();
     home->SetupHomeChestSlots();
     EXPECT_TRUE(slot->OpenFlagHolder->ActiveSelf()) << "past its end the slot shows the chest open";
@@ -227,7 +227,7 @@ TEST_F(MultiplayerChestsRoadTest, AWonChestIsUnlockedCollectedOnceItsTimeHasPass
     EXPECT_FALSE(slot->ContentHolder->ActiveSelf()) << "the collected chest left its slot";
     EXPECT_EQ(ChestGUIUtil::GetTimeChestBySlotId(0), nullptr);
     EXPECT_GT(InventoryMinions(), minionsBefore) << "its minions joined the mode's inventory";
-    const auto stored = session.LoadPlayer(Device);
+    const auto stored = session.LoadPlayer(ChestsRoadDevice);
     ASSERT_TRUE(stored && stored->MultiplayerData && stored->MultiplayerData->Minions);
     EXPECT_EQ(stored->MultiplayerData->Minions->size(), InventoryMinions()) << "as the server holds them";
 
@@ -247,7 +247,7 @@ TEST_F(MultiplayerChestsRoadTest, AWonChestIsUnlockedCollectedOnceItsTimeHasPass
     Click(Part(*cage->GetGameObject(), "DefaultItemBuy"));
     EXPECT_GT(OpenedToTheRewards(), 0);
     EXPECT_EQ(player().HardCurrency(), rubies - 60);
-    EXPECT_EQ(session.LoadPlayer(Device)->HardCurrency, rubies - 60);
+    EXPECT_EQ(session.LoadPlayer(ChestsRoadDevice)->HardCurrency, rubies - 60);
 
     // The free cage: collected, its item counts down to the server's next midnight.
     Corvane::Multiplayer::DefaultShopItem* freeCage = shop->FreeChestCachedTransform->GetComponent<Corvane::Multiplayer::DefaultShopItem>();

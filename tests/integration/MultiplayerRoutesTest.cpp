@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,11 +34,29 @@ protected:
         id = *player->Id;
     }
 
+    // A quick play as the game plays one: its opponents asked for, then its result.
     std::shared_ptr<Records::EndGameResult> QuickPlay(bool win) {
+        std::shared_ptr<Records::OpponentList> list;
+        PlayerService::Instance()->GetQuickPlayOpponent(id, [&](const std::shared_ptr<Records::OpponentList>& l) { list = l; }, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return list != nullptr; }));
         std::shared_ptr<Records::EndGameResult> answer;
         PlayerService::Instance()->EndGameQuickPlay(id, win, [&](const std::shared_ptr<Records::EndGameResult>& r) { answer = r; }, nullptr);
         EXPECT_TRUE(RunUntil([&] { return answer != nullptr; }));
         return answer;
+    }
+    // The stored mode record changed by `change` (the seeded team first), as a test arranges it.
+    void Arrange(const std::function<void(Records::MultiplayerData&)>& change) {
+        auto player = LoadPlayer(Device);
+        ASSERT_TRUE(player);
+        if (!player->MultiplayerData) {
+            std::shared_ptr<Records::OpponentList> list;
+            PlayerService::Instance()->GetQuickPlayOpponent(id, [&](const std::shared_ptr<Records::OpponentList>& l) { list = l; }, nullptr);
+            ASSERT_TRUE(RunUntil([&] { return list != nullptr; }));
+            player = LoadPlayer(Device);
+            ASSERT_TRUE(player && player->MultiplayerData);
+        }
+        change(*player->MultiplayerData);
+        ASSERT_EQ(server.StorePlayer(*player), 200);
     }
     std::shared_ptr<Records::MultiplayerData> Stored() {
         auto player = LoadPlayer(Device);
@@ -59,6 +78,8 @@ TEST_F(MultiplayerRoutesTest, QuickPlayAnswersTheThreeStoredOpponentsAndASkipBri
         EXPECT_FALSE(opponent->MultiplayerData->Minions->empty()) << *opponent->Name;
         EXPECT_EQ(opponent->MultiplayerData->EquippedFormations->size(), 1u) << *opponent->Name;
     }
+    // The skip is paid for: the client buys the soul stones it lacks before it asks.
+    Arrange([](Records::MultiplayerData& data) { data.Coins = 1000; });
     std::shared_ptr<Records::Opponent> skipped;
     PlayerService::Instance()->SkipQuickPlay(id, [&](const std::shared_ptr<Records::Opponent>& o) { skipped = o; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return skipped != nullptr; }));
@@ -90,6 +111,9 @@ TEST_F(MultiplayerRoutesTest, QuickPlayWinsGrowTheStreakAndTheThirdGrantsATimedC
 }
 
 TEST_F(MultiplayerRoutesTest, AChampionshipWinStoresItsExperienceAndTheResetStartsTheLeagueAgain) {
+    std::shared_ptr<Records::Opponent> opponent;
+    PlayerService::Instance()->GetChampionshipOpponent(id, [&](const std::shared_ptr<Records::Opponent>& o) { opponent = o; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return opponent != nullptr; }));
     std::shared_ptr<Records::EndGameChampionshipResult> answer;
     PlayerService::Instance()->EndGameChampionship(id, true, [&](const std::shared_ptr<Records::EndGameChampionshipResult>& r) { answer = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return answer != nullptr; }));
@@ -98,6 +122,8 @@ TEST_F(MultiplayerRoutesTest, AChampionshipWinStoresItsExperienceAndTheResetStar
     // The content's 25 a win, 100 to leave league 1.
     EXPECT_EQ(data->League, 1);
     EXPECT_EQ(data->Experience, 25);
+    // Prestige is the top league's (the content's 15th).
+    Arrange([](Records::MultiplayerData& d) { d.League = 15; });
     std::shared_ptr<Records::ResetResult> reset;
     PlayerService::Instance()->ResetProgression(id, [&](const std::shared_ptr<Records::ResetResult>& r) { reset = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return reset != nullptr; }));

@@ -163,6 +163,15 @@ void AddAccountRoutes(Router& router) {
         auto player = Player(context.Db->PlayerById(*request->PlayerId));
         if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
         if (Wire::Text* linked = LinkedId(*player, request->AccountType)) {
+            // Player ids are public: the request proves the asker is that player, by the device the
+            // player plays on or by the login of this kind it holds already (an unlink or a link
+            // sent again), so a link only ever changes the asker's own account.
+            const bool onItsDevice = request->UniqueDeviceId && !request->UniqueDeviceId->empty() &&
+                                     player->UniqueDeviceId == *request->UniqueDeviceId;
+            const bool byItsLogin = linked->has_value() && !(*linked)->empty() && **linked == *request->AccountId;
+            if (!onItsDevice && !byItsLogin) {
+                return Reply::Text(403, "link_account: the request does not come from player " + *request->PlayerId);
+            }
             const std::string holder = Owner(*context.Db, request->AccountType, *request->AccountId);
             if (!holder.empty() && holder != *request->PlayerId) {
                 return Reply::Text(409, "link_account: the login belongs to another player");

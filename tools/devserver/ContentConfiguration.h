@@ -49,6 +49,28 @@ public:
         return 0;
     }
 
+    // A piece of the equipment catalogue as a recipe: the fragments the player must hold of it and
+    // the mineral slots its alloy fills. None for a piece the catalogue does not name.
+    struct Recipe {
+        int FragmentsNeeded = 0;
+        int MineralSlots = 0;
+    };
+    static std::optional<Recipe> RecipeOf(const std::string& contentDir, int itemId) {
+        const auto catalogue = ReadEssential<nlohmann::json>(contentDir, "ItemCollection");
+        if (!catalogue || !catalogue->is_object()) return std::nullopt;
+        const auto found = catalogue->find("EquipmentList");
+        if (found == catalogue->end() || !found->is_array()) return std::nullopt;
+        for (const auto& item : *found) {
+            if (!item.is_object() || item.value("Id", -1) != itemId) continue;
+            const auto number = [&](const char* key) {
+                const auto value = item.find(key);
+                return value != item.end() && value->is_number_integer() ? value->get<int>() : 0;
+            };
+            return Recipe{number("FragmendsNeeded"), number("MineralSlots")};
+        }
+        return std::nullopt;
+    }
+
     static std::optional<Corvane::Configuration::PlayerAndBossConfigurationAsset> Bosses(const std::string& contentDir) {
         return ReadEssential<Corvane::Configuration::PlayerAndBossConfigurationAsset>(contentDir,
                                                                                       "PlayerAndBossConfiguration");

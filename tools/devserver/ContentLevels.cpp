@@ -1,5 +1,6 @@
 #include "ContentLevels.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "ContentConfiguration.h"
@@ -44,6 +45,7 @@ std::map<std::int32_t, LevelRewards> ContentLevels::Read(const std::string& cont
             LevelRewards& rewards = levels[level.Id];
             rewards.Ranked = ranked;
             rewards.DoubleLootPrice = level.DoubleLootPrice;
+            rewards.LuckyCharmRate = std::max(level.LuckyCharmRate, 0);
             for (const auto& powerUp : powerUps ? *powerUps : std::vector<Corvane::PowerUps::PowerUpAsset>{}) {
                 using Corvane::PowerUps::PowerUpType;
                 const std::int32_t price = powerUp.Type == PowerUpType::Health        ? level.PowerUpHealthPrice

@@ -13,6 +13,8 @@ namespace DevServer {
 // booster it drops for certain and the mode minions its cage holds.
 struct LevelRewards {
     std::int32_t DoubleLootPrice = 0;
+    // The lucky charms one play, or one raid, of the level costs.
+    std::int32_t LuckyCharmRate = 0;
     // A level of the ranked configuration: its result's score goes into the level's ranking.
     bool Ranked = false;
     // A shop booster drop the level is sure of (a chance of 1 or more); this server rolls no dice,

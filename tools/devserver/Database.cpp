@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include <memory>
@@ -316,22 +318,46 @@ std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Database::GuildSt
     return rows;
 }
 
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Database::LastGuildStateRowsAfter(const std::string& prefix,
+                                                                                                  const std::string& after, int limit) {
+    std::lock_guard lock(mutex_);
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> rows;
+    // Newest first from the key index, then turned back into the keys' order.
+    Statement statement = Prepare(db_, "SELECT key, data FROM guild_state WHERE substr(key, 1, ?2) = ?1 AND key > ?3 "
+                                       "ORDER BY key DESC LIMIT ?4");
+    if (!statement || limit <= 0) return rows;
+    BindText(statement.get(), 1, prefix);
+    sqlite3_bind_int(statement.get(), 2, static_cast<int>(prefix.size()));
+    BindText(statement.get(), 3, after);
+    sqlite3_bind_int(statement.get(), 4, limit);
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+        const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement.get(), 1));
+        const int size = sqlite3_column_bytes(statement.get(), 1);
+        if (key != nullptr && data != nullptr && size > 0) rows.emplace_back(key, std::vector<std::uint8_t>(data, data + size));
+    }
+    std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
 bool Database::SetGuildState(const std::string& key, const std::vector<std::uint8_t>& data) {
     std::lock_guard lock(mutex_);
     return UpsertGuildState(key, data);
 }
 
 bool Database::SetGuildStates(const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& rows) {
+    return SetGuildStatesAndPlayers(rows, {});
+}
+
+bool Database::SetGuildStatesAndPlayers(const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& rows,
+                                        const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& players) {
     std::lock_guard lock(mutex_);
     std::string problem;
     if (!Exec("BEGIN IMMEDIATE;", problem)) return false;
-    for (const auto& [key, data] : rows) {
-        if (!UpsertGuildState(key, data)) {
-            Exec("ROLLBACK;", problem);
-            return false;
-        }
-    }
-    if (Exec("COMMIT;", problem)) return true;
+    bool written = true;
+    for (const auto& [key, data] : rows) written = written && UpsertGuildState(key, data);
+    for (const auto& [id, record] : players) written = written && UpdatePlayer(id, record);
+    if (written && Exec("COMMIT;", problem)) return true;
     Exec("ROLLBACK;", problem);
     return false;
 }

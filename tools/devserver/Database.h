@@ -71,11 +71,19 @@ public:
     // Several keys written in one transaction, all or none: a change that spans records (a membership,
     // its guild and the invitations) is never left half-written by a server killed in between.
     bool SetGuildStates(const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& rows);
+    // Guild rows and the encoded records of existing players (by id) in one transaction, all or
+    // none: a founding with its founder's payment, a donation with both purses it moves between.
+    bool SetGuildStatesAndPlayers(const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& rows,
+                                  const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& players);
     // The stored records whose keys begin with `prefix`, in the keys' order, at most `limit` of them
     // (a search lists a bounded page, however many guilds are stored).
     std::vector<std::vector<std::uint8_t>> GuildStatesWithPrefix(const std::string& prefix, int limit);
     // The same with each record's key, for rows whose key carries an order of their own (a chat's times).
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> GuildStateRowsWithPrefix(const std::string& prefix, int limit);
+    // The last `limit` rows (in the keys' order) whose keys begin with `prefix` and sort after `after`:
+    // the newest of a chat written since a time, however many rows came before.
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> LastGuildStateRowsAfter(const std::string& prefix, const std::string& after,
+                                                                                            int limit);
 
     // Held by an action across reading, changing and storing a player, so that two requests on
     // the same player at once do not lose one of the changes.

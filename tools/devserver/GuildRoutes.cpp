@@ -59,8 +59,7 @@ constexpr std::int32_t NewsInvitation = 0x800;
 // A guild chat message, and a member's fragment request, told to the other members.
 constexpr std::int32_t NewsMessage = 0x8;
 constexpr std::int32_t NewsFragmentRequest = 0x10;
-// The chat rows one reading looks through, and the last of them it answers (a screen keeps no more).
-constexpr int MaxChatRead = 1000;
+// The last chat rows one reading answers (a screen keeps no more).
 constexpr std::size_t MaxChatAnswered = 100;
 // What a won guild raid level pays on this server: raid points per completed objective plus a base,
 // and guild skill points.
@@ -84,12 +83,15 @@ std::string GuildKey(const std::string& id) { return GuildMemberships::GuildKey(
 std::string InvitesKey(const std::string& playerId) { return "invites:" + playerId; }
 std::string MembershipKey(const std::string& playerId) { return GuildMemberships::MembershipKey(playerId); }
 // A member's open fragment request in a guild: one a member, the latest replacing the one before.
+// The guild id's length leads it, so that the guild's rows are read by a prefix no other guild's
+// rows begin with.
 std::string FragmentRequestKey(const std::string& guildId, const std::string& playerId) {
-    return "fragmentrequest:" + guildId + " " + playerId;
+    return "fragmentrequest:" + std::to_string(guildId.size()) + ":" + guildId + " " + playerId;
 }
 // A guild's chat row, ordered by the server time it was written at (ticks on 20 digits), then by
-// its writer; the bare prefix keys every row of the guild.
-std::string ChatKey(const std::string& guildId) { return "guildchat:" + guildId + " "; }
+// its writer; the bare prefix keys every row of the guild. The id's length leads it, so no guild's
+// prefix begins another's ("Keep" and "Keep Out" share their first letters, never their prefix).
+std::string ChatKey(const std::string& guildId) { return "guildchat:" + std::to_string(guildId.size()) + ":" + guildId + " "; }
 std::string ChatKey(const std::string& guildId, std::int64_t ticks, const std::string& playerId) {
     std::string digits = std::to_string(std::max<std::int64_t>(ticks, 0));
     if (digits.size() < 20) digits.insert(0, 20 - digits.size(), '0');
@@ -135,11 +137,16 @@ public:
         return pending == pending_.end() ? db_.GuildState(key) : pending->second;
     }
     void PutRaw(const std::string& key, std::vector<std::uint8_t> bytes) { pending_[key] = std::move(bytes); }
-    bool Commit() { return db_.SetGuildStates({pending_.begin(), pending_.end()}); }
+    // A player's record changed by the same action (a payment), stored in the same transaction.
+    void PutPlayer(const std::string& id, const POCO::PlayerModel& player) {
+        players_[id] = Wire::MessagePackSerializer::Serialize(player, Answers::Resolver());
+    }
+    bool Commit() { return db_.SetGuildStatesAndPlayers({pending_.begin(), pending_.end()}, {players_.begin(), players_.end()}); }
 
 private:
     Database& db_;
     std::map<std::string, std::vector<std::uint8_t>> pending_;
+    std::map<std::string, std::vector<std::uint8_t>> players_;
 };
 
 // The news is written with the change it tells of, in the same transaction.
@@ -280,10 +287,9 @@ void AddGuildActions(Router& router) {
         Writes writes(*context.Db);
         AddMember(*context.Db, writes, guild, *request->PlayerId, GuildPrivilege::Owner);
         writes.Put(GuildKey(id), guild);
+        // The guild and its founder's payment stand or fall together.
+        writes.PutPlayer(*request->PlayerId, *founder);
         if (!writes.Commit()) return Reply::Text(500, "the guild could not be stored");
-        if (!context.Db->SavePlayer(*request->PlayerId, Wire::MessagePackSerializer::Serialize(*founder, Answers::Resolver()))) {
-            return Reply::Text(500, "the founder's payment could not be stored");
-        }
         return Reply::Record(Answers::Write(guild, context.Answer));
     });
 
@@ -525,13 +531,12 @@ void AddGuildActions(Router& router) {
             return Refused("the fragments would pass their bound");
         }
         given->Quantity -= request->Quantity;
+        // The request's count and the fragments it counts move in one transaction.
         Writes writes(*context.Db);
         writes.Put(key, *asked);
-        if (!writes.Commit() ||
-            !context.Db->SavePlayer(*request->PlayerId, Wire::MessagePackSerializer::Serialize(*giver, Answers::Resolver())) ||
-            !context.Db->SavePlayer(*request->RequesterId, Wire::MessagePackSerializer::Serialize(*asker, Answers::Resolver()))) {
-            return Reply::Text(500, "the donation could not be stored");
-        }
+        writes.PutPlayer(*request->PlayerId, *giver);
+        writes.PutPlayer(*request->RequesterId, *asker);
+        if (!writes.Commit()) return Reply::Text(500, "the donation could not be stored");
         return Reply::Record(Answers::Write(*asked, context.Answer));
     });
 
@@ -565,14 +570,13 @@ void AddGuildActions(Router& router) {
         if (!guild || !MemberOf(*guild, *request->PlayerId)) return Refused("only a member reads the guild's chat");
         POCO::Guild::ChatMessageModelList list;
         auto& messages = list.Messages.emplace();
-        // Rows written at the very tick of the last reading were in it.
+        // Rows written at the very tick of the last reading were in it. The newest since then are
+        // read, however long the chat has grown.
         const std::string since = ChatKey(*request->Id, request->MessagesTime, "\x7f");
-        for (const auto& [key, bytes] : context.Db->GuildStateRowsWithPrefix(ChatKey(*request->Id), MaxChatRead)) {
-            if (key <= since) continue;
+        for (const auto& [key, bytes] : context.Db->LastGuildStateRowsAfter(ChatKey(*request->Id), since, static_cast<int>(MaxChatAnswered))) {
             auto message = Answers::Read<POCO::Guild::ChatMessageModel>(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
             if (message) messages.push_back(std::move(message));
         }
-        if (messages.size() > MaxChatAnswered) messages.erase(messages.begin(), messages.end() - MaxChatAnswered);
         return Reply::Record(Answers::Write(list, context.Answer));
     });
 

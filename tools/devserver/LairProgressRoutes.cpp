@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -226,29 +227,50 @@ void AddLairProgressRoutes(Router& router) {
             boss->Name = r.NewName;
             return Outcome{};
         });
-    // The piece joins the inventory under a new instance number and the minerals it names are used up;
-    // a mineral the player holds too few of refuses the whole craft.
+    // A craft is the catalogue's recipe the player holds the fragments of, its alloy filling the
+    // recipe's mineral slots with minerals the player holds: the server charges the alloy's minerals
+    // and makes the piece itself (the recipe's id, no upgrade, the alloy), under a new instance
+    // number. A list of minerals to charge that is not the alloy's is refused, as is any shortfall.
     AddAction<TO::Craft::CraftItemTO>(
         router, "craft_item",
-        [](const TO::Craft::CraftItemTO& r, POCO::PlayerModel& p, RequestContext&) {
+        [](const TO::Craft::CraftItemTO& r, POCO::PlayerModel& p, RequestContext& context) {
             if (!r.Item) return Outcome::Refused(400, "no piece");
-            if (r.MineralsToDiscount) {
-                for (const auto& spent : *r.MineralsToDiscount) {
-                    if (!spent) continue;
-                    const auto* held = HeldMineral(p, spent->Id);
-                    if (held == nullptr || held->Quantity < spent->Quantity || spent->Quantity < 0) {
-                        return Outcome::Refused(409, "too few of mineral " + std::to_string(spent->Id));
-                    }
-                }
-                for (const auto& spent : *r.MineralsToDiscount) {
-                    if (!spent) continue;
-                    for (auto& m : *p.Minerals) {
-                        if (m && m->Id == spent->Id) m->Quantity -= spent->Quantity;
-                    }
-                }
-                std::erase_if(*p.Minerals, [](const auto& m) { return m && m->Quantity <= 0; });
+            const auto recipe = ContentConfiguration::RecipeOf(context.ContentDir, r.Item->Id);
+            if (!recipe) return Outcome::Refused(409, "no recipe " + std::to_string(r.Item->Id) + " in the catalogue");
+            const POCO::Fragment* fragments = nullptr;
+            for (const auto& f : p.Fragments.value_or(std::vector<std::shared_ptr<POCO::Fragment>>{})) {
+                if (f && f->Id == r.Item->Id) fragments = f.get();
             }
-            auto piece = std::make_shared<POCO::Item>(*r.Item);
+            if (fragments == nullptr || fragments->Quantity < recipe->FragmentsNeeded) {
+                return Outcome::Refused(409, "the player holds too few fragments of recipe " + std::to_string(r.Item->Id));
+            }
+            const std::vector<std::int32_t> alloy = r.Item->Minerals.value_or(std::vector<std::int32_t>{});
+            if (static_cast<int>(alloy.size()) != recipe->MineralSlots) {
+                return Outcome::Refused(409, "recipe " + std::to_string(r.Item->Id) + " takes " + std::to_string(recipe->MineralSlots) + " minerals");
+            }
+            std::map<std::int32_t, std::int64_t> charge;
+            for (const std::int32_t mineral : alloy) ++charge[mineral];
+            if (r.MineralsToDiscount) {
+                std::map<std::int32_t, std::int64_t> named;
+                for (const auto& spent : *r.MineralsToDiscount) {
+                    if (spent) named[spent->Id] += spent->Quantity;
+                }
+                if (named != charge) return Outcome::Refused(409, "the minerals to charge are not the alloy's");
+            }
+            for (const auto& [mineral, quantity] : charge) {
+                const auto* held = HeldMineral(p, mineral);
+                if (held == nullptr || held->Quantity < quantity) return Outcome::Refused(409, "too few of mineral " + std::to_string(mineral));
+            }
+            for (const auto& [mineral, quantity] : charge) {
+                for (auto& m : *p.Minerals) {
+                    if (m && m->Id == mineral) m->Quantity -= static_cast<std::int32_t>(quantity);
+                }
+            }
+            if (p.Minerals) std::erase_if(*p.Minerals, [](const auto& m) { return m && m->Quantity <= 0; });
+            auto piece = std::make_shared<POCO::Item>();
+            piece->Id = r.Item->Id;
+            piece->Upgrade = 0;
+            piece->Minerals = alloy;
             piece->InstanceId = NextInstanceId(p);
             PlayerRecordEdits::Put(p.Inventory, std::move(piece));
             return Outcome{};

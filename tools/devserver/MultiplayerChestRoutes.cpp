@@ -439,8 +439,11 @@ void AddTutorialRoutes(Router& router) {
         auto request = Answers::Read<TO::Multiplayer::TutorialTO>(context.Body);
         if (!request || !request->PlayerId) return Reply::Text(400, "finish_tutorial does not decode as its record");
         return EditPlayer(context, "finish_tutorial", *request->PlayerId, [&](POCO::PlayerModel& player, std::string& refusal) {
-            if (request->Tutorial == POCO::Multiplayer::Tutorial::None) {
-                refusal = "no tutorial named";
+            // Only the mode's own steps, Initial to PreInitial, are stored in the played list.
+            const auto step = static_cast<std::int32_t>(request->Tutorial);
+            if (step < static_cast<std::int32_t>(POCO::Multiplayer::Tutorial::Initial) ||
+                step > static_cast<std::int32_t>(POCO::Multiplayer::Tutorial::PreInitial)) {
+                refusal = "no tutorial " + std::to_string(step);
                 return std::vector<std::uint8_t>{};
             }
             auto& played = ModeOf(player).Tutorials;
@@ -488,19 +491,17 @@ void AddMultiplayerChestRoutes(Router& router) {
     // end or the next server day without waiting; the clock never goes back.
     router.Add("POST", "api/dev/advance_clock", [](RequestContext& context) {
         const auto text = Answers::ReadText(context.Body);
-        long long seconds = -1;
-        if (text) {
-            try {
-                std::size_t used = 0;
-                seconds = std::stoll(*text, &used);
-                if (used != text->size()) seconds = -1;
-            } catch (const std::exception&) {
-                seconds = -1;
-            }
-        }
+        // Whole seconds in plain digits: no sign, no blank, no more digits than a year's count.
         constexpr long long MaxSeconds = 366LL * 24 * 3600;
+        long long seconds = -1;
+        if (text && !text->empty() && text->size() <= 8 &&
+            text->find_first_not_of("0123456789") == std::string::npos) {
+            seconds = std::stoll(*text);
+        }
         if (seconds < 0 || seconds > MaxSeconds) return Reply::Text(400, "advance_clock is sent whole seconds, 0 to a year");
-        ServerClock::OffsetTicks += seconds * ServerClock::TicksPerSecond;
+        if (!ServerClock::Advance(seconds)) {
+            return Reply::Text(409, "advance_clock: the clock would pass the last date the server counts with");
+        }
         // The answer carries the moved clock, so the client's clock follows it at once.
         context.Answer.ServerTime = ServerClock::NowTicks();
         return Reply::Record(Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer));

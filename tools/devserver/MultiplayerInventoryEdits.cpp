@@ -6,6 +6,7 @@
 
 #include "RecordRules.h"
 #include "net/shared/SharedInventoryUtil.h"
+#include "net/shared/SharedQuickPlayUtil.h"
 #include "net/shared/SharedShopUtil.h"
 
 namespace DevServer {
@@ -189,7 +190,7 @@ std::string ApplyOne(POCO::PlayerModel& player, Records::MultiplayerData& mode, 
         }
         case Type::BUY_MULTIPLAYER_COINS:
             if (!coins) return "BUY_MULTIPLAYER_COINS lacks an argument";
-            return MultiplayerInventoryEdits::BuyCoins(player, *coins);
+            return MultiplayerInventoryEdits::BuyCoins(player, *coins, terms);
         case Type::SAVE_CURRENT_SLOT:
             if (!slotId) return "SAVE_CURRENT_SLOT lacks an argument";
             if (*slotId < 0 || (config.MaxFormationSlots > 0 && *slotId >= config.MaxFormationSlots)) return "no slot " + std::to_string(*slotId);
@@ -201,9 +202,33 @@ std::string ApplyOne(POCO::PlayerModel& player, Records::MultiplayerData& mode, 
 
 }  // namespace
 
-std::string MultiplayerInventoryEdits::BuyCoins(POCO::PlayerModel& player, int coins) {
+std::int64_t MultiplayerInventoryEdits::MostAPurchaseCosts(const POCO::PlayerModel& player, const Terms& terms) {
+    const auto* mode = player.MultiplayerData.get();
+    const int league = mode != nullptr ? mode->League : 1;
+    std::int64_t most = std::max(::SharedUtil::Multiplayer::SharedQuickPlayUtil::GetSkipPrice(league, terms.Config.Skip), 0);
+    if (mode == nullptr) return most;
+    std::size_t boxed = 0;
+    if (mode->Minions) {
+        for (const auto& minion : *mode->Minions) {
+            if (!minion) continue;
+            most = std::max<std::int64_t>(most, SharedInventoryUtil::GetUpgradeCost(*minion, terms.Config));
+            if (minion->UpgradesActive) boxed = std::max(boxed, minion->UpgradesActive->size());
+        }
+    }
+    if (mode->UpgradeBoxes) {
+        for (const auto& box : *mode->UpgradeBoxes) {
+            if (box) most = std::max<std::int64_t>(most, SharedInventoryUtil::GetUpgradeBoxUseCost(*box, terms.Config, static_cast<int>(boxed)));
+        }
+    }
+    return most;
+}
+
+std::string MultiplayerInventoryEdits::BuyCoins(POCO::PlayerModel& player, int coins, const Terms& terms) {
     if (coins <= 0) return "soul stones are bought by the one or more";
     if (!player.MultiplayerData) player.MultiplayerData = std::make_shared<Records::MultiplayerData>();
+    // A purchase lacks at most its whole price.
+    const std::int64_t most = MostAPurchaseCosts(player, terms);
+    if (coins > most) return std::to_string(coins) + " soul stones are more than any purchase lacks (" + std::to_string(most) + ")";
     const int rubies = SharedUtil::Multiplayer::SharedShopUtil::SoulStonesToRubies(coins);
     const std::int32_t held = player.HardCurrency;
     if (!RecordRules::Add(player.HardCurrency, -static_cast<std::int64_t>(rubies))) return std::to_string(coins) + " soul stones cost " + std::to_string(rubies) + " rubies";

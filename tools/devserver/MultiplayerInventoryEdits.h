@@ -24,8 +24,13 @@ public:
     // Empty when every edit applied; else why the batch was refused (the record is then unchanged).
     static std::string Apply(POCO::PlayerModel& player, const std::vector<POCO::Multiplayer::CachedAction>& actions,
                              const Terms& terms);
-    // Soul stones for rubies at the shared rate; empty when applied.
-    static std::string BuyCoins(POCO::PlayerModel& player, int coins);
+    // Soul stones for rubies at the shared rate; empty when applied. The client buys only what a
+    // purchase lacks, and a purchase lacks at most its price: no more is sold at once than the
+    // dearest price the player could pay in soul stones now (`MostAPurchaseCosts`).
+    static std::string BuyCoins(POCO::PlayerModel& player, int coins, const Terms& terms);
+    // The dearest soul-stone price the player's mode record offers: a skip at its league, a merge
+    // of any minion it holds, a box used on its most boxed minion.
+    static std::int64_t MostAPurchaseCosts(const POCO::PlayerModel& player, const Terms& terms);
 };
 
 }  // namespace DevServer

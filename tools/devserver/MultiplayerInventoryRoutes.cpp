@@ -59,7 +59,7 @@ void AddMultiplayerInventoryRoutes(Router& router) {
         auto request = Answers::Read<TO::Multiplayer::BuyCoinsTO>(context.Body);
         if (!request || !request->PlayerId) return Reply::Text(400, "buy_multiplayer_coins does not decode as its record");
         return EditPlayer(context, "buy_multiplayer_coins", *request->PlayerId, [&](POCO::PlayerModel& player, std::string& refusal) {
-            refusal = MultiplayerInventoryEdits::BuyCoins(player, request->Coins);
+            refusal = MultiplayerInventoryEdits::BuyCoins(player, request->Coins, TermsOf(context.ContentDir));
             POCO::Multiplayer::BuyCoinsResult result;
             result.CoinsBought = request->Coins;
             result.RubiesPrice = SharedUtil::Multiplayer::SharedShopUtil::SoulStonesToRubies(request->Coins);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "ContentConfiguration.h"
 #include "Database.h"
 #include "MultiplayerTeams.h"
+#include "RecordRules.h"
 #include "Router.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/player/PlayerModel.h"
@@ -145,7 +147,8 @@ void ChampionshipResult(Records::MultiplayerData& data, bool win, const ModeRule
 }
 
 // One match action on a stored player: `answer` edits the loaded record and gives the answer,
-// which is sent once the record is stored again.
+// which is sent once the record is stored again; an answer left empty refuses the action with 409
+// and the reason `answer` wrote, storing nothing.
 template <class TRequest, class Answer>
 void AddMatchAction(Router& router, const std::string& action, Answer answer) {
     const std::string path = "api/multiplayer/" + action;
@@ -155,39 +158,91 @@ void AddMatchAction(Router& router, const std::string& action, Answer answer) {
         const auto editing = context.Db->EditLock();
         auto player = Load(*context.Db, *request->PlayerId);
         if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
-        auto reply = answer(*request, *player, context);
+        std::string refusal;
+        auto reply = answer(*request, *player, context, refusal);
+        if (!reply) return Reply::Text(409, path + ": " + refusal);
         if (!Store(*context.Db, *player)) return Reply::Text(500, "the player could not be stored");
-        return Reply::Record(Answers::Write(std::move(reply), context.Answer));
+        return Reply::Record(Answers::Write(std::move(*reply), context.Answer));
     });
+}
+
+// The tutorial matches the client plays against opponents of its own content and reports without a
+// match this server started: the first match's loss and the quick plays of the interface, lose,
+// rematch and win-streak tutorials; the championship tutorial's win.
+constexpr int TutorialQuickPlayResults = 5;
+constexpr int TutorialChampionshipResults = 1;
+
+std::string TutorialResultsKey(const std::string& playerId, bool championship) {
+    return std::string(championship ? "tutorialchampionship:" : "tutorialquickplay:") + playerId;
+}
+
+// A result may be booked once per match this server started for the player (its opponent asked
+// for), or, while the mode's tutorials are not all played, once per tutorial match; anything else
+// is a result of no match. The started match is spent by its result.
+bool TakeMatch(Database& db, const std::string& playerId, Records::MultiplayerData& data, bool championship, std::string& refusal) {
+    bool& started = championship ? data.StartedChampionship : data.StartedQuickPlay;
+    if (started) {
+        started = false;
+        return true;
+    }
+    using POCO::Multiplayer::Tutorial;
+    const bool tutorialsDue = !data.Tutorials || std::find(data.Tutorials->begin(), data.Tutorials->end(),
+                                                           championship ? Tutorial::Championship : Tutorial::WinStreak) == data.Tutorials->end();
+    const std::string key = TutorialResultsKey(playerId, championship);
+    const std::vector<std::uint8_t> stored = db.GuildState(key);
+    const int booked = stored.empty() ? 0 : static_cast<int>(stored.size());
+    if (!tutorialsDue || booked >= (championship ? TutorialChampionshipResults : TutorialQuickPlayResults)) {
+        refusal = "no match was started for this player";
+        return false;
+    }
+    // One byte a booked tutorial result: written before the player, so a server killed between the
+    // two spends the allowance rather than giving it twice.
+    std::vector<std::uint8_t> grown = stored;
+    grown.push_back(1);
+    if (!db.SetGuildState(key, grown)) {
+        refusal = "the tutorial match could not be booked";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 void AddMultiplayerRoutes(Router& router) {
-    AddMatchAction<TO::Multiplayer::StartGameTO>(router, "get_quick_play_opponent", [](const auto&, POCO::PlayerModel& player, RequestContext&) {
-        ModeData(player);
+    AddMatchAction<TO::Multiplayer::StartGameTO>(router, "get_quick_play_opponent", [](const auto&, POCO::PlayerModel& player, RequestContext&, std::string&) {
+        // The opponents asked for start the match its result books.
+        ModeData(player).StartedQuickPlay = true;
         Records::OpponentList list;
         list.Opponents = MultiplayerTeams::StoredOpponents();
-        return list;
+        return std::optional(list);
     });
-    AddMatchAction<TO::Multiplayer::StartGameTO>(router, "skip_quick_play", [](const auto&, POCO::PlayerModel& player, RequestContext& context) {
+    AddMatchAction<TO::Multiplayer::StartGameTO>(router, "skip_quick_play", [](const auto&, POCO::PlayerModel& player, RequestContext& context,
+                                                                             std::string& refusal) -> std::optional<Records::Opponent> {
         auto& data = ModeData(player);
-        // The league's price, as the client shows it; a player short of it pays what it holds.
+        // The league's price, as the client shows it; the client buys what it lacks first, so a
+        // purse short of it skips nothing.
         const ModeRules rules = RulesOf(context.ContentDir);
         const int price = ::SharedUtil::Multiplayer::SharedQuickPlayUtil::GetSkipPrice(data.League, rules.SkipBasePrice, rules.SkipPriceIncrement);
-        data.Coins = std::max(data.Coins - price, 0);
+        if (!RecordRules::Add(data.Coins, -static_cast<std::int64_t>(std::max(price, 0)))) {
+            refusal = "a skip costs " + std::to_string(price) + " soul stones";
+            return std::nullopt;
+        }
+        data.StartedQuickPlay = true;
         return *MultiplayerTeams::SkipOpponent();
     });
-    AddMatchAction<TO::Multiplayer::StartGameTO>(router, "get_championship_opponent", [](const auto&, POCO::PlayerModel& player, RequestContext&) {
-        ModeData(player);
-        return *MultiplayerTeams::StoredOpponents().front();
+    AddMatchAction<TO::Multiplayer::StartGameTO>(router, "get_championship_opponent", [](const auto&, POCO::PlayerModel& player, RequestContext&, std::string&) {
+        ModeData(player).StartedChampionship = true;
+        return std::optional(*MultiplayerTeams::StoredOpponents().front());
     });
     AddMatchAction<TO::Multiplayer::GameResultTO>(router, "end_game_quick_play", [](const TO::Multiplayer::GameResultTO& request, POCO::PlayerModel& player,
-                                                                                   RequestContext& context) {
+                                                                                   RequestContext& context, std::string& refusal) -> std::optional<Records::EndGameResult> {
+        if (!TakeMatch(*context.Db, *request.PlayerId, ModeData(player), false, refusal)) return std::nullopt;
         return QuickPlayResult(ModeData(player), request.Win, RulesOf(context.ContentDir));
     });
     AddMatchAction<TO::Multiplayer::GameResultTO>(router, "end_game_championship", [](const TO::Multiplayer::GameResultTO& request,
-                                                                                     POCO::PlayerModel& player, RequestContext& context) {
+                                                                                     POCO::PlayerModel& player, RequestContext& context,
+                                                                                     std::string& refusal) -> std::optional<Records::EndGameChampionshipResult> {
+        if (!TakeMatch(*context.Db, *request.PlayerId, ModeData(player), true, refusal)) return std::nullopt;
         ChampionshipResult(ModeData(player), request.Win, RulesOf(context.ContentDir));
         return Records::EndGameChampionshipResult{};
     });
@@ -198,12 +253,18 @@ void AddMultiplayerRoutes(Router& router) {
         auto player = Load(*context.Db, *id);
         if (!player) return Reply::Text(404, "no player " + *id);
         auto& data = ModeData(*player);
+        // Prestige is the top league's to take.
+        const ModeRules rules = RulesOf(context.ContentDir);
+        if (data.League < rules.MaxLeague) {
+            return Reply::Text(409, "reset_progression: league " + std::to_string(data.League) + " is below the top league " +
+                                        std::to_string(rules.MaxLeague));
+        }
         data.League = 1;
         data.Experience = 0;
         Records::ResetResult result;
         // One prestige higher, up to the mode's highest, with the rubies the prestige rewards give for it
         // in the reset chest.
-        if (data.Prestige < RulesOf(context.ContentDir).MaxPrestige) {
+        if (data.Prestige < rules.MaxPrestige) {
             const auto rewards = ContentConfiguration::Read<Corvane::Multiplayer::PrestigeRewardsAsset>(
                 context.ContentDir, "bundles/multiplayer/scriptableobjects/misc/PrestigeRewards.json");
             const POCO::Multiplayer::PrestigeChestConfig* reward = rewards ? rewards->RewardFor(data.Prestige) : nullptr;
@@ -213,7 +274,9 @@ void AddMultiplayerRoutes(Router& router) {
                 chest->Minions.emplace();
                 chest->Formations.emplace();
                 chest->HardCurrency = std::max(reward->HardCurrency, 0);
-                player->HardCurrency += chest->HardCurrency;
+                if (!RecordRules::Add(player->HardCurrency, chest->HardCurrency)) {
+                    return Reply::Text(409, "reset_progression: the prestige's rubies would pass the purse's bound");
+                }
                 result.Chest = chest;
             }
         }

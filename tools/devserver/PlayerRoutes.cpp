@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 #include <string>
+#include <type_traits>
 
 #include "net/records/quests_stats/FinishBossForHireTutorialTO.h"
 #include "net/records/quests_stats/FinishCastingTutorialTO.h"
@@ -90,7 +91,13 @@ void AddPlayerEdit(Router& router, const std::string& path, Edit edit) {
         if (!player) {
             return Reply::Text(404, "no player " + *request->PlayerId);
         }
-        if (!edit(*request, *player)) {
+        bool applied = false;
+        if constexpr (std::is_invocable_v<Edit, const TRequest&, POCO::PlayerModel&, RequestContext&>) {
+            applied = edit(*request, *player, context);
+        } else {
+            applied = edit(*request, *player);
+        }
+        if (!applied) {
             return Reply::Text(400, path + " does not apply to this player");
         }
         if (!context.Db->SavePlayer(*player->Id, Stored(*player))) {
@@ -205,28 +212,54 @@ std::shared_ptr<POCO::BossModel> FindBoss(POCO::PlayerModel& player, std::int32_
     return nullptr;
 }
 
-// What a saved record cannot change: the server's own accounts of the player.
-void KeepServerFields(POCO::PlayerModel& sent, const POCO::PlayerModel& stored) {
-    sent.UniqueDeviceId = stored.UniqueDeviceId;
-    sent.Name = stored.Name;
-    sent.FacebookId = stored.FacebookId;
-    sent.GoogleId = stored.GoogleId;
-    sent.GameCenterId = stored.GameCenterId;
-    sent.SoftCurrency = stored.SoftCurrency;
-    sent.HardCurrency = stored.HardCurrency;
-    sent.SoftCurrencyLifetime = stored.SoftCurrencyLifetime;
-    sent.HardCurrencyLifetime = stored.HardCurrencyLifetime;
-    sent.Tickets = stored.Tickets;
-    sent.Vouchers = stored.Vouchers;
-    sent.DonationTicket = stored.DonationTicket;
-    sent.DonationTicketLifeTime = stored.DonationTicketLifeTime;
-    sent.VipData = stored.VipData;
-    sent.HardCurrencyPacks = stored.HardCurrencyPacks;
-    sent.OfferData = stored.OfferData;
-    sent.IsAdministrator = stored.IsAdministrator;
-    sent.IsBot = stored.IsBot;
-    sent.CreationTime = stored.CreationTime;
-    sent.LastTimeLogin = stored.LastTimeLogin;
+// What a saved record may change: the client's own settings, descriptions and counts, which no
+// route of this server pays from or checks. Everything else is the server's (purses, bosses and
+// their items, inventory, fragments, minerals, potions, progression, achievements collected, mail,
+// hire earnings, login and video days, daily quests, the mode's record, logins, device, VIP and
+// purchases): a save keeps it as stored. A tutorial's flag may be set, never cleared, since a route
+// pays some tutorials' gifts only while their flag is down.
+POCO::PlayerModel SavedRecord(const POCO::PlayerModel& sent, const POCO::PlayerModel& stored) {
+    POCO::PlayerModel saved = stored;
+    saved.AvatarId = sent.AvatarId;
+    saved.Nickname = sent.Nickname;
+    saved.Language = sent.Language;
+    saved.OneSignalUserId = sent.OneSignalUserId;
+    saved.OneSignalNotifications = sent.OneSignalNotifications;
+    saved.SystemMemorySize = sent.SystemMemorySize;
+    saved.OperatinalSystem = sent.OperatinalSystem;
+    saved.DeviceModel = sent.DeviceModel;
+    saved.TimeZoneStandartName = sent.TimeZoneStandartName;
+    saved.ShouldTrack = sent.ShouldTrack;
+    saved.ReadedGlobalMessages = sent.ReadedGlobalMessages;
+    saved.ExcludedFriends = sent.ExcludedFriends;
+    saved.UnlockedTitles = sent.UnlockedTitles;
+    saved.UnlockedAchievements = sent.UnlockedAchievements;
+    saved.LevelLifetime = sent.LevelLifetime;
+    saved.UsedPotionsLifetime = sent.UsedPotionsLifetime;
+    saved.BoughtPotionsLifeTime = sent.BoughtPotionsLifeTime;
+    saved.TimeRaidsLifeTime = sent.TimeRaidsLifeTime;
+    saved.SoldItemsLifeTime = sent.SoldItemsLifeTime;
+    saved.CraftItemsLifeTime = sent.CraftItemsLifeTime;
+    saved.DefeatedHeroesWarriorLifetime = sent.DefeatedHeroesWarriorLifetime;
+    saved.DefeatedHeroesMageLifetime = sent.DefeatedHeroesMageLifetime;
+    saved.DefeatedHeroesArcherLifetime = sent.DefeatedHeroesArcherLifetime;
+    saved.DefeatedHeroesSkeletonLifetime = sent.DefeatedHeroesSkeletonLifetime;
+    saved.DefeatedHeroesDragonLifetime = sent.DefeatedHeroesDragonLifetime;
+    saved.DefeatedHeroesSquidLifetime = sent.DefeatedHeroesSquidLifetime;
+    for (bool POCO::PlayerModel::*flag :
+         {&POCO::PlayerModel::FinishedInitialTutorial, &POCO::PlayerModel::FinishedBossCreationTutorial,
+          &POCO::PlayerModel::FinishedWorldMapTutorial, &POCO::PlayerModel::FinishedClassSkillTutorial,
+          &POCO::PlayerModel::FinishedInventoryTutorial, &POCO::PlayerModel::FinishedOptionalObjectivesTutorial,
+          &POCO::PlayerModel::FinishedCraftingTutorial, &POCO::PlayerModel::FinishedGroupTasksTutorial,
+          &POCO::PlayerModel::FinishedSecondBossCreationTutorial, &POCO::PlayerModel::FinishedRaidTutorial,
+          &POCO::PlayerModel::FinishedShopTutorial, &POCO::PlayerModel::FinishedMailTutorial,
+          &POCO::PlayerModel::FinishedQuestsTutorial, &POCO::PlayerModel::FinishedBossForHireTutorial,
+          &POCO::PlayerModel::FinishGlobalWarTutorial, &POCO::PlayerModel::FinishedGuildTutorial,
+          &POCO::PlayerModel::FinishedGuildRaidTutorial, &POCO::PlayerModel::FinishedPlaythroughTutorial,
+          &POCO::PlayerModel::FinishedItemSkinsTutorial}) {
+        saved.*flag = stored.*flag || sent.*flag;
+    }
+    return saved;
 }
 
 // The actions of a boss the server only acknowledges: the boss must belong to the player.
@@ -235,6 +268,26 @@ void AddBossAction(Router& router, const std::string& action) {
     AddPlayerEdit<TRequest>(router, "api/player/" + action, [](const TRequest& request, POCO::PlayerModel& player) {
         return FindBoss(player, request.BossId) != nullptr;
     });
+}
+
+// The recipe the crafting tutorial gives a boss of its class, by the content's miscellaneous
+// configuration; none for a class without one, or a boss whose type does not read.
+std::optional<std::int32_t> CraftingTutorialRecipe(const POCO::BossModel& boss, const std::string& contentDir) {
+    const auto misc = ContentConfiguration::ReadEssential<nlohmann::json>(contentDir, "MiscConfiguration");
+    if (!misc || !misc->is_object() || !boss.UnitType) return std::nullopt;
+    POCO::UnitType type;
+    try {
+        type = POCO::UnitTypeText::Parse(boss.UnitType);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    const char* key = type.Class == POCO::UnitClassNew::Warrior ? "CraftTutorialWarriorFragmentId"
+                      : type.Class == POCO::UnitClassNew::Archer ? "CraftTutorialArcherFragmentId"
+                      : type.Class == POCO::UnitClassNew::Mage   ? "CraftTutorialMageFragmentId"
+                                                                 : nullptr;
+    const auto found = key != nullptr ? misc->find(key) : misc->end();
+    if (found == misc->end() || !found->is_number_integer()) return std::nullopt;
+    return found->get<std::int32_t>();
 }
 
 // The minerals the crafting tutorial gives: two of mineral 1.
@@ -322,9 +375,27 @@ void AddLairRoutes(Router& router) {
     // The crafting tutorial gives its two minerals on the client only, then crafts with them: its
     // finish, sent just before that craft, stores them, once, so the craft is let through.
     AddPlayerEdit<TO::Tutorials::FinishCastingTutorialTO>(
-        router, "api/player/finish_crafting_tutorial", [](const TO::Tutorials::FinishCastingTutorialTO& request, POCO::PlayerModel& player) {
-            if (FindBoss(player, request.BossId) == nullptr) return false;
+        router, "api/player/finish_crafting_tutorial",
+        [](const TO::Tutorials::FinishCastingTutorialTO& request, POCO::PlayerModel& player, RequestContext& context) {
+            const auto boss = FindBoss(player, request.BossId);
+            if (boss == nullptr) return false;
             if (!player.FinishedCraftingTutorial) {
+                // The tutorial also gives its class's recipe whole on the client, which the craft
+                // then needs: the configuration's recipe for the boss's class, its fragments needed.
+                if (const auto recipe = CraftingTutorialRecipe(*boss, context.ContentDir)) {
+                    const auto needed = ContentConfiguration::RecipeOf(context.ContentDir, *recipe);
+                    if (!player.Fragments) player.Fragments.emplace();
+                    std::shared_ptr<POCO::Fragment> fragment;
+                    for (const auto& f : *player.Fragments) {
+                        if (f && f->Id == *recipe) fragment = f;
+                    }
+                    if (!fragment) {
+                        fragment = std::make_shared<POCO::Fragment>();
+                        fragment->Id = *recipe;
+                        player.Fragments->push_back(fragment);
+                    }
+                    if (!RecordRules::Add(fragment->Quantity, needed ? needed->FragmentsNeeded : 0)) return false;
+                }
                 if (!player.Minerals) player.Minerals.emplace();
                 std::shared_ptr<POCO::Mineral> held;
                 for (const auto& m : *player.Minerals) {
@@ -446,9 +517,8 @@ void AddPlayerRoutes(Router& router) {
         return Reply::Record(Answers::Write(boss, context.Answer));
     });
 
-    // The client's whole player replaces the stored one, within the bounds of a stored player; what
-    // only the server sets (the purses, the name, the logins and the device, the purchases and VIP
-    // standing) stays as stored.
+    // The client's player, within the bounds of a stored player, changes only what is the client's
+    // own (`SavedRecord`); what the server pays from or checks stays as stored.
     router.Add("POST", "api/player/save_player", [](RequestContext& context) {
         auto player = Answers::Read<POCO::PlayerModel>(context.Body);
         if (!player || !player->Id) {
@@ -462,10 +532,10 @@ void AddPlayerRoutes(Router& router) {
         if (!stored) {
             return Reply::Text(404, "no player " + *player->Id);
         }
-        KeepServerFields(*player, *stored);
-        POCO::Misc::ReturnPackage& envelope = *player;
+        POCO::PlayerModel saved = SavedRecord(*player, *stored);
+        POCO::Misc::ReturnPackage& envelope = saved;
         envelope = POCO::Misc::ReturnPackage{};
-        if (!context.Db->SavePlayer(*player->Id, Stored(*player))) {
+        if (!context.Db->SavePlayer(*player->Id, Stored(saved))) {
             return Reply::Text(500, "the player could not be stored");
         }
         return Reply::Record(Answers::ReturnPackage(context.Answer));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Answers.h"
+#include "ContentConfiguration.h"
 #include "ContentLevels.h"
 #include "Database.h"
 #include "PlayerRecordEdits.h"
@@ -33,8 +34,17 @@ using PlayState = Database::PlayState;
 
 // VIP points earned per ruby spent on a double loot, as a level's double loot earns them.
 constexpr float VipPointsPerRuby = 1.0f;
-// The most raids one request runs.
+// The most raids one request runs when the content does not say.
 constexpr std::int32_t MaxRaidsAtOnce = 100;
+
+// The most raids one request runs: the content's "MaxSimultaneousRaid", the client's bound.
+std::int32_t MostRaidsAtOnce(const std::string& contentDir) {
+    const auto misc = ContentConfiguration::ReadEssential<nlohmann::json>(contentDir, "MiscConfiguration");
+    if (!misc || !misc->is_object()) return MaxRaidsAtOnce;
+    const auto found = misc->find("MaxSimultaneousRaid");
+    if (found == misc->end() || !found->is_number_integer()) return MaxRaidsAtOnce;
+    return std::clamp(found->get<std::int32_t>(), 1, MaxRaidsAtOnce);
+}
 
 PlayerPtr LoadPlayer(const std::vector<std::uint8_t>& stored) {
     if (stored.empty()) return nullptr;
@@ -97,18 +107,30 @@ void AddRaidResultRoutes(Router& router) {
     AddRaidAction(router, "raid",
                   [](const TO::Raid::RaidTO& request, POCO::PlayerModel& player, POCO::BossModel& boss, const std::optional<Play>&,
                      RequestContext& context, Play& next, std::string& refusal) -> std::optional<POCO::RewardInfo> {
-                      if (request.LuckyCharmSpent < 0 || boss.LuckyCharm < request.LuckyCharmSpent) {
-                          refusal = "the boss holds " + std::to_string(boss.LuckyCharm) + " lucky charms";
+                      // A raid replays a level the player has cleared, as the client's raid button asks.
+                      const auto& cleared = player.Progression;
+                      if (!cleared || std::find(cleared->begin(), cleared->end(), request.LevelId) == cleared->end()) {
+                          refusal = "level " + std::to_string(request.LevelId) + " is not cleared";
                           return std::nullopt;
                       }
                       // Each raid pays a chest: a quantity past the bound would fill the record without end.
-                      if (!RecordRules::InRange(request.RaidQuantity, 1, MaxRaidsAtOnce)) {
-                          refusal = "a raid quantity of 1 to " + std::to_string(MaxRaidsAtOnce);
+                      const std::int32_t most = MostRaidsAtOnce(context.ContentDir);
+                      if (!RecordRules::InRange(request.RaidQuantity, 1, most)) {
+                          refusal = "a raid quantity of 1 to " + std::to_string(most);
                           return std::nullopt;
                       }
-                      boss.LuckyCharm -= request.LuckyCharmSpent;
-                      POCO::RewardInfo reward =
-                          RaidRewards(ContentLevels::Find(context.ContentDir, request.LevelId), request.RaidQuantity, player);
+                      // Each raid costs the level's lucky-charm rate at least; the charms named are spent.
+                      const auto level = ContentLevels::Find(context.ContentDir, request.LevelId);
+                      const std::int64_t cost = static_cast<std::int64_t>(level ? level->LuckyCharmRate : 0) * request.RaidQuantity;
+                      if (request.LuckyCharmSpent < cost) {
+                          refusal = std::to_string(request.RaidQuantity) + " raids cost " + std::to_string(cost) + " lucky charms";
+                          return std::nullopt;
+                      }
+                      if (!RecordRules::Add(boss.LuckyCharm, -static_cast<std::int64_t>(request.LuckyCharmSpent))) {
+                          refusal = "the boss holds " + std::to_string(boss.LuckyCharm) + " lucky charms";
+                          return std::nullopt;
+                      }
+                      POCO::RewardInfo reward = RaidRewards(level, request.RaidQuantity, player);
                       next = Play{request.LevelId, PlayState::Raided, Wire::MessagePackSerializer::Serialize(reward, Answers::Resolver())};
                       return reward;
                   });

@@ -250,6 +250,13 @@ void Server::Control(const std::string& action, const httplib::Request& request,
         Send(response, Reply::Text(403, "control is for this machine only"));
         return;
     }
+    // What changes the server's answers or ends it is for the developer's runs only; the echo, the
+    // limits and the proxy count only read.
+    const bool changes = action == "next" || action == "clear" || action == "shutdown";
+    if (changes && !options_.Developer) {
+        Send(response, Reply::Text(404, "no such control"));
+        return;
+    }
     if (action == "next" && request.method == "POST") {
         std::string problem;
         const auto fault = Fault::Parse(request.body, problem);

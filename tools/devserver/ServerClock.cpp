@@ -12,6 +12,18 @@ std::int64_t ServerClock::NowTicks() {
     return UnixEpochTicks + sinceEpoch * 10 + OffsetTicks;
 }
 
+bool ServerClock::Advance(std::int64_t seconds) {
+    if (seconds < 0 || seconds > (LatestTicks - UnixEpochTicks) / TicksPerSecond) return false;
+    std::int64_t offset = OffsetTicks.load();
+    while (true) {
+        const std::int64_t unmoved = NowTicks() - offset;
+        const std::int64_t moved = offset + seconds * TicksPerSecond;
+        // Compared as a distance, so the sum itself never leaves the 64 bits.
+        if (moved > LatestTicks - unmoved) return false;
+        if (OffsetTicks.compare_exchange_weak(offset, moved)) return true;
+    }
+}
+
 std::int64_t ServerClock::NextMaintenanceTicks(std::int64_t now) const {
     // 0001-01-01 was a Monday.
     const std::int64_t midnight = now - now % TicksPerDay;

@@ -20,6 +20,13 @@ public:
     static std::int64_t NowTicks();
     // Atomic: the developer's clock route moves it while other requests read it.
     static inline std::atomic<std::int64_t> OffsetTicks{0};
+    // The latest moment the developer's clock may stand at: the date type's last tick less a year,
+    // the room the server's own sums on the clock (a maintenance slot, a chest's end, a code's
+    // lapse, a month's login day) need to stay dates.
+    static constexpr std::int64_t LatestTicks = 3'155'378'975'999'999'999 - 366 * TicksPerDay;
+    // Moves the clock forward by `seconds` (0 or more); refused, the clock unchanged, when the
+    // moved clock would pass LatestTicks. Moves made at once from several requests add up within it.
+    [[nodiscard]] static bool Advance(std::int64_t seconds);
     // The first slot on the maintenance weekday at the maintenance hour strictly after `now`.
     std::int64_t NextMaintenanceTicks(std::int64_t now) const;
 
