@@ -43,6 +43,7 @@ enum class UnitStateSlot : std::size_t {
     UnitRegisterOutside,
     Paths,
     UnitRegisterEvents,
+    MultiplayerLifeRegen,
     Count,
 };
 

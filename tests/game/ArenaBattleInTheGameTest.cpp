@@ -377,7 +377,9 @@ TEST_F(ArenaBattleInTheGameTest, EveryShippedSkillIsCastByAMinionOfAnArchetypeTh
                               "MinionSummonImp", "MinionSpellCommand", "MinionMirrorImage", "MinionPrimalStun", "MinionRevive", "MinionShackles",
                               "MinionTaunt", "MinionExplosionShield", "MinionReturn", "MinionCarapace", "MinionBulletStorm", "MinionPlaceBomb",
                               "MinionBladeStorm", "MinionHealingRay", "MinionNatureBlessing", "MinionFriendlyAbsorption", "MinionLifeDrain",
-                              "MinionHunterMark", "MinionAvatar", "MinionShallowGrave", "MinionHex", "MinionHookshot", "MinionFireVortex"}) {
+                              "MinionHunterMark", "MinionAvatar", "MinionShallowGrave", "MinionHex", "MinionHookshot", "MinionFireVortex",
+                              "MinionSteadyShot", "MinionBattleCry", "MinionCrushingBlow", "MinionRecklessStrike", "MinionWeaken", "MinionLifeSteal",
+                              "MinionWard", "MinionPurify", "MinionEntangle", "MinionBindingCurse", "MinionSilenceSquall", "MinionEtherealForm"}) {
         EXPECT_GT(cast.count(skill) ? cast.at(skill) : 0, 0) << skill;
     }
     EXPECT_GT(summons, 0);

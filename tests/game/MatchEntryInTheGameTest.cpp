@@ -36,6 +36,9 @@
 #include "player/model/Player.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/MultiplayerConfiguration.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "pvp/match/MultiplayerCameraController.h"
+#include "pvp/match/MultiplayerCameraInput.h"
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
@@ -120,6 +123,7 @@ protected:
         Manager::CurrentOpponent.reset();
         Manager::NextOpponent.reset();
         Manager::QuickPlayOpponents.clear();
+        Platform::PlayerPrefs::DeleteKey(Multiplayer::MultiplayerCameraController::ZoomKey);
         Multiplayer::MultiplayerPool::Release();
         Network::Service::RequestHandler::UrlPrefix.clear();
         Platform::Engine::Reset();
@@ -287,6 +291,36 @@ TEST_F(MatchEntryInTheGameTest, WithoutTheMinionsCatalogueCachedTheChoiceScreenC
     EXPECT_EQ(screen->ShownAllies().size(), 4u);
     ASSERT_NE(screen->OpponentModels(screen->ShownOpponent().get()), nullptr);
     EXPECT_EQ(screen->OpponentModels(screen->ShownOpponent().get())->size(), 3u);
+}
+
+// The arena camera on the choice screen takes the choice's view and holds still; the battle's own
+// view then is a change, so the zoom the player left the last battle at comes back with it.
+TEST_F(MatchEntryInTheGameTest, TheChoiceScreenHoldsTheCameraOnItsViewAndTheBattleTakesTheStoredZoom) {
+    Platform::PlayerPrefs::SetFloat(Multiplayer::MultiplayerCameraController::ZoomKey, 0.8f);
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    auto* input = Platform::Object::FindObjectOfType<Multiplayer::MultiplayerCameraInput>();
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(input->Controller, nullptr);
+    ASSERT_GE(input->Configs.size(), 2u);
+    Step(2, RunnerDt);
+    EXPECT_FALSE(input->CanMove()) << "the choice screen holds the camera still";
+    EXPECT_FLOAT_EQ(input->Controller->Zoom, input->Configs[1].Zoom) << "the choice's view, not the stored zoom";
+    const float turned = input->Controller->Position;
+    input->TransformHandler(Platform::Vector2(900, 300), Platform::Vector2(300, 900), Platform::Vector2(1200, 1200));
+    Step(2, RunnerDt);
+    EXPECT_FLOAT_EQ(input->Controller->Position, turned) << "a drag turns nothing while the teams are chosen";
+
+    screen->Handle_PlayButton();
+    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
+        Step(1, RunnerDt);
+        conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    }
+    ASSERT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
+    Step(2, RunnerDt);
+    EXPECT_TRUE(input->CanMove()) << "the battle hands the camera to the player";
+    EXPECT_FLOAT_EQ(input->Controller->Zoom, 0.8f) << "the stored zoom";
 }
 
 TEST_F(MatchEntryInTheGameTest, TheShippedModelCameraRisesOnceOpenIsLoweredUnderTheLeaveWarningAndDropsAsTheScreenCloses) {

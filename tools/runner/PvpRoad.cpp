@@ -12,6 +12,18 @@
 #include "game/GameScenes.h"
 #include "game/ArenaMatchEntry.h"
 #include "pvp/match/LeagueUtil.h"
+#include "pvp/match/MultiplayerCameraController.h"
+#include "pvp/match/MultiplayerCameraInput.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/config/MultiplayerActiveSkillGameData.h"
+#include "pvp/match/MinionUtils.h"
+#include "pvp/ui/DrawMinionRequest.h"
+#include "pvp/ui/ShowMinionRequest.h"
+#include "level/presentation/followers/tooltip/TooltipShowRequest.h"
+#include "pvp/ui/MultiplayerUIUtils.h"
+#include "app/localization/LocalizationUtil.h"
+#include "core/registry/Alias.h"
+#include "platform/text/Format.h"
 #include "pvp/ui/ChooseTeamMinion.h"
 #include "pvp/ui/ChooseTeamMinionGrid.h"
 #include "pvp/ui/MinionRenderer.h"
@@ -130,8 +142,11 @@ bool HomeShown(Road& road, const std::string& when) {
     const auto* bar = home->LeagueProgressBar.Get();
     const auto* inventory = Platform::GameObject::Find("HomeInventoryButton");
     const auto* badge = inventory != nullptr ? inventory->GetComponentInChildren<Corvane::Notifications::MultiplayerNotificationAmountInventory>(true) : nullptr;
+    const auto* progress = home->LeagueProgressLabel.Get();
+    const auto* progressText = progress != nullptr ? progress->Label.Get() : nullptr;
     road.Log().Line("home", when + ": league " + std::to_string(data->League) + " (bar " + std::to_string(bar != nullptr ? bar->Width() : -1) +
-                                " of " + std::to_string(home->LeagueProgressBarMaxWidth) + "), streak " +
+                                " of " + std::to_string(home->LeagueProgressBarMaxWidth) + ", reading \"" +
+                                (progressText != nullptr ? progressText->Text() : std::string("?")) + "\"), streak " +
                                 (streak != nullptr ? streak->GetLabelValue() : std::string("?")) + ", victories to the chest lit " +
                                 std::to_string(lit) + ", the inventory's count badge " + (badge != nullptr ? "placed" : "missing"));
     return true;
@@ -148,6 +163,25 @@ std::string TeamLine(const std::vector<Corvane::Multiplayer::ModelInformation>& 
     return std::to_string(models.size()) + " minions on cells " + (cells.empty() ? std::string("none") : cells);
 }
 
+// The text the tooltip of a minion's first active skill shows on its card: the skill's description
+// filled with the minion's values from the skill collection's row, as its long press shows it.
+std::string SkillTooltip(const POCO::Multiplayer::Minion& minion) {
+    const auto drawn = Corvane::Multiplayer::MinionUtils::GetDrawMinionRequest(minion, Corvane::Multiplayer::ShowMinionRequest{});
+    if (drawn.ActiveSkills.empty()) return {};
+    const std::string& name = drawn.ActiveSkills.front().Name;
+    std::vector<Corvane::Followers::Tooltip::TooltipShowRequest::Stat> stats;
+    for (const auto& stat : drawn.Stats) stats.push_back({stat.Value, stat.FormattedValue});
+    const Corvane::Multiplayer::MultiplayerActiveSkillGameData* data = nullptr;
+    if (const auto rows = Corvane::Util::Alias::Get<Corvane::Multiplayer::Slots::ActiveSkills>()) {
+        if (const auto row = rows->find(name); row != rows->end()) data = &row->second;
+    }
+    using Corvane::Localization::LocalizationUtil;
+    using Corvane::Multiplayer::MultiplayerUIUtils;
+    const std::string text = MultiplayerUIUtils::GenerateActiveSkillDescription(
+        stats, name, LocalizationUtil::MainTableText(MultiplayerUIUtils::GetSkillDescriptionKey(name)), data);
+    return "the tooltip of " + name + " (" + LocalizationUtil::MainTableText(MultiplayerUIUtils::GetSkillNameKey(name)) + "): \"" + text + "\"";
+}
+
 // From the mode's home through the choice screen to the fight, the result and the home again.
 void AddHomeMatch(Road& road, Corvane::Multiplayer::GameType type) {
     const bool quick = type == Corvane::Multiplayer::GameType::QUICK_PLAY;
@@ -158,6 +192,11 @@ void AddHomeMatch(Road& road, Corvane::Multiplayer::GameType type) {
             return false;
         }
         const auto* opponent = screen->OpponentModels(screen->ShownOpponent().get());
+        const auto* camera = Platform::Object::FindObjectOfType<Corvane::Multiplayer::MultiplayerCameraInput>();
+        if (camera != nullptr && camera->Controller != nullptr) {
+            road.Log().Line("choice", "the arena camera at zoom " + Platform::Format::Fixed(camera->Controller->Zoom, 2) +
+                                          (camera->CanMove() ? ", free to move" : ", held still") + " for the choice");
+        }
         road.Log().Line("choice", kind + ": " + MultiplayerGameplayManager::AllyName + "'s team, " + TeamLine(screen->ShownAllies()) + ", health " +
                                       std::to_string(screen->AllyHealth()) + ", against " + NameOf(screen->ShownOpponent()) + "'s, " +
                                       TeamLine(opponent != nullptr ? *opponent : std::vector<Corvane::Multiplayer::ModelInformation>{}) + ", health " +
@@ -234,6 +273,10 @@ void AddHomeMatch(Road& road, Corvane::Multiplayer::GameType type) {
         if (BattleOutcome::Ended() != 1) return false;
         if (quick ? MultiplayerGameplayManager::LastQuickplayResult == nullptr : MultiplayerGameplayManager::LastChampionshipResult == nullptr) return false;
         if (!EndCardShown(road, waiting)) return false;
+        // The battle's view: its configuration's zoom, or the one the last battle ended at.
+        if (const auto* camera = Platform::Object::FindObjectOfType<Corvane::Multiplayer::MultiplayerCameraInput>(); camera != nullptr && camera->Controller != nullptr) {
+            road.Log().Line("match", "the arena camera fought at zoom " + Platform::Format::Fixed(camera->Controller->Zoom, 2));
+        }
         const auto* data = ModeData();
         if (quick) {
             road.Log().Line("match", std::string("the match against ") + NameOf(MultiplayerGameplayManager::CurrentOpponent) + " was " +
@@ -768,6 +811,10 @@ void PvpRoad::Build(Road& road) {
                 }
             }
             road.Log().Line("arena", "passive visuals: " + (visuals.empty() ? std::string("none") : visuals));
+            const auto& first = MultiplayerGameplayManager::BossParty().front();
+            if (first.Get() != nullptr && first->GetMinion() != nullptr) {
+                if (const std::string tooltip = SkillTooltip(*first->GetMinion()); !tooltip.empty()) road.Log().Line("arena", tooltip);
+            }
         }
         return ready;
     };

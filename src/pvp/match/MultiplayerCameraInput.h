@@ -35,6 +35,7 @@ public:
     void LateUpdate() override;
 
     void SetCanMove(bool canMove) { _canMove = canMove; }
+    bool CanMove() const { return _canMove; }
     void HaltInput() { SetCanMove(false); }
     void ChangeConfig(int index);
     void Zoom(float delta) { _zoomDelta = delta; }

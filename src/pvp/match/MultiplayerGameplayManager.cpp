@@ -65,7 +65,8 @@ void MultiplayerGameplayManager::Handle_EndGame(bool won) {
     if (S()._result.has_value()) return;
     S()._result = won;
     if (auto* input = Platform::Object::FindObjectOfType<MultiplayerCameraInput>()) input->HaltInput();
-    Gameplay::Unit::UnitUtil::StopAndPauseAllUnits(Gameplay::Unit::StopOption::All);
+    // Every unit stops where it stands but its animation plays on: the last blows and the deaths finish.
+    Gameplay::Unit::UnitUtil::StopAndPauseAllUnits(Gameplay::Unit::StopOption::All & ~Gameplay::Unit::StopOption::Animation);
     BattleContext* battle = BattleContext::Current();
     if (battle != nullptr && battle->GetServices().Report != nullptr) battle->GetServices().Report->BattleEnded(won);
     WonMatch = won;

@@ -79,9 +79,10 @@ void MultiplayerGameplayUtil::OpenInformationPopup(SetupGameResult result) {
     if (keys.Title == nullptr || popups == nullptr) return;
     // A key the table lacks shows as itself.
     const auto text = [](const char* key) { return Localization::LocalizationUtil::MainTableText(key); };
-    popups->OpenSimplePopup([](bool, UI::GenericConfirmationPopup* popup) {
+    // The mode's small information popup, its one button closing it.
+    popups->OpenMultiplayerInformationPopup([](bool, UI::GenericConfirmationPopup* popup) {
         if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
-    }, text(keys.Title), text(keys.Text), text(keys.Button));
+    }, text(keys.Title), text(keys.Text), text(keys.Button), {}, nullptr, UI::PopupHandler::PopupWidth::SMALL);
 }
 
 const SceneData& MultiplayerGameplayUtil::GetSceneDataByGameType(GameType type) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
+#include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/MultiplayerModelInfo.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/DamageInAreaWrapper.h"
@@ -183,6 +184,14 @@ bool RangedAreaSkillComponent::Hit(DamageOptions& options, Platform::Vector3 pro
 
 Skills::SkillPriority RangedSkillComponent::CalculatePriority(Components::SkillCasterComponent& caster) {
     return SkillUtil::GetDefaultPriority(caster, *this);
+}
+
+void RangedSkillComponent::FillActiveSkillGameData(MultiplayerActiveSkillGameData& data) {
+    data.SkillName = Name;
+    data.Cooldown = Definition.Basic.Cooldown;
+    data.InitialCooldown = InitialCooldown;
+    data.Multiplier = Definition.Attack.Damage;
+    data.ActiveSkillAditionalInformation = {ActiveSkillEffect(SkillExtraInformation::DMGPERCENTAGE, Definition.Attack.Damage, POCO::Multiplayer::MinionStat::ATTACK)};
 }
 
 }  // namespace Corvane::Multiplayer

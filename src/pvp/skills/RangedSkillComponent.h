@@ -38,6 +38,8 @@ public:
     void CancelCast() override { EndSkillCast(); }
     void Bake(const MultiplayerModelInfo* modelInfo) override;
     bool CheckProjectileCollision(Gameplay::Unit::Npc::NpcProjectileKind kind, Platform::Vector3 projectilePosition) override;
+    // Its description's row: its cooldowns, its damage as the multiplier and one damage value.
+    void FillActiveSkillGameData(MultiplayerActiveSkillGameData& data) override;
 
     bool IsBasicAttack() const { return Definition.Basic.IsBasicAttack; }
     bool IsCasting() const { return _casting; }

@@ -9,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/math/Quaternion.h"
 #include "pvp/match/MultiplayerModelInfo.h"
+#include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/skills/MultiplayerSkillUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/DamageInAreaWrapper.h"
@@ -190,5 +191,13 @@ void TurretSkillComponent::EndSkillCast() {
 }
 
 Skills::SkillPriority TurretSkillComponent::CalculatePriority(Components::SkillCasterComponent& caster) { return SkillUtil::GetDefaultPriority(caster, *this); }
+
+void TurretSkillComponent::FillActiveSkillGameData(MultiplayerActiveSkillGameData& data) {
+    data.SkillName = Name;
+    data.Cooldown = BasicDefinition.Basic.Cooldown;
+    data.InitialCooldown = InitialCooldown;
+    data.Multiplier = BasicDefinition.Attack.Damage;
+    data.ActiveSkillAditionalInformation.clear();
+}
 
 }  // namespace Corvane::Multiplayer

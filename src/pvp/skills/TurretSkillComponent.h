@@ -57,6 +57,8 @@ public:
     bool RegisteredOnUpdate() const override { return _registered; }
     void SetRegisteredOnUpdate(bool value) override { _registered = value; }
     void OnUpdate() override;
+    // Its description's row: its cooldowns and its damage as the multiplier, no values to show.
+    void FillActiveSkillGameData(MultiplayerActiveSkillGameData& data) override;
 
     bool CheckProjectileCollision(Gameplay::Unit::Npc::NpcProjectileKind kind, Platform::Vector3 projectilePosition) override;
     bool CheckLineCollision(Platform::Vector3 projectilePosition, Gameplay::Collections::CVHash& hitByThisLine) override;

@@ -40,6 +40,7 @@
 #include "pvp/match/LeagueUtil.h"
 #include "pvp/match/MinionUtils.h"
 #include "pvp/match/MultiplayerAnalyticsDataUtil.h"
+#include "pvp/match/MultiplayerCameraInput.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/match/MultiplayerInventory.h"
@@ -232,6 +233,12 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
     ClearSelection();
     _currentOpponent = Manager::CurrentOpponent;
     StartCoroutine(InitialLoadPlayers());
+    // The arena camera takes the choice's view and holds still until the battle takes its own, which
+    // is when the stored zoom comes back.
+    if (auto* input = Platform::Object::FindObjectOfType<MultiplayerCameraInput>()) {
+        input->ChangeConfig(1);
+        input->SetCanMove(false);
+    }
     if (Platform::GameObject* skip = SkipButton.Get()) skip->SetActive(Manager::CanSkip);
     UpdateSkipCost();
     UI::CVUIBackButton::AddCustomAction(BackActionKey, [self] {

@@ -6,7 +6,9 @@
 
 #include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerUnit.h"
+#include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/skills/RangedSkillComponent.h"
+#include "pvp/skills/TurretSkillComponent.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
 #include "support/SkillBattle.h"
@@ -87,6 +89,46 @@ TEST_F(RangedSkillTest, AnAreaShotHitsEveryEnemyInItsCircle) {
     EXPECT_TRUE(shot.CheckProjectileCollision(Gameplay::Unit::Npc::NpcProjectileKind::Seeker, {6, 0, 0.25f}));
     EXPECT_LT(Health(*a), healthA);
     EXPECT_LT(Health(*b), healthB);
+}
+
+}  // namespace
+
+namespace {
+
+// The description rows the two ranged shots and the turret fill: their cooldowns and damage as the
+// multiplier; the shots show their damage, the turret nothing.
+TEST(RangedAndTurretDescriptionRows, TheShotsShowTheirDamageAndTheTurretNoValue) {
+    using namespace Corvane::Multiplayer;
+    for (const bool area : {false, true}) {
+        std::unique_ptr<RangedSkillComponent> shot = area ? std::make_unique<RangedAreaSkillComponent>() : std::make_unique<RangedSkillComponent>();
+        shot->Name = "Shot";
+        shot->InitialCooldown = 3.0f;
+        shot->Definition.Basic.Cooldown = 9.0f;
+        shot->Definition.Attack.Damage = 1.5f;
+        MultiplayerActiveSkillGameData row;
+        shot->FillActiveSkillGameData(row);
+        EXPECT_EQ(row.SkillName, "Shot");
+        EXPECT_FLOAT_EQ(row.Cooldown, 9.0f);
+        EXPECT_FLOAT_EQ(row.InitialCooldown, 3.0f);
+        EXPECT_FLOAT_EQ(row.Multiplier, 1.5f);
+        ASSERT_EQ(row.ActiveSkillAditionalInformation.size(), 1u);
+        EXPECT_EQ(row.ActiveSkillAditionalInformation[0].informationType, SkillExtraInformation::DMGPERCENTAGE);
+        EXPECT_FLOAT_EQ(row.ActiveSkillAditionalInformation[0].value, 1.5f);
+        EXPECT_EQ(row.ActiveSkillAditionalInformation[0].StatToModify, POCO::Multiplayer::MinionStat::ATTACK);
+    }
+    TurretSkillComponent turret;
+    turret.Name = "Turret";
+    turret.InitialCooldown = 2.5f;
+    turret.BasicDefinition.Basic.Cooldown = 12.0f;
+    turret.BasicDefinition.Attack.Damage = 0.8f;
+    MultiplayerActiveSkillGameData row;
+    row.ActiveSkillAditionalInformation.push_back({});
+    turret.FillActiveSkillGameData(row);
+    EXPECT_EQ(row.SkillName, "Turret");
+    EXPECT_FLOAT_EQ(row.Cooldown, 12.0f);
+    EXPECT_FLOAT_EQ(row.InitialCooldown, 2.5f);
+    EXPECT_FLOAT_EQ(row.Multiplier, 0.8f);
+    EXPECT_TRUE(row.ActiveSkillAditionalInformation.empty());
 }
 
 }  // namespace

@@ -39,16 +39,16 @@ using Multiplayer::GUI::MinionInfoReferences;
 using Multiplayer::GUI::MinionSkillUI;
 using Stat = POCO::Multiplayer::MinionStat;
 
-Platform::GameObject* Under(Platform::GameObject& parent, const std::string& name) {
+Platform::GameObject* BlockUnder(Platform::GameObject& parent, const std::string& name) {
     Platform::GameObject* child = Platform::GameObject::Create(name);
     child->GetTransform().SetParent(&parent.GetTransform(), false);
     return child;
 }
 
-Localization::LabelGroup* Pair(Platform::GameObject& parent, const std::string& name) {
-    Platform::GameObject* object = Under(parent, name);
+Localization::LabelGroup* BlockPair(Platform::GameObject& parent, const std::string& name) {
+    Platform::GameObject* object = BlockUnder(parent, name);
     auto* group = object->AddComponent<Localization::LabelGroup>();
-    group->Labels = {Under(*object, name + "0")->AddComponent<Platform::UI::Label>(), Under(*object, name + "1")->AddComponent<Platform::UI::Label>()};
+    group->Labels = {BlockUnder(*object, name + "0")->AddComponent<Platform::UI::Label>(), BlockUnder(*object, name + "1")->AddComponent<Platform::UI::Label>()};
     return group;
 }
 
@@ -62,27 +62,27 @@ protected:
     // A block with its templates under `root`.
     MinionInfoReferences Block(Platform::GameObject& root, int passives, int actives) {
         MinionInfoReferences r;
-        r.MinionName = Pair(root, "Name");
-        r.ArchetypeName = Under(root, "Archetype")->AddComponent<Platform::UI::Label>();
+        r.MinionName = BlockPair(root, "Name");
+        r.ArchetypeName = BlockUnder(root, "Archetype")->AddComponent<Platform::UI::Label>();
         r.PassiveSkillCount = passives;
         r.ActiveSkillCount = actives;
         r.PassiveSkillSize = 0.5f;
         r.ActiveSkillSize = 0.75f;
-        Platform::GameObject* buff = Under(root, "Buff");
+        Platform::GameObject* buff = BlockUnder(root, "Buff");
         auto* buffUI = buff->AddComponent<Multiplayer::GUI::BuffUI>();
-        buffUI->AttributeIcon = Under(*buff, "BuffAttribute")->AddComponent<Platform::UI::Sprite>();
-        buffUI->ArchetypeIcon = Under(*buff, "BuffArchetype")->AddComponent<Platform::UI::Sprite>();
-        buffUI->Value = Pair(*buff, "BuffValue");
+        buffUI->AttributeIcon = BlockUnder(*buff, "BuffAttribute")->AddComponent<Platform::UI::Sprite>();
+        buffUI->ArchetypeIcon = BlockUnder(*buff, "BuffArchetype")->AddComponent<Platform::UI::Sprite>();
+        buffUI->Value = BlockPair(*buff, "BuffValue");
         r.BuffUI = buffUI;
-        Platform::GameObject* stat = Under(root, "Stat");
+        Platform::GameObject* stat = BlockUnder(root, "Stat");
         auto* statUI = stat->AddComponent<Multiplayer::GUI::StatUI>();
-        statUI->Icon = Under(*stat, "StatIcon")->AddComponent<Platform::UI::Sprite>();
-        statUI->Value = Pair(*stat, "StatValue");
+        statUI->Icon = BlockUnder(*stat, "StatIcon")->AddComponent<Platform::UI::Sprite>();
+        statUI->Value = BlockPair(*stat, "StatValue");
         stat->SetActive(false);
         r.StatPrefab = stat;
         r.Stats = {Stat::HEALTH, Stat::ATTACK, Stat::SPEED, Stat::CRITICAL};
-        r.StatsContainer = Under(root, "Stats")->AddComponent<Platform::UI::Grid>();
-        Platform::GameObject* skill = Under(root, "Skill");
+        r.StatsContainer = BlockUnder(root, "Stats")->AddComponent<Platform::UI::Grid>();
+        Platform::GameObject* skill = BlockUnder(root, "Skill");
         skill->AddComponent<Platform::UI::TouchArea>();
         auto* button = skill->AddComponent<UI::UIButtonEnhanced>();
         auto* skillUI = skill->AddComponent<MinionSkillUI>();
@@ -90,8 +90,8 @@ protected:
         skillUI->Button = button;
         skill->SetActive(false);
         r.SkillPrefab = skill;
-        r.PassiveSkillsContainer = Under(root, "Passives")->AddComponent<Platform::UI::Grid>();
-        r.ActiveSkillsContainer = Under(root, "Actives")->AddComponent<Platform::UI::Grid>();
+        r.PassiveSkillsContainer = BlockUnder(root, "Passives")->AddComponent<Platform::UI::Grid>();
+        r.ActiveSkillsContainer = BlockUnder(root, "Actives")->AddComponent<Platform::UI::Grid>();
         return r;
     }
 
@@ -287,7 +287,7 @@ TEST_F(MinionInfoBlockTest, SkullsAndTierNamesTakeTheirRanksColours) {
     for (const Case& c : cases) {
         EXPECT_EQ(MultiplayerUIUtils::GetSkullColor(c.league), c.skull) << c.league;
         Platform::GameObject* object = Platform::GameObject::Create("Tier");
-        Localization::LabelGroup* group = Pair(*object, "TierLabel");
+        Localization::LabelGroup* group = BlockPair(*object, "TierLabel");
         group->GetLabel(0)->SetColor(authored);
         MultiplayerUIUtils::SetupLeagueTierLabelGroup(*group, c.league);
         EXPECT_EQ(group->GetLabel(0)->GetColor(), c.tier) << c.league;
@@ -318,7 +318,7 @@ TEST_F(MinionInfoBlockTest, LooksCarryTheirLabelEffectKindAndDistance) {
     for (const Case& c : cases) {
         Platform::GameObject* object = Platform::GameObject::Create("Stat");
         auto* stat = object->AddComponent<Multiplayer::GUI::StatUI>();
-        stat->Value = Pair(*object, "StatValue");
+        stat->Value = BlockPair(*object, "StatValue");
         Multiplayer::LabelGroupStyle style;
         style.OutlineEffectStyle = c.outlineStyle;
         style.OutlineEffectDistance = c.outlineDistance;
@@ -340,7 +340,7 @@ TEST_F(MinionInfoBlockTest, LooksCarryTheirLabelEffectKindAndDistance) {
     config->UILeagueConfig[1].OutlineSize = Platform::Vector2(2.0f, 3.0f);
     Util::Alias::Set<Multiplayer::MultiplayerConfiguration>(config);
     Platform::GameObject* tier = Platform::GameObject::Create("Tier");
-    Localization::LabelGroup* group = Pair(*tier, "TierLabel");
+    Localization::LabelGroup* group = BlockPair(*tier, "TierLabel");
     MultiplayerUIUtils::SetupLeagueTierLabelGroup(*group, 4);
     EXPECT_EQ(group->GetLabel(1)->EffectDistance, Platform::Vector2(2.0f, 3.0f)) << "league 4: the second rank's outline size";
 }

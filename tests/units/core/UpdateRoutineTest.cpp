@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "platform/engine/GameObject.h"
 #include "support/FakeSkill.h"
 #include "support/MeleeUnitSpec.h"
@@ -83,6 +88,7 @@ TEST_F(UpdateRoutineTest, CooldownsRunEveryFrameAndThePausedMultiplayerUnitFreez
     EXPECT_FLOAT_EQ(first.CooldownLeft, 0.75f);
 
     auto& c = unit->Components;
+    EntityUtil::MultiplayerLifeRegenTime() = 0.0f;
     c.Status.Status = EntityStatus::Paused;
     c.Alive.LifeRegen = {10, 10};
     c.Alive.Health.CurrentValue = 50.0f;
@@ -94,15 +100,55 @@ TEST_F(UpdateRoutineTest, CooldownsRunEveryFrameAndThePausedMultiplayerUnitFreez
         Step(1, 0.25f);
         EntityUtil::RunDefaultUpdateRoutineMultiplayer(c.Unit, c.SkillCaster, c.Attributes, c.Status, &c.Movement, chooser, false);
     }
-    EXPECT_FLOAT_EQ(c.Alive.Health.CurrentValue, 55.0f) << "half a second gathered on the unit's own accumulator, then healed";
+    EXPECT_FLOAT_EQ(c.Alive.Health.CurrentValue, 55.0f) << "half a second gathered, then healed by it";
+}
 
-    // A second unit's regeneration does not share the first one's time.
-    auto* other = TestSupport::MakeMeleeUnit({.Name = "Other", .Health = 100});
-    other->Components.Alive.LifeRegen = {10, 10};
-    other->Components.Alive.Health.CurrentValue = 50.0f;
-    auto& o = other->Components;
-    EntityUtil::RunDefaultUpdateRoutineMultiplayer(o.Unit, o.SkillCaster, o.Attributes, o.Status, &o.Movement, chooser, false);
-    EXPECT_FLOAT_EQ(o.Alive.Health.CurrentValue, 50.0f);
+// One regeneration timer for every unit the routine updates: a unit that finds it short of half a
+// second adds its frame, the next to find it full regenerates by it and empties it. A dead unit still
+// takes its turns, and regenerates nothing by them.
+TEST_F(UpdateRoutineTest, TheMultiplayerUnitsRegenerateInTurnsOfOneSharedTimer) {
+    struct Case {
+        const char* order;     // the units in the routine's order; a lower-case letter is dead
+        const char* healed;    // per frame of an eighth of a second, who regenerated ('-' none)
+    };
+    const Case cases[] = {
+        {"A", "----A---"},
+        {"AB", "--A-B--A"},
+        {"ABC", "-B-AC-B-"},
+        {"ABc", "-B-A--B-"},  // the dead unit's turn in the fifth frame goes for nothing
+        {"AcB", "---AB---"},
+        {"ABCD", "-ABCD-AB"},
+        {"aBCd", "--BC---B"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.order);
+        EntityUtil::MultiplayerLifeRegenTime() = 0.0f;
+        std::vector<TestMeleeUnit*> units;
+        for (const char* name = test.order; *name != '\0'; ++name) {
+            auto* made = TestSupport::MakeMeleeUnit({.Name = std::string(1, *name), .Health = 1000});
+            made->Components.Alive.LifeRegen = {10, 10};
+            made->Components.Alive.Health.CurrentValue = 100.0f;
+            if (std::islower(static_cast<unsigned char>(*name))) made->Components.Status.Status = EntityStatus::Dead;
+            units.push_back(made);
+        }
+        std::string healed;
+        for (std::size_t frame = 0; frame < std::strlen(test.healed); ++frame) {
+            Step(1, 0.125f);
+            std::string thisFrame;
+            for (std::size_t i = 0; i < units.size(); ++i) {
+                auto& u = units[i]->Components;
+                const float before = u.Alive.Health.CurrentValue;
+                EntityUtil::RunDefaultUpdateRoutineMultiplayer(u.Unit, u.SkillCaster, u.Attributes, u.Status, &u.Movement, chooser, false);
+                const float gained = u.Alive.Health.CurrentValue - before;
+                if (gained == 0.0f) continue;
+                EXPECT_FLOAT_EQ(gained, 5.0f) << "half a second of 10 a second";
+                thisFrame += test.order[i];
+            }
+            ASSERT_LE(thisFrame.size(), 1u) << "two units regenerated in frame " << frame;
+            healed += thisFrame.empty() ? "-" : thisFrame;
+        }
+        EXPECT_EQ(healed, test.healed);
+    }
 }
 
 TEST_F(UpdateRoutineTest, StopAndDeath) {

@@ -88,9 +88,6 @@ public:
     Components::CombatantComponent* CombatantComponent = nullptr;
     Components::MovementComponent* MovementComponent = nullptr;
 
-    // Seconds gathered toward the next player-against-player regeneration tick (one per unit).
-    float LifeRegenDeltaTime = 0.0f;
-
     // Whether the caches hold saved values (CacheOriginalAttributes ran since set-up).
     bool HasCachedOriginals = false;
 

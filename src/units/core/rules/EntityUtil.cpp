@@ -8,6 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Time.h"
+#include "units/UnitContext.h"
+#include "units/UnitStateSlot.h"
 #include "units/core/Entity.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/AttributeUtil.h"
@@ -343,16 +345,25 @@ void EntityUtil::RunDefaultUpdateRoutineMultiplayer(IUnitComponent& unit, SkillC
                                                     bool frameSkipPassed) {
     if (StatusUtil::HasStatus(status, EntityStatus::Paused)) return;
     AttributeUtil::UpdateAttributes(attribute);
-    // Each unit regenerates on its own accumulator, every half second of its own time.
-    if (attribute.LifeRegenDeltaTime >= LifeRegenInterval) {
-        AttributeUtil::UpdateLifeRegen(attribute, attribute.LifeRegenDeltaTime);
-        attribute.LifeRegenDeltaTime = 0.0f;
+    float& timer = MultiplayerLifeRegenTime();
+    if (timer >= LifeRegenInterval) {
+        AttributeUtil::UpdateLifeRegen(attribute, timer);
+        timer = 0.0f;
     } else {
-        attribute.LifeRegenDeltaTime += Platform::Time::deltaTime();
+        timer += Platform::Time::deltaTime();
     }
     Skills::SkillUtil::UpdateSkillCasterCooldownsMultiplayer(caster, Skills::SkillUtil::MultiplayerGetCooldownReduction(attribute, unit));
     if (frameSkipPassed) ChooseAndCast(unit, caster, status, movement, chooser, true);
 }
+
+namespace {
+struct MultiplayerLifeRegenState final : Util::ContextStates::State {
+    static constexpr UnitStateSlot Slot = UnitStateSlot::MultiplayerLifeRegen;
+    float Time = 0.0f;
+};
+}  // namespace
+
+float& EntityUtil::MultiplayerLifeRegenTime() { return UnitContext::StateOf<MultiplayerLifeRegenState>().Time; }
 
 void EntityUtil::RunDeathRoutine(IUnitComponent& unit, AliveEntityComponent& alive, WorldEntityComponent* world, AnimationComponent* animation,
                                  ApplicableEffectComponent* effects, StatusComponent& status) {

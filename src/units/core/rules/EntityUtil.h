@@ -105,12 +105,16 @@ public:
     static void RunDefaultUpdateRoutine(Components::IUnitComponent& unit, Components::SkillCasterComponent& caster,
                                         Components::AttributeComponent& attribute, Components::StatusComponent& status,
                                         Components::MovementComponent* movement, Skills::ISkillChooser& chooser, bool frameSkipPassed);
-    // The player-against-player routine: nothing while paused, regeneration every half second on the
-    // unit's own accumulator, the multiplayer cooldowns.
+    // The player-against-player routine: nothing while paused; regeneration in turns of one timer that
+    // every unit the routine updates shares (a unit that finds it short of half a second adds its frame
+    // time, the next unit to find it full regenerates by it and empties it, a dead unit spending its
+    // turn for nothing); the multiplayer cooldowns.
     static void RunDefaultUpdateRoutineMultiplayer(Components::IUnitComponent& unit, Components::SkillCasterComponent& caster,
                                                    Components::AttributeComponent& attribute, Components::StatusComponent& status,
                                                    Components::MovementComponent* movement, Skills::ISkillChooser& chooser,
                                                    bool frameSkipPassed);
+    // That shared timer, kept by the running fight's unit context, so every battle starts it empty.
+    static float& MultiplayerLifeRegenTime();
     static void RunDeathRoutine(Components::IUnitComponent& unit, Components::AliveEntityComponent& alive,
                                 Components::WorldEntityComponent* world, Components::AnimationComponent* animation,
                                 Components::ApplicableEffectComponent* effects, Components::StatusComponent& status);
