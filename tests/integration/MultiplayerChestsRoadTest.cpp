@@ -13,6 +13,7 @@
 
 #include "app/GameManager.h"
 #include "game/AnswerServerClock.h"
+#include "net/NetworkConfiguration.h"
 #include "net/service/RequestServices.h"
 #include "app/assets/AssetBundleUtil.h"
 #include "app/assets/CVAssetManager.h"
@@ -22,6 +23,7 @@
 #include "core/util/TimeUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/services/AnalyticsService.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
 #include "player/handler/PlayerHandler.h"
@@ -57,6 +59,7 @@ using Corvane::Multiplayer::MultiplayerShopPanel;
 using Corvane::Multiplayer::QuickplayChestSlot;
 using Corvane::Multiplayer::GUI::Panels::MultiplayerRewardPopup;
 using Corvane::Multiplayer::GUI::Panels::TimedChestInfoPopup;
+using Platform::AnalyticsService;
 using Platform::GameObject;
 
 constexpr const char* Device = "device-chests";
@@ -82,6 +85,7 @@ protected:
         handler = GameObject::Create("Players")->AddComponent<Corvane::Players::PlayerHandler>();
         Corvane::Players::PlayerHandler::SetInstance(handler);
         ChestGUIUtil::Reset();
+        Platform::AnalyticsService::Release();
         MultiplayerShopGUIUtil::PreSelectedFilter = FilterType::NONE;
         MultiplayerShopPanel::CurrentFilter = FilterType::NONE;
     }
@@ -223,13 +227,19 @@ TEST_F(MultiplayerChestsRoadTest, AWonChestIsUnlockedCollectedOnceItsTimeHasPass
     ASSERT_TRUE(info->References.CollectButton->ActiveSelf());
     Click(info->References.CollectButton.Get());
     const int cards = OpenedToTheRewards();
-    EXPECT_GT(cards, 0) << "the rewards list shows the chest's content";
+    EXPECT_EQ(cards, 3) << "the rewards list shows the rare chest's three minions";
     EXPECT_FALSE(slot->ContentHolder->ActiveSelf()) << "the collected chest left its slot";
     EXPECT_EQ(ChestGUIUtil::GetTimeChestBySlotId(0), nullptr);
-    EXPECT_GT(InventoryMinions(), minionsBefore) << "its minions joined the mode's inventory";
+    EXPECT_EQ(InventoryMinions(), minionsBefore + 3) << "its minions joined the mode's inventory";
+    EXPECT_TRUE(AnalyticsService::EngineEvents().empty()) << "a chest collected for free is no ruby open";
     const auto stored = session.LoadPlayer(Device);
     ASSERT_TRUE(stored && stored->MultiplayerData && stored->MultiplayerData->Minions);
     EXPECT_EQ(stored->MultiplayerData->Minions->size(), InventoryMinions()) << "as the server holds them";
+
+    // The mode's analytics leave only a game off the development server, as the runner's roads play.
+    auto network = holder->Get<Corvane::Network::NetworkConfiguration>();
+    ASSERT_TRUE(network);
+    network->UseDevelopmentServer = false;
 
     // The shop opens on its chests, centred on the free cage the player can collect.
     home->OpenShop();
@@ -245,9 +255,12 @@ TEST_F(MultiplayerChestsRoadTest, AWonChestIsUnlockedCollectedOnceItsTimeHasPass
     ASSERT_EQ(cage->ItemType, Corvane::Multiplayer::ShopItemType::CHESTS);
     const int rubies = player().HardCurrency();
     Click(Part(*cage->GetGameObject(), "DefaultItemBuy"));
-    EXPECT_GT(OpenedToTheRewards(), 0);
+    EXPECT_EQ(OpenedToTheRewards(), 1) << "the common cage's one minion";
     EXPECT_EQ(player().HardCurrency(), rubies - 60);
     EXPECT_EQ(session.LoadPlayer(Device)->HardCurrency, rubies - 60);
+    ASSERT_EQ(AnalyticsService::EngineEvents().size(), 1u);
+    EXPECT_EQ(AnalyticsService::EngineEvents()[0].Name, "Mult - Shop - Chest");
+    EXPECT_EQ(AnalyticsService::EngineEvents()[0].Parameters, R"({"League: 1-5":"ShopCageCommon","All Leagues":"ShopCageCommon"})");
 
     // The free cage: collected, its item counts down to the server's next midnight.
     Corvane::Multiplayer::DefaultShopItem* freeCage = shop->FreeChestCachedTransform->GetComponent<Corvane::Multiplayer::DefaultShopItem>();
@@ -255,7 +268,10 @@ TEST_F(MultiplayerChestsRoadTest, AWonChestIsUnlockedCollectedOnceItsTimeHasPass
     EXPECT_EQ(freeCage->ItemType, Corvane::Multiplayer::ShopItemType::FREE_CHEST);
     EXPECT_TRUE(freeCage->References.BuyButtonHolder->ActiveSelf());
     Click(freeCage->References.BuyButtonHolder.Get());
-    EXPECT_GT(OpenedToTheRewards(), 0);
+    EXPECT_EQ(OpenedToTheRewards(), 1) << "the free cage's one minion";
+    ASSERT_EQ(AnalyticsService::EngineEvents().size(), 2u);
+    EXPECT_EQ(AnalyticsService::EngineEvents()[1].Name, "Mult - Shop - FreeChest");
+    EXPECT_EQ(AnalyticsService::EngineEvents()[1].Parameters, R"({"League: 1-5":"Collected","All Leagues":"Collected"})");
     EXPECT_TRUE(Corvane::Utils::TimeUtil::CompareDateWithServerDate(player().MultiplayerData->LastFreeChestCollected));
     EXPECT_TRUE(freeCage->References.CountdownContainer->ActiveSelf());
     EXPECT_FALSE(freeCage->References.BuyButtonHolder->ActiveSelf());
