@@ -372,7 +372,9 @@ TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenT
     for (const auto& minion : *team.Minions) minions.push_back(minion->Id);
     EXPECT_EQ(std::count(minions.begin(), minions.end(), 3), 0) << "archer 3 merged away";
     EXPECT_TRUE(!team.UpgradeBoxes || team.UpgradeBoxes->empty()) << "the box is sold";
-    EXPECT_LT(stored->HardCurrency, Rubies) << "the soul stones were paid in rubies";
+    // The food (league 1, level 1, no experience) costs 1 x (100 + 2 x 1) = 102 soul stones, none held;
+    // 102 soul stones cost ceil((102^0.3 + 1.8) x 0.22) = 2 rubies.
+    EXPECT_EQ(stored->HardCurrency, Rubies - 2) << "the soul stones were paid in rubies";
 }
 
 // Short of rubies for the missing soul stones: the merge's buy popup leads to "NOT ENOUGH RUBIES",
