@@ -19,6 +19,9 @@ SHOP_EVENT_DATE ?= 2027-03-08 12:30:00
 # levels' drops and rewards are those of that event on whatever day it runs (a double-loot day doubles
 # the booster cap the road checks).
 LEVELS_DATE ?= 2026-12-30 12:30:00
+# The pvp road's server date: inside the shipped soul-stone event of the mode's shop, so that its shop
+# offers the event's packs on whatever day it runs.
+PVP_DATE ?= 2027-02-14 12:30:00
 FUZZ_SECONDS ?= 30
 # Line tables are all a sanitizer report needs; full debug information would triple the build tree.
 # Unoptimised sanitized objects compile in two thirds of the time, and the suite still runs in minutes.
@@ -52,7 +55,7 @@ run: release-build
 	@TF_CLOCK_OFFSET=$$(( $$(date -u -d '$(SHOP_DATE)' +%s) - $$(date -u +%s) )) scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script shop
 	@TF_CLOCK_OFFSET=$$(( $$(date -u -d '$(SHOP_EVENT_DATE)' +%s) - $$(date -u +%s) )) scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script shopevent
 	@TF_CLOCK_OFFSET=$$(( $$(date -u -d '$(LEVELS_DATE)' +%s) - $$(date -u +%s) )) scripts/run-local build/release/bin --frames $(LEVELS_FRAMES) --seed $(SEED) --script levels
-	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script pvp
+	@TF_CLOCK_OFFSET=$$(( $$(date -u -d '$(PVP_DATE)' +%s) - $$(date -u +%s) )) scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script pvp
 	@scripts/run-local build/release/bin --frames $(NEW_FRAMES) --seed $(SEED) --script new
 
 # The fuzz targets run briefly first so that CTest's summary is the last thing printed.

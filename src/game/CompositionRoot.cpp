@@ -10,6 +10,7 @@
 #include "game/MultiplayerShopServices.h"
 #include "game/MultiplayerTemplateTypes.h"
 #include "pvp/match/MultiplayerInventory.h"
+#include "pvp/team/inventory/ItemRenderer.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/MultiplayerPool.h"
 #include "app/MultiplayerPoolRelease.h"
@@ -518,6 +519,7 @@ void CompositionRoot::InstallMultiplayer() {
     _installs.Set(Multiplayer::BattleContext::GameServices, &BattleServicesOfTheGame);
     _installs.Set(Players::IMultiplayerRewards::Current, &multiplayerRewards);
     _installs.Set(Multiplayer::MultiplayerInventory::HasNewItemBadge, &MultiplayerRewards::HasNewItemBadge);
+    _installs.Set(Multiplayer::ItemRenderer::ShowItemBadge, &MultiplayerRewards::ShowItemBadge);
     _installs.Set(App::MultiplayerPoolRelease::Release, &Multiplayer::MultiplayerPool::Release);
     _installs.Set(Multiplayer::IMultiplayerBadges::Current, &multiplayerBadges);
     _installs.Set(Multiplayer::MultiplayerGameplayUtil::InnerPlayGame, &Multiplayer::MultiplayerGameplayUtil::OpenBattleScene);

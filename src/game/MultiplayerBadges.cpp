@@ -27,6 +27,10 @@ void MultiplayerBadges::AddBadge(Menu menu, float delay) {
     if (NotificationManager* manager = NotificationManager::Instance()) manager->AddNotificationByMenu(MenuOf(menu), delay);
 }
 
+void MultiplayerBadges::RemoveAllItemBadges() {
+    if (NotificationManager* manager = NotificationManager::Instance()) manager->RemoveAllItemNotification();
+}
+
 void MultiplayerBadges::RemoveBadge(Menu menu) {
     if (NotificationManager* manager = NotificationManager::Instance()) manager->RemoveNotificationByMenu(MenuOf(menu));
 }

@@ -10,6 +10,7 @@ public:
     bool HasBadge(Menu menu) override;
     void AddBadge(Menu menu, float delay) override;
     void RemoveBadge(Menu menu) override;
+    void RemoveAllItemBadges() override;
 };
 
 }  // namespace Corvane::Game

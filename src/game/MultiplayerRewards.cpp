@@ -5,6 +5,8 @@
 #include "player/model/Player.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/MultiplayerInventory.h"
+#include "platform/engine/GameObject.h"
+#include "social/notifications/MultiplayerNotificationIconItem.h"
 #include "social/notifications/NotificationManager.h"
 
 namespace Corvane::Game {
@@ -40,6 +42,10 @@ void Append(Wire::List<std::shared_ptr<Record>>& list, const Wire::List<std::sha
 bool MultiplayerRewards::HasNewItemBadge(int id, Records::ClassType type) {
     if (!Notifications::NotificationManager::HasInstance()) return false;
     return Notifications::NotificationManager::Instance()->HasItemNotification(id, type);
+}
+
+void MultiplayerRewards::ShowItemBadge(Platform::GameObject& badge, int id, Records::ClassType type) {
+    if (auto* icon = badge.GetComponent<Notifications::MultiplayerNotificationIconItem>()) icon->Set(id, type);
 }
 
 Multiplayer::MultiplayerInventory* MultiplayerRewards::Inventory() {

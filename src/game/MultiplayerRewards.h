@@ -12,6 +12,10 @@ namespace Corvane::Multiplayer {
 class MultiplayerInventory;
 }
 
+namespace Platform {
+class GameObject;
+}
+
 namespace Corvane::Game {
 
 // The mode's side of a reward: a chest's minions and formations, and granted upgrade boxes, are
@@ -30,6 +34,8 @@ public:
     Multiplayer::MultiplayerInventory* Inventory();
     // Whether the notification manager holds a new-item badge of that id and kind.
     static bool HasNewItemBadge(int id, POCO::Multiplayer::ClassType type);
+    // A card's badge pointed at its entry (`Multiplayer::ItemRenderer::ShowItemBadge`).
+    static void ShowItemBadge(Platform::GameObject& badge, int id, POCO::Multiplayer::ClassType type);
 };
 
 }  // namespace Corvane::Game

@@ -13,7 +13,9 @@
 #include "net/records/vip_offers/OfferRewardConfig.h"
 #include "platform/text/Format.h"
 #include "net/records/pvp/ChestContent.h"
+#include "net/records/pvp/Tutorial.h"
 #include "screens/map/chests/OpenChestPopup.h"
+#include "ui/ITutorialProgress.h"
 
 namespace Corvane::Game {
 
@@ -35,7 +37,8 @@ std::vector<Multiplayer::IMultiplayerShopServices::SoulStonePack> MultiplayerSho
     const auto catalogue = holder != nullptr ? holder->Get<Shop::Slots::ShopSoulStonePack>() : nullptr;
     if (!catalogue) return packs;
     for (const auto& pack : *catalogue) {
-        packs.push_back({pack.Infos.Id, pack.Infos.PriceSoft, pack.SoulStoneAmmount, pack.StorePosition});
+        packs.push_back({pack.Infos.Id, pack.Infos.PriceSoft, pack.SoulStoneAmmount, pack.StorePosition, pack.Infos.Name, pack.Infos.Featuring,
+                         pack.Infos.ShopIconPath, pack.Infos.HasDiscount ? pack.Infos.DiscountAmmount : 0.0f});
     }
     std::stable_sort(packs.begin(), packs.end(), [](const SoulStonePack& a, const SoulStonePack& b) { return a.StorePosition < b.StorePosition; });
     return packs;
@@ -78,6 +81,11 @@ std::vector<Multiplayer::IMultiplayerShopServices::Offer> MultiplayerShopService
         }
     });
     return offers;
+}
+
+bool MultiplayerShopServices::FreeChestTutorialPlayed() const {
+    UI::ITutorialProgress* tutorials = UI::ITutorialProgress::Current;
+    return tutorials == nullptr || tutorials->HasBeenPlayedMultiplayer(static_cast<int>(POCO::Multiplayer::Tutorial::FreeChest));
 }
 
 }  // namespace Corvane::Game

@@ -14,6 +14,8 @@ public:
     std::vector<SoulStonePack> OrderedSoulStonePacks() const override;
     std::vector<RubyPack> OrderedRubyPacks() const override;
     std::vector<Offer> MultiplayerOffers() const override;
+    // Whether the player has played the mode's free-cage tutorial (none running the tutorials: played).
+    bool FreeChestTutorialPlayed() const override;
 };
 
 }  // namespace Corvane::Game

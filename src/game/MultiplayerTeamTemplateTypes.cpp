@@ -134,7 +134,8 @@ void MultiplayerTeamTemplateTypes::Register() {
     ComponentTypeRegistry::Register<ItemRenderer>("ItemRenderer")
         .Field("ListIndex", &ItemRenderer::ListIndex)
         .Field("IsAtParty", &ItemRenderer::IsAtParty)
-        .Link("Visuals", TransformLink(&ItemRenderer::Visuals));
+        .Link("Visuals", TransformLink(&ItemRenderer::Visuals))
+        .Link("Notification", TemplateLinks::Object(&ItemRenderer::Notification));
     ComponentTypeRegistry::Register<ItemRendererDragSpot>("ItemRendererDragSpot");
     ComponentTypeRegistry::Register<ItemRendererDropSpot>("ItemRendererDropSpot");
     ComponentTypeRegistry::Register<UnequipContainerDropSpot>("UnequipContainerDropSpot");

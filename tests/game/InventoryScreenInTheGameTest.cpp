@@ -26,6 +26,8 @@
 #include "pvp/team/inventory/InventoryPanel.h"
 #include "pvp/team/inventory/ItemRenderer.h"
 #include "pvp/ui/FormationRenderer.h"
+#include "pvp/ui/MultiplayerGenericConfirmationPopup.h"
+#include "pvp/shop/MultiplayerShopGUIUtil.h"
 #include "level/presentation/followers/tooltip/MultiplayerStatsTooltipFollower.h"
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "pvp/ui/IndexButton.h"
@@ -39,6 +41,8 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/TouchDriver.h"
 #include "net/records/pvp/UpgradeBox.h"
+#include "social/notifications/NotificationManager.h"
+#include "social/notifications/MultiplayerItemCollectedNotification.h"
 #include "support/ContentBundles.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerSession.h"
@@ -368,7 +372,67 @@ TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenT
     for (const auto& minion : *team.Minions) minions.push_back(minion->Id);
     EXPECT_EQ(std::count(minions.begin(), minions.end(), 3), 0) << "archer 3 merged away";
     EXPECT_TRUE(!team.UpgradeBoxes || team.UpgradeBoxes->empty()) << "the box is sold";
-    EXPECT_LT(stored->HardCurrency, Rubies) << "the soul stones were paid in rubies";
+    // The food (league 1, level 1, no experience) costs 1 x (100 + 2 x 1) = 102 soul stones, none held;
+    // 102 soul stones cost ceil((102^0.3 + 1.8) x 0.22) = 2 rubies.
+    EXPECT_EQ(stored->HardCurrency, Rubies - 2) << "the soul stones were paid in rubies";
+}
+
+// Short of rubies for the missing soul stones: the merge's buy popup leads to "NOT ENOUGH RUBIES",
+// whose yes opens the mode's shop over the screen; nothing is bought or merged.
+TEST_F(InventoryDragsInTheGameTest, ShortOfRubiesTheMergesYesOpensTheShop) {
+    using Platform::UI::TouchDriver;
+    using Records::ClassType;
+    handler->Player->SetHardCurrency(0);
+    ASSERT_TRUE(OpenedFromTheHome());
+    ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::MINION, 1) != nullptr && CardOf(false, ClassType::MINION, 3) != nullptr; }, 30));
+    TouchDriver::Tap(CardOf(true, ClassType::MINION, 1)->GetGameObject());
+    session.RunUntil([] { return false; }, 3);
+    TouchDriver::Drag(CardOf(false, ClassType::MINION, 3)->GetGameObject(), Platform::GameObject::Find("MultInvMerge"));
+    const auto answer = [&](const char* what) {
+        Platform::GameObject* confirm = nullptr;
+        const bool up = session.RunUntil([&] {
+            auto* popup = Platform::Object::FindObjectOfType<Corvane::UI::GenericConfirmationPopup>();
+            confirm = Platform::GameObject::Find("ConfirmButton");
+            return popup != nullptr && popup->Callback && !popup->IsAnimating() && confirm != nullptr && confirm->ActiveInHierarchy();
+        }, 120);
+        EXPECT_TRUE(up) << what;
+        return up && TouchDriver::Tap(confirm).Reached;
+    };
+    ASSERT_TRUE(answer("the missing soul stones offered for rubies"));
+    Corvane::Multiplayer::GUI::Panels::MultiplayerGenericConfirmationPopup* warning = nullptr;
+    ASSERT_TRUE(session.RunUntil([&] {
+        warning = Platform::Object::FindObjectOfType<Corvane::Multiplayer::GUI::Panels::MultiplayerGenericConfirmationPopup>();
+        return warning != nullptr && warning->TitleLabel.Get() != nullptr && warning->TitleLabel->Text() == "NOT ENOUGH RUBIES";
+    }, 120)) << "the rubies fall short";
+    EXPECT_EQ(warning->InformationLabel->Text(), "\nOpen the store for some more?\n");
+    ASSERT_TRUE(answer("the warning's yes"));
+    ASSERT_TRUE(session.RunUntil([] { return Corvane::Multiplayer::MultiplayerShopGUIUtil::ShopPanelCached != nullptr; }, 120)) << "the shop opens";
+    EXPECT_NE(CardOf(false, ClassType::MINION, 3), nullptr) << "nothing merged";
+    EXPECT_TRUE(Batches().empty()) << "nothing bought";
+    EXPECT_EQ(handler->Player->HardCurrency(), 0);
+}
+
+// A new minion's card wears its badge on the shipped screen; leaving the screen clears every new-item
+// badge of the mode.
+TEST_F(InventoryDragsInTheGameTest, ANewMinionsCardShowsItsBadgeAndLeavingClearsTheBadges) {
+    using Corvane::Notifications::NotificationManager;
+    using Records::ClassType;
+    if (NotificationManager::Instance() == nullptr) Platform::GameObject::Create("Notifications")->AddComponent<NotificationManager>();
+    NotificationManager* badges = NotificationManager::Instance();
+    ASSERT_NE(badges, nullptr);
+    badges->AddItemNotification(std::make_shared<Corvane::Notifications::MultiplayerItemCollectedNotification>(3, ClassType::MINION));
+    ASSERT_TRUE(badges->HasItemNotification(3, ClassType::MINION));
+    ASSERT_TRUE(OpenedFromTheHome());
+    ASSERT_TRUE(session.RunUntil([&] { return CardOf(false, ClassType::MINION, 3) != nullptr && CardOf(false, ClassType::MINION, 4) != nullptr; }, 30));
+    const auto badgeOf = [&](int minion) -> Platform::UI::Sprite* {
+        Platform::GameObject* badge = CardOf(false, ClassType::MINION, minion)->Notification.Get();
+        return badge != nullptr ? badge->GetComponent<Platform::UI::Sprite>() : nullptr;
+    };
+    ASSERT_NE(badgeOf(3), nullptr) << "the shipped card carries a badge";
+    EXPECT_TRUE(badgeOf(3)->Enabled()) << "the new minion's badge shows";
+    EXPECT_FALSE(badgeOf(4)->Enabled()) << "an old minion's does not";
+    ASSERT_TRUE(LeftForTheHome());
+    EXPECT_FALSE(badges->HasItemNotification(3, ClassType::MINION)) << "leaving the inventory clears its badges";
 }
 
 // The screen's button rows as the game ships them: a filter per archetype of the shipped catalogue,

@@ -201,8 +201,11 @@ TEST_F(MultiplayerShopInTheGameTest, AnItemsLabelsShowByTheirValues) {
         bool discountShown;
         bool quantityShown;
         bool vipShown;
+        const char* discountText;
     };
-    for (const Case& c : {Case{"nothing extra", 0.0f, 1, 0, false, false, false}, Case{"a quarter more, two, points", 0.25f, 2, 5, true, true, true}}) {
+    // 0.15f times 100 is 15.000001 in single precision: the label writes seven significant digits.
+    for (const Case& c : {Case{"nothing extra", 0.0f, 1, 0, false, false, false, ""}, Case{"a quarter more, two, points", 0.25f, 2, 5, true, true, true, "+25%"},
+                          Case{"fifteen in a hundred more", 0.15f, 1, 0, true, false, false, "+15%"}}) {
         SCOPED_TRACE(c.name);
         DefaultShopItemData data;
         data.ItemType = ShopItemType::CHESTS;
@@ -221,7 +224,7 @@ TEST_F(MultiplayerShopInTheGameTest, AnItemsLabelsShowByTheirValues) {
             EXPECT_EQ(r.QuantityLabel->Label->Text(), "x2");
         }
         if (c.discountShown) {
-            EXPECT_EQ(r.DiscountLabel->Label->Text(), "+25%");
+            EXPECT_EQ(r.DiscountLabel->Label->Text(), c.discountText);
         }
     }
     Corvane::Localization::LocalizationUtil::Main = nullptr;
@@ -327,6 +330,63 @@ TEST_F(MultiplayerShopInTheGameTest, TheEventItemFillsTheSlotsOfItsPacksAndASlot
     EXPECT_TRUE(item->CountdownRunning());
     item->OnBuyButton(static_cast<int>(item->References.size()));
     item->OnBuyButton(-1);
+}
+
+// The shipped event, on a day inside its window, offers the shipped packs with their names, icons,
+// flags and discounts; the shipped cages and the free cage describe their loot behind their
+// information buttons.
+TEST_F(MultiplayerShopInTheGameTest, TheShippedEventsPacksAndTheCagesShowWhatTheContentGivesThem) {
+    auto texts = std::make_shared<Corvane::Localization::LocalizationManager>();
+    texts->Data = {{"FormatPercentageExtra", "+{0}%"}, {"ContainsFormationMinionsAtLeast", "At least {0} formations and {1} minions"}};
+    Corvane::Localization::LocalizationUtil::Main = texts;
+    clock->Now = Platform::DateTime(2027, 2, 14, 12, 30, 0, Platform::DateTimeKind::Utc);
+    players->Player->MultiplayerData->ShopEvents.emplace();
+    auto held = std::make_shared<POCO::Multiplayer::MultiplayerShopEvent>();
+    held->ShopEventType = POCO::Multiplayer::ShopEventType::SoulStone;
+    players->Player->MultiplayerData->ShopEvents->push_back(held);
+    Open();
+    EXPECT_TRUE(ButtonShown("Events")) << "the shipped soul-stone event runs on that day";
+    ASSERT_EQ(panel->ConverterItems().size(), 1u);
+    ConverterShopItem* item = panel->ConverterItems()[0].Get();
+    ASSERT_GE(item->References.size(), 3u);
+    struct Pack {
+        int id;
+        const char* name;
+        const char* icon;
+        const char* discount;  // empty: hidden
+    };
+    const Pack packs[] = {{1, "SoulStonePackSmallName", "Icon-Shop-SoulStonesSmall", ""},
+                          {2, "SoulStonePackMediumName", "Icon-Shop-SoulStonesMedium", ""},
+                          {3, "SoulStonePackLargeName", "Icon-Shop-SoulStonesLarge", "+15%"}};
+    ASSERT_EQ(item->Ids.size(), std::size(packs));
+    for (std::size_t i = 0; i < std::size(packs); ++i) {
+        SCOPED_TRACE(packs[i].name);
+        EXPECT_EQ(item->Ids[i], packs[i].id);
+        EXPECT_EQ(item->NameKeys[i], packs[i].name);
+        EXPECT_EQ(item->References[i].IconTexture->TextureName, packs[i].icon);
+        const bool discounted = std::string(packs[i].discount).size() > 0;
+        EXPECT_EQ(item->References[i].DiscountLabel->GetGameObject()->ActiveSelf(), discounted);
+        if (discounted) {
+            EXPECT_EQ(item->References[i].DiscountLabel->Label->Text(), packs[i].discount);
+        }
+    }
+    const auto shipped = MultiplayerShopGUIUtil::GetOrderedSoulStonePacks();
+    ASSERT_EQ(shipped.size(), 3u);
+    EXPECT_EQ(shipped[1].FeaturedKey, "ShopFeaturedPopular") << "the middle pack's flag";
+    EXPECT_TRUE(shipped[0].FeaturedKey.empty());
+
+    // Three cages and the free cage, each with its loot behind its information button: the common cage
+    // and the free one a minion, the rare cage two, the epic three.
+    ASSERT_GE(panel->DefaultItems().size(), 4u);
+    const char* minions[] = {"1", "2", "3", "1"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        DefaultShopItem* cage = panel->DefaultItems()[i].Get();
+        SCOPED_TRACE(cage->NameKey);
+        EXPECT_TRUE(cage->References.InformationButtonHolder->ActiveSelf());
+        EXPECT_EQ(cage->Description().rfind(std::string("At least 0 formations and ") + minions[i] + " minions\n", 0), 0u) << cage->Description();
+    }
+    EXPECT_EQ(panel->DefaultItems()[3]->ItemType, ShopItemType::FREE_CHEST);
+    Corvane::Localization::LocalizationUtil::Main = nullptr;
 }
 
 TEST_F(MultiplayerShopInTheGameTest, AfterADragTheLowestQualifyingSectionIsHighlighted) {

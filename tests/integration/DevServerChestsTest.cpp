@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <utility>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/player/PlayerModel.h"
+#include "net/records/pvp/CachedActionsTO.h"
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/Formation.h"
 #include "net/records/pvp/FormationCell.h"
@@ -249,14 +251,56 @@ TEST_F(DevServerChestsTest, TheFreeCageComesOnceAServerDay) {
     EXPECT_EQ(StoredMinions(), 2u);
 }
 
-TEST_F(DevServerChestsTest, TheExclusiveMinionIsGivenOnce) {
+// The exclusive minion waits once the free cage's tutorial is first recorded, for a player who may
+// already hold epic minions (the rematch tutorial's); it is given once: its waiting flag cleared, its
+// skin recorded, and neither a sale of it nor the tutorial recorded again arms it anew.
+TEST_F(DevServerChestsTest, TheExclusiveMinionIsGivenOncePerPlayer) {
+    using POCO::Multiplayer::Tutorial;
     const auto give = [&] { return client.Post("api/multiplayer/give_exclusive_minion", DevServerClient::Text(playerId)); };
+    const auto record = [&](const char* action, Tutorial tutorial) {
+        TO::Multiplayer::TutorialTO request;
+        request.PlayerId = playerId;
+        request.Tutorial = tutorial;
+        return client.Post(std::string("api/multiplayer/") + action, request).Status;
+    };
+    // A refusal is the answer's business error, which the client's popup takes on its own path.
+    const auto refusal = [&] {
+        const auto answer = DevServerClient::Decode<ChestContent>(give());
+        return answer && answer->Error ? *answer->Error : std::string("no refusal");
+    };
+    EXPECT_EQ(refusal(), "OfferUnavailable") << "no exclusive minion waits yet";
+    ASSERT_EQ(record("get_tutorial_chest", Tutorial::RematchFight), 200);
+    const std::size_t rematch = StoredMinions();
+    ASSERT_EQ(rematch, 3u) << "the rematch's epic minions";
+    ASSERT_EQ(record("finish_tutorial", Tutorial::FreeChest), 200);
+    ASSERT_TRUE(Stored()->MultiplayerData->MinionSkinToCollect);
+
     const auto content = DevServerClient::Decode<ChestContent>(give());
     ASSERT_TRUE(content && content->Minions);
     ASSERT_EQ(content->Minions->size(), 1u);
     EXPECT_EQ((*content->Minions)[0]->Rarity, Rarity::Epic);
-    EXPECT_EQ(give().Status, 409);
-    EXPECT_EQ(StoredMinions(), 1u);
+    const std::int32_t given = (*content->Minions)[0]->Id;
+    auto stored = Stored();
+    EXPECT_FALSE(stored->MultiplayerData->MinionSkinToCollect) << "the flag is cleared as it is given";
+    ASSERT_TRUE(stored->MultiplayerData->MinionSkins);
+    EXPECT_EQ(stored->MultiplayerData->MinionSkins->size(), 1u);
+    EXPECT_EQ(StoredMinions(), rematch + 1);
+    EXPECT_EQ(refusal(), "OfferAlreadyBought") << "given once";
+
+    // Sold, and the tutorial recorded again: still given.
+    TO::Multiplayer::CachedActionsTO sale;
+    sale.PlayerId = playerId;
+    auto action = std::make_shared<POCO::Multiplayer::CachedAction>();
+    action->ActionType = POCO::Multiplayer::CachedAction::Type::SELL_MINION;
+    action->Args = std::map<POCO::Multiplayer::CachedAction::Arg, std::int32_t>{{POCO::Multiplayer::CachedAction::Arg::MINION_ID, given}};
+    sale.Actions.emplace().push_back(action);
+    ASSERT_EQ(client.Post("api/multiplayer/process_cached_actions", sale).Status, 200);
+    ASSERT_EQ(record("finish_tutorial", Tutorial::FreeChest), 200);
+    stored = Stored();
+    EXPECT_FALSE(stored->MultiplayerData->MinionSkinToCollect);
+    Arrange([](POCO::PlayerModel& p) { p.MultiplayerData->MinionSkinToCollect = true; });
+    EXPECT_EQ(refusal(), "OfferAlreadyBought") << "a flag set again does not give it twice";
+    EXPECT_EQ(StoredMinions(), rematch) << "the sold minion gone, none given again";
 }
 
 // The mode's tutorials: each recorded once, and the introduction's and the rematch's chests given once

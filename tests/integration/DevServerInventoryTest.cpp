@@ -172,16 +172,54 @@ TEST_F(DevServerInventoryTest, ABatchAppliesInOrderWithThePurchasePayingTheMerge
 TEST_F(DevServerInventoryTest, PlacingAMinionSwapsOrSendsTheOccupantBack) {
     struct Case {
         const char* name;
-        int minion;
-        int cell;
+        std::vector<std::pair<int, int>> placed;  // minion, cell, in order
         std::map<int, int> cells;
     };
-    for (const Case& c : {Case{"a move between cells swaps the two", 1, 1, {{0, 2}, {1, 1}}},
-                          Case{"a listed minion onto an occupied cell sends the occupant to the list", 4, 1, {{0, 1}, {1, 4}}}}) {
+    // Cells 0 and 2 ask for archers (minions 1, 3 and 5), 1 and 3 for tanks (2 and 4).
+    for (const Case& c : {Case{"a move between cells swaps the two", {{3, 2}, {1, 2}}, {{0, 3}, {1, 2}, {2, 1}}},
+                          Case{"a listed minion onto an occupied cell sends the occupant to the list", {{4, 1}}, {{0, 1}, {1, 4}}}}) {
         SCOPED_TRACE(c.name);
         Seed();
-        ASSERT_EQ(Process({Edit(Type::EQUIP_MINION, {{Arg::MINION_ID, c.minion}, {Arg::FORMATION_ID, 1}, {Arg::CELL_INDEX, c.cell}})}), 200);
+        std::vector<std::shared_ptr<CachedAction>> edits;
+        for (auto [minion, cell] : c.placed) {
+            edits.push_back(Edit(Type::EQUIP_MINION, {{Arg::MINION_ID, minion}, {Arg::FORMATION_ID, 1}, {Arg::CELL_INDEX, cell}}));
+        }
+        ASSERT_EQ(Process(edits), 200);
         EXPECT_EQ(Cells(*Mode(), 1), c.cells);
+    }
+}
+
+// A formation's cell that asks for a class takes only a minion of it, also when a swap sends the
+// occupant back to the moved minion's cell; an `ANY` cell takes every minion.
+TEST_F(DevServerInventoryTest, AMinionStandsOnlyInACellOfItsClass) {
+    const auto place = [](int minion, int formation, int cell) {
+        return Edit(Type::EQUIP_MINION, {{Arg::MINION_ID, minion}, {Arg::FORMATION_ID, formation}, {Arg::CELL_INDEX, cell}});
+    };
+    const auto onSlotOne = Edit(Type::EQUIP_FORMATION, {{Arg::FORMATION_ID, 2}, {Arg::SLOT_ID, 1}});
+    struct Case {
+        const char* name;
+        std::vector<std::shared_ptr<CachedAction>> edits;
+        int status;
+    };
+    // Formation 2's last cell is `ANY`; its others ask for archer, tank, archer.
+    const Case cases[] = {
+        {"a tank in an archer cell", {place(4, 1, 2)}, 409},
+        {"an archer moved into a tank cell", {place(1, 1, 3)}, 409},
+        {"a tank in its own class's cell", {place(4, 1, 3)}, 200},
+        {"a tank and an archer in an any cell", {onSlotOne, place(4, 2, 3), onSlotOne, place(3, 2, 3)}, 200},
+        {"a swap sending a tank into the archer's cell", {onSlotOne, place(4, 2, 3), place(3, 2, 0), place(3, 2, 3)}, 409},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seed();
+        auto player = client.Load(InventoryDevice);
+        ASSERT_TRUE(player);
+        (*(*player->MultiplayerData->Formations)[1]->Cells)[3]->Archetype = Records::MinionArchetype::ANY;
+        ASSERT_EQ(server.StorePlayer(*player), 200);
+        EXPECT_EQ(Process(c.edits), c.status);
+        if (c.status == 409) {
+            EXPECT_EQ(Cells(*Mode(), 1), (std::map<int, int>{{0, 1}, {1, 2}})) << "nothing stored";
+        }
     }
 }
 

@@ -3,7 +3,8 @@
 // moved past its end through the developer's route, the slot shows it open, and collecting it plays
 // the chest opening and then the rewards list, its minions joining the mode's inventory; then the
 // shipped shop opens on its chests, a cage is bought and the day's free cage collected, its item
-// counting down to the server's next midnight.
+// counting down to the server's next midnight; the chests' and shop's five analytics events are sent
+// on their paths (a video, a chest opened at once, a cage, a pack and the free cage).
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "app/GameManager.h"
 #include "game/AnswerServerClock.h"
+#include "net/NetworkConfiguration.h"
 #include "net/service/RequestServices.h"
 #include "app/assets/AssetBundleUtil.h"
 #include "app/assets/CVAssetManager.h"
@@ -22,6 +24,9 @@
 #include "core/util/TimeUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/RewardedVideoNetwork.h"
+#include "player/platform/VideoAdUtil.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
 #include "player/handler/PlayerHandler.h"
@@ -57,9 +62,16 @@ using Corvane::Multiplayer::MultiplayerShopPanel;
 using Corvane::Multiplayer::QuickplayChestSlot;
 using Corvane::Multiplayer::GUI::Panels::MultiplayerRewardPopup;
 using Corvane::Multiplayer::GUI::Panels::TimedChestInfoPopup;
+using Platform::AnalyticsService;
 using Platform::GameObject;
 
 constexpr const char* ChestsRoadDevice = "device-chests";
+
+// The rubies-spent bands of a chest opened at once, as the mode's analytics name them.
+std::string MultiplayerAnalyticsBand(int spent) {
+    const char* band = spent < 11 ? "1 and 10" : spent < 26 ? "11 and 25" : spent < 51 ? "26 and 50" : spent < 91 ? "51 and 90" : spent <= 120 ? "91 and 120" : "121 and 150";
+    return std::string("Ruby: Between ") + band;
+}
 
 class MultiplayerChestsRoadTest : public TestSupport::GameFixture {
 protected:
@@ -82,6 +94,7 @@ protected:
         handler = GameObject::Create("Players")->AddComponent<Corvane::Players::PlayerHandler>();
         Corvane::Players::PlayerHandler::SetInstance(handler);
         ChestGUIUtil::Reset();
+        Platform::AnalyticsService::Release();
         MultiplayerShopGUIUtil::PreSelectedFilter = FilterType::NONE;
         MultiplayerShopPanel::CurrentFilter = FilterType::NONE;
     }
@@ -223,13 +236,19 @@ TEST_F(MultiplayerChestsRoadTest, AWonChestIsUnlockedCollectedOnceItsTimeHasPass
     ASSERT_TRUE(info->References.CollectButton->ActiveSelf());
     Click(info->References.CollectButton.Get());
     const int cards = OpenedToTheRewards();
-    EXPECT_GT(cards, 0) << "the rewards list shows the chest's content";
+    EXPECT_EQ(cards, 3) << "the rewards list shows the rare chest's three minions";
     EXPECT_FALSE(slot->ContentHolder->ActiveSelf()) << "the collected chest left its slot";
     EXPECT_EQ(ChestGUIUtil::GetTimeChestBySlotId(0), nullptr);
-    EXPECT_GT(InventoryMinions(), minionsBefore) << "its minions joined the mode's inventory";
+    EXPECT_EQ(InventoryMinions(), minionsBefore + 3) << "its minions joined the mode's inventory";
+    EXPECT_TRUE(AnalyticsService::EngineEvents().empty()) << "a chest collected for free is no ruby open";
     const auto stored = session.LoadPlayer(ChestsRoadDevice);
     ASSERT_TRUE(stored && stored->MultiplayerData && stored->MultiplayerData->Minions);
     EXPECT_EQ(stored->MultiplayerData->Minions->size(), InventoryMinions()) << "as the server holds them";
+
+    // The mode's analytics leave only a game off the development server, as the runner's roads play.
+    auto network = holder->Get<Corvane::Network::NetworkConfiguration>();
+    ASSERT_TRUE(network);
+    network->UseDevelopmentServer = false;
 
     // The shop opens on its chests, centred on the free cage the player can collect.
     home->OpenShop();
@@ -245,9 +264,12 @@ TEST_F(MultiplayerChestsRoadTest, AWonChestIsUnlockedCollectedOnceItsTimeHasPass
     ASSERT_EQ(cage->ItemType, Corvane::Multiplayer::ShopItemType::CHESTS);
     const int rubies = player().HardCurrency();
     Click(Part(*cage->GetGameObject(), "DefaultItemBuy"));
-    EXPECT_GT(OpenedToTheRewards(), 0);
+    EXPECT_EQ(OpenedToTheRewards(), 1) << "the common cage's one minion";
     EXPECT_EQ(player().HardCurrency(), rubies - 60);
     EXPECT_EQ(session.LoadPlayer(ChestsRoadDevice)->HardCurrency, rubies - 60);
+    ASSERT_EQ(AnalyticsService::EngineEvents().size(), 1u);
+    EXPECT_EQ(AnalyticsService::EngineEvents()[0].Name, "Mult - Shop - Chest");
+    EXPECT_EQ(AnalyticsService::EngineEvents()[0].Parameters, R"({"League: 1-5":"ShopCageCommon","All Leagues":"ShopCageCommon"})");
 
     // The free cage: collected, its item counts down to the server's next midnight.
     Corvane::Multiplayer::DefaultShopItem* freeCage = shop->FreeChestCachedTransform->GetComponent<Corvane::Multiplayer::DefaultShopItem>();
@@ -255,13 +277,91 @@ TEST_F(MultiplayerChestsRoadTest, AWonChestIsUnlockedCollectedOnceItsTimeHasPass
     EXPECT_EQ(freeCage->ItemType, Corvane::Multiplayer::ShopItemType::FREE_CHEST);
     EXPECT_TRUE(freeCage->References.BuyButtonHolder->ActiveSelf());
     Click(freeCage->References.BuyButtonHolder.Get());
-    EXPECT_GT(OpenedToTheRewards(), 0);
+    EXPECT_EQ(OpenedToTheRewards(), 1) << "the free cage's one minion";
+    ASSERT_EQ(AnalyticsService::EngineEvents().size(), 2u);
+    EXPECT_EQ(AnalyticsService::EngineEvents()[1].Name, "Mult - Shop - FreeChest");
+    EXPECT_EQ(AnalyticsService::EngineEvents()[1].Parameters, R"({"League: 1-5":"Collected","All Leagues":"Collected"})");
     EXPECT_TRUE(Corvane::Utils::TimeUtil::CompareDateWithServerDate(player().MultiplayerData->LastFreeChestCollected));
     EXPECT_TRUE(freeCage->References.CountdownContainer->ActiveSelf());
     EXPECT_FALSE(freeCage->References.BuyButtonHolder->ActiveSelf());
     EXPECT_TRUE(freeCage->CountdownRunning());
     EXPECT_EQ(freeCage->References.CounterLabelGroup->Label->Text(),
               Corvane::Utils::TimeUtil::GetTimeFormatted(Corvane::Utils::TimeUtil::GetSecondsToEndDay()));
+}
+
+// The other three events on their paths: a video shortens the unlocking chest's wait, the chest is then
+// opened at once for the rubies of the time left, and a soul-stone pack is bought for gold, each event
+// with its parameter under the player's league band and under "All Leagues".
+TEST_F(MultiplayerChestsRoadTest, AVideoAChestOpenedNowAndASoulStonePackSendTheirAnalytics) {
+    bool created = false;
+    PlayerService::Instance()->Create(ChestsRoadDevice, "Keeper", [&] { created = true; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return created; }));
+    auto record = session.LoadPlayer(ChestsRoadDevice);
+    ASSERT_TRUE(record);
+    if (!record->MultiplayerData) record->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+    auto chest = std::make_shared<POCO::Multiplayer::TimedChest>();
+    chest->SlotIndex = 0;
+    chest->Rarity = POCO::Multiplayer::Rarity::Rare;
+    record->MultiplayerData->Chests.emplace() = {chest};
+    record->MultiplayerData->League = 1;
+    if (!record->MultiplayerData->Minions) record->MultiplayerData->Minions.emplace();
+    record->HardCurrency = 500;
+    record->SoftCurrency = 1000;
+    ASSERT_EQ(session.server.StorePlayer(*record), 200);
+    record = session.LoadPlayer(ChestsRoadDevice);
+    handler->Player = Corvane::Players::PlayerModelExtensionMethods::GetPlayer(*record, true);
+    auto network = holder->Get<Corvane::Network::NetworkConfiguration>();
+    ASSERT_TRUE(network);
+    network->UseDevelopmentServer = false;
+    Platform::RewardedVideoNetwork::Init("key", "unit");
+    Platform::RewardedVideoNetwork::SetAvailable(true);
+    Corvane::Ads::VideoAdUtil::RegisterToEvents();
+
+    GameObject* strip = Made("multiplayer/home", "MultiplayerChestSlots");
+    ASSERT_NE(strip, nullptr);
+    auto* home = strip->GetComponent<MultiplayerHomeChestSlots>();
+    ASSERT_NE(home, nullptr);
+    home->SetupHomeChestSlots();
+    Click(home->Slots[0]->GetGameObject());
+    auto* info = Opened<TimedChestInfoPopup>();
+    ASSERT_NE(info, nullptr);
+    Click(info->References.UnlockButton.Get());
+    ASSERT_TRUE(RunUntil([&] { return ChestGUIUtil::GetTimeChestBySlotId(0)->OpeningStarted; }));
+    const auto ended = ChestGUIUtil::GetTimeChestBySlotId(0)->EndDate;
+
+    // The video: watched to its reward, the wait shortened on the server and the client.
+    ASSERT_TRUE(info->References.SkipTimeButton->ActiveSelf());
+    Click(info->References.SkipTimeButton.Get());
+    RunUntil([] { return false; }, 3);
+    Platform::RewardedVideoNetwork::Raise(Platform::RewardedVideoNetwork::Outcome::Rewarded);
+    ASSERT_TRUE(RunUntil([&] { return ChestGUIUtil::GetTimeChestBySlotId(0)->EndDate.Ticks() < ended.Ticks(); }, 300)) << "the video's reduction answered";
+    ASSERT_EQ(AnalyticsService::EngineEvents().size(), 1u);
+    EXPECT_EQ(AnalyticsService::EngineEvents()[0].Name, "Mult - TimedChest - AdsWatched");
+    EXPECT_EQ(AnalyticsService::EngineEvents()[0].Parameters, R"({"League: 1-5":"Watched","All Leagues":"Watched"})");
+
+    // Opened at once: the rubies of the time left, banded.
+    info = Opened<TimedChestInfoPopup>();
+    ASSERT_NE(info, nullptr);
+    const int price = ChestGUIUtil::GetOpenChestCost(ChestGUIUtil::GetTimeChestBySlotId(0));
+    ASSERT_GT(price, 0);
+    const int rubies = player().HardCurrency();
+    Click(info->References.OpenNowButton.Get());
+    EXPECT_EQ(OpenedToTheRewards(), 3) << "the rare chest's three minions";
+    EXPECT_EQ(player().HardCurrency(), rubies - price);
+    ASSERT_EQ(AnalyticsService::EngineEvents().size(), 2u);
+    EXPECT_EQ(AnalyticsService::EngineEvents()[1].Name, "Mult - TimedChest - HardCurrency");
+    const std::string band = MultiplayerAnalyticsBand(price);
+    EXPECT_EQ(AnalyticsService::EngineEvents()[1].Parameters, R"({"League: 1-5":")" + band + R"(","All Leagues":")" + band + R"("})");
+
+    // The first shipped pack, 100 soul stones for 1000 gold, from its buy button's path.
+    MultiplayerShopGUIUtil::OnBuyButton(1, Corvane::Multiplayer::ShopItemType::SOUL_STONES, {});
+    ASSERT_TRUE(RunUntil([&] { return player().SoulStones() == 100; }, 300)) << "\"buy_coins_pack\" answered";
+    EXPECT_EQ(player().SoftCurrency(), 0);
+    ASSERT_EQ(AnalyticsService::EngineEvents().size(), 3u);
+    EXPECT_EQ(AnalyticsService::EngineEvents()[2].Name, "Mult - Shop - SoulStoneCoversion");
+    EXPECT_EQ(AnalyticsService::EngineEvents()[2].Parameters, R"({"League: 1-5":"SoulStone-100","All Leagues":"SoulStone-100"})");
+    Corvane::Ads::VideoAdUtil::UnregisterFromEvents();
+    Platform::RewardedVideoNetwork::Release();
 }
 
 }  // namespace

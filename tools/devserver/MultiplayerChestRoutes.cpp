@@ -3,7 +3,8 @@
 // configuration; it is collected for free once past, or at once for the rubies of the time left. The
 // shop sells the content's cages for rubies at their league price and its soul-stone packs for gold,
 // and gives one free cage a server day. The mode's tutorials are recorded once each, and the
-// introduction's and the rematch's chests given once each. Every chest and cage holds minions of the content's minion
+// introduction's and the rematch's chests given once each; the free cage's tutorial arms the special
+// offer's minion, given once per player. Every chest and cage holds minions of the content's minion
 // collection, which join the stored inventory; an action the player cannot pay, or on a slot that holds
 // no fitting chest, is refused with 409 and stores nothing.
 
@@ -32,6 +33,7 @@
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/Formation.h"
 #include "net/records/pvp/FormationCell.h"
+#include "net/records/pvp/MinionSkin.h"
 #include "net/records/pvp/TimedChestTO.h"
 #include "net/records/pvp/TutorialTO.h"
 #include "net/records/shop/BuyCageTO.h"
@@ -97,6 +99,8 @@ void RemoveChestAt(POCO::PlayerModel& player, std::int32_t slot) {
     if (!chests) return;
     std::erase_if(*chests, [slot](const auto& chest) { return chest && chest->SlotIndex == slot; });
 }
+
+bool ExclusiveMinionGiven(const POCO::Multiplayer::MultiplayerData& mode) { return mode.MinionSkins && !mode.MinionSkins->empty(); }
 
 // Minions of the content's collection, given the next free ids and put into the stored inventory;
 // none when the content has no minions. `pick` names the collection entry of each, from the number of
@@ -409,21 +413,34 @@ void AddModeShopRoutes(Router& router) {
         });
     });
 
-    // The special offer's minion: an epic minion, once per player.
+    // The special offer's minion: an epic minion for a player it waits for, once. The server's record
+    // of having given it is the given minion's skin in the mode's skins (the one skin this server
+    // writes), which no sale takes away; the waiting flag is cleared as it is given. An offer taken
+    // already, or none waiting, is a business error of the answer (the client's popup has a path
+    // for it), and changes nothing.
     router.Add("POST", "api/multiplayer/give_exclusive_minion", [](RequestContext& context) {
         auto id = Answers::ReadText(context.Body);
         if (!id) return Reply::Text(400, "give_exclusive_minion is sent a player id");
         return EditPlayer(context, "give_exclusive_minion", *id, [&](POCO::PlayerModel& player, std::string& refusal) {
             auto& mode = ModeOf(player);
-            if (mode.Minions) {
-                for (const auto& held : *mode.Minions) {
-                    if (held && held->Rarity == Rarity::Epic) {
-                        refusal = "the exclusive minion is given";
-                        return std::vector<std::uint8_t>{};
-                    }
-                }
+            if (ExclusiveMinionGiven(mode) || !mode.MinionSkinToCollect) {
+                context.Answer.Error = std::string(ExclusiveMinionGiven(mode) ? "OfferAlreadyBought" : "OfferUnavailable");
+                return Answers::Write(ChestContent{}, context.Answer);
             }
-            return Answers::Write(Fill(context.ContentDir, player, Rarity::Epic, 1), context.Answer);
+            ChestContent content = Fill(context.ContentDir, player, Rarity::Epic, 1);
+            if (content.Minions->empty()) {
+                refusal = "the content holds no minion";
+                return std::vector<std::uint8_t>{};
+            }
+            const auto& given = content.Minions->front();
+            auto skin = std::make_shared<POCO::Multiplayer::MinionSkin>();
+            skin->ModelId = given->ModelId;
+            skin->ArchetypeId = given->ArchetypeId;
+            if (!mode.MinionSkins) mode.MinionSkins.emplace();
+            mode.MinionSkins->push_back(skin);
+            content.MinionSkins->push_back(skin);
+            mode.MinionSkinToCollect = false;
+            return Answers::Write(content, context.Answer);
         });
     });
 }
@@ -446,9 +463,14 @@ void AddTutorialRoutes(Router& router) {
                 refusal = "no tutorial " + std::to_string(step);
                 return std::vector<std::uint8_t>{};
             }
-            auto& played = ModeOf(player).Tutorials;
+            auto& mode = ModeOf(player);
+            auto& played = mode.Tutorials;
             if (!played) played.emplace();
-            if (!HoldsTutorial(played, request->Tutorial)) played->push_back(request->Tutorial);
+            if (!HoldsTutorial(played, request->Tutorial)) {
+                played->push_back(request->Tutorial);
+                // The special offer follows the free cage's tutorial, for a player never given it.
+                if (request->Tutorial == POCO::Multiplayer::Tutorial::FreeChest && !ExclusiveMinionGiven(mode)) mode.MinionSkinToCollect = true;
+            }
             return Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer);
         });
     });

@@ -60,6 +60,16 @@ bool IsEquippedMinion(Records::MultiplayerData& mode, int minionId) {
     return false;
 }
 
+// Whether the minion may stand in the formation's cell: an `ANY` cell takes every minion, a cell of a
+// class only a minion whose archetype the content gives that class.
+bool Fits(const Records::Formation& formation, int cellIndex, const Records::Minion& minion, const MultiplayerInventoryEdits::Terms& terms) {
+    if (!formation.Cells || cellIndex < 0 || cellIndex >= static_cast<int>(formation.Cells->size())) return false;
+    const auto& cell = (*formation.Cells)[static_cast<std::size_t>(cellIndex)];
+    if (!cell || cell->Archetype == Records::MinionArchetype::ANY) return true;
+    const auto found = terms.Classes.find(minion.ArchetypeId);
+    return found != terms.Classes.end() && found->second == cell->Archetype;
+}
+
 // One edit; an empty text when it applied.
 std::string ApplyOne(POCO::PlayerModel& player, Records::MultiplayerData& mode, const CachedAction& action,
                      const MultiplayerInventoryEdits::Terms& terms) {
@@ -80,11 +90,25 @@ std::string ApplyOne(POCO::PlayerModel& player, Records::MultiplayerData& mode, 
             const auto equipped = EquippedWith(mode, *formationId);
             if (!formation || !equipped) return "no equipped formation " + std::to_string(*formationId);
             if (*cellIndex < 0 || *cellIndex >= static_cast<int>(ListOf(formation->Cells).size())) return "no cell " + std::to_string(*cellIndex);
-            if (!ById(mode.Minions, *minionId)) return "no minion " + std::to_string(*minionId);
+            const auto minion = ById(mode.Minions, *minionId);
+            if (!minion) return "no minion " + std::to_string(*minionId);
+            if (!Fits(*formation, *cellIndex, *minion, terms)) {
+                return "minion " + std::to_string(*minionId) + " is not of the class cell " + std::to_string(*cellIndex) + " asks for";
+            }
             auto& cells = ListOf(equipped->MinionAtCells);
             const auto moved = std::find_if(cells.begin(), cells.end(), [&](const auto& at) { return at && at->MinionId == *minionId; });
             const std::optional<int> from = moved != cells.end() ? std::optional<int>((*moved)->CellIndex) : std::nullopt;
             if (!from && IsEquippedMinion(mode, *minionId)) return "minion " + std::to_string(*minionId) + " stands in another formation";
+            // A swap sends the occupant to the moved minion's old cell, which must take it too.
+            if (from) {
+                for (const auto& at : cells) {
+                    if (!at || at->CellIndex != *cellIndex || at->MinionId == *minionId) continue;
+                    const auto occupant = ById(mode.Minions, at->MinionId);
+                    if (occupant && !Fits(*formation, *from, *occupant, terms)) {
+                        return "minion " + std::to_string(at->MinionId) + " is not of the class cell " + std::to_string(*from) + " asks for";
+                    }
+                }
+            }
             // The client swaps: a minion moved between cells leaves the occupant in its old cell, one
             // from the list sends the occupant to the list.
             for (auto& at : cells) {

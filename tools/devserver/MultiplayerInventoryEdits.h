@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "net/records/player/PlayerModel.h"
 #include "net/records/pvp/CachedAction.h"
+#include "net/records/pvp/MinionArchetype.h"
 #include "net/records/pvp/UpgradeBoxConfig.h"
 #include "pvp/config/MultiplayerConfiguration.h"
 
@@ -19,6 +21,9 @@ public:
     struct Terms {
         Corvane::Multiplayer::MultiplayerConfiguration Config;
         std::vector<POCO::Multiplayer::UpgradeBoxConfig> Boxes;
+        // The class of each archetype id of the content's collection: a cell that asks for a class
+        // takes only minions of it (an `ANY` cell takes every minion).
+        std::map<int, POCO::Multiplayer::MinionArchetype> Classes;
     };
 
     // Empty when every edit applied; else why the batch was refused (the record is then unchanged).

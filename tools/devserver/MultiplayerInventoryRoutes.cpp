@@ -16,6 +16,7 @@
 #include "net/records/shop/BuyCoinsResult.h"
 #include "net/records/shop/BuyCoinsTO.h"
 #include "net/shared/SharedShopUtil.h"
+#include "pvp/config/ArchetypeCollectionAsset.h"
 #include "pvp/config/MultiplayerConfigAsset.h"
 #include "pvp/config/MultiplayerUpgradeBoxAsset.h"
 
@@ -31,6 +32,9 @@ MultiplayerInventoryEdits::Terms TermsOf(const std::string& contentDir) {
     if (const auto boxes = ContentConfiguration::Read<Corvane::Multiplayer::MultiplayerUpgradeBoxAsset>(
             contentDir, "bundles/scriptableobjects/misc/UpgradeBoxConfig.json")) {
         terms.Boxes = boxes->upgradeBoxesConfig;
+    }
+    if (const auto archetypes = ContentConfiguration::ReadEssential<Corvane::Multiplayer::ArchetypeCollectionAsset>(contentDir, "ArchetypeCollection")) {
+        for (const auto& archetype : archetypes->Archetypes) terms.Classes[archetype.Id] = archetype.MinionArchetype;
     }
     return terms;
 }

@@ -10,6 +10,7 @@
 #include "net/records/pvp/FormationCell.h"
 #include "net/records/pvp/Minion.h"
 #include "net/records/pvp/MinionAtCell.h"
+#include "net/records/shop/MultiplayerShopEvent.h"
 #include "net/records/pvp/UpgradeBox.h"
 
 namespace DevServer {
@@ -79,6 +80,10 @@ std::shared_ptr<Records::MultiplayerData> MultiplayerTeams::SeededTeam() {
     using Records::Tutorial;
     team->Tutorials.emplace(std::vector<Tutorial>{Tutorial::PreInitial, Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight, Tutorial::RematchFight,
                                                   Tutorial::WinStreak, Tutorial::Championship, Tutorial::QuickplaySkip, Tutorial::FreeChest});
+    // The shop's soul-stone event is open to it: the client shows the content's running event of that kind.
+    auto soulStones = std::make_shared<Records::MultiplayerShopEvent>();
+    soulStones->ShopEventType = Records::ShopEventType::SoulStone;
+    team->ShopEvents.emplace().push_back(soulStones);
     return team;
 }
 

@@ -45,6 +45,7 @@
 #include "pvp/ui/MultiplayerHomePanel.h"
 #include "pvp/ui/UIMarkerComponent.h"
 #include "social/notifications/MultiplayerNotificationAmountInventory.h"
+#include "social/notifications/NotificationManager.h"
 #include "app/localization/LocalizeLabel.h"
 #include "platform/ui/Sprite.h"
 #include "ui/CVUIPanelType.h"
@@ -72,6 +73,8 @@
 #include "net/records/pvp/Minion.h"
 #include "net/records/pvp/MinionArchetype.h"
 #include "platform/log/LogSink.h"
+#include "platform/services/AnalyticsService.h"
+#include "pvp/team/shop/ConverterShopItem.h"
 #include "pvp/team/inventory/CachedActionsManager.h"
 #include "pvp/team/inventory/InventoryPanel.h"
 #include "pvp/team/inventory/ItemRenderer.h"
@@ -618,6 +621,90 @@ void AddTeamPicking(Road& road) {
     road.Add(std::move(leave));
 }
 
+// The shop's event section: its filter jumps there, and its packs show the shipped event's names, icons
+// and discounts (the seeded player's gold buys none of them).
+void AddSoulStonePacks(Road& road) {
+    road.Add(RoadScripts::TapFound("the shop's soul-stone packs: jump to the event", "EventsFilter",
+                                   []() -> Platform::GameObject* {
+                                       auto* shop = ShopShown();
+                                       Platform::GameObject* button = shop != nullptr && !shop->IsAnimating() ? Child(shop->GetGameObject(), "Filters/EventsFilter") : nullptr;
+                                       return button != nullptr && button->ActiveInHierarchy() ? button : nullptr;
+                                   },
+                                   600,
+                                   [&road] {
+                                       auto* shop = ShopShown();
+                                       if (shop == nullptr || Corvane::Multiplayer::MultiplayerShopPanel::CurrentFilter != Corvane::Multiplayer::FilterType::EVENTS ||
+                                           shop->ConverterItems().empty()) {
+                                           return false;
+                                       }
+                                       const auto* item = shop->ConverterItems()[0].Get();
+                                       std::string packs;
+                                       for (std::size_t i = 0; i < item->Ids.size() && i < item->References.size(); ++i) {
+                                           const auto& slot = item->References[i];
+                                           const auto* discount = slot.DiscountLabel.Get();
+                                           packs += (packs.empty() ? "" : ", ") + item->NameKeys[i] + " (" +
+                                                    (slot.IconTexture.Get() != nullptr ? slot.IconTexture->TextureName : std::string("no icon")) + ", " +
+                                                    (discount != nullptr && discount->GetGameObject()->ActiveSelf() ? "discount " + discount->Label->Text() : std::string("no discount")) +
+                                                    ")";
+                                       }
+                                       road.Log().Line("shop", "the event's packs: " + packs);
+                                       return true;
+                                   },
+                                   "the event section with its packs"));
+}
+
+// The cards of the minions the chests brought wear their new-item badges in the team inventory, and
+// leaving it clears them.
+void AddNewItemBadges(Road& road) {
+    const auto badgedCards = [] {
+        int badged = 0;
+        for (auto* card : Platform::Object::FindObjectsOfType<Corvane::Multiplayer::ItemRenderer>()) {
+            Platform::GameObject* badge = card->Notification.Get();
+            auto* sprite = badge != nullptr && card->GetGameObject()->ActiveInHierarchy() ? badge->GetComponent<Platform::UI::Sprite>() : nullptr;
+            if (sprite != nullptr && sprite->Enabled()) ++badged;
+        }
+        return badged;
+    };
+    road.Add(RoadScripts::Tap("the new minions' badges: open the inventory", "HomeInventoryButton", 600, [&road, badgedCards] {
+        if (InventoryShown() == nullptr) return false;
+        road.Log().Line("team", "the team inventory opens with " + std::to_string(badgedCards()) + " badged cards, " +
+                                    std::to_string(Corvane::Notifications::NotificationManager::Instance() != nullptr
+                                                       ? Corvane::Notifications::NotificationManager::Instance()->GetItemAmountNotification()
+                                                       : -1) +
+                                    " new-item badges");
+        return true;
+    }, "the team inventory"));
+    RoadStage leave;
+    leave.Name = "the new minions' badges: back to the home";
+    leave.FrameBudget = 600;
+    leave.Begin = [] {
+        Corvane::UI::CVUIBackButton::CallButtonClick();
+        return std::string();
+    };
+    leave.Done = [&road](std::string& waiting) {
+        waiting = "the home after the inventory";
+        if (!HomeShown(road, "back from the team inventory")) return false;
+        auto* badges = Corvane::Notifications::NotificationManager::Instance();
+        road.Log().Line("team", "leaving the inventory cleared its badges: " + std::to_string(badges != nullptr ? badges->GetItemAmountNotification() : -1) +
+                                    " new-item badges left");
+        return true;
+    };
+    road.Add(std::move(leave));
+}
+
+// The mode's analytics events the chests and the shop sent, in order.
+void AddAnalyticsLine(Road& road) {
+    road.Add(PvpWatch("the mode's analytics", 1, [&road](std::string&) {
+        std::string sent;
+        for (const auto& event : Platform::AnalyticsService::EngineEvents()) {
+            if (event.Name.rfind("Mult - Shop", 0) != 0 && event.Name.rfind("Mult - TimedChest", 0) != 0) continue;
+            sent += (sent.empty() ? "" : "; ") + event.Name + " " + event.Parameters;
+        }
+        road.Log().Line("analytics", "the chests' and the shop's events sent: " + (sent.empty() ? std::string("none") : sent));
+        return true;
+    }));
+}
+
 // After the quick-play win: the chest it brought is unlocked from its slot on the home, the server's
 // clock is moved past its end, and it is collected; then the shop's first cage is bought.
 void AddChestCollection(Road& road, std::shared_ptr<WonChest> won) {
@@ -749,6 +836,7 @@ void AddChestCollection(Road& road, std::shared_ptr<WonChest> won) {
                                     std::to_string(player != nullptr ? player->HardCurrency() : -1));
         return true;
     }));
+    AddSoulStonePacks(road);
     road.Add(RoadScripts::TapFound("close the mode's shop", "BackButton",
                                    []() -> Platform::GameObject* {
                                        auto* shop = ShopShown();
@@ -760,6 +848,8 @@ void AddChestCollection(Road& road, std::shared_ptr<WonChest> won) {
                                        return HomeShown(road, "back from the mode's shop");
                                    },
                                    "the mode's home after the shop"));
+    AddNewItemBadges(road);
+    AddAnalyticsLine(road);
 }
 }  // namespace
 

@@ -14,6 +14,8 @@ public:
     virtual void AddBadge(Menu menu, float delay) = 0;
     // The badge taken away (the free cage collected for the day).
     virtual void RemoveBadge(Menu) {}
+    // Every new-item badge of the mode's cards taken away (the inventory left).
+    virtual void RemoveAllItemBadges() {}
 
     static inline IMultiplayerBadges* Current = nullptr;
 };

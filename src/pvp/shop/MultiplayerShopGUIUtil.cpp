@@ -15,11 +15,13 @@
 #include "player/handler/PlayerHandler.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/ShopCageAsset.h"
+#include "pvp/match/MultiplayerAnalyticsDataUtil.h"
 #include "pvp/team/chests/MultiplayerChestReveal.h"
 #include "pvp/team/shop/ConverterShopItem.h"
 #include "pvp/team/shop/DefaultShopItem.h"
 #include "pvp/team/shop/DefaultShopItemData.h"
 #include "pvp/team/shop/OfferShopItem.h"
+#include "pvp/ui/MultiplayerUIUtils.h"
 #include "ui/PopupHandler.h"
 
 namespace Corvane::Multiplayer {
@@ -119,6 +121,7 @@ void MultiplayerShopGUIUtil::BuyChest(int id) {
             if (buyer != nullptr) buyer->GiveCurrencies(0, -price, 0, 0, 0, "", true, false, Units::Items::ValuesUtil::GetVipPointsWithBonus(points));
             AddContent(content);
             const ShopCageData* cage = CageById(id);
+            if (price > 0 && cage != nullptr) MultiplayerAnalyticsDataUtil::SaveChestBoughtByLeague(cage->NameKey);
             MultiplayerChestReveal::Open(content, cage != nullptr ? cage->ModelName : std::string(), &HideLoader);
         },
         &Refused);
@@ -141,9 +144,12 @@ void MultiplayerShopGUIUtil::BuySoulStone(int id) {
     }
     ShowLoader();
     const int price = pack->PriceSoft;
+    const int amount = pack->SoulStoneAmmount;
     service->BuySoulStonePack(
         player->Id, pack->Id,
-        [price](const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
+        [price, amount](const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
+            // The pack's amount names the event, whatever the answer credits.
+            MultiplayerAnalyticsDataUtil::SaveSoulStone(amount);
             HideLoader();
             Players::Player* buyer = Players::PlayerHandler::CurrentPlayer();
             if (buyer == nullptr) return;
@@ -172,6 +178,7 @@ void MultiplayerShopGUIUtil::CollectFreeChest(std::function<void()> callback) {
             AddContent(content);
             const ShopCageAsset* cages = Cages();
             MultiplayerChestReveal::Open(content, cages != nullptr ? cages->FreeCage.ModelName : std::string(), &HideLoader);
+            MultiplayerAnalyticsDataUtil::SaveFreeChestCollectedByLeague();
         },
         &Refused);
 }
@@ -193,6 +200,7 @@ void MultiplayerShopGUIUtil::SetupCageItem(DefaultShopItem& item, const ShopCage
     data.ItemType = ShopItemType::CHESTS;
     data.Id = cage.Id;
     data.NameKey = cage.NameKey;
+    if (cage.ChestConfig) data.Description = MultiplayerUIUtils::SetupChestDescription(*cage.ChestConfig);
     data.ItemTextureName = cage.SpriteName;
     data.ItemTexturePath = SHOP_ITEM_ASSETBUNDLE_PATH;
     data.CurrencyType = Players::CurrencyType::Hard;
@@ -207,6 +215,7 @@ void MultiplayerShopGUIUtil::SetupFreeCageItem(DefaultShopItem& item, const Free
     DefaultShopItemData data;
     data.ItemType = ShopItemType::FREE_CHEST;
     data.NameKey = freeCage.NameKey;
+    data.Description = MultiplayerUIUtils::SetupChestDescription(freeCage);
     data.ItemTextureName = freeCage.SpriteName;
     data.ItemTexturePath = SHOP_ITEM_ASSETBUNDLE_PATH;
     item.OnUpdate(data);
@@ -253,6 +262,10 @@ void MultiplayerShopGUIUtil::SetupSoulStonePackItem(ConverterShopItem& item, con
         entry.CurrencyType = Players::CurrencyType::Soft;
         entry.Price = static_cast<float>(pack.PriceSoft);
         entry.Quantity = pack.SoulStoneAmmount;
+        entry.NameKey = pack.NameKey;
+        entry.FeaturedKey = pack.FeaturedKey;
+        entry.ItemTextureName = "Icon-Shop-" + pack.IconPath;
+        entry.DiscountAmmount = pack.DiscountAmmount;
         entry.ItemTexturePath = SHOP_ITEM_ASSETBUNDLE_PATH;
         data.push_back(entry);
     }

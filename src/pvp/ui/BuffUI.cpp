@@ -16,7 +16,7 @@ void BuffUI::SetArchetypeSprite(const std::string& spriteName) {
 }
 
 void BuffUI::SetValue(float value) {
-    SetValue(Util::TextFormat::Format(Localization::LocalizationUtil::MainText(TextFormatKey), {Platform::Format::Shortest(value)}));
+    SetValue(Util::TextFormat::Format(Localization::LocalizationUtil::MainText(TextFormatKey), {Platform::Format::General(value)}));
 }
 
 void BuffUI::SetValue(const std::string& value) {

@@ -8,6 +8,7 @@
 #include "core/registry/Alias.h"
 #include "core/util/LocalizedText.h"
 #include "platform/engine/CloneMap.h"
+#include "pvp/match/MultiplayerGameplayUtil.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -223,10 +224,14 @@ void MinionDescription::Handle_SkillLongClickStart(const TooltipShowRequest& req
     Followers::Tooltip::LocalizeTooltipFollower* tooltip = nullptr;
     MultiplayerUIUtils::ShowSmallTooltip(shown, tooltip);
     _tooltip = tooltip;
+    // The choice screen's model camera goes behind the tooltip while it shows.
+    MultiplayerGameplayUtil::ChangeCameraDepth(1, 0.1f);
 }
 
 void MinionDescription::Handle_SkillLongClickEnd(const TooltipShowRequest& /*request*/) {
-    if (MultiplayerUIUtils::HideSmallTooltip(_tooltip.Get())) _tooltip.Reset();
+    if (!MultiplayerUIUtils::HideSmallTooltip(_tooltip.Get())) return;
+    _tooltip.Reset();
+    MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.1f);
 }
 
 void MinionDescription::OnDestroy() {

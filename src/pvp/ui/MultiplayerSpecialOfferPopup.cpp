@@ -1,10 +1,13 @@
 #include "pvp/ui/MultiplayerSpecialOfferPopup.h"
 
 #include <memory>
+#include <string>
 
 #include "level/presentation/sound/GuiSoundType.h"
 #include "net/records/pvp/ChestContent.h"
+#include "net/service/BusinessErrors.h"
 #include "net/service/PlayerService.h"
+#include "platform/log/LogSink.h"
 #include "platform/audio/AudioManager.h"
 #include "player/handler/IMultiplayerRewards.h"
 #include "player/handler/PlayerHandler.h"
@@ -37,13 +40,20 @@ void MultiplayerSpecialOfferPopup::Confirm() {
             if (content && Players::IMultiplayerRewards::Current != nullptr) Players::IMultiplayerRewards::Current->AddNewContent(*content);
             MultiplayerChestReveal::Open(content, ChestModel);
         },
-        nullptr);
+        // The server keeps the record of having given it: a refusal means there is nothing to give,
+        // so the offer ends for this run, and the game goes on instead of quitting on the error popup.
+        [](Network::Service::BusinessErrors error) {
+            Players::Player* receiver = Players::PlayerHandler::CurrentPlayer();
+            if (receiver != nullptr && receiver->MultiplayerData) receiver->MultiplayerData->MinionSkinToCollect = false;
+            Platform::Debug::LogWarning("MultiplayerSpecialOfferPopup: the exclusive minion was refused (error " +
+                                        std::to_string(static_cast<int>(error)) + "); the offer ends");
+        });
 }
 
 void MultiplayerSpecialOfferPopup::StartClosingPanel() {
     GenericConfirmationPopup::StartClosingPanel();
-    // Closing sounds as the popup goes, not as it came.
-    PlayGuiSound(Sound::GuiSoundType::MultCagePopUpDisappear);
+    // Closing sounds as the popup goes, not as it came; a confirmed offer has sounded its going.
+    if (!_requested) PlayGuiSound(Sound::GuiSoundType::MultCagePopUpDisappear);
     Callback = nullptr;
 }
 

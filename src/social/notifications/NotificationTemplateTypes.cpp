@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "social/notifications/MultiplayerNotificationAmountInventory.h"
+#include "social/notifications/MultiplayerNotificationIconItem.h"
 #include "social/notifications/NotificationGuildChat.h"
 #include "social/notifications/NotificationGuildPlayerInvite.h"
 #include "social/notifications/NotificationIconDailyLoginReward.h"
@@ -55,6 +56,7 @@ void NotificationTemplateTypes::Register() {
     Icon<NotificationIconSkillPoint>("NotificationIconSkillPoint");
     Icon<NotificationIconMenu>("NotificationIconMenu").Link("ConditionalButton", IconRef(&NotificationIconMenu::ConditionalButton));
     Icon<NotificationIconGuildMenu>("NotificationIconGuildMenu").Link("ConditionalButton", IconRef(&NotificationIconGuildMenu::ConditionalButton));
+    Icon<MultiplayerNotificationIconItem>("MultiplayerNotificationIconItem");
     Icon<MultiplayerNotificationAmountInventory>("MultiplayerNotificationAmountInventory")
         .Link("ConditionalButton", IconRef(&MultiplayerNotificationAmountInventory::ConditionalButton))
         .Link("AmountLabel", IconRef(&MultiplayerNotificationAmountInventory::AmountLabel));

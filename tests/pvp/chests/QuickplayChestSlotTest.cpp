@@ -238,11 +238,12 @@ TEST_F(QuickplayChestSlotTest, TheArrivalAfterAMatchPlaysOnceOnTheSlotsItConcern
     const auto first = AddChest(0, false, 0, 2);
     const auto second = AddChest(1);
     const auto third = AddChest(2);
+    const float iconHeight = arrived->ChestIcon->GetTransform()->LocalPosition().y;
     crowned->Setup(*first, nullptr);
     other->Setup(*second, nullptr);
     arrived->Setup(*third, nullptr);
 
-    EXPECT_GT(arrived->ChestIcon->GetTransform()->LocalPosition().y, 900.0f) << "the icon drops in from above";
+    EXPECT_FLOAT_EQ(arrived->ChestIcon->GetTransform()->LocalPosition().y, iconHeight + 1000.0f) << "the icon drops in from 1,000 units above";
     EXPECT_TRUE(Platform::Tweening::Tweens::IsTweening(arrived->ChestIcon->GetTransform()));
     Platform::Transform* lastCrown = crowned->ChestCrownsMarkers[1]->Marker->GetTransform();
     EXPECT_EQ(lastCrown->LocalScale().x, 0.0f) << "the crown that arrived spins in from nothing";

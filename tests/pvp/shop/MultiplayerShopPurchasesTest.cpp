@@ -48,7 +48,7 @@ public:
     Corvane::UI::PopupFill ChestOpening(std::shared_ptr<POCO::Multiplayer::ChestContent>, const std::string&) const override {
         return {};
     }
-    std::vector<SoulStonePack> OrderedSoulStonePacks() const override { return {{2, 4500, 500, 1}, {1, 1000, 100, 2}}; }
+    std::vector<SoulStonePack> OrderedSoulStonePacks() const override { return {{2, 4500, 500, 1, "", "", "", 0.0f}, {1, 1000, 100, 2, "", "", "", 0.0f}}; }
 };
 
 class MultiplayerShopPurchasesTest : public TestSupport::ServicePipelineFixture {

@@ -346,8 +346,13 @@ TEST_F(InventorySelectionTest, AMergePreviewShowsTheFoodsExperienceWithoutTouchi
     ASSERT_TRUE(panel->ShownMergePreview());
     EXPECT_FALSE(panel->ShownMergePreview()->FromUpgradeBox);
     const auto& preview = *panel->ShownMergePreview();
-    EXPECT_EQ(preview.Diff.Xp, preview.After.Xp - preview.Before.Xp);
-    EXPECT_GT(preview.After.Level * 100000 + preview.After.Xp, preview.Before.Level * 100000 + preview.Before.Xp) << "the food adds experience";
+    // The food (league 1, level 1) is worth 5 x F(2) = 5 experience; league 1's first level needs
+    // 10 x F(2) = 10, so the selected minion stays at level 1 with 5.
+    EXPECT_EQ(preview.Before.Level, 1);
+    EXPECT_EQ(preview.Before.Xp, 0);
+    EXPECT_EQ(preview.After.Level, 1);
+    EXPECT_EQ(preview.After.Xp, 5) << "the food adds its experience";
+    EXPECT_EQ(preview.Diff.Xp, 5);
     EXPECT_EQ(data->Minions->at(0)->Level, level) << "the real minion is untouched";
     EXPECT_EQ(data->Minions->at(0)->Experience, experience);
     mediator->MergeOut(food);

@@ -115,9 +115,10 @@ TEST_F(MultiplayerRewardPopupTest, MinionsThenFormationsThenTheSoulStonesAreCard
     EXPECT_TRUE(popup->EntrancePlaying());
     popup->OnFinishAnimation();
     EXPECT_FALSE(popup->EntrancePlaying()) << "finished at once";
-    EXPECT_GE(popup->CollectButton->GetTransform().LocalScale().x, 1.0f) << "the collect button popped in";
+    EXPECT_FLOAT_EQ(popup->CollectButton->GetTransform().LocalScale().x, 1.4f) << "the collect button popped in to 1.4, then settles";
     Step(30);
     for (GameObject* card : cards) EXPECT_EQ(card->GetTransform().LocalScale().x, 1.0f) << "every card settles";
+    EXPECT_FLOAT_EQ(popup->CollectButton->GetTransform().LocalScale().x, 1.0f) << "back to 1 in 0.2 s";
 }
 
 TEST_F(MultiplayerRewardPopupTest, AnEmptyOrMissingContentShowsOnlyTheCollectButton) {

@@ -61,8 +61,11 @@ protected:
 };
 
 TEST_F(MultiplayerSpecialOfferPopupTest, ADoubleTapAsksOnceAndTheAnswerEndsTheOffer) {
+    const int before = Disappears();
     popup->Confirm();
     popup->Confirm();
+    popup->StartClosingPanel();
+    EXPECT_EQ(Disappears(), before + 1) << "the confirmed offer sounds its going once, not again as it closes";
     ASSERT_EQ(transport->SentCount(), 1u);
     EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/multiplayer/give_exclusive_minion");
     EXPECT_TRUE(players->Player->MultiplayerData->MinionSkinToCollect) << "nothing changes before the answer";
@@ -74,6 +77,20 @@ TEST_F(MultiplayerSpecialOfferPopupTest, ADoubleTapAsksOnceAndTheAnswerEndsTheOf
     Step(5);
     EXPECT_FALSE(players->Player->MultiplayerData->MinionSkinToCollect);
     EXPECT_EQ(rewards.Added, std::vector<std::size_t>{1});
+}
+
+// The server's refusal (it has given the minion already) reaches the popup's own path: the offer ends
+// for the run, no error popup opens, and nothing is added.
+TEST_F(MultiplayerSpecialOfferPopupTest, ARefusalEndsTheOfferWithoutTheQuittingPopup) {
+    popup->Confirm();
+    ASSERT_EQ(transport->SentCount(), 1u);
+    POCO::Multiplayer::ChestContent refusal;
+    refusal.Error = std::string("162");
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(refusal)));
+    Step(5);
+    EXPECT_TRUE(env.Services.BusinessErrorPopups.empty());
+    EXPECT_FALSE(players->Player->MultiplayerData->MinionSkinToCollect);
+    EXPECT_TRUE(rewards.Added.empty());
 }
 
 TEST_F(MultiplayerSpecialOfferPopupTest, ItsCancelDoesNothingAndItsClosingSoundsAsAClosing) {

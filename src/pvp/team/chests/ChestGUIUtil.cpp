@@ -17,6 +17,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/MultiplayerConfigAsset.h"
+#include "pvp/match/MultiplayerAnalyticsDataUtil.h"
 #include "pvp/shop/MultiplayerShopGUIUtil.h"
 #include "app/localization/LabelGroup.h"
 #include "core/loop/JobManager.h"
@@ -149,7 +150,7 @@ void ChestGUIUtil::CollectChest(std::int32_t slotIndex) {
     if (App::LoaderHandler* loader = App::LoaderHandler::Instance()) loader->Show();
     service->CollectChest(
         player->Id, slotIndex,
-        [slotIndex](const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) { Collected(slotIndex, content, 0); },
+        [slotIndex](const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) { Collected(slotIndex, content, 0, false); },
         nullptr);
 }
 
@@ -185,13 +186,13 @@ void ChestGUIUtil::CollectChestWithHardCurrency(std::int32_t slotIndex) {
     service->CollectChestWithHardCurrency(
         player->Id, slotIndex,
         [slotIndex, price](const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
-            Collected(slotIndex, content, price);
+            Collected(slotIndex, content, price, true);
         },
         nullptr);
 }
 
 void ChestGUIUtil::Collected(std::int32_t slotIndex, const std::shared_ptr<POCO::Multiplayer::ChestContent>& content,
-                             int price) {
+                             int price, bool withRubies) {
     _requestRunning = false;
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     ShowState(slotIndex, POCO::Multiplayer::ChestState::COLLECTED);
@@ -206,6 +207,7 @@ void ChestGUIUtil::Collected(std::int32_t slotIndex, const std::shared_ptr<POCO:
                           [slotIndex](const auto& chest) { return chest && chest->SlotIndex == slotIndex; });
         }
     }
+    if (withRubies) MultiplayerAnalyticsDataUtil::SaveTimedChestOpenWithRubyByLeague(price);
     if (CurrentChestUnlocking == slotIndex) CurrentChestUnlocking.reset();
     if (content && Players::IMultiplayerRewards::Current != nullptr) Players::IMultiplayerRewards::Current->AddNewContent(*content);
     if (Views != nullptr) Views->CloseChestPopup();
@@ -263,6 +265,7 @@ void ChestGUIUtil::ReduceWithVideo(std::int32_t slotIndex) {
             watcher->MultiplayerData->WatchedVideoCount += 1;
             watcher->MultiplayerData->LastWatchedVideo = now;
         }
+        MultiplayerAnalyticsDataUtil::SaveTimedChestTimeAdsTimeReducedByLeague();
         if (POCO::Multiplayer::ChestUtil::SecondsLeft(*chest, now) < 1) {
             CollectChest(slotIndex);
             return;

@@ -143,7 +143,7 @@ public:
 
 private:
     static void Collected(std::int32_t slotIndex, const std::shared_ptr<POCO::Multiplayer::ChestContent>& content,
-                          int price);
+                          int price, bool withRubies);
     static bool _requestRunning;
 };
 

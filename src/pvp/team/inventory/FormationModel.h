@@ -45,7 +45,7 @@ public:
 
     void ShowInventory() override;
     void HideInventory() override;
-    void ShowBossAndBlink();
+    void ShowBossAndBlink() override;
     void ShowBoss(std::function<void()> onShow);
     void HideBoss(std::function<void()> onHide);
     Platform::Task BlinkEyes();

@@ -24,6 +24,8 @@ public:
     // The inventory's part of the formation model: the lair view turning into the board and back.
     virtual void ShowInventory() {}
     virtual void HideInventory() {}
+    // The lair's boss figure shown again, its eyes blinking (the free cage's tutorial handed over).
+    virtual void ShowBossAndBlink() {}
 
     static inline IFormationBoard* Current = nullptr;
 };

@@ -11,6 +11,13 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Sprite.h"
 #include "level/presentation/sound/GuiSoundType.h"
+#include "level/presentation/sound/SoundUtil.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/audio/PlaylistController.h"
+#include "pvp/match/IMultiplayerBadges.h"
+#include "pvp/match/MultiplayerGameplayUtil.h"
+#include "ui/ITutorialProgress.h"
+#include "ui/ScreenBlocker.h"
 #include "pvp/config/ArchetypeCollectionAsset.h"
 #include "pvp/config/MultiplayerConfigAsset.h"
 #include "pvp/config/MultiplayerConfiguration.h"
@@ -31,6 +38,15 @@ namespace Corvane::Multiplayer {
 namespace {
 
 using POCO::Multiplayer::ClassType;
+
+void PlayGuiSound(Sound::GuiSoundType sound) { Platform::Audio::AudioManager::PlaySound(Sound::GuiSoundGroupName(sound), 1.0f); }
+
+// The lair's ambience to that share of its playlist's own volume, over a second (a headless run may
+// have no ambience playlist).
+void FadeAmbience(float share) {
+    Platform::Audio::PlaylistController* ambience = Platform::Audio::PlaylistController::InstanceByName(Gameplay::Sound::SoundUtil::AMBIENCES);
+    if (ambience != nullptr) ambience->FadeToVolume(Gameplay::Sound::SoundUtil::GetDefaultVolumeOfPlaylist(Gameplay::Sound::SoundUtil::AMBIENCES) * share, 1.0f);
+}
 
 InventoryPanelMediator* MediatorOf(InventoryPanel& panel) {
     return panel.GetGameObject() != nullptr ? panel.GetGameObject()->GetComponent<InventoryPanelMediator>() : nullptr;
@@ -294,11 +310,26 @@ void InventoryPanel::StartOpeningPanel() {
         mediator->SelectFilter(nullptr);
     }
     BasePanel::StartOpeningPanel();
+    if (MultiplayerGameplayUtil::HaveAtLeastOneMinionInEquippedFormation()) PlayGuiSound(Sound::GuiSoundType::MultMinionAppearFormation);
+    FadeAmbience(0.5f);
+}
+
+void InventoryPanel::FinishOpeningPanel() {
+    BasePanel::FinishOpeningPanel();
+    // The home blocked the screen for the change; a running tutorial keeps it blocked for its steps.
+    const UI::ITutorialProgress* tutorials = UI::ITutorialProgress::Current;
+    if (tutorials == nullptr || !tutorials->TutorialRunning()) UI::ScreenBlockerUtil::Deactivate();
 }
 
 void InventoryPanel::StartClosingPanel() {
+    // Leaving the inventory clears the mode's new-item badges: the player has seen them.
+    if (IMultiplayerBadges* badges = IMultiplayerBadges::Current; badges != nullptr && badges->HasBadge(IMultiplayerBadges::Menu::Inventory)) {
+        badges->RemoveAllItemBadges();
+    }
     if (auto* mediator = MediatorOf(*this)) mediator->GoBack();
     BasePanel::StartClosingPanel();
+    PlayGuiSound(Sound::GuiSoundType::MultInventoryOut);
+    FadeAmbience(1.0f);
 }
 
 void InventoryPanel::RemapReferences(const Platform::CloneMap& map) {

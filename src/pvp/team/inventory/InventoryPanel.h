@@ -37,6 +37,7 @@ class IndexButton;
 class InventoryPanel : public UI::BasePanel {
 public:
     void StartOpeningPanel() override;
+    void FinishOpeningPanel() override;
     void StartClosingPanel() override;
 
     // A merge or box preview in the selected minion's description: the change, before and after.

@@ -14,6 +14,7 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "pvp/config/ArchetypeInfo.h"
@@ -25,6 +26,7 @@
 #include "pvp/team/inventory/CustomScrollView.h"
 #include "pvp/team/inventory/IFormationBoard.h"
 #include "pvp/team/inventory/InventoryPanelModelPreview.h"
+#include "pvp/ui/MultiplayerLairPanel.h"
 #include "ui/PopupHandler.h"
 
 namespace Corvane::Multiplayer {
@@ -570,10 +572,14 @@ void InventoryPanelMediator::BuySoulstoneIfNeeded(int soulstones, std::function<
             if (!confirmed || player == nullptr) return;
             if (player->HardCurrency() < rubiesToSpend) {
                 if (handler == nullptr) return;
-                // The mode's shop lives on its home panel; with none up, the player is only told.
+                // The mode's shop lives on the lair's top bar: a yes opens it over the screen; with no
+                // lair panel up, the popup only closes. The pending merge is dropped either way.
                 handler->OpenMultiplayerConfirmationPopup(
-                    [](bool, UI::GenericConfirmationPopup* shown) {
+                    [](bool yes, UI::GenericConfirmationPopup* shown) {
+                        MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.1f);
                         if (auto* again = UI::PopupHandler::Instance()) again->ClosePopup(shown);
+                        if (!yes) return;
+                        if (auto* lair = Platform::Object::FindObjectOfType<MultiplayerLairPanel>()) lair->OnShopButton();
                     },
                     "NOT ENOUGH RUBIES", "Open the store for some more?", Text("GenericYes"), Text("GenericNo"));
                 return;

@@ -58,7 +58,10 @@ void ItemRenderer::OnDestroy() {
     }
 }
 
-void ItemRenderer::RemapReferences(const Platform::CloneMap& map) { Visuals = map.Map(Visuals); }
+void ItemRenderer::RemapReferences(const Platform::CloneMap& map) {
+    Visuals = map.Map(Visuals);
+    Notification = map.Map(Notification);
+}
 
 void ItemRenderer::Render(const InventoryItem& item, int listIndex, bool atParty) {
     SetItem(item);
@@ -77,6 +80,7 @@ void ItemRenderer::SetItem(const std::optional<InventoryItem>& item) {
     _item = *item;
     PointerId = item->Id;
     PointerType = item->Type;
+    if (Platform::GameObject* badge = Notification.Get(); badge != nullptr && ShowItemBadge) ShowItemBadge(*badge, item->Id, item->Type);
 }
 
 void ItemRenderer::Show() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,6 +40,12 @@ public:
     // A cell of the equipped formation, or the formation itself.
     bool IsAtParty = false;
     Platform::ObjectRef<Platform::Transform> Visuals;
+    // The card's new-item badge, if its template has one.
+    Platform::ObjectRef<Platform::GameObject> Notification;
+
+    // Points the badge at the entry: it shows while the game holds a new-item badge for that id and
+    // kind. The composition root installs the game's; with none the badge is left as it is.
+    static inline std::function<void(Platform::GameObject& badge, int id, POCO::Multiplayer::ClassType type)> ShowItemBadge;
 
     // A tap on the card; later listeners are called first.
     ::Callback<ItemRenderer*> OnClick{1, false};

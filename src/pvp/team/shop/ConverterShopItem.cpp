@@ -39,7 +39,7 @@ void ConverterShopItem::OnUpdate(const std::vector<DefaultShopItemData>& data, c
         NameKeys[i] = pack.NameKey;
         ItemTypes[i] = pack.ItemType;
         if (Localization::LocalizeLabel* discount = slot.DiscountLabel.Get()) {
-            discount->SetLabelValue(Platform::Format::Shortest(pack.DiscountAmmount * 100.0f),
+            discount->SetLabelValue(Platform::Format::General(pack.DiscountAmmount * 100.0f),
                                     Localization::LocalizationUtil::GetLocalizedText("FormatPercentageExtra"));
             discount->GetGameObject()->SetActive(pack.DiscountAmmount > 0.0f);
         }
@@ -47,7 +47,7 @@ void ConverterShopItem::OnUpdate(const std::vector<DefaultShopItemData>& data, c
             icon->SpriteName = std::string(MultiplayerShopGUIUtil::CurrencyTextureByType(pack.CurrencyType));
             icon->AtlasName = ChestGUIUtil::CHEST_ICONS_ASSETBUNDLE_NAME;
         }
-        if (Localization::LocalizeLabel* price = slot.ButtonLabel.Get()) price->SetLabelValue(Platform::Format::Shortest(pack.Price));
+        if (Localization::LocalizeLabel* price = slot.ButtonLabel.Get()) price->SetLabelValue(Platform::Format::General(pack.Price));
         if (Localization::LocalizeLabel* quantity = slot.QuantityLabel.Get()) quantity->SetLabelValue(std::to_string(pack.Quantity), "x{0}");
         if (Platform::UI::Texture* picture = slot.IconTexture.Get()) picture->TextureName = pack.ItemTextureName;
     }

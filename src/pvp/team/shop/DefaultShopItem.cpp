@@ -56,11 +56,12 @@ void DefaultShopItem::OnUpdate(const DefaultShopItemData& data) {
         icon->AtlasName = ChestGUIUtil::CHEST_ICONS_ASSETBUNDLE_NAME;
     }
     if (Localization::LocalizeLabel* button = r.ButtonLabel.Get()) {
-        button->SetLabelValue(data.CurrencyType == Players::CurrencyType::Money ? data.MoneyPriceText : Platform::Format::Shortest(data.Price));
+        button->SetLabelValue(data.CurrencyType == Players::CurrencyType::Money ? data.MoneyPriceText : Platform::Format::General(data.Price));
     }
     OnUpdateButtons();
+    // The general form, seven significant digits: a discount of 0.15 shows 15, not its float's 15.000001.
     if (Localization::LocalizeLabel* discount = r.DiscountLabel.Get()) {
-        discount->SetLabelValue(Platform::Format::Shortest(data.DiscountAmmount * 100.0f),
+        discount->SetLabelValue(Platform::Format::General(data.DiscountAmmount * 100.0f),
                                 Text(data.ItemType == ShopItemType::OFFERS ? "OfferDiscountPercentageLabel" : "FormatPercentageExtra"));
     }
     if (Localization::LocalizeLabel* quantity = r.QuantityLabel.Get()) quantity->SetLabelValue(std::to_string(data.Quantity), "x{0}");

@@ -18,12 +18,17 @@ namespace Corvane::Multiplayer {
 // opening is skipped for the rewards.
 class IMultiplayerShopServices {
 public:
-    // A soul-stone pack of the game's shop catalogue.
+    // A soul-stone pack of the game's shop catalogue: its name and featured badge keys, its icon, and
+    // its discount (0 for a pack without one).
     struct SoulStonePack {
         int Id = 0;
         int PriceSoft = 0;
         int SoulStoneAmmount = 0;
         int StorePosition = 0;
+        std::string NameKey;
+        std::string FeaturedKey;
+        std::string IconPath;
+        float DiscountAmmount = 0.0f;
     };
 
     // A ruby pack of the game's shop, as the mode's shop shows it: its rubies with the VIP tier's

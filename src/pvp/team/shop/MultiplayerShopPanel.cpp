@@ -9,6 +9,8 @@
 #include "player/handler/PlayerHandler.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/MultiplayerShopEventAsset.h"
+#include "pvp/match/MultiplayerGameplayUtil.h"
+#include "pvp/team/inventory/IFormationBoard.h"
 #include "pvp/config/ShopCageAsset.h"
 #include "pvp/team/shop/ConverterShopItem.h"
 #include "pvp/team/shop/DefaultShopItem.h"
@@ -70,6 +72,8 @@ void MultiplayerShopPanel::StartOpeningPanel() {
         if (Platform::GameObject* freeCage = FreeChestCachedTransform.Get()) CenterOn(*freeCage, true);
     }
     MultiplayerShopGUIUtil::ShopPanelCached = this;
+    // The team choice screen's model camera goes behind the shop, and comes back as it closes.
+    MultiplayerGameplayUtil::ChangeCameraDepth(1, 0.1f);
     BasePanel::StartOpeningPanel();
     Platform::ObjectRef<MultiplayerShopPanel> self(this);
     if (_backActionPushed) UI::CVUIBackButton::RemoveCustomAction(BackKey);
@@ -93,6 +97,7 @@ void MultiplayerShopPanel::StartClosingPanel() {
     // back, the button has already taken it off (and removing finds none of this key then).
     if (_backActionPushed) UI::CVUIBackButton::RemoveCustomAction(BackKey);
     _backActionPushed = false;
+    MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.1f);
     BasePanel::StartClosingPanel();
     SetLockTransition(true);
 }
@@ -101,6 +106,11 @@ void MultiplayerShopPanel::FinishClosingPanel() {
     BasePanel::FinishClosingPanel();
     SetLockTransition(false);
     GetGameObject()->SetActive(false);
+    // The free cage's tutorial finished during this visit hands the lair back its boss figure.
+    const IMultiplayerShopServices* services = IMultiplayerShopServices::Current;
+    if (!_hasAlreadyPlayedShopTutorial && services != nullptr && services->FreeChestTutorialPlayed()) {
+        if (IFormationBoard* board = IFormationBoard::Current) board->ShowBossAndBlink();
+    }
 }
 
 void MultiplayerShopPanel::CustomBack() { ClosePanel(); }
