@@ -56,7 +56,7 @@ std::vector<Token> Tokenize(std::string_view text) {
     return tokens;
 }
 
-std::string_view Trim(std::string_view s) {
+std::string_view ProfanityTrim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
@@ -121,10 +121,10 @@ bool ProfanityFilter::LoadWordLists(std::string_view text) {
         const std::string_view raw = text.substr(pos, nl == std::string_view::npos ? text.size() - pos : nl - pos);
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         ++lineNumber;
-        const std::string_view line = Trim(raw);
+        const std::string_view line = ProfanityTrim(raw);
         if (line.empty() || line.front() == '#') continue;
         if (line.front() == '[' && line.back() == ']') {
-            section = Lower(Trim(line.substr(1, line.size() - 2)));
+            section = Lower(ProfanityTrim(line.substr(1, line.size() - 2)));
             inSection = !section.empty();
             if (inSection) parsed[section];
             continue;
@@ -154,14 +154,14 @@ bool ProfanityFilter::LoadFile(const std::string& path) {
 }
 
 void ProfanityFilter::AddWords(std::string_view language, const std::vector<std::string>& words) {
-    const std::string key = Lower(Trim(language));
+    const std::string key = Lower(ProfanityTrim(language));
     if (key.empty()) return;
     auto& list = Get().lists[key];
     for (const auto& w : words) AddPhrase(list, w);
 }
 
 bool ProfanityFilter::HasLanguage(std::string_view language) {
-    return Get().lists.count(Lower(Trim(language))) != 0;
+    return Get().lists.count(Lower(ProfanityTrim(language))) != 0;
 }
 
 std::vector<std::string> ProfanityFilter::Languages() {
