@@ -107,7 +107,12 @@ void LevelCutsceneServices::StopListeningForSwitch() {
 
 void LevelCutsceneServices::OpenDefaultGameplayState() {
     UI::CVUIState* state = GameplayState();
-    if (state == nullptr || state->OpenSubstate(UI::CVUIPanelType::GameplayDefaultState)) return;
+    if (state == nullptr) return;
+    // A cutscene whose empty state was never taken (the level's own step held the screen) ends where
+    // the play substate already is: there is nothing to open.
+    const UI::CVUIState* current = state->CurrentSubstate();
+    if (current != nullptr && current->Type == UI::CVUIPanelType::GameplayDefaultState && !state->HasRunningTasks()) return;
+    if (state->OpenSubstate(UI::CVUIPanelType::GameplayDefaultState)) return;
     Platform::Debug::LogWarning("LevelCutsceneServices: the gameplay state refused its play substate after a cutscene");
 }
 

@@ -19,6 +19,8 @@
 #include "level/presentation/hud/InputHandler.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
 #include "support/SwampLevelFixture.h"
 #include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
@@ -594,6 +596,44 @@ TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedDuringTheMiddleCutscen
     InitialTutorialBossController::OnPlayerControlledDie().Call();
     Step(static_cast<int>(1.0f / Dt), Dt);
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
+}
+
+// The middle cutscene ends where play already is: the level's own step held the gameplay screen
+// through it, so its end finds the play substate showing and opens nothing (no refusal is warned of).
+TEST_F(InitialTutorialStepsInTheGameTest, TheMiddleCutsceneEndsOnThePlaySubstateWithNoRefusal) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(PlayToTheChargeAsk(*script));
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(Press(*boss, 9103));
+    Step(static_cast<int>(0.6f / Dt), Dt);
+    for (const auto& ref : script->ChargeCageUnits()) {
+        if (ref.Get() != nullptr) Blow(*boss, ref->BasicComponents.Alive);
+    }
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return script->AsksForBladestorm(); }));
+    ASSERT_TRUE(Press(*boss, 9104));
+    auto* cutscenes = Platform::Object::FindObjectOfType<Gameplay::Cutscenes::CutsceneHandler>();
+    ASSERT_NE(cutscenes, nullptr);
+    Platform::LogSink::Clear();
+    for (int k = 0; k < 60 && cutscenes->CurrentCutsceneIndex() != 1; ++k) {
+        std::vector<Gameplay::Unit::Components::AliveEntityComponent*> standing;
+        Gameplay::Unit::UnitRegister::Entities().ExecuteOnAll([&](Gameplay::Unit::Components::IUnitComponent* unit) {
+            auto* entity = unit != nullptr ? unit->Entity() : nullptr;
+            if (entity == nullptr || unit->GetTeam() == boss->UnitComponent.GetTeam()) return;
+            auto* alive = entity->GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
+            if (alive != nullptr && alive->Health.CurrentValue > 0.0f) standing.push_back(alive);
+        });
+        for (auto* alive : standing) Blow(*boss, *alive);
+        Step(static_cast<int>(0.25f / Dt), Dt);
+    }
+    ASSERT_EQ(cutscenes->CurrentCutsceneIndex(), 1);
+    ASSERT_TRUE(StepUntil(10.0f, [&] { return script->AsksForAutoFight(); })) << "the cutscene ends and the auto-fight is asked for";
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_FALSE(Platform::LogSink::Contains("refused its play substate"));
+    const UI::CVUIState* current = UI::CVUIState::CurrentState();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->Type, UI::CVUIPanelType::GameplayDefaultState);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/engine/Object.h"
 #include "level/presentation/PresentationTemplateTypes.h"
 #include "platform/log/LogSink.h"
+#include "game/SceneTemplateTypes.h"
 #include "support/EngineFixture.h"
 #include "units/core/SoundGroup.h"
 
@@ -109,6 +110,8 @@ TEST_F(LevelSceneHostTest, ACutsceneThatEndsAfterTheLevelsReleaseOrLosesItsHandl
 TEST_F(LevelSceneHostTest, ABossesSoundGroupIsMadeAFrameLaterFromItsContentAndNotOnceTheLevelsTasksStop) {
     using Corvane::Gameplay::Unit::SoundGroup;
     Corvane::Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
+    // The boss's sound group asset makes its class's sounds with the game's sound-group creator.
+    Corvane::Game::SceneTemplateTypes::Register();
     host.LoadSoundGroup("SG-Boss-Mage", "boss/mage");
     EXPECT_EQ(Platform::Object::FindObjectOfType<SoundGroup>(), nullptr) << "the request ends on a later frame";
     Step();

@@ -46,6 +46,7 @@
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/gizmos/BossSkillGizmoUtil.h"
+#include "units/core/skills/BossSkillCancelationType.h"
 #include "units/core/skills/IBossSkillComponent.h"
 #include "units/skills/SkillCollectionAsset.h"
 
@@ -142,6 +143,16 @@ protected:
             const auto* skills = BossSkillBarHandler::Skills();
             Vector3 hero;
             if (skills == nullptr || !NearestHero(hero)) continue;
+            // A channel that nothing cancels (the Archer's volley) aims where the finger is: the finger
+            // follows the nearest hero while it runs.
+            if (auto* boss = BossController::PlayerControlledBoss(); boss != nullptr && frame % 6 == 0) {
+                const auto* current = boss->SkillCasterComponent.CurrentSkill;
+                if (current != nullptr && boss->SkillCasterComponent.IsCasting() &&
+                    current->GetCurrentCancelationType() == Gameplay::Unit::Skills::BossSkillCancelationType::Nothing) {
+                    TapFloor(hero);
+                    continue;
+                }
+            }
             for (int i = 0; i < skills->Count; ++i) {
                 const BossSkillInstance& skill = (*skills)[i];
                 auto* item = skill.UI.Get();
@@ -210,6 +221,63 @@ TEST_F(SkillBarInTheGameTest, ABossOfEachClassWinsTheFirstLevelByItsSkillBarsCas
         Step(2);
         EXPECT_FALSE(BossSkillBarHandler::IsBuilt()) << "the bar goes with its level";
     }
+}
+
+// With the auto-fight off, as a player who never switched it on, the boss fells nothing by itself:
+// each class wins the shipped first level by its bar's casts alone, its initial skill cast again as
+// its cooldown ends (the Archer's volley turning the boss onto the hero under the finger).
+TEST_F(SkillBarInTheGameTest, ABossOfEachClassWinsTheFirstLevelByItsBarAloneWithTheAutoFightOff) {
+    struct Case {
+        const char* What;
+        POCO::UnitClassNew Class;
+        POCO::UnitRace Race;
+    } cases[] = {
+        {"a Dragon Warrior", POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon},
+        {"a Skeleton Mage", POCO::UnitClassNew::Mage, POCO::UnitRace::Skeleton},
+        {"a Squid Archer", POCO::UnitClassNew::Archer, POCO::UnitRace::Squid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
+        Game::LevelPlayReport::Reset();
+        StoredBoss(c.Class, c.Race);
+        Enter();
+        ASSERT_TRUE(UntilTheBarIsBuilt());
+        auto* boss = BossController::PlayerControlledBoss();
+        ASSERT_NE(boss, nullptr);
+        EXPECT_FALSE(BossController::GetIsInAutoAttack(*boss)) << "the player's setting is off";
+        const int casts = PlayByTheBar(180.0f);
+        const Game::LevelPlaySnapshot won = Game::LevelPlayReport::Current();
+        EXPECT_GE(casts, 2) << "one cast fells no wave of three";
+        EXPECT_TRUE(won.Ended);
+        EXPECT_TRUE(won.Victory);
+        EXPECT_EQ(won.UnitsKilled, 3);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+    }
+}
+
+// The player's boss destroyed in the level, a few frames after its bar is built: the bar's next frames
+// and a tap on its button reach nothing of the boss, and the level goes on to its release.
+TEST_F(SkillBarInTheGameTest, ABossDestroyedMidLevelLeavesABarThatReachesNothingOfIt) {
+    StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon);
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    Step(3, Dt);
+    auto* boss = BossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    Platform::Object::Destroy(boss->GetGameObject());
+    Step(3, Dt);
+    const auto* skills = BossSkillBarHandler::Skills();
+    ASSERT_NE(skills, nullptr);
+    auto* item = (*skills)[0].UI.Get();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Sprite->FillAmount, 0.0f) << "nothing is ready once the boss is gone";
+    Platform::UI::TouchDriver::Tap(item->GetGameObject());
+    Step(3, Dt);
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2, Dt);
+    EXPECT_FALSE(BossSkillBarHandler::IsBuilt());
 }
 
 // The Warrior's learned summon and totem, equipped, get buttons of their own: first, middle and

@@ -225,4 +225,39 @@ TEST_F(SpawnerSceneTest, AWaveUnderALimitOfThreeDrainsAsTheBossKillsRisesAndDrop
     EXPECT_EQ(Pool::GlobalPool::Pool<Slots::Loot>()->FreeCount(), 4);
 }
 
+// The booster roll of each kill, in its order: nothing once the level's cap is reached (a cap of 0
+// included, whatever the power-up); else the first drop of a level with the loot power-up is
+// certain; else the dead unit's loot chance decides.
+TEST_F(SpawnerSceneTest, EachKillsBoosterRollChecksTheCapBeforeTheLootPowerUpsCertainFirstDrop) {
+    using Corvane::Level::LevelManager;
+    using Corvane::Level::LevelPowerUpType;
+    struct Row {
+        const char* What;
+        int Cap;
+        bool LootPowerUp;
+        float LootChance;
+        int Kills;
+        int Dropped;
+    } rows[] = {
+        {"with the power-up the first kill drops whatever its chance, the next ones roll", 2, true, 0.0f, 3, 1},
+        {"a cap of 0 drops nothing, with the power-up too", 0, true, 1.0f, 3, 0},
+        {"without the power-up a chance of 0 drops nothing", 2, false, 0.0f, 3, 0},
+        {"a chance of 1 drops at each kill up to the cap", 2, false, 1.0f, 3, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.What);
+        rules.cap = row.Cap;
+        LevelManager::CollectedBoosters() = 0;
+        LevelManager::SetPowerUps(row.LootPowerUp ? std::vector<LevelPowerUpType>{LevelPowerUpType::Loot} : std::vector<LevelPowerUpType>{});
+        for (int i = 0; i < row.Kills; ++i) {
+            TestMeleeUnit* hero = TestSupport::MakeMeleeUnit({.Name = "Hero", .Team = Teams::HeroesTeam, .Position = {2.0f * i, 0, 0}, .WithAnimator = false});
+            hero->Components.Unit.LootChance = row.LootChance;
+            BossKills(*hero);
+        }
+        EXPECT_EQ(LevelManager::CollectedBoosters(), row.Dropped);
+        EXPECT_EQ(static_cast<int>(LootController::Running().size()), row.Dropped) << "a chest where each drop fell";
+        Run(3.0f);
+    }
+}
+
 }  // namespace

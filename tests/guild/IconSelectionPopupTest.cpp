@@ -214,6 +214,23 @@ TEST_F(IconSelectionPopupTest, ASetupForTheKindListedKeepsItsEntriesAndForgetsTh
 }
 
 // Lifetime: pictures that arrive after their popup went reach nothing.
+// A picture number the collection does not list (a member record's 0) names no texture: the avatar
+// asks its bundle for nothing and keeps the picture it shows; a listed one is loaded.
+TEST_F(IconSelectionPopupTest, AnAvatarOfANumberTheCollectionDoesNotListAsksForNoTexture) {
+    auto* entry = GameObject::Create("Member");
+    auto* avatar = entry->AddComponent<Corvane::Players::AvatarComponent>();
+    avatar->AvatarTexture = entry->AddComponent<Platform::UI::Texture>();
+    avatar->AvatarTexture->TextureName = "Default-Avatar";
+    for (int unlisted : {0, 2, -1}) {
+        avatar->Setup(unlisted);
+        EXPECT_TRUE(textures.Asked.empty()) << "picture " << unlisted;
+        EXPECT_EQ(avatar->AvatarTexture->TextureName, "Default-Avatar");
+    }
+    avatar->Setup(12);
+    EXPECT_EQ(textures.Asked, (std::vector<std::string>{"sprites/players/Player-12"}));
+    EXPECT_EQ(avatar->AvatarTexture->TextureName, "Player-12");
+}
+
 TEST_F(IconSelectionPopupTest, PicturesArrivingAfterThePopupWentReachNothing) {
     textures.Deferred = true;
     IconSelectionPopup* popup = Open(IconType::Player);

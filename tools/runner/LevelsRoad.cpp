@@ -48,6 +48,7 @@
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/gizmos/BossSkillGizmoUtil.h"
+#include "units/core/skills/BossSkillCancelationType.h"
 #include "units/core/skills/IBossSkillComponent.h"
 #include "units/core/skills/IBossSkillDefinition.h"
 #include "level/presentation/EntityHealthBar.h"
@@ -201,6 +202,15 @@ Platform::GameObject* ReadyButtonOf(int skillId, int& index) {
     return nullptr;
 }
 
+// The boss channels a skill that no input cancels (the Archer's volley), which aims where the
+// player's finger is.
+bool ChannelAimedByTheFinger() {
+    auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
+    const auto* current = boss != nullptr ? boss->SkillCasterComponent.CurrentSkill : nullptr;
+    return current != nullptr && boss->SkillCasterComponent.IsCasting() &&
+           current->GetCurrentCancelationType() == Unit::Skills::BossSkillCancelationType::Nothing;
+}
+
 // A player's cast from the skill bar while the level plays: the first button whose skill is ready
 // is tapped once an enemy is in; a skill that waits for its aim gets a finger on the floor under the
 // nearest enemy, as the level's camera shows it. `Advance` is called once a frame and answers true
@@ -267,6 +277,16 @@ public:
         return true;
     }
 
+    // A button has been tapped and its cast is awaited.
+    bool Tapped() const { return index_ >= 0; }
+    // The skill of the button tapped, while its cast is awaited; 0 before a tap.
+    int Skill() const {
+        const auto* skills = BossSkillBarHandler::Skills();
+        if (index_ < 0 || skills == nullptr || index_ >= skills->Count) return 0;
+        const auto* definition = (*skills)[index_].Definition;
+        return definition != nullptr ? definition->ActiveSkillId : 0;
+    }
+
 private:
     int index_ = -1;
     int step_ = 0;
@@ -301,6 +321,16 @@ RoadStage WinByTheBar(Road& road) {
     struct Fight {
         BarCast Cast;
         int Casts = 0;
+        // The last cast, and the heroes down when it began: the heroes felled until the next cast (or
+        // the level's end) are that cast's.
+        int LastSkill = 0;
+        int KilledAtLastCast = 0;
+        int CastsThatKilled = 0;
+        // The finger on the floor under the nearest enemy while a channel that nothing cancels runs
+        // (the Archer's volley aims where the finger is): 0 up, 1 down this frame, then lifted.
+        int Aim = 0;
+        int AimWait = 0;
+        Platform::Vector2 AimAt;
         // What the cast waits for, kept across frames so that its text reuses its room: a text built
         // anew each frame would count as the level's own allocations.
         std::string Waiting;
@@ -310,7 +340,16 @@ RoadStage WinByTheBar(Road& road) {
         *fight = Fight{};
         return std::string();
     };
-    stage.Done = [fight, logging = &road](std::string& waiting) {
+    // Tells what the last cast felled, once the next one begins or the level ends.
+    const auto settle = [](Fight& f, Road& logging) {
+        const int killed = Corvane::Game::LevelPlayReport::Current().UnitsKilled;
+        if (f.Casts == 0 || killed <= f.KilledAtLastCast) return;
+        const int felled = killed - f.KilledAtLastCast;
+        ++f.CastsThatKilled;
+        logging.Log().Line("cast", "cast " + std::to_string(f.Casts) + " (skill " + std::to_string(f.LastSkill) + ") felled " +
+                                       std::to_string(felled) + (felled == 1 ? " hero" : " heroes"));
+    };
+    stage.Done = [fight, settle, logging = &road](std::string& waiting) {
         if (Corvane::Game::LevelPlayReport::Current().Ended) {
             // A finger that was down when the level ended is lifted.
             Platform::Touchscreen::Reset();
@@ -318,11 +357,40 @@ RoadStage WinByTheBar(Road& road) {
                 logging->Fail("the level ended before a cast from the skill bar");
                 return false;
             }
+            settle(*fight, *logging);
             logging->Log().Line("cast", std::to_string(fight->Casts) + (fight->Casts == 1 ? " cast" : " casts") +
-                                            " from the skill bar in the level");
+                                            " from the skill bar in the level, " + std::to_string(fight->CastsThatKilled) +
+                                            " of them felling heroes");
             return true;
         }
-        if (fight->Cast.Advance(*logging, fight->Waiting)) ++fight->Casts;
+        if (fight->Aim == 1) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, fight->AimAt, Platform::TouchPhase::Ended}});
+            fight->Aim = 2;
+            return false;
+        }
+        if (fight->Aim == 2) {
+            Platform::Touchscreen::Reset();
+            fight->Aim = 0;
+        }
+        if (ChannelAimedByTheFinger() && !fight->Cast.Tapped() && --fight->AimWait <= 0) {
+            Platform::Vector3 enemy;
+            Platform::Camera* camera = Platform::Camera::Main();
+            if (camera != nullptr && LevelNearestEnemy(enemy)) {
+                const Platform::Vector3 screen = camera->WorldToScreenPoint(enemy);
+                fight->AimAt = Platform::Vector2(screen.x, screen.y);
+                Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, fight->AimAt, Platform::TouchPhase::Began}});
+                fight->Aim = 1;
+                fight->AimWait = 6;
+                return false;
+            }
+        }
+        const int skill = fight->Cast.Skill();
+        if (fight->Cast.Advance(*logging, fight->Waiting)) {
+            settle(*fight, *logging);
+            ++fight->Casts;
+            fight->LastSkill = skill;
+            fight->KilledAtLastCast = Corvane::Game::LevelPlayReport::Current().UnitsKilled;
+        }
         waiting.assign("the level to end (")
             .append(std::to_string(fight->Casts))
             .append(" casts from the bar so far; ")
@@ -659,6 +727,41 @@ RoadStage PowerUpTooltipHeld(Road& road) {
         if (tooltip != nullptr || (tooltips != nullptr && !tooltips->LiveFollowers().empty())) return false;
         logging->Log().Line("display", "the power-up icon let go: its tooltip is gone");
         return true;
+    };
+    return stage;
+}
+
+// The display's auto-fight toggle tapped, as a player does, until the auto-fight is as asked: off,
+// the boss fights only by the player's taps and casts; on, by itself. Read from the display and from
+// the boss's own state; a toggle already as asked takes no tap.
+RoadStage AutoFightSwitched(Road& road, bool on) {
+    using Corvane::GUI::Panels::InGameDefaultPanel;
+    RoadStage stage;
+    stage.Name = on ? "switch the auto-fight on from the display" : "switch the auto-fight off from the display";
+    stage.FrameBudget = 600;
+    auto wait = std::make_shared<int>(0);
+    stage.Begin = [wait] {
+        *wait = 0;
+        return std::string();
+    };
+    stage.Done = [wait, on, logging = &road](std::string& waiting) {
+        waiting = on ? "the display's auto-fight toggle to be on" : "the display's auto-fight toggle to be off";
+        InGameDefaultPanel* panel = InGameDefaultPanel::Instance();
+        auto* button = panel != nullptr ? panel->AutoFightButton.Get() : nullptr;
+        auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
+        if (button == nullptr || boss == nullptr) return false;
+        if (*wait > 0) {
+            --*wait;
+            return false;
+        }
+        if (panel->IsAutoFightActive() == on && Unit::Controllers::BossController::GetIsInAutoAttack(*boss) == on) {
+            logging->Log().Line("display", on ? "the auto-fight is on: the boss fights by itself"
+                                              : "the auto-fight is off: the boss waits for the player");
+            return true;
+        }
+        if (panel->IsAutoFightActive() == on) return false;
+        if (Platform::UI::TouchDriver::Tap(button->GetGameObject()).Reached) *wait = 20;
+        return false;
     };
     return stage;
 }
@@ -1408,6 +1511,8 @@ void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
 
 void LevelsRoad::AddLevelWonByTheBar(Road& road, int levelId) {
     AddLevelChosen(road, levelId);
+    // Won by the bar alone: with the auto-fight on, the boss would fell the heroes with no cast.
+    road.Add(AutoFightSwitched(road, false));
     road.Add(WinByTheBar(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
@@ -1436,6 +1541,7 @@ void LevelsRoad::AddRankedLevelPlayed(Road& road) {
                                    600, [] { return InGameplayState(CVUIPanelType::GameSceneState) || Corvane::Game::LevelPlayReport::Current().Started; },
                                    "\"open_level\" to be answered and the level scene to open"));
     RoadScripts::AddLevelStart(road);
+    road.Add(AutoFightSwitched(road, true));
     road.Add(CastFromTheBar(road));
     auto score = std::make_shared<int>(-1);
     road.Add(RankedFoughtToItsEnd(road, score));
@@ -1481,6 +1587,7 @@ void LevelsRoad::Build(Road& road) {
     // Each class plays a minigame too: the Warrior a Hammer Time level, the hammer struck from the bar
     // on the moles until the clock runs out.
     AddLevelChosen(road, HammerTimeLevel);
+    road.Add(AutoFightSwitched(road, true));
     road.Add(MolesHammeredUntilTheClockRunsOut(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
@@ -1490,6 +1597,7 @@ void LevelsRoad::Build(Road& road) {
     AddLevelWonByTheBar(road, FirstLevel);
     // The Mage an Explosion Barrels level: it runs for the vouchers until the cannons fell it.
     AddLevelChosen(road, BarrelsLevel);
+    road.Add(AutoFightSwitched(road, true));
     road.Add(VouchersGatheredUnderTheCannons(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
@@ -1497,6 +1605,7 @@ void LevelsRoad::Build(Road& road) {
     // The Archer's first level begins with the display's auto-fight toggle tried off and on.
     AddLevelChosen(road, FirstLevel);
     road.Add(AutoFightToggledFromTheDisplay(road));
+    road.Add(AutoFightSwitched(road, false));
     road.Add(WinByTheBar(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);

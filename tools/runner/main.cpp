@@ -48,6 +48,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
+#include "platform/log/LogTally.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "platform/net/Http.h"
 #include "platform/net/HttpFrameService.h"
@@ -338,6 +339,9 @@ void WriteSummary(RoadLog& log, const RunnerOptions& options, const Road* road, 
     }
     if (levelLog.Played.empty()) log.Row("level played", "none");
     log.Row("objects alive", std::to_string(Platform::Engine::GameObjectCount()));
+    // The run's warnings and errors, each printed as it came: docs/status.md names the few a road keeps.
+    log.Row("warnings", std::to_string(Platform::LogTally::Written(Platform::LogLevel::Warning)));
+    log.Row("errors", std::to_string(Platform::LogTally::Written(Platform::LogLevel::Error)));
     for (const auto& [levelId, left] : releaseLog.Releases) {
         log.Row("after level " + std::to_string(levelId), left.Describe());
     }

@@ -1,5 +1,7 @@
 #include "platform/log/LogSink.h"
 
+#include "platform/log/LogTally.h"
+
 #include <cstdio>
 
 #include "platform/log/FirstReport.h"
@@ -51,6 +53,7 @@ void LogSink::Write(LogLevel level, std::string_view message) {
         FillSpare(s);
     }
     s.entries.push_back(LogEntry{level, TextOf(s, message)});
+    LogTally::Add(level);
     if (s.echo) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
     }
@@ -61,6 +64,7 @@ bool LogSink::Echo() { return State().echo; }
 const std::vector<LogEntry>& LogSink::Entries() { return State().entries; }
 void LogSink::Clear() {
     State().entries.clear();
+    LogTally::Reset();
     // A cleared log starts again with its texts made ahead, as a fresh one does.
     FillSpare(State());
     FirstReport::Forget();

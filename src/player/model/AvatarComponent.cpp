@@ -62,10 +62,13 @@ void AvatarComponent::Setup() {
     }
     IAvatarTextures* textures = IAvatarTextures::Current;
     const Platform::ObjectRef<AvatarComponent> self(this);
-    if (textures != nullptr) {
+    // A number the collection does not list (a record's 0 for no picture) names no texture: nothing is
+    // asked of the bundle, and the widget keeps what it shows.
+    const std::string name = collection->AvatartPathByPath(Id, AvatarType);
+    if (textures != nullptr && !name.empty()) {
         const std::string& bundle = AvatarType == Players::AvatarType::Player ? collection->PlayerIconsAssetBundleName
                                                                                 : collection->GuildIconsAssetBundleName;
-        textures->LoadTexture(bundle, collection->AvatartPathByPath(Id, AvatarType), [self](const std::string& texture) {
+        textures->LoadTexture(bundle, name, [self](const std::string& texture) {
             AvatarComponent* avatar = self.Get();
             if (avatar == nullptr) return;
             if (auto* widget = avatar->AvatarTexture.Get()) widget->TextureName = texture;

@@ -1,4 +1,5 @@
 #include "platform/log/LogSink.h"
+#include "platform/log/LogTally.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,21 @@ TEST(LogSink, StaysBoundedOnLongRuns) {
     for (std::size_t i = 0; i < LogSink::MaxKept + 10; ++i) Platform::Debug::Log("x");
     EXPECT_LE(LogSink::Entries().size(), LogSink::MaxKept);
     LogSink::Clear();
+}
+
+// A run's summary counts its warnings: the ones the bounded list has dropped count too, until Clear.
+TEST(LogSink, CountsEveryWarningWrittenTheDroppedOnesToo) {
+    LogSink::Clear();
+    Platform::Debug::LogWarning("first");
+    for (std::size_t i = 0; i < LogSink::MaxKept; ++i) Platform::Debug::Log("x");
+    Platform::Debug::LogWarning("last");
+    Platform::Debug::LogError("one");
+    EXPECT_EQ(LogSink::Count(LogLevel::Warning), 1u) << "the first has been dropped from the list";
+    EXPECT_EQ(Platform::LogTally::Written(LogLevel::Warning), 2u);
+    EXPECT_EQ(Platform::LogTally::Written(LogLevel::Error), 1u);
+    EXPECT_EQ(Platform::LogTally::Written(LogLevel::Log), LogSink::MaxKept);
+    LogSink::Clear();
+    EXPECT_EQ(Platform::LogTally::Written(LogLevel::Warning), 0u);
 }
 
 // A warning first met in a steady frame of a level must not allocate: lines of ordinary length take

@@ -278,6 +278,39 @@ TEST_F(RangedVolleyTest, StandingShotsSpreadAndVaryInReachAndAnAIBossTurnsToItsT
     EXPECT_NEAR(facing.y, 0.0f, 1e-4f);
 }
 
+// A player's standing volley aims where the finger is: once the weapon is up, each frame turns the
+// boss half of the remaining way towards the input point (from facing +z to a point on +x: 45
+// degrees off it after the first frame, 22.5 after the second), and a finger moved during the volley
+// turns it again; the shots go where it faces.
+TEST_F(RangedVolleyTest, APlayersStandingVolleyTurnsHalfTheRemainingWayToTheFingerEachFrame) {
+    auto* s = MakeStanding(Bosses::BossController::Player);
+    boss->GetTransform()->SetRotation(Platform::Quaternion::identity);
+    services->SetPlayerInputPosition({10, 0, 0});
+    s->Cast();
+    Platform::GameObject* weapon = s->Weapon();
+    ASSERT_NE(weapon, nullptr);
+    for (int frame = 0; frame < 200 && !(weapon->ActiveSelf() && weapon->GetTransform().LocalScale().x >= 0.95f); ++frame) Step(1, 0.01f);
+    ASSERT_TRUE(weapon->ActiveSelf()) << "the weapon is up";
+    const auto angleOffTheAim = [this] {
+        const Platform::Vector3 f = boss->GetTransform()->Forward();
+        return std::atan2(f.z, f.x) * 180.0f / 3.14159265f;
+    };
+    EXPECT_NEAR(angleOffTheAim(), 90.0f, 0.01f) << "no turn while the weapon grows";
+    Step(1, 0.01f);
+    EXPECT_NEAR(angleOffTheAim(), 45.0f, 0.01f);
+    Step(1, 0.01f);
+    EXPECT_NEAR(angleOffTheAim(), 22.5f, 0.01f);
+    Step(20, 0.01f);
+    EXPECT_NEAR(angleOffTheAim(), 0.0f, 0.01f);
+    services->SetPlayerInputPosition({0, 0, -10});
+    Step(30, 0.01f);
+    EXPECT_NEAR(boss->GetTransform()->Forward().z, -1.0f, 0.01f) << "the finger moved, the boss turned after it";
+    projectiles->Launches.clear();
+    Step(30, 0.01f);
+    ASSERT_FALSE(projectiles->Launches.empty());
+    for (const auto& shot : projectiles->Launches) EXPECT_LT(shot.Direction.z, -0.75f) << "shot where it faces";
+}
+
 TEST_F(RangedVolleyTest, AStandingVolleyWithoutAWeaponModelWithTwoPointsIsOff) {
     struct Case {
         const char* name;

@@ -306,7 +306,7 @@ void GameplaySceneConfig::SpawnPlayerBoss(Gameplay::Level::LevelConfig* config, 
 void GameplaySceneConfig::OnBossLoaded() {
     BossController::OnPlayerControlledBossAdded.Unregister(&GameplaySceneConfig::OnBossLoaded);
     if (Unit::Bosses::Boss* boss = BossController::PlayerControlledBoss(); boss != nullptr && S()._skillBarShown) {
-        Gameplay::UI::Ingame::BossSkillBarHandler::OnBossAdded(&boss->SkillCasterComponent);
+        Gameplay::UI::Ingame::BossSkillBarHandler::OnBossAdded(&boss->SkillCasterComponent, boss);
     }
     AIBossController::OnHiredBossAdded().Register(&GameplaySceneConfig::OnSetupComplete);
     Gameplay::Level::LevelConfig* config = LevelConfig().Get();

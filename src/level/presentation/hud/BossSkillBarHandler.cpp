@@ -61,20 +61,28 @@ void BossSkillBarHandler::Release() {
     S()._onSkillClicked = Callbacks::Action<int>();
     S()._skillContainer.Reset();
     S()._bossSkillCaster = nullptr;
+    S()._casterOwner.Reset();
     S()._host = nullptr;
     S()._prefabWrapper = BossSkillBarWrapper{};
     S()._buildStarted = false;
     S()._instance.reset();
 }
 
-void BossSkillBarHandler::OnBossAdded(Unit::Components::BossSkillCasterComponent* caster) {
-    if (S()._instance == nullptr || caster == nullptr || S()._buildStarted) return;
+void BossSkillBarHandler::OnBossAdded(Unit::Components::BossSkillCasterComponent* caster, Platform::Object* owner) {
+    if (S()._instance == nullptr || caster == nullptr || owner == nullptr || S()._buildStarted) return;
     S()._buildStarted = true;
+    S()._bossSkillCaster = caster;
+    S()._casterOwner = owner;
     Jobs::JobManager::Instance()->StartCoroutine(Build(S()._generation, caster));
 }
 
+Unit::Components::BossSkillCasterComponent* BossSkillBarHandler::LiveCaster() {
+    return S()._casterOwner.Get() != nullptr ? S()._bossSkillCaster : nullptr;
+}
+
 Platform::Task BossSkillBarHandler::Build(std::uint32_t generation, Unit::Components::BossSkillCasterComponent* caster) {
-    S()._bossSkillCaster = caster;
+    // The task may first run a frame after its start, by when the boss may have gone.
+    if (generation != S()._generation || LiveCaster() != caster) co_return;
     S()._skills = std::make_unique<Collections::CVList<BossSkillInstance>>(static_cast<int32_t>(caster->Skills.size()));
     for (auto* component : caster->Skills) {
         if (component == nullptr) continue;
@@ -190,9 +198,15 @@ void BossSkillBarHandler::SetFill(BossSkillInstance& skill, float fill) {
 }
 
 void BossSkillBarHandler::OnUpdate() {
-    if (S()._skills == nullptr || S()._bossSkillCaster == nullptr) return;
-    Unit::Skills::IBossSkillComponent* current = S()._bossSkillCaster->CurrentSkill;
-    if (S()._bossSkillCaster->IsCasting() && current != nullptr &&
+    if (S()._skills == nullptr) return;
+    Unit::Components::BossSkillCasterComponent* caster = LiveCaster();
+    if (caster == nullptr) {
+        // The boss is gone, and its skills with it: the buttons show nothing ready.
+        for (int32_t i = 0; i < S()._skills->Count; ++i) SetFill((*S()._skills)[i], 0.0f);
+        return;
+    }
+    Unit::Skills::IBossSkillComponent* current = caster->CurrentSkill;
+    if (caster->IsCasting() && current != nullptr &&
         current->GetCurrentCancelationType() == Unit::Skills::BossSkillCancelationType::Nothing) {
         for (int32_t i = 0; i < S()._skills->Count; ++i) SetFill((*S()._skills)[i], 0.0f);
         return;
@@ -220,6 +234,8 @@ void BossSkillBarHandler::OnUpdate() {
 void BossSkillBarHandler::OnSkillClicked(int index) {
     // A click from a button of an earlier bar, or one the bar no longer has, is dropped.
     if (S()._skills == nullptr || S()._host == nullptr || index < 0 || index >= S()._skills->Count) return;
+    // A click after the boss has gone names a skill that went with it.
+    if (LiveCaster() == nullptr) return;
     S()._host->SkillButtonClicked((*S()._skills)[index]);
 }
 

@@ -34,8 +34,11 @@ public:
     static void Setup(const BossSkillBarWrapper& wrapper, IBossSkillBarHost* host);
     static void Release();
 
-    // Starts building the bar for the boss's caster (once; later calls are ignored).
-    static void OnBossAdded(Unit::Components::BossSkillCasterComponent* caster);
+    // Starts building the bar for the boss's caster (once; later calls are ignored). The caster lives
+    // inside its owner (the boss): the bar holds the owner weakly and reads the caster, its skills and
+    // their definitions only while the owner is there, so a boss destroyed mid-level leaves a bar of
+    // empty buttons that no longer reach it.
+    static void OnBossAdded(Unit::Components::BossSkillCasterComponent* caster, Platform::Object* owner);
 
     static void HideSkillBar();
     static void ShowSkillBar();
@@ -62,6 +65,8 @@ public:
 
 private:
     static Platform::Task Build(std::uint32_t generation, Unit::Components::BossSkillCasterComponent* caster);
+    // The boss's caster while its owner lives; null once the owner is gone.
+    static Unit::Components::BossSkillCasterComponent* LiveCaster();
     static void ShowSkill(BossSkillInstance& skill);
     static void HideSkill(BossSkillInstance& skill);
     static void MoveSkill(BossSkillInstance& skill, float y);
@@ -80,7 +85,9 @@ private:
         std::unique_ptr<BossSkillBarHandler> _instance;
         IBossSkillBarHost* _host = nullptr;
         BossSkillBarWrapper _prefabWrapper;
+        // Read only through LiveCaster: the pointer is good while _casterOwner is.
         Unit::Components::BossSkillCasterComponent* _bossSkillCaster = nullptr;
+        Platform::ObjectRef<Platform::Object> _casterOwner;
         std::unique_ptr<Collections::CVList<BossSkillInstance>> _skills;
         Platform::ObjectRef<Platform::GameObject> _skillContainer;
         Callbacks::Action<int> _onSkillClicked;

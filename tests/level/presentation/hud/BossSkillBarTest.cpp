@@ -66,6 +66,7 @@ protected:
         wrapper.SkillContainer->AddComponent<Platform::UI::Grid>();
         wrapper.SkillParent = hud;
         caster = std::make_unique<Unit::Components::BossSkillCasterComponent>();
+        owner = Platform::GameObject::Create("boss");
     }
     void TearDown() override {
         BossSkillBarHandler::Release();
@@ -93,7 +94,7 @@ protected:
     }
     void BuildBar() {
         BossSkillBarHandler::Setup(wrapper, &host);
-        BossSkillBarHandler::OnBossAdded(caster.get());
+        BossSkillBarHandler::OnBossAdded(caster.get(), owner);
         Frame();
         host.Deliver();
         Frames(2);
@@ -107,6 +108,8 @@ protected:
     Platform::GameObject* hud = nullptr;
     BossSkillBarWrapper wrapper;
     FakeHost host;
+    // What the caster lives in (the boss); destroying it stands for the boss going.
+    Platform::GameObject* owner = nullptr;
     std::unique_ptr<Unit::Components::BossSkillCasterComponent> caster;
     std::vector<std::unique_ptr<BarSkill>> skills;
 };
@@ -213,7 +216,7 @@ TEST_F(BossSkillBarTest, HideBeforeBuildAndClicks) {
     BossSkillBarHandler::ShowSkillBar();  // before the bar exists: nothing
     BossSkillBarHandler::Setup(wrapper, &host);
     BossSkillBarHandler::HideSkillBar();
-    BossSkillBarHandler::OnBossAdded(caster.get());
+    BossSkillBarHandler::OnBossAdded(caster.get(), owner);
     Frame();
     host.Deliver();
     Frames(2);
@@ -235,7 +238,7 @@ TEST_F(BossSkillBarTest, HideBeforeBuildAndClicks) {
 TEST_F(BossSkillBarTest, ReleaseDuringBuildAndStaleButtons) {
     AddSkill(1, 10.0f);
     BossSkillBarHandler::Setup(wrapper, &host);
-    BossSkillBarHandler::OnBossAdded(caster.get());
+    BossSkillBarHandler::OnBossAdded(caster.get(), owner);
     Frame();
     ASSERT_EQ(host.pending.size(), 1u);
     BossSkillBarHandler::Release();
@@ -250,6 +253,43 @@ TEST_F(BossSkillBarTest, ReleaseDuringBuildAndStaleButtons) {
     EXPECT_TRUE(host.clicked.empty());
     Platform::Object::Destroy(button->GetGameObject());
     Frames(2);
+}
+
+// The boss destroyed mid-level takes its caster and skills with it: the next frames and a tap on a
+// button read none of them (the caster and skills are freed here, as the boss's members are), and the
+// buttons show nothing ready.
+TEST_F(BossSkillBarTest, ABossDestroyedMidLevelIsNotReadByTheBarsFramesOrClicks) {
+    AddSkill(1, 10.0f);
+    AddSkill(2, 10.0f);
+    BuildBar();
+    Frames(2);
+    EXPECT_FLOAT_EQ(Fill(0), 1.0f);
+    Platform::Object::Destroy(owner);
+    Frame();
+    caster.reset();
+    skills.clear();
+    Frames(3);
+    EXPECT_FLOAT_EQ(Fill(0), 0.0f);
+    EXPECT_FLOAT_EQ(Fill(1), 0.0f);
+    Skill(1).UI->Clicked();
+    EXPECT_TRUE(host.clicked.empty()) << "a click names no skill of a boss that is gone";
+}
+
+// Destroyed while the bar waits for its icons, the boss is read neither by the rest of the build nor
+// by the bar's frames.
+TEST_F(BossSkillBarTest, ABossDestroyedWhileItsIconsLoadIsNotReadByTheBar) {
+    AddSkill(1, 10.0f);
+    BossSkillBarHandler::Setup(wrapper, &host);
+    BossSkillBarHandler::OnBossAdded(caster.get(), owner);
+    Platform::Object::Destroy(owner);
+    Frame();
+    caster.reset();
+    skills.clear();
+    host.Deliver();
+    Frames(3);
+    ASSERT_NE(BossSkillBarHandler::Skills(), nullptr);
+    for (int i = 0; i < BossSkillBarHandler::Skills()->Count; ++i) EXPECT_FLOAT_EQ(Fill(i), 0.0f);
+    EXPECT_TRUE(host.clicked.empty());
 }
 
 }  // namespace
