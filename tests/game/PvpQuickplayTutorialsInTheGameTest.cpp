@@ -24,6 +24,11 @@
 #include "game/GameScenes.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/Tutorial.h"
+#include "platform/device/NativeDialog.h"
+#include "platform/device/StorePage.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/camera/Camera.h"
+#include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/Object.h"
@@ -404,13 +409,60 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, ANormalQuickPlayPastTheChampionshipsT
     ASSERT_NE(skip, nullptr);
     ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && !running->NextStepCooldownRunning(); }, 300));
     EXPECT_EQ(skip->onClick.Count(), 0u) << "from its step on, the presented skip button does nothing";
+    // The choice screen's 3D camera goes to depth 1 half a second after the tutorial came, and back
+    // to 3 half a second after it went.
+    auto* choice = Platform::Object::FindObjectOfType<Multiplayer::MultiplayerGameplayChooseScreen>();
+    ASSERT_NE(choice, nullptr);
+    Platform::Camera* camera = choice->Camera3D.Get();
+    ASSERT_NE(camera, nullptr);
+    session.RunUntil([] { return false; }, 60);
+    EXPECT_EQ(camera->depth, 1) << "under the tutorial's dim";
     while (running.Get() != nullptr && !running->Finished()) {
         ASSERT_TRUE(PressNext(*running.Get())) << "at step " << running->GetCurrentStep() << Where();
     }
     ASSERT_TRUE(session.RunUntil([&running] { return running.Get() == nullptr; }, 600)) << "the finished tutorial goes" << Where();
+    EXPECT_EQ(camera->depth, 1) << "not at once";
+    session.RunUntil([] { return false; }, 60);
+    EXPECT_EQ(camera->depth, 3) << "half a second after the tutorial went";
     EXPECT_TRUE(RecordedOnTheServer(Tutorial::QuickplaySkip));
     // The choice screen's one press of its own is back: one delegate, not two.
     EXPECT_EQ(skip->onClick.Count(), 1u);
 }
 
 }  // namespace
+
+// The rating question as the game asks it: a player past the campaign's tenth level with every
+// tutorial of the lair and the mode played, entering the shipped lair through the boot's state
+// machine, is asked once per device in the platform's native dialog; a yes opens the store's rating
+// page and is kept.
+TEST_F(PvpQuickplayTutorialsInTheGameTest, APlayerPastTheTenthLevelWithNoTutorialDueIsAskedToRateTheGameAsTheLairOpens) {
+    Platform::NativeDialog::Release();
+    Platform::StorePage::Release();
+    Platform::PlayerPrefs::DeleteKey("askedForRating");
+    LoadThePlayer({Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight, Tutorial::RematchFight, Tutorial::WinStreak, Tutorial::Championship,
+                   Tutorial::FreeChest, Tutorial::QuickplaySkip});
+    ASSERT_FALSE(HasFatalFailure());
+    Players::Player& player = *handler->Player;
+    for (bool Players::Player::*finished :
+         {&Players::Player::FinishedWorldMapTutorial, &Players::Player::FinishedClassSkillTutorial, &Players::Player::FinishedInventoryTutorial,
+          &Players::Player::FinishedCraftingTutorial, &Players::Player::FinishedRaidTutorial, &Players::Player::FinishedQuestsTutorial,
+          &Players::Player::FinishedShopTutorial, &Players::Player::FinishedOptionalObjectivesTutorial, &Players::Player::FinishedGuildTutorial,
+          &Players::Player::FinishedPlaythroughTutorial, &Players::Player::FinishedBossForHireTutorial}) {
+        player.*finished = true;
+    }
+    player.Progression.clear();
+    for (int level = 1101; level <= 1111; ++level) player.Progression.push_back(level);
+    EXPECT_TRUE(Platform::NativeDialog::Open().empty()) << "the player's load asks nothing";
+    // The lair as the boot builds it: its entry chooses no tutorial and asks.
+    ASSERT_TRUE(Game::GameScenes::Build("lair"));
+    ASSERT_TRUE(session.RunUntil([] { return !Platform::NativeDialog::Open().empty(); }, 900)) << "the lair's entry asks" << Where();
+    EXPECT_FALSE(TutorialManager::Current->Running()) << "no tutorial is due";
+    ASSERT_EQ(Platform::NativeDialog::Open().size(), 1u);
+    EXPECT_EQ(Platform::NativeDialog::Open()[0].Title, "Rate Tyrantfall!");
+    ASSERT_TRUE(Platform::NativeDialog::Answer(1));
+    EXPECT_EQ(Platform::StorePage::RatingPagesOpened(), 1);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("askedForRating", 0), 1);
+    Platform::NativeDialog::Release();
+    Platform::StorePage::Release();
+    Platform::PlayerPrefs::DeleteKey("askedForRating");
+}
