@@ -337,8 +337,8 @@ TEST_F(LevelSeamsPlayTest, APotionDrunkInALevelHealsThePlayersBossByItsShareOfMa
     holder->Set<Potions::Slots::Potions>(potions);
     Handler->Player->PotionsIds = {1, 3};
     Handler->Player->PotionsQuantities = {2, 7};
-    // The boss-for-hire feature is open, so the drinks are counted on the boss.
-    Handler->Player->Progression.push_back(5);
+    // The boss-for-hire feature is open (the campaign's fifth level, 1105), so the drinks are counted on the boss.
+    Handler->Player->Progression.push_back(1105);
     CurrentBoss().EquipedPotion = Units::Items::BossInformation::EquipedPotionInfo{3, 7};
     CurrentBoss().UsedPotions = 9;
     BossConfig->MaxUsablePotionsPerLevel = 5;

@@ -1,5 +1,5 @@
-// The world map's strip of playthrough buttons as the shipped lair lays it out: hidden while too few
-// playthroughs are offered to be worth its room, shown, slid in and tappable once there are enough.
+// The world map's strip of playthrough buttons as the shipped lair lays it out: hidden while only the
+// campaign is offered, shown, slid in and tappable once there is a choice.
 
 #include <gtest/gtest.h>
 
@@ -93,28 +93,58 @@ protected:
     std::shared_ptr<PlaythroughConfigurationAsset> more;
 };
 
-// Outside the Dragon's Crawl's window the shipped playthroughs offered (the campaign, Freedom Bringer and
-// Gladiator) and the spacer are under the five children that show the strip: the buttons are made in
-// the strip's table but no player sees or reaches them.
-TEST_F(PlaythroughStripInTheGameTest, TheShippedPlaythroughsKeepTheStripHidden) {
+// The strip's table opens with two spacers before its buttons (the playthroughs' tutorial lifts its
+// third and fourth children, the campaign's button and the next playthrough's) and ends with one, so
+// that a player offered a choice of playthroughs sees the strip: outside the Dragon's Crawl's window
+// the shipped playthroughs offered for good (the campaign, Freedom Bringer and Gladiator) make six
+// children and show it, its buttons in the table's order after the spacers.
+TEST_F(PlaythroughStripInTheGameTest, TheShippedPlaythroughsShowTheStripAfterItsTwoSpacers) {
+    OfferMorePlaythroughs(0);
     const std::size_t offered = PlaythroughClientUtil::GetAvailablePlaythroughs().size();
-    ASSERT_LE(offered + 1, 4u) << "the shipped content offers enough playthroughs to show the strip";
+    ASSERT_EQ(offered, 3u) << "the campaign, Freedom Bringer and Gladiator";
     OpenTheMap();
     Step(60);
     ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
     ASSERT_NE(Strip(), nullptr) << "the lair's world map places the strip";
-    EXPECT_FALSE(Strip()->ActiveSelf());
+    EXPECT_TRUE(Strip()->ActiveSelf());
+    const Platform::Transform* table = MapPanel::Instance()->PlaythroughButtonTable.Get();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetGameObject()->Name(), "Playthrough-Button-Table");
+    ASSERT_EQ(table->ChildCount(), offered + 3);
     const auto buttons = Buttons();
     ASSERT_EQ(buttons.size(), offered);
-    for (PlaythroughButton* button : buttons) {
-        EXPECT_TRUE(button->GetTransform()->IsChildOf(&Strip()->GetTransform()));
-        EXPECT_FALSE(button->GetGameObject()->ActiveInHierarchy());
-        EXPECT_FALSE(Platform::UI::TouchDriver::Tap(button->GetGameObject()).Reached);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->GetTransform()->GetSiblingIndex(), static_cast<int>(i) + 2);
+        EXPECT_TRUE(buttons[i]->GetGameObject()->ActiveInHierarchy());
     }
+    ASSERT_TRUE(buttons[1]->Playthrough().has_value());
+    EXPECT_EQ(buttons[1]->Playthrough()->Index, 3) << "the fourth child is Freedom Bringer's, the playthrough the tutorial teaches";
 }
 
-// With four or more playthroughs offered the table holds five or more children: the strip shows once the map has
-// faded in, slides in from -540 to 0, slides out while a node is open and back when it is released,
+// A player offered the campaign alone has nothing to choose: four children keep the strip hidden and
+// its button out of reach.
+TEST_F(PlaythroughStripInTheGameTest, TheCampaignAloneKeepsTheStripHidden) {
+    const auto shipped = Corvane::Util::Alias::Get<PlaythroughConfigurationAsset>();
+    ASSERT_NE(shipped, nullptr);
+    more = std::make_shared<PlaythroughConfigurationAsset>(*shipped);
+    more->PlaythroughInfo = std::make_shared<POCO::Playthrough::PlaythroughInfo>(*shipped->PlaythroughInfo);
+    ASSERT_TRUE(more->PlaythroughInfo->PlaythroughConfigs.has_value());
+    more->PlaythroughInfo->PlaythroughConfigs->resize(1);
+    more->Playthroughs.resize(1);
+    PlaythroughClientUtil::Configure(more.get());
+    ASSERT_EQ(PlaythroughClientUtil::GetAvailablePlaythroughs().size(), 1u);
+    OpenTheMap();
+    Step(60);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
+    ASSERT_NE(Strip(), nullptr);
+    EXPECT_FALSE(Strip()->ActiveSelf());
+    const auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_FALSE(buttons[0]->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(Platform::UI::TouchDriver::Tap(buttons[0]->GetGameObject()).Reached);
+}
+
+// With more playthroughs offered the strip shows once the map has faded in, slides in from -540 to 0, slides out while a node is open and back when it is released,
 // and a tap on another playthrough's button shows that playthrough.
 TEST_F(PlaythroughStripInTheGameTest, EnoughPlaythroughsShowTheStripWhichSlidesInAndTakesTaps) {
     OfferMorePlaythroughs(4);

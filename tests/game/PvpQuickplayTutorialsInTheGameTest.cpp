@@ -24,6 +24,11 @@
 #include "game/GameScenes.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/Tutorial.h"
+#include "platform/device/NativeDialog.h"
+#include "platform/device/StorePage.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/camera/Camera.h"
+#include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/Object.h"
@@ -42,7 +47,10 @@
 #include "pvp/team/inventory/ItemRendererDragSpot.h"
 #include "pvp/team/inventory/ItemRendererDropSpot.h"
 #include "pvp/team/inventory/MergeContainerDropSpot.h"
+#include "pvp/team/shop/DefaultShopItem.h"
+#include "pvp/team/shop/MultiplayerShopPanel.h"
 #include "pvp/ui/MultiplayerEndGamePanel.h"
+#include "pvp/ui/MultiplayerLairPanel.h"
 #include "pvp/ui/MultiplayerHomePanel.h"
 #include "pvp/ui/MultiplayerRewardPopup.h"
 #include "screens/map/chests/OpenChestPopup.h"
@@ -54,12 +62,14 @@
 #include "support/ShippedModeLairFixture.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
+#include "tutorial/pvp/MultiplayerFreeChestTutorialScript.h"
 #include "tutorial/pvp/MultiplayerLoseAndRematchTutorialScript.h"
 #include "tutorial/pvp/MultiplayerQuickplayLoseTutorialScript.h"
 #include "tutorial/pvp/MultiplayerQuickplaySkipTutorialScript.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
+#include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
 #include "ui/UIButtonEnhanced.h"
@@ -404,13 +414,107 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, ANormalQuickPlayPastTheChampionshipsT
     ASSERT_NE(skip, nullptr);
     ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && !running->NextStepCooldownRunning(); }, 300));
     EXPECT_EQ(skip->onClick.Count(), 0u) << "from its step on, the presented skip button does nothing";
+    // The choice screen's 3D camera goes to depth 1 half a second after the tutorial came, and back
+    // to 3 half a second after it went.
+    auto* choice = Platform::Object::FindObjectOfType<Multiplayer::MultiplayerGameplayChooseScreen>();
+    ASSERT_NE(choice, nullptr);
+    Platform::Camera* camera = choice->Camera3D.Get();
+    ASSERT_NE(camera, nullptr);
+    session.RunUntil([] { return false; }, 60);
+    EXPECT_EQ(camera->depth, 1) << "under the tutorial's dim";
     while (running.Get() != nullptr && !running->Finished()) {
         ASSERT_TRUE(PressNext(*running.Get())) << "at step " << running->GetCurrentStep() << Where();
     }
     ASSERT_TRUE(session.RunUntil([&running] { return running.Get() == nullptr; }, 600)) << "the finished tutorial goes" << Where();
+    EXPECT_EQ(camera->depth, 1) << "not at once";
+    session.RunUntil([] { return false; }, 60);
+    EXPECT_EQ(camera->depth, 3) << "half a second after the tutorial went";
     EXPECT_TRUE(RecordedOnTheServer(Tutorial::QuickplaySkip));
     // The choice screen's one press of its own is back: one delegate, not two.
     EXPECT_EQ(skip->onClick.Count(), 1u);
 }
 
 }  // namespace
+
+// The free cage tutorial on the shipped mode lair and its shipped shop: the lifted top bar's shop
+// button opens the shop by its own press, and the shop's opening, heard as the step shows, leads the
+// tutorial to its collect step with the shop's free cage lifted.
+TEST_F(PvpQuickplayTutorialsInTheGameTest, TheFreeCageTutorialOpensTheShippedShopAndLiftsItsFreeCage) {
+    LoadThePlayer({Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight, Tutorial::RematchFight, Tutorial::WinStreak, Tutorial::Championship});
+    ASSERT_FALSE(HasFatalFailure());
+    EnterTheModesLair();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* script = Started<Tutorials::MultiplayerFreeChestTutorialScript>(900);
+    ASSERT_NE(script, nullptr) << "the shipped \"Multiplayer-Free-Cage-Tutorial.prefab\" runs" << Where();
+    const Platform::ObjectRef<Tutorials::MultiplayerFreeChestTutorialScript> running(script);
+    ASSERT_EQ(script->GetCurrentStep(), script->EnterShopStep);
+    ASSERT_FALSE(script->Items[static_cast<std::size_t>(script->EnterShopStep)].ObjectsToReparent.empty());
+    Platform::GameObject* holder = script->Items[static_cast<std::size_t>(script->EnterShopStep)].ObjectsToReparent[0].Get();
+    ASSERT_NE(holder, nullptr);
+    // The mode lair's top bar shop button, as the shipped lair names it.
+    UI::CVUIStateHolder* states = UI::CVUIStateHolder::Instance();
+    ASSERT_NE(states, nullptr);
+    ASSERT_NE(states->InitialSceneState.Get(), nullptr);
+    auto* lairPanel = dynamic_cast<Multiplayer::MultiplayerLairPanel*>(states->InitialSceneState->Panel.Get());
+    ASSERT_NE(lairPanel, nullptr);
+    ASSERT_NE(lairPanel->ShopButton.Get(), nullptr);
+    auto* shopButton = lairPanel->ShopButton->GetGameObject()->GetComponent<UI::UIButtonEnhanced>();
+    ASSERT_NE(shopButton, nullptr);
+    EXPECT_EQ(shopButton->GetGameObject()->GetTransform().Parent(), &holder->GetTransform()) << "the shop button is lifted with its holder";
+    // The step takes presses once its cooldown and its blocker are over, as a finger meets it.
+    ASSERT_TRUE(session.RunUntil([&] {
+        const Platform::GameObject* blocker = running.Get() != nullptr ? running->TransitionBlocker.Get() : nullptr;
+        return running.Get() != nullptr && !running->NextStepCooldownRunning() && (blocker == nullptr || !blocker->ActiveSelf()) &&
+               shopButton->GetGameObject()->ActiveInHierarchy();
+    }, 300));
+    session.RunUntil([] { return false; }, 12);
+    const auto tapped = Platform::UI::TouchDriver::Tap(shopButton->GetGameObject());
+    ASSERT_TRUE(tapped.Reached) << "the tap met " << (tapped.Hit.Get() != nullptr ? tapped.Hit->Name() : std::string("nothing")) << Where();
+    ASSERT_TRUE(session.RunUntil([&] { return running.Get() != nullptr && running->GetCurrentStep() == running->CollectFreeCageStep && !running->NextStepCooldownRunning(); }, 900))
+        << "the shop's opening leads to the cage" << Where();
+    Multiplayer::MultiplayerShopPanel* shop = running->ShopPanel();
+    ASSERT_NE(shop, nullptr);
+    Platform::GameObject* cage = shop->FreeChestCachedTransform.Get();
+    ASSERT_NE(cage, nullptr);
+    auto* item = cage->GetComponent<Multiplayer::DefaultShopItem>();
+    ASSERT_NE(item, nullptr);
+    const auto& lifted = running->Items[static_cast<std::size_t>(running->CollectFreeCageStep)].ObjectsToReparent;
+    ASSERT_EQ(lifted.size(), 1u);
+    EXPECT_EQ(lifted[0].Get(), cage) << "the shop's free cage is lifted for its collect step";
+}
+
+// The rating question as the game asks it: a player past the campaign's tenth level with every
+// tutorial of the lair and the mode played, entering the shipped lair through the boot's state
+// machine, is asked once per device in the platform's native dialog; a yes opens the store's rating
+// page and is kept.
+TEST_F(PvpQuickplayTutorialsInTheGameTest, APlayerPastTheTenthLevelWithNoTutorialDueIsAskedToRateTheGameAsTheLairOpens) {
+    Platform::NativeDialog::Release();
+    Platform::StorePage::Release();
+    Platform::PlayerPrefs::DeleteKey("askedForRating");
+    LoadThePlayer({Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight, Tutorial::RematchFight, Tutorial::WinStreak, Tutorial::Championship,
+                   Tutorial::FreeChest, Tutorial::QuickplaySkip});
+    ASSERT_FALSE(HasFatalFailure());
+    Players::Player& player = *handler->Player;
+    for (bool Players::Player::*finished :
+         {&Players::Player::FinishedWorldMapTutorial, &Players::Player::FinishedClassSkillTutorial, &Players::Player::FinishedInventoryTutorial,
+          &Players::Player::FinishedCraftingTutorial, &Players::Player::FinishedRaidTutorial, &Players::Player::FinishedQuestsTutorial,
+          &Players::Player::FinishedShopTutorial, &Players::Player::FinishedOptionalObjectivesTutorial, &Players::Player::FinishedGuildTutorial,
+          &Players::Player::FinishedPlaythroughTutorial, &Players::Player::FinishedBossForHireTutorial}) {
+        player.*finished = true;
+    }
+    player.Progression.clear();
+    for (int level = 1101; level <= 1111; ++level) player.Progression.push_back(level);
+    EXPECT_TRUE(Platform::NativeDialog::Open().empty()) << "the player's load asks nothing";
+    // The lair as the boot builds it: its entry chooses no tutorial and asks.
+    ASSERT_TRUE(Game::GameScenes::Build("lair"));
+    ASSERT_TRUE(session.RunUntil([] { return !Platform::NativeDialog::Open().empty(); }, 900)) << "the lair's entry asks" << Where();
+    EXPECT_FALSE(TutorialManager::Current->Running()) << "no tutorial is due";
+    ASSERT_EQ(Platform::NativeDialog::Open().size(), 1u);
+    EXPECT_EQ(Platform::NativeDialog::Open()[0].Title, "Rate Tyrantfall!");
+    ASSERT_TRUE(Platform::NativeDialog::Answer(1));
+    EXPECT_EQ(Platform::StorePage::RatingPagesOpened(), 1);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("askedForRating", 0), 1);
+    Platform::NativeDialog::Release();
+    Platform::StorePage::Release();
+    Platform::PlayerPrefs::DeleteKey("askedForRating");
+}

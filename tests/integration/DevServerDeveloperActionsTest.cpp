@@ -126,7 +126,7 @@ TEST_F(DevServerDeveloperActionsTest, ADevicesPlayerIsMadeAnAdministrator) {
 // lacks, one a post; what the progression held stays.
 TEST_F(DevServerDeveloperActionsTest, AnAdvancedPlayerGainsTheLowestCampaignLevelItLacks) {
     const std::vector<std::int32_t> before = player->Progression.value_or(std::vector<std::int32_t>{});
-    ASSERT_EQ(before, (std::vector<std::int32_t>{5}));
+    ASSERT_EQ(before, (std::vector<std::int32_t>{1105})) << "the seeded player has cleared the campaign's fifth level";
     TO::Hacks::SetPlayerProgressionTO request;
     request.PlayerId = player->Id;
     request.Progression = std::vector<std::int32_t>{5, 1102};

@@ -10,7 +10,7 @@
 #include "Router.h"
 #include "SeededPlayer.h"
 #include "net/records/base/MessagePackSerializer.h"
-#include "tutorial/engine/CampaignLevel.h"
+#include "player/helpers/CampaignLevel.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/developer/BossForPvpRequestTO.h"
 #include "net/records/developer/SaveBotsTO.h"
@@ -149,7 +149,7 @@ void AddDeveloperRoutes(Router& router) {
         if (!progression) progression.emplace();
         // The client reads a cleared level by the campaign's shipped ids: a player advanced level by
         // level must gain those, or no tutorial that falls due by a cleared level would ever start.
-        std::int32_t next = Corvane::Tutorials::CampaignLevel::FirstId;
+        std::int32_t next = Corvane::Players::CampaignLevel::FirstId;
         while (std::find(progression->begin(), progression->end(), next) != progression->end()) ++next;
         progression->push_back(next);
         if (!context.Db->SavePlayer(*player->Id, Stored(*player))) return Reply::Text(500, "the player could not be stored");

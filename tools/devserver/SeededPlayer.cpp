@@ -13,6 +13,7 @@
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/quests_stats/CollectedDailyQuest.h"
 #include "net/records/vip_offers/VipData.h"
+#include "player/helpers/CampaignLevel.h"
 
 namespace DevServer {
 
@@ -57,9 +58,9 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     // Today's VIP reward was given when the player was seeded: the roads meet no VIP reward popup.
     player.VipData = std::make_shared<POCO::VIP::VipData>();
     player.VipData->LastTimeRecurrentRewardsGiven = player.CreationTime;
-    // Level 5 in its progression opens the bosses for hire, so the play road meets the power-up and
-    // boss-for-hire popups before a level.
-    player.Progression.emplace(std::vector<std::int32_t>{5});
+    // The campaign's fifth level (1105) in its progression opens the bosses for hire, so the play road
+    // meets the power-up and boss-for-hire popups before a level.
+    player.Progression.emplace(std::vector<std::int32_t>{Corvane::Players::CampaignLevel::Id(5)});
     // Three boss slots, the second and third empty: the lair road creates a Mage in the second, the
     // levels road a Mage and an Archer in the second and third.
     player.ExtraBossSlots = 3;

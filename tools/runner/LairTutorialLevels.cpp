@@ -16,7 +16,7 @@
 #include "platform/net/Http.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "tutorial/engine/CampaignLevel.h"
+#include "player/helpers/CampaignLevel.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIStateMachine.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 using Assets::Scripts::Service::PlayerService;
 using Corvane::Players::PlayerHandler;
-using Corvane::Tutorials::CampaignLevel;
+using Corvane::Players::CampaignLevel;
 using Corvane::UI::CVUIPanelType;
 
 bool ProgressionHolds(const std::optional<std::vector<std::int32_t>>& progression, int levelId) {
@@ -32,16 +32,11 @@ bool ProgressionHolds(const std::optional<std::vector<std::int32_t>>& progressio
 }
 
 // The lair tutorials due by level, with the place each falls due at: those below the level the road
-// goes to and still unrecorded are recorded, so the lair's entry chooses the level's own tutorial. One
-// the road never plays (its template does not ship) is recorded at its own level too, or the lair's
-// entry there would choose it and find no template. The playthrough tutorial's is recorded from the
-// third level on: the crafting tutorial's node, "Map-Node-DeadMines", offers the first location's last
-// open level, the ninth, so its win clears the ninth level long before the road advances to it.
+// goes to and still unrecorded are recorded, so the lair's entry chooses the level's own tutorial.
 struct Due {
     const char* Name;
     int Level;
     bool POCO::PlayerModel::* Flag;
-    bool Played = true;
 };
 constexpr Due LairTutorials[] = {
     {"class skills", 1, &POCO::PlayerModel::FinishedClassSkillTutorial},
@@ -51,7 +46,6 @@ constexpr Due LairTutorials[] = {
     {"quests", 6, &POCO::PlayerModel::FinishedQuestsTutorial},
     {"optional objectives", 7, &POCO::PlayerModel::FinishedOptionalObjectivesTutorial},
     {"guild", 8, &POCO::PlayerModel::FinishedGuildTutorial},
-    {"playthrough", 3, &POCO::PlayerModel::FinishedPlaythroughTutorial, false},
 };
 
 void Record(PlayerService& service, const Due& due, const std::string& player, int boss, Corvane::Network::Service::RequestCallback<> done) {
@@ -62,7 +56,6 @@ void Record(PlayerService& service, const Due& due, const std::string& player, i
     if (due.Flag == &POCO::PlayerModel::FinishedQuestsTutorial) service.FinishQuestsTutorial(player, boss, std::move(done));
     if (due.Flag == &POCO::PlayerModel::FinishedOptionalObjectivesTutorial) service.FinishOptionalObjectivesTutorial(player, std::move(done));
     if (due.Flag == &POCO::PlayerModel::FinishedGuildTutorial) service.FinishGuildTutorial(player, std::move(done));
-    if (due.Flag == &POCO::PlayerModel::FinishedPlaythroughTutorial) service.FinishPlaythroughTutorial(player, std::move(done));
 }
 
 bool TutorialLevelSettled(CVUIPanelType type) {
@@ -137,7 +130,7 @@ void LairTutorialLevels::AdvanceTo(Road& road, int levelNumber) {
         if (!progress->RecordAnswered) return false;
         while (progress->Recording < std::size(LairTutorials)) {
             const Due& due = LairTutorials[progress->Recording++];
-            if (due.Level > levelNumber || (due.Level == levelNumber && due.Played) || (*record).*due.Flag) continue;
+            if (due.Level >= levelNumber || (*record).*due.Flag) continue;
             const PlayerHandler* handler = PlayerHandler::Instance();
             const auto* boss = handler != nullptr && handler->Player ? handler->Player->CurrentBoss() : nullptr;
             if (boss == nullptr) {

@@ -13,6 +13,7 @@
 #include "platform/log/LogSink.h"
 #include "net/service/PlayerService.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Label.h"
 #include "player/handler/PlayerHandler.h"
 #include "ui/CVUIStateMachine.h"
 
@@ -71,6 +72,12 @@ std::string JapaneseExclude() {
 }
 
 }  // namespace
+
+void LocalizationUtil::ChangeLabelFont(Platform::UI::Label* label, LocalizationLabelType labelType) {
+    if (label == nullptr) return;
+    const auto it = Fonts.find(static_cast<int>(labelType));
+    if (it != Fonts.end()) label->Font = it->second;
+}
 
 void LocalizationUtil::Release() {
     Main.reset();

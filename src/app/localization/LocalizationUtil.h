@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localization/LocalizationLabelType.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/LocalizationManagerType.h"
 #include "app/localization/SystemLanguage.h"
@@ -17,6 +18,9 @@
 
 namespace Corvane::Players {
 class PlayerHandler;
+}
+namespace Platform::UI {
+class Label;
 }
 
 namespace Corvane::Localization {
@@ -93,6 +97,9 @@ public:
     static bool LocalizationKeyExistOnDictionay(std::string_view key);
     static const std::string& GetIncludeCharactersByLanguage(SystemLanguage language);
     static const std::string& GetExcludeCharactersByLanguage(SystemLanguage language);
+    // The label takes the current language's font for its role; a role the language names no font
+    // for leaves the label's font as it is.
+    static void ChangeLabelFont(Platform::UI::Label* label, LocalizationLabelType labelType);
     // Forgets the table and the flags (tests call it in tear-down).
     static void Release();
 

@@ -1,3 +1,4 @@
+#include "player/helpers/CampaignLevel.h"
 #include "player/handler/PlayerHandler.h"
 
 #include <algorithm>
@@ -376,7 +377,8 @@ void PlayerHandler::OnApplicationPause(bool isPaused) {
 bool PlayerHandler::IsItemSkinsActive() const {
     if (!Player) return false;
     const auto& progression = Player->Progression;
-    return Player->FinishedItemSkinsTutorial || std::find(progression.begin(), progression.end(), 9) != progression.end();
+    return Player->FinishedItemSkinsTutorial ||
+           std::find(progression.begin(), progression.end(), CampaignLevel::Id(ItemSkinsLevel)) != progression.end();
 }
 
 void PlayerHandler::CreateNewPlayer() {

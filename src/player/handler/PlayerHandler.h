@@ -104,6 +104,8 @@ public:
     void RemovePlayerRequestToGuild();
     void HandleAchievements();
     void HandleDailyQuests();
+    // The item skins open with their tutorial, or once the campaign's ninth level is completed.
+    static constexpr int ItemSkinsLevel = 9;
     bool IsItemSkinsActive() const;
     // The application left (true) or returned to (false) the foreground: on return the daily
     // reward task is recomputed from the server clock, its wait having stood still meanwhile.

@@ -1,5 +1,6 @@
 #include "tutorial/engine/InterfaceTutorialDialogueBox.h"
 
+#include "app/localization/LocalizationUtil.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -105,9 +106,12 @@ void InterfaceTutorialDialogueBox::ShowPose(int index, const std::string& soundT
     _poseAlphaTweener[static_cast<std::size_t>(index)] = FadePose(widget, 1.0f);
 }
 
-void InterfaceTutorialDialogueBox::ShowText(const std::string& text) {
+void InterfaceTutorialDialogueBox::ShowText(const std::string& text, Localization::LocalizationLabelType labelType) {
     if (_currentActivePose < 0 || static_cast<std::size_t>(_currentActivePose) >= Label.size()) return;
-    if (Platform::UI::Label* label = Label[static_cast<std::size_t>(_currentActivePose)].Get()) label->SetText(text);
+    Platform::UI::Label* label = Label[static_cast<std::size_t>(_currentActivePose)].Get();
+    if (label == nullptr) return;
+    label->SetText(text);
+    Localization::LocalizationUtil::ChangeLabelFont(label, labelType);
 }
 
 void InterfaceTutorialDialogueBox::ToggleNextButton(bool active) {

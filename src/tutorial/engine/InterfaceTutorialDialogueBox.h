@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/localization/LocalizationLabelType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Vector3.h"
@@ -45,7 +46,9 @@ public:
     void ShowPose(int index, const std::string& soundTalkOverride);
     void HidePose(int index);
     // On the current pose; nothing before a pose is shown.
-    void ShowText(const std::string& text);
+    // The text on the current pose's label, in the current language's font for the label's role (the
+    // speakers' is RondaSeven).
+    void ShowText(const std::string& text, Localization::LocalizationLabelType labelType = Localization::LocalizationLabelType::RondaSeven);
     void ToggleNextButton(bool active);
     int CurrentPose() const { return _currentActivePose; }
     void RemapReferences(const Platform::CloneMap& map) override;

@@ -194,7 +194,7 @@ void InterfaceTutorialScript::DisplayNextStep() {
         ShowSpeaker(speaker);
         speaker->ShowPose(step.SpeakerPoseIndex, step.SoundTalkOverride);
         const bool isKey = step.Text.find("Tutorial") != std::string::npos;
-        speaker->ShowText(isKey ? Localization::LocalizationUtil::MainText(step.Text) : step.Text);
+        speaker->ShowText(isKey ? Localization::LocalizationUtil::MainText(step.Text) : step.Text, Localization::LocalizationLabelType::RondaSeven);
         speaker->ToggleNextButton(step.DisplayNextButton);
     }
     SetActive(NextButton, step.DisplayNextButton);
@@ -354,6 +354,27 @@ void InterfaceTutorialScript::FadeIn() {
     }
     if (_fadeTweener.IsActive()) _fadeTweener.Kill();
     _fadeTweener = FadeWidget(fade, 1.0f, true);
+}
+
+void InterfaceTutorialScript::Append(int step, Platform::GameObject* object) {
+    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
+    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
+}
+
+bool InterfaceTutorialScript::EndedWithoutReferences(int index) {
+    if (!_withoutReferences || index < 0) return false;
+    _withoutReferences = false;
+    FinishCurrentTutorial();
+    return true;
+}
+
+void InterfaceTutorialScript::FadeForStep(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= Items.size()) return;
+    if (Items[static_cast<std::size_t>(index)].UseFadePanel) {
+        FadeIn();
+    } else {
+        FadeOut();
+    }
 }
 
 void InterfaceTutorialScript::FadeOut() {

@@ -101,12 +101,28 @@ protected:
     // The 0.2 s fades of a step's supporting widget, also for a tutorial's own arrows.
     void ShowSupportingWidget(Platform::UI::Widget* widget);
     void HideSupportingWidget(Platform::UI::Widget* widget);
+    // A screen object joins the lifted objects of `step` (a script's creation): nothing for a step the
+    // template lacks or an object the screen lacks.
+    void Append(int step, Platform::GameObject* object);
+    // A script whose screen lacked its references (`_withoutReferences`, set at its creation) ends at
+    // its first step, unrecorded, since its steps would wait on screens it cannot name: true then.
+    bool EndedWithoutReferences(int index);
+
     // The dim over the screen, for a script that shows or hides a step of its own.
     void FadeIn();
     void FadeOut();
+    // The mode tutorials' own step change, which no step cooldown holds back: the dim follows the
+    // coming step's fade panel first (in when it uses it, out when it does not; nothing past the last
+    // step), then the step shows.
+    void FadeForStep(int index);
+    void CustomShowStep(int index, float cooldown) {
+        FadeForStep(index);
+        ShowStep(index, cooldown);
+    }
 
     int _tutorialStep = -1;
     int _previousStep = -1;
+    bool _withoutReferences = false;
     float _tutorialTotalTime = 0.0f;
     float _tutorialStepTime = 0.0f;
 

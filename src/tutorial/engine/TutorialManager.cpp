@@ -1,6 +1,6 @@
 #include "tutorial/engine/TutorialManager.h"
 
-#include "tutorial/engine/CampaignLevel.h"
+#include "player/helpers/CampaignLevel.h"
 
 #include <algorithm>
 #include <array>
@@ -43,7 +43,7 @@ using POCO::Multiplayer::Tutorial;
 
 // `levelNumber` is the level's place in the campaign, as the requirements count it.
 bool Cleared(const Players::Player& player, int levelNumber) {
-    const int levelId = CampaignLevel::Id(levelNumber);
+    const int levelId = Players::CampaignLevel::Id(levelNumber);
     return std::find(player.Progression.begin(), player.Progression.end(), levelId) != player.Progression.end();
 }
 
@@ -479,7 +479,7 @@ void TutorialManager::RecordPlayed(Tutorial tutorial) {
 
 bool TutorialManager::GetTutorialRequirementByLevelId(int levelId) const {
     for (const Tutorials::TutorialByLevel& entry : TutorialByLevel) {
-        if (CampaignLevel::Id(entry.LevelId) <= levelId && !HasBeenPlayed(entry.TutorialType)) return true;
+        if (Players::CampaignLevel::Id(entry.LevelId) <= levelId && !HasBeenPlayed(entry.TutorialType)) return true;
     }
     return false;
 }

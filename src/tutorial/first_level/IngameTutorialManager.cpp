@@ -208,9 +208,8 @@ void IngameTutorialManager::Focus(float alpha, float timeScale) {
                                        alpha, FocusSeconds)
                                 .SetLink(fade);
     }
-    // The ramp starts from the pace the game has now (never from a standstill), on real time, since
-    // the game's own clock is what it slows.
-    _timeScaleLocal = Platform::Time::timeScale;
+    // The ramp starts from where the last one left the pace (the level's first from a standstill), on
+    // real time, since the game's own clock is what it slows.
     _timeScaleTouched = true;
     _timeScaleTweener = Tweens::To([self] { return self ? self->_timeScaleLocal : 1.0f; },
                                    [self](float value) {

@@ -273,7 +273,8 @@ private:
     Platform::TaskHandle _instructionsCloseTask{};
     Platform::Tweening::TweenHandle _blackFadeTweener;
     Platform::Tweening::TweenHandle _timeScaleTweener;
-    float _timeScaleLocal = 1.0f;
+    // The pace the last ramp reached; none has run before the level's first focus.
+    float _timeScaleLocal = 0.0f;
     bool _timeScaleTouched = false;
     float _tutorialTotalTime = 0.0f;
     int _step = 0;

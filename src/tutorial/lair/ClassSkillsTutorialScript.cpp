@@ -52,11 +52,6 @@ void ClassSkillsTutorialScript::SetActive(const Platform::ObjectRef<Platform::Ga
     if (Platform::GameObject* o = object.Get()) o->SetActive(active);
 }
 
-void ClassSkillsTutorialScript::Append(int step, Platform::GameObject* object) {
-    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
-    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
-}
-
 void ClassSkillsTutorialScript::Awake() {
     InterfaceTutorialScript::Awake();
     // The closing steps lift the world-map tutorial's parts; without them they only point nowhere.

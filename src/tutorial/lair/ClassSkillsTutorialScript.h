@@ -81,7 +81,6 @@ protected:
     void FinishTutorial() override;
 
 private:
-    void Append(int step, Platform::GameObject* object);
     // Listens for the switch a lifted lair button makes; `expected` is the substate that completes it.
     void ListenForSwitch(Platform::GameObject* button, UI::CVUIPanelType expected);
     void ListenToPanel();

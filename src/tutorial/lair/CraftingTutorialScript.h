@@ -92,7 +92,6 @@ protected:
     void FinishTutorial() override;
 
 private:
-    void Append(int step, Platform::GameObject* object);
     void GrantTheRecipe();
     void GiveTheMinerals();
     void ListenForSwitch(UI::CVUIState* state, UI::CVUIPanelType expected);

@@ -55,11 +55,6 @@ void FirstBossTutorialScript::Awake() {
     CVAnalytics::CustomEvent(FirstBossEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
-void FirstBossTutorialScript::Append(int step, Platform::GameObject* object) {
-    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
-    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
-}
-
 void FirstBossTutorialScript::ShowStep(int index, float cooldown) {
     InterfaceTutorialScript::ShowStep(index, cooldown);
     if (Finished()) return;

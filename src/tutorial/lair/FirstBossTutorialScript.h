@@ -59,7 +59,6 @@ protected:
     void FinishTutorial() override;
 
 private:
-    void Append(int step, Platform::GameObject* object);
     void StartNaming();
     void Named();
     // The screens wake as their state first opens, which may come after their step began: each is

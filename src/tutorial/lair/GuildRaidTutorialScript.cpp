@@ -50,17 +50,8 @@ void GuildRaidTutorialScript::Awake() {
     CVAnalytics::CustomEvent(GuildRaidEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
-void GuildRaidTutorialScript::Append(int step, Platform::GameObject* object) {
-    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
-    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
-}
-
 void GuildRaidTutorialScript::ShowStep(int index, float cooldown) {
-    if (_withoutReferences && index >= 0) {
-        _withoutReferences = false;
-        FinishCurrentTutorial();
-        return;
-    }
+    if (EndedWithoutReferences(index)) return;
     InterfaceTutorialScript::ShowStep(index, cooldown);
     if (Finished() || _references.Get() == nullptr || index != OpenRaidIndex) return;
     // The guild raid screen is a substate of the state two levels above the guild screen.

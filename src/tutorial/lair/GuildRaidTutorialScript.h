@@ -34,13 +34,11 @@ protected:
     void FinishTutorial() override;
 
 private:
-    void Append(int step, Platform::GameObject* object);
     void StopListening();
 
     Platform::ObjectRef<GuildRaidTutorialReferences> _references;
     Platform::ObjectRef<UI::CVUIState> _parentState;
     bool _onSubStateChanged = false;
-    bool _withoutReferences = false;
 };
 
 }  // namespace Corvane::Tutorials

@@ -73,17 +73,8 @@ void GuildTutorialScript::Awake() {
     CVAnalytics::CustomEvent(GuildEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
-void GuildTutorialScript::Append(int step, Platform::GameObject* object) {
-    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
-    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
-}
-
 void GuildTutorialScript::ShowStep(int index, float cooldown) {
-    if (_withoutReferences && index >= 0) {
-        _withoutReferences = false;
-        FinishCurrentTutorial();
-        return;
-    }
+    if (EndedWithoutReferences(index)) return;
     InterfaceTutorialScript::ShowStep(index, cooldown);
     if (Finished()) return;
     GuildTutorialReferences* references = _references.Get();

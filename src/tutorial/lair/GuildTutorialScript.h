@@ -42,7 +42,6 @@ protected:
     void FinishTutorial() override;
 
 private:
-    void Append(int step, Platform::GameObject* object);
     void StopListening();
 
     Platform::ObjectRef<GuildTutorialReferences> _references;
@@ -52,7 +51,6 @@ private:
     bool _onSubStateChanged = false;
     Platform::ObjectRef<UI::CVUIStateMachine> _machine;
     bool _onBackButton = false;
-    bool _withoutReferences = false;
 };
 
 }  // namespace Corvane::Tutorials

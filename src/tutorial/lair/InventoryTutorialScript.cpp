@@ -54,11 +54,6 @@ void InventoryTutorialScript::RemapReferences(const Platform::CloneMap& map) {
     GenericArrowTransform = map.Map(GenericArrowTransform);
 }
 
-void InventoryTutorialScript::Append(int step, Platform::GameObject* object) {
-    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
-    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
-}
-
 void InventoryTutorialScript::Awake() {
     InterfaceTutorialScript::Awake();
     // The piece to equip sits in the first cell: the first piece of the inventory takes it, and the

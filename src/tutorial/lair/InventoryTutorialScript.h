@@ -100,7 +100,6 @@ protected:
 private:
     enum class PanelHook { None, Select, Equip, StartSelling, Sale, ConfirmSale, Confirmed };
 
-    void Append(int step, Platform::GameObject* object);
     void ListenForSwitch(Platform::GameObject* button, UI::CVUIPanelType expected);
     // The inventory screen's events of the step, once the screen is there (looked for each frame).
     void HookPanel(PanelHook hook);

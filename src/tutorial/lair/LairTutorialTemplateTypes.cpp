@@ -22,7 +22,11 @@
 #include "tutorial/lair/ItemSkinsTutorialScript.h"
 #include "tutorial/lair/MineralIntroductionTutorialReferences.h"
 #include "tutorial/lair/MineralIntroductionTutorialScript.h"
+#include "tutorial/lair/PlayAgainTutorialReferences.h"
+#include "tutorial/lair/PlayAgainTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
+#include "tutorial/lair/PlaythroughTutorialReferences.h"
+#include "tutorial/lair/PlaythroughTutorialScript.h"
 #include "tutorial/lair/GuildRaidTutorialReferences.h"
 #include "tutorial/lair/GuildRaidTutorialScript.h"
 #include "tutorial/lair/GuildTutorialReferences.h"
@@ -61,6 +65,25 @@ void LairTutorialTemplateTypes::Register() {
         .Link("QuestDescriptionPanel", [](References& c, Transform& t) { c.QuestDescriptionPanel = t.GetGameObject()->GetComponent<Platform::UI::Panel>(); })
         .Link("QuestLootHolder", [](References& c, Transform& t) { c.QuestLootHolder = t.GetGameObject(); })
         .Link("PlayButton", [](References& c, Transform& t) { c.PlayButton = t.GetGameObject(); });
+    auto playthrough = ComponentTypeRegistry::Register<PlaythroughTutorialScript>("PlaythroughTutorialScript");
+    InterfaceTutorialTemplateFields::Script(playthrough)
+        .Field("ClickMapIndex", &PlaythroughTutorialScript::ClickMapIndex)
+        .Field("ChangeModeIndex", &PlaythroughTutorialScript::ChangeModeIndex);
+    ComponentTypeRegistry::Register<PlaythroughTutorialReferences>("PlaythroughTutorialReferences")
+        .Link("MapButton", [](PlaythroughTutorialReferences& c, Transform& t) { c.MapButton = t.GetGameObject(); });
+    auto playAgain = ComponentTypeRegistry::Register<PlayAgainTutorialScript>("PlayAgainTutorialScript");
+    InterfaceTutorialTemplateFields::Script(playAgain)
+        .Field("MapButtonTutorialStepIndex", &PlayAgainTutorialScript::MapButtonTutorialStepIndex)
+        .Field("WailingCavernsTutorialStepIndex", &PlayAgainTutorialScript::WailingCavernsTutorialStepIndex)
+        .Field("QuestDescriptionStepIndex", &PlayAgainTutorialScript::QuestDescriptionStepIndex)
+        .Field("PlayButtonTutorialStepIndex", &PlayAgainTutorialScript::PlayButtonTutorialStepIndex);
+    using Again = PlayAgainTutorialReferences;
+    ComponentTypeRegistry::Register<Again>("PlayAgainTutorialReferences")
+        .Link("MapButton", [](Again& c, Transform& t) { c.MapButton = t.GetGameObject(); })
+        .Link("WailingCavernsButton", [](Again& c, Transform& t) { c.WailingCavernsButton = t.GetGameObject(); })
+        .Link("QuestDescriptionHolder", [](Again& c, Transform& t) { c.QuestDescriptionHolder = t.GetGameObject(); })
+        .Link("QuestDescriptionPanel", [](Again& c, Transform& t) { c.QuestDescriptionPanel = t.GetGameObject()->GetComponent<Platform::UI::Panel>(); })
+        .Link("PlayButton", [](Again& c, Transform& t) { c.PlayButton = t.GetGameObject(); });
     using Skills = ClassSkillsTutorialScript;
     const auto object = [](Platform::ObjectRef<Platform::GameObject> Skills::* member) {
         return [member](Skills& c, Transform& t) { c.*member = t.GetGameObject(); };

@@ -63,17 +63,8 @@ void MailboxTutorialScript::Awake() {
     CVAnalytics::CustomEvent(MailboxEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
-void MailboxTutorialScript::Append(int step, Platform::GameObject* object) {
-    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
-    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
-}
-
 void MailboxTutorialScript::ShowStep(int index, float cooldown) {
-    if (_withoutReferences && index >= 0) {
-        _withoutReferences = false;
-        FinishCurrentTutorial();
-        return;
-    }
+    if (EndedWithoutReferences(index)) return;
     InterfaceTutorialScript::ShowStep(index, cooldown);
     if (Finished() || _references.Get() == nullptr) return;
     Social::MailBoxPanel* mailbox = _mailboxPanel.Get();

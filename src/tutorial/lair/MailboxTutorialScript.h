@@ -46,7 +46,6 @@ protected:
     void FinishTutorial() override;
 
 private:
-    void Append(int step, Platform::GameObject* object);
     // The first row of the tutorial's message, in the mailbox's order; looked for again while none.
     void FindTheMessage();
     void StopListening();
@@ -60,7 +59,6 @@ private:
     bool _onHubExit = false;
     bool _onPanelOpened = false;
     bool _onMessageSelected = false;
-    bool _withoutReferences = false;
 };
 
 }  // namespace Corvane::Tutorials

@@ -15,7 +15,7 @@
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
-#include "tutorial/engine/CampaignLevel.h"
+#include "player/helpers/CampaignLevel.h"
 #include "tutorial/lair/LairSwitchingState.h"
 #include "ui/CVUIState.h"
 
@@ -59,17 +59,8 @@ void OptionalObjectivesTutorialScript::Awake() {
     CVAnalytics::CustomEvent(ObjectivesEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
-void OptionalObjectivesTutorialScript::Append(int step, Platform::GameObject* object) {
-    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
-    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
-}
-
 void OptionalObjectivesTutorialScript::ShowStep(int index, float cooldown) {
-    if (_withoutReferences && index >= 0) {
-        _withoutReferences = false;
-        FinishCurrentTutorial();
-        return;
-    }
+    if (EndedWithoutReferences(index)) return;
     InterfaceTutorialScript::ShowStep(index, cooldown);
     if (Finished()) return;
     // The node task outlives its step; the base has just stopped it with the step's tasks.
@@ -166,7 +157,7 @@ void OptionalObjectivesTutorialScript::CursedChapelSelected(GUI::WorldMap::Node*
     if (GUI::WorldMap::MapPanel* map = _nodesMap.Get()) map->OnNodeSelected.Unregister(NodeEvent(this, &ObjectivesScript::CursedChapelSelected));
     _onNodeSelected = false;
     // Whichever node it is, it opens on the chosen level when it offers it.
-    if (Lair::Items::ILevelSelection* selection = Lair::Items::ILevelSelection::Current) selection->SetPreChosenLevel(CampaignLevel::Id(ChosenLevel));
+    if (Lair::Items::ILevelSelection* selection = Lair::Items::ILevelSelection::Current) selection->SetPreChosenLevel(Players::CampaignLevel::Id(ChosenLevel));
     CompleteStep(0.2f);
 }
 

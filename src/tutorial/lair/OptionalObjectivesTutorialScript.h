@@ -51,7 +51,6 @@ protected:
     void FinishTutorial() override;
 
 private:
-    void Append(int step, Platform::GameObject* object);
     Platform::Task FindTheNode();
     void SetQuestPanel(int depth);
     void RestoreQuestPanel();
@@ -68,7 +67,6 @@ private:
     bool _findingNode = false;
     Platform::ObjectRef<GUI::WorldMap::MapPanel> _nodesMap;
     bool _onNodeSelected = false;
-    bool _withoutReferences = false;
 };
 
 }  // namespace Corvane::Tutorials

@@ -54,11 +54,6 @@ void PlayTutorialScript::Awake() {
     CVAnalytics::CustomEvent(PlayEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
-void PlayTutorialScript::Append(int step, Platform::GameObject* object) {
-    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
-    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
-}
-
 void PlayTutorialScript::ShowStep(int index, float cooldown) {
     if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
     InterfaceTutorialScript::ShowStep(index, cooldown);

@@ -48,7 +48,6 @@ protected:
     void FinishTutorial() override;
 
 private:
-    void Append(int step, Platform::GameObject* object);
     Platform::Task LiftTheNode(int step);
     void StopListening();
     void StopListeningToNodes();

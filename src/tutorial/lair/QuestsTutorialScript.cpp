@@ -51,11 +51,6 @@ void QuestsTutorialScript::RemapReferences(const Platform::CloneMap& map) {
     GenericArrowTransform = map.Map(GenericArrowTransform);
 }
 
-void QuestsTutorialScript::Append(int step, Platform::GameObject* object) {
-    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
-    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
-}
-
 void QuestsTutorialScript::Awake() {
     InterfaceTutorialScript::Awake();
     _classSkillReferences = Platform::Object::FindObjectOfType<ClassSkillsTutorialReferences>();

@@ -67,7 +67,6 @@ protected:
     void FinishTutorial() override;
 
 private:
-    void Append(int step, Platform::GameObject* object);
     void ListenToScreenButton(Platform::GameObject* button, UI::CVUIPanelType screen);
     Platform::Task WaitForRewards(int step);
     Platform::Task WaitForTheCollectAnimation();

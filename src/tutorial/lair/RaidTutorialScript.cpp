@@ -22,7 +22,7 @@
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
-#include "tutorial/engine/CampaignLevel.h"
+#include "player/helpers/CampaignLevel.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "ui/CVUIState.h"
 #include "ui/UIButtonEnhanced.h"
@@ -68,16 +68,11 @@ GUI::WorldMap::Node* NodeOf(Platform::GameObject* object) {
 
 }  // namespace
 
-int RaidTutorialScript::RaidedLevelId() { return CampaignLevel::Id(RaidedLevelNumber); }
+int RaidTutorialScript::RaidedLevelId() { return Players::CampaignLevel::Id(RaidedLevelNumber); }
 
 void RaidTutorialScript::RemapReferences(const Platform::CloneMap& map) {
     InterfaceTutorialScript::RemapReferences(map);
     GenericArrow = map.Map(GenericArrow);
-}
-
-void RaidTutorialScript::Append(int step, Platform::GameObject* object) {
-    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
-    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
 }
 
 void RaidTutorialScript::Awake() {

@@ -78,7 +78,6 @@ protected:
     void FinishTutorial() override;
 
 private:
-    void Append(int step, Platform::GameObject* object);
     void RaiseTheBossLuckyCharm();
     Platform::Task RunRaidStep();
     Platform::Task RunRaidRewardStep();

@@ -106,11 +106,6 @@ void ShopBoosterTutorialScript::Awake() {
     CVAnalytics::CustomEvent(ShopBoosterEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
 }
 
-void ShopBoosterTutorialScript::Append(int step, Platform::GameObject* object) {
-    if (object == nullptr || step < 0 || static_cast<std::size_t>(step) >= Items.size()) return;
-    Items[static_cast<std::size_t>(step)].ObjectsToReparent.emplace_back(object);
-}
-
 void ShopBoosterTutorialScript::ArrowAt(Platform::GameObject* target, const Platform::Vector3& from, const Platform::Vector3& to, float rotation) {
     Platform::GameObject* arrow = GenericArrowTransform.Get();
     if (arrow == nullptr || target == nullptr) return;
@@ -124,11 +119,7 @@ void ShopBoosterTutorialScript::ResetGenericArrow() {
 }
 
 void ShopBoosterTutorialScript::ShowStep(int index, float cooldown) {
-    if (_withoutReferences && index >= 0) {
-        _withoutReferences = false;
-        FinishCurrentTutorial();
-        return;
-    }
+    if (EndedWithoutReferences(index)) return;
     InterfaceTutorialScript::ShowStep(index, cooldown);
     if (Finished()) return;
     ShopBoosterTutorialReferences* references = _references.Get();

@@ -88,7 +88,6 @@ protected:
     void FinishTutorial() override;
 
 private:
-    void Append(int step, Platform::GameObject* object);
     void ArrowAt(Platform::GameObject* target, const Platform::Vector3& from, const Platform::Vector3& to, float rotation);
     void ResetGenericArrow();
     Platform::Task WaitForShop(int step);
@@ -120,7 +119,6 @@ private:
     Platform::ObjectRef<GUI::WorldMap::MapPanel> _nodesMap;
     bool _onLevelSelected = false;
 
-    bool _withoutReferences = false;
     bool _purchased = false;
     bool _granted = false;
     int _grantedSoft = 0;

@@ -120,17 +120,6 @@ UI::UIButtonEnhanced* ChampionshipScript::LeagueRewardButton() const {
     return object != nullptr ? object->GetComponent<UI::UIButtonEnhanced>() : nullptr;
 }
 
-void ChampionshipScript::CustomShowStep(int index, float cooldown) {
-    if (ValidStep(index, Items.size())) {
-        if (Items[static_cast<std::size_t>(index)].UseFadePanel) {
-            FadeIn();
-        } else {
-            FadeOut();
-        }
-    }
-    ShowStep(index, cooldown);
-}
-
 void ChampionshipScript::ShowStep(int index, float cooldown) {
     if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
     const Players::Player* player = Players::PlayerHandler::CurrentPlayer();

@@ -94,7 +94,6 @@ private:
     };
 
     void Setup();
-    void CustomShowStep(int index, float cooldown);
     void OnEnterStep();
     void HookCloseButton();
     // One press of the button, while `step` is current, runs `then`; with `keepOwn` the button's own

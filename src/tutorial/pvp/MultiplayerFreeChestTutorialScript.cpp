@@ -129,7 +129,8 @@ void FreeChestScript::ReparentChest() {
             if (FreeChestScript* script = self.Get()) script->OnCollectPress();
         });
     }
-    NextStep(0.2f);
+    // The shop finishes opening once, and may inside the step's cooldown: held past it, not lost.
+    CompleteStep(0.2f);
 }
 
 void FreeChestScript::OnCollectPress() {

@@ -54,7 +54,6 @@ using UI::CVUIPanelType;
 using FirstInterfaceScript = MultiplayerInterfacePartOneTutorialScript;
 using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 using EndEvent = Corvane::Gameplay::Callbacks::Action<bool>;
-using PopupEvent = Corvane::Gameplay::Callbacks::Action<UI::GenericConfirmationPopup*, UI::GenericConfirmationPopup*>;
 
 const POCO::Multiplayer::MultiplayerData* ModeData() {
     const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
@@ -165,12 +164,12 @@ void FirstInterfaceScript::CustomShowStep(int index) {
         StartCoroutine(ShowStepAfter(BackButtonWait, index));
         return;
     }
-    ShowStep(index, 0.0f);
+    InterfaceTutorialScript::CustomShowStep(index, 0.0f);
 }
 
 Platform::Task FirstInterfaceScript::ShowStepAfter(float seconds, int index) {
     co_yield Platform::WaitForSeconds{seconds};
-    ShowStep(index, 0.0f);
+    InterfaceTutorialScript::CustomShowStep(index, 0.0f);
 }
 
 bool FirstInterfaceScript::HaveTheEquipForStep() {
@@ -266,121 +265,6 @@ void FirstInterfaceScript::ExitFrom(int step) {
     Advance();
 }
 
-void FirstInterfaceScript::ChestAnimation(float delay) {
-    UI::UIButtonEnhanced* button = ChestButton.Get();
-    Platform::UI::Texture* texture = ChestTexture.Get();
-    if (button == nullptr || texture == nullptr) {
-        if (Platform::UI::Widget* arrow = ChestCollectArrow.Get()) ShowSupportingWidget(arrow);
-        return;
-    }
-    Platform::Transform& chest = button->GetGameObject()->GetTransform();
-    chest.SetLocalScale(Platform::Vector3(0.0f, 0.0f, 0.0f));
-    Platform::Transform& picture = texture->GetGameObject()->GetTransform();
-    const float height = picture.LocalPosition().y;
-    Platform::Vector3 up = picture.LocalPosition();
-    up.y += 1000.0f;
-    picture.SetLocalPosition(up);
-    using Platform::Tweening::TransformTweens;
-    const Platform::ObjectRef<FirstInterfaceScript> self(this);
-    _chestTweens.push_back(TransformTweens::LocalMoveY(&picture, height, 0.75f)
-                               .SetEase(Platform::Tweening::Ease::OutBounce)
-                               .SetDelay(delay)
-                               .SetLink(texture->GetGameObject())
-                               .OnComplete([self] {
-                                   FirstInterfaceScript* script = self.Get();
-                                   UI::UIButtonEnhanced* b = script != nullptr ? script->ChestButton.Get() : nullptr;
-                                   if (b == nullptr) return;
-                                   script->_chestTweens.push_back(
-                                       TransformTweens::Scale(&b->GetGameObject()->GetTransform(), 1.4f, 0.1f)
-                                           .SetDelay(0.05f)
-                                           .SetLink(b->GetGameObject())
-                                           .OnComplete([self] {
-                                               FirstInterfaceScript* s = self.Get();
-                                               UI::UIButtonEnhanced* c = s != nullptr ? s->ChestButton.Get() : nullptr;
-                                               if (c == nullptr) return;
-                                               s->_chestTweens.push_back(TransformTweens::Scale(&c->GetGameObject()->GetTransform(), 1.0f, 0.2f)
-                                                                             .SetLink(c->GetGameObject())
-                                                                             .OnComplete([self] {
-                                                                                 FirstInterfaceScript* t = self.Get();
-                                                                                 if (t == nullptr) return;
-                                                                                 if (Platform::UI::Widget* arrow = t->ChestCollectArrow.Get()) t->ShowSupportingWidget(arrow);
-                                                                             }));
-                                           }));
-                               }));
-}
-
-void FirstInterfaceScript::OnCollectChest() {
-    // One chest: a second tap while it is asked for or shown asks nothing.
-    if (_chestAsked || _tutorialStep != OpeningChestPopup) return;
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    if (service == nullptr || player == nullptr) {
-        Platform::Debug::LogError("MultiplayerInterfacePartOneTutorialScript: no player to ask the tutorial's chest for");
-        return;
-    }
-    _chestAsked = true;
-    if (App::LoaderHandler* loader = App::LoaderHandler::Instance()) loader->Show();
-    if (Platform::UI::Widget* arrow = ChestCollectArrow.Get()) HideSupportingWidget(arrow);
-    service->MultiplayerTutorialChest(player->Id, Tutorial::Interface,
-                                      {this, [this](const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) { ChestArrived(content); }},
-                                      nullptr);
-}
-
-void FirstInterfaceScript::ChestArrived(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
-    if (App::LoaderHandler* loader = App::LoaderHandler::Instance()) loader->Hide();
-    if (content == nullptr) {
-        Platform::Debug::LogError("MultiplayerInterfacePartOneTutorialScript: the tutorial's chest came empty");
-        return;
-    }
-    if (Players::IMultiplayerRewards* rewards = Players::IMultiplayerRewards::Current) rewards->AddNewContent(*content);
-    HideCurrentStep();
-    UI::PopupHandler* popups = UI::PopupHandler::Instance();
-    const Multiplayer::IMultiplayerShopServices* services = Multiplayer::IMultiplayerShopServices::Current;
-    if (popups == nullptr || services == nullptr) {
-        OpenRewards(content);
-        return;
-    }
-    const Platform::ObjectRef<FirstInterfaceScript> self(this);
-    popups->OpenMultiplayerChestOpeningPopup(
-        [self, content](bool, UI::GenericConfirmationPopup* popup) {
-            if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
-            if (FirstInterfaceScript* script = self.Get()) script->OpenRewards(content);
-        },
-        services->ChestOpening(content, ChestModelName));
-}
-
-void FirstInterfaceScript::OpenRewards(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
-    UI::PopupHandler* popups = UI::PopupHandler::Instance();
-    if (popups == nullptr) {
-        // Nothing to show the rewards in: the step is over.
-        ExitFrom(OpeningChestPopup);
-        return;
-    }
-    const Platform::ObjectRef<FirstInterfaceScript> self(this);
-    popups->OpenMultiplayerRewardsPopup(
-        nullptr,
-        UI::PopupFill::For<Multiplayer::GUI::Panels::MultiplayerRewardPopup>(
-            [content](Multiplayer::GUI::Panels::MultiplayerRewardPopup& shown) { shown.Setup(content); }),
-        {}, [self](UI::GenericConfirmationPopup*) {
-            FirstInterfaceScript* script = self.Get();
-            UI::PopupHandler* handler = UI::PopupHandler::Instance();
-            if (script == nullptr || handler == nullptr || script->_listeningToPopups) return;
-            handler->OnPopupClosed.Register(PopupEvent(script, &FirstInterfaceScript::PopupClosed));
-            script->_popups = handler;
-            script->_listeningToPopups = true;
-            if (Platform::UI::Widget* arrow = script->CollectRewardArrow.Get()) script->ShowSupportingWidget(arrow);
-        });
-}
-
-void FirstInterfaceScript::PopupClosed(UI::GenericConfirmationPopup*, UI::GenericConfirmationPopup*) {
-    if (UI::PopupHandler* handler = _popups.Get(); handler != nullptr && _listeningToPopups) {
-        handler->OnPopupClosed.Unregister(PopupEvent(this, &FirstInterfaceScript::PopupClosed));
-    }
-    _listeningToPopups = false;
-    _popups.Reset();
-    ExitFrom(OpeningChestPopup);
-}
-
 Platform::Task FirstInterfaceScript::FindMinionCard() {
     // The card may be off the row's screen or not drawn yet: looked for again each frame.
     Multiplayer::ItemRenderer* card = nullptr;
@@ -459,6 +343,8 @@ void FirstInterfaceScript::ShowDragFeedback(Platform::UI::Widget* card) {
 
 void FirstInterfaceScript::OnEnterStateEnd(CVUIPanelType state) {
     if (state == CVUIPanelType::Multiplayer_ChooseTeamState) {
+        // The choose screen's 3D camera goes below the tutorial's dim while it teaches the screen.
+        Multiplayer::MultiplayerGameplayUtil::ChangeCameraDepth(ChooseScreenCameraDepth, 1.0f);
         Advance();
         return;
     }
@@ -619,14 +505,11 @@ void FirstInterfaceScript::StopListening() {
     _machine.Reset();
     if (_listeningToEndGame) Multiplayer::MultiplayerConditionManager::OnEndGame().Unregister(EndEvent(this, &FirstInterfaceScript::OnEndGame));
     _listeningToEndGame = false;
-    if (UI::PopupHandler* handler = _popups.Get(); handler != nullptr && _listeningToPopups) {
-        handler->OnPopupClosed.Unregister(PopupEvent(this, &FirstInterfaceScript::PopupClosed));
-    }
-    _listeningToPopups = false;
-    _popups.Reset();
+    StopListeningToPopups();
 }
 
 void FirstInterfaceScript::OnDestroy() {
+    Multiplayer::MultiplayerGameplayUtil::ChangeCameraDepth(ChooseScreenCameraDepthRestored, 0.5f);
     StopListening();
     RemoveExitHooks(nullptr);
     for (Held& held : _held) {
@@ -639,10 +522,7 @@ void FirstInterfaceScript::OnDestroy() {
     }
     _switched.clear();
     ReturnFormationItem();
-    for (Platform::Tweening::TweenHandle& tween : _chestTweens) {
-        if (tween.IsActive()) tween.Kill();
-    }
-    _chestTweens.clear();
+    StopChestAnimation();
     InterfaceTutorialScript::OnDestroy();
 }
 
@@ -670,12 +550,10 @@ void FirstInterfaceScript::FinishTutorial() {
     }, nullptr);
 }
 
+void FirstInterfaceScript::CageOpened() { ExitFrom(OpeningChestPopup); }
+
 void FirstInterfaceScript::RemapReferences(const Platform::CloneMap& map) {
-    InterfaceTutorialScript::RemapReferences(map);
-    ChestTexture = map.Map(ChestTexture);
-    ChestButton = map.Map(ChestButton);
-    ChestCollectArrow = map.Map(ChestCollectArrow);
-    CollectRewardArrow = map.Map(CollectRewardArrow);
+    ModeTutorialCageScript::RemapReferences(map);
     RightCenterAnchor = map.Map(RightCenterAnchor);
     HandHoldSkill = map.Map(HandHoldSkill);
 }

@@ -10,6 +10,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/tween/TweenHandle.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
+#include "tutorial/pvp/ModeTutorialCageScript.h"
 #include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
 #include "tutorial/pvp/MultiplayerInterfacePartOneTutorialReferences.h"
 #include "ui/CVUIPanelType.h"
@@ -48,8 +49,11 @@ namespace Corvane::Tutorials {
 //
 // What it takes from the screens it gives back when it goes: the buttons' own actions, the switched
 // off touch areas and drag items, the hidden panels, the scroll view, the lifted formation card.
-class MultiplayerInterfacePartOneTutorialScript : public InterfaceTutorialScript {
+class MultiplayerInterfacePartOneTutorialScript : public ModeTutorialCageScript {
 public:
+    // The depths of the choose screen's 3D camera while the tutorial teaches it, and after.
+    static constexpr int ChooseScreenCameraDepth = 1;
+    static constexpr int ChooseScreenCameraDepthRestored = 3;
     static constexpr int OpeningChestPopup = 1;
     static constexpr int OpenInventory = 2;
     static constexpr int EquipFormation = 3;
@@ -68,10 +72,6 @@ public:
     static constexpr float BackButtonWait = 1.0f;
 
     std::string ChestModelName = "Cage-Common";
-    Platform::ObjectRef<Platform::UI::Texture> ChestTexture;
-    Platform::ObjectRef<UI::UIButtonEnhanced> ChestButton;
-    Platform::ObjectRef<Platform::UI::Widget> ChestCollectArrow;
-    Platform::ObjectRef<Platform::UI::Widget> CollectRewardArrow;
     Platform::ObjectRef<Platform::UI::Widget> RightCenterAnchor;
     Platform::ObjectRef<Platform::GameObject> HandHoldSkill;
     std::string AnalyticsTutorialName = "Interface";
@@ -79,15 +79,12 @@ public:
     void CustomShowStep(int index);
     // The template's next buttons.
     void CheckNextStep() { CustomShowStep(GetCurrentStep() + 1); }
-    // The template's chest button: asks the server for the tutorial's chest, once.
-    void OnCollectChest();
     void OnEnterStep();
     void OnExitStep();
     bool HaveTheEquipForStep();
     void OnEnterStateEnd(UI::CVUIPanelType state);
     void OnFightStart(UI::CVUIPanelType state);
     void OnEndGame(bool won);
-    void PopupClosed(UI::GenericConfirmationPopup* current, UI::GenericConfirmationPopup* previous);
 
     MultiplayerInterfacePartOneTutorialReferences* References() const { return _references.Get(); }
     MultiplayerFirstFightTutorialReferences* FirstFightReferences() const { return _referencesFirstFight.Get(); }
@@ -99,6 +96,11 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override;
 
 protected:
+    int CageStep() const override { return OpeningChestPopup; }
+    POCO::Multiplayer::Tutorial CageTutorial() const override { return POCO::Multiplayer::Tutorial::Interface; }
+    std::string CageModel() const override { return ChestModelName; }
+    const char* CageScriptName() const override { return "MultiplayerInterfacePartOneTutorialScript"; }
+    void CageOpened() override;
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -133,9 +135,6 @@ private:
     void SwitchOffFirstChildTouch(Platform::GameObject* container);
     void Advance() { CustomShowStep(GetCurrentStep() + 1); }
     void ExitFrom(int step);
-    void ChestAnimation(float delay);
-    void ChestArrived(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content);
-    void OpenRewards(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content);
     void ListenToStates(bool fight);
     void StopListening();
     void FindFirstFightReferences();
@@ -162,16 +161,11 @@ private:
     std::vector<Hook> _hooks;
     std::vector<Held> _held;
     std::vector<Switched> _switched;
-    std::vector<Platform::Tweening::TweenHandle> _chestTweens;
-    bool _chestAsked = false;
-    bool _withoutReferences = false;
 
     Platform::ObjectRef<UI::CVUIStateMachine> _machine;
     bool _listeningToStates = false;
     bool _listeningToFight = false;
     bool _listeningToEndGame = false;
-    Platform::ObjectRef<UI::PopupHandler> _popups;
-    bool _listeningToPopups = false;
 };
 
 }  // namespace Corvane::Tutorials

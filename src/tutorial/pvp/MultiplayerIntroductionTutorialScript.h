@@ -45,7 +45,6 @@ protected:
 
 private:
     // The script's own moves: a match's end comes once, so no step cooldown may drop it.
-    void CustomShowStep(int index, float cooldown) { ShowStep(index, cooldown); }
     void ListenToButton();
     void StopListeningToButton();
     void StopListeningToFight();

@@ -58,7 +58,6 @@ using POCO::Multiplayer::Tutorial;
 using UI::CVUIPanelType;
 using RematchScript = MultiplayerLoseAndRematchTutorialScript;
 using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
-using PopupEvent = Corvane::Gameplay::Callbacks::Action<UI::GenericConfirmationPopup*, UI::GenericConfirmationPopup*>;
 using DragStartEvent = Corvane::Gameplay::Callbacks::Action<ItemRenderer*>;
 using DragEndEvent = Corvane::Gameplay::Callbacks::Action<ItemRenderer*, UI::UIDragDropItemEnhanced*, Platform::GameObject*>;
 
@@ -232,7 +231,7 @@ void RematchScript::CustomShowStep(int index) {
 Platform::Task RematchScript::CustomShowStepAfter(float seconds, int index) {
     co_yield nullptr;
     if (seconds > 0.0f) co_yield Platform::WaitForSeconds{seconds};
-    if (!Finished()) ShowStep(index, 0.0f);
+    if (!Finished()) InterfaceTutorialScript::CustomShowStep(index, 0.0f);
 }
 
 RematchItemWrapper* RematchScript::WrapperOfStep(int step) {
@@ -630,119 +629,6 @@ void RematchScript::Hide(Platform::GameObject* object) {
     _switched.push_back(Switched{nullptr, object});
 }
 
-void RematchScript::ChestAnimation(float delay) {
-    UI::UIButtonEnhanced* button = ChestButton.Get();
-    Platform::UI::Texture* texture = ChestTexture.Get();
-    if (button == nullptr || texture == nullptr) {
-        if (Platform::UI::Widget* arrow = ChestCollectArrow.Get()) ShowSupportingWidget(arrow);
-        return;
-    }
-    button->GetGameObject()->GetTransform().SetLocalScale(Platform::Vector3(0.0f, 0.0f, 0.0f));
-    Platform::Transform& picture = texture->GetGameObject()->GetTransform();
-    const float height = picture.LocalPosition().y;
-    Platform::Vector3 up = picture.LocalPosition();
-    up.y += 1000.0f;
-    picture.SetLocalPosition(up);
-    using Platform::Tweening::TransformTweens;
-    const Platform::ObjectRef<RematchScript> self(this);
-    _chestTweens.push_back(TransformTweens::LocalMoveY(&picture, height, 0.75f)
-                               .SetEase(Platform::Tweening::Ease::OutBounce)
-                               .SetDelay(delay)
-                               .SetLink(texture->GetGameObject())
-                               .OnComplete([self] {
-                                   RematchScript* script = self.Get();
-                                   UI::UIButtonEnhanced* chest = script != nullptr ? script->ChestButton.Get() : nullptr;
-                                   if (chest == nullptr) return;
-                                   script->_chestTweens.push_back(
-                                       TransformTweens::Scale(&chest->GetGameObject()->GetTransform(), 1.4f, 0.1f)
-                                           .SetDelay(0.05f)
-                                           .SetLink(chest->GetGameObject())
-                                           .OnComplete([self] {
-                                               RematchScript* s = self.Get();
-                                               UI::UIButtonEnhanced* c = s != nullptr ? s->ChestButton.Get() : nullptr;
-                                               if (c == nullptr) return;
-                                               s->_chestTweens.push_back(TransformTweens::Scale(&c->GetGameObject()->GetTransform(), 1.0f, 0.2f)
-                                                                             .SetLink(c->GetGameObject())
-                                                                             .OnComplete([self] {
-                                                                                 RematchScript* t = self.Get();
-                                                                                 if (t == nullptr) return;
-                                                                                 if (Platform::UI::Widget* arrow = t->ChestCollectArrow.Get()) t->ShowSupportingWidget(arrow);
-                                                                             }));
-                                           }));
-                               }));
-}
-
-void RematchScript::OnCollectChest() {
-    // One chest: a second tap while it is asked for or shown asks nothing.
-    if (_chestAsked || _tutorialStep != OpenChest) return;
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    const Players::Player* player = ThePlayer();
-    if (service == nullptr || player == nullptr) {
-        Platform::Debug::LogError("MultiplayerLoseAndRematchTutorialScript: no player to ask the tutorial's chest for");
-        return;
-    }
-    _chestAsked = true;
-    if (App::LoaderHandler* loader = App::LoaderHandler::Instance()) loader->Show();
-    if (Platform::UI::Widget* arrow = ChestCollectArrow.Get()) HideSupportingWidget(arrow);
-    service->MultiplayerTutorialChest(player->Id, Tutorial::RematchFight,
-                                      {this, [this](const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) { ChestArrived(content); }},
-                                      nullptr);
-}
-
-void RematchScript::ChestArrived(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
-    if (App::LoaderHandler* loader = App::LoaderHandler::Instance()) loader->Hide();
-    if (content == nullptr) {
-        Platform::Debug::LogError("MultiplayerLoseAndRematchTutorialScript: the tutorial's chest came empty");
-        return;
-    }
-    if (Players::IMultiplayerRewards* rewards = Players::IMultiplayerRewards::Current) rewards->AddNewContent(*content);
-    HideCurrentStep();
-    UI::PopupHandler* popups = UI::PopupHandler::Instance();
-    const Multiplayer::IMultiplayerShopServices* services = Multiplayer::IMultiplayerShopServices::Current;
-    if (popups == nullptr || services == nullptr) {
-        OpenRewards(content);
-        return;
-    }
-    const Platform::ObjectRef<RematchScript> self(this);
-    popups->OpenMultiplayerChestOpeningPopup(
-        [self, content](bool, UI::GenericConfirmationPopup* popup) {
-            if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
-            if (RematchScript* script = self.Get()) script->OpenRewards(content);
-        },
-        services->ChestOpening(content, std::string(ChestModelName)));
-}
-
-void RematchScript::OpenRewards(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
-    UI::PopupHandler* popups = UI::PopupHandler::Instance();
-    if (popups == nullptr) {
-        OnExitStep();
-        return;
-    }
-    const Platform::ObjectRef<RematchScript> self(this);
-    popups->OpenMultiplayerRewardsPopup(
-        nullptr,
-        UI::PopupFill::For<Multiplayer::GUI::Panels::MultiplayerRewardPopup>(
-            [content](Multiplayer::GUI::Panels::MultiplayerRewardPopup& shown) { shown.Setup(content); }),
-        {}, [self](UI::GenericConfirmationPopup*) {
-            RematchScript* script = self.Get();
-            UI::PopupHandler* handler = UI::PopupHandler::Instance();
-            if (script == nullptr || handler == nullptr || script->_listeningToPopups) return;
-            handler->OnPopupClosed.Register(PopupEvent(script, &RematchScript::PopupClosed));
-            script->_popups = handler;
-            script->_listeningToPopups = true;
-            if (Platform::UI::Widget* arrow = script->CollectRewardArrow.Get()) script->ShowSupportingWidget(arrow);
-        });
-}
-
-void RematchScript::PopupClosed(UI::GenericConfirmationPopup*, UI::GenericConfirmationPopup*) {
-    if (UI::PopupHandler* handler = _popups.Get(); handler != nullptr && _listeningToPopups) {
-        handler->OnPopupClosed.Unregister(PopupEvent(this, &RematchScript::PopupClosed));
-    }
-    _listeningToPopups = false;
-    _popups.Reset();
-    if (_tutorialStep == OpenChest) OnExitStep();
-}
-
 void RematchScript::ListenToStates() {
     UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
     if (machine == nullptr || _listeningToStates) return;
@@ -761,11 +647,7 @@ void RematchScript::StopListeningToStates() {
 
 void RematchScript::StopListening() {
     StopListeningToStates();
-    if (UI::PopupHandler* handler = _popups.Get(); handler != nullptr && _listeningToPopups) {
-        handler->OnPopupClosed.Unregister(PopupEvent(this, &RematchScript::PopupClosed));
-    }
-    _listeningToPopups = false;
-    _popups.Reset();
+    StopListeningToPopups();
     for (const auto& ref : _listenedSpots) {
         if (Multiplayer::ItemRendererDragSpot* spot = ref.Get()) {
             spot->OnDragStart.Unregister(DragStartEvent(this, &RematchScript::Handle_DragStart));
@@ -796,10 +678,7 @@ void RematchScript::OnDestroy() {
     }
     _switched.clear();
     _minionFormationSlots.clear();
-    for (Platform::Tweening::TweenHandle& tween : _chestTweens) {
-        if (tween.IsActive()) tween.Kill();
-    }
-    _chestTweens.clear();
+    StopChestAnimation();
     InterfaceTutorialScript::OnDestroy();
     if (_finished && PlayAnotherTutorial) ModeTutorialEnd::ChooseNext();
 }
@@ -811,12 +690,10 @@ void RematchScript::FinishTutorial() {
                             [](InterfaceTutorialScript& script) { static_cast<RematchScript&>(script)._finished = true; });
 }
 
+void RematchScript::CageOpened() { OnExitStep(); }
+
 void RematchScript::RemapReferences(const Platform::CloneMap& map) {
-    InterfaceTutorialScript::RemapReferences(map);
-    ChestTexture = map.Map(ChestTexture);
-    ChestButton = map.Map(ChestButton);
-    ChestCollectArrow = map.Map(ChestCollectArrow);
-    CollectRewardArrow = map.Map(CollectRewardArrow);
+    ModeTutorialCageScript::RemapReferences(map);
     RightCenterAnchor = map.Map(RightCenterAnchor);
     GenericArrow = map.Map(GenericArrow);
 }

@@ -11,6 +11,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/tween/TweenHandle.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
+#include "tutorial/pvp/ModeTutorialCageScript.h"
 #include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
 #include "tutorial/pvp/MultiplayerInterfacePartOneTutorialReferences.h"
 #include "tutorial/pvp/RematchItemWrapper.h"
@@ -50,7 +51,7 @@ namespace Corvane::Tutorials {
 // Whatever it takes from the screens it gives back when it goes, finished or not: the buttons' own
 // actions, the drag items it held still, the party slots' kinds, the hidden panels, the scroll view,
 // the merge hook and its drag listeners.
-class MultiplayerLoseAndRematchTutorialScript : public InterfaceTutorialScript {
+class MultiplayerLoseAndRematchTutorialScript : public ModeTutorialCageScript {
 public:
     static constexpr int OpenChest = 0;
     static constexpr int OnInventoryButtonStep = 1;
@@ -74,16 +75,10 @@ public:
     static constexpr float BackButtonWait = 1.0f;
 
     bool PlayAnotherTutorial = false;
-    Platform::ObjectRef<Platform::UI::Texture> ChestTexture;
-    Platform::ObjectRef<UI::UIButtonEnhanced> ChestButton;
-    Platform::ObjectRef<Platform::UI::Widget> ChestCollectArrow;
-    Platform::ObjectRef<Platform::UI::Widget> CollectRewardArrow;
     Platform::ObjectRef<Platform::UI::Widget> RightCenterAnchor;
     Platform::ObjectRef<Platform::GameObject> GenericArrow;
     std::string AnalyticsTutorialName = "QuickplayRematch";
 
-    // The template's chest button: asks the server for the tutorial's chest, once.
-    void OnCollectChest();
     // Moves to `index` on a later frame (a second later for the back step), never after the script.
     void CustomShowStep(int index);
     void OnEnterStep();
@@ -91,7 +86,6 @@ public:
     void OnExitStep();
     void OnEnterState(UI::CVUIPanelType state);
     void CheckNextStep() { OnExitStep(); }
-    void PopupClosed(UI::GenericConfirmationPopup* current, UI::GenericConfirmationPopup* previous);
     void Handle_DragStart(Multiplayer::ItemRenderer* dragged);
     void Handle_DragEnd(Multiplayer::ItemRenderer* dragged, UI::UIDragDropItemEnhanced* clone, Platform::GameObject* droppedObj);
 
@@ -105,6 +99,11 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override;
 
 protected:
+    int CageStep() const override { return OpenChest; }
+    POCO::Multiplayer::Tutorial CageTutorial() const override { return POCO::Multiplayer::Tutorial::RematchFight; }
+    std::string CageModel() const override { return std::string(ChestModelName); }
+    const char* CageScriptName() const override { return "MultiplayerLoseAndRematchTutorialScript"; }
+    void CageOpened() override;
     void Awake() override;
     void OnDestroy() override;
     void ShowStep(int index, float cooldown) override;
@@ -149,9 +148,6 @@ private:
     void ListenToStates();
     void StopListeningToStates();
     void StopListening();
-    void ChestAnimation(float delay);
-    void ChestArrived(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content);
-    void OpenRewards(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content);
     void TakeEditorCards();
     void SetUpCardStep(int step, Multiplayer::ItemRenderer* card);
     RematchItemWrapper* WrapperOfStep(int step);
@@ -180,18 +176,13 @@ private:
     std::vector<Held> _held;
     std::vector<Switched> _switched;
     std::vector<Platform::ObjectRef<UI::UIDragDropItemEnhanced>> _heldStill;
-    std::vector<Platform::Tweening::TweenHandle> _chestTweens;
     std::vector<Platform::ObjectRef<Multiplayer::ItemRendererDragSpot>> _listenedSpots;
-    bool _chestAsked = false;
     bool _mergeHooked = false;
-    bool _withoutReferences = false;
     bool _finished = false;
     bool _blocking = false;
 
     Platform::ObjectRef<UI::CVUIStateMachine> _machine;
     bool _listeningToStates = false;
-    Platform::ObjectRef<UI::PopupHandler> _popups;
-    bool _listeningToPopups = false;
 };
 
 }  // namespace Corvane::Tutorials

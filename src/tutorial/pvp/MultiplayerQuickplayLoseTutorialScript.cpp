@@ -126,7 +126,7 @@ void QuickplayLoseScript::OnEndGame(bool) {
         if (UI::UIButtonEnhanced* end = fight->EndBattleButton.Get()) end->ActivateBehaviour(false);
     }
     // Won or lost, the tutorial goes on in the battle's scene.
-    if (_tutorialStep == ClickFightButtonStep) CustomShowStep(_tutorialStep + 1);
+    if (_tutorialStep == ClickFightButtonStep) CustomShowStep(_tutorialStep + 1, 0.2f);
 }
 
 void QuickplayLoseScript::StopListening() {

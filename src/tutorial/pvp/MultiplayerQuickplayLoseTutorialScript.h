@@ -55,7 +55,6 @@ protected:
 
 private:
     void SetupLairReferences();
-    void CustomShowStep(int index) { ShowStep(index, 0.2f); }
     UI::UIButtonEnhanced* FightButton() const;
     void StopListening();
 

@@ -4,6 +4,7 @@
 
 #include "net/records/pvp/Tutorial.h"
 #include "net/service/PlayerService.h"
+#include "pvp/match/MultiplayerGameplayUtil.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -28,6 +29,8 @@ using QuickplaySkipScript = MultiplayerQuickplaySkipTutorialScript;
 
 void QuickplaySkipScript::Awake() {
     InterfaceTutorialScript::Awake();
+    // The choose screen's 3D camera goes below the tutorial's dim while it teaches the skip.
+    Multiplayer::MultiplayerGameplayUtil::ChangeCameraDepth(ChooseScreenCameraDepth, 0.5f);
     _scenesReferences = Platform::Object::FindObjectOfType<MultiplayerFirstFightTutorialReferences>();
     MultiplayerFirstFightTutorialReferences* references = _scenesReferences.Get();
     UI::UIButtonEnhanced* skip = references != nullptr ? references->ChooseSkipButton.Get() : nullptr;
@@ -55,6 +58,7 @@ void QuickplaySkipScript::ShowStep(int index, float cooldown) {
 }
 
 void QuickplaySkipScript::OnDestroy() {
+    Multiplayer::MultiplayerGameplayUtil::ChangeCameraDepth(ChooseScreenCameraDepthRestored, 0.5f);
     MultiplayerFirstFightTutorialReferences* references = _scenesReferences.Get();
     if (UI::UIButtonEnhanced* skip = references != nullptr ? references->ChooseSkipButton.Get() : nullptr) {
         skip->onClick.Restore(std::move(_cachedOnClickDelegate));

@@ -20,6 +20,9 @@ namespace Corvane::Tutorials {
 // tutorial goes. Its finish records `QuickplaySkip`.
 class MultiplayerQuickplaySkipTutorialScript : public InterfaceTutorialScript {
 public:
+    // The depths of the choose screen's 3D camera while the tutorial teaches it, and after.
+    static constexpr int ChooseScreenCameraDepth = 1;
+    static constexpr int ChooseScreenCameraDepthRestored = 3;
     static constexpr std::string_view GeneralEventName = "Mult - Tutorial General";
     static constexpr std::string_view SpecificEventPrefix = "Mult - Tutorial - ";
 

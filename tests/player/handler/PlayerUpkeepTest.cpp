@@ -265,7 +265,10 @@ TEST_F(PlayerUpkeepTest, BadgesFollowTheAchievementAndDailyQuestManagers) {
     EXPECT_EQ(upkeep.Unlocks, (std::vector<int>{4, 2, 9}));
     EXPECT_EQ(upkeep.Badges, (std::vector<std::string>{"quest 31 off", "quest 32 on"}));
     EXPECT_FALSE(handler->IsItemSkinsActive());
+    // The campaign's ninth level, 1109, opens the skins; the bare place 9 is no level of the game's.
     handler->Player->Progression = {3, 9};
+    EXPECT_FALSE(handler->IsItemSkinsActive());
+    handler->Player->Progression = {1103, 1109};
     EXPECT_TRUE(handler->IsItemSkinsActive());
 }
 

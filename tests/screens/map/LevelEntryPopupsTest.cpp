@@ -85,7 +85,7 @@ protected:
         boss->EquipedPotion = Corvane::Units::Items::BossInformation::EquipedPotionInfo{31, 5};
         auto& player = *handler->Player;
         player.SetCurrentBoss(boss);
-        player.Progression = {1, 2, 3, 4, 5};
+        player.Progression = {1101, 1102, 1103, 1104, 1105};
         player.SetSoftCurrency(1000);
         player.SetHardCurrency(100);
         player.VipData->VipPoints = 40;

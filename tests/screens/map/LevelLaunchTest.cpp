@@ -52,7 +52,7 @@ protected:
         LevelManager::LuckyCharmAmmountSelected = 0;
         boss->Rank = 1;
         auto& player = *handler->Player;
-        player.Progression = {1, 2, 3, 4, 5};
+        player.Progression = {1101, 1102, 1103, 1104, 1105};
         player.SetSoftCurrency(1000);
         player.SetHardCurrency(100);
         player.VipData->VipPoints = 40;
@@ -245,7 +245,7 @@ TEST_F(LevelLaunchTest, ACancelledHireGivesBackExactlyWhatThePopupTookAndForgets
 
 TEST_F(LevelLaunchTest, RoadsThatSkipThePopupsOrFindNobodyToHire) {
     // Before the feature opens the level starts at once with no power-ups.
-    handler->Player->Progression = {1, 2};
+    handler->Player->Progression = {1101, 1102};
     panel->PlayButton();
     EXPECT_TRUE(popups.PowerUps.empty());
     ASSERT_EQ(transport->SentCount(), 1u);
@@ -254,7 +254,7 @@ TEST_F(LevelLaunchTest, RoadsThatSkipThePopupsOrFindNobodyToHire) {
 
     // An event-track level skips them too and pays its tickets.
     auto* second = Platform::GameObject::Create("Map2")->AddComponent<MapPanel>();
-    handler->Player->Progression = {1, 2, 3, 4, 5};
+    handler->Player->Progression = {1101, 1102, 1103, 1104, 1105};
     handler->Player->SetTickets(5);
     level.PlayThroughIndex = 6;
     level.Id = 601;
@@ -285,7 +285,7 @@ TEST_F(LevelLaunchTest, TheHirePopupsOpenOnceTheCampaignsFifthLevelIsCleared) {
     } cases[] = {
         {"the campaign's first four levels", {1101, 1102, 1103, 1104}, false},
         {"the campaign's first five levels", {1101, 1102, 1103, 1104, 1105}, true},
-        {"the fifth place held bare", {5}, true},
+        {"the bare place 5, no level of the game's", {5}, false},
         {"nothing", {}, false},
     };
     for (const auto& c : cases) {

@@ -396,7 +396,7 @@ protected:
         next.PlayThroughIndex = 6;
         holder->Set<Corvane::Level::Slots::Locations>(locations);
         LevelManager::CurrentLevel = &won;
-        handler->Player->Progression = {1, 2, 3, 4, 5};
+        handler->Player->Progression = {1101, 1102, 1103, 1104, 1105};
         handler->Player->SetSoftCurrency(1000);
         handler->Player->SetHardCurrency(100);
         handler->Player->VipData->VipPoints = 40;
@@ -496,7 +496,7 @@ TEST_F(SuccessNextRoadTest, TheLocalGameOffersNoBossForHireAndTheRoadGoesOnAtOnc
 }
 
 TEST_F(SuccessNextRoadTest, BeforeTheHireOpensNextPlaysTheNextLevelAtOnceWithoutPowerUps) {
-    handler->Player->Progression = {1, 2};
+    handler->Player->Progression = {1101, 1102};
     EndGamePanelSuccess* panel = Open();
     const std::size_t before = transport->SentCount();
     panel->OnNextButton();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/localization/LocalizationUtil.h"
 #include "net/service/PlayerService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -38,6 +39,8 @@ class CountingTutorial final : public InterfaceTutorialScript {
 public:
     int Finishes = 0;
     bool CloseOnFinish = true;
+    using InterfaceTutorialScript::CustomShowStep;
+    using InterfaceTutorialScript::HideCurrentStep;
 
 protected:
     void FinishTutorial() override {
@@ -274,6 +277,66 @@ TEST_F(InterfaceTutorialScriptTest, ATextWithoutTheWordIsShownAsAuthoredAndTheNe
     Wait(0.3f);
     EXPECT_FALSE(box.Poses[0]->GetGameObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(box.Poses[1]->Alpha(), 1.0f);
+}
+
+// The speaker's text takes the current language's font of the speakers' role, RondaSeven (2), not
+// the font of another role; a language that names none for it leaves the label's font alone.
+TEST_F(InterfaceTutorialScriptTest, TheSpeakersLabelTakesTheLanguagesRondaSevenFont) {
+    Corvane::Localization::LocalizationUtil::Fonts = {{0, "Romulus"}, {1, "Alagard"}, {2, "RondaSeven"}};
+    CountingTutorial* script = MakeScript({Step("Look here"), Step("Press on")});
+    script->InitialTutorialDelay = 0.0f;
+    box.Labels[0]->Font = "Before";
+    script->RunTutorial();
+    Wait(0.05f);
+    EXPECT_EQ(box.Labels[0]->Text(), "Look here");
+    EXPECT_EQ(box.Labels[0]->Font, "RondaSeven");
+    Corvane::Localization::LocalizationUtil::Fonts = {{0, "Romulus"}};
+    box.Labels[0]->Font = "Kept";
+    Wait(0.5f);
+    script->NextStep(0.2f);
+    Wait(0.05f);
+    EXPECT_EQ(box.Labels[0]->Text(), "Press on");
+    EXPECT_EQ(box.Labels[0]->Font, "Kept");
+    Corvane::Localization::LocalizationUtil::Fonts.clear();
+}
+
+// The mode tutorials' own step change fades the dim in for a step that uses it and out for one that
+// does not, at once, whatever the step cooldown.
+TEST_F(InterfaceTutorialScriptTest, TheModeTutorialsStepChangeFadesTheDimByTheComingStep) {
+    InterfaceTutorialScriptItem dimmed = Step("Dimmed");
+    dimmed.UseFadePanel = true;
+    CountingTutorial* script = MakeScript({Step("Open"), dimmed, Step("Open again"), dimmed, dimmed});
+    script->CloseOnFinish = false;
+    GameObject* fade = GameObject::Create("Fade");
+    auto* widget = fade->AddComponent<Platform::UI::Widget>();
+    fade->SetActive(false);
+    script->FadePanel = widget;
+    script->InitialTutorialDelay = 0.0f;
+    script->RunTutorial();
+    Wait(0.05f);
+    ASSERT_EQ(script->GetCurrentStep(), 0);
+    const struct {
+        int step;
+        float alpha;
+        bool shown;
+    } rows[] = {{1, 1.0f, true}, {2, 0.0f, false}, {3, 1.0f, true}};
+    for (const auto& row : rows) {
+        script->CustomShowStep(row.step, 0.2f);
+        EXPECT_EQ(script->GetCurrentStep(), row.step) << "not held back by the cooldown";
+        Wait(0.3f);
+        EXPECT_FLOAT_EQ(widget->Alpha(), row.alpha) << "step " << row.step;
+        EXPECT_EQ(fade->ActiveSelf(), row.shown) << "step " << row.step;
+    }
+    // A dimmed step taken off the screen (a match plays under it): the next dimmed step brings the dim
+    // back, where the display alone would leave it out, its step before being dimmed too.
+    script->HideCurrentStep();
+    Wait(0.3f);
+    ASSERT_FLOAT_EQ(widget->Alpha(), 0.0f);
+    script->CustomShowStep(4, 0.2f);
+    Wait(0.3f);
+    EXPECT_FLOAT_EQ(widget->Alpha(), 1.0f);
+    script->CustomShowStep(5, 0.2f);
+    EXPECT_EQ(script->Finishes, 1) << "past the last step the tutorial finishes";
 }
 
 TEST_F(InterfaceTutorialScriptTest, APoseTheBoxDoesNotHaveKeepsThePoseOnScreen) {

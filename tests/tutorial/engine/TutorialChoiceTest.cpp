@@ -11,7 +11,7 @@
 #include "player/model/Player.h"
 #include "support/EngineFixture.h"
 #include "support/HeldTemplateContent.h"
-#include "tutorial/engine/CampaignLevel.h"
+#include "player/helpers/CampaignLevel.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/IUIContent.h"
@@ -39,7 +39,7 @@ using T = TutorialType;
 
 std::vector<int> Levels(int upTo) {
     std::vector<int> levels;
-    for (int number = 1; number <= upTo; ++number) levels.push_back(Corvane::Tutorials::CampaignLevel::Id(number));
+    for (int number = 1; number <= upTo; ++number) levels.push_back(Corvane::Players::CampaignLevel::Id(number));
     return levels;
 }
 

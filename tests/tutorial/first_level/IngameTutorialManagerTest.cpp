@@ -141,18 +141,20 @@ TEST_F(IngameTutorialManagerTest, TheFocusDimsAndSlowsTheGameAndItsEndRestoresBo
         const char* What;
         bool On;
         float StartScale;
+        float RampFrom;
         float Alpha;
         float Scale;
     };
-    // Every ramp starts from the pace the game has, the first one of the level included.
-    for (const Step& step : {Step{"focus", true, 1.0f, 0.7f, 0.2f}, Step{"release", false, 0.2f, 0.0f, 1.0f},
-                             Step{"from a standstill", true, 0.0f, 0.7f, 0.2f}}) {
+    // The level's first focus ramps the game up from a standstill to 0.2, whatever its pace; every
+    // later ramp starts where the last one left it, from 1 down to 0.2.
+    for (const Step& step : {Step{"first focus", true, 1.0f, 0.0f, 0.7f, 0.2f}, Step{"release", false, 0.2f, 0.2f, 0.0f, 1.0f},
+                             Step{"a later focus", true, 0.0f, 1.0f, 0.7f, 0.2f}}) {
         SCOPED_TRACE(step.What);
         Platform::Time::timeScale = step.StartScale;
         step.On ? manager->FocusOn() : manager->FocusOff();
         Frame();
-        EXPECT_GE(Platform::Time::timeScale, std::min(step.StartScale, step.Scale) - 1e-4f);
-        EXPECT_LE(Platform::Time::timeScale, std::max(step.StartScale, step.Scale) + 1e-4f);
+        EXPECT_GE(Platform::Time::timeScale, std::min(step.RampFrom, step.Scale) - 1e-4f);
+        EXPECT_LE(Platform::Time::timeScale, std::max(step.RampFrom, step.Scale) + 1e-4f);
         // The ramp runs on real time: a fifth of the pace does not stretch it.
         Frames(15);
         EXPECT_NEAR(Platform::Time::timeScale, step.Scale, 1e-4f);

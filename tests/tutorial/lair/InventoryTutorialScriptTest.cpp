@@ -12,6 +12,8 @@
 
 #include "core/registry/Alias.h"
 #include "items/ItemCollectionAsset.h"
+#include "core/registry/ScopedSlot.h"
+#include "items/ItemsWorld.h"
 #include "items/bosses/BossInformation.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "platform/engine/GameObject.h"
@@ -204,6 +206,23 @@ TEST_F(InventoryTutorialScriptTest, TheExpansionStepGivesTheRubiesTheExpansionTa
         EXPECT_EQ(Player().HardCurrency(), before + c.given);
         Platform::Object::DestroyImmediate(script->GetGameObject());
     }
+}
+
+// A VIP player's expansion costs less than its price (a -20% tier: 48 for 60): the step gives what the
+// expansion will take, not the full price, so the tutorial makes no rubies from nothing.
+TEST_F(InventoryTutorialScriptTest, AVipPlayersExpansionStepGivesTheDiscountedPriceTheExpansionTakes) {
+    ItemsTests::FakePlayerContext items;
+    items.Vip[static_cast<int>(Corvane::Units::Items::VipPercent::InventoryUpgradePrice)] = -20.0f;
+    const Corvane::Util::ScopedSlot<Corvane::Units::Items::IItemsPlayerContext*> slot(Corvane::Units::Items::IItemsPlayerContext::Current, &items);
+    config->InventorySlotBasePrice = 60;
+    config->InventorySlotIncrementPerUpgrade = 5;
+    Player().DatabaseInventoryUpgrades = 0;
+    const int before = Player().HardCurrency();
+    InventoryTutorialScript* script = MakeScript();
+    To(script, 10);
+    EXPECT_EQ(script->GrantedHard(), 48);
+    EXPECT_EQ(Player().HardCurrency(), before + 48);
+    Platform::Object::DestroyImmediate(script->GetGameObject());
 }
 
 TEST_F(InventoryTutorialScriptTest, TheJunkLandsInCellsThreeFourAndSevenOrTheNextFreeOnesEachItsOwnPiece) {

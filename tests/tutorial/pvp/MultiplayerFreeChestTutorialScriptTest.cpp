@@ -90,7 +90,8 @@ protected:
         child->GetTransform().SetParent(&parent->GetTransform());
         return child;
     }
-    MultiplayerFreeChestTutorialScript* MakeScript() {
+    // `settled`: past the first step's cooldown; otherwise just as the first step shows.
+    MultiplayerFreeChestTutorialScript* MakeScript(bool settled = true) {
         GameObject* root = GameObject::Create("MultiplayerFreeCageTutorial");
         root->SetActive(false);
         auto* script = root->AddComponent<MultiplayerFreeChestTutorialScript>();
@@ -98,7 +99,7 @@ protected:
         script->HighlightPanel = Child(root, "Highlight");
         root->SetActive(true);
         script->RunTutorial();
-        Wait(script->InitialTutorialDelay + 1.0f);
+        Wait(script->InitialTutorialDelay + (settled ? 1.0f : 0.0f));
         return script;
     }
     static void Wait(float seconds) { TestSupport::EngineFixture::Step(Platform::Mathf::CeilToInt(seconds / DefaultDt)); }
@@ -145,6 +146,22 @@ TEST_F(MultiplayerFreeChestTutorialScriptTest, TheShopPressLiftsTheFreeCageOnlyO
     EXPECT_FALSE(information->ActiveSelf()) << "the cage's information button waits for the collect press";
     shop->OnOpenPanelFinish.Call();
     EXPECT_EQ(script->GetCurrentStep(), 1) << "the shop's next opening lifts nothing more";
+}
+
+// The shop finishes opening once: inside the shop step's cooldown (the step just shown) it is held
+// past the cooldown, so the tutorial still reaches the cage instead of waiting for an opening that
+// never comes again.
+TEST_F(MultiplayerFreeChestTutorialScriptTest, AShopThatFinishesOpeningInsideTheStepsCooldownStillLeadsToTheCage) {
+    MultiplayerFreeChestTutorialScript* script = MakeScript(false);
+    ASSERT_EQ(script->GetCurrentStep(), 0);
+    ASSERT_TRUE(script->NextStepCooldownRunning()) << "the shop step has just shown";
+    shopButton->onClick.Raise();
+    shop->OnOpenPanelFinish.Call();
+    EXPECT_EQ(script->GetCurrentStep(), 0) << "held, not taken inside the cooldown";
+    Wait(1.0f);
+    ASSERT_EQ(script->GetCurrentStep(), 1) << "the opening heard inside the cooldown moves the tutorial on after it";
+    ASSERT_EQ(script->Items[1].ObjectsToReparent.size(), 1u);
+    EXPECT_EQ(script->Items[1].ObjectsToReparent[0].Get(), shop->FreeChestCachedTransform.Get());
 }
 
 TEST_F(MultiplayerFreeChestTutorialScriptTest, TheCollectPressCollectsMovesOnOnceAndShowsTheInformationAgain) {

@@ -8,6 +8,7 @@
 #include "items/bosses/HiredBossInformation.h"
 #include "level/flow/scene/LevelManager.h"
 #include "net/service/PlayerService.h"
+#include "player/helpers/CampaignLevel.h"
 #include "player/helpers/LevelUtil.h"
 #include "player/model/BossForHireExtensionMethods.h"
 #include "player/model/Player.h"
@@ -21,10 +22,8 @@
 namespace Corvane::GUI::Entry {
 
 bool LevelLaunch::BossForHireUnlocked(const Players::Player& player) {
-    const auto holds = [&player](int level) {
-        return std::find(player.Progression.begin(), player.Progression.end(), level) != player.Progression.end();
-    };
-    return holds(BossForHireUnlockCampaignLevel) || holds(BossForHireUnlockLevel);
+    const int level = Players::CampaignLevel::Id(BossForHireUnlockLevel);
+    return std::find(player.Progression.begin(), player.Progression.end(), level) != player.Progression.end();
 }
 
 int LevelLaunch::CrawlingDragonLevelCost(const Level::Level& level) {

@@ -23,10 +23,9 @@ class LevelLaunch {
 public:
     // The playthrough whose levels cost tickets.
     static constexpr int CrawlingDragonPlaythrough = 6;
-    // The boss-for-hire feature opens once the campaign's fifth level is completed: its id in the
-    // shipped campaign, numbered from 1101, or the bare place a record may hold instead.
+    // The boss-for-hire feature opens once the campaign's fifth level is completed (its id in the
+    // shipped campaign, 1105).
     static constexpr int BossForHireUnlockLevel = 5;
-    static constexpr int BossForHireUnlockCampaignLevel = 1105;
 
     static bool BossForHireUnlocked(const Players::Player& player);
     // The tickets a level of the ticket playthrough costs; -1 without the minigames' configuration.

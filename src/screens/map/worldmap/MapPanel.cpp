@@ -496,7 +496,9 @@ void MapPanel::SelectNewPlaythrough(int playthroughIndex) {
 }
 
 void MapPanel::ChangePlaythrough(int playthroughIndex) {
-    if (Players::PlaythroughClientUtil::IsPlaythroughAvailable(playthroughIndex)) {
+    // A playthrough the strip offers is one to switch to, the playthroughs' tutorial's own among
+    // them: the player has not finished that tutorial while it asks for the switch.
+    if (Players::PlaythroughClientUtil::GetPlaythrough(playthroughIndex) != nullptr) {
         Players::PlaythroughClientUtil::ChangePlaythrough(playthroughIndex);
     }
     // The screen records the playthrough it shows: a request for one that is not offered leaves

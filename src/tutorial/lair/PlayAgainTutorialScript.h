@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/engine/ObjectRef.h"
+#include "platform/tasks/Task.h"
+#include "tutorial/engine/InterfaceTutorialScript.h"
+#include "tutorial/lair/PlayAgainTutorialReferences.h"
+#include "ui/CVUIPanelType.h"
+
+namespace Corvane::GUI::WorldMap {
+class MapPanel;
+class Node;
+}
+namespace Corvane::UI {
+class CVUIState;
+}
+
+namespace Corvane::Tutorials {
+
+// The play-again tutorial: the world map, the Wailing Caverns' node, its quest, and play again. No
+// tutorial kind of the manager loads it and no template of it ships; its finish reports analytics
+// only, then hands the script back to the manager that runs it.
+class PlayAgainTutorialScript : public InterfaceTutorialScript {
+public:
+    static constexpr std::string_view VersionId = "PlayAgainGame_v1";
+    static constexpr std::string_view MissingReferences = "Play Again Tutorial References were not found! They should already be on the scene!";
+    // The quest description draws over the dim on its step.
+    static constexpr int QuestPanelDepth = 9200;
+    static constexpr float NodeListenDelaySeconds = 1.0f;
+
+    int MapButtonTutorialStepIndex = -1;
+    int WailingCavernsTutorialStepIndex = -1;
+    int QuestDescriptionStepIndex = -1;
+    int PlayButtonTutorialStepIndex = -1;
+
+    void MapButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
+    void MapPanelInitialized(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
+    void NodeSelected(GUI::WorldMap::Node* node);
+    void PlayButtonPressed() { NextStep(0.2f); }
+
+    PlayAgainTutorialReferences* References() const { return _references.Get(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void ShowStep(int index, float cooldown) override;
+    void FinishTutorial() override;
+
+private:
+    Platform::Task ListenToNodesLater();
+    void RestoreQuestPanel();
+    void StopListening();
+    void StopListeningToNodes();
+
+    Platform::ObjectRef<PlayAgainTutorialReferences> _references;
+    Platform::ObjectRef<UI::CVUIState> _mapButtonState;
+    Platform::ObjectRef<GUI::WorldMap::MapPanel> _nodesMap;
+    bool _listeningToMapButton = false;
+    bool _listeningToMapPanel = false;
+    bool _listeningToNodes = false;
+    bool _questPanelRaised = false;
+    int _originalPanelDepth = 0;
+};
+
+}  // namespace Corvane::Tutorials

@@ -1,0 +1,148 @@
+#include "tutorial/lair/PlaythroughTutorialScript.h"
+
+#include <string>
+
+#include "net/service/PlayerService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/helpers/PlaythroughClientUtil.h"
+#include "player/model/Player.h"
+#include "player/platform/CVAnalytics.h"
+#include "screens/map/worldmap/MapController.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "tutorial/lair/LairSwitchingState.h"
+#include "ui/CVUIState.h"
+
+namespace Corvane::Tutorials {
+
+namespace {
+
+using Analytics::CVAnalytics;
+using Analytics::CVAnalyticsEventType;
+using Players::PlaythroughClientUtil;
+using UI::CVUIPanelType;
+using MapButtonEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
+using ModeEvent = Corvane::Gameplay::Callbacks::Action<>;
+
+const std::string PlaythroughEventName = std::string("Tutorial - ") + std::string(PlaythroughTutorialScript::VersionId);
+
+}  // namespace
+
+void PlaythroughTutorialScript::Awake() {
+    InterfaceTutorialScript::Awake();
+    auto* references = Platform::Object::FindObjectOfType<PlaythroughTutorialReferences>();
+    if (references == nullptr) {
+        Platform::Debug::LogError(std::string(MissingReferences));
+        return;
+    }
+    _references = references;
+    Append(ClickMapIndex, references->MapButton.Get());
+    // The playthroughs this tutorial opens are offered from its start (its run raised their flag),
+    // so that the map it opens makes their buttons, whatever the lair's opening offered before.
+    PlaythroughClientUtil::SetupAvailablePlaythroughs();
+    _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
+    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(PlaythroughEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+}
+
+void PlaythroughTutorialScript::ShowStep(int index, float cooldown) {
+    if (_tutorialStep != -1) _tutorialStepTime = Platform::Time::time();
+    InterfaceTutorialScript::ShowStep(index, cooldown);
+    if (Finished()) return;
+    PlaythroughTutorialReferences* references = _references.Get();
+    if (index == ClickMapIndex) {
+        UI::CVUIState* state = LairSwitchingState::Of(references != nullptr ? references->MapButton.Get() : nullptr);
+        if (state == nullptr) {
+            Platform::Debug::LogError("PlaythroughTutorialScript: the map button switches no state; the map step cannot be completed");
+            return;
+        }
+        StopListening();
+        _mapButtonState = state;
+        state->OnSwitchingOutSubstateStart.Register(MapButtonEvent(this, &PlaythroughTutorialScript::MapButtonPressed));
+        state->OnSwitchingInSubstateFinish.Register(MapButtonEvent(this, &PlaythroughTutorialScript::MapPanelInitialized));
+        _listeningToMapButton = _listeningToMapPanel = true;
+    } else if (index == ChangeModeIndex) {
+        const Players::Playthrough* current = PlaythroughClientUtil::CurrentPlaythrough();
+        if (current != nullptr && current->Index == TaughtPlaythrough) {
+            // The cooldown just started refuses this press: the delayed display shows the next step
+            // in this one's place, and the mode step is never shown.
+            _tutorialStep = ChangeModeIndex + 1;
+            NextStep(0.2f);
+            return;
+        }
+        _playthroughButton = references != nullptr ? references->PlaythroughButton() : nullptr;
+        if (Platform::GameObject* button = _playthroughButton.Get()) LiftIntoStep(index, button);
+        if (!_listeningToModes) PlaythroughClientUtil::OnChangePlayThroughIndex.Register(ModeEvent(this, &PlaythroughTutorialScript::PlaythroughModeChanged));
+        _listeningToModes = true;
+    }
+}
+
+void PlaythroughTutorialScript::MapButtonPressed(CVUIPanelType, CVUIPanelType nextSubstate) {
+    if (GetCurrentStep() != ClickMapIndex) return;
+    // A switch elsewhere keeps the step listening: dropping the handler there would leave the step
+    // waiting for a press it can no longer hear.
+    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
+    if (UI::CVUIState* state = _mapButtonState.Get()) state->OnSwitchingOutSubstateStart.Unregister(MapButtonEvent(this, &PlaythroughTutorialScript::MapButtonPressed));
+    _listeningToMapButton = false;
+    // The press comes once: a press inside the step's cooldown is held past it, not lost.
+    CompleteStep(0.2f);
+}
+
+void PlaythroughTutorialScript::MapPanelInitialized(CVUIPanelType, CVUIPanelType nextSubstate) {
+    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
+    if (UI::CVUIState* state = _mapButtonState.Get()) state->OnSwitchingInSubstateFinish.Unregister(MapButtonEvent(this, &PlaythroughTutorialScript::MapPanelInitialized));
+    _listeningToMapPanel = false;
+    // The map ignores pan and zoom until the map screen switches it on again.
+    if (auto* map = GUI::WorldMap::MapPanel::Instance()) {
+        if (GUI::WorldMap::MapController* controller = map->CurrentMapController.Get()) controller->IsActive = false;
+    }
+}
+
+void PlaythroughTutorialScript::PlaythroughModeChanged() {
+    PlaythroughClientUtil::OnChangePlayThroughIndex.Unregister(ModeEvent(this, &PlaythroughTutorialScript::PlaythroughModeChanged));
+    _listeningToModes = false;
+    // The switch comes once: one inside the step's cooldown is held past it, not lost.
+    CompleteStep(0.2f);
+    if (Platform::GameObject* button = _playthroughButton.Get()) {
+        button->GetTransform().SetSiblingIndex(PlaythroughTutorialReferences::PlaythroughButtonIndex);
+    }
+}
+
+void PlaythroughTutorialScript::StopListening() {
+    if (UI::CVUIState* state = _mapButtonState.Get()) {
+        if (_listeningToMapButton) state->OnSwitchingOutSubstateStart.Unregister(MapButtonEvent(this, &PlaythroughTutorialScript::MapButtonPressed));
+        if (_listeningToMapPanel) state->OnSwitchingInSubstateFinish.Unregister(MapButtonEvent(this, &PlaythroughTutorialScript::MapPanelInitialized));
+    }
+    _listeningToMapButton = _listeningToMapPanel = false;
+    if (_listeningToModes) PlaythroughClientUtil::OnChangePlayThroughIndex.Unregister(ModeEvent(this, &PlaythroughTutorialScript::PlaythroughModeChanged));
+    _listeningToModes = false;
+}
+
+void PlaythroughTutorialScript::OnDestroy() {
+    StopListening();
+    InterfaceTutorialScript::OnDestroy();
+}
+
+void PlaythroughTutorialScript::FinishTutorial() {
+    StopListening();
+    CVAnalytics::CustomEvent(PlaythroughEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    if (service == nullptr || player == nullptr) {
+        Platform::Debug::LogError("PlaythroughTutorialScript: no player to record the playthroughs' tutorial for");
+        FinishCurrentTutorial();
+        return;
+    }
+    Platform::ObjectRef<PlaythroughTutorialScript> self(this);
+    service->FinishPlaythroughTutorial(player->Id, [self] {
+        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedPlaythroughTutorial = true;
+        if (PlaythroughTutorialScript* script = self.Get()) script->FinishCurrentTutorial();
+    });
+}
+
+}  // namespace Corvane::Tutorials

@@ -1,0 +1,140 @@
+// The play-again tutorial's steps: the Wailing Caverns' node completes its step only from a second
+// after the step began, the quest description draws at 9200 on its step and gets its depth back on
+// the next one (or as the script goes), and every step that ends reports its number and time.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/ui/Panel.h"
+#include "screens/lair/NavigationBarButton.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "tutorial/TutorialScriptFixture.h"
+#include "tutorial/lair/PlayAgainTutorialReferences.h"
+#include "tutorial/lair/PlayAgainTutorialScript.h"
+#include "ui/CVUIState.h"
+
+namespace {
+
+using Corvane::GUI::WorldMap::MapPanel;
+using Corvane::Tutorials::PlayAgainTutorialReferences;
+using Corvane::Tutorials::PlayAgainTutorialScript;
+using Platform::AnalyticsService;
+using Platform::GameObject;
+
+class PlayAgainTutorialScriptTest : public TestSupport::TutorialScriptFixture<> {
+protected:
+    void SetUp() override {
+        TutorialScriptFixture::SetUp();
+        AnalyticsService::Release();
+        GameObject* lair = GameObject::Create("Lair");
+        auto* state = lair->AddComponent<Corvane::UI::CVUIState>();
+        GameObject* mapButton = GameObject::Create("WorldMapButton");
+        mapButton->GetTransform().SetParent(&lair->GetTransform());
+        mapButton->AddComponent<Corvane::Lair::NavigationBarButton>()->ParentState = state;
+        map = GameObject::Create("LairWorldMap")->AddComponent<MapPanel>();
+        references = GameObject::Create("PlayAgainTutorialReferences")->AddComponent<PlayAgainTutorialReferences>();
+        references->MapButton = mapButton;
+        references->WailingCavernsButton = GameObject::Create("Map-Node-WailingCaverns");
+        references->QuestDescriptionHolder = GameObject::Create("DescriptionTable");
+        panel = GameObject::Create("WorldMapInfosPanel")->AddComponent<Platform::UI::Panel>();
+        panel->Depth = 40;
+        panel->StartingRenderQueue = 3000;
+        references->QuestDescriptionPanel = panel;
+        references->PlayButton = GameObject::Create("PlayButton");
+    }
+    void TearDown() override {
+        AnalyticsService::Release();
+        TutorialScriptFixture::TearDown();
+    }
+
+    // The greeting, the map, the node, the quest, its next words and play.
+    PlayAgainTutorialScript* MakeScript() {
+        return TutorialScriptFixture::MakeScript<PlayAgainTutorialScript>("PlayAgainTutorial", 6, [](PlayAgainTutorialScript& script, GameObject&) {
+            script.MapButtonTutorialStepIndex = 1;
+            script.WailingCavernsTutorialStepIndex = 2;
+            script.QuestDescriptionStepIndex = 3;
+            script.PlayButtonTutorialStepIndex = 5;
+        });
+    }
+    static bool ReportedStarting(const std::string& start) {
+        for (const auto& e : AnalyticsService::DesignEvents()) {
+            if (e.Id.rfind(start, 0) == 0) return true;
+        }
+        return false;
+    }
+
+    MapPanel* map = nullptr;
+    Platform::UI::Panel* panel = nullptr;
+    PlayAgainTutorialReferences* references = nullptr;
+};
+
+TEST_F(PlayAgainTutorialScriptTest, ItsReferencesJoinTheirStepsAndItReportsItsStart) {
+    PlayAgainTutorialScript* script = MakeScript();
+    ASSERT_EQ(script->References(), references);
+    const struct {
+        int step;
+        GameObject* lifted;
+    } rows[] = {{1, references->MapButton.Get()}, {2, references->WailingCavernsButton.Get()}, {3, references->QuestDescriptionHolder.Get()},
+                {5, references->PlayButton.Get()}};
+    for (const auto& row : rows) {
+        ASSERT_EQ(script->Items[static_cast<std::size_t>(row.step)].ObjectsToReparent.size(), 1u) << row.step;
+        EXPECT_EQ(script->Items[static_cast<std::size_t>(row.step)].ObjectsToReparent[0].Get(), row.lifted) << row.step;
+    }
+    EXPECT_TRUE(ReportedStarting("Tutorial - General:Started:PlayAgainGame_v1"));
+    EXPECT_TRUE(ReportedStarting("Tutorial - PlayAgainGame_v1:Started"));
+}
+
+TEST_F(PlayAgainTutorialScriptTest, ANodeSelectedInsideTheFirstSecondIsNotHeard) {
+    PlayAgainTutorialScript* script = MakeScript();
+    To(script, 1);
+    script->NextStep(0.2f);
+    ASSERT_EQ(script->GetCurrentStep(), 2);
+    Wait(0.5f);
+    map->OnNodeSelected.Call(nullptr);
+    Wait(0.4f);
+    EXPECT_EQ(script->GetCurrentStep(), 2) << "half a second in";
+    Wait(0.2f);
+    map->OnNodeSelected.Call(nullptr);
+    Wait(0.5f);
+    EXPECT_EQ(script->GetCurrentStep(), 3);
+}
+
+TEST_F(PlayAgainTutorialScriptTest, TheQuestDescriptionDrawsAt9200OnItsStepAndGetsItsDepthBackOnTheNext) {
+    PlayAgainTutorialScript* script = MakeScript();
+    To(script, 3);
+    ASSERT_EQ(script->GetCurrentStep(), 3);
+    EXPECT_EQ(panel->Depth, 9200);
+    EXPECT_EQ(panel->StartingRenderQueue, 9200);
+    script->NextStep(0.2f);
+    Wait(1.0f);
+    ASSERT_EQ(script->GetCurrentStep(), 4);
+    EXPECT_EQ(panel->Depth, 40);
+    EXPECT_EQ(panel->StartingRenderQueue, 40) << "the render queue takes the depth's number";
+}
+
+TEST_F(PlayAgainTutorialScriptTest, AScriptGoneOnTheQuestStepGivesThePanelItsDepthBackAndLeavesTheMap) {
+    PlayAgainTutorialScript* script = MakeScript();
+    To(script, 3);
+    ASSERT_EQ(panel->Depth, 9200);
+    Platform::Object::Destroy(script->GetGameObject());
+    Step();
+    EXPECT_EQ(panel->Depth, 40);
+    map->OnNodeSelected.Call(nullptr);
+    EXPECT_EQ(map->OnNodeSelected.Count(), 0);
+}
+
+TEST_F(PlayAgainTutorialScriptTest, EveryStepThatEndsReportsItsNumberPlusOneAndItsTimeRange) {
+    PlayAgainTutorialScript* script = MakeScript();
+    script->RunTutorial();
+    Wait(script->InitialTutorialDelay + 1.0f);
+    ASSERT_EQ(script->GetCurrentStep(), 0);
+    Wait(5.0f);
+    script->NextStep(0.2f);
+    EXPECT_TRUE(ReportedStarting("Tutorial - PlayAgainGame_v1:Step01Completed:")) << "the first step's report";
+}
+
+}  // namespace
