@@ -91,6 +91,7 @@
 #include "social/mail/HolderAssetRows.h"
 #include "social/mail/MailCatalogue.h"
 #include "game/InspectGuild.h"
+#include "social/inspect/InspectPlayerRequest.h"
 #include "game/MailGuild.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
@@ -428,6 +429,7 @@ Social::NewsPlayerEvents newsPlayerEvents;
 Social::MailCatalogue mailCatalogue;
 MailGuild mailGuild;
 InspectGuild inspectGuild;
+Social::InspectPlayerRequest inspectPlayerRequest;
 
 // The services every level of the game runs on: the level scene builds each level's context on these.
 Level::LevelContext::Services LevelServicesOfTheGame() {
@@ -885,12 +887,13 @@ void CompositionRoot::InstallSettings() {
 }
 
 // The mailbox: the built-in mail of the holder's content, read by the player handler when a reward
-// brings messages, the invitations' guild actions on the guild client, and the inspection's boss view.
+// brings messages, the invitations' guild actions on the guild client, and the inspection's request and boss view.
 void CompositionRoot::InstallMailbox() {
     ConfigAssetHolder::RegisterAuthored<Social::MailMessagesAsset>();
     _installs.Set(Players::IMailCatalogue::Current, &mailCatalogue);
     _installs.Set(Social::IMailGuild::Current, &mailGuild);
     _installs.Set(Social::IInspectGuild::Current, &inspectGuild);
+    _installs.Set(UI::IInspectPlayerRequest::Current, &inspectPlayerRequest);
     _installs.Call(&InspectedBossView::Register, [] {});
 }
 

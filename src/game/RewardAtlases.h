@@ -23,6 +23,9 @@ public:
     void GetTrinketItemIconAtlas(Loaded loaded) override {
         Get(loaded, &Meta::AtlasManagerAsset::TrinketItemIconAtlasAssetBundlePath, Meta::AtlasManagerAsset::Named::Trinket);
     }
+    void GetHeirloomItemIconAtlas(Loaded loaded) override {
+        Get(loaded, &Meta::AtlasManagerAsset::HeirloomItemIconAtlasAssetBundlePath, Meta::AtlasManagerAsset::Named::Heirloom);
+    }
     void GetMineralItemIconAtlas(Loaded loaded) override {
         Get(loaded, &Meta::AtlasManagerAsset::MineralItemIconAtlasAssetBundlePath, Meta::AtlasManagerAsset::Named::Mineral);
     }

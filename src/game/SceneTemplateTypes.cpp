@@ -26,6 +26,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/InputBlocker.h"
+#include "platform/render/TextMesh.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -291,6 +292,7 @@ void RegisterInterface() {
         .Link("FadePanel", Ref(&Machine::FadePanel))
         .Link("LoadingBar", Ref(&Machine::LoadingBar))
         .Link("LoadingHint", Ref(&Machine::LoadingHint))
+        .Link("LoadingImage", Ref(&Machine::LoadingImage))
         .Link("InitialState", Ref(&Machine::InitialState))
         .LinkList("AllSceneStates", Refs(&Machine::AllSceneStates));
     ComponentTypeRegistry::Register<UI::PopupHandler>("PopupHandler")
@@ -394,6 +396,7 @@ void RegisterWorldMap() {
         .Link("CenterNode", Ref(&Map::MapController::CenterNode))
         .Link("BackgroundMapRenderer", Ref(&Map::MapController::BackgroundMapRenderer))
         .LinkList("ContinentMapRenderer", Refs(&Map::MapController::ContinentMapRenderer));
+    ComponentTypeRegistry::Register<Platform::TextMesh>("TextMesh");
     ComponentTypeRegistry::Register<Map::Node>("Node")
         .Custom("Location", [](Map::Node& node, const nlohmann::json& v) { node.Location = LocationById(v); })
         .Link("ActiveInfos", Ref(&Map::Node::ActiveInfos))
@@ -403,7 +406,9 @@ void RegisterWorldMap() {
         .Link("NodeCenter", Ref(&Map::Node::NodeCenter))
         .Link("TimerLabelHolder", [](Map::Node& n, Transform& t) { n.TimerLabelConfig.References.LabelHolder = t.GetGameObject(); })
         .Link("TimerLabel", [](Map::Node& n, Transform& t) {
+            // An interface label, or a text in the world beside the node.
             n.TimerLabelConfig.References.Label = t.GetGameObject()->GetComponent<Platform::UI::Label>();
+            n.TimerLabelConfig.References.Text3D = t.GetGameObject()->GetComponent<Platform::TextMesh>();
         })
         .Custom("TimerHolderWhen", [](Map::Node& n, const nlohmann::json& v) {
             n.TimerLabelConfig.References.TimerHolderWhen = ReadTimerHolderWhen(v);

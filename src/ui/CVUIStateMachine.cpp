@@ -1,5 +1,7 @@
 #include "ui/CVUIStateMachine.h"
 
+#include <memory>
+
 #include "core/util/TextFormat.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/SceneManager.h"
@@ -187,12 +189,8 @@ Platform::Task CVUIStateMachine::DelayedSceneChange(float delay) {
     SceneChange(transition->TargetState.Get());
 }
 
-std::string CVUIStateMachine::LoadingHintText() const {
+std::string CVUIStateMachine::LoadingHintText(const std::optional<ILoadingHints::Hint>& hint) {
     const std::string label = UIContent::TextOrEmpty("HintLabel");
-    ILoadingHints* hints = ILoadingHints::Current;
-    if (hints == nullptr) return label;
-    const CVUISceneState* state = CurrentState.Get();
-    const auto hint = hints->Choose(state != nullptr ? state->State : CVUIPanelType::None);
     if (!hint) return label;
     return Util::TextFormat::FormatOrAsIs("{0} {1}", {label, UIContent::TextOrEmpty(hint->TextKey)});
 }
@@ -206,7 +204,22 @@ void CVUIStateMachine::SceneChange(CVUISceneState* state) {
 Platform::Task CVUIStateMachine::SceneChangeTask(Platform::ObjectRef<CVUISceneState> target) {
     _stateBeingLoaded = target;
     Platform::Audio::AudioManager::StopBus("SFX");
-    if (Platform::UI::Label* hint = LoadingHint.Get()) hint->SetText(LoadingHintText());
+    ILoadingHints* hints = ILoadingHints::Current;
+    const CVUISceneState* leaving = CurrentState.Get();
+    const std::optional<ILoadingHints::Hint> hint =
+        hints != nullptr ? hints->Choose(leaving != nullptr ? leaving->State : CVUIPanelType::None) : std::nullopt;
+    if (Platform::UI::Label* line = LoadingHint.Get()) line->SetText(LoadingHintText(hint));
+    if (hint) {
+        // The picture is waited for, as the loading screen shows it from its first frame.
+        auto arrived = std::make_shared<bool>(false);
+        hints->LoadPicture(hint->ImagePath, [self = Platform::ObjectRef<CVUIStateMachine>(this), arrived](const std::string& texture) {
+            *arrived = true;
+            CVUIStateMachine* machine = self.Get();
+            if (machine == nullptr || texture.empty()) return;
+            if (Platform::UI::Texture* image = machine->LoadingImage.Get()) image->TextureName = texture;
+        });
+        while (!*arrived) co_yield nullptr;
+    }
     if (CVUIAnimation* a = LoadingImageAnimation.Get()) a->StartAnimation(false);
     if (CVUIAnimation* a = LoadingAnimation.Get()) a->StartAnimation(false);
     if (Platform::UI::Sprite* bar = LoadingBar.Get()) bar->SetWidth(0);

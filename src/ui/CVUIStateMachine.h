@@ -16,6 +16,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
 #include "ui/CVUIPanelType.h"
+#include "ui/ILoadingHints.h"
 #include "ui/CVUISceneState.h"
 
 namespace Corvane::UI {
@@ -93,8 +94,8 @@ public:
     int SceneStateTransitionByType(CVUIPanelType type) const;
     CVUISceneState* SceneStateByType(CVUIPanelType type) const;
     void ProceedWithSwitching();
-    // The loading screen's hint line: "HintLabel" and the text of a fitting hint.
-    std::string LoadingHintText() const;
+    // The loading screen's hint line: "HintLabel" and the text of the hint, or the label alone.
+    static std::string LoadingHintText(const std::optional<ILoadingHints::Hint>& hint);
     // The root UI state of the loaded scene; the state holder sets it as it enters the tree.
     void SetCurrentSceneState(CVUIState* root);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,13 @@ public:
     virtual ~ILoadingHints() = default;
     // A hint fitting the player, in the state the machine leaves.
     virtual std::optional<Hint> Choose(CVUIPanelType currentState) = 0;
+    // Loads a hint's picture from "sprites/hints": `loaded` gets the texture's name once it has
+    // arrived, or an empty name when the bundle lacks it. Without a picture loader the answer is at
+    // once no picture.
+    virtual void LoadPicture(const std::string& imagePath, std::function<void(const std::string& texture)> loaded) {
+        (void)imagePath;
+        if (loaded) loaded({});
+    }
 
     static inline ILoadingHints* Current = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/IBuyRemainingCurrencyPopup.h"
+#include "ui/IInspectPlayerRequest.h"
 #include "ui/ITicketQuantityPopup.h"
 #include "ui/IUIContent.h"
 
@@ -347,13 +348,42 @@ void PopupHandler::OpenGuildRankingPopup(PopupResult callback, const std::string
 void PopupHandler::OpenInspectPopup(const std::string& inspectPlayerId, IInspectPopup::SourceInpect source,
                                     const std::string& soundGroup, PopupResult callback, PopupAction popupCallback,
                                     int inspectBossId) {
-    // The guild popup the inspection opens above, held weakly: it may close before the inspection's
+    // One inspection on top at a time: a second one over it would only stack the same screen.
+    if (dynamic_cast<IInspectPopup*>(CurrentPopup()) != nullptr) return;
+    IInspectPlayerRequest* requests = IInspectPlayerRequest::Current;
+    if (requests == nullptr) {
+        Platform::Debug::LogError("PopupHandler: no inspect request is installed; the inspection does not open");
+        return;
+    }
+    ObjectRef<PopupHandler> self(this);
+    requests->Inspect(
+        inspectPlayerId, this,
+        [self, source, soundGroup, callback, popupCallback, inspectBossId](std::shared_ptr<const IInspectedPlayer> player) {
+            PopupHandler* handler = self.Get();
+            if (handler == nullptr) return;
+            // No profile to show is answered as a refusal, never as an empty popup.
+            if (player == nullptr) {
+                handler->InspectRefused(popupCallback);
+                return;
+            }
+            handler->InspectAnswered(std::move(player), source, soundGroup, callback, popupCallback, inspectBossId);
+        },
+        [self, popupCallback] {
+            if (PopupHandler* handler = self.Get()) handler->InspectRefused(popupCallback);
+        });
+}
+
+void PopupHandler::InspectAnswered(std::shared_ptr<const IInspectedPlayer> player, IInspectPopup::SourceInpect source,
+                                   const std::string& soundGroup, PopupResult callback, PopupAction popupCallback,
+                                   int inspectBossId) {
+    // The guild popup on top when the answer came, held weakly: it may close before the inspection's
     // template has loaded.
     GenericConfirmationPopup* below = CurrentPopup();
     ObjectRef<GenericConfirmationPopup> guildPopup(dynamic_cast<IInspectGuildPopup*>(below) != nullptr ? below : nullptr);
-    auto setup = [inspectPlayerId, source, inspectBossId, guildPopup, popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
+    auto setup = [player = std::move(player), source, inspectBossId, guildPopup,
+                  popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
         if (auto* inspect = dynamic_cast<IInspectPopup*>(popup)) {
-            inspect->Setup(inspectPlayerId, source, guildPopup.Get(), inspectBossId);
+            inspect->Setup(*player, source, guildPopup.Get(), inspectBossId);
         } else {
             Platform::Debug::LogError("PopupHandler: the inspect popup's template holds no inspect popup");
         }
@@ -368,6 +398,16 @@ void PopupHandler::OpenInspectPopup(const std::string& inspectPlayerId, IInspect
         };
     }
     InnerLoadPopupFromAssetBundle(setup, std::move(callback), InspectPopup.BundlePath, InspectPopup.Path, soundGroup);
+}
+
+void PopupHandler::InspectRefused(const PopupAction& popupCallback) {
+    ObjectRef<PopupHandler> self(this);
+    OpenSimplePopup(
+        [self](bool, GenericConfirmationPopup* popup) {
+            if (PopupHandler* handler = self.Get()) handler->ClosePopup(popup);
+        },
+        UIContent::TextOrEmpty("InspectPlayerErrorPopupTitle"), UIContent::TextOrEmpty("InspectPlayerErrorPopupDescription"),
+        UIContent::TextOrEmpty("GenericOk"), {}, popupCallback);
 }
 
 void PopupHandler::OpenInspectGuildPopup(const std::string& guildId, int source, PopupResult callback, PopupAction popupCallback) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -154,7 +155,11 @@ public:
     void OpenGameCreditPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
     void OpenGameLanguagePopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
     void OpenGuildRankingPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
-    // Another player's profile; a template whose popup is no inspect popup is logged and shows nobody.
+    // Another player's profile: nothing while an inspection is on top; else the server is asked
+    // (IInspectPlayerRequest) and the popup made from its answer, or, on a refusal, the inspection's
+    // error popup shown and no inspection made. `popupCallback` hears the popup that shows (the
+    // inspection, or that error popup), so an opener that follows it knows when it has gone. A
+    // template whose popup is no inspect popup is logged and shows nobody.
     void OpenInspectPopup(const std::string& inspectPlayerId, IInspectPopup::SourceInpect source, const std::string& soundGroup,
                           PopupResult callback, PopupAction popupCallback, int inspectBossId);
     // A guild's popup; without a result callback its close button closes it.
@@ -304,6 +309,9 @@ public:
     void OnDestroy() override;
 
 private:
+    void InspectAnswered(std::shared_ptr<const IInspectedPlayer> player, IInspectPopup::SourceInpect source,
+                         const std::string& soundGroup, PopupResult callback, PopupAction popupCallback, int inspectBossId);
+    void InspectRefused(const PopupAction& popupCallback);
     void OpenTemplatePopup(const PopupTemplateSettings& settings, PopupResult callback, const std::string& soundGroup,
                            PopupAction popupCallback);
     enum class ShopPopupKind { Rubies, Gold, Consumable };

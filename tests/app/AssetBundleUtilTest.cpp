@@ -240,14 +240,16 @@ TEST_F(AssetBundleRequestTest, ASecondRequestWaitsForTheFetchItSharesEvenWhenIts
     EXPECT_TRUE(heroLoaded);
 }
 
-TEST_F(AssetBundleRequestTest, ABundleWhoseContentDoesNotMatchItsHashFailsAsAConnectionError) {
+// Files on this machine that do not match their hash read the same when read again: the request fails
+// as a load error, not as a connection fault a retry could mend.
+TEST_F(AssetBundleRequestTest, ABundleWhoseFilesDoNotMatchItsHashFailsAsNoConnectionError) {
     content->WriteBundleAsset("base", "Extra", R"({"tampered": true})");
     BundleRequest base = AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies("base");
     bool called = false;
     base->Callback.push_back([&called](LoadedBundle) { called = true; });
     Pump();
     EXPECT_TRUE(base->ResultedInError);
-    EXPECT_TRUE(AssetBundleUtil::DidRequestHandlerResultedInNetworkError(*base));
+    EXPECT_FALSE(AssetBundleUtil::DidRequestHandlerResultedInNetworkError(*base));
     EXPECT_FALSE(called);
     EXPECT_FALSE(AssetBundleUtil::IsAssetBundleOnMemory("base"));
     EXPECT_EQ(Platform::PlayerPrefs::GetString("tyrantfall_asset_bundle_cache"), "");
@@ -270,6 +272,21 @@ TEST_F(AssetBundleRequestTest, ADamagedCopyInTheDevicesCacheIsDroppedAndTheBundl
     EXPECT_EQ(loaded->Name(), "base");
     EXPECT_EQ(Platform::AssetBundleFetch::CountOf("base"), 2);  // the cache read, then the download
     EXPECT_EQ(Platform::PlayerPrefs::GetString("tyrantfall_asset_bundle_cache"), "[base;" + HashOf("base") + "]");
+}
+
+// The device's copy cannot be read and there is no bundle server to download it from: the request
+// fails with the file's own message, as no connection fault, after one read.
+TEST_F(AssetBundleRequestTest, AnUnreadableCopyWithNoServerToFetchFromFailsAsALoadFromFile) {
+    AssetBundleUtil::State().Cache.AddOrUpdate("base", *Platform::Hash128::Parse(HashOf("base")));
+    content->WriteBundleAsset("base", "Extra", R"({"tampered": true})");
+    BundleRequest base = AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies("base");
+    ASSERT_TRUE(base->MainBundleDownloadRequest && base->MainBundleDownloadRequest->LoadFromFileOrMemory);
+    Pump();
+    Pump();
+    EXPECT_TRUE(base->ResultedInError);
+    EXPECT_EQ(base->MainBundleDownloadRequest->ErrorMessage, "Error loading bundle from file! Bundle name: base.");
+    EXPECT_FALSE(AssetBundleUtil::DidRequestHandlerResultedInNetworkError(*base));
+    EXPECT_EQ(Platform::AssetBundleFetch::CountOf("base"), 1);
 }
 
 // When the download in its place fails too, the request fails with the download's own error and the

@@ -459,3 +459,32 @@ TEST(LocalizationMainTableTest, AMissingKeyShowsAsItselfAndIsLogged) {
 }
 
 }  // namespace
+
+// Only the main and shop kinds have a table: a lookup of any other kind gives no text, not the main
+// table's.
+TEST(LocalizationMainTableTest, OnlyTheMainAndShopKindsHaveATable) {
+    using Corvane::Localization::LocalizationManagerType;
+    using Corvane::Localization::LocalizationUtil;
+    const auto previous = LocalizationUtil::Main;
+    auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
+    table->Data["GenericOk"] = "OK";
+    table->Data["GenericDefaultText"] = "Default";
+    LocalizationUtil::Main = table;
+    const struct {
+        LocalizationManagerType kind;
+        const char* key;
+        const char* text;
+        bool hasTable;
+    } rows[] = {
+        {LocalizationManagerType::Main, "GenericOk", "OK", true},
+        {LocalizationManagerType::Shop, "GenericOk", "OK", true},
+        {LocalizationManagerType::Main, "Missing", "Default", true},
+        {static_cast<LocalizationManagerType>(2), "GenericOk", "", false},
+        {static_cast<LocalizationManagerType>(-1), "GenericDefault", "", false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(LocalizationUtil::GetLocalizedText(row.key, row.kind), row.text) << static_cast<int>(row.kind) << " " << row.key;
+        EXPECT_EQ(LocalizationUtil::GetManagerByType(row.kind) != nullptr, row.hasTable) << static_cast<int>(row.kind);
+    }
+    LocalizationUtil::Main = previous;
+}

@@ -1,5 +1,5 @@
 // The item icon atlases as the game ships them: through the game's reward atlas service, every piece,
-// trinket, mineral, fragment and booster of the shipped catalogues is answered with the sheet of an
+// trinket, heirloom, mineral, fragment and booster of the shipped catalogues is answered with the sheet of an
 // atlas that holds its icon, fetched from the bundle the atlas manager names; a piece for any class,
 // which no class's bundle holds, keeps its own sheet without any fetch.
 
@@ -78,10 +78,16 @@ TEST_F(ItemIconAtlasesInTheGameTest, EveryShippedPieceOfAClassAndEveryTrinketIsA
     ASSERT_TRUE(catalogue) << catalogue.Error;
     using Corvane::Units::UnitClassNew;
     int ownSheets = 0;
+    int heirlooms = 0;
     for (const auto& piece : catalogue.Asset->EquipmentList) {
         const std::string what = "piece " + std::to_string(piece.Id);
         if (Corvane::Players::ItemUtil::IsTrinket(piece.Id)) {
             ExpectHolds(Answer([this](auto loaded) { atlases->GetTrinketItemIconAtlas(loaded); }), piece.IconSpriteName, what);
+            continue;
+        }
+        if (piece.Id > 199999) {
+            ExpectHolds(Answer([this](auto loaded) { atlases->GetHeirloomItemIconAtlas(loaded); }), piece.IconSpriteName, what);
+            ++heirlooms;
             continue;
         }
         const std::string sheet = Answer([this, &piece](auto loaded) {
@@ -97,7 +103,9 @@ TEST_F(ItemIconAtlasesInTheGameTest, EveryShippedPieceOfAClassAndEveryTrinketIsA
         }
     }
     EXPECT_GT(ownSheets, 0) << "the catalogue ships pieces for any class";
-    for (const char* bundle : {"atlas/items/warrior", "atlas/items/archer", "atlas/items/mage", "atlas/items/skins", "atlas/items/trinkets"}) {
+    EXPECT_GT(heirlooms, 0) << "the catalogue ships heirlooms";
+    for (const char* bundle : {"atlas/items/warrior", "atlas/items/archer", "atlas/items/mage", "atlas/items/skins", "atlas/items/trinkets",
+                               "atlas/items/heirlooms"}) {
         EXPECT_EQ(loads[bundle], 1) << bundle << " is fetched once and kept";
     }
 }

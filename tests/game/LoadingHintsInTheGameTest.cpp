@@ -1,6 +1,6 @@
 // The loading hints as the game installs them: the loading screen's hint fits the loaded player's
-// stage in the tutorials, from the holder's catalogue, and the shipped catalogue has a hint, with
-// its text, for every stage that can be chosen.
+// stage in the tutorials, from the holder's shipped catalogue, which has a hint, with its text and its
+// picture in the hints' bundle, for every stage that can be chosen.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,12 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "app/assets/AssetBundleUtil.h"
+#include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "meta/HolderAssetRows.h"
 #include "platform/assets/AssetLoader.h"
@@ -44,11 +48,7 @@ protected:
 };
 
 TEST_F(LoadingHintsInTheGameTest, TheNextLoadShowsAHintOfThePlayersStage) {
-    auto catalogue = std::make_shared<Corvane::Hints::HintCollectionAsset>();
-    catalogue->List = {{"HintCraft", "craft", HintType::CraftTutorial},
-                       {"HintPvp", "pvp", HintType::Multiplayer},
-                       {"HintShop", "shop", HintType::ShopTutorial}};
-    holder->Set<Corvane::Hints::HintCollectionAsset>(catalogue);
+    ASSERT_TRUE(holder->LoadAuthored("holder"));
     Corvane::Players::Player& player = *handler->Player;
     player.FinishedInitialTutorial = player.FinishedBossCreationTutorial = player.FinishedWorldMapTutorial = true;
     player.FinishedClassSkillTutorial = player.FinishedInventoryTutorial = player.FinishedCraftingTutorial = true;
@@ -56,18 +56,42 @@ TEST_F(LoadingHintsInTheGameTest, TheNextLoadShowsAHintOfThePlayersStage) {
     ASSERT_NE(hints, nullptr);
     const auto craft = hints->Choose(CVUIPanelType::LairSceneState);
     ASSERT_TRUE(craft.has_value()) << "the raid tutorial is due: a crafting hint";
-    EXPECT_EQ(craft->TextKey, "HintCraft");
-    EXPECT_EQ(craft->ImagePath, "craft");
+    EXPECT_EQ(craft->TextKey, "HintCraftTutorial");
+    EXPECT_EQ(craft->ImagePath, "HintCraftTutorial");
     const auto pvp = hints->Choose(CVUIPanelType::Multiplayer_LairSceneState);
     ASSERT_TRUE(pvp.has_value());
-    EXPECT_EQ(pvp->TextKey, "HintPvp");
+    EXPECT_EQ(pvp->TextKey, "HintMultiplayer");
     player.FinishedRaidTutorial = true;
-    const auto none = hints->Choose(CVUIPanelType::LairSceneState);
-    EXPECT_FALSE(none.has_value()) << "the shop tutorial is due and the catalogue has no hint of it: none, not another stage's";
-    player.FinishedShopTutorial = true;
     const auto shop = hints->Choose(CVUIPanelType::LairSceneState);
     ASSERT_TRUE(shop.has_value());
-    EXPECT_EQ(shop->TextKey, "HintShop");
+    EXPECT_EQ(shop->TextKey, "HintRaidTutorial") << "the shop tutorial is due";
+}
+
+// Every shipped hint's picture is in the bundle the loading screen reads it from, and the game's
+// hints answer it by name once the bundle has loaded.
+TEST_F(LoadingHintsInTheGameTest, EveryShippedHintsPictureComesFromTheHintsBundle) {
+    ASSERT_TRUE(holder->LoadAuthored("holder"));
+    const auto shipped = holder->Get<Corvane::Hints::HintCollectionAsset>();
+    ASSERT_NE(shipped, nullptr);
+    Corvane::Util::Alias::Holder = nullptr;
+    Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly = false;
+    Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
+    for (int i = 0; i < 20 && !Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; ++i) Step();
+    Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
+    ASSERT_TRUE(Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly);
+    Corvane::UI::ILoadingHints* hints = Corvane::UI::ILoadingHints::Current;
+    ASSERT_NE(hints, nullptr);
+    std::vector<std::string> arrived;
+    for (const auto& item : shipped->List) {
+        hints->LoadPicture(item.HintImagePath, [&arrived](const std::string& texture) { arrived.push_back(texture); });
+    }
+    for (int i = 0; i < 20 && arrived.size() < shipped->List.size(); ++i) Step();
+    ASSERT_EQ(arrived.size(), shipped->List.size());
+    for (std::size_t i = 0; i < arrived.size(); ++i) EXPECT_EQ(arrived[i], shipped->List[i].HintImagePath);
+    hints->LoadPicture("NoSuchHint", [&arrived](const std::string& texture) { arrived.push_back("[" + texture + "]"); });
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(arrived.back(), "[]") << "a picture the bundle lacks is answered as none";
+    Corvane::Assets::CVAssetManager::Release();
 }
 
 // On the shipped catalogue: a player who has finished every tutorial up to the raid's but not the

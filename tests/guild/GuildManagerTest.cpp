@@ -273,6 +273,28 @@ TEST_F(GuildManagerTest, NewMessagesCountWhileTheChatIsNotSeen) {
     manager->OnChatUnseenChanged.Unregister(&changed);
 }
 
+// The server's chat may lay a message out otherwise than the client beyond the members the guild
+// record describes (here the message's time where the client holds the text): the chat still takes
+// the message, and no error stops the game.
+TEST_F(GuildManagerTest, AChatAnswerOfAnotherLayoutIsTakenAndTheGameGoesOn) {
+    manager->SetupGuild(Guild());
+    news.Message.Call();
+    ASSERT_EQ(transport->SentCount(), 1u);
+    const auto message = TestSupport::FromHex("98 02 a1 70 a3 50 61 74 05 d6 ff 00 00 00 00 00 d6 ff 00 00 00 07 a2 68 6f");
+    std::vector<std::uint8_t> answer = TestSupport::FromHex("dc 03 89 91");
+    answer.insert(answer.end(), message.begin(), message.end());
+    answer.insert(answer.end(), 899, 0xc0);
+    for (std::uint8_t b : TestSupport::FromHex("c0 00 00 c0 c2")) answer.push_back(b);
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(answer));
+    Step();
+    Step();
+    EXPECT_TRUE(env.Services.NoPopups()) << "no error popup, none that quits";
+    ASSERT_EQ(manager->Messages.size(), 1u);
+    EXPECT_EQ(manager->Messages[0]->PlayerName, std::optional<std::string>("Pat"));
+    EXPECT_EQ(manager->Messages[0]->Content, std::nullopt);
+    EXPECT_EQ(manager->UnseenChatQuantity(), 1);
+}
+
 TEST_F(GuildManagerTest, RetrieveGuildOwnAtOnceOthersAsAnsweredNoneWhenUnknown) {
     manager->SetupGuild(Guild("mine"));
     std::vector<std::string> got;

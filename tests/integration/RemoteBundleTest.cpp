@@ -79,11 +79,12 @@ TEST_F(RemoteBundleTest, ABundleArrivesWithItsHashAndIsReadFromTheCache) {
     EXPECT_EQ(again->Bundle()->Folder(), cache.Root() / "scriptableobjects/essential");
     EXPECT_EQ(AssetBundleFetch::DownloadsOf("scriptableobjects/essential"), 1);
 
-    // A cached copy that no longer matches its hash is refused, so it is fetched again.
+    // A cached copy that no longer matches its hash is refused as a load error (reading it again
+    // reads the same); the bundle requests download it in its place.
     auto stale = AssetBundleFetch::Start("scriptableobjects/essential", Platform::Hash128::Parse("00000000000000000000000000000002"), true);
     ASSERT_TRUE(Finish(*stale));
     EXPECT_NE(stale->Error().find("expected hash"), std::string::npos) << stale->Error();
-    EXPECT_TRUE(stale->IsNetworkError());
+    EXPECT_FALSE(stale->IsNetworkError());
 }
 
 TEST_F(RemoteBundleTest, MissingBundlesWrongHashesAndADeadServer) {

@@ -8,7 +8,7 @@
 namespace TestSupport {
 
 // Icon atlas requests, held until the test answers them: what was asked ("item <tier> <class>
-// <source> <set>", "trinket", "mineral", "booster") and the waiting callbacks in order.
+// <source> <set>", "trinket", "heirloom", "mineral", "booster") and the waiting callbacks in order.
 class RecordingRewardAtlases final : public Corvane::Players::IRewardAtlases {
 public:
     std::vector<std::string> Asked;
@@ -22,6 +22,10 @@ public:
     }
     void GetTrinketItemIconAtlas(Loaded loaded) override {
         Asked.push_back("trinket");
+        Waiting.push_back(std::move(loaded));
+    }
+    void GetHeirloomItemIconAtlas(Loaded loaded) override {
+        Asked.push_back("heirloom");
         Waiting.push_back(std::move(loaded));
     }
     void GetMineralItemIconAtlas(Loaded loaded) override {

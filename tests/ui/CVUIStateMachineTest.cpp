@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,11 @@
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/ILoadingHints.h"
+#include "core/registry/ScopedSlot.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Texture.h"
+#include "platform/engine/Object.h"
 
 namespace {
 
@@ -200,6 +207,53 @@ TEST_F(CVUIStateMachineTest, ASceneThatCannotBeLoadedLeavesTheMachineIdle) {
     EXPECT_FALSE(machine->IsAnimating());
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
     EXPECT_TRUE(Platform::LogSink::Contains("NoSuchScene"));
+}
+
+// Hints whose pictures are held until the test lets them arrive.
+class HeldHints final : public Corvane::UI::ILoadingHints {
+public:
+    std::vector<std::string> Asked;
+    std::vector<std::function<void(const std::string&)>> Waiting;
+    std::optional<Hint> Choose(CVUIPanelType) override { return Hint{"HintCraft", "craft-picture"}; }
+    void LoadPicture(const std::string& imagePath, std::function<void(const std::string&)> loaded) override {
+        Asked.push_back(imagePath);
+        Waiting.push_back(std::move(loaded));
+    }
+};
+
+// The loading screen shows the hint's line and waits for its picture, which it then shows; a machine
+// gone before the picture arrives is not reached.
+TEST_F(CVUIStateMachineTest, TheLoadingScreenShowsTheHintsLineAndWaitsForItsPicture) {
+    HeldHints hints;
+    Corvane::Util::ScopedSlot<Corvane::UI::ILoadingHints*> hintsSlot(Corvane::UI::ILoadingHints::Current, &hints);
+    content.Texts["HintLabel"] = "Hint:";
+    content.Texts["HintCraft"] = "craft things";
+    GameObject* line = GameObject::Create("Line");
+    line->GetTransform().SetParent(&machine->GetGameObject()->GetTransform());
+    machine->LoadingHint = line->AddComponent<Platform::UI::Label>();
+    machine->LoadingImage = line->AddComponent<Platform::UI::Texture>();
+    Listen(true);
+    machine->OpenState(CVUIPanelType::CharSceneState);
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_EQ(machine->LoadingHint->Text(), "Hint: craft things");
+    ASSERT_EQ(hints.Asked, std::vector<std::string>{"craft-picture"});
+    EXPECT_EQ(std::count(events.lines.begin(), events.lines.end(), "loading scene"), 0) << "the load waits for the picture";
+    hints.Waiting[0]("craft-picture");
+    EXPECT_EQ(machine->LoadingImage->TextureName, "craft-picture");
+    for (int i = 0; i < 120 && machine->IsAnimating(); ++i) Step();
+    EXPECT_EQ(machine->CurrentState.Get(), charState);
+    EXPECT_EQ(machine->LoadingImage->TextureName, "") << "the picture goes with the loading screen";
+
+    // A second change, whose machine goes while its picture is on its way.
+    Listen(false);
+    charState->Transitions.push_back({boot, 0.0f, true});
+    machine->OpenState(CVUIPanelType::HomeSceneState);
+    for (int i = 0; i < 30; ++i) Step();
+    ASSERT_EQ(hints.Waiting.size(), 2u);
+    Platform::Object::Destroy(machine->GetGameObject());
+    Step();
+    hints.Waiting[1]("craft-picture");
+    Step();
 }
 
 TEST_F(CVUIStateMachineTest, BackWithoutATransitionToTheUpperStateSaysSo) {

@@ -331,6 +331,8 @@ void AssetBundleUtil::UpdateAssetBundleDownloadInfo(CVAssetBundleDownloadBundleI
 bool AssetBundleUtil::DownloadInPlaceOfDamagedCopy(CVAssetBundleDownloadBundleInfo& info) {
     const std::string name = info.AssetBundle.AssetBundleName;
     if (!info.LoadFromFileOrMemory || info.DownloadingAfterDamagedCopy || IsSpecialBundle(name)) return false;
+    // Without a bundle server the download would open the same files again.
+    if (!Platform::AssetBundleFetch::IsRemote() && info.Request->ReadFromDisk()) return false;
     Platform::Debug::LogWarning("The device's copy of bundle " + name + " cannot be read (" + info.Request->Error() +
                                 "); it is downloaded again");
     State().Cache.Remove(name);

@@ -112,11 +112,14 @@ public:
         return nullptr;
     }
 
-    // "GenericDefault" reads as "GenericDefaultText"; a key the table lacks gives that default text.
+    // "GenericDefault" reads as "GenericDefaultText"; a key the table lacks gives that default text; a
+    // kind other than the main and shop ones gives nothing.
     // An event's shop table overrides the main table's texts it holds; the rest read as main ones,
     // so an event need not repeat every shop text.
     static std::string GetLocalizedText(std::string_view key,
                                         LocalizationManagerType type = LocalizationManagerType::Main) {
+        // Only the main and shop kinds have a table: any other kind reads none, so it gives no text.
+        if (type != LocalizationManagerType::Main && type != LocalizationManagerType::Shop) return {};
         std::string wanted = key == "GenericDefault" ? std::string("GenericDefaultText") : std::string(key);
         if (type == LocalizationManagerType::Shop && Shop) {
             if (auto it = Shop->Data.find(wanted); it != Shop->Data.end()) return it->second;

@@ -18,6 +18,7 @@ Platform::TaskHandle TimerLabelUtil::StartEventTimer(Platform::DateTime start, P
                                                      const TimerLabelReferences& references, std::function<void()> callback) {
     if (Platform::GameObject* holder = references.LabelHolder.Get()) holder->SetActive(true);
     if (Platform::UI::Label* label = references.Label.Get()) return StartEventTimer(start, end, when, label, std::move(callback));
+    if (Platform::TextMesh* text = references.Text3D.Get()) return StartEventTimer(start, end, when, text, std::move(callback));
     Platform::Debug::LogError("TimerLabelUtil: the timer's references hold neither a label nor a 3D text");
     return {};
 }
@@ -29,6 +30,17 @@ Platform::TaskHandle TimerLabelUtil::StartEventTimer(Platform::DateTime start, P
         start, end, when,
         [target](const std::string& text) {
             if (Platform::UI::Label* shown = target.Get()) shown->SetText(text);
+        },
+        std::move(callback));
+}
+
+Platform::TaskHandle TimerLabelUtil::StartEventTimer(Platform::DateTime start, Platform::DateTime end, TimerHolderWhen when,
+                                                     Platform::TextMesh* text, std::function<void()> callback) {
+    Platform::ObjectRef<Platform::TextMesh> target(text);
+    return StartEventTimer(
+        start, end, when,
+        [target](const std::string& shown) {
+            if (Platform::TextMesh* mesh = target.Get()) mesh->SetText(shown);
         },
         std::move(callback));
 }

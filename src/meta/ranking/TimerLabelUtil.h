@@ -19,12 +19,14 @@ public:
     using TextCallback = std::function<void(const std::string&)>;
 
     static void StartEventTimer(TimerLabelConfig& config, std::function<void()> callback = {});
-    // Shows the holder and counts into the references' label; with no label, an error and no
-    // countdown (the holder stays shown).
+    // Shows the holder and counts into the references' label, or without one into their 3D text;
+    // with neither, an error and no countdown (the holder stays shown).
     static Platform::TaskHandle StartEventTimer(Platform::DateTime start, Platform::DateTime end, TimerHolderWhen when,
                                                 const TimerLabelReferences& references, std::function<void()> callback);
     static Platform::TaskHandle StartEventTimer(Platform::DateTime start, Platform::DateTime end, TimerHolderWhen when,
                                                 Platform::UI::Label* label, std::function<void()> callback);
+    static Platform::TaskHandle StartEventTimer(Platform::DateTime start, Platform::DateTime end, TimerHolderWhen when,
+                                                Platform::TextMesh* text, std::function<void()> callback);
     // The countdown itself: the text is emptied first; a window already over runs nothing.
     static Platform::TaskHandle StartEventTimer(Platform::DateTime start, Platform::DateTime end, TimerHolderWhen when,
                                                 TextCallback textCallback, std::function<void()> callback);

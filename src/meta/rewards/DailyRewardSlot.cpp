@@ -190,13 +190,12 @@ void DailyRewardSlot::ShowEquipment(int itemId) {
             if (slot == nullptr) return;
             if (Platform::UI::Sprite* icon = slot->ItemIconSprite.Get()) icon->AtlasName = atlas;
         };
-        // Heirlooms have no atlas of their own among the reward atlases: the icon keeps the one it has.
-        if (itemId <= 199999) {
-            if (item->Slot == Units::Items::EquipmentSlot::AnyFinger) {
-                atlases->GetTrinketItemIconAtlas(std::move(loaded));
-            } else {
-                atlases->GetItemIconAtlas(std::move(loaded), item->Tier, item->Type.Class, item->Source, item->SetIndex);
-            }
+        if (itemId > 199999) {
+            atlases->GetHeirloomItemIconAtlas(std::move(loaded));
+        } else if (item->Slot == Units::Items::EquipmentSlot::AnyFinger) {
+            atlases->GetTrinketItemIconAtlas(std::move(loaded));
+        } else {
+            atlases->GetItemIconAtlas(std::move(loaded), item->Tier, item->Type.Class, item->Source, item->SetIndex);
         }
     }
     SetSprite(ItemIconSprite, item->IconSpriteName);

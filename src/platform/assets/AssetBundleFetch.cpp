@@ -64,9 +64,10 @@ void AssetBundleFetch::OpenFolder() {
         return;
     }
     auto bundle = std::make_shared<AssetBundle>(name_, folder_);
+    // Files on this machine that do not match: reading them again reads the same bytes, so this is no
+    // connection fault that a retry could mend.
     if (expected_ && bundle->ContentHash() != *expected_) {
         error_ = "Bundle '" + name_ + "': its content does not match the expected hash " + expected_->ToString();
-        networkError_ = true;
         return;
     }
     downloaded_ = bundle->SizeInBytes();

@@ -20,8 +20,9 @@ class HttpRequest;
 // folders under the content folder's "bundles") or, with a remote set, downloaded over HTTP; a fetch
 // finishes on a later poll than the one that started it, so a requester never sees its bundle within
 // the call that asked for it. With an expected hash the bundle's content is checked before use: a
-// bundle whose files do not hash to it fails as a connection error, so the game offers to fetch it
-// again.
+// downloaded bundle whose files do not hash to it fails as a connection error (a spoilt transfer, so
+// the game offers to fetch it again); files on this machine that do not (the device's cache, or the
+// content folder without a remote) fail as a load error, since reading them again reads the same.
 //
 // With a remote set, a bundle comes from `<baseUrl><name>` (a BundlePack) and is kept in the cache
 // folder, one folder per bundle; a fetch from the device's cache opens that folder without asking the
@@ -42,6 +43,8 @@ public:
     std::uint64_t DownloadedBytes() const { return downloaded_; }
     const std::shared_ptr<AssetBundle>& Bundle() const { return bundle_; }
     const std::string& Name() const { return name_; }
+    // The fetch opened a folder on this machine rather than asking a server.
+    bool ReadFromDisk() const { return !request_ && !fault_ && !folder_.empty(); }
 
     // Fetches that went to the server, by bundle name (a fetch from the device's cache is not one).
     static int DownloadsOf(const std::string& bundleName);

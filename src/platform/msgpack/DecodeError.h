@@ -8,7 +8,8 @@ namespace Platform::MsgPack {
 
 // Thrown by the reader for bytes that do not hold what was asked for: truncated, wrongly typed,
 // out of range, too long for what remains or nested too deeply. Offset is the byte position of
-// the value that failed. The request boundary catches it; nothing below it does.
+// the value that failed. The request boundary catches it; below it only a record that reads its
+// members leniently does, for one member's element read apart.
 class DecodeError : public std::runtime_error {
 public:
     DecodeError(std::size_t offset, const std::string& what);

@@ -18,6 +18,7 @@
 #include "player/model/Player.h"
 #include "player/platform/CVAnalytics.h"
 #include "player/platform/DDNAHelper.h"
+#include "social/inspect/InspectedPlayer.h"
 #include "items/bosses/BossInformation.h"
 #include "ui/CameraLayerHandler.h"
 #include "ui/ITutorialProgress.h"
@@ -244,27 +245,17 @@ void InspectPopup::GuildButton() {
     guilds->OpenInspectGuildPopup(*membership->GuildId, GuildSourceOf(_source));
 }
 
-void InspectPopup::Setup(const std::string& inspectPlayerId, SourceInpect source, UI::GenericConfirmationPopup* guildPopup,
+void InspectPopup::Setup(const UI::IInspectedPlayer& inspectedPlayer, SourceInpect source, UI::GenericConfirmationPopup* guildPopup,
                          int inspectBossId) {
-    _source = source;
+    const auto* answer = dynamic_cast<const Social::InspectedPlayer*>(&inspectedPlayer);
+    if (answer == nullptr || answer->Model == nullptr) return;
+    const std::shared_ptr<POCO::PlayerModel>& player = answer->Model;
+    _preSelectBoss = 0;
+    _inspectedPlayer = player;
     _guildPopup = guildPopup;
     _openedAboveGuild = guildPopup != nullptr;
+    _source = source;
     _preSelectBossId = inspectBossId;
-    const bool accountLink = source == SourceInpect::AccountLink;
-    if (accountLink) {
-        if (UI::UIButtonEnhanced* friendButton = FriendButtonBehavior.Get()) friendButton->GetGameObject()->SetActive(false);
-        if (UI::UIButtonEnhanced* guildButton = GuildButtonBehavior.Get()) guildButton->GetGameObject()->SetActive(false);
-    }
-    SetInspectActive(ImportButton, accountLink);
-    PlayerService* service = PlayerService::Instance();
-    if (service == nullptr) return;
-    service->Inspect(inspectPlayerId, PlayerService::Answer<POCO::PlayerModel>(this, &InspectPopup::Inspected),
-                     PlayerService::Errors(this, [this](Network::Service::BusinessErrors) { InspectFailed(); }));
-}
-
-void InspectPopup::Inspected(const std::shared_ptr<POCO::PlayerModel>& player) {
-    if (!player) return;
-    _inspectedPlayer = player;
     // Another player's name: it cannot restyle the interface.
     if (auto* name = PlayerNameLabel.Get()) name->SetPlayerText(player->Name.value_or(std::string()));
     if (auto* line = PlayerLevelGuildLabel.Get()) {
@@ -276,11 +267,16 @@ void InspectPopup::Inspected(const std::shared_ptr<POCO::PlayerModel>& player) {
     }
     UpdateFriendsButton();
     UpdateGuildButton();
-    _preSelectBoss = 0;
     PopulateBossList();
+    if (Players::AvatarComponent* avatar = AvatarComponent.Get()) avatar->Setup(player->AvatarId, player->LastGuildRaidRanking);
     SelectBoss(_preSelectBoss, true);
-    // The profile comes after the opening here: a popup already open and on top shows its model now,
-    // as its opening's end would have.
+    const bool accountLink = source == SourceInpect::AccountLink;
+    if (accountLink) {
+        if (UI::UIButtonEnhanced* friendButton = FriendButtonBehavior.Get()) friendButton->GetGameObject()->SetActive(false);
+        if (UI::UIButtonEnhanced* guildButton = GuildButtonBehavior.Get()) guildButton->GetGameObject()->SetActive(false);
+    }
+    SetInspectActive(ImportButton, accountLink);
+    // An opening with no animation has already finished: its end found no selection to show.
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     InspectBossView* view = BossView.Get();
     if (_selectedBossIndex >= 0 && view != nullptr && !IsAnimating() && popups != nullptr && popups->CurrentPopup() == this) view->OpenWindow();
@@ -454,15 +450,6 @@ void InspectPopup::OnDestroy() {
     GenericConfirmationPopup::OnDestroy();
 }
 
-void InspectPopup::InspectFailed() {
-    ClosePopup(this);
-    if (UI::PopupHandler* popups = UI::PopupHandler::Instance()) {
-        popups->OpenSimplePopup([](bool, UI::GenericConfirmationPopup* popup) { ClosePopup(popup); },
-                                InspectText::MainText("InspectPlayerErrorPopupTitle"), InspectText::MainText("InspectPlayerErrorPopupDescription"),
-                                InspectText::MainText("GenericOk"));
-    }
-}
-
 void InspectPopup::ImportPlayerButton() {
     // Nothing to import before the profile came, and one transfer per popup.
     if (!social || !_inspectedPlayer || _importing) return;
@@ -501,6 +488,7 @@ void InspectPopup::RemapReferences(const Platform::CloneMap& map) {
     FriendButtonLabel = map.Map(FriendButtonLabel);
     GuildButtonLabel = map.Map(GuildButtonLabel);
     ImportButton = map.Map(ImportButton);
+    AvatarComponent = map.Map(AvatarComponent);
     BossListGrid = map.Map(BossListGrid);
     BossItemTemplate = map.Map(BossItemTemplate);
     NoBossLabel = map.Map(NoBossLabel);

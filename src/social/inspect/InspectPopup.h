@@ -11,6 +11,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "player/model/AvatarComponent.h"
 #include "player/platform/CVSocial.h"
 #include "player/model/Player.h"
 #include "social/inspect/IInspectGuild.h"
@@ -43,6 +44,7 @@ public:
     Platform::ObjectRef<Platform::UI::Label> FriendButtonLabel;
     Platform::ObjectRef<Platform::UI::Label> GuildButtonLabel;
     Platform::ObjectRef<Platform::GameObject> ImportButton;
+    Platform::ObjectRef<Players::AvatarComponent> AvatarComponent;
 
     Platform::ObjectRef<UI::GenericConfirmationPopup> parentPopup;
     std::shared_ptr<CVSocial> social;
@@ -70,7 +72,8 @@ public:
     // The guild popup's numbering of where it was opened from.
     static InspectGuildSource GuildSourceOf(SourceInpect source);
 
-    void Setup(const std::string& inspectPlayerId, SourceInpect source, UI::GenericConfirmationPopup* guildPopup,
+    // Fills the popup from the server's answer (the popup handler makes it only once the answer came).
+    void Setup(const UI::IInspectedPlayer& inspectedPlayer, SourceInpect source, UI::GenericConfirmationPopup* guildPopup,
                int inspectBossId) override;
     void FriendButton();
     void GuildButton();
@@ -90,18 +93,16 @@ public:
     SourceInpect Source() const { return _source; }
     // The guild popup this inspection was opened above; none when it was not, or once it is gone.
     UI::GenericConfirmationPopup* GuildPopup() const { return _guildPopup.Get(); }
-    // The shown player; none until the server has answered.
+    // The shown player; none before Setup.
     const POCO::PlayerModel* InspectedPlayer() const { return _inspectedPlayer.get(); }
 
     void RemapReferences(const Platform::CloneMap& map) override;
 
 private:
-    void Inspected(const std::shared_ptr<POCO::PlayerModel>& player);
     void UpdateFriendsButton();
     void UpdateGuildButton();
     void ToogleGuildButton(bool active);
     void FriendRequestSent(const std::shared_ptr<POCO::PlayerModel>& added);
-    void InspectFailed();
     void TransferAccountResult();
 
     void StartOpeningPanel() override;

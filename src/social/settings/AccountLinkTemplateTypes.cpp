@@ -79,7 +79,13 @@ void AccountLinkTemplateTypes::Register() {
         .Link("BossListGrid", LinkRef(&InspectPopup::BossListGrid))
         .Link("BossItemTemplate", LinkRef(&InspectPopup::BossItemTemplate))
         .Link("NoBossLabel", LinkRef(&InspectPopup::NoBossLabel))
-        .Link("BossView", LinkRef(&InspectPopup::BossView));
+        .Link("BossView", LinkRef(&InspectPopup::BossView))
+        .Link("AvatarComponent", LinkRef(&InspectPopup::AvatarComponent));
+    // The shown player's picture, unless the guild screens registered it first.
+    if (ComponentTypeRegistry::Find("AvatarComponent") == nullptr) {
+        ComponentTypeRegistry::Register<Players::AvatarComponent>("AvatarComponent")
+            .Link("AvatarTexture", LinkRef(&Players::AvatarComponent::AvatarTexture));
+    }
 
     ComponentTypeRegistry::Register<InspectBossItem>("InspectBossItem")
         .Link("BossInformationContainer", LinkRef(&InspectBossItem::BossInformationContainer))

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/localization/LocalizeLabel.h"
 #include "core/registry/Alias.h"
@@ -11,6 +12,7 @@
 #include "meta/events/ElementalWeekUtil.h"
 #include "net/NetworkConfiguration.h"
 #include "platform/engine/GameObject.h"
+#include "platform/assets/AssetLoader.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -70,6 +72,20 @@ TEST_F(ElementalWeekTest, EachWeekHasItsElementAndBoundsAtTheMaintenanceHourOfTh
         EXPECT_EQ(ElementalWeekUtil::GetStartDate(row.now), row.start) << row.name;
         EXPECT_EQ(ElementalWeekUtil::GetEndDate(row.now), row.end) << row.name;
     }
+}
+
+// The weeks the game ships: every element has its week in turn, so the raid's screens meet each.
+TEST_F(ElementalWeekTest, TheShippedWeeksGiveEachElementInTurn) {
+    auto shipped = Platform::AssetLoader::Load<Corvane::Events::ElementalWeekAsset>("bundles/scriptableobjects/misc", "ElementalWeekConfig");
+    ASSERT_TRUE(shipped) << shipped.Error;
+    Corvane::Util::Alias::Set<Corvane::Events::ElementalWeekAsset>(shipped.Asset);
+    const auto reference = shipped.Asset->ReferenceDate.ToDateTime();
+    ASSERT_TRUE(reference.has_value());
+    const DateTime first = reference->AddHours(10);
+    std::vector<EquipmentElement> weeks;
+    for (int week = 0; week < 5; ++week) weeks.push_back(ElementalWeekUtil::GetCurrentWeekElement(first.AddDays(7 * week + 3)));
+    EXPECT_EQ(weeks, (std::vector<EquipmentElement>{EquipmentElement::Fire, EquipmentElement::Poison, EquipmentElement::Water,
+                                                    EquipmentElement::Shadow, EquipmentElement::Fire}));
 }
 
 TEST_F(ElementalWeekTest, AnEmptySequenceOrNoConfigurationMakesEveryWeekRegular) {

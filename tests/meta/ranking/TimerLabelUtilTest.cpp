@@ -11,6 +11,7 @@
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
 #include "platform/tasks/TaskScheduler.h"
+#include "platform/render/TextMesh.h"
 #include "platform/ui/Label.h"
 #include "support/EventCalendarFixture.h"
 
@@ -162,6 +163,30 @@ TEST_F(TimerLabelUtilTest, ACountdownWhoseLabelIsDestroyedCountsOnWithoutReachin
     Platform::Object::Destroy(label->GetGameObject());
     Step();
     StepSeconds(4.0f);
+    EXPECT_EQ(ended, 1);
+}
+
+// Without an interface label the count goes to the text in the world; the label wins when both are
+// set; a text destroyed mid-count is not reached.
+TEST_F(TimerLabelUtilTest, WithoutALabelTheCountGoesToThe3DText) {
+    auto* text = Platform::GameObject::Create("Timer3D")->AddComponent<Platform::TextMesh>();
+    config.References.Text3D = text;
+    Window(Day(1), Day(2), TimerHolderWhen::ENDS);
+    MoveClockTo(Day(2).AddSeconds(-30));
+    TimerLabelUtil::StartEventTimer(config, [this] { ++ended; });
+    EXPECT_EQ(label->Text(), Shows(30));
+    EXPECT_EQ(text->Text(), "") << "the label wins";
+    TimerLabelUtil::Stop(config);
+
+    config.References.Label = nullptr;
+    TimerLabelUtil::StartEventTimer(config, [this] { ++ended; });
+    EXPECT_FALSE(config.UpdateTimerTask.IsNone());
+    EXPECT_EQ(text->Text(), Shows(30));
+    StepSeconds(1.05f);
+    EXPECT_EQ(text->Text(), Shows(29));
+    Platform::Object::Destroy(text->GetGameObject());
+    Step();
+    StepSeconds(31.0f);
     EXPECT_EQ(ended, 1);
 }
 

@@ -16,6 +16,10 @@
 #include "screens/lair/items/TooltipStage.h"
 #include "support/DailyScreenParts.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingRewardAtlases.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ScopedSlot.h"
+#include "items/ItemCollectionAsset.h"
 
 namespace {
 
@@ -178,3 +182,38 @@ TEST_F(DailyRewardSlotTest, ATooltipGoesWithItsSlot) {
 }
 
 }  // namespace
+
+// A single piece's icon comes from the atlas of its kind: from id 200000 the heirloom atlas, a ring
+// the trinket atlas, any other piece its class's item atlas.
+TEST_F(DailyRewardSlotTest, APiecesIconAsksTheAtlasOfItsKind) {
+    using Corvane::Units::Items::EquipmentSlot;
+    auto items = std::make_shared<Corvane::Units::Items::ItemCollectionAsset>();
+    for (auto [id, slot] : {std::pair{1001, EquipmentSlot::Head}, std::pair{100002, EquipmentSlot::AnyFinger},
+                            std::pair{200000, EquipmentSlot::Head}, std::pair{200001, EquipmentSlot::AnyFinger}}) {
+        auto& e = items->EquipmentList.emplace_back();
+        e.Id = id;
+        e.Slot = slot;
+        e.IconSpriteName = "Icon" + std::to_string(id);
+    }
+    Corvane::Util::Alias::Set<Corvane::Units::Items::ItemCollectionAsset>(items);
+    TestSupport::RecordingRewardAtlases atlases;
+    Corvane::Util::ScopedSlot<Corvane::Players::IRewardAtlases*> atlasesSlot(Corvane::Players::IRewardAtlases::Current, &atlases);
+    const struct {
+        int Id;
+        const char* Asked;
+    } rows[] = {{1001, "item"}, {100002, "trinket"}, {200000, "heirloom"}, {200001, "heirloom"}};
+    for (const auto& row : rows) {
+        atlases.Asked.clear();
+        DailyRewardSlot* slot = Slot();
+        DailyLoginReward reward;
+        reward.ItemIds = {row.Id};
+        slot->SetInfos(-1, reward, false, true);
+        ASSERT_EQ(atlases.Asked.size(), 1u) << row.Id;
+        // An item atlas is asked by the piece's tier, class, source and set after its kind.
+        EXPECT_EQ(atlases.Asked[0].substr(0, atlases.Asked[0].find(' ')), row.Asked) << row.Id;
+        atlases.Answer("Sheet" + std::to_string(row.Id));
+        EXPECT_EQ(slot->ItemIconSprite->AtlasName, "Sheet" + std::to_string(row.Id)) << row.Id;
+        EXPECT_EQ(slot->ItemIconSprite->SpriteName, "Icon" + std::to_string(row.Id)) << row.Id;
+    }
+    Corvane::Util::Alias::Set<Corvane::Units::Items::ItemCollectionAsset>(nullptr);
+}

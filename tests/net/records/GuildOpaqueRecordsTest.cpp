@@ -175,3 +175,106 @@ TEST(GuildOpaqueRecords, RetrievedMessagesAreCountedFromTheListTheAnswerCarries)
         EXPECT_EQ(answer->MessageCount(), c.Count) << c.Name;
     }
 }
+
+namespace {
+
+// A chat message whose six described members stand at keys 0 to 5 (type 2, "p", "Pat", experience 5,
+// last seen at the epoch, privilege 0), each as its own element so a case can swap one.
+std::vector<Bytes> DescribedMessage() {
+    return {FromHex("02"), FromHex("a1 70"), FromHex("a3 50 61 74"), FromHex("05"), FromHex("d6 ff 00 00 00 00"), FromHex("00")};
+}
+
+// The elements one after another.
+Bytes Joined(const std::vector<Bytes>& elements) {
+    Bytes out;
+    for (const Bytes& e : elements) out.insert(out.end(), e.begin(), e.end());
+    return out;
+}
+
+}  // namespace
+
+// The server may lay its chat out otherwise beyond the keys the guild record describes: a member in
+// another form than the client's is kept as it came and the rest is still read, so a chat answer of
+// another layout is taken whole, and it goes back byte for byte.
+TEST(GuildOpaqueRecords, AMemberInAnotherFormIsKeptAsItCameAndTheMessageIsStillRead) {
+    struct Case {
+        const char* Name;
+        std::uint32_t Position;
+        Bytes Element;
+    };
+    const Case cases[] = {
+        {"a date where the text stands", 6, FromHex("d6 ff 00 00 00 07")},
+        {"a text for the experience", 3, FromHex("a1 78")},
+        {"a number for the last login", 4, FromHex("07")},
+        {"a list for the privilege", 5, FromHex("92 01 02")},
+        {"a 64-bit number for the type", 0, FromHex("cf 00 00 00 01 00 00 00 00")},
+    };
+    for (const Case& c : cases) {
+        std::vector<Bytes> elements = DescribedMessage();
+        elements.push_back(FromHex("a2 68 69"));  // the text at key 6
+        elements.push_back(FromHex("2a"));         // something beyond the keys
+        elements[c.Position] = c.Element;
+        const Bytes own = Joined(elements);
+        const Bytes bytes = Answer(own, elements.size(), EmptyEnvelope());
+        std::shared_ptr<POCO::Guild::ChatMessageModel> read;
+        ASSERT_NO_THROW(read = Read<POCO::Guild::ChatMessageModel>(bytes)) << c.Name;
+        ASSERT_NE(read, nullptr) << c.Name;
+        ASSERT_NE(read->Unread.At(c.Position), nullptr) << c.Name;
+        EXPECT_EQ(ToHex(read->Unread.At(c.Position)->Bytes), ToHex(c.Element)) << c.Name;
+        EXPECT_EQ(read->PlayerName, c.Position == 2 ? std::nullopt : std::optional<std::string>("Pat")) << c.Name;
+        EXPECT_EQ(read->PlayerExperience, c.Position == 3 ? 0 : 5) << c.Name;
+        EXPECT_EQ(static_cast<int>(read->MessageType), c.Position == 0 ? 0 : 2) << c.Name;
+        EXPECT_EQ(read->Content, c.Position == 6 ? std::nullopt : std::optional<std::string>("hi")) << c.Name;
+        ASSERT_NE(read->Unread.At(7), nullptr) << c.Name;
+        EXPECT_EQ(ToHex(Write(*read)), ToHex(bytes)) << c.Name << ": written back as it came";
+    }
+}
+
+TEST(GuildOpaqueRecords, AChatAnswerOfAnotherLayoutIsReadWhole) {
+    std::vector<Bytes> ours = DescribedMessage();
+    ours.push_back(FromHex("a2 68 69"));
+    // Another layout: the message's time at key 6 and its text at key 7.
+    std::vector<Bytes> theirs = DescribedMessage();
+    theirs.push_back(FromHex("d6 ff 00 00 00 07"));
+    theirs.push_back(FromHex("a2 68 6f"));
+    const Bytes list = Concat({FromHex("92"), Answer(Joined(ours), ours.size(), EmptyEnvelope()),
+                               Answer(Joined(theirs), theirs.size(), EmptyEnvelope())});
+    const Bytes bytes = Answer(list, 1, EmptyEnvelope());
+    std::shared_ptr<POCO::Guild::ChatMessageModelList> chat;
+    ASSERT_NO_THROW(chat = Read<POCO::Guild::ChatMessageModelList>(bytes));
+    ASSERT_NE(chat, nullptr);
+    ASSERT_EQ(chat->MessageCount(), 2u);
+    EXPECT_EQ((*chat->Messages)[0]->Content, std::optional<std::string>("hi"));
+    EXPECT_EQ((*chat->Messages)[1]->Content, std::nullopt);
+    EXPECT_EQ((*chat->Messages)[1]->PlayerName, std::optional<std::string>("Pat"));
+    EXPECT_EQ(ToHex(Write(*chat)), ToHex(bytes));
+
+    // A fragment request whose piece is named by text and whose gifts come as a list.
+    std::vector<Bytes> request = DescribedMessage();
+    request.push_back(FromHex("c0"));
+    request.push_back(FromHex("a5 48 65 6c 6d 31"));
+    request.push_back(FromHex("92 01 02"));
+    const Bytes requests = Answer(Concat({FromHex("91"), Answer(Joined(request), request.size(), EmptyEnvelope())}), 1, EmptyEnvelope());
+    std::shared_ptr<POCO::Guild::FragmentRequestModelList> asked;
+    ASSERT_NO_THROW(asked = Read<POCO::Guild::FragmentRequestModelList>(requests));
+    ASSERT_NE(asked, nullptr);
+    ASSERT_TRUE(asked->FragmentRequests && asked->FragmentRequests->size() == 1u);
+    const auto& first = *(*asked->FragmentRequests)[0];
+    EXPECT_EQ(first.FragmentId, 0);
+    EXPECT_EQ(first.ReceivedQuantity, 0);
+    EXPECT_EQ(first.PlayerId, std::optional<std::string>("p"));
+    ASSERT_NE(first.Unread.At(7), nullptr);
+    EXPECT_EQ(ToHex(first.Unread.At(7)->Bytes), ToHex(FromHex("a5 48 65 6c 6d 31")));
+    EXPECT_EQ(ToHex(Write(*asked)), ToHex(requests));
+}
+
+// Leniency is about forms, not broken bytes: a member that ends early or nests beyond the depth limit
+// still fails the answer.
+TEST(GuildOpaqueRecords, BrokenBytesInALenientMemberStillFailTheAnswer) {
+    std::vector<Bytes> elements = DescribedMessage();
+    const Bytes truncated = Concat({FromHex("dc 03 89"), Joined(elements), FromHex("a5 68 69")});
+    EXPECT_THROW(Read<POCO::Guild::ChatMessageModel>(truncated), Platform::MsgPack::DecodeError);
+    elements.push_back(Concat({Repeat(0x91, Platform::MsgPack::Reader::DefaultMaxDepth + 1), FromHex("c0")}));
+    EXPECT_THROW(Read<POCO::Guild::ChatMessageModel>(Answer(Joined(elements), elements.size(), EmptyEnvelope())),
+                 Platform::MsgPack::DecodeError);
+}

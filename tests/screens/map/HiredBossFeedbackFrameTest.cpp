@@ -25,6 +25,7 @@
 #include "support/HeldTemplateContent.h"
 #include "support/MapScreenFixture.h"
 #include "ui/IInspectPopup.h"
+#include "ui/IInspectPlayerRequest.h"
 #include "ui/PopupHandler.h"
 
 namespace {
@@ -135,19 +136,41 @@ TEST_F(HiredBossFeedbackFrameTest, AFrameGoneBeforeItsAvatarOrItsPanelsClosingIs
         << "the late avatar was put on nothing";
 }
 
+// The server's answer about an inspected player, as a test gives it: whose it is.
+class NamedPlayer final : public Corvane::UI::IInspectedPlayer {
+public:
+    explicit NamedPlayer(std::string id) : Id(std::move(id)) {}
+    std::string Id;
+};
+
+// Asks nobody: each question is answered at once with the player asked for.
+class AnsweringInspectRequest final : public Corvane::UI::IInspectPlayerRequest {
+public:
+    std::vector<std::string> Asked;
+    void Inspect(const std::string& playerId, const Platform::Object*,
+                 std::function<void(std::shared_ptr<const Corvane::UI::IInspectedPlayer>)> answered, std::function<void()>) override {
+        Asked.push_back(playerId);
+        answered(std::make_shared<NamedPlayer>(playerId));
+    }
+};
+
 // An inspect popup that records whose profile it was asked to show.
 class RecordingInspectPopup final : public Corvane::UI::GenericConfirmationPopup, public Corvane::UI::IInspectPopup {
 public:
     static inline std::vector<std::string> Shown;
-    void Setup(const std::string& inspectPlayerId, SourceInpect source, Corvane::UI::GenericConfirmationPopup*,
+    void Setup(const Corvane::UI::IInspectedPlayer& inspected, SourceInpect source, Corvane::UI::GenericConfirmationPopup*,
                int inspectBossId) override {
-        Shown.push_back(inspectPlayerId + " from " + std::to_string(static_cast<int>(source)) + " boss " + std::to_string(inspectBossId));
+        const auto* named = dynamic_cast<const NamedPlayer*>(&inspected);
+        Shown.push_back((named != nullptr ? named->Id : std::string("?")) + " from " + std::to_string(static_cast<int>(source)) +
+                        " boss " + std::to_string(inspectBossId));
     }
 };
 
 TEST_F(HiredBossFeedbackFrameTest, InspectOpensTheOwnersProfileFromTheBossForHireScreen) {
     TestSupport::HeldTemplateContent content;
     Corvane::UI::UIContent::Install(&content);
+    AnsweringInspectRequest requests;
+    Corvane::Util::ScopedSlot<Corvane::UI::IInspectPlayerRequest*> requestsSlot(Corvane::UI::IInspectPlayerRequest::Current, &requests);
     auto* popups = GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
     GameObject* inspectTemplate = GameObject::Create("InspectPopup");
     inspectTemplate->SetActive(false);
@@ -160,6 +183,7 @@ TEST_F(HiredBossFeedbackFrameTest, InspectOpensTheOwnersProfileFromTheBossForHir
     Step(1);
 
     frame->InspectButton();
+    EXPECT_EQ(requests.Asked, (std::vector<std::string>{"owner-7"}));
     EXPECT_EQ(content.Asked, (std::vector<std::string>{"popups/inspect/InspectPopup"}));
     content.Arrive();
     EXPECT_EQ(RecordingInspectPopup::Shown, (std::vector<std::string>{"owner-7 from 0 boss 0"}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -258,6 +259,69 @@ TEST_F(InspectPopupTest, AnInspectionOpenedWithoutAResultHandlerClosesByItsClose
     scene.Press("CloseButton");
     scene.Settle(30);
     EXPECT_EQ(scene.popups->OpenCount(), 0u);
+}
+
+// The inspection is made from the server's answer: nothing shows while it is asked, and a refusal
+// makes no inspection but the inspection's own error popup, whose button closes it.
+TEST_F(InspectPopupTest, TheInspectionIsMadeFromItsAnswerAndARefusalMakesNone) {
+    scene.content.Texts["InspectPlayerErrorPopupTitle"] = "No profile";
+    scene.content.Texts["InspectPlayerErrorPopupDescription"] = "That player cannot be shown";
+    scene.content.Texts["GenericOk"] = "OK";
+    scene.popups->OpenInspectPopup("other", Source::Friends, {}, nullptr, nullptr, 0);
+    scene.Settle();
+    const std::size_t asked = LastSent("api/player/inspect");
+    EXPECT_EQ(scene.popups->OpenCount(), 0u) << "no popup while the server is asked";
+    EXPECT_EQ(std::count(scene.content.Asked.begin(), scene.content.Asked.end(), "popups/inspect/InspectPopup"), 0)
+        << "its template is not even loaded before the answer";
+    POCO::PlayerModel refusal;
+    refusal.Error = std::string("101");
+    transport->Answer(asked, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(refusal)));
+    scene.Settle();
+    EXPECT_EQ(scene.Top<InspectPopup>(), nullptr);
+    ASSERT_EQ(scene.popups->OpenCount(), 1u);
+    EXPECT_EQ(scene.TopTitle(), "No profile");
+    EXPECT_EQ(scene.TopText(), "That player cannot be shown");
+    EXPECT_EQ(LabelOf(scene.popups->CurrentPopup()->PopupOkButtonLabel), "OK");
+    scene.popups->CurrentPopup()->Confirm();
+    scene.Settle(30);
+    EXPECT_EQ(scene.popups->OpenCount(), 0u);
+}
+
+// While an inspection is on top, another inspection asks nothing and opens nothing.
+TEST_F(InspectPopupTest, ASecondInspectionOverOneOnTopIsNotOpened) {
+    auto* popup = Inspect({Boss(1, "Vex", POCO::UnitClassNew::Warrior)});
+    ASSERT_NE(popup, nullptr);
+    const std::size_t sent = transport->SentCount();
+    scene.popups->OpenInspectPopup("third", Source::Guild, {}, nullptr, nullptr, 0);
+    scene.Settle();
+    EXPECT_EQ(transport->SentCount(), sent);
+    EXPECT_EQ(scene.popups->OpenCount(), 1u);
+    EXPECT_EQ(scene.Top<InspectPopup>(), popup);
+}
+
+// The shown player's avatar, framed by their last guild raid ranking.
+TEST_F(InspectPopupTest, TheAvatarShowsTheShownPlayersPictureAndGuildRanking) {
+    POCO::PlayerModel shown = Shown();
+    shown.AvatarId = 7;
+    shown.LastGuildRaidRanking = 2;
+    auto* popup = InspectAs(shown, Source::Friends);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->AvatarComponent.Get(), nullptr) << "the shipped template places the avatar";
+    EXPECT_EQ(popup->AvatarComponent->Id, 7);
+    EXPECT_EQ(popup->AvatarComponent->GuildRanking, 2);
+}
+
+// The popup handler goes while the server is asked: the answer reaches nothing.
+TEST_F(InspectPopupTest, AHandlerGoneBeforeTheInspectAnswerIsNotReached) {
+    scene.popups->OpenInspectPopup("other", Source::Friends, {}, nullptr, nullptr, 0);
+    scene.Settle();
+    const std::size_t asked = LastSent("api/player/inspect");
+    Platform::Object::Destroy(scene.popups->GetGameObject());
+    Platform::Engine::Step(1.0f / 60.0f);
+    transport->Answer(asked, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(Shown())));
+    Platform::Engine::Step(1.0f / 60.0f);
+    Platform::Engine::Step(1.0f / 60.0f);
+    EXPECT_EQ(Platform::Object::FindObjectOfType<InspectPopup>(), nullptr);
 }
 
 // A guild's member row inspects that member as a guild's: the request asks for the member's id and

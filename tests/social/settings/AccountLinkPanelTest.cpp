@@ -272,6 +272,10 @@ TEST_F(AccountLinkPanelTest, ADeviceCodeOfAPlayerOpensItsInspectionWithTheImport
     LookUpCode("CODE1");
     AnswerLookup("other-1");
     ASSERT_EQ(Sent("inspect").size(), 1u);
+    EXPECT_EQ(scene.Top<InspectPopup>(), nullptr) << "the inspection is made from its answer";
+    POCO::PlayerModel found;
+    found.Id = "other-1";
+    Answer(Sent("inspect")[0], found);
     auto* inspect = scene.Top<InspectPopup>();
     ASSERT_NE(inspect, nullptr);
     EXPECT_EQ(inspect->Source(), Corvane::UI::IInspectPopup::SourceInpect::AccountLink);
@@ -281,6 +285,25 @@ TEST_F(AccountLinkPanelTest, ADeviceCodeOfAPlayerOpensItsInspectionWithTheImport
     EXPECT_FALSE(inspect->FriendButtonBehavior->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(inspect->GuildButtonBehavior->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(Sent("link_account").empty());
+}
+
+// The server refuses to show the found account: no inspection, its error popup instead, and the
+// panel's flow ends once that popup has gone.
+TEST_F(AccountLinkPanelTest, AFoundAccountTheServerRefusesToShowEndsTheFlowWithItsErrorPopup) {
+    AccountLinkPanel* panel = scene.OpenFromSettings();
+    LookUpCode("CODE1");
+    AnswerLookup("other-1");
+    POCO::PlayerModel refusal;
+    refusal.Error = std::string("101");
+    Answer(Sent("inspect").at(0), refusal);
+    scene.Settle();
+    EXPECT_EQ(scene.Top<InspectPopup>(), nullptr);
+    ASSERT_NE(scene.popups->CurrentPopup(), nullptr);
+    EXPECT_TRUE(panel->FlowRunning()) << "while the error popup shows";
+    scene.popups->CurrentPopup()->Confirm();
+    scene.Settle(30);
+    EXPECT_FALSE(panel->FlowRunning());
+    EXPECT_EQ(scene.Top<AccountLinkPanel>(), panel);
 }
 
 TEST_F(AccountLinkPanelTest, AnImportMovesTheFoundAccountClosesInspectionAndPanelAndAsksForARestart) {
@@ -345,6 +368,9 @@ TEST_F(AccountLinkPanelTest, CancellingTheWarningSendsNothingAndTheWarningsShowP
     ASSERT_NE(warning, nullptr);
     scene.Press("ShowPlayer");
     scene.Settle();
+    POCO::PlayerModel found;
+    found.Id = "other-2";
+    Answer(Sent("inspect").at(0), found);
     auto* inspect = scene.Top<InspectPopup>();
     ASSERT_NE(inspect, nullptr);
     EXPECT_EQ(inspect->parentPopup.Get(), warning);
@@ -487,15 +513,19 @@ TEST_F(AccountLinkPanelTest, AnInspectionOrWarningGoneWhileItsRequestIsInFlightI
     scene.OpenFromSettings();
     LookUpCode("CODE1");
     AnswerLookup("other-1");
-    auto* inspect = scene.Top<InspectPopup>();
-    ASSERT_NE(inspect, nullptr);
-    Platform::Object::Destroy(inspect->GetGameObject());
+    // The panel that asked goes while the inspection's request is in flight: the inspection opens
+    // from the answer with no panel to close after an import.
+    auto* asking = scene.Top<AccountLinkPanel>();
+    ASSERT_NE(asking, nullptr);
+    Platform::Object::Destroy(asking->GetGameObject());
     scene.Settle();
     POCO::PlayerModel shown;
     shown.Id = "other-1";
     shown.Name = "Other";
     Answer(Sent("inspect").at(0), shown);
-    EXPECT_EQ(scene.Top<AccountLinkPanel>() != nullptr, true);
+    auto* inspect = scene.Top<InspectPopup>();
+    ASSERT_NE(inspect, nullptr);
+    EXPECT_EQ(inspect->parentPopup.Get(), nullptr);
 
     // A transfer answered after its inspection went shows no restart notice.
     scene.popups->ClosePopup();

@@ -17,6 +17,7 @@
 #include "net/records/base/PrimitiveValue.h"
 #include "net/records/base/UnreadElements.h"
 #include "net/records/base/WireTypes.h"
+#include "platform/msgpack/DecodeError.h"
 #include "platform/msgpack/Reader.h"
 #include "platform/msgpack/Timestamp.h"
 #include "platform/msgpack/Value.h"
@@ -315,6 +316,15 @@ concept RecordKeepingUnread = requires(T& v) {
     { v.*(T::WireUnread) } -> std::same_as<UnreadElements&>;
 };
 
+// A record whose members are read leniently (`static constexpr bool WireLenient = true;` beside its
+// WireUnread): an element in another form than its member's is kept as an unread element at its own
+// position, the member left at zero, instead of failing the whole answer, and it is written back in
+// place of the member. For records whose layout the server may give otherwise than the client holds.
+template <class T>
+concept RecordReadingLeniently = RecordKeepingUnread<T> && requires {
+    requires static_cast<bool>(T::WireLenient);
+};
+
 // Writes and reads a record by its layout, position by position, with no table at run time.
 // Reading resets every member to its zero value first, so a key missing from the array leaves
 // the member at zero whatever the constructor set; positions without a member, and any beyond
@@ -365,8 +375,36 @@ private:
     template <class E>
     static void WriteEntry(Writer& w, const T& v, const E& e, std::size_t& pos, std::size_t& unread) {
         WriteGap(w, v, pos, E::Index, unread);
+        if constexpr (RecordReadingLeniently<T>) {
+            // A member that came in another form goes back as it came.
+            const auto& kept = (v.*(T::WireUnread)).Elements;
+            if (unread < kept.size() && kept[unread].Position == E::Index) {
+                Codec<RawValue>::Write(w, kept[unread++].Value);
+                pos = E::Index + 1;
+                return;
+            }
+        }
         Codec<typename E::Member>::Write(w, v.*(e.Pointer));
         pos = E::Index + 1;
+    }
+
+    // One member's element read by itself, under what is left of the outer reader's depth and
+    // charged to its budget; one that does not hold the member's form is kept as it came.
+    template <class E>
+    static void ReadLeniently(Reader& r, T& v, const E& e, std::size_t pos) {
+        using Member = typename E::Member;
+        const auto bytes = r.ReadRaw();
+        Reader element(bytes, r.MaxDepth() - std::min(r.MaxDepth(), r.Depth()));
+        try {
+            Codec<Member>::Read(element, v.*(e.Pointer));
+            r.Charge(Reader::BudgetFor(bytes.size()) - element.RemainingBudget(), 1);
+        } catch (const Platform::MsgPack::DecodeError&) {
+            v.*(e.Pointer) = Member{};
+            auto& kept = (v.*(T::WireUnread)).Elements;
+            r.Charge(1, sizeof(UnreadElements::Element) + bytes.size());
+            kept.push_back(UnreadElements::Element{static_cast<std::uint32_t>(pos), {}});
+            kept.back().Value.Bytes.assign(bytes.begin(), bytes.end());
+        }
     }
 
     // Steps over the positions up to `end`, runs of nils at once; a record that keeps its unread
@@ -397,7 +435,11 @@ private:
         if (pos == n) {
             return;
         }
-        Codec<typename E::Member>::Read(r, v.*(e.Pointer));
+        if constexpr (RecordReadingLeniently<T>) {
+            ReadLeniently(r, v, e, pos);
+        } else {
+            Codec<typename E::Member>::Read(r, v.*(e.Pointer));
+        }
         ++pos;
     }
 };

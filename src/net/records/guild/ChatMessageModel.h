@@ -10,9 +10,12 @@
 namespace POCO::Guild {
 
 // One guild chat message or announcement (a member joined, left, was promoted or removed, the guild
-// was updated, a raid was played). The members the guild screens read take the keys in the order the
-// guild record's own description lists them, then the text of the message; whatever an answer carries
-// beyond them is kept as the bytes that arrived and written back at its place.
+// was updated, a raid was played). The six members the guild record describes take keys 0 to 5 in
+// its order; the text of the message (and a fragment request's members after it) stand where the
+// client puts them, which the server's layout need not share. So every member is read leniently: an
+// element in another form than its member's is kept as the bytes that arrived, the member left
+// empty, and the answer is still read; whatever an answer carries beyond the keys is kept too, and
+// both are written back at their places.
 struct ChatMessageModel : Misc::ReturnPackage {
     GuildMessageType MessageType{};
     Wire::Text PlayerId;
@@ -36,6 +39,7 @@ struct ChatMessageModel : Misc::ReturnPackage {
         Wire::Key<5>(&ChatMessageModel::NewGuildPrivilige, "NewGuildPrivilige"),
         Wire::Key<6>(&ChatMessageModel::Content, "Content"));
     static constexpr auto WireUnread = &ChatMessageModel::Unread;
+    static constexpr bool WireLenient = true;
 };
 
 using ChatMessageModelFormatter = Wire::Formatter<ChatMessageModel>;
