@@ -27,7 +27,7 @@ FUZZ_SECONDS ?= 30
 # Unoptimised sanitized objects compile in two thirds of the time, and the suite still runs in minutes.
 DEBUG_FLAGS ?= -g1 -O0
 
-.PHONY: all deps run test bench fuzz clean release-build test-build
+.PHONY: all deps run test bench fuzz clean release-build test-build check-alone
 
 all: release-build
 
@@ -68,6 +68,11 @@ bench: deps
 	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTF_BUILD_TESTS=OFF >/dev/null
 	@cmake --build build/release -j $(JOBS)
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
+
+# Every source of src/, tests/, tools/ and bench/ compiles on its own, not only in the test build's
+# batches: a syntax-only pass of each with its flags, in a tree of its own (build/alone). Not run by CI.
+check-alone: deps
+	@scripts/check-compile-alone --jobs $(JOBS)
 
 fuzz: deps
 	@scripts/run-fuzz $(FUZZ_SECONDS)

@@ -113,8 +113,9 @@ TEST_F(EventsAndVipTest, ThePlayersWatchersRefillEveryBossOnceInANewClockHourOnT
     StepSeconds(0.2f);
     EXPECT_EQ(boss->LuckyCharm(), 0);
     StepSeconds(1.0f);
+    // A level 1 boss of the first tier: a cap of 15 (the base 15, the tier's 0), 0.4 of it.
     const int first = boss->LuckyCharm();
-    EXPECT_GT(first, 0);
+    EXPECT_EQ(first, 6);
     EXPECT_EQ(second->LuckyCharm(), first);
     EXPECT_EQ(handler->Player->LastLuckyCharmRefill.Hour(), 11);
     StepSeconds(3.0f);

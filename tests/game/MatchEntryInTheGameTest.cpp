@@ -197,8 +197,10 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
     ASSERT_NE(screen->OpponentModels(screen->ShownOpponent().get()), nullptr);
     EXPECT_EQ(NameOf(screen->ShownOpponent()), "Kessa");
     EXPECT_EQ(screen->OpponentModels(screen->ShownOpponent().get())->size(), 3u);
-    EXPECT_GT(screen->AllyHealth(), 0);
-    EXPECT_GT(screen->OpponentHealth(), 0);
+    // League 1, level 1, no buffs: the shipped archetypes' base health 90, 160, 100 and 80 give
+    // 72, 128, 80 and 64 on the minion curve; Kessa's two of 160 and one of 80 give 320.
+    EXPECT_EQ(screen->AllyHealth(), 72 + 128 + 80 + 64);
+    EXPECT_EQ(screen->OpponentHealth(), 128 + 128 + 64);
 
     // League 1: the base price, 10 soul stones.
     EXPECT_EQ(MultiplayerGameplayChooseScreen::GetSkipCost(1), 10);

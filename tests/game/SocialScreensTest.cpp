@@ -212,7 +212,7 @@ TEST_F(SocialScreensTest, AnOpenFriendsScreenReloadsOnlyForRequestsMadeAfterItsL
     const std::size_t pollsBefore = Sent("api/news/retrieve_news").size();
     Step(60 * 60);
     EXPECT_EQ(loads, 1);
-    EXPECT_GE(Sent("api/news/retrieve_news").size(), pollsBefore + 10);
+    EXPECT_EQ(Sent("api/news/retrieve_news").size(), pollsBefore + 12) << "a poll every 5 s";
 
     // A request made while the screen is open is news once: one more load shows it, then quiet.
     // Made after every answer the screen has had.

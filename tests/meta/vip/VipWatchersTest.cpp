@@ -108,8 +108,9 @@ TEST_F(VipWatchersTest, TheHourlyRefillRunsOnceForAllMissedHoursAndThenAtTheNext
     EXPECT_EQ(handler->Player->LastLuckyCharmRefill, At(15, 5));
     StepSeconds(1.0f);
     EXPECT_EQ(boss->LuckyCharm(), 6) << "five hours missed, one refill";
-    EXPECT_GT(VIPClientUtil::TimeToNextRefill(), 3290);
-    EXPECT_LE(VIPClientUtil::TimeToNextRefill(), 3300);
+    // As the watcher last counted, at its look every 0.3 s: at 15:05:00.92 the 3299.08 s to 16:00
+    // round up.
+    EXPECT_EQ(VIPClientUtil::TimeToNextRefill(), 3300);
 
     MoveClockTo(At(15, 59, 59));
     StepSeconds(0.5f);
@@ -151,7 +152,7 @@ TEST_F(VipWatchersTest, TheDailyRewardIsDueAtServerMidnightAndAnnouncedOnlyWhile
     EXPECT_EQ(announced, 0) << "not due before midnight";
     MoveClockTo(DateTime(2027, 3, 11, 0, 0, 1));
     StepSeconds(0.35f);
-    EXPECT_GE(announced, 1);
+    EXPECT_EQ(announced, 1) << "one look in these 0.3 s, and the reward is due";
     VIPClientUtil::DisableRecurrentReward = true;
     const int afterDisable = announced;
     StepSeconds(1.0f);

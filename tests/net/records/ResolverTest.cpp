@@ -9,6 +9,7 @@
 #include "net/records/base/IntReturnPackage.h"
 #include "net/records/base/PrimitiveObjectResolver.h"
 #include "net/records/base/SerializedDateTime.h"
+#include "net/records/config/UnitRace.h"
 #include "net/records/player/CreatePlayerTO.h"
 #include "net/records/resolvers/POCOMessagePackGenerate.h"
 #include "net/records/resolvers/TOMessagePackGenerate.h"
@@ -100,6 +101,9 @@ TEST(Resolvers, TheCompositeTakesTheFirstAnswerInItsOrder) {
     EXPECT_EQ(composite.GetFormatter<Platform::DateTimeKind>(), poco.GetFormatter<Platform::DateTimeKind>());
     EXPECT_EQ(composite.GetFormatter<Wire::List<std::int32_t>>(), poco.GetFormatter<Wire::List<std::int32_t>>());
     EXPECT_EQ(composite.GetFormatter<POCO::Misc::IntReturnPackage>(), poco.GetFormatter<POCO::Misc::IntReturnPackage>());
+    ASSERT_NE(poco.GetFormatter<POCO::UnitRace>(), nullptr);
+    ASSERT_NE(to.GetFormatter<POCO::UnitRace>(), nullptr);
+    EXPECT_EQ(composite.GetFormatter<POCO::UnitRace>(), poco.GetFormatter<POCO::UnitRace>());
 
     EXPECT_EQ(composite.GetFormatter<POCO::AccountLinkType>(), to.GetFormatter<POCO::AccountLinkType>());
     EXPECT_EQ(composite.GetFormatter<TO::CreatePlayer::CreatePlayerTO>(), to.GetFormatter<TO::CreatePlayer::CreatePlayerTO>());

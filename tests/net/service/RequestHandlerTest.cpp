@@ -76,6 +76,21 @@ protected:
     std::vector<BusinessErrors> errors;
 };
 
+TEST_F(RequestHandlerTest, TheOverlayStaysWhileAnotherRequestThatAskedForItWaits) {
+    Heartbeat(true, true);
+    Heartbeat(true, true);
+    Step();
+    ASSERT_EQ(transport->PendingCount(), 2u);
+    transport->Answer(0, FakeHttpAnswer::Ok(StatusAnswer()));
+    Step();
+    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(services.OverlayVisible) << "the second request still waits";
+    transport->Answer(1, FakeHttpAnswer::Ok(StatusAnswer()));
+    Step();
+    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(services.OverlayVisible);
+}
+
 TEST_F(RequestHandlerTest, BodiesAreTheEncodedParameterWithBothHeaders) {
     struct Case {
         std::shared_ptr<std::string> Parameter;
@@ -621,6 +636,26 @@ TEST_F(ServerAddressTest, AfterAFailedProxyCallTheRequestWaitsAndItsRetryAsksThe
     EXPECT_EQ(transport->SentCount(), 1u);
 
     services.Press(1);
+    Step(2);
+    ASSERT_EQ(transport->SentCount(), 3u);
+    EXPECT_EQ(transport->SentAt(1).Data().Url, "http://proxy.test/api/proxy/get_uri_full");
+    EXPECT_EQ(transport->SentAt(2).Data().Url, Prefix + HeartbeatPath);
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(ServerAddressTest, AnEmptyAddressFromTheProxyIsStoredAndTheRequestWaitsInsteadOfGoingToABarePath) {
+    transport->Enqueue(FakeHttpAnswer::Ok(ProxyAnswer("")));
+    transport->Enqueue(FakeHttpAnswer::Ok(ProxyAnswer(Prefix)));
+    transport->Enqueue(FakeHttpAnswer::Ok(StatusAnswer()));
+    Heartbeat();
+    Step();
+    // Only the proxy was asked; the heartbeat, with no host to go to, waits behind a retry popup.
+    EXPECT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(Corvane::Utils::LocalPrefsUtils::GetServerUrl(), "");
+    ASSERT_EQ(services.Popups.size(), 1u);
+
+    // Its retry resolves again: the proxy once more, then the heartbeat to the address it gave.
+    services.Press(0);
     Step(2);
     ASSERT_EQ(transport->SentCount(), 3u);
     EXPECT_EQ(transport->SentAt(1).Data().Url, "http://proxy.test/api/proxy/get_uri_full");

@@ -115,7 +115,12 @@ TEST_F(AreaObserverTest, AnAuraEndsAtTheFirstCheckAfterItsTimeAndItsHandleIsThen
     AreaHandle aura = HealAround(*caster, 3.0f, 1.0f);
     Step(10);
     ASSERT_EQ(Hots(*ally), 1u);
-    Step(60);
+    // Checked every 5 frames: 59 frames on, its second has not been checked yet; the check 60 frames
+    // on finds it ended.
+    Step(49);
+    ASSERT_NE(aura.Get(), nullptr) << "alive until the check at its end";
+    EXPECT_EQ(Hots(*ally), 1u);
+    Step(1);
     EXPECT_EQ(aura.Get(), nullptr);
     EXPECT_EQ(Hots(*ally), 0u) << "its end takes its effect away";
     EXPECT_EQ(AreaObserver::Instance()->LiveAreaCount(), 0);

@@ -161,7 +161,9 @@ TEST_F(DashAndJumpSkillTest, AThunderclapLandsOneShortOfItsTargetOnTheCastersSid
     EXPECT_LT(midway, 4.5f) << "on its way";
     Step(30);
     const auto& leap = *static_cast<ThunderclapJumpSkillComponent*>(assets.Skills[0]);
-    EXPECT_NEAR(leap.LandingPoint().z, 5.0f, 0.6f);
+    // One unit short of the target at 6 on the line back to the caster.
+    EXPECT_FLOAT_EQ(leap.LandingPoint().x, 0.0f);
+    EXPECT_FLOAT_EQ(leap.LandingPoint().z, 5.0f);
     EXPECT_NEAR(caster->GetTransform()->Position().z, leap.LandingPoint().z, 0.3f);
     EXPECT_GT(Lost(*target), 0.0f);
     EXPECT_GT(Lost(*beside), 0.0f);

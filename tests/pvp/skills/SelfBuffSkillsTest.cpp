@@ -140,8 +140,11 @@ TEST_F(SelfBuffSkillsTest, TheShieldHoldsItsShareOfTheHealthAtTheBakeAbsorbsAHit
         s.Shield.BaseDamage = 1.5f;
         s.SpecificComponentId = 3;
     });
+    // The tank of base health 1000 at league 1, level 1 has 803 (the minion curve); a tenth of it,
+    // its fraction dropped, is 80.
     const float maximum = caster->BasicComponents.Alive.Health.DefaultValue;
-    const auto fixed = static_cast<std::int32_t>(maximum * 0.1f);
+    ASSERT_FLOAT_EQ(maximum, 803.0f);
+    constexpr std::int32_t fixed = 80;
     EXPECT_EQ(shield.ShieldEffect().BaseShieldHealth, fixed);
     EXPECT_EQ(shield.UniqueComponentTypeId(), 11020 + 2 * 3);
     caster->BasicComponents.Alive.Health.DefaultValue = maximum * 2.0f;

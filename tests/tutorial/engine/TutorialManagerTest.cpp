@@ -10,7 +10,9 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "support/EngineFixture.h"
+#include "support/HeldTemplateContent.h"
 #include "tutorial/engine/TutorialManager.h"
+#include "ui/IUIContent.h"
 
 namespace {
 
@@ -132,7 +134,7 @@ struct RunCase {
     std::set<T> Raised;
 };
 
-TEST_F(TutorialManagerTest, RunningAKindRaisesItsFlagsAndAsksForItsTemplate) {
+TEST_F(TutorialManagerTest, RunningAKindRaisesItsFlagsAndRunsWhileItsTemplateLoads) {
     const std::vector<RunCase> cases = {
         {T::ClassSkill, "ClassSkill-Tutorial.prefab", {T::ClassSkill}},
         {T::Inventory, "Inventory-Tutorial.prefab", {T::Inventory}},
@@ -154,21 +156,32 @@ TEST_F(TutorialManagerTest, RunningAKindRaisesItsFlagsAndAsksForItsTemplate) {
         {T::None, "", {}},
         {T::Friends, "", {}},
     };
+    TestSupport::HeldTemplateContent content;
+    Corvane::UI::UIContent::Install(&content);
     for (const RunCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Type));
         manager.Release();
         Platform::LogSink::Clear();
+        content.Asked.clear();
         manager.RunTutorial(c.Type);
         EXPECT_EQ(manager.SingleCurrentTutorial, c.Type);
         EXPECT_EQ(PlayedTypes(manager), c.Raised);
         if (c.Asset.empty()) {
+            EXPECT_TRUE(content.Asked.empty());
+            EXPECT_FALSE(manager.Running());
             EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Error), 0u);
-        } else {
-            EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "\"" + c.Asset + "\""));
+            continue;
         }
-        // With no content to load a template from, the manager never stays running for one.
+        // Running while its template loads, from the interface tutorials' bundle.
+        EXPECT_EQ(content.Asked, std::vector<std::string>{"tutorials/interfaces/" + c.Asset});
+        EXPECT_TRUE(manager.Running());
+        EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Error), 0u);
+        // A template that never comes ends the run with its error, so later tutorials are not held back.
+        content.Arrive();
         EXPECT_FALSE(manager.Running());
+        EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "\"tutorials/interfaces/" + c.Asset + "\" did not arrive"));
     }
+    Corvane::UI::UIContent::Install(nullptr);
 }
 
 TEST_F(TutorialManagerTest, TheIntroductionMakesTheInitialMultiplayerTutorialCurrent) {

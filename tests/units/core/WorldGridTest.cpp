@@ -236,11 +236,11 @@ TEST_F(WorldGridTest, ShortCellListsTakeTheGridsKeptRoomWhenFirstBinned) {
 // re-binned once, in the grid's order, and is next due ten frames on.
 TEST_F(WorldGridTest, EveryDueUnitIsReBinnedOnceInTheGridsOrder) {
     for (int crowd : {3, 8, 9, 20}) {
-        std::vector<TestMeleeUnit*> units;
+        std::vector<TestSupport::TestMeleeUnit*> units;
         for (int i = 0; i < crowd; ++i) {
             units.push_back(MakeMeleeUnit({.Name = "U" + std::to_string(i), .Position = {1.2f, 0, 1.2f}, .Diameter = 0.5f}));
             // Set up, a unit's first re-bin is drawn among the next ten frames; here all share one.
-            units.back()->Components.World.UpdateInfoTargetFrame = GameLoop::GameLoopManager::FrameCount();
+            units.back()->Components.World.UpdateInfoTargetFrame = Corvane::Gameplay::GameLoop::GameLoopManager::FrameCount();
             WorldManager::AddEntity(units.back()->Components.World);
         }
         Step(1);
