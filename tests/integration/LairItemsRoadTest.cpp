@@ -91,6 +91,9 @@ protected:
     MineralAsset iron, fire;
 };
 
+// A recipe of the shipped catalogue with three mineral slots and five fragments needed.
+constexpr int RingRecipe = 1001;
+
 TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServerAgrees) {
     const std::string device = "lair-items-device";
     auto* service = PlayerService::Instance();
@@ -116,6 +119,12 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     record->Minerals->push_back(Minerals(1, 4));
     record->Minerals->push_back(Minerals(4, 2));
     record->SoftCurrency = 100;
+    // The server crafts only a recipe of its catalogue whose fragments the player holds: the shipped
+    // piece of three mineral slots, its five fragments.
+    auto fragments = std::make_shared<POCO::Fragment>();
+    fragments->Id = RingRecipe;
+    fragments->Quantity = 5;
+    record->Fragments.emplace().push_back(fragments);
     // Arranged as the server would have paid it: the purses are not the client's to save.
     ASSERT_EQ(session.server.StorePlayer(*record), 200);
     player.Id = *record->Id;
@@ -132,7 +141,7 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     OpenPanel();
 
     // The schematics: the ring's set, its ring slot tapped and created from the set popup.
-    auto* ring = const_cast<Units::Items::EquipmentConfig*>(Piece(700, EquipmentSlot::AnyFinger, 3));
+    auto* ring = const_cast<Units::Items::EquipmentConfig*>(Piece(RingRecipe, EquipmentSlot::AnyFinger, 3));
     ring->MineralSlots = 3;
     ring->Tier = Units::Items::EquipmentTier::One;
     ring->SetIndex = 4;
@@ -161,7 +170,7 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     TouchDriver::Tap(ringSlot->GetGameObject());
     ASSERT_EQ(popups.Top().Kind, "set");
     // The set popup: its ring slot chosen, create pressed; the player holds the ring's fragments.
-    player.FragmentsEquipmentIds = {700};
+    player.FragmentsEquipmentIds = {RingRecipe};
     player.FragmentsQuantity = {ring->FragmendsNeeded};
     auto* setPopup = Platform::GameObject::Create("RequestSelectedSetPopup")->AddComponent<Lair::Items::RequestSelectedSetPopup>();
     setPopup->Details.Catalogue = &catalogue;
@@ -170,12 +179,12 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     setPopup->SchematicSlots.emplace_back(popupRing);
     setPopup->Setup(*popups.Top().Set, popups.Top().Slot, Units::UnitSpec::AnySpec, popups.Top().OnSetChosen);
     ASSERT_NE(setPopup->Details.Chosen, nullptr);
-    EXPECT_EQ(setPopup->Details.Chosen->Id, 700);
+    EXPECT_EQ(setPopup->Details.Chosen->Id, RingRecipe);
     ASSERT_TRUE(setPopup->Details.CreateEnabled);
     setPopup->CreateItem();
     EXPECT_TRUE(popups.Open.empty()) << "the schematics screen closed the set popup";
     ASSERT_NE(CraftPanel::Equipment, nullptr);
-    EXPECT_EQ(CraftPanel::Equipment->Id, 700);
+    EXPECT_EQ(CraftPanel::Equipment->Id, RingRecipe);
 
     // Three minerals in, craft.
     auto* craft = Platform::GameObject::Create("Craft")->AddComponent<CraftPanel>();
@@ -237,7 +246,7 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     ASSERT_TRUE(Holds(worn, crafted));
     for (const auto& item : *worn) {
         if (item && item->InstanceId == crafted) {
-            EXPECT_EQ(item->Id, 700);
+            EXPECT_EQ(item->Id, RingRecipe);
             ASSERT_TRUE(item->Minerals);
             EXPECT_EQ(*item->Minerals, std::vector<std::int32_t>({1, 4, 1}));
         }

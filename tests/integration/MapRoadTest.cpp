@@ -57,6 +57,12 @@ TEST_F(MapRoadTest, HiresRefillsAndARaidSpendsExactlyItsCharms) {
     const int before = StoredLuckyCharm();
     EXPECT_EQ(before, 30);
 
+    // A raid replays a cleared level: level 12 is arranged as won before.
+    PlayerPtr cleared = Load();
+    ASSERT_TRUE(cleared);
+    cleared->Progression.emplace(std::vector<std::int32_t>{12});
+    ASSERT_EQ(server.StorePlayer(*cleared), 200);
+
     std::shared_ptr<POCO::RewardInfo> rewards;
     std::vector<BusinessErrors> errors;
     service->Raid(id, boss->Id, 10, 12, 1, [&](const std::shared_ptr<POCO::RewardInfo>& r) { rewards = r; },

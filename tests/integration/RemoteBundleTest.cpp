@@ -137,4 +137,26 @@ TEST_F(RemoteBundleTest, ABundleServerThatNeverAnswersFailsTheFetchAfterItsStall
     EXPECT_LT(waited.ElapsedSeconds(), 10.0);
 }
 
+// A server that sends the bundle two bytes a second: fast enough that the stall never fires, and a
+// download of a minute for this small pack. The download's deadline, its stall plus a second for
+// each 16 KiB of its declared size, ends it as a connection error within a few seconds; the next
+// download, sent whole, arrives.
+TEST_F(RemoteBundleTest, ATrickledBundleEndsAtTheDeadlineItsSizeAllows) {
+    AssetBundleFetch::SetRemote(server.BaseUrl() + "assets/Android/", cache.Root(), 2.0);
+    ASSERT_EQ(server.Control("next", "trickle:2").Status, 200);
+    const Platform::Stopwatch waited;
+    auto fetch = AssetBundleFetch::Start("scriptableobjects/essential", std::nullopt);
+    ASSERT_TRUE(Finish(*fetch));
+    EXPECT_EQ(fetch->Error(), "Bundle 'scriptableobjects/essential': Answer not complete within the 3 seconds its size allows");
+    EXPECT_TRUE(fetch->IsNetworkError());
+    EXPECT_EQ(fetch->Bundle(), nullptr);
+    EXPECT_GE(waited.ElapsedSeconds(), 1.9);
+    EXPECT_LT(waited.ElapsedSeconds(), 10.0);
+
+    auto again = AssetBundleFetch::Start("scriptableobjects/essential", std::nullopt);
+    ASSERT_TRUE(Finish(*again));
+    EXPECT_TRUE(again->Error().empty()) << again->Error();
+    EXPECT_NE(again->Bundle(), nullptr);
+}
+
 }  // namespace

@@ -49,6 +49,14 @@ std::optional<Fault> Fault::Parse(std::string_view text, std::string& problem) {
         fault.What = Kind::Garbage;
     } else if (name == "nil" && !hasArgument) {
         fault.What = Kind::Nil;
+    } else if (name == "trickle") {
+        const auto rate = ParseInt(argument);
+        if (!rate || *rate < 1 || *rate > 1000) {
+            problem = "trickle needs 1 to 1000 bytes a second";
+            return std::nullopt;
+        }
+        fault.What = Kind::Trickle;
+        fault.BytesPerSecond = *rate;
     } else if (name == "business") {
         fault.What = Kind::BusinessError;
         if (hasArgument) {

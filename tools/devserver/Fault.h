@@ -16,6 +16,7 @@ struct Fault {
         BusinessError,  // the normal record with an Error text in its envelope
         Maintenance,    // the normal record saying the server is in maintenance now
         Delay,          // the normal answer, after a pause
+        Trickle,        // the normal answer, its size declared, sent a few bytes a second
     };
 
     static constexpr int MaxDelayMs = 30000;
@@ -24,9 +25,11 @@ struct Fault {
     int Status = 500;
     std::string Error = "152";
     int DelayMs = 0;
+    // The bytes a second of a trickled answer, 1 to 1000.
+    int BytesPerSecond = 0;
 
     // "status500", "status:503", "empty", "garbage", "nil", "business", "business:TEXT",
-    // "maintenance", "delay:MS". Fills `problem` and returns nothing for anything else.
+    // "maintenance", "delay:MS", "trickle:BYTES" (a second). Fills `problem` and returns nothing for anything else.
     static std::optional<Fault> Parse(std::string_view text, std::string& problem);
 };
 

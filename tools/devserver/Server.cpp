@@ -39,6 +39,21 @@ void Send(httplib::Response& response, const Reply& reply) {
                          reply.ContentType.c_str());
 }
 
+// The answer with its whole size declared, sent `bytesPerSecond` bytes at a time, a second apart,
+// until it is sent, the client goes or the server stops.
+void Trickle(httplib::Response& response, const Reply& reply, int bytesPerSecond) {
+    response.status = reply.Status;
+    auto body = std::make_shared<std::vector<std::uint8_t>>(reply.Body);
+    const std::size_t step = static_cast<std::size_t>(std::max(bytesPerSecond, 1));
+    response.set_content_provider(body->size(), reply.ContentType.c_str(),
+                                  [body, step](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                      if (offset > 0) std::this_thread::sleep_for(std::chrono::seconds(1));
+                                      if (!sink.is_writable()) return false;
+                                      const std::size_t bytes = std::min({step, length, body->size() - offset});
+                                      return sink.write(reinterpret_cast<const char*>(body->data() + offset), bytes);
+                                  });
+}
+
 // HTTPS when the server is given a certificate and its key, plain HTTP otherwise.
 std::unique_ptr<httplib::Server> MakeHttp(const Options& options) {
     if (!options.CertificatePath.empty()) {
@@ -200,6 +215,10 @@ void Server::Dispatch(const httplib::Request& request, httplib::Response& respon
     const Reply reply = Answer(request, path, fault);
     Log(request.method + " /" + path + " -> " + std::to_string(reply.Status) + " (" +
         std::to_string(reply.Body.size()) + " bytes)");
+    if (fault && fault->What == Fault::Kind::Trickle) {
+        Trickle(response, reply, fault->BytesPerSecond);
+        return;
+    }
     Send(response, reply);
 }
 
@@ -212,6 +231,7 @@ Reply Server::Answer(const httplib::Request& request, const std::string& path, c
         case Fault::Kind::Garbage: return Reply::Record(Answers::Garbage());
         case Fault::Kind::Nil: return Reply::Record({0xc0});
         case Fault::Kind::Delay: std::this_thread::sleep_for(std::chrono::milliseconds(fault->DelayMs)); break;
+        case Fault::Kind::Trickle: break;  // the normal answer, sent slowly by Dispatch
         case Fault::Kind::BusinessError: context.Answer.Error = fault->Error; break;
         case Fault::Kind::Maintenance: context.Maintenance = true; break;
         }

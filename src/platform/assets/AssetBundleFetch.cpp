@@ -30,6 +30,7 @@ std::shared_ptr<AssetBundleFetch> AssetBundleFetch::Start(const std::string& bun
         if (downloads_.size() < 10000) downloads_.push_back(bundleName);
         HttpRequestData data = HttpRequestData::Get(remoteUrl_ + bundleName);
         data.StallSeconds = stallSeconds_;
+        data.MinBytesPerSecond = MinBytesPerSecond;
         fetch->request_ = Http::Send(std::move(data));
     }
     return fetch;
@@ -77,7 +78,10 @@ void AssetBundleFetch::OpenFolder() {
 void AssetBundleFetch::FinishRemote() {
     const std::string label = "Bundle '" + name_ + "'";
     if (request_->IsTimedOut()) {
-        error_ = label + ": no answer within " + Format::General(stallSeconds_) + " seconds";
+        // A stall says nothing came; a trickle that outlived its deadline says how long it had.
+        error_ = request_->Error().rfind("Answer not complete", 0) == 0
+                     ? label + ": " + request_->Error()
+                     : label + ": no answer within " + Format::General(stallSeconds_) + " seconds";
         networkError_ = true;
         return;
     }

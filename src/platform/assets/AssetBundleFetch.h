@@ -57,6 +57,10 @@ public:
     // A download during which no byte arrives for this long (the connection included) fails as a
     // connection error; a large bundle that keeps arriving is not cut short.
     static constexpr double DefaultStallSeconds = 15.0;
+    // However steadily it trickles, a download ends within its stall plus a second for each of these
+    // bytes of its declared size (or of what has arrived, when more): 16 KiB a second, so a bundle
+    // of 1 MiB has 79 seconds.
+    static constexpr double MinBytesPerSecond = 16.0 * 1024.0;
     // `baseUrl` ends in a slash ("http://127.0.0.1:8080/assets/Android/"); `stallSeconds` above 0.
     static void SetRemote(std::string baseUrl, std::filesystem::path cacheRoot,
                           double stallSeconds = DefaultStallSeconds);

@@ -69,6 +69,11 @@ struct CurlTransfer {
     std::size_t Held = 0;
     bool TooLarge = false;
     bool OverShared = false;
+    // The deadline scaled to the answer's size: its fixed part and the bytes a second it grants.
+    double DeadlineBaseSeconds = 0.0;
+    double MinBytesPerSecond = 0.0;
+    bool PastDeadline = false;
+    double AllowedSeconds = 0.0;
     char ErrorBuffer[CURL_ERROR_SIZE] = {};
 
     ~CurlTransfer() {
@@ -97,6 +102,21 @@ struct CurlTransfer {
         transfer->Held += bytes;
         if (auto request = transfer->Request.lock()) request->ReportReceived(body.size());
         return bytes;
+    }
+
+    // Called by curl as the exchange goes on (at least once a second): past the time its size
+    // grants, the transfer is ended.
+    static int OnProgress(void* self, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t, curl_off_t) {
+        auto* transfer = static_cast<CurlTransfer*>(self);
+        curl_off_t elapsedUs = 0;
+        if (curl_easy_getinfo(transfer->Easy, CURLINFO_TOTAL_TIME_T, &elapsedUs) != CURLE_OK) return 0;
+        const double bytes = static_cast<double>(std::max<curl_off_t>(std::max(downloadTotal, downloadNow), 0));
+        // Before the answer declares a size or sends a byte, silence is the stall rule's to end.
+        if (bytes <= 0.0) return 0;
+        transfer->AllowedSeconds = transfer->DeadlineBaseSeconds + bytes / transfer->MinBytesPerSecond;
+        if (static_cast<double>(elapsedUs) / 1e6 <= transfer->AllowedSeconds) return 0;
+        transfer->PastDeadline = true;
+        return 1;  // ends the transfer as aborted
     }
 
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
@@ -156,6 +176,9 @@ struct CurlHttpTransport::Impl {
                 request->Fail("Answers in flight would hold more than " + std::to_string(MaxHeldBytes) + " bytes");
             } else if (transfer.TooLarge) {
                 request->Fail("Answer larger than " + std::to_string(transfer.MaxBytes) + " bytes");
+            } else if (transfer.PastDeadline) {
+                const long whole = static_cast<long>(Mathf::FloatToInt(std::ceil(transfer.AllowedSeconds)));
+                request->Fail("Answer not complete within the " + std::to_string(whole) + " seconds its size allows", true);
             } else {
                 std::string text = transfer.ErrorBuffer[0] != '\0' ? transfer.ErrorBuffer : curl_easy_strerror(code);
                 request->Fail(std::move(text), code == CURLE_OPERATION_TIMEDOUT);
@@ -236,6 +259,14 @@ std::shared_ptr<HttpRequest> CurlHttpTransport::Send(HttpRequestData data) {
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ms);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, (ms + 999) / 1000));
+    }
+
+    if (d.MinBytesPerSecond > 0.0) {
+        transfer->DeadlineBaseSeconds = std::max(d.StallSeconds, 0.0);
+        transfer->MinBytesPerSecond = d.MinBytesPerSecond;
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::OnProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
     }
 
     HttpHeaders headers = d.Headers;

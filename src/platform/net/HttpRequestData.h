@@ -26,6 +26,11 @@ struct HttpRequestData {
     // An exchange that receives no byte for this long, the connection included, ends as timed out;
     // a large answer that keeps arriving is not cut short. 0 waits without limit.
     double StallSeconds = 0.0;
+    // A download's deadline grows with its size: the whole exchange may take StallSeconds plus one
+    // second for each MinBytesPerSecond of the larger of its declared size and what has arrived
+    // (counted once the answer declares a size or sends a byte); past that it ends as timed out,
+    // however steadily a trickle keeps it alive. 0 sets none.
+    double MinBytesPerSecond = 0.0;
     // An answer body above this size ends the exchange as a transport failure.
     std::size_t MaxResponseBytes = 256u * 1024u * 1024u;
 
