@@ -172,8 +172,9 @@ protected:
         potions->Id = 31;
         potions->Quantity = 7;
         record->Potions.emplace(std::vector{potions});
-        // The five cleared places open the hire popups; level 12 is cleared too, so it may be raided.
-        record->Progression.emplace(std::vector<std::int32_t>{1, 2, 3, 4, 5, 12});
+        // The campaign's first five levels, by their shipped ids, open the hire popups; level 12 is
+        // cleared too, so it may be raided.
+        record->Progression.emplace(std::vector<std::int32_t>{1101, 1102, 1103, 1104, 1105, 12});
         (*record->Bosses)[0]->LuckyCharm = 20;
         (*record->Bosses)[0]->Rank = 1;
         (*record->Bosses)[0]->EquipedPotion = -1;

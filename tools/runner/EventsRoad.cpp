@@ -132,9 +132,14 @@ const Corvane::GUI::WorldMap::Node* TimedNode() {
     return node != nullptr && node->ActiveInHierarchy() ? node->GetComponent<Corvane::GUI::WorldMap::Node>() : nullptr;
 }
 
+// A node's countdown is a text in the world, beside the map's models, unless the node names a label.
 bool TimedNodeCounting() {
     const auto* node = TimedNode();
-    return node != nullptr && Counting(node->TimerLabelConfig.References.Label.Get());
+    if (node == nullptr) return false;
+    const auto& references = node->TimerLabelConfig.References;
+    if (references.Label.Get() != nullptr) return Counting(references.Label.Get());
+    const auto* text = references.Text3D.Get();
+    return text != nullptr && !text->Text().empty();
 }
 
 // Counting down, or open (a run that crossed into the next slot since the player was seeded).
