@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/GameManager.h"
@@ -150,6 +151,36 @@ protected:
         const auto& data = player().MultiplayerData;
         return data && data->Minions ? data->Minions->size() : 0;
     }
+    // The player "Keeper" made from this device, as the server then holds it: a rare chest won into
+    // slot 0, league 1, 500 rubies for a cage and, where given, that much gold. None if a step failed.
+    std::shared_ptr<POCO::PlayerModel> KeeperWithAWonChest(std::optional<int> gold) {
+        bool created = false;
+        PlayerService::Instance()->Create(ChestsRoadDevice, "Keeper", [&] { created = true; }, nullptr);
+        if (!RunUntil([&] { return created; })) {
+            ADD_FAILURE() << "the player was not created";
+            return nullptr;
+        }
+        auto record = session.LoadPlayer(ChestsRoadDevice);
+        if (!record) {
+            ADD_FAILURE() << "the server holds no player for the device";
+            return nullptr;
+        }
+        if (!record->MultiplayerData) record->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+        auto chest = std::make_shared<POCO::Multiplayer::TimedChest>();
+        chest->SlotIndex = 0;
+        chest->Rarity = POCO::Multiplayer::Rarity::Rare;
+        record->MultiplayerData->Chests.emplace() = {chest};
+        record->MultiplayerData->League = 1;
+        if (!record->MultiplayerData->Minions) record->MultiplayerData->Minions.emplace();
+        record->HardCurrency = 500;
+        if (gold) record->SoftCurrency = *gold;
+        const int stored = session.server.StorePlayer(*record);
+        if (stored != 200) {
+            ADD_FAILURE() << "storing the player answered " << stored;
+            return nullptr;
+        }
+        return session.LoadPlayer(ChestsRoadDevice);
+    }
     // Through the chest opening, whatever its answer, to the rewards list, which is collected.
     int OpenedToTheRewards() {
         auto* opening = Opened<Corvane::GUI::Panels::OpenChestPopup>();
@@ -172,22 +203,9 @@ protected:
 };
 
 TEST_F(MultiplayerChestsRoadTest, AWonChestIsUnlockedCollectedOnceItsTimeHasPassedThenACageAndTheFreeCageAreBought) {
-    bool created = false;
-    PlayerService::Instance()->Create(ChestsRoadDevice, "Keeper", [&] { created = true; }, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return created; }));
     // The server's player has won a rare chest into slot 0, and holds rubies for a cage.
-    auto record = session.LoadPlayer(ChestsRoadDevice);
+    auto record = KeeperWithAWonChest(std::nullopt);
     ASSERT_TRUE(record);
-    if (!record->MultiplayerData) record->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
-    auto chest = std::make_shared<POCO::Multiplayer::TimedChest>();
-    chest->SlotIndex = 0;
-    chest->Rarity = POCO::Multiplayer::Rarity::Rare;
-    record->MultiplayerData->Chests.emplace() = {chest};
-    record->MultiplayerData->League = 1;
-    if (!record->MultiplayerData->Minions) record->MultiplayerData->Minions.emplace();
-    record->HardCurrency = 500;
-    ASSERT_EQ(session.server.StorePlayer(*record), 200);
-    record = session.LoadPlayer(ChestsRoadDevice);
     handler->Player = Corvane::Players::PlayerModelExtensionMethods::GetPlayer(*record, true);
     ASSERT_TRUE(handler->Player->MultiplayerInventory) << "the player's conversion builds the mode's inventory";
 
@@ -293,22 +311,8 @@ TEST_F(MultiplayerChestsRoadTest, AWonChestIsUnlockedCollectedOnceItsTimeHasPass
 // opened at once for the rubies of the time left, and a soul-stone pack is bought for gold, each event
 // with its parameter under the player's league band and under "All Leagues".
 TEST_F(MultiplayerChestsRoadTest, AVideoAChestOpenedNowAndASoulStonePackSendTheirAnalytics) {
-    bool created = false;
-    PlayerService::Instance()->Create(ChestsRoadDevice, "Keeper", [&] { created = true; }, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return created; }));
-    auto record = session.LoadPlayer(ChestsRoadDevice);
+    auto record = KeeperWithAWonChest(1000);
     ASSERT_TRUE(record);
-    if (!record->MultiplayerData) record->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
-    auto chest = std::make_shared<POCO::Multiplayer::TimedChest>();
-    chest->SlotIndex = 0;
-    chest->Rarity = POCO::Multiplayer::Rarity::Rare;
-    record->MultiplayerData->Chests.emplace() = {chest};
-    record->MultiplayerData->League = 1;
-    if (!record->MultiplayerData->Minions) record->MultiplayerData->Minions.emplace();
-    record->HardCurrency = 500;
-    record->SoftCurrency = 1000;
-    ASSERT_EQ(session.server.StorePlayer(*record), 200);
-    record = session.LoadPlayer(ChestsRoadDevice);
     handler->Player = Corvane::Players::PlayerModelExtensionMethods::GetPlayer(*record, true);
     auto network = holder->Get<Corvane::Network::NetworkConfiguration>();
     ASSERT_TRUE(network);
