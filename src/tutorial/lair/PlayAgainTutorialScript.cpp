@@ -6,6 +6,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
+#include "platform/ui/Panel.h"
 #include "player/platform/CVAnalytics.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "tutorial/engine/TutorialStepReport.h"
