@@ -55,6 +55,9 @@
 #include "pvp/ui/MinionSkillUI.h"
 #include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 #include "pvp/ui/StatUI.h"
+#include "platform/math/Mathf.h"
+#include "tutorial/pvp/MultiplayerInterfacePartOneTutorialReferences.h"
+#include "tutorial/pvp/MultiplayerInterfacePartOneTutorialScript.h"
 #include "support/ArenaTeams.h"
 #include "support/LevelPlayFixture.h"
 #include "support/HeldTemplateContent.h"
@@ -374,6 +377,49 @@ TEST_F(MatchEntryInTheGameTest, TheShippedModelCameraRisesOnceOpenIsLoweredUnder
     Multiplayer::MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.1f);
     Step(60, RunnerDt);
     EXPECT_EQ(camera->depth, -1);
+}
+
+// The shipped interface tutorial teaches the choice screen with its models under the dim: the screen's
+// entry sets the model camera to depth 1 after 1 s, and the tutorial's going sets it back to 3 after
+// 0.5 s.
+TEST_F(MatchEntryInTheGameTest, TheShippedInterfaceTutorialPutsTheModelCameraUnderItsDimAfterASecondAndBackHalfASecondAfterItGoes) {
+    Platform::GameObject* machine = Platform::GameObject::Create("StateMachine");
+    Platform::Object::DontDestroyOnLoad(machine);
+    machine->AddComponent<UI::CVUIStateMachine>();
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    Platform::Camera* camera = screen->Camera3D.Get();
+    ASSERT_NE(camera, nullptr);
+    for (int frame = 0; frame < 180 && camera->depth != 3; ++frame) Step(1, RunnerDt);
+    ASSERT_EQ(camera->depth, 3) << "raised a second after the opening";
+    // The tutorial's references stand on the mode lair, which the arena replaced: a bare holder.
+    Platform::GameObject::Create("ModeLairReferences")->AddComponent<Tutorials::MultiplayerInterfacePartOneTutorialReferences>();
+    auto shipped = Platform::SceneTemplate::Load("bundles/tutorials/interfaces", "Multiplayer-Interface-Tutorial.prefab");
+    ASSERT_TRUE(shipped) << shipped.Error;
+    Platform::GameObject* tutorial = shipped.Asset->Instantiate();
+    auto* script = tutorial->GetComponentInChildren<Tutorials::MultiplayerInterfacePartOneTutorialScript>(true);
+    ASSERT_NE(script, nullptr) << "the shipped template holds the interface tutorial";
+    tutorial->SetActive(true);
+    script->OnEnterStateEnd(UI::CVUIPanelType::Multiplayer_ChooseTeamState);
+    const struct {
+        float seconds;
+        int depth;
+        const char* why;
+    } rows[] = {{0.9f, 3, "not before the second"}, {0.2f, 1, "a second after the entry"}};
+    for (const auto& row : rows) {
+        Step(Platform::Mathf::CeilToInt(row.seconds / RunnerDt), RunnerDt);
+        EXPECT_EQ(camera->depth, row.depth) << row.why;
+    }
+    Platform::Object::Destroy(script->GetGameObject());
+    const struct {
+        float seconds;
+        int depth;
+        const char* why;
+    } after[] = {{0.4f, 1, "not before half a second"}, {0.2f, 3, "half a second after the tutorial went"}};
+    for (const auto& row : after) {
+        Step(Platform::Mathf::CeilToInt(row.seconds / RunnerDt), RunnerDt);
+        EXPECT_EQ(camera->depth, row.depth) << row.why;
+    }
 }
 
 // A tap on a card of either line-up marks the card and, a frame later, its minion's model (found by its

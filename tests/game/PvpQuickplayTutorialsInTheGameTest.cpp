@@ -19,6 +19,7 @@
 #include "app/assets/AssetBundleUtil.h"
 #include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
+#include "core/registry/IServerClock.h"
 #include "game/ArenaScene.h"
 #include "game/BattleOutcome.h"
 #include "game/GameScenes.h"
@@ -59,6 +60,7 @@
 #include "support/ContentBundles.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerSession.h"
+#include "support/ServicePipelineFixture.h"
 #include "support/ShippedModeLairFixture.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
@@ -438,8 +440,16 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, ANormalQuickPlayPastTheChampionshipsT
 
 // The free cage tutorial on the shipped mode lair and its shipped shop: the lifted top bar's shop
 // button opens the shop by its own press, and the shop's opening, heard as the step shows, leads the
-// tutorial to its collect step with the shop's free cage lifted.
-TEST_F(PvpQuickplayTutorialsInTheGameTest, TheFreeCageTutorialOpensTheShippedShopAndLiftsItsFreeCage) {
+// tutorial to its collect step with the shop's free cage lifted; the cage's collect moves it on and
+// its finish records it on the server.
+TEST_F(PvpQuickplayTutorialsInTheGameTest, TheFreeCageTutorialOpensTheShippedShopLiftsItsFreeCageAndIsRecordedOnceCollected) {
+    // The game's clock, as the game manager gives it: the cage tells today's collect by it.
+    struct ClockInstalled {
+        ~ClockInstalled() { Util::Alias::Manager<Util::IServerClock>().Reset(); }
+    } installed;
+    Platform::GameObject* clock = Platform::GameObject::Create("Clock");
+    Platform::Object::DontDestroyOnLoad(clock);
+    Util::Alias::Manager<Util::IServerClock>().Set(clock->AddComponent<TestSupport::FixedServerClock>());
     LoadThePlayer({Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight, Tutorial::RematchFight, Tutorial::WinStreak, Tutorial::Championship});
     ASSERT_FALSE(HasFatalFailure());
     EnterTheModesLair();
@@ -481,6 +491,21 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, TheFreeCageTutorialOpensTheShippedSho
     const auto& lifted = running->Items[static_cast<std::size_t>(running->CollectFreeCageStep)].ObjectsToReparent;
     ASSERT_EQ(lifted.size(), 1u);
     EXPECT_EQ(lifted[0].Get(), cage) << "the shop's free cage is lifted for its collect step";
+    // The cage's collect button, pressed as a finger meets it, collects the cage and moves the
+    // tutorial on; its last words read, the finish records the tutorial on the server.
+    Platform::GameObject* collect = item->References.BuyButtonHolder.Get();
+    ASSERT_NE(collect, nullptr);
+    ASSERT_TRUE(session.RunUntil([&] { return running.Get() != nullptr && collect->ActiveInHierarchy(); }, 300)) << "a cage not collected today offers its collect";
+    session.RunUntil([] { return false; }, 12);
+    const auto pressed = Platform::UI::TouchDriver::Tap(collect);
+    ASSERT_TRUE(pressed.Reached) << "the tap met " << (pressed.Hit.Get() != nullptr ? pressed.Hit->Name() : std::string("nothing")) << Where();
+    ASSERT_TRUE(session.RunUntil([&] { return running.Get() == nullptr || running->GetCurrentStep() != running->CollectFreeCageStep; }, 300))
+        << "the collect moves the tutorial on" << Where();
+    while (running.Get() != nullptr && !running->Finished()) {
+        ASSERT_TRUE(PressNext(*running.Get())) << "at step " << running->GetCurrentStep() << Where();
+    }
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() == nullptr; }, 900)) << "the finished tutorial goes" << Where();
+    EXPECT_TRUE(RecordedOnTheServer(Tutorial::FreeChest));
 }
 
 // The rating question as the game asks it: a player past the campaign's tenth level with every

@@ -119,46 +119,57 @@ void CraftingTutorialScript::ShowStep(int index, float cooldown) {
     CraftingTutorialReferences* references = _references.Get();
     PlayTutorialReferences* map = _mapReferences.Get();
     ClassSkillsTutorialReferences* skills = _classSkillsReferences.Get();
-    // Every row that names the step acts, in this order: two fields of one index both act.
+    // The first row that names the step acts, in this order; the mineral gift acts on its own index
+    // whichever row shares it (the shipped template gives it the mineral list's), before the drag.
+    bool giftPending = index == CraftGiveMinerals;
+    const auto giveThePendingMinerals = [this, &giftPending] {
+        if (!giftPending) return;
+        giftPending = false;
+        GiveTheMinerals();
+    };
     if (index == CraftButtonStep) {
         ListenForSwitch(LairSwitchingState::Of(references != nullptr ? references->BossButton.Get() : nullptr), CVUIPanelType::LairCraft);
-    }
-    if (index == RecipeLoadingStep) StartCoroutine(WaitForSchematics());
-    if (index == RecipesFilterListPanelStep) Raise(references != nullptr ? references->RecipesFilterListPanel.Get() : nullptr);
-    if (index == RecipesRemainingStep) {
+    } else if (index == RecipeLoadingStep) {
+        StartCoroutine(WaitForSchematics());
+    } else if (index == RecipesFilterListPanelStep) {
+        Raise(references != nullptr ? references->RecipesFilterListPanel.Get() : nullptr);
+    } else if (index == RecipesRemainingStep) {
         Restore();
         Raise(references != nullptr ? references->RecipesListPanel.Get() : nullptr);
-    }
-    if (index == RecipesSelectItemStep) {
+    } else if (index == RecipesSelectItemStep) {
         if (SchematicsPanel* panel = SchematicsPanel::Instance()) {
             StopListeningToScreens();
             _schematics = panel;
             panel->OnSetSelected.Register(SetEvent(this, &CraftingScript::SetSelected));
             _listeningToSets = true;
         }
-    }
-    if (index == RecipesItemSetScreenStep) Restore();
-    if (index == RecipesItemSetMenu) StartCoroutine(WaitForSetPopup(index));
-    if (index == RecipeCraftButtonStep) {
+    } else if (index == RecipesItemSetScreenStep) {
+        Restore();
+    } else if (index == RecipesItemSetMenu) {
+        StartCoroutine(WaitForSetPopup(index));
+    } else if (index == RecipeCraftButtonStep) {
         UI::CVUIState* current = UI::CVUIState::CurrentState();
         ListenForSwitch(current != nullptr ? current->ParentState() : nullptr, CVUIPanelType::LairCraftItemCraft);
+    } else if (index == CraftMineralListStep) {
+        Raise(references != nullptr ? references->CraftMineralListPanel.Get() : nullptr);
+    } else {
+        giveThePendingMinerals();
+        if (index == CraftDragMineralsStep) {
+            Restore();
+            StartCoroutine(WaitForCraftPanel());
+        } else if (index == BackButtonStep) {
+            BackButtonShown();
+        } else if (index == PlayMapButtonStep) {
+            // The map is held still once the node is found.
+            _closing.MapButtonStep(*this, map != nullptr ? map->MapButton.Get() : nullptr, GenericArrowTransform, false);
+        } else if (index == SelectWaillingCavernsStep) {
+            StartCoroutine(FindTheNode(index));
+        } else if (index == PlayButton) {
+            _closing.PlayStep(*this, map != nullptr ? map->PlayButton.Get() : nullptr, skills != nullptr ? skills->PlayButtonButton.Get() : nullptr,
+                              GenericArrowTransform);
+        }
     }
-    if (index == CraftMineralListStep) Raise(references != nullptr ? references->CraftMineralListPanel.Get() : nullptr);
-    if (index == CraftGiveMinerals) GiveTheMinerals();
-    if (index == CraftDragMineralsStep) {
-        Restore();
-        StartCoroutine(WaitForCraftPanel());
-    }
-    if (index == BackButtonStep) BackButtonShown();
-    if (index == PlayMapButtonStep) {
-        // The map is held still once the node is found.
-        _closing.MapButtonStep(*this, map != nullptr ? map->MapButton.Get() : nullptr, GenericArrowTransform, false);
-    }
-    if (index == SelectWaillingCavernsStep) StartCoroutine(FindTheNode(index));
-    if (index == PlayButton) {
-        _closing.PlayStep(*this, map != nullptr ? map->PlayButton.Get() : nullptr, skills != nullptr ? skills->PlayButtonButton.Get() : nullptr,
-                          GenericArrowTransform);
-    }
+    giveThePendingMinerals();
 }
 
 void CraftingTutorialScript::ListenForSwitch(UI::CVUIState* state, CVUIPanelType expected) {

@@ -5,16 +5,11 @@
 
 #include "platform/engine/ObjectRef.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
+#include "tutorial/engine/TutorialRaisedPanel.h"
+#include "tutorial/engine/TutorialStepReport.h"
+#include "tutorial/engine/WorldMapButtonWatch.h"
+#include "tutorial/engine/WorldMapNodeWatch.h"
 #include "tutorial/lair/MineralIntroductionTutorialReferences.h"
-#include "ui/CVUIPanelType.h"
-
-namespace Corvane::GUI::WorldMap {
-class MapPanel;
-class Node;
-}
-namespace Corvane::UI {
-class CVUIState;
-}
 
 namespace Corvane::Tutorials {
 
@@ -36,11 +31,7 @@ public:
     void PlayButtonPressed();
 
     // The key a step's report goes under: "Step", the step left plus one in two digits, "Completed".
-    static std::string StepKey(int stepLeft);
-
-    void SubstateSwitching(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
-    void MapSwitchedIn(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
-    void NodeSelected(GUI::WorldMap::Node* node);
+    static std::string StepKey(int stepLeft) { return TutorialStepReport::StepKey(stepLeft); }
 
 protected:
     void Awake() override;
@@ -50,17 +41,12 @@ protected:
 
 private:
     Platform::Task ListenToNodesLater(float seconds);
-    void Raise(bool raised);
     void StopListening();
 
     Platform::ObjectRef<MineralIntroductionTutorialReferences> _references;
-    Platform::ObjectRef<UI::CVUIState> _switchingState;
-    bool _listeningToSwitch = false;
-    bool _listeningToMapSwitch = false;
-    Platform::ObjectRef<GUI::WorldMap::MapPanel> _nodesMap;
-    bool _listeningToNodes = false;
-    int _originalPanelDepth = 0;
-    bool _raised = false;
+    WorldMapButtonWatch _mapButton;
+    WorldMapNodeWatch _nodes;
+    TutorialRaisedPanel _lootPanel;
 };
 
 }  // namespace Corvane::Tutorials

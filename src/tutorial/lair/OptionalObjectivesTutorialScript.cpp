@@ -17,7 +17,6 @@
 #include "screens/map/worldmap/Node.h"
 #include "player/helpers/CampaignLevel.h"
 #include "tutorial/lair/LairSwitchingState.h"
-#include "ui/CVUIState.h"
 
 namespace Corvane::Tutorials {
 
@@ -25,10 +24,7 @@ namespace {
 
 using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
-using UI::CVUIPanelType;
 using ObjectivesScript = OptionalObjectivesTutorialScript;
-using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
-using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
 
 const std::string ObjectivesEventName = std::string("Tutorial - ") + std::string(ObjectivesScript::VersionId);
 
@@ -68,52 +64,20 @@ void OptionalObjectivesTutorialScript::ShowStep(int index, float cooldown) {
     OptionalObjectivesTutorialReferences* references = _references.Get();
     if (references == nullptr) return;
     if (index == MapButtonStepIndex) {
-        UI::CVUIState* state = LairSwitchingState::Of(references->MapButton.Get());
-        if (state == nullptr) {
-            Platform::Debug::LogError("OptionalObjectivesTutorialScript: the world map button switches no state; the map step cannot be completed");
-            return;
-        }
-        _mapState = state;
-        if (!_onMapButton) state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &ObjectivesScript::MapButtonPressed));
-        if (!_onMapPanel) state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &ObjectivesScript::MapPanelInitialized));
-        _onMapButton = _onMapPanel = true;
+        // The map is held still once its node is centred, by the node's search.
+        _mapButton.Listen(*this, "OptionalObjectivesTutorialScript", index, LairSwitchingState::Of(references->MapButton.Get()), false, {},
+                          WorldMapButtonWatch::Hook(this, &ObjectivesScript::MapPanelInitialized));
     } else if (index == CursedChapelTutorialStepIndex) {
         // Its handler comes with the node task.
     } else if (index == QuestDescriptionStepIndex) {
-        if (Platform::UI::Panel* panel = references->QuestDescriptionPanel.Get(); panel != nullptr && !_panelLifted) {
-            _originalPanelDepth = panel->Depth;
-            _panelLifted = true;
-            SetQuestPanel(QuestPanelDepth);
-        }
+        _questPanel.Raise(references->QuestDescriptionPanel.Get(), QuestPanelDepth);
     } else if (index == PlayButtonTutorialStepIndex) {
-        RestoreQuestPanel();
+        _questPanel.Restore();
     }
 }
 
-void OptionalObjectivesTutorialScript::SetQuestPanel(int depth) {
-    OptionalObjectivesTutorialReferences* references = _references.Get();
-    Platform::UI::Panel* panel = references != nullptr ? references->QuestDescriptionPanel.Get() : nullptr;
-    if (panel == nullptr) return;
-    panel->Depth = depth;
-    panel->StartingRenderQueue = depth;
-}
-
-void OptionalObjectivesTutorialScript::RestoreQuestPanel() {
-    if (!_panelLifted) return;
-    _panelLifted = false;
-    SetQuestPanel(_originalPanelDepth);
-}
-
-void OptionalObjectivesTutorialScript::MapButtonPressed(CVUIPanelType, CVUIPanelType next) {
-    // A switch elsewhere keeps the step listening: the map is still the way on.
-    if (GetCurrentStep() != MapButtonStepIndex || next != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _mapState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ObjectivesScript::MapButtonPressed));
-    _onMapButton = false;
-    CompleteStep(0.2f);
-}
-
-void OptionalObjectivesTutorialScript::MapPanelInitialized(CVUIPanelType, CVUIPanelType next) {
-    if (next != CVUIPanelType::LairWorldMap || _findingNode) return;
+void OptionalObjectivesTutorialScript::MapPanelInitialized() {
+    if (_findingNode) return;
     _findingNode = true;
     StartCoroutine(FindTheNode());
 }
@@ -129,10 +93,6 @@ Platform::Task OptionalObjectivesTutorialScript::FindTheNode() {
         const bool withoutTheNode = node == nullptr && map != nullptr && !map->NodeList().empty();
         if (map != nullptr && (node != nullptr || withoutTheNode)) {
             _findingNode = false;
-            if (UI::CVUIState* state = _mapState.Get(); state != nullptr && _onMapPanel) {
-                state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &ObjectivesScript::MapPanelInitialized));
-            }
-            _onMapPanel = false;
             GUI::WorldMap::MapController* controller = map->CurrentMapController.Get();
             if (node != nullptr) {
                 _cursedChapelNode = node;
@@ -143,9 +103,7 @@ Platform::Task OptionalObjectivesTutorialScript::FindTheNode() {
             }
             // No panning or zooming until the map's own screen switches them on again.
             if (controller != nullptr) controller->IsActive = false;
-            if (!_onNodeSelected) map->OnNodeSelected.Register(NodeEvent(this, &ObjectivesScript::CursedChapelSelected));
-            _nodesMap = map;
-            _onNodeSelected = true;
+            _nodes.Listen(*this, *map, CursedChapelTutorialStepIndex, WorldMapNodeWatch::Hook(this, &ObjectivesScript::CursedChapelSelected));
             co_return;
         }
         co_yield nullptr;
@@ -153,35 +111,26 @@ Platform::Task OptionalObjectivesTutorialScript::FindTheNode() {
 }
 
 void OptionalObjectivesTutorialScript::CursedChapelSelected(GUI::WorldMap::Node*) {
-    if (GetCurrentStep() != CursedChapelTutorialStepIndex) return;
-    if (GUI::WorldMap::MapPanel* map = _nodesMap.Get()) map->OnNodeSelected.Unregister(NodeEvent(this, &ObjectivesScript::CursedChapelSelected));
-    _onNodeSelected = false;
     // Whichever node it is, it opens on the chosen level when it offers it.
     if (Lair::Items::ILevelSelection* selection = Lair::Items::ILevelSelection::Current) selection->SetPreChosenLevel(Players::CampaignLevel::Id(ChosenLevel));
-    CompleteStep(0.2f);
 }
 
 void OptionalObjectivesTutorialScript::StopListening() {
-    if (UI::CVUIState* state = _mapState.Get()) {
-        if (_onMapButton) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ObjectivesScript::MapButtonPressed));
-        if (_onMapPanel) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &ObjectivesScript::MapPanelInitialized));
-    }
-    if (GUI::WorldMap::MapPanel* map = _nodesMap.Get(); map != nullptr && _onNodeSelected) {
-        map->OnNodeSelected.Unregister(NodeEvent(this, &ObjectivesScript::CursedChapelSelected));
-    }
-    _onMapButton = _onMapPanel = _onNodeSelected = _findingNode = false;
+    _mapButton.Stop();
+    _nodes.Stop();
+    _findingNode = false;
 }
 
 void OptionalObjectivesTutorialScript::OnDestroy() {
     StopListening();
     // The objectives panel belongs to the map: it gets back what the tutorial took.
-    RestoreQuestPanel();
+    _questPanel.Restore();
     InterfaceTutorialScript::OnDestroy();
 }
 
 void OptionalObjectivesTutorialScript::FinishTutorial() {
     StopListening();
-    RestoreQuestPanel();
+    _questPanel.Restore();
     CVAnalytics::CustomEvent(ObjectivesEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
     auto* service = Assets::Scripts::Service::PlayerService::Instance();

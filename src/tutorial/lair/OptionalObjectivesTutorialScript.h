@@ -5,15 +5,10 @@
 #include "platform/engine/ObjectRef.h"
 #include "screens/map/worldmap/Node.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
+#include "tutorial/engine/TutorialRaisedPanel.h"
+#include "tutorial/engine/WorldMapButtonWatch.h"
+#include "tutorial/engine/WorldMapNodeWatch.h"
 #include "tutorial/lair/OptionalObjectivesTutorialReferences.h"
-#include "ui/CVUIPanelType.h"
-
-namespace Corvane::GUI::WorldMap {
-class MapPanel;
-}
-namespace Corvane::UI {
-class CVUIState;
-}
 
 namespace Corvane::Tutorials {
 
@@ -35,8 +30,9 @@ public:
     int QuestDescriptionStepIndex = 3;
     int PlayButtonTutorialStepIndex = 7;
 
-    void MapButtonPressed(UI::CVUIPanelType current, UI::CVUIPanelType next);
-    void MapPanelInitialized(UI::CVUIPanelType current, UI::CVUIPanelType next);
+    // Once the map is in, its node is looked for each frame until the map has made it.
+    void MapPanelInitialized();
+    // Whichever node it is, it opens on the chosen level when it offers it.
     void CursedChapelSelected(GUI::WorldMap::Node* node);
     // Bound by the template to the play control of the play step.
     void PlayButtonPressed() { NextStep(0.2f); }
@@ -52,21 +48,15 @@ protected:
 
 private:
     Platform::Task FindTheNode();
-    void SetQuestPanel(int depth);
-    void RestoreQuestPanel();
     void StopListening();
 
     Platform::ObjectRef<OptionalObjectivesTutorialReferences> _references;
     Platform::ObjectRef<GUI::WorldMap::Node> _cursedChapelNode;
-    int _originalPanelDepth = 0;
-    bool _panelLifted = false;
+    TutorialRaisedPanel _questPanel;
 
-    Platform::ObjectRef<UI::CVUIState> _mapState;
-    bool _onMapButton = false;
-    bool _onMapPanel = false;
+    WorldMapButtonWatch _mapButton;
     bool _findingNode = false;
-    Platform::ObjectRef<GUI::WorldMap::MapPanel> _nodesMap;
-    bool _onNodeSelected = false;
+    WorldMapNodeWatch _nodes;
 };
 
 }  // namespace Corvane::Tutorials

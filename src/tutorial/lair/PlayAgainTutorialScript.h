@@ -5,16 +5,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
+#include "tutorial/engine/TutorialRaisedPanel.h"
+#include "tutorial/engine/WorldMapButtonWatch.h"
+#include "tutorial/engine/WorldMapNodeWatch.h"
 #include "tutorial/lair/PlayAgainTutorialReferences.h"
-#include "ui/CVUIPanelType.h"
 
-namespace Corvane::GUI::WorldMap {
-class MapPanel;
-class Node;
-}
-namespace Corvane::UI {
-class CVUIState;
-}
 
 namespace Corvane::Tutorials {
 
@@ -34,9 +29,6 @@ public:
     int QuestDescriptionStepIndex = -1;
     int PlayButtonTutorialStepIndex = -1;
 
-    void MapButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
-    void MapPanelInitialized(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
-    void NodeSelected(GUI::WorldMap::Node* node);
     void PlayButtonPressed() { NextStep(0.2f); }
 
     PlayAgainTutorialReferences* References() const { return _references.Get(); }
@@ -49,18 +41,12 @@ protected:
 
 private:
     Platform::Task ListenToNodesLater();
-    void RestoreQuestPanel();
     void StopListening();
-    void StopListeningToNodes();
 
     Platform::ObjectRef<PlayAgainTutorialReferences> _references;
-    Platform::ObjectRef<UI::CVUIState> _mapButtonState;
-    Platform::ObjectRef<GUI::WorldMap::MapPanel> _nodesMap;
-    bool _listeningToMapButton = false;
-    bool _listeningToMapPanel = false;
-    bool _listeningToNodes = false;
-    bool _questPanelRaised = false;
-    int _originalPanelDepth = 0;
+    WorldMapButtonWatch _mapButton;
+    WorldMapNodeWatch _nodes;
+    TutorialRaisedPanel _questPanel;
 };
 
 }  // namespace Corvane::Tutorials

@@ -11,12 +11,9 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "player/platform/CVAnalytics.h"
-#include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
-#include "screens/map/worldmap/Node.h"
 #include "tutorial/lair/LairSwitchingState.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
-#include "ui/CVUIState.h"
 
 namespace Corvane::Tutorials {
 
@@ -25,8 +22,6 @@ namespace {
 using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
 using UI::CVUIPanelType;
-using MapButtonEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
-using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
 
 const std::string PlayEventName = std::string("Tutorial - ") + std::string(PlayTutorialScript::VersionId);
 
@@ -60,16 +55,9 @@ void PlayTutorialScript::ShowStep(int index, float cooldown) {
     if (Finished()) return;
     PlayTutorialReferences* references = _references.Get();
     if (index == MapButtonTutorialStepIndex) {
-        UI::CVUIState* state = LairSwitchingState::Of(references != nullptr ? references->MapButton.Get() : nullptr);
-        if (state == nullptr) {
-            Platform::Debug::LogError("PlayTutorialScript: the map button switches no state; the map step cannot be completed");
-            return;
-        }
         StopListening();
-        _mapButtonState = state;
-        state->OnSwitchingOutSubstateStart.Register(MapButtonEvent(this, &PlayTutorialScript::MapButtonPressed));
-        state->OnSwitchingInSubstateFinish.Register(MapButtonEvent(this, &PlayTutorialScript::MapPanelInitialized));
-        _listeningToMapButton = _listeningToMapPanel = true;
+        _mapButton.Listen(*this, "PlayTutorialScript", index, LairSwitchingState::Of(references != nullptr ? references->MapButton.Get() : nullptr),
+                          true, {}, WorldMapButtonWatch::Hook(this, &PlayTutorialScript::MapPanelInitialized));
     } else if (index == HowlingWoodsTutorialStepIndex) {
         StartCoroutine(LiftTheNode(index));
     } else if (index == QuestDescriptionStepIndex) {
@@ -85,11 +73,7 @@ Platform::Task PlayTutorialScript::LiftTheNode(int step) {
     bool lifted = false;
     for (;;) {
         auto* map = GUI::WorldMap::MapPanel::Instance();
-        if (map != nullptr && !_listeningToNodes) {
-            map->OnNodeSelected.Register(NodeEvent(this, &PlayTutorialScript::HowlingWoodsSelected));
-            _listeningToNodes = true;
-            _nodesMap = map;
-        }
+        if (map != nullptr) _nodes.Listen(*this, *map);
         PlayTutorialReferences* references = _references.Get();
         if (!lifted && references != nullptr) {
             if (Platform::GameObject* node = references->HowlingWoodsButton()) {
@@ -97,53 +81,18 @@ Platform::Task PlayTutorialScript::LiftTheNode(int step) {
                 lifted = true;
             }
         }
-        if (_listeningToNodes && (lifted || references == nullptr)) co_return;
+        if (_nodes.Listening() && (lifted || references == nullptr)) co_return;
         co_yield nullptr;
     }
 }
 
-void PlayTutorialScript::MapButtonPressed(CVUIPanelType, CVUIPanelType nextSubstate) {
-    if (GetCurrentStep() != MapButtonTutorialStepIndex) return;
-    // A switch elsewhere keeps the step listening: dropping the handler there would leave the step
-    // waiting for a press it can no longer hear.
-    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _mapButtonState.Get()) state->OnSwitchingOutSubstateStart.Unregister(MapButtonEvent(this, &PlayTutorialScript::MapButtonPressed));
-    _listeningToMapButton = false;
-    // The press comes once: a press inside the step's cooldown is held past it, not lost.
-    CompleteStep(0.2f);
-}
-
-void PlayTutorialScript::MapPanelInitialized(CVUIPanelType, CVUIPanelType nextSubstate) {
-    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _mapButtonState.Get()) state->OnSwitchingInSubstateFinish.Unregister(MapButtonEvent(this, &PlayTutorialScript::MapPanelInitialized));
-    _listeningToMapPanel = false;
-    // The map ignores pan and zoom until the map screen switches it on again.
-    if (auto* map = GUI::WorldMap::MapPanel::Instance()) {
-        if (GUI::WorldMap::MapController* controller = map->CurrentMapController.Get()) controller->IsActive = false;
-    }
+void PlayTutorialScript::MapPanelInitialized() {
     if (Platform::GameObject* next = NextButton.Get()) next->SetActive(true);
 }
 
-void PlayTutorialScript::HowlingWoodsSelected(GUI::WorldMap::Node*) {
-    StopListeningToNodes();
-    CompleteStep(0.2f);
-}
-
 void PlayTutorialScript::StopListening() {
-    if (UI::CVUIState* state = _mapButtonState.Get()) {
-        if (_listeningToMapButton) state->OnSwitchingOutSubstateStart.Unregister(MapButtonEvent(this, &PlayTutorialScript::MapButtonPressed));
-        if (_listeningToMapPanel) state->OnSwitchingInSubstateFinish.Unregister(MapButtonEvent(this, &PlayTutorialScript::MapPanelInitialized));
-    }
-    _listeningToMapButton = _listeningToMapPanel = false;
-    StopListeningToNodes();
-}
-
-void PlayTutorialScript::StopListeningToNodes() {
-    if (_listeningToNodes) {
-        if (auto* map = _nodesMap.Get()) map->OnNodeSelected.Unregister(NodeEvent(this, &PlayTutorialScript::HowlingWoodsSelected));
-    }
-    _listeningToNodes = false;
-    _nodesMap.Reset();
+    _mapButton.Stop();
+    _nodes.Stop();
 }
 
 void PlayTutorialScript::OnDestroy() {

@@ -4,16 +4,10 @@
 
 #include "platform/engine/ObjectRef.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
+#include "tutorial/engine/WorldMapButtonWatch.h"
+#include "tutorial/engine/WorldMapNodeWatch.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
-#include "ui/CVUIPanelType.h"
 
-namespace Corvane::GUI::WorldMap {
-class MapPanel;
-class Node;
-}
-namespace Corvane::UI {
-class CVUIState;
-}
 
 namespace Corvane::Tutorials {
 
@@ -34,9 +28,8 @@ public:
     int QuestLootStepIndex = -1;
     int PlayButtonTutorialStepIndex = -1;
 
-    void MapButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
-    void MapPanelInitialized(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
-    void HowlingWoodsSelected(GUI::WorldMap::Node* node);
+    // Once the map is in (held still by the watch), the step's own next button shows.
+    void MapPanelInitialized();
     void PlayButtonPressed() { NextStep(0.2f); }
 
     PlayTutorialReferences* References() const { return _references.Get(); }
@@ -50,15 +43,10 @@ protected:
 private:
     Platform::Task LiftTheNode(int step);
     void StopListening();
-    void StopListeningToNodes();
 
     Platform::ObjectRef<PlayTutorialReferences> _references;
-    // The state the map button switches: its substate events tell when the map opens.
-    Platform::ObjectRef<UI::CVUIState> _mapButtonState;
-    bool _listeningToMapButton = false;
-    bool _listeningToMapPanel = false;
-    bool _listeningToNodes = false;
-    Platform::ObjectRef<GUI::WorldMap::MapPanel> _nodesMap;
+    WorldMapButtonWatch _mapButton;
+    WorldMapNodeWatch _nodes;
 };
 
 }  // namespace Corvane::Tutorials

@@ -12,10 +12,7 @@
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "player/model/Player.h"
 #include "player/platform/CVAnalytics.h"
-#include "screens/map/worldmap/MapController.h"
-#include "screens/map/worldmap/MapPanel.h"
 #include "tutorial/lair/LairSwitchingState.h"
-#include "ui/CVUIState.h"
 
 namespace Corvane::Tutorials {
 
@@ -24,8 +21,6 @@ namespace {
 using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
 using Players::PlaythroughClientUtil;
-using UI::CVUIPanelType;
-using MapButtonEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
 using ModeEvent = Corvane::Gameplay::Callbacks::Action<>;
 
 const std::string PlaythroughEventName = std::string("Tutorial - ") + std::string(PlaythroughTutorialScript::VersionId);
@@ -55,16 +50,9 @@ void PlaythroughTutorialScript::ShowStep(int index, float cooldown) {
     if (Finished()) return;
     PlaythroughTutorialReferences* references = _references.Get();
     if (index == ClickMapIndex) {
-        UI::CVUIState* state = LairSwitchingState::Of(references != nullptr ? references->MapButton.Get() : nullptr);
-        if (state == nullptr) {
-            Platform::Debug::LogError("PlaythroughTutorialScript: the map button switches no state; the map step cannot be completed");
-            return;
-        }
         StopListening();
-        _mapButtonState = state;
-        state->OnSwitchingOutSubstateStart.Register(MapButtonEvent(this, &PlaythroughTutorialScript::MapButtonPressed));
-        state->OnSwitchingInSubstateFinish.Register(MapButtonEvent(this, &PlaythroughTutorialScript::MapPanelInitialized));
-        _listeningToMapButton = _listeningToMapPanel = true;
+        _mapButton.Listen(*this, "PlaythroughTutorialScript", index, LairSwitchingState::Of(references != nullptr ? references->MapButton.Get() : nullptr),
+                          true);
     } else if (index == ChangeModeIndex) {
         const Players::Playthrough* current = PlaythroughClientUtil::CurrentPlaythrough();
         if (current != nullptr && current->Index == TaughtPlaythrough) {
@@ -81,27 +69,6 @@ void PlaythroughTutorialScript::ShowStep(int index, float cooldown) {
     }
 }
 
-void PlaythroughTutorialScript::MapButtonPressed(CVUIPanelType, CVUIPanelType nextSubstate) {
-    if (GetCurrentStep() != ClickMapIndex) return;
-    // A switch elsewhere keeps the step listening: dropping the handler there would leave the step
-    // waiting for a press it can no longer hear.
-    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _mapButtonState.Get()) state->OnSwitchingOutSubstateStart.Unregister(MapButtonEvent(this, &PlaythroughTutorialScript::MapButtonPressed));
-    _listeningToMapButton = false;
-    // The press comes once: a press inside the step's cooldown is held past it, not lost.
-    CompleteStep(0.2f);
-}
-
-void PlaythroughTutorialScript::MapPanelInitialized(CVUIPanelType, CVUIPanelType nextSubstate) {
-    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _mapButtonState.Get()) state->OnSwitchingInSubstateFinish.Unregister(MapButtonEvent(this, &PlaythroughTutorialScript::MapPanelInitialized));
-    _listeningToMapPanel = false;
-    // The map ignores pan and zoom until the map screen switches it on again.
-    if (auto* map = GUI::WorldMap::MapPanel::Instance()) {
-        if (GUI::WorldMap::MapController* controller = map->CurrentMapController.Get()) controller->IsActive = false;
-    }
-}
-
 void PlaythroughTutorialScript::PlaythroughModeChanged() {
     PlaythroughClientUtil::OnChangePlayThroughIndex.Unregister(ModeEvent(this, &PlaythroughTutorialScript::PlaythroughModeChanged));
     _listeningToModes = false;
@@ -113,11 +80,7 @@ void PlaythroughTutorialScript::PlaythroughModeChanged() {
 }
 
 void PlaythroughTutorialScript::StopListening() {
-    if (UI::CVUIState* state = _mapButtonState.Get()) {
-        if (_listeningToMapButton) state->OnSwitchingOutSubstateStart.Unregister(MapButtonEvent(this, &PlaythroughTutorialScript::MapButtonPressed));
-        if (_listeningToMapPanel) state->OnSwitchingInSubstateFinish.Unregister(MapButtonEvent(this, &PlaythroughTutorialScript::MapPanelInitialized));
-    }
-    _listeningToMapButton = _listeningToMapPanel = false;
+    _mapButton.Stop();
     if (_listeningToModes) PlaythroughClientUtil::OnChangePlayThroughIndex.Unregister(ModeEvent(this, &PlaythroughTutorialScript::PlaythroughModeChanged));
     _listeningToModes = false;
 }

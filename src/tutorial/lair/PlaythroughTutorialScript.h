@@ -4,12 +4,8 @@
 
 #include "platform/engine/ObjectRef.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
+#include "tutorial/engine/WorldMapButtonWatch.h"
 #include "tutorial/lair/PlaythroughTutorialReferences.h"
-#include "ui/CVUIPanelType.h"
-
-namespace Corvane::UI {
-class CVUIState;
-}
 
 namespace Corvane::Tutorials {
 
@@ -26,8 +22,6 @@ public:
     int ClickMapIndex = 1;
     int ChangeModeIndex = 3;
 
-    void MapButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
-    void MapPanelInitialized(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
     void PlaythroughModeChanged();
 
     PlaythroughTutorialReferences* References() const { return _references.Get(); }
@@ -42,10 +36,8 @@ private:
     void StopListening();
 
     Platform::ObjectRef<PlaythroughTutorialReferences> _references;
-    Platform::ObjectRef<UI::CVUIState> _mapButtonState;
+    WorldMapButtonWatch _mapButton;
     Platform::ObjectRef<Platform::GameObject> _playthroughButton;
-    bool _listeningToMapButton = false;
-    bool _listeningToMapPanel = false;
     bool _listeningToModes = false;
 };
 

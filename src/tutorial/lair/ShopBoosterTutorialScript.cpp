@@ -47,7 +47,6 @@ using ShopBoosterScript = ShopBoosterTutorialScript;
 using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
 using PanelTypeEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 using PanelEvent = Corvane::Gameplay::Callbacks::Action<UI::BasePanel*>;
-using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
 
 const std::string ShopBoosterEventName = std::string("Tutorial - ") + std::string(ShopBoosterScript::VersionId);
 
@@ -163,17 +162,8 @@ void ShopBoosterTutorialScript::ShowStep(int index, float cooldown) {
         PlayTutorialReferences* map = _mapReferences.Get();
         Platform::GameObject* button = map != nullptr ? map->MapButton.Get() : nullptr;
         ArrowAt(button, {0.0f, 200.0f, 0.0f}, {0.0f, 225.0f, 0.0f}, 0.0f);
-        UI::CVUIState* state = LairSwitchingState::Of(button);
-        if (state == nullptr) {
-            Platform::Debug::LogError("ShopBoosterTutorialScript: the world map button switches no state; the map step cannot be completed");
-            return;
-        }
-        _mapState = state;
-        // The press is heard as the switch it starts: the lair's world map button is a navigation
-        // button whose own click list belongs to the navigation bar.
-        if (!_onMapButton) state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &ShopBoosterScript::MapButtonPressed));
-        if (!_onMapPanel) state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &ShopBoosterScript::MapPanelInitialized));
-        _onMapButton = _onMapPanel = true;
+        _mapButton.Listen(*this, "ShopBoosterTutorialScript", index, LairSwitchingState::Of(button), true,
+                          WorldMapButtonWatch::Hook(this, &ShopBoosterScript::ResetGenericArrow));
     } else if (index == SelectWaillingCavernsStep) {
         StartCoroutine(FindLevelButton(index));
     }
@@ -235,17 +225,13 @@ Platform::Task ShopBoosterTutorialScript::FindLevelButton(int step) {
     for (;;) {
         PlayTutorialReferences* map = _mapReferences.Get();
         if (map == nullptr) co_return;
-        Platform::GameObject* node = _mapInitialized ? map->HowlingWoodsButton() : nullptr;
+        Platform::GameObject* node = _mapButton.MapIn() ? map->HowlingWoodsButton() : nullptr;
         GUI::WorldMap::MapPanel* panel = GUI::WorldMap::MapPanel::Instance();
         if (node != nullptr && panel != nullptr) {
             ArrowAt(node, {0.0f, 0.0f, 1.5f}, {0.0f, 0.0f, 1.35f}, 0.0f);
             if (GUI::WorldMap::MapController* controller = panel->CurrentMapController.Get()) controller->IsActive = false;
             LiftIntoStep(step, node);
-            if (!_onLevelSelected) {
-                panel->OnNodeSelected.Register(NodeEvent(this, &ShopBoosterScript::LevelSelected));
-                _nodesMap = panel;
-                _onLevelSelected = true;
-            }
+            _nodes.Listen(*this, *panel, SelectWaillingCavernsStep, WorldMapNodeWatch::Hook(this, &ShopBoosterScript::LevelSelected));
             co_return;
         }
         co_yield nullptr;
@@ -297,32 +283,7 @@ void ShopBoosterTutorialScript::BackButtonpButtonPressed(CVUIPanelType) {
     CompleteStep(0.2f);
 }
 
-void ShopBoosterTutorialScript::MapButtonPressed(CVUIPanelType, CVUIPanelType next) {
-    if (GetCurrentStep() != PlayMapButtonStep || next != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _mapState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ShopBoosterScript::MapButtonPressed));
-    _onMapButton = false;
-    ResetGenericArrow();
-    CompleteStep(0.2f);
-}
-
-void ShopBoosterTutorialScript::MapPanelInitialized(CVUIPanelType, CVUIPanelType next) {
-    if (next != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _mapState.Get()) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &ShopBoosterScript::MapPanelInitialized));
-    _onMapPanel = false;
-    // The map ignores pan and zoom until the map screen switches it on again.
-    if (auto* map = GUI::WorldMap::MapPanel::Instance()) {
-        if (GUI::WorldMap::MapController* controller = map->CurrentMapController.Get()) controller->IsActive = false;
-    }
-    _mapInitialized = true;
-}
-
-void ShopBoosterTutorialScript::LevelSelected(GUI::WorldMap::Node*) {
-    if (GetCurrentStep() != SelectWaillingCavernsStep) return;
-    if (GUI::WorldMap::MapPanel* map = _nodesMap.Get()) map->OnNodeSelected.Unregister(NodeEvent(this, &ShopBoosterScript::LevelSelected));
-    _onLevelSelected = false;
-    ResetGenericArrow();
-    CompleteStep(0.2f);
-}
+void ShopBoosterTutorialScript::LevelSelected(GUI::WorldMap::Node*) { ResetGenericArrow(); }
 
 void ShopBoosterTutorialScript::PurchaseBooster() {
     if (_purchased || _references.Get() == nullptr) return;
@@ -368,15 +329,10 @@ void ShopBoosterTutorialScript::StopListening() {
     if (UI::CVUIStateMachine* machine = _machine.Get(); machine != nullptr && _onBackButton) {
         machine->OnEnterStateEnd.Unregister(PanelTypeEvent(this, &ShopBoosterScript::BackButtonpButtonPressed));
     }
-    if (UI::CVUIState* state = _mapState.Get()) {
-        if (_onMapButton) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &ShopBoosterScript::MapButtonPressed));
-        if (_onMapPanel) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &ShopBoosterScript::MapPanelInitialized));
-    }
-    if (GUI::WorldMap::MapPanel* map = _nodesMap.Get(); map != nullptr && _onLevelSelected) {
-        map->OnNodeSelected.Unregister(NodeEvent(this, &ShopBoosterScript::LevelSelected));
-    }
+    _mapButton.Stop();
+    _nodes.Stop();
     _onSubStateChanged = _onVipOpened = _onOpenShopPanel = _onOpenOfferPanel = _onShopClosed = false;
-    _onBackButton = _onMapButton = _onMapPanel = _onLevelSelected = false;
+    _onBackButton = false;
 }
 
 void ShopBoosterTutorialScript::OnDestroy() {

@@ -6,6 +6,8 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Vector3.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
+#include "tutorial/engine/WorldMapButtonWatch.h"
+#include "tutorial/engine/WorldMapNodeWatch.h"
 #include "tutorial/lair/ShopBoosterTutorialReferences.h"
 #include "ui/CVUIPanelType.h"
 
@@ -70,8 +72,7 @@ public:
     void OnShopClosed(UI::BasePanel* panel);
     void OnVipOpened(UI::CVUIPanelType current, UI::CVUIPanelType next);
     void BackButtonpButtonPressed(UI::CVUIPanelType state);
-    void MapButtonPressed(UI::CVUIPanelType current, UI::CVUIPanelType next);
-    void MapPanelInitialized(UI::CVUIPanelType current, UI::CVUIPanelType next);
+    // The node's selection takes the arrow away as the step completes.
     void LevelSelected(GUI::WorldMap::Node* node);
 
     ShopBoosterTutorialReferences* References() const { return _references.Get(); }
@@ -112,12 +113,8 @@ private:
     bool _onShopClosed = false;
     Platform::ObjectRef<UI::CVUIStateMachine> _machine;
     bool _onBackButton = false;
-    Platform::ObjectRef<UI::CVUIState> _mapState;
-    bool _onMapButton = false;
-    bool _onMapPanel = false;
-    bool _mapInitialized = false;
-    Platform::ObjectRef<GUI::WorldMap::MapPanel> _nodesMap;
-    bool _onLevelSelected = false;
+    WorldMapButtonWatch _mapButton;
+    WorldMapNodeWatch _nodes;
 
     bool _purchased = false;
     bool _granted = false;

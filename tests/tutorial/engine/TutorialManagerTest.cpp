@@ -184,6 +184,23 @@ TEST_F(TutorialManagerTest, RunningAKindRaisesItsFlagsAndRunsWhileItsTemplateLoa
     Corvane::UI::UIContent::Install(nullptr);
 }
 
+// A kind asked for while another's template loads raises its flags and becomes current, as every
+// request does, but its template is not loaded beside the first: the first still runs to its finish.
+TEST_F(TutorialManagerTest, AKindAskedForWhileAnotherRunsRaisesItsFlagsButLoadsNoSecondTemplate) {
+    TestSupport::HeldTemplateContent content;
+    Corvane::UI::UIContent::Install(&content);
+    Platform::LogSink::Clear();
+    manager.RunTutorial(T::Shop);
+    manager.RunTutorial(T::Inventory);
+    EXPECT_EQ(manager.SingleCurrentTutorial, T::Inventory);
+    EXPECT_EQ(PlayedTypes(manager), (std::set<T>{T::Shop, T::Boosters, T::Inventory}));
+    EXPECT_EQ(content.Asked, std::vector<std::string>{"tutorials/interfaces/Shop-Booster-Tutorial.prefab"});
+    EXPECT_TRUE(manager.Running());
+    EXPECT_EQ(manager.LoadingAsset(), "Shop-Booster-Tutorial.prefab");
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "\"Inventory-Tutorial.prefab\" asked for while \"Shop-Booster-Tutorial.prefab\" runs"));
+    Corvane::UI::UIContent::Install(nullptr);
+}
+
 TEST_F(TutorialManagerTest, TheIntroductionMakesTheInitialMultiplayerTutorialCurrent) {
     manager.RunTutorial(T::Multiplayer);
     EXPECT_EQ(manager.MultiplayerCurrentTutorial, Tutorial::Initial);

@@ -20,6 +20,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
+#include "platform/ui/Panel.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "support/ServicePipelineFixture.h"
@@ -126,6 +127,29 @@ TEST_F(CraftingTutorialScriptTest, TheTwoMineralsComeAtTheGiftsStepAlsoWhenItSha
         EXPECT_EQ(Player().MineralQuantity(CraftingTutorialScript::GivenMineralId), before + 2) << "the tutorial gives two minerals";
         Platform::Object::DestroyImmediate(script->GetGameObject());
     }
+}
+
+// Two step fields of one index: the first of the steps' order acts alone (the filter raised, the
+// remaining recipes' step, which would restore it and raise the list, not run).
+TEST_F(CraftingTutorialScriptTest, OfTwoStepsSharingAnIndexOnlyTheFirstInTheStepsOrderActs) {
+    auto* filter = GameObject::Create("RecipesFilter")->AddComponent<Platform::UI::Panel>();
+    auto* list = GameObject::Create("RecipesList")->AddComponent<Platform::UI::Panel>();
+    filter->Depth = filter->StartingRenderQueue = 3;
+    list->Depth = list->StartingRenderQueue = 5;
+    references->RecipesFilterListPanel = filter;
+    references->RecipesListPanel = list;
+    CraftingTutorialScript* script = TutorialScriptFixture::MakeScript<CraftingTutorialScript>("CraftingTutorial", 23, [](CraftingTutorialScript& s, GameObject& root) {
+        s.GenericArrowTransform = InactiveChild(root, "GenericArrow");
+        s.RecipesRemainingStep = s.RecipesFilterListPanelStep;
+    });
+    To(script, script->RecipesFilterListPanelStep);
+    ASSERT_EQ(script->GetCurrentStep(), script->RecipesFilterListPanelStep);
+    EXPECT_EQ(filter->Depth, 9200) << "the filter drawn over the dim";
+    EXPECT_EQ(filter->StartingRenderQueue, 9200);
+    EXPECT_EQ(list->Depth, 5) << "the list left where it is";
+    EXPECT_EQ(list->StartingRenderQueue, 5);
+    Platform::Object::DestroyImmediate(script->GetGameObject());
+    EXPECT_EQ(filter->Depth, 3) << "given back as the script goes";
 }
 
 TEST_F(CraftingTutorialScriptTest, TheCraftButtonRecordsTheTutorialOnceAndMovesOnOnlyWithTheAnswer) {

@@ -248,6 +248,7 @@ TEST_F(InventoryTutorialScriptTest, TheJunkLandsInCellsThreeFourAndSevenOrTheNex
         EXPECT_NE(junkIds[0], junkIds[1]);
         EXPECT_NE(junkIds[1], junkIds[2]);
         EXPECT_NE(junkIds[0], junkIds[2]);
+        for (const int id : junkIds) EXPECT_LT(id, 0) << "below every id the server gives";
         Platform::Object::DestroyImmediate(script->GetGameObject());
     }
 }

@@ -17,6 +17,7 @@
 #include "tutorial/TutorialScriptFixture.h"
 #include "tutorial/lair/MineralIntroductionTutorialReferences.h"
 #include "tutorial/lair/MineralIntroductionTutorialScript.h"
+#include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
 
@@ -99,6 +100,35 @@ TEST_F(MineralIntroductionTutorialScriptTest, TheMapSwitchAndAnyNodeMoveItOnAndI
     EXPECT_TRUE(Reported("Tutorial - MineralIntroduction_v1:Completed:"));
     EXPECT_TRUE(Reported("Tutorial - General:Completed:MineralIntroduction_v1"));
     EXPECT_EQ(transport->SentCount(), sent);
+}
+
+// A script gone on its map step or on its node step leaves the lair state's and the map's lists: the
+// switch and the selection the player makes next reach nothing.
+TEST_F(MineralIntroductionTutorialScriptTest, AScriptGoneOnItsMapOrNodeStepLeavesTheStatesAndTheMapsLists) {
+    auto* map = GameObject::Create("LairWorldMap")->AddComponent<Corvane::GUI::WorldMap::MapPanel>();
+    const int out = lairState->OnSwitchingOutSubstateStart.Count();
+    const int in = lairState->OnSwitchingInSubstateFinish.Count();
+    const int nodes = map->OnNodeSelected.Count();
+    for (const int step : {2, 3}) {
+        SCOPED_TRACE(step);
+        MineralIntroductionTutorialScript* script = MakeScript();
+        To(script, step);
+        ASSERT_EQ(script->GetCurrentStep(), step);
+        Wait(1.0f);
+        if (step == 2) {
+            ASSERT_GT(lairState->OnSwitchingOutSubstateStart.Count(), out);
+        } else {
+            ASSERT_GT(map->OnNodeSelected.Count(), nodes) << "the node is heard once the step's delay is over";
+        }
+        Platform::Object::Destroy(script->GetGameObject());
+        Step();
+        EXPECT_EQ(lairState->OnSwitchingOutSubstateStart.Count(), out);
+        EXPECT_EQ(lairState->OnSwitchingInSubstateFinish.Count(), in);
+        EXPECT_EQ(map->OnNodeSelected.Count(), nodes);
+        lairState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::LairHub, CVUIPanelType::LairWorldMap);
+        lairState->OnSwitchingInSubstateFinish.Call(CVUIPanelType::LairHub, CVUIPanelType::LairWorldMap);
+        map->OnNodeSelected.Call(nullptr);
+    }
 }
 
 TEST_F(MineralIntroductionTutorialScriptTest, WithoutItsReferencesTheScriptLogsAndLiftsNothing) {

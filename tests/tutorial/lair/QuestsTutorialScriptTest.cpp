@@ -19,6 +19,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "screens/lair/NavigationBarButton.h"
+#include "screens/map/worldmap/MapPanel.h"
 #include "support/ServicePipelineFixture.h"
 #include "tutorial/TutorialScriptFixture.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
@@ -134,6 +135,26 @@ TEST_F(QuestsTutorialScriptTest, TheWorldMapButtonsStepMovesOnAtTheMapsSwitchWit
     lairState->OnSwitchingInSubstateFinish.Call(CVUIPanelType::None, CVUIPanelType::LairWorldMap);
     Wait(1.0f);
     EXPECT_EQ(script->GetCurrentStep(), 16);
+}
+
+// A map that never makes its node would hold the player on the node step for good: the node is
+// looked for a second once the map is in, then the step passes with a warning naming it.
+TEST_F(QuestsTutorialScriptTest, ANodeTheMapLacksIsLookedForASecondThenItsStepIsPassedWithAWarning) {
+    auto* play = GameObject::Create("PlayTutorialReferences")->AddComponent<Corvane::Tutorials::PlayTutorialReferences>();
+    play->MapButton = Button("WorldMapButton", GameObject::Find("Lair"), lairState);
+    GameObject::Create("LairWorldMap")->AddComponent<Corvane::GUI::WorldMap::MapPanel>();
+    QuestsTutorialScript* script = MakeScript();
+    To(script, 15);
+    lairState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, CVUIPanelType::LairWorldMap);
+    lairState->OnSwitchingInSubstateFinish.Call(CVUIPanelType::None, CVUIPanelType::LairWorldMap);
+    Wait(0.5f);
+    ASSERT_EQ(script->GetCurrentStep(), 16);
+    Wait(0.4f);
+    EXPECT_EQ(script->GetCurrentStep(), 16) << "looked for a while first";
+    EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Warning, "Map-Node-DeadMines"));
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 17);
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Warning, "Map-Node-DeadMines"));
 }
 
 TEST_F(QuestsTutorialScriptTest, TheCollectAnimationsStepWaitsForTheTransitionsToBeFree) {

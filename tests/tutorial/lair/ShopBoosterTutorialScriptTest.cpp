@@ -108,13 +108,14 @@ protected:
         });
     }
     // A gold booster at that price, selected in a booster section of its own.
-    Corvane::GUI::Panels::ShopBoostersPanel* BoostersWith(int priceSoft) {
+    Corvane::GUI::Panels::ShopBoostersPanel* BoostersWith(int priceSoft, int priceHard = 0) {
         GameObject* section = GameObject::Create("ShopBoosters");
         auto* panel = section->AddComponent<Corvane::GUI::Panels::ShopBoostersPanel>();
         auto* item = ShopBoosterChild(section, "BoosterEntry")->AddComponent<Corvane::GUI::Panels::ShopItemBooster>();
         item->Booster = std::make_shared<Corvane::Booster::BaseBooster>();
         item->Booster->Infos.Id = 1003;
         item->Booster->Infos.PriceSoft = priceSoft;
+        item->Booster->Infos.PriceHard = priceHard;
         panel->SelectBooster(item);
         return panel;
     }
@@ -251,6 +252,21 @@ TEST_F(ShopBoosterTutorialScriptTest, ThePurchaseStepGivesTheGoldOfTheSelectedBo
     EXPECT_EQ(handler->Player->HardCurrency(), rubies);
     Wait(1.0f);
     EXPECT_EQ(handler->Player->SoftCurrency(), before + 250) << "given once";
+}
+
+// A booster sold for rubies is paid in rubies: the step gives the rubies the purchase will take, not
+// its gold price, so the purchase never takes the player's own rubies.
+TEST_F(ShopBoosterTutorialScriptTest, ThePurchaseStepGivesTheRubiesOfABoosterSoldForRubies) {
+    Corvane::GUI::Panels::ShopBoostersPanel* panel = BoostersWith(250, 30);
+    ASSERT_FALSE(panel->SelectedIsSoft());
+    const int gold = handler->Player->SoftCurrency();
+    const int before = handler->Player->HardCurrency();
+    ShopBoosterTutorialScript* script = MakeScript();
+    To(script, 5);
+    EXPECT_EQ(handler->Player->HardCurrency(), before + 30);
+    EXPECT_EQ(handler->Player->SoftCurrency(), gold) << "no gold the purchase would not take";
+    EXPECT_EQ(script->GrantedHard(), 30);
+    EXPECT_EQ(script->GrantedSoft(), 0);
 }
 
 TEST_F(ShopBoosterTutorialScriptTest, ThePurchaseRecordsTheTutorialOnceAndTheTutorialGoesOn) {

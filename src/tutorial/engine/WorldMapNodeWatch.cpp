@@ -1,0 +1,39 @@
+#include "tutorial/engine/WorldMapNodeWatch.h"
+
+#include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/InterfaceTutorialScript.h"
+
+namespace Corvane::Tutorials {
+
+namespace {
+
+using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
+
+}  // namespace
+
+void WorldMapNodeWatch::Listen(InterfaceTutorialScript& script, GUI::WorldMap::MapPanel& map, int step, Hook selected) {
+    _script = &script;
+    _step = step;
+    _selected = selected;
+    if (_listening) return;
+    map.OnNodeSelected.Register(NodeEvent(this, &WorldMapNodeWatch::NodeSelected));
+    _map = &map;
+    _listening = true;
+}
+
+void WorldMapNodeWatch::NodeSelected(GUI::WorldMap::Node* node) {
+    InterfaceTutorialScript* script = _script.Get();
+    if (script == nullptr || (_step != AnyStep && script->GetCurrentStep() != _step)) return;
+    Stop();
+    if (_selected) _selected(node);
+    if (InterfaceTutorialScript* still = _script.Get()) still->CompleteStep(0.2f);
+}
+
+void WorldMapNodeWatch::Stop() {
+    if (GUI::WorldMap::MapPanel* map = _map.Get(); map != nullptr && _listening) map->OnNodeSelected.Unregister(NodeEvent(this, &WorldMapNodeWatch::NodeSelected));
+    _listening = false;
+    _map.Reset();
+}
+
+}  // namespace Corvane::Tutorials
