@@ -529,6 +529,12 @@ void ModelEquipmentSwitcher::ToggleWeaponsInstance(UnitSpec specialisation, Unit
     }
 }
 
+void ModelEquipmentSwitcher::RemapReferences(const Platform::CloneMap& map) {
+    for (auto& dummy : _dummies) dummy = map.Map(dummy);
+    for (auto& piece : _instanceObjects) piece = map.Map(piece);
+    _pending.clear();
+}
+
 void ModelEquipmentSwitcher::OnDestroy() {
     WithdrawPending();
     ++_generation;
