@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/collections/Callback.h"
 #include "game/HeadlessBossModels.h"
 #include "items/ItemCollectionAsset.h"
 #include "items/catalogues/EquipmentConfig.h"
@@ -158,6 +161,35 @@ TEST_F(BossDressingInTheGameTest, ACopiedModelHangsItsPiecesOnItsOwnPoints) {
     Platform::Object::DestroyImmediate(original);
     EXPECT_NE(copied->GetDummyReferenceByType(BossDummyType::Chest), nullptr) << "the copy's points outlive the template";
     Platform::Object::DestroyImmediate(copy);
+    models.Uninstall();
+}
+
+// A model destroyed while its pieces are on their way from the game's model source: what it waits
+// for is withdrawn, no part is made, and nothing reaches the model.
+TEST_F(BossDressingInTheGameTest, AModelDestroyedWhileItsPiecesAreOnTheirWayIsNeverReached) {
+    ASSERT_NO_FATAL_FAILURE(WearTheEmberHelm());
+    Game::HeadlessBossModels models;
+    models.Install();
+    Platform::GameObject* model = models.MakeShippedModel("boss/skeletonmage/base", "Player-Skeleton-Mage-None-None");
+    ASSERT_NE(model, nullptr);
+    model->GetTransform().SetParent(nullptr, false);
+    auto* switcher = model->GetComponent<ModelEquipmentSwitcher>();
+    ASSERT_NE(switcher, nullptr);
+    int completions = 0;
+    std::function<void(ModelEquipmentSwitcher*)> count = [&completions](ModelEquipmentSwitcher*) { ++completions; };
+    Callback<ModelEquipmentSwitcher*>::ActionType onComplete{&count};
+    switcher->OnModelComplete.Register(&onComplete);
+    Units::Items::BossInformation boss;
+    boss.UnitType = Units::UnitType{Units::UnitController::Player, UnitRace::Skeleton, UnitClassNew::Mage, Units::UnitSpec::None,
+                                    Units::UnitSpecial::None};
+    switcher->ApplyEquipmentVisuals(boss, CurrentBoss().Equipments.Equips, "", std::nullopt, -1);
+    Step(1);
+    ASSERT_GT(models.PendingCount(), 0u) << "the helm's parts and the controller are on their way";
+    Platform::Object::DestroyImmediate(model);
+    Step(2);
+    EXPECT_EQ(models.PendingCount(), 0u);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(Platform::GameObject::Find("skeleton_helm_main_2"), nullptr) << "no part made";
     models.Uninstall();
 }
 
