@@ -228,6 +228,7 @@
 #include "core/registry/InstallList.h"
 #include "game/CurrentLevelDifficulty.h"
 #include "game/HeadlessBossModels.h"
+#include "items/equipment/ModelDressingTemplateTypes.h"
 #include "game/LevelPlaceablePresentation.h"
 #include "game/LevelPowerUpChecks.h"
 #include "player/handler/PlayerItemsContext.h"
@@ -954,6 +955,7 @@ void CompositionRoot::InstallTemplateTypes() {
     _installs.AtClear(&Platform::ComponentTypeRegistry::Release);
     Platform::AnimatorTemplateType::Register();
     Platform::MeshRendererTemplateType::Register();
+    Units::Items::ModelDressingTemplateTypes::Register();
     Gameplay::Level::SpawnerTemplateTypes::Register();
     Platform::UI::UITemplateTypes::Register();
     UI::UITemplateTypes::Register();

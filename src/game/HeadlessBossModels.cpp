@@ -2,9 +2,12 @@
 
 #include "game/HeadlessStrikeReturn.h"
 
+#include <string_view>
 #include <utility>
 
 #include "platform/animation/Animator.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/log/LogSink.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -23,6 +26,7 @@ void HeadlessBossModels::Uninstall() {
     Platform::Engine::RemoveService(this);
     if (Platform::GameObject* shelf = _shelf.Get()) Platform::Object::Destroy(shelf);
     _shelf = Platform::ObjectRef<Platform::GameObject>();
+    _templates.clear();
 }
 
 int HeadlessBossModels::Queue(std::function<void()> answer) {
@@ -45,10 +49,47 @@ int HeadlessBossModels::RequestBundles(const std::vector<std::string>&, std::fun
     });
 }
 
-int HeadlessBossModels::LoadModel(const std::string&, const std::string& asset, std::function<void(Platform::GameObject*)> done) {
-    return Queue([this, asset, done = std::move(done)] {
-        if (done) done(MakeModel(asset));
+int HeadlessBossModels::LoadModel(const std::string& bundle, const std::string& asset, std::function<void(Platform::GameObject*)> done) {
+    return Queue([this, bundle, asset, done = std::move(done)] {
+        Platform::GameObject* model = MakeShippedModel(bundle, asset);
+        if (model == nullptr && IsBossModelBundle(bundle)) model = MakeModel(asset);
+        if (model == nullptr) Platform::Debug::LogWarning("HeadlessBossModels: no model " + asset + " in " + bundle);
+        if (done) done(model);
     });
+}
+
+bool HeadlessBossModels::IsBossModelBundle(const std::string& bundle) {
+    constexpr std::string_view prefix = "boss/";
+    constexpr std::string_view suffix = "/base";
+    return bundle.size() > prefix.size() + suffix.size() && bundle.starts_with(prefix) && bundle.ends_with(suffix);
+}
+
+const Platform::SceneTemplate* HeadlessBossModels::Template(const std::string& folder, const std::string& name) {
+    const std::string key = folder + "/" + name;
+    if (auto found = _templates.find(key); found != _templates.end()) return found->second.get();
+    std::shared_ptr<Platform::SceneTemplate> made;
+    if (Platform::AssetLoader::Exists(folder, name)) {
+        auto loaded = Platform::SceneTemplate::Load(folder, name);
+        // A broken model is reported and shown as missing; it never takes the dressing down.
+        if (loaded) {
+            made = loaded.Asset;
+        } else {
+            Platform::Debug::LogError("HeadlessBossModels: " + loaded.Error);
+        }
+    }
+    _templates[key] = made;
+    return made.get();
+}
+
+Platform::GameObject* HeadlessBossModels::MakeShippedModel(const std::string& bundle, const std::string& asset) {
+    const bool boss = IsBossModelBundle(bundle);
+    const Platform::SceneTemplate* shipped = Template(bundle, boss ? BossModelTemplate : asset);
+    if (shipped == nullptr) return nullptr;
+    if (_shelf.Get() == nullptr) MakeShelf();
+    Platform::GameObject* root = shipped->Instantiate(&_shelf.Get()->GetTransform());
+    root->SetName(asset);
+    if (boss) AddStandardMotion(*root);
+    return root;
 }
 
 int HeadlessBossModels::LoadController(const std::string&, const std::string&, std::function<void(bool)> done) {
@@ -84,6 +125,12 @@ Platform::GameObject* HeadlessBossModels::MakeModel(const std::string& name) {
     if (_shelf.Get() == nullptr) MakeShelf();
     Platform::GameObject* root = Platform::GameObject::Create(name);
     root->GetTransform().SetParent(&_shelf.Get()->GetTransform(), false);
+    AddStandardMotion(*root);
+    return root;
+}
+
+void HeadlessBossModels::AddStandardMotion(Platform::GameObject& model) {
+    Platform::GameObject* root = &model;
     // As a boss model is made: the animator and the transferer on the model's root, whose parent
     // (the boss) the walk carries.
     auto* animator = root->AddComponent<Platform::Animator>();
@@ -106,8 +153,9 @@ Platform::GameObject* HeadlessBossModels::MakeModel(const std::string& name) {
     root->AddComponent<Gameplay::Unit::Movement::RootMotionTransferer>();
     // A strike returns to the walk when it has played, as the model's controller does.
     root->AddComponent<HeadlessStrikeReturn>();
-    Platform::GameObject::Create("CarryDummy")->GetTransform().SetParent(&root->GetTransform(), false);
-    return root;
+    if (root->GetTransform().Find("CarryDummy") == nullptr) {
+        Platform::GameObject::Create("CarryDummy")->GetTransform().SetParent(&root->GetTransform(), false);
+    }
 }
 
 }  // namespace Corvane::Game

@@ -1,6 +1,7 @@
 #include "game/PlayerBossBuildSource.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,7 @@ BossModelParts Place(Platform::GameObject& model, const std::string& layer) {
     transform.SetLocalScale(Platform::Vector3::one);
     BossModelParts parts;
     parts.Animator = model.GetComponentInChildren<Platform::Animator>(true);
+    parts.DialoguePoint = transform.Find("DummyDialogue");
     if (auto* switcher = model.GetComponentInChildren<ModelEquipmentSwitcher>(true)) {
         parts.ProjectileDummySpec1Override = switcher->GetDummyReferenceByType(BossDummyType::ProjectileDummySpec1);
         parts.ProjectileDummySpec2Override = switcher->GetDummyReferenceByType(BossDummyType::ProjectileDummySpec2);
@@ -240,7 +242,11 @@ BossModelParts PlayerBossBuildSource::Dress(Platform::GameObject& model, const B
         } else {
             Split(const_cast<BossInformation&>(*boss).GetModelEquipsToDisplay(true), equips, elements);
         }
-        switcher->ApplyEquipmentVisuals(*boss, equips, elements, layer, boss->UnitType, -1, false);
+        // A type without its specialisation names no piece's models: the boss is then dressed as its
+        // own type, which takes the race's default specialisation and then its weapon's.
+        std::optional<Units::UnitType> shown;
+        if (boss->UnitType.Spec != Units::UnitSpec::None) shown = boss->UnitType;
+        switcher->ApplyEquipmentVisuals(*boss, equips, elements, layer, shown, -1, false);
         // The player's own boss wears the flags and auras of its ranked positions.
         if (origin != nullptr) Players::RankedUtil::ApplyRankedRewardsVisual(*origin, switcher, origin->UnitType, false);
     }

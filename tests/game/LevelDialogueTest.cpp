@@ -7,6 +7,7 @@
 
 #include "app/GameManager.h"
 #include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
 #include "game/LevelPlayReport.h"
 #include "game/LevelScene.h"
 #include "game/LevelSceneLoader.h"
@@ -34,6 +35,11 @@
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/BossSetup.h"
 #include "units/skills/SkillCollectionAsset.h"
+#include "core/util/CVRandom.h"
+#include "units/core/combat/DummyUtil.h"
+#include "units/core/Entity.h"
+#include "units/core/entities/DummyReferencesComponent.h"
+#include "units/core/entities/EntityComponentIds.h"
 
 namespace {
 
@@ -135,6 +141,80 @@ TEST_F(LevelDialogueTest, TheBossSpeaksWhenItSpawnsAndTheChampionWhenTheLevelIsL
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);
     EXPECT_EQ(Followers::Dialogue::DialogueFollowerHandler::Instance(), nullptr) << "the bubbles go with the level's scene";
+}
+
+// The player's boss and a hero speak in bubbles on the shipped levels: the boss's arrival line on the
+// stronger second level over its model's dialogue point, and a hero's combat chatter on the first over
+// its own.
+TEST_F(LevelDialogueTest, TheBossSaysItsArrivalOverItsModelAndAHeroItsChatterOverItsOwn) {
+    Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(5);
+    // The game's holder of authored assets, which keeps the heroes' chat lines.
+    auto* holder = Platform::GameObject::Create("Holder")->AddComponent<Utils::ConfigAssetHolder>();
+    Platform::Object::DontDestroyOnLoad(holder->GetGameObject());
+    ASSERT_TRUE(holder->LoadAuthored("holder"));
+    Util::Alias::Holder = Platform::ObjectRef<Utils::ConfigAssetHolder>(holder);
+    struct HolderGone {
+        ~HolderGone() { Util::Alias::Holder = {}; }
+    } holderGone;
+    using Followers::Dialogue::DialogueFollowerHandler;
+    using Gameplay::Unit::DummyReferenceType;
+    using Gameplay::Unit::DummyUtil;
+    Level::LevelManager::CurrentLevel = &swamp.Levels[1];
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    Gameplay::Unit::Bosses::Boss* boss = nullptr;
+    for (int frames = 0; frames < static_cast<int>(5.0f / Dt) && boss == nullptr; ++frames) {
+        Step(1, Dt);
+        boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+    }
+    ASSERT_NE(boss, nullptr);
+    Platform::Transform* bossPoint = DummyUtil::GetReference(boss->DummyReferencesComponent, DummyReferenceType::DummyDialogue);
+    ASSERT_NE(bossPoint, nullptr) << "the boss's model carries its dialogue point";
+
+    const auto bubbleAt = [](const Platform::Transform* point, std::string* text) {
+        const auto* bubbles = DialogueFollowerHandler::Instance();
+        if (bubbles == nullptr || point == nullptr) return false;
+        for (const auto& open : bubbles->OpenBubbles()) {
+            const auto* bubble = open.Get();
+            if (bubble == nullptr || bubble->Target.Get() != point->GetGameObject()) continue;
+            if (text != nullptr && bubble->DialogueText.Get() != nullptr) *text = bubble->DialogueText->Text();
+            return true;
+        }
+        return false;
+    };
+    std::string said;
+    bool bossSpoke = false;
+    for (int frames = 0; frames < static_cast<int>(0.5f / Dt) && !bossSpoke; ++frames) {
+        Step(1, Dt);
+        bossSpoke = bubbleAt(bossPoint, &said);
+    }
+    ASSERT_TRUE(bossSpoke) << "the boss's arrival shows in a bubble";
+    EXPECT_EQ(said, "SWAMP_BOSS_ARRIVES") << "no text table is loaded here: a line shows its key";
+
+    // A hero (no champion) of the first level speaking over its own model's point.
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+    Level::GameplaySceneConfig::Release();
+    Game::LevelSceneLoader::ReleaseLevelContent();
+    LevelPlayReport::Reset();
+    Level::LevelManager::CurrentLevel = &swamp.Levels[0];
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    bool heroSpoke = false;
+    said.clear();
+    // Its three heroes fight the boss for some seconds: each blow, hit and fall may be remarked on.
+    for (int frames = 0; frames < static_cast<int>(20.0f / Dt) && !heroSpoke; ++frames) {
+        Step(1, Dt);
+        for (auto* unit : Platform::Object::FindObjectsOfType<Gameplay::Unit::Entity>()) {
+            if (unit->Kind == Gameplay::Unit::EntityKind::Boss || unit->GetGameObject()->Name().find("Hero") == std::string::npos) continue;
+            const auto* dummies = unit->GetEntityComponent<Gameplay::Unit::Components::DummyReferencesComponent>(
+                Gameplay::Unit::EntityComponentIds::DummyReferencesComponent);
+            if (dummies != nullptr && bubbleAt(DummyUtil::GetReference(*dummies, DummyReferenceType::DummyDialogue), &said)) {
+                heroSpoke = true;
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(heroSpoke) << "a hero's chatter shows in a bubble";
+    EXPECT_EQ(said.rfind("ChatHero", 0) == 0 || said.rfind("ChatUnitKill", 0) == 0, true) << said << ": a line of the heroes' chatter";
 }
 
 }  // namespace

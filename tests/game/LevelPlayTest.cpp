@@ -512,7 +512,9 @@ TEST_F(LevelPlayTest, AnArchersWeaponCopyLoopEffectAndBombsShowInAContentLevelAn
     for (int i = 0; i < static_cast<int>(2.0f / Dt) && !(weaponOnTheBoss && loopPlayed); ++i) {
         Step(1, Dt);
         if (Platform::GameObject* weapon = Platform::GameObject::Find("ArcherBow(Clone)")) {
-            weaponOnTheBoss = weaponOnTheBoss || weapon->GetTransform().Parent() == boss->GetTransform();
+            // In the boss's right hand, which its dressed model carries.
+            const Platform::Transform* hand = weapon->GetTransform().Parent();
+            weaponOnTheBoss = weaponOnTheBoss || (hand != nullptr && hand->GetGameObject()->Name() == "RightHandDummy" && hand->IsChildOf(boss->GetTransform()));
         }
         loopPlayed = loopPlayed || FreeOf(effects, 7619) < loopsBaked;
     }

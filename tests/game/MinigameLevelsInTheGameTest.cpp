@@ -38,17 +38,26 @@ protected:
         LevelPlayFixture::TearDown();
         Util::Alias::Set<Units::MinigamesConfigurationAsset>(nullptr);
     }
-    // The names of the objects right under the boss's model.
+    // The names of the objects on the boss's model, its attachment points' included.
     static std::vector<std::string> OnTheModel(Gameplay::Unit::Bosses::Boss& boss) {
         std::vector<std::string> names;
         const auto* animator = boss.GetGameObject()->GetComponentInChildren<Platform::Animator>(true);
         if (animator == nullptr) return names;
-        const Platform::Transform& model = animator->GetGameObject()->GetTransform();
-        for (std::size_t i = 0; i < model.ChildCount(); ++i) names.push_back(model.GetChild(i)->GetGameObject()->Name());
+        std::vector<const Platform::Transform*> open = {&animator->GetGameObject()->GetTransform()};
+        while (!open.empty()) {
+            const Platform::Transform* at = open.back();
+            open.pop_back();
+            for (std::size_t i = 0; i < at->ChildCount(); ++i) {
+                names.push_back(at->GetChild(i)->GetGameObject()->Name());
+                open.push_back(at->GetChild(i));
+            }
+        }
         return names;
     }
-    static int Named(const std::vector<std::string>& names, const std::string& prefix) {
-        return static_cast<int>(std::count_if(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(prefix, 0) == 0; }));
+    static int Named(const std::vector<std::string>& names, const std::string& name) {
+        // The visual itself, a copy or not; not its own parts.
+        return static_cast<int>(
+            std::count_if(names.begin(), names.end(), [&](const std::string& n) { return n == name || n == name + "(Clone)"; }));
     }
 };
 

@@ -178,6 +178,23 @@ TEST_F(ModelEquipmentSwitcherTest, AnOverrideSpecHidesAWeaponOfAnotherSpec) {
     EXPECT_EQ(completions, 1);
 }
 
+// A type to show without its specialisation takes the race's default (a squid archer's dual
+// crossbows), so its armour is found under that exact type and hung.
+TEST_F(ModelEquipmentSwitcherTest, AnOverrideWithoutASpecTakesTheRacesDefaultAndFindsItsArmour) {
+    const EquipmentConfig& helm = Piece(4, EquipmentSlot::Head, UnitSpec::AnySpec, {Key(UnitRace::Squid, UnitClassNew::Archer, UnitSpec::Spec2)});
+    auto* model = MakeModel({D::Head, D::Mouth, D::RangerBow, D::RangerRifle, D::RangerLeftCrossbow, D::RangerRightCrossbow});
+    const BossInformation boss = Boss(UnitRace::Squid, UnitClassNew::Archer);
+    model->ApplyEquipmentVisuals(boss, {&helm}, {EquipmentElement::Regular}, "", Key(UnitRace::Squid, UnitClassNew::Archer, UnitSpec::None), -1,
+                                 true);
+    source.DeliverUntilQuiet();
+    EXPECT_EQ(model->UnitTypeInUse().Spec, UnitSpec::Spec2);
+    EXPECT_EQ(model->Pieces().size(), 2u) << "the helm's main part and its right part";
+    EXPECT_FALSE(model->PlaceholderShown(D::Head));
+    EXPECT_TRUE(model->PlaceholderShown(D::RangerLeftCrossbow));
+    EXPECT_FALSE(model->PlaceholderShown(D::RangerBow));
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(ModelEquipmentSwitcherTest, AMissingModelCountsAsArrivedSoTheDressingCompletes) {
     const EquipmentConfig& helm = Piece(4, EquipmentSlot::Head, UnitSpec::AnySpec, {Key(UnitRace::Squid, UnitClassNew::Warrior, UnitSpec::Spec2)});
     source.Missing.insert("right4");

@@ -207,7 +207,9 @@ void ModelEquipmentSwitcher::Dress(const UnitType& ownType, const std::vector<co
     }
     // The dressing's own key: the boss's stays as it is, whatever specs the steps below choose.
     _unitTypeInUse = overrideUnitType.has_value() ? *overrideUnitType : ownType;
-    ResetModel(!overrideUnitType.has_value());
+    // A type to show without its specialisation names no piece's models (they are looked up by the
+    // exact type): it takes the race's default, as the boss's own type does.
+    ResetModel(!overrideUnitType.has_value() || overrideUnitType->Spec == UnitSpec::None);
     if (!tLayer.empty()) _targetLayer = Platform::LayerMask::NameToLayer(tLayer);
 
     std::vector<std::string> bundles;
@@ -527,6 +529,12 @@ void ModelEquipmentSwitcher::ToggleWeaponsInstance(UnitSpec specialisation, Unit
     for (D weapon : SpecDummies(bossClass, specialisation)) {
         if (GameObject* dummy = Dummy(weapon)) dummy->SetActive(toggle);
     }
+}
+
+void ModelEquipmentSwitcher::RemapReferences(const Platform::CloneMap& map) {
+    for (auto& dummy : _dummies) dummy = map.Map(dummy);
+    for (auto& piece : _instanceObjects) piece = map.Map(piece);
+    _pending.clear();
 }
 
 void ModelEquipmentSwitcher::OnDestroy() {

@@ -10,6 +10,7 @@
 #include "items/catalogues/EquipmentColorMask.h"
 #include "items/UnitType.h"
 #include "items/equipment/BossDummyType.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -80,6 +81,10 @@ public:
 
     static std::string AnimatorBundle(const UnitType& type, bool isMenu);
     static std::string AnimatorAsset(const UnitType& type, bool isMenu);
+
+    // A copy of a model points at its own attachment points and pieces; what the original waits for
+    // is the original's.
+    void RemapReferences(const Platform::CloneMap& map) override;
 
 protected:
     void OnDestroy() override;

@@ -135,6 +135,9 @@ void BossBuilder::FillBoss(Boss& boss, BossBuildRecord& record, const BossModelP
             Unit::DummyUtil::SetReference(boss.DummyReferencesComponent, Unit::DummyReferenceType::DummyProjectile, projectile);
         }
     }
+    if (parts.DialoguePoint != nullptr) {
+        Unit::DummyUtil::SetReference(boss.DummyReferencesComponent, Unit::DummyReferenceType::DummyDialogue, parts.DialoguePoint);
+    }
     boss.MovementComponent.Transform = &transform;
     boss.MovementComponent.SpeedMultiplier =
         kind == BossBuildKind::OtherBoss ? record.BaseSpeed : BossSpawnRules::PlayerBossSpeedMultiplier(record.BaseSpeed, transform.LocalScale().x);

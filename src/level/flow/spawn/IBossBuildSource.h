@@ -29,6 +29,8 @@ struct BossModelParts {
     Platform::Transform* ProjectileDummySpec1Override = nullptr;
     Platform::Transform* ProjectileDummySpec2Override = nullptr;
     Platform::Transform* ProjectileDummySpec3Override = nullptr;
+    // Where the boss's lines are spoken from: the model's "DummyDialogue", beside its drawn parts.
+    Platform::Transform* DialoguePoint = nullptr;
 };
 
 // What the boss spawn points need of the boss records, their model templates and the dressing of

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/collections/Callback.h"
+#include "game/HeadlessBossModels.h"
+#include "items/ItemCollectionAsset.h"
+#include "items/catalogues/EquipmentConfig.h"
+#include "items/equipment/InventoryItem.h"
+#include "items/equipment/ModelEquipmentSwitcher.h"
+#include "platform/animation/Animator.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/render/Renderer.h"
+#include "support/SwampLevelFixture.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/core/combat/DummyUtil.h"
+
+// Inside the game's namespace rather than a using-directive, which would leak into the test files
+// it is compiled with.
+namespace Corvane {
+namespace {
+
+using Platform::LogSink;
+using Units::Items::BossDummyType;
+using Units::Items::ModelEquipmentSwitcher;
+using Units::UnitClassNew;
+using Units::UnitRace;
+
+// The player's boss in the game's own level scene on the shipped content: its model comes from the
+// content's boss models through the game's model source and is dressed by its equipment switcher.
+class BossDressingInTheGameTest : public ::TestSupport::SwampLevelFixture {
+protected:
+    void SetUp() override {
+        SwampLevelFixture::SetUp();
+        auto essential = Platform::AssetBundle::Open("scriptableobjects/essential");
+        ASSERT_NE(essential, nullptr);
+        auto items = essential->LoadAsset<Units::Items::ItemCollectionAsset>("ItemCollection");
+        ASSERT_TRUE(items) << items.Error;
+        Items = items.Asset;
+    }
+
+    // The boss wears the catalogue's ember helm (1000, for any race and class).
+    void WearTheEmberHelm() {
+        const auto* helm = Items->EquipmentById(1000);
+        ASSERT_NE(helm, nullptr);
+        Units::Items::InventoryItem worn;
+        worn.InstanceId = 31;
+        worn.Equipment = helm;
+        CurrentBoss().Equipments.Equips = {worn};
+    }
+
+    // Enters the first level and steps until the boss is in play and its model dressed.
+    ModelEquipmentSwitcher* EnterDressed() {
+        Gameplay::Unit::Bosses::Boss* boss = EnterUntilTheFirstHero(Swamp.Levels[0]);
+        if (boss == nullptr) return nullptr;
+        auto* switcher = boss->GetGameObject()->GetComponentInChildren<ModelEquipmentSwitcher>(true);
+        for (int i = 0; i < 60 && switcher != nullptr && switcher->OutstandingArrivals() > 0; ++i) Step(1, Dt);
+        return switcher;
+    }
+
+    void Leave() {
+        Platform::SceneManager::LoadScene("Empty");
+        Step(2);
+        Level::GameplaySceneConfig::Release();
+        Game::LevelSceneLoader::ReleaseLevelContent();
+        Game::LevelPlayReport::Reset();
+    }
+
+    // The piece hung on a point: its child that is drawn (a point may also hold other points).
+    static Platform::GameObject* PieceOn(const ModelEquipmentSwitcher& switcher, BossDummyType dummy) {
+        Platform::Transform* point = switcher.GetDummyReferenceByType(dummy);
+        for (std::size_t i = 0; point != nullptr && i < point->ChildCount(); ++i) {
+            Platform::GameObject* child = point->GetChild(i)->GetGameObject();
+            if (child->GetComponent<Platform::Renderer>() != nullptr) return child;
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<Units::Items::ItemCollectionAsset> Items;
+};
+
+TEST_F(BossDressingInTheGameTest, EveryRaceAndClassComesIntoTheLevelWearingItsHelmOnItsShippedModel) {
+    struct Case {
+        UnitRace Race;
+        UnitClassNew Class;
+        // A weapon point of the class's model, and one the class's model does not have.
+        BossDummyType OwnWeapon;
+        BossDummyType OtherWeapon;
+    };
+    const std::vector<Case> cases = {
+        {UnitRace::Dragon, UnitClassNew::Warrior, BossDummyType::WarriorTwoHandedDummy, BossDummyType::MageStaff},
+        {UnitRace::Dragon, UnitClassNew::Archer, BossDummyType::RangerBow, BossDummyType::WarriorTankShieldDummy},
+        {UnitRace::Dragon, UnitClassNew::Mage, BossDummyType::MageOrb, BossDummyType::RangerRifle},
+        {UnitRace::Skeleton, UnitClassNew::Warrior, BossDummyType::WarriorDualOffDummy, BossDummyType::MageBook},
+        {UnitRace::Skeleton, UnitClassNew::Archer, BossDummyType::RangerLeftCrossbow, BossDummyType::WarriorDualMainDummy},
+        {UnitRace::Skeleton, UnitClassNew::Mage, BossDummyType::MageWand, BossDummyType::RangerBow},
+        {UnitRace::Squid, UnitClassNew::Warrior, BossDummyType::WarriorTankSwordDummy, BossDummyType::MageOrb},
+        {UnitRace::Squid, UnitClassNew::Archer, BossDummyType::RangerRightCrossbow, BossDummyType::WarriorTwoHandedDummy},
+        {UnitRace::Squid, UnitClassNew::Mage, BossDummyType::MageStaff, BossDummyType::RangerRightCrossbow},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(Utils::EnumCache<UnitRace>::String(c.Race)) + " " + Utils::EnumCache<UnitClassNew>::String(c.Class);
+        SCOPED_TRACE(name);
+        LogSink::Clear();
+        CurrentBoss().UnitType.Race = c.Race;
+        CurrentBoss().UnitType.Class = c.Class;
+        CurrentBoss().UnitType.Spec = Units::UnitSpec::None;
+        ASSERT_NO_FATAL_FAILURE(WearTheEmberHelm());
+        ModelEquipmentSwitcher* switcher = EnterDressed();
+        ASSERT_NE(switcher, nullptr) << "the boss's model carries its equipment switcher";
+        EXPECT_EQ(switcher->OutstandingArrivals(), 0) << "dressed";
+        EXPECT_FALSE(LogSink::Contains("shown undressed"));
+        EXPECT_FALSE(LogSink::Contains("HeadlessBossModels")) << "every model and piece asked for ships";
+        // The helm's two parts hang on the head and the mouth, in place of their placeholders.
+        for (BossDummyType point : {BossDummyType::Head, BossDummyType::Mouth}) {
+            Platform::GameObject* piece = PieceOn(*switcher, point);
+            ASSERT_NE(piece, nullptr) << "a drawn part on point " << static_cast<int>(point);
+            EXPECT_FALSE(switcher->PlaceholderShown(point));
+        }
+        EXPECT_TRUE(switcher->PlaceholderShown(BossDummyType::Chest)) << "no chest piece: its placeholder shows";
+        EXPECT_NE(switcher->GetDummyReferenceByType(c.OwnWeapon), nullptr) << "the class's weapon point";
+        EXPECT_EQ(switcher->GetDummyReferenceByType(c.OtherWeapon), nullptr) << "another class's weapon point";
+        EXPECT_EQ(switcher->GetDummyReferenceByType(BossDummyType::DragonTailPart01) != nullptr, c.Race == UnitRace::Dragon)
+            << "tail points on dragons only";
+        if (c.Race == UnitRace::Dragon) {
+            EXPECT_EQ(PieceOn(*switcher, BossDummyType::Head)->Name(), "dragon_helm_main_2");
+            EXPECT_EQ(PieceOn(*switcher, BossDummyType::Mouth)->Name(), "dragon_helm_jaw_2");
+        }
+        // The boss speaks from its model's dialogue point, beside its drawn body.
+        auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+        ASSERT_NE(boss, nullptr);
+        Platform::Transform* speech =
+            Gameplay::Unit::DummyUtil::GetReference(boss->DummyReferencesComponent, Gameplay::Unit::DummyReferenceType::DummyDialogue);
+        ASSERT_NE(speech, nullptr);
+        EXPECT_EQ(speech->Parent(), &switcher->GetGameObject()->GetTransform());
+        Leave();
+    }
+}
+
+// A copy of a model (the level copies the loaded template under its boss) dresses its own points:
+// a piece never lands on the template's.
+TEST_F(BossDressingInTheGameTest, ACopiedModelHangsItsPiecesOnItsOwnPoints) {
+    ASSERT_NO_FATAL_FAILURE(WearTheEmberHelm());
+    Game::HeadlessBossModels models;
+    Platform::GameObject* original = models.MakeShippedModel("boss/dragonwarrior/base", "Player-Dragon-Warrior-Spec3-None");
+    ASSERT_NE(original, nullptr);
+    Platform::GameObject* copy = Platform::Object::Instantiate(original);
+    auto* copied = copy->GetComponent<ModelEquipmentSwitcher>();
+    auto* source = original->GetComponent<ModelEquipmentSwitcher>();
+    ASSERT_TRUE(copied != nullptr && source != nullptr);
+    EXPECT_EQ(copied->GetDummyReferenceByType(BossDummyType::Head)->GetGameObject()->GetTransform().Parent(), &copy->GetTransform());
+    EXPECT_NE(copied->GetDummyReferenceByType(BossDummyType::Head), source->GetDummyReferenceByType(BossDummyType::Head));
+    Platform::Object::DestroyImmediate(original);
+    EXPECT_NE(copied->GetDummyReferenceByType(BossDummyType::Chest), nullptr) << "the copy's points outlive the template";
+    Platform::Object::DestroyImmediate(copy);
+    models.Uninstall();
+}
+
+// A model destroyed while its pieces are on their way from the game's model source: what it waits
+// for is withdrawn, no part is made, and nothing reaches the model.
+TEST_F(BossDressingInTheGameTest, AModelDestroyedWhileItsPiecesAreOnTheirWayIsNeverReached) {
+    ASSERT_NO_FATAL_FAILURE(WearTheEmberHelm());
+    Game::HeadlessBossModels models;
+    models.Install();
+    Platform::GameObject* model = models.MakeShippedModel("boss/skeletonmage/base", "Player-Skeleton-Mage-None-None");
+    ASSERT_NE(model, nullptr);
+    model->GetTransform().SetParent(nullptr, false);
+    auto* switcher = model->GetComponent<ModelEquipmentSwitcher>();
+    ASSERT_NE(switcher, nullptr);
+    int completions = 0;
+    std::function<void(ModelEquipmentSwitcher*)> count = [&completions](ModelEquipmentSwitcher*) { ++completions; };
+    Callback<ModelEquipmentSwitcher*>::ActionType onComplete{&count};
+    switcher->OnModelComplete.Register(&onComplete);
+    Units::Items::BossInformation boss;
+    boss.UnitType = Units::UnitType{Units::UnitController::Player, UnitRace::Skeleton, UnitClassNew::Mage, Units::UnitSpec::None,
+                                    Units::UnitSpecial::None};
+    switcher->ApplyEquipmentVisuals(boss, CurrentBoss().Equipments.Equips, "", std::nullopt, -1);
+    Step(1);
+    ASSERT_GT(models.PendingCount(), 0u) << "the helm's parts and the controller are on their way";
+    Platform::Object::DestroyImmediate(model);
+    Step(2);
+    EXPECT_EQ(models.PendingCount(), 0u);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(Platform::GameObject::Find("skeleton_helm_main_2"), nullptr) << "no part made";
+    models.Uninstall();
+}
+
+// What the game's model source answers: a boss bundle's shipped model with the standard motion, an
+// equipment part's model, an unshipped boss model as the standard undressed one, an unshipped part as
+// missing.
+TEST_F(BossDressingInTheGameTest, TheModelSourceAnswersFromTheShippedModels) {
+    Game::HeadlessBossModels models;
+    struct Answer {
+        std::string Bundle;
+        std::string Asset;
+        Platform::GameObject* Got = nullptr;
+        bool Came = false;
+    };
+    std::vector<Answer> answers = {{"boss/squidmage/base", "Player-Squid-Mage-Spec1-None"},
+                                   {"equipment/dragon/helm2", "dragon_helm_main_2"},
+                                   {"equipment/dragon/helm2", "dragon_helm_main_2-Elemental"},
+                                   {"boss/npcwarrior/base", "Player-NPC-Warrior-None-None"},
+                                   {"equipment/dragon/helm2", "no_such_part"}};
+    for (Answer& a : answers) {
+        models.LoadModel(a.Bundle, a.Asset, [&a](Platform::GameObject* got) {
+            a.Got = got;
+            a.Came = true;
+        });
+    }
+    EXPECT_FALSE(answers[0].Came) << "answers come on a later frame";
+    LogSink::Clear();
+    Step(1);
+    for (const Answer& a : answers) EXPECT_TRUE(a.Came) << a.Asset;
+
+    Platform::GameObject* squid = answers[0].Got;
+    ASSERT_NE(squid, nullptr);
+    EXPECT_EQ(squid->Name(), "Player-Squid-Mage-Spec1-None");
+    ASSERT_NE(squid->GetComponent<ModelEquipmentSwitcher>(), nullptr);
+    EXPECT_NE(squid->GetComponent<Platform::Animator>(), nullptr) << "the standard motion";
+    EXPECT_NE(squid->GetTransform().Find("CarryDummy"), nullptr);
+    EXPECT_NE(squid->GetTransform().Find("DummyDialogue"), nullptr);
+    EXPECT_NE(squid->GetComponentInChildren<Platform::Renderer>(true), nullptr) << "a drawn body";
+
+    for (std::size_t i : {1u, 2u}) {
+        ASSERT_NE(answers[i].Got, nullptr) << answers[i].Asset;
+        EXPECT_NE(answers[i].Got->GetComponent<Platform::Renderer>(), nullptr) << "a piece is drawn at its root";
+        EXPECT_EQ(answers[i].Got->GetComponent<Platform::Animator>(), nullptr) << "a piece has no motion";
+    }
+    ASSERT_NE(answers[3].Got, nullptr);
+    EXPECT_EQ(answers[3].Got->GetComponent<ModelEquipmentSwitcher>(), nullptr) << "undressed";
+    EXPECT_NE(answers[3].Got->GetComponent<Platform::Animator>(), nullptr);
+    EXPECT_EQ(answers[4].Got, nullptr);
+    EXPECT_TRUE(LogSink::Contains(Platform::LogLevel::Warning, "no model no_such_part in equipment/dragon/helm2"));
+    for (const Answer& a : answers) {
+        if (a.Got != nullptr) Platform::Object::DestroyImmediate(a.Got);
+    }
+    models.Uninstall();
+}
+
+}  // namespace
+}  // namespace Corvane
