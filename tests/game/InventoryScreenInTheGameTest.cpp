@@ -24,6 +24,7 @@
 #include "pvp/team/inventory/FilterButton.h"
 #include "pvp/team/inventory/FormationTiles.h"
 #include "pvp/team/inventory/InventoryPanel.h"
+#include "pvp/team/inventory/InventoryPanelModelPreview.h"
 #include "pvp/team/inventory/ItemRenderer.h"
 #include "pvp/ui/FormationRenderer.h"
 #include "pvp/ui/MultiplayerGenericConfirmationPopup.h"
@@ -410,6 +411,60 @@ TEST_F(InventoryDragsInTheGameTest, ShortOfRubiesTheMergesYesOpensTheShop) {
     EXPECT_NE(CardOf(false, ClassType::MINION, 3), nullptr) << "nothing merged";
     EXPECT_TRUE(Batches().empty()) << "nothing bought";
     EXPECT_EQ(handler->Player->HardCurrency(), 0);
+}
+
+// The shipped screen's dragged model preview: a minion's card held still under the finger raises the
+// minion's shipped model over it; over a formation cell the model shrinks away and back off it grows
+// again; the drag's end takes the model. A drag let go while its model is still loading leaves none.
+TEST_F(InventoryDragsInTheGameTest, AHeldMinionCardFloatsItsModelWhichShrinksOverACellAndGoesWithTheDrag) {
+    using Platform::UI::TouchDriver;
+    using Records::ClassType;
+    ASSERT_TRUE(OpenedFromTheHome());
+    const int archer = static_cast<int>(Records::MinionArchetype::ARCHER);
+    ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::ARCHETYPE, archer) != nullptr && CardOf(false, ClassType::MINION, 2) != nullptr; }, 30));
+    auto* preview = Platform::Object::FindObjectOfType<Corvane::Multiplayer::InventoryPanelModelPreview>();
+    ASSERT_NE(preview, nullptr) << "the shipped screen carries its preview";
+    const Platform::ObjectRef<Corvane::Multiplayer::InventoryPanelModelPreview> held(preview);
+    Platform::GameObject* holder = preview->FakeContainer.Get();
+    ASSERT_NE(holder, nullptr);
+    const auto scale = [holder] { return holder->GetTransform().LocalScale().x; };
+
+    Platform::GameObject* list = CardOf(false, ClassType::MINION, 3)->GetGameObject();
+    ASSERT_TRUE(TouchDriver::Press(CardOf(false, ClassType::MINION, 2)->GetGameObject()).Reached);
+    ASSERT_TRUE(TouchDriver::BeginDrag());
+    ASSERT_TRUE(session.RunUntil([&] { return held.Get() != nullptr && held.Get()->DraggedModel() != nullptr; }, 120))
+        << "the finger held still long enough: the model arrives";
+    Platform::GameObject* model = preview->DraggedModel();
+    EXPECT_EQ(model->Name().rfind("GoblinArcher", 0), 0u) << "the shipped goblin archer's model, not " << model->Name();
+    EXPECT_EQ(model->GetTransform().Parent(), &holder->GetTransform());
+    ASSERT_TRUE(session.RunUntil([&] { return scale() == 1.0f; }, 120)) << "it grows in";
+
+    TouchDriver::MoveTo(CardOf(true, ClassType::ARCHETYPE, archer)->GetGameObject());
+    ASSERT_TRUE(session.RunUntil([&] { return scale() == 0.0f; }, 120)) << "over a formation cell it shrinks away";
+    EXPECT_TRUE(preview->IsOver());
+    EXPECT_EQ(preview->DraggedModel(), model) << "shrunk, not dropped";
+    TouchDriver::MoveTo(list);
+    ASSERT_TRUE(session.RunUntil([&] { return scale() == 1.0f; }, 120)) << "off the cell it grows again";
+    EXPECT_FALSE(preview->IsOver());
+
+    const Platform::ObjectRef<Platform::GameObject> shown(model);
+    TouchDriver::Release();
+    session.RunUntil([] { return false; }, 3);
+    EXPECT_EQ(preview->DraggedModel(), nullptr);
+    EXPECT_EQ(shown.Get(), nullptr) << "the drag's end destroys the model";
+
+    // Let go on the frame its load starts: the load stops with the drag and places nothing.
+    ASSERT_TRUE(TouchDriver::Press(CardOf(false, ClassType::MINION, 2)->GetGameObject()).Reached);
+    ASSERT_TRUE(TouchDriver::BeginDrag());
+    ASSERT_TRUE(session.RunUntil([&] { return preview->IsLoading(); }, 120));
+    EXPECT_EQ(preview->DraggedModel(), nullptr) << "still on its way";
+    TouchDriver::Release();
+    session.RunUntil([] { return false; }, 30);
+    EXPECT_EQ(preview->DraggedModel(), nullptr);
+    EXPECT_FALSE(preview->IsLoading());
+    for (std::size_t i = 0; i < holder->GetTransform().ChildCount(); ++i) {
+        EXPECT_NE(holder->GetTransform().GetChild(i)->GetGameObject()->Name().rfind("GoblinArcher", 0), 0u) << "no model left in the holder";
+    }
 }
 
 // A new minion's card wears its badge on the shipped screen; leaving the screen clears every new-item

@@ -21,6 +21,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/SpringPanel.h"
 #include "player/handler/PlayerHandler.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/MultiplayerShopEventAsset.h"
@@ -392,18 +394,20 @@ TEST_F(MultiplayerShopInTheGameTest, TheShippedEventsPacksAndTheCagesShowWhatThe
 TEST_F(MultiplayerShopInTheGameTest, AfterADragTheLowestQualifyingSectionIsHighlighted) {
     GiveRubyPack();
     Open();
-    // The view's middle stands at 0. Both filled sections at or left of it: the first in authored order.
+    // The view's middle stands at 0. Both filled sections at or left of it: the first in authored
+    // order, which the shipped panel authors from the strip's right end, so the ruby packs.
     panel->ScrollView->GetTransform()->SetPosition(Platform::Vector3(0.0f, 0.0f, 0.0f));
     Platform::Transform& chests = Section("Chests")->GetTransform();
     Platform::Transform& rubies = Section("Rubies")->GetTransform();
     chests.SetPosition(Platform::Vector3(-300.0f, 0.0f, 0.0f));
     rubies.SetPosition(Platform::Vector3(-10.0f, 0.0f, 0.0f));
     panel->OnMomentumMove();
-    EXPECT_EQ(MultiplayerShopPanel::CurrentFilter, FilterType::CHESTS);
-    // The chests right of the middle: the rubies.
-    chests.SetPosition(Platform::Vector3(500.0f, 0.0f, 0.0f));
-    panel->OnMomentumMove();
     EXPECT_EQ(MultiplayerShopPanel::CurrentFilter, FilterType::HARD_CURRENCY);
+    // The ruby packs right of the middle: the chests.
+    rubies.SetPosition(Platform::Vector3(500.0f, 0.0f, 0.0f));
+    panel->OnMomentumMove();
+    EXPECT_EQ(MultiplayerShopPanel::CurrentFilter, FilterType::CHESTS);
+    chests.SetPosition(Platform::Vector3(500.0f, 0.0f, 0.0f));
     // None at or left of it: no section.
     rubies.SetPosition(Platform::Vector3(800.0f, 0.0f, 0.0f));
     panel->OnMomentumMove();
@@ -413,6 +417,69 @@ TEST_F(MultiplayerShopInTheGameTest, AfterADragTheLowestQualifyingSectionIsHighl
     Platform::Tweening::Tweens::Release();
     panel->OnFilterItem(FilterType::CHESTS);
     EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
+}
+
+// A finger drags the strip and lets go, and the strip coasts on (a spring carries it) until the ruby
+// packs stand left of the window's middle: the highlight passes from the chests to the ruby packs on a
+// frame of the coast, before the strip rests, told by nothing but the strip's movement. A jump by the
+// filters moves the strip with no finger on it and leaves the section it chose highlighted.
+TEST_F(MultiplayerShopInTheGameTest, TheHighlightFollowsTheStripFrameByFrameAsItCoastsAfterADrag) {
+    GiveRubyPack();
+    Open();
+    ASSERT_EQ(MultiplayerShopPanel::CurrentFilter, FilterType::CHESTS);
+    Platform::UI::ScrollView* view = panel->ScrollView.Get();
+    Platform::Transform& strip = view->GetGameObject()->GetTransform();
+    ASSERT_EQ(view->WindowMiddle().x, 0.0f);
+    // The strip's sections side by side: the chests just left of the middle, the ruby packs 300 to its
+    // right, the empty offers and event far off.
+    const std::pair<const char*, float> laid[] = {{"Chests", -50.0f}, {"Rubies", 300.0f}, {"Offers", 2000.0f}, {"Events", 2500.0f}};
+    for (auto [name, x] : laid) Section(name)->GetTransform().SetPosition(Platform::Vector3(x, 0.0f, 0.0f));
+    view->SetDragging(true);
+    strip.SetLocalPosition(strip.LocalPosition() + Platform::Vector3(-1.0f, 0.0f, 0.0f));
+    Step();
+    // Let go: the strip centres its nearest section, the chests, and coasts on 550 to the left.
+    view->SetDragging(false);
+    const Platform::Vector3 target = strip.LocalPosition() - Platform::Vector3(550.0f, 0.0f, 0.0f);
+    auto* spring = Platform::UI::SpringPanel::Begin(view->GetGameObject(), target, 8.0f);
+    Step();
+    ASSERT_TRUE(spring->Enabled());
+    EXPECT_EQ(MultiplayerShopPanel::CurrentFilter, FilterType::CHESTS) << "the ruby packs not yet at the middle";
+    bool switchedWhileMoving = false;
+    for (int frame = 0; frame < 600 && spring->Enabled(); ++frame) {
+        Step();
+        if (MultiplayerShopPanel::CurrentFilter == FilterType::HARD_CURRENCY && spring->Enabled()) switchedWhileMoving = true;
+    }
+    EXPECT_FALSE(spring->Enabled());
+    EXPECT_TRUE(switchedWhileMoving);
+    EXPECT_EQ(MultiplayerShopPanel::CurrentFilter, FilterType::HARD_CURRENCY);
+    Step();
+    EXPECT_FALSE(view->IsCoasting()) << "a frame without movement ends the coast";
+    // The filters' jump back to the chests moves the strip with no drag: the chests stay lit.
+    panel->OnFilterItem(FilterType::CHESTS);
+    Step(3);
+    EXPECT_EQ(MultiplayerShopPanel::CurrentFilter, FilterType::CHESTS);
+}
+
+// The shop goes away in the middle of a coast while its strip coasts on: the strip's movement reaches
+// no shop, the highlight stays, and what the shop left shared points at nothing.
+TEST_F(MultiplayerShopInTheGameTest, AShopDestroyedMidCoastIsNotReachedByItsStrip) {
+    GiveRubyPack();
+    Open();
+    Platform::UI::ScrollView* view = panel->ScrollView.Get();
+    Platform::Transform& strip = view->GetGameObject()->GetTransform();
+    view->SetDragging(true);
+    Step();
+    view->SetDragging(false);
+    Platform::UI::SpringPanel::Begin(view->GetGameObject(), strip.LocalPosition() - Platform::Vector3(2000.0f, 0.0f, 0.0f), 8.0f);
+    Step(2);
+    ASSERT_TRUE(view->IsCoasting());
+    const FilterType lit = MultiplayerShopPanel::CurrentFilter;
+    Platform::Object::Destroy(panel);
+    panel = nullptr;
+    Step(10);
+    EXPECT_TRUE(view->IsCoasting());
+    EXPECT_EQ(MultiplayerShopGUIUtil::ShopPanelCached, nullptr);
+    EXPECT_EQ(MultiplayerShopPanel::CurrentFilter, lit);
 }
 
 // The special offer's popup ships its own class, so the handler's opening of it offers the minion.

@@ -15,6 +15,8 @@
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "pvp/ui/BuyRemainingCurrencyPopup.h"
 #include "pvp/ui/CurrencyIconUI.h"
@@ -116,6 +118,29 @@ TEST_F(ScreenPopupsInTheGameTest, TheModesConfirmationAndInformationPopupsShowTh
         Step(4);
         EXPECT_EQ(answers, std::vector<bool>{!c.information});
         EXPECT_EQ(popups->OpenCount(), 0u);
+    }
+}
+
+// The shipped information text is drawn with its outline and shadow copies: every copy shows the text
+// and wraps at the popup's width, so none breaks its lines elsewhere.
+TEST_F(ScreenPopupsInTheGameTest, TheInformationTextsCopiesShowItAndTakeThePopupsWidth) {
+    for (auto [width, pixels] : {std::pair{PopupHandler::PopupWidth::SMALL, 540}, std::pair{PopupHandler::PopupWidth::MEDIUM, 810},
+                                 std::pair{PopupHandler::PopupWidth::LARGE, 1280}}) {
+        popups->OpenMultiplayerConfirmationPopup(nullptr, "Leave?", "The match is lost", "Yes", "No", {}, nullptr, width);
+        auto* popup = dynamic_cast<MultiplayerGenericConfirmationPopup*>(Arrive());
+        ASSERT_NE(popup, nullptr) << pixels;
+        Platform::Transform& information = popup->InformationLabel->GetGameObject()->GetTransform();
+        for (const char* copy : {"", "InformationOutline", "InformationShadow"}) {
+            Platform::Transform* shown = *copy == '\0' ? &information : information.Find(copy);
+            ASSERT_NE(shown, nullptr) << copy;
+            auto* label = shown->GetGameObject()->GetComponent<Platform::UI::Label>();
+            ASSERT_NE(label, nullptr) << copy;
+            EXPECT_EQ(label->Width(), pixels) << copy;
+            EXPECT_EQ(label->Text(), "\nThe match is lost\n") << copy;
+        }
+        popup->Cancel();
+        Step(4);
+        ASSERT_EQ(popups->OpenCount(), 0u);
     }
 }
 

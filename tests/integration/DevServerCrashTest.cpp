@@ -1,14 +1,18 @@
 // The development server killed with SIGKILL while level results, purchases and guild acceptances are
 // in flight, twenty times over one database: after each restart no acknowledged change is lost,
-// nothing is paid twice, no membership is half-written, and SQLite's integrity check passes.
+// nothing is paid twice, no membership is half-written, and SQLite's integrity check passes. Then
+// twelve kills under foundings, donations, purchases and the mode's inventory batches at once: none
+// is torn.
 
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "net/records/config/AddBossTO.h"
@@ -27,6 +31,8 @@
 #include "net/records/guild/RetrieveRequestTO.h"
 #include "net/records/levels/LevelCompleteTO.h"
 #include "net/records/levels/OpenLevelTO.h"
+#include "net/records/player/PlayerModel.h"
+#include "net/records/pvp/CachedActionsTO.h"
 #include "net/records/shop/BuySoftCurrencyTO.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerProcess.h"
@@ -246,13 +252,18 @@ TEST_F(DevServerCrashTest, AKilledServerLosesNoAcknowledgedChangeAndPaysNothingT
                 bought, Rounds * Buyers);
 }
 
-// Killed twelve times while guilds are founded, fragments given and gold packs bought at once: a
-// guild is founded with its founder's payment or not at all, a gift moves its fragments and is
-// counted by the request together or not at all, and no acknowledged change is lost.
-TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFoundingOrADonation) {
+// Killed twelve times while guilds are founded, fragments given, gold packs bought and the mode's
+// inventory batches applied at once: a guild is founded with its founder's payment or not at all, a
+// gift moves its fragments and is counted by the request together or not at all, a batch (soul stones
+// bought for rubies, a box sold) is stored whole or not at all, and no acknowledged change is lost.
+TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFoundingADonationOrABatch) {
     constexpr int KillRounds = 12;
     constexpr int FoundersPerRound = 3;
     constexpr int Givers = 4;
+    constexpr int Batchers = 3;
+    // Each round's batch buys this many soul stones (the league's skip price bounds what one may lack)
+    // and sells that round's box.
+    constexpr std::int32_t BatchCoins = 10;
     constexpr std::int32_t Fragment = 7;
     constexpr int Held = 100;
     const std::string asker = client.Create("device-Asker", "Asker");
@@ -294,6 +305,74 @@ TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFoundingOrADonation) {
     const int startingGold = Gold("device-Founder0");
     ASSERT_GT(startingGold, 0);
 
+    // The batchers: rubies to spend and one box a round, box 0 for the round no kill ends.
+    namespace Mode = POCO::Multiplayer;
+    struct Batcher {
+        std::string Device, Id;
+        std::int32_t Rubies = 0;
+    };
+    std::vector<Batcher> batchers;
+    for (int b = 0; b < Batchers; ++b) {
+        const std::string device = "device-Batcher" + std::to_string(b);
+        batchers.push_back({device, client.Create(device, "Batcher" + std::to_string(b))});
+        auto record = client.Load(device);
+        ASSERT_TRUE(record);
+        record->HardCurrency = 1000;
+        auto mode = std::make_shared<Mode::MultiplayerData>();
+        mode->League = 1;
+        mode->UpgradeBoxes.emplace();
+        for (int box = 0; box <= KillRounds; ++box) {
+            auto upgrade = std::make_shared<Mode::UpgradeBox>();
+            upgrade->Id = box;
+            upgrade->League = 1;
+            mode->UpgradeBoxes->push_back(upgrade);
+        }
+        record->MultiplayerData = mode;
+        ASSERT_EQ(server.StorePlayer(*record), 200);
+        batchers.back().Rubies = record->HardCurrency;
+    }
+    const auto batch = [&](const Batcher& b, int box) {
+        TO::Multiplayer::CachedActionsTO edits;
+        edits.PlayerId = b.Id;
+        for (auto [type, arg, value] : {std::tuple{Mode::CachedAction::Type::BUY_MULTIPLAYER_COINS, Mode::CachedAction::Arg::COINS, BatchCoins},
+                                        std::tuple{Mode::CachedAction::Type::SELL_UPGRADEBOX, Mode::CachedAction::Arg::UPGRADEBOX_ID, box}}) {
+            auto action = std::make_shared<Mode::CachedAction>();
+            action->ActionType = type;
+            action->Args.emplace();
+            (*action->Args)[arg] = value;
+            if (!edits.Actions) edits.Actions.emplace();
+            edits.Actions->push_back(action);
+        }
+        return edits;
+    };
+    struct Holding {
+        std::int32_t Rubies = -1, Coins = -1;
+        std::vector<int> Boxes;
+    };
+    const auto heldBy = [&](const Batcher& b) {
+        Holding held;
+        const auto record = client.Load(b.Device);
+        if (!record) {
+            ADD_FAILURE() << "the development server gave no record of " << b.Device;
+            return held;
+        }
+        held.Rubies = record->HardCurrency;
+        held.Coins = record->MultiplayerData ? record->MultiplayerData->Coins : -1;
+        if (record->MultiplayerData && record->MultiplayerData->UpgradeBoxes) {
+            for (const auto& box : *record->MultiplayerData->UpgradeBoxes) held.Boxes.push_back(box ? box->Id : -1);
+        }
+        return held;
+    };
+    // What one batch moves, from a round the server is not killed in.
+    ASSERT_EQ(client.Post("api/multiplayer/process_cached_actions", batch(batchers[0], 0)).Status, 200);
+    const Holding once = heldBy(batchers[0]);
+    const int batchRubies = batchers[0].Rubies - once.Rubies;
+    const int batchCoins = once.Coins;
+    ASSERT_GT(batchRubies, 0);
+    ASSERT_GT(batchCoins, BatchCoins) << "the box's price joins the bought soul stones";
+    std::vector<int> batched(Batchers, 0);
+    batched[0] = 1;
+
     const auto fragmentsOf = [&](const std::string& device) {
         const auto record = client.Load(device);
         if (!record) {
@@ -318,7 +397,7 @@ TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFoundingOrADonation) {
     int answered = 0;
     for (int round = 0; round < KillRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        std::vector<std::shared_ptr<Platform::HttpRequest>> foundings, gifts, purchases;
+        std::vector<std::shared_ptr<Platform::HttpRequest>> foundings, gifts, purchases, batches;
         for (int f = 0; f < FoundersPerRound; ++f) {
             TO::CreateGuild::CreateGuildTO create;
             create.PlayerId = founders[static_cast<std::size_t>(round * FoundersPerRound + f)];
@@ -338,10 +417,13 @@ TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFoundingOrADonation) {
         buy.PlayerId = hallOwner;
         buy.SoftCurrencyPackId = 1;
         purchases.push_back(client.Send("api/player/buy_soft_currency", DevServerClient::Bytes(buy)));
+        for (const Batcher& b : batchers) {
+            batches.push_back(client.Send("api/multiplayer/process_cached_actions", DevServerClient::Bytes(batch(b, round + 1))));
+        }
         for (int frame = 0; frame < round * 3; ++frame) client.Step();
         server.Kill();
         const auto all = [&] {
-            for (const auto* list : {&foundings, &gifts, &purchases}) {
+            for (const auto* list : {&foundings, &gifts, &purchases, &batches}) {
                 for (const auto& r : *list) {
                     if (!r->IsDone()) return false;
                 }
@@ -352,6 +434,19 @@ TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFoundingOrADonation) {
         ASSERT_TRUE(all());
         ASSERT_TRUE(server.Restart()) << server.Problem();
         EXPECT_EQ(IntegrityCheck(), "ok");
+
+        for (std::size_t b = 0; b < batchers.size(); ++b) {
+            const Holding held = heldBy(batchers[b]);
+            const bool sold = std::find(held.Boxes.begin(), held.Boxes.end(), round + 1) == held.Boxes.end();
+            if (batches[b]->Status() == 200) {
+                EXPECT_TRUE(sold) << "batcher " << b << ": an acknowledged batch is kept";
+            }
+            batched[b] += sold ? 1 : 0;
+            // Every batch stored moved its rubies, its soul stones and its box together.
+            EXPECT_EQ(static_cast<int>(held.Boxes.size()), KillRounds + 1 - batched[b]) << "batcher " << b << ": boxes";
+            EXPECT_EQ(batchers[b].Rubies - held.Rubies, batched[b] * batchRubies) << "batcher " << b << ": rubies";
+            EXPECT_EQ(held.Coins, batched[b] * batchCoins) << "batcher " << b << ": soul stones";
+        }
 
         for (int f = 0; f < FoundersPerRound; ++f) {
             const std::size_t i = static_cast<std::size_t>(round * FoundersPerRound + f);
@@ -384,7 +479,10 @@ TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFoundingOrADonation) {
         EXPECT_EQ(fragmentsOf("device-Asker"), total) << "every fragment that left a giver reached the asker";
         EXPECT_EQ(counted(), total) << "and the request counts exactly those";
     }
-    std::printf("answered before the kills: %d of %d foundings\n", answered, KillRounds * FoundersPerRound);
+    int stored = 0;
+    for (const int n : batched) stored += n;
+    std::printf("answered before the kills: %d of %d foundings; %d of %d batches stored\n", answered, KillRounds * FoundersPerRound, stored,
+                1 + KillRounds * Batchers);
 }
 
 }  // namespace

@@ -64,6 +64,7 @@
 #include "pvp/team/chests/QuickplayChestSlot.h"
 #include "pvp/team/shop/DefaultShopItem.h"
 #include "pvp/team/shop/MultiplayerShopPanel.h"
+#include "pvp/ui/MultiplayerGenericConfirmationPopup.h"
 #include "pvp/ui/MultiplayerLairPanel.h"
 #include "pvp/ui/MultiplayerRewardPopup.h"
 #include "pvp/ui/TimedChestInfoPopup.h"
@@ -653,6 +654,44 @@ void AddSoulStonePacks(Road& road) {
                                    "the event section with its packs"));
 }
 
+// The first cage, dearer than the rubies the seeded player holds: its buy button meets the shop's
+// "not enough rubies" question, whose yes the autopilot taps, and the shop jumps to its ruby packs;
+// nothing is bought.
+void AddRubiesShortfall(Road& road) {
+    using Corvane::Multiplayer::GUI::Panels::MultiplayerGenericConfirmationPopup;
+    auto asked = std::make_shared<std::string>();
+    auto held = std::make_shared<std::pair<int, int>>(0, 0);  // rubies, the cage's price
+    RoadStage stage;
+    stage.Name = "the shop's first cage, short of rubies";
+    stage.FrameBudget = 300;
+    // The question's title is its own label, not the popup's.
+    stage.ExpectedPopups = {""};
+    stage.Begin = [held] {
+        auto* shop = ShopShown();
+        if (shop == nullptr || shop->DefaultItems().empty() || shop->DefaultItems()[0].Get() == nullptr) return std::string("the shop shows no cage");
+        const auto* cage = shop->DefaultItems()[0].Get();
+        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+        *held = {player != nullptr ? player->HardCurrency() : -1, Corvane::Multiplayer::MultiplayerShopGUIUtil::CagePrice(cage->Id)};
+        if (held->first >= held->second) return std::string("the rubies held pay for the first cage");
+        Platform::GameObject* button = Child(cage->GetGameObject(), "DefaultItemBuy");
+        if (button == nullptr) return std::string("the first cage has no buy button");
+        return Platform::UI::TouchDriver::Tap(button).Reached ? std::string() : std::string("the tap did not reach the first cage's buy button");
+    };
+    stage.Done = [&road, asked, held](std::string& waiting) {
+        waiting = "the question, then its yes";
+        if (auto* question = PopupShown<MultiplayerGenericConfirmationPopup>(); question != nullptr && question->TitleLabel.Get() != nullptr) {
+            *asked = question->TitleLabel->Text();
+        }
+        if (asked->empty() || !PvpNoPopup()) return false;
+        if (Corvane::Multiplayer::MultiplayerShopPanel::CurrentFilter != Corvane::Multiplayer::FilterType::HARD_CURRENCY) return false;
+        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+        road.Log().Line("shop", "the first cage costs " + std::to_string(held->second) + " rubies, " + std::to_string(held->first) + " held: \"" + *asked +
+                                    "\", and its yes shows the shop's ruby packs; rubies " + std::to_string(player != nullptr ? player->HardCurrency() : -1));
+        return true;
+    };
+    road.Add(std::move(stage));
+}
+
 // The cards of the minions the chests brought wear their new-item badges in the team inventory, and
 // leaving it clears them.
 void AddNewItemBadges(Road& road) {
@@ -836,6 +875,7 @@ void AddChestCollection(Road& road, std::shared_ptr<WonChest> won) {
                                     std::to_string(player != nullptr ? player->HardCurrency() : -1));
         return true;
     }));
+    AddRubiesShortfall(road);
     AddSoulStonePacks(road);
     road.Add(RoadScripts::TapFound("close the mode's shop", "BackButton",
                                    []() -> Platform::GameObject* {
@@ -948,7 +988,7 @@ void PvpRoad::Build(Road& road) {
                   "and the streak mirrored, back on the home), then a championship match the same way, its league's experience moved before "
                   "its result went; then the common chest the quick-play win brought unlocked from its slot on the home, collected past its "
                   "end on the server's clock (its opening, its cards, its minions in the inventory), and the mode's shop opened on its cages, "
-                  "whose day's free cage was taken; back to the lair, which released the mode's pool; and both teams of the archetype "
+                  "whose day's free cage was taken and whose first cage, dearer than the rubies held, led its question's yes to the ruby packs; back to the lair, which released the mode's pool; and both teams of the archetype "
                   "collection's test match set up, the dome closed in, the end-of-battle event fired once and the lair scene released the "
                   "battle");
 }

@@ -2,10 +2,13 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineEvent.h"
+#include "platform/math/Vector3.h"
 
 namespace Platform::UI {
 
-// A scrolled area: how far its content has moved and in which directions it may move.
+// A scrolled area: how far its content has moved and in which directions it may move. The view's
+// object carries the content: a finger's drag, a centring or a spring moves it, while the window the
+// content shows through stays where the object stood before anything scrolled it.
 class ScrollView : public Component {
 public:
     bool CanMoveHorizontally = false;
@@ -13,22 +16,34 @@ public:
     float ScrollX = 0.0f;
     float ScrollY = 0.0f;
 
-    // Whether a finger drags the content now; letting go raises OnDragFinished.
+    // Whether a finger drags the content now; letting go raises OnDragFinished and starts the coast.
     bool IsDragging() const { return dragging_; }
-    void SetDragging(bool dragging) {
-        const bool finished = dragging_ && !dragging;
-        dragging_ = dragging;
-        if (finished) OnDragFinished.Raise();
-    }
+    void SetDragging(bool dragging);
     EngineEvent<> OnDragFinished;
+    // Raised at the end of every frame in which the content moved after the finger let go, until a
+    // frame in which it rests (or the next drag): what the view shows follows the content as it
+    // coasts, not only where the drag ended. A move no drag started (a jump by code) raises nothing.
+    EngineEvent<> OnMomentumMove;
+    bool IsCoasting() const { return coasting_; }
+
+    // The middle of the window, in world space.
+    Vector3 WindowMiddle() const;
 
     void ResetPosition() {
         ScrollX = 0.0f;
         ScrollY = 0.0f;
     }
 
+    void Awake() override;
+    void LateUpdate() override;
+
 private:
     bool dragging_ = false;
+    bool coasting_ = false;
+    bool hasRest_ = false;
+    Vector3 rest_;
+    bool seen_ = false;
+    Vector3 last_;
 };
 
 }  // namespace Platform::UI

@@ -1,5 +1,6 @@
 #include "pvp/ui/MultiplayerGenericConfirmationPopup.h"
 
+#include "app/localization/LabelGroup.h"
 #include "level/presentation/sound/GuiSoundType.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/CloneMap.h"
@@ -9,8 +10,27 @@ namespace Corvane::Multiplayer::GUI::Panels {
 
 namespace {
 
+// The group a label is drawn in with its outline and shadow copies: the label group on the label's
+// own object that holds it. None for a label drawn alone.
+Localization::LabelGroup* GroupOf(Platform::UI::Label* label) {
+    if (label == nullptr) return nullptr;
+    Localization::LabelGroup* group = label->GetGameObject()->GetComponent<Localization::LabelGroup>();
+    if (group == nullptr) return nullptr;
+    for (const auto& member : group->Labels) {
+        if (member.Get() == label) return group;
+    }
+    return nullptr;
+}
+
 void Write(const Platform::ObjectRef<Platform::UI::Label>& label, const std::string& text) {
-    if (Platform::UI::Label* shown = label.Get(); shown != nullptr && !text.empty()) shown->SetText(text);
+    Platform::UI::Label* shown = label.Get();
+    if (shown == nullptr || text.empty()) return;
+    // A copy left on the old text would show behind the new one.
+    if (Localization::LabelGroup* group = GroupOf(shown)) {
+        group->SetText(text);
+    } else {
+        shown->SetText(text);
+    }
 }
 
 }  // namespace
@@ -29,10 +49,20 @@ void MultiplayerGenericConfirmationPopup::Setup(const std::string& title, const 
 void MultiplayerGenericConfirmationPopup::ResizePanel(PopupWidth width) {
     Platform::UI::Label* information = InformationLabel.Get();
     if (information == nullptr) return;
+    int pixels = 0;
     switch (width) {
-        case PopupWidth::SMALL: information->SetWidth(SmallWidth); break;
-        case PopupWidth::MEDIUM: information->SetWidth(MediumWidth); break;
-        case PopupWidth::LARGE: information->SetWidth(LargeWidth); break;
+        case PopupWidth::SMALL: pixels = SmallWidth; break;
+        case PopupWidth::MEDIUM: pixels = MediumWidth; break;
+        case PopupWidth::LARGE: pixels = LargeWidth; break;
+    }
+    if (pixels == 0) return;
+    // The outline and shadow copies wrap at the same width, or they would break the text elsewhere.
+    if (Localization::LabelGroup* group = GroupOf(information)) {
+        for (const auto& member : group->Labels) {
+            if (Platform::UI::Label* label = member.Get()) label->SetWidth(pixels);
+        }
+    } else {
+        information->SetWidth(pixels);
     }
 }
 

@@ -46,14 +46,21 @@ void MultiplayerShopPanel::Awake() {
     if (Platform::UI::ScrollView* view = ScrollView.Get()) {
         Platform::ObjectRef<MultiplayerShopPanel> self(this);
         _listened = view;
+        // The highlight follows the strip at the drag's end and through every frame it coasts on.
         _dragSubscription = view->OnDragFinished.Subscribe([self] {
+            if (MultiplayerShopPanel* panel = self.Get()) panel->OnMomentumMove();
+        });
+        _momentumSubscription = view->OnMomentumMove.Subscribe([self] {
             if (MultiplayerShopPanel* panel = self.Get()) panel->OnMomentumMove();
         });
     }
 }
 
 void MultiplayerShopPanel::OnDestroy() {
-    if (Platform::UI::ScrollView* view = _listened.Get()) view->OnDragFinished.Unsubscribe(_dragSubscription);
+    if (Platform::UI::ScrollView* view = _listened.Get()) {
+        view->OnDragFinished.Unsubscribe(_dragSubscription);
+        view->OnMomentumMove.Unsubscribe(_momentumSubscription);
+    }
     if (MultiplayerShopGUIUtil::ShopPanelCached == this) MultiplayerShopGUIUtil::ShopPanelCached = nullptr;
     // A shop destroyed while open leaves no back action of its own behind.
     if (_backActionPushed) UI::CVUIBackButton::RemoveCustomAction(BackKey);
@@ -337,7 +344,8 @@ void MultiplayerShopPanel::SelectFilter(FilterType filterType) {
 void MultiplayerShopPanel::OnMomentumMove() {
     Platform::UI::ScrollView* view = ScrollView.Get();
     if (view == nullptr) return;
-    const float middle = view->GetTransform()->Position().x;
+    // The window's middle, not the strip's own position: the strip carries the sections with it.
+    const float middle = view->WindowMiddle().x;
     FilterType candidate = FilterType::NONE;
     for (auto it = FiltersReferences.rbegin(); it != FiltersReferences.rend(); ++it) {
         Platform::UI::Table* table = it->TableGroup.Get();
@@ -368,6 +376,7 @@ void MultiplayerShopPanel::RemapReferences(const Platform::CloneMap& map) {
     _defaultItemsIndex = _converterItemsIndex = _offerItemsIndex = 0;
     _listened = {};
     _dragSubscription = 0;
+    _momentumSubscription = 0;
 }
 
 }  // namespace Corvane::Multiplayer

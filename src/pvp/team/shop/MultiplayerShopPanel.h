@@ -104,6 +104,7 @@ private:
     bool _jumpCentred = false;
     int _builds = 0;
     int _dragSubscription = 0;
+    int _momentumSubscription = 0;
     Platform::ObjectRef<Platform::UI::ScrollView> _listened;
 };
 
