@@ -40,7 +40,9 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchDriver.h"
+#include "screens/map/ingame/GoToPositionGizmo.h"
 #include "screens/map/ingame/InitialTutorialDefaultPanel.h"
+#include "platform/tween/Tweens.h"
 #include "units/boss/controllers/BossController.h"
 
 
@@ -704,6 +706,29 @@ TEST_F(InitialTutorialDisplayInTheGameTest, TheDisplaysToggleSwitchesTheAutoFigh
     Step(static_cast<int>(0.3f / Dt), Dt);
     ASSERT_NE(display->AutoFightToggleSprite.Get(), nullptr);
     EXPECT_FLOAT_EQ(display->AutoFightToggleSprite->Alpha(), 1.0f);
+}
+
+// The first place to walk to is marked by the shipped marker: its floor ring grown to 1.2 and its arrow
+// bobbing up to height 3 and swelling, both for as long as it shows.
+TEST_F(InitialTutorialStepsInTheGameTest, TheFirstPlaceIsMarkedByTheShippedBobbingArrowOverItsFloorRing) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(StepUntil(8.0f, [] { return ArmedTrigger() != nullptr; }));
+    const Platform::GameObject* marker = script->GroundMarker();
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(marker->ActiveInHierarchy());
+    const auto* gizmo = marker->GetComponent<GUI::GoToPositionGizmo>();
+    ASSERT_NE(gizmo, nullptr) << "the level's marker carries the gizmo";
+    ASSERT_NE(gizmo->FloorGizmo.Get(), nullptr);
+    ASSERT_NE(gizmo->ArrowGizmo.Get(), nullptr);
+    EXPECT_FLOAT_EQ(gizmo->FloorGizmo->GetTransform().LocalScale().x, 1.2f);
+    EXPECT_EQ(Platform::Tweening::Tweens::TweensOf(&gizmo->ArrowGizmo->GetTransform()).size(), 2u) << "the bob and the swell";
+    float highest = 0.0f;
+    for (int i = 0; i < static_cast<int>(1.0f / Dt); ++i) {
+        Step(1, Dt);
+        highest = std::max(highest, gizmo->ArrowGizmo->GetTransform().Position().y);
+    }
+    EXPECT_NEAR(highest, 3.0f, 0.05f) << "the arrow rises to height 3 in a second";
 }
 
 }  // namespace
