@@ -86,11 +86,27 @@ TEST_F(CutscenePanelInTheGameTest, TheAmbushCutsceneShowsThePanelWithItsCannotSk
         ASSERT_TRUE(Platform::UI::TouchDriver::Tap(panel->GetGameObject()).Reached);
         Step(2, Dt);
     }
+    Step(static_cast<int>(0.5f / Dt), Dt);
     EXPECT_TRUE(intro->IsPlaying());
 
     ASSERT_TRUE(StepUntil(3.0f, [intro] { return !intro->IsPlaying(); }));
     Step(2, Dt);
     EXPECT_EQ(CutsceneEmptyPanel::Instance(), nullptr) << "the panel goes with the cutscene";
+}
+
+// The same cutscene made skippable while it plays: the panel's double tap reaches the cutscene player,
+// which skips it well before its two seconds are over.
+TEST_F(CutscenePanelInTheGameTest, ADoubleTapOnThePanelSkipsASkippableCutscene) {
+    EnterUntilTheFirstHero(swamp.Levels[3]);
+    ASSERT_TRUE(StepUntil(2.0f, [] { return HeroIntro() != nullptr && HeroIntro()->IsPlaying(); }));
+    Platform::CutsceneSequence* intro = HeroIntro();
+    CutsceneEmptyPanel* panel = CutsceneEmptyPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    intro->Skippable = true;
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(panel->GetGameObject()).Reached);
+    Step(2, Dt);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(panel->GetGameObject()).Reached);
+    EXPECT_TRUE(StepUntil(1.2f, [intro] { return !intro->GetGameObject()->ActiveSelf(); })) << "the double tap skipped the cutscene";
 }
 
 TEST_F(CutscenePanelInTheGameTest, TheGamesServicesShowTheSkipHintOfASkippableCutsceneOnTheShownPanel) {
