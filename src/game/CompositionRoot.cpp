@@ -182,6 +182,7 @@
 #include "app/assets/BundleTextures.h"
 #include "app/assets/RankedVisualAssets.h"
 #include "game/HolderLoadingHints.h"
+#include "game/BossForHireRows.h"
 #include "game/PlayerUpkeep.h"
 #include "game/QuestBadges.h"
 #include "game/GuildDonationBadge.h"
@@ -393,6 +394,8 @@ EventAtlasSwitches eventAtlasSwitches;
 DailyQuests::DailyQuestManager dailyQuestManager;
 DailyRewardPopups dailyRewardPopups;
 HolderLoadingHints loadingHints;
+// The boss-for-hire popup's rows, shown as the social screens' boss list rows.
+BossForHireRows bossForHireRows;
 // The guild client as the lair and the end-of-level screens reach it.
 GuildClient guildClient;
 GuildNewsEvents guildNews;
@@ -938,6 +941,7 @@ void CompositionRoot::InstallMetaRules() {
     _installs.Set(playerUpkeep.DailyQuestCollectableHook, [](int id) { return dailyQuestManager.IsDailyQuestCollectable(id); });
     ConfigAssetHolder::RegisterAuthored<Hints::HintCollectionAsset>();
     _installs.Set(UI::ILoadingHints::Current, &loadingHints);
+    _installs.Set(GUI::Entry::IBossForHireRows::Current, &bossForHireRows);
 }
 
 // The daily quest and login reward screens open the reward popups of the screens above them; the

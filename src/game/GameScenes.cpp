@@ -149,14 +149,15 @@ void GameScenes::Register() {
     // The first level's world with the tutorial's pieces, and the menus' popups and roots.
     SceneManager::RegisterSceneBuilder(std::string(InitialTutorialScene), [](Platform::Scene&) {
         Game::InitialTutorialScene::Build();
-        BuildInto("initialtutorial");
+        if (GameScenes::Build("initialtutorial")) Game::InitialTutorialScene::PlaceDisplay();
     });
     // The arena of the player-against-player battles.
     ArenaScene::Register();
     // The level scene with its end-of-level panels and the popups of the menus.
     SceneManager::RegisterSceneBuilder(std::string(LevelScene::SceneName), [](Platform::Scene&) {
         LevelScene::Build();
-        if (LevelResultPanels::Bind()) BuildInto("game");
+        if (!LevelResultPanels::Bind() || !GameScenes::Build("game")) return;
+        if (!LevelScene::PlaceCutscenePanel()) Platform::Debug::LogError("scene 'game': no cutscene panel under the cutscene substate");
     });
 }
 

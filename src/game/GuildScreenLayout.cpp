@@ -142,6 +142,7 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     Child(root, "GuildBackButton");
     LocalizedText(Child(root, "GuildRaidButton"), "GuildPanelRaid");
     LocalizedText(ActionButton(root, "GuildRankingButton", root, "GuildMainPanel.RankingButton")->GetGameObject(), "GuildPanelRanking");
+    LocalizedText(ActionButton(root, "GuildSkillsButton", root, "GuildMainPanel.SkillsButton")->GetGameObject(), "GuildPanelSkills");
     GameObject* badge = Child(requestButton, "RequestFragmentBadge");
     badge->SetActive(false);
     auto* icon = badge->AddComponent<Notifications::NotificationIconGuildFragmentRequest>();

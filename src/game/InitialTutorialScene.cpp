@@ -21,19 +21,14 @@
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
 #include "tutorial/first_level/IngameTutorialGameInitialization.h"
-#include "tutorial/first_level/IngameTutorialManager.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/Widget.h"
+#include "screens/map/ingame/InitialTutorialDefaultPanel.h"
 #include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
 #include "ui/UIButtonEnhanced.h"
-#include "units/boss/controllers/Boss.h"
-#include "units/boss/controllers/BossController.h"
-#include "units/boss/controllers/InitialTutorialBossController.h"
 
 namespace Corvane::Game {
 
@@ -71,12 +66,6 @@ void InitialTutorialScene::Build() {
 void InitialTutorialScene::AddInterface() {
     Platform::GameObject* holder = Platform::GameObject::Find("UIStateHolder");
     if (holder == nullptr) return;
-    // The auto-fight toggle of the last steps: the tutorial's own, since its scene has no level display.
-    Platform::GameObject* toggle = Platform::GameObject::Create(std::string(AutoFightButtonName));
-    toggle->GetTransform().SetParent(&holder->GetTransform(), false);
-    toggle->AddComponent<Platform::UI::Panel>();
-    toggle->AddComponent<Platform::UI::TouchArea>();
-    toggle->AddComponent<UI::UIButtonEnhanced>()->onClick.Subscribe([] { ToggleAutoFight(); });
     // The failure substate shows the first level's failure screen, whose release ends the tutorial.
     for (UI::CVUIState* state : holder->GetComponentsInChildren<UI::CVUIState>(true)) {
         if (state->Type != UI::CVUIPanelType::GameplayFailureState) continue;
@@ -130,14 +119,13 @@ void InitialTutorialScene::AddScreenPointers() {
     pointers->Setup(gameCamera, uiCamera, pointer);
 }
 
-void InitialTutorialScene::ToggleAutoFight() {
-    using Gameplay::Unit::Controllers::BossController;
-    using Gameplay::Unit::Controllers::InitialTutorialBossController;
-    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
-    if (boss == nullptr) return;
-    const bool on = !BossController::GetIsInAutoAttack(*boss);
-    Platform::PlayerPrefs::SetInt(Tutorials::IngameTutorialManager::AutoFightKey, on ? 1 : 0);
-    InitialTutorialBossController::SetAutoAttack(on);
+bool InitialTutorialScene::PlaceDisplay() {
+    auto* display = Platform::Object::FindObjectOfType<GUI::Panels::InitialTutorialDefaultPanel>();
+    if (display == nullptr || !LevelScene::PlaceUnderSubstate(*display->GetGameObject(), UI::CVUIPanelType::GameplayDefaultState)) {
+        Platform::Debug::LogError("the first level's scene has no display under its play substate");
+        return false;
+    }
+    return true;
 }
 
 void InitialTutorialScene::AddObjectiveEffects() {

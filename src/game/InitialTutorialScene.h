@@ -13,28 +13,30 @@ namespace Corvane::Game {
 // of the level's content, whose spawner brings the script (IngameTutorialManager) with the places,
 // markers and units it points at. The level is the first of the
 // tutorial's own location, read from "levels/tutorial/Location" when the scene is built and made
-// current; it is not one of the world map's locations. Its interface has the auto-fight toggle the
-// last steps ask for and the failure screen the final cutscene opens. A missing or broken location is logged and
+// current; it is not one of the world map's locations. Its interface has the failure screen the
+// final cutscene opens; its display (the content's "initialtutorial/HUD", with the auto-fight toggle
+// the last steps ask for) shows with the play substate. A missing or broken location is logged and
 // the level object is not built.
 class InitialTutorialScene {
 public:
     static constexpr std::string_view LocationFolder = "levels/tutorial";
     static constexpr std::string_view LocationAssetName = "Location";
 
-    static constexpr std::string_view AutoFightButtonName = "TutorialAutoFightButton";
     static constexpr std::string_view ReleaseButtonName = "ReleaseSpiritButton";
 
     static void Build();
-    // The tutorial's auto-fight toggle: the boss's auto fight switched, as the level display's does.
-    static void ToggleAutoFight();
+    // After the scene's content roots: the first level's display goes under the play substate, so
+    // that it is enabled (and reads the stored auto-fight choice the script has just set) once play
+    // begins; false, logged, when the content has no display.
+    static bool PlaceDisplay();
     // The tutorial's location while its scene was last built (none before).
     static const Level::LocationAsset* Location() { return _location.get(); }
 
 private:
     // Into the level's default effect pool, which every level scene builds with its world.
     static void AddObjectiveEffects();
-    // The tutorial's own interface over the level's world: its auto-fight toggle and, in the failure
-    // substate, the first level's failure screen with its release button.
+    // The tutorial's own interface over the level's world: in the failure substate, the first
+    // level's failure screen with its release button.
     static void AddInterface();
     // The level's screen pointers, which the script shows at what its steps ask for: the pointer
     // handler over the interface, with its pointer template, placed through the level's two cameras.

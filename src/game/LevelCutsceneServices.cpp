@@ -9,6 +9,7 @@
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "screens/map/ingame/CutsceneEmptyPanel.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/core/entities/StopOption.h"
@@ -130,6 +131,16 @@ void LevelCutsceneServices::PauseUnits() {
 void LevelCutsceneServices::UnpauseUnitsAndBoss() {
     if (BossController::Instance() != nullptr) BossController::UnpauseAll();
     if (Gameplay::Unit::UnitRegister::IsSetup()) Gameplay::Unit::UnitUtil::UnpauseAllUnits();
+}
+
+void LevelCutsceneServices::ShowSkipLabel(bool skippable) {
+    GUI::Panels::CutsceneEmptyPanel* panel = GUI::Panels::CutsceneEmptyPanel::Instance();
+    if (panel == nullptr) return;
+    if (skippable) {
+        panel->ShowSkipLabel();
+    } else {
+        panel->HideSkipLabel();
+    }
 }
 
 void LevelCutsceneServices::SpawnCurrentBoss(Platform::Transform& placeholder, Platform::Component& host) {

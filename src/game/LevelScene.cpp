@@ -32,6 +32,7 @@
 #include "level/flow/PoolKinds.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "screens/map/ingame/CutsceneEmptyPanel.h"
 #include "screens/map/ingame/InGamePanel.h"
 #include "screens/map/ingame/InGameSkillReferences.h"
 #include "platform/ui/Widget.h"
@@ -174,6 +175,22 @@ void LevelScene::Build() {
     GameObject* level = GameObject::Create("Level");
     level->AddComponent<Level::GameplaySceneConfig>();
     level->AddComponent<LevelSceneLoader>();
+}
+
+bool LevelScene::PlaceUnderSubstate(GameObject& object, CVUIPanelType type) {
+    GameObject* holder = GameObject::Find("UIStateHolder");
+    if (holder == nullptr) return false;
+    for (UI::CVUIState* state : holder->GetComponentsInChildren<UI::CVUIState>(true)) {
+        if (state->Type != type) continue;
+        object.GetTransform().SetParent(&state->GetGameObject()->GetTransform(), false);
+        return true;
+    }
+    return false;
+}
+
+bool LevelScene::PlaceCutscenePanel() {
+    auto* panel = Platform::Object::FindObjectOfType<GUI::Panels::CutsceneEmptyPanel>();
+    return panel != nullptr && PlaceUnderSubstate(*panel->GetGameObject(), CVUIPanelType::GameplayEmptyState);
 }
 
 void LevelScene::BuildWorld() {

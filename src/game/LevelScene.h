@@ -2,6 +2,12 @@
 
 #include <string_view>
 
+#include "ui/CVUIPanelType.h"
+
+namespace Platform {
+class GameObject;
+}
+
 namespace Corvane::Game {
 
 // The level scene of the game, built in code until the scene-template format carries whole scenes:
@@ -52,6 +58,12 @@ public:
     // The level's world without its level object: the interface states, cameras, floor and global
     // pool every level scene plays in (the first level's scene builds its own level object on it).
     static void BuildWorld();
+    // Puts the content's cutscene panel under the cutscene substate, so that it shows, with its skip
+    // hints, only while a cutscene holds the screen; false when the scene lacks either.
+    static bool PlaceCutscenePanel();
+    // Moves the object under the gameplay substate of that kind, so that it is shown while the
+    // substate is; false when the scene has no such substate.
+    static bool PlaceUnderSubstate(Platform::GameObject& object, UI::CVUIPanelType type);
 };
 
 }  // namespace Corvane::Game

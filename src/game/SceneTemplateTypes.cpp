@@ -233,6 +233,7 @@ void Action(const char* name, F call) {
 void RegisterInterface() {
     ComponentTypeRegistry::Register<UI::UIClickAction>("UIClickAction")
         .Link("Target", Ref(&UI::UIClickAction::Target))
+        .Field("DoubleClick", &UI::UIClickAction::DoubleClick)
         .Custom("Method", [](UI::UIClickAction& action, const nlohmann::json& v) {
             Platform::TemplateValues::Read(v, action.Method);
             if (!UI::UIClickAction::HasAction(action.Method)) throw TemplateFieldError("names no click action: \"" + action.Method + "\"");
@@ -605,7 +606,8 @@ void RegisterLair() {
         .Link("TierFilter", Ref(&Lair::Items::SchematicsPanel::TierFilter))
         .Link("RegularToggle", Ref(&Lair::Items::SchematicsPanel::RegularToggle))
         .Link("SkinToggle", Ref(&Lair::Items::SchematicsPanel::SkinToggle))
-        .Link("SlotBadgeTemplate", Ref(&Lair::Items::SchematicsPanel::SlotBadgeTemplate));
+        .Link("SlotBadgeTemplate", Ref(&Lair::Items::SchematicsPanel::SlotBadgeTemplate))
+        .Link("SlotTemplate", Ref(&Lair::Items::SchematicsPanel::SlotTemplate));
     Action<Lair::Items::SchematicsFilterHandler>("SchematicsFilterHandler.OpenFilter", [](auto& bar) { bar.OpenFilter(); });
     Action<UI::ToggleComponent>("ToggleComponent.OnToggle", [](auto& toggle) { toggle.OnToggle(); });
     ComponentTypeRegistry::Register<Lair::Items::SchematicSelectedPanel>("SchematicSelectedPanel");

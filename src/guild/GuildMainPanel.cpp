@@ -226,6 +226,15 @@ void GuildMainPanel::RankingButton() {
     });
 }
 
+void GuildMainPanel::SkillsButton() {
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    if (popups == nullptr) return;
+    Platform::ObjectRef<UI::PopupHandler> handler(popups);
+    popups->OpenGuildSkillPopup([handler](bool, UI::GenericConfirmationPopup* popup) {
+        if (UI::PopupHandler* owner = handler.Get()) owner->ClosePopup(popup);
+    });
+}
+
 void GuildMainPanel::RefreshDonations() {
     for (const auto& ref : _donations) {
         if (GuildDonationItem* row = ref.Get()) Platform::Object::Destroy(row->GetGameObject());

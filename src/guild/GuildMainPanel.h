@@ -62,6 +62,8 @@ public:
     void ChatButton();
     // The guilds' raid ranking (the popup handler's "GuildRankingPopup").
     void RankingButton();
+    // The guild's skills popup; its result closes it.
+    void SkillsButton();
     void RefreshDonations();
     void RefreshChat();
 

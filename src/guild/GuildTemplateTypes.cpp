@@ -11,6 +11,7 @@
 #include "guild/GuildMemberRow.h"
 #include "guild/GuildRankingItem.h"
 #include "guild/GuildRankingManagerPopup.h"
+#include "guild/GuildSkillPopup.h"
 #include "guild/GuildRequestRow.h"
 #include "guild/GuildSearchOptionsPopup.h"
 #include "guild/GuildSearchPanel.h"
@@ -83,6 +84,10 @@ void GuildTemplateTypes::Register() {
     UI::UIClickAction::RegisterAction("GuildMainPanel.RankingButton", [](Platform::GameObject& target) {
         if (auto* panel = target.GetComponent<GuildMainPanel>()) panel->RankingButton();
     });
+    UI::UIClickAction::RegisterAction("GuildMainPanel.SkillsButton", [](Platform::GameObject& target) {
+        if (auto* panel = target.GetComponent<GuildMainPanel>()) panel->SkillsButton();
+    });
+    UI::UITemplateTypes::RegisterPopup<GuildSkillPopup>("GuildSkillPopup");
     UI::UITemplateTypes::RegisterPopup<GuildRankingManagerPopup>("GuildRankingManagerPopup")
         .Link("RowTemplate", [](GuildRankingManagerPopup& popup, Platform::Transform& t) { popup.RowTemplate = t.GetGameObject(); })
         .Link("RankingGrid", [](GuildRankingManagerPopup& popup, Platform::Transform& t) { popup.RankingGrid = t.GetGameObject(); });

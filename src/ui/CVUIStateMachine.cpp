@@ -209,16 +209,22 @@ Platform::Task CVUIStateMachine::SceneChangeTask(Platform::ObjectRef<CVUISceneSt
     const std::optional<ILoadingHints::Hint> hint =
         hints != nullptr ? hints->Choose(leaving != nullptr ? leaving->State : CVUIPanelType::None) : std::nullopt;
     if (Platform::UI::Label* line = LoadingHint.Get()) line->SetText(LoadingHintText(hint));
+    const std::uint32_t picture = ++_hintPicture;
     if (hint) {
-        // The picture is waited for, as the loading screen shows it from its first frame.
+        // The picture is waited for, as the loading screen shows it from its first frame, but no
+        // longer than the loading animation lasts: a bundle that fails answers its error handler and
+        // never this callback, and must not hold the scene change. A late picture still shows while
+        // this loading screen does, never on a later one or after it has gone.
         auto arrived = std::make_shared<bool>(false);
-        hints->LoadPicture(hint->ImagePath, [self = Platform::ObjectRef<CVUIStateMachine>(this), arrived](const std::string& texture) {
+        hints->LoadPicture(hint->ImagePath, [self = Platform::ObjectRef<CVUIStateMachine>(this), arrived, picture](const std::string& texture) {
             *arrived = true;
             CVUIStateMachine* machine = self.Get();
-            if (machine == nullptr || texture.empty()) return;
+            if (machine == nullptr || texture.empty() || machine->_hintPicture != picture) return;
             if (Platform::UI::Texture* image = machine->LoadingImage.Get()) image->TextureName = texture;
         });
-        while (!*arrived) co_yield nullptr;
+        const CVUIAnimation* animation = LoadingAnimation.Get();
+        const double until = Platform::Time::UnscaledTimeAsDouble() + (animation != nullptr ? animation->Duration : 0.0f);
+        while (!*arrived && Platform::Time::UnscaledTimeAsDouble() < until) co_yield nullptr;
     }
     if (CVUIAnimation* a = LoadingImageAnimation.Get()) a->StartAnimation(false);
     if (CVUIAnimation* a = LoadingAnimation.Get()) a->StartAnimation(false);
@@ -260,6 +266,7 @@ Platform::Task CVUIStateMachine::RemoveLoadingScreen() {
         a->StartAnimation(true);
         co_yield Platform::WaitForSecondsRealtime{a->Duration};
     }
+    ++_hintPicture;
     if (Platform::UI::Texture* image = LoadingImage.Get()) image->Clear();
     const CVUISceneState* loaded = _stateBeingLoaded.Get();
     const std::string scene = loaded != nullptr ? loaded->StateScene() : std::string();

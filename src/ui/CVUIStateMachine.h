@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 
 #include <string>
@@ -124,6 +126,8 @@ private:
     bool _awaitingSwitchIn = false;
     Platform::Tweening::TweenHandle _fadeTweener;
     Platform::ObjectRef<CVUISceneState> _stateBeingLoaded;
+    // The loading screen whose hint picture may still arrive; another screen or its removal moves it on.
+    std::uint32_t _hintPicture = 0;
     int _currentStateTransitionIndex = -1;
     static inline Platform::ObjectRef<CVUIState> _currentSceneState;
     static inline CVUIStateMachine* _instance = nullptr;

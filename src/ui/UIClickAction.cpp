@@ -54,7 +54,8 @@ void UIClickAction::Awake() {
         if (UIClickAction* action = self.Get()) action->Run();
     };
     if (auto* button = GetGameObject()->GetComponent<UIButtonEnhanced>()) {
-        _subscription = button->onClick.Subscribe(click);
+        _double = DoubleClick;
+        _subscription = _double ? button->onDoubleClick.Subscribe(click) : button->onClick.Subscribe(click);
     } else if (auto* passive = GetGameObject()->GetComponent<UIPassiveButtonEnhanced>()) {
         _subscription = passive->onClick.Subscribe(click);
         _passive = true;
@@ -68,7 +69,11 @@ void UIClickAction::OnDestroy() {
     if (_passive) {
         if (auto* passive = GetGameObject()->GetComponent<UIPassiveButtonEnhanced>()) passive->onClick.Unsubscribe(_subscription);
     } else if (auto* button = GetGameObject()->GetComponent<UIButtonEnhanced>()) {
-        button->onClick.Unsubscribe(_subscription);
+        if (_double) {
+            button->onDoubleClick.Unsubscribe(_subscription);
+        } else {
+            button->onClick.Unsubscribe(_subscription);
+        }
     }
     _subscription = 0;
 }

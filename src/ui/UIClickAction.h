@@ -27,6 +27,8 @@ public:
 
     Platform::ObjectRef<Platform::GameObject> Target;
     std::string Method;
+    // Runs on the enhanced button's double click (the button must support one) in place of its click.
+    bool DoubleClick = false;
 
     static void RegisterAction(std::string name, Action action);
     // An action that runs the method on the target's component of that kind (nothing on a target
@@ -52,6 +54,7 @@ public:
 private:
     int _subscription = 0;
     bool _passive = false;
+    bool _double = false;
 };
 
 }  // namespace Corvane::UI

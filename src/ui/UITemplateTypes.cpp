@@ -19,7 +19,8 @@ namespace Corvane::UI {
 void UITemplateTypes::Register() {
     Platform::ComponentTypeRegistry::Register<UIButtonEnhanced>("UIButtonEnhanced")
         .Field("LongPress", &UIButtonEnhanced::LongPress)
-        .Field("LongClick", &UIButtonEnhanced::LongClick);
+        .Field("LongClick", &UIButtonEnhanced::LongClick)
+        .Field("SupportDoubleClick", &UIButtonEnhanced::SupportDoubleClick);
     RegisterPopup<GenericConfirmationPopup>("GenericConfirmationPopup");
     // The one-line entry the friends screen asks a name with.
     RegisterPopup<InputPopup>("InputPopup").Link("Input", [](InputPopup& popup, Platform::Transform& t) {

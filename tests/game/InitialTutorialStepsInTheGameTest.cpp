@@ -37,6 +37,13 @@
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/UnitRegister.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TouchDriver.h"
+#include "screens/map/ingame/GoToPositionGizmo.h"
+#include "screens/map/ingame/InitialTutorialDefaultPanel.h"
+#include "platform/tween/Tweens.h"
+#include "units/boss/controllers/BossController.h"
 
 
 namespace {
@@ -636,4 +643,93 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheMiddleCutsceneEndsOnThePlaySubstate
     EXPECT_EQ(current->Type, UI::CVUIPanelType::GameplayDefaultState);
 }
 
+// The first level as the game builds it, with its content's display: the display shows once play
+// begins, with the auto-fight off that the script stored (the runner had stored it on), and its toggle
+// tapped when the script asks switches the boss's auto fight on through the tutorial's controller, so
+// the script goes on to its auto-fight wave.
+class InitialTutorialDisplayInTheGameTest : public InitialTutorialStepsInTheGameTest {
+protected:
+    void SetUp() override {
+        InitialTutorialStepsInTheGameTest::SetUp();
+        if (HasFatalFailure()) return;
+        Game::GameScenes::Register();
+    }
+    void TearDown() override {
+        Platform::UI::TouchDriver::Reset();
+        InitialTutorialStepsInTheGameTest::TearDown();
+    }
+};
+
+TEST_F(InitialTutorialDisplayInTheGameTest, TheDisplaysToggleSwitchesTheAutoFightTheScriptAsksFor) {
+    using GUI::Panels::InitialTutorialDefaultPanel;
+    ASSERT_EQ(Platform::PlayerPrefs::GetInt("autoFight", 0), 1) << "stored on before the level, as the runner does";
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    auto* display = dynamic_cast<InitialTutorialDefaultPanel*>(GUI::Panels::InGameDefaultPanel::Instance());
+    ASSERT_NE(display, nullptr) << "the first level's display is its content's";
+    ASSERT_TRUE(StepUntil(2.0f, [display] { return display->GetGameObject()->ActiveInHierarchy(); })) << "it shows once play begins";
+    EXPECT_FALSE(display->IsAutoFightActive()) << "the script's stored choice, read as it showed";
+    EXPECT_NE(display->BossHealthBar(), nullptr) << "the boss's bar is the display's";
+
+    ASSERT_TRUE(PlayToTheChargeAsk(*script));
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(Press(*boss, 9103));
+    Step(static_cast<int>(0.6f / Dt), Dt);
+    for (const auto& ref : script->ChargeCageUnits()) {
+        if (ref.Get() != nullptr) Blow(*boss, ref->BasicComponents.Alive);
+    }
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return script->AsksForBladestorm(); }));
+    ASSERT_TRUE(Press(*boss, 9104));
+    for (int k = 0; k < 120 && !script->AsksForAutoFight(); ++k) {
+        std::vector<Gameplay::Unit::Components::AliveEntityComponent*> standing;
+        Gameplay::Unit::UnitRegister::Entities().ExecuteOnAll([&](Gameplay::Unit::Components::IUnitComponent* unit) {
+            auto* entity = unit != nullptr ? unit->Entity() : nullptr;
+            if (entity == nullptr || unit->GetTeam() == boss->UnitComponent.GetTeam()) return;
+            auto* alive = entity->GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
+            if (alive != nullptr && alive->Health.CurrentValue > 0.0f) standing.push_back(alive);
+        });
+        for (auto* alive : standing) Blow(*boss, *alive);
+        Step(static_cast<int>(0.25f / Dt), Dt);
+    }
+    ASSERT_TRUE(script->AsksForAutoFight());
+    EXPECT_FALSE(Gameplay::Unit::Controllers::BossController::GetIsInAutoAttack(*boss));
+
+    Platform::GameObject* toggle = Platform::GameObject::Find("TutorialAutoFightButton");
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(toggle).Reached);
+    Step(2, Dt);
+    EXPECT_FALSE(script->AsksForAutoFight()) << "the script heard the toggle";
+    EXPECT_TRUE(Gameplay::Unit::Controllers::BossController::GetIsInAutoAttack(*boss));
+    EXPECT_TRUE(display->IsAutoFightActive());
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("autoFight", 0), 1);
+    Step(static_cast<int>(0.3f / Dt), Dt);
+    ASSERT_NE(display->AutoFightToggleSprite.Get(), nullptr);
+    EXPECT_FLOAT_EQ(display->AutoFightToggleSprite->Alpha(), 1.0f);
+}
+
+// The first place to walk to is marked by the shipped marker: its floor ring grown to 1.2 and its arrow
+// bobbing up to height 3 and swelling, both for as long as it shows.
+TEST_F(InitialTutorialStepsInTheGameTest, TheFirstPlaceIsMarkedByTheShippedBobbingArrowOverItsFloorRing) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(StepUntil(8.0f, [] { return ArmedTrigger() != nullptr; }));
+    const Platform::GameObject* marker = script->GroundMarker();
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(marker->ActiveInHierarchy());
+    const auto* gizmo = marker->GetComponent<GUI::GoToPositionGizmo>();
+    ASSERT_NE(gizmo, nullptr) << "the level's marker carries the gizmo";
+    ASSERT_NE(gizmo->FloorGizmo.Get(), nullptr);
+    ASSERT_NE(gizmo->ArrowGizmo.Get(), nullptr);
+    EXPECT_FLOAT_EQ(gizmo->FloorGizmo->GetTransform().LocalScale().x, 1.2f);
+    EXPECT_EQ(Platform::Tweening::Tweens::TweensOf(&gizmo->ArrowGizmo->GetTransform()).size(), 2u) << "the bob and the swell";
+    float highest = 0.0f;
+    for (int i = 0; i < static_cast<int>(1.0f / Dt); ++i) {
+        Step(1, Dt);
+        highest = std::max(highest, gizmo->ArrowGizmo->GetTransform().Position().y);
+    }
+    EXPECT_NEAR(highest, 3.0f, 0.05f) << "the arrow rises to height 3 in a second";
+}
+
 }  // namespace
+

@@ -10,8 +10,10 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/Panel.h"
 #include "ui/BasePanel.h"
+#include "ui/CVUIAnimation.h"
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
@@ -221,8 +223,8 @@ public:
     }
 };
 
-// The loading screen shows the hint's line and waits for its picture, which it then shows; a machine
-// gone before the picture arrives is not reached.
+// The loading screen shows the hint's line and waits for its picture (within its animation's
+// second), which it then shows; a machine gone before the picture arrives is not reached.
 TEST_F(CVUIStateMachineTest, TheLoadingScreenShowsTheHintsLineAndWaitsForItsPicture) {
     HeldHints hints;
     Corvane::Util::ScopedSlot<Corvane::UI::ILoadingHints*> hintsSlot(Corvane::UI::ILoadingHints::Current, &hints);
@@ -232,6 +234,10 @@ TEST_F(CVUIStateMachineTest, TheLoadingScreenShowsTheHintsLineAndWaitsForItsPict
     line->GetTransform().SetParent(&machine->GetGameObject()->GetTransform());
     machine->LoadingHint = line->AddComponent<Platform::UI::Label>();
     machine->LoadingImage = line->AddComponent<Platform::UI::Texture>();
+    GameObject* loadingAnimation = GameObject::Create("LoadingAnimation");
+    loadingAnimation->GetTransform().SetParent(&machine->GetGameObject()->GetTransform());
+    machine->LoadingAnimation = loadingAnimation->AddComponent<Corvane::UI::CVUIAnimation>();
+    machine->LoadingAnimation->Duration = 1.0f;
     Listen(true);
     machine->OpenState(CVUIPanelType::CharSceneState);
     for (int i = 0; i < 30; ++i) Step();
@@ -254,6 +260,51 @@ TEST_F(CVUIStateMachineTest, TheLoadingScreenShowsTheHintsLineAndWaitsForItsPict
     Step();
     hints.Waiting[1]("craft-picture");
     Step();
+}
+
+// A hint bundle that fails answers the asset manager's error handler and never the picture's
+// callback: the scene change goes on once the loading animation's length has passed, and the picture
+// that comes later still (a retry) shows on no loading screen.
+TEST_F(CVUIStateMachineTest, AHintPictureThatNeverArrivesHoldsTheChangeNoLongerThanTheLoadingAnimation) {
+    HeldHints hints;
+    Corvane::Util::ScopedSlot<Corvane::UI::ILoadingHints*> hintsSlot(Corvane::UI::ILoadingHints::Current, &hints);
+    GameObject* line = GameObject::Create("Line");
+    line->GetTransform().SetParent(&machine->GetGameObject()->GetTransform());
+    machine->LoadingImage = line->AddComponent<Platform::UI::Texture>();
+    Listen(true);
+    const struct {
+        const char* what;
+        float animation;  // seconds; 0 is a machine without a loading animation
+    } cases[] = {{"a half-second loading animation", 0.5f}, {"no loading animation", 0.0f}};
+    std::size_t asked = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.animation > 0.0f) {
+            GameObject* animation = GameObject::Create("LoadingAnimation");
+            animation->GetTransform().SetParent(&machine->GetGameObject()->GetTransform());
+            machine->LoadingAnimation = animation->AddComponent<Corvane::UI::CVUIAnimation>();
+            machine->LoadingAnimation->Duration = c.animation;
+        } else {
+            machine->LoadingAnimation.Reset();
+        }
+        events.lines.clear();
+        machine->OpenState(asked == 0 ? CVUIPanelType::CharSceneState : CVUIPanelType::HomeSceneState);
+        for (int i = 0; i < 120 && hints.Waiting.size() == asked; ++i) Step();
+        ASSERT_EQ(hints.Waiting.size(), asked + 1) << "the loading screen asks for its picture";
+        // Held within the animation's length (less a frame), let go once it has passed.
+        const int heldFrames = Platform::Mathf::FloatToInt(c.animation * 60.0f) - 2;
+        for (int i = 0; i < heldFrames; ++i) Step();
+        if (heldFrames > 0) {
+            EXPECT_EQ(std::count(events.lines.begin(), events.lines.end(), "loading scene"), 0);
+        }
+        for (int i = 0; i < 240 && machine->IsAnimating(); ++i) Step();
+        EXPECT_FALSE(machine->IsAnimating()) << "the change ended without the picture";
+        EXPECT_EQ(std::count(events.lines.begin(), events.lines.end(), "loading scene"), 1);
+        hints.Waiting[asked]("craft-picture");
+        EXPECT_EQ(machine->LoadingImage->TextureName, "") << "a picture after its loading screen shows nowhere";
+        ++asked;
+        charState->Transitions.push_back({boot, 0.0f, true});
+    }
 }
 
 TEST_F(CVUIStateMachineTest, BackWithoutATransitionToTheUpperStateSaysSo) {

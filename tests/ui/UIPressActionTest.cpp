@@ -8,6 +8,7 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/TouchDriver.h"
+#include "ui/UIButtonEnhanced.h"
 #include "ui/UIClickAction.h"
 #include "ui/UIPressAction.h"
 
@@ -68,4 +69,45 @@ TEST_F(UIPressActionTest, ATargetGoneDuringTheHoldHearsNothingMoreAndNothingElse
     EXPECT_EQ(calls, std::vector<std::string>{"show Bar"}) << "the lift neither reaches the gone bar nor falls back on the counter";
 }
 
+// A click action marked for the double click runs on the button's double click alone, not on its
+// single clicks, and a target gone before the double click is not reached.
+TEST_F(UIPressActionTest, ADoubleClickActionRunsOnTheDoubleClickAloneAndNeverOnAGoneTarget) {
+    GameObject* panel = GameObject::Create("Panel");
+    // Laid out before it wakes, as a template's copy is.
+    GameObject* go = GameObject::Create("Skip");
+    go->SetActive(false);
+    go->AddComponent<Platform::UI::TouchArea>();
+    auto* button = go->AddComponent<Corvane::UI::UIButtonEnhanced>();
+    button->LongPress = false;
+    button->SupportDoubleClick = true;
+    button->MinDelayBetweenClicks = 0.0f;
+    auto* action = go->AddComponent<UIClickAction>();
+    action->Target = panel;
+    action->Method = "Test.Show";
+    action->DoubleClick = true;
+    go->SetActive(true);
+    Step();
+    button->OnClick();
+    EXPECT_TRUE(calls.empty()) << "a single click runs nothing";
+    Step(6);
+    button->OnClick();
+    EXPECT_EQ(calls, std::vector<std::string>{"show Panel"});
+    // Well apart, two clicks are two single clicks.
+    Step(60);
+    button->OnClick();
+    Step(60);
+    button->OnClick();
+    EXPECT_EQ(calls, std::vector<std::string>{"show Panel"});
+
+    Step(60);
+    button->OnClick();
+    Platform::Object::Destroy(panel);
+    Step();
+    button->OnClick();  // under AddressSanitizer: the gone panel is not reached
+    EXPECT_EQ(calls, std::vector<std::string>{"show Panel"});
+    Platform::Object::Destroy(go);
+    Step();
+}
+
 }  // namespace
+

@@ -11,6 +11,7 @@
 #include "guild/GuildMainPanel.h"
 #include "guild/GuildRankingItem.h"
 #include "guild/GuildRankingManagerPopup.h"
+#include "guild/GuildSkillPopup.h"
 #include "guild/GuildManager.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/guild/AddFragmentRequestTO.h"
@@ -80,6 +81,12 @@ Corvane::Guild::GuildRankingManagerPopup* RankingPopup() {
 }
 
 std::string Plain(const Platform::ObjectRef<Platform::UI::Label>& label) { return label ? label->PlainText() : std::string("?"); }
+
+Corvane::Guild::GuildSkillPopup* SkillsPopup() {
+    const auto* handler = Corvane::UI::PopupHandler::Instance();
+    auto* popup = handler != nullptr ? dynamic_cast<Corvane::Guild::GuildSkillPopup*>(handler->CurrentPopup()) : nullptr;
+    return popup != nullptr && !popup->IsAnimating() ? popup : nullptr;
+}
 
 // A request sent as Bren, standing in for his device.
 template <class T>
@@ -228,4 +235,28 @@ void GuildDonationRoad::Add(Road& road) {
             return handler != nullptr && handler->CurrentPopup() == nullptr && DonationGuildScreen() != nullptr;
         },
         "the ranking popup to close over the guild screen"));
+    road.Add(RoadScripts::Tap("open the guild's skills", "GuildSkillsButton", 600,
+                              [logging = &road] {
+                                  auto* popup = SkillsPopup();
+                                  if (popup == nullptr) return false;
+                                  std::string skills;
+                                  for (auto* label : popup->GetGameObject()->GetComponentsInChildren<Platform::UI::Label>()) {
+                                      skills += (skills.empty() ? "" : ", ") + label->PlainText();
+                                  }
+                                  logging->Log().Line("guild", "the guild's skills popup shows [" + skills + "]");
+                                  return true;
+                              },
+                              "the guild's skills popup to open"));
+    road.Add(RoadScripts::TapFound(
+        "close the guild's skills", "CloseButton",
+        []() -> Platform::GameObject* {
+            const auto* popup = SkillsPopup();
+            return popup != nullptr && popup->CancelButtonBehaviour ? popup->CancelButtonBehaviour->GetGameObject() : nullptr;
+        },
+        300,
+        [] {
+            const auto* handler = Corvane::UI::PopupHandler::Instance();
+            return handler != nullptr && handler->CurrentPopup() == nullptr && DonationGuildScreen() != nullptr;
+        },
+        "the skills popup to close over the guild screen"));
 }

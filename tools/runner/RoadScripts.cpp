@@ -27,6 +27,8 @@
 #include "screens/map/chests/OpenChestItem.h"
 #include "screens/map/chests/OpenChestPopup.h"
 #include "screens/map/entry/BossForHirePopup.h"
+#include "social/inspect/InspectBossItem.h"
+#include "app/localization/LocalizeLabel.h"
 #include "screens/map/entry/PowerUpPopup.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/worldmap/MapController.h"
@@ -318,9 +320,28 @@ void RoadScripts::AddLevelPreparation(Road& road) {
                                return popup != nullptr ? ObjectOf(popup->ButtonNext) : nullptr;
                            },
                            600,
-                           [] {
+                           [logging = &road] {
                                const BossForHirePopup* popup = OpenPopup<BossForHirePopup>();
-                               return popup != nullptr && popup->RowCount() > 1;
+                               if (popup == nullptr || popup->RowCount() <= 1) return false;
+                               // The rows as the player reads them: each boss's name and level, then the empty row.
+                               std::string rows;
+                               for (std::size_t i = 0; i < popup->RowCount(); ++i) {
+                                   const Platform::GameObject* row = popup->Row(i);
+                                   const auto* item = row != nullptr ? row->GetComponent<Corvane::Social::InspectBossItem>() : nullptr;
+                                   if (!rows.empty()) rows += ", ";
+                                   if (item == nullptr) {
+                                       rows += "a bare row";
+                                   } else if (item->BossForHire == nullptr) {
+                                       rows += "the empty row";
+                                   } else {
+                                       const auto* level = item->BossLevel.Get();
+                                       const auto* label = level != nullptr ? level->Label.Get() : nullptr;
+                                       rows += (item->BossName.Get() != nullptr ? item->BossName->Text() : std::string()) + " (" +
+                                               (label != nullptr ? label->Text() : std::string()) + ")";
+                                   }
+                               }
+                               logging->Log().Line("popup", "the boss-for-hire rows: " + rows);
+                               return true;
                            },
                            "\"retrieve_bosses_for_hire\" to be answered and the boss-for-hire popup to open"));
     // The last row is none: the boss goes alone.

@@ -5,6 +5,11 @@
 #include "core/collections/EnumCache.h"
 #include "core/util/TextFormat.h"
 #include "items/bosses/BossInformation.h"
+#include "items/formulas/ValuesUtil.h"
+#include "net/records/config/UnitTypeText.h"
+#include "net/records/social/BossForHire.h"
+#include "platform/log/LogSink.h"
+#include "platform/msgpack/DecodeError.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/WidgetTweens.h"
@@ -42,39 +47,62 @@ void InspectBossItem::Awake() {
     });
 }
 
+bool InspectBossItem::ShowRow(bool shown) {
+    SetBossActive(EmptyItemLabel, !shown);
+    SetBossActive(BossInformationContainer, shown);
+    return shown;
+}
+
 void InspectBossItem::Setup(std::shared_ptr<Units::Items::BossInformation> bossInformation, std::int32_t bossIndex) {
     ++_fill;
     BossInformation = std::move(bossInformation);
+    BossForHire.reset();
     BossIndex = bossIndex;
-    if (!BossInformation) {
-        SetBossActive(EmptyItemLabel, true);
-        SetBossActive(BossInformationContainer, false);
-        return;
-    }
-    SetBossActive(EmptyItemLabel, false);
-    SetBossActive(BossInformationContainer, true);
+    if (!ShowRow(BossInformation != nullptr)) return;
     const Units::Items::BossInformation& boss = *BossInformation;
+    Fill(boss.UnitType.Race, boss.UnitType.Class, boss.Name, boss.ClampedExperienceLevel());
+    if (auto* rank = RankSprite.Get()) rank->SpriteName = "Prestige-Rank-" + std::to_string(boss.Rank);
+}
+
+void InspectBossItem::SetupBossForHire(std::shared_ptr<const POCO::BossForHire> boss, std::int32_t bossIndex) {
+    ++_fill;
+    BossForHire = std::move(boss);
+    BossInformation.reset();
+    BossIndex = bossIndex;
+    if (!ShowRow(BossForHire != nullptr)) return;
+    POCO::UnitType type;
+    try {
+        type = POCO::UnitTypeText::Parse(BossForHire->UnitType);
+    } catch (const Platform::MsgPack::DecodeError& error) {
+        // A record whose kind cannot be read still shows its name and level.
+        Platform::Debug::LogError("InspectBossItem: the boss for hire " + std::to_string(BossForHire->BossId) + ": " + error.what());
+    }
+    Fill(static_cast<Units::UnitRace>(type.Race), static_cast<Units::UnitClassNew>(type.Class), BossForHire->BossName.value_or(std::string()),
+         Units::Items::ValuesUtil::GetClampedExperienceLevel(BossForHire->Experience));
+}
+
+void InspectBossItem::Fill(Units::UnitRace race, Units::UnitClassNew unitClass, const std::string& bossName, int level) {
     if (Players::IAvatarTextures* textures = Players::IAvatarTextures::Current) {
         Platform::ObjectRef<InspectBossItem> self(this);
         const std::uint64_t fill = _fill;
-        textures->LoadTexture(TEXTURE_ASSETBUNDLE_PATH, AvatarName(boss), [self, fill](const std::string& texture) {
+        const std::string avatar = Util::TextFormat::Format(TEXTURE_ASSETNAME_FORMAT, {Utils::EnumCache<Units::UnitRace>::String(race),
+                                                                                       Utils::EnumCache<Units::UnitClassNew>::String(unitClass)});
+        textures->LoadTexture(TEXTURE_ASSETBUNDLE_PATH, avatar, [self, fill](const std::string& texture) {
             InspectBossItem* item = self.Get();
             if (item != nullptr && item->_fill == fill) item->OnTextureLoaded(texture);
         });
     }
     // Another player's boss name: it cannot restyle the interface.
     if (auto* name = BossName.Get()) {
-        name->SetPlayerText(boss.Name);
+        name->SetPlayerText(bossName);
         name->SetColor(ColourAt(TextColors, 0));
     }
     BossLevelFormat = BossText::MainText("GenericBossLevel");
-    if (auto* level = BossLevel.Get()) level->SetLabelValue(std::to_string(boss.ClampedExperienceLevel()), BossLevelFormat);
+    if (auto* label = BossLevel.Get()) label->SetLabelValue(std::to_string(level), BossLevelFormat);
     _defaultColorIndex = BossIndex % 2 == 0 ? 0 : 1;
     if (auto* background = BackgroundSprite.Get()) background->SetColor(ColourAt(BackgroundColors, static_cast<std::size_t>(_defaultColorIndex)));
-    if (auto* rank = RankSprite.Get()) rank->SpriteName = "Prestige-Rank-" + std::to_string(boss.Rank);
     if (auto* icon = ClassSprite.Get()) {
-        icon->SpriteName = Util::TextFormat::FormatOrAsIs(BossText::MainText("GenericBossClass"),
-                                                          {Utils::EnumCache<Units::UnitClassNew>::String(boss.UnitType.Class)});
+        icon->SpriteName = Util::TextFormat::FormatOrAsIs(BossText::MainText("GenericBossClass"), {Utils::EnumCache<Units::UnitClassNew>::String(unitClass)});
     }
 }
 
@@ -111,6 +139,7 @@ void InspectBossItem::RemapReferences(const Platform::CloneMap& map) {
     BackgroundSprite = map.Map(BackgroundSprite);
     OnSelectBoss.Clear();
     BossInformation.reset();
+    BossForHire.reset();
     _fill = 0;
     _nameTweener = {};
     _backgroundTweener = {};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/collections/Callback.h"
+#include "items/UnitType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Color.h"
@@ -17,6 +18,9 @@
 namespace Corvane::Units::Items {
 class BossInformation;
 }
+namespace POCO {
+struct BossForHire;
+}
 namespace Platform {
 class CloneMap;
 class GameObject;
@@ -27,9 +31,10 @@ class LocalizeLabel;
 
 namespace Corvane::Social {
 
-// One row of an inspected player's boss list: avatar, name, level within its prestige cycle, class
-// and prestige-rank icons, on a background that alternates by row and changes while it is selected.
-// The list owns the rows and decides the selection; a tap only raises OnSelectBoss.
+// One row of a boss list (an inspected player's bosses, or the bosses offered for hire): avatar,
+// name, level within its prestige cycle, class and prestige-rank icons, on a background that
+// alternates by row and changes while it is selected. The list owns the rows and decides the
+// selection; a tap only raises OnSelectBoss.
 //
 // Lifetime contract: the avatar arrives on a later frame and is dropped when the row is gone or has
 // been filled again since it was asked for.
@@ -49,6 +54,7 @@ public:
 
     std::int32_t BossIndex = 0;
     std::shared_ptr<Units::Items::BossInformation> BossInformation;
+    std::shared_ptr<const POCO::BossForHire> BossForHire;
 
     Platform::ObjectRef<Platform::GameObject> BossInformationContainer;
     Platform::ObjectRef<Platform::UI::Texture> BossIcon;
@@ -62,6 +68,10 @@ public:
 
     // None gives the empty row.
     void Setup(std::shared_ptr<Units::Items::BossInformation> bossInformation, std::int32_t bossIndex);
+    // A boss for hire: its kind read from the record's unit type text, its level from its
+    // experience; it carries no prestige rank, so the rank icon keeps the template's. None gives the
+    // empty row.
+    void SetupBossForHire(std::shared_ptr<const POCO::BossForHire> boss, std::int32_t bossIndex);
     void SelectBoss();
     void MarkAsSelected();
     void UnmarkAsSelected();
@@ -76,6 +86,9 @@ protected:
 
 private:
     void OnTextureLoaded(const std::string& texture);
+    // The empty row when `shown` is false; true when the boss widgets are to be filled.
+    bool ShowRow(bool shown);
+    void Fill(Units::UnitRace race, Units::UnitClassNew unitClass, const std::string& name, int level);
     void TweenTo(const Platform::Color& background, const Platform::Color& name);
 
     int _defaultColorIndex = 0;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/localization/LocalizationTemplateTypes.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
@@ -15,6 +16,8 @@
 #include "screens/map/entry/PowerUpItem.h"
 #include "screens/map/entry/PowerUpPopup.h"
 #include "screens/map/entry/RaidConfirmationPopup.h"
+#include "social/inspect/InspectBossItem.h"
+#include "social/settings/AccountLinkTemplateTypes.h"
 #include "support/EngineFixture.h"
 #include "ui/UITemplateTypes.h"
 
@@ -29,6 +32,9 @@ protected:
         Platform::UI::UITemplateTypes::Register();
         Corvane::UI::UITemplateTypes::Register();
         Corvane::GUI::Entry::EntryTemplateTypes::Register();
+        // The hire popup's rows are the social screens' boss list rows, with localised labels.
+        Corvane::Localization::LocalizationTemplateTypes::Register();
+        Corvane::Social::AccountLinkTemplateTypes::Register();
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -87,6 +93,10 @@ TEST_F(EntryPopupTemplatesTest, TheHireAndRaidPopupsLoadWithTheirParts) {
     ASSERT_NE(hire, nullptr);
     EXPECT_TRUE(Within(hire->BossListGrid->GetGameObject(), hireRoot));
     EXPECT_TRUE(Within(hire->BossItemPrefab.Get(), hireRoot));
+    auto* row = hire->BossItemPrefab->GetComponent<Corvane::Social::InspectBossItem>();
+    ASSERT_NE(row, nullptr) << "a row shows its boss as the boss list's rows do";
+    EXPECT_TRUE(Within(row->BossName->GetGameObject(), hireRoot));
+    EXPECT_TRUE(Within(row->EmptyItemLabel.Get(), hireRoot));
     EXPECT_NE(hire->NextButton.Get(), nullptr);
     EXPECT_EQ(hire->BossView.EquipmentSlots.size(), 10u);
     EXPECT_EQ(hire->BossView.SkillsSlots.size(), 5u);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,9 +22,11 @@
 #include "screens/map/ingame/InGamePowerUpIcon.h"
 #include "screens/map/ingame/InGameRankedPanel.h"
 #include "screens/map/ingame/InGameTimerPanel.h"
+#include "screens/map/ingame/InitialTutorialDefaultPanel.h"
 #include "support/MapScreenFixture.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
+#include "units/boss/controllers/InitialTutorialBossController.h"
 
 namespace {
 
@@ -141,10 +144,11 @@ TEST_F(InGameHudTest, InstancesAreClearedWhenThePanelsGo) {
 
 class DefaultPanelTest : public InGameHudTest {
 protected:
-    InGameDefaultPanel* MakePanel() {
+    template <class P = InGameDefaultPanel>
+    P* MakePanel() {
         auto* object = Platform::GameObject::Create("InGameDefaultPanel");
         object->SetActive(false);
-        auto* panel = object->AddComponent<InGameDefaultPanel>();
+        auto* panel = object->AddComponent<P>();
         toggle = Platform::GameObject::Create("AutoFight")->AddComponent<Platform::UI::Sprite>();
         toggle->SetAlpha(0.5f);
         panel->AutoFightToggleSprite = Platform::ObjectRef<Platform::UI::Sprite>(toggle);
@@ -325,6 +329,41 @@ TEST_F(InGameHudTest, SkipHintsAndASceneWithoutCutscenePlayer) {
     panel->DoubleClickSkip();
     object->SetActive(false);
     EXPECT_EQ(CutsceneEmptyPanel::Instance(), nullptr);
+}
+
+// The first level's display: its toggle goes through the tutorial's boss controller, whose event the
+// script hears before the bosses change, and each enabling shows the choice stored meanwhile.
+TEST_F(DefaultPanelTest, TheFirstLevelsToggleRaisesTheTutorialsEventAndEachEnablingReadsTheStoredChoice) {
+    using Corvane::Gameplay::Unit::Controllers::InitialTutorialBossController;
+    int heard = 0;
+    std::function<void()> onToggle = [&heard] { ++heard; };
+    InitialTutorialBossController::OnToggleAutoFight().Register(&onToggle);
+    Platform::PlayerPrefs::SetInt("autoFight", 1);
+    auto* panel = MakePanel<InitialTutorialDefaultPanel>();
+    EXPECT_TRUE(panel->IsAutoFightActive());
+    EXPECT_EQ(InGameDefaultPanel::Instance(), panel);
+
+    // Stored while hidden, as the script does when the level starts: the next enabling shows it.
+    panel->GetGameObject()->SetActive(false);
+    Platform::PlayerPrefs::SetInt("autoFight", 0);
+    panel->GetGameObject()->SetActive(true);
+    EXPECT_FALSE(panel->IsAutoFightActive());
+    Step(20);
+    EXPECT_FLOAT_EQ(toggle->Alpha(), 0.0f);
+
+    panel->ToggleAutoFight();
+    EXPECT_EQ(heard, 1) << "the tutorial hears the toggle";
+    EXPECT_TRUE(panel->IsAutoFightActive());
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("autoFight", -1), 1);
+    Step(20);
+    EXPECT_FLOAT_EQ(toggle->Alpha(), 1.0f);
+
+    // A plain display raises no tutorial event.
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    MakePanel()->ToggleAutoFight();
+    EXPECT_EQ(heard, 1);
+    InitialTutorialBossController::OnToggleAutoFight().Unregister(&onToggle);
 }
 
 }  // namespace

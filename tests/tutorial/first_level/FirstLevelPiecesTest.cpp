@@ -112,6 +112,13 @@ TEST_F(PositionTriggerTest, ATriggerMadeBeforeTheBossStartsWhenTheBossComes) {
     AddBoss(Platform::Vector3(0.0f, 0.0f, 0.0f));
     Frame();
     EXPECT_GT(calls, 0);
+    // Registered once at the boss's coming: an armed trigger in range calls back once a frame, not
+    // once per frame loop registration.
+    for (int frame = 0; frame < 3; ++frame) {
+        const int before = calls;
+        Frame();
+        EXPECT_EQ(calls, before + 1) << "frame " << frame;
+    }
 }
 
 TEST_F(PositionTriggerTest, ADestroyedTriggerLeavesTheFrameLoopAndTheBossEvent) {

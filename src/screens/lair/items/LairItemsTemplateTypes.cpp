@@ -1,6 +1,7 @@
 #include "screens/lair/items/LairItemsTemplateTypes.h"
 
 #include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/assets/TemplateComponentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "screens/lair/items/BossPreviewModel.h"
@@ -60,7 +61,19 @@ void LairItemsTemplateTypes::Register() {
     using Offer = EquipAfterCraftPopup;
     ComponentTypeRegistry::Register<SchematicSlot>("SchematicSlot")
         .Field("Slot", &SchematicSlot::Slot)
-        .Field("Spec", &SchematicSlot::Spec);
+        .Field("Spec", &SchematicSlot::Spec)
+        .Link("ItemIconSprite", ToComponent(&SchematicSlot::ItemIconSprite))
+        .Link("ItemRankSprite", ToComponent(&SchematicSlot::ItemRankSprite))
+        .Link("ItemFrameSprite", ToComponent(&SchematicSlot::ItemFrameSprite))
+        .Link("ItemOutterFrameSprite", ToComponent(&SchematicSlot::ItemOutterFrameSprite))
+        .Link("ItemCompletionLabel", ToComponent(&SchematicSlot::ItemCompletionLabel))
+        .Link("ItemCompletionBackground", ToComponent(&SchematicSlot::ItemCompletionBackground))
+        .Custom("ItemOutterFrameSelectedColor", [](SchematicSlot& slot, const nlohmann::json& v) {
+            if (!v.is_array() || v.size() < 3 || v.size() > 4) throw Platform::TemplateFieldError("expects a colour [r, g, b] or [r, g, b, a]");
+            float channels[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+            for (std::size_t i = 0; i < v.size(); ++i) Platform::TemplateValues::Read(v[i], channels[i]);
+            slot.ItemOutterFrameSelectedColor = Platform::Color(channels[0], channels[1], channels[2], channels[3]);
+        });
     ComponentTypeRegistry::Register<SchematicsFilterItem>("SchematicsFilterItem");
     BarLinks(ComponentTypeRegistry::Register<SchematicsFilterHandler>("SchematicsFilterHandler"));
     auto tier = ComponentTypeRegistry::Register<SchematicsFilterTierHandler>("SchematicsFilterTierHandler");

@@ -294,10 +294,21 @@ SchematicSet* SchematicsPanel::Row(std::size_t index) {
         go->GetTransform().SetParent(&GetGameObject()->GetTransform(), false);
         auto* row = go->AddComponent<SchematicSet>();
         for (const auto& [kind, unitSpec] : RowSlots) {
-            auto* slotObject = Platform::GameObject::Create("Schematic-Slot");
-            slotObject->GetTransform().SetParent(&go->GetTransform(), false);
-            slotObject->AddComponent<Platform::UI::TouchArea>();
-            auto* slot = slotObject->AddComponent<SchematicSlot>();
+            Platform::GameObject* slotObject = nullptr;
+            SchematicSlot* slot = nullptr;
+            if (const Platform::GameObject* look = SlotTemplate.Get()) {
+                slotObject = Platform::Object::Instantiate(look, &go->GetTransform());
+                slotObject->SetName("Schematic-Slot");
+                slotObject->SetActive(true);
+                slot = slotObject->GetComponent<SchematicSlot>();
+            }
+            if (slot == nullptr) {
+                if (slotObject != nullptr) Platform::Object::Destroy(slotObject);
+                slotObject = Platform::GameObject::Create("Schematic-Slot");
+                slotObject->GetTransform().SetParent(&go->GetTransform(), false);
+                slotObject->AddComponent<Platform::UI::TouchArea>();
+                slot = slotObject->AddComponent<SchematicSlot>();
+            }
             slot->Slot = kind;
             slot->Spec = unitSpec;
             if (auto* badge = SlotBadgeTemplate.Get()) {

@@ -46,6 +46,9 @@ public:
     Platform::ObjectRef<UI::ToggleComponent> SkinToggle;
     // The completed-recipe badge each schematic slot carries a copy of (optional).
     Platform::ObjectRef<Platform::GameObject> SlotBadgeTemplate;
+    // The look of each slot of a row: its frames, icon, rank and completion (optional; without it a
+    // slot is a bare touch area).
+    Platform::ObjectRef<Platform::GameObject> SlotTemplate;
     // The slots of the row template, in order.
     std::vector<std::pair<EquipmentSlot, Units::UnitSpec>> RowSlots = {
         {EquipmentSlot::Head, Units::UnitSpec::AnySpec},      {EquipmentSlot::Chest, Units::UnitSpec::AnySpec},

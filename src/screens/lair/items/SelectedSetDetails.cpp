@@ -139,10 +139,10 @@ bool SelectedSetDetails::SelectItem(SchematicSlot* slot) {
         if (auto* handler = UI::WarningHandler::Instance()) handler->Warning(LastWarning, 3.0f, false);
         return false;
     }
-    if (auto* previous = SlotSelected.Get()) previous->Selected = false;
+    if (auto* previous = SlotSelected.Get()) previous->UnmarkAsSelectedItem();
     Chosen = slot->Equipment;
     SetupItemStats();
-    slot->Selected = true;
+    slot->MarkAsSelectedItem();
     SlotSelected = slot;
     if (slot->Slot == EquipmentSlot::Weapon) {
         // The preview wears the chosen weapon last, once however often it is chosen.

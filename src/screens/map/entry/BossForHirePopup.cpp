@@ -1,5 +1,7 @@
 #include "screens/map/entry/BossForHirePopup.h"
 
+#include "screens/map/entry/IBossForHireRows.h"
+
 #include <algorithm>
 
 #include "items/bosses/BossInformation.h"
@@ -125,6 +127,9 @@ void BossForHirePopup::PopulateBossList() {
         Platform::GameObject* row = Platform::Object::Instantiate(BossItemPrefab.Get(), &grid->GetGameObject()->GetTransform());
         row->SetActive(true);
         _bossItems.emplace_back(row);
+        if (Entry::IBossForHireRows* rows = Entry::IBossForHireRows::Current) {
+            rows->Fill(*row, i < _bossesForHire.size() ? _bossesForHire[i] : nullptr, static_cast<int>(i));
+        }
         if (auto* button = row->GetComponent<UI::UIButtonEnhanced>()) {
             button->LongPress = false;
             const int index = static_cast<int>(i);
@@ -142,6 +147,8 @@ void BossForHirePopup::SelectBoss(int bossIndex, bool forceUpdate) {
         return;
     }
     if (bossIndex == _selectedBossIndex && !forceUpdate) return;
+    if (bossIndex != _selectedBossIndex) ShowRowSelected(_selectedBossIndex, false);
+    ShowRowSelected(bossIndex, true);
     if (bossIndex < 0) {
         _selectedBossIndex = -1;
         _selectedBoss.reset();
@@ -167,6 +174,12 @@ void BossForHirePopup::SelectBoss(int bossIndex, bool forceUpdate) {
     BossView.ShowSkinToggle(hasSkins);
     if (BossView.IsSkin && !hasSkins) BossView.IsSkin = false;
     BossView.UpdateSkinInterface(true);
+}
+
+void BossForHirePopup::ShowRowSelected(int bossIndex, bool selected) {
+    Entry::IBossForHireRows* rows = Entry::IBossForHireRows::Current;
+    if (rows == nullptr || bossIndex < 0 || bossIndex >= static_cast<int>(_bossItems.size())) return;
+    if (Platform::GameObject* row = _bossItems[static_cast<std::size_t>(bossIndex)].Get()) rows->ShowSelected(*row, selected);
 }
 
 void BossForHirePopup::SelectEmptyBoss() {

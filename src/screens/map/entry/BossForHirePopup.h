@@ -77,6 +77,7 @@ private:
     bool BossRowSelected() const { return _selectedBoss != nullptr; }
     void ListenToSlots();
     void StopListeningToSlots();
+    void ShowRowSelected(int bossIndex, bool selected);
 
     std::vector<std::shared_ptr<POCO::BossForHire>> _bossesForHire;
     std::shared_ptr<Units::Items::BossInformation> _selectedBoss;

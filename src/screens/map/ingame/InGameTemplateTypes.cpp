@@ -7,40 +7,71 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "screens/map/ingame/CutsceneEmptyPanel.h"
+#include "screens/map/ingame/GoToPositionGizmo.h"
 #include "screens/map/ingame/InGameCounterPanel.h"
 #include "screens/map/ingame/InGameDefaultPanel.h"
 #include "screens/map/ingame/InGamePowerUpIcon.h"
 #include "screens/map/ingame/InGameRankedPanel.h"
 #include "screens/map/ingame/InGameTimerPanel.h"
+#include "screens/map/ingame/InGameTutorialPanel.h"
+#include "screens/map/ingame/InitialTutorialDefaultPanel.h"
+#include "screens/map/ingame/InitialTutorialPanel.h"
 #include "screens/map/results/TemplateLinks.h"
 #include "ui/UIClickAction.h"
 
 namespace Corvane::GUI::Panels {
 
+namespace {
+// The level's display and the first level's one are laid out alike.
+template <class P>
+void RegisterDefaultPanel(const char* name) {
+    using Platform::ComponentTypeRegistry;
+    using Platform::GameObject;
+    using Platform::UI::Sprite;
+    using Platform::UI::Widget;
+    int P::* minSize = &P::MinSize;
+    int P::* maxSize = &P::MaxSize;
+    ComponentTypeRegistry::Register<P>(name)
+        .Field("MinSize", minSize)
+        .Field("MaxSize", maxSize)
+        .Link("BossHealthSprite", TemplateLinks::ToComponent<P, Sprite>(&P::BossHealthSprite))
+        .Link("BossBackgroundHealthSprite", TemplateLinks::ToComponent<P, Sprite>(&P::BossBackgroundHealthSprite))
+        .Link("BossIcon", TemplateLinks::ToComponent<P, Platform::UI::Texture>(&P::BossIcon))
+        .Link("AutoFightToggleSprite", TemplateLinks::ToComponent<P, Sprite>(&P::AutoFightToggleSprite))
+        .Link("AutoFightButton", TemplateLinks::ToComponent<P, UI::UIButtonEnhanced>(&P::AutoFightButton))
+        .Link("GridPowerUps", TemplateLinks::ToComponent<P, Platform::UI::Grid>(&P::GridPowerUps))
+        .Link("InGamePowerUpPrefab", TemplateLinks::ToObject<P>(&P::InGamePowerUpPrefab))
+        .Link("InGameBoostPrefab", TemplateLinks::ToObject<P>(&P::InGameBoostPrefab))
+        .Link("HealthBarWidget", TemplateLinks::ToComponent<P, Widget>(&P::HealthBarWidget))
+        .Link("ConsumableWidget", TemplateLinks::ToComponent<P, Widget>(&P::ConsumableWidget))
+        .Link("LevelConditionWidget", TemplateLinks::ToComponent<P, Widget>(&P::LevelConditionWidget))
+        .Link("AutoFightWidget", TemplateLinks::ToComponent<P, Widget>(&P::AutoFightWidget))
+        .Link("SkillBarWidget", TemplateLinks::ToComponent<P, Widget>(&P::SkillBarWidget))
+        .Link("TopMidAnchor", TemplateLinks::ToObject<P>(&P::TopMidAnchor))
+        .Link("BotMidAnchor", TemplateLinks::ToObject<P>(&P::BotMidAnchor))
+        .Link("TopLeftAnchor", TemplateLinks::ToObject<P>(&P::TopLeftAnchor))
+        .Link("MidRightAnchor", TemplateLinks::ToObject<P>(&P::MidRightAnchor))
+        .Link("BotRightAnchor", TemplateLinks::ToObject<P>(&P::BotRightAnchor));
+}
+}  // namespace
+
 void InGameTemplateTypes::Register() {
     using Platform::ComponentTypeRegistry;
-    using D = InGameDefaultPanel;
-    ComponentTypeRegistry::Register<D>("InGameDefaultPanel")
-        .Field("MinSize", &D::MinSize)
-        .Field("MaxSize", &D::MaxSize)
-        .Link("BossHealthSprite", TemplateLinks::ToComponent(&D::BossHealthSprite))
-        .Link("BossBackgroundHealthSprite", TemplateLinks::ToComponent(&D::BossBackgroundHealthSprite))
-        .Link("BossIcon", TemplateLinks::ToComponent(&D::BossIcon))
-        .Link("AutoFightToggleSprite", TemplateLinks::ToComponent(&D::AutoFightToggleSprite))
-        .Link("AutoFightButton", TemplateLinks::ToComponent(&D::AutoFightButton))
-        .Link("GridPowerUps", TemplateLinks::ToComponent(&D::GridPowerUps))
-        .Link("InGamePowerUpPrefab", TemplateLinks::ToObject(&D::InGamePowerUpPrefab))
-        .Link("InGameBoostPrefab", TemplateLinks::ToObject(&D::InGameBoostPrefab))
-        .Link("HealthBarWidget", TemplateLinks::ToComponent(&D::HealthBarWidget))
-        .Link("ConsumableWidget", TemplateLinks::ToComponent(&D::ConsumableWidget))
-        .Link("LevelConditionWidget", TemplateLinks::ToComponent(&D::LevelConditionWidget))
-        .Link("AutoFightWidget", TemplateLinks::ToComponent(&D::AutoFightWidget))
-        .Link("SkillBarWidget", TemplateLinks::ToComponent(&D::SkillBarWidget))
-        .Link("TopMidAnchor", TemplateLinks::ToObject(&D::TopMidAnchor))
-        .Link("BotMidAnchor", TemplateLinks::ToObject(&D::BotMidAnchor))
-        .Link("TopLeftAnchor", TemplateLinks::ToObject(&D::TopLeftAnchor))
-        .Link("MidRightAnchor", TemplateLinks::ToObject(&D::MidRightAnchor))
-        .Link("BotRightAnchor", TemplateLinks::ToObject(&D::BotRightAnchor));
+    RegisterDefaultPanel<InGameDefaultPanel>("InGameDefaultPanel");
+    RegisterDefaultPanel<InitialTutorialDefaultPanel>("InitialTutorialDefaultPanel");
+    ComponentTypeRegistry::Register<InGameTutorialPanel>("InGameTutorialPanel");
+    ComponentTypeRegistry::Register<InitialTutorialPanel>("InitialTutorialPanel");
+    ComponentTypeRegistry::Register<CutsceneEmptyPanel>("CutsceneEmptyPanel")
+        .Link("SkipLabel", TemplateLinks::ToObject(&CutsceneEmptyPanel::SkipLabel))
+        .Link("UnskipLabel", TemplateLinks::ToObject(&CutsceneEmptyPanel::UnskipLabel));
+    // The panel's double tap skips the running cutscene.
+    UI::UIClickAction::RegisterAction("CutsceneEmptyPanel.DoubleClickSkip", [](Platform::GameObject& target) {
+        if (auto* panel = target.GetComponent<CutsceneEmptyPanel>()) panel->DoubleClickSkip();
+    });
+    ComponentTypeRegistry::Register<GoToPositionGizmo>("GoToPositionGizmo")
+        .Link("ArrowGizmo", TemplateLinks::ToObject(&GoToPositionGizmo::ArrowGizmo))
+        .Link("FloorGizmo", TemplateLinks::ToObject(&GoToPositionGizmo::FloorGizmo));
     ComponentTypeRegistry::Register<InGameCounterPanel>("InGameCounterPanel")
         .Link("Label", TemplateLinks::ToComponent(&InGameCounterPanel::Label));
     ComponentTypeRegistry::Register<InGameTimerPanel>("InGameTimerPanel")
