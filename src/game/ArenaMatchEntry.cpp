@@ -170,16 +170,27 @@ void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& roo
     auto* screen = choose->AddComponent<Multiplayer::MultiplayerGameplayChooseScreen>();
     chooseState->Panel = screen;
     lairState->SubStateList = {UI::CVUIStateTransition{chooseState}};
-    screen->PlayButton = Button(*choose, PlayButtonName);
-    Platform::GameObject* skip = Button(*choose, SkipButtonName);
+    // The backdrop first, under everything; the rows the hand-over slides away: the names on top, the
+    // teams' health beneath them, the fight and the skip at the bottom.
+    screen->Background = AddEntryChild(*choose, "ChooseBackground")->AddComponent<Platform::UI::Sprite>();
+    Platform::GameObject* top = AddEntryChild(*choose, "ChooseTop");
+    Platform::GameObject* lifeBars = AddEntryChild(*choose, "ChooseLifeBars");
+    Platform::GameObject* bottom = AddEntryChild(*choose, "ChooseBottom");
+    screen->TopContainer = &top->GetTransform();
+    screen->LifeBarContainer = &lifeBars->GetTransform();
+    screen->BottomContainer = &bottom->GetTransform();
+    screen->PlayButton = Button(*bottom, PlayButtonName);
+    Platform::GameObject* skip = Button(*bottom, SkipButtonName);
     screen->SkipButton = skip;
     screen->SkipPrice = LabelOn(*skip, "ChooseSkipPrice");
-    screen->AllyNameLabel = LabelOn(*choose, "ChooseAllyName");
-    screen->OpponentNameLabel = LabelOn(*choose, "ChooseOpponentName");
-    screen->AllyHealthLabel = LabelOn(*choose, "ChooseAllyHealth");
-    screen->OpponentHealthLabel = LabelOn(*choose, "ChooseOpponentHealth");
+    screen->AllyNameLabel = LabelOn(*top, "ChooseAllyName");
+    screen->OpponentNameLabel = LabelOn(*top, "ChooseOpponentName");
+    screen->AllyHealthLabel = LabelOn(*lifeBars, "ChooseAllyHealth");
+    screen->OpponentHealthLabel = LabelOn(*lifeBars, "ChooseOpponentHealth");
     screen->PartyUI = LineUp(*choose, "ChooseAllies");
     screen->OpponentUI = LineUp(*choose, "ChooseOpponents");
+    screen->AlliesParty = &screen->PartyUI->GetGameObject()->GetTransform();
+    screen->OpponentsParty = &screen->OpponentUI->GetGameObject()->GetTransform();
     screen->ModelPoolParent = &Platform::GameObject::Create("ChooseModels")->GetTransform();
     screen->MinionRendererTemplate = MinionCard(*choose);
     // The tapped card's mark, and the ring under its minion's model, drawn by the model camera.
@@ -211,6 +222,7 @@ void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& roo
     blueprint->SetActive(false);
     party->PartyButtonTemplate = blueprint;
     screen->Party = party;
+    screen->SlotChooser = &slots->GetTransform();
     // The mode's tutorials watch the choice screen's fight and skip through it.
     auto* tutorial = AddEntryChild(sceneState, "MultiplayerFirstFightTutorialReferences")->AddComponent<Tutorials::MultiplayerFirstFightTutorialReferences>();
     tutorial->ChooseFightButton = screen->PlayButton->GetComponent<UI::UIButtonEnhanced>();

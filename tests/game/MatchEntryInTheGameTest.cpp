@@ -280,6 +280,79 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
     EXPECT_EQ(fighting, onShow) << "the models on show are the battle's units' models";
 }
 
+// A skip slides the opponents' column, the skip button and the opponent's name 1000 to the right
+// over a quarter of a second while the server answers and the next team loads, and back after.
+TEST_F(MatchEntryInTheGameTest, ASkipSlidesTheOpponentsSideOutOfSightUntilTheNextTeamStands) {
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->MoveMagnitude, 1000);
+    struct Slid {
+        const char* Name;
+        Platform::Transform* Widget;
+        float Home;
+    };
+    std::vector<Slid> widgets;
+    ASSERT_NE(screen->SkipButton.Get(), nullptr);
+    ASSERT_NE(screen->OpponentNameLabel.Get(), nullptr);
+    for (auto [name, widget] : {std::pair{"the opponents' column", screen->OpponentsParty.Get()},
+                                std::pair{"the skip button", &screen->SkipButton->GetTransform()},
+                                std::pair{"the opponent's name", &screen->OpponentNameLabel->GetGameObject()->GetTransform()}}) {
+        ASSERT_NE(widget, nullptr) << name;
+        widgets.push_back({name, widget, widget->LocalPosition().x});
+    }
+    handler->Player->SetSoulStones(30);
+    screen->Handle_SkipButton();
+    ASSERT_EQ(transport->SentCount(), 2u);
+    Step(30, RunnerDt);
+    for (const Slid& slid : widgets) EXPECT_FLOAT_EQ(slid.Widget->LocalPosition().x, slid.Home + 1000.0f) << slid.Name << " out while the server answers";
+    AnswerTheSkip(1, "Tamsin");
+    for (int frame = 0; frame < 300 && screen->IsSkipping(); ++frame) Step(1, RunnerDt);
+    ASSERT_FALSE(screen->IsSkipping());
+    Step(30, RunnerDt);
+    for (const Slid& slid : widgets) EXPECT_FLOAT_EQ(slid.Widget->LocalPosition().x, slid.Home) << slid.Name << " back once the next team stands";
+    EXPECT_EQ(NameOf(screen->ShownOpponent()), "Dorn");
+}
+
+// The hand-over slides the screen's rows out of sight over half a second (the line-ups sideways, the
+// slot chooser up, the teams' health bars down, the bottom and top rows off their edges), then, with
+// the teams placed, fades the backdrop out over a quarter of a second as the battle opens.
+TEST_F(MatchEntryInTheGameTest, TheHandOverSlidesTheScreensRowsAwayAndFadesItsBackdropAsTheBattleOpens) {
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    struct Slide {
+        const char* Name;
+        Platform::Transform* Widget;
+        bool AlongX;
+        float To;
+    };
+    const Slide slides[] = {{"the allies' line-up", screen->AlliesParty.Get(), true, -1443.0f},
+                            {"the opponents' line-up", screen->OpponentsParty.Get(), true, 1443.0f},
+                            {"the slot chooser", screen->SlotChooser.Get(), false, 200.0f},
+                            {"the health bars", screen->LifeBarContainer.Get(), false, -54.0f},
+                            {"the bottom row", screen->BottomContainer.Get(), false, -285.0f},
+                            {"the top row", screen->TopContainer.Get(), false, 464.0f}};
+    for (const Slide& slide : slides) {
+        ASSERT_NE(slide.Widget, nullptr) << slide.Name;
+        EXPECT_NE(slide.AlongX ? slide.Widget->LocalPosition().x : slide.Widget->LocalPosition().y, slide.To) << slide.Name << " in place before";
+    }
+    ASSERT_NE(screen->Background.Get(), nullptr);
+    EXPECT_EQ(screen->Background->Alpha(), 1.0f);
+    screen->Handle_PlayButton();
+    Step(6, RunnerDt);
+    EXPECT_EQ(screen->Background->Alpha(), 1.0f) << "the backdrop stays while the teams are placed";
+    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
+        Step(1, RunnerDt);
+        conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    }
+    ASSERT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
+    Step(30, RunnerDt);
+    for (const Slide& slide : slides) {
+        EXPECT_FLOAT_EQ(slide.AlongX ? slide.Widget->LocalPosition().x : slide.Widget->LocalPosition().y, slide.To) << slide.Name;
+    }
+    EXPECT_EQ(screen->Background->Alpha(), 0.0f);
+}
+
 // A player who finished the first tutorial in this run has only the essential configuration cached
 // and may go to a match without ever opening the team screen, whose loader caches the minions'
 // catalogue: the choice screen caches it itself before it loads the models.

@@ -43,6 +43,7 @@
 #include "pvp/match/MultiplayerPool.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
+#include "pvp/ui/MultiplayerUIUtils.h"
 #include "pvp/team/inventory/ItemRenderer.h"
 #include "pvp/team/inventory/ItemRendererDragSpot.h"
 #include "pvp/team/inventory/ItemRendererDropSpot.h"
@@ -404,9 +405,21 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, ANormalQuickPlayPastTheChampionshipsT
     ASSERT_NE(home, nullptr);
     ASSERT_NE(home->QuickplayFightButton.Get(), nullptr);
     Platform::UI::TouchDriver::Tap(home->QuickplayFightButton->GetGameObject());
+    // A second start while the arena's bundles load (the button's press, which nothing blocks until
+    // the state machine moves) joins the start under way.
+    ASSERT_TRUE(Multiplayer::MultiplayerGameplayUtil::IsLoadingArena());
+    EXPECT_FALSE(Multiplayer::MultiplayerUIUtils::IsStateTrasitionIsBlocked());
+    Multiplayer::MultiplayerGameplayUtil::PlayGame(Multiplayer::GameType::QUICK_PLAY);
+    EXPECT_FALSE(Platform::LogSink::Contains("the match could not start"));
     auto* script = Started<MultiplayerQuickplaySkipTutorialScript>(3000);
     ASSERT_NE(script, nullptr) << "the shipped \"Multiplayer-Quickplay-Skip-Tutorial.prefab\" runs" << Where();
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::CurrentGameType, Multiplayer::GameType::QUICK_PLAY);
+    // The match's start loaded the quick-play arena's scene bundle with the championship folder's
+    // assets bundle, and the arena stands on them: its skill sounds came from the assets bundle.
+    EXPECT_NE(Corvane::Assets::AssetBundleUtil::GetAssetBundleFromMemory("scenes/multiplayerbattlefield/scene"), nullptr);
+    EXPECT_NE(Corvane::Assets::AssetBundleUtil::GetAssetBundleFromMemory("scenes/multiplayertournament/assets"), nullptr);
+    EXPECT_EQ(Corvane::Assets::AssetBundleUtil::GetAssetBundleFromMemory("scenes/multiplayertournament/scene"), nullptr) << "the championship's scene";
+    EXPECT_NE(Platform::GameObject::Find("ArenaSounds"), nullptr);
     const Platform::ObjectRef<MultiplayerQuickplaySkipTutorialScript> running(script);
     auto* arena = Platform::Object::FindObjectOfType<Tutorials::MultiplayerFirstFightTutorialReferences>();
     ASSERT_NE(arena, nullptr);

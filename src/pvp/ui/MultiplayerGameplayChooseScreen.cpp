@@ -32,6 +32,8 @@
 #include "platform/math/Mathf.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/WidgetTweens.h"
 #include "platform/ui/Label.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -252,6 +254,27 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
 void MultiplayerGameplayChooseScreen::FinishOpeningPanel() {
     SetCameraDepth(3, 1.0f);
     BasePanel::FinishOpeningPanel();
+    const auto widgets = SkipSlideWidgets();
+    float* homes[] = {&_opponentsPartyX, &_skipButtonX, &_opponentNameX};
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if (widgets[i] != nullptr) *homes[i] = widgets[i]->LocalPosition().x;
+    }
+}
+
+std::array<Platform::Transform*, 3> MultiplayerGameplayChooseScreen::SkipSlideWidgets() const {
+    Platform::GameObject* skip = SkipButton.Get();
+    Platform::UI::Label* name = OpponentNameLabel.Get();
+    return {OpponentsParty.Get(), skip != nullptr ? &skip->GetTransform() : nullptr, name != nullptr ? &name->GetGameObject()->GetTransform() : nullptr};
+}
+
+void MultiplayerGameplayChooseScreen::SlideSkipWidgets(float offset, Platform::Tweening::Ease ease) {
+    const auto widgets = SkipSlideWidgets();
+    const float homes[] = {_opponentsPartyX, _skipButtonX, _opponentNameX};
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if (widgets[i] == nullptr) continue;
+        Platform::Tweening::Tweens::Kill(widgets[i]);
+        Platform::Tweening::TransformTweens::LocalMoveX(widgets[i], homes[i] + offset, 0.25f).SetEase(ease);
+    }
 }
 
 void MultiplayerGameplayChooseScreen::SetCameraDepth(int depth, float cooldown) {
@@ -597,6 +620,7 @@ void MultiplayerGameplayChooseScreen::Handle_SkipButton() {
 void MultiplayerGameplayChooseScreen::Skip(int skipCost) {
     if (!_teamsLoaded || _isLoadingUnits || _isSkipping || !Manager::CanSkip || Manager::QuickPlayOpponents.empty()) return;
     _isSkipping = true;
+    if (Platform::Transform* opponents = OpponentsParty.Get()) _opponentsPartyX = opponents->LocalPosition().x;
     StartCoroutine(StartSkipProcess(skipCost));
 }
 
@@ -608,6 +632,8 @@ Platform::Task MultiplayerGameplayChooseScreen::StartSkipProcess(int skipCost) {
         co_return;
     }
     Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = true;
+    // The opponent's side slides out of sight while the next one comes.
+    SlideSkipWidgets(static_cast<float>(MoveMagnitude), Platform::Tweening::Ease::InQuad);
     auto answered = std::make_shared<int>(0);
     // The server has taken the price once it answers with an opponent: the client takes it too, even when
     // the screen (or the whole arena, and with it the queue) went meanwhile; the queue moves while it is
@@ -622,6 +648,7 @@ Platform::Task MultiplayerGameplayChooseScreen::StartSkipProcess(int skipCost) {
     }, nullptr);
     while (*answered == 0) co_yield nullptr;
     while (_nextLoading) co_yield nullptr;
+    SlideSkipWidgets(0.0f, Platform::Tweening::Ease::OutQuad);
     if (*answered > 0) ++_skips;
     if (!_nextLoading && Manager::NextOpponent != nullptr) StartCoroutine(LoadOpponentMinions());
     Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = false;
@@ -643,6 +670,24 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
     ClearSelection();
     if (Platform::Transform* particle = SelectedParticle.Get()) Platform::Object::Destroy(particle->GetGameObject());
     Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = true;
+    // The screen's rows leave over half a second; a skip's slide of the opponents ends first.
+    if (Platform::Transform* opponentsParty = OpponentsParty.Get()) Platform::Tweening::Tweens::Kill(opponentsParty, true);
+    struct HandOverSlide {
+        Platform::Transform* Widget;
+        bool AlongX;
+        float To;
+        Platform::Tweening::Ease Ease;
+    };
+    using Platform::Tweening::Ease;
+    const HandOverSlide slides[] = {{AlliesParty.Get(), true, -1443.0f, Ease::InQuad},   {OpponentsParty.Get(), true, 1443.0f, Ease::InQuad},
+                                    {SlotChooser.Get(), false, 200.0f, Ease::InQuad},    {LifeBarContainer.Get(), false, -54.0f, Ease::OutQuad},
+                                    {BottomContainer.Get(), false, -285.0f, Ease::InQuad}, {TopContainer.Get(), false, 464.0f, Ease::InQuad}};
+    for (const HandOverSlide& slide : slides) {
+        if (slide.Widget == nullptr) continue;
+        auto tween = slide.AlongX ? Platform::Tweening::TransformTweens::LocalMoveX(slide.Widget, slide.To, 0.5f)
+                                  : Platform::Tweening::TransformTweens::LocalMoveY(slide.Widget, slide.To, 0.5f);
+        tween.SetEase(slide.Ease);
+    }
     const Models allies = ShownAllies();
     const Models opponents = *ModelsOf(_currentOpponent.get());
     // What will not fight goes, one model a frame.
@@ -668,6 +713,7 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
     co_yield LoadTeam(allies);
     co_yield nullptr;
     co_yield LoadTeam(opponents);
+    if (Platform::UI::Sprite* backdrop = Background.Get()) Platform::UI::WidgetTweens::Alpha(backdrop, 0.0f, 0.25f);
     UI::CVUIBackButton::SetReturnActionBlockedStatus(false);
     UI::CVUIState* root = RootState();
     if (root == nullptr || !root->OpenSubstate(UI::CVUIPanelType::Multiplayer_GameplayState)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
+#include "platform/tween/Ease.h"
 #include "ui/BasePanel.h"
 #include "units/core/combat/Teams.h"
 
@@ -19,6 +21,7 @@ class Transform;
 }  // namespace Platform
 namespace Platform::UI {
 class Label;
+class Sprite;
 }  // namespace Platform::UI
 namespace POCO::Multiplayer {
 struct Formation;
@@ -63,6 +66,8 @@ public:
     static constexpr const char* UI_3D_LAYER_NAME = "3DUI";
 
     float Spacing = 1.2f;
+    // How far the opponents' column, the skip button and the opponent's name slide out during a skip.
+    int MoveMagnitude = 1000;
     Platform::ObjectRef<PartyGrid> Party;
     Platform::ObjectRef<ChooseTeamMinionGrid> PartyUI;
     Platform::ObjectRef<ChooseTeamMinionGrid> OpponentUI;
@@ -81,6 +86,15 @@ public:
     // The mark above the tapped card, and the effect under its minion's model.
     Platform::ObjectRef<Platform::Transform> SelectedSprite;
     Platform::ObjectRef<Platform::Transform> SelectedParticle;
+    // What the hand-over slides out of sight (the line-ups sideways, the slot chooser, the bars and
+    // the top and bottom rows off their edges) and the backdrop it fades; one not set stays.
+    Platform::ObjectRef<Platform::Transform> AlliesParty;
+    Platform::ObjectRef<Platform::Transform> OpponentsParty;
+    Platform::ObjectRef<Platform::Transform> SlotChooser;
+    Platform::ObjectRef<Platform::Transform> LifeBarContainer;
+    Platform::ObjectRef<Platform::Transform> BottomContainer;
+    Platform::ObjectRef<Platform::Transform> TopContainer;
+    Platform::ObjectRef<Platform::UI::Sprite> Background;
 
     void StartOpeningPanel() override;
     void FinishOpeningPanel() override;
@@ -127,6 +141,10 @@ public:
     using Models = std::vector<ModelInformation>;
 
 private:
+    // The three widgets a skip slides, none where one is not set.
+    std::array<Platform::Transform*, 3> SkipSlideWidgets() const;
+    // Each of them, its tweens stopped, to its x plus offset over a quarter of a second.
+    void SlideSkipWidgets(float offset, Platform::Tweening::Ease ease);
     // Once: the eight minion cards and the two line-ups' entries that take them.
     void MakeCards();
 
@@ -167,6 +185,11 @@ private:
     int _allyHealth = 0;
     int _opponentHealth = 0;
     int _skips = 0;
+    // The local x the skip's slide leaves from and comes back to: the opponents' column, the skip
+    // button and the opponent's name.
+    float _opponentsPartyX = 0.0f;
+    float _skipButtonX = 0.0f;
+    float _opponentNameX = 0.0f;
     Platform::TaskHandle _backRelease;
     Platform::TaskHandle _cameraDepthChange;
     Platform::ObjectRef<MinionRenderer> _selectedMinion;
