@@ -447,6 +447,30 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, ANormalQuickPlayPastTheChampionshipsT
     EXPECT_EQ(skip->onClick.Count(), 1u);
 }
 
+// The match's start holds no state machine across its load: one gone while the arena's bundles load
+// (the game closing) is not reached when they arrive, and the load's end frees the next start.
+TEST_F(PvpQuickplayTutorialsInTheGameTest, TheStateMachineGoneWhileTheArenasBundlesLoadIsNotReachedWhenTheyArrive) {
+    LoadThePlayer({Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight, Tutorial::RematchFight, Tutorial::WinStreak, Tutorial::Championship,
+                   Tutorial::FreeChest, Tutorial::QuickplaySkip});
+    ASSERT_FALSE(HasFatalFailure());
+    EnterTheModesLair();
+    ASSERT_FALSE(HasFatalFailure());
+    session.RunUntil([] { return false; }, 30);
+    auto* home = Platform::Object::FindObjectOfType<Multiplayer::MultiplayerHomePanel>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->QuickplayFightButton.Get(), nullptr);
+    Platform::UI::TouchDriver::Tap(home->QuickplayFightButton->GetGameObject());
+    ASSERT_TRUE(Multiplayer::MultiplayerGameplayUtil::IsLoadingArena());
+    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+    ASSERT_NE(machine, nullptr);
+    Platform::Object::DestroyImmediate(machine->GetGameObject());
+    ASSERT_EQ(UI::CVUIStateMachine::Instance(), nullptr);
+    ASSERT_TRUE(session.RunUntil([] { return !Multiplayer::MultiplayerGameplayUtil::IsLoadingArena(); }, 300)) << "the load ends";
+    EXPECT_EQ(UI::CVUIStateMachine::Instance(), nullptr);
+    EXPECT_FALSE(Multiplayer::MultiplayerGameplayUtil::TakeMatchRequest()) << "no battle asked for";
+    EXPECT_EQ(Platform::Object::FindObjectOfType<Tutorials::MultiplayerFirstFightTutorialReferences>(), nullptr) << "no arena opened";
+}
+
 }  // namespace
 
 // The free cage tutorial on the shipped mode lair and its shipped shop: the lifted top bar's shop
