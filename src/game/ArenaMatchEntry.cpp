@@ -11,6 +11,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "pvp/match/LifeBar.h"
 #include "platform/ui/TouchArea.h"
 #include "app/localization/LabelGroup.h"
 #include "platform/ui/Grid.h"
@@ -187,6 +188,14 @@ void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& roo
     screen->OpponentNameLabel = LabelOn(*top, "ChooseOpponentName");
     screen->AllyHealthLabel = LabelOn(*lifeBars, "ChooseAllyHealth");
     screen->OpponentHealthLabel = LabelOn(*lifeBars, "ChooseOpponentHealth");
+    for (auto [name, bar] : {std::pair{"ChooseLeftLifeBar", &screen->LeftLifeBar}, std::pair{"ChooseRightLifeBar", &screen->RightLifeBar}}) {
+        Platform::GameObject* object = AddEntryChild(*lifeBars, name);
+        auto* life = object->AddComponent<Multiplayer::LifeBar>();
+        life->LifeSprite = AddEntryChild(*object, std::string(name) + "Life")->AddComponent<Platform::UI::Sprite>();
+        life->DamageSprite = AddEntryChild(*object, std::string(name) + "Damage")->AddComponent<Platform::UI::Sprite>();
+        *bar = life;
+    }
+    screen->RightLifeBar->SetInvert(true);
     screen->PartyUI = LineUp(*choose, "ChooseAllies");
     screen->OpponentUI = LineUp(*choose, "ChooseOpponents");
     screen->AlliesParty = &screen->PartyUI->GetGameObject()->GetTransform();

@@ -53,6 +53,7 @@
 #include "pvp/ui/ChooseTeamMinionGrid.h"
 #include "pvp/ui/MinionRenderer.h"
 #include "pvp/ui/MinionSkillUI.h"
+#include "pvp/match/LifeBar.h"
 #include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 #include "pvp/ui/StatUI.h"
 #include "support/ArenaTeams.h"
@@ -201,6 +202,17 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
     // 72, 128, 80 and 64 on the minion curve; Kessa's two of 160 and one of 80 give 320.
     EXPECT_EQ(screen->AllyHealth(), 72 + 128 + 80 + 64);
     EXPECT_EQ(screen->OpponentHealth(), 128 + 128 + 64);
+    // The teams' health bars show the same totals, full: the player's on the left, the opponent's on
+    // the right, drawn from its side.
+    ASSERT_NE(screen->LeftLifeBar.Get(), nullptr);
+    ASSERT_NE(screen->RightLifeBar.Get(), nullptr);
+    EXPECT_EQ(screen->LeftLifeBar->CurrentHp(), 72 + 128 + 80 + 64);
+    EXPECT_EQ(screen->RightLifeBar->CurrentHp(), 128 + 128 + 64);
+    EXPECT_FLOAT_EQ(screen->LeftLifeBar->LifeFill(), 1.0f);
+    EXPECT_FLOAT_EQ(screen->RightLifeBar->LifeFill(), 1.0f);
+    EXPECT_TRUE(screen->RightLifeBar->InvertBar);
+    ASSERT_NE(screen->LifeBarContainer.Get(), nullptr);
+    EXPECT_FLOAT_EQ(screen->LifeBarContainer->LocalPosition().y, -147.0f) << "the health row's place on the open screen";
 
     // League 1: the base price, 10 soul stones.
     EXPECT_EQ(MultiplayerGameplayChooseScreen::GetSkipCost(1), 10);

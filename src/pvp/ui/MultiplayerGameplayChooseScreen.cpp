@@ -1,5 +1,7 @@
 #include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 
+#include "pvp/match/LifeBar.h"
+
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -196,6 +198,12 @@ void MultiplayerGameplayChooseScreen::UpdateSkipCost() {
 
 void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
     BasePanel::StartOpeningPanel();
+    // The health row stands at its place on the screen each time it opens (the hand-over slid it away).
+    if (Platform::Transform* lifeBars = LifeBarContainer.Get()) {
+        Platform::Vector3 at = lifeBars->LocalPosition();
+        at.y = -147.0f;
+        lifeBars->SetLocalPosition(at);
+    }
     Manager::CurrentSlot = -1;
     _isLoadingUnits = _isSkipping = _hasExit = _teamsLoaded = _nextLoading = false;
     _currentSlot = -1;
@@ -503,6 +511,7 @@ void MultiplayerGameplayChooseScreen::ChangeParty(int slot) {
     _allyHealth = ShowLineUp(team, PartyUI.Get(), data != nullptr ? data->League : 0, data != nullptr ? data->Prestige : 0,
                              data != nullptr && data->Prestige > 0);
     SetText(AllyHealthLabel, std::to_string(_allyHealth));
+    if (LifeBar* bar = LeftLifeBar.Get()) bar->Setup(_allyHealth);
     if (PartyGrid* grid = Party.Get()) grid->UpdateCurrentPartySlots(slot);
     SetActive(Manager::GetUnitsOfSlot(_currentSlot), false);
     SetActive(Manager::GetUnitsOfSlot(slot), true);
@@ -517,6 +526,7 @@ bool MultiplayerGameplayChooseScreen::ChangeOpponentParty(const std::shared_ptr<
     _opponentHealth = ShowLineUp(team, OpponentUI.Get(), data != nullptr ? data->League : 0, data != nullptr ? data->Prestige : 0,
                                  data != nullptr && data->Prestige > 0);
     SetText(OpponentHealthLabel, std::to_string(_opponentHealth));
+    if (LifeBar* bar = RightLifeBar.Get()) bar->Setup(_opponentHealth);
     SetText(OpponentNameLabel, opponent->Name ? *opponent->Name : std::string());
     SetActive(*models, true);
     _currentOpponent = opponent;

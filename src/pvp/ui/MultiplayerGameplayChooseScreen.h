@@ -31,6 +31,8 @@ struct Opponent;
 
 namespace Corvane::Multiplayer {
 
+class LifeBar;
+
 class ChooseTeamMinionGrid;
 class MinionRenderer;
 class MultiplayerUnit;
@@ -95,6 +97,10 @@ public:
     Platform::ObjectRef<Platform::Transform> BottomContainer;
     Platform::ObjectRef<Platform::Transform> TopContainer;
     Platform::ObjectRef<Platform::UI::Sprite> Background;
+    // The two teams' total health as bars beside their numbers: the player's on the left, the
+    // opponent's on the right.
+    Platform::ObjectRef<LifeBar> LeftLifeBar;
+    Platform::ObjectRef<LifeBar> RightLifeBar;
 
     void StartOpeningPanel() override;
     void FinishOpeningPanel() override;
