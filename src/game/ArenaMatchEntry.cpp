@@ -213,6 +213,13 @@ void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& roo
     if (modelLayer >= 0) ring->SetLayer(modelLayer);
     ring->SetActive(false);
     screen->SelectedParticle = &ring->GetTransform();
+    // The marker effects' blueprints, one a side, the screen's own copies lent under the models.
+    for (auto [name, blueprint] : {std::pair{"ChooseAllyMarker", &screen->AllyParticleTemplate}, std::pair{"ChooseOpponentMarker", &screen->OpponentParticleTemplate}}) {
+        Platform::GameObject* marker = AddEntryChild(*choose, name);
+        marker->AddComponent<Platform::ParticleSystem>();
+        marker->SetActive(false);
+        *blueprint = marker;
+    }
     // The models' own camera, drawing only their layer; it waits below the interface until the
     // screen has opened.
     Platform::GameObject* modelCamera = AddEntryChild(*choose, "Camera3D");

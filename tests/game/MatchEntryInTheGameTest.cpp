@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -290,6 +292,71 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
         }
     }
     EXPECT_EQ(fighting, onShow) << "the models on show are the battle's units' models";
+}
+
+// Each model on show stands on a marker effect of its side, lent from the screen's four a side: the
+// slot's and the opponent's as they show, the skipped opponent's given back, and none carried into
+// the battle.
+TEST_F(MatchEntryInTheGameTest, EachModelOnShowStandsOnItsSidesMarkerAndNoneGoesIntoTheBattle) {
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->AllyParticleTemplate.Get(), nullptr);
+    ASSERT_NE(screen->OpponentParticleTemplate.Get(), nullptr);
+    const auto expectMarkers = [screen](const char* when) {
+        const auto* opponents = screen->OpponentModels(screen->ShownOpponent().get());
+        ASSERT_NE(opponents, nullptr) << when;
+        std::set<const Platform::GameObject*> markers;
+        for (const auto* side : {&screen->ShownAllies(), opponents}) {
+            for (const auto& model : *side) {
+                const Platform::GameObject* marker = screen->MarkerOf(model.Model.Get());
+                ASSERT_NE(marker, nullptr) << when << ": a model of cell " << model.CellIndex << " without its marker";
+                EXPECT_TRUE(marker->ActiveSelf()) << when;
+                EXPECT_EQ(marker->GetTransform().Parent(), &model.Model->GetTransform()) << when << ": under its model";
+                EXPECT_EQ(marker->GetTransform().LocalPosition(), Platform::Vector3(0.0f, 0.0f, 0.0f)) << when;
+                markers.insert(marker);
+            }
+        }
+        EXPECT_EQ(markers.size(), screen->ShownAllies().size() + opponents->size()) << when << ": one marker each";
+    };
+    expectMarkers("on opening");
+    const auto* skippedModels = screen->OpponentModels(screen->ShownOpponent().get());
+    ASSERT_NE(skippedModels, nullptr);
+    std::vector<Platform::ObjectRef<Platform::GameObject>> skippedMarkers;
+    for (const auto& model : *skippedModels) skippedMarkers.emplace_back(screen->MarkerOf(model.Model.Get()));
+    handler->Player->SetSoulStones(30);
+    screen->Handle_SkipButton();
+    AnswerTheSkip(1, "Tamsin");
+    for (int frame = 0; frame < 300 && (screen->IsSkipping() || NameOf(screen->ShownOpponent()) != "Dorn"); ++frame) Step(1, RunnerDt);
+    ASSERT_EQ(NameOf(screen->ShownOpponent()), "Dorn");
+    // Its models arrive one at a time; each stands on its marker as it comes.
+    const auto arrived = [screen] {
+        const auto* models = screen->OpponentModels(screen->ShownOpponent().get());
+        return models != nullptr && models->size() == 3u &&
+               std::all_of(models->begin(), models->end(), [](const auto& model) { return model.Model.Get() != nullptr; });
+    };
+    for (int frame = 0; frame < 300 && !arrived(); ++frame) Step(1, RunnerDt);
+    ASSERT_TRUE(arrived());
+    Step(1, RunnerDt);
+    for (const auto& marker : skippedMarkers) {
+        ASSERT_NE(marker.Get(), nullptr) << "the skipped opponent's markers are given back, not destroyed with its models";
+    }
+    expectMarkers("after the skip");
+    screen->Handle_PlayButton();
+    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
+        Step(1, RunnerDt);
+        conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    }
+    ASSERT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
+    for (const auto* party : {&Manager::BossParty(), &Manager::RivalParty()}) {
+        for (const auto& unit : *party) {
+            ASSERT_NE(unit.Get(), nullptr);
+            EXPECT_EQ(screen->MarkerOf(unit->ModelInstance()), nullptr) << "no marker goes into the battle";
+            for (const auto& marker : skippedMarkers) {
+                EXPECT_NE(marker->GetTransform().Parent(), &unit->ModelInstance()->GetTransform());
+            }
+        }
+    }
 }
 
 // A skip slides the opponents' column, the skip button and the opponent's name 1000 to the right

@@ -204,6 +204,7 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
         at.y = -147.0f;
         lifeBars->SetLocalPosition(at);
     }
+    MakeMarkers();
     Manager::CurrentSlot = -1;
     _isLoadingUnits = _isSkipping = _hasExit = _teamsLoaded = _nextLoading = false;
     _currentSlot = -1;
@@ -306,6 +307,73 @@ void MultiplayerGameplayChooseScreen::StartClosingPanel() {
     _cameraDepthChange = {};
     if (Platform::Camera* camera = Camera3D.Get()) camera->depth = -1;
     UI::CVUIBackButton::ClearAllCustomActions();
+}
+
+void MultiplayerGameplayChooseScreen::MakeMarkers() {
+    if (!_allyParticles.empty() || !_opponentParticles.empty() || !_lentMarkers.empty()) return;
+    _lentMarkers.reserve(2 * MarkersPerSide);
+    for (auto [blueprint, queue] : {std::pair{AllyParticleTemplate.Get(), &_allyParticles}, std::pair{OpponentParticleTemplate.Get(), &_opponentParticles}}) {
+        if (blueprint == nullptr) continue;
+        for (int i = 0; i < MarkersPerSide; ++i) {
+            Platform::GameObject* marker = Platform::Object::Instantiate(blueprint, &GetGameObject()->GetTransform());
+            marker->SetActive(false);
+            SetLayer(marker, "Default");
+            queue->emplace_back(marker);
+        }
+    }
+}
+
+void MultiplayerGameplayChooseScreen::LendMarkers(const Models* models, bool ally) {
+    if (models == nullptr) return;
+    auto& queue = ally ? _allyParticles : _opponentParticles;
+    for (const ModelInformation& model : *models) {
+        Platform::GameObject* shown = model.Model.Get();
+        if (shown == nullptr || MarkerOf(shown) != nullptr) continue;
+        Platform::GameObject* marker = nullptr;
+        while (marker == nullptr && !queue.empty()) {
+            marker = queue.back().Get();
+            queue.pop_back();
+        }
+        if (marker == nullptr) return;
+        marker->GetTransform().SetParent(&shown->GetTransform(), false);
+        marker->GetTransform().SetLocalPosition(Platform::Vector3(0.0f, 0.0f, 0.0f));
+        marker->SetActive(true);
+        _lentMarkers.push_back({Platform::ObjectRef<Platform::GameObject>(shown), Platform::ObjectRef<Platform::GameObject>(marker), ally});
+    }
+}
+
+void MultiplayerGameplayChooseScreen::ReturnMarkers(const Models* models) {
+    if (models == nullptr) return;
+    for (const ModelInformation& model : *models) ReturnMarker(model.Model.Get());
+}
+
+void MultiplayerGameplayChooseScreen::ReturnMarker(const Platform::GameObject* model) {
+    for (auto it = _lentMarkers.begin(); it != _lentMarkers.end(); ++it) {
+        if (it->Model.Get() != model) continue;
+        // Back under the screen, so that it neither follows the model into the battle nor goes with it.
+        if (Platform::GameObject* marker = it->Marker.Get()) {
+            marker->SetActive(false);
+            marker->GetTransform().SetParent(&GetGameObject()->GetTransform(), false);
+            (it->Ally ? _allyParticles : _opponentParticles).emplace_back(marker);
+        }
+        _lentMarkers.erase(it);
+        return;
+    }
+}
+
+Platform::GameObject* MultiplayerGameplayChooseScreen::MarkerOf(const Platform::GameObject* model) const {
+    if (model == nullptr) return nullptr;
+    for (const LentMarker& lent : _lentMarkers) {
+        if (lent.Model.Get() == model) return lent.Marker.Get();
+    }
+    return nullptr;
+}
+
+MultiplayerGameplayChooseScreen::Models* MultiplayerGameplayChooseScreen::SlotModels(int slot) {
+    for (auto& [at, models] : _partyModelLookup) {
+        if (at == slot) return &models;
+    }
+    return nullptr;
 }
 
 const std::vector<ModelInformation>& MultiplayerGameplayChooseScreen::ShownAllies() const {
@@ -513,8 +581,10 @@ void MultiplayerGameplayChooseScreen::ChangeParty(int slot) {
     SetText(AllyHealthLabel, std::to_string(_allyHealth));
     if (LifeBar* bar = LeftLifeBar.Get()) bar->Setup(_allyHealth);
     if (PartyGrid* grid = Party.Get()) grid->UpdateCurrentPartySlots(slot);
+    ReturnMarkers(SlotModels(_currentSlot));
     SetActive(Manager::GetUnitsOfSlot(_currentSlot), false);
     SetActive(Manager::GetUnitsOfSlot(slot), true);
+    LendMarkers(SlotModels(slot), true);
 }
 
 bool MultiplayerGameplayChooseScreen::ChangeOpponentParty(const std::shared_ptr<Records::Opponent>& opponent) {
@@ -529,6 +599,14 @@ bool MultiplayerGameplayChooseScreen::ChangeOpponentParty(const std::shared_ptr<
     if (LifeBar* bar = RightLifeBar.Get()) bar->Setup(_opponentHealth);
     SetText(OpponentNameLabel, opponent->Name ? *opponent->Name : std::string());
     SetActive(*models, true);
+    // The opponent shown before (still standing while a skip brings this one) gives its markers back.
+    std::vector<const Platform::GameObject*> formerOpponents;
+    for (const LentMarker& lent : _lentMarkers) {
+        const bool shownNow = std::any_of(models->begin(), models->end(), [&lent](const ModelInformation& m) { return m.Model.Get() == lent.Model.Get(); });
+        if (!lent.Ally && !shownNow) formerOpponents.push_back(lent.Model.Get());
+    }
+    for (const Platform::GameObject* former : formerOpponents) ReturnMarker(former);
+    LendMarkers(models, false);
     _currentOpponent = opponent;
     return true;
 }
@@ -544,6 +622,7 @@ void MultiplayerGameplayChooseScreen::RemoveOpponentParty(const Records::Opponen
     if (opponent == nullptr) return;
     for (auto it = _opponentPartyDictionary.begin(); it != _opponentPartyDictionary.end(); ++it) {
         if (it->first.get() != opponent) continue;
+        ReturnMarkers(&it->second);
         DestroyModels(it->second);
         _opponentPartyDictionary.erase(it);
         return;
@@ -603,6 +682,9 @@ void MultiplayerGameplayChooseScreen::Update() {
         _currentOpponent.reset();
         ChangeOpponentParty(Manager::CurrentOpponent);
     }
+    // A team's models come one at a time: each stands on its marker as it arrives.
+    LendMarkers(SlotModels(_currentSlot), true);
+    if (_currentOpponent != nullptr) LendMarkers(ModelsOf(_currentOpponent.get()), false);
     PlaceModels();
     MarkSelectedModel();
 }
@@ -736,6 +818,8 @@ Platform::Task MultiplayerGameplayChooseScreen::LoadTeam(const Models& team) {
     for (const ModelInformation& model : team) {
         Platform::GameObject* shown = model.Model.Get();
         const std::optional<Platform::Vector3> cell = Manager::CellPosition(model.CellIndex);
+        // Its marker stays on the screen.
+        ReturnMarker(shown);
         if (shown == nullptr || model.Minion == nullptr || !cell || unitTemplate == nullptr) continue;
         if (model.Team == Teams::PlayerTeam) MultiplayerAnalyticsDataUtil::SaveMinionUsageByLeague(model.Minion->ArchetypeId);
         Platform::GameObject* copy = unitTemplate->Instantiate(nullptr);

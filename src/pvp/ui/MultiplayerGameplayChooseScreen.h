@@ -101,6 +101,11 @@ public:
     // opponent's on the right.
     Platform::ObjectRef<LifeBar> LeftLifeBar;
     Platform::ObjectRef<LifeBar> RightLifeBar;
+    // The marker effects under each shown model, four of each side made from these as the screen
+    // first opens and lent to the models on show.
+    Platform::ObjectRef<Platform::GameObject> AllyParticleTemplate;
+    Platform::ObjectRef<Platform::GameObject> OpponentParticleTemplate;
+    static constexpr int MarkersPerSide = 4;
 
     void StartOpeningPanel() override;
     void FinishOpeningPanel() override;
@@ -134,6 +139,8 @@ public:
     int CurrentSlot() const { return _currentSlot; }
     const std::shared_ptr<POCO::Multiplayer::Opponent>& ShownOpponent() const { return _currentOpponent; }
     const std::vector<ModelInformation>& ShownAllies() const;
+    // The marker effect lent to a shown model, none when it has none.
+    Platform::GameObject* MarkerOf(const Platform::GameObject* model) const;
     // The models of that opponent record; none while they are not loaded.
     const std::vector<ModelInformation>* OpponentModels(const POCO::Multiplayer::Opponent* opponent) const;
     int AllyHealth() const { return _allyHealth; }
@@ -181,6 +188,19 @@ private:
 
     int _currentSlot = -1;
     std::vector<std::pair<int, Models>> _partyModelLookup;
+    struct LentMarker {
+        Platform::ObjectRef<Platform::GameObject> Model;
+        Platform::ObjectRef<Platform::GameObject> Marker;
+        bool Ally = true;
+    };
+    std::vector<Platform::ObjectRef<Platform::GameObject>> _allyParticles;
+    std::vector<Platform::ObjectRef<Platform::GameObject>> _opponentParticles;
+    std::vector<LentMarker> _lentMarkers;
+    void MakeMarkers();
+    void LendMarkers(const Models* models, bool ally);
+    void ReturnMarkers(const Models* models);
+    void ReturnMarker(const Platform::GameObject* model);
+    Models* SlotModels(int slot);
     std::vector<std::pair<std::shared_ptr<POCO::Multiplayer::Opponent>, Models>> _opponentPartyDictionary;
     std::shared_ptr<POCO::Multiplayer::Opponent> _currentOpponent;
     bool _teamsLoaded = false;
