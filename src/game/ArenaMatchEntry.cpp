@@ -11,6 +11,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "pvp/match/LifeBar.h"
 #include "platform/ui/TouchArea.h"
 #include "app/localization/LabelGroup.h"
 #include "platform/ui/Grid.h"
@@ -170,16 +171,35 @@ void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& roo
     auto* screen = choose->AddComponent<Multiplayer::MultiplayerGameplayChooseScreen>();
     chooseState->Panel = screen;
     lairState->SubStateList = {UI::CVUIStateTransition{chooseState}};
-    screen->PlayButton = Button(*choose, PlayButtonName);
-    Platform::GameObject* skip = Button(*choose, SkipButtonName);
+    // The backdrop first, under everything; the rows the hand-over slides away: the names on top, the
+    // teams' health beneath them, the fight and the skip at the bottom.
+    screen->Background = AddEntryChild(*choose, "ChooseBackground")->AddComponent<Platform::UI::Sprite>();
+    Platform::GameObject* top = AddEntryChild(*choose, "ChooseTop");
+    Platform::GameObject* lifeBars = AddEntryChild(*choose, "ChooseLifeBars");
+    Platform::GameObject* bottom = AddEntryChild(*choose, "ChooseBottom");
+    screen->TopContainer = &top->GetTransform();
+    screen->LifeBarContainer = &lifeBars->GetTransform();
+    screen->BottomContainer = &bottom->GetTransform();
+    screen->PlayButton = Button(*bottom, PlayButtonName);
+    Platform::GameObject* skip = Button(*bottom, SkipButtonName);
     screen->SkipButton = skip;
     screen->SkipPrice = LabelOn(*skip, "ChooseSkipPrice");
-    screen->AllyNameLabel = LabelOn(*choose, "ChooseAllyName");
-    screen->OpponentNameLabel = LabelOn(*choose, "ChooseOpponentName");
-    screen->AllyHealthLabel = LabelOn(*choose, "ChooseAllyHealth");
-    screen->OpponentHealthLabel = LabelOn(*choose, "ChooseOpponentHealth");
+    screen->AllyNameLabel = LabelOn(*top, "ChooseAllyName");
+    screen->OpponentNameLabel = LabelOn(*top, "ChooseOpponentName");
+    screen->AllyHealthLabel = LabelOn(*lifeBars, "ChooseAllyHealth");
+    screen->OpponentHealthLabel = LabelOn(*lifeBars, "ChooseOpponentHealth");
+    for (auto [name, bar] : {std::pair{"ChooseLeftLifeBar", &screen->LeftLifeBar}, std::pair{"ChooseRightLifeBar", &screen->RightLifeBar}}) {
+        Platform::GameObject* object = AddEntryChild(*lifeBars, name);
+        auto* life = object->AddComponent<Multiplayer::LifeBar>();
+        life->LifeSprite = AddEntryChild(*object, std::string(name) + "Life")->AddComponent<Platform::UI::Sprite>();
+        life->DamageSprite = AddEntryChild(*object, std::string(name) + "Damage")->AddComponent<Platform::UI::Sprite>();
+        *bar = life;
+    }
+    screen->RightLifeBar->SetInvert(true);
     screen->PartyUI = LineUp(*choose, "ChooseAllies");
     screen->OpponentUI = LineUp(*choose, "ChooseOpponents");
+    screen->AlliesParty = &screen->PartyUI->GetGameObject()->GetTransform();
+    screen->OpponentsParty = &screen->OpponentUI->GetGameObject()->GetTransform();
     screen->ModelPoolParent = &Platform::GameObject::Create("ChooseModels")->GetTransform();
     screen->MinionRendererTemplate = MinionCard(*choose);
     // The tapped card's mark, and the ring under its minion's model, drawn by the model camera.
@@ -193,6 +213,13 @@ void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& roo
     if (modelLayer >= 0) ring->SetLayer(modelLayer);
     ring->SetActive(false);
     screen->SelectedParticle = &ring->GetTransform();
+    // The marker effects' blueprints, one a side, the screen's own copies lent under the models.
+    for (auto [name, blueprint] : {std::pair{"ChooseAllyMarker", &screen->AllyParticleTemplate}, std::pair{"ChooseOpponentMarker", &screen->OpponentParticleTemplate}}) {
+        Platform::GameObject* marker = AddEntryChild(*choose, name);
+        marker->AddComponent<Platform::ParticleSystem>();
+        marker->SetActive(false);
+        *blueprint = marker;
+    }
     // The models' own camera, drawing only their layer; it waits below the interface until the
     // screen has opened.
     Platform::GameObject* modelCamera = AddEntryChild(*choose, "Camera3D");
@@ -211,6 +238,7 @@ void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& roo
     blueprint->SetActive(false);
     party->PartyButtonTemplate = blueprint;
     screen->Party = party;
+    screen->SlotChooser = &slots->GetTransform();
     // The mode's tutorials watch the choice screen's fight and skip through it.
     auto* tutorial = AddEntryChild(sceneState, "MultiplayerFirstFightTutorialReferences")->AddComponent<Tutorials::MultiplayerFirstFightTutorialReferences>();
     tutorial->ChooseFightButton = screen->PlayButton->GetComponent<UI::UIButtonEnhanced>();

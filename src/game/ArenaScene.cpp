@@ -1,9 +1,9 @@
 #include "game/ArenaScene.h"
 
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 
+#include "app/assets/AssetBundleUtil.h"
 #include "core/loop/GameLoopManager.h"
 #include "core/pools/GlobalPool.h"
 #include "game/ArenaEndGamePanel.h"
@@ -12,7 +12,8 @@
 #include "game/ArenaWalkingGrid.h"
 #include "game/GameScenes.h"
 #include "level/presentation/hud/TemporaryTranslateGesture.h"
-#include "platform/assets/AssetLoader.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -24,6 +25,7 @@
 #include "pvp/match/MultiplayerCameraController.h"
 #include "pvp/match/MultiplayerCameraInput.h"
 #include "pvp/match/MultiplayerGameplayPanel.h"
+#include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/match/MultiplayerSceneConfig.h"
 #include "ui/CVUIPanelType.h"
@@ -45,15 +47,36 @@ Platform::GameObject* FindArenaChild(Platform::GameObject* parent, std::string_v
     return nullptr;
 }
 
-std::vector<std::uint8_t> WorldCache() {
-    std::filesystem::path file = Platform::AssetLoader::PathOf(std::string("scenes/") + ArenaScene::ContentFolder, "WorldCache");
-    file.replace_extension(".bytes");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Platform::Debug::LogError("arena: no world grid cache at " + file.string());
+// A bundle of the arena's game type: the one the match's start loaded, or, for an arena loaded
+// straight (the archetype collection's test match), opened from the content itself.
+std::shared_ptr<Platform::AssetBundle> ArenaBundle(const std::string& name) {
+    if (auto loaded = Assets::AssetBundleUtil::GetAssetBundleFromMemory(name)) return loaded;
+    std::string error;
+    auto opened = Platform::AssetBundle::Open(name, &error);
+    if (opened == nullptr) Platform::Debug::LogError("arena: " + error);
+    return opened;
+}
+
+std::vector<std::uint8_t> WorldCache(const Platform::AssetBundle* scene) {
+    auto bytes = scene != nullptr ? scene->ReadBytes(ArenaScene::WorldCacheName) : Platform::AssetResult<std::string>::Fail("no scene bundle");
+    if (!bytes) {
+        Platform::Debug::LogError("arena: no world grid cache: " + bytes.Error);
         return {};
     }
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return std::vector<std::uint8_t>(bytes.Asset->begin(), bytes.Asset->end());
+}
+
+// The arena's skill sounds, from its assets bundle, under the arena's root as the scene lays it out.
+void PlaceArenaSounds(const Platform::AssetBundle* assets) {
+    auto json = assets != nullptr ? assets->ReadJson(ArenaScene::SoundsName) : Platform::AssetResult<nlohmann::json>::Fail("no assets bundle");
+    auto parsed = json ? Platform::SceneTemplate::Parse(*json.Asset, ArenaScene::SoundsName) : Platform::AssetResult<Platform::SceneTemplate>::Fail(json.Error);
+    if (!parsed) {
+        Platform::Debug::LogError("arena: no skill sounds: " + parsed.Error);
+        return;
+    }
+    Platform::GameObject* arena = Platform::GameObject::Find("Arena");
+    Platform::GameObject* sounds = parsed.Asset->Instantiate(arena != nullptr ? &arena->GetTransform() : nullptr);
+    sounds->SetName(ArenaScene::SoundsName);
 }
 }  // namespace
 
@@ -81,6 +104,9 @@ void ArenaScene::Build() {
     // The battle's run-wide pools: the arena authors none of its own yet.
     Platform::GameObject::Create("GlobalPool")->AddComponent<Gameplay::Pool::GlobalPool>();
     if (!GameScenes::Build(ContentFolder)) return;
+    const Multiplayer::SceneData& arena = Multiplayer::MultiplayerGameplayUtil::GetSceneDataByGameType(Multiplayer::MultiplayerGameplayManager::CurrentGameType);
+    const auto sceneBundle = ArenaBundle(arena.SceneNameAssetBundle);
+    PlaceArenaSounds(ArenaBundle(arena.AssetsNameAssetBundle).get());
     // The arena's interface: its scene state, entered by the set-up, and under it the battle's
     // state, whose panel is the battle display (its two side bars and its floating numbers); opening
     // that state starts the battle.
@@ -127,7 +153,7 @@ void ArenaScene::Build() {
     panel->RedEffectColor = {Platform::Color::red, Platform::Color::red};
     hud->SetActive(false);
     Platform::GameObject* setup = Platform::GameObject::Create("ArenaSetup");
-    setup->AddComponent<Multiplayer::MultiplayerSceneConfig>()->CacheData = WorldCache();
+    setup->AddComponent<Multiplayer::MultiplayerSceneConfig>()->CacheData = WorldCache(sceneBundle.get());
     if (!entry) setup->AddComponent<ArenaMatchStarter>();
 }
 

@@ -17,7 +17,8 @@ namespace Corvane::Game {
 
 // The game's battle arena, built by the scene manager under SceneName: the frame loop, the camera
 // over the arena, the health bars' panel, the battle display (`MultiplayerGameplayPanel` with its two side bars), the arena's content ("scenes/arena": its cells, its dome and
-// its end-of-battle watcher), and the arena's set-up with the world grid of "scenes/arena/WorldCache".
+// its end-of-battle watcher), the skill sounds of the game type's assets bundle ("ArenaSounds") and the
+// arena's set-up with the world grid of its scene bundle ("WorldCache").
 // It is the battle's arena host (cells "Cell<n>" under "Cells"). Opened by a match's start, its interface
 // is the match's entry and the opponent choice screen (`ArenaMatchEntry`), which hand the teams to the
 // battle; loaded straight, the arena itself fights the match it was given (Match): once the set-up is
@@ -28,6 +29,9 @@ public:
     static constexpr std::string_view SceneName = "Multiplayer-Gameplay";
     static constexpr std::string_view ChampionshipSceneName = "Arena-Championship";
     static constexpr const char* ContentFolder = "arena";
+    // Of the game type's two bundles: the scene bundle's world grid, the assets bundle's skill sounds.
+    static constexpr const char* WorldCacheName = "WorldCache";
+    static constexpr const char* SoundsName = "ArenaSounds";
     static constexpr const char* CameraName = "ArenaCamera";
     static constexpr const char* HealthBarsName = "HealthBars";
     static constexpr const char* HudName = "BattleHud";

@@ -246,12 +246,18 @@ void MinionBundles::ReadRangedDefinition(const Json& j, Gameplay::Unit::Npc::Ran
     Platform::Json::RequireObject(j, "a ranged minion skill's Definition");
     if (const Json* cast = Find(j, "Cast")) {
         if (const Json* animation = Find(*cast, "Animation")) definition.Cast.Animation = ReadAnimation(*animation);
+        definition.Cast.Gfx = TemplateIf(*cast, "Gfx");
     }
     ReadBasicAndAttack(j, definition.Basic, definition.Attack);
     if (const Json* projectile = Find(j, "Projectile")) {
         definition.Projectile.Line = TemplateIf(*projectile, "Line");
         definition.Projectile.Arc = TemplateIf(*projectile, "Arc");
     }
+}
+
+Platform::ObjectRef<Platform::GameObject> MinionBundles::StatusGfx(const Json& j) {
+    const Json* effect = Find(j, "StatusEffect");
+    return effect != nullptr ? TemplateIf(*effect, "Gfx") : Platform::ObjectRef<Platform::GameObject>();
 }
 
 Platform::ObjectRef<Platform::GameObject> MinionBundles::TemplateIf(const Json& j, const char* key) {
@@ -676,7 +682,11 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             skill = std::move(stun);
         } else {
             auto root = std::make_unique<Multiplayer::RootSkillComponent>();
-            if (const Json* effect = Find(j, "StunEffect")) ReadStun(*effect, root->StunEffect);
+            if (const Json* effect = Find(j, "StunEffect")) {
+                ReadStun(*effect, root->StunEffect);
+                root->StunEffect.Gfx.Gfx = TemplateIf(*effect, "Gfx");
+            }
+            root->ExtraStunGfx.Gfx = TemplateIf(j, "ExtraStunGfx");
             skill = std::move(root);
         }
         return ReadCommon(j, assetName, std::move(skill));
@@ -684,24 +694,32 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
     if (kind == "StatusApplierSkillComponent") {
         auto skill = std::make_unique<Multiplayer::StatusApplierSkillComponent>();
         ReadStatus(j, skill->ConstraintCheck, skill->StatusEffect);
+        skill->StatusEffect.Gfx.Gfx = StatusGfx(j);
         return ReadCommon(j, assetName, std::move(skill));
     }
     if (kind == "SilenceSquallComponent") {
         auto skill = std::make_unique<Multiplayer::SilenceSquallComponent>();
         ReadStatus(j, skill->ConstraintCheck, skill->StatusEffect);
+        skill->StatusEffect.Gfx.Gfx = StatusGfx(j);
         return ReadCommon(j, assetName, std::move(skill));
     }
     if (kind == "AttributeApplierSkillComponent") {
         auto skill = std::make_unique<Multiplayer::AttributeApplierSkillComponent>();
         if (const Json* list = Find(j, "Effects")) {
             if (!list->is_array()) throw std::runtime_error("Effects expects a list");
-            for (const Json& entry : *list) skill->Effects.push_back(ReadAttributeEffect(entry));
+            for (const Json& entry : *list) {
+                skill->Effects.push_back(ReadAttributeEffect(entry));
+                skill->Effects.back().Gfx.Gfx = TemplateIf(entry, "Gfx");
+            }
         }
         return ReadCommon(j, assetName, std::move(skill));
     }
     if (kind == "RemoveConstraintsSkillComponent") {
         auto skill = std::make_unique<Multiplayer::RemoveConstraintsSkillComponent>();
-        if (const Json* effect = Find(j, "ConstraintEffect")) ReadConstraint(*effect, skill->ConstraintEffect);
+        if (const Json* effect = Find(j, "ConstraintEffect")) {
+            ReadConstraint(*effect, skill->ConstraintEffect);
+            skill->ConstraintEffect.Gfx.Gfx = TemplateIf(*effect, "Gfx");
+        }
         return ReadCommon(j, assetName, std::move(skill));
     }
     return nullptr;
@@ -809,13 +827,19 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         auto skill = std::make_unique<Multiplayer::SelfBuffSkillComponent>();
         if (const Json* list = Find(j, "AttributeEffects")) {
             if (!list->is_array()) throw std::runtime_error("AttributeEffects expects a list");
-            for (const Json& entry : *list) skill->AttributeEffects.push_back(ReadAttributeEffect(entry));
+            for (const Json& entry : *list) {
+                skill->AttributeEffects.push_back(ReadAttributeEffect(entry));
+                skill->AttributeEffects.back().Gfx.Gfx = TemplateIf(entry, "Gfx");
+            }
         }
         return ReadCommon(j, assetName, std::move(skill));
     }
     if (kind == "EtherealForm") {
         auto skill = std::make_unique<Multiplayer::EtherealForm>();
-        if (const Json* effect = Find(j, "ConstraintEffect")) ReadConstraint(*effect, skill->ConstraintEffect);
+        if (const Json* effect = Find(j, "ConstraintEffect")) {
+            ReadConstraint(*effect, skill->ConstraintEffect);
+            skill->ConstraintEffect.Gfx.Gfx = TemplateIf(*effect, "Gfx");
+        }
         return ReadCommon(j, assetName, std::move(skill));
     }
     if (kind == "ExplosionShieldSkillComponent") {
@@ -865,6 +889,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         auto skill = std::make_unique<Multiplayer::LifeStealSkillComponent>();
         std::uint32_t unused = 0u;
         ReadStatus(j, unused, skill->StatusEffect);
+        skill->StatusEffect.Gfx.Gfx = StatusGfx(j);
         ReadIf(j, "HealingRatio", skill->HealingRatio);
         return ReadCommon(j, assetName, std::move(skill));
     }
@@ -902,7 +927,10 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
     }
     if (kind == "RepelSkillComponent") {
         auto skill = std::make_unique<Multiplayer::RepelSkillComponent>();
-        if (const Json* effect = Find(j, "EffectToApply")) ReadConstraint(*effect, skill->EffectToApply);
+        if (const Json* effect = Find(j, "EffectToApply")) {
+            ReadConstraint(*effect, skill->EffectToApply);
+            skill->EffectToApply.Gfx.Gfx = TemplateIf(*effect, "Gfx");
+        }
         return ReadCommon(j, assetName, std::move(skill));
     }
     return nullptr;

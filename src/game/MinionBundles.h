@@ -82,6 +82,8 @@ private:
                                                                                 const std::string& kind);
     // The template a skill asset names under that key (none when it names none).
     Platform::ObjectRef<Platform::GameObject> TemplateIf(const nlohmann::json& j, const char* key);
+    // The visual of the asset's "StatusEffect" ({"Gfx": template}), none when it names none.
+    Platform::ObjectRef<Platform::GameObject> StatusGfx(const nlohmann::json& j);
 
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _models;
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _templates;

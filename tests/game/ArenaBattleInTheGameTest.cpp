@@ -135,8 +135,16 @@ protected:
     // the lower ones waiting), so the catalogue is fought over kits of its own (below).
     static bool FirstTwo(std::size_t place) { return place < 2; }
 
+    // Visuals the skills' assets name for their casts, hits and effects, those the shipped battle units
+    // can receive (the unit template carries no stun, root or silence capability, so the entangling
+    // stun, the curse and the squall land on nobody).
+    static constexpr std::array<const char*, 7> SkillVisuals{
+        "GFX-Minion-SteadyShot-Cast", "GFX-Minion-CrushingBlow-Hit", "GFX-Minion-Weaken", "GFX-Minion-Purify",
+        "GFX-Minion-BattleCry", "GFX-Minion-EtherealForm", "GFX-Minion-LifeSteal"};
+
     int FightToTheEnd(const Kit& kit = FirstTwo) {
         damageLog.clear();
+        playedSkillVisuals.clear();
         casts.clear();
         sawIntimidation = false;
         shownVisuals.clear();
@@ -176,6 +184,13 @@ protected:
             if (!sawIntimidation) sawIntimidation = AUnitShows("GFX-Minion-Intimidation-Target");
             for (const char* visual : {"GFX-Minion-Sunder"}) {
                 if (AUnitShows(visual)) shownVisuals.insert(visual);
+            }
+            for (const auto* gfx : Platform::Object::FindObjectsOfType<Gameplay::Gfx::PoolableGFXHandler>()) {
+                if (!gfx->Active()) continue;
+                for (const char* visual : SkillVisuals) {
+                    // A pooled copy carries its template's name with a suffix.
+                    if (gfx->Name().rfind(visual, 0) == 0) playedSkillVisuals.insert(visual);
+                }
             }
             for (const char* group : {"MultSeekerHit", "MultDaggerThrow", "MultDaggerHit", "MultPoisonCast", "MultTurretShot"}) {
                 if (Platform::Audio::AudioManager::IsSoundGroupPlaying(group)) playedGroups.insert(group);
@@ -233,6 +248,7 @@ protected:
     bool sawIntimidation = false;
     // The passives' visuals seen on a unit and the skills' sound groups heard, by name.
     std::set<std::string> shownVisuals;
+    std::set<std::string> playedSkillVisuals;
     std::set<std::string> playedGroups;
     int summonsSeen = 0;
     // The cast sounds' playing variations, by group and variation: the pitches each was heard at.
@@ -354,18 +370,79 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     ExpectTheNextLoadReleasesTheLevel();
 }
 
+// The end of a battle stops every unit where it stands and cancels its skill, but its animation plays
+// on: no unit is sent back to its default state on the frame of the end, and the survivors' clips keep
+// running in the frames after it while nobody moves.
+TEST_F(ArenaBattleInTheGameTest, TheEndOfABattleStopsEveryUnitButLetsItsAnimationPlayOn) {
+    SetUpThePool();
+    const bool journals = Platform::AnimatorJournals::Kept();
+    Platform::AnimatorJournals::SetKept(true);
+    ArenaScene::Match = ArenaScene::Teams{TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 4}, 1),
+                                          TestSupport::ArenaTeam({{2, 201}, {2, 201}, {4, 401}}, {6, 7, 8}, 11)};
+    Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(77);
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
+    const auto animators = [] {
+        std::vector<Platform::Animator*> all;
+        for (const auto* party : {&Multiplayer::MultiplayerGameplayManager::BossParty(), &Multiplayer::MultiplayerGameplayManager::RivalParty()}) {
+            for (const auto& unit : *party) {
+                if (unit.Get() != nullptr && unit.Get()->BasicComponents.Animation.Animator != nullptr) all.push_back(unit.Get()->BasicComponents.Animation.Animator);
+            }
+        }
+        return all;
+    };
+    std::map<Platform::Animator*, std::size_t> before;
+    const int budget = static_cast<int>(180.0f / RunnerDt);
+    for (int frame = 0; frame < budget && BattleOutcome::Ended() == 0; ++frame) {
+        before.clear();
+        for (Platform::Animator* animator : animators()) before[animator] = animator->Journal().size();
+        Step(1, RunnerDt);
+    }
+    ASSERT_EQ(BattleOutcome::Ended(), 1) << "the battle did not end by itself";
+    ASSERT_FALSE(before.empty());
+    for (const auto& [animator, size] : before) {
+        const auto& journal = animator->Journal();
+        for (std::size_t i = size; i < journal.size(); ++i) {
+            EXPECT_FALSE(journal[i].Op == Platform::AnimatorCall::Kind::CrossFade && journal[i].Name == "Movement" && journal[i].Value == 0.0f)
+                << "a unit was sent back to its default animation at the end";
+        }
+    }
+    // The survivors: their clips run on, their places stay.
+    std::map<Platform::Animator*, std::pair<std::string, float>> playing;
+    std::map<Platform::Transform*, Platform::Vector3> places;
+    for (const auto* party : {&Multiplayer::MultiplayerGameplayManager::BossParty(), &Multiplayer::MultiplayerGameplayManager::RivalParty()}) {
+        for (const auto& unit : *party) {
+            Multiplayer::MultiplayerUnit* survivor = unit.Get();
+            if (survivor == nullptr || survivor->BasicComponents.Alive.Health.CurrentValue <= 0.0f) continue;
+            Platform::Animator* animator = survivor->BasicComponents.Animation.Animator;
+            ASSERT_NE(animator, nullptr);
+            playing[animator] = {animator->CurrentState(), animator->CurrentStateTime()};
+            places[survivor->GetTransform()] = survivor->GetTransform()->Position();
+        }
+    }
+    ASSERT_FALSE(playing.empty()) << "the winners stand";
+    Step(5, RunnerDt);
+    for (const auto& [animator, was] : playing) {
+        EXPECT_TRUE(animator->CurrentState() != was.first || animator->CurrentStateTime() > was.second)
+            << "the clip " << was.first << " stood still after the end";
+    }
+    for (const auto& [transform, place] : places) EXPECT_EQ(transform->Position(), place) << "a unit moved after the end";
+    Platform::AnimatorJournals::SetKept(journals);
+}
+
 // The archetypes' whole catalogue, fought in battles where each minion carries every fourth skill of
 // its archetype's list: each shipped skill is cast by a minion that carries it, and the mage's
 // summoning brings a summon of the skills bundle's template into the fight.
 TEST_F(ArenaBattleInTheGameTest, EveryShippedSkillIsCastByAMinionOfAnArchetypeThatCarriesIt) {
     SetUpThePool();
     std::map<std::string, int> cast;
+    std::set<std::string> visuals;
     int summons = 0;
     constexpr std::size_t Parts = 4;
     for (std::size_t part = 0; part < Parts; ++part) {
         BattleOutcome::Reset();
         FightToTheEnd([part](std::size_t place) { return place % Parts == part; });
         for (const auto& [skill, count] : casts) cast[skill] += count;
+        visuals.insert(playedSkillVisuals.begin(), playedSkillVisuals.end());
         summons = std::max(summons, summonsSeen);
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
@@ -382,6 +459,10 @@ TEST_F(ArenaBattleInTheGameTest, EveryShippedSkillIsCastByAMinionOfAnArchetypeTh
                               "MinionWard", "MinionPurify", "MinionEntangle", "MinionBindingCurse", "MinionSilenceSquall", "MinionEtherealForm"}) {
         EXPECT_GT(cast.count(skill) ? cast.at(skill) : 0, 0) << skill;
     }
+    // Their visuals play from the skills bundle: the steady shot's cast, the crushing blow's hit,
+    // purification's and ethereal form's constraint removals, life steal's status, the weakening and the
+    // battle cry.
+    for (const char* visual : SkillVisuals) EXPECT_TRUE(visuals.count(visual)) << visual << " never played";
     EXPECT_GT(summons, 0);
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -53,6 +55,7 @@
 #include "pvp/ui/ChooseTeamMinionGrid.h"
 #include "pvp/ui/MinionRenderer.h"
 #include "pvp/ui/MinionSkillUI.h"
+#include "pvp/match/LifeBar.h"
 #include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 #include "pvp/ui/StatUI.h"
 #include "platform/math/Mathf.h"
@@ -204,6 +207,17 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
     // 72, 128, 80 and 64 on the minion curve; Kessa's two of 160 and one of 80 give 320.
     EXPECT_EQ(screen->AllyHealth(), 72 + 128 + 80 + 64);
     EXPECT_EQ(screen->OpponentHealth(), 128 + 128 + 64);
+    // The teams' health bars show the same totals, full: the player's on the left, the opponent's on
+    // the right, drawn from its side.
+    ASSERT_NE(screen->LeftLifeBar.Get(), nullptr);
+    ASSERT_NE(screen->RightLifeBar.Get(), nullptr);
+    EXPECT_EQ(screen->LeftLifeBar->CurrentHp(), 72 + 128 + 80 + 64);
+    EXPECT_EQ(screen->RightLifeBar->CurrentHp(), 128 + 128 + 64);
+    EXPECT_FLOAT_EQ(screen->LeftLifeBar->LifeFill(), 1.0f);
+    EXPECT_FLOAT_EQ(screen->RightLifeBar->LifeFill(), 1.0f);
+    EXPECT_TRUE(screen->RightLifeBar->InvertBar);
+    ASSERT_NE(screen->LifeBarContainer.Get(), nullptr);
+    EXPECT_FLOAT_EQ(screen->LifeBarContainer->LocalPosition().y, -147.0f) << "the health row's place on the open screen";
 
     // League 1: the base price, 10 soul stones.
     EXPECT_EQ(MultiplayerGameplayChooseScreen::GetSkipCost(1), 10);
@@ -281,6 +295,144 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
         }
     }
     EXPECT_EQ(fighting, onShow) << "the models on show are the battle's units' models";
+}
+
+// Each model on show stands on a marker effect of its side, lent from the screen's four a side: the
+// slot's and the opponent's as they show, the skipped opponent's given back, and none carried into
+// the battle.
+TEST_F(MatchEntryInTheGameTest, EachModelOnShowStandsOnItsSidesMarkerAndNoneGoesIntoTheBattle) {
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->AllyParticleTemplate.Get(), nullptr);
+    ASSERT_NE(screen->OpponentParticleTemplate.Get(), nullptr);
+    const auto expectMarkers = [screen](const char* when) {
+        const auto* opponents = screen->OpponentModels(screen->ShownOpponent().get());
+        ASSERT_NE(opponents, nullptr) << when;
+        std::set<const Platform::GameObject*> markers;
+        for (const auto* side : {&screen->ShownAllies(), opponents}) {
+            for (const auto& model : *side) {
+                const Platform::GameObject* marker = screen->MarkerOf(model.Model.Get());
+                ASSERT_NE(marker, nullptr) << when << ": a model of cell " << model.CellIndex << " without its marker";
+                EXPECT_TRUE(marker->ActiveSelf()) << when;
+                EXPECT_EQ(marker->GetTransform().Parent(), &model.Model->GetTransform()) << when << ": under its model";
+                EXPECT_EQ(marker->GetTransform().LocalPosition(), Platform::Vector3(0.0f, 0.0f, 0.0f)) << when;
+                markers.insert(marker);
+            }
+        }
+        EXPECT_EQ(markers.size(), screen->ShownAllies().size() + opponents->size()) << when << ": one marker each";
+    };
+    expectMarkers("on opening");
+    const auto* skippedModels = screen->OpponentModels(screen->ShownOpponent().get());
+    ASSERT_NE(skippedModels, nullptr);
+    std::vector<Platform::ObjectRef<Platform::GameObject>> skippedMarkers;
+    for (const auto& model : *skippedModels) skippedMarkers.emplace_back(screen->MarkerOf(model.Model.Get()));
+    handler->Player->SetSoulStones(30);
+    screen->Handle_SkipButton();
+    AnswerTheSkip(1, "Tamsin");
+    for (int frame = 0; frame < 300 && (screen->IsSkipping() || NameOf(screen->ShownOpponent()) != "Dorn"); ++frame) Step(1, RunnerDt);
+    ASSERT_EQ(NameOf(screen->ShownOpponent()), "Dorn");
+    // Its models arrive one at a time; each stands on its marker as it comes.
+    const auto arrived = [screen] {
+        const auto* models = screen->OpponentModels(screen->ShownOpponent().get());
+        return models != nullptr && models->size() == 3u &&
+               std::all_of(models->begin(), models->end(), [](const auto& model) { return model.Model.Get() != nullptr; });
+    };
+    for (int frame = 0; frame < 300 && !arrived(); ++frame) Step(1, RunnerDt);
+    ASSERT_TRUE(arrived());
+    Step(1, RunnerDt);
+    for (const auto& marker : skippedMarkers) {
+        ASSERT_NE(marker.Get(), nullptr) << "the skipped opponent's markers are given back, not destroyed with its models";
+    }
+    expectMarkers("after the skip");
+    screen->Handle_PlayButton();
+    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
+        Step(1, RunnerDt);
+        conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    }
+    ASSERT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
+    for (const auto* party : {&Manager::BossParty(), &Manager::RivalParty()}) {
+        for (const auto& unit : *party) {
+            ASSERT_NE(unit.Get(), nullptr);
+            EXPECT_EQ(screen->MarkerOf(unit->ModelInstance()), nullptr) << "no marker goes into the battle";
+            for (const auto& marker : skippedMarkers) {
+                EXPECT_NE(marker->GetTransform().Parent(), &unit->ModelInstance()->GetTransform());
+            }
+        }
+    }
+}
+
+// A skip slides the opponents' column, the skip button and the opponent's name 1000 to the right
+// over a quarter of a second while the server answers and the next team loads, and back after.
+TEST_F(MatchEntryInTheGameTest, ASkipSlidesTheOpponentsSideOutOfSightUntilTheNextTeamStands) {
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->MoveMagnitude, 1000);
+    struct Slid {
+        const char* Name;
+        Platform::Transform* Widget;
+        float Home;
+    };
+    std::vector<Slid> widgets;
+    ASSERT_NE(screen->SkipButton.Get(), nullptr);
+    ASSERT_NE(screen->OpponentNameLabel.Get(), nullptr);
+    for (auto [name, widget] : {std::pair{"the opponents' column", screen->OpponentsParty.Get()},
+                                std::pair{"the skip button", &screen->SkipButton->GetTransform()},
+                                std::pair{"the opponent's name", &screen->OpponentNameLabel->GetGameObject()->GetTransform()}}) {
+        ASSERT_NE(widget, nullptr) << name;
+        widgets.push_back({name, widget, widget->LocalPosition().x});
+    }
+    handler->Player->SetSoulStones(30);
+    screen->Handle_SkipButton();
+    ASSERT_EQ(transport->SentCount(), 2u);
+    Step(30, RunnerDt);
+    for (const Slid& slid : widgets) EXPECT_FLOAT_EQ(slid.Widget->LocalPosition().x, slid.Home + 1000.0f) << slid.Name << " out while the server answers";
+    AnswerTheSkip(1, "Tamsin");
+    for (int frame = 0; frame < 300 && screen->IsSkipping(); ++frame) Step(1, RunnerDt);
+    ASSERT_FALSE(screen->IsSkipping());
+    Step(30, RunnerDt);
+    for (const Slid& slid : widgets) EXPECT_FLOAT_EQ(slid.Widget->LocalPosition().x, slid.Home) << slid.Name << " back once the next team stands";
+    EXPECT_EQ(NameOf(screen->ShownOpponent()), "Dorn");
+}
+
+// The hand-over slides the screen's rows out of sight over half a second (the line-ups sideways, the
+// slot chooser up, the teams' health bars down, the bottom and top rows off their edges), then, with
+// the teams placed, fades the backdrop out over a quarter of a second as the battle opens.
+TEST_F(MatchEntryInTheGameTest, TheHandOverSlidesTheScreensRowsAwayAndFadesItsBackdropAsTheBattleOpens) {
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    struct Slide {
+        const char* Name;
+        Platform::Transform* Widget;
+        bool AlongX;
+        float To;
+    };
+    const Slide slides[] = {{"the allies' line-up", screen->AlliesParty.Get(), true, -1443.0f},
+                            {"the opponents' line-up", screen->OpponentsParty.Get(), true, 1443.0f},
+                            {"the slot chooser", screen->SlotChooser.Get(), false, 200.0f},
+                            {"the health bars", screen->LifeBarContainer.Get(), false, -54.0f},
+                            {"the bottom row", screen->BottomContainer.Get(), false, -285.0f},
+                            {"the top row", screen->TopContainer.Get(), false, 464.0f}};
+    for (const Slide& slide : slides) {
+        ASSERT_NE(slide.Widget, nullptr) << slide.Name;
+        EXPECT_NE(slide.AlongX ? slide.Widget->LocalPosition().x : slide.Widget->LocalPosition().y, slide.To) << slide.Name << " in place before";
+    }
+    ASSERT_NE(screen->Background.Get(), nullptr);
+    EXPECT_EQ(screen->Background->Alpha(), 1.0f);
+    screen->Handle_PlayButton();
+    Step(6, RunnerDt);
+    EXPECT_EQ(screen->Background->Alpha(), 1.0f) << "the backdrop stays while the teams are placed";
+    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
+        Step(1, RunnerDt);
+        conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    }
+    ASSERT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
+    Step(30, RunnerDt);
+    for (const Slide& slide : slides) {
+        EXPECT_FLOAT_EQ(slide.AlongX ? slide.Widget->LocalPosition().x : slide.Widget->LocalPosition().y, slide.To) << slide.Name;
+    }
+    EXPECT_EQ(screen->Background->Alpha(), 0.0f);
 }
 
 // A player who finished the first tutorial in this run has only the essential configuration cached

@@ -44,6 +44,7 @@
 #include "pvp/match/MultiplayerPool.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
+#include "pvp/ui/MultiplayerUIUtils.h"
 #include "pvp/team/inventory/ItemRenderer.h"
 #include "pvp/team/inventory/ItemRendererDragSpot.h"
 #include "pvp/team/inventory/ItemRendererDropSpot.h"
@@ -406,9 +407,21 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, ANormalQuickPlayPastTheChampionshipsT
     ASSERT_NE(home, nullptr);
     ASSERT_NE(home->QuickplayFightButton.Get(), nullptr);
     Platform::UI::TouchDriver::Tap(home->QuickplayFightButton->GetGameObject());
+    // A second start while the arena's bundles load (the button's press, which nothing blocks until
+    // the state machine moves) joins the start under way.
+    ASSERT_TRUE(Multiplayer::MultiplayerGameplayUtil::IsLoadingArena());
+    EXPECT_FALSE(Multiplayer::MultiplayerUIUtils::IsStateTrasitionIsBlocked());
+    Multiplayer::MultiplayerGameplayUtil::PlayGame(Multiplayer::GameType::QUICK_PLAY);
+    EXPECT_FALSE(Platform::LogSink::Contains("the match could not start"));
     auto* script = Started<MultiplayerQuickplaySkipTutorialScript>(3000);
     ASSERT_NE(script, nullptr) << "the shipped \"Multiplayer-Quickplay-Skip-Tutorial.prefab\" runs" << Where();
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::CurrentGameType, Multiplayer::GameType::QUICK_PLAY);
+    // The match's start loaded the quick-play arena's scene bundle with the championship folder's
+    // assets bundle, and the arena stands on them: its skill sounds came from the assets bundle.
+    EXPECT_NE(Corvane::Assets::AssetBundleUtil::GetAssetBundleFromMemory("scenes/multiplayerbattlefield/scene"), nullptr);
+    EXPECT_NE(Corvane::Assets::AssetBundleUtil::GetAssetBundleFromMemory("scenes/multiplayertournament/assets"), nullptr);
+    EXPECT_EQ(Corvane::Assets::AssetBundleUtil::GetAssetBundleFromMemory("scenes/multiplayertournament/scene"), nullptr) << "the championship's scene";
+    EXPECT_NE(Platform::GameObject::Find("ArenaSounds"), nullptr);
     const Platform::ObjectRef<MultiplayerQuickplaySkipTutorialScript> running(script);
     auto* arena = Platform::Object::FindObjectOfType<Tutorials::MultiplayerFirstFightTutorialReferences>();
     ASSERT_NE(arena, nullptr);
@@ -434,6 +447,30 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, ANormalQuickPlayPastTheChampionshipsT
     EXPECT_TRUE(RecordedOnTheServer(Tutorial::QuickplaySkip));
     // The choice screen's one press of its own is back: one delegate, not two.
     EXPECT_EQ(skip->onClick.Count(), 1u);
+}
+
+// The match's start holds no state machine across its load: one gone while the arena's bundles load
+// (the game closing) is not reached when they arrive, and the load's end frees the next start.
+TEST_F(PvpQuickplayTutorialsInTheGameTest, TheStateMachineGoneWhileTheArenasBundlesLoadIsNotReachedWhenTheyArrive) {
+    LoadThePlayer({Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight, Tutorial::RematchFight, Tutorial::WinStreak, Tutorial::Championship,
+                   Tutorial::FreeChest, Tutorial::QuickplaySkip});
+    ASSERT_FALSE(HasFatalFailure());
+    EnterTheModesLair();
+    ASSERT_FALSE(HasFatalFailure());
+    session.RunUntil([] { return false; }, 30);
+    auto* home = Platform::Object::FindObjectOfType<Multiplayer::MultiplayerHomePanel>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->QuickplayFightButton.Get(), nullptr);
+    Platform::UI::TouchDriver::Tap(home->QuickplayFightButton->GetGameObject());
+    ASSERT_TRUE(Multiplayer::MultiplayerGameplayUtil::IsLoadingArena());
+    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+    ASSERT_NE(machine, nullptr);
+    Platform::Object::DestroyImmediate(machine->GetGameObject());
+    ASSERT_EQ(UI::CVUIStateMachine::Instance(), nullptr);
+    ASSERT_TRUE(session.RunUntil([] { return !Multiplayer::MultiplayerGameplayUtil::IsLoadingArena(); }, 300)) << "the load ends";
+    EXPECT_EQ(UI::CVUIStateMachine::Instance(), nullptr);
+    EXPECT_FALSE(Multiplayer::MultiplayerGameplayUtil::TakeMatchRequest()) << "no battle asked for";
+    EXPECT_EQ(Platform::Object::FindObjectOfType<Tutorials::MultiplayerFirstFightTutorialReferences>(), nullptr) << "no arena opened";
 }
 
 }  // namespace

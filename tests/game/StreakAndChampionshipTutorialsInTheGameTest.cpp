@@ -150,6 +150,13 @@ protected:
                    arena != nullptr;
         }, 3000)) << "the tutorial's match opens the arena's choice screen" << Where();
         EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::CurrentGameType, type);
+        // The match's start loaded the arena's two bundles before the scene opened: the scene bundle
+        // of the arena's own folder with the assets bundle of the other arena's folder.
+        const bool championship = type == Multiplayer::GameType::TOURNAMENT || type == Multiplayer::GameType::TUTORIAL_TOURNAMENT;
+        for (const char* bundle : {championship ? "scenes/multiplayertournament/scene" : "scenes/multiplayerbattlefield/scene",
+                                   championship ? "scenes/multiplayerbattlefield/assets" : "scenes/multiplayertournament/assets"}) {
+            EXPECT_NE(Corvane::Assets::AssetBundleUtil::GetAssetBundleFromMemory(bundle), nullptr) << bundle;
+        }
         ASSERT_NE(arena->ChooseFightButton.Get(), nullptr);
         session.RunUntil([] { return false; }, 30);
         Game::BattleOutcome::Reset();

@@ -21,6 +21,7 @@
 #include "pvp/ui/ShowMinionRequest.h"
 #include "level/presentation/followers/tooltip/TooltipShowRequest.h"
 #include "pvp/ui/MultiplayerUIUtils.h"
+#include "app/assets/AssetBundleUtil.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "platform/text/Format.h"
@@ -196,6 +197,12 @@ void AddHomeMatch(Road& road, Corvane::Multiplayer::GameType type) {
             return false;
         }
         const auto* opponent = screen->OpponentModels(screen->ShownOpponent().get());
+        // The arena's two bundles, which the match's start loaded before it opened the arena.
+        std::string bundles;
+        for (const std::string& name : Corvane::Multiplayer::MultiplayerGameplayUtil::GetSceneAssetBundles(MultiplayerGameplayManager::CurrentGameType)) {
+            bundles += (bundles.empty() ? "" : ", ") + name + (Corvane::Assets::AssetBundleUtil::GetAssetBundleFromMemory(name) ? " loaded" : " missing");
+        }
+        road.Log().Line("choice", kind + " arena's bundles: " + bundles);
         const auto* camera = Platform::Object::FindObjectOfType<Corvane::Multiplayer::MultiplayerCameraInput>();
         if (camera != nullptr && camera->Controller != nullptr) {
             road.Log().Line("choice", "the arena camera at zoom " + Platform::Format::Fixed(camera->Controller->Zoom, 2) +

@@ -1,6 +1,8 @@
 #include "pvp/match/MultiplayerGameplayUtil.h"
 
+#include "app/assets/CVAssetManager.h"
 #include "app/localization/LocalizationUtil.h"
+#include "core/loop/JobManager.h"
 #include "core/registry/Alias.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "platform/log/LogSink.h"
@@ -101,14 +103,45 @@ bool MultiplayerGameplayUtil::OpenBattleScene(GameType type) {
         Platform::Debug::LogError("match: the state machine lists no battle scene state");
         return false;
     }
+    // A second press while the arena loads joins the start under way: a second load would open the
+    // battle's state twice.
+    if (_loadingArena) return true;
+    // The load outlives the lair's scene: it runs on the host that stays across scene changes.
+    Jobs::JobManager* jobs = Jobs::JobManager::Instance();
+    if (jobs == nullptr) {
+        Platform::Debug::LogError("match: no persistent task host to load the arena on");
+        return false;
+    }
     MultiplayerGameplayManager::CurrentGameType = type;
-    // The arenas are built into the game: their scenes load without a bundle of their own.
-    battle->SetStateScene(GetSceneDataByGameType(type).SceneName);
-    RequestMatch();
-    machine->OpenState(UI::CVUIPanelType::Multiplayer_GameplaySceneState);
-    // A change under way takes the request; a refused one leaves nothing asked for.
-    if (!machine->IsAnimating()) _matchRequested = false;
-    return _matchRequested;
+    const SceneData& scene = GetSceneDataByGameType(type);
+    battle->SetStateScene(scene.SceneName);
+    battle->SetStateSceneAssetBundle(scene.SceneNameAssetBundle);
+    _loadingArena = true;
+    jobs->StartCoroutine(LoadArenaAndOpen(type));
+    return true;
+}
+
+Platform::Task MultiplayerGameplayUtil::LoadArenaAndOpen(GameType type) {
+    // A task stopped with its host (a reset engine) frees the next start as well as one that ends.
+    struct ArenaLoadMark {
+        ~ArenaLoadMark() { _loadingArena = false; }
+    } mark;
+    _loadingArena = true;
+    const std::array<std::string, 2> names = GetSceneAssetBundles(type);
+    auto opened = [](const std::vector<Assets::LoadedBundle>&) {
+        UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+        if (machine == nullptr) return;
+        RequestMatch();
+        machine->OpenState(UI::CVUIPanelType::Multiplayer_GameplaySceneState);
+        // A change under way takes the request; a refused one leaves nothing asked for.
+        if (!machine->IsAnimating()) {
+            _matchRequested = false;
+            Platform::Debug::LogError("match: the battle scene state did not open");
+        }
+    };
+    Assets::BundleAggregator load = Assets::CVAssetManager::LoadMultipleBundlesWithDependencies({names.begin(), names.end()}, opened);
+    // One frame at a time: a wait object built inside the yield would be destroyed twice by g++ 12.
+    while (load != nullptr && !load->IsFinished) co_yield nullptr;
 }
 
 bool MultiplayerGameplayUtil::ReturnToModeLair() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/tasks/Task.h"
 #include "pvp/match/GameType.h"
 
 namespace Corvane::Multiplayer {
@@ -50,9 +51,14 @@ public:
     static const SceneData& GetSceneDataByGameType(GameType type);
     static std::array<std::string, 2> GetSceneAssetBundles(GameType type);
     static bool HaveAtLeastOneMinionInEquippedFormation();
-    // The match's start the mode ships: the battle scene state pointed at the arena of the type, and
-    // opened. False when the state machine lists no battle scene state or refuses the change.
+    // The match's start the mode ships: the battle scene state pointed at the arena of the type and
+    // its scene bundle, then, on the persistent task host, the arena's two bundles loaded and the state
+    // opened; a start while one loads joins it. False when the state machine lists no battle scene
+    // state or no task host runs. A load that fails ends in the bundle system's popups and opens nothing.
     static bool OpenBattleScene(GameType type);
+    // The bundles' load and the state's opening once they are in (the task OpenBattleScene starts).
+    static Platform::Task LoadArenaAndOpen(GameType type);
+    static bool IsLoadingArena() { return _loadingArena; }
     // A battle scene asked for by a match's start, not loaded straight: its builder takes it once.
     static void RequestMatch() { _matchRequested = true; }
     static bool TakeMatchRequest() { return std::exchange(_matchRequested, false); }
@@ -67,6 +73,7 @@ public:
 private:
     static inline bool _didNotShowFullSlotInformation = true;
     static inline bool _matchRequested = false;
+    static inline bool _loadingArena = false;
 };
 
 }  // namespace Corvane::Multiplayer

@@ -21,17 +21,6 @@ namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
 
-void AreaStrikeSkillBase::SubRelease() {
-    for (const Pooled& pooled : _pooled) Npc::INpcPresentation::UnbakeGfxIfAny(pooled.Gfx, pooled.Copies);
-    _pooled.clear();
-}
-
-void AreaStrikeSkillBase::PoolGfx(Platform::GameObject* gfx, int copies) {
-    if (gfx == nullptr) return;
-    Npc::INpcPresentation::BakeGfxIfAny(gfx, copies);
-    _pooled.push_back({gfx, copies});
-}
-
 Platform::Vector3 AreaStrikeSkillBase::InFront() const {
     if (_casterTransform == nullptr) return {};
     return _casterTransform->Position() + _casterTransform->Forward() * BasicDefinition.Attack.Range;

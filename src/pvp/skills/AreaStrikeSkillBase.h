@@ -26,8 +26,6 @@ public:
     AreaStrikeSkillBase(const AreaStrikeSkillBase& other) : DefaultSkillBase(other) {}
 
 protected:
-    void SubRelease() override;
-
     // The caster's position plus its forward direction times the attack's range.
     Platform::Vector3 InFront() const;
     // Strikes the enemies around the centre (all of them, or only when the multiplier is above 0), then
@@ -38,15 +36,6 @@ protected:
     // The status of a status strike: on a unit a debuff may reach that carries the capability, after
     // cancelling its current skill when that one may be cancelled.
     void GiveStatus(Gameplay::Unit::IEntity& unit, std::uint32_t constraintCheck, const Gameplay::Unit::StatusEffect& status);
-    // Pools a visual when one is set, to be given back at the release.
-    void PoolGfx(Platform::GameObject* gfx, int copies);
-
-private:
-    struct Pooled {
-        Platform::GameObject* Gfx;
-        int Copies;
-    };
-    std::vector<Pooled> _pooled;
 };
 
 }  // namespace Corvane::Multiplayer

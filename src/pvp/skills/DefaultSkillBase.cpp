@@ -43,10 +43,18 @@ bool DefaultSkillBase::Setup() {
     return HasCastParts() && parts.AnimationComponent != nullptr;
 }
 
+void DefaultSkillBase::PoolGfx(Platform::GameObject* gfx, int copies) {
+    if (gfx == nullptr) return;
+    Gameplay::Unit::Npc::INpcPresentation::BakeGfxIfAny(gfx, copies);
+    _pooled.push_back({gfx, copies});
+}
+
 void DefaultSkillBase::Release() {
     // A cast under way ends first: its timeline, follower and target watch would reach this skill.
     if (_casting) EndSkillCast();
     SubRelease();
+    for (const PooledGfx& pooled : _pooled) Gameplay::Unit::Npc::INpcPresentation::UnbakeGfxIfAny(pooled.Gfx, pooled.Copies);
+    _pooled.clear();
     SkillUtil::ReleaseBasicSkillDataWrapper(_basicSkillDataWrapper);
     ReleaseMovementAndTargets();
 }

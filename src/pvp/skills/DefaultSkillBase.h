@@ -1,7 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "pvp/skills/MinionSkillBase.h"
 #include "units/core/skills/BasicSkillDataWrapper.h"
+
+namespace Platform {
+class GameObject;
+}
 
 namespace Corvane::Multiplayer {
 
@@ -10,7 +16,8 @@ namespace Corvane::Multiplayer {
 // skill supplies its kind id and Apply, and changes the rest only through the hooks.
 //
 // Lifetime contract: Release ends a cast under way (its timeline, its follower, its target watch), so
-// neither the animation timeline nor the follower manager reaches a released skill.
+// neither the animation timeline nor the follower manager reaches a released skill; the visuals the
+// bake pooled go back at the release, once, from the copy that pooled them.
 class DefaultSkillBase : public MinionSkillBase {
 public:
     // How far beyond its range a close-range basic attack may stand and still swing, until the walk's
@@ -37,9 +44,17 @@ protected:
     void OnReachTarget() override;
     Platform::Vector3 GetBestPosition() override;
 
+    // Pools a visual when one is set, to be given back at the release.
+    void PoolGfx(Platform::GameObject* gfx, int copies);
+
     Gameplay::Unit::Skills::BasicSkillDataWrapper _basicSkillDataWrapper;
 
 private:
+    struct PooledGfx {
+        Platform::GameObject* Gfx;
+        int Copies;
+    };
+    std::vector<PooledGfx> _pooled;
     void OnAnimationEvent(int eventId);
     void OnAnimationFinished() { EndSkillCast(); }
     void OnTargetChange(Gameplay::Unit::Components::CombatantComponent*) { EndSkillCast(); }

@@ -10,6 +10,10 @@ namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
 
+void EtherealForm::SubBake(const MultiplayerModelInfo*) {
+    PoolGfx(ConstraintEffect.Gfx.Gfx.Get(), 1);
+}
+
 void EtherealForm::Apply() {
     IEntity* owner = Entity();
     auto* effects = owner != nullptr ? owner->GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent) : nullptr;

@@ -17,6 +17,10 @@ namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
 
+void LifeStealSkillComponent::SubBake(const MultiplayerModelInfo*) {
+    PoolGfx(StatusEffect.Gfx.Gfx.Get(), 1);
+}
+
 LifeStealSkillComponent::~LifeStealSkillComponent() { Unsubscribe(); }
 
 void LifeStealSkillComponent::Unsubscribe() {

@@ -33,6 +33,7 @@ public:
 protected:
     int TypeId() const override { return KindId; }
     void Apply() override;
+    void SubBake(const MultiplayerModelInfo*) override;
     void SubSetup() override;
     void SubRelease() override;
 

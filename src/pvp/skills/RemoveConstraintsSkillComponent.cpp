@@ -13,6 +13,10 @@ namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
 
+void RemoveConstraintsSkillComponent::SubBake(const MultiplayerModelInfo*) {
+    PoolGfx(ConstraintEffect.Gfx.Gfx.Get(), 1);
+}
+
 void RemoveConstraintsSkillComponent::Apply() {
     if (BasicDefinition.FindTargetType == FindTargetType::SELF) {
         if (IEntity* owner = Entity()) ApplyEffect(*owner);

@@ -22,6 +22,7 @@ public:
 protected:
     int TypeId() const override { return KindId; }
     void Apply() override;
+    void SubBake(const MultiplayerModelInfo*) override;
     void ApplyEffect(Gameplay::Unit::IEntity& unit) override;
 };
 

@@ -12,6 +12,10 @@ namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
 
+void RepelSkillComponent::SubBake(const MultiplayerModelInfo*) {
+    PoolGfx(EffectToApply.Gfx.Gfx.Get(), 1);
+}
+
 bool RepelSkillComponent::CustomFindTarget() {
     IEntity* owner = Entity();
     if (owner == nullptr || _combatant == nullptr) return false;

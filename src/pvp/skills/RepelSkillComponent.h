@@ -21,6 +21,7 @@ public:
 protected:
     int TypeId() const override { return KindId; }
     void Apply() override;
+    void SubBake(const MultiplayerModelInfo*) override;
     bool CustomFindTarget() override;
 };
 

@@ -19,7 +19,7 @@ void RootSkillComponent::SubBake(const MultiplayerModelInfo*) {
 void RootSkillComponent::ApplyEffect(IEntity& unit) {
     if (!MultiplayerUtils::CanApplyDebuff(&unit)) return;
     if (auto* effects = unit.GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent)) {
-        ApplicableEffectManager::ApplyStun(*effects, StunEffect);
+        ApplicableEffectManager::ApplyStun(*effects, StunEffect, ExtraStunGfx);
     }
 }
 

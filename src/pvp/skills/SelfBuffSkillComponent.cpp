@@ -10,6 +10,10 @@ namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
 
+void SelfBuffSkillComponent::SubBake(const MultiplayerModelInfo*) {
+    for (const AttributeEffect& effect : AttributeEffects) PoolGfx(effect.Gfx.Gfx.Get(), 1);
+}
+
 void SelfBuffSkillComponent::Apply() {
     IEntity* owner = Entity();
     auto* effects = owner != nullptr ? owner->GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent) : nullptr;

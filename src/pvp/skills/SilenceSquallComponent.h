@@ -25,6 +25,7 @@ public:
 protected:
     int TypeId() const override { return KindId; }
     void Apply() override { StrikeAround(InFront(), true); }
+    void SubBake(const MultiplayerModelInfo*) override;
     void ApplyEffect(Gameplay::Unit::IEntity& unit) override { GiveStatus(unit, ConstraintCheck, StatusEffect); }
 };
 

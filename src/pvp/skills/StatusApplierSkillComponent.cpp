@@ -10,6 +10,10 @@ namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
 
+void StatusApplierSkillComponent::SubBake(const MultiplayerModelInfo*) {
+    PoolGfx(StatusEffect.Gfx.Gfx.Get(), 1);
+}
+
 void StatusApplierSkillComponent::Apply() {
     IEntity* target = CurrentTarget();
     auto* world = target != nullptr ? target->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent) : nullptr;

@@ -1,5 +1,7 @@
 #include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 
+#include "pvp/match/LifeBar.h"
+
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -32,6 +34,8 @@
 #include "platform/math/Mathf.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/WidgetTweens.h"
 #include "platform/ui/Label.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -194,6 +198,13 @@ void MultiplayerGameplayChooseScreen::UpdateSkipCost() {
 
 void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
     BasePanel::StartOpeningPanel();
+    // The health row stands at its place on the screen each time it opens (the hand-over slid it away).
+    if (Platform::Transform* lifeBars = LifeBarContainer.Get()) {
+        Platform::Vector3 at = lifeBars->LocalPosition();
+        at.y = -147.0f;
+        lifeBars->SetLocalPosition(at);
+    }
+    MakeMarkers();
     Manager::CurrentSlot = -1;
     _isLoadingUnits = _isSkipping = _hasExit = _teamsLoaded = _nextLoading = false;
     _currentSlot = -1;
@@ -252,6 +263,27 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
 void MultiplayerGameplayChooseScreen::FinishOpeningPanel() {
     SetCameraDepth(3, 1.0f);
     BasePanel::FinishOpeningPanel();
+    const auto widgets = SkipSlideWidgets();
+    float* homes[] = {&_opponentsPartyX, &_skipButtonX, &_opponentNameX};
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if (widgets[i] != nullptr) *homes[i] = widgets[i]->LocalPosition().x;
+    }
+}
+
+std::array<Platform::Transform*, 3> MultiplayerGameplayChooseScreen::SkipSlideWidgets() const {
+    Platform::GameObject* skip = SkipButton.Get();
+    Platform::UI::Label* name = OpponentNameLabel.Get();
+    return {OpponentsParty.Get(), skip != nullptr ? &skip->GetTransform() : nullptr, name != nullptr ? &name->GetGameObject()->GetTransform() : nullptr};
+}
+
+void MultiplayerGameplayChooseScreen::SlideSkipWidgets(float offset, Platform::Tweening::Ease ease) {
+    const auto widgets = SkipSlideWidgets();
+    const float homes[] = {_opponentsPartyX, _skipButtonX, _opponentNameX};
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if (widgets[i] == nullptr) continue;
+        Platform::Tweening::Tweens::Kill(widgets[i]);
+        Platform::Tweening::TransformTweens::LocalMoveX(widgets[i], homes[i] + offset, 0.25f).SetEase(ease);
+    }
 }
 
 void MultiplayerGameplayChooseScreen::SetCameraDepth(int depth, float cooldown) {
@@ -275,6 +307,73 @@ void MultiplayerGameplayChooseScreen::StartClosingPanel() {
     _cameraDepthChange = {};
     if (Platform::Camera* camera = Camera3D.Get()) camera->depth = -1;
     UI::CVUIBackButton::ClearAllCustomActions();
+}
+
+void MultiplayerGameplayChooseScreen::MakeMarkers() {
+    if (!_allyParticles.empty() || !_opponentParticles.empty() || !_lentMarkers.empty()) return;
+    _lentMarkers.reserve(2 * MarkersPerSide);
+    for (auto [blueprint, queue] : {std::pair{AllyParticleTemplate.Get(), &_allyParticles}, std::pair{OpponentParticleTemplate.Get(), &_opponentParticles}}) {
+        if (blueprint == nullptr) continue;
+        for (int i = 0; i < MarkersPerSide; ++i) {
+            Platform::GameObject* marker = Platform::Object::Instantiate(blueprint, &GetGameObject()->GetTransform());
+            marker->SetActive(false);
+            SetLayer(marker, "Default");
+            queue->emplace_back(marker);
+        }
+    }
+}
+
+void MultiplayerGameplayChooseScreen::LendMarkers(const Models* models, bool ally) {
+    if (models == nullptr) return;
+    auto& queue = ally ? _allyParticles : _opponentParticles;
+    for (const ModelInformation& model : *models) {
+        Platform::GameObject* shown = model.Model.Get();
+        if (shown == nullptr || MarkerOf(shown) != nullptr) continue;
+        Platform::GameObject* marker = nullptr;
+        while (marker == nullptr && !queue.empty()) {
+            marker = queue.back().Get();
+            queue.pop_back();
+        }
+        if (marker == nullptr) return;
+        marker->GetTransform().SetParent(&shown->GetTransform(), false);
+        marker->GetTransform().SetLocalPosition(Platform::Vector3(0.0f, 0.0f, 0.0f));
+        marker->SetActive(true);
+        _lentMarkers.push_back({Platform::ObjectRef<Platform::GameObject>(shown), Platform::ObjectRef<Platform::GameObject>(marker), ally});
+    }
+}
+
+void MultiplayerGameplayChooseScreen::ReturnMarkers(const Models* models) {
+    if (models == nullptr) return;
+    for (const ModelInformation& model : *models) ReturnMarker(model.Model.Get());
+}
+
+void MultiplayerGameplayChooseScreen::ReturnMarker(const Platform::GameObject* model) {
+    for (auto it = _lentMarkers.begin(); it != _lentMarkers.end(); ++it) {
+        if (it->Model.Get() != model) continue;
+        // Back under the screen, so that it neither follows the model into the battle nor goes with it.
+        if (Platform::GameObject* marker = it->Marker.Get()) {
+            marker->SetActive(false);
+            marker->GetTransform().SetParent(&GetGameObject()->GetTransform(), false);
+            (it->Ally ? _allyParticles : _opponentParticles).emplace_back(marker);
+        }
+        _lentMarkers.erase(it);
+        return;
+    }
+}
+
+Platform::GameObject* MultiplayerGameplayChooseScreen::MarkerOf(const Platform::GameObject* model) const {
+    if (model == nullptr) return nullptr;
+    for (const LentMarker& lent : _lentMarkers) {
+        if (lent.Model.Get() == model) return lent.Marker.Get();
+    }
+    return nullptr;
+}
+
+MultiplayerGameplayChooseScreen::Models* MultiplayerGameplayChooseScreen::SlotModels(int slot) {
+    for (auto& [at, models] : _partyModelLookup) {
+        if (at == slot) return &models;
+    }
+    return nullptr;
 }
 
 const std::vector<ModelInformation>& MultiplayerGameplayChooseScreen::ShownAllies() const {
@@ -480,9 +579,12 @@ void MultiplayerGameplayChooseScreen::ChangeParty(int slot) {
     _allyHealth = ShowLineUp(team, PartyUI.Get(), data != nullptr ? data->League : 0, data != nullptr ? data->Prestige : 0,
                              data != nullptr && data->Prestige > 0);
     SetText(AllyHealthLabel, std::to_string(_allyHealth));
+    if (LifeBar* bar = LeftLifeBar.Get()) bar->Setup(_allyHealth);
     if (PartyGrid* grid = Party.Get()) grid->UpdateCurrentPartySlots(slot);
+    ReturnMarkers(SlotModels(_currentSlot));
     SetActive(Manager::GetUnitsOfSlot(_currentSlot), false);
     SetActive(Manager::GetUnitsOfSlot(slot), true);
+    LendMarkers(SlotModels(slot), true);
 }
 
 bool MultiplayerGameplayChooseScreen::ChangeOpponentParty(const std::shared_ptr<Records::Opponent>& opponent) {
@@ -494,8 +596,17 @@ bool MultiplayerGameplayChooseScreen::ChangeOpponentParty(const std::shared_ptr<
     _opponentHealth = ShowLineUp(team, OpponentUI.Get(), data != nullptr ? data->League : 0, data != nullptr ? data->Prestige : 0,
                                  data != nullptr && data->Prestige > 0);
     SetText(OpponentHealthLabel, std::to_string(_opponentHealth));
+    if (LifeBar* bar = RightLifeBar.Get()) bar->Setup(_opponentHealth);
     SetText(OpponentNameLabel, opponent->Name ? *opponent->Name : std::string());
     SetActive(*models, true);
+    // The opponent shown before (still standing while a skip brings this one) gives its markers back.
+    std::vector<const Platform::GameObject*> formerOpponents;
+    for (const LentMarker& lent : _lentMarkers) {
+        const bool shownNow = std::any_of(models->begin(), models->end(), [&lent](const ModelInformation& m) { return m.Model.Get() == lent.Model.Get(); });
+        if (!lent.Ally && !shownNow) formerOpponents.push_back(lent.Model.Get());
+    }
+    for (const Platform::GameObject* former : formerOpponents) ReturnMarker(former);
+    LendMarkers(models, false);
     _currentOpponent = opponent;
     return true;
 }
@@ -511,6 +622,7 @@ void MultiplayerGameplayChooseScreen::RemoveOpponentParty(const Records::Opponen
     if (opponent == nullptr) return;
     for (auto it = _opponentPartyDictionary.begin(); it != _opponentPartyDictionary.end(); ++it) {
         if (it->first.get() != opponent) continue;
+        ReturnMarkers(&it->second);
         DestroyModels(it->second);
         _opponentPartyDictionary.erase(it);
         return;
@@ -570,6 +682,9 @@ void MultiplayerGameplayChooseScreen::Update() {
         _currentOpponent.reset();
         ChangeOpponentParty(Manager::CurrentOpponent);
     }
+    // A team's models come one at a time: each stands on its marker as it arrives.
+    LendMarkers(SlotModels(_currentSlot), true);
+    if (_currentOpponent != nullptr) LendMarkers(ModelsOf(_currentOpponent.get()), false);
     PlaceModels();
     MarkSelectedModel();
 }
@@ -597,6 +712,7 @@ void MultiplayerGameplayChooseScreen::Handle_SkipButton() {
 void MultiplayerGameplayChooseScreen::Skip(int skipCost) {
     if (!_teamsLoaded || _isLoadingUnits || _isSkipping || !Manager::CanSkip || Manager::QuickPlayOpponents.empty()) return;
     _isSkipping = true;
+    if (Platform::Transform* opponents = OpponentsParty.Get()) _opponentsPartyX = opponents->LocalPosition().x;
     StartCoroutine(StartSkipProcess(skipCost));
 }
 
@@ -608,6 +724,8 @@ Platform::Task MultiplayerGameplayChooseScreen::StartSkipProcess(int skipCost) {
         co_return;
     }
     Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = true;
+    // The opponent's side slides out of sight while the next one comes.
+    SlideSkipWidgets(static_cast<float>(MoveMagnitude), Platform::Tweening::Ease::InQuad);
     auto answered = std::make_shared<int>(0);
     // The server has taken the price once it answers with an opponent: the client takes it too, even when
     // the screen (or the whole arena, and with it the queue) went meanwhile; the queue moves while it is
@@ -622,6 +740,7 @@ Platform::Task MultiplayerGameplayChooseScreen::StartSkipProcess(int skipCost) {
     }, nullptr);
     while (*answered == 0) co_yield nullptr;
     while (_nextLoading) co_yield nullptr;
+    SlideSkipWidgets(0.0f, Platform::Tweening::Ease::OutQuad);
     if (*answered > 0) ++_skips;
     if (!_nextLoading && Manager::NextOpponent != nullptr) StartCoroutine(LoadOpponentMinions());
     Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = false;
@@ -643,6 +762,24 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
     ClearSelection();
     if (Platform::Transform* particle = SelectedParticle.Get()) Platform::Object::Destroy(particle->GetGameObject());
     Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = true;
+    // The screen's rows leave over half a second; a skip's slide of the opponents ends first.
+    if (Platform::Transform* opponentsParty = OpponentsParty.Get()) Platform::Tweening::Tweens::Kill(opponentsParty, true);
+    struct HandOverSlide {
+        Platform::Transform* Widget;
+        bool AlongX;
+        float To;
+        Platform::Tweening::Ease Ease;
+    };
+    using Platform::Tweening::Ease;
+    const HandOverSlide slides[] = {{AlliesParty.Get(), true, -1443.0f, Ease::InQuad},   {OpponentsParty.Get(), true, 1443.0f, Ease::InQuad},
+                                    {SlotChooser.Get(), false, 200.0f, Ease::InQuad},    {LifeBarContainer.Get(), false, -54.0f, Ease::OutQuad},
+                                    {BottomContainer.Get(), false, -285.0f, Ease::InQuad}, {TopContainer.Get(), false, 464.0f, Ease::InQuad}};
+    for (const HandOverSlide& slide : slides) {
+        if (slide.Widget == nullptr) continue;
+        auto tween = slide.AlongX ? Platform::Tweening::TransformTweens::LocalMoveX(slide.Widget, slide.To, 0.5f)
+                                  : Platform::Tweening::TransformTweens::LocalMoveY(slide.Widget, slide.To, 0.5f);
+        tween.SetEase(slide.Ease);
+    }
     const Models allies = ShownAllies();
     const Models opponents = *ModelsOf(_currentOpponent.get());
     // What will not fight goes, one model a frame.
@@ -668,6 +805,7 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
     co_yield LoadTeam(allies);
     co_yield nullptr;
     co_yield LoadTeam(opponents);
+    if (Platform::UI::Sprite* backdrop = Background.Get()) Platform::UI::WidgetTweens::Alpha(backdrop, 0.0f, 0.25f);
     UI::CVUIBackButton::SetReturnActionBlockedStatus(false);
     UI::CVUIState* root = RootState();
     if (root == nullptr || !root->OpenSubstate(UI::CVUIPanelType::Multiplayer_GameplayState)) {
@@ -680,6 +818,8 @@ Platform::Task MultiplayerGameplayChooseScreen::LoadTeam(const Models& team) {
     for (const ModelInformation& model : team) {
         Platform::GameObject* shown = model.Model.Get();
         const std::optional<Platform::Vector3> cell = Manager::CellPosition(model.CellIndex);
+        // Its marker stays on the screen.
+        ReturnMarker(shown);
         if (shown == nullptr || model.Minion == nullptr || !cell || unitTemplate == nullptr) continue;
         if (model.Team == Teams::PlayerTeam) MultiplayerAnalyticsDataUtil::SaveMinionUsageByLeague(model.Minion->ArchetypeId);
         Platform::GameObject* copy = unitTemplate->Instantiate(nullptr);

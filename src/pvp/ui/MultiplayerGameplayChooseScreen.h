@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
+#include "platform/tween/Ease.h"
 #include "ui/BasePanel.h"
 #include "units/core/combat/Teams.h"
 
@@ -19,6 +21,7 @@ class Transform;
 }  // namespace Platform
 namespace Platform::UI {
 class Label;
+class Sprite;
 }  // namespace Platform::UI
 namespace POCO::Multiplayer {
 struct Formation;
@@ -27,6 +30,8 @@ struct Opponent;
 }  // namespace POCO::Multiplayer
 
 namespace Corvane::Multiplayer {
+
+class LifeBar;
 
 class ChooseTeamMinionGrid;
 class MinionRenderer;
@@ -63,6 +68,8 @@ public:
     static constexpr const char* UI_3D_LAYER_NAME = "3DUI";
 
     float Spacing = 1.2f;
+    // How far the opponents' column, the skip button and the opponent's name slide out during a skip.
+    int MoveMagnitude = 1000;
     Platform::ObjectRef<PartyGrid> Party;
     Platform::ObjectRef<ChooseTeamMinionGrid> PartyUI;
     Platform::ObjectRef<ChooseTeamMinionGrid> OpponentUI;
@@ -81,6 +88,24 @@ public:
     // The mark above the tapped card, and the effect under its minion's model.
     Platform::ObjectRef<Platform::Transform> SelectedSprite;
     Platform::ObjectRef<Platform::Transform> SelectedParticle;
+    // What the hand-over slides out of sight (the line-ups sideways, the slot chooser, the bars and
+    // the top and bottom rows off their edges) and the backdrop it fades; one not set stays.
+    Platform::ObjectRef<Platform::Transform> AlliesParty;
+    Platform::ObjectRef<Platform::Transform> OpponentsParty;
+    Platform::ObjectRef<Platform::Transform> SlotChooser;
+    Platform::ObjectRef<Platform::Transform> LifeBarContainer;
+    Platform::ObjectRef<Platform::Transform> BottomContainer;
+    Platform::ObjectRef<Platform::Transform> TopContainer;
+    Platform::ObjectRef<Platform::UI::Sprite> Background;
+    // The two teams' total health as bars beside their numbers: the player's on the left, the
+    // opponent's on the right.
+    Platform::ObjectRef<LifeBar> LeftLifeBar;
+    Platform::ObjectRef<LifeBar> RightLifeBar;
+    // The marker effects under each shown model, four of each side made from these as the screen
+    // first opens and lent to the models on show.
+    Platform::ObjectRef<Platform::GameObject> AllyParticleTemplate;
+    Platform::ObjectRef<Platform::GameObject> OpponentParticleTemplate;
+    static constexpr int MarkersPerSide = 4;
 
     void StartOpeningPanel() override;
     void FinishOpeningPanel() override;
@@ -114,6 +139,8 @@ public:
     int CurrentSlot() const { return _currentSlot; }
     const std::shared_ptr<POCO::Multiplayer::Opponent>& ShownOpponent() const { return _currentOpponent; }
     const std::vector<ModelInformation>& ShownAllies() const;
+    // The marker effect lent to a shown model, none when it has none.
+    Platform::GameObject* MarkerOf(const Platform::GameObject* model) const;
     // The models of that opponent record; none while they are not loaded.
     const std::vector<ModelInformation>* OpponentModels(const POCO::Multiplayer::Opponent* opponent) const;
     int AllyHealth() const { return _allyHealth; }
@@ -127,6 +154,10 @@ public:
     using Models = std::vector<ModelInformation>;
 
 private:
+    // The three widgets a skip slides, none where one is not set.
+    std::array<Platform::Transform*, 3> SkipSlideWidgets() const;
+    // Each of them, its tweens stopped, to its x plus offset over a quarter of a second.
+    void SlideSkipWidgets(float offset, Platform::Tweening::Ease ease);
     // Once: the eight minion cards and the two line-ups' entries that take them.
     void MakeCards();
 
@@ -157,6 +188,19 @@ private:
 
     int _currentSlot = -1;
     std::vector<std::pair<int, Models>> _partyModelLookup;
+    struct LentMarker {
+        Platform::ObjectRef<Platform::GameObject> Model;
+        Platform::ObjectRef<Platform::GameObject> Marker;
+        bool Ally = true;
+    };
+    std::vector<Platform::ObjectRef<Platform::GameObject>> _allyParticles;
+    std::vector<Platform::ObjectRef<Platform::GameObject>> _opponentParticles;
+    std::vector<LentMarker> _lentMarkers;
+    void MakeMarkers();
+    void LendMarkers(const Models* models, bool ally);
+    void ReturnMarkers(const Models* models);
+    void ReturnMarker(const Platform::GameObject* model);
+    Models* SlotModels(int slot);
     std::vector<std::pair<std::shared_ptr<POCO::Multiplayer::Opponent>, Models>> _opponentPartyDictionary;
     std::shared_ptr<POCO::Multiplayer::Opponent> _currentOpponent;
     bool _teamsLoaded = false;
@@ -167,6 +211,11 @@ private:
     int _allyHealth = 0;
     int _opponentHealth = 0;
     int _skips = 0;
+    // The local x the skip's slide leaves from and comes back to: the opponents' column, the skip
+    // button and the opponent's name.
+    float _opponentsPartyX = 0.0f;
+    float _skipButtonX = 0.0f;
+    float _opponentNameX = 0.0f;
     Platform::TaskHandle _backRelease;
     Platform::TaskHandle _cameraDepthChange;
     Platform::ObjectRef<MinionRenderer> _selectedMinion;

@@ -302,7 +302,10 @@ void ApplicableEffectManager::ForgetComponent(ApplicableEffectComponent& c) {
     c.Statuses.clear();
     if (c.CurrentSlow != nullptr) GiveBack(S()._slowPool, std::exchange(c.CurrentSlow, nullptr), false);
     if (c.CurrentRoot != nullptr) GiveBack(S()._rootPool, std::exchange(c.CurrentRoot, nullptr), false);
-    if (c.CurrentStun != nullptr) GiveBack(S()._stunPool, std::exchange(c.CurrentStun, nullptr), false);
+    if (c.CurrentStun != nullptr) {
+        c.CurrentStun->ExtraGfxInstance = 0;
+        GiveBack(S()._stunPool, std::exchange(c.CurrentStun, nullptr), false);
+    }
     if (c.CurrentTaunt != nullptr) GiveBack(S()._tauntPool, std::exchange(c.CurrentTaunt, nullptr), false);
     if (c.CurrentShield != nullptr) GiveBack(S()._shieldPool, std::exchange(c.CurrentShield, nullptr), false);
     if (c.CurrentDefenseDebuff != nullptr) GiveBack(S()._defenseDebuffPool, std::exchange(c.CurrentDefenseDebuff, nullptr), false);
@@ -592,6 +595,7 @@ void ApplicableEffectManager::ApplyConstraintEffect(IEntity* caster, ApplicableE
     instance->ReceiverAttributes = Part<AttributeComponent>(receiver, EntityComponentIds::AttributeComponent);
     instance->Info = effect;
     receiver.Constraints.push_back(instance);
+    instance->GfxInstance = ShowGfx(receiver, effect.Gfx);
     bool cleanse = false;
     for (std::uint32_t flag : effect.ConstraintsToRemove) {
         const int key = static_cast<int>(flag);
@@ -655,6 +659,7 @@ void ApplicableEffectManager::ApplyStatusEffect(IEntity* caster, ApplicableEffec
     instance->StatusComponentReceiver = status;
     instance->Info = effect;
     receiver.Statuses.push_back(instance);
+    instance->GfxInstance = ShowGfx(receiver, effect.Gfx);
     IEntity* entity = receiver.Entity();
     EntityUtil::StopEntity(*entity, StopOption::All);
     if (!effect.StatsEffectAnimationName.empty()) {
@@ -737,7 +742,9 @@ void ApplicableEffectManager::RemoveRoot(ApplicableEffectComponent& component) {
     GiveBack(S()._rootPool, instance);
 }
 
-void ApplicableEffectManager::ApplyStun(ApplicableEffectComponent& receiver, const StunEffect& stun) {
+void ApplicableEffectManager::ApplyStun(ApplicableEffectComponent& receiver, const StunEffect& stun) { ApplyStun(receiver, stun, ReparentedGFX{}); }
+
+void ApplicableEffectManager::ApplyStun(ApplicableEffectComponent& receiver, const StunEffect& stun, const ReparentedGFX& extraGfx) {
     if (!ReceiverHas(receiver, EntityContraint::CanBeStunned) || !Roll(stun.Chance)) return;
     const float now = Now();
     if (receiver.CurrentStun != nullptr) {
@@ -752,6 +759,7 @@ void ApplicableEffectManager::ApplyStun(ApplicableEffectComponent& receiver, con
     instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
     receiver.CurrentStun = instance;
     instance->GfxInstance = ShowGfx(receiver, stun.Gfx);
+    instance->ExtraGfxInstance = ShowGfx(receiver, extraGfx);
     if (instance->ReceiverStatus != nullptr) StatusUtil::AddStatus(*instance->ReceiverStatus, EntityStatus::Stunned);
     StopThroughController(receiver, StopOption::All);
     if (!stun.StunAnimation.empty()) {
@@ -765,6 +773,8 @@ void ApplicableEffectManager::RemoveStun(ApplicableEffectComponent& c) {
     if (instance == nullptr) return;
     if (instance->ReceiverStatus != nullptr) StatusUtil::RemoveStatus(*instance->ReceiverStatus, EntityStatus::Stunned);
     instance->ReceiverStatus = nullptr;
+    const int extra = std::exchange(instance->ExtraGfxInstance, 0);
+    if (extra > 0 && IEffectVisuals::Current != nullptr) IEffectVisuals::Current->Stop(extra, false);
     GiveBack(S()._stunPool, instance);
     if (auto* animation = Part<AnimationComponent>(c, EntityComponentIds::AnimationComponent)) AnimationUtil::StopAnimationAndGoToDefaults(*animation, 1.0f);
 }

@@ -98,6 +98,8 @@ public:
     static void ApplyRoot(Components::ApplicableEffectComponent& receiver, const RootEffect& root);
     static void RemoveRoot(Components::ApplicableEffectComponent& component);
     static void ApplyStun(Components::ApplicableEffectComponent& receiver, const StunEffect& stun);
+    // The same with a second visual on the stunned unit; a stun that only renews one shows neither.
+    static void ApplyStun(Components::ApplicableEffectComponent& receiver, const StunEffect& stun, const ReparentedGFX& extraGfx);
     static void ApplyTaunt(Components::ApplicableEffectComponent& receiver, IEntity* target, const TauntEffect& taunt);
     // Converts the unit; a renewal sets the team again and moves the end.
     static void ApplyTeam(Components::ApplicableEffectComponent& receiver, const TeamEffect& effect);

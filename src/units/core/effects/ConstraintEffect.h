@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "units/core/effects/ApplicableEffectTrigger.h"
+#include "units/core/effects/ReparentedGFX.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -15,6 +16,8 @@ struct ConstraintEffect {
     std::vector<std::uint32_t> ConstraintsToRemove{};
     float Duration = 0.0f;
     bool WillRemoveAllDebuffs = false;
+    // Shown on the unit while the removal lasts.
+    ReparentedGFX Gfx{};
 };
 
 }  // namespace Corvane::Gameplay::Unit

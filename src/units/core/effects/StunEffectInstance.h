@@ -14,6 +14,8 @@ class StunEffectInstance final : public EffectInstance {
 public:
     StunEffect Effect;
     Components::StatusComponent* ReceiverStatus = nullptr;
+    // The second visual a stun may bring (a root's vines), shown only by the stun that starts.
+    int ExtraGfxInstance = 0;
 };
 
 }  // namespace Corvane::Gameplay::Unit
