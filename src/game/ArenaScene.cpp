@@ -11,6 +11,9 @@
 #include "game/ArenaMatchStarter.h"
 #include "game/ArenaWalkingGrid.h"
 #include "game/GameScenes.h"
+#include "level/presentation/lighting/VertexLightingSceneConfig.h"
+#include "level/presentation/lighting/VertexLightingTimeIndex.h"
+#include "level/presentation/lighting/VertexLightingVariant.h"
 #include "level/presentation/hud/TemporaryTranslateGesture.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/SceneTemplate.h"
@@ -18,6 +21,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Color32.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -153,7 +157,12 @@ void ArenaScene::Build() {
     panel->RedEffectColor = {Platform::Color::red, Platform::Color::red};
     hud->SetActive(false);
     Platform::GameObject* setup = Platform::GameObject::Create("ArenaSetup");
-    setup->AddComponent<Multiplayer::MultiplayerSceneConfig>()->CacheData = WorldCache(sceneBundle.get());
+    auto* arenaConfig = setup->AddComponent<Multiplayer::MultiplayerSceneConfig>();
+    arenaConfig->CacheData = WorldCache(sceneBundle.get());
+    // The arena is lit by day, by its ambient alone: it bakes no lightmaps.
+    arenaConfig->VertexLightingConfig = Gameplay::Lighting::VertexLightingSceneConfig{
+        {Gameplay::Lighting::VertexLightingVariant{Gameplay::Lighting::VertexLightingTimeIndex::Day, Platform::Color32{200, 200, 210, 255}, {}}}, false, {}};
+    arenaConfig->DefaultLightIndex = Gameplay::Lighting::VertexLightingTimeIndex::Day;
     if (!entry) setup->AddComponent<ArenaMatchStarter>();
 }
 

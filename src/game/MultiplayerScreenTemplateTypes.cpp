@@ -10,6 +10,9 @@
 #include "platform/ui/Widget.h"
 #include "pvp/match/MultiplayerLairConfig.h"
 #include "pvp/ui/MultiplayerEditTeamButton.h"
+#include "pvp/ui/CVUIStateReferenceSetter.h"
+#include "pvp/ui/DebugCVUIStateHolder.h"
+#include "pvp/ui/LairPanelReferenceSetter.h"
 #include "pvp/ui/MultiplayerEmptyPanel.h"
 #include "pvp/ui/MultiplayerHomePanel.h"
 #include "pvp/ui/MultiplayerLairPanel.h"
@@ -39,6 +42,18 @@ void MultiplayerScreenTemplateTypes::Register() {
         .Field("Enabled", &UIMarkerComponent::Enabled)
         .Link("Marker", Links::Part(&UIMarkerComponent::Marker));
     ComponentTypeRegistry::Register<Multiplayer::MultiplayerEmptyPanel>("MultiplayerEmptyPanel");
+    ComponentTypeRegistry::Register<Multiplayer::DebugCVUIStateHolder>("DebugCVUIStateHolder");
+    ComponentTypeRegistry::Register<Multiplayer::LairPanelReferenceSetter>("LairPanelReferenceSetter")
+        .Link("LairPanel", Links::Part(&Multiplayer::LairPanelReferenceSetter::LairPanel))
+        .Link("ShopPanel", Links::Part(&Multiplayer::LairPanelReferenceSetter::ShopPanel));
+    ComponentTypeRegistry::Register<Multiplayer::CVUIStateReferenceSetter>("CVUIStateReferenceSetter")
+        .Link("State", Links::Part(&Multiplayer::CVUIStateReferenceSetter::State))
+        // Each linked state entered at once, without the black fade, as a state's own list reads.
+        .LinkList("SubStateList", [](Multiplayer::CVUIStateReferenceSetter& setter, const std::vector<Platform::Transform*>& targets) {
+            setter.SubStateList.clear();
+            for (Platform::Transform* t : targets) setter.SubStateList.push_back({t->GetGameObject()->GetComponent<UI::CVUIState>(), 0.0f, false});
+        })
+        .LinkList("PopupList", Links::Parts(&Multiplayer::CVUIStateReferenceSetter::PopupList));
     ComponentTypeRegistry::Register<Multiplayer::MultiplayerEditTeamButton>("MultiplayerEditTeamButton")
         .Link("button", Links::Part(&Multiplayer::MultiplayerEditTeamButton::Button));
     ComponentTypeRegistry::Register<MultiplayerLairPanel>("MultiplayerLairPanel")

@@ -58,6 +58,11 @@
 #include "pvp/match/MinionUtils.h"
 #include "pvp/skills/AreaObserver.h"
 #include "pvp/skills/MultiplayerSkillComponent.h"
+#include "level/presentation/lighting/VertexLightingUtil.h"
+#include "level/presentation/lighting/VertexLightingTimeIndex.h"
+#include "platform/engine/GameObject.h"
+#include "platform/math/Vector4.h"
+#include "platform/render/Shader.h"
 #include "support/AllocationCounter.h"
 #include "platform/animation/AnimatorJournals.h"
 #include "platform/engine/ObjectArena.h"
@@ -320,6 +325,14 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
         EXPECT_NEAR(Gameplay::Unit::AttributeUtil::GetAttributeDefaultValue(attributes, Units::AttributeType::Health), before * 1.1f, 0.01f);
     }
     EXPECT_EQ(healers, 1);
+    // The arena is lit by its day variant, and its dome publishes where it stands to the shaders.
+    EXPECT_TRUE(Gameplay::Lighting::VertexLightingUtil::IsSetUp());
+    EXPECT_EQ(Gameplay::Lighting::VertexLightingUtil::CurrentTimeIndex(), Gameplay::Lighting::VertexLightingTimeIndex::Day);
+    Platform::GameObject* dome = Platform::GameObject::Find("Dome");
+    ASSERT_NE(dome, nullptr);
+    ASSERT_TRUE(Platform::Shader::HasGlobalVector("_Position"));
+    EXPECT_EQ(Platform::Shader::GetGlobalVector("_Position"), Platform::Vector4(dome->GetTransform().Position()));
+    EXPECT_EQ(Platform::Shader::GetGlobalVector("_Position").w, 0.0f);
     const auto firstLog = damageLog;
     const auto firstCasts = casts;
     EXPECT_GT(firstLog.size(), 10u);
@@ -334,6 +347,7 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     Step(2);
     EXPECT_EQ(BattleContext::Current(), nullptr);
     EXPECT_EQ(Multiplayer::MultiplayerSceneConfig::Instance(), nullptr);
+    EXPECT_FALSE(Gameplay::Lighting::VertexLightingUtil::IsSetUp()) << "the arena's lighting goes with it";
     // The mode's pool outlives the battle, its numbers all back.
     EXPECT_TRUE(Multiplayer::MultiplayerPool::IsInitialized());
     EXPECT_NE(Multiplayer::MultiplayerPool::MultiplayerUnitTemplate(), nullptr);

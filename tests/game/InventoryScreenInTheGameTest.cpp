@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Widget.h"
+
+#include "platform/audio/AudioManager.h"
+
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -174,6 +178,29 @@ protected:
     TestSupport::DevServerClient client{session.server};
     std::string playerId;
 };
+
+TEST_F(InventoryScreenInTheGameTest, TheHomeSoundsItsOpeningAndClosingAndOnATallScreenMovesItsColumnsRightEdgesIn) {
+    using Platform::Audio::AudioManager;
+    EXPECT_GE(AudioManager::CountOf("MultMainMenu"), 1) << "its opening";
+    auto* quickplay = Platform::GameObject::Find("Quickplay-Anchor");
+    auto* championship = Platform::GameObject::Find("Championship-Anchor");
+    ASSERT_TRUE(quickplay != nullptr && championship != nullptr);
+    auto* right = quickplay->GetComponent<Platform::UI::Widget>();
+    auto* left = championship->GetComponent<Platform::UI::Widget>();
+    ASSERT_TRUE(right != nullptr && left != nullptr);
+    EXPECT_EQ(right->RightAnchor.Absolute, 0) << "an ordinary screen keeps them";
+    EXPECT_EQ(left->RightAnchor.Absolute, 0);
+    const int closings = AudioManager::CountOf("MultInventoryIn");
+    const int openings = AudioManager::CountOf("MultMainMenu");
+    handler->IsPlayingOnIphoneX = true;
+    ASSERT_TRUE(OpenedFromTheHome());
+    EXPECT_EQ(AudioManager::CountOf("MultInventoryIn"), closings + 1) << "the home closing for the inventory";
+    ASSERT_TRUE(LeftForTheHome());
+    EXPECT_EQ(AudioManager::CountOf("MultMainMenu"), openings + 1) << "the home opening again";
+    EXPECT_EQ(right->RightAnchor.Absolute, -235);
+    EXPECT_EQ(left->RightAnchor.Absolute, 235);
+    handler->IsPlayingOnIphoneX = false;
+}
 
 TEST_F(InventoryScreenInTheGameTest, LeavingTheScreenSavesTheLowestSlotWithAMinionOnTheServer) {
     ASSERT_TRUE(OpenedFromTheHome()) << "the home's inventory button opens the mode lair's inventory substate";

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/TouchArea.h"
+
+#include "platform/audio/AudioManager.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -337,6 +341,23 @@ protected:
     TestSupport::DevServerClient client{session.server};
     MultiplayerHomePanel* home = nullptr;
 };
+
+TEST_F(PrestigeResetOnTheShippedHomeTest, TheLandingPrestigeButtonTakesNoTouchUntilItSettlesAndSoundsItsFallAndItsLanding) {
+    using Platform::Audio::AudioManager;
+    Platform::GameObject* button = home->PrestigeButton.Get();
+    ASSERT_NE(button, nullptr);
+    auto* area = button->GetComponent<Platform::UI::TouchArea>();
+    ASSERT_NE(area, nullptr);
+    const int falls = AudioManager::CountOf("MultCagePopUpDisappear");
+    const int landings = AudioManager::CountOf("ClickMap");
+    ASSERT_TRUE(session.RunUntil([button] { return button->ActiveInHierarchy(); }, 120)) << "the top league's prestige button";
+    EXPECT_FALSE(area->Enabled()) << "falling";
+    EXPECT_EQ(AudioManager::CountOf("MultCagePopUpDisappear"), falls + 1);
+    EXPECT_EQ(AudioManager::CountOf("ClickMap"), landings);
+    ASSERT_TRUE(session.RunUntil([area] { return area->Enabled(); }, 60)) << "touchable once it lands";
+    EXPECT_EQ(AudioManager::CountOf("ClickMap"), landings + 1);
+    EXPECT_FLOAT_EQ(button->GetTransform().LocalScale().x, 0.9f) << "it settles from 0.9";
+}
 
 TEST_F(PrestigeResetOnTheShippedHomeTest, TheResetFadesToBlackFliesTheEmblemAndOpensTheResetChest) {
     Platform::GameObject* button = home->PrestigeButton.Get();

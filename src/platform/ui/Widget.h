@@ -31,6 +31,17 @@ public:
     // The widget keeps a box collider on its object to its own size (its owner applies it).
     bool AutoResizeBoxCollider = false;
 
+    // An edge tied to the widget's anchor target: a share of the target's size (0 its left or bottom
+    // edge, 1 its right or top edge) plus a whole number of pixels.
+    struct AnchorPoint {
+        float Relative = 0.0f;
+        int Absolute = 0;
+    };
+    AnchorPoint LeftAnchor;
+    AnchorPoint RightAnchor{1.0f, 0};
+    AnchorPoint BottomAnchor;
+    AnchorPoint TopAnchor{1.0f, 0};
+
     // The panel the widget belongs to: the nearest one on its object or above it.
     Panel* OwnerPanel() const;
 

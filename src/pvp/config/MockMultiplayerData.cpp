@@ -8,6 +8,7 @@
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
 #include "pvp/config/ArchetypeCollectionAsset.h"
+#include "pvp/ui/DebugCVUIStateHolder.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/MinionGameData.h"
 #include "pvp/config/MultiplayerConfiguration.h"
@@ -25,6 +26,7 @@ int DrawBelow(Gameplay::Wrappers::CVRandom& random, int min, int max) {
 }  // namespace
 
 bool MockMultiplayerData::BakeDebugData() {
+    DebugCVUIStateHolder::DefineEssentials();
     const auto archetypes = Util::Alias::Get<ArchetypeCollectionAsset>();
     const auto catalogue = Util::Alias::Get<Slots::Minions>();
     const auto config = Util::Alias::Get<MultiplayerConfiguration>();

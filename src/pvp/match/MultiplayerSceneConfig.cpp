@@ -15,6 +15,8 @@
 #include "level/presentation/hud/HealthBarType.h"
 #include "level/presentation/hud/HealthBarUtil.h"
 #include "level/presentation/hud/InputHandler.h"
+#include "level/presentation/lighting/VertexLightingUtil.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "level/presentation/hud/UIFollowerController.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/camera/Camera.h"
@@ -78,6 +80,13 @@ Platform::Task MultiplayerSceneConfig::Setup() {
     auto world = Gameplay::Unit::World::WorldUtil::LoadWorldData(CacheData);
     if (!world.Asset) Platform::Debug::LogError("MultiplayerSceneConfig: the arena's world grid cannot be read: " + world.Error);
     Gameplay::GameLoop::GameLoopManager::Setup();
+    if (VertexLightingConfig) {
+        // The variant's lightmaps load on their own; the battle does not wait for them.
+        Gameplay::Lighting::VertexLightingUtil::Setup(*VertexLightingConfig);
+        S().Lit = true;
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost,
+                                       Gameplay::Lighting::VertexLightingUtil::SetVertexLightVariant(DefaultLightIndex, true));
+    }
     // Registered on the frame loop before the units, so auras are checked before the units act.
     AreaObserver::Setup();
     Gameplay::Level::ProjectileController::Setup();
@@ -153,8 +162,8 @@ void MultiplayerSceneConfig::Release() {
     if (!state.SetUp) return;
     state.SetUp = false;
     AreaObserver::Release();
-    Gameplay::Level::ProjectileController::Release();
     Gameplay::Inputs::InputHandler::Release();
+    Gameplay::Level::ProjectileController::Release();
     Gameplay::Unit::Movement::FollowerManager::Release();
     Gameplay::Unit::AliveUtil::Release();
     Gameplay::Unit::CombatUtil::Release();
@@ -178,6 +187,8 @@ void MultiplayerSceneConfig::Release() {
     Gameplay::Pool::Scene::ScenePool::Release();
     Corvane::UI::CVUIStateHolder::Release();
     Gameplay::UI::InGame::UIFollowers::UIFollowerController::Release();
+    if (state.Lit) Gameplay::Lighting::VertexLightingUtil::Release();
+    state.Lit = false;
     Gameplay::GameLoop::GameLoopManager::Release();
     BattleContext::End();
 }

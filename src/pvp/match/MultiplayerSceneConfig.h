@@ -2,9 +2,12 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/registry/ContextStates.h"
+#include "level/presentation/lighting/VertexLightingSceneConfig.h"
+#include "level/presentation/lighting/VertexLightingTimeIndex.h"
 #include "net/records/pvp/Formation.h"
 #include "net/records/pvp/Minion.h"
 #include "net/records/pvp/MinionAtCell.h"
@@ -40,6 +43,10 @@ public:
 
     // The arena's world grid, in the grid cache format.
     std::vector<std::uint8_t> CacheData;
+    // The arena's lighting, and the variant switched on as it is set up (an arena without settings
+    // has no vertex lighting).
+    std::optional<Gameplay::Lighting::VertexLightingSceneConfig> VertexLightingConfig;
+    Gameplay::Lighting::VertexLightingTimeIndex DefaultLightIndex = Gameplay::Lighting::VertexLightingTimeIndex::None;
 
     void Start() override;
     void OnDestroy() override;
@@ -83,6 +90,8 @@ private:
     struct State final : Util::ContextStates::State {
         static constexpr BattleStateSlot Slot = BattleStateSlot::Scene;
         bool SetUp = false;
+        // Whether this arena set the vertex lighting up, and so lets it go.
+        bool Lit = false;
         int Subscription = 0;
         Platform::ObjectRef<MultiplayerSceneConfig> Config;
     };

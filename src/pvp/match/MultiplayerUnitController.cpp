@@ -18,6 +18,8 @@
 #include "units/core/entities/StopOption.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/rules/EntityUtil.h"
+#include "units/core/rules/NameUtil.h"
+#include "units/core/rules/SpawnEntityOption.h"
 #include "units/core/skills/HighestPrioritySkillChooser.h"
 #include "units/core/world/WorldManager.h"
 #include "units/npc/controllers/NpcControllerUtil.h"
@@ -81,7 +83,7 @@ MultiplayerUnitController::Wrapper* MultiplayerUnitController::FindWrapper(const
 
 Entity* MultiplayerUnitController::SpawnEntity(Entity& entityTemplate, const SpawnEntityOption& options) {
     Entity* entity = EntityUtil::SpawnEntity(entityTemplate, options);
-    if (entity != nullptr) CreateAndInserWrapper(*entity);
+    if (entity != nullptr) CreateAndInserWrapper(*entity, options);
     return entity;
 }
 
@@ -91,10 +93,13 @@ void MultiplayerUnitController::AddEntity(IEntity& entity) {
         Platform::Debug::LogError("MultiplayerUnitController.AddEntity: not a unit entity; ignored");
         return;
     }
-    CreateAndInserWrapper(*unit);
+    auto* component = EntityUtil::GetUnit(*unit);
+    SpawnEntityOption options;
+    if (component != nullptr) options.Level = component->GetLevel();
+    CreateAndInserWrapper(*unit, options);
 }
 
-void MultiplayerUnitController::CreateAndInserWrapper(Entity& entity) {
+void MultiplayerUnitController::CreateAndInserWrapper(Entity& entity, const SpawnEntityOption& options) {
     auto* alive = EntityComponentCast::Get<AliveEntityComponent>(entity, EntityComponentIds::AliveEntityComponent);
     auto* unit = EntityUtil::GetUnit(entity);
     if (alive == nullptr || unit == nullptr || S()._wrapperPool == nullptr) {
@@ -117,6 +122,13 @@ void MultiplayerUnitController::CreateAndInserWrapper(Entity& entity) {
     S()._basicUnitsById->Add(entity.Id(), record);
     entity.SetEntityController(S()._instance.get());
     NpcControllerUtil::Stop(parts, StopOption::All);
+    // A named kind draws its name here, before its first decision's slot: both come from the shared
+    // seeded generator, so their order is the battle's.
+    if (options.OverrideNameplate) {
+        alive->HealthBar.Nameplate = options.Nameplate;
+    } else if (alive->HealthBar.HasName) {
+        alive->HealthBar.Nameplate = NameUtil::GetRandomName(unit->GetUnitSpecific());
+    }
     record->NextUpdateFrame =
         GameLoopManager::FrameCount() + static_cast<std::uint32_t>(Gameplay::Wrappers::CVRandom::GlobalRandom().RangeI(10));
     NpcControllerUtil::EnterLevel(parts);

@@ -62,7 +62,7 @@ public:
     void ReleaseEntity(Gameplay::Unit::IEntity& entity) override;
 
 private:
-    static void CreateAndInserWrapper(Gameplay::Unit::Entity& entity);
+    static void CreateAndInserWrapper(Gameplay::Unit::Entity& entity, const Gameplay::Unit::SpawnEntityOption& options);
     static Wrapper* FindWrapper(const Gameplay::Unit::IEntity& entity);
     static void OnHealthChanged(Gameplay::Unit::Components::AliveEntityComponent* alive);
     static void OnTakeDamage(Gameplay::Unit::Components::AliveEntityComponent* alive, Gameplay::Unit::Components::CombatantComponent* attacker,

@@ -10,6 +10,11 @@
 #include "platform/math/Mathf.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/MultiplayerUnit.h"
+#include "pvp/skills/MultiplayerSkillComponent.h"
+#include "core/util/TextFormat.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/entities/AttributeComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
@@ -141,6 +146,24 @@ int MultiplayerUtils::CalculateDamageAttributeComponent(const Gameplay::Unit::Co
 
 int MultiplayerUtils::CalculateDamageAttackValue(float attack, float multiplier) { return Mathf::CeilToInt(attack * multiplier); }
 
+namespace {
+// A unit's death that left its health up points at a skill that hurt it outside the pipeline; the
+// administrator's build names the unit's skills so the fault can be traced.
+void ReportDeadWithHealth(const MultiplayerUnit& unit) {
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    if (player == nullptr || !player->IsAdministrator) return;
+    std::string text = "THE MINION IS DEAD BUT STILL HAS HEALTH. SKILLS :";
+    for (const auto* skill : unit.BasicComponents.SkillCaster.Skills) {
+        const auto* minionSkill = dynamic_cast<const MultiplayerSkillComponent*>(skill);
+        // A skill reads as its asset's name, one without a name as its component id.
+        const std::string id = std::to_string(skill->UniqueComponentTypeId());
+        const std::string_view name = minionSkill != nullptr && !minionSkill->Name.empty() ? std::string_view(minionSkill->Name) : std::string_view(id);
+        text += Util::TextFormat::Format(" {0} ", {name});
+    }
+    Platform::Debug::LogError(text);
+}
+}  // namespace
+
 int MultiplayerUtils::GetPartyHealth(const Party& party) {
     int sum = 0;
     for (const auto& handle : party) {
@@ -150,7 +173,10 @@ int MultiplayerUtils::GetPartyHealth(const Party& party) {
         if (attributes == nullptr) continue;
         const int health = std::max(0, Mathf::RoundToInt(attributes->Health->CurrentValue));
         // A dead unit whose health was not brought down counts nothing.
-        if (Gameplay::Unit::AliveUtil::IsDead(unit->BasicComponents.Status)) continue;
+        if (Gameplay::Unit::AliveUtil::IsDead(unit->BasicComponents.Status)) {
+            if (health > 0) ReportDeadWithHealth(*unit);
+            continue;
+        }
         sum += health;
     }
     return sum;

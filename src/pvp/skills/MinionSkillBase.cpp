@@ -69,9 +69,8 @@ bool MinionSkillBase::HasCastParts() const {
 
 void MinionSkillBase::Bake(const MultiplayerModelInfo* modelInfo) {
     Npc::INpcPresentation::BakeGfxIfAny(BasicDefinition.Cast.Gfx.Get());
-    // The model's clips give the cast animations their lengths and event times; an animation the
-    // model lacks keeps its own.
-    if (modelInfo != nullptr && modelInfo->Animator != nullptr) SkillUtil::BakeSkillAnimations(*modelInfo->Animator, BasicDefinition.Cast.Animations);
+    // The model's timelines give the cast animations their lengths and event times.
+    if (modelInfo != nullptr) modelInfo->TakeSkillAnimations(BasicDefinition.Cast.Animations);
     SubBake(modelInfo);
 }
 

@@ -48,10 +48,7 @@ void RangedSkillComponent::Bake(const MultiplayerModelInfo* modelInfo) {
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Seeker, Definition.Projectile.Line.Get(), 1);
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::ArcSeeker, Definition.Projectile.Arc.Get(), 1);
     Npc::INpcProjectiles::PrepareIfAny(*this);
-    if (modelInfo == nullptr || modelInfo->Animator == nullptr) return;
-    std::vector<Skills::SkillAnimation> one{Definition.Cast.Animation};
-    SkillUtil::BakeSkillAnimations(*modelInfo->Animator, one);
-    Definition.Cast.Animation = one.front();
+    if (modelInfo != nullptr) modelInfo->TakeSkillAnimation(Definition.Cast.Animation);
 }
 
 void RangedSkillComponent::Release() {

@@ -79,10 +79,8 @@ void TurretSkillComponent::Bake(const MultiplayerModelInfo* modelInfo) {
     if (animations.empty()) return;
     BasicDefinition.Cast.GetRandomAnimation();
     const auto picked = static_cast<std::size_t>(BasicDefinition.Cast.GetLastSkillIndex());
-    if (picked >= animations.size() || modelInfo == nullptr || modelInfo->Animator == nullptr) return;
-    std::vector<Skills::SkillAnimation> one{animations[picked]};
-    SkillUtil::BakeSkillAnimations(*modelInfo->Animator, one);
-    animations[picked] = one.front();
+    if (picked >= animations.size() || modelInfo == nullptr) return;
+    modelInfo->TakeSkillAnimation(animations[picked]);
 }
 
 void TurretSkillComponent::Release() {

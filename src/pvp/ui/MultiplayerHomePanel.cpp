@@ -21,6 +21,9 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/audio/AudioManager.h"
+#include "level/presentation/sound/GuiSoundType.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
 #include "player/handler/PlayerHandler.h"
@@ -65,6 +68,12 @@ namespace Corvane::Multiplayer {
 namespace {
 Players::Player* HomePlayer() { return Players::PlayerHandler::CurrentPlayer(); }
 
+void PlayHomeSound(std::string_view group) { Platform::Audio::AudioManager::PlaySound(group, 1.0f); }
+
+void SetHomeButtonTouchable(Platform::GameObject* button, bool touchable) {
+    if (auto* area = button->GetComponent<Platform::UI::TouchArea>()) area->SetEnabled(touchable);
+}
+
 void ShowHomePart(const Platform::ObjectRef<Platform::GameObject>& object, bool shown) {
     if (Platform::GameObject* o = object.Get()) o->SetActive(shown);
 }
@@ -77,6 +86,9 @@ void RemapAll(std::vector<Platform::ObjectRef<T>>& refs, const Platform::CloneMa
 
 void MultiplayerHomePanel::RemapReferences(const Platform::CloneMap& map) {
     BasePanel::RemapReferences(map);
+    _anchorsFound = false;
+    _rightAnchor = {};
+    _leftAnchor = {};
     ChampionshipContainer = map.Map(ChampionshipContainer);
     PlayerNameLabel = map.Map(PlayerNameLabel);
     LeagueNameLabel = map.Map(LeagueNameLabel);
@@ -154,12 +166,30 @@ void MultiplayerHomePanel::EnableContainer(WidgetDisableData& data, bool animate
 void MultiplayerHomePanel::DisableContainer(WidgetDisableData& data, bool animated) { Recolour(data, data.DisabledColors, animated); }
 
 void MultiplayerHomePanel::StartOpeningPanel() {
+    // A tall screen's rounded corners would cut the two columns' outer edges: they move in.
+    const Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    if (handler != nullptr && handler->IsPlayingOnIphoneX) {
+        FindAnchors();
+        if (Platform::UI::Widget* right = _rightAnchor.Get()) right->RightAnchor.Absolute = TallScreenQuickplayOffset;
+        if (Platform::UI::Widget* left = _leftAnchor.Get()) left->RightAnchor.Absolute = TallScreenChampionshipOffset;
+    }
     ++GlobalLoadCount;
     BasePanel::StartOpeningPanel();
     const Players::Player* player = HomePlayer();
     Setup(player != nullptr && player->MultiplayerData != nullptr ? player->MultiplayerData->Prestige : 0, 1.0f);
     _open = true;
     SetupChestSlots();
+    PlayHomeSound(Sound::GuiSoundGroupName(Sound::GuiSoundType::MultMainMenu));
+}
+
+void MultiplayerHomePanel::FindAnchors() {
+    if (_anchorsFound) return;
+    _anchorsFound = true;
+    for (Platform::UI::Widget* widget : GetGameObject()->GetComponentsInChildren<Platform::UI::Widget>(true)) {
+        const std::string& name = widget->GetGameObject()->Name();
+        if (name == QuickplayAnchorName && _rightAnchor.Get() == nullptr) _rightAnchor = Platform::ObjectRef<Platform::UI::Widget>(widget);
+        if (name == ChampionshipAnchorName && _leftAnchor.Get() == nullptr) _leftAnchor = Platform::ObjectRef<Platform::UI::Widget>(widget);
+    }
 }
 
 void MultiplayerHomePanel::SetupChestSlots() {
@@ -214,6 +244,7 @@ void MultiplayerHomePanel::PlaceChestSlots(Platform::GameObject* prototype) {
 
 void MultiplayerHomePanel::StartClosingPanel() {
     BasePanel::StartClosingPanel();
+    PlayHomeSound(Sound::GuiSoundGroupName(Sound::GuiSoundType::MultInventoryIn));
     if (!_highlight.IsNone()) StopCoroutine(_highlight);
     _highlight = {};
 }
@@ -263,8 +294,11 @@ Platform::Task MultiplayerHomePanel::WaitToHighlightPrestigeButton(float seconds
     co_yield Platform::WaitForSeconds{seconds};
     ShowHomePart(ProgressContainer, false);
     ShowHomePart(SkullIconsContainer, false);
+    PlayHomeSound("MultCagePopUpDisappear");
     Platform::GameObject* button = PrestigeButton.Get();
     if (button == nullptr) co_return;
+    // Not pressed while it lands: the touch comes back as it settles.
+    SetHomeButtonTouchable(button, false);
     button->SetActive(true);
     // It lands from far above its place, then settles with a small bounce.
     Platform::Transform& transform = button->GetTransform();
@@ -275,6 +309,8 @@ Platform::Task MultiplayerHomePanel::WaitToHighlightPrestigeButton(float seconds
         .SetLink(button)
         .OnComplete([target] {
             if (Platform::GameObject* b = target.Get()) {
+                PlayHomeSound("ClickMap");
+                SetHomeButtonTouchable(b, true);
                 b->GetTransform().SetLocalScale({0.9f, 0.9f, 0.9f});
                 Platform::Tweening::TransformTweens::Scale(&b->GetTransform(), Platform::Vector3(1.0f, 1.0f, 1.0f), 0.1f).SetLink(b);
             }

@@ -99,6 +99,11 @@ public:
     // The strip of chest slots this home holds, made from its template at the first opening.
     static constexpr const char* ChestSlotsBundle = "multiplayer/home";
     static constexpr const char* ChestSlotsTemplate = "MultiplayerChestSlots";
+    // The two columns' anchors, and how far a tall screen moves their right edges.
+    static constexpr const char* QuickplayAnchorName = "Quickplay-Anchor";
+    static constexpr const char* ChampionshipAnchorName = "Championship-Anchor";
+    static constexpr int TallScreenQuickplayOffset = -235;
+    static constexpr int TallScreenChampionshipOffset = 235;
 
     void StartOpeningPanel() override;
     void StartClosingPanel() override;
@@ -165,6 +170,11 @@ private:
     bool _canPlayAnimation = true;
     bool _hasJustReset = false;
     Platform::TaskHandle _highlight;
+    // The columns' anchor widgets, looked up once.
+    void FindAnchors();
+    bool _anchorsFound = false;
+    Platform::ObjectRef<Platform::UI::Widget> _rightAnchor;
+    Platform::ObjectRef<Platform::UI::Widget> _leftAnchor;
 };
 
 }  // namespace Corvane::Multiplayer

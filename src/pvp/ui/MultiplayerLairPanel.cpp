@@ -140,6 +140,11 @@ void MultiplayerLairPanel::OnShopButton() {
     shop->OpenPanel();
 }
 
+void MultiplayerLairPanel::SetCachedShopPanel(UI::BasePanel* shop) {
+    _shopPanel = Platform::ObjectRef<UI::BasePanel>(shop);
+    _shopRequested = shop != nullptr;
+}
+
 void MultiplayerLairPanel::LoadShopPanel() {
     if (_shopRequested) return;
     UI::IUIContent* content = UI::UIContent::Get();

@@ -38,6 +38,8 @@ public:
     // Opens the mode's shop, unless the back action or a screen change holds the interface.
     void OnShopButton();
     UI::BasePanel* ShopPanel() const { return _shopPanel.Get(); }
+    // A shop the scene holds already: opened by the shop button, and no template is loaded for it.
+    void SetCachedShopPanel(UI::BasePanel* shop);
 
     // What a change event does to its label: the running count jumps to its end and a new one runs
     // from the shown value to the amount.

@@ -34,7 +34,7 @@ void SetActive(const Platform::ObjectRef<Platform::GameObject>& target, bool act
     if (Platform::GameObject* go = target.Get()) go->SetActive(active);
 }
 
-void PlayGuiSound(Sound::GuiSoundType sound) { Platform::Audio::AudioManager::PlaySound(Sound::GuiSoundGroupName(sound), 1.0f); }
+void PlayChestInfoSound(Sound::GuiSoundType sound) { Platform::Audio::AudioManager::PlaySound(Sound::GuiSoundGroupName(sound), 1.0f); }
 
 const POCO::Multiplayer::LeagueChestConfig& Contents() {
     static const POCO::Multiplayer::LeagueChestConfig none{};
@@ -78,7 +78,7 @@ void TimedChestInfoPopup::Setup(std::shared_ptr<POCO::Multiplayer::TimedChest> t
         picture->TextureName = info->LargeIconName;
     }
     UpdateChestPopupInformations(ChestGUIUtil::StateOf(*timedChestData));
-    PlayGuiSound(Sound::GuiSoundType::MultCagePopUpAppear);
+    PlayChestInfoSound(Sound::GuiSoundType::MultCagePopUpAppear);
 }
 
 const POCO::Multiplayer::TimedChest* TimedChestInfoPopup::SelectedTimedChest() const { return _chest.get(); }
@@ -226,7 +226,7 @@ void TimedChestInfoPopup::StartClosingPanel() {
     const bool shown = _slot.has_value();
     ReleaseChestPopup();
     GenericConfirmationPopup::StartClosingPanel();
-    if (shown) PlayGuiSound(Sound::GuiSoundType::MultCagePopUpDisappear);
+    if (shown) PlayChestInfoSound(Sound::GuiSoundType::MultCagePopUpDisappear);
 }
 
 void TimedChestInfoPopup::OnDestroy() {

@@ -23,6 +23,12 @@
 #include "pvp/match/MultiplayerGameplayPanel.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
+#include "pvp/match/MultiplayerUtils.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "units/core/NameCollectionAsset.h"
+#include "units/core/rules/NameUtil.h"
 #include "pvp/match/SummonUnit.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/entities/AliveEntityComponent.h"
@@ -145,6 +151,44 @@ TEST_F(BattleUnitsTest, AUnitDecidesEveryThirtyFramesFromASlotDrawnWithinTenFram
     EXPECT_EQ((decisions[0] - first) % 30u, 0u);
     EXPECT_LE(decisions[0] - start, 30u);
     for (std::size_t i = 1; i < decisions.size(); ++i) EXPECT_EQ(decisions[i] - decisions[i - 1], 30u) << "decision " << i;
+}
+
+TEST_F(BattleUnitsTest, AUnitWhoseBarShowsANameIsGivenOneOfItsKindAsItIsTakenInAndAnUnnamedOneNone) {
+    MultiplayerUnit* named = Spawn(Teams::PlayerTeam, {0, 0, 0}, 5);
+    MultiplayerUnit* plain = Spawn(Teams::HeroesTeam, {4, 0, 0}, 6);
+    named->BasicComponents.Alive.HealthBar.HasName = true;
+    auto names = std::make_shared<Units::NameCollectionAsset>();
+    names->NameList.push_back({named->BasicComponents.Unit.GetUnitSpecific(), {"Grok"}});
+    names->NameList.push_back({plain->BasicComponents.Unit.GetUnitSpecific(), {"Grok"}});
+    Gameplay::Unit::NameUtil::Setup(names, nullptr);
+    Step(6);
+    ASSERT_TRUE(named->IsInBattle() && plain->IsInBattle());
+    EXPECT_EQ(named->BasicComponents.Alive.HealthBar.Nameplate, "Grok");
+    EXPECT_EQ(plain->BasicComponents.Alive.HealthBar.Nameplate, "") << "its bar shows no name";
+    Gameplay::Unit::NameUtil::Release();
+}
+
+TEST_F(BattleUnitsTest, ADeadUnitWithHealthLeftCountsNothingAndIsReportedToAnAdministratorOnly) {
+    auto* handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Players::PlayerHandler>();
+    Players::PlayerHandler::SetInstance(handler);
+    Util::Alias::Get<ArchetypeCollectionAsset>()->Archetypes[0].BasicAttackAsset = "Recording";
+    MultiplayerUnit* alive = Spawn(Teams::PlayerTeam, {0, 0, 0}, 5);
+    MultiplayerUnit* dead = Spawn(Teams::PlayerTeam, {4, 0, 0}, 6);
+    Step(6);
+    ASSERT_TRUE(alive->IsInBattle() && dead->IsInBattle());
+    Gameplay::Unit::StatusUtil::AddStatus(dead->BasicComponents.Status, Gameplay::Unit::EntityStatus::Dead);
+    alive->BasicComponents.Attributes.Health->CurrentValue = 30.4f;
+    dead->BasicComponents.Attributes.Health->CurrentValue = 12.0f;
+    const Party party{Platform::ObjectRef<MultiplayerUnit>(alive), Platform::ObjectRef<MultiplayerUnit>(dead)};
+    constexpr const char* Report = "THE MINION IS DEAD BUT STILL HAS HEALTH. SKILLS :";
+    for (const bool administrator : {false, true}) {
+        Platform::LogSink::Clear();
+        handler->Player->IsAdministrator = administrator;
+        EXPECT_EQ(MultiplayerUtils::GetPartyHealth(party), 30) << "the dead unit counts 0";
+        EXPECT_EQ(Platform::LogSink::Contains(Platform::LogLevel::Error, Report), administrator) << "administrator " << administrator;
+    }
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, " 9001 ")) << "its skills named";
+    Players::PlayerHandler::SetInstance(nullptr);
 }
 
 TEST_F(BattleUnitsTest, AMinionOfAnUnknownArchetypeIsLeftOut) {

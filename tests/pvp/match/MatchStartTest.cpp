@@ -1,12 +1,16 @@
 // Whether a match may start: a minion in the current formation, quick play's one warning when every
 // timed chest slot is taken, the tutorials that play without a team, the refusals' popup keys, and
-// the arena and bundles of each type of match.
+// the arena and bundles of each type of match, and the run's one match record.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "net/records/pvp/Minion.h"
+#include "pvp/match/GenericSingleton.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
+#include "pvp/match/MultiplayerSession.h"
 
 namespace {
 
@@ -92,6 +96,40 @@ TEST_F(MatchStartTest, EachTypeOfMatchIsFoughtInItsArenaWithTheOtherArenasAssets
         EXPECT_EQ(bundles[0], row.sceneBundle) << static_cast<int>(row.type);
         EXPECT_EQ(bundles[1], row.assets) << static_cast<int>(row.type);
     }
+}
+
+// The mode's plain singleton is made by its first reading and is the same one at every later reading.
+struct CountedInstance {
+    static inline int Made = 0;
+    CountedInstance() { ++Made; }
+    int Value = 0;
+};
+
+TEST(GenericSingletonTest, TheFirstReadingMakesTheOneInstanceAndEveryLaterReadingReturnsIt) {
+    ASSERT_EQ(CountedInstance::Made, 0) << "nothing made before the first reading";
+    CountedInstance& first = Corvane::Multiplayer::GenericSingleton<CountedInstance>::Instance();
+    EXPECT_EQ(CountedInstance::Made, 1);
+    first.Value = 7;
+    CountedInstance& second = Corvane::Multiplayer::GenericSingleton<CountedInstance>::Instance();
+    EXPECT_EQ(&second, &first);
+    EXPECT_EQ(second.Value, 7);
+    EXPECT_EQ(CountedInstance::Made, 1) << "made once";
+}
+
+TEST(GenericSingletonTest, TheMatchRecordIsOneForTheRunAndKeepsItsTeamsAndKind) {
+    Corvane::Multiplayer::MultiplayerSession& session = Corvane::Multiplayer::MultiplayerSession::Instance();
+    auto minion = std::make_shared<POCO::Multiplayer::Minion>();
+    minion->Id = 12;
+    session.BossParty = {minion};
+    session.RivalParty.clear();
+    session.GameType = GameType::TOURNAMENT;
+    Corvane::Multiplayer::MultiplayerSession& again = Corvane::Multiplayer::MultiplayerSession::Instance();
+    EXPECT_EQ(&again, &session);
+    ASSERT_EQ(again.BossParty.size(), 1u);
+    EXPECT_EQ(again.BossParty[0]->Id, 12);
+    EXPECT_TRUE(again.RivalParty.empty());
+    EXPECT_EQ(again.GameType, GameType::TOURNAMENT);
+    session.BossParty.clear();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "net/records/pvp/Buff.h"
 #include "net/records/pvp/FormationBuff.h"
 #include "pvp/config/ConfigAssetRows.h"
+#include "pvp/match/CalculateMinion.h"
 #include "pvp/match/MinionUtils.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUtils.h"
@@ -103,6 +104,25 @@ TEST_F(MinionStatisticsTest, HealthAndAttackFollowTheLeagueAndLevelCurve) {
     // A league of 0 takes no integer penalty instead of dividing by it: t1 2.5, t2 3.52,
     // t3 100 x 3.25 x 1.01^(10^2.3) = 2366.6, t4 0.
     EXPECT_EQ(MinionUtils::GetMinionHealthOrAttackStat(0, 5, 100, 0.0f), 237);
+}
+
+TEST(CalculateMinionTest, TheAttributeCurveIsTheCeilingOfLevelAndRarityRaisedToTheBaseTimesTheModifier) {
+    struct Case {
+        float statBase, statMod;
+        int level, rarity, expected;
+    };
+    const Case cases[] = {
+        {0.5f, 2.0f, 3, 4, 12},   // e = 1: level x rarity
+        {1.0f, 0.5f, 4, 9, 6},    // e = 0.5: 2 x 3
+        {0.25f, 2.0f, 2, 1, 2},   // sqrt 2 = 1.414 goes up to 2
+        {2.0f, 1.0f, 3, 2, 36},   // 9 x 4
+        {0.0f, 5.0f, 7, 3, 1},    // e = 0: 1 x 1
+        {1.0f, 1.0f, 0, 5, 0},    // level 0
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CalculateMinion::CalculateAttribute(c.statBase, c.statMod, c.level, c.rarity), c.expected)
+            << c.statBase << " x " << c.statMod << ", level " << c.level << ", rarity " << c.rarity;
+    }
 }
 
 TEST_F(MinionStatisticsTest, SpeedCountsAQualityBelowAHundredAsAHundredAndCriticalIsRoundedDown) {

@@ -22,6 +22,7 @@
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerGameplayPanel.h"
+#include "pvp/match/MultiplayerModelInfo.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "pvp/skills/BasicMeleeSkillComponent.h"
@@ -536,3 +537,30 @@ TEST_F(MinionSkillFrameworkTest, ABasicAttackGainsTwoWhileItRunsAndCastAgainLose
     for (int draw = 0; draw < 60; ++draw) seen.insert(MyProbe().CalculatePriority(MyCaster()).Priority);
     EXPECT_EQ(seen, (std::set<float>{3.0f, 4.0f, 5.0f})) << "the last skill: its default less 0, 1 or 2";
 }
+
+namespace {
+
+TEST_F(MinionSkillFrameworkTest, ABakeGivesEachCastAnimationTheModelsTimelineOfItsNameAndOneTheModelLacksKeepsItsOwn) {
+    auto* model = Platform::GameObject::Create("Model")->AddComponent<MultiplayerModelInfo>();
+    SkillsNs::SkillAnimation modelAttack = Swing({0.25f}, 0.8f);
+    modelAttack.ClipName = "Attack_Model";
+    model->SkillAnimations = {modelAttack};
+    auto skill = BasicProbe({0.41f});
+    SkillsNs::SkillAnimation own = Swing({0.3f}, 0.7f);
+    own.AnimationName = own.ClipName = "Taunt";
+    skill->BasicDefinition.Cast.Animations.push_back(own);
+    skill->Bake(model);
+    const auto& animations = skill->BasicDefinition.Cast.Animations;
+    ASSERT_EQ(animations.size(), 2u);
+    EXPECT_EQ(animations[0].ClipName, "Attack_Model");
+    EXPECT_FLOAT_EQ(animations[0].ClipDuration, 0.8f);
+    EXPECT_EQ(animations[0].Events, modelAttack.Events) << "the model's events";
+    EXPECT_EQ(animations[1].ClipName, "Taunt");
+    EXPECT_FLOAT_EQ(animations[1].ClipDuration, 0.7f);
+    EXPECT_EQ(animations[1].Events, own.Events);
+    // Without a model record, nothing changes.
+    skill->Bake(nullptr);
+    EXPECT_EQ(skill->BasicDefinition.Cast.Animations[0].ClipName, "Attack_Model");
+}
+
+}  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include <memory>
 
 #include "pvp/match/IBattleServices.h"
@@ -12,6 +15,9 @@
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
 #include "support/SkillBattle.h"
+#include "pvp/match/RangedAreaDPSUnit.h"
+#include "pvp/match/RangedDPSUnit.h"
+#include "platform/engine/GameObject.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/skills/SkillUtil.h"
 
@@ -60,6 +66,26 @@ TEST_F(RangedSkillTest, TwoRangedSkillsOfSpecificIdsZeroAndOneSitAt110And112) {
     EXPECT_EQ(Put<RangedAreaSkillComponent>(*unit, 1).UniqueComponentTypeId(), 112);
     EXPECT_TRUE(unit->HasEntityComponent(110));
     EXPECT_TRUE(unit->HasEntityComponent(112));
+}
+
+TEST_F(RangedSkillTest, TheRangedUnitsCarryTheirOneShotAmongTheirSkillsOnceTheyWake) {
+    // Made inactive as a pool makes its copies: each wakes with its shot added and its parts set up.
+    Platform::GameObject* single = Platform::GameObject::Create("RangedDPS");
+    single->SetActive(false);
+    auto* dps = single->AddComponent<RangedDPSUnit>();
+    Platform::GameObject* area = Platform::GameObject::Create("RangedAreaDPS");
+    area->SetActive(false);
+    auto* areaDps = area->AddComponent<RangedAreaDPSUnit>();
+    EXPECT_FALSE(dps->IsSetUp());
+    single->SetActive(true);
+    area->SetActive(true);
+    ASSERT_TRUE(dps->IsSetUp() && areaDps->IsSetUp());
+    for (auto [unit, shot] : {std::pair<Gameplay::Unit::Npc::NpcUnit*, RangedSkillComponent*>{dps, &dps->RangedAttack},
+                              std::pair<Gameplay::Unit::Npc::NpcUnit*, RangedSkillComponent*>{areaDps, &areaDps->RangedAreaAttack}}) {
+        const auto& list = unit->BasicComponents.SkillCaster.Skills;
+        EXPECT_NE(std::find(list.begin(), list.end(), shot), list.end()) << unit->GetGameObject()->Name();
+        EXPECT_TRUE(unit->HasEntityComponent(110)) << unit->GetGameObject()->Name();
+    }
 }
 
 TEST_F(RangedSkillTest, AShotHitsTheFirstEnemyListedForTheDefinitionsDamageAndAnUnhittableOneLeavesNothingBehind) {

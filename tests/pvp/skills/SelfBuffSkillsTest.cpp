@@ -154,7 +154,33 @@ TEST_F(SelfBuffSkillsTest, TheShieldHoldsItsShareOfTheHealthAtTheBakeAbsorbsAHit
     const float health = caster->BasicComponents.Alive.Health.CurrentValue;
     Hit(*enemy, *caster, 30.0f);
     EXPECT_EQ(caster->BasicComponents.Effects.CurrentShield->Health, fixed - 30);
-    EXPECT_LT(health - caster->BasicComponents.Alive.Health.CurrentValue, 30.0f) << "the shield took the hit";
+    EXPECT_EQ(caster->BasicComponents.Alive.Health.CurrentValue, health) << "the shield took the whole hit, not a point less";
+}
+
+TEST_F(SelfBuffSkillsTest, AShieldOfAHundredAbsorbsAHitOf30Point7WholeAndTheHitOf80ThatBreaksItPassesInFull) {
+    // An eighth of the tank's 803 is 100 with its fraction dropped.
+    auto& shield = Arena<ExplosionShieldSkillComponent>([](ExplosionShieldSkillComponent& s) {
+        s.Shield.PercentageHealth = 12.5f;
+        s.Shield.Duration = 30.0f;
+    });
+    ASSERT_EQ(shield.ShieldEffect().BaseShieldHealth, 100);
+    CastAndApply(shield);
+    ASSERT_NE(caster->BasicComponents.Effects.CurrentShield, nullptr);
+    auto& health = caster->BasicComponents.Alive.Health;
+    const float whole = health.CurrentValue;
+    Hit(*enemy, *caster, 30.7f);
+    EXPECT_EQ(caster->BasicComponents.Effects.CurrentShield->Health, 70);
+    EXPECT_EQ(health.CurrentValue, whole) << "absorbed";
+    Hit(*enemy, *caster, 80.0f);
+    ASSERT_NE(caster->BasicComponents.Effects.CurrentShield, nullptr) << "it ends at the manager's next update";
+    EXPECT_EQ(caster->BasicComponents.Effects.CurrentShield->Health, 0);
+    const float breaking = whole - health.CurrentValue;
+    EXPECT_GT(breaking, 0.0f);
+    Step(2);
+    EXPECT_EQ(caster->BasicComponents.Effects.CurrentShield, nullptr);
+    const float before = health.CurrentValue;
+    Hit(*enemy, *caster, 80.0f);
+    EXPECT_FLOAT_EQ(before - health.CurrentValue, breaking) << "the breaking hit lost nothing to the shield";
 }
 
 TEST_F(SelfBuffSkillsTest, StolenLifeHealsTheCasterOnlyWhileItsStatusLasts) {

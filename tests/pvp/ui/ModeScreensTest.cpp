@@ -25,6 +25,12 @@
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/Transform.h"
 #include "pvp/match/BattleContext.h"
+#include "pvp/ui/CVUIStateReferenceSetter.h"
+#include "pvp/ui/LairPanelReferenceSetter.h"
+#include "ui/BasePanel.h"
+#include "ui/CVUIPopup.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateTransition.h"
 #include "pvp/match/IBattleServices.h"
 #include "pvp/match/IMultiplayerBadges.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
@@ -223,6 +229,57 @@ TEST_F(ModeLairPanelTest, ScreenChangesAreBlockedWhileTheStateMachineIsLockedOrC
     EXPECT_TRUE(Multiplayer::MultiplayerUIUtils::IsStateTrasitionIsBlocked());
     machine->LockTransitions = false;
     UI::CVUIStateMachine::SetInstance(nullptr);
+}
+
+// A shop the scene holds, counting its openings.
+class SceneShopPanel final : public UI::BasePanel {
+public:
+    void StartOpeningPanel() override {
+        ++Openings;
+        BasePanel::StartOpeningPanel();
+    }
+    int Openings = 0;
+};
+
+TEST_F(ModeLairPanelTest, AReferenceSetterHandsTheBarTheScenesShopWhichItsButtonOpensWithoutLoadingOne) {
+    Platform::GameObject* shopObject = Platform::GameObject::Create("SceneShop");
+    shopObject->SetActive(false);
+    auto* shop = shopObject->AddComponent<SceneShopPanel>();
+    // Made inactive, as a scene build makes it: it sets the bar up as it wakes, its links in place.
+    Platform::GameObject* setterObject = Platform::GameObject::Create("References");
+    setterObject->SetActive(false);
+    auto* setter = setterObject->AddComponent<Multiplayer::LairPanelReferenceSetter>();
+    setter->LairPanel = Platform::ObjectRef<MultiplayerLairPanel>(panel);
+    setter->ShopPanel = Platform::ObjectRef<UI::BasePanel>(shop);
+    EXPECT_EQ(panel->ShopPanel(), nullptr);
+    setterObject->SetActive(true);
+    EXPECT_EQ(panel->ShopPanel(), shop);
+    panel->OpenPanel();
+    Step(30);
+    EXPECT_EQ(panel->ShopPanel(), shop) << "the opening loads no shop of its own";
+    panel->OnShopButton();
+    Step(30);
+    EXPECT_EQ(shop->Openings, 1) << "the button opened the scene's shop";
+}
+
+TEST_F(ModeLairPanelTest, AStateReferenceSetterGivesItsStateItsSubstatesAndPopupsAsItIsMade) {
+    auto* state = Platform::GameObject::Create("State")->AddComponent<UI::CVUIState>();
+    auto* substate = Platform::GameObject::Create("Substate")->AddComponent<UI::CVUIState>();
+    auto* popup = Platform::GameObject::Create("Popup")->AddComponent<UI::CVUIPopup>();
+    state->SubStateList = {UI::CVUIStateTransition{Platform::ObjectRef<UI::CVUIState>(state)}};
+    Platform::GameObject* object = Platform::GameObject::Create("References");
+    object->SetActive(false);
+    auto* setter = object->AddComponent<Multiplayer::CVUIStateReferenceSetter>();
+    setter->State = Platform::ObjectRef<UI::CVUIState>(state);
+    setter->SubStateList = {UI::CVUIStateTransition{Platform::ObjectRef<UI::CVUIState>(substate), 0.5f, true}};
+    setter->PopupList = {Platform::ObjectRef<UI::CVUIPopup>(popup)};
+    object->SetActive(true);
+    ASSERT_EQ(state->SubStateList.size(), 1u) << "its own list replaced";
+    EXPECT_EQ(state->SubStateList[0].TargetState.Get(), substate);
+    EXPECT_FLOAT_EQ(state->SubStateList[0].Delay, 0.5f);
+    EXPECT_TRUE(state->SubStateList[0].UseBlackFade);
+    ASSERT_EQ(state->PopupList.size(), 1u);
+    EXPECT_EQ(state->PopupList[0].Get(), popup);
 }
 
 class EditTeamButtonTest : public TestSupport::EngineFixture {

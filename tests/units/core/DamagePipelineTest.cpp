@@ -147,7 +147,7 @@ TEST_F(DamagePipelineTest, ShieldAbsorbsUntilAHitBreaksItAndThatHitPassesWhole) 
     EXPECT_FLOAT_EQ(ReceiverHealth(), 975.0f);
 }
 
-TEST_F(DamagePipelineTest, APlayerAgainstPlayerHitMeetsTheShieldAndStillRemovesOne) {
+TEST_F(DamagePipelineTest, APlayerAgainstPlayerHitTheShieldTakesWholeRemovesNothingWhileAnUnshieldedSmallHitStillRemovesOne) {
     ShieldEffectInstance shield{50};
     receiver->Components.Effects.CurrentShield = &shield;
     damager->Kind = EntityKind::MultiplayerUnit;
@@ -156,7 +156,11 @@ TEST_F(DamagePipelineTest, APlayerAgainstPlayerHitMeetsTheShieldAndStillRemovesO
     options.IgnoresArmor = true;
     const DamageResult result = Hit(options);
     EXPECT_EQ(shield.Health, 20);
-    EXPECT_FLOAT_EQ(result.DamageDealt, 1.0f);
+    EXPECT_FLOAT_EQ(result.DamageDealt, 0.0f) << "the floor of 1 does not reach through a shield that holds";
+    EXPECT_FLOAT_EQ(ReceiverHealth(), 1000.0f);
+    receiver->Components.Effects.CurrentShield = nullptr;
+    options.Damage = 0.3f;
+    EXPECT_FLOAT_EQ(Hit(options).DamageDealt, 1.0f) << "a battle hit below 1 still removes 1";
     EXPECT_FLOAT_EQ(ReceiverHealth(), 999.0f);
 }
 

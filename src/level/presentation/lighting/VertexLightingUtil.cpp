@@ -121,7 +121,9 @@ Platform::Task VertexLightingUtil::SetVertexLightVariant(VertexLightingTimeIndex
     }
     S()._ambientColor = preset->AmbientColor;
     S()._currentLightingVariantIndex = timeIndex;
-    const std::string bundle = GetSceneLightmapAssetBundlePath(config);
+    // Asked only for a variant with lightmaps: a scene lit by its ambient alone (the arena) belongs
+    // to no location.
+    const std::string bundle = preset->LightmapPaths.empty() ? std::string() : GetSceneLightmapAssetBundlePath(config);
     std::vector<Platform::LightmapData> lightmaps;
     for (const std::string& name : preset->LightmapPaths) {
         std::shared_ptr<Platform::Texture2D> texture;

@@ -41,7 +41,7 @@ int FormationCells() {
     return config != nullptr ? config->FormationCells : 0;
 }
 
-Records::MultiplayerData* Data() {
+Records::MultiplayerData* TilesData() {
     auto* player = Players::PlayerHandler::CurrentPlayer();
     return player != nullptr ? player->MultiplayerData.get() : nullptr;
 }
@@ -52,7 +52,7 @@ MultiplayerInventory* Inventory() {
 }
 
 template <class T>
-std::shared_ptr<T> At(const Wire::List<std::shared_ptr<T>>& list, int index) {
+std::shared_ptr<T> TileAt(const Wire::List<std::shared_ptr<T>>& list, int index) {
     if (!list || index < 0 || index >= static_cast<int>(list->size())) return nullptr;
     return (*list)[static_cast<std::size_t>(index)];
 }
@@ -165,12 +165,12 @@ void FormationTiles::HideAlliesTiles() {
 void FormationTiles::AnimateTilesOpening() {
     if (GameObject* board = GetGameObject()) board->SetActive(true);
     if (Platform::Animator* animator = TilesAnimator.Get()) animator->Play("Tile-Up");
-    const auto* data = Data();
+    const auto* data = TilesData();
     const auto* inventory = Inventory();
     std::shared_ptr<Records::Formation> record;
     if (data != nullptr && inventory != nullptr) {
         const auto found = inventory->Equipped.find(data->CurrentFormationSlot);
-        if (found != inventory->Equipped.end()) record = At(data->Formations, found->second.Formation.Index);
+        if (found != inventory->Equipped.end()) record = TileAt(data->Formations, found->second.Formation.Index);
     }
     if (record != nullptr) {
         ShowAlliesTiles(*record);
@@ -237,11 +237,11 @@ void FormationTiles::LateUpdate() {
 
 void FormationTiles::StartLoad(std::size_t position, const InventoryItem& entry, const ItemFormation& party) {
     if (!Util::Alias::Get<Slots::Minions>()) Util::Alias::Cache<MinionsAsset>();
-    const auto* data = Data();
-    const auto minion = data != nullptr ? At(data->Minions, entry.Index) : nullptr;
+    const auto* data = TilesData();
+    const auto minion = data != nullptr ? TileAt(data->Minions, entry.Index) : nullptr;
     const MinionGameData* game = minion != nullptr ? MinionUtils::GetMinionGameData(minion->ModelId) : nullptr;
-    const auto formation = data != nullptr ? At(data->Formations, party.Formation.Index) : nullptr;
-    const auto cell = formation != nullptr ? At(formation->Cells, static_cast<int>(position)) : nullptr;
+    const auto formation = data != nullptr ? TileAt(data->Formations, party.Formation.Index) : nullptr;
+    const auto cell = formation != nullptr ? TileAt(formation->Cells, static_cast<int>(position)) : nullptr;
     GameObject* tile = cell != nullptr ? Tile(cell->Cell) : nullptr;
     if (game == nullptr || game->ModelTemplate.empty() || tile == nullptr) {
         // Kept as loaded: the position is not tried again until its minion changes.

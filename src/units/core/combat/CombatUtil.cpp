@@ -170,16 +170,18 @@ void HandleMultiplayerCritical(const Parts& damager, DamageOptions& options, Dam
     }
 }
 
-void HandleShield(const Parts& receiver, DamageOptions& options) {
-    if (receiver.Effects == nullptr || receiver.Effects->CurrentShield == nullptr) return;
+// Returns whether the shield took the whole hit.
+bool HandleShield(const Parts& receiver, DamageOptions& options) {
+    if (receiver.Effects == nullptr || receiver.Effects->CurrentShield == nullptr) return false;
     ShieldEffectInstance& shield = *receiver.Effects->CurrentShield;
     shield.Health -= Platform::Mathf::FloatToInt<std::int32_t>(std::floor(options.Damage));
     if (shield.Health > 0) {
         options.Damage = 0.0f;
-    } else {
-        // A hit that breaks the shield passes whole, as the game has it.
-        shield.Health = 0;
+        return true;
     }
+    // A hit that breaks the shield passes whole, as the game has it.
+    shield.Health = 0;
+    return false;
 }
 
 void HandleArmor(const Parts& damager, const Parts& receiver, DamageOptions& options) {
@@ -324,12 +326,13 @@ DamageResult CombatUtil::DoDamage(CombatantComponent& damager, AliveEntityCompon
     } else {
         HandleMultiplayerCritical(d, options, result);
     }
-    // The shield stands in front of every hit; a player-against-player hit it absorbs still
-    // removes the floor of 1 below.
-    HandleShield(r, options);
+    // The shield stands in front of every hit. The floor of 1 keeps armour from turning a
+    // player-against-player hit into nothing; a hit the shield took whole stays nothing, or a
+    // minion's shield would leak a point at every blow it holds.
+    const bool absorbed = HandleShield(r, options);
     HandleArmor(d, r, options);
     HandleKnockback(*receiverEntity, r.Movement, options);
-    if (multiplayer && options.Damage < 1.0f) options.Damage = 1.0f;
+    if (multiplayer && !absorbed && options.Damage < 1.0f) options.Damage = 1.0f;
     ApplyDamage(r, options);
     HandleGfx(*receiverEntity, d, r, options);
     HandleDeath(damagerEntity, *receiverEntity, r, options, result);

@@ -672,14 +672,6 @@ void SkillUtil::BakeAnimationEvents(SkillAnimation& animation, const Platform::A
     animation.ClipDuration = clip.Length;
 }
 
-void SkillUtil::BakeSkillAnimations(const Platform::Animator& animator, std::vector<SkillAnimation>& animations) {
-    for (const auto& clip : animator.Clips()) {
-        for (auto& animation : animations) {
-            if (animation.ClipName == clip.Name) BakeAnimationEvents(animation, clip, 1.0f);
-        }
-    }
-}
-
 bool SkillUtil::SetAnimationEvents(SkillAnimation& skillAnimation, const std::vector<SkillAnimation>& modelAnimations) {
     for (const auto& model : modelAnimations) {
         if (model.AnimationName == skillAnimation.AnimationName) {

@@ -169,7 +169,6 @@ public:
     static int GetStringHash(std::string_view text) { return Platform::Animator::StringToHash(text); }
     // The start event, then one per clip event (time divided by speed); ClipDuration the clip length.
     static void BakeAnimationEvents(SkillAnimation& animation, const Platform::AnimationClip& clip, float speed);
-    static void BakeSkillAnimations(const Platform::Animator& animator, std::vector<SkillAnimation>& animations);
     static bool SetAnimationEvents(SkillAnimation& skillAnimation, const std::vector<SkillAnimation>& modelAnimations);
 
 private:

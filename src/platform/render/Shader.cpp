@@ -1,0 +1,33 @@
+#include "platform/render/Shader.h"
+
+#include <algorithm>
+
+namespace Platform {
+
+namespace {
+template <class List>
+auto FindShaderGlobal(List& list, std::string_view name) {
+    return std::find_if(list.begin(), list.end(), [name](const auto& entry) { return entry.first == name; });
+}
+}  // namespace
+
+void Shader::SetGlobalVector(std::string_view name, const Vector4& value) {
+    // Set every frame by its publishers: an existing entry is overwritten in place.
+    auto it = FindShaderGlobal(vectors_, name);
+    if (it != vectors_.end()) {
+        it->second = value;
+        return;
+    }
+    vectors_.emplace_back(std::string(name), value);
+}
+
+Vector4 Shader::GetGlobalVector(std::string_view name) {
+    auto it = FindShaderGlobal(vectors_, name);
+    return it != vectors_.end() ? it->second : Vector4::zero;
+}
+
+bool Shader::HasGlobalVector(std::string_view name) { return FindShaderGlobal(vectors_, name) != vectors_.end(); }
+
+void Shader::Reset() { vectors_.clear(); }
+
+}  // namespace Platform
