@@ -154,6 +154,32 @@ protected:
         Gameplay::Unit::CombatUtil::DoDamage(boss.CombatantComponent, alive, blow);
     }
 
+    // Played on from the charge's ask: Charge pressed, its cage's units felled, then Bladestorm pressed
+    // once it is asked for.
+    bool PlayToTheBladestormPress(IngameTutorialManager& script) {
+        if (!PlayToTheChargeAsk(script)) return false;
+        Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+        if (boss == nullptr || !Press(*boss, 9103)) return false;
+        Step(static_cast<int>(0.6f / Dt), Dt);
+        for (const auto& ref : script.ChargeCageUnits()) {
+            if (ref.Get() != nullptr) Blow(*boss, ref->BasicComponents.Alive);
+        }
+        if (!StepUntil(3.0f, [&] { return script.AsksForBladestorm(); })) return false;
+        return Press(*boss, 9104);
+    }
+
+    // Every enemy of the boss still standing felled by one blow each: a wave played through at once.
+    static void BlowEveryStandingEnemy(Gameplay::Unit::Bosses::Boss& boss) {
+        std::vector<Gameplay::Unit::Components::AliveEntityComponent*> standing;
+        Gameplay::Unit::UnitRegister::Entities().ExecuteOnAll([&](Gameplay::Unit::Components::IUnitComponent* unit) {
+            auto* entity = unit != nullptr ? unit->Entity() : nullptr;
+            if (entity == nullptr || unit->GetTeam() == boss.UnitComponent.GetTeam()) return;
+            auto* alive = entity->GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
+            if (alive != nullptr && alive->Health.CurrentValue > 0.0f) standing.push_back(alive);
+        });
+        for (auto* alive : standing) Blow(boss, *alive);
+    }
+
     static IngameTutorialGoToPositionTrigger* ArmedTrigger() {
         for (auto* trigger : Platform::Object::FindObjectsOfType<IngameTutorialGoToPositionTrigger>()) {
             if (trigger->Active) return trigger;
@@ -567,29 +593,15 @@ TEST_F(InitialTutorialStepsInTheGameTest, ACancelledAimIsTakenUpByTheNextPressAn
 TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedDuringTheMiddleCutsceneHearsNeitherItsEndTheToggleNorTheBossDeath) {
     IngameTutorialManager* script = EnterTutorial();
     ASSERT_NE(script, nullptr);
-    ASSERT_TRUE(PlayToTheChargeAsk(*script));
+    ASSERT_TRUE(PlayToTheBladestormPress(*script)) << "Charge and Bladestorm pressed as asked";
     Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
     ASSERT_NE(boss, nullptr);
-    ASSERT_TRUE(Press(*boss, 9103));
-    Step(static_cast<int>(0.6f / Dt), Dt);
-    for (const auto& ref : script->ChargeCageUnits()) {
-        if (ref.Get() != nullptr) Blow(*boss, ref->BasicComponents.Alive);
-    }
-    ASSERT_TRUE(StepUntil(3.0f, [&] { return script->AsksForBladestorm(); }));
-    ASSERT_TRUE(Press(*boss, 9104)) << "Bladestorm is pressed";
     EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction14");
     // The wave felled by blows as it comes.
     auto* cutscenes = Platform::Object::FindObjectOfType<Gameplay::Cutscenes::CutsceneHandler>();
     ASSERT_NE(cutscenes, nullptr) << "the level ships its cutscenes";
     for (int k = 0; k < 60 && cutscenes->CurrentCutsceneIndex() != 1; ++k) {
-        std::vector<Gameplay::Unit::Components::AliveEntityComponent*> standing;
-        Gameplay::Unit::UnitRegister::Entities().ExecuteOnAll([&](Gameplay::Unit::Components::IUnitComponent* unit) {
-            auto* entity = unit != nullptr ? unit->Entity() : nullptr;
-            if (entity == nullptr || unit->GetTeam() == boss->UnitComponent.GetTeam()) return;
-            auto* alive = entity->GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
-            if (alive != nullptr && alive->Health.CurrentValue > 0.0f) standing.push_back(alive);
-        });
-        for (auto* alive : standing) Blow(*boss, *alive);
+        BlowEveryStandingEnemy(*boss);
         Step(static_cast<int>(0.25f / Dt), Dt);
     }
     ASSERT_EQ(cutscenes->CurrentCutsceneIndex(), 1) << "the wave's end plays the middle cutscene";
@@ -610,28 +622,14 @@ TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedDuringTheMiddleCutscen
 TEST_F(InitialTutorialStepsInTheGameTest, TheMiddleCutsceneEndsOnThePlaySubstateWithNoRefusal) {
     IngameTutorialManager* script = EnterTutorial();
     ASSERT_NE(script, nullptr);
-    ASSERT_TRUE(PlayToTheChargeAsk(*script));
+    ASSERT_TRUE(PlayToTheBladestormPress(*script)) << "Charge and Bladestorm pressed as asked";
     Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
     ASSERT_NE(boss, nullptr);
-    ASSERT_TRUE(Press(*boss, 9103));
-    Step(static_cast<int>(0.6f / Dt), Dt);
-    for (const auto& ref : script->ChargeCageUnits()) {
-        if (ref.Get() != nullptr) Blow(*boss, ref->BasicComponents.Alive);
-    }
-    ASSERT_TRUE(StepUntil(3.0f, [&] { return script->AsksForBladestorm(); }));
-    ASSERT_TRUE(Press(*boss, 9104));
     auto* cutscenes = Platform::Object::FindObjectOfType<Gameplay::Cutscenes::CutsceneHandler>();
     ASSERT_NE(cutscenes, nullptr);
     Platform::LogSink::Clear();
     for (int k = 0; k < 60 && cutscenes->CurrentCutsceneIndex() != 1; ++k) {
-        std::vector<Gameplay::Unit::Components::AliveEntityComponent*> standing;
-        Gameplay::Unit::UnitRegister::Entities().ExecuteOnAll([&](Gameplay::Unit::Components::IUnitComponent* unit) {
-            auto* entity = unit != nullptr ? unit->Entity() : nullptr;
-            if (entity == nullptr || unit->GetTeam() == boss->UnitComponent.GetTeam()) return;
-            auto* alive = entity->GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
-            if (alive != nullptr && alive->Health.CurrentValue > 0.0f) standing.push_back(alive);
-        });
-        for (auto* alive : standing) Blow(*boss, *alive);
+        BlowEveryStandingEnemy(*boss);
         Step(static_cast<int>(0.25f / Dt), Dt);
     }
     ASSERT_EQ(cutscenes->CurrentCutsceneIndex(), 1);
@@ -671,25 +669,11 @@ TEST_F(InitialTutorialDisplayInTheGameTest, TheDisplaysToggleSwitchesTheAutoFigh
     EXPECT_FALSE(display->IsAutoFightActive()) << "the script's stored choice, read as it showed";
     EXPECT_NE(display->BossHealthBar(), nullptr) << "the boss's bar is the display's";
 
-    ASSERT_TRUE(PlayToTheChargeAsk(*script));
+    ASSERT_TRUE(PlayToTheBladestormPress(*script)) << "Charge and Bladestorm pressed as asked";
     Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
     ASSERT_NE(boss, nullptr);
-    ASSERT_TRUE(Press(*boss, 9103));
-    Step(static_cast<int>(0.6f / Dt), Dt);
-    for (const auto& ref : script->ChargeCageUnits()) {
-        if (ref.Get() != nullptr) Blow(*boss, ref->BasicComponents.Alive);
-    }
-    ASSERT_TRUE(StepUntil(3.0f, [&] { return script->AsksForBladestorm(); }));
-    ASSERT_TRUE(Press(*boss, 9104));
     for (int k = 0; k < 120 && !script->AsksForAutoFight(); ++k) {
-        std::vector<Gameplay::Unit::Components::AliveEntityComponent*> standing;
-        Gameplay::Unit::UnitRegister::Entities().ExecuteOnAll([&](Gameplay::Unit::Components::IUnitComponent* unit) {
-            auto* entity = unit != nullptr ? unit->Entity() : nullptr;
-            if (entity == nullptr || unit->GetTeam() == boss->UnitComponent.GetTeam()) return;
-            auto* alive = entity->GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
-            if (alive != nullptr && alive->Health.CurrentValue > 0.0f) standing.push_back(alive);
-        });
-        for (auto* alive : standing) Blow(*boss, *alive);
+        BlowEveryStandingEnemy(*boss);
         Step(static_cast<int>(0.25f / Dt), Dt);
     }
     ASSERT_TRUE(script->AsksForAutoFight());

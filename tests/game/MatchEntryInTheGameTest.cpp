@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include <functional>
 #include <memory>
@@ -553,25 +554,20 @@ TEST_F(MatchEntryInTheGameTest, TheShippedInterfaceTutorialPutsTheModelCameraUnd
     ASSERT_NE(script, nullptr) << "the shipped template holds the interface tutorial";
     tutorial->SetActive(true);
     script->OnEnterStateEnd(UI::CVUIPanelType::Multiplayer_ChooseTeamState);
-    const struct {
+    struct DepthRow {
         float seconds;
         int depth;
         const char* why;
-    } rows[] = {{0.9f, 3, "not before the second"}, {0.2f, 1, "a second after the entry"}};
-    for (const auto& row : rows) {
-        Step(Platform::Mathf::CeilToInt(row.seconds / RunnerDt), RunnerDt);
-        EXPECT_EQ(camera->depth, row.depth) << row.why;
-    }
+    };
+    const auto expectDepths = [&](std::initializer_list<DepthRow> rows) {
+        for (const auto& row : rows) {
+            Step(Platform::Mathf::CeilToInt(row.seconds / RunnerDt), RunnerDt);
+            EXPECT_EQ(camera->depth, row.depth) << row.why;
+        }
+    };
+    expectDepths({{0.9f, 3, "not before the second"}, {0.2f, 1, "a second after the entry"}});
     Platform::Object::Destroy(script->GetGameObject());
-    const struct {
-        float seconds;
-        int depth;
-        const char* why;
-    } after[] = {{0.4f, 1, "not before half a second"}, {0.2f, 3, "half a second after the tutorial went"}};
-    for (const auto& row : after) {
-        Step(Platform::Mathf::CeilToInt(row.seconds / RunnerDt), RunnerDt);
-        EXPECT_EQ(camera->depth, row.depth) << row.why;
-    }
+    expectDepths({{0.4f, 1, "not before half a second"}, {0.2f, 3, "half a second after the tutorial went"}});
 }
 
 // A tap on a card of either line-up marks the card and, a frame later, its minion's model (found by its
