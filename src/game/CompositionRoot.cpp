@@ -558,11 +558,15 @@ void CompositionRoot::InstallRegistry() {
     _installs.AtClear(&Alias::ForgetRegistrations);
     Alias::SetBundleSource(&Assets::CVAssetManager::ConfigBundleFor);
 
+    // The player handler and the guild client are made at the player's load, after stage S, beside
+    // each other and kept across scenes; a guild client made empty here would hear no player and go
+    // with the boot scene. The game manager is made when the scenes lack one, so the clock's readers
+    // always find a clock (the second entry finds the one the first made).
     Alias::RegisterManager<Players::IPlayerHandler>();
     Alias::RegisterManager<Util::IPlayerIdentity>();
     Alias::RegisterManager<Guild::IGuildManager>();
-    Alias::RegisterManager<App::IGameManager>();
-    Alias::RegisterManager<Util::IServerClock>();
+    Alias::RegisterManager<App::IGameManager, App::GameManager>();
+    Alias::RegisterManager<Util::IServerClock, App::GameManager>();
 
     // Stage E.
     Alias::Register<Configuration::MiscConfiguration>();

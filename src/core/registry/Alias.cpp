@@ -1,6 +1,7 @@
 #include "core/registry/Alias.h"
 
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/SingletonComponent.h"
 
 namespace Corvane::Util {
 
@@ -39,6 +40,8 @@ void Alias::RunStage(unsigned stage) {
         if ((_entries[i].Stages & stage) != 0u) _entries[i].Cache();
     }
 }
+
+std::string Alias::SingletonName(const std::type_info& type) { return "(singleton) " + Utils::Detail::FullTypeName(type); }
 
 void Alias::CacheHolder() { Holder = Platform::ObjectRef<Utils::ConfigAssetHolder>(Utils::ConfigAssetHolder::Instance()); }
 

@@ -5,6 +5,8 @@
 #include "core/registry/TypeSlots.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/Resources.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/log/LogSink.h"
@@ -15,6 +17,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Corvane::Utils {
@@ -93,10 +96,20 @@ public:
         return AddEntry(std::type_index(typeid(T)), TypeNameOf<T>(), ConfigAssetRow<T>::Stages, false, cache);
     }
 
-    // A manager found in the loaded scenes at stage S, held weakly.
-    template <class I>
+    // A manager found in the loaded scenes at stage S, held weakly. With a component class C, a
+    // manager the scenes lack is made as the singleton services are: a C on a new object named
+    // "(singleton) " and C's full name, so the entry is never empty after the stage. Without one the
+    // entry stays empty until such a component exists (managers made later, at the player's load).
+    template <class I, class C = void>
+        requires(std::is_void_v<C> || (std::is_base_of_v<Platform::Component, C> && std::is_base_of_v<I, C>))
     static bool RegisterManager() {
-        void (*cache)() = [] { Manager<I>().SetFromInterface(Platform::Object::FindObjectOfType<I>()); };
+        void (*cache)() = [] {
+            I* found = Platform::Object::FindObjectOfType<I>();
+            if constexpr (!std::is_void_v<C>) {
+                if (found == nullptr) found = Platform::GameObject::Create(SingletonName(typeid(C)))->AddComponent<C>();
+            }
+            Manager<I>().SetFromInterface(found);
+        };
         void (*reset)() = [] { Manager<I>().Reset(); };
         if (!AddEntry(std::type_index(typeid(I)), TypeNameOf<I>(), 0u, true, cache)) return false;
         _managerResets.push_back(reset);
@@ -189,6 +202,7 @@ private:
     };
 
     static void CacheHolder();
+    static std::string SingletonName(const std::type_info& type);
     static bool AddEntry(std::type_index key, std::string_view typeName, unsigned stages, bool manager,
                          void (*cache)()) {
         return _entries.Add(Entry{key, std::string(typeName), stages, manager, cache});

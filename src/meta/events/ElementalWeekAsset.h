@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "net/records/base/SerializedDateTime.h"
@@ -47,6 +49,12 @@ inline void from_json(const nlohmann::json& j, ElementalWeekAsset& a) {
         Platform::Json::Read(*it, "Hour", date.Hour);
         Platform::Json::Read(*it, "Minutes", date.Minutes);
         Platform::Json::Read(*it, "Seconds", date.Seconds);
+        // A reference date that forms none is the asset's error, not a calendar without weeks.
+        try {
+            (void)date.ToDateTime();
+        } catch (const std::out_of_range& error) {
+            throw nlohmann::json::other_error::create(501, std::string("ElementalWeekAsset's ReferenceDate: ") + error.what(), &*it);
+        }
     }
     Platform::Json::Read(j, "ElementSequence", a.ElementSequence);
     Platform::Json::Read(j, "TitleColors", a.TitleColors);

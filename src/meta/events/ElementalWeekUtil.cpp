@@ -28,17 +28,14 @@ int HourOfMaintenance() {
     return network ? network->HourOfMaintenance : 0;
 }
 
-// The reference date plus the maintenance hour: the first week's start. A date that does not read
-// counts as no configuration.
+// The reference date plus the maintenance hour: the first week's start. An asset without a reference
+// date counts as no configuration (one whose date forms none is refused when it loads).
 std::optional<Platform::DateTime> WeekZero(const ElementalWeekAsset& config) {
-    std::optional<Platform::DateTime> reference;
     try {
-        reference = config.ReferenceDate.ToDateTime();
+        return config.ReferenceDate.ToDateTime().AddHours(HourOfMaintenance());
     } catch (const std::out_of_range&) {
         return std::nullopt;
     }
-    if (!reference) return std::nullopt;
-    return reference->AddHours(HourOfMaintenance());
 }
 
 std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {

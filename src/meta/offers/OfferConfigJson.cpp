@@ -98,7 +98,7 @@ private:
         f.Read("Minutes", date.Minutes);
         f.Read("Seconds", date.Seconds);
         try {
-            if (!date.ToDateTime()) f.Fail("", "names no date");
+            (void)date.ToDateTime();
         } catch (const std::out_of_range&) {
             f.Fail("", "is not a valid date and time");
         }

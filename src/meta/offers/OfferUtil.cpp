@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "core/registry/Alias.h"
 #include "core/util/Utility.h"
@@ -15,6 +16,7 @@
 #include "meta/shop/ShopLookup.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/base/SerializedDateTime.h"
+#include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/ItemUtil.h"
 #include "player/helpers/PlaythroughClientUtil.h"
@@ -28,12 +30,14 @@ namespace {
 
 using Util::Utility;
 
-// A window's bound as a time; none when it is missing or names no date.
+// A window's bound as a time; none when it is missing, and none, with the range error logged, when it
+// forms no date.
 std::optional<Platform::DateTime> Bound(const std::shared_ptr<POCO::SerializedDateTime>& bound) {
     if (!bound) return std::nullopt;
     try {
         return bound->ToDateTime();
-    } catch (const std::out_of_range&) {
+    } catch (const std::out_of_range& error) {
+        Platform::Debug::LogError(std::string("Offer window bound ignored: ") + error.what());
         return std::nullopt;
     }
 }

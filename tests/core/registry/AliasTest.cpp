@@ -1,4 +1,5 @@
 #include "app/assets/CVAssetManager.h"
+#include "app/GameManager.h"
 #include "app/IGameManager.h"
 #include "app/config/ConfigAssetRows.h"
 #include "items/config/ConfigAssetRows.h"
@@ -21,6 +22,8 @@
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/IServerClock.h"
+#include "core/registry/IPlayerIdentity.h"
 #include "core/registry/LocalPrefsUtils.h"
 #include "core/util/ProfanityLanguages.h"
 #include "meta/errors/ErrorConfig.h"
@@ -304,6 +307,35 @@ TEST_F(AliasTest, SingletonStageFindsTheManagersAndNeverDangles) {
     EXPECT_EQ(Alias::Manager<Corvane::App::IGameManager>().Get(), nullptr);
     EXPECT_EQ(Alias::Manager<Corvane::Players::IPlayerHandler>().Get(), nullptr);
     EXPECT_EQ(Alias::Manager<Corvane::Guild::IGuildManager>().Get(), nullptr);
+}
+
+// A boot with no game manager in its scenes gets one made, as a singleton service is, and kept by
+// both of its entries; the player handler and the guild client are made at the player's load, so
+// their entries wait for them instead of holding an empty stand-in.
+TEST_F(AliasTest, SingletonStageMakesAMissingGameManagerOnceAndWaitsForThePlayersManagers) {
+    Alias::InitCacheWithEssentialsSingletons();
+    auto* made = dynamic_cast<Corvane::App::GameManager*>(Alias::Manager<Corvane::App::IGameManager>().Get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetGameObject()->Name(), "(singleton) Corvane::App::GameManager");
+    EXPECT_EQ(Alias::Manager<Corvane::Util::IServerClock>().Get(), static_cast<Corvane::Util::IServerClock*>(made));
+    EXPECT_EQ(Alias::Manager<Corvane::Players::IPlayerHandler>().Get(), nullptr);
+    EXPECT_EQ(Alias::Manager<Corvane::Util::IPlayerIdentity>().Get(), nullptr);
+    EXPECT_EQ(Alias::Manager<Corvane::Guild::IGuildManager>().Get(), nullptr);
+
+    // The stage again finds the one it made.
+    Alias::InitCacheWithEssentialsSingletons();
+    EXPECT_EQ(Alias::Manager<Corvane::App::IGameManager>().Get(), static_cast<Corvane::App::IGameManager*>(made));
+    EXPECT_EQ(Platform::Object::FindObjectsOfType<Corvane::App::GameManager>().size(), 1u);
+
+    // Made managers are scene objects: gone with their scene, their entries read empty, and the
+    // next stage makes a new one.
+    Platform::SceneManager::RegisterSceneBuilder("Next", [](Platform::Scene&) {});
+    Platform::SceneManager::LoadScene("Next");
+    Step();
+    EXPECT_EQ(Alias::Manager<Corvane::App::IGameManager>().Get(), nullptr);
+    EXPECT_EQ(Alias::Manager<Corvane::Util::IServerClock>().Get(), nullptr);
+    Alias::InitCacheWithEssentialsSingletons();
+    EXPECT_NE(Alias::Manager<Corvane::Util::IServerClock>().Get(), nullptr);
 }
 
 TEST_F(AliasTest, LocalisationEntryIsTheMainTextTable) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "app/localization/LocalizeLabel.h"
@@ -79,9 +81,7 @@ TEST_F(ElementalWeekTest, TheShippedWeeksGiveEachElementInTurn) {
     auto shipped = Platform::AssetLoader::Load<Corvane::Events::ElementalWeekAsset>("bundles/scriptableobjects/misc", "ElementalWeekConfig");
     ASSERT_TRUE(shipped) << shipped.Error;
     Corvane::Util::Alias::Set<Corvane::Events::ElementalWeekAsset>(shipped.Asset);
-    const auto reference = shipped.Asset->ReferenceDate.ToDateTime();
-    ASSERT_TRUE(reference.has_value());
-    const DateTime first = reference->AddHours(10);
+    const DateTime first = shipped.Asset->ReferenceDate.ToDateTime().AddHours(10);
     std::vector<EquipmentElement> weeks;
     for (int week = 0; week < 5; ++week) weeks.push_back(ElementalWeekUtil::GetCurrentWeekElement(first.AddDays(7 * week + 3)));
     EXPECT_EQ(weeks, (std::vector<EquipmentElement>{EquipmentElement::Fire, EquipmentElement::Poison, EquipmentElement::Water,
@@ -92,6 +92,24 @@ TEST_F(ElementalWeekTest, AnEmptySequenceOrNoConfigurationMakesEveryWeekRegular)
     config->ElementSequence.clear();
     EXPECT_EQ(ElementalWeekUtil::GetCurrentWeekElement(At(3, 12)), EquipmentElement::Regular);
     Corvane::Util::Alias::Release();
+    EXPECT_EQ(ElementalWeekUtil::GetCurrentWeekElement(At(3, 12)), EquipmentElement::Regular);
+}
+
+// A reference date that forms none is refused with the asset, naming it; an asset without one
+// loads and counts as no calendar.
+TEST_F(ElementalWeekTest, AReferenceDateThatFormsNoDateFailsTheLoadAndAMissingOneMakesEveryWeekRegular) {
+    for (const char* date : {R"({"Day": 0, "Month": 0, "Year": 0})", R"({"Day": 31, "Month": 4, "Year": 2027})"}) {
+        const auto text = std::string(R"({"ReferenceDate": )") + date + "}";
+        try {
+            (void)nlohmann::json::parse(text).get<Corvane::Events::ElementalWeekAsset>();
+            ADD_FAILURE() << date << " loaded";
+        } catch (const nlohmann::json::exception& error) {
+            EXPECT_NE(std::string(error.what()).find("ReferenceDate"), std::string::npos) << error.what();
+        }
+    }
+    const auto missing = nlohmann::json::parse("{}").get<Corvane::Events::ElementalWeekAsset>();
+    EXPECT_EQ(missing.ReferenceDate.Year, 0);
+    config->ReferenceDate = missing.ReferenceDate;
     EXPECT_EQ(ElementalWeekUtil::GetCurrentWeekElement(At(3, 12)), EquipmentElement::Regular);
 }
 

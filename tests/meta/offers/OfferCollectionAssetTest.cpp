@@ -48,7 +48,7 @@ TEST(OfferCollectionAssetTest, AWorkedOfferReadsEveryMember) {
     ASSERT_NE(offer.AbsoluteTimeSpan, nullptr);
     ASSERT_NE(offer.AbsoluteTimeSpan->Start, nullptr);
     ASSERT_NE(offer.AbsoluteTimeSpan->End, nullptr);
-    EXPECT_EQ(*offer.AbsoluteTimeSpan->Start->ToDateTime(), Platform::DateTime(2026, 12, 1, 0, 0, 0));
+    EXPECT_EQ(offer.AbsoluteTimeSpan->Start->ToDateTime(), Platform::DateTime(2026, 12, 1, 0, 0, 0));
     const POCO::SerializedDateTime& end = *offer.AbsoluteTimeSpan->End;
     EXPECT_EQ(end.Day, 31);
     EXPECT_EQ(end.Month, 1);
@@ -130,7 +130,7 @@ TEST(OfferCollectionAssetTest, AMalformedCatalogueFailsNamingTheOfferAndMember) 
          "OfferConfig 7.AbsoluteTimeSpan: OfferTimeSpan.End: SerializedDateTime: is not a valid date and time"},
         {R"({"Offers": [{"Id": 7, )" + dated + R"("End": {"Day": 2, "Month": 1, "Year": 2026, "Kind": 3}}}]})",
          "OfferConfig 7.AbsoluteTimeSpan: OfferTimeSpan.End: SerializedDateTime.Kind: unknown value 3"},
-        {R"({"Offers": [{"Id": 7, )" + dated + R"("End": {}}}]})", "OfferTimeSpan.End: SerializedDateTime: names no date"},
+        {R"({"Offers": [{"Id": 7, )" + dated + R"("End": {}}}]})", "OfferTimeSpan.End: SerializedDateTime: is not a valid date and time"},
         {R"({"Offers": [{"Id": 7, )" + dated + R"("End": null}}]})",
          "OfferConfig 7.AbsoluteTimeSpan: a dated offer needs both its Start and its End"},
         {R"({"Offers": [{"Id": 7, "AvailabilityType": 0, "RelativeDurationInHours": 5}]})",

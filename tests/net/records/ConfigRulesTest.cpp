@@ -9,6 +9,7 @@
 #include "net/records/config/ExperienceLevelUtil.h"
 #include "net/records/config/GuildSkillUtil.h"
 #include "net/records/config/PlaythroughWindowUtil.h"
+#include "platform/log/LogSink.h"
 #include "net/records/config/TimedEventUtil.h"
 #include "net/records/config/UnitTypeText.h"
 #include "platform/msgpack/DecodeError.h"
@@ -333,6 +334,31 @@ TEST(PlaythroughWindowUtil, FixedAndUnlimitedWindows) {
     auto broken = Monthly(2, 6, 10, 0, 0, 2);
     broken.MonthlyConfig->Duration.reset();
     EXPECT_FALSE(PlaythroughWindowUtil::IsAvailable(broken, Utc(2024, 5, 11, 12)));
+}
+
+// A window date that forms none (all zero, as an empty record reads) closes the window and says so on
+// the error log; the record keeps what it holds.
+TEST(PlaythroughWindowUtil, AWindowDateThatFormsNoDateClosesTheWindowWithItsRangeErrorLogged) {
+    using POCO::Playthrough::PlaythroughWindowUtil;
+    POCO::Playthrough::PlaythroughConfig fixed;
+    fixed.Index = 4;
+    fixed.IsLimited = true;
+    fixed.Start = std::make_shared<POCO::SerializedDateTime>(
+        POCO::SerializedDateTime::FromDateTime(DateTime(2024, 5, 1, 10, 0, 0, DateTimeKind::Utc)));
+    fixed.End = std::make_shared<POCO::SerializedDateTime>();
+    Platform::LogSink::Clear();
+    EXPECT_FALSE(PlaythroughWindowUtil::IsAvailable(fixed, Utc(2024, 5, 2)));
+    EXPECT_FALSE(PlaythroughWindowUtil::FixedWindow(fixed).has_value());
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "Playthrough 4 has no window: date record 0-0-0"));
+    EXPECT_EQ(fixed.End->Year, 0);
+
+    fixed.End = std::make_shared<POCO::SerializedDateTime>(
+        POCO::SerializedDateTime::FromDateTime(DateTime(2024, 5, 3, 10, 0, 0, DateTimeKind::Utc)));
+    const auto window = PlaythroughWindowUtil::FixedWindow(fixed);
+    ASSERT_TRUE(window.has_value());
+    EXPECT_EQ(window->first, DateTime(2024, 5, 1, 10, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(window->second, DateTime(2024, 5, 3, 10, 0, 0, DateTimeKind::Utc));
+    Platform::LogSink::Clear();
 }
 
 TEST(PlaythroughWindowUtil, MonthlyWindows) {

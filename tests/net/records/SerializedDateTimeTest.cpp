@@ -95,7 +95,7 @@ TEST_F(DateRecords, ConvertsToAndFromDateTimesWithoutShiftingZones) {
     EXPECT_EQ(record.Hour, 23);
     EXPECT_EQ(record.Kind, DateTimeKind::Local);
     EXPECT_FALSE(record.Error.has_value());
-    const DateTime back = *record.ToDateTime();
+    const DateTime back = record.ToDateTime();
     EXPECT_EQ(back, DateTime(2021, 2, 28, 23, 59, 58, DateTimeKind::Local));
     EXPECT_EQ(back.Kind(), DateTimeKind::Local);
 
@@ -104,13 +104,23 @@ TEST_F(DateRecords, ConvertsToAndFromDateTimesWithoutShiftingZones) {
         const DateTime value(1999, 12, 31, 0, 0, 1, kind);
         const auto decoded = Read<SerializedDateTime>(Write(SerializedDateTime::FromDateTime(value)));
         EXPECT_EQ(decoded->ToDateTime(), value);
-        EXPECT_EQ(decoded->ToDateTime()->Kind(), kind);
+        EXPECT_EQ(decoded->ToDateTime().Kind(), kind);
     }
 }
 
-TEST_F(DateRecords, AnAllZeroRecordHoldsNoDateWhileOtherBadFieldsThrow) {
-    EXPECT_FALSE(SerializedDateTime{}.ToDateTime().has_value());
-    EXPECT_FALSE(Read<SerializedDateTime>(FromHex("90"))->ToDateTime().has_value());
+// All zero, what an empty array reads as, is no date either: the conversion throws the range error,
+// and the record keeps its fields.
+TEST_F(DateRecords, EveryRecordThatFormsNoDateThrowsTheRangeErrorAllZeroToo) {
+    EXPECT_THROW(SerializedDateTime{}.ToDateTime(), std::out_of_range);
+    const auto empty = Read<SerializedDateTime>(FromHex("90"));
+    EXPECT_THROW(empty->ToDateTime(), std::out_of_range);
+    EXPECT_EQ(empty->Year, 0);
+    try {
+        (void)Date(31, 2, 2018, DateTimeKind::Utc, 0, 0, 0).ToDateTime();
+        ADD_FAILURE() << "the 31st of February converted";
+    } catch (const std::out_of_range& error) {
+        EXPECT_NE(std::string(error.what()).find("2018-2-31"), std::string::npos) << error.what();
+    }
     EXPECT_THROW(Date(1, 13, 2018, DateTimeKind::Utc, 0, 0, 0).ToDateTime(), std::out_of_range);
     EXPECT_THROW(Date(31, 2, 2018, DateTimeKind::Utc, 0, 0, 0).ToDateTime(), std::out_of_range);
     EXPECT_THROW(Date(1, 1, 2018, static_cast<DateTimeKind>(5), 0, 0, 0).ToDateTime(), std::out_of_range);

@@ -1,18 +1,23 @@
 #include "net/records/base/SerializedDateTime.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace POCO {
 
-std::optional<Platform::DateTime> SerializedDateTime::ToDateTime() const {
+Platform::DateTime SerializedDateTime::ToDateTime() const {
     const auto kind = static_cast<std::int32_t>(Kind);
-    if (Day == 0 && Month == 0 && Year == 0 && kind == 0 && Hour == 0 && Minutes == 0 && Seconds == 0) {
-        return std::nullopt;
+    const auto fields = [&] {
+        return "date record " + std::to_string(Year) + "-" + std::to_string(Month) + "-" + std::to_string(Day) + " " +
+               std::to_string(Hour) + ":" + std::to_string(Minutes) + ":" + std::to_string(Seconds) + " kind " +
+               std::to_string(kind);
+    };
+    if (kind < 0 || kind > 2) throw std::out_of_range(fields() + ": the kind is not 0, 1 or 2");
+    try {
+        return Platform::DateTime(Year, Month, Day, Hour, Minutes, Seconds, Kind);
+    } catch (const std::out_of_range&) {
+        throw std::out_of_range(fields() + ": the fields form no date and time");
     }
-    if (kind < 0 || kind > 2) {
-        throw std::out_of_range("date-time kind " + std::to_string(kind) + " is not 0, 1 or 2");
-    }
-    return Platform::DateTime(Year, Month, Day, Hour, Minutes, Seconds, Kind);
 }
 
 SerializedDateTime SerializedDateTime::FromDateTime(const Platform::DateTime& value) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "net/records/base/ReturnPackage.h"
 #include "platform/time/DateTime.h"
@@ -19,10 +18,10 @@ struct SerializedDateTime : Misc::ReturnPackage {
     std::int32_t Minutes = 0;
     std::int32_t Seconds = 0;
 
-    // The date-time of the fields with Kind attached, no zone conversion. A record whose seven
-    // fields are all zero (what an empty array reads as) holds no date and gives none; any other
-    // set of fields that forms no date, or a Kind outside 0 to 2, throws std::out_of_range.
-    std::optional<Platform::DateTime> ToDateTime() const;
+    // The date-time of the fields with Kind attached, no zone conversion. Fields that form no date
+    // (all zero among them, what an empty array reads as) or a Kind outside 0 to 2 throw
+    // std::out_of_range, naming the fields; the record itself is left as it came.
+    Platform::DateTime ToDateTime() const;
     // The value's own fields and kind, as they are; fractions of a second are dropped and the
     // envelope stays empty.
     static SerializedDateTime FromDateTime(const Platform::DateTime& value);

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
+#include "platform/log/LogSink.h"
 #include "platform/time/TimeSpan.h"
 
 namespace POCO::Playthrough {
@@ -73,15 +75,18 @@ bool PlaythroughWindowUtil::IsAvailable(const PlaythroughConfig& config, Platfor
     if (config.IsMonthly) {
         return config.MonthlyConfig != nullptr && InMonthlyWindow(*config.MonthlyConfig, now);
     }
-    if (!config.Start || !config.End) {
-        return false;
-    }
+    const auto window = FixedWindow(config);
+    return window && window->first.Ticks() <= now.Ticks() && now.Ticks() < window->second.Ticks();
+}
+
+std::optional<std::pair<Platform::DateTime, Platform::DateTime>> PlaythroughWindowUtil::FixedWindow(
+    const PlaythroughConfig& config) {
+    if (!config.Start || !config.End) return std::nullopt;
     try {
-        const auto opens = config.Start->ToDateTime();
-        const auto closes = config.End->ToDateTime();
-        return opens && closes && opens->Ticks() <= now.Ticks() && now.Ticks() < closes->Ticks();
-    } catch (const std::out_of_range&) {
-        return false;
+        return std::make_pair(config.Start->ToDateTime(), config.End->ToDateTime());
+    } catch (const std::out_of_range& error) {
+        Platform::Debug::LogError("Playthrough " + std::to_string(config.Index) + " has no window: " + error.what());
+        return std::nullopt;
     }
 }
 

@@ -3,6 +3,9 @@
 #include "net/records/config/PlaythroughConfig.h"
 #include "platform/time/DateTime.h"
 
+#include <optional>
+#include <utility>
+
 namespace POCO::Playthrough {
 
 // Whether a playthrough is offered at a moment of the server clock (compared by clock reading,
@@ -13,6 +16,10 @@ public:
     // A limited configuration whose window is incomplete (a missing date or schedule, or dates
     // that form no calendar date) is not offered.
     static bool IsAvailable(const PlaythroughConfig& config, Platform::DateTime now);
+
+    // The fixed window [Start, End) of a configuration that holds both dates; nothing when either is
+    // missing, and nothing, with the dates' range error logged, when either forms no date.
+    static std::optional<std::pair<Platform::DateTime, Platform::DateTime>> FixedWindow(const PlaythroughConfig& config);
 };
 
 }  // namespace POCO::Playthrough

@@ -1,5 +1,6 @@
 #include "screens/map/worldmap/PlaythroughButton.h"
 
+#include "net/records/config/PlaythroughWindowUtil.h"
 #include "core/loop/JobManager.h"
 #include "meta/ranking/TimerLabelUtil.h"
 #include "platform/engine/CloneMap.h"
@@ -29,12 +30,11 @@ void PlaythroughButton::OnEnable() {
     SetUnselected();
     const POCO::Playthrough::PlaythroughConfig* config = Players::PlaythroughClientUtil::GetConfig(_playthrough->Index);
     if (config == nullptr || !config->IsLimited || config->IsMonthly) return;
-    // A window whose dates are missing has nothing to count to.
-    const auto start = config->Start ? config->Start->ToDateTime() : std::nullopt;
-    const auto end = config->End ? config->End->ToDateTime() : std::nullopt;
-    if (!start || !end) return;
-    TimerLabelConfig.Start = *start;
-    TimerLabelConfig.End = *end;
+    // A window whose dates are missing or form none has nothing to count to.
+    const auto window = POCO::Playthrough::PlaythroughWindowUtil::FixedWindow(*config);
+    if (!window) return;
+    TimerLabelConfig.Start = window->first;
+    TimerLabelConfig.End = window->second;
     Ranking::TimerLabelUtil::StartEventTimer(TimerLabelConfig);
 }
 
