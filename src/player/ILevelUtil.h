@@ -2,8 +2,8 @@
 
 namespace Corvane::Players {
 
-// The level rules of the player helpers that the core framework asks. Implemented by the player
-// subsystem, which sets Current once the player is loaded.
+// The level rules of the player helpers that the core framework asks. The game's level kill loot
+// answers them; the composition root installs it in Current.
 class ILevelUtil {
 public:
     virtual ~ILevelUtil() = default;

@@ -5,7 +5,8 @@
 namespace Corvane::Players {
 
 // The news poll's guild events as the player handler listens to them: a changed guild invitation
-// and a changed request to join a guild. The news poll installs itself in Current.
+// and a changed request to join a guild. The composition root installs the news poll's events in
+// Current.
 class IPlayerNewsEvents {
 public:
     virtual ~IPlayerNewsEvents() = default;
