@@ -203,6 +203,7 @@
 #include "game/HiredBossBundles.h"
 #include "game/MultiplayerRewardLooks.h"
 #include "game/RewardAtlases.h"
+#include "game/RewardBundles.h"
 #include "game/GoldShopTemplateTypes.h"
 #include "game/VipScreenTemplateTypes.h"
 #include "game/RankingTemplateTypes.h"
@@ -347,6 +348,7 @@ Assets::BundleTextures bundleTextures;
 Assets::RankedVisualAssets rankedVisuals;
 PlayerUpkeep playerUpkeep;
 RewardAtlases rewardAtlases;
+RewardBundles rewardBundles;
 Lair::LairServer lairServer;
 Lair::LairPopups lairPopups;
 Lair::MenuCameraPanels menuCameraPanels;
@@ -785,6 +787,7 @@ void CompositionRoot::InstallPlayerServices() {
     installs.Set(Players::IPlayerUpkeep::Current, &playerUpkeep);
     installs.Set(Players::IAvatarTextures::Current, &bundleTextures);
     installs.Set(Players::IRewardAtlases::Current, &rewardAtlases);
+    installs.Set(Players::IRewardBundles::Current, &rewardBundles);
     installs.Call([] { classSkillsEvents.Install(); }, [] { classSkillsEvents.Uninstall(); });
     installs.Set(Device::IBackKeyInterface::Current, &backKeyInterface);
     installs.Set(Players::IRankedVisualAssets::Current, &rankedVisuals);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/PlayerHandlerLoader.h"
+#include "app/assets/CVAssetManager.h"
 #include "game/GameScenes.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildRaidProgressionEndLevelComponent.h"
@@ -23,6 +24,7 @@
 #include "net/records/rewards/RewardInfo.h"
 #include "net/service/RequestHandler.h"
 #include "platform/net/FakeHttpTransport.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
 #include "support/ContentBundles.h"
 #include "support/LevelPlayFixture.h"
@@ -43,6 +45,11 @@ protected:
         transport = std::make_shared<Platform::FakeHttpTransport>();
         env.Start(transport);
         Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        // The bundle system as the start-up sets it up: the reward of the guild's answer is applied
+        // once the bundles it needs are loaded.
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::CVAssetManager::Setup());
+        for (int i = 0; i < 60 && !Corvane::Assets::CVAssetManager::LoadedCorrectly; ++i) Step(1);
+        ASSERT_TRUE(Corvane::Assets::CVAssetManager::LoadedCorrectly) << "the content's bundles did not set up";
         handler->Player->Id = "p-1";
         handler->Player->SetCurrentBoss(handler->Player->Bosses.front());
         // The level scene as the game builds it: with its result screens and the content's display.
@@ -51,6 +58,7 @@ protected:
     void TearDown() override {
         LevelPlayFixture::TearDown();
         env.Stop();
+        Corvane::Assets::CVAssetManager::Release();
     }
 
     // The requests sent to that route so far.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/assets/CVAssetManager.h"
 #include "game/GuildClient.h"
 #include "game/SocialScreens.h"
 #include "net/records/social/ClientMail.h"
@@ -16,6 +17,7 @@
 #include "net/service/NewsService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchDriver.h"
@@ -47,6 +49,11 @@ protected:
         Platform::PlayerPrefs::SetStore(nullptr);
         ASSERT_TRUE(session.Start()) << session.server.Problem();
         session.env.Config().NewsCoolDownIdle = 2.0f;
+        // The bundle system as the start-up sets it up: a collected gift's reward is applied once the
+        // bundles it needs are loaded.
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::CVAssetManager::Setup());
+        ASSERT_TRUE(RunUntil([] { return Corvane::Assets::CVAssetManager::LoadedCorrectly; }, 60))
+            << "the content's bundles did not set up";
         handler = GameObject::Create("Players")->AddComponent<Corvane::Players::PlayerHandler>();
         Corvane::Players::PlayerHandler::SetInstance(handler);
         Corvane::Game::GuildClient::AddGuildManager(*handler);
@@ -57,6 +64,7 @@ protected:
         GuildService::ResetInstance();
         NewsService::ResetInstance();
         session.Stop();
+        Corvane::Assets::CVAssetManager::Release();
         Platform::Tweening::Tweens::Release();
         CVUIState::ResetStatics();
         GameFixture::TearDown();

@@ -7,7 +7,8 @@
 namespace Corvane::Players {
 
 // Loads the bundles a reward's icons and models need, then calls `loaded` once (from the asset
-// manager's frame update, never inside the call). The start-up installs the asset manager's.
+// manager's frame update, never inside the call). The composition root installs the game's
+// (`game/RewardBundles`).
 class IRewardBundles {
 public:
     virtual ~IRewardBundles() = default;
