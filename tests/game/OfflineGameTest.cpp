@@ -26,7 +26,7 @@
 
 namespace {
 
-using Assets::Scripts::Service::PlayerService;
+using ::Assets::Scripts::Service::PlayerService;
 using Corvane::Network::Service::PlayerMockStore;
 using Corvane::Network::Service::RequestServices;
 using Corvane::Util::Alias;
