@@ -13,10 +13,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/resolvers/RecordResolvers.h"
 #include "support/HttpStepping.h"
+// The developer route's body, shared with the server that reads it.
+#include "../../tools/devserver/PlantedLevelResult.h"
 
 namespace TestSupport {
 
@@ -187,6 +190,22 @@ int DevServerProcess::StorePlayer(const POCO::PlayerModel& player) {
     auto data = Platform::HttpRequestData::Post(
         BaseUrl() + "api/dev/store_player",
         Wire::MessagePackSerializer::Serialize(player, Corvane::Network::RecordResolvers::Composite()),
+        {{"Content-Type", "application/x-msgpack"}, {"Connection", "close"}});
+    data.TimeoutSeconds = 10;
+    auto request = control_.Send(std::move(data));
+    StepUntilDone(control_, *request);
+    return request->Status();
+}
+
+int DevServerProcess::StoreLevelResult(const std::string& playerId, std::int32_t levelId, const POCO::RewardInfo& rewards) {
+    if (port_ <= 0) return 0;
+    DevServer::PlantedLevelResult planted;
+    planted.PlayerId = playerId;
+    planted.LevelId = levelId;
+    planted.Rewards = std::make_shared<POCO::RewardInfo>(rewards);
+    auto data = Platform::HttpRequestData::Post(
+        BaseUrl() + "api/dev/store_level_result",
+        Wire::MessagePackSerializer::Serialize(planted, Corvane::Network::RecordResolvers::Composite()),
         {{"Content-Type", "application/x-msgpack"}, {"Connection", "close"}});
     data.TimeoutSeconds = 10;
     auto request = control_.Send(std::move(data));

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <sys/types.h>
 #include <vector>
 
 #include "net/records/player/PlayerModel.h"
+#include "net/records/rewards/RewardInfo.h"
 #include "platform/net/CurlHttpTransport.h"
 
 namespace TestSupport {
@@ -46,6 +48,9 @@ public:
 
     // Stores the player record as a test arranges it, through the developer route; the answer's status.
     int StorePlayer(const POCO::PlayerModel& player);
+    // The player's won level kept with these rewards, as the server's own data: the level's result
+    // sent again is answered with them ("api/dev/store_level_result").
+    int StoreLevelResult(const std::string& playerId, std::int32_t levelId, const POCO::RewardInfo& rewards);
 
     // Calls a control path ("next", "clear", "shutdown", ...) and waits for its answer.
     ControlAnswer Control(const std::string& action, const std::string& body = {});

@@ -23,6 +23,7 @@
 #include "Answers.h"
 #include "ContentLevels.h"
 #include "RankingScores.h"
+#include "PlantedLevelResult.h"
 #include "PlayerRecordEdits.h"
 #include "Database.h"
 #include "RecordRules.h"
@@ -194,6 +195,19 @@ bool IsOpen(const LevelAction& step, std::int32_t levelId, std::string& refusal)
 }  // namespace
 
 void AddLevelResultRoutes(Router& router) {
+    // The developer's own: a won level kept with the rewards the body names, whatever they are.
+    router.Add("POST", "api/dev/store_level_result", [](RequestContext& context) {
+        const auto planted = Answers::Read<PlantedLevelResult>(context.Body);
+        if (!planted || !planted->PlayerId || !planted->Rewards) return UndecodableResult("store_level_result");
+        const auto editing = context.Db->EditLock();
+        if (context.Db->PlayerById(*planted->PlayerId).empty()) return Reply::Text(404, "no player " + *planted->PlayerId);
+        Play play;
+        play.LevelId = planted->LevelId;
+        play.State = PlayState::Won;
+        play.Rewards = Wire::MessagePackSerializer::Serialize(*planted->Rewards, Answers::Resolver());
+        if (!context.Db->SetLevelPlay(*planted->PlayerId, play)) return Reply::Text(500, "the level could not be stored");
+        return Reply::Record(Answers::ReturnPackage(context.Answer));
+    });
     AddLevelOpening<TO::Level::OpenLevelTO>(router, "open_level");
     AddLevelOpening<TO::Level::ReplayLevelTO>(router, "replay_level");
     AddLevelOpening<TO::Level::RetryLevelTO>(router, "retry_level");

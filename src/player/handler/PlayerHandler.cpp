@@ -11,6 +11,7 @@
 #include "items/config/UnitConfigurationAsset.h"
 #include "items/minerals/CraftingUtil.h"
 #include "units/core/entities/UnitRegister.h"
+#include "player/handler/ArrivingRecordCheck.h"
 #include "player/handler/IMailCatalogue.h"
 #include "player/handler/IMultiplayerRewards.h"
 #include "player/handler/IPlayerNewsEvents.h"
@@ -116,6 +117,15 @@ void PlayerHandler::LoadPlayer() {
         _uniqueDeviceId, PlayerService::Answer<POCO::PlayerModel>(this, &PlayerHandler::OnPlayerModel), nullptr);
 }
 
+bool PlayerHandler::RefusedRecord(const std::optional<std::string>& fault) {
+    if (!fault) return false;
+    // A value no real server sends is treated as an answer that does not decode: the game's
+    // generic error, with the record and field in the log.
+    Platform::Debug::LogError("Error: the server's record is out of range: " + *fault);
+    if (RequestServices::ErrorPopups != nullptr) RequestServices::ErrorPopups->ShowGenericErrorPopupAndQuit("EPRP");
+    return true;
+}
+
 void PlayerHandler::OnPlayerModel(const std::shared_ptr<POCO::PlayerModel>& record) {
     if (IsOnMaintenance != nullptr && IsOnMaintenance()) {
         HideOverlay();
@@ -129,6 +139,7 @@ void PlayerHandler::OnPlayerModel(const std::shared_ptr<POCO::PlayerModel>& reco
         return;
     }
     HideOverlay();
+    if (RefusedRecord(ArrivingRecordCheck::PlayerFault(*record))) return;
     Player = PlayerModelExtensionMethods::GetPlayer(*record, true);
     _playerLoaded = true;
     _hasGuildInviteList = false;
@@ -475,6 +486,9 @@ Platform::Task PlayerHandler::LoadBundlesAndProcessRewards(std::shared_ptr<POCO:
         if (callback) callback();
         co_return;
     }
+    // Nothing of a reward out of range is applied or shown: the screen that asked waits under the
+    // error popup, whose close ends the game.
+    if (RefusedRecord(ArrivingRecordCheck::RewardFault(*rewardInfo, Player.get()))) co_return;
     Platform::ObjectRef<PlayerHandler> self(this);
     auto apply = [self, rewardInfo, key = std::move(currencySourceKey), usePowerUp,
                   callback = std::move(callback)] {

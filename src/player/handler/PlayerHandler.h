@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <string>
 
@@ -151,6 +152,8 @@ protected:
 
 private:
     void OnPlayerModel(const std::shared_ptr<POCO::PlayerModel>& record);
+    // True after opening the error path for a record the check refused.
+    static bool RefusedRecord(const std::optional<std::string>& fault);
     void OnRepeatedNamePopupClosed();
     void OnSocialNetworkInitialised();
     void ReferralPlayerCreated();
