@@ -123,6 +123,7 @@
 #include "game/ShopChestPopups.h"
 #include "game/BossControllerHandOver.h"
 #include "game/LevelBossControllerServices.h"
+#include "game/CutsceneCueMethods.h"
 #include "game/LevelChatSwitches.h"
 #include "game/LevelKillLoot.h"
 #include "game/LevelEncounterPresentation.h"
@@ -138,6 +139,7 @@
 #include "game/LevelSpawnCutscenes.h"
 #include "level/flow/spawn/IDifficultyWarning.h"
 #include "level/flow/spawn/ISpawnCutscenes.h"
+#include "level/presentation/cutscenes/CutsceneCueBinding.h"
 #include "level/presentation/cutscenes/CutsceneManager.h"
 #include "level/presentation/cutscenes/CutsceneTemplateTypes.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
@@ -1094,6 +1096,8 @@ void CompositionRoot::InstallTutorials() {
     _installs.Set(UI::ITutorialProgress::Current, &tutorialManager);
     _installs.Set(Level::ITutorialSkillBar::Current, &tutorialSkillBar);
     _installs.Call(&Tutorials::FirstLevelTemplateTypes::Register, [] {});
+    // The first level's cutscenes call its intro's operations by name.
+    _installs.Set(Gameplay::Cutscenes::CutsceneCueBinding::Methods, &CutsceneCueMethods::Find);
     _installs.Call(&Tutorials::LairTutorialTemplateTypes::Register, [] {});
     _installs.Call(&Tutorials::PvpTutorialTemplateTypes::Register, [] {});
     _installs.Set(GUI::Panels::EndGamePanelFailureInitialTutorial::FinishTutorial, &Tutorials::FirstLevelTemplateTypes::FinishTheScenesTutorial);

@@ -35,6 +35,7 @@ std::string LevelSeams::Filled() const {
     row("LightingAssets", static_cast<bool>(LightingAssets));
     row("CutsceneServices", static_cast<bool>(CutsceneServices));
     row("CutsceneLevelHandler", static_cast<bool>(CutsceneLevelHandler));
+    row("CutsceneCueMethod", static_cast<bool>(CutsceneCueMethod));
     row("CurrentBossRace", static_cast<bool>(CurrentBossRace));
     row("LoadMinionTexture", static_cast<bool>(LoadMinionTexture));
     row("MenuCameraPanels", static_cast<bool>(MenuCameraPanels));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/collections/Callback.h"
@@ -81,6 +82,9 @@ struct LevelSeams {
     Lighting::ILightingAssets* LightingAssets = nullptr;
     Cutscenes::ICutsceneServices* CutsceneServices = nullptr;
     std::function<Cutscenes::CutsceneHandler*()> CutsceneLevelHandler;
+    // The scene objects' methods a cutscene's timeline may call by name (`CutsceneCueBinding`); an
+    // unknown name gives an empty method.
+    std::function<std::function<void(Platform::GameObject&)>(std::string_view method)> CutsceneCueMethod;
     std::function<std::string()> CurrentBossRace;
     std::function<void(const std::string& pose, std::function<void(const std::string&)> loaded)> LoadMinionTexture;
     Cameras::IMenuCameraPanels* MenuCameraPanels = nullptr;

@@ -23,6 +23,7 @@
 #include "ui/CVUIState.h"
 #include "support/SwampLevelFixture.h"
 #include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
+#include "tutorial/first_level/IngameTutorialIntroManager.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/InitialTutorialBossController.h"
@@ -30,6 +31,9 @@
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/MovementComponent.h"
+#include "units/core/Entity.h"
+#include "platform/pathfinding/Path.h"
 #include "platform/engine/Time.h"
 #include "units/core/skills/IBossSkillComponent.h"
 #include "units/core/skills/IBossSkillDefinition.h"
@@ -136,6 +140,20 @@ protected:
         if (!StepUntil(3.0f, [&] { return ArmedTrigger() != nullptr && ArmedTrigger() == script.PositionChargeTrigger.Get(); })) return false;
         boss->GetGameObject()->GetTransform().SetPosition(script.PositionChargeTrigger->GetGameObject()->GetTransform().Position());
         return StepUntil(1.0f, [&] { return script.AsksForCharge(); });
+    }
+
+    // Steps 5 and 6 played on from the Charge ask (Charge pressed, its cages and Bladestorm's wave
+    // felled by blows) until the middle cutscene plays.
+    bool PlayToTheMiddleCutscene(IngameTutorialManager& script) {
+        if (!PlayToTheBladestormPress(script)) return false;
+        Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+        auto* cutscenes = Platform::Object::FindObjectOfType<Gameplay::Cutscenes::CutsceneHandler>();
+        if (boss == nullptr || cutscenes == nullptr) return false;
+        for (int k = 0; k < 60 && cutscenes->CurrentCutsceneIndex() != 1; ++k) {
+            BlowEveryStandingEnemy(*boss);
+            Step(static_cast<int>(0.25f / Dt), Dt);
+        }
+        return cutscenes->CurrentCutsceneIndex() == 1;
     }
 
     static float InstructionCloseSeconds() { return IngameTutorialManager::InstructionSeconds; }
@@ -713,6 +731,37 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheFirstPlaceIsMarkedByTheShippedBobbi
         highest = std::max(highest, gizmo->ArrowGizmo->GetTransform().Position().y);
     }
     EXPECT_NEAR(highest, 3.0f, 0.05f) << "the arrow rises to height 3 in a second";
+}
+
+// The level's intro as the game ships it: out of sight with its spawn points from the level's start,
+// until the middle cutscene's cues spawn its units and send each, in spawn order, to its own place.
+TEST_F(InitialTutorialStepsInTheGameTest, TheMiddleCutscenesCuesSpawnTheIntrosUnitsAndWalkEachToItsPlace) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    Platform::Transform* spawner = script->GetGameObject()->GetTransform().Parent();
+    ASSERT_NE(spawner, nullptr);
+    auto* intro = spawner->GetGameObject()->GetComponentInChildren<Tutorials::IngameTutorialIntroManager>(true);
+    ASSERT_NE(intro, nullptr) << "the level places its intro";
+    EXPECT_FALSE(intro->GetGameObject()->ActiveSelf()) << "it puts itself out of sight as it starts";
+    ASSERT_NE(intro->SpawnPointHolder.Get(), nullptr);
+    EXPECT_FALSE(intro->SpawnPointHolder->ActiveSelf());
+    EXPECT_EQ(intro->SpawnedCount(), 0u);
+    ASSERT_FALSE(intro->Destinations.empty());
+    ASSERT_TRUE(PlayToTheMiddleCutscene(*script));
+    const auto walking = [&] {
+        if (intro->SpawnedCount() != intro->Destinations.size()) return false;
+        for (std::size_t i = 0; i < intro->SpawnedCount(); ++i) {
+            Gameplay::Unit::Entity* unit = intro->SpawnedUnits()[i].Get();
+            auto* movement = unit != nullptr ? unit->GetEntityComponent<Gameplay::Unit::Components::MovementComponent>(Gameplay::Unit::EntityComponentIds::MovementComponent) : nullptr;
+            const Platform::Pathfinding::Path* path = movement == nullptr ? nullptr : movement->CalculatingPath != nullptr ? movement->CalculatingPath : movement->CurrentPath;
+            // The walk ends at the walkable point nearest the place.
+            if (path == nullptr || (path->OriginalEndPoint - intro->Destinations[i]->Position()).sqrMagnitude() > 1.0f) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(StepUntil(2.0f, walking)) << intro->SpawnedCount() << " of " << intro->Destinations.size() << " units spawned";
+    EXPECT_TRUE(intro->SpawnPointHolder->ActiveSelf()) << "the first cue let the spawn points spawn";
+    EXPECT_EQ(script->Step(), 6) << "the cutscene's own step goes on";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/ui/TouchDriver.h"
 #include "tutorial/first_level/InGameSkillHandlerTutorial.h"
 #include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
+#include "tutorial/first_level/IngameTutorialIntroManager.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
 #include "units/npc/archetypes/StationarySkilllessUnit.h"
 #include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
@@ -30,6 +31,8 @@
 #include "units/boss/controllers/InitialTutorialBossController.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/MovementComponent.h"
+#include "platform/pathfinding/Path.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/UnitRegister.h"
@@ -119,6 +122,7 @@ struct Driver {
     bool Pressed = false;
     const IngameTutorialGoToPositionTrigger* Tapped = nullptr;
     int MostPointers = 0;
+    bool IntroHeard = false;
 };
 
 // One step of the tutorial played by touch: each frame, once the finger's last touch is over and the
@@ -404,6 +408,31 @@ bool FightTheCagesDown(Driver& fight, IngameTutorialManager& script, Road& road,
     return false;
 }
 
+// What the middle cutscene's cues ask of the level's intro: its units spawned, then each sent to its
+// place. Heard once, on the frame every spawned unit walks to its own place.
+void HearTheIntro(Driver& fight, IngameTutorialManager& script, Road& road) {
+    if (fight.IntroHeard) return;
+    // The intro deactivates its own object as it starts: it is found beside the script, in the level's spawner.
+    Platform::Transform* spawner = script.GetGameObject()->GetTransform().Parent();
+    auto* intro = spawner != nullptr ? spawner->GetGameObject()->GetComponentInChildren<Corvane::Tutorials::IngameTutorialIntroManager>(true) : nullptr;
+    if (intro == nullptr || intro->SpawnedCount() == 0) return;
+    std::string line = "the middle cutscene's intro spawned " + std::to_string(intro->SpawnedCount()) + " units and walks each to its place:";
+    const auto& units = intro->SpawnedUnits();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        Corvane::Gameplay::Unit::Entity* unit = units[i].Get();
+        Platform::Transform* place = i < intro->Destinations.size() ? intro->Destinations[i].Get() : nullptr;
+        if (unit == nullptr || place == nullptr) return;
+        auto* movement = unit->GetEntityComponent<Corvane::Gameplay::Unit::Components::MovementComponent>(Corvane::Gameplay::Unit::EntityComponentIds::MovementComponent);
+        if (movement == nullptr) return;
+        // The walk's path, asked for or under way, ends at the nearest walkable point to the place.
+        const Platform::Pathfinding::Path* path = movement->CalculatingPath != nullptr ? movement->CalculatingPath : movement->CurrentPath;
+        if (path == nullptr || (path->OriginalEndPoint - place->Position()).sqrMagnitude() > 1.0f) return;
+        line += std::string(i == 0 ? " " : ", ") + Where(unit->GetGameObject()->GetTransform().Position()) + " to " + Where(place->Position());
+    }
+    fight.IntroHeard = true;
+    road.Log().Line("tutorial", line);
+}
+
 // Bladestorm pressed as the bar asks, then the wave's heroes tapped down; done once the middle
 // cutscene has played and the script asks for auto fight.
 bool BladestormTheWave(Driver& fight, IngameTutorialManager& script, Road& road, std::string& waiting) {
@@ -421,6 +450,7 @@ bool BladestormTheWave(Driver& fight, IngameTutorialManager& script, Road& road,
                                         script.InstructionKey() + "\"");
         return false;
     }
+    HearTheIntro(fight, script, road);
     waiting = "the wave to fall and the middle cutscene to end";
     if (!fight.Pressed || fight.Wait-- > 0) return false;
     StrikeTheNearestEnemy(fight);

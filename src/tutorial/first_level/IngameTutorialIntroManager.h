@@ -39,6 +39,8 @@ public:
 
     void UnitSpawned(Gameplay::Level::SpawnPoint* spawnPoint, Gameplay::Unit::IEntity* unit);
     std::size_t SpawnedCount() const { return _unitBehaviours.size(); }
+    // In spawn order; a unit gone reads as null.
+    const std::vector<Platform::ObjectRef<Gameplay::Unit::Entity>>& SpawnedUnits() const { return _unitBehaviours; }
 
 private:
     std::vector<Platform::ObjectRef<Gameplay::Level::SpawnPoint>> _spawnPoints;

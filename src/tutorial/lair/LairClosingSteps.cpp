@@ -10,6 +10,7 @@
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/lair/LairSwitchingState.h"
 #include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::Tutorials {
@@ -20,6 +21,7 @@ using Assets::Scripts::Service::PlayerService;
 using UI::CVUIPanelType;
 using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
 using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
+using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 using Steps = LairClosingSteps;
 
 }  // namespace
@@ -27,7 +29,30 @@ using Steps = LairClosingSteps;
 void LairClosingSteps::BackStep(InterfaceTutorialScript& script, Platform::GameObject* back, const Platform::ObjectRef<Platform::GameObject>& arrow) {
     // Below the button, pointing up at it.
     if (back != nullptr) TutorialUtil::SetGenericArrowToTarget(arrow.Get(), back, {0, -200, 0}, {0, -225, 0}, 180);
-    ListenForSwitch(script, LairSwitchingState::Of(back), CVUIPanelType::LairHub);
+    StopStateEntries();
+    _script = &script;
+    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+    if (machine == nullptr) {
+        Platform::Debug::LogError(_name + ": no state machine to hear the back step by; the step cannot be completed");
+        return;
+    }
+    // The back press is heard as the entry of whatever state it opens.
+    machine->OnEnterStateEnd.Register(StateEvent(this, &Steps::StateEntered));
+    _machine = machine;
+    _listeningToStates = true;
+}
+
+void LairClosingSteps::StateEntered(CVUIPanelType) {
+    StopStateEntries();
+    Complete();
+}
+
+void LairClosingSteps::StopStateEntries() {
+    if (UI::CVUIStateMachine* machine = _machine.Get(); machine != nullptr && _listeningToStates) {
+        machine->OnEnterStateEnd.Unregister(StateEvent(this, &Steps::StateEntered));
+    }
+    _listeningToStates = false;
+    _machine.Reset();
 }
 
 void LairClosingSteps::MapButtonStep(InterfaceTutorialScript& script, Platform::GameObject* button,
@@ -163,6 +188,7 @@ void LairClosingSteps::StopPlay() {
 }
 
 void LairClosingSteps::Stop() {
+    StopStateEntries();
     StopSwitches();
     StopNodes();
     StopPlay();

@@ -14,6 +14,7 @@ class Node;
 }
 namespace Corvane::UI {
 class CVUIState;
+class CVUIStateMachine;
 class UIButtonEnhanced;
 }
 
@@ -33,7 +34,8 @@ public:
     // `name` begins the lines this logs.
     explicit LairClosingSteps(std::string name) : _name(std::move(name)) {}
 
-    // The back step: the arrow below the lifted back button, the lair hub's switch completing it.
+    // The back step: the arrow below the lifted back button, the next state's entry (whichever the
+    // press opens) completing it.
     void BackStep(InterfaceTutorialScript& script, Platform::GameObject* back, const Platform::ObjectRef<Platform::GameObject>& arrow);
     // The world map's button: its switch completes the step; once the map is in it counts as made
     // and, with `holdStill`, is held still (the map screen turns panning on again itself).
@@ -59,7 +61,9 @@ public:
     void SubstateSwitching(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
     void MapSwitchedIn(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
     void NodeSelected(GUI::WorldMap::Node* node);
+    void StateEntered(UI::CVUIPanelType state);
 
+    void StopStateEntries();
     void StopSwitches();
     void StopNodes();
     void StopPlay();
@@ -72,6 +76,8 @@ private:
     std::string _name;
     Platform::ObjectRef<InterfaceTutorialScript> _script;
     Platform::ObjectRef<Platform::GameObject> _arrow;
+    Platform::ObjectRef<UI::CVUIStateMachine> _machine;
+    bool _listeningToStates = false;
     Platform::ObjectRef<UI::CVUIState> _switchingState;
     UI::CVUIPanelType _expectedSubstate = UI::CVUIPanelType::None;
     bool _listeningToSwitch = false;

@@ -30,6 +30,7 @@
 #include "tutorial/lair/ClassSkillsTutorialScript.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
 
 namespace {
 
@@ -129,7 +130,6 @@ TEST_F(ClassSkillsTutorialScriptTest, TheLairButtonStepsAdvanceOnlyOnTheirOwnSwi
     const Row rows[] = {
         {1, "BossButton", lairState, CVUIPanelType::LairCraft, CVUIPanelType::LairBoss},
         {2, "ClassSkillsButton", bossState, CVUIPanelType::LairBossInventory, CVUIPanelType::LairBossClassSkills},
-        {13, "HubButton", lairState, CVUIPanelType::LairQuests, CVUIPanelType::LairHub},
     };
     ClassSkillsTutorialScript* script = MakeScript();
     for (const Row& row : rows) {
@@ -144,6 +144,35 @@ TEST_F(ClassSkillsTutorialScriptTest, TheLairButtonStepsAdvanceOnlyOnTheirOwnSwi
         Wait(1.0f);
         EXPECT_EQ(script->GetCurrentStep(), row.step + 1);
     }
+}
+
+// The back step is heard as the entry of whatever state the back press opens, not as one switch:
+// the arrow points up at the lifted back button meanwhile.
+TEST_F(ClassSkillsTutorialScriptTest, TheBackStepMovesOnAtWhicheverStateFinishesEnteringNext) {
+    auto* machine = GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
+    Corvane::UI::CVUIStateMachine::SetInstance(machine);
+    ClassSkillsTutorialScript* script = MakeScript();
+    To(script, 13);
+    ASSERT_EQ(script->GetCurrentStep(), 13);
+    EXPECT_EQ(GameObject::Find("HubButton")->GetTransform().Parent(), &script->HighlightPanel->GetTransform());
+    EXPECT_TRUE(script->GenericArrowTransform->ActiveSelf());
+    const int listening = machine->OnEnterStateEnd.Count();
+    EXPECT_GE(listening, 1);
+    machine->OnEnterStateEnd.Call(CVUIPanelType::LairQuests);
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 14);
+    EXPECT_EQ(machine->OnEnterStateEnd.Count(), listening - 1) << "heard once";
+    Platform::Object::DestroyImmediate(script->GetGameObject());
+    // A script gone on its back step leaves the machine's list: the entry that follows reaches nothing.
+    ClassSkillsTutorialScript* gone = MakeScript();
+    To(gone, 13);
+    ASSERT_EQ(gone->GetCurrentStep(), 13);
+    ASSERT_EQ(machine->OnEnterStateEnd.Count(), listening);
+    Platform::Object::Destroy(gone->GetGameObject());
+    Step();
+    EXPECT_EQ(machine->OnEnterStateEnd.Count(), listening - 1);
+    machine->OnEnterStateEnd.Call(CVUIPanelType::LairHub);
+    Corvane::UI::CVUIStateMachine::SetInstance(nullptr);
 }
 
 // The boss screen shows its home view as its own panel: its switch to the tree announces only its

@@ -7,6 +7,7 @@
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/movement/MovementUtil.h"
 
+#include "level/presentation/cutscenes/CutsceneCueBinding.h"
 #include "level/presentation/cutscenes/ICutsceneServices.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "platform/log/LogSink.h"
@@ -61,7 +62,7 @@ void CutsceneController::OnCue(const std::string& operation, const int* argument
         UseCamera1();
     } else if (operation == "ReleaseCamera") {
         ReleaseCamera();
-    } else if (!OnOwnCue(operation, argument)) {
+    } else if (!OnOwnCue(operation, argument) && !CutsceneCueBinding::RunBindings(*GetGameObject(), operation)) {
         Platform::Debug::LogError("CutsceneController: no operation \"" + operation + "\"");
     }
 }

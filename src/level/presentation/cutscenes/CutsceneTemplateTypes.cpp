@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "level/presentation/cutscenes/CutsceneCueBinding.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
 #include "level/presentation/cutscenes/InitialTutorialCutsceneHandler.h"
 #include "level/presentation/cutscenes/InitialTutorialFinalCutsceneController.h"
@@ -102,6 +103,14 @@ void CutsceneTemplateTypes::Register() {
             for (std::size_t i = 0; i < v.size(); ++i) ReadCue(v[i], sequence.Timeline[i], i);
         });
     RegisterHandler<CutsceneHandler>("CutsceneHandler");
+    ComponentTypeRegistry::Register<CutsceneCueBinding>("CutsceneCueBinding")
+        .Field("Operation", &CutsceneCueBinding::Operation)
+        .Link("Target", [](CutsceneCueBinding& c, Platform::Transform& t) { c.Target = t.GetGameObject(); })
+        .Custom("Method", [](CutsceneCueBinding& c, const nlohmann::json& v) {
+            if (!v.is_string()) throw TemplateFieldError("Method: a method's name is expected");
+            c.MethodName = v.get<std::string>();
+            if (!CutsceneCueBinding::HasMethod(c.MethodName)) throw TemplateFieldError("Method: no method named '" + c.MethodName + "'");
+        });
 }
 
 void CutsceneTemplateTypes::RegisterFirstTutorialTypes() {

@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "level/presentation/cutscenes/CutsceneCueBinding.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
 #include "level/presentation/cutscenes/ICutsceneServices.h"
+#include "core/registry/ScopedSlot.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/cutscene/CutsceneSequence.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -158,6 +165,48 @@ TEST_F(CutsceneTemplateTypesTest, ACueOfTheTimelineReachesTheCutscenesLinkedCont
     for (int i = 0; i < 150 && services.opened == 0; ++i) Step(1, 1.0f / 60.0f);
     EXPECT_EQ(services.opened, 1) << "the cue at 1.5 s opened the failure substate once";
     Corvane::Gameplay::Cutscenes::ICutsceneServices::Install(nullptr);
+}
+
+// A cue the controller does not know is handed on by the scene's binding to its target's method, in
+// the level's own copy; a target gone while the cutscene plays is reached no more, and a binding
+// naming a method no layer registered fails the load.
+TEST_F(CutsceneTemplateTypesTest, ABoundCueRunsItsMethodOnTheCopysTargetAndNothingOnceTheTargetIsGone) {
+    CutsceneTemplateTypes::RegisterFirstTutorialTypes();
+    using Corvane::Gameplay::Cutscenes::CutsceneCueBinding;
+    std::vector<Platform::GameObject*> opened;
+    Corvane::Util::ScopedSlot methods(CutsceneCueBinding::Methods, [&opened](std::string_view name) -> std::function<void(Platform::GameObject&)> {
+        if (name != "Keep.OpenGate") return nullptr;
+        return [&opened](Platform::GameObject& target) { opened.push_back(&target); };
+    });
+    auto parsed = Parse(R"({"objects": [
+        {"name": "Keep", "components": []},
+        {"name": "Gate", "parent": "Keep", "active": false, "components": []},
+        {"name": "Middle", "parent": "Keep", "components": [
+            {"type": "CutsceneSequence", "fields": {"Duration": 2, "Timeline": [{"Time": 0.5, "Operation": "OpenTheGate"}, {"Time": 1.5, "Operation": "OpenTheGate"}]}},
+            {"type": "InitialTutorialMiddleCutsceneController"},
+            {"type": "CutsceneCueBinding", "fields": {"Operation": "OpenTheGate", "Target": {"link": "Gate"}, "Method": "Keep.OpenGate"}}]},
+        {"name": "Cutscenes", "parent": "Keep", "components": [{"type": "InitialTutorialCutsceneHandler", "fields": {
+            "Cutscenes": [{}], "Sequences": [{"link": "Middle"}], "Controllers": [{"link": "Middle"}]}}]}]})");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* level = parsed.Asset->Instantiate();
+    auto* handler = level->GetComponentInChildren<CutsceneHandler>(true);
+    ASSERT_NE(handler, nullptr);
+    Platform::Transform* gatePlace = level->GetTransform().Find("Gate");
+    ASSERT_NE(gatePlace, nullptr);
+    Platform::GameObject* gate = gatePlace->GetGameObject();
+    Platform::LogSink::Clear();
+    ASSERT_TRUE(handler->PlayCutscene(0));
+    for (int i = 0; i < 60; ++i) Step(1, 1.0f / 60.0f);
+    ASSERT_EQ(opened.size(), 1u) << "the cue at 0.5 s ran the method once";
+    EXPECT_EQ(opened.front(), gate) << "on the level's own copy of the target, inactive as it is";
+    EXPECT_FALSE(Platform::LogSink::Contains("no operation")) << "a bound cue is no unknown operation";
+    Platform::Object::Destroy(gate);
+    for (int i = 0; i < 90; ++i) Step(1, 1.0f / 60.0f);
+    EXPECT_EQ(opened.size(), 1u) << "the cue at 1.5 s finds its target gone and runs nothing";
+    auto unknown = Parse(R"({"objects": [{"name": "Keep", "components": [
+        {"type": "CutsceneCueBinding", "fields": {"Operation": "OpenTheGate", "Method": "Keep.Nothing"}}]}]})");
+    EXPECT_FALSE(unknown);
+    EXPECT_NE(unknown.Error.find("no method named 'Keep.Nothing'"), std::string::npos) << unknown.Error;
 }
 
 }  // namespace
