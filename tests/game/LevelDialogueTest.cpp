@@ -85,6 +85,8 @@ protected:
         player->Player->Bosses.push_back(boss);
         Game::LevelScene::Register();
         Platform::SceneManager::RegisterSceneBuilder("Empty", [](Platform::Scene&) {});
+        // The lines are counted from the journal, which an earlier level of the program also wrote.
+        Platform::Audio::AudioManager::ClearJournal();
     }
     void TearDown() override {
         Platform::SceneManager::LoadScene("Empty");
