@@ -15,7 +15,6 @@
 #include "platform/log/LogSink.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/skills/BasicBossSkillSettings.h"
-#include "units/boss/skills/BossSkillBaking.h"
 #include "units/core/SoundGroup.h"
 #include "units/core/Entity.h"
 #include "units/core/extras/ExpiringEntitiesManager.h"
@@ -59,18 +58,23 @@ void HeadlessBossSkillServices::ClearTemplates() {
     _unitTemplates.clear();
     _gfxTemplates.clear();
     _soundTemplates.clear();
-    _loggedBakes.clear();
 }
 
 bool HeadlessBossSkillServices::BakeSkillSettings(Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, Gameplay::Unit::Bosses::Boss& boss) {
-    using Gameplay::Unit::Skills::SkillAssetNames;
     const auto& type = boss.UnitComponent.BossType;
-    const std::string bundle = SkillAssetNames::AnimationAssetPath(type);
-    if (settings.HasAnimation && _loggedBakes.insert(bundle).second) {
-        Platform::Debug::Log("Boss skills: baking the skills of " + std::string(SkillAssetNames::RaceName(type.Race)) + "-" +
-                             SkillAssetNames::ClassName(type.Class) + " from the clips of " + bundle);
+    BakeCastGfx(settings, type);
+    AddSoundGroupToBeBaked(settings.SoundGroup, type);
+    if (!settings.HasAnimation) return true;
+    const Platform::Animator* animator = boss.AnimationComponent.Animator;
+    const Platform::AnimationClip* clip = animator != nullptr ? animator->FindClip(settings.AnimationName) : nullptr;
+    if (clip == nullptr) {
+        Platform::Debug::LogWarning("HeadlessBossSkillServices: the boss's model has no clip \"" + settings.AnimationName +
+                                    "\"; the skill has no events");
+        return false;
     }
-    Gameplay::Unit::BossSkills::BossSkillBaking::BakeBossBasicSkillSettings(settings, type);
+    settings.Animation.AnimationName = settings.AnimationName;
+    settings.Animation.ClipName = clip->Name;
+    Gameplay::Unit::Skills::SkillUtil::BakeAnimationEvents(settings.Animation, *clip, 1.0f);
     return true;
 }
 

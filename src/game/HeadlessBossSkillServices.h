@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,8 +42,7 @@ public:
     void Install();
     void Uninstall();
 
-    // Starts the skill's bake (its clip from the boss's animation bundle, then its cast effect and
-    // sound group); the first bake of each boss model in a level is logged once.
+    // The skill's events from the boss model's clip of its animation, its cast effect and its sound group.
     bool BakeSkillSettings(Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, Gameplay::Unit::Bosses::Boss& boss) override;
     // The cast effect is the class's "GFX-{class}-{specialisation or Any}-{name}" of "boss/{class}" (a
     // generic one "GFX-Generic-..." of "boss/any"), pooled under the skill's cast id with its capacity.
@@ -77,8 +75,6 @@ private:
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _gfxTemplates;
     // The skills' sound group templates of the level, kept while the scene pool holds their groups.
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _soundTemplates;
-    // The animation bundles whose bake has been logged in this level.
-    std::set<std::string, std::less<>> _loggedBakes;
 };
 
 }  // namespace Corvane::Game
