@@ -1,6 +1,7 @@
 #include "game/CompositionRoot.h"
 
 #include "game/ArenaScene.h"
+#include "game/BundleSkillClipSource.h"
 #include "game/InertDeveloperTool.h"
 #include "game/BattleOutcome.h"
 #include "game/MinionBundles.h"
@@ -301,6 +302,7 @@ App::LevelKillRewards killRewards;
 // The interface's texts and bundles, for the run.
 App::AppUIContent uiContent;
 ModelVertexLighting modelLighting;
+BundleSkillClipSource skillClips;
 MenuEffectPlayer menuEffects;
 Assets::BundleLightingAssets lightingAssets;
 LairLevelSelection levelSelection;
@@ -713,6 +715,7 @@ void CompositionRoot::InstallHooks() {
                    [] { Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr); });
     _installs.Set(Units::Items::ItemLookup::ItemTexts, &Units::Items::ItemTextSource::Instance());
     _installs.Set(Units::Items::IModelVertexLighting::Current, &modelLighting);
+    _installs.Set(Gameplay::Unit::Skills::ISkillClipSource::Current, &skillClips);
     _installs.Set(Units::Items::IMenuEffectPlayer::Current, &menuEffects);
     _installs.Call(&Gameplay::Unit::BossSkills::BossSkillAssetSource::Install, &Gameplay::Unit::BossSkills::BossSkillAssetSource::Uninstall);
     _installs.Set(Gameplay::Lighting::VertexLightingUtil::Assets, &lightingAssets);

@@ -15,6 +15,7 @@
 #include "platform/log/LogSink.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/skills/BasicBossSkillSettings.h"
+#include "units/core/SoundGroup.h"
 #include "units/core/Entity.h"
 #include "units/core/extras/ExpiringEntitiesManager.h"
 #include "units/core/placeables/BaitTotem.h"
@@ -56,10 +57,13 @@ void HeadlessBossSkillServices::ClearTemplates() {
     BossSkillPresentation::ClearTemplates();
     _unitTemplates.clear();
     _gfxTemplates.clear();
+    _soundTemplates.clear();
 }
 
 bool HeadlessBossSkillServices::BakeSkillSettings(Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, Gameplay::Unit::Bosses::Boss& boss) {
-    BakeCastGfx(settings, boss);
+    const auto& type = boss.UnitComponent.BossType;
+    BakeCastGfx(settings, type);
+    AddSoundGroupToBeBaked(settings.SoundGroup, type);
     if (!settings.HasAnimation) return true;
     const Platform::Animator* animator = boss.AnimationComponent.Animator;
     const Platform::AnimationClip* clip = animator != nullptr ? animator->FindClip(settings.AnimationName) : nullptr;
@@ -74,15 +78,12 @@ bool HeadlessBossSkillServices::BakeSkillSettings(Gameplay::Unit::BossSkills::Ba
     return true;
 }
 
-// The cast effect is the class's "GFX-{class}-{specialisation or Any}-{name}" of "boss/{class}",
-// pooled under the skill's cast id with the skill's capacity, so its first cast finds it in the level's pool.
 void HeadlessBossSkillServices::BakeCastGfx(const Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings,
-                                            const Gameplay::Unit::Bosses::Boss& boss) {
+                                            const Gameplay::Unit::Bosses::BossType& type) {
     if (!settings.HasGfx || settings.GfxName.empty() || settings.GfxCastId == 0) return;
     using Gameplay::Unit::Skills::SkillAssetNames;
-    const auto& type = boss.UnitComponent.BossType;
-    const std::string name = SkillAssetNames::GfxAssetName(settings.GfxName, type, settings.SpecIndependentGfx, false);
-    const std::string folder = SkillAssetNames::GfxAssetPath(type, false);
+    const std::string name = SkillAssetNames::GfxAssetName(settings.GfxName, type, settings.SpecIndependentGfx, settings.IsGenericGfx);
+    const std::string folder = SkillAssetNames::GfxAssetPath(type, settings.IsGenericGfx);
     const std::string key = folder + "/" + name;
     auto known = _gfxTemplates.find(key);
     if (known == _gfxTemplates.end()) {
@@ -101,6 +102,29 @@ void HeadlessBossSkillServices::BakeCastGfx(const Gameplay::Unit::BossSkills::Ba
     }
     AddTemplate(settings.GfxCastId, *prototype);
     AddGfxToBeBaked(settings.GfxCastId, settings.GfxCastPoolCapacity > 0 ? settings.GfxCastPoolCapacity : 1);
+}
+
+void HeadlessBossSkillServices::AddSoundGroupToBeBaked(const std::string& soundGroup, const Gameplay::Unit::Bosses::BossType& type) {
+    if (soundGroup.empty()) return;
+    using Gameplay::Unit::Skills::SkillAssetNames;
+    const std::string folder = SkillAssetNames::GfxAssetPath(type, false);
+    const std::string key = folder + "/" + soundGroup;
+    auto known = _soundTemplates.find(key);
+    if (known == _soundTemplates.end()) {
+        auto loaded = Platform::SceneTemplate::Load(folder, soundGroup);
+        if (!loaded) {
+            LogError("the sound group " + key + ": " + loaded.Error);
+            return;
+        }
+        known = _soundTemplates.emplace(key, std::move(loaded.Asset)).first;
+    }
+    Platform::GameObject* prototype = known->second->Prototype();
+    auto* group = prototype != nullptr ? prototype->GetComponent<Gameplay::Unit::SoundGroup>() : nullptr;
+    if (group == nullptr) {
+        LogError("the sound group " + key + " has no SoundGroup");
+        return;
+    }
+    ScenePool::AddSoundGroupToBeBaked(group);
 }
 
 Gameplay::Unit::Entity* HeadlessBossSkillServices::UnitTemplate(std::string_view name) {

@@ -42,7 +42,14 @@ public:
     void Install();
     void Uninstall();
 
+    // The skill's events from the boss model's clip of its animation, its cast effect and its sound group.
     bool BakeSkillSettings(Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, Gameplay::Unit::Bosses::Boss& boss) override;
+    // The cast effect is the class's "GFX-{class}-{specialisation or Any}-{name}" of "boss/{class}" (a
+    // generic one "GFX-Generic-..." of "boss/any"), pooled under the skill's cast id with its capacity.
+    void BakeCastGfx(const Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings,
+                     const Gameplay::Unit::Bosses::BossType& bossType) override;
+    // The sound group template of that name in the class's boss folder, queued for the scene pool.
+    void AddSoundGroupToBeBaked(const std::string& soundGroup, const Gameplay::Unit::Bosses::BossType& bossType) override;
 
     Gameplay::Unit::Entity* SummonAtPosition(const Gameplay::Unit::BossSkills::BossSummonSpawnConfig& config, Platform::Vector3 position,
                                              Platform::Quaternion rotation) override;
@@ -63,11 +70,11 @@ public:
     Gameplay::Unit::Entity* UnitTemplate(std::string_view name);
 
 private:
-    void BakeCastGfx(const Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, const Gameplay::Unit::Bosses::Boss& boss);
-
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _unitTemplates;
     // The skills' cast effects of the level, by folder and name.
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _gfxTemplates;
+    // The skills' sound group templates of the level, kept while the scene pool holds their groups.
+    std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _soundTemplates;
 };
 
 }  // namespace Corvane::Game

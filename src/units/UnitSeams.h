@@ -28,6 +28,9 @@ class IHammerTimeMinigame;
 namespace Corvane::Gameplay::Unit::Bosses {
 class IBossControllerServices;
 }
+namespace Corvane::Gameplay::Unit::Skills {
+class ISkillClipSource;
+}
 namespace Corvane::Gameplay::Unit::Controllers {
 class IPlayerControlledBossSource;
 }
@@ -70,6 +73,7 @@ struct UnitSeams {
     IBossSkillGizmoHost* BossSkillGizmoHost = nullptr;
     IApplicableEffectService* ApplicableEffectService = nullptr;
     IBossSkillAssetSource* BossSkillAssetSource = nullptr;
+    Skills::ISkillClipSource* SkillClipSource = nullptr;
     ILevelDifficultySource* LevelDifficultySource = nullptr;
     IUnitPresentation* UnitPresentation = nullptr;
     IUnitDebugActions* UnitDebugActions = nullptr;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/animation/AnimationEvent.h"
 
 namespace Platform {
@@ -14,5 +16,9 @@ struct AnimationClip {
     bool Loop = false;
     std::vector<AnimationEvent> Events;
 };
+
+// A clip asset: {"name", "length", "loop" (optional), "events": [{"function", "time"}]}; a missing or
+// mistyped field, or a negative time, throws (the asset loader turns it into the asset's error).
+void from_json(const nlohmann::json& j, AnimationClip& clip);
 
 }  // namespace Platform

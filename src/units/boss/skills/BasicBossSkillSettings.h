@@ -4,6 +4,7 @@
 
 #include "units/core/skills/CameraEffectsSettings.h"
 #include "units/core/skills/SkillAnimation.h"
+#include "units/core/skills/SkillBakeLifetime.h"
 #include "units/core/skills/SkillCastPositionChooserType.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
@@ -19,6 +20,8 @@ struct BasicBossSkillSettings {
     int AditionalComponentId = 0;
 
     bool HasAnimation = false;
+    // The clip is the race's and class's one, shared by every specialisation.
+    bool IsGenericAnimation = false;
     // The animator state the skill plays; the clip of the same name holds its events.
     std::string AnimationName;
     Skills::SkillAnimation Animation;
@@ -26,15 +29,22 @@ struct BasicBossSkillSettings {
     bool HasGfx = false;
     std::string GfxName;
     bool SpecIndependentGfx = false;
+    // The effect is one of every class's ("GFX-Generic-..." of "boss/any").
+    bool IsGenericGfx = false;
     // The pool key of the cast effect once it is baked (0: none).
     int GfxCastId = 0;
     int GfxCastPoolCapacity = 1;
+    // The sound group template of the class's boss folder queued for the scene pool when baked.
     std::string SoundGroup;
 
     bool HasOnCastEffects = false;
     Skills::CameraEffectsSettings OnCastEffects;
     bool HasOnApplyEffects = false;
     Skills::CameraEffectsSettings OnApplyEffects;
+
+    // What a bake in flight checks before it writes here: a copy has its own, so a skill gone
+    // mid-bake is never reached.
+    Skills::SkillBakeLifetime BakeLifetime;
 
     // Drops the baked timeline (it is shared with nothing once the level ends).
     void Release() { Animation.Events.reset(); }

@@ -39,6 +39,8 @@ bool IBossSkillServices::BakeSkillSettings(BasicBossSkillSettings& settings, Bos
     return true;
 }
 void IBossSkillServices::AddGfxToBeBaked(int, int) {}
+void IBossSkillServices::BakeCastGfx(const BasicBossSkillSettings&, const Bosses::BossType&) {}
+void IBossSkillServices::AddSoundGroupToBeBaked(const std::string&, const Bosses::BossType&) {}
 GfxUse IBossSkillServices::PlayPooledGfxAt(int, const Platform::Transform&, Platform::Vector3, float) { return {}; }
 GfxUse IBossSkillServices::PlayPooledGfxAtPosition(int, Platform::Vector3, Platform::Vector3, float) { return {}; }
 GfxUse IBossSkillServices::PlayPooledGfxAndReparent(int, Platform::Transform&, float) { return {}; }

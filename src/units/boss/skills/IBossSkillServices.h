@@ -7,6 +7,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "units/boss/skills/BossSummonSpawnConfig.h"
+#include "units/core/entities/BossType.h"
 #include "units/boss/skills/GfxUse.h"
 #include "units/boss/skills/GizmoType.h"
 #include "units/boss/skills/IBossSkillPreCaster.h"
@@ -67,6 +68,11 @@ public:
     // the boss's animator clip of the settings' clip name.
     virtual bool BakeSkillSettings(BasicBossSkillSettings& settings, Bosses::Boss& boss);
     virtual void AddGfxToBeBaked(int gfxId, int quantity);
+    // The bake's steps after the clip: the cast effect the settings name for this boss type, pooled
+    // with the settings' capacity, and the sound group they name queued for the scene pool. By default
+    // nothing is loaded.
+    virtual void BakeCastGfx(const BasicBossSkillSettings& settings, const Bosses::BossType& bossType);
+    virtual void AddSoundGroupToBeBaked(const std::string& soundGroup, const Bosses::BossType& bossType);
 
     virtual GfxUse PlayPooledGfxAt(int gfxId, const Platform::Transform& at, Platform::Vector3 scale, float speed);
     virtual GfxUse PlayPooledGfxAtPosition(int gfxId, Platform::Vector3 position, Platform::Vector3 scale, float speed);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "core/loop/JobManager.h"
 #include "core/util/CVRandom.h"
 #include "core/util/ILog.h"
 #include "platform/camera/CameraEffects.h"
@@ -31,6 +32,8 @@
 #include "units/core/skills/AIComponent.h"
 #include "units/core/skills/BossSkillCasterComponent.h"
 #include "units/core/skills/IBossSkillComponent.h"
+#include "units/core/skills/ISkillClipSource.h"
+#include "units/core/skills/SkillAssetNames.h"
 #include "units/core/skills/IUnitSkillComponent.h"
 #include "units/core/skills/SkillAnimationManager.h"
 #include "units/core/skills/SkillCasterComponent.h"
@@ -682,6 +685,29 @@ bool SkillUtil::SetAnimationEvents(SkillAnimation& skillAnimation, const std::ve
         }
     }
     return false;
+}
+
+Platform::TaskHandle SkillUtil::BakeAnimation(const std::string& animationName, SkillAnimation& animation, const Bosses::BossType& type,
+                                             bool isGenericAnimation, std::weak_ptr<const int> lifetime) {
+    return Jobs::JobManager::Instance()->StartCoroutine(
+        InnerBakeAnimation(animationName, &animation, type, isGenericAnimation, std::move(lifetime)));
+}
+
+Platform::Task SkillUtil::InnerBakeAnimation(std::string animationName, SkillAnimation* animation, Bosses::BossType type,
+                                             bool isGenericAnimation, std::weak_ptr<const int> lifetime) {
+    if (lifetime.expired() || !ISkillClipSource::Current) co_return;
+    // Shared with the load's callback, which may outlive this task (a task stopped with its host).
+    auto arrived = std::make_shared<bool>(false);
+    ISkillClipSource::Current->LoadClip(
+        SkillAssetNames::AnimationAssetPath(type), SkillAssetNames::AnimationAssetName(animationName, type, isGenericAnimation),
+        [animation, animationName, lifetime, arrived](std::shared_ptr<const Platform::AnimationClip> clip) {
+            *arrived = true;
+            if (lifetime.expired() || clip == nullptr) return;
+            animation->AnimationName = animationName;
+            animation->ClipName = clip->Name;
+            BakeAnimationEvents(*animation, *clip, 1.0f);
+        });
+    while (!*arrived && !lifetime.expired()) co_yield nullptr;
 }
 
 }  // namespace Corvane::Gameplay::Unit::Skills

@@ -2,12 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/animation/Animator.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Vector3.h"
+#include "platform/tasks/Task.h"
+#include "units/core/entities/BossType.h"
 #include "units/core/skills/BasicSkillDataWrapper.h"
 #include "units/core/skills/Behaviour.h"
 #include "units/core/skills/CameraEffectsSettings.h"
@@ -170,6 +174,15 @@ public:
     // The start event, then one per clip event (time divided by speed); ClipDuration the clip length.
     static void BakeAnimationEvents(SkillAnimation& animation, const Platform::AnimationClip& clip, float speed);
     static bool SetAnimationEvents(SkillAnimation& skillAnimation, const std::vector<SkillAnimation>& modelAnimations);
+    // Loads the boss's clip of the animation from its animation bundle (SkillAssetNames) on the job
+    // manager and bakes its events into `animation` once it arrives. `lifetime` is the token of what
+    // owns `animation`: once it is gone the task ends and nothing is written.
+    static Platform::TaskHandle BakeAnimation(const std::string& animationName, SkillAnimation& animation, const Bosses::BossType& type,
+                                              bool isGenericAnimation, std::weak_ptr<const int> lifetime);
+    // The same work as a task of the caller's own, which ends when the clip has been baked (or its
+    // owner is gone). A clip that never arrives keeps it waiting only as long as its owner lives.
+    static Platform::Task InnerBakeAnimation(std::string animationName, SkillAnimation* animation, Bosses::BossType type,
+                                             bool isGenericAnimation, std::weak_ptr<const int> lifetime);
 
 private:
     // One frame's countdown of each plain cooldown `cellOf` names: off by the step while not below 0.

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/EngineFixture.h"
+#include "units/boss/skills/BossSkillBaking.h"
+#include "units/boss/skills/IBossSkillServices.h"
+#include "units/core/skills/ISkillClipSource.h"
+
+namespace BossTests {
+namespace {
+
+using namespace Corvane::Gameplay::Unit;
+using BossSkills::BasicBossSkillSettings;
+using BossSkills::BossSkillBaking;
+
+// Holds every clip asked for until the test delivers it, as a bundle load arriving frames later does.
+class HeldClips final : public Skills::ISkillClipSource {
+public:
+    struct Ask {
+        std::string Bundle;
+        std::string Asset;
+        std::function<void(std::shared_ptr<const Platform::AnimationClip>)> OnLoaded;
+    };
+    void LoadClip(const std::string& bundle, const std::string& assetName,
+                  std::function<void(std::shared_ptr<const Platform::AnimationClip>)> onLoaded) override {
+        Asks.push_back({bundle, assetName, std::move(onLoaded)});
+    }
+    void Deliver(std::size_t i, Platform::AnimationClip clip) { Asks.at(i).OnLoaded(std::make_shared<const Platform::AnimationClip>(std::move(clip))); }
+    std::vector<Ask> Asks;
+};
+
+// Records the bake's later steps in the order they come.
+class BakeRecorder final : public BossSkills::IBossSkillServices {
+public:
+    void BakeCastGfx(const BasicBossSkillSettings& settings, const Bosses::BossType&) override {
+        Steps.push_back("gfx " + settings.GfxName + (settings.IsGenericGfx ? " generic" : "") +
+                        (settings.SpecIndependentGfx ? " any" : "") + " events " + std::to_string(settings.Animation.Events ? settings.Animation.Events->size() : 0));
+    }
+    void AddSoundGroupToBeBaked(const std::string& soundGroup, const Bosses::BossType&) override { Steps.push_back("sound " + soundGroup); }
+    std::vector<std::string> Steps;
+};
+
+Bosses::BossType DragonMage() {
+    Bosses::BossType type;
+    type.Race = Bosses::BossRace::Dragon;
+    type.Class = Bosses::BossClass::Mage;
+    type.Spec = Bosses::BossSpec::SpecOne;
+    return type;
+}
+
+Platform::AnimationClip TwoEventClip() { return Platform::AnimationClip{"Cast", 1.5f, false, {{"OnSkillApply", 0.4f}, {"OnCanMove", 0.9f}}}; }
+
+class BossSkillBakingTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Skills::ISkillClipSource::Current = &clips;
+        BossSkills::IBossSkillServices::Install(&services);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        BossSkills::IBossSkillServices::Install(nullptr);
+        Skills::ISkillClipSource::Current = nullptr;
+    }
+    static BasicBossSkillSettings CastSettings() {
+        BasicBossSkillSettings settings;
+        settings.HasAnimation = true;
+        settings.AnimationName = "Cast";
+        settings.HasGfx = true;
+        settings.GfxName = "Slam";
+        settings.SoundGroup = "SG-Boss-Mage";
+        return settings;
+    }
+    HeldClips clips;
+    BakeRecorder services;
+};
+
+TEST_F(BossSkillBakingTest, LoadsTheBossesClipByItsAssetNameFromItsAnimationBundle) {
+    struct Case {
+        bool generic;
+        const char* asset;
+    };
+    for (const Case& c : {Case{false, "Dragon-Mage-ST@Cast"}, Case{true, "Dragon-Mage@Cast"}}) {
+        clips.Asks.clear();
+        BasicBossSkillSettings settings = CastSettings();
+        settings.IsGenericAnimation = c.generic;
+        BossSkillBaking::BakeBossBasicSkillSettings(settings, DragonMage());
+        Step(1);
+        ASSERT_EQ(clips.Asks.size(), 1u) << c.asset;
+        EXPECT_EQ(clips.Asks[0].Bundle, "boss/dragonmage/ingame");
+        EXPECT_EQ(clips.Asks[0].Asset, c.asset);
+        clips.Deliver(0, TwoEventClip());
+        Step(2);
+    }
+}
+
+TEST_F(BossSkillBakingTest, BakesTheClipsEventsThenTheEffectThenQueuesTheSoundGroup) {
+    BasicBossSkillSettings settings = CastSettings();
+    settings.IsGenericGfx = true;
+    settings.SpecIndependentGfx = true;
+    Platform::TaskHandle bake = BossSkillBaking::BakeBossBasicSkillSettings(settings, DragonMage());
+    Step(3);
+    // Until the clip arrives the skill has no events, and the later steps wait.
+    EXPECT_TRUE(bake.IsRunning());
+    EXPECT_FALSE(settings.Animation.Events);
+    EXPECT_TRUE(services.Steps.empty());
+    ASSERT_EQ(clips.Asks.size(), 1u);
+    clips.Deliver(0, TwoEventClip());
+    Step(2);
+    EXPECT_FALSE(bake.IsRunning());
+    EXPECT_EQ(services.Steps, (std::vector<std::string>{"gfx Slam generic any events 3", "sound SG-Boss-Mage"}));
+    EXPECT_EQ(settings.Animation.AnimationName, "Cast");
+    EXPECT_FLOAT_EQ(settings.Animation.ClipDuration, 1.5f);
+    ASSERT_TRUE(settings.Animation.Events);
+    const auto& events = *settings.Animation.Events;
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].EventName, "OnStartAnimation");
+    EXPECT_FLOAT_EQ(events[0].AnimationTime, 0.0f);
+    EXPECT_EQ(events[1].EventName, "OnSkillApply");
+    EXPECT_FLOAT_EQ(events[1].AnimationTime, 0.4f);
+    EXPECT_EQ(events[2].EventName, "OnCanMove");
+    EXPECT_FLOAT_EQ(events[2].AnimationTime, 0.9f);
+}
+
+TEST_F(BossSkillBakingTest, SettingsWithoutAnimationOrEffectStillQueueTheirSoundGroup) {
+    BasicBossSkillSettings settings;
+    settings.SoundGroup = "SG-Boss-Mage";
+    Platform::TaskHandle bake = BossSkillBaking::BakeBossBasicSkillSettings(settings, DragonMage());
+    Step(2);
+    EXPECT_FALSE(bake.IsRunning());
+    EXPECT_TRUE(clips.Asks.empty());
+    EXPECT_EQ(services.Steps, (std::vector<std::string>{"sound SG-Boss-Mage"}));
+}
+
+TEST_F(BossSkillBakingTest, AClipThatNeverArrivesLeavesTheSkillWithoutEventsAndTheLaterStepsUndone) {
+    BasicBossSkillSettings settings = CastSettings();
+    Platform::TaskHandle bake = BossSkillBaking::BakeBossBasicSkillSettings(settings, DragonMage());
+    Step(30);
+    EXPECT_TRUE(bake.IsRunning());
+    EXPECT_FALSE(settings.Animation.Events);
+    EXPECT_TRUE(services.Steps.empty());
+}
+
+TEST_F(BossSkillBakingTest, ASkillDestroyedWhileItsClipIsOnItsWayIsNeverReached) {
+    // Under the address sanitizer: the bake and the late clip write into no freed settings.
+    auto settings = std::make_unique<BasicBossSkillSettings>(CastSettings());
+    Platform::TaskHandle bake = BossSkillBaking::BakeBossBasicSkillSettings(*settings, DragonMage());
+    Step(2);
+    ASSERT_EQ(clips.Asks.size(), 1u);
+    settings.reset();
+    Step(1);
+    EXPECT_FALSE(bake.IsRunning());
+    clips.Deliver(0, TwoEventClip());
+    Step(2);
+    EXPECT_TRUE(services.Steps.empty());
+}
+
+TEST_F(BossSkillBakingTest, ACopiedSkillBakesOnItsOwnTokenSoTheOriginalsEndLeavesTheCopysBakeGoing) {
+    auto original = std::make_unique<BasicBossSkillSettings>(CastSettings());
+    BasicBossSkillSettings copy = *original;
+    Platform::TaskHandle bake = BossSkillBaking::BakeBossBasicSkillSettings(copy, DragonMage());
+    Step(1);
+    original.reset();
+    Step(1);
+    EXPECT_TRUE(bake.IsRunning());
+    ASSERT_EQ(clips.Asks.size(), 1u);
+    clips.Deliver(0, TwoEventClip());
+    Step(2);
+    EXPECT_FALSE(bake.IsRunning());
+    ASSERT_TRUE(copy.Animation.Events);
+    EXPECT_EQ(copy.Animation.Events->size(), 3u);
+}
+
+}  // namespace
+}  // namespace BossTests
