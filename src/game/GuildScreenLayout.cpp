@@ -24,13 +24,13 @@ namespace {
 
 using Platform::GameObject;
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* LayoutChild(GameObject* parent, const char* name) {
     GameObject* go = GameObject::Create(name);
     go->GetTransform().SetParent(&parent->GetTransform());
     return go;
 }
 
-Platform::UI::Label* LabelOn(GameObject* parent, const char* name) { return Child(parent, name)->AddComponent<Platform::UI::Label>(); }
+Platform::UI::Label* LabelOn(GameObject* parent, const char* name) { return LayoutChild(parent, name)->AddComponent<Platform::UI::Label>(); }
 
 // A label on `go` that reads the text table's `key` in the player's language.
 void LocalizedText(GameObject* go, const char* key) {
@@ -41,7 +41,7 @@ void LocalizedText(GameObject* go, const char* key) {
 
 // A button whose click runs the named action on `target`.
 UI::UIButtonEnhanced* ActionButton(GameObject* parent, const char* name, GameObject* target, const char* method) {
-    GameObject* go = Child(parent, name);
+    GameObject* go = LayoutChild(parent, name);
     go->AddComponent<Platform::UI::TouchArea>();
     auto* button = go->AddComponent<UI::UIButtonEnhanced>();
     auto* click = go->AddComponent<UI::UIClickAction>();
@@ -51,7 +51,7 @@ UI::UIButtonEnhanced* ActionButton(GameObject* parent, const char* name, GameObj
 }
 
 GameObject* ListGrid(GameObject* parent, const char* name) {
-    GameObject* go = Child(parent, name);
+    GameObject* go = LayoutChild(parent, name);
     auto* grid = go->AddComponent<Platform::UI::Grid>();
     grid->CellWidth = 400.0f;
     grid->CellHeight = 40.0f;
@@ -60,7 +60,7 @@ GameObject* ListGrid(GameObject* parent, const char* name) {
 }
 
 Platform::UI::Input* InputOn(GameObject* parent, const char* name, int limit) {
-    GameObject* go = Child(parent, name);
+    GameObject* go = LayoutChild(parent, name);
     go->AddComponent<Platform::UI::TouchArea>();
     auto* input = go->AddComponent<Platform::UI::Input>();
     input->CharacterLimit = limit;
@@ -83,9 +83,9 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     LocalizedText(edit->GetGameObject(), "InspectGuildPopupEdit");
     panel->EditButtonBehavior = edit;
 
-    GameObject* templates = Child(root, "GuildRowTemplates");
+    GameObject* templates = LayoutChild(root, "GuildRowTemplates");
     templates->SetActive(false);
-    GameObject* member = Child(templates, "GuildMemberRow");
+    GameObject* member = LayoutChild(templates, "GuildMemberRow");
     member->AddComponent<Platform::UI::TouchArea>();
     member->AddComponent<UI::UIButtonEnhanced>();
     auto* memberRow = member->AddComponent<Guild::GuildMemberRow>();
@@ -94,7 +94,7 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     panel->MemberRowTemplate = member;
     panel->MembersGrid = ListGrid(root, "GuildMembersGrid");
 
-    GameObject* request = Child(templates, "GuildRequestRow");
+    GameObject* request = LayoutChild(templates, "GuildRequestRow");
     auto* requestRow = request->AddComponent<Guild::GuildRequestRow>();
     requestRow->NameLabel = request->AddComponent<Platform::UI::Label>();
     requestRow->AcceptButtonBehavior = ActionButton(request, "GuildAcceptRequest", request, "GuildRequestRow.AcceptButton");
@@ -102,19 +102,19 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     panel->RequestsGrid = ListGrid(root, "GuildRequestsGrid");
 
     // The players waiting for an answer, for the guild's leaders.
-    GameObject* invites = Child(root, "GuildJoinRequestBadge");
+    GameObject* invites = LayoutChild(root, "GuildJoinRequestBadge");
     invites->AddComponent<Platform::UI::Sprite>();
     invites->AddComponent<Notifications::NotificationGuildPlayerInvite>();
 
     // The members' fragment requests, each with its asker's badge.
-    GameObject* donation = Child(templates, "GuildDonationItem");
+    GameObject* donation = LayoutChild(templates, "GuildDonationItem");
     donation->AddComponent<Platform::UI::TouchArea>();
     donation->AddComponent<UI::UIButtonEnhanced>();
     auto* donationRow = donation->AddComponent<Guild::GuildDonationItem>();
     donationRow->NameLabel = donation->AddComponent<Platform::UI::Label>();
     donationRow->FragmentLabel = LabelOn(donation, "GuildDonationFragment");
     donation->AddComponent<UI::UIClickAction>()->Method = "GuildDonationItem.Select";
-    GameObject* donationBadge = Child(donation, "GuildDonationBadge");
+    GameObject* donationBadge = LayoutChild(donation, "GuildDonationBadge");
     donationBadge->SetActive(false);
     donationBadge->AddComponent<Notifications::NotificationIconGuildFragmentRequest>()->NotificationSprite =
         donationBadge->AddComponent<Platform::UI::Sprite>();
@@ -122,8 +122,8 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     panel->DonationRowTemplate = donation;
     panel->DonationsGrid = ListGrid(root, "GuildDonationsGrid");
 
-    GameObject* chatHolder = Child(root, "GuildChat");
-    GameObject* chatRow = Child(templates, "GuildChatRow");
+    GameObject* chatHolder = LayoutChild(root, "GuildChat");
+    GameObject* chatRow = LayoutChild(templates, "GuildChatRow");
     chatRow->AddComponent<Platform::UI::Label>();
     panel->ChatRowTemplate = chatRow;
     panel->ChatGrid = ListGrid(chatHolder, "GuildChatGrid");
@@ -132,18 +132,18 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     UI::UIButtonEnhanced* chatButton = ActionButton(root, "GuildChatButton", root, "GuildMainPanel.ChatButton");
     GameObject* chat = chatButton->GetGameObject();
     LocalizedText(chat, "GuildPanelChat");
-    GameObject* chatBadge = Child(chat, "GuildChatBadge");
+    GameObject* chatBadge = LayoutChild(chat, "GuildChatBadge");
     chatBadge->AddComponent<Platform::UI::Sprite>();
     auto* unseen = chatBadge->AddComponent<Notifications::NotificationGuildChat>();
     unseen->LabelQuantityChat = chatBadge->AddComponent<Platform::UI::Label>();
 
-    GameObject* requestButton = Child(root, "RequestFragmentButton");
+    GameObject* requestButton = LayoutChild(root, "RequestFragmentButton");
     LocalizedText(requestButton, "GuildPanelRequestFragments");
-    Child(root, "GuildBackButton");
-    LocalizedText(Child(root, "GuildRaidButton"), "GuildPanelRaid");
+    LayoutChild(root, "GuildBackButton");
+    LocalizedText(LayoutChild(root, "GuildRaidButton"), "GuildPanelRaid");
     LocalizedText(ActionButton(root, "GuildRankingButton", root, "GuildMainPanel.RankingButton")->GetGameObject(), "GuildPanelRanking");
     LocalizedText(ActionButton(root, "GuildSkillsButton", root, "GuildMainPanel.SkillsButton")->GetGameObject(), "GuildPanelSkills");
-    GameObject* badge = Child(requestButton, "RequestFragmentBadge");
+    GameObject* badge = LayoutChild(requestButton, "RequestFragmentBadge");
     badge->SetActive(false);
     auto* icon = badge->AddComponent<Notifications::NotificationIconGuildFragmentRequest>();
     icon->NotificationSprite = badge->AddComponent<Platform::UI::Sprite>();
@@ -161,9 +161,9 @@ Guild::GuildSearchPanel* GuildScreenLayout::BuildSearch(GameObject* root) {
     LocalizedText(ActionButton(root, "GuildSearchOptionsButton", root, "GuildSearchPanel.OptionsButton")->GetGameObject(), "GuildSearchOptionsTitle");
     panel->ResultsLabel = LabelOn(root, "GuildSearchResults");
 
-    GameObject* templates = Child(root, "GuildSearchRowTemplates");
+    GameObject* templates = LayoutChild(root, "GuildSearchRowTemplates");
     templates->SetActive(false);
-    GameObject* row = Child(templates, "GuildSearchRow");
+    GameObject* row = LayoutChild(templates, "GuildSearchRow");
     row->AddComponent<Platform::UI::TouchArea>();
     row->AddComponent<UI::UIButtonEnhanced>();
     auto* entry = row->AddComponent<Guild::GuildSearchRow>();
@@ -174,8 +174,8 @@ Guild::GuildSearchPanel* GuildScreenLayout::BuildSearch(GameObject* root) {
 
     panel->ResultsGrid = ListGrid(root, "GuildSearchGrid");
 
-    LocalizedText(Child(root, "GuildCreateOpenButton"), "GuildSearchCreateGuild");
-    Child(root, "GuildSearchBackButton");
+    LocalizedText(LayoutChild(root, "GuildCreateOpenButton"), "GuildSearchCreateGuild");
+    LayoutChild(root, "GuildSearchBackButton");
     return panel;
 }
 
@@ -190,7 +190,7 @@ Guild::GuildCreatePanel* GuildScreenLayout::BuildCreate(GameObject* root) {
     panel->CountryLabel = ActionButton(root, "CreateGuildCountryButton", root, "GuildCreatePanel.CountryButton")->GetGameObject()->AddComponent<Platform::UI::Label>();
     panel->PriceLabel = LabelOn(root, "CreateGuildPrice");
     LocalizedText(ActionButton(root, "CreateGuildConfirmButton", root, "GuildCreatePanel.CreateButton")->GetGameObject(), "CreateGuildConfirm");
-    Child(root, "CreateGuildBackButton");
+    LayoutChild(root, "CreateGuildBackButton");
     return panel;
 }
 

@@ -38,8 +38,8 @@ LevelLeftovers LevelLeftovers::Now() {
                 ", level " + OnOff(Corvane::Level::LevelContext::Current() != nullptr) + ", units " + OnOff(Unit::UnitContext::Current() != nullptr) +
                 ", world " + OnOff(Unit::UnitWorld::Current() != nullptr) + ", services " + OnOff(Corvane::Level::LevelServices::IsSetUp()) +
                 ", register " + OnOff(Unit::UnitRegister::IsSetup()) + ", grid " + std::to_string(Unit::World::WorldManager::WorldSize()) + "/" +
-                std::to_string(Unit::World::WorldManager::CellSize()) + ", health bars " + OnOff(UI::InGame::HealthBar::HealthBarController::IsSetUp()) +
-                (UI::InGame::HealthBar::HealthBarController::PanelVisibility() == UI::InGame::Misc::VisibilityState::Visible ? " shown" : " hidden");
+                std::to_string(Unit::World::WorldManager::CellSize()) + ", health bars " + OnOff(Corvane::Gameplay::UI::InGame::HealthBar::HealthBarController::IsSetUp()) +
+                (Corvane::Gameplay::UI::InGame::HealthBar::HealthBarController::PanelVisibility() == Corvane::Gameplay::UI::InGame::Misc::VisibilityState::Visible ? " shown" : " hidden");
     using Inputs::InputHandler;
     // The event lists kept for the run count their subscribers; those of a fight or a level go with its
     // context (the loose states' count shows one made outside any).

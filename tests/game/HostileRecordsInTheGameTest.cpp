@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "app/assets/CVAssetManager.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/config/UnitTypeText.h"
 #include "net/records/shop/BoosterReward.h"
@@ -20,6 +21,7 @@
 #include "net/service/RequestServices.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "player/handler/ErrorUtil.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -42,6 +44,11 @@ protected:
         ASSERT_TRUE(session.Start()) << session.server.Problem();
         // The game's own error popups, opening through the recorded popup opener.
         RequestServices::ErrorPopups = &errors;
+        // The bundle system as the start-up sets it up: a won level's reward is applied once the
+        // bundles it needs are loaded.
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::CVAssetManager::Setup());
+        ASSERT_TRUE(session.RunUntil([] { return Corvane::Assets::CVAssetManager::LoadedCorrectly; }, 60))
+            << "the content's bundles did not set up";
         playerId = client.Create(HostileDevice, "Keeper");
         ASSERT_FALSE(playerId.empty());
         stored = client.Load(HostileDevice);
@@ -68,6 +75,7 @@ protected:
     }
     void TearDown() override {
         session.Stop();
+        Corvane::Assets::CVAssetManager::Release();
         GameFixture::TearDown();
     }
 

@@ -23,6 +23,7 @@
 #include "support/GameFixture.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/PopupHandler.h"
+#include "ui/UIButtonEnhanced.h"
 
 namespace {
 
