@@ -48,12 +48,12 @@ std::shared_ptr<POCO::Fragment> FragmentOf(int id) {
     return fragment;
 }
 
-Corvane::Units::UnitType Kind(UnitRace race, UnitClassNew unitClass, UnitSpec spec) {
+Corvane::Units::UnitType Kind(UnitRace race, UnitClassNew unitClass, UnitSpec specialisation) {
     Corvane::Units::UnitType type;
     type.Controller = Corvane::Units::UnitController::Player;
     type.Race = race;
     type.Class = unitClass;
-    type.Spec = spec;
+    type.Spec = specialisation;
     return type;
 }
 
