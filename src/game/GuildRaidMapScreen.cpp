@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/ChildObject.h"
 #include "game/SceneTree.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -21,14 +22,9 @@ namespace {
 
 using Platform::GameObject;
 
-GameObject* Child(GameObject* parent, const char* name) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetParent(&parent->GetTransform());
-    return go;
-}
 
 UI::UIButtonEnhanced* Button(GameObject* parent, const char* name, const char* text) {
-    GameObject* go = Child(parent, name);
+    GameObject* go = ChildObject(parent, name);
     go->AddComponent<Platform::UI::TouchArea>();
     auto* button = go->AddComponent<UI::UIButtonEnhanced>();
     go->AddComponent<Platform::UI::Label>()->SetText(text);

@@ -1,6 +1,7 @@
 #include "game/GuildScreenLayout.h"
 
 #include "app/localization/LocalizeLabel.h"
+#include "game/ChildObject.h"
 #include "game/GuildRequestBadgeKey.h"
 #include "guild/GuildDonationItem.h"
 #include "guild/GuildMemberRow.h"
@@ -24,13 +25,8 @@ namespace {
 
 using Platform::GameObject;
 
-GameObject* LayoutChild(GameObject* parent, const char* name) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetParent(&parent->GetTransform());
-    return go;
-}
 
-Platform::UI::Label* LabelOn(GameObject* parent, const char* name) { return LayoutChild(parent, name)->AddComponent<Platform::UI::Label>(); }
+Platform::UI::Label* LabelOn(GameObject* parent, const char* name) { return ChildObject(parent, name)->AddComponent<Platform::UI::Label>(); }
 
 // A label on `go` that reads the text table's `key` in the player's language.
 void LocalizedText(GameObject* go, const char* key) {
@@ -41,7 +37,7 @@ void LocalizedText(GameObject* go, const char* key) {
 
 // A button whose click runs the named action on `target`.
 UI::UIButtonEnhanced* ActionButton(GameObject* parent, const char* name, GameObject* target, const char* method) {
-    GameObject* go = LayoutChild(parent, name);
+    GameObject* go = ChildObject(parent, name);
     go->AddComponent<Platform::UI::TouchArea>();
     auto* button = go->AddComponent<UI::UIButtonEnhanced>();
     auto* click = go->AddComponent<UI::UIClickAction>();
@@ -51,7 +47,7 @@ UI::UIButtonEnhanced* ActionButton(GameObject* parent, const char* name, GameObj
 }
 
 GameObject* ListGrid(GameObject* parent, const char* name) {
-    GameObject* go = LayoutChild(parent, name);
+    GameObject* go = ChildObject(parent, name);
     auto* grid = go->AddComponent<Platform::UI::Grid>();
     grid->CellWidth = 400.0f;
     grid->CellHeight = 40.0f;
@@ -60,7 +56,7 @@ GameObject* ListGrid(GameObject* parent, const char* name) {
 }
 
 Platform::UI::Input* InputOn(GameObject* parent, const char* name, int limit) {
-    GameObject* go = LayoutChild(parent, name);
+    GameObject* go = ChildObject(parent, name);
     go->AddComponent<Platform::UI::TouchArea>();
     auto* input = go->AddComponent<Platform::UI::Input>();
     input->CharacterLimit = limit;
@@ -83,9 +79,9 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     LocalizedText(edit->GetGameObject(), "InspectGuildPopupEdit");
     panel->EditButtonBehavior = edit;
 
-    GameObject* templates = LayoutChild(root, "GuildRowTemplates");
+    GameObject* templates = ChildObject(root, "GuildRowTemplates");
     templates->SetActive(false);
-    GameObject* member = LayoutChild(templates, "GuildMemberRow");
+    GameObject* member = ChildObject(templates, "GuildMemberRow");
     member->AddComponent<Platform::UI::TouchArea>();
     member->AddComponent<UI::UIButtonEnhanced>();
     auto* memberRow = member->AddComponent<Guild::GuildMemberRow>();
@@ -94,7 +90,7 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     panel->MemberRowTemplate = member;
     panel->MembersGrid = ListGrid(root, "GuildMembersGrid");
 
-    GameObject* request = LayoutChild(templates, "GuildRequestRow");
+    GameObject* request = ChildObject(templates, "GuildRequestRow");
     auto* requestRow = request->AddComponent<Guild::GuildRequestRow>();
     requestRow->NameLabel = request->AddComponent<Platform::UI::Label>();
     requestRow->AcceptButtonBehavior = ActionButton(request, "GuildAcceptRequest", request, "GuildRequestRow.AcceptButton");
@@ -102,19 +98,19 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     panel->RequestsGrid = ListGrid(root, "GuildRequestsGrid");
 
     // The players waiting for an answer, for the guild's leaders.
-    GameObject* invites = LayoutChild(root, "GuildJoinRequestBadge");
+    GameObject* invites = ChildObject(root, "GuildJoinRequestBadge");
     invites->AddComponent<Platform::UI::Sprite>();
     invites->AddComponent<Notifications::NotificationGuildPlayerInvite>();
 
     // The members' fragment requests, each with its asker's badge.
-    GameObject* donation = LayoutChild(templates, "GuildDonationItem");
+    GameObject* donation = ChildObject(templates, "GuildDonationItem");
     donation->AddComponent<Platform::UI::TouchArea>();
     donation->AddComponent<UI::UIButtonEnhanced>();
     auto* donationRow = donation->AddComponent<Guild::GuildDonationItem>();
     donationRow->NameLabel = donation->AddComponent<Platform::UI::Label>();
     donationRow->FragmentLabel = LabelOn(donation, "GuildDonationFragment");
     donation->AddComponent<UI::UIClickAction>()->Method = "GuildDonationItem.Select";
-    GameObject* donationBadge = LayoutChild(donation, "GuildDonationBadge");
+    GameObject* donationBadge = ChildObject(donation, "GuildDonationBadge");
     donationBadge->SetActive(false);
     donationBadge->AddComponent<Notifications::NotificationIconGuildFragmentRequest>()->NotificationSprite =
         donationBadge->AddComponent<Platform::UI::Sprite>();
@@ -122,8 +118,8 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     panel->DonationRowTemplate = donation;
     panel->DonationsGrid = ListGrid(root, "GuildDonationsGrid");
 
-    GameObject* chatHolder = LayoutChild(root, "GuildChat");
-    GameObject* chatRow = LayoutChild(templates, "GuildChatRow");
+    GameObject* chatHolder = ChildObject(root, "GuildChat");
+    GameObject* chatRow = ChildObject(templates, "GuildChatRow");
     chatRow->AddComponent<Platform::UI::Label>();
     panel->ChatRowTemplate = chatRow;
     panel->ChatGrid = ListGrid(chatHolder, "GuildChatGrid");
@@ -132,18 +128,18 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     UI::UIButtonEnhanced* chatButton = ActionButton(root, "GuildChatButton", root, "GuildMainPanel.ChatButton");
     GameObject* chat = chatButton->GetGameObject();
     LocalizedText(chat, "GuildPanelChat");
-    GameObject* chatBadge = LayoutChild(chat, "GuildChatBadge");
+    GameObject* chatBadge = ChildObject(chat, "GuildChatBadge");
     chatBadge->AddComponent<Platform::UI::Sprite>();
     auto* unseen = chatBadge->AddComponent<Notifications::NotificationGuildChat>();
     unseen->LabelQuantityChat = chatBadge->AddComponent<Platform::UI::Label>();
 
-    GameObject* requestButton = LayoutChild(root, "RequestFragmentButton");
+    GameObject* requestButton = ChildObject(root, "RequestFragmentButton");
     LocalizedText(requestButton, "GuildPanelRequestFragments");
-    LayoutChild(root, "GuildBackButton");
-    LocalizedText(LayoutChild(root, "GuildRaidButton"), "GuildPanelRaid");
+    ChildObject(root, "GuildBackButton");
+    LocalizedText(ChildObject(root, "GuildRaidButton"), "GuildPanelRaid");
     LocalizedText(ActionButton(root, "GuildRankingButton", root, "GuildMainPanel.RankingButton")->GetGameObject(), "GuildPanelRanking");
     LocalizedText(ActionButton(root, "GuildSkillsButton", root, "GuildMainPanel.SkillsButton")->GetGameObject(), "GuildPanelSkills");
-    GameObject* badge = LayoutChild(requestButton, "RequestFragmentBadge");
+    GameObject* badge = ChildObject(requestButton, "RequestFragmentBadge");
     badge->SetActive(false);
     auto* icon = badge->AddComponent<Notifications::NotificationIconGuildFragmentRequest>();
     icon->NotificationSprite = badge->AddComponent<Platform::UI::Sprite>();
@@ -161,9 +157,9 @@ Guild::GuildSearchPanel* GuildScreenLayout::BuildSearch(GameObject* root) {
     LocalizedText(ActionButton(root, "GuildSearchOptionsButton", root, "GuildSearchPanel.OptionsButton")->GetGameObject(), "GuildSearchOptionsTitle");
     panel->ResultsLabel = LabelOn(root, "GuildSearchResults");
 
-    GameObject* templates = LayoutChild(root, "GuildSearchRowTemplates");
+    GameObject* templates = ChildObject(root, "GuildSearchRowTemplates");
     templates->SetActive(false);
-    GameObject* row = LayoutChild(templates, "GuildSearchRow");
+    GameObject* row = ChildObject(templates, "GuildSearchRow");
     row->AddComponent<Platform::UI::TouchArea>();
     row->AddComponent<UI::UIButtonEnhanced>();
     auto* entry = row->AddComponent<Guild::GuildSearchRow>();
@@ -174,8 +170,8 @@ Guild::GuildSearchPanel* GuildScreenLayout::BuildSearch(GameObject* root) {
 
     panel->ResultsGrid = ListGrid(root, "GuildSearchGrid");
 
-    LocalizedText(LayoutChild(root, "GuildCreateOpenButton"), "GuildSearchCreateGuild");
-    LayoutChild(root, "GuildSearchBackButton");
+    LocalizedText(ChildObject(root, "GuildCreateOpenButton"), "GuildSearchCreateGuild");
+    ChildObject(root, "GuildSearchBackButton");
     return panel;
 }
 
@@ -190,7 +186,7 @@ Guild::GuildCreatePanel* GuildScreenLayout::BuildCreate(GameObject* root) {
     panel->CountryLabel = ActionButton(root, "CreateGuildCountryButton", root, "GuildCreatePanel.CountryButton")->GetGameObject()->AddComponent<Platform::UI::Label>();
     panel->PriceLabel = LabelOn(root, "CreateGuildPrice");
     LocalizedText(ActionButton(root, "CreateGuildConfirmButton", root, "GuildCreatePanel.CreateButton")->GetGameObject(), "CreateGuildConfirm");
-    LayoutChild(root, "CreateGuildBackButton");
+    ChildObject(root, "CreateGuildBackButton");
     return panel;
 }
 

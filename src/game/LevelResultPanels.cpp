@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/localization/LocalizeLabel.h"
+#include "game/ChildObject.h"
 #include "guild/GuildRaidProgressionEndLevelComponent.h"
 #include "guild/GuildRaidWeekLoot.h"
 #include "platform/engine/GameObject.h"
@@ -33,16 +34,11 @@ namespace {
 using Platform::GameObject;
 using namespace Corvane::UI;
 
-GameObject* Child(GameObject* parent, const char* name) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetParent(&parent->GetTransform());
-    return go;
-}
 
 // A state of the tree under `parent`, inactive until entered, with a panel of type P.
 template <class P>
 CVUIState* StateObject(GameObject* parent, CVUIPanelType type) {
-    GameObject* go = Child(parent, ToString(type).c_str());
+    GameObject* go = ChildObject(parent, ToString(type).c_str());
     go->SetActive(false);
     auto* state = go->AddComponent<CVUIState>();
     state->Type = type;
@@ -53,13 +49,13 @@ CVUIState* StateObject(GameObject* parent, CVUIPanelType type) {
 // The success panel's reward grid: one plain widget template per kind of reward, each with its
 // quantity label, icon and frame, under the grid they fill.
 void SuccessRewardGrid(GameObject* panel, Corvane::GUI::Rewards::RewardIconCreator& creator) {
-    GameObject* grid = Child(panel, "RewardsGrid");
+    GameObject* grid = ChildObject(panel, "RewardsGrid");
     grid->AddComponent<Platform::UI::Grid>();
     creator.RewardsParent = grid;
-    GameObject* templates = Child(panel, "RewardTemplates");
+    GameObject* templates = ChildObject(panel, "RewardTemplates");
     templates->SetActive(false);
     const auto widget = [templates](const char* name) {
-        GameObject* object = Child(templates, name);
+        GameObject* object = ChildObject(templates, name);
         auto* reward = object->AddComponent<Corvane::Players::RewardItemGui>();
         reward->QuantityLabel = object->AddComponent<Platform::UI::Label>();
         reward->IconSprite = object->AddComponent<Platform::UI::Sprite>();
@@ -87,25 +83,25 @@ void SuccessRewardGrid(GameObject* panel, Corvane::GUI::Rewards::RewardIconCreat
 // table, the row template (its title through the text table, its check box and its two marks) and
 // the block's space and frame, both hidden until a level with special objectives ends.
 void SuccessObjectives(GameObject* panel, Corvane::GUI::Panels::EndGamePanel& end) {
-    GameObject* grid = Child(panel, "ObjectivesGrid");
+    GameObject* grid = ChildObject(panel, "ObjectivesGrid");
     end.ObjectivesGrid = grid->AddComponent<Platform::UI::Table>();
-    GameObject* templates = Child(panel, "ObjectiveTemplates");
+    GameObject* templates = ChildObject(panel, "ObjectiveTemplates");
     templates->SetActive(false);
-    GameObject* row = Child(templates, "Objective");
+    GameObject* row = ChildObject(templates, "Objective");
     auto* item = row->AddComponent<Corvane::GUI::ObjectiveItemGui>();
     item->Label = row->AddComponent<Platform::UI::Label>();
     auto* localize = row->AddComponent<Corvane::Localization::LocalizeLabel>();
     localize->Label = item->Label;
     item->LabelLocalize = localize;
-    item->Toggle = Child(row, "Toggle");
-    item->SuccessIcon = Child(row, "Success");
-    item->FailureIcon = Child(row, "Failure");
+    item->Toggle = ChildObject(row, "Toggle");
+    item->SuccessIcon = ChildObject(row, "Success");
+    item->FailureIcon = ChildObject(row, "Failure");
     end.ObjectivePrefab = row;
-    GameObject* space = Child(grid, "SpecialEventSpace");
+    GameObject* space = ChildObject(grid, "SpecialEventSpace");
     space->AddComponent<Platform::UI::Widget>();
     space->SetActive(false);
     end.SpecialEventSpace = space;
-    GameObject* block = Child(panel, "SpecialObjectives");
+    GameObject* block = ChildObject(panel, "SpecialObjectives");
     end.SpecialObjectivesWidget = block->AddComponent<Platform::UI::Sprite>();
     block->SetActive(false);
 }
@@ -132,12 +128,12 @@ bool LevelResultPanels::Bind() {
             auto* failure = substate->GetGameObject()->AddComponent<Corvane::GUI::Panels::EndGamePanelFailure>();
             substate->Panel = failure;
             // Its retry button replays the level.
-            GameObject* retry = Child(substate->GetGameObject(), "RetryButton");
+            GameObject* retry = ChildObject(substate->GetGameObject(), "RetryButton");
             retry->AddComponent<Platform::UI::TouchArea>();
             failure->RetryButtonEnhanced = retry->AddComponent<UIButtonEnhanced>();
             retry->AddComponent<Platform::UI::Label>()->SetText("RetryButton");
             // Its continue button goes back to the lair.
-            GameObject* back = Child(substate->GetGameObject(), "ContinueButton");
+            GameObject* back = ChildObject(substate->GetGameObject(), "ContinueButton");
             back->AddComponent<Platform::UI::TouchArea>();
             failure->ContinueButtonEnhanced = back->AddComponent<UIButtonEnhanced>();
             back->AddComponent<Platform::UI::Label>()->SetText("ContinueButton");
@@ -148,12 +144,12 @@ bool LevelResultPanels::Bind() {
     auto* successPanel = static_cast<Corvane::GUI::Panels::EndGamePanelSuccess*>(success->Panel.Get());
     // The double-loot button; its block slides away for a player before the inventory tutorial,
     // and the button stays where a finger finds it.
-    GameObject* doubleLoot = Child(success->GetGameObject(), "DoubleLootButton");
+    GameObject* doubleLoot = ChildObject(success->GetGameObject(), "DoubleLootButton");
     doubleLoot->AddComponent<Platform::UI::TouchArea>();
     successPanel->DoubleLootButtonEnhanced = doubleLoot->AddComponent<UIButtonEnhanced>();
     doubleLoot->AddComponent<Platform::UI::Label>()->SetText("DoubleLootButton");
     // The way back to the lair.
-    GameObject* menu = Child(success->GetGameObject(), "MenuButton");
+    GameObject* menu = ChildObject(success->GetGameObject(), "MenuButton");
     menu->AddComponent<Platform::UI::TouchArea>();
     successPanel->MenuButtonEnhanced = menu->AddComponent<UIButtonEnhanced>();
     menu->AddComponent<Platform::UI::Label>()->SetText("MenuButton");
@@ -165,23 +161,23 @@ bool LevelResultPanels::Bind() {
     CVUIState* raid = StateObject<Corvane::GUI::Panels::EndGamePanelSuccessGuildRaid>(gameplay->GetGameObject(),
                                                                                       CVUIPanelType::GameplaySuccessGuildRaidState);
     auto* raidPanel = static_cast<Corvane::GUI::Panels::EndGamePanelSuccessGuildRaid*>(raid->Panel.Get());
-    GameObject* progressDisplay = Child(raid->GetGameObject(), "RaidProgress");
+    GameObject* progressDisplay = ChildObject(raid->GetGameObject(), "RaidProgress");
     raidPanel->LevelProgressComponent = progressDisplay;
     // The raid's progress under the title of the raid's elemental week, with the week's rune
     // fragment that the raid pays.
     auto* progress = progressDisplay->AddComponent<Guild::GuildRaidProgressionEndLevelComponent>();
     auto& week = progress->ElementalWeekReferences;
-    week.ElementalBackground = Child(progressDisplay, "ElementalBackground")->AddComponent<Platform::UI::Sprite>();
-    week.ElementalIconLeft = Child(progressDisplay, "ElementalIconLeft")->AddComponent<Platform::UI::Sprite>();
-    week.ElementalIconRight = Child(progressDisplay, "ElementalIconRight")->AddComponent<Platform::UI::Sprite>();
-    GameObject* title = Child(progressDisplay, "ElementalTitle");
+    week.ElementalBackground = ChildObject(progressDisplay, "ElementalBackground")->AddComponent<Platform::UI::Sprite>();
+    week.ElementalIconLeft = ChildObject(progressDisplay, "ElementalIconLeft")->AddComponent<Platform::UI::Sprite>();
+    week.ElementalIconRight = ChildObject(progressDisplay, "ElementalIconRight")->AddComponent<Platform::UI::Sprite>();
+    GameObject* title = ChildObject(progressDisplay, "ElementalTitle");
     week.ElementalTitle = title->AddComponent<Platform::UI::Label>();
     auto* localizedTitle = title->AddComponent<Localization::LocalizeLabel>();
     localizedTitle->Label = week.ElementalTitle;
     week.ElementalTitleLocalizeLabel = localizedTitle;
-    GameObject* loot = Child(progressDisplay, "WeekLoot");
+    GameObject* loot = ChildObject(progressDisplay, "WeekLoot");
     loot->AddComponent<Guild::GuildRaidWeekLoot>()->RuneSprite = loot->AddComponent<Platform::UI::Sprite>();
-    GameObject* onward = Child(raid->GetGameObject(), "ContinueButton");
+    GameObject* onward = ChildObject(raid->GetGameObject(), "ContinueButton");
     onward->AddComponent<Platform::UI::TouchArea>();
     raidPanel->ContinueButtonEnhanced = onward->AddComponent<UIButtonEnhanced>();
     onward->AddComponent<Platform::UI::Label>()->SetText("ContinueButton");

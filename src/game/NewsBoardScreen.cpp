@@ -1,5 +1,6 @@
 #include "game/NewsBoardScreen.h"
 
+#include "game/ChildObject.h"
 #include "game/LairHomeOffersAndNews.h"
 #include "platform/ui/Texture.h"
 
@@ -24,15 +25,10 @@ namespace {
 
 using Platform::GameObject;
 
-GameObject* Child(GameObject* parent, const char* name) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetParent(&parent->GetTransform());
-    return go;
-}
 
 // A tab button of the board.
 void TabButton(GameObject* panel, const char* name, void (Social::NewsPanel::*click)(), Social::NewsPanel* board) {
-    GameObject* button = Child(panel, name);
+    GameObject* button = ChildObject(panel, name);
     button->AddComponent<Platform::UI::TouchArea>();
     auto* enhanced = button->AddComponent<UI::UIButtonEnhanced>();
     Platform::ObjectRef<Social::NewsPanel> weak(board);
@@ -43,32 +39,32 @@ void TabButton(GameObject* panel, const char* name, void (Social::NewsPanel::*cl
 
 Social::NewsPanel* BuildPanel(GameObject* go) {
     auto* panel = go->AddComponent<Social::NewsPanel>();
-    GameObject* view = Child(go, "GridScrollView");
+    GameObject* view = ChildObject(go, "GridScrollView");
     panel->GridScrollView = view->AddComponent<Platform::UI::ScrollView>();
-    GameObject* fade = Child(view, "FadePanel");
+    GameObject* fade = ChildObject(view, "FadePanel");
     auto* fadePanel = fade->AddComponent<Platform::UI::Panel>();
     fadePanel->Alpha = 0.0f;
     panel->FadePanel = fadePanel;
-    GameObject* grid = Child(fade, "Grid");
+    GameObject* grid = ChildObject(fade, "Grid");
     panel->Grid = grid->AddComponent<Platform::UI::Grid>();
     auto* center = grid->AddComponent<Social::NewsPageCenter>();
     center->ScrollView = panel->GridScrollView;
     panel->Center = center;
-    GameObject* empty = Child(go, "NoNewsLabel");
+    GameObject* empty = ChildObject(go, "NoNewsLabel");
     panel->NoNewsLabel = empty->AddComponent<Platform::UI::Label>();
     empty->SetActive(false);
-    panel->EventsHighlight = Child(go, "EventsHighlight")->AddComponent<Platform::UI::Sprite>();
-    panel->ReportsHighlight = Child(go, "ReportsHighlight")->AddComponent<Platform::UI::Sprite>();
+    panel->EventsHighlight = ChildObject(go, "EventsHighlight")->AddComponent<Platform::UI::Sprite>();
+    panel->ReportsHighlight = ChildObject(go, "ReportsHighlight")->AddComponent<Platform::UI::Sprite>();
     TabButton(go, "EventsButton", &Social::NewsPanel::EventsClick, panel);
     TabButton(go, "ReportsButton", &Social::NewsPanel::ReportsClick, panel);
-    GameObject* templates = Child(go, "Templates");
+    GameObject* templates = ChildObject(go, "Templates");
     templates->SetActive(false);
-    GameObject* dot = Child(templates, "Indicator");
+    GameObject* dot = ChildObject(templates, "Indicator");
     auto* indicator = dot->AddComponent<UI::NewsIndicator>();
-    indicator->ActiveImage = Child(dot, "Active");
-    indicator->DisabledImage = Child(dot, "Disabled");
+    indicator->ActiveImage = ChildObject(dot, "Active");
+    indicator->DisabledImage = ChildObject(dot, "Disabled");
     panel->IndicatorTemplate = indicator;
-    panel->FooterGrid = Child(go, "FooterGrid")->AddComponent<Platform::UI::Grid>();
+    panel->FooterGrid = ChildObject(go, "FooterGrid")->AddComponent<Platform::UI::Grid>();
     return panel;
 }
 
@@ -77,13 +73,13 @@ void BuildHome(UI::CVUIState* home) {
     GameObject* go = home->GetGameObject();
     auto* screen = go->AddComponent<LairHomeOffersAndNews>();
     screen->Home = home;
-    GameObject* icon = Child(go, "OfferIcon");
+    GameObject* icon = ChildObject(go, "OfferIcon");
     auto& refs = screen->Icon;
     refs.Parent = icon;
-    refs.OfferTexture = Child(icon, "OfferPicture")->AddComponent<Platform::UI::Texture>();
-    refs.NameLabel = Child(icon, "OfferName")->AddComponent<Platform::UI::Label>();
-    refs.TimerLabel = Child(icon, "OfferTimer")->AddComponent<Platform::UI::Label>();
-    refs.AvailableOffersCountLabel = Child(icon, "OfferCount")->AddComponent<Platform::UI::Label>();
+    refs.OfferTexture = ChildObject(icon, "OfferPicture")->AddComponent<Platform::UI::Texture>();
+    refs.NameLabel = ChildObject(icon, "OfferName")->AddComponent<Platform::UI::Label>();
+    refs.TimerLabel = ChildObject(icon, "OfferTimer")->AddComponent<Platform::UI::Label>();
+    refs.AvailableOffersCountLabel = ChildObject(icon, "OfferCount")->AddComponent<Platform::UI::Label>();
     refs.CountdownHost = screen;
     icon->AddComponent<Platform::UI::TouchArea>();
     auto* enhanced = icon->AddComponent<UI::UIButtonEnhanced>();
@@ -114,7 +110,7 @@ void NewsBoardScreen::BuildInLair(UI::CVUIState* lairRoot) {
         }
     }
 
-    GameObject* button = Child(root, "NewsButton");
+    GameObject* button = ChildObject(root, "NewsButton");
     button->AddComponent<Platform::UI::TouchArea>();
     auto* enhanced = button->AddComponent<UI::UIButtonEnhanced>();
     Platform::ObjectRef<UI::CVUIState> weak(lairRoot);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/ChildObject.h"
 #include "game/GuildScreenLayout.h"
 #include "game/LairNavigationEntry.h"
 #include "game/LairNewsPoll.h"
@@ -37,11 +38,6 @@ namespace {
 
 using Platform::GameObject;
 
-GameObject* Child(GameObject* parent, const char* name) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetParent(&parent->GetTransform());
-    return go;
-}
 
 // A substate of `parent`, inactive until entered, whose panel `makePanel` adds.
 template <class MakePanel>
@@ -58,7 +54,7 @@ UI::CVUIState* Substate(UI::CVUIState* parent, UI::CVUIPanelType type, MakePanel
 
 // The Friends badge on a button: lit while a stored badge carries the Friends bit.
 void FriendsBadge(GameObject* button) {
-    GameObject* badge = Child(button, "FriendsBadge");
+    GameObject* badge = ChildObject(button, "FriendsBadge");
     badge->SetActive(false);
     auto* icon = badge->AddComponent<Notifications::NotificationIconMenu>();
     icon->Notification.RelatedMenu = Notifications::Menu::Friends;
@@ -72,7 +68,7 @@ void FriendsBadge(GameObject* button) {
 void GuildBadge(GameObject* button) {
     auto* lock = button->AddComponent<UI::UIConditionalButton>();
     lock->Condition = Notifications::NotificationGuildPlayerInvite::GuildTutorial;
-    GameObject* badge = Child(button, "GuildBadge");
+    GameObject* badge = ChildObject(button, "GuildBadge");
     badge->SetActive(false);
     auto* icon = badge->AddComponent<Notifications::NotificationIconGuildMenu>();
     icon->Notification.RelatedMenu = Notifications::Menu::Guild;
@@ -83,9 +79,9 @@ void GuildBadge(GameObject* button) {
 
 // The mailbox badge on a button: the count of new messages, shown while there are any.
 void MailBadge(GameObject* button) {
-    GameObject* badge = Child(button, "MailBadge");
+    GameObject* badge = ChildObject(button, "MailBadge");
     badge->SetActive(false);
-    GameObject* holder = Child(badge, "MailBadgeHolder");
+    GameObject* holder = ChildObject(badge, "MailBadgeHolder");
     auto* notification = badge->AddComponent<Social::MailBoxNotification>();
     notification->MailNotificationHolder = holder;
     notification->MailLabel = holder->AddComponent<Platform::UI::Label>();
@@ -148,15 +144,15 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
     GameObject* create = nullptr;
     UI::CVUIState* social = Substate(lairRoot, UI::CVUIPanelType::LairSocial, [lairRoot, &guild, &create](GameObject* go) {
         auto* hub = go->AddComponent<Social::SocialHubPanel>();
-        guild = Child(go, "GuildButton");
+        guild = ChildObject(go, "GuildButton");
         hub->GuildButton = guild->AddComponent<Platform::UI::Widget>();
         GuildBadge(guild);
-        create = Child(go, "CreateGuildButton");
+        create = ChildObject(go, "CreateGuildButton");
         hub->CreateGuildButton = create->AddComponent<Platform::UI::Widget>();
-        GameObject* friendsButton = Child(go, "FriendsButton");
+        GameObject* friendsButton = ChildObject(go, "FriendsButton");
         OpensSubstate(friendsButton, lairRoot, UI::CVUIPanelType::LairFriends);
         FriendsBadge(friendsButton);
-        GameObject* mailButton = Child(go, "MailBoxButton");
+        GameObject* mailButton = ChildObject(go, "MailBoxButton");
         OpensSubstateOrTutorial(mailButton, lairRoot, UI::CVUIPanelType::LairMailBox, Tutorials::TutorialType::Mail);
         MailBadge(mailButton);
         return hub;
@@ -165,7 +161,7 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
     UI::CVUIState* mailbox =
         Substate(lairRoot, UI::CVUIPanelType::LairMailBox, [](GameObject* go) { return Social::MailBoxScreenLayout::Build(go); });
     // What the mailbox tutorial lifts: the mailbox, the hub's button that opens it and its collect button.
-    GameObject* mailTutorial = Child(root, "MailboxTutorialReferences");
+    GameObject* mailTutorial = ChildObject(root, "MailboxTutorialReferences");
     auto* mailReferences = mailTutorial->AddComponent<Tutorials::MailboxTutorialReferences>();
     mailReferences->MailboxPanel = mailbox->GetGameObject();
     if (Platform::Transform* button = social->GetGameObject()->GetTransform().Find("MailBoxButton")) mailReferences->MailboxButton = button->GetGameObject();
@@ -185,7 +181,7 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
         OpensSubstate(FindInTree(go, "GuildRaidButton"), lairRoot, UI::CVUIPanelType::LairGuildRaidWorldMap);
         // What the guild raid tutorial lifts: the ranking and the raid's buttons (the screen shows no
         // donation tickets of its own).
-        auto* raidReferences = Child(go, "GuildRaidTutorialReferences")->AddComponent<Tutorials::GuildRaidTutorialReferences>();
+        auto* raidReferences = ChildObject(go, "GuildRaidTutorialReferences")->AddComponent<Tutorials::GuildRaidTutorialReferences>();
         raidReferences->RankingButton = FindInTree(go, "GuildRankingButton");
         raidReferences->GuildRaidButton = FindInTree(go, "GuildRaidButton");
         return screen;
@@ -211,7 +207,7 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
     FriendsBadge(entry);
     entry->SetActive(true);
     // The guild tutorial's way to the guilds is the lair's social entry, under which the guild screens open.
-    Child(root, "GuildTutorialReferences")->AddComponent<Tutorials::GuildTutorialReferences>()->GuildButton = entry;
+    ChildObject(root, "GuildTutorialReferences")->AddComponent<Tutorials::GuildTutorialReferences>()->GuildButton = entry;
 }
 
 }  // namespace Corvane::Game
