@@ -3,6 +3,7 @@
 #include "app/assets/AssetBundleUtil.h"
 #include "core/registry/Alias.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/assets/UnusedAssets.h"
 #include "platform/log/LogSink.h"
 #include "platform/tasks/Task.h"
 
@@ -86,6 +87,10 @@ public:
     static inline std::shared_ptr<std::vector<Assets::BundleRequest>> _allBundlesThatResultedInError;
     static inline std::size_t _nextBundleIndexFromAllBundlesList = 0;
     static inline std::size_t _completedBundlesFromAllBundlesList = 0;
+
+    // Asks the engine to unload every loaded asset nothing refers to any more; the returned request is
+    // done on a later frame, for the caller that waits for it.
+    static Platform::UnusedAssets::Unloading UnloadUnusedAssets() { return Platform::UnusedAssets::Unload(); }
 
     // Forgets every bundle and request (tests call it in tear-down).
     static void Release();

@@ -45,8 +45,11 @@ void MultiplayerGameplayPanel::StartOpeningPanel() {
     BeginBattle();
     Setup();
     // The battle's music where the game keeps its music playlist (a headless run may have none).
-    if (Platform::Audio::PlaylistController::InstanceByName(Gameplay::Sound::SoundUtil::MUSICS) != nullptr)
+    // The choice screen stepped the music back: the battle brings it up at once.
+    if (Platform::Audio::PlaylistController* music = Platform::Audio::PlaylistController::InstanceByName(Gameplay::Sound::SoundUtil::MUSICS)) {
+        music->FadeToVolume(MusicVolume, MusicFadeSeconds);
         Gameplay::Sound::SoundUtil::PlayMusicIfDifferent(Gameplay::Sound::SoundUtil::MUSICS, Corvane::Sound::MusicList::MultiplayerGameplay);
+    }
 }
 
 void MultiplayerGameplayPanel::BeginBattle() {

@@ -30,6 +30,9 @@ class MultiplayerUnit;
 // out when it goes are given back, and it leaves the units' events when it goes.
 class MultiplayerGameplayPanel final : public UI::BasePanel {
 public:
+    // The music's volume in the battle, reached almost at once as the battle opens.
+    static constexpr float MusicVolume = 0.5f;
+    static constexpr float MusicFadeSeconds = 0.01f;
     int NumberSize = 24;
     int ArchCount = 4;
     float TimeDiffToArch = 0.5f;

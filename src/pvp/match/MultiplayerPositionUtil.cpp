@@ -1,6 +1,9 @@
 #include "pvp/match/MultiplayerPositionUtil.h"
 
+#include <utility>
+
 #include "platform/engine/Transform.h"
+#include "platform/math/Quaternion.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/WorldEntityComponent.h"
@@ -57,6 +60,24 @@ Platform::Transform* MultiplayerPositionUtil::GetTheClosestEnemy(const Platform:
         }
     }
     return closest;
+}
+
+bool MultiplayerPositionUtil::UpdateMinionsRotationOnChooseScreen(const Party* partyToUpdate, const Party* partyToCompare,
+                                                                  bool isUpdatantingTheSecondList) {
+    while (partyToUpdate != nullptr && partyToCompare != nullptr && !partyToUpdate->empty() && !partyToCompare->empty()) {
+        for (Platform::Transform* unit : *partyToUpdate) {
+            if (unit == nullptr) continue;
+            const Platform::Transform* closest = GetTheClosestEnemy(*unit, *partyToCompare);
+            if (closest == nullptr) continue;
+            // Looking at: forward along the way to the other, up kept up; one standing on the other keeps its facing.
+            const Vector3 towards = closest->Position() - unit->Position();
+            if (towards.sqrMagnitude() > 0.0f) unit->SetRotation(Platform::Quaternion::LookRotation(towards));
+        }
+        if (isUpdatantingTheSecondList) return false;
+        isUpdatantingTheSecondList = true;
+        std::swap(partyToUpdate, partyToCompare);
+    }
+    return true;
 }
 
 }  // namespace Corvane::Multiplayer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/math/Vector3.h"
 #include "units/core/skills/SkillCastPositionChooserType.h"
@@ -16,7 +17,8 @@ namespace Corvane::Multiplayer {
 
 // Where a battle skill is cast from: the point at attack range from the target on the line towards the
 // caster (or at minimum range when the caster stands too close, or the caster's own place when it is
-// within the band), kept inside the arena for the MaxRange chooser; and the closest of a list.
+// within the band), kept inside the arena for the MaxRange chooser; the closest of a list; and the
+// facing of the choice screen's two teams.
 class MultiplayerPositionUtil {
 public:
     // Beyond this distance from the arena's origin a MaxRange position is taken to the target's other side.
@@ -33,6 +35,12 @@ public:
     }
     // The entry nearest the transform (the earliest of equal ones); none for an empty list.
     static Platform::Transform* GetTheClosestEnemy(const Platform::Transform& transform, std::span<Platform::Transform* const> transforms);
+    using Party = std::vector<Platform::Transform*>;
+    // Each of the first party turns to look at its closest of the second; when this was not yet the
+    // second party's turn, the second then turns to its closest of the first. True when a party is
+    // missing or empty (nothing turned, so a caller tries again), false once they have turned. Gone
+    // entries (null) neither turn nor are looked at.
+    static bool UpdateMinionsRotationOnChooseScreen(const Party* partyToUpdate, const Party* partyToCompare, bool isUpdatantingTheSecondList);
 };
 
 }  // namespace Corvane::Multiplayer

@@ -57,6 +57,15 @@
 #include "units/core/world/WorldManager.h"
 #include "units/core/world/WorldUtil.h"
 #include "ui/CVUIStateHolder.h"
+#include "net/records/pvp/EquippedFormation.h"
+#include "net/records/pvp/OpponentList.h"
+#include "net/service/PlayerService.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "pvp/config/MinionGameData.h"
+#include "pvp/config/MultiplayerConfiguration.h"
+#include "pvp/team/inventory/FormationTiles.h"
+#include "pvp/team/inventory/ModelTileRenderer.h"
 
 namespace Corvane::Multiplayer {
 
@@ -375,6 +384,138 @@ Platform::Task MultiplayerSceneConfig::SetupInitialTutorial() {
     while (Instance() == nullptr || !Instance()->IsReady()) co_yield nullptr;
     co_yield SpawnTeam(unitTemplate, CreateTutorialMinions(ally), ally.Formation, ally.MinionAtCells, Gameplay::Unit::Teams::PlayerTeam);
     co_yield SpawnTeam(unitTemplate, CreateTutorialMinions(opponent), opponent.Formation, opponent.MinionAtCells, Gameplay::Unit::Teams::HeroesTeam);
+}
+
+namespace {
+// The arena cell of a formation cell index; none for an index the formation lacks.
+std::optional<int> ArenaCell(const Records::Formation& formation, int cellIndex) {
+    if (!formation.Cells || cellIndex < 0 || static_cast<std::size_t>(cellIndex) >= formation.Cells->size()) return std::nullopt;
+    const auto& cell = (*formation.Cells)[static_cast<std::size_t>(cellIndex)];
+    if (cell == nullptr) return std::nullopt;
+    return cell->Cell;
+}
+
+Platform::Transform* CellPlaceholder(int cell) {
+    IArenaHost* arena = BattleContext::Current() != nullptr ? BattleContext::Current()->GetServices().Arena : nullptr;
+    return arena != nullptr && cell >= 0 && cell < arena->CellCount() ? arena->Cell(cell) : nullptr;
+}
+}  // namespace
+
+MultiplayerSceneConfig::PreviewTeam MultiplayerSceneConfig::PlayerPreviewTeam(int slot) {
+    PreviewTeam team;
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    if (player == nullptr || player->MultiplayerInventory == nullptr) return team;
+    MultiplayerInventory& inventory = *player->MultiplayerInventory;
+    const auto equipped = inventory.Equipped.find(slot);
+    if (equipped == inventory.Equipped.end()) return team;
+    team.Formation = inventory.GetFormation(equipped->second.Formation);
+    if (team.Formation == nullptr) return team;
+    for (const auto& at : inventory.ToMinionAtCells(slot)) team.MinionAtCells.push_back(std::make_shared<Records::MinionAtCell>(at));
+    const auto& items = equipped->second.Minions;
+    for (std::size_t j = 0; j < items.size(); ++j) {
+        if (items[j].Type != Records::ClassType::MINION) continue;
+        auto minion = inventory.GetMinion(items[j]);
+        const auto cell = ArenaCell(*team.Formation, static_cast<int>(j));
+        if (minion != nullptr && cell) team.Minions.emplace_back(std::move(minion), *cell);
+    }
+    return team;
+}
+
+MultiplayerSceneConfig::PreviewTeam MultiplayerSceneConfig::OpponentPreviewTeam(const Records::Opponent& opponent) {
+    PreviewTeam team;
+    if (opponent.MultiplayerData == nullptr) return team;
+    const Records::MultiplayerData& data = *opponent.MultiplayerData;
+    const Records::EquippedFormation* equipped = EquippedOf(data);
+    team.Formation = FormationOf(data);
+    if (equipped == nullptr || team.Formation == nullptr || !equipped->MinionAtCells) return team;
+    team.MinionAtCells = *equipped->MinionAtCells;
+    for (const auto& at : *equipped->MinionAtCells) {
+        if (at == nullptr || !data.Minions) continue;
+        std::shared_ptr<Records::Minion> minion;
+        for (const auto& candidate : *data.Minions) {
+            if (candidate != nullptr && candidate->Id == at->MinionId) {
+                minion = candidate;
+                break;
+            }
+        }
+        const auto cell = ArenaCell(*team.Formation, at->CellIndex);
+        if (minion != nullptr && cell && team.Minions.size() < static_cast<std::size_t>(MAX_MINIONS_PER_PARTY)) {
+            team.Minions.emplace_back(std::move(minion), *cell);
+        }
+    }
+    return team;
+}
+
+Platform::Task MultiplayerSceneConfig::LoadPreviewModel(std::shared_ptr<Records::Minion> minion, Platform::ObjectRef<Platform::Transform> parent, int slot,
+                                                        std::function<void(Platform::GameObject*)> loaded) {
+    const MinionGameData* data = minion != nullptr ? MinionUtils::GetMinionGameData(minion->ModelId) : nullptr;
+    if (data == nullptr || data->ModelTemplate.empty()) {
+        Platform::Debug::LogError("MultiplayerSceneConfig: minion " + std::to_string(minion != nullptr ? minion->Id : 0) + " has no model (model id " +
+                                  std::to_string(minion != nullptr ? minion->ModelId : 0) + ")");
+        co_return;
+    }
+    auto made = std::make_shared<Platform::ObjectRef<Platform::GameObject>>();
+    std::function<void(Platform::GameObject*)> landed = [made](Platform::GameObject* model) { *made = model; };
+    co_yield FormationTiles::LoadModel(std::make_shared<ModelTileRenderer>(), 0, data->ModelTemplate, parent, std::move(landed));
+    Platform::GameObject* model = made->Get();
+    if (model == nullptr) {
+        Platform::Debug::LogError("MultiplayerSceneConfig: the model '" + data->ModelTemplate + "' of minion " + std::to_string(minion->Id) + " did not load");
+        co_return;
+    }
+    model->SetActive(false);
+    if (slot >= 0) {
+        MultiplayerGameplayManager::AddUnitToSlot(slot, *model);
+    } else {
+        MultiplayerGameplayManager::AddUnitToOpponents(*model);
+    }
+    if (loaded) loaded(model);
+}
+
+Platform::Task MultiplayerSceneConfig::ChooseScreenSetup(const Platform::SceneTemplate* unitTemplate) {
+    (void)unitTemplate;
+    auto* service = ::Assets::Scripts::Service::PlayerService::Instance();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    if (service == nullptr || player == nullptr) {
+        Platform::Debug::LogError("MultiplayerSceneConfig.ChooseScreenSetup: no player or no server to ask for the opponents");
+        co_return;
+    }
+    // The answer may land after the arena went: only a preview still there takes it.
+    auto answer = std::make_shared<int>(0);
+    auto opponentMinions = std::make_shared<Minions>();
+    const Platform::ObjectRef<MultiplayerSceneConfig> self(this);
+    service->GetQuickPlayOpponent(player->Id, [self, answer, opponentMinions](const std::shared_ptr<Records::OpponentList>& list) {
+        if (self.Get() == nullptr) return;
+        *answer = list != nullptr && MultiplayerGameplayManager::SetQuickplayOpponents(*list) ? 1 : -1;
+        const auto& opponent = MultiplayerGameplayManager::CurrentOpponent;
+        if (*answer > 0 && opponent != nullptr && opponent->MultiplayerData != nullptr) *opponentMinions = CreateOpponentMinions(*opponent->MultiplayerData);
+    }, nullptr);
+    while (*answer == 0) co_yield nullptr;
+    if (*answer < 0) {
+        Platform::Debug::LogError("MultiplayerSceneConfig.ChooseScreenSetup: the server's opponents cannot be played; nothing is previewed");
+        co_return;
+    }
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    const int slots = config != nullptr ? config->MaxFormationSlots : 0;
+    for (int slot = 0; slot < slots; ++slot) {
+        const Players::Player* owner = Players::PlayerHandler::CurrentPlayer();
+        if (owner == nullptr || owner->MultiplayerInventory == nullptr || owner->MultiplayerInventory->GetEquippedMinionsCountAt(slot) == 0) continue;
+        for (const auto& [minion, cell] : PlayerPreviewTeam(slot).Minions) {
+            co_yield LoadPreviewModel(minion, Platform::ObjectRef<Platform::Transform>(CellPlaceholder(cell)), slot, {});
+        }
+    }
+    const std::shared_ptr<Records::Opponent> opponent = MultiplayerGameplayManager::CurrentOpponent;
+    const Records::EquippedFormation* equipped = opponent != nullptr && opponent->MultiplayerData != nullptr ? EquippedOf(*opponent->MultiplayerData) : nullptr;
+    const auto formation = equipped != nullptr ? FormationOf(*opponent->MultiplayerData) : nullptr;
+    if (formation == nullptr || !equipped->MinionAtCells) co_return;
+    // Each minion stands on the cell its own entry names, as in the battle, not on the formation's cell of its place in the list.
+    const auto entries = *equipped->MinionAtCells;
+    for (std::size_t k = 0; k < opponentMinions->size() && k < entries.size(); ++k) {
+        const auto& minion = (*opponentMinions)[k];
+        if (minion == nullptr || entries[k] == nullptr) continue;
+        const auto cell = ArenaCell(*formation, entries[k]->CellIndex);
+        if (!cell) continue;
+        co_yield LoadPreviewModel(minion, Platform::ObjectRef<Platform::Transform>(CellPlaceholder(*cell)), -1, {});
+    }
 }
 
 }  // namespace Corvane::Multiplayer

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/registry/ContextStates.h"
@@ -19,9 +21,14 @@
 #include "units/core/combat/Teams.h"
 
 namespace Platform {
+class GameObject;
 class SceneTemplate;
 class Scene;
+class Transform;
 }  // namespace Platform
+namespace POCO::Multiplayer {
+struct Opponent;
+}
 
 namespace Corvane::Multiplayer {
 
@@ -79,6 +86,30 @@ public:
     static std::shared_ptr<POCO::Multiplayer::Formation> CreateArchetypeCollectionFormation(Gameplay::Unit::Teams team);
     static MinionAtCells CreateArchetypeCollectionMinionAtCell(Gameplay::Unit::Teams team);
     static Minions CreateArchetypeCollectionMinions(Gameplay::Unit::Teams team);
+    // One side's team of the choice screen's preview: its formation, its cell entries and, in entry
+    // order, each minion with the arena cell it stands on (an entry naming no minion, or a cell its
+    // formation lacks, is left out: another player's record may name any).
+    struct PreviewTeam {
+        std::shared_ptr<POCO::Multiplayer::Formation> Formation;
+        std::vector<std::shared_ptr<POCO::Multiplayer::MinionAtCell>> MinionAtCells;
+        std::vector<std::pair<std::shared_ptr<POCO::Multiplayer::Minion>, int>> Minions;
+    };
+    // The player's team on a formation slot (item j of the slot on the formation's cell j), and an
+    // opponent's on its current slot (each entry on the formation's cell its CellIndex names), at most four.
+    static PreviewTeam PlayerPreviewTeam(int slot);
+    static PreviewTeam OpponentPreviewTeam(const POCO::Multiplayer::Opponent& opponent);
+    // One minion's model for the preview: its game data's model from the minions' models bundle, made
+    // under `parent`, hidden, and handed to the match: to formation slot `slot` (0 or more) or, for
+    // -1, to the opponents; `loaded` then receives it. Nothing is made for a minion without a model
+    // or a parent gone before its model arrived.
+    static Platform::Task LoadPreviewModel(std::shared_ptr<POCO::Multiplayer::Minion> minion, Platform::ObjectRef<Platform::Transform> parent, int slot,
+                                           std::function<void(Platform::GameObject*)> loaded);
+    // The preview of both teams on the arena's cells: the quick-play opponents asked for the player
+    // (the answer handed to the match), then each formation slot's models and the current opponent's
+    // loaded one after another onto their cells' placeholders, hidden. The models are the choice
+    // screen's own kind, not units: the unit template is kept for the hand-over that makes them units.
+    Platform::Task ChooseScreenSetup(const Platform::SceneTemplate* unitTemplate);
+
     static const POCO::Multiplayer::EquippedFormation* EquippedOf(const POCO::Multiplayer::MultiplayerData& data);
     static std::shared_ptr<POCO::Multiplayer::Formation> FormationOf(const POCO::Multiplayer::MultiplayerData& data);
 

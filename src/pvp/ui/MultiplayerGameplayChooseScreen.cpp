@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/assets/CVAssetManager.h"
 #include "core/pools/scene/ScenePool.h"
 #include "core/registry/Alias.h"
 #include "level/presentation/sound/MusicList.h"
@@ -28,8 +29,6 @@
 #include "platform/physics/LayerMask.h"
 #include "core/util/LayerUtil.h"
 #include "pvp/config/MinionGameData.h"
-#include "pvp/team/inventory/FormationTiles.h"
-#include "pvp/team/inventory/ModelTileRenderer.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
 #include "platform/tween/TransformTweens.h"
@@ -49,6 +48,7 @@
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/MultiplayerPool.h"
+#include "pvp/match/MultiplayerPositionUtil.h"
 #include "pvp/match/MultiplayerSceneConfig.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUtils.h"
@@ -75,71 +75,8 @@ using Manager = MultiplayerGameplayManager;
 namespace {
 Players::Player* ChoosingPlayer() { return Players::PlayerHandler::CurrentPlayer(); }
 
-// One side's team on one formation slot: its formation, its cell entries and, in entry order, each
-// minion with the arena cell it stands on.
-struct SlotTeam {
-    std::shared_ptr<Records::Formation> Formation;
-    std::vector<std::shared_ptr<Records::MinionAtCell>> MinionAtCells;
-    std::vector<std::pair<std::shared_ptr<Records::Minion>, int>> Minions;
-};
-
-// The arena cell of a formation cell index; none for an index the formation lacks (another player's
-// record may name any).
-std::optional<int> ArenaCell(const Records::Formation& formation, int cellIndex) {
-    if (!formation.Cells || cellIndex < 0 || static_cast<std::size_t>(cellIndex) >= formation.Cells->size()) return std::nullopt;
-    const auto& cell = (*formation.Cells)[static_cast<std::size_t>(cellIndex)];
-    if (cell == nullptr) return std::nullopt;
-    return cell->Cell;
-}
-
-SlotTeam PlayerSlotTeam(int slot) {
-    SlotTeam team;
-    Players::Player* player = ChoosingPlayer();
-    if (player == nullptr || player->MultiplayerInventory == nullptr) return team;
-    MultiplayerInventory& inventory = *player->MultiplayerInventory;
-    const auto equipped = inventory.Equipped.find(slot);
-    if (equipped == inventory.Equipped.end()) return team;
-    team.Formation = inventory.GetFormation(equipped->second.Formation);
-    if (team.Formation == nullptr) return team;
-    for (const auto& at : inventory.ToMinionAtCells(slot)) team.MinionAtCells.push_back(std::make_shared<Records::MinionAtCell>(at));
-    const auto& items = equipped->second.Minions;
-    for (std::size_t j = 0; j < items.size(); ++j) {
-        if (items[j].Type != Records::ClassType::MINION) continue;
-        auto minion = inventory.GetMinion(items[j]);
-        const auto cell = ArenaCell(*team.Formation, static_cast<int>(j));
-        if (minion != nullptr && cell) team.Minions.emplace_back(std::move(minion), *cell);
-    }
-    return team;
-}
-
-SlotTeam OpponentTeam(const Records::Opponent& opponent) {
-    SlotTeam team;
-    if (opponent.MultiplayerData == nullptr) return team;
-    const Records::MultiplayerData& data = *opponent.MultiplayerData;
-    const Records::EquippedFormation* equipped = MultiplayerSceneConfig::EquippedOf(data);
-    team.Formation = MultiplayerSceneConfig::FormationOf(data);
-    if (equipped == nullptr || team.Formation == nullptr || !equipped->MinionAtCells) return team;
-    team.MinionAtCells = *equipped->MinionAtCells;
-    for (const auto& at : *equipped->MinionAtCells) {
-        if (at == nullptr || !data.Minions) continue;
-        std::shared_ptr<Records::Minion> minion;
-        for (const auto& candidate : *data.Minions) {
-            if (candidate != nullptr && candidate->Id == at->MinionId) {
-                minion = candidate;
-                break;
-            }
-        }
-        const auto cell = ArenaCell(*team.Formation, at->CellIndex);
-        // An entry naming no minion or no cell of its formation leaves its cell empty.
-        if (minion != nullptr && cell && team.Minions.size() < static_cast<std::size_t>(MultiplayerGameplayChooseScreen::MAX_MINIONS_PER_PARTY)) {
-            team.Minions.emplace_back(std::move(minion), *cell);
-        }
-    }
-    return team;
-}
-
 // The team's line-up and its total health, its buffs from the formation's archetypes.
-int ShowLineUp(const SlotTeam& team, ChooseTeamMinionGrid* grid, int league, int prestige, bool showPrestige) {
+int ShowLineUp(const MultiplayerSceneConfig::PreviewTeam& team, ChooseTeamMinionGrid* grid, int league, int prestige, bool showPrestige) {
     std::vector<std::shared_ptr<Records::Minion>> minions;
     std::vector<std::vector<Records::BuffAttribute>> buffs;
     int total = 0;
@@ -255,8 +192,13 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
     UI::CVUIBackButton::AddCustomAction(BackActionKey, [self] {
         if (MultiplayerGameplayChooseScreen* screen = self.Get()) screen->CustomBack();
     });
-    if (Platform::Audio::PlaylistController::InstanceByName(Gameplay::Sound::SoundUtil::MUSICS) != nullptr) {
+    if (Platform::Audio::PlaylistController* music = Platform::Audio::PlaylistController::InstanceByName(Gameplay::Sound::SoundUtil::MUSICS)) {
         Gameplay::Sound::SoundUtil::PlayMusicIfDifferent(Gameplay::Sound::SoundUtil::MUSICS, Sound::MusicList::MultiplayerMenu);
+        // The lair's ambience goes and the music steps back while the teams are chosen; the battle brings it up again.
+        if (Platform::Audio::PlaylistController::InstanceByName(Gameplay::Sound::SoundUtil::AMBIENCES) != nullptr) {
+            StartCoroutine(Gameplay::Sound::SoundUtil::StopPlaylist(std::string(Gameplay::Sound::SoundUtil::AMBIENCES)));
+        }
+        music->FadeToVolume(MusicVolume, MusicFadeSeconds);
     }
 }
 
@@ -268,6 +210,7 @@ void MultiplayerGameplayChooseScreen::FinishOpeningPanel() {
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         if (widgets[i] != nullptr) *homes[i] = widgets[i]->LocalPosition().x;
     }
+    _updateModelRotation = true;
 }
 
 std::array<Platform::Transform*, 3> MultiplayerGameplayChooseScreen::SkipSlideWidgets() const {
@@ -398,33 +341,19 @@ const std::vector<ModelInformation>* MultiplayerGameplayChooseScreen::OpponentMo
 Platform::Task MultiplayerGameplayChooseScreen::MakeModel(std::shared_ptr<Records::Minion> minion, Teams team,
                                                           std::shared_ptr<Records::Formation> formation,
                                                           std::vector<Records::MinionArchetype> archetypes, int cell, int slot, Models& into) {
-    const MinionGameData* data = MinionUtils::GetMinionGameData(minion->ModelId);
     const std::optional<Platform::Vector3> at = Manager::CellPosition(cell);
-    if (data == nullptr || data->ModelTemplate.empty() || !at) {
-        Platform::Debug::LogError("choice screen: minion " + std::to_string(minion->Id) + " has no model (model id " + std::to_string(minion->ModelId) +
-                                  ") or no arena cell " + std::to_string(cell));
+    if (!at) {
+        Platform::Debug::LogError("choice screen: minion " + std::to_string(minion->Id) + " names no arena cell " + std::to_string(cell));
         co_return;
     }
-    // The loader places the model under its parent and says so; the screen takes it from there.
-    auto tile = std::make_shared<ModelTileRenderer>();
+    // Made under the screen's pool, hidden and handed to the match's slot or opponents; the screen places it.
     auto loaded = std::make_shared<Platform::ObjectRef<Platform::GameObject>>();
-    std::function<void(Platform::GameObject*)> landed = [loaded](Platform::GameObject* model) { *loaded = model; };
-    Platform::Task load = FormationTiles::LoadModel(tile, 0, data->ModelTemplate, ModelPoolParent, std::move(landed));
-    co_yield std::move(load);
+    co_yield MultiplayerSceneConfig::LoadPreviewModel(minion, ModelPoolParent, slot, [loaded](Platform::GameObject* model) { *loaded = model; });
     Platform::GameObject* model = loaded->Get();
-    if (model == nullptr) {
-        Platform::Debug::LogError("choice screen: the model '" + data->ModelTemplate + "' of minion " + std::to_string(minion->Id) + " did not load");
-        co_return;
-    }
-    model->SetActive(false);
+    if (model == nullptr) co_return;
     model->GetTransform().SetPosition(*at);
     SetLayer(model, UI_3D_LAYER_NAME);
-    if (team == Teams::PlayerTeam) {
-        Manager::AddUnitToSlot(slot, *model);
-    } else {
-        Manager::AddUnitToOpponents(*model);
-    }
-    into.push_back(ModelInformation{std::move(minion), cell, team, 0, *loaded, std::move(formation), std::move(archetypes)});
+    into.push_back(ModelInformation{std::move(minion), cell, team, 0, *loaded, std::move(formation), std::move(archetypes), model->GetTransform().LocalRotation()});
     co_yield nullptr;
 }
 
@@ -432,7 +361,7 @@ Platform::Task MultiplayerGameplayChooseScreen::LoadPlayerMinions() {
     const auto config = Util::Alias::Get<MultiplayerConfiguration>();
     const int slots = config != nullptr ? config->MaxFormationSlots : 0;
     for (int slot = 0; slot < slots; ++slot) {
-        const SlotTeam team = PlayerSlotTeam(slot);
+        const MultiplayerSceneConfig::PreviewTeam team = MultiplayerSceneConfig::PlayerPreviewTeam(slot);
         if (team.Minions.empty()) continue;
         if (std::any_of(_partyModelLookup.begin(), _partyModelLookup.end(), [slot](const auto& entry) { return entry.first == slot; })) continue;
         _partyModelLookup.emplace_back(slot, Models{});
@@ -453,7 +382,7 @@ Platform::Task MultiplayerGameplayChooseScreen::LoadPlayerMinions() {
 
 Platform::Task MultiplayerGameplayChooseScreen::InnerLoadOpponentMinions(std::shared_ptr<Records::Opponent> opponent) {
     if (opponent == nullptr || ModelsOf(opponent.get()) != nullptr) co_return;
-    const SlotTeam team = OpponentTeam(*opponent);
+    const MultiplayerSceneConfig::PreviewTeam team = MultiplayerSceneConfig::OpponentPreviewTeam(*opponent);
     _opponentPartyDictionary.emplace_back(opponent, Models{});
     if (team.Formation == nullptr) co_return;
     const auto archetypes = MultiplayerUtils::GetFormationArchetypes(*team.Formation, team.MinionAtCells);
@@ -573,7 +502,7 @@ void MultiplayerGameplayChooseScreen::MarkSelectedModel() {
 
 void MultiplayerGameplayChooseScreen::ChangeParty(int slot) {
     ClearSelection();
-    const SlotTeam team = PlayerSlotTeam(slot);
+    const MultiplayerSceneConfig::PreviewTeam team = MultiplayerSceneConfig::PlayerPreviewTeam(slot);
     const Players::Player* player = ChoosingPlayer();
     const Records::MultiplayerData* data = player != nullptr ? player->MultiplayerData.get() : nullptr;
     _allyHealth = ShowLineUp(team, PartyUI.Get(), data != nullptr ? data->League : 0, data != nullptr ? data->Prestige : 0,
@@ -581,6 +510,8 @@ void MultiplayerGameplayChooseScreen::ChangeParty(int slot) {
     SetText(AllyHealthLabel, std::to_string(_allyHealth));
     if (LifeBar* bar = LeftLifeBar.Get()) bar->Setup(_allyHealth);
     if (PartyGrid* grid = Party.Get()) grid->UpdateCurrentPartySlots(slot);
+    // Another slot's models stand now: they turn too.
+    if (SlotModels(_currentSlot) != nullptr) _updateModelRotation = true;
     ReturnMarkers(SlotModels(_currentSlot));
     SetActive(Manager::GetUnitsOfSlot(_currentSlot), false);
     SetActive(Manager::GetUnitsOfSlot(slot), true);
@@ -591,7 +522,7 @@ bool MultiplayerGameplayChooseScreen::ChangeOpponentParty(const std::shared_ptr<
     ClearSelection();
     Models* models = opponent != nullptr ? ModelsOf(opponent.get()) : nullptr;
     if (models == nullptr) return false;
-    const SlotTeam team = OpponentTeam(*opponent);
+    const MultiplayerSceneConfig::PreviewTeam team = MultiplayerSceneConfig::OpponentPreviewTeam(*opponent);
     const Records::MultiplayerData* data = opponent->MultiplayerData.get();
     _opponentHealth = ShowLineUp(team, OpponentUI.Get(), data != nullptr ? data->League : 0, data != nullptr ? data->Prestige : 0,
                                  data != nullptr && data->Prestige > 0);
@@ -607,6 +538,7 @@ bool MultiplayerGameplayChooseScreen::ChangeOpponentParty(const std::shared_ptr<
     }
     for (const Platform::GameObject* former : formerOpponents) ReturnMarker(former);
     LendMarkers(models, false);
+    _updateModelRotation = true;
     _currentOpponent = opponent;
     return true;
 }
@@ -687,6 +619,28 @@ void MultiplayerGameplayChooseScreen::Update() {
     if (_currentOpponent != nullptr) LendMarkers(ModelsOf(_currentOpponent.get()), false);
     PlaceModels();
     MarkSelectedModel();
+    TurnModels();
+}
+
+void MultiplayerGameplayChooseScreen::TurnModels() {
+    const Models& allies = ShownAllies();
+    const Models* opponents = ModelsOf(_currentOpponent.get());
+    // A team's models come one at a time: one that arrived after the last turn would stand unturned.
+    const std::size_t shown = allies.size() + (opponents != nullptr ? opponents->size() : 0);
+    if (shown != _turnedModels) _updateModelRotation = true;
+    if (!_updateModelRotation) return;
+    const auto transforms = [](const Models& models) {
+        MultiplayerPositionUtil::Party party;
+        for (const ModelInformation& model : models) {
+            Platform::GameObject* shownModel = model.Model.Get();
+            party.push_back(shownModel != nullptr ? &shownModel->GetTransform() : nullptr);
+        }
+        return party;
+    };
+    const MultiplayerPositionUtil::Party ours = transforms(allies);
+    const MultiplayerPositionUtil::Party theirs = opponents != nullptr ? transforms(*opponents) : MultiplayerPositionUtil::Party{};
+    _updateModelRotation = MultiplayerPositionUtil::UpdateMinionsRotationOnChooseScreen(&ours, opponents != nullptr ? &theirs : nullptr, false);
+    if (!_updateModelRotation) _turnedModels = shown;
 }
 
 void MultiplayerGameplayChooseScreen::Handle_SkipButton() {
@@ -717,7 +671,7 @@ void MultiplayerGameplayChooseScreen::Skip(int skipCost) {
 }
 
 Platform::Task MultiplayerGameplayChooseScreen::StartSkipProcess(int skipCost) {
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    auto* service = ::Assets::Scripts::Service::PlayerService::Instance();
     Players::Player* player = ChoosingPlayer();
     if (service == nullptr || player == nullptr) {
         _isSkipping = false;
@@ -740,6 +694,9 @@ Platform::Task MultiplayerGameplayChooseScreen::StartSkipProcess(int skipCost) {
     }, nullptr);
     while (*answered == 0) co_yield nullptr;
     while (_nextLoading) co_yield nullptr;
+    // The skipped opponent's models have gone: what only they used goes too, while its side is out of sight.
+    const Platform::UnusedAssets::Unloading unloading = Assets::CVAssetManager::UnloadUnusedAssets();
+    while (!unloading.IsDone()) co_yield nullptr;
     SlideSkipWidgets(0.0f, Platform::Tweening::Ease::OutQuad);
     if (*answered > 0) ++_skips;
     if (!_nextLoading && Manager::NextOpponent != nullptr) StartCoroutine(LoadOpponentMinions());
@@ -802,10 +759,23 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
     }
     Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = false;
     co_yield nullptr;
-    co_yield LoadTeam(allies);
+    auto placedAllies = std::make_shared<std::vector<Platform::ObjectRef<MultiplayerUnit>>>();
+    auto placedOpponents = std::make_shared<std::vector<Platform::ObjectRef<MultiplayerUnit>>>();
+    co_yield LoadTeam(allies, placedAllies);
     co_yield nullptr;
-    co_yield LoadTeam(opponents);
+    co_yield LoadTeam(opponents, placedOpponents);
     if (Platform::UI::Sprite* backdrop = Background.Get()) Platform::UI::WidgetTweens::Alpha(backdrop, 0.0f, 0.25f);
+    // The units took the models' places facing away from the camera: they turn towards each other once more.
+    const auto transforms = [](const std::vector<Platform::ObjectRef<MultiplayerUnit>>& units) {
+        MultiplayerPositionUtil::Party party;
+        for (const auto& unit : units) {
+            if (MultiplayerUnit* placed = unit.Get()) party.push_back(placed->GetTransform());
+        }
+        return party;
+    };
+    const MultiplayerPositionUtil::Party ours = transforms(*placedAllies);
+    const MultiplayerPositionUtil::Party theirs = transforms(*placedOpponents);
+    MultiplayerPositionUtil::UpdateMinionsRotationOnChooseScreen(&ours, &theirs, false);
     UI::CVUIBackButton::SetReturnActionBlockedStatus(false);
     UI::CVUIState* root = RootState();
     if (root == nullptr || !root->OpenSubstate(UI::CVUIPanelType::Multiplayer_GameplayState)) {
@@ -813,7 +783,7 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
     }
 }
 
-Platform::Task MultiplayerGameplayChooseScreen::LoadTeam(const Models& team) {
+Platform::Task MultiplayerGameplayChooseScreen::LoadTeam(const Models& team, std::shared_ptr<std::vector<Platform::ObjectRef<MultiplayerUnit>>> placed) {
     const Platform::SceneTemplate* unitTemplate = MultiplayerPool::MultiplayerUnitTemplate();
     for (const ModelInformation& model : team) {
         Platform::GameObject* shown = model.Model.Get();
@@ -829,8 +799,11 @@ Platform::Task MultiplayerGameplayChooseScreen::LoadTeam(const Models& team) {
             continue;
         }
         // A model that stepped aside on a shared cell keeps its step in the battle.
+        copy->GetTransform().SetEulerAngles(Platform::Vector3(0.0f, 180.0f, 0.0f));
         copy->GetTransform().SetPosition(*cell + Platform::Vector3(Spacing * static_cast<float>(model.Direction), 0.0f, 0.0f));
         Platform::Tweening::Tweens::Kill(&shown->GetTransform());
+        // The unit takes the facing over: its model stands in it as it was made.
+        shown->GetTransform().SetLocalRotation(model.LoadedRotation);
         unit->AdoptModel(shown);
         const Platform::ObjectRef<MultiplayerUnit> made(unit);
         co_yield unit->Setup(model.Minion, model.Team, model.Formation, model.Archetypes);
@@ -844,6 +817,7 @@ Platform::Task MultiplayerGameplayChooseScreen::LoadTeam(const Models& team) {
         }
         SetLayer(done->GetGameObject(), "Entity");
         Manager::Add(*done);
+        placed->emplace_back(done);
         co_yield nullptr;
     }
 }

@@ -8,6 +8,7 @@
 #include "net/records/pvp/BuffAttribute.h"
 #include "net/records/pvp/MinionArchetype.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/math/Quaternion.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
 #include "platform/tween/Ease.h"
@@ -39,8 +40,10 @@ class MultiplayerUnit;
 class PartyGrid;
 
 // One model on the choice screen: a minion's model from the minions' models bundle, standing on its
-// arena cell, a step aside (Direction -1 or 1) when a minion of the other side shares the cell. Play
-// makes it the model of the minion's battle unit, set up with the formation and its archetypes.
+// arena cell, a step aside (Direction -1 or 1) when a minion of the other side shares the cell, turned
+// towards the other team. Play makes it the model of the minion's battle unit, set up with the
+// formation and its archetypes; the unit takes the facing over, and the model stands in it as it was
+// made (LoadedRotation, its local rotation as it loaded).
 struct ModelInformation {
     std::shared_ptr<POCO::Multiplayer::Minion> Minion;
     int CellIndex = 0;
@@ -49,6 +52,7 @@ struct ModelInformation {
     Platform::ObjectRef<Platform::GameObject> Model;
     std::shared_ptr<POCO::Multiplayer::Formation> Formation;
     std::vector<POCO::Multiplayer::MinionArchetype> Archetypes;
+    Platform::Quaternion LoadedRotation = Platform::Quaternion::identity;
 };
 
 // The opponent choice screen of the arena: the player's team (by formation slot) and the opponent's
@@ -66,6 +70,9 @@ public:
     static constexpr float StepSeconds = 0.25f;
     static constexpr int BackActionKey = 0x7075;
     static constexpr const char* UI_3D_LAYER_NAME = "3DUI";
+    // The music's volume while the teams are chosen, reached over a second.
+    static constexpr float MusicVolume = 0.1f;
+    static constexpr float MusicFadeSeconds = 1.0f;
 
     float Spacing = 1.2f;
     // How far the opponents' column, the skip button and the opponent's name slide out during a skip.
@@ -146,6 +153,9 @@ public:
     int AllyHealth() const { return _allyHealth; }
     int OpponentHealth() const { return _opponentHealth; }
     int Skips() const { return _skips; }
+    // Whether the models on show still wait to turn towards each other (a team not yet there, or one
+    // that has grown since the last turn).
+    bool TurningModels() const { return _updateModelRotation; }
 
     // Two models on one cell step apart: the player's to the left, the opponent's to the right; a
     // model alone on its cell stands on it.
@@ -170,8 +180,11 @@ private:
     Platform::Task MakeModel(std::shared_ptr<POCO::Multiplayer::Minion> minion, Gameplay::Unit::Teams team,
                              std::shared_ptr<POCO::Multiplayer::Formation> formation, std::vector<POCO::Multiplayer::MinionArchetype> archetypes,
                              int cell, int slot, Models& into);
-    // A battle unit of the unit template on the model's cell, carrying the model.
-    Platform::Task LoadTeam(const Models& team);
+    // A battle unit of the unit template on the model's cell, carrying the model; each unit placed
+    // joins `placed`.
+    Platform::Task LoadTeam(const Models& team, std::shared_ptr<std::vector<Platform::ObjectRef<MultiplayerUnit>>> placed);
+    // While the models wait to turn: the shown slot's and the opponent's turn towards each other.
+    void TurnModels();
     Platform::Task StartSkipProcess(int skipCost);
     Platform::Task PlayGame();
     Platform::Task EnableBackAction();
@@ -221,6 +234,9 @@ private:
     Platform::ObjectRef<MinionRenderer> _selectedMinion;
     Platform::ObjectRef<Platform::Transform> _selectedParticleHome;
     bool _holdingBack = false;
+    bool _updateModelRotation = false;
+    // How many models stood on show at the last turn: a team grown since turns again.
+    std::size_t _turnedModels = 0;
 };
 
 }  // namespace Corvane::Multiplayer

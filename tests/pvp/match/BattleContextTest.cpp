@@ -243,4 +243,62 @@ TEST_F(BattleContextTest, ACastPositionKeepsItsBandAndItsArena) {
     }
 }
 
+// The choice screen's facing: each of the first party looks at its closest of the second (the earlier
+// of two as close), then, unless this call was the second party's turn, the second at its closest of
+// the first; true when a party is missing or empty, as nothing turned.
+TEST_F(BattleContextTest, TheChoiceScreensPartiesTurnToTheirClosestOfTheOtherOnce) {
+    using Util = Multiplayer::MultiplayerPositionUtil;
+    enum class List { Missing, Empty, Full };
+    struct Case {
+        const char* name;
+        List allies, opponents;
+        bool second;
+        bool expected;
+        bool alliesTurn, opponentsTurn;
+    };
+    const Case cases[] = {
+        {"the first party missing", List::Missing, List::Full, false, true, false, false},
+        {"the second party missing", List::Full, List::Missing, false, true, false, false},
+        {"the first party empty", List::Empty, List::Full, false, true, false, false},
+        {"the second party empty", List::Full, List::Empty, false, true, false, false},
+        {"both parties, the first's turn: both turn", List::Full, List::Full, false, false, true, true},
+        {"both parties, the second's turn: only the first turns", List::Full, List::Full, true, false, true, false},
+    };
+    // Before any turn every model looks along +x, so a turned one shows.
+    const Vector3 unturned(1, 0, 0);
+    for (const Case& c : cases) {
+        const auto make = [](const char* name, Vector3 at) {
+            Platform::GameObject* model = Platform::GameObject::Create(name);
+            model->GetTransform().SetPosition(at);
+            model->GetTransform().SetEulerAngles(Vector3(0, 90, 0));
+            return &model->GetTransform();
+        };
+        // A (0,0,0) and B (4,0,0) against C (0,0,6) and D (8,0,6); a gone entry among the first.
+        Util::Party allies{make("A", {0, 0, 0}), nullptr, make("B", {4, 0, 0})};
+        Util::Party opponents{make("C", {0, 0, 6}), make("D", {8, 0, 6})};
+        const Util::Party none;
+        const auto pick = [&none](List list, const Util::Party& full) { return list == List::Missing ? nullptr : list == List::Empty ? &none : &full; };
+        EXPECT_EQ(Util::UpdateMinionsRotationOnChooseScreen(pick(c.allies, allies), pick(c.opponents, opponents), c.second), c.expected) << c.name;
+        struct Facing {
+            Platform::Transform* model;
+            bool turns;
+            Vector3 forward;
+        };
+        const Facing facings[] = {
+            {allies[0], c.alliesTurn, Vector3(0, 0, 1)},                       // A at C, the closer
+            {allies[2], c.alliesTurn, Vector3(-4, 0, 6).normalized()},         // B as close to C as to D: C, the earlier
+            {opponents[0], c.opponentsTurn, Vector3(0, 0, -1)},                // C at A
+            {opponents[1], c.opponentsTurn, Vector3(-4, 0, -6).normalized()},  // D at B
+        };
+        for (const Facing& f : facings) {
+            const Vector3 expected = f.turns ? f.forward : unturned;
+            const Vector3 forward = f.model->Forward();
+            EXPECT_NEAR(forward.x, expected.x, 1e-4f) << c.name << ": " << f.model->GetGameObject()->Name();
+            EXPECT_NEAR(forward.y, expected.y, 1e-4f) << c.name << ": " << f.model->GetGameObject()->Name();
+            EXPECT_NEAR(forward.z, expected.z, 1e-4f) << c.name << ": " << f.model->GetGameObject()->Name();
+        }
+        for (Platform::Transform* t : {allies[0], allies[2], opponents[0], opponents[1]}) Platform::Object::DestroyImmediate(t->GetGameObject());
+    }
+}
+
 }  // namespace
