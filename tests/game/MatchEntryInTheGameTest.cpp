@@ -2,11 +2,13 @@
 // for the opponents once, its choice screen stands both teams as battle units, a skip short of its
 // soul-stone price offers the rest for rubies and goes once they are bought, a second press while one skip waits sends nothing, the price is paid once
 // the server answered (even when the arena went meanwhile, as the server took it), and play hands the
-// very models on show to the battle.
+// very models on show to the battle; the teams on show face each other and the units keep that facing,
+// a skip unloads what the skipped team left unused, and the arena's preview stands both teams' models.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include <functional>
@@ -47,6 +49,12 @@
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/MultiplayerPool.h"
+#include "pvp/match/BattleContext.h"
+#include "pvp/match/IBattleServices.h"
+#include "pvp/match/MinionUtils.h"
+#include "pvp/match/MultiplayerSceneConfig.h"
+#include "pvp/config/MinionGameData.h"
+#include "platform/assets/UnusedAssets.h"
 #include "pvp/match/MultiplayerModelInfo.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "app/localization/LocalizationManager.h"
@@ -906,6 +914,186 @@ TEST_F(MatchEntryInTheGameTest, BackDuringTheHandOverIsIgnoredAndTheBattleStarts
     ASSERT_NE(conditions, nullptr);
     EXPECT_TRUE(conditions->IsWatching());
     EXPECT_EQ(transport->SentCount(), 1u) << "no forfeit went";
+}
+
+// Where each of `from` looks: at its closest of `others` (the earlier of two as close).
+void ExpectEachLooksAtItsClosest(const std::vector<Platform::Transform*>& from, const std::vector<Platform::Transform*>& others, const char* side) {
+    for (Platform::Transform* one : from) {
+        ASSERT_NE(one, nullptr) << side;
+        Platform::Transform* closest = nullptr;
+        float best = 0.0f;
+        for (Platform::Transform* other : others) {
+            const float d = (other->Position() - one->Position()).sqrMagnitude();
+            if (closest == nullptr || d < best) {
+                closest = other;
+                best = d;
+            }
+        }
+        ASSERT_NE(closest, nullptr) << side;
+        const Platform::Vector3 towards = (closest->Position() - one->Position()).normalized();
+        EXPECT_GT(Platform::Vector3::Dot(one->Forward(), towards), 0.9999f)
+            << side << ": " << one->GetGameObject()->Name() << " looks along (" << one->Forward().x << ", " << one->Forward().y << ", " << one->Forward().z
+            << ") rather than at its closest, " << closest->GetGameObject()->Name();
+    }
+}
+
+// The teams on show turn towards each other as they stand: each model looks at its closest model of
+// the other side. At the hand-over each unit takes its model's place and the facing with it: the unit
+// looks at its closest enemy and its model stands in it as it was made, not turned twice.
+TEST_F(MatchEntryInTheGameTest, TheTeamsOnShowFaceEachOtherAndTheBattlesUnitsTakeThatFacing) {
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    for (int frame = 0; frame < 60 && screen->TurningModels(); ++frame) Step(1, RunnerDt);
+    EXPECT_FALSE(screen->TurningModels()) << "both teams stand: they have turned";
+    const auto transforms = [](const std::vector<Multiplayer::ModelInformation>& models) {
+        std::vector<Platform::Transform*> out;
+        for (const auto& model : models) out.push_back(model.Model.Get() != nullptr ? &model.Model->GetTransform() : nullptr);
+        return out;
+    };
+    const auto* theirs = screen->OpponentModels(screen->ShownOpponent().get());
+    ASSERT_NE(theirs, nullptr);
+    ASSERT_EQ(screen->ShownAllies().size(), 4u);
+    ASSERT_EQ(theirs->size(), 3u);
+    ExpectEachLooksAtItsClosest(transforms(screen->ShownAllies()), transforms(*theirs), "on show, the player's");
+    ExpectEachLooksAtItsClosest(transforms(*theirs), transforms(screen->ShownAllies()), "on show, the opponent's");
+
+    screen->Handle_PlayButton();
+    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
+        Step(1, RunnerDt);
+        conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    }
+    ASSERT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
+    std::vector<Platform::Transform*> ours;
+    std::vector<Platform::Transform*> rivals;
+    for (auto [party, into] : {std::pair{&Manager::BossParty(), &ours}, std::pair{&Manager::RivalParty(), &rivals}}) {
+        for (const auto& unit : *party) {
+            ASSERT_NE(unit.Get(), nullptr);
+            into->push_back(unit->GetTransform());
+            const Platform::Quaternion carried = unit->ModelInstance()->GetTransform().LocalRotation();
+            EXPECT_NEAR(std::abs(carried.w), 1.0f, 1e-5f) << "the unit carries the facing; its shipped model stands in it unturned";
+        }
+    }
+    ASSERT_EQ(ours.size(), 4u);
+    ASSERT_EQ(rivals.size(), 3u);
+    ExpectEachLooksAtItsClosest(ours, rivals, "in the battle, the player's");
+    ExpectEachLooksAtItsClosest(rivals, ours, "in the battle, the opponent's");
+}
+
+// A skip asks the engine once to unload what nothing uses any more: after the server's answer, once
+// the skipped opponent's models have gone and the next team has loaded, while the opponent's side is
+// still out of sight; the side slides back only after.
+TEST_F(MatchEntryInTheGameTest, ASkipUnloadsWhatTheSkippedTeamLeftUnusedWhileItsSideIsOutOfSight) {
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    Platform::Transform* side = screen->OpponentsParty.Get();
+    ASSERT_NE(side, nullptr);
+    const float home = side->LocalPosition().x;
+    const int before = Platform::UnusedAssets::Requests();
+    const Records::Opponent* skipped = screen->ShownOpponent().get();
+    handler->Player->SetSoulStones(30);
+    screen->Handle_SkipButton();
+    ASSERT_EQ(transport->SentCount(), 2u);
+    Step(30, RunnerDt);
+    EXPECT_EQ(Platform::UnusedAssets::Requests(), before) << "nothing is unloaded before the server answers";
+    transport->Answer(1, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(*Named("Tamsin", 41)), 0));
+    bool asked = false;
+    for (int frame = 0; frame < 300 && screen->IsSkipping(); ++frame) {
+        Step(1, RunnerDt);
+        if (asked || Platform::UnusedAssets::Requests() == before) continue;
+        asked = true;
+        EXPECT_EQ(screen->OpponentModels(skipped), nullptr) << "asked once the skipped opponent's models went";
+        EXPECT_NE(screen->OpponentModels(Manager::CurrentOpponent.get()), nullptr) << "and the coming opponent's have loaded";
+        EXPECT_TRUE(screen->IsSkipping());
+        EXPECT_FLOAT_EQ(side->LocalPosition().x, home + 1000.0f) << "while the opponent's side is out of sight";
+    }
+    EXPECT_TRUE(asked) << "the skip asked the engine to unload";
+    EXPECT_FALSE(screen->IsSkipping());
+    EXPECT_EQ(Platform::UnusedAssets::Requests(), before + 1) << "once per skip";
+    EXPECT_EQ(NameOf(screen->ShownOpponent()), "Dorn");
+}
+
+// The arena's preview of both teams: it asks the server for the player's quick-play opponents, hands
+// them to the match, and stands every formation slot's models and the current opponent's, hidden, on
+// their cells' placeholders, handed to the match's slots and opponents. Each of the opponent's minions
+// stands on the cell its own entry names, even when the entries are not listed in cell order.
+TEST_F(MatchEntryInTheGameTest, ThePreviewAsksForTheOpponentsAndStandsBothTeamsHiddenOnTheirCells) {
+    Manager::CurrentGameType = GameType::QUICK_PLAY;
+    Multiplayer::MultiplayerGameplayUtil::RequestMatch();
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
+    // The entry's own request stays unanswered: no choice screen stands models beside the preview's.
+    for (int frame = 0; frame < 300 && transport->SentCount() == 0; ++frame) Step(1, RunnerDt);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    Multiplayer::MultiplayerSceneConfig* arena = Multiplayer::MultiplayerSceneConfig::Instance();
+    for (int frame = 0; frame < 300 && (arena == nullptr || !arena->IsReady()); ++frame) {
+        Step(1, RunnerDt);
+        arena = Multiplayer::MultiplayerSceneConfig::Instance();
+    }
+    ASSERT_TRUE(arena != nullptr && arena->IsReady());
+    arena->StartCoroutine(arena->ChooseScreenSetup(Multiplayer::MultiplayerPool::MultiplayerUnitTemplate()));
+    Step(1, RunnerDt);
+    ASSERT_EQ(transport->SentCount(), 2u);
+    EXPECT_NE(UrlOf(1).find("api/multiplayer/get_quick_play_opponent"), std::string::npos) << UrlOf(1);
+    // Kessa's entries listed backwards: her first entry names her third minion, on her formation's third cell.
+    auto kessa = std::make_shared<Records::Opponent>();
+    kessa->Name = "Kessa";
+    kessa->MultiplayerData = TestSupport::ArenaTeam({{1, 101}, {2, 201}, {4, 401}}, {6, 7, 8}, 11);
+    auto& entries = *(*kessa->MultiplayerData->EquippedFormations)[0]->MinionAtCells;
+    std::reverse(entries.begin(), entries.end());
+    Records::OpponentList list;
+    list.Opponents = std::vector{kessa, Named("Dorn", 21), Named("Ilse", 31)};
+    transport->Answer(1, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(list), 0));
+    for (int frame = 0; frame < 600 && Manager::OpponentIndices().size() < 3u; ++frame) Step(1, RunnerDt);
+    EXPECT_EQ(NameOf(Manager::CurrentOpponent), "Kessa") << "the answer is the match's";
+    EXPECT_EQ(NameOf(Manager::NextOpponent), "Dorn");
+    Multiplayer::IArenaHost* host = Multiplayer::BattleContext::Current()->GetServices().Arena;
+    ASSERT_NE(host, nullptr);
+    struct Placed {
+        int Cell;
+        int ModelId;
+    };
+    const auto expectPlaced = [host](const Manager::Models* models, const std::vector<Placed>& expected, const char* side) {
+        ASSERT_NE(models, nullptr) << side;
+        ASSERT_EQ(models->size(), expected.size()) << side;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const Platform::GameObject* model = (*models)[i].Get();
+            ASSERT_NE(model, nullptr) << side << " " << i;
+            const auto* data = Multiplayer::MinionUtils::GetMinionGameData(expected[i].ModelId);
+            ASSERT_NE(data, nullptr) << expected[i].ModelId;
+            EXPECT_NE(model->Name().find(data->ModelTemplate), std::string::npos) << side << " " << i << ": " << model->Name();
+            EXPECT_EQ(model->GetTransform().Parent(), host->Cell(expected[i].Cell)) << side << " " << i << " on cell " << expected[i].Cell;
+            EXPECT_FALSE(model->ActiveSelf()) << side << " " << i << " hidden";
+        }
+    };
+    // The player's slot 0: items on the formation's cells 0, 1, 3 and 4; no other slot holds a minion.
+    expectPlaced(Manager::GetUnitsOfSlot(0), {{0, 101}, {1, 201}, {3, 301}, {4, 401}}, "the player's");
+    EXPECT_EQ(Manager::GetUnitsOfSlot(1), nullptr);
+    expectPlaced(&Manager::OpponentIndices(), {{8, 401}, {7, 201}, {6, 101}}, "Kessa's");
+}
+
+// A preview whose arena went before the server answered takes nothing from the answer.
+TEST_F(MatchEntryInTheGameTest, APreviewGoneBeforeTheServerAnswersTakesNothingFromTheAnswer) {
+    Manager::CurrentGameType = GameType::QUICK_PLAY;
+    Multiplayer::MultiplayerGameplayUtil::RequestMatch();
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
+    for (int frame = 0; frame < 300 && transport->SentCount() == 0; ++frame) Step(1, RunnerDt);
+    Multiplayer::MultiplayerSceneConfig* arena = Multiplayer::MultiplayerSceneConfig::Instance();
+    for (int frame = 0; frame < 300 && (arena == nullptr || !arena->IsReady()); ++frame) {
+        Step(1, RunnerDt);
+        arena = Multiplayer::MultiplayerSceneConfig::Instance();
+    }
+    ASSERT_TRUE(arena != nullptr && arena->IsReady());
+    arena->StartCoroutine(arena->ChooseScreenSetup(Multiplayer::MultiplayerPool::MultiplayerUnitTemplate()));
+    Step(1, RunnerDt);
+    ASSERT_EQ(transport->SentCount(), 2u);
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(5, RunnerDt);
+    Records::OpponentList list;
+    list.Opponents = std::vector{Named("Kessa", 11), Named("Dorn", 21), Named("Ilse", 31)};
+    transport->Answer(1, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(list), 0));
+    Step(10, RunnerDt);
+    EXPECT_EQ(Manager::CurrentOpponent, nullptr) << "the answer reached no preview";
+    EXPECT_TRUE(Manager::QuickPlayOpponents.empty());
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include "app/assets/AssetBundleUtil.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
+#include "platform/assets/UnusedAssets.h"
+#include "platform/math/Mathf.h"
 #include "platform/text/Format.h"
 #include "pvp/ui/ChooseTeamMinion.h"
 #include "pvp/ui/ChooseTeamMinionGrid.h"
@@ -215,6 +217,28 @@ void AddHomeMatch(Road& road, Corvane::Multiplayer::GameType type) {
                                       ", queue " + Queue());
         return true;
     }, "the choice screen showing both teams"));
+    // Both teams stand: each model turns to look at its closest of the other side.
+    RoadStage facing;
+    facing.Name = kind + ": the teams on show face each other";
+    facing.FrameBudget = 120;
+    facing.Done = [&road](std::string& waiting) {
+        waiting = "the models on show to turn towards each other";
+        auto* screen = ChoiceScreen();
+        const auto* opponent = screen != nullptr ? screen->OpponentModels(screen->ShownOpponent().get()) : nullptr;
+        if (screen == nullptr || opponent == nullptr || screen->TurningModels()) return false;
+        const auto headings = [](const std::vector<Corvane::Multiplayer::ModelInformation>& models) {
+            std::string out;
+            for (const auto& model : models) {
+                const auto* t = ModelTransform(model);
+                out += (out.empty() ? "" : " ") + (t != nullptr ? std::to_string(Platform::Mathf::FloatToInt(t->EulerAngles().y)) : std::string("-"));
+            }
+            return out;
+        };
+        road.Log().Line("choice", "the teams face each other, each model its closest of the other side: the player's heading " + headings(screen->ShownAllies()) +
+                                      " degrees, " + NameOf(screen->ShownOpponent()) + "'s " + headings(*opponent));
+        return true;
+    };
+    road.Add(std::move(facing));
     // A tap on the opponent's first card marks it and rings its minion's model.
     road.Add(RoadScripts::TapFound("tap the opponent's first card", "the opponent's first card", [] {
         auto* screen = ChoiceScreen();
@@ -238,6 +262,7 @@ void AddHomeMatch(Road& road, Corvane::Multiplayer::GameType type) {
     }, "the tapped card's mark and its model's ring"));
     if (quick) {
         static int soulStonesBefore = 0;
+        static int unloadsBefore = 0;
         RoadStage skip = RoadScripts::Tap("skip once", Corvane::Game::ArenaMatchEntry::SkipButtonName, 900, [&road] {
             auto* screen = ChoiceScreen();
             if (screen == nullptr || screen->Skips() != 1 || screen->IsSkipping() || screen->ShownOpponent() != MultiplayerGameplayManager::CurrentOpponent ||
@@ -250,13 +275,16 @@ void AddHomeMatch(Road& road, Corvane::Multiplayer::GameType type) {
                                           " soul stones (" + std::to_string(soulStonesBefore) + " -> " +
                                           std::to_string(player != nullptr ? player->SoulStones() : -1) + "): now against " +
                                           NameOf(screen->ShownOpponent()) + "'s " + TeamLine(*screen->OpponentModels(screen->ShownOpponent().get())) +
-                                          "; next " + NameOf(MultiplayerGameplayManager::NextOpponent) + ", queue " + Queue());
+                                          "; next " + NameOf(MultiplayerGameplayManager::NextOpponent) + ", queue " + Queue() +
+                                          "; the engine asked to unload what the skipped team left unused " +
+                                          std::to_string(Platform::UnusedAssets::Requests() - unloadsBefore) + " time(s)");
             return true;
         }, "the skip's new opponent on show");
         auto tap = skip.Begin;
         skip.Begin = [tap] {
             const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
             soulStonesBefore = player != nullptr ? player->SoulStones() : 0;
+            unloadsBefore = Platform::UnusedAssets::Requests();
             return tap ? tap() : std::string();
         };
         road.Add(std::move(skip));

@@ -456,7 +456,9 @@ Platform::Task MultiplayerSceneConfig::LoadPreviewModel(std::shared_ptr<Records:
     }
     auto made = std::make_shared<Platform::ObjectRef<Platform::GameObject>>();
     std::function<void(Platform::GameObject*)> landed = [made](Platform::GameObject* model) { *made = model; };
-    co_yield FormationTiles::LoadModel(std::make_shared<ModelTileRenderer>(), 0, data->ModelTemplate, parent, std::move(landed));
+    // Named, not temporaries of the yield: this compiler's coroutines end such temporaries too early.
+    Platform::Task load = FormationTiles::LoadModel(std::make_shared<ModelTileRenderer>(), 0, data->ModelTemplate, parent, std::move(landed));
+    co_yield std::move(load);
     Platform::GameObject* model = made->Get();
     if (model == nullptr) {
         Platform::Debug::LogError("MultiplayerSceneConfig: the model '" + data->ModelTemplate + "' of minion " + std::to_string(minion->Id) + " did not load");
@@ -500,7 +502,8 @@ Platform::Task MultiplayerSceneConfig::ChooseScreenSetup(const Platform::SceneTe
         const Players::Player* owner = Players::PlayerHandler::CurrentPlayer();
         if (owner == nullptr || owner->MultiplayerInventory == nullptr || owner->MultiplayerInventory->GetEquippedMinionsCountAt(slot) == 0) continue;
         for (const auto& [minion, cell] : PlayerPreviewTeam(slot).Minions) {
-            co_yield LoadPreviewModel(minion, Platform::ObjectRef<Platform::Transform>(CellPlaceholder(cell)), slot, {});
+            Platform::Task load = LoadPreviewModel(minion, Platform::ObjectRef<Platform::Transform>(CellPlaceholder(cell)), slot, {});
+            co_yield std::move(load);
         }
     }
     const std::shared_ptr<Records::Opponent> opponent = MultiplayerGameplayManager::CurrentOpponent;
@@ -514,7 +517,8 @@ Platform::Task MultiplayerSceneConfig::ChooseScreenSetup(const Platform::SceneTe
         if (minion == nullptr || entries[k] == nullptr) continue;
         const auto cell = ArenaCell(*formation, entries[k]->CellIndex);
         if (!cell) continue;
-        co_yield LoadPreviewModel(minion, Platform::ObjectRef<Platform::Transform>(CellPlaceholder(*cell)), -1, {});
+        Platform::Task load = LoadPreviewModel(minion, Platform::ObjectRef<Platform::Transform>(CellPlaceholder(*cell)), -1, {});
+        co_yield std::move(load);
     }
 }
 

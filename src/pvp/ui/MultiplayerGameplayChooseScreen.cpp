@@ -348,7 +348,10 @@ Platform::Task MultiplayerGameplayChooseScreen::MakeModel(std::shared_ptr<Record
     }
     // Made under the screen's pool, hidden and handed to the match's slot or opponents; the screen places it.
     auto loaded = std::make_shared<Platform::ObjectRef<Platform::GameObject>>();
-    co_yield MultiplayerSceneConfig::LoadPreviewModel(minion, ModelPoolParent, slot, [loaded](Platform::GameObject* model) { *loaded = model; });
+    // Named, not temporaries of the yield: this compiler's coroutines end such temporaries too early.
+    std::function<void(Platform::GameObject*)> landed = [loaded](Platform::GameObject* model) { *loaded = model; };
+    Platform::Task load = MultiplayerSceneConfig::LoadPreviewModel(minion, ModelPoolParent, slot, std::move(landed));
+    co_yield std::move(load);
     Platform::GameObject* model = loaded->Get();
     if (model == nullptr) co_return;
     model->GetTransform().SetPosition(*at);
@@ -692,8 +695,11 @@ Platform::Task MultiplayerGameplayChooseScreen::StartSkipProcess(int skipCost) {
         if (Players::Player* payer = ChoosingPlayer()) payer->GiveCurrencies(0, 0, 0, 0, 0, "QuickPlaySkip", false, false, 0, 0, 0, -skipCost);
         *answered = Manager::QuickplaySkipped(opponent) ? 1 : -1;
     }, nullptr);
+    // The opponent shown as the skip began, whose models the screen destroys once the queue has moved.
+    const std::shared_ptr<Records::Opponent> skipped = _currentOpponent;
     while (*answered == 0) co_yield nullptr;
     while (_nextLoading) co_yield nullptr;
+    while (*answered > 0 && !_hasExit && ModelsOf(skipped.get()) != nullptr) co_yield nullptr;
     // The skipped opponent's models have gone: what only they used goes too, while its side is out of sight.
     const Platform::UnusedAssets::Unloading unloading = Assets::CVAssetManager::UnloadUnusedAssets();
     while (!unloading.IsDone()) co_yield nullptr;
