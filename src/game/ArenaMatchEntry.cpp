@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "pvp/match/LifeBar.h"
@@ -143,6 +144,8 @@ int ModelLayer() {
 
 Multiplayer::ChooseTeamMinionGrid* LineUp(Platform::GameObject& parent, const std::string& name) {
     Platform::GameObject* object = AddEntryChild(parent, name);
+    // The column is a widget anchored to the screen (a tall screen moves its anchor in).
+    object->AddComponent<Platform::UI::Widget>();
     auto* grid = object->AddComponent<Multiplayer::ChooseTeamMinionGrid>();
     grid->Background = AddEntryChild(*object, name + "Background")->AddComponent<Platform::UI::Sprite>();
     Platform::GameObject* badge = AddEntryChild(*object, name + "League");

@@ -33,6 +33,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/ui/Label.h"
+#include "platform/audio/PlaylistController.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/TouchDriver.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/net/FakeHttpTransport.h"
@@ -1094,6 +1096,81 @@ TEST_F(MatchEntryInTheGameTest, APreviewGoneBeforeTheServerAnswersTakesNothingFr
     Step(10, RunnerDt);
     EXPECT_EQ(Manager::CurrentOpponent, nullptr) << "the answer reached no preview";
     EXPECT_TRUE(Manager::QuickPlayOpponents.empty());
+}
+
+// On a tall screen the two line-ups move in from its rounded corners: the player's column's right
+// anchor 305 pixels, the opponent's -923; any other screen keeps them where the screen puts them.
+TEST_F(MatchEntryInTheGameTest, OnATallScreenTheLineUpsMoveInFromItsCorners) {
+    struct Case {
+        bool Tall;
+        int Allies, Opponents;
+    };
+    for (const Case c : {Case{false, 0, 0}, Case{true, 305, -923}}) {
+        SCOPED_TRACE(c.Tall ? "a tall screen" : "another screen");
+        if (c.Tall) {
+            TearDown();
+            SetUp();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        handler->IsPlayingOnIphoneX = c.Tall;
+        MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+        ASSERT_NE(screen, nullptr);
+        for (auto [column, expected] : {std::pair{screen->AlliesParty.Get(), c.Allies}, std::pair{screen->OpponentsParty.Get(), c.Opponents}}) {
+            ASSERT_NE(column, nullptr);
+            const auto* widget = column->GetGameObject()->GetComponent<Platform::UI::Widget>();
+            ASSERT_NE(widget, nullptr) << "the shipped line-up's column is a widget";
+            EXPECT_EQ(widget->RightAnchor.Absolute, expected) << column->GetGameObject()->Name();
+        }
+    }
+}
+
+// The arena's release, once the next scene has loaded, asks the engine once to unload what the
+// battle's scene alone used.
+TEST_F(MatchEntryInTheGameTest, TheArenasReleaseAsksTheEngineToUnloadWhatTheBattleLeftUnused) {
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    const int before = Platform::UnusedAssets::Requests();
+    Step(10, RunnerDt);
+    EXPECT_EQ(Platform::UnusedAssets::Requests(), before) << "nothing is unloaded while the arena stands";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2, RunnerDt);
+    EXPECT_EQ(Multiplayer::MultiplayerSceneConfig::Instance(), nullptr) << "the arena was released";
+    EXPECT_EQ(Platform::UnusedAssets::Requests(), before + 1);
+}
+
+// While the teams are chosen the lair's ambience stops and the music steps back to 0.1 over a second;
+// the battle brings the music up to 0.5 at once.
+TEST_F(MatchEntryInTheGameTest, TheChoiceStopsTheAmbienceAndStepsTheMusicBackUntilTheBattleOpens) {
+    const auto playlist = [](const char* name) {
+        auto* controller = Platform::GameObject::Create(name)->AddComponent<Platform::Audio::PlaylistController>();
+        controller->ControllerName = name;
+        controller->Clips = {{"Theme", 60.0f, 1.0f}};
+        controller->TriggerPlaylistClip("Theme");
+        Platform::Object::DontDestroyOnLoad(controller->GetGameObject());
+        return Platform::ObjectRef<Platform::Audio::PlaylistController>(controller);
+    };
+    const auto music = playlist("Playlist-Musics");
+    const auto ambience = playlist("Playlist-Ambiences");
+    Step(2, RunnerDt);
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    Step(90, RunnerDt);
+    ASSERT_NE(music.Get(), nullptr);
+    ASSERT_NE(ambience.Get(), nullptr);
+    EXPECT_NEAR(music->PlaylistVolume(), 0.1f, 1e-4f) << "the music stepped back";
+    EXPECT_FALSE(ambience->HasCurrentClip()) << "the ambience stopped";
+    screen->Handle_PlayButton();
+    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
+        Step(1, RunnerDt);
+        conditions = Multiplayer::MultiplayerConditionManager::Instance();
+    }
+    ASSERT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
+    Step(2, RunnerDt);
+    EXPECT_NEAR(music->PlaylistVolume(), 0.5f, 1e-4f) << "the battle's music is up";
+    for (const auto& controller : {music, ambience}) {
+        if (controller.Get() != nullptr) Platform::Object::DestroyImmediate(controller->GetGameObject());
+    }
 }
 
 }  // namespace

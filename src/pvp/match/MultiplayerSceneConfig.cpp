@@ -1,5 +1,6 @@
 #include "pvp/match/MultiplayerSceneConfig.h"
 
+#include "app/assets/CVAssetManager.h"
 #include "core/loop/DeathManager.h"
 #include "core/loop/GameLoopManager.h"
 #include "core/loop/TaskUtil.h"
@@ -200,6 +201,8 @@ void MultiplayerSceneConfig::Release() {
     state.Lit = false;
     Gameplay::GameLoop::GameLoopManager::Release();
     BattleContext::End();
+    // The battle's units, models and effects have gone with their scene: what only they used goes too.
+    Assets::CVAssetManager::UnloadUnusedAssets();
 }
 
 int MultiplayerSceneConfig::GetCellIndexByMinionId(const MinionAtCells* list, int minionId) {

@@ -34,6 +34,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
 #include "platform/ui/Label.h"
 #include "player/handler/PlayerHandler.h"
@@ -135,6 +136,14 @@ void MultiplayerGameplayChooseScreen::UpdateSkipCost() {
 
 void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
     BasePanel::StartOpeningPanel();
+    // A tall screen's rounded corners would cut the two line-ups' outer edges: they move in.
+    const Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    if (handler != nullptr && handler->IsPlayingOnIphoneX) {
+        for (auto [column, offset] : {std::pair{AlliesParty.Get(), TallScreenAlliesOffset}, std::pair{OpponentsParty.Get(), TallScreenOpponentsOffset}}) {
+            auto* widget = column != nullptr ? column->GetGameObject()->GetComponent<Platform::UI::Widget>() : nullptr;
+            if (widget != nullptr) widget->RightAnchor.Absolute = offset;
+        }
+    }
     // The health row stands at its place on the screen each time it opens (the hand-over slid it away).
     if (Platform::Transform* lifeBars = LifeBarContainer.Get()) {
         Platform::Vector3 at = lifeBars->LocalPosition();

@@ -70,6 +70,9 @@ public:
     static constexpr float StepSeconds = 0.25f;
     static constexpr int BackActionKey = 0x7075;
     static constexpr const char* UI_3D_LAYER_NAME = "3DUI";
+    // On a tall screen the line-ups' right anchors (pixels) keep them clear of the rounded corners.
+    static constexpr int TallScreenAlliesOffset = 305;
+    static constexpr int TallScreenOpponentsOffset = -923;
     // The music's volume while the teams are chosen, reached over a second.
     static constexpr float MusicVolume = 0.1f;
     static constexpr float MusicFadeSeconds = 1.0f;
@@ -96,7 +99,8 @@ public:
     Platform::ObjectRef<Platform::Transform> SelectedSprite;
     Platform::ObjectRef<Platform::Transform> SelectedParticle;
     // What the hand-over slides out of sight (the line-ups sideways, the slot chooser, the bars and
-    // the top and bottom rows off their edges) and the backdrop it fades; one not set stays.
+    // the top and bottom rows off their edges) and the backdrop it fades; one not set stays. The two
+    // line-ups' columns are widgets, whose right anchors a tall screen moves in.
     Platform::ObjectRef<Platform::Transform> AlliesParty;
     Platform::ObjectRef<Platform::Transform> OpponentsParty;
     Platform::ObjectRef<Platform::Transform> SlotChooser;
