@@ -2,6 +2,8 @@
 #include "platform/assets/AssetJson.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/UnusedAssets.h"
+#include "support/EngineFixture.h"
 #include "support/TempContent.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +152,25 @@ TEST(Resources, LoadsBuiltInResourcesByPath) {
     ASSERT_TRUE(result) << result.Error;
     EXPECT_EQ(result.Asset->Title, "errors");
     EXPECT_FALSE(Platform::Resources::Load<SampleAsset>("Misc/Absent"));
+}
+
+// The engine's unloading of unreferenced assets: each request counted, none done in the frame it was
+// asked in, each done from the next frame on.
+class UnusedAssetsTest : public TestSupport::EngineFixture {};
+
+TEST_F(UnusedAssetsTest, ARequestIsCountedAndDoneFromTheNextFrameOn) {
+    const int before = Platform::UnusedAssets::Requests();
+    Step(1);
+    const Platform::UnusedAssets::Unloading first = Platform::UnusedAssets::Unload();
+    const Platform::UnusedAssets::Unloading second = Platform::UnusedAssets::Unload();
+    EXPECT_EQ(Platform::UnusedAssets::Requests(), before + 2);
+    EXPECT_FALSE(first.IsDone()) << "not in the frame it was asked in";
+    EXPECT_FALSE(second.IsDone());
+    Step(1);
+    EXPECT_TRUE(first.IsDone());
+    EXPECT_TRUE(second.IsDone());
+    Step(3);
+    EXPECT_TRUE(first.IsDone()) << "and stays done";
 }
 
 }  // namespace
