@@ -14,18 +14,18 @@ using namespace Platform;
 
 namespace {
 std::vector<std::string> journal;
-int liveFrames = 0;
+int liveSchedulerFrames = 0;
 
-struct FrameProbe {
-    FrameProbe() { ++liveFrames; }
-    ~FrameProbe() { --liveFrames; }
-    FrameProbe(const FrameProbe&) = delete;
-    FrameProbe& operator=(const FrameProbe&) = delete;
+struct SchedulerFrameProbe {
+    SchedulerFrameProbe() { ++liveSchedulerFrames; }
+    ~SchedulerFrameProbe() { --liveSchedulerFrames; }
+    SchedulerFrameProbe(const SchedulerFrameProbe&) = delete;
+    SchedulerFrameProbe& operator=(const SchedulerFrameProbe&) = delete;
 };
 
 // Notes the frame of every step until it ends.
 Task Ticker(std::string tag, int steps) {
-    FrameProbe probe;
+    SchedulerFrameProbe probe;
     for (int i = 0; i < steps; ++i) {
         journal.push_back(tag + "@" + std::to_string(Time::frameCount()));
         co_yield nullptr;
@@ -34,7 +34,7 @@ Task Ticker(std::string tag, int steps) {
 }
 
 Task WaitThenNote(std::string tag, TaskYield wait) {
-    FrameProbe probe;
+    SchedulerFrameProbe probe;
     co_yield std::move(wait);
     journal.push_back(tag + "@" + std::to_string(Time::frameCount()));
 }
@@ -60,11 +60,11 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         journal.clear();
-        liveFrames = 0;
+        liveSchedulerFrames = 0;
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        EXPECT_EQ(liveFrames, 0) << "a coroutine frame outlived the engine";
+        EXPECT_EQ(liveSchedulerFrames, 0) << "a coroutine frame outlived the engine";
     }
     TaskRunner& P() { return TaskRunner::Persistent(); }
 };
@@ -79,7 +79,7 @@ TEST_F(Scheduling, FirstStepRunsAtStartThenOncePerFrame) {
     Step(3);
     EXPECT_EQ(journal, (Lines{"t@0", "t@1", "t end@2"}));
     EXPECT_FALSE(h.IsRunning());
-    EXPECT_EQ(liveFrames, 0);
+    EXPECT_EQ(liveSchedulerFrames, 0);
     EXPECT_FALSE(TaskHandle{}.IsRunning());
 }
 
@@ -176,7 +176,7 @@ TEST_F(Scheduling, ComponentTasksStopWhenDisabledDeactivatedOrDestroyed) {
     TaskHandle byDisable = host->StartCoroutine(Ticker("d", 100));
     host->SetEnabled(false);
     EXPECT_FALSE(byDisable.IsRunning());
-    EXPECT_EQ(liveFrames, 0);  // freed at once
+    EXPECT_EQ(liveSchedulerFrames, 0);  // freed at once
     EXPECT_TRUE(host->StartCoroutine(Ticker("refused", 1)).IsNone());
     EXPECT_TRUE(LogSink::Contains(LogLevel::Warning, "task not started"));
     host->SetEnabled(true);
@@ -190,7 +190,7 @@ TEST_F(Scheduling, ComponentTasksStopWhenDisabledDeactivatedOrDestroyed) {
     Object::Destroy(go);
     Step();
     EXPECT_FALSE(byDestroy.IsRunning());
-    EXPECT_EQ(liveFrames, 0);
+    EXPECT_EQ(liveSchedulerFrames, 0);
     journal.clear();
     Step(3);
     EXPECT_TRUE(journal.empty());  // none of them ever steps again
@@ -199,7 +199,7 @@ TEST_F(Scheduling, ComponentTasksStopWhenDisabledDeactivatedOrDestroyed) {
 TEST_F(Scheduling, StopFromInsideItsOwnStepLetsTheStepFinish) {
     static TaskHandle self;
     auto selfStopping = []() -> Task {
-        FrameProbe probe;
+        SchedulerFrameProbe probe;
         co_yield nullptr;
         TaskRunner::Persistent().StopCoroutine(self);
         journal.push_back(self.IsRunning() ? "still running" : "stopped");
@@ -209,7 +209,7 @@ TEST_F(Scheduling, StopFromInsideItsOwnStepLetsTheStepFinish) {
     self = P().StartCoroutine(selfStopping());
     Step(3);
     EXPECT_EQ(journal, (Lines{"stopped"}));
-    EXPECT_EQ(liveFrames, 0);
+    EXPECT_EQ(liveSchedulerFrames, 0);
 }
 
 TEST_F(Scheduling, PersistentTasksSurviveSceneLoadsAndSceneTasksDoNot) {
@@ -229,7 +229,7 @@ TEST_F(Scheduling, PersistentTasksSurviveSceneLoadsAndSceneTasksDoNot) {
 
 TEST_F(Scheduling, FailingTaskIsLoggedAndEnds) {
     auto bad = []() -> Task {
-        FrameProbe probe;
+        SchedulerFrameProbe probe;
         co_yield nullptr;
         throw std::runtime_error("task blew up");
     };
@@ -237,16 +237,16 @@ TEST_F(Scheduling, FailingTaskIsLoggedAndEnds) {
     Step();
     EXPECT_FALSE(h.IsRunning());
     EXPECT_TRUE(LogSink::Contains(LogLevel::Error, "task blew up"));
-    EXPECT_EQ(liveFrames, 0);
+    EXPECT_EQ(liveSchedulerFrames, 0);
 }
 
 TEST_F(Scheduling, ResetFreesEveryRunningTask) {
     for (int i = 0; i < 5; ++i) P().StartCoroutine(Ticker("r", 1000));
     GameObject::Create("h")->AddComponent<Host>()->StartCoroutine(Ticker("c", 1000));
-    EXPECT_EQ(liveFrames, 6);
+    EXPECT_EQ(liveSchedulerFrames, 6);
     EXPECT_EQ(TaskScheduler::RunningCount(), 6u);
     Engine::Reset();
-    EXPECT_EQ(liveFrames, 0);
+    EXPECT_EQ(liveSchedulerFrames, 0);
     EXPECT_EQ(TaskScheduler::RunningCount(), 0u);
 }
 
@@ -276,7 +276,7 @@ TEST_F(Scheduling, HostsSharingABucketOfIdsStopAndAnswerAlone) {
     TaskScheduler::StopHost(b);
     EXPECT_FALSE(TaskScheduler::HasTasks(b));
     EXPECT_EQ(TaskScheduler::RunningCount(), 0u);
-    EXPECT_EQ(liveFrames, 0);
+    EXPECT_EQ(liveSchedulerFrames, 0);
     // After a reset the counts start again from nothing.
     TaskScheduler::Start(b, Ticker("b3", 1000));
     Engine::Reset();
