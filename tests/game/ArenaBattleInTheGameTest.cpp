@@ -77,6 +77,13 @@
 #include "units/core/placeables/Bomb.h"
 #include "units/core/placeables/ExplosiveFigure.h"
 #include "units/core/world/UnitWorld.h"
+#include "pvp/match/MultiplayerModelInfo.h"
+#include "pvp/skills/MinionSkillBase.h"
+#include "pvp/skills/RangedSkillComponent.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/effects/ConstraintInstance.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/skills/SkillUtil.h"
 
 namespace {
 
@@ -140,9 +147,8 @@ protected:
     // the lower ones waiting), so the catalogue is fought over kits of its own (below).
     static bool FirstTwo(std::size_t place) { return place < 2; }
 
-    // Visuals the skills' assets name for their casts, hits and effects, those the shipped battle units
-    // can receive (the unit template carries no stun, root or silence capability, so the entangling
-    // stun, the curse and the squall land on nobody).
+    // Visuals the skills' assets name for their casts, hits and effects (those of the statuses they put
+    // on units are checked where the statuses land, below).
     static constexpr std::array<const char*, 7> SkillVisuals{
         "GFX-Minion-SteadyShot-Cast", "GFX-Minion-CrushingBlow-Hit", "GFX-Minion-Weaken", "GFX-Minion-Purify",
         "GFX-Minion-BattleCry", "GFX-Minion-EtherealForm", "GFX-Minion-LifeSteal"};
@@ -206,6 +212,7 @@ protected:
                     if (seen.empty() || seen.back() != variation.Pitch()) seen.push_back(variation.Pitch());
                 }
             }
+            if (onFrame) onFrame();
             lastMine = health;
             lastTheirs = rival;
             summonsSeen = std::max(summonsSeen, LiveSummons());
@@ -248,6 +255,50 @@ protected:
         return false;
     }
 
+    // The cast timelines a skill plays: its cast animations (none for a skill that plays no animation).
+    static std::vector<const Gameplay::Unit::Skills::SkillAnimation*> CastAnimations(Gameplay::Unit::Skills::IUnitSkillComponent* skill) {
+        std::vector<const Gameplay::Unit::Skills::SkillAnimation*> all;
+        if (auto* minion = dynamic_cast<Multiplayer::MinionSkillBase*>(skill)) {
+            for (const auto& animation : minion->BasicDefinition.Cast.Animations) all.push_back(&animation);
+        } else if (auto* ranged = dynamic_cast<Multiplayer::RangedSkillComponent*>(skill)) {
+            all.push_back(&ranged->Definition.Cast.Animation);
+        }
+        return all;
+    }
+
+    // Each timeline the unit's skills play is its model's of the same name, each clip of them on the
+    // model's animator, and no two skills share one; the apply times by animation name.
+    static std::map<std::string, float> ExpectTimelinesFromTheModel(const Multiplayer::MultiplayerModelInfo* model, Platform::Animator* animator,
+                                                                    const Gameplay::Unit::Skills::SkillList& skills, const std::string& who) {
+        std::map<std::string, float> applyTimes;
+        EXPECT_NE(model, nullptr) << who;
+        EXPECT_NE(animator, nullptr) << who;
+        if (model == nullptr || animator == nullptr) return applyTimes;
+        EXPECT_FALSE(model->SkillAnimations.empty()) << who;
+        for (const auto& entry : model->SkillAnimations) EXPECT_NE(animator->FindClip(entry.ClipName), nullptr) << who << ": " << entry.ClipName;
+        int animated = 0;
+        for (auto* skill : skills) {
+            for (const auto* animation : CastAnimations(skill)) {
+                ++animated;
+                const auto found = std::find_if(model->SkillAnimations.begin(), model->SkillAnimations.end(),
+                                                [&](const auto& entry) { return entry.AnimationName == animation->AnimationName; });
+                EXPECT_NE(found, model->SkillAnimations.end()) << who << " has no timeline " << animation->AnimationName;
+                if (found == model->SkillAnimations.end()) continue;
+                EXPECT_EQ(animation->Events, found->Events) << who << ": " << animation->AnimationName << " plays its model's events";
+                EXPECT_EQ(animation->ClipDuration, found->ClipDuration) << who << ": " << animation->AnimationName;
+                EXPECT_EQ(animation->ClipName, found->ClipName) << who << ": " << animation->AnimationName;
+                const auto* apply = Gameplay::Unit::Skills::SkillUtil::GetEventFromAnimation(
+                    *animation, Gameplay::Unit::Skills::SkillUtil::GetStringHash("OnSkillApply"));
+                EXPECT_TRUE(applyTimes.emplace(animation->AnimationName, apply != nullptr ? apply->AnimationTime : -1.0f).second)
+                    << who << ": two skills play " << animation->AnimationName;
+            }
+        }
+        EXPECT_GT(animated, 0) << who;
+        return applyTimes;
+    }
+
+    // Called after each frame of FightToTheEnd, when set.
+    std::function<void()> onFrame;
     std::vector<std::array<int, 3>> damageLog;
     std::map<std::string, int> casts;
     bool sawIntimidation = false;
@@ -478,6 +529,95 @@ TEST_F(ArenaBattleInTheGameTest, EveryShippedSkillIsCastByAMinionOfAnArchetypeTh
     // battle cry.
     for (const char* visual : SkillVisuals) EXPECT_TRUE(visuals.count(visual)) << visual << " never played";
     EXPECT_GT(summons, 0);
+}
+
+// The shipped minion models carry a timeline for each skill of their archetype, under the skill's own
+// animation name: every skill of every unit of the catalogue's battle, and the skill of a summon as it
+// joins, plays its model's timeline, no two of a unit's skills share one, and the tank's
+// thunderclap keeps its later hit beside its swing, as their assets time them.
+TEST_F(ArenaBattleInTheGameTest, EachSkillOfAShippedMinionPlaysItsOwnTimelineFromItsModel) {
+    SetUpThePool();
+    ASSERT_NO_FATAL_FAILURE(BeginTheSeededFourAgainstFour(true));
+    int units = 0;
+    bool sawTheTank = false;
+    for (const auto* party : {&Multiplayer::MultiplayerGameplayManager::BossParty(), &Multiplayer::MultiplayerGameplayManager::RivalParty()}) {
+        for (const auto& ref : *party) {
+            Multiplayer::MultiplayerUnit* unit = ref.Get();
+            ASSERT_NE(unit, nullptr);
+            ASSERT_NE(unit->GetMinion(), nullptr);
+            ++units;
+            const std::string who = "archetype " + std::to_string(unit->GetMinion()->ArchetypeId);
+            const auto applyTimes = ExpectTimelinesFromTheModel(unit->GetModelInfo(), unit->BasicComponents.Animation.Animator,
+                                                                unit->BasicComponents.SkillCaster.Skills, who);
+            if (unit->GetMinion()->ArchetypeId != 2) continue;
+            sawTheTank = true;
+            ASSERT_TRUE(applyTimes.count("Thunderclap") && applyTimes.count("MeleeBasic")) << who;
+            EXPECT_FLOAT_EQ(applyTimes.at("Thunderclap"), 0.61f);
+            EXPECT_FLOAT_EQ(applyTimes.at("MeleeBasic"), 0.41f);
+        }
+    }
+    EXPECT_EQ(units, 8);
+    EXPECT_TRUE(sawTheTank);
+    // A summon bakes its skill as it joins: the first to join plays its model's timeline too.
+    for (int frame = 0; frame < 600 && LiveSummons() == 0; ++frame) Step(1, RunnerDt);
+    int summons = 0;
+    for (auto* summon : Platform::Object::FindObjectsOfType<Multiplayer::SummonUnit>()) {
+        if (!summon->GetGameObject()->ActiveSelf()) continue;
+        ++summons;
+        Gameplay::Unit::Skills::SkillList own;
+        own.push_back(summon->SkillInstance());
+        ExpectTimelinesFromTheModel(summon->GetGameObject()->GetComponent<Multiplayer::MultiplayerModelInfo>(), summon->BasicComponents.Animation.Animator,
+                                    own, "a summon");
+    }
+    EXPECT_GT(summons, 0) << "a summon joined";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2, RunnerDt);
+}
+
+// The shipped unit template can be stunned, rooted, silenced, slowed, taunted, healed and warded: over
+// the catalogue's battles (each minion carrying every fourth skill of its archetype's list) each of
+// them lands on a shipped unit, and the visuals the skills' assets give the stun, the roots, the
+// curse, the silence and the ward show on the unit they land on.
+TEST_F(ArenaBattleInTheGameTest, EachStatusOfTheCatalogueLandsOnAShippedUnitAndItsVisualShows) {
+    SetUpThePool();
+    std::set<std::string> landed;
+    std::set<std::string> shown;
+    const std::array<const char*, 5> statusVisuals{"GFX-Minion-Entangle-Stun", "GFX-Minion-Entangle-Roots", "GFX-Minion-BindingCurse",
+                                                   "GFX-Minion-Silence", "GFX-Minion-Ward"};
+    onFrame = [&] {
+        for (const auto* party : {&Multiplayer::MultiplayerGameplayManager::BossParty(), &Multiplayer::MultiplayerGameplayManager::RivalParty()}) {
+            for (const auto& ref : *party) {
+                Multiplayer::MultiplayerUnit* unit = ref.Get();
+                if (unit == nullptr) continue;
+                const auto& effects = unit->BasicComponents.Effects;
+                const auto& status = unit->BasicComponents.Status;
+                using Gameplay::Unit::EntityStatus;
+                if (effects.CurrentStun != nullptr && Gameplay::Unit::StatusUtil::HasStatus(status, EntityStatus::Stunned)) landed.insert("stunned");
+                if (effects.CurrentRoot != nullptr || Gameplay::Unit::StatusUtil::HasStatus(status, EntityStatus::Rooted)) landed.insert("rooted");
+                if (Gameplay::Unit::StatusUtil::HasStatus(status, EntityStatus::Silenced)) landed.insert("silenced");
+                if (effects.CurrentSlow != nullptr) landed.insert("slowed");
+                if (effects.CurrentTaunt != nullptr && Gameplay::Unit::StatusUtil::HasStatus(status, EntityStatus::Taunted)) landed.insert("taunted");
+                if (!effects.Hots.empty()) landed.insert("healed");
+                for (const auto* constraint : effects.Constraints) {
+                    const Platform::GameObject* gfx = constraint->Info.Gfx.Gfx.Get();
+                    if (gfx != nullptr && gfx->Name() == "GFX-Minion-Ward") landed.insert("warded");
+                }
+            }
+        }
+        for (const char* visual : statusVisuals) {
+            if (AUnitShows(visual)) shown.insert(visual);
+        }
+    };
+    constexpr std::size_t Parts = 4;
+    for (std::size_t part = 0; part < Parts; ++part) {
+        BattleOutcome::Reset();
+        FightToTheEnd([part](std::size_t place) { return place % Parts == part; });
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+    }
+    onFrame = nullptr;
+    EXPECT_EQ(landed, (std::set<std::string>{"stunned", "rooted", "silenced", "slowed", "taunted", "healed", "warded"}));
+    EXPECT_EQ(shown, (std::set<std::string>(statusVisuals.begin(), statusVisuals.end())));
 }
 
 // Every minion carries its archetype's whole list, as a match's minions do: the battle runs to its

@@ -55,6 +55,14 @@ bool GridGraph::ClampedCell(Vector3 position, int& x, int& z) const {
     return true;
 }
 
+double GridGraph::SquaredDistanceOutside(Vector3 position) const {
+    const double maxX = static_cast<double>(minX_) + static_cast<double>(width_) * nodeSize_;
+    const double maxZ = static_cast<double>(minZ_) + static_cast<double>(depth_) * nodeSize_;
+    const double ex = std::max({static_cast<double>(minX_) - position.x, 0.0, position.x - maxX});
+    const double ez = std::max({static_cast<double>(minZ_) - position.z, 0.0, position.z - maxZ});
+    return ex * ex + ez * ez;
+}
+
 bool GridGraph::SetWalkable(int x, int z, bool walkable) {
     if (x < 0 || z < 0 || x >= width_ || z >= depth_) return false;
     GridNode& n = nodes_[static_cast<std::size_t>(x + z * width_)];

@@ -33,6 +33,8 @@ public:
     // Nullptr outside the grid.
     const GridNode* GetNode(int x, int z) const;
     const GridNode& NodeByIndex(int index) const { return nodes_[static_cast<std::size_t>(index)]; }
+    // The squared distance, height ignored, from the position to the grid's area: 0 on it.
+    double SquaredDistanceOutside(Vector3 position) const;
     // The cell under the position (height ignored); nullptr outside the grid or for a non-finite position.
     const GridNode* NodeAt(Vector3 position) const;
 

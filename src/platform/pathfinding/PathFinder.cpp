@@ -129,6 +129,9 @@ NearestNodeInfo PathFinder::GetNearest(Vector3 position, const NearestNodeConstr
         int cz = 0;
         graph.ClampedCell(position, cx, cz);
         const double dy = static_cast<double>(position.y) - graph.Center().y;
+        // A position off the grid lies at least this far from every cell as well: with it the rings
+        // end near the edge instead of running on until their own lower bound reaches the position.
+        const double outsideSq = graph.SquaredDistanceOutside(position);
         const auto consider = [&](int x, int z) {
             const GridNode& node = *graph.GetNode(x, z);
             if (!constraint.Suitable(node)) return;
@@ -139,13 +142,14 @@ NearestNodeInfo PathFinder::GetNearest(Vector3 position, const NearestNodeConstr
             best.Position = onNode;
             bestSq = dSq;
         };
-        // Rings of cells round the cell under the position; a cell of ring r lies at least r - 1
-        // cells away, which ends the search once that exceeds the best distance found.
+        // Rings of cells round the cell under the position (the nearest edge cell for a position off
+        // the grid); a cell of ring r lies at least r - 1 cells away from that cell, besides the
+        // position's distance off the grid, which ends the search once that exceeds the best found.
         const int maxRing = std::max(graph.Width(), graph.Depth());
         for (int r = 0; r <= maxRing; ++r) {
             if (r > 0) {
                 const double lower = static_cast<double>(r - 1) * graph.NodeSize();
-                const double lowerSq = lower * lower + dy * dy;
+                const double lowerSq = lower * lower + dy * dy + outsideSq;
                 if (lowerSq > maxSq || (best.Node != nullptr && lowerSq > bestSq)) break;
             }
             const int x0 = std::max(0, cx - r);

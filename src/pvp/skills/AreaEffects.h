@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -77,6 +78,11 @@ struct AffectedArea {
 // that ended (whose object may serve another aura by now) is known stale.
 class Area {
 public:
+    // Room for as many units as the battle's controller holds before its table grows, made when the
+    // pool makes the area, so that an aura taking units in allocates nothing in a battle's frames.
+    static constexpr std::size_t AffecteeRoom = 24;
+    Area() { Affected.Affectees.reserve(AffecteeRoom); }
+
     AreaEffectInstance* Instance = nullptr;
     AffectedArea Affected;
     std::uint32_t Generation = 0;

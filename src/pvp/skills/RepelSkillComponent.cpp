@@ -26,7 +26,9 @@ bool RepelSkillComponent::CustomFindTarget() {
 }
 
 void RepelSkillComponent::Apply() {
-    IEntity* target = CurrentTarget();
+    // A ward authored for its caster alone: the framework's search for SELF succeeds without naming
+    // anyone, so the caster is its own receiver rather than the cast ending on no target.
+    IEntity* target = BasicDefinition.FindTargetType == FindTargetType::SELF ? Entity() : CurrentTarget();
     if (target == nullptr) {
         CancelCast();
         return;

@@ -6,7 +6,8 @@
 namespace Corvane::Multiplayer {
 
 // A ward: takes capabilities away for a while (it cannot be hit, say) from the nearest ally around the
-// caster, or from the caster itself when no ally is near.
+// caster, or from the caster itself when no ally is near; a ward whose target search is SELF wards its
+// caster alone.
 class RepelSkillComponent final : public DefaultSkillBase {
 public:
     static constexpr int KindId = 11050;

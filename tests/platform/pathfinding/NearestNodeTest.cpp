@@ -109,3 +109,36 @@ TEST_F(NearestNode, HonoursMasksAreasAndTheDistanceLimit) {
     finder->MaxNearestNodeDistance = INFINITY;
     ExpectNearest(*finder, NearestNodeConstraint::WalkableOn(1u), {"all blocked", {0, 0, 0}, false, 0, 0, {}});
 }
+
+// From off the grid, on every side and at its corners, near and far, the rings end early and still
+// find the cell a scan of every walkable cell finds (no two cells tie from these points).
+TEST_F(NearestNode, FromOffTheGridFindsTheCellAScanOfEveryWalkableCellFinds) {
+    GridGraph& graph = AddDrawnGrid(*finder, {"#######",
+                                              "#..####",
+                                              "###.###",
+                                              "#####.#",
+                                              "#.#####",
+                                              "#######"},
+                                    {-3.5f, 0, -3});
+    const Vector3 queries[] = {{-20.3f, 0, 0.2f}, {30.1f, 0, -1.3f}, {0.4f, 0, -41.7f}, {-0.6f, 0, 37.2f}, {-15.2f, 0, -12.9f},
+                               {19.4f, 0, 23.8f}, {-4.1f, 0, 2.6f},  {3.9f, 0, -3.2f},  {-2.7f, 2, 50.3f}};
+    for (const Vector3& query : queries) {
+        const GridNode* scanned = nullptr;
+        double best = 0.0;
+        for (int i = 0; i < graph.NodeCount(); ++i) {
+            const GridNode& node = graph.NodeByIndex(i);
+            if (!node.Walkable()) continue;
+            const Vector3 on = graph.ClosestPointOnNode(node, query);
+            const double d = static_cast<double>(Vector3::Distance(on, query));
+            if (scanned == nullptr || d < best) {
+                scanned = &node;
+                best = d;
+            }
+        }
+        ASSERT_NE(scanned, nullptr);
+        const NearestNodeInfo found = finder->GetNearest(query, NearestNodeConstraint{});
+        ASSERT_NE(found.Node, nullptr) << query.x << ", " << query.z;
+        EXPECT_EQ(found.Node, scanned) << query.x << ", " << query.z << ": found " << found.Node->X() << "," << found.Node->Z() << ", scanned "
+                                       << scanned->X() << "," << scanned->Z();
+    }
+}

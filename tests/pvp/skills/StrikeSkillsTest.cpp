@@ -174,22 +174,35 @@ TEST_F(StrikeSkillsTest, AReturnerGoneWhileItsReturnRunsIsReachedByNeitherTheTim
     EXPECT_GT(Health(enemy), 0.0f);
 }
 
-TEST_F(StrikeSkillsTest, TheWardGoesOnTheNearestAllyOrOnItsCasterWithoutOne) {
-    for (bool withAlly : {true, false}) {
-        Arena<RepelSkillComponent>([](RepelSkillComponent& s) {
-            s.BasicDefinition.FindTargetType = Gameplay::Unit::FindTargetType::CUSTOM;
+TEST_F(StrikeSkillsTest, TheWardGoesOnTheNearestAllyOrOnItsCasterWithoutOneAndASelfWardOnItsCaster) {
+    struct Case {
+        const char* name;
+        Gameplay::Unit::FindTargetType search;
+        bool ally;
+        bool otherWarded;
+    };
+    const Case cases[] = {
+        {"the nearest ally", Gameplay::Unit::FindTargetType::CUSTOM, true, true},
+        // Without an ally the other unit is an enemy, which a ward never reaches.
+        {"no ally near: the caster", Gameplay::Unit::FindTargetType::CUSTOM, false, false},
+        // A search that names nobody still wards its caster, an ally beside it or not.
+        {"a self ward beside an ally", Gameplay::Unit::FindTargetType::SELF, true, false},
+    };
+    for (const Case& c : cases) {
+        const Gameplay::Unit::FindTargetType search = c.search;
+        Arena<RepelSkillComponent>([search](RepelSkillComponent& s) {
+            s.BasicDefinition.FindTargetType = search;
             s.BasicDefinition.Attack.Radius = 4.0f;
             s.EffectToApply.ConstraintsToRemove = {EntityContraint::CanTakeDamage};
             s.EffectToApply.Duration = 10.0f;
         });
         MultiplayerUnit* caster = Unit(Teams::PlayerTeam, {0, 0, 0}, 1);
-        // Without an ally the other unit is an enemy, which a ward never reaches.
-        MultiplayerUnit* other = Unit(withAlly ? Teams::PlayerTeam : Teams::HeroesTeam, {2.0f, 0, 0}, 2);
+        MultiplayerUnit* other = Unit(c.ally ? Teams::PlayerTeam : Teams::HeroesTeam, {2.0f, 0, 0}, 2);
         Step(6);
         Made<RepelSkillComponent>(0).Cast();
         Step(30);
-        EXPECT_EQ((other->Flags() & EntityContraint::CanTakeDamage) == 0u, withAlly) << withAlly;
-        EXPECT_EQ((caster->Flags() & EntityContraint::CanTakeDamage) == 0u, !withAlly) << withAlly;
+        EXPECT_EQ((other->Flags() & EntityContraint::CanTakeDamage) == 0u, c.otherWarded) << c.name;
+        EXPECT_EQ((caster->Flags() & EntityContraint::CanTakeDamage) == 0u, !c.otherWarded) << c.name;
         battle.reset();
         assets.Made.clear();
     }
