@@ -39,6 +39,7 @@
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
 #include "support/ServicePipelineFixture.h"
+#include "support/ShippedModeShop.h"
 
 namespace {
 
@@ -83,10 +84,9 @@ protected:
         IMultiplayerBadges::Current = &badges;
         MultiplayerShopGUIUtil::PreSelectedFilter = FilterType::NONE;
         MultiplayerShopPanel::CurrentFilter = FilterType::NONE;
-        auto loaded = Platform::SceneTemplate::Load("bundles/multiplayer/shop", "MultiplayerShopPanel");
-        ASSERT_TRUE(loaded) << loaded.Error;
-        shipped = loaded.Asset;
-        panel = Platform::Object::Instantiate(shipped->Prototype())->GetComponent<MultiplayerShopPanel>();
+        shipped = TestSupport::ShippedModeShop::Make();
+        ASSERT_NE(shipped.Shop, nullptr) << shipped.Error;
+        panel = shipped.Shop->GetComponent<MultiplayerShopPanel>();
         ASSERT_NE(panel, nullptr);
     }
     void TearDown() override {
@@ -126,7 +126,7 @@ protected:
     Corvane::Players::PlayerHandler* players = nullptr;
     RecordingBadges badges;
     IMultiplayerBadges* badgesSlot = nullptr;
-    std::shared_ptr<Platform::SceneTemplate> shipped;
+    TestSupport::ShippedModeShop shipped;
     MultiplayerShopPanel* panel = nullptr;
 };
 
