@@ -23,6 +23,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SpringPanel.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/TouchDriver.h"
+#include "platform/ui/Table.h"
 #include "player/handler/PlayerHandler.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/MultiplayerShopEventAsset.h"
@@ -391,6 +394,71 @@ TEST_F(MultiplayerShopInTheGameTest, TheShippedEventsPacksAndTheCagesShowWhatThe
     Corvane::Localization::LocalizationUtil::Main = nullptr;
 }
 
+// The shipped strip lays its sections side by side, in the strip's order (offers, event, chests, ruby
+// packs), each section's items in a row, none on top of another.
+TEST_F(MultiplayerShopInTheGameTest, TheShippedStripStandsItsSectionsSideBySideAndEachSectionsItemsInARow) {
+    GiveRubyPack();
+    clock->Now = Platform::DateTime(2027, 2, 14, 12, 30, 0, Platform::DateTimeKind::Utc);
+    players->Player->MultiplayerData->ShopEvents.emplace();
+    auto held = std::make_shared<POCO::Multiplayer::MultiplayerShopEvent>();
+    held->ShopEventType = POCO::Multiplayer::ShopEventType::SoulStone;
+    players->Player->MultiplayerData->ShopEvents->push_back(held);
+    Open();
+    ASSERT_TRUE(ButtonShown("Events") && ButtonShown("Chests") && ButtonShown("Rubies"));
+    const char* order[] = {"Offers", "Events", "Chests", "Rubies"};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        SCOPED_TRACE(order[i]);
+        const auto* before = Section(order[i - 1])->GetComponent<Platform::UI::Table>();
+        const float left = Section(order[i])->GetTransform().LocalPosition().x;
+        EXPECT_GE(left, before->GetTransform()->LocalPosition().x + before->LaidWidth()) << "right of " << order[i - 1] << "'s items";
+        EXPECT_FLOAT_EQ(Section(order[i])->GetTransform().LocalPosition().y, 0.0f);
+    }
+    EXPECT_GT(Section("Chests")->GetTransform().LocalPosition().x, Section("Events")->GetTransform().LocalPosition().x);
+    Platform::Transform& chests = Section("Chests")->GetTransform();
+    ASSERT_GE(chests.ChildCount(), 4u) << "three cages and the free cage";
+    for (std::size_t i = 1; i < chests.ChildCount(); ++i) {
+        SCOPED_TRACE(i);
+        const auto* previous = chests.GetChild(i - 1)->GetGameObject()->GetComponent<Platform::UI::Widget>();
+        ASSERT_NE(previous, nullptr) << "a cage item has its size";
+        EXPECT_GE(chests.GetChild(i)->LocalPosition().x, chests.GetChild(i - 1)->LocalPosition().x + static_cast<float>(previous->Width()));
+        EXPECT_FLOAT_EQ(chests.GetChild(i)->LocalPosition().y, chests.GetChild(0)->LocalPosition().y);
+    }
+}
+
+// A finger's swipe along the shipped strip: let go, the strip coasts on the way it went, slower each
+// frame, and comes to rest where its momentum ran out; no spring takes it to a section.
+TEST_F(MultiplayerShopInTheGameTest, ASwipeOnTheShippedStripCoastsOnWhereTheFingerSentItRatherThanSnappingToASection) {
+    GiveRubyPack();
+    Open();
+    Step(180);
+    Platform::UI::ScrollView* view = panel->ScrollView.Get();
+    ASSERT_NE(view, nullptr);
+    Platform::Transform& strip = view->GetGameObject()->GetTransform();
+    ASSERT_NE(panel->FreeChestCachedTransform.Get(), nullptr);
+    EXPECT_NEAR(panel->FreeChestCachedTransform->GetTransform().Position().x, view->WindowMiddle().x, 0.5f)
+        << "the opening's spring brought the free cage to the window's middle";
+    const float rested = strip.LocalPosition().x;
+    ASSERT_TRUE(Platform::UI::TouchDriver::Swipe(view->GetGameObject(), Platform::Vector3(-200.0f, 0.0f, 0.0f)).Reached) << "the strip takes a finger";
+    const float released = strip.LocalPosition().x;
+    EXPECT_FLOAT_EQ(released, rested - 200.0f);
+    float last = released;
+    float lastStep = 1e9f;
+    int frames = 0;
+    for (; frames < 600 && (frames == 0 || view->IsCoasting()); ++frames) {
+        Step();
+        const float step = last - strip.LocalPosition().x;
+        EXPECT_GE(step, 0.0f) << "frame " << frames << ": on the way the finger went";
+        EXPECT_LE(step, lastStep) << "frame " << frames << ": never faster";
+        lastStep = step;
+        last = strip.LocalPosition().x;
+        const auto* spring = view->GetGameObject()->GetComponent<Platform::UI::SpringPanel>();
+        EXPECT_TRUE(spring == nullptr || !spring->Enabled()) << "frame " << frames << ": no spring carries it to a section";
+    }
+    EXPECT_GT(frames, 10) << "it coasted";
+    EXPECT_LT(last, released - 50.0f) << "well past where the finger let go";
+    EXPECT_FALSE(view->IsCoasting());
+}
+
 TEST_F(MultiplayerShopInTheGameTest, AfterADragTheLowestQualifyingSectionIsHighlighted) {
     GiveRubyPack();
     Open();
@@ -437,7 +505,7 @@ TEST_F(MultiplayerShopInTheGameTest, TheHighlightFollowsTheStripFrameByFrameAsIt
     view->SetDragging(true);
     strip.SetLocalPosition(strip.LocalPosition() + Platform::Vector3(-1.0f, 0.0f, 0.0f));
     Step();
-    // Let go: the strip centres its nearest section, the chests, and coasts on 550 to the left.
+    // Let go: a spring carries the strip on 550 to the left.
     view->SetDragging(false);
     const Platform::Vector3 target = strip.LocalPosition() - Platform::Vector3(550.0f, 0.0f, 0.0f);
     auto* spring = Platform::UI::SpringPanel::Begin(view->GetGameObject(), target, 8.0f);
