@@ -115,6 +115,18 @@ protected:
     GameObject* Section(const char* name) const {
         return panel->GetGameObject()->GetTransform().Find(std::string("Strip/AllSections/") + name + "Section")->GetGameObject();
     }
+    // The player's own list, as the server sends it, holds a soul-stone shop event.
+    void HoldASoulStoneEvent() {
+        players->Player->MultiplayerData->ShopEvents.emplace();
+        auto held = std::make_shared<POCO::Multiplayer::MultiplayerShopEvent>();
+        held->ShopEventType = POCO::Multiplayer::ShopEventType::SoulStone;
+        players->Player->MultiplayerData->ShopEvents->push_back(held);
+    }
+    // A server day inside the shipped soul-stone event's window, the player's list holding it.
+    void OnADayOfTheShippedEvent() {
+        clock->Now = Platform::DateTime(2027, 2, 14, 12, 30, 0, Platform::DateTimeKind::Utc);
+        HoldASoulStoneEvent();
+    }
     void GiveRubyPack() {
         Corvane::Shop::ShopRubyPackAsset pack;
         pack.Infos.Id = 9;
@@ -307,10 +319,7 @@ TEST_F(MultiplayerShopInTheGameTest, ClosingTheShopAnyWayTakesItsBackActionOffTh
 }
 
 TEST_F(MultiplayerShopInTheGameTest, TheEventItemFillsTheSlotsOfItsPacksAndASlotWithoutOneBuysNothing) {
-    players->Player->MultiplayerData->ShopEvents.emplace();
-    auto held = std::make_shared<POCO::Multiplayer::MultiplayerShopEvent>();
-    held->ShopEventType = POCO::Multiplayer::ShopEventType::SoulStone;
-    players->Player->MultiplayerData->ShopEvents->push_back(held);
+    HoldASoulStoneEvent();
     auto events = std::make_shared<Corvane::Multiplayer::MultiplayerShopEventAsset>();
     Corvane::Multiplayer::ShopEventData running;
     running.NameKey = "SoulStoneEvent";
@@ -344,11 +353,7 @@ TEST_F(MultiplayerShopInTheGameTest, TheShippedEventsPacksAndTheCagesShowWhatThe
     auto texts = std::make_shared<Corvane::Localization::LocalizationManager>();
     texts->Data = {{"FormatPercentageExtra", "+{0}%"}, {"ContainsFormationMinionsAtLeast", "At least {0} formations and {1} minions"}};
     Corvane::Localization::LocalizationUtil::Main = texts;
-    clock->Now = Platform::DateTime(2027, 2, 14, 12, 30, 0, Platform::DateTimeKind::Utc);
-    players->Player->MultiplayerData->ShopEvents.emplace();
-    auto held = std::make_shared<POCO::Multiplayer::MultiplayerShopEvent>();
-    held->ShopEventType = POCO::Multiplayer::ShopEventType::SoulStone;
-    players->Player->MultiplayerData->ShopEvents->push_back(held);
+    OnADayOfTheShippedEvent();
     Open();
     EXPECT_TRUE(ButtonShown("Events")) << "the shipped soul-stone event runs on that day";
     ASSERT_EQ(panel->ConverterItems().size(), 1u);
@@ -398,11 +403,7 @@ TEST_F(MultiplayerShopInTheGameTest, TheShippedEventsPacksAndTheCagesShowWhatThe
 // packs), each section's items in a row, none on top of another.
 TEST_F(MultiplayerShopInTheGameTest, TheShippedStripStandsItsSectionsSideBySideAndEachSectionsItemsInARow) {
     GiveRubyPack();
-    clock->Now = Platform::DateTime(2027, 2, 14, 12, 30, 0, Platform::DateTimeKind::Utc);
-    players->Player->MultiplayerData->ShopEvents.emplace();
-    auto held = std::make_shared<POCO::Multiplayer::MultiplayerShopEvent>();
-    held->ShopEventType = POCO::Multiplayer::ShopEventType::SoulStone;
-    players->Player->MultiplayerData->ShopEvents->push_back(held);
+    OnADayOfTheShippedEvent();
     Open();
     ASSERT_TRUE(ButtonShown("Events") && ButtonShown("Chests") && ButtonShown("Rubies"));
     const char* order[] = {"Offers", "Events", "Chests", "Rubies"};
