@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
