@@ -97,7 +97,6 @@ void MultiplayerShopTemplateTypes::Register() {
         .Link("Panel", TemplateLinks::Part(&MultiplayerFilterShop::Panel));
     ComponentTypeRegistry::Register<MultiplayerShopPanel>("MultiplayerShopPanel")
         .Link("ScrollView", TemplateLinks::Part(&MultiplayerShopPanel::ScrollView))
-        .Link("Centering", TemplateLinks::Part(&MultiplayerShopPanel::Centering))
         .Link("AllTableGroup", TemplateLinks::Part(&MultiplayerShopPanel::AllTableGroup))
         .Link("DefaultItemTemplate", TemplateLinks::Object(&MultiplayerShopPanel::DefaultItemTemplate))
         .Link("ConverterItemTemplate", TemplateLinks::Object(&MultiplayerShopPanel::ConverterItemTemplate))

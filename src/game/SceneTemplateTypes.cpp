@@ -250,7 +250,9 @@ void RegisterInterface() {
         .Custom("ReleaseMethod", pressMethod(&UI::UIPressAction::ReleaseMethod));
     RegisterOnce<UI::UIPassiveButtonEnhanced>("UIPassiveButtonEnhanced");
     ComponentTypeRegistry::Register<Platform::UI::InputBlocker>("InputBlocker");
-    RegisterOnce<Platform::UI::Table>("Table");
+    RegisterOnce<Platform::UI::Table>("Table", [](auto& table) {
+        table.Field("Columns", &Platform::UI::Table::Columns).Field("Padding", &Platform::UI::Table::Padding);
+    });
     ComponentTypeRegistry::Register<UI::BasePanel>("BasePanel");
     ComponentTypeRegistry::Register<UI::CVUIState>("CVUIState")
         .Custom("Type", TypeField(&UI::CVUIState::Type))

@@ -56,9 +56,7 @@ protected:
     void SetUp() override {
         ShippedModeLairFixture::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
-        ASSERT_TRUE(session.Start()) << session.server.Problem();
-        ASSERT_NO_FATAL_FAILURE(StandTheBootsMachineInTheLair());
+        ASSERT_NO_FATAL_FAILURE(StartOnTheServerInTheLair());
     }
 
     // A returning player of the mode, every tutorial played but the free cage's, with one minion.
@@ -84,42 +82,7 @@ protected:
     void LoadThePlayer() {
         auto stored = client.Load(Device);
         ASSERT_TRUE(stored && stored->MultiplayerData);
-        handler->Player->Id = playerId;
-        handler->Player->MultiplayerData = stored->MultiplayerData;
-        ASSERT_NE(Players::IMultiplayerRewards::Current, nullptr);
-        handler->Player->MultiplayerInventory = Players::IMultiplayerRewards::Current->GetMultiplayerMinions(stored->MultiplayerData);
-        ASSERT_TRUE(handler->Player->MultiplayerInventory);
-        if (servicesAdded) return;
-        servicesAdded = true;
-        ASSERT_NE(App::PlayerHandlerLoader::AddPlayerServices, nullptr);
-        App::PlayerHandlerLoader::AddPlayerServices(*handler);
-        handler->OnPlayerLoaded.Call();
-        handler->StartCoroutine(Corvane::Assets::AssetBundleUtil::Init());
-        ASSERT_TRUE(session.RunUntil([] { return Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
-        bool mainBundles = false;
-        Corvane::Assets::CVAssetManager::SetupMainBundles([&mainBundles] { mainBundles = true; });
-        ASSERT_TRUE(session.RunUntil([&mainBundles] { return mainBundles; }, 600)) << Where();
-        Util::Alias::InitCacheAllAssets();
-    }
-    bool InScene(CVUIPanelType scene) const { return machine->CurrentState && machine->CurrentState->State == scene && !machine->IsAnimating(); }
-    // The mode's lair entered as the lair's mode button enters it, until its home has opened.
-    void EnterTheModesLair() {
-        if (!InScene(CVUIPanelType::LairSceneState)) {
-            machine->OpenState(CVUIPanelType::LairSceneState);
-            ASSERT_TRUE(session.RunUntil([this] { return InScene(CVUIPanelType::LairSceneState); }, 900)) << "back in the lair" << Where();
-        }
-        machine->OpenState(CVUIPanelType::Multiplayer_LairSceneState);
-        ASSERT_TRUE(session.RunUntil([this] {
-            const CVUIState* current = CVUIState::CurrentState();
-            return InScene(CVUIPanelType::Multiplayer_LairSceneState) && current != nullptr && current->Type == CVUIPanelType::Multiplayer_HomeState &&
-                   !current->HasRunningTasks();
-        }, 900)) << "the mode's lair opens on its home" << Where();
-    }
-    template <class P>
-    static P* Shown() {
-        UI::PopupHandler* popups = UI::PopupHandler::Instance();
-        if (popups == nullptr || popups->IsAnimating()) return nullptr;
-        return dynamic_cast<P*>(popups->CurrentPopup());
+        ASSERT_NO_FATAL_FAILURE(LoadIntoTheGame(playerId, stored->MultiplayerData)) << Where();
     }
     // The offer once it is up, or none within the frames.
     MultiplayerSpecialOfferPopup* Offered(int frames) {
@@ -146,7 +109,6 @@ protected:
     }
 
     std::string playerId;
-    bool servicesAdded = false;
 };
 
 TEST_F(ExclusiveMinionInTheGameTest, OfferedOnceTakenAndNeverAgainAfterASaleOrALoad) {

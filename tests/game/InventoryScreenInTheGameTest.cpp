@@ -51,6 +51,7 @@
 #include "support/ContentBundles.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerSession.h"
+#include "support/ModeLairHome.h"
 #include "support/ShippedLairFixture.h"
 #include "ui/CVUIBackButton.h"
 #include "ui/CVUIPanelType.h"
@@ -83,23 +84,10 @@ protected:
         stored->HardCurrency = Rubies;
         ASSERT_EQ(session.server.StorePlayer(*stored), 200);
 
-        auto& player = *handler->Player;
-        player.Id = playerId;
-        player.MultiplayerData = mode;
-        player.SetHardCurrency(Rubies);
-        ASSERT_NE(Corvane::Players::IMultiplayerRewards::Current, nullptr);
-        player.MultiplayerInventory = Corvane::Players::IMultiplayerRewards::Current->GetMultiplayerMinions(mode);
-        ASSERT_NE(player.MultiplayerInventory, nullptr);
+        handler->Player->Id = playerId;
+        handler->Player->SetHardCurrency(Rubies);
         ASSERT_TRUE(TestSupport::ConfigureShippedPlaythroughs(*holder));
-        // The bundles' table, as the start-up reads it: the home's strips and the popups load through it.
-        handler->StartCoroutine(Corvane::Assets::AssetBundleUtil::Init());
-        ASSERT_TRUE(session.RunUntil([] { return Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
-        const bool built = Corvane::Game::GameScenes::Build("multiplayerlair");
-        for (const auto& entry : Platform::LogSink::Entries()) {
-            if (!built) ADD_FAILURE() << entry.Message;
-        }
-        ASSERT_TRUE(built);
-        ASSERT_TRUE(In(CVUIPanelType::Multiplayer_HomeState)) << "the mode's lair opens on its home, not " << Where();
+        ASSERT_NO_FATAL_FAILURE(TestSupport::OpenTheModeLairOnItsHome(*handler, session, mode));
     }
     // The stored team: two archers in formation 1 on slot 0; the current slot is 1, which holds
     // nothing.
@@ -145,11 +133,7 @@ protected:
         ShippedLairFixture::TearDown();
     }
     bool In(CVUIPanelType type) {
-        return session.RunUntil([type] {
-            const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
-            const CVUIState* current = CVUIState::CurrentState();
-            return current != nullptr && current->Type == type && !current->HasRunningTasks() && (machine == nullptr || !machine->IsAnimating());
-        }, 300);
+        return session.RunUntil([type] { return TestSupport::ModeStateSettled(type); }, 300);
     }
     static std::string Where() {
         const CVUIState* current = CVUIState::CurrentState();

@@ -38,6 +38,7 @@
 #include "support/ContentBundles.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerSession.h"
+#include "support/ModeLairHome.h"
 #include "support/ShippedLairFixture.h"
 #include "ui/CVUIBackButton.h"
 #include "ui/CVUIPanelType.h"
@@ -76,20 +77,9 @@ protected:
         ASSERT_TRUE(session.RunUntil([&first] { return first != nullptr; }, 300));
         auto stored = client.Load(ClimbDevice);
         ASSERT_TRUE(stored && stored->MultiplayerData) << "a new player's mode data";
-        player.MultiplayerData = stored->MultiplayerData;
-        ASSERT_EQ(player.MultiplayerData->League, 1) << "a new player starts in the first league";
-        ASSERT_EQ(player.MultiplayerData->Prestige, 0);
-        ASSERT_NE(Players::IMultiplayerRewards::Current, nullptr);
-        player.MultiplayerInventory = Players::IMultiplayerRewards::Current->GetMultiplayerMinions(player.MultiplayerData);
-        handler->StartCoroutine(Corvane::Assets::AssetBundleUtil::Init());
-        ASSERT_TRUE(session.RunUntil([] { return Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
-        ASSERT_TRUE(Game::GameScenes::Build("multiplayerlair"));
-        ASSERT_TRUE(session.RunUntil([] {
-            const auto* machine = UI::CVUIStateMachine::Instance();
-            const UI::CVUIState* current = UI::CVUIState::CurrentState();
-            return current != nullptr && current->Type == UI::CVUIPanelType::Multiplayer_HomeState && !current->HasRunningTasks() &&
-                   (machine == nullptr || !machine->IsAnimating());
-        }, 300)) << "the mode's lair opens on its home";
+        ASSERT_EQ(stored->MultiplayerData->League, 1) << "a new player starts in the first league";
+        ASSERT_EQ(stored->MultiplayerData->Prestige, 0);
+        ASSERT_NO_FATAL_FAILURE(TestSupport::OpenTheModeLairOnItsHome(*handler, session, stored->MultiplayerData));
         home = Platform::Object::FindObjectOfType<MultiplayerHomePanel>();
         ASSERT_NE(home, nullptr);
         config = Util::Alias::Get<Multiplayer::MultiplayerConfiguration>();
@@ -132,14 +122,7 @@ protected:
     }
     template <class P>
     P* Shown(int frames = 300) {
-        P* shown = nullptr;
-        session.RunUntil([&shown] {
-            UI::PopupHandler* popups = UI::PopupHandler::Instance();
-            if (popups == nullptr || popups->IsAnimating()) return false;
-            shown = dynamic_cast<P*>(popups->CurrentPopup());
-            return shown != nullptr;
-        }, frames);
-        return shown;
+        return TestSupport::ModePopupShown<P>(session, frames);
     }
 
     TestSupport::DevServerSession session;

@@ -25,6 +25,7 @@
 #include "pvp/ui/MultiplayerLeagueRewardPopup.h"
 #include "support/ContentBundles.h"
 #include "support/DevServerSession.h"
+#include "support/ModeLairHome.h"
 #include "support/ShippedLairFixture.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
@@ -47,19 +48,7 @@ protected:
         ASSERT_TRUE(session.Start()) << session.server.Problem();
         auto mode = std::make_shared<Records::MultiplayerData>();
         mode->League = league;
-        handler->Player->MultiplayerData = mode;
-        ASSERT_NE(Corvane::Players::IMultiplayerRewards::Current, nullptr);
-        handler->Player->MultiplayerInventory = Corvane::Players::IMultiplayerRewards::Current->GetMultiplayerMinions(mode);
-        // The bundles' table, as the start-up reads it: the popups load through it.
-        handler->StartCoroutine(Corvane::Assets::AssetBundleUtil::Init());
-        ASSERT_TRUE(session.RunUntil([] { return Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
-        ASSERT_TRUE(Corvane::Game::GameScenes::Build("multiplayerlair"));
-        ASSERT_TRUE(session.RunUntil([] {
-            const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
-            const CVUIState* current = CVUIState::CurrentState();
-            return current != nullptr && current->Type == CVUIPanelType::Multiplayer_HomeState && !current->HasRunningTasks() &&
-                   (machine == nullptr || !machine->IsAnimating());
-        }, 300)) << "the mode's lair opens on its home";
+        ASSERT_NO_FATAL_FAILURE(TestSupport::OpenTheModeLairOnItsHome(*handler, session, mode));
     }
     void TearDown() override {
         session.Stop();

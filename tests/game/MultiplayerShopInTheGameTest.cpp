@@ -23,6 +23,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SpringPanel.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/TouchDriver.h"
+#include "platform/ui/Table.h"
 #include "player/handler/PlayerHandler.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/MultiplayerShopEventAsset.h"
@@ -39,6 +42,7 @@
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
 #include "support/ServicePipelineFixture.h"
+#include "support/ShippedModeShop.h"
 
 namespace {
 
@@ -83,10 +87,9 @@ protected:
         IMultiplayerBadges::Current = &badges;
         MultiplayerShopGUIUtil::PreSelectedFilter = FilterType::NONE;
         MultiplayerShopPanel::CurrentFilter = FilterType::NONE;
-        auto loaded = Platform::SceneTemplate::Load("bundles/multiplayer/shop", "MultiplayerShopPanel");
-        ASSERT_TRUE(loaded) << loaded.Error;
-        shipped = loaded.Asset;
-        panel = Platform::Object::Instantiate(shipped->Prototype())->GetComponent<MultiplayerShopPanel>();
+        shipped = TestSupport::ShippedModeShop::Make();
+        ASSERT_NE(shipped.Shop, nullptr) << shipped.Error;
+        panel = shipped.Shop->GetComponent<MultiplayerShopPanel>();
         ASSERT_NE(panel, nullptr);
     }
     void TearDown() override {
@@ -112,6 +115,18 @@ protected:
     GameObject* Section(const char* name) const {
         return panel->GetGameObject()->GetTransform().Find(std::string("Strip/AllSections/") + name + "Section")->GetGameObject();
     }
+    // The player's own list, as the server sends it, holds a soul-stone shop event.
+    void HoldASoulStoneEvent() {
+        players->Player->MultiplayerData->ShopEvents.emplace();
+        auto held = std::make_shared<POCO::Multiplayer::MultiplayerShopEvent>();
+        held->ShopEventType = POCO::Multiplayer::ShopEventType::SoulStone;
+        players->Player->MultiplayerData->ShopEvents->push_back(held);
+    }
+    // A server day inside the shipped soul-stone event's window, the player's list holding it.
+    void OnADayOfTheShippedEvent() {
+        clock->Now = Platform::DateTime(2027, 2, 14, 12, 30, 0, Platform::DateTimeKind::Utc);
+        HoldASoulStoneEvent();
+    }
     void GiveRubyPack() {
         Corvane::Shop::ShopRubyPackAsset pack;
         pack.Infos.Id = 9;
@@ -126,7 +141,7 @@ protected:
     Corvane::Players::PlayerHandler* players = nullptr;
     RecordingBadges badges;
     IMultiplayerBadges* badgesSlot = nullptr;
-    std::shared_ptr<Platform::SceneTemplate> shipped;
+    TestSupport::ShippedModeShop shipped;
     MultiplayerShopPanel* panel = nullptr;
 };
 
@@ -304,10 +319,7 @@ TEST_F(MultiplayerShopInTheGameTest, ClosingTheShopAnyWayTakesItsBackActionOffTh
 }
 
 TEST_F(MultiplayerShopInTheGameTest, TheEventItemFillsTheSlotsOfItsPacksAndASlotWithoutOneBuysNothing) {
-    players->Player->MultiplayerData->ShopEvents.emplace();
-    auto held = std::make_shared<POCO::Multiplayer::MultiplayerShopEvent>();
-    held->ShopEventType = POCO::Multiplayer::ShopEventType::SoulStone;
-    players->Player->MultiplayerData->ShopEvents->push_back(held);
+    HoldASoulStoneEvent();
     auto events = std::make_shared<Corvane::Multiplayer::MultiplayerShopEventAsset>();
     Corvane::Multiplayer::ShopEventData running;
     running.NameKey = "SoulStoneEvent";
@@ -341,11 +353,7 @@ TEST_F(MultiplayerShopInTheGameTest, TheShippedEventsPacksAndTheCagesShowWhatThe
     auto texts = std::make_shared<Corvane::Localization::LocalizationManager>();
     texts->Data = {{"FormatPercentageExtra", "+{0}%"}, {"ContainsFormationMinionsAtLeast", "At least {0} formations and {1} minions"}};
     Corvane::Localization::LocalizationUtil::Main = texts;
-    clock->Now = Platform::DateTime(2027, 2, 14, 12, 30, 0, Platform::DateTimeKind::Utc);
-    players->Player->MultiplayerData->ShopEvents.emplace();
-    auto held = std::make_shared<POCO::Multiplayer::MultiplayerShopEvent>();
-    held->ShopEventType = POCO::Multiplayer::ShopEventType::SoulStone;
-    players->Player->MultiplayerData->ShopEvents->push_back(held);
+    OnADayOfTheShippedEvent();
     Open();
     EXPECT_TRUE(ButtonShown("Events")) << "the shipped soul-stone event runs on that day";
     ASSERT_EQ(panel->ConverterItems().size(), 1u);
@@ -389,6 +397,67 @@ TEST_F(MultiplayerShopInTheGameTest, TheShippedEventsPacksAndTheCagesShowWhatThe
     }
     EXPECT_EQ(panel->DefaultItems()[3]->ItemType, ShopItemType::FREE_CHEST);
     Corvane::Localization::LocalizationUtil::Main = nullptr;
+}
+
+// The shipped strip lays its sections side by side, in the strip's order (offers, event, chests, ruby
+// packs), each section's items in a row, none on top of another.
+TEST_F(MultiplayerShopInTheGameTest, TheShippedStripStandsItsSectionsSideBySideAndEachSectionsItemsInARow) {
+    GiveRubyPack();
+    OnADayOfTheShippedEvent();
+    Open();
+    ASSERT_TRUE(ButtonShown("Events") && ButtonShown("Chests") && ButtonShown("Rubies"));
+    const char* order[] = {"Offers", "Events", "Chests", "Rubies"};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        SCOPED_TRACE(order[i]);
+        const auto* before = Section(order[i - 1])->GetComponent<Platform::UI::Table>();
+        const float left = Section(order[i])->GetTransform().LocalPosition().x;
+        EXPECT_GE(left, before->GetTransform()->LocalPosition().x + before->LaidWidth()) << "right of " << order[i - 1] << "'s items";
+        EXPECT_FLOAT_EQ(Section(order[i])->GetTransform().LocalPosition().y, 0.0f);
+    }
+    EXPECT_GT(Section("Chests")->GetTransform().LocalPosition().x, Section("Events")->GetTransform().LocalPosition().x);
+    Platform::Transform& chests = Section("Chests")->GetTransform();
+    ASSERT_GE(chests.ChildCount(), 4u) << "three cages and the free cage";
+    for (std::size_t i = 1; i < chests.ChildCount(); ++i) {
+        SCOPED_TRACE(i);
+        const auto* previous = chests.GetChild(i - 1)->GetGameObject()->GetComponent<Platform::UI::Widget>();
+        ASSERT_NE(previous, nullptr) << "a cage item has its size";
+        EXPECT_GE(chests.GetChild(i)->LocalPosition().x, chests.GetChild(i - 1)->LocalPosition().x + static_cast<float>(previous->Width()));
+        EXPECT_FLOAT_EQ(chests.GetChild(i)->LocalPosition().y, chests.GetChild(0)->LocalPosition().y);
+    }
+}
+
+// A finger's swipe along the shipped strip: let go, the strip coasts on the way it went, slower each
+// frame, and comes to rest where its momentum ran out; no spring takes it to a section.
+TEST_F(MultiplayerShopInTheGameTest, ASwipeOnTheShippedStripCoastsOnWhereTheFingerSentItRatherThanSnappingToASection) {
+    GiveRubyPack();
+    Open();
+    Step(180);
+    Platform::UI::ScrollView* view = panel->ScrollView.Get();
+    ASSERT_NE(view, nullptr);
+    Platform::Transform& strip = view->GetGameObject()->GetTransform();
+    ASSERT_NE(panel->FreeChestCachedTransform.Get(), nullptr);
+    EXPECT_NEAR(panel->FreeChestCachedTransform->GetTransform().Position().x, view->WindowMiddle().x, 0.5f)
+        << "the opening's spring brought the free cage to the window's middle";
+    const float rested = strip.LocalPosition().x;
+    ASSERT_TRUE(Platform::UI::TouchDriver::Swipe(view->GetGameObject(), Platform::Vector3(-200.0f, 0.0f, 0.0f)).Reached) << "the strip takes a finger";
+    const float released = strip.LocalPosition().x;
+    EXPECT_FLOAT_EQ(released, rested - 200.0f);
+    float last = released;
+    float lastStep = 1e9f;
+    int frames = 0;
+    for (; frames < 600 && (frames == 0 || view->IsCoasting()); ++frames) {
+        Step();
+        const float step = last - strip.LocalPosition().x;
+        EXPECT_GE(step, 0.0f) << "frame " << frames << ": on the way the finger went";
+        EXPECT_LE(step, lastStep) << "frame " << frames << ": never faster";
+        lastStep = step;
+        last = strip.LocalPosition().x;
+        const auto* spring = view->GetGameObject()->GetComponent<Platform::UI::SpringPanel>();
+        EXPECT_TRUE(spring == nullptr || !spring->Enabled()) << "frame " << frames << ": no spring carries it to a section";
+    }
+    EXPECT_GT(frames, 10) << "it coasted";
+    EXPECT_LT(last, released - 50.0f) << "well past where the finger let go";
+    EXPECT_FALSE(view->IsCoasting());
 }
 
 TEST_F(MultiplayerShopInTheGameTest, AfterADragTheLowestQualifyingSectionIsHighlighted) {
@@ -437,7 +506,7 @@ TEST_F(MultiplayerShopInTheGameTest, TheHighlightFollowsTheStripFrameByFrameAsIt
     view->SetDragging(true);
     strip.SetLocalPosition(strip.LocalPosition() + Platform::Vector3(-1.0f, 0.0f, 0.0f));
     Step();
-    // Let go: the strip centres its nearest section, the chests, and coasts on 550 to the left.
+    // Let go: a spring carries the strip on 550 to the left.
     view->SetDragging(false);
     const Platform::Vector3 target = strip.LocalPosition() - Platform::Vector3(550.0f, 0.0f, 0.0f);
     auto* spring = Platform::UI::SpringPanel::Begin(view->GetGameObject(), target, 8.0f);

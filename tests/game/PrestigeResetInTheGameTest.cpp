@@ -47,6 +47,7 @@
 #include "support/ContentBundles.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerSession.h"
+#include "support/ModeLairHome.h"
 #include "support/ShippedLairFixture.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
@@ -292,21 +293,9 @@ protected:
         stored->MultiplayerData = mode;
         stored->HardCurrency = 100;
         ASSERT_EQ(session.server.StorePlayer(*stored), 200);
-        auto& player = *handler->Player;
-        player.Id = id;
-        player.MultiplayerData = mode;
-        player.SetHardCurrency(100);
-        ASSERT_NE(Players::IMultiplayerRewards::Current, nullptr);
-        player.MultiplayerInventory = Players::IMultiplayerRewards::Current->GetMultiplayerMinions(mode);
-        handler->StartCoroutine(Corvane::Assets::AssetBundleUtil::Init());
-        ASSERT_TRUE(session.RunUntil([] { return Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
-        ASSERT_TRUE(Game::GameScenes::Build("multiplayerlair"));
-        ASSERT_TRUE(session.RunUntil([] {
-            const auto* machine = UI::CVUIStateMachine::Instance();
-            const CVUIState* current = CVUIState::CurrentState();
-            return current != nullptr && current->Type == CVUIPanelType::Multiplayer_HomeState && !current->HasRunningTasks() &&
-                   (machine == nullptr || !machine->IsAnimating());
-        }, 300)) << "the mode's lair opens on its home";
+        handler->Player->Id = id;
+        handler->Player->SetHardCurrency(100);
+        ASSERT_NO_FATAL_FAILURE(TestSupport::OpenTheModeLairOnItsHome(*handler, session, mode));
         home = Platform::Object::FindObjectOfType<MultiplayerHomePanel>();
         ASSERT_NE(home, nullptr);
     }
@@ -320,14 +309,7 @@ protected:
     // The popup of that class once it is up and done opening.
     template <class P>
     P* Shown(int frames = 300) {
-        P* shown = nullptr;
-        session.RunUntil([&shown] {
-            UI::PopupHandler* popups = UI::PopupHandler::Instance();
-            if (popups == nullptr || popups->IsAnimating()) return false;
-            shown = dynamic_cast<P*>(popups->CurrentPopup());
-            return shown != nullptr;
-        }, frames);
-        return shown;
+        return TestSupport::ModePopupShown<P>(session, frames);
     }
     bool BackSwallowed() {
         const std::size_t before = UI::CVUIBackButton::CustomActionCount();

@@ -96,9 +96,7 @@ protected:
     void SetUp() override {
         ShippedModeLairFixture::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
-        ASSERT_TRUE(session.Start()) << session.server.Problem();
-        ASSERT_NO_FATAL_FAILURE(StandTheBootsMachineInTheLair());
+        ASSERT_NO_FATAL_FAILURE(StartOnTheServerInTheLair());
     }
 
     // The player, stored on the server with the mode tutorials `playedBefore` and the party the
@@ -114,30 +112,7 @@ protected:
         mode->Tutorials.emplace(std::move(playedBefore));
         stored->MultiplayerData = mode;
         ASSERT_EQ(session.server.StorePlayer(*stored), 200);
-        handler->Player->Id = id;
-        handler->Player->MultiplayerData = mode;
-        ASSERT_NE(Players::IMultiplayerRewards::Current, nullptr);
-        handler->Player->MultiplayerInventory = Players::IMultiplayerRewards::Current->GetMultiplayerMinions(mode);
-        ASSERT_NE(App::PlayerHandlerLoader::AddPlayerServices, nullptr);
-        App::PlayerHandlerLoader::AddPlayerServices(*handler);
-        handler->OnPlayerLoaded.Call();
-        handler->StartCoroutine(Corvane::Assets::AssetBundleUtil::Init());
-        ASSERT_TRUE(session.RunUntil([] { return Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
-        // As the start-up leaves a returning player: the main bundles open (the health bars' among
-        // them) and every configuration asset cached (the minions' models the arena shows).
-        bool mainBundles = false;
-        Corvane::Assets::CVAssetManager::SetupMainBundles([&mainBundles] { mainBundles = true; });
-        ASSERT_TRUE(session.RunUntil([&mainBundles] { return mainBundles; }, 600));
-        Util::Alias::InitCacheAllAssets();
-    }
-    // The mode's lair built as its scene state loads it, until its home has opened.
-    void EnterTheModesLair() {
-        machine->OpenState(CVUIPanelType::Multiplayer_LairSceneState);
-        ASSERT_TRUE(session.RunUntil([this] {
-            const CVUIState* current = CVUIState::CurrentState();
-            return machine->CurrentState && machine->CurrentState->State == CVUIPanelType::Multiplayer_LairSceneState && current != nullptr &&
-                   current->Type == CVUIPanelType::Multiplayer_HomeState && !current->HasRunningTasks();
-        }, 900)) << "the mode's lair opens on its home";
+        ASSERT_NO_FATAL_FAILURE(LoadIntoTheGame(id, mode));
     }
     // The running tutorial's script of that class once its first step shows.
     template <class Script>
@@ -180,13 +155,6 @@ protected:
             if (e.Level != Platform::LogLevel::Log) where += "\n  " + e.Message;
         }
         return where;
-    }
-    // The popup of that class once it is up and done opening.
-    template <class P>
-    static P* Shown() {
-        UI::PopupHandler* popups = UI::PopupHandler::Instance();
-        if (popups == nullptr || popups->IsAnimating()) return nullptr;
-        return dynamic_cast<P*>(popups->CurrentPopup());
     }
     // As a finger dragging the card onto the first place of that kind the editor marks for it as the
     // drag starts, and letting go there.

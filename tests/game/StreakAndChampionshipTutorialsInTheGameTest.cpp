@@ -56,6 +56,7 @@
 #include "support/ContentBundles.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerSession.h"
+#include "support/ModeLairHome.h"
 #include "support/ShippedModeLairFixture.h"
 #include "support/ShippedTexts.h"
 #include "tutorial/engine/InterfaceTutorialDialogueBox.h"
@@ -190,14 +191,7 @@ protected:
     }
     template <class P>
     P* Shown(int frames = 300) {
-        P* shown = nullptr;
-        session.RunUntil([&shown] {
-            Corvane::UI::PopupHandler* popups = Corvane::UI::PopupHandler::Instance();
-            if (popups == nullptr || popups->IsAnimating()) return false;
-            shown = dynamic_cast<P*>(popups->CurrentPopup());
-            return shown != nullptr;
-        }, frames);
-        return shown;
+        return TestSupport::ModePopupShown<P>(session, frames);
     }
     bool Tap(Platform::GameObject* target) {
         EXPECT_NE(target, nullptr);

@@ -47,6 +47,7 @@
 #include "support/DevServerClient.h"
 #include "support/DevServerSession.h"
 #include "support/GameFixture.h"
+#include "support/ShippedModeShop.h"
 #include "ui/IUIContent.h"
 #include "ui/PopupHandler.h"
 #include "ui/UIClickAction.h"
@@ -215,8 +216,9 @@ TEST_F(MultiplayerChestsRoadTest, AWonChestIsUnlockedCollectedOnceItsTimeHasPass
     auto* home = strip->GetComponent<MultiplayerHomeChestSlots>();
     ASSERT_NE(home, nullptr);
     ASSERT_EQ(home->Slots.size(), 4u);
-    GameObject* shopObject = Made("multiplayer/shop", "MultiplayerShopPanel");
-    ASSERT_NE(shopObject, nullptr);
+    auto shipped = TestSupport::ShippedModeShop::Make();
+    GameObject* shopObject = shipped.Shop;
+    ASSERT_NE(shopObject, nullptr) << shipped.Error;
     auto* shop = shopObject->GetComponent<MultiplayerShopPanel>();
     ASSERT_NE(shop, nullptr);
     shopObject->SetActive(false);

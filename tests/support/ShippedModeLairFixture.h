@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/PlayerHandlerLoader.h"
+#include "app/assets/AssetBundleUtil.h"
 #include "app/assets/CVAssetManager.h"
+#include "core/registry/Alias.h"
 #include "game/ArenaScene.h"
 #include "game/BattleOutcome.h"
 #include "game/GameScenes.h"
@@ -15,11 +18,17 @@
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerPool.h"
 #include "pvp/team/chests/ChestGUIUtil.h"
+#include "player/handler/IMultiplayerRewards.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "support/ContentBundles.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerSession.h"
 #include "support/ShippedLairFixture.h"
 #include "ui/CVUISceneState.h"
+#include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/PopupHandler.h"
 
 namespace TestSupport {
 
@@ -75,9 +84,68 @@ protected:
         Corvane::Game::GameScenes::Register();
     }
 
+    // What every test of the mode's road stands on: the configuration bundles open, the development
+    // server up and the boot's machine in the lair.
+    void StartOnTheServerInTheLair() {
+        ASSERT_TRUE(OpenContentBundles(*holder));
+        ASSERT_TRUE(session.Start()) << session.server.Problem();
+        ASSERT_NO_FATAL_FAILURE(StandTheBootsMachineInTheLair());
+    }
+
+    // The player `id` holding `mode` in the game, as its loading leaves it (the mode inventory
+    // converted from it); the first time, also what the start-up does for a loaded player: its
+    // services added, its loaded event, the bundles' table and the main bundles open (the health
+    // bars' among them) and every configuration asset cached (the minions' models the arena shows).
+    void LoadIntoTheGame(const std::string& id, const std::shared_ptr<POCO::Multiplayer::MultiplayerData>& mode) {
+        handler->Player->Id = id;
+        handler->Player->MultiplayerData = mode;
+        ASSERT_NE(Corvane::Players::IMultiplayerRewards::Current, nullptr);
+        handler->Player->MultiplayerInventory = Corvane::Players::IMultiplayerRewards::Current->GetMultiplayerMinions(mode);
+        ASSERT_TRUE(handler->Player->MultiplayerInventory);
+        if (playerServicesAdded) return;
+        playerServicesAdded = true;
+        ASSERT_NE(Corvane::App::PlayerHandlerLoader::AddPlayerServices, nullptr);
+        Corvane::App::PlayerHandlerLoader::AddPlayerServices(*handler);
+        handler->OnPlayerLoaded.Call();
+        handler->StartCoroutine(Corvane::Assets::AssetBundleUtil::Init());
+        ASSERT_TRUE(session.RunUntil([] { return Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; }, 300));
+        bool mainBundles = false;
+        Corvane::Assets::CVAssetManager::SetupMainBundles([&mainBundles] { mainBundles = true; });
+        ASSERT_TRUE(session.RunUntil([&mainBundles] { return mainBundles; }, 600)) << "the main bundles open";
+        Corvane::Util::Alias::InitCacheAllAssets();
+    }
+
+    bool InScene(Corvane::UI::CVUIPanelType scene) const {
+        return machine->CurrentState && machine->CurrentState->State == scene && !machine->IsAnimating();
+    }
+    // The mode's lair entered as the lair's mode button enters it (from the lair, which the machine
+    // goes back to first when it stands elsewhere), until its home has opened.
+    void EnterTheModesLair() {
+        using Corvane::UI::CVUIPanelType;
+        if (!InScene(CVUIPanelType::LairSceneState)) {
+            machine->OpenState(CVUIPanelType::LairSceneState);
+            ASSERT_TRUE(session.RunUntil([this] { return InScene(CVUIPanelType::LairSceneState); }, 900)) << "back in the lair";
+        }
+        machine->OpenState(CVUIPanelType::Multiplayer_LairSceneState);
+        ASSERT_TRUE(session.RunUntil([this] {
+            const Corvane::UI::CVUIState* current = Corvane::UI::CVUIState::CurrentState();
+            return InScene(CVUIPanelType::Multiplayer_LairSceneState) && current != nullptr && current->Type == CVUIPanelType::Multiplayer_HomeState &&
+                   !current->HasRunningTasks();
+        }, 900)) << "the mode's lair opens on its home";
+    }
+
+    // The popup of that class if it is up and done opening.
+    template <class P>
+    static P* Shown() {
+        Corvane::UI::PopupHandler* popups = Corvane::UI::PopupHandler::Instance();
+        if (popups == nullptr || popups->IsAnimating()) return nullptr;
+        return dynamic_cast<P*>(popups->CurrentPopup());
+    }
+
     DevServerSession session;
     DevServerClient client{session.server};
     Corvane::UI::CVUIStateMachine* machine = nullptr;
+    bool playerServicesAdded = false;
     const Corvane::Multiplayer::GameType previousGameType = Corvane::Multiplayer::MultiplayerGameplayManager::CurrentGameType;
 };
 

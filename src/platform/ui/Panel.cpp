@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/ScrollView.h"
 
 namespace Platform::UI {
 
@@ -19,6 +20,11 @@ std::array<Vector3, 4> Panel::WorldCorners() const {
     const Transform& t = GetGameObject()->GetTransform();
     const float x = ClipWidth * 0.5f;
     const float y = ClipHeight * 0.5f;
+    // A scrolled panel's window stays where the panel rested: its content moves, not what clips it.
+    if (const ScrollView* view = GetGameObject()->GetComponent<ScrollView>()) {
+        return {view->WindowPoint(Vector3(-x, -y, 0.0f)), view->WindowPoint(Vector3(-x, y, 0.0f)), view->WindowPoint(Vector3(x, y, 0.0f)),
+                view->WindowPoint(Vector3(x, -y, 0.0f))};
+    }
     return {t.TransformPoint(Vector3(-x, -y, 0.0f)), t.TransformPoint(Vector3(-x, y, 0.0f)),
             t.TransformPoint(Vector3(x, y, 0.0f)), t.TransformPoint(Vector3(x, -y, 0.0f))};
 }

@@ -28,12 +28,17 @@ void Table::Reposition() {
     float y = 0.0f;
     float rowHeight = 0.0f;
     int column = 0;
+    float right = 0.0f;
+    float bottom = 0.0f;
     for (Transform* child : LaidOut()) {
         GameObject* go = child->GetGameObject();
         const Widget* w = go->GetComponent<Widget>();
-        const float width = w != nullptr ? static_cast<float>(w->Width()) : 0.0f;
-        const float height = w != nullptr ? static_cast<float>(w->Height()) : 0.0f;
+        const Table* inner = w == nullptr ? go->GetComponent<Table>() : nullptr;
+        const float width = w != nullptr ? static_cast<float>(w->Width()) : inner != nullptr ? inner->LaidWidth() : 0.0f;
+        const float height = w != nullptr ? static_cast<float>(w->Height()) : inner != nullptr ? inner->LaidHeight() : 0.0f;
         child->SetLocalPosition(Vector3(x, -y, 0.0f));
+        if (x + width > right) right = x + width;
+        if (y + height > bottom) bottom = y + height;
         if (Columns <= 0) {
             y += height + Padding;
             continue;
@@ -47,6 +52,8 @@ void Table::Reposition() {
             rowHeight = 0.0f;
         }
     }
+    laidWidth_ = right;
+    laidHeight_ = bottom;
     RepositionNow = false;
     ++repositions_;
 }

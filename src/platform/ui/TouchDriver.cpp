@@ -12,6 +12,7 @@
 #include "platform/ui/ITouchReceiver.h"
 #include "platform/ui/InputBlocker.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Touch.h"
 #include "platform/ui/TouchArea.h"
 
@@ -227,6 +228,13 @@ TouchResult TouchDriver::Swipe(GameObject* target, const Vector3& delta, float s
         }
         for (auto& ref : gestures) {
             if (ScreenTransformGesture* gesture = ref.Get()) gesture->Complete();
+        }
+        // A scroll view under the finger is dragged by the slide and coasts on after it.
+        if (ScrollView* view = target->GetComponent<ScrollView>()) {
+            ObjectRef<ScrollView> dragged(view);
+            view->SetDragging(true);
+            if (ScrollView* still = dragged.Get()) still->Drag(delta);
+            if (ScrollView* still = dragged.Get()) still->SetDragging(false);
         }
         // The finger slid: what it lets go of hears no click and no long press's release.
         if (Finger()) {

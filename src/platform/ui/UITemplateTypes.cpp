@@ -23,8 +23,24 @@ void UITemplateTypes::Register() {
         label.SetText(v.get<std::string>());
     });
     ComponentTypeRegistry::Register<Sprite>("Sprite").Field("AtlasName", &Sprite::AtlasName).Field("SpriteName", &Sprite::SpriteName);
-    ComponentTypeRegistry::Register<Panel>("Panel").Field("Depth", &Panel::Depth).Field("Alpha", &Panel::Alpha);
-    ComponentTypeRegistry::Register<Widget>("Widget");
+    ComponentTypeRegistry::Register<Panel>("Panel")
+        .Field("Depth", &Panel::Depth)
+        .Field("Alpha", &Panel::Alpha)
+        .Field("ClipWidth", &Panel::ClipWidth)
+        .Field("ClipHeight", &Panel::ClipHeight);
+    ComponentTypeRegistry::Register<Widget>("Widget")
+        .Custom("Width", [](Widget& w, const nlohmann::json& v) {
+            int width = 0;
+            TemplateValues::Read(v, width);
+            if (width < 0) throw TemplateFieldError("expects a width of at least 0");
+            w.SetWidth(width);
+        })
+        .Custom("Height", [](Widget& w, const nlohmann::json& v) {
+            int height = 0;
+            TemplateValues::Read(v, height);
+            if (height < 0) throw TemplateFieldError("expects a height of at least 0");
+            w.SetHeight(height);
+        });
     ComponentTypeRegistry::Register<Grid>("Grid")
         .Field("CellWidth", &Grid::CellWidth)
         .Field("CellHeight", &Grid::CellHeight)

@@ -1,15 +1,18 @@
 #include "pvp/match/MultiplayerLairConfig.h"
 
 #include "core/loop/GameLoopManager.h"
+#include "core/loop/TaskUtil.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/pools/InterfacePool.h"
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
+#include "level/presentation/lighting/VertexLightingUtil.h"
 #include "level/presentation/sound/AmbienceList.h"
 #include "level/presentation/sound/MusicList.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/audio/PlaylistController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "pvp/match/MultiplayerPool.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/Tutorial.h"
@@ -28,10 +31,20 @@ void MultiplayerLairConfig::Start() {
     Platform::Object::DontDestroyOnLoad(GetGameObject());
     Gameplay::GameLoop::GameLoopManager::Setup();
     Gameplay::Tasks::WaitForSecondsManager::Setup();
+    Gameplay::Tasks::TaskUtil::Setup();
+    if (VertexLightingConfig) {
+        Gameplay::Lighting::VertexLightingUtil::Setup(*VertexLightingConfig);
+        _lit = true;
+    }
     Gameplay::Pool::InterfacePool::Setup();
     // The mode's tooltip templates load as the lair starts, so its screens' tooltips have them.
     if (auto* tooltips = Followers::Tooltip::TooltipHandler::Instance()) tooltips->InitializeMultiplayer();
     _setUp = true;
+    // The variant's lightmaps load on their own; the lair does not wait for them.
+    if (_lit && SetVertexLightVariant) {
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost,
+                                       Gameplay::Lighting::VertexLightingUtil::SetVertexLightVariant(VariantToSet, true));
+    }
     UI::CVUIStateHolder::Setup();
     Platform::ObjectRef<MultiplayerLairConfig> self(this);
     _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([self](Platform::Scene&) {
@@ -75,6 +88,9 @@ void MultiplayerLairConfig::Release() {
     _sceneLoadedSubscription = 0;
     UI::CVUIStateHolder::Release();
     Gameplay::Tasks::WaitForSecondsManager::Release();
+    Gameplay::Tasks::TaskUtil::Release();
+    if (_lit) Gameplay::Lighting::VertexLightingUtil::Release();
+    _lit = false;
     Gameplay::Pool::InterfacePool::Release();
     Gameplay::GameLoop::GameLoopManager::Release();
 }

@@ -16,11 +16,12 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "pvp/match/IMultiplayerBadges.h"
+#include "pvp/team/shop/MultiplayerShopPanel.h"
 #include "pvp/ui/MultiplayerUIUtils.h"
 #include "ui/CVUIBackButton.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
-#include "ui/IUIContent.h"
+#include "ui/CVUIStateHolder.h"
 
 namespace Corvane::Multiplayer {
 
@@ -43,12 +44,13 @@ void MultiplayerLairPanel::RemapReferences(const Platform::CloneMap& map) {
     SoulStoneLabel = map.Map(SoulStoneLabel);
     RubyLabel = map.Map(RubyLabel);
     GoldLabel = map.Map(GoldLabel);
-    _shopPanel = {};
-    _shopRequested = false;
+    // Only a shop cloned with the bar is its own; another bar's shop is not.
+    UI::BasePanel* shop = _shopPanel.Get();
+    UI::BasePanel* mapped = map.Map(shop);
+    _shopPanel = Platform::ObjectRef<UI::BasePanel>(mapped != shop ? mapped : nullptr);
 }
 
 void MultiplayerLairPanel::StartOpeningPanel() {
-    LoadShopPanel();
     Setup();
     BasePanel::StartOpeningPanel();
 }
@@ -65,6 +67,7 @@ void MultiplayerLairPanel::OnDestroy() {
 }
 
 void MultiplayerLairPanel::Setup() {
+    CacheShopPanel();
     Players::Player* player = ThePlayer();
     if (player == nullptr) return;
     if (!_subscribed) {
@@ -129,6 +132,7 @@ void MultiplayerLairPanel::SetShopButton(bool value) {
 }
 
 void MultiplayerLairPanel::OnShopButton() {
+    CacheShopPanel();
     if (UI::CVUIBackButton::GetIsReturnActionBlocked() || MultiplayerUIUtils::IsStateTrasitionIsBlocked()) return;
     UI::BasePanel* shop = _shopPanel.Get();
     if (shop == nullptr) {
@@ -137,36 +141,32 @@ void MultiplayerLairPanel::OnShopButton() {
     }
     // The shop lies over the lair rather than replacing it: its own back action closes it.
     if (shop->GetGameObject()->ActiveSelf()) return;
+    shop->GetGameObject()->SetActive(true);
     shop->OpenPanel();
-}
-
-void MultiplayerLairPanel::SetCachedShopPanel(UI::BasePanel* shop) {
-    _shopPanel = Platform::ObjectRef<UI::BasePanel>(shop);
-    _shopRequested = shop != nullptr;
-}
-
-void MultiplayerLairPanel::LoadShopPanel() {
-    if (_shopRequested) return;
-    UI::IUIContent* content = UI::UIContent::Get();
-    if (content == nullptr) return;
-    _shopRequested = true;
-    Platform::ObjectRef<MultiplayerLairPanel> self(this);
-    content->LoadTemplate(ShopBundle, ShopTemplate, [self](Platform::GameObject* prototype) {
-        if (MultiplayerLairPanel* lair = self.Get()) lair->PlaceShopPanel(prototype);
+    Platform::ObjectRef<UI::BasePanel> opened(shop);
+    UI::CVUIBackButton::AddCustomAction(static_cast<int>(UI::CVUIPanelType::Multiplayer_Shop), [opened] {
+        if (auto* panel = dynamic_cast<MultiplayerShopPanel*>(opened.Get())) {
+            panel->CustomBack();
+        } else if (UI::BasePanel* other = opened.Get()) {
+            other->ClosePanel();
+        }
     });
 }
 
-void MultiplayerLairPanel::PlaceShopPanel(Platform::GameObject* prototype) {
-    Platform::Transform* parent = GetGameObject()->GetTransform().Parent();
-    Platform::GameObject* made = prototype != nullptr ? Platform::Object::Instantiate(prototype, parent) : nullptr;
-    UI::BasePanel* shop = made != nullptr ? made->GetComponent<UI::BasePanel>() : nullptr;
-    if (shop == nullptr) {
-        if (made != nullptr) Platform::Object::Destroy(made);
-        Platform::Debug::LogError("mode lair: the shop's template is missing");
-        return;
+void MultiplayerLairPanel::SetCachedShopPanel(UI::BasePanel* shop) { _shopPanel = Platform::ObjectRef<UI::BasePanel>(shop); }
+
+void MultiplayerLairPanel::CacheShopPanel() {
+    if (_shopPanel.Get() != nullptr) return;
+    const UI::CVUIStateHolder* holder = UI::CVUIStateHolder::Instance();
+    if (holder == nullptr) return;
+    for (const auto& state : holder->States) {
+        Platform::Transform* at = state.Get();
+        if (at == nullptr) continue;
+        if (auto* shop = at->GetGameObject()->GetComponent<MultiplayerShopPanel>()) {
+            _shopPanel = Platform::ObjectRef<UI::BasePanel>(shop);
+            return;
+        }
     }
-    made->SetActive(false);
-    _shopPanel = Platform::ObjectRef<UI::BasePanel>(shop);
 }
 
 }  // namespace Corvane::Multiplayer

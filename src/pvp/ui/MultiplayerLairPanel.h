@@ -15,14 +15,13 @@ namespace Corvane::Multiplayer {
 
 // The mode's lair top bar: the player's soul stones, rubies and gold, each counting up or down to a
 // new amount, and the shop button. Opening it lights the mode shop's badge once a day while the day's
-// free cage waits. It follows the player's amounts only while it is open.
+// free cage waits. It follows the player's amounts only while it is open. The shop it opens is the
+// scene's: handed over by the scene's reference setter, else the first of the interface's states that
+// carries one.
 class MultiplayerLairPanel : public UI::BasePanel {
 public:
     static constexpr float CountSeconds = 0.5f;
     static constexpr float ShopFadeSeconds = 0.2f;
-    // The mode's shop, made from its template over the lair at the lair's first opening.
-    static constexpr const char* ShopBundle = "multiplayer/shop";
-    static constexpr const char* ShopTemplate = "MultiplayerShopPanel";
 
     Platform::ObjectRef<Platform::UI::Widget> ShopButton;
     Platform::ObjectRef<Localization::LocalizeLabel> SoulStoneLabel;
@@ -35,10 +34,11 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override;
 
     void SetShopButton(bool value);
-    // Opens the mode's shop, unless the back action or a screen change holds the interface.
+    // Opens the mode's shop (its object activated, its back action pushed), unless the back action or
+    // a screen change holds the interface.
     void OnShopButton();
     UI::BasePanel* ShopPanel() const { return _shopPanel.Get(); }
-    // A shop the scene holds already: opened by the shop button, and no template is loaded for it.
+    // A shop the scene holds: opened by the shop button.
     void SetCachedShopPanel(UI::BasePanel* shop);
 
     // What a change event does to its label: the running count jumps to its end and a new one runs
@@ -49,14 +49,12 @@ public:
 private:
     void Setup();
     void Unsubscribe();
-    void LoadShopPanel();
-    void PlaceShopPanel(Platform::GameObject* prototype);
+    void CacheShopPanel();
     void OnSoulStones(int amount);
     void OnRubies(int amount);
     void OnGold(int amount);
 
     bool _subscribed = false;
-    bool _shopRequested = false;
     Platform::ObjectRef<UI::BasePanel> _shopPanel;
     Platform::Tweening::TweenHandle _soulStoneCount;
     Platform::Tweening::TweenHandle _rubyCount;

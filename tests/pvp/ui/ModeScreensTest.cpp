@@ -27,6 +27,9 @@
 #include "pvp/match/BattleContext.h"
 #include "pvp/ui/CVUIStateReferenceSetter.h"
 #include "pvp/ui/LairPanelReferenceSetter.h"
+#include "pvp/team/shop/MultiplayerShopPanel.h"
+#include "ui/CVUIStateHolder.h"
+#include "ui/CVUIBackButton.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIPopup.h"
 #include "ui/CVUIState.h"
@@ -257,9 +260,59 @@ TEST_F(ModeLairPanelTest, AReferenceSetterHandsTheBarTheScenesShopWhichItsButton
     panel->OpenPanel();
     Step(30);
     EXPECT_EQ(panel->ShopPanel(), shop) << "the opening loads no shop of its own";
+    UI::CVUIBackButton::ClearAllCustomActions();
     panel->OnShopButton();
     Step(30);
     EXPECT_EQ(shop->Openings, 1) << "the button opened the scene's shop";
+    EXPECT_TRUE(shopObject->ActiveSelf()) << "the button activates the shop's object";
+    ASSERT_EQ(UI::CVUIBackButton::CustomActionCount(), 1u) << "and pushes the shop's back action";
+    UI::CVUIBackButton::CallButtonClick();
+    Step(30);
+    EXPECT_EQ(UI::CVUIBackButton::CustomActionCount(), 0u);
+    UI::CVUIBackButton::ClearAllCustomActions();
+}
+
+// Without a reference setter the bar takes the first of the interface's states that carries the
+// mode's shop; a state carrying another panel is passed over.
+TEST_F(ModeLairPanelTest, WithoutASetterTheButtonOpensTheFirstStateThatCarriesTheModesShop) {
+    Platform::GameObject* holderObject = Platform::GameObject::Create("UIStateHolder");
+    auto* holder = holderObject->AddComponent<UI::CVUIStateHolder>();
+    Platform::GameObject* other = Platform::GameObject::Create("OtherState");
+    other->AddComponent<SceneShopPanel>();
+    std::vector<Multiplayer::MultiplayerShopPanel*> shops;
+    for (const char* name : {"ShopState", "SecondShopState"}) {
+        Platform::GameObject* state = Platform::GameObject::Create(name);
+        state->SetActive(false);
+        shops.push_back(state->AddComponent<Multiplayer::MultiplayerShopPanel>());
+    }
+    holder->States = {Platform::ObjectRef<Platform::Transform>(&other->GetTransform()),
+                      Platform::ObjectRef<Platform::Transform>(&shops[0]->GetGameObject()->GetTransform()),
+                      Platform::ObjectRef<Platform::Transform>(&shops[1]->GetGameObject()->GetTransform())};
+    UI::CVUIBackButton::ClearAllCustomActions();
+    panel->OnShopButton();
+    EXPECT_EQ(panel->ShopPanel(), shops[0]);
+    EXPECT_TRUE(shops[0]->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(shops[1]->GetGameObject()->ActiveSelf());
+    UI::CVUIBackButton::ClearAllCustomActions();
+    Platform::Object::Destroy(holderObject);
+}
+
+// The shop's back action pushed by the button holds the shop weakly: a shop destroyed while it is
+// open leaves no action that reaches it.
+TEST_F(ModeLairPanelTest, AShopDestroyedWhileOpenIsNotReachedByTheBackActionTheButtonPushed) {
+    Platform::GameObject* shopObject = Platform::GameObject::Create("SceneShop");
+    shopObject->SetActive(false);
+    auto* shop = shopObject->AddComponent<SceneShopPanel>();
+    panel->SetCachedShopPanel(shop);
+    UI::CVUIBackButton::ClearAllCustomActions();
+    panel->OnShopButton();
+    ASSERT_EQ(UI::CVUIBackButton::CustomActionCount(), 1u);
+    Platform::Object::Destroy(shopObject);
+    Step(2);
+    UI::CVUIBackButton::CallButtonClick();
+    EXPECT_EQ(UI::CVUIBackButton::CustomActionCount(), 0u) << "the press took the action and reached nothing";
+    EXPECT_EQ(panel->ShopPanel(), nullptr);
+    UI::CVUIBackButton::ClearAllCustomActions();
 }
 
 TEST_F(ModeLairPanelTest, AStateReferenceSetterGivesItsStateItsSubstatesAndPopupsAsItIsMade) {

@@ -20,6 +20,7 @@
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/widgets/UICenterScrollView.h"
 
 namespace Corvane::Multiplayer {
 
@@ -301,8 +302,12 @@ FilterReferences* MultiplayerShopPanel::GetFilterByType(FilterType type) {
 void MultiplayerShopPanel::CenterOn(Platform::GameObject& target, bool centre) {
     _jumpTarget = &target;
     _jumpCentred = centre;
-    Platform::UI::CenterOnChild* centering = Centering.Get();
-    if (centering != nullptr && target.GetTransform().Parent() == centering->GetTransform()) centering->CenterOn(&target.GetTransform());
+    // A spring carries the strip there; a finger's drag afterwards coasts on from wherever it lets go.
+    if (centre) {
+        UI::UICenterScrollView::CenterOn(&target.GetTransform(), ScrollView.Get());
+    } else {
+        UI::UICenterScrollView::CenterOnLeft(&target.GetTransform(), ScrollView.Get());
+    }
 }
 
 void MultiplayerShopPanel::OnFilterItem(FilterType filterType) {
@@ -360,7 +365,6 @@ void MultiplayerShopPanel::OnMomentumMove() {
 
 void MultiplayerShopPanel::RemapReferences(const Platform::CloneMap& map) {
     ScrollView = map.Map(ScrollView);
-    Centering = map.Map(Centering);
     AllTableGroup = map.Map(AllTableGroup);
     for (FilterReferences& filter : FiltersReferences) {
         filter.Button = map.Map(filter.Button);

@@ -4,7 +4,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/ui/CenterOnChild.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
 #include "pvp/config/ShopEventData.h"
@@ -36,7 +35,6 @@ struct FilterReferences {
 class MultiplayerShopPanel : public UI::BasePanel, public IMultiplayerShopSections {
 public:
     Platform::ObjectRef<Platform::UI::ScrollView> ScrollView;
-    Platform::ObjectRef<Platform::UI::CenterOnChild> Centering;
     Platform::ObjectRef<Platform::UI::Table> AllTableGroup;
     std::vector<FilterReferences> FiltersReferences;
     Platform::ObjectRef<Platform::GameObject> DefaultItemTemplate;
