@@ -14,12 +14,12 @@
 #include "platform/ui/Widget.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
 #include "player/platform/ClassSkillsPostTutorialEventTracker.h"
 #include "screens/lair/ClassSkillsPanel.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/lair/LairSwitchingState.h"
 #include "ui/CVUIState.h"
@@ -29,13 +29,9 @@ namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using Assets::Scripts::Service::PlayerService;
 using UI::CVUIPanelType;
 using SkillEvent = Corvane::Gameplay::Callbacks::Action<int>;
-
-const std::string ClassSkillsEventName = std::string("Tutorial - ") + std::string(ClassSkillsTutorialScript::VersionId);
 
 }  // namespace
 
@@ -87,8 +83,7 @@ void ClassSkillsTutorialScript::Awake() {
         Append(PlayButton, map->PlayButton.Get());
     }
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(ClassSkillsEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void ClassSkillsTutorialScript::ShowStep(int index, float cooldown) {
@@ -252,8 +247,7 @@ void ClassSkillsTutorialScript::OnDestroy() {
 
 void ClassSkillsTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(ClassSkillsEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Finished(VersionId);
     Platform::GameObject::Create("ClassSkillsPostTutorialEventTracker")->AddComponent<Analytics::ClassSkillsPostTutorialEventTracker>();
     auto* service = PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();

@@ -17,13 +17,13 @@
 #include "platform/ui/Panel.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/RequestSelectedSetPopup.h"
 #include "screens/lair/items/SchematicsPanel.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/lair/LairSwitchingState.h"
 #include "ui/CVUIState.h"
@@ -33,16 +33,12 @@ namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using Assets::Scripts::Service::PlayerService;
 using Lair::Items::CraftPanel;
 using Lair::Items::SchematicsPanel;
 using UI::CVUIPanelType;
 using SetEvent = Corvane::Gameplay::Callbacks::Action<const Units::Items::EquipmentSetAsset*, Units::Items::EquipmentSlot, Units::UnitSpec>;
 using CraftingScript = CraftingTutorialScript;
-
-const std::string CraftingEventName = std::string("Tutorial - ") + std::string(CraftingTutorialScript::VersionId);
 
 }  // namespace
 
@@ -71,8 +67,7 @@ void CraftingTutorialScript::Awake() {
         Append(PlayButton, map->PlayButton.Get());
     }
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(CraftingEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
     GrantTheRecipe();
 }
 

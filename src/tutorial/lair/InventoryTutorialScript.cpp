@@ -19,12 +19,12 @@
 #include "platform/ui/ScrollView.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/ItemSlot.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/lair/LairSwitchingState.h"
 #include "ui/CVUIState.h"
@@ -36,8 +36,6 @@ namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using Assets::Scripts::Service::PlayerService;
 using Lair::Items::InventoryPanel;
 using Lair::Items::ItemSlot;
@@ -45,7 +43,7 @@ using UI::CVUIPanelType;
 using SlotEvent = Corvane::Gameplay::Callbacks::Action<ItemSlot*>;
 using InventoryScript = InventoryTutorialScript;
 
-const std::string InventoryEventName = std::string("Tutorial - ") + std::string(InventoryTutorialScript::VersionId);
+const std::string InventoryEventName = TutorialStepReport::EventName(InventoryTutorialScript::VersionId);
 
 }  // namespace
 
@@ -88,8 +86,7 @@ void InventoryTutorialScript::Awake() {
         Append(PlayButton, map->PlayButton.Get());
     }
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(InventoryEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void InventoryTutorialScript::ShowStep(int index, float cooldown) {
@@ -481,8 +478,7 @@ void InventoryTutorialScript::OnDestroy() {
 
 void InventoryTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(InventoryEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Finished(VersionId);
     auto* service = PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;

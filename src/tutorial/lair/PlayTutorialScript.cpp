@@ -10,8 +10,8 @@
 #include "platform/ui/Panel.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/lair/LairSwitchingState.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 
@@ -19,11 +19,7 @@ namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using UI::CVUIPanelType;
-
-const std::string PlayEventName = std::string("Tutorial - ") + std::string(PlayTutorialScript::VersionId);
 
 void LiftQuestPanel(PlayTutorialReferences* references, int by) {
     if (references == nullptr) return;
@@ -45,8 +41,7 @@ void PlayTutorialScript::Awake() {
     Append(QuestLootStepIndex, references->QuestLootHolder.Get());
     Append(PlayButtonTutorialStepIndex, references->PlayButton.Get());
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(PlayEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void PlayTutorialScript::ShowStep(int index, float cooldown) {
@@ -106,8 +101,7 @@ void PlayTutorialScript::OnDestroy() {
 
 void PlayTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(PlayEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Finished(VersionId);
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (service == nullptr || player == nullptr) {
