@@ -16,7 +16,6 @@
 #include "player/model/Player.h"
 #include "player/platform/ClassSkillsPostTutorialEventTracker.h"
 #include "screens/lair/ClassSkillsPanel.h"
-#include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "tutorial/engine/TutorialStepReport.h"
@@ -109,7 +108,8 @@ void ClassSkillsTutorialScript::ShowStep(int index, float cooldown) {
     } else if (index == PlayMapButtonStep) {
         _closing.MapButtonStep(*this, map != nullptr ? map->MapButton.Get() : nullptr, GenericArrowTransform, true);
     } else if (index == SelectWaillingCavernsStep) {
-        StartCoroutine(FindTheNode(index));
+        StartCoroutine(_closing.NodeStep(*this, index, WailingCavernsNodeName, GenericArrowTransform,
+                                         {{0.25f, 0, 0.7f}, {0.25f, 0, 0.8f}}, false, LairClosingSteps::WaitsForTheNode));
     } else if (index == PlayButton) {
         _closing.PlayStep(*this, map != nullptr ? map->PlayButton.Get() : nullptr, references != nullptr ? references->PlayButtonButton.Get() : nullptr,
                           GenericArrowTransform);
@@ -180,22 +180,6 @@ void ClassSkillsTutorialScript::ActiveSkillUnlocked(int skillId) {
     SetActive(UnlockButtonArrow, false);
     SetActive(ActiveSkillArrow, false);
     CompleteStep(0.2f);
-}
-
-Platform::Task ClassSkillsTutorialScript::FindTheNode(int step) {
-    // The node is made as the map opens, which may be after this step began.
-    for (;;) {
-        Platform::GameObject* node = _closing.MapInitialized() ? Platform::GameObject::Find(WailingCavernsNodeName) : nullptr;
-        auto* mapPanel = GUI::WorldMap::MapPanel::Instance();
-        if (node != nullptr && mapPanel != nullptr) {
-            _mapNode = node;
-            TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), node, {0.25f, 0, 0.7f}, {0.25f, 0, 0.8f}, 0);
-            LiftIntoStep(step, node);
-            _closing.ListenForNodes(*this, *mapPanel, GenericArrowTransform);
-            co_return;
-        }
-        co_yield nullptr;
-    }
 }
 
 void ClassSkillsTutorialScript::FadeHighlight(bool in) {

@@ -21,7 +21,6 @@
 #include "player/model/Player.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/ItemSlot.h"
-#include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "tutorial/engine/TutorialStepReport.h"
@@ -159,7 +158,8 @@ void InventoryTutorialScript::ShowStep(int index, float cooldown) {
     } else if (index == PlayMapButtonStep) {
         _closing.MapButtonStep(*this, map != nullptr ? map->MapButton.Get() : nullptr, GenericArrowTransform, true);
     } else if (index == SelectWaillingCavernsStep) {
-        StartCoroutine(FindTheNode(index));
+        StartCoroutine(_closing.NodeStep(*this, index, WailingCavernsNodeName, GenericArrowTransform,
+                                         {{-0.85f, 0, -0.67f}, {-0.85f, 0, -0.77f}}, true, LairClosingSteps::WaitsForTheNode));
     } else if (index == PlayButton) {
         _closing.PlayStep(*this, map != nullptr ? map->PlayButton.Get() : nullptr, skills != nullptr ? skills->PlayButtonButton.Get() : nullptr,
                           GenericArrowTransform);
@@ -403,23 +403,6 @@ void InventoryTutorialScript::GiveThePopupBack() {
     _popupConfirm.Reset();
     _popupConfirmParent.Reset();
     _popup.Reset();
-}
-
-Platform::Task InventoryTutorialScript::FindTheNode(int step) {
-    // The node is made as the map opens, which may be after this step began.
-    for (;;) {
-        Platform::GameObject* node = _closing.MapInitialized() ? Platform::GameObject::Find(WailingCavernsNodeName) : nullptr;
-        auto* mapPanel = GUI::WorldMap::MapPanel::Instance();
-        if (node != nullptr && mapPanel != nullptr) {
-            _mapNode = node;
-            TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), node, {-0.85f, 0, -0.67f}, {-0.85f, 0, -0.77f}, 0);
-            if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
-            LiftIntoStep(step, node);
-            _closing.ListenForNodes(*this, *mapPanel, GenericArrowTransform);
-            co_return;
-        }
-        co_yield nullptr;
-    }
 }
 
 void InventoryTutorialScript::StopListeningToPanel() {

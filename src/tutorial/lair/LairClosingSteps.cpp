@@ -2,7 +2,9 @@
 
 #include "net/service/PlayerService.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
+#include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
@@ -59,6 +61,33 @@ void LairClosingSteps::MapButtonStep(InterfaceTutorialScript& script, Platform::
                                      WorldMapButtonWatch::Completion completion, WorldMapButtonWatch::Hook pressed) {
     if (button != nullptr) TutorialUtil::SetGenericArrowToTarget(arrow.Get(), button, {0, 200, 0}, {0, 225, 0}, 0);
     _mapButton.Listen(script, _name.c_str(), script.GetCurrentStep(), LairSwitchingState::Of(button), holdStill, pressed, {}, completion);
+}
+
+Platform::Task LairClosingSteps::NodeStep(InterfaceTutorialScript& script, int step, std::string_view node,
+                                         Platform::ObjectRef<Platform::GameObject> arrow, NodeArrow at, bool holdStill, float giveUpSeconds) {
+    float lookedFor = 0.0f;
+    for (;;) {
+        auto* mapPanel = GUI::WorldMap::MapPanel::Instance();
+        Platform::GameObject* found = MapInitialized() ? Platform::GameObject::Find(node) : nullptr;
+        if (found != nullptr && mapPanel != nullptr) {
+            TutorialUtil::SetGenericArrowToTarget(arrow.Get(), found, at.From, at.To, 0);
+            if (holdStill) {
+                if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
+            }
+            script.LiftIntoStep(step, found);
+            ListenForNodes(script, *mapPanel, arrow);
+            co_return;
+        }
+        if (giveUpSeconds > WaitsForTheNode && MapInitialized() && mapPanel != nullptr) {
+            lookedFor += Platform::Time::deltaTime();
+            if (lookedFor >= giveUpSeconds) {
+                Platform::Debug::LogWarning(_name + ": the world map has no node \"" + std::string(node) + "\"; the node step is skipped");
+                script.CompleteStep(0.2f);
+                co_return;
+            }
+        }
+        co_yield nullptr;
+    }
 }
 
 void LairClosingSteps::PlayStep(InterfaceTutorialScript& script, Platform::GameObject* play, UI::UIButtonEnhanced* button,

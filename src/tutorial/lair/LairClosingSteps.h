@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/engine/ObjectRef.h"
+#include "platform/math/Vector3.h"
+#include "platform/tasks/Task.h"
 #include "tutorial/engine/WorldMapButtonWatch.h"
 #include "tutorial/engine/WorldMapNodeWatch.h"
 #include "ui/CVUIPanelType.h"
@@ -48,6 +51,20 @@ public:
                        WorldMapButtonWatch::Hook pressed = {});
     // The map step's press heard no more: the step was completed another way.
     void StopMapButton() { _mapButton.StopPress(); }
+    // Where the arrow points at a node from, its start and its end, in the node's space.
+    struct NodeArrow {
+        Platform::Vector3 From;
+        Platform::Vector3 To;
+    };
+    // A node step that waits for its node as long as the map lacks it.
+    static constexpr float WaitsForTheNode = 0.0f;
+    // The node step, a task of the script: the node is made as the map opens, which may be after the
+    // step began. Once the map is in with the node named `node`, the arrow points at it, the map is
+    // held still with `holdStill`, the node joins the step's lift and any node's selection completes
+    // the step. With `giveUpSeconds` above zero a map in without the node is looked at that long, then
+    // the step goes on without it, with a warning.
+    Platform::Task NodeStep(InterfaceTutorialScript& script, int step, std::string_view node, Platform::ObjectRef<Platform::GameObject> arrow,
+                            NodeArrow at, bool holdStill, float giveUpSeconds);
     // The play step: the press opens the level before the tutorial ends, so the mock goes off as the
     // step shows (opened on the mock, the level would be one the server never saw, and refuse to pay
     // when won). `button` is the play button's own, else the first under `play`.

@@ -14,7 +14,6 @@
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "tutorial/engine/TutorialStepReport.h"
@@ -116,7 +115,8 @@ void QuestsTutorialScript::ShowStep(int index, float cooldown) {
         _closing.MapButtonStep(*this, button, GenericArrowTransform, true, WorldMapButtonWatch::Completion::OnceTheMapIsIn,
                                WorldMapButtonWatch::Hook(this, &QuestsScript::MapReached));
     } else if (index == SelectWaillingCavernsStep) {
-        StartCoroutine(FindTheNode(index));
+        StartCoroutine(_closing.NodeStep(*this, index, DeadMinesNodeName, GenericArrowTransform,
+                                         {{0, 0, 1.5f}, {0, 0, 1.75f}}, true, NodeLookSeconds));
     } else if (index == PlayButton) {
         _closing.PlayStep(*this, map != nullptr ? map->PlayButton.Get() : nullptr, skills != nullptr ? skills->PlayButtonButton.Get() : nullptr,
                           GenericArrowTransform);
@@ -213,32 +213,6 @@ void QuestsTutorialScript::StateEntered(CVUIPanelType) {
     if (GetCurrentStep() != BackButtonStep) return;
     StopListeningToMachine();
     CompleteStep(0.2f);
-}
-
-Platform::Task QuestsTutorialScript::FindTheNode(int step) {
-    // A map without the node is looked at a while, then the step goes on without a node.
-    float lookedFor = 0.0f;
-    for (;;) {
-        auto* mapPanel = GUI::WorldMap::MapPanel::Instance();
-        Platform::GameObject* node = _closing.MapInitialized() ? Platform::GameObject::Find(DeadMinesNodeName) : nullptr;
-        if (node != nullptr && mapPanel != nullptr) {
-            _mapNode = node;
-            TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), node, {0, 0, 1.5f}, {0, 0, 1.75f}, 0);
-            if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
-            LiftIntoStep(step, node);
-            _closing.ListenForNodes(*this, *mapPanel, GenericArrowTransform);
-            co_return;
-        }
-        if (_closing.MapInitialized() && mapPanel != nullptr) {
-            lookedFor += Platform::Time::deltaTime();
-            if (lookedFor >= NodeLookSeconds) {
-                Platform::Debug::LogWarning("QuestsTutorialScript: the world map has no node \"" + std::string(DeadMinesNodeName) + "\"; the node step is skipped");
-                CompleteStep(0.2f);
-                co_return;
-            }
-        }
-        co_yield nullptr;
-    }
 }
 
 void QuestsTutorialScript::ListenToClick(UI::UIButtonEnhanced* button) {

@@ -69,7 +69,6 @@ private:
     void ListenToScreenButton(Platform::GameObject* button, UI::CVUIPanelType screen);
     Platform::Task WaitForRewards(int step);
     Platform::Task WaitForTheCollectAnimation();
-    Platform::Task FindTheNode(int step);
     void ListenToClick(UI::UIButtonEnhanced* button);
     void Clicked();
     void MapReached();
@@ -92,7 +91,6 @@ private:
     bool _listeningToMachine = false;
     Platform::ObjectRef<UI::UIButtonEnhanced> _clickButton;
     int _clickSubscription = -1;
-    Platform::ObjectRef<Platform::GameObject> _mapNode;
 };
 
 }  // namespace Corvane::Tutorials

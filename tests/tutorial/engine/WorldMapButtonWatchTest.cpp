@@ -22,7 +22,7 @@ namespace {
 using Corvane::Tutorials::InterfaceTutorialScript;
 using Corvane::Tutorials::WorldMapButtonWatch;
 using Corvane::UI::CVUIPanelType;
-using Completion = WorldMapButtonWatch::Completion;
+using MapCompletion = WorldMapButtonWatch::Completion;
 using Platform::GameObject;
 
 // A script whose step 1 is the map button's, the button lifted in it.
@@ -30,7 +30,7 @@ class MapButtonWatchingScript final : public InterfaceTutorialScript {
 public:
     Platform::ObjectRef<Corvane::UI::CVUIState> State;
     Platform::ObjectRef<GameObject> Button;
-    Completion Timing = Completion::AtTheSwitch;
+    MapCompletion Timing = MapCompletion::AtTheSwitch;
     WorldMapButtonWatch Watch;
     int Presses = 0;
     bool MapInAtThePress = false;
@@ -58,7 +58,7 @@ protected:
     void FinishTutorial() override { StartCoroutine(RunFinishTutorial()); }
 };
 
-enum class Switch { OutStarts, OutEnds, InEnds };
+enum class MapSwitch { OutStarts, OutEnds, InEnds };
 
 class WorldMapButtonWatchTest : public TestSupport::TutorialScriptFixture<> {
 protected:
@@ -69,18 +69,18 @@ protected:
         button = GameObject::Create("WorldMapButton");
         button->GetTransform().SetParent(&lair->GetTransform());
     }
-    MapButtonWatchingScript* MakeScript(Completion timing) {
+    MapButtonWatchingScript* MakeScript(MapCompletion timing) {
         return TutorialScriptFixture::MakeScript<MapButtonWatchingScript>("MapTutorial", 3, [&](MapButtonWatchingScript& script, GameObject&) {
             script.State = state;
             script.Button = button;
             script.Timing = timing;
         });
     }
-    void Send(Switch which, CVUIPanelType next) const {
+    void Send(MapSwitch which, CVUIPanelType next) const {
         switch (which) {
-            case Switch::OutStarts: state->OnSwitchingOutSubstateStart.Call(CVUIPanelType::LairHub, next); break;
-            case Switch::OutEnds: state->OnSwitchingOutSubstateFinish.Call(CVUIPanelType::LairHub, next); break;
-            case Switch::InEnds: state->OnSwitchingInSubstateFinish.Call(CVUIPanelType::LairHub, next); break;
+            case MapSwitch::OutStarts: state->OnSwitchingOutSubstateStart.Call(CVUIPanelType::LairHub, next); break;
+            case MapSwitch::OutEnds: state->OnSwitchingOutSubstateFinish.Call(CVUIPanelType::LairHub, next); break;
+            case MapSwitch::InEnds: state->OnSwitchingInSubstateFinish.Call(CVUIPanelType::LairHub, next); break;
         }
     }
     bool Lifted(const MapButtonWatchingScript* script) const { return button->GetTransform().Parent() == &script->HighlightPanel->GetTransform(); }
@@ -91,7 +91,7 @@ protected:
 
 TEST_F(WorldMapButtonWatchTest, EachTimingCompletesTheStepOnceAtItsOwnSwitchToTheMap) {
     struct Beat {
-        Switch which;
+        MapSwitch which;
         // A second after it: the script's step, the presses heard, the button still lifted.
         int step;
         int presses;
@@ -99,16 +99,16 @@ TEST_F(WorldMapButtonWatchTest, EachTimingCompletesTheStepOnceAtItsOwnSwitchToTh
     };
     struct Row {
         const char* what;
-        Completion timing;
+        MapCompletion timing;
         std::vector<Beat> beats;
     };
     const Row rows[] = {
-        {"at the switch", Completion::AtTheSwitch,
-         {{Switch::OutEnds, 1, 0, true}, {Switch::InEnds, 1, 0, true}, {Switch::OutStarts, 2, 1, false}, {Switch::OutStarts, 2, 1, false}}},
-        {"at the switch or its end", Completion::AtTheSwitchOrItsEnd,
-         {{Switch::InEnds, 1, 0, true}, {Switch::OutEnds, 2, 1, false}, {Switch::OutStarts, 2, 1, false}, {Switch::OutEnds, 2, 1, false}}},
-        {"once the map is in", Completion::OnceTheMapIsIn,
-         {{Switch::OutEnds, 1, 0, true}, {Switch::OutStarts, 1, 0, false}, {Switch::InEnds, 2, 1, false}, {Switch::InEnds, 2, 1, false}}},
+        {"at the switch", MapCompletion::AtTheSwitch,
+         {{MapSwitch::OutEnds, 1, 0, true}, {MapSwitch::InEnds, 1, 0, true}, {MapSwitch::OutStarts, 2, 1, false}, {MapSwitch::OutStarts, 2, 1, false}}},
+        {"at the switch or its end", MapCompletion::AtTheSwitchOrItsEnd,
+         {{MapSwitch::InEnds, 1, 0, true}, {MapSwitch::OutEnds, 2, 1, false}, {MapSwitch::OutStarts, 2, 1, false}, {MapSwitch::OutEnds, 2, 1, false}}},
+        {"once the map is in", MapCompletion::OnceTheMapIsIn,
+         {{MapSwitch::OutEnds, 1, 0, true}, {MapSwitch::OutStarts, 1, 0, false}, {MapSwitch::InEnds, 2, 1, false}, {MapSwitch::InEnds, 2, 1, false}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -116,7 +116,7 @@ TEST_F(WorldMapButtonWatchTest, EachTimingCompletesTheStepOnceAtItsOwnSwitchToTh
         To(script, 1);
         ASSERT_EQ(script->GetCurrentStep(), 1);
         ASSERT_TRUE(Lifted(script));
-        for (Switch elsewhere : {Switch::OutStarts, Switch::OutEnds, Switch::InEnds}) Send(elsewhere, CVUIPanelType::LairCraft);
+        for (MapSwitch elsewhere : {MapSwitch::OutStarts, MapSwitch::OutEnds, MapSwitch::InEnds}) Send(elsewhere, CVUIPanelType::LairCraft);
         Wait(1.0f);
         EXPECT_EQ(script->GetCurrentStep(), 1) << "a switch elsewhere keeps the step";
         EXPECT_TRUE(Lifted(script)) << "a switch elsewhere keeps the step on the screen";
@@ -136,11 +136,11 @@ TEST_F(WorldMapButtonWatchTest, EachTimingCompletesTheStepOnceAtItsOwnSwitchToTh
 // Where the step waits for the map, the map counts as in when the step completes, so the next step
 // (the map's node) finds it in.
 TEST_F(WorldMapButtonWatchTest, WaitingForTheMapTheStepCompletesWithTheMapAlreadyIn) {
-    MapButtonWatchingScript* script = MakeScript(Completion::OnceTheMapIsIn);
+    MapButtonWatchingScript* script = MakeScript(MapCompletion::OnceTheMapIsIn);
     To(script, 1);
-    Send(Switch::OutStarts, CVUIPanelType::LairWorldMap);
+    Send(MapSwitch::OutStarts, CVUIPanelType::LairWorldMap);
     EXPECT_FALSE(script->Watch.MapIn());
-    Send(Switch::InEnds, CVUIPanelType::LairWorldMap);
+    Send(MapSwitch::InEnds, CVUIPanelType::LairWorldMap);
     EXPECT_EQ(script->Presses, 1);
     EXPECT_TRUE(script->MapInAtThePress);
 }
@@ -151,25 +151,25 @@ TEST_F(WorldMapButtonWatchTest, AScriptGoneMidSwitchLeavesTheStatesLists) {
     const int outStarts = state->OnSwitchingOutSubstateStart.Count();
     const int outEnds = state->OnSwitchingOutSubstateFinish.Count();
     const int inEnds = state->OnSwitchingInSubstateFinish.Count();
-    for (Completion timing : {Completion::AtTheSwitch, Completion::AtTheSwitchOrItsEnd, Completion::OnceTheMapIsIn}) {
+    for (MapCompletion timing : {MapCompletion::AtTheSwitch, MapCompletion::AtTheSwitchOrItsEnd, MapCompletion::OnceTheMapIsIn}) {
         SCOPED_TRACE(static_cast<int>(timing));
         MapButtonWatchingScript* script = MakeScript(timing);
         To(script, 1);
         ASSERT_GT(state->OnSwitchingOutSubstateStart.Count(), outStarts);
-        if (timing == Completion::OnceTheMapIsIn) Send(Switch::OutStarts, CVUIPanelType::LairWorldMap);
+        if (timing == MapCompletion::OnceTheMapIsIn) Send(MapSwitch::OutStarts, CVUIPanelType::LairWorldMap);
         Platform::Object::Destroy(script->GetGameObject());
         Step();
         EXPECT_EQ(state->OnSwitchingOutSubstateStart.Count(), outStarts);
         EXPECT_EQ(state->OnSwitchingOutSubstateFinish.Count(), outEnds);
         EXPECT_EQ(state->OnSwitchingInSubstateFinish.Count(), inEnds);
-        for (Switch rest : {Switch::OutStarts, Switch::OutEnds, Switch::InEnds}) Send(rest, CVUIPanelType::LairWorldMap);
+        for (MapSwitch rest : {MapSwitch::OutStarts, MapSwitch::OutEnds, MapSwitch::InEnds}) Send(rest, CVUIPanelType::LairWorldMap);
         Step();
     }
 }
 
 // The state gone while the step listens: the script's going afterwards touches no list.
 TEST_F(WorldMapButtonWatchTest, AStateGoneBeforeTheScriptLeavesTheScriptNothingToLeave) {
-    MapButtonWatchingScript* script = MakeScript(Completion::AtTheSwitchOrItsEnd);
+    MapButtonWatchingScript* script = MakeScript(MapCompletion::AtTheSwitchOrItsEnd);
     To(script, 1);
     Platform::Object::Destroy(state->GetGameObject());
     Step();
