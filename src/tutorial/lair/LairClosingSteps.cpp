@@ -60,6 +60,9 @@ void LairClosingSteps::MapButtonStep(InterfaceTutorialScript& script, Platform::
                                      const Platform::ObjectRef<Platform::GameObject>& arrow, bool holdStill,
                                      WorldMapButtonWatch::Completion completion, WorldMapButtonWatch::Hook pressed) {
     if (button != nullptr) TutorialUtil::SetGenericArrowToTarget(arrow.Get(), button, {0, 200, 0}, {0, 225, 0}, 0);
+    // A screen's switch still heard from an earlier step would complete a later one.
+    StopSwitches();
+    _script = &script;
     _mapButton.Listen(script, _name.c_str(), script.GetCurrentStep(), LairSwitchingState::Of(button), holdStill, pressed, {}, completion);
 }
 
