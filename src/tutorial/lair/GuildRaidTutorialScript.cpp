@@ -9,6 +9,7 @@
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "tutorial/engine/TutorialFinishRecord.h"
 #include "tutorial/engine/TutorialStepReport.h"
 #include "ui/CVUIState.h"
 
@@ -84,18 +85,12 @@ void GuildRaidTutorialScript::OnDestroy() {
 void GuildRaidTutorialScript::FinishTutorial() {
     StopListening();
     TutorialStepReport::Finished(VersionId);
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    if (service == nullptr || player == nullptr) {
-        Platform::Debug::LogError("GuildRaidTutorialScript: no player to record the guild raid tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    Platform::ObjectRef<GuildRaidScript> self(this);
-    service->FinishGuildRaidTutorial(player->Id, [self] {
-        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedGuildRaidTutorial = true;
-        if (GuildRaidScript* script = self.Get()) script->FinishCurrentTutorial();
-    });
+    TutorialFinishRecord::Send(
+        *this, TutorialFinishRecord::For::Player, "GuildRaidTutorialScript: no player to record the guild raid tutorial for",
+        [](Assets::Scripts::Service::PlayerService& service, const std::string& player, std::int32_t, TutorialFinishRecord::Done done) {
+            service.FinishGuildRaidTutorial(player, std::move(done));
+        },
+        &Players::Player::FinishedGuildRaidTutorial);
 }
 
 }  // namespace Corvane::Tutorials

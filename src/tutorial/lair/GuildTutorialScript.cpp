@@ -12,6 +12,7 @@
 #include "platform/math/Vector3.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "tutorial/engine/TutorialFinishRecord.h"
 #include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/lair/ClassSkillsTutorialReferences.h"
@@ -139,19 +140,13 @@ void GuildTutorialScript::OnDestroy() {
 void GuildTutorialScript::FinishTutorial() {
     StopListening();
     TutorialStepReport::Finished(VersionId);
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    if (service == nullptr || player == nullptr) {
-        Platform::Debug::LogError("GuildTutorialScript: no player to record the guild tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    Platform::ObjectRef<GuildScript> self(this);
-    service->FinishGuildTutorial(player->Id, [self] {
-        // Set before the tutorial closes: the next entry into the guild screen may start the raid's.
-        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedGuildTutorial = true;
-        if (GuildScript* script = self.Get()) script->FinishCurrentTutorial();
-    });
+    // The flag is set before the tutorial closes: the next entry into the guild screen may start the raid's.
+    TutorialFinishRecord::Send(
+        *this, TutorialFinishRecord::For::Player, "GuildTutorialScript: no player to record the guild tutorial for",
+        [](Assets::Scripts::Service::PlayerService& service, const std::string& player, std::int32_t, TutorialFinishRecord::Done done) {
+            service.FinishGuildTutorial(player, std::move(done));
+        },
+        &Players::Player::FinishedGuildTutorial);
 }
 
 }  // namespace Corvane::Tutorials

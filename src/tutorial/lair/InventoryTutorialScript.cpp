@@ -23,6 +23,7 @@
 #include "screens/lair/items/ItemSlot.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/TutorialFinishRecord.h"
 #include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/lair/LairSwitchingState.h"
@@ -462,19 +463,12 @@ void InventoryTutorialScript::OnDestroy() {
 void InventoryTutorialScript::FinishTutorial() {
     StopListening();
     TutorialStepReport::Finished(VersionId);
-    auto* service = PlayerService::Instance();
-    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
-    if (service == nullptr || boss == nullptr) {
-        Platform::Debug::LogError("InventoryTutorialScript: no player and boss to record the inventory tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    Platform::ObjectRef<InventoryScript> self(this);
-    service->FinishInventoryTutorial(player->Id, boss->Id, [self] {
-        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedInventoryTutorial = true;
-        if (InventoryScript* script = self.Get()) script->FinishCurrentTutorial();
-    });
+    TutorialFinishRecord::Send(
+        *this, TutorialFinishRecord::For::PlayerAndBoss, "InventoryTutorialScript: no player and boss to record the inventory tutorial for",
+        [](PlayerService& service, const std::string& player, std::int32_t bossId, TutorialFinishRecord::Done done) {
+            service.FinishInventoryTutorial(player, bossId, std::move(done));
+        },
+        &Players::Player::FinishedInventoryTutorial);
 }
 
 }  // namespace Corvane::Tutorials

@@ -15,6 +15,7 @@
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "player/helpers/CampaignLevel.h"
+#include "tutorial/engine/TutorialFinishRecord.h"
 #include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/lair/LairSwitchingState.h"
 
@@ -127,22 +128,17 @@ void OptionalObjectivesTutorialScript::FinishTutorial() {
     StopListening();
     _questPanel.Restore();
     TutorialStepReport::Finished(VersionId);
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    if (service == nullptr || player == nullptr) {
-        Platform::Debug::LogError("OptionalObjectivesTutorialScript: no player to record the optional objectives tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    Platform::ObjectRef<ObjectivesScript> self(this);
-    service->FinishOptionalObjectivesTutorial(player->Id, [self] {
-        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedOptionalObjectivesTutorial = true;
-        // The template may have gone with its scene while the request ran: no level starts then.
-        ObjectivesScript* script = self.Get();
-        if (script == nullptr) return;
-        if (auto* map = GUI::WorldMap::MapPanel::Instance()) map->PlayButton();
-        script->FinishCurrentTutorial();
-    });
+    TutorialFinishRecord::Send(
+        *this, TutorialFinishRecord::For::Player, "OptionalObjectivesTutorialScript: no player to record the optional objectives tutorial for",
+        [](Assets::Scripts::Service::PlayerService& service, const std::string& player, std::int32_t, TutorialFinishRecord::Done done) {
+            service.FinishOptionalObjectivesTutorial(player, std::move(done));
+        },
+        &Players::Player::FinishedOptionalObjectivesTutorial,
+        // With the answer, and the script still there, the level starts from the map's play button.
+        [](InterfaceTutorialScript& script) {
+            if (auto* map = GUI::WorldMap::MapPanel::Instance()) map->PlayButton();
+            script.FinishCurrentTutorial();
+        });
 }
 
 }  // namespace Corvane::Tutorials

@@ -11,6 +11,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "tutorial/engine/TutorialFinishRecord.h"
 #include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/lair/LairSwitchingState.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
@@ -102,22 +103,17 @@ void PlayTutorialScript::OnDestroy() {
 void PlayTutorialScript::FinishTutorial() {
     StopListening();
     TutorialStepReport::Finished(VersionId);
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    if (service == nullptr || player == nullptr) {
-        Platform::Debug::LogError("PlayTutorialScript: no player to record the world-map tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    Platform::ObjectRef<PlayTutorialScript> self(this);
-    service->FinishWorldMapTutorial(player->Id, [self] {
-        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedWorldMapTutorial = true;
-        // The template may have gone with its scene while the request ran: the level is not started then.
-        PlayTutorialScript* script = self.Get();
-        if (script == nullptr) return;
-        if (auto* map = GUI::WorldMap::MapPanel::Instance()) map->PlayButton();
-        script->FinishCurrentTutorial();
-    });
+    TutorialFinishRecord::Send(
+        *this, TutorialFinishRecord::For::Player, "PlayTutorialScript: no player to record the world-map tutorial for",
+        [](Assets::Scripts::Service::PlayerService& service, const std::string& player, std::int32_t, TutorialFinishRecord::Done done) {
+            service.FinishWorldMapTutorial(player, std::move(done));
+        },
+        &Players::Player::FinishedWorldMapTutorial,
+        // With the answer, and the script still there, the level starts from the map's play button.
+        [](InterfaceTutorialScript& script) {
+            if (auto* map = GUI::WorldMap::MapPanel::Instance()) map->PlayButton();
+            script.FinishCurrentTutorial();
+        });
 }
 
 }  // namespace Corvane::Tutorials

@@ -11,6 +11,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "player/model/Player.h"
+#include "tutorial/engine/TutorialFinishRecord.h"
 #include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/lair/LairSwitchingState.h"
 
@@ -88,18 +89,12 @@ void PlaythroughTutorialScript::OnDestroy() {
 void PlaythroughTutorialScript::FinishTutorial() {
     StopListening();
     TutorialStepReport::Finished(VersionId);
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    if (service == nullptr || player == nullptr) {
-        Platform::Debug::LogError("PlaythroughTutorialScript: no player to record the playthroughs' tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    Platform::ObjectRef<PlaythroughTutorialScript> self(this);
-    service->FinishPlaythroughTutorial(player->Id, [self] {
-        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedPlaythroughTutorial = true;
-        if (PlaythroughTutorialScript* script = self.Get()) script->FinishCurrentTutorial();
-    });
+    TutorialFinishRecord::Send(
+        *this, TutorialFinishRecord::For::Player, "PlaythroughTutorialScript: no player to record the playthroughs' tutorial for",
+        [](Assets::Scripts::Service::PlayerService& service, const std::string& player, std::int32_t, TutorialFinishRecord::Done done) {
+            service.FinishPlaythroughTutorial(player, std::move(done));
+        },
+        &Players::Player::FinishedPlaythroughTutorial);
 }
 
 }  // namespace Corvane::Tutorials

@@ -16,6 +16,7 @@
 #include "player/model/Player.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/TutorialFinishRecord.h"
 #include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/engine/WorldMapButtonWatch.h"
@@ -289,19 +290,12 @@ void QuestsTutorialScript::OnDestroy() {
 void QuestsTutorialScript::FinishTutorial() {
     StopListening();
     TutorialStepReport::Finished(VersionId);
-    auto* service = PlayerService::Instance();
-    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
-    if (service == nullptr || boss == nullptr) {
-        Platform::Debug::LogError("QuestsTutorialScript: no player and boss to record the quests tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    Platform::ObjectRef<QuestsScript> self(this);
-    service->FinishQuestsTutorial(player->Id, boss->Id, [self] {
-        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedQuestsTutorial = true;
-        if (QuestsScript* script = self.Get()) script->FinishCurrentTutorial();
-    });
+    TutorialFinishRecord::Send(
+        *this, TutorialFinishRecord::For::PlayerAndBoss, "QuestsTutorialScript: no player and boss to record the quests tutorial for",
+        [](PlayerService& service, const std::string& player, std::int32_t bossId, TutorialFinishRecord::Done done) {
+            service.FinishQuestsTutorial(player, bossId, std::move(done));
+        },
+        &Players::Player::FinishedQuestsTutorial);
 }
 
 }  // namespace Corvane::Tutorials
