@@ -70,6 +70,9 @@ public:
     // An object of the taught screen that comes only after its step began (a map's node, made as the
     // map opens): joins the step's lift, lifted at once when the step's lift is already over.
     void LiftIntoStep(int step, Platform::GameObject* object);
+    // Takes the current step off the screen while staying on it: a match plays under the tutorial, a
+    // screen switches before the step completes.
+    void HideCurrentStep();
     bool NextStepCooldownRunning() const { return _nextStepCooldown; }
     bool Finished() const { return _finishedTutorial; }
     InterfaceTutorialDialogueBox* CurrentSpeaker() const { return _currentSpeaker.Get(); }
@@ -92,8 +95,6 @@ protected:
     virtual void FinishTutorial() = 0;
     // Started by the derived finish once its request is answered.
     Platform::Task RunFinishTutorial();
-    // Takes the current step off the screen while staying on it: a match plays under the tutorial.
-    void HideCurrentStep();
     // Closes the speaker on show while its step stays current: the step's control leads elsewhere first.
     void HideCurrentSpeaker();
     // The once-only finish: the mock off, then the derived finish.

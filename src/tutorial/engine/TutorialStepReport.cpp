@@ -4,6 +4,7 @@
 #include "platform/engine/Time.h"
 #include "platform/text/Format.h"
 #include "player/platform/CVAnalytics.h"
+#include "player/platform/CVAnalyticsCustomEvents.h"
 
 namespace Corvane::Tutorials {
 
@@ -11,8 +12,26 @@ namespace {
 
 using Analytics::CVAnalytics;
 using Analytics::CVAnalyticsEventType;
+using Analytics::CVAnalyticsCustomEvents;
 
 }  // namespace
+
+std::string TutorialStepReport::EventName(std::string_view versionId) { return std::string(CVAnalyticsCustomEvents::TutorialSpecificEvent) + std::string(versionId); }
+
+void TutorialStepReport::Started(std::string_view versionId) {
+    CVAnalytics::CustomEvent(CVAnalyticsCustomEvents::TutorialGeneralEvent, "Started", versionId, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(EventName(versionId), "Started", 1.0f, CVAnalyticsEventType::Design, true);
+}
+
+void TutorialStepReport::Finished(std::string_view versionId) {
+    CVAnalytics::CustomEvent(EventName(versionId), "Completed", 1.0f, CVAnalyticsEventType::Design, true);
+    CVAnalytics::CustomEvent(CVAnalyticsCustomEvents::TutorialGeneralEvent, "Completed", versionId, CVAnalyticsEventType::Design, true);
+}
+
+void TutorialStepReport::Finished(std::string_view versionId, float totalTime) {
+    Completed(EventName(versionId), totalTime);
+    CVAnalytics::CustomEvent(CVAnalyticsCustomEvents::TutorialGeneralEvent, "Completed", versionId, CVAnalyticsEventType::Design, true);
+}
 
 std::string TutorialStepReport::StepKey(int stepLeft) { return "Step" + Platform::Format::Padded(stepLeft + 1, 2) + "Completed"; }
 

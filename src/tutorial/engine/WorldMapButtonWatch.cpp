@@ -18,7 +18,7 @@ using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPane
 }  // namespace
 
 void WorldMapButtonWatch::Listen(InterfaceTutorialScript& script, const char* name, int step, UI::CVUIState* state, bool holdStill, Hook pressed,
-                                 Hook mapIn) {
+                                 Hook mapIn, Completion completion) {
     Stop();
     if (state == nullptr) {
         Platform::Debug::LogError(std::string(name) + ": the map button switches no state; the map step cannot be completed");
@@ -30,8 +30,13 @@ void WorldMapButtonWatch::Listen(InterfaceTutorialScript& script, const char* na
     _holdStill = holdStill;
     _pressed = pressed;
     _mapInHook = mapIn;
+    _completion = completion;
     _mapIn = false;
     state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &WorldMapButtonWatch::SwitchingOut));
+    if (completion == Completion::AtTheSwitchOrItsEnd) state->OnSwitchingOutSubstateFinish.Register(SwitchEvent(this, &WorldMapButtonWatch::SwitchingOut));
+    // Registered first, so heard after the map's own switching in (a state's lists are walked from
+    // their last entry): the map counts as in, and held still, when the next step shows.
+    if (completion == Completion::OnceTheMapIsIn) state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &WorldMapButtonWatch::PressedIn));
     state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &WorldMapButtonWatch::SwitchedIn));
     _listeningToPress = _listeningToMapIn = true;
 }
@@ -39,6 +44,22 @@ void WorldMapButtonWatch::Listen(InterfaceTutorialScript& script, const char* na
 void WorldMapButtonWatch::SwitchingOut(CVUIPanelType, CVUIPanelType nextSubstate) {
     InterfaceTutorialScript* script = _script.Get();
     if (script == nullptr || script->GetCurrentStep() != _step || nextSubstate != CVUIPanelType::LairWorldMap) return;
+    if (_completion != Completion::OnceTheMapIsIn) {
+        Pressed();
+        return;
+    }
+    if (UI::CVUIState* state = _state.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &WorldMapButtonWatch::SwitchingOut));
+    script->ReturnLiftedObjects();
+    script->HideCurrentStep();
+}
+
+void WorldMapButtonWatch::PressedIn(CVUIPanelType, CVUIPanelType nextSubstate) {
+    InterfaceTutorialScript* script = _script.Get();
+    if (script == nullptr || script->GetCurrentStep() != _step || nextSubstate != CVUIPanelType::LairWorldMap) return;
+    Pressed();
+}
+
+void WorldMapButtonWatch::Pressed() {
     StopPress();
     if (_pressed) _pressed();
     // The press comes once: a press inside the step's cooldown is held past it, not lost.
@@ -60,6 +81,8 @@ void WorldMapButtonWatch::SwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate) 
 void WorldMapButtonWatch::StopPress() {
     if (UI::CVUIState* state = _state.Get(); state != nullptr && _listeningToPress) {
         state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &WorldMapButtonWatch::SwitchingOut));
+        state->OnSwitchingOutSubstateFinish.Unregister(SwitchEvent(this, &WorldMapButtonWatch::SwitchingOut));
+        state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &WorldMapButtonWatch::PressedIn));
     }
     _listeningToPress = false;
 }

@@ -12,6 +12,7 @@
 #include "level/flow/spawn/SpawnPointUtil.h"
 #include "platform/camera/CameraEffects.h"
 #include "platform/render/Renderer.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/first_level/InGameSkillHandlerTutorial.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IUnitComponent.h"
@@ -34,7 +35,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
-#include "player/platform/CVAnalytics.h"
 #include "ui/CVUIAnimation.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/InitialTutorialBossController.h"
@@ -82,9 +82,7 @@ void IngameTutorialManager::StartTutorial() {
     }
     if (_started) return;
     _started = true;
-    using Analytics::CVAnalytics;
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, Analytics::CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(std::string("Tutorial - ") + VersionId, "Started", 1.0f, Analytics::CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
     _tutorialTotalTime = Platform::Time::time();
     StartCoroutine(WaitForPosition01());
 }
@@ -255,9 +253,7 @@ Platform::Task IngameTutorialManager::TutorialFinish() {
 }
 
 void IngameTutorialManager::OnTutorialRecorded() {
-    using Analytics::CVAnalytics;
-    CVAnalytics::CustomEvent(std::string("Tutorial - ") + VersionId, "Completed", 1.0f, Analytics::CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, Analytics::CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Finished(VersionId);
     if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) player->FinishedInitialTutorial = true;
     UnloadResources();
     // Start-up cached only the essential assets while the tutorial was unfinished.

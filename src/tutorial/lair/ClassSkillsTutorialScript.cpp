@@ -14,12 +14,11 @@
 #include "platform/ui/Widget.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
 #include "player/platform/ClassSkillsPostTutorialEventTracker.h"
 #include "screens/lair/ClassSkillsPanel.h"
-#include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/lair/LairSwitchingState.h"
 #include "ui/CVUIState.h"
@@ -29,13 +28,9 @@ namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using Assets::Scripts::Service::PlayerService;
 using UI::CVUIPanelType;
 using SkillEvent = Corvane::Gameplay::Callbacks::Action<int>;
-
-const std::string ClassSkillsEventName = std::string("Tutorial - ") + std::string(ClassSkillsTutorialScript::VersionId);
 
 }  // namespace
 
@@ -87,8 +82,7 @@ void ClassSkillsTutorialScript::Awake() {
         Append(PlayButton, map->PlayButton.Get());
     }
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(ClassSkillsEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void ClassSkillsTutorialScript::ShowStep(int index, float cooldown) {
@@ -114,7 +108,8 @@ void ClassSkillsTutorialScript::ShowStep(int index, float cooldown) {
     } else if (index == PlayMapButtonStep) {
         _closing.MapButtonStep(*this, map != nullptr ? map->MapButton.Get() : nullptr, GenericArrowTransform, true);
     } else if (index == SelectWaillingCavernsStep) {
-        StartCoroutine(FindTheNode(index));
+        StartCoroutine(_closing.NodeStep(*this, index, WailingCavernsNodeName, GenericArrowTransform,
+                                         {{0.25f, 0, 0.7f}, {0.25f, 0, 0.8f}}, false, LairClosingSteps::WaitsForTheNode));
     } else if (index == PlayButton) {
         _closing.PlayStep(*this, map != nullptr ? map->PlayButton.Get() : nullptr, references != nullptr ? references->PlayButtonButton.Get() : nullptr,
                           GenericArrowTransform);
@@ -187,22 +182,6 @@ void ClassSkillsTutorialScript::ActiveSkillUnlocked(int skillId) {
     CompleteStep(0.2f);
 }
 
-Platform::Task ClassSkillsTutorialScript::FindTheNode(int step) {
-    // The node is made as the map opens, which may be after this step began.
-    for (;;) {
-        Platform::GameObject* node = _closing.MapInitialized() ? Platform::GameObject::Find(WailingCavernsNodeName) : nullptr;
-        auto* mapPanel = GUI::WorldMap::MapPanel::Instance();
-        if (node != nullptr && mapPanel != nullptr) {
-            _mapNode = node;
-            TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), node, {0.25f, 0, 0.7f}, {0.25f, 0, 0.8f}, 0);
-            LiftIntoStep(step, node);
-            _closing.ListenForNodes(*this, *mapPanel, GenericArrowTransform);
-            co_return;
-        }
-        co_yield nullptr;
-    }
-}
-
 void ClassSkillsTutorialScript::FadeHighlight(bool in) {
     Platform::UI::Widget* highlight = ActiveSkillsHighlight.Get();
     if (highlight == nullptr) return;
@@ -252,8 +231,7 @@ void ClassSkillsTutorialScript::OnDestroy() {
 
 void ClassSkillsTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(ClassSkillsEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Finished(VersionId);
     Platform::GameObject::Create("ClassSkillsPostTutorialEventTracker")->AddComponent<Analytics::ClassSkillsPostTutorialEventTracker>();
     auto* service = PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();

@@ -84,7 +84,6 @@ private:
     // Listens for the switch a lifted lair button makes; `expected` is the substate that completes it.
     void ListenForSwitch(Platform::GameObject* button, UI::CVUIPanelType expected);
     void ListenToPanel();
-    Platform::Task FindTheNode(int step);
     void StopListening();
     void StopListeningToPanel();
     static void SetActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active);
@@ -100,7 +99,6 @@ private:
     bool _listeningToUnlock = false;
     std::array<int, 3> _skillsIds{};
     int _currentBroughtPassiveSkills = 0;
-    Platform::ObjectRef<Platform::GameObject> _mapNode;
 };
 
 }  // namespace Corvane::Tutorials

@@ -17,13 +17,12 @@
 #include "platform/ui/Panel.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/RequestSelectedSetPopup.h"
 #include "screens/lair/items/SchematicsPanel.h"
-#include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/lair/LairSwitchingState.h"
 #include "ui/CVUIState.h"
@@ -33,16 +32,12 @@ namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using Assets::Scripts::Service::PlayerService;
 using Lair::Items::CraftPanel;
 using Lair::Items::SchematicsPanel;
 using UI::CVUIPanelType;
 using SetEvent = Corvane::Gameplay::Callbacks::Action<const Units::Items::EquipmentSetAsset*, Units::Items::EquipmentSlot, Units::UnitSpec>;
 using CraftingScript = CraftingTutorialScript;
-
-const std::string CraftingEventName = std::string("Tutorial - ") + std::string(CraftingTutorialScript::VersionId);
 
 }  // namespace
 
@@ -71,8 +66,7 @@ void CraftingTutorialScript::Awake() {
         Append(PlayButton, map->PlayButton.Get());
     }
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(CraftingEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
     GrantTheRecipe();
 }
 
@@ -163,7 +157,8 @@ void CraftingTutorialScript::ShowStep(int index, float cooldown) {
             // The map is held still once the node is found.
             _closing.MapButtonStep(*this, map != nullptr ? map->MapButton.Get() : nullptr, GenericArrowTransform, false);
         } else if (index == SelectWaillingCavernsStep) {
-            StartCoroutine(FindTheNode(index));
+            StartCoroutine(_closing.NodeStep(*this, index, DeadMinesNodeName, GenericArrowTransform,
+                                             {{0.05f, 0, 1.35f}, {0.05f, 0, 1.55f}}, true, NodeLookSeconds));
         } else if (index == PlayButton) {
             _closing.PlayStep(*this, map != nullptr ? map->PlayButton.Get() : nullptr, skills != nullptr ? skills->PlayButtonButton.Get() : nullptr,
                               GenericArrowTransform);
@@ -268,33 +263,6 @@ void CraftingTutorialScript::BackButtonShown() {
     // The lair's switch to its hub completes the step, whenever the crafting's own sequence lets it happen.
     ClassSkillsTutorialReferences* skills = _classSkillsReferences.Get();
     _closing.BackStep(*this, skills != nullptr ? skills->BackButton.Get() : nullptr, GenericArrowTransform);
-}
-
-Platform::Task CraftingTutorialScript::FindTheNode(int step) {
-    // The node is made as the map opens, which may be after this step began; a map without it is
-    // looked at a while, then the step goes on without a node.
-    float lookedFor = 0.0f;
-    for (;;) {
-        auto* mapPanel = GUI::WorldMap::MapPanel::Instance();
-        Platform::GameObject* node = _closing.MapInitialized() ? Platform::GameObject::Find(DeadMinesNodeName) : nullptr;
-        if (node != nullptr && mapPanel != nullptr) {
-            _mapNode = node;
-            TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), node, {0.05f, 0, 1.35f}, {0.05f, 0, 1.55f}, 0);
-            if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
-            LiftIntoStep(step, node);
-            _closing.ListenForNodes(*this, *mapPanel, GenericArrowTransform);
-            co_return;
-        }
-        if (_closing.MapInitialized() && mapPanel != nullptr) {
-            lookedFor += Platform::Time::deltaTime();
-            if (lookedFor >= NodeLookSeconds) {
-                Platform::Debug::LogWarning("CraftingTutorialScript: the world map has no node \"" + std::string(DeadMinesNodeName) + "\"; the node step is skipped");
-                CompleteStep(0.2f);
-                co_return;
-            }
-        }
-        co_yield nullptr;
-    }
 }
 
 void CraftingTutorialScript::StopListeningToScreens() {

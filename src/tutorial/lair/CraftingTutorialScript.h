@@ -101,7 +101,6 @@ private:
     Platform::Task WaitForSetPopup(int step);
     Platform::Task WaitForCraftPanel();
     void BackButtonShown();
-    Platform::Task FindTheNode(int step);
     void StopListening();
     void StopListeningToScreens();
 
@@ -120,7 +119,6 @@ private:
     int _grantedFragments = 0;
     bool _mineralsGiven = false;
     bool _craftPressed = false;
-    Platform::ObjectRef<Platform::GameObject> _mapNode;
 };
 
 }  // namespace Corvane::Tutorials

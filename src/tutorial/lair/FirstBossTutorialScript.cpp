@@ -10,25 +10,21 @@
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
 #include "screens/lair/CharacterSelectionPanel.h"
 #include "screens/lair/ClassSelectionPanel.h"
 #include "screens/lair/RaceSelectionPanel.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using Assets::Scripts::Service::PlayerService;
 using RaceEvent = Corvane::Gameplay::Callbacks::Action<Units::UnitRace>;
 using ClassEvent = Corvane::Gameplay::Callbacks::Action<Units::UnitClassNew>;
 using CreateEvent = Corvane::Gameplay::Callbacks::Action<bool>;
 using SelectEvent = Corvane::Gameplay::Callbacks::Action<>;
-
-const std::string FirstBossEventName = std::string("Tutorial - ") + std::string(FirstBossTutorialScript::VersionId);
 
 void Show(const Platform::ObjectRef<Platform::GameObject>& object, bool shown) {
     if (Platform::GameObject* o = object.Get()) o->SetActive(shown);
@@ -51,8 +47,7 @@ void FirstBossTutorialScript::Awake() {
     Append(SelectClassTutorialIndex, references->ClassSelectionRangerButton.Get());
     Append(SelectClassTutorialIndex, references->ClassSelectionMageButton.Get());
     Append(CharSelectionTutorialIndex, references->CharSelectionSelectButton.Get());
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(FirstBossEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void FirstBossTutorialScript::ShowStep(int index, float cooldown) {
@@ -242,8 +237,7 @@ void FirstBossTutorialScript::OnDestroy() {
 void FirstBossTutorialScript::FinishTutorial() {
     StopListening();
     GiveBackTheClassButtons();
-    CVAnalytics::CustomEvent(FirstBossEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Finished(VersionId);
     // The naming step sent the finish: nothing more goes to the server.
     FinishCurrentTutorial();
 }

@@ -9,20 +9,17 @@
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
+#include "tutorial/engine/TutorialFinishRecord.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "ui/CVUIState.h"
 
 namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using UI::CVUIPanelType;
 using GuildRaidScript = GuildRaidTutorialScript;
 using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
-
-const std::string GuildRaidEventName = std::string("Tutorial - ") + std::string(GuildRaidScript::VersionId);
 
 bool& MissingGuildRaidReferencesLogged() {
     static bool logged = false;
@@ -46,8 +43,7 @@ void GuildRaidTutorialScript::Awake() {
     Append(DonationTicketIndice, references->DonationTicket.Get());
     Append(OpenRaidIndex, references->GuildRaidButton.Get());
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(GuildRaidEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void GuildRaidTutorialScript::ShowStep(int index, float cooldown) {
@@ -88,20 +84,13 @@ void GuildRaidTutorialScript::OnDestroy() {
 
 void GuildRaidTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(GuildRaidEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    if (service == nullptr || player == nullptr) {
-        Platform::Debug::LogError("GuildRaidTutorialScript: no player to record the guild raid tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    Platform::ObjectRef<GuildRaidScript> self(this);
-    service->FinishGuildRaidTutorial(player->Id, [self] {
-        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedGuildRaidTutorial = true;
-        if (GuildRaidScript* script = self.Get()) script->FinishCurrentTutorial();
-    });
+    TutorialStepReport::Finished(VersionId);
+    TutorialFinishRecord::Send(
+        *this, TutorialFinishRecord::For::Player, "GuildRaidTutorialScript: no player to record the guild raid tutorial for",
+        [](Assets::Scripts::Service::PlayerService& service, const std::string& player, std::int32_t, TutorialFinishRecord::Done done) {
+            service.FinishGuildRaidTutorial(player, std::move(done));
+        },
+        &Players::Player::FinishedGuildRaidTutorial);
 }
 
 }  // namespace Corvane::Tutorials

@@ -12,7 +12,8 @@
 #include "platform/math/Vector3.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
+#include "tutorial/engine/TutorialFinishRecord.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/lair/ClassSkillsTutorialReferences.h"
 #include "tutorial/lair/LairSwitchingState.h"
@@ -23,14 +24,10 @@ namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using UI::CVUIPanelType;
 using GuildScript = GuildTutorialScript;
 using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
 using PanelTypeEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
-
-const std::string GuildEventName = std::string("Tutorial - ") + std::string(GuildScript::VersionId);
 
 bool& MissingGuildReferencesLogged() {
     static bool logged = false;
@@ -69,8 +66,7 @@ void GuildTutorialScript::Awake() {
     Append(OpenGuildIndex, references->GuildButton.Get());
     if (ClassSkillsTutorialReferences* classSkills = _classSkillReferences.Get()) Append(BackButtonStep, classSkills->BackButton.Get());
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(GuildEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void GuildTutorialScript::ShowStep(int index, float cooldown) {
@@ -143,21 +139,14 @@ void GuildTutorialScript::OnDestroy() {
 
 void GuildTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(GuildEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    if (service == nullptr || player == nullptr) {
-        Platform::Debug::LogError("GuildTutorialScript: no player to record the guild tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    Platform::ObjectRef<GuildScript> self(this);
-    service->FinishGuildTutorial(player->Id, [self] {
-        // Set before the tutorial closes: the next entry into the guild screen may start the raid's.
-        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedGuildTutorial = true;
-        if (GuildScript* script = self.Get()) script->FinishCurrentTutorial();
-    });
+    TutorialStepReport::Finished(VersionId);
+    // The flag is set before the tutorial closes: the next entry into the guild screen may start the raid's.
+    TutorialFinishRecord::Send(
+        *this, TutorialFinishRecord::For::Player, "GuildTutorialScript: no player to record the guild tutorial for",
+        [](Assets::Scripts::Service::PlayerService& service, const std::string& player, std::int32_t, TutorialFinishRecord::Done done) {
+            service.FinishGuildTutorial(player, std::move(done));
+        },
+        &Players::Player::FinishedGuildTutorial);
 }
 
 }  // namespace Corvane::Tutorials

@@ -19,12 +19,12 @@
 #include "platform/ui/ScrollView.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/ItemSlot.h"
-#include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/TutorialFinishRecord.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/lair/LairSwitchingState.h"
 #include "ui/CVUIState.h"
@@ -36,8 +36,6 @@ namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using Assets::Scripts::Service::PlayerService;
 using Lair::Items::InventoryPanel;
 using Lair::Items::ItemSlot;
@@ -45,7 +43,7 @@ using UI::CVUIPanelType;
 using SlotEvent = Corvane::Gameplay::Callbacks::Action<ItemSlot*>;
 using InventoryScript = InventoryTutorialScript;
 
-const std::string InventoryEventName = std::string("Tutorial - ") + std::string(InventoryTutorialScript::VersionId);
+const std::string InventoryEventName = TutorialStepReport::EventName(InventoryTutorialScript::VersionId);
 
 }  // namespace
 
@@ -88,8 +86,7 @@ void InventoryTutorialScript::Awake() {
         Append(PlayButton, map->PlayButton.Get());
     }
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(InventoryEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void InventoryTutorialScript::ShowStep(int index, float cooldown) {
@@ -162,7 +159,8 @@ void InventoryTutorialScript::ShowStep(int index, float cooldown) {
     } else if (index == PlayMapButtonStep) {
         _closing.MapButtonStep(*this, map != nullptr ? map->MapButton.Get() : nullptr, GenericArrowTransform, true);
     } else if (index == SelectWaillingCavernsStep) {
-        StartCoroutine(FindTheNode(index));
+        StartCoroutine(_closing.NodeStep(*this, index, WailingCavernsNodeName, GenericArrowTransform,
+                                         {{-0.85f, 0, -0.67f}, {-0.85f, 0, -0.77f}}, true, LairClosingSteps::WaitsForTheNode));
     } else if (index == PlayButton) {
         _closing.PlayStep(*this, map != nullptr ? map->PlayButton.Get() : nullptr, skills != nullptr ? skills->PlayButtonButton.Get() : nullptr,
                           GenericArrowTransform);
@@ -408,23 +406,6 @@ void InventoryTutorialScript::GiveThePopupBack() {
     _popup.Reset();
 }
 
-Platform::Task InventoryTutorialScript::FindTheNode(int step) {
-    // The node is made as the map opens, which may be after this step began.
-    for (;;) {
-        Platform::GameObject* node = _closing.MapInitialized() ? Platform::GameObject::Find(WailingCavernsNodeName) : nullptr;
-        auto* mapPanel = GUI::WorldMap::MapPanel::Instance();
-        if (node != nullptr && mapPanel != nullptr) {
-            _mapNode = node;
-            TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), node, {-0.85f, 0, -0.67f}, {-0.85f, 0, -0.77f}, 0);
-            if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
-            LiftIntoStep(step, node);
-            _closing.ListenForNodes(*this, *mapPanel, GenericArrowTransform);
-            co_return;
-        }
-        co_yield nullptr;
-    }
-}
-
 void InventoryTutorialScript::StopListeningToPanel() {
     if (InventoryPanel* panel = _panel.Get()) {
         switch (_panelHook) {
@@ -481,21 +462,13 @@ void InventoryTutorialScript::OnDestroy() {
 
 void InventoryTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(InventoryEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
-    auto* service = PlayerService::Instance();
-    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
-    if (service == nullptr || boss == nullptr) {
-        Platform::Debug::LogError("InventoryTutorialScript: no player and boss to record the inventory tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    Platform::ObjectRef<InventoryScript> self(this);
-    service->FinishInventoryTutorial(player->Id, boss->Id, [self] {
-        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedInventoryTutorial = true;
-        if (InventoryScript* script = self.Get()) script->FinishCurrentTutorial();
-    });
+    TutorialStepReport::Finished(VersionId);
+    TutorialFinishRecord::Send(
+        *this, TutorialFinishRecord::For::PlayerAndBoss, "InventoryTutorialScript: no player and boss to record the inventory tutorial for",
+        [](PlayerService& service, const std::string& player, std::int32_t bossId, TutorialFinishRecord::Done done) {
+            service.FinishInventoryTutorial(player, bossId, std::move(done));
+        },
+        &Players::Player::FinishedInventoryTutorial);
 }
 
 }  // namespace Corvane::Tutorials

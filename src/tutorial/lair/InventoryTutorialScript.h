@@ -113,7 +113,6 @@ private:
     Platform::Task FindThePopup();
     void TakeThePopupsConfirm(UI::GenericConfirmationPopup* popup);
     void GiveThePopupBack();
-    Platform::Task FindTheNode(int step);
     void StopListening();
     void StopListeningToPanel();
     void StopListeningToPlayer();
@@ -141,7 +140,6 @@ private:
     std::vector<int> _junkCells;
     int _originalPanelDepth = 0;
     bool _panelRaised = false;
-    Platform::ObjectRef<Platform::GameObject> _mapNode;
 };
 
 }  // namespace Corvane::Tutorials

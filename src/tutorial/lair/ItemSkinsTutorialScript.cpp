@@ -12,18 +12,14 @@
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
 #include "screens/lair/items/InventoryPanel.h"
+#include "tutorial/engine/TutorialStepReport.h"
 
 namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using ItemSkinsScript = ItemSkinsTutorialScript;
-
-const std::string ItemSkinsEventName = std::string("Tutorial - ") + std::string(ItemSkinsTutorialScript::VersionId);
 
 }  // namespace
 
@@ -39,8 +35,7 @@ void ItemSkinsTutorialScript::Awake() {
         Items[static_cast<std::size_t>(ToggleSkinsIndex)].ObjectsToReparent.emplace_back(references->ItemSkinsButtonContainer);
     }
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(ItemSkinsEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void ItemSkinsTutorialScript::ShowStep(int index, float cooldown) {
@@ -87,8 +82,7 @@ void ItemSkinsTutorialScript::OnDestroy() {
 
 void ItemSkinsTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(ItemSkinsEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Finished(VersionId);
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (service == nullptr || player == nullptr) {

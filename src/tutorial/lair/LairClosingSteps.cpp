@@ -2,6 +2,7 @@
 
 #include "net/service/PlayerService.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
@@ -56,10 +57,40 @@ void LairClosingSteps::StopStateEntries() {
 }
 
 void LairClosingSteps::MapButtonStep(InterfaceTutorialScript& script, Platform::GameObject* button,
-                                     const Platform::ObjectRef<Platform::GameObject>& arrow, bool holdStill) {
+                                     const Platform::ObjectRef<Platform::GameObject>& arrow, bool holdStill,
+                                     WorldMapButtonWatch::Completion completion, WorldMapButtonWatch::Hook pressed) {
     if (button != nullptr) TutorialUtil::SetGenericArrowToTarget(arrow.Get(), button, {0, 200, 0}, {0, 225, 0}, 0);
-    ListenForSwitch(script, LairSwitchingState::Of(button), CVUIPanelType::LairWorldMap);
-    HearTheMapIn(holdStill);
+    // A screen's switch still heard from an earlier step would complete a later one.
+    StopSwitches();
+    _script = &script;
+    _mapButton.Listen(script, _name.c_str(), script.GetCurrentStep(), LairSwitchingState::Of(button), holdStill, pressed, {}, completion);
+}
+
+Platform::Task LairClosingSteps::NodeStep(InterfaceTutorialScript& script, int step, std::string_view node,
+                                         Platform::ObjectRef<Platform::GameObject> arrow, NodeArrow at, bool holdStill, float giveUpSeconds) {
+    float lookedFor = 0.0f;
+    for (;;) {
+        auto* mapPanel = GUI::WorldMap::MapPanel::Instance();
+        Platform::GameObject* found = MapInitialized() ? Platform::GameObject::Find(node) : nullptr;
+        if (found != nullptr && mapPanel != nullptr) {
+            TutorialUtil::SetGenericArrowToTarget(arrow.Get(), found, at.From, at.To, 0);
+            if (holdStill) {
+                if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
+            }
+            script.LiftIntoStep(step, found);
+            ListenForNodes(script, *mapPanel, arrow);
+            co_return;
+        }
+        if (giveUpSeconds > WaitsForTheNode && MapInitialized() && mapPanel != nullptr) {
+            lookedFor += Platform::Time::deltaTime();
+            if (lookedFor >= giveUpSeconds) {
+                Platform::Debug::LogWarning(_name + ": the world map has no node \"" + std::string(node) + "\"; the node step is skipped");
+                script.CompleteStep(0.2f);
+                co_return;
+            }
+        }
+        co_yield nullptr;
+    }
 }
 
 void LairClosingSteps::PlayStep(InterfaceTutorialScript& script, Platform::GameObject* play, UI::UIButtonEnhanced* button,
@@ -87,22 +118,11 @@ void LairClosingSteps::ListenForSwitch(InterfaceTutorialScript& script, UI::CVUI
     _listeningToSwitch = true;
 }
 
-void LairClosingSteps::HearTheMapIn(bool holdStill) {
-    UI::CVUIState* state = _switchingState.Get();
-    _holdStill = holdStill;
-    if (state == nullptr || _listeningToMapSwitch) return;
-    state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &Steps::MapSwitchedIn));
-    _listeningToMapSwitch = true;
-}
-
 void LairClosingSteps::ListenForNodes(InterfaceTutorialScript& script, GUI::WorldMap::MapPanel& map,
                                       const Platform::ObjectRef<Platform::GameObject>& arrow) {
     StopNodes();
-    _script = &script;
     _arrow = arrow;
-    map.OnNodeSelected.Register(NodeEvent(this, &Steps::NodeSelected));
-    _nodesMap = &map;
-    _listeningToNodes = true;
+    _nodes.Listen(script, map, WorldMapNodeWatch::AnyStep, NodeEvent(this, &Steps::NodeSelected));
 }
 
 void LairClosingSteps::ListenForPlay(InterfaceTutorialScript& script, UI::UIButtonEnhanced* button,
@@ -137,21 +157,8 @@ void LairClosingSteps::SubstateSwitching(CVUIPanelType, CVUIPanelType nextSubsta
     Complete();
 }
 
-void LairClosingSteps::MapSwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate) {
-    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _switchingState.Get()) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Steps::MapSwitchedIn));
-    _listeningToMapSwitch = false;
-    if (auto* mapPanel = _holdStill ? GUI::WorldMap::MapPanel::Instance() : nullptr) {
-        if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
-    }
-    _mapInitialized = true;
-}
-
-void LairClosingSteps::NodeSelected(GUI::WorldMap::Node*) {
-    HideArrow();
-    StopNodes();
-    Complete();
-}
+// The node watch completes the step once this has taken the arrow away.
+void LairClosingSteps::NodeSelected(GUI::WorldMap::Node*) { HideArrow(); }
 
 void LairClosingSteps::Complete() {
     if (InterfaceTutorialScript* script = _script.Get()) script->CompleteStep(0.2f);
@@ -162,23 +169,12 @@ void LairClosingSteps::HideArrow() {
 }
 
 void LairClosingSteps::StopSwitches() {
-    if (UI::CVUIState* state = _switchingState.Get()) {
-        if (_listeningToSwitch) {
-            state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Steps::SubstateSwitching));
-            state->OnSwitchingOutSubstateFinish.Unregister(SwitchEvent(this, &Steps::SubstateSwitching));
-        }
-        if (_listeningToMapSwitch) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &Steps::MapSwitchedIn));
+    if (UI::CVUIState* state = _switchingState.Get(); state != nullptr && _listeningToSwitch) {
+        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &Steps::SubstateSwitching));
+        state->OnSwitchingOutSubstateFinish.Unregister(SwitchEvent(this, &Steps::SubstateSwitching));
     }
-    _listeningToSwitch = _listeningToMapSwitch = false;
+    _listeningToSwitch = false;
     _switchingState.Reset();
-}
-
-void LairClosingSteps::StopNodes() {
-    if (_listeningToNodes) {
-        if (auto* mapPanel = _nodesMap.Get()) mapPanel->OnNodeSelected.Unregister(NodeEvent(this, &Steps::NodeSelected));
-    }
-    _listeningToNodes = false;
-    _nodesMap.Reset();
 }
 
 void LairClosingSteps::StopPlay() {
@@ -190,6 +186,7 @@ void LairClosingSteps::StopPlay() {
 void LairClosingSteps::Stop() {
     StopStateEntries();
     StopSwitches();
+    _mapButton.Stop();
     StopNodes();
     StopPlay();
 }

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/engine/ObjectRef.h"
+#include "platform/math/Vector3.h"
+#include "platform/tasks/Task.h"
+#include "tutorial/engine/WorldMapButtonWatch.h"
+#include "tutorial/engine/WorldMapNodeWatch.h"
 #include "ui/CVUIPanelType.h"
 
 namespace Platform {
@@ -37,10 +42,29 @@ public:
     // The back step: the arrow below the lifted back button, the next state's entry (whichever the
     // press opens) completing it.
     void BackStep(InterfaceTutorialScript& script, Platform::GameObject* back, const Platform::ObjectRef<Platform::GameObject>& arrow);
-    // The world map's button: its switch completes the step; once the map is in it counts as made
-    // and, with `holdStill`, is held still (the map screen turns panning on again itself).
+    // The world map's button, the arrow above it: its switch completes the step, as the switch starts
+    // or ends unless `completion` says otherwise; once the map is in it counts as made and, with
+    // `holdStill`, is held still (the map screen turns panning on again itself). `pressed` is called
+    // as the step completes.
     void MapButtonStep(InterfaceTutorialScript& script, Platform::GameObject* button, const Platform::ObjectRef<Platform::GameObject>& arrow,
-                       bool holdStill);
+                       bool holdStill, WorldMapButtonWatch::Completion completion = WorldMapButtonWatch::Completion::AtTheSwitchOrItsEnd,
+                       WorldMapButtonWatch::Hook pressed = {});
+    // The map step's press heard no more: the step was completed another way.
+    void StopMapButton() { _mapButton.StopPress(); }
+    // Where the arrow points at a node from, its start and its end, in the node's space.
+    struct NodeArrow {
+        Platform::Vector3 From;
+        Platform::Vector3 To;
+    };
+    // A node step that waits for its node as long as the map lacks it.
+    static constexpr float WaitsForTheNode = 0.0f;
+    // The node step, a task of the script: the node is made as the map opens, which may be after the
+    // step began. Once the map is in with the node named `node`, the arrow points at it, the map is
+    // held still with `holdStill`, the node joins the step's lift and any node's selection completes
+    // the step. With `giveUpSeconds` above zero a map in without the node is looked at that long, then
+    // the step goes on without it, with a warning.
+    Platform::Task NodeStep(InterfaceTutorialScript& script, int step, std::string_view node, Platform::ObjectRef<Platform::GameObject> arrow,
+                            NodeArrow at, bool holdStill, float giveUpSeconds);
     // The play step: the press opens the level before the tutorial ends, so the mock goes off as the
     // step shows (opened on the mock, the level would be one the server never saw, and refuse to pay
     // when won). `button` is the play button's own, else the first under `play`.
@@ -50,22 +74,18 @@ public:
     // `expected` is the substate whose switch completes the step; a switch elsewhere keeps the step
     // listening, since dropping the handler there would leave it waiting for a press it cannot hear.
     void ListenForSwitch(InterfaceTutorialScript& script, UI::CVUIState* state, UI::CVUIPanelType expected);
-    // Heard on the state of the switch listened for: the world map counts as made once it has
-    // switched in, held still then with `holdStill`.
-    void HearTheMapIn(bool holdStill);
-    bool MapInitialized() const { return _mapInitialized; }
+    bool MapInitialized() const { return _mapButton.MapIn(); }
     void ListenForNodes(InterfaceTutorialScript& script, GUI::WorldMap::MapPanel& map, const Platform::ObjectRef<Platform::GameObject>& arrow);
     // Logs and hears nothing for a map without its play button: the step cannot be completed.
     void ListenForPlay(InterfaceTutorialScript& script, UI::UIButtonEnhanced* button, const Platform::ObjectRef<Platform::GameObject>& arrow);
 
     void SubstateSwitching(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
-    void MapSwitchedIn(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
     void NodeSelected(GUI::WorldMap::Node* node);
     void StateEntered(UI::CVUIPanelType state);
 
     void StopStateEntries();
     void StopSwitches();
-    void StopNodes();
+    void StopNodes() { _nodes.Stop(); }
     void StopPlay();
     void Stop();
 
@@ -81,11 +101,8 @@ private:
     Platform::ObjectRef<UI::CVUIState> _switchingState;
     UI::CVUIPanelType _expectedSubstate = UI::CVUIPanelType::None;
     bool _listeningToSwitch = false;
-    bool _listeningToMapSwitch = false;
-    bool _mapInitialized = false;
-    bool _holdStill = false;
-    Platform::ObjectRef<GUI::WorldMap::MapPanel> _nodesMap;
-    bool _listeningToNodes = false;
+    WorldMapButtonWatch _mapButton;
+    WorldMapNodeWatch _nodes;
     Platform::ObjectRef<UI::UIButtonEnhanced> _playButton;
     int _playSubscription = -1;
 };

@@ -10,7 +10,7 @@
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 
@@ -18,15 +18,11 @@ namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using UI::CVUIPanelType;
 using MailboxScript = MailboxTutorialScript;
 using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 using NoArgument = Corvane::Gameplay::Callbacks::Action<>;
 using IdEvent = Corvane::Gameplay::Callbacks::Action<int>;
-
-const std::string MailboxEventName = std::string("Tutorial - ") + std::string(MailboxScript::VersionId);
 
 bool& MissingMailboxReferencesLogged() {
     static bool logged = false;
@@ -59,8 +55,7 @@ void MailboxTutorialScript::Awake() {
     if (Platform::GameObject* panel = references->MailboxPanel.Get()) _mailboxPanel = panel->GetComponent<Social::MailBoxPanel>();
     if (const UI::CVUIState* screen = ScreenOf(references->MailboxButton.Get())) _hubState = screen->Type;
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(MailboxEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void MailboxTutorialScript::ShowStep(int index, float cooldown) {
@@ -144,8 +139,7 @@ void MailboxTutorialScript::OnDestroy() {
 
 void MailboxTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(MailboxEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Finished(VersionId);
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (service == nullptr || player == nullptr) {

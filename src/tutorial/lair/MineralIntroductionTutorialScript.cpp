@@ -5,18 +5,15 @@
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/Panel.h"
-#include "player/platform/CVAnalytics.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/lair/LairSwitchingState.h"
 
 namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
-
-const std::string MineralEventName = std::string("Tutorial - ") + std::string(MineralIntroductionTutorialScript::VersionId);
+const std::string MineralEventName = TutorialStepReport::EventName(MineralIntroductionTutorialScript::VersionId);
 
 }  // namespace
 
@@ -32,8 +29,7 @@ void MineralIntroductionTutorialScript::Awake() {
     Append(QuestLootStepIndex, references->QuestLootHolder.Get());
     Append(PlayButtonTutorialStepIndex, references->PlayButton.Get());
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(MineralEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void MineralIntroductionTutorialScript::ShowStep(int index, float cooldown) {
@@ -80,8 +76,7 @@ void MineralIntroductionTutorialScript::OnDestroy() {
 void MineralIntroductionTutorialScript::FinishTutorial() {
     StopListening();
     _lootPanel.Restore();
-    TutorialStepReport::Completed(MineralEventName, _tutorialTotalTime);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Finished(VersionId, _tutorialTotalTime);
     FinishCurrentTutorial();
 }
 

@@ -10,23 +10,20 @@
 #include "platform/ui/Panel.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
 #include "screens/lair/items/ILevelSelection.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "player/helpers/CampaignLevel.h"
+#include "tutorial/engine/TutorialFinishRecord.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/lair/LairSwitchingState.h"
 
 namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using ObjectivesScript = OptionalObjectivesTutorialScript;
-
-const std::string ObjectivesEventName = std::string("Tutorial - ") + std::string(ObjectivesScript::VersionId);
 
 // A lair missing its holder is a content fault the player cannot mend: said once a run.
 bool& MissingObjectivesReferencesLogged() {
@@ -51,8 +48,7 @@ void OptionalObjectivesTutorialScript::Awake() {
     Append(QuestDescriptionStepIndex, references->QuestDescriptionHolder.Get());
     Append(PlayButtonTutorialStepIndex, references->PlayButton.Get());
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(ObjectivesEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void OptionalObjectivesTutorialScript::ShowStep(int index, float cooldown) {
@@ -131,24 +127,18 @@ void OptionalObjectivesTutorialScript::OnDestroy() {
 void OptionalObjectivesTutorialScript::FinishTutorial() {
     StopListening();
     _questPanel.Restore();
-    CVAnalytics::CustomEvent(ObjectivesEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    if (service == nullptr || player == nullptr) {
-        Platform::Debug::LogError("OptionalObjectivesTutorialScript: no player to record the optional objectives tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    Platform::ObjectRef<ObjectivesScript> self(this);
-    service->FinishOptionalObjectivesTutorial(player->Id, [self] {
-        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedOptionalObjectivesTutorial = true;
-        // The template may have gone with its scene while the request ran: no level starts then.
-        ObjectivesScript* script = self.Get();
-        if (script == nullptr) return;
-        if (auto* map = GUI::WorldMap::MapPanel::Instance()) map->PlayButton();
-        script->FinishCurrentTutorial();
-    });
+    TutorialStepReport::Finished(VersionId);
+    TutorialFinishRecord::Send(
+        *this, TutorialFinishRecord::For::Player, "OptionalObjectivesTutorialScript: no player to record the optional objectives tutorial for",
+        [](Assets::Scripts::Service::PlayerService& service, const std::string& player, std::int32_t, TutorialFinishRecord::Done done) {
+            service.FinishOptionalObjectivesTutorial(player, std::move(done));
+        },
+        &Players::Player::FinishedOptionalObjectivesTutorial,
+        // With the answer, and the script still there, the level starts from the map's play button.
+        [](InterfaceTutorialScript& script) {
+            if (auto* map = GUI::WorldMap::MapPanel::Instance()) map->PlayButton();
+            script.FinishCurrentTutorial();
+        });
 }
 
 }  // namespace Corvane::Tutorials

@@ -7,7 +7,6 @@
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/Panel.h"
-#include "player/platform/CVAnalytics.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/lair/LairSwitchingState.h"
@@ -16,10 +15,7 @@ namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
-
-const std::string PlayAgainEventName = std::string("Tutorial - ") + std::string(PlayAgainTutorialScript::VersionId);
+const std::string PlayAgainEventName = TutorialStepReport::EventName(PlayAgainTutorialScript::VersionId);
 
 }  // namespace
 
@@ -36,8 +32,7 @@ void PlayAgainTutorialScript::Awake() {
     Append(QuestDescriptionStepIndex, references->QuestDescriptionHolder.Get());
     Append(PlayButtonTutorialStepIndex, references->PlayButton.Get());
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(PlayAgainEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void PlayAgainTutorialScript::ShowStep(int index, float cooldown) {
@@ -78,8 +73,7 @@ void PlayAgainTutorialScript::OnDestroy() {
 
 void PlayAgainTutorialScript::FinishTutorial() {
     StopListening();
-    TutorialStepReport::Completed(PlayAgainEventName, _tutorialTotalTime);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Finished(VersionId, _tutorialTotalTime);
     FinishCurrentTutorial();
 }
 

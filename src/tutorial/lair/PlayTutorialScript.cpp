@@ -10,8 +10,9 @@
 #include "platform/ui/Panel.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "tutorial/engine/TutorialFinishRecord.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/lair/LairSwitchingState.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 
@@ -19,11 +20,7 @@ namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using UI::CVUIPanelType;
-
-const std::string PlayEventName = std::string("Tutorial - ") + std::string(PlayTutorialScript::VersionId);
 
 void LiftQuestPanel(PlayTutorialReferences* references, int by) {
     if (references == nullptr) return;
@@ -45,8 +42,7 @@ void PlayTutorialScript::Awake() {
     Append(QuestLootStepIndex, references->QuestLootHolder.Get());
     Append(PlayButtonTutorialStepIndex, references->PlayButton.Get());
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(PlayEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void PlayTutorialScript::ShowStep(int index, float cooldown) {
@@ -106,24 +102,18 @@ void PlayTutorialScript::OnDestroy() {
 
 void PlayTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(PlayEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    if (service == nullptr || player == nullptr) {
-        Platform::Debug::LogError("PlayTutorialScript: no player to record the world-map tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    Platform::ObjectRef<PlayTutorialScript> self(this);
-    service->FinishWorldMapTutorial(player->Id, [self] {
-        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedWorldMapTutorial = true;
-        // The template may have gone with its scene while the request ran: the level is not started then.
-        PlayTutorialScript* script = self.Get();
-        if (script == nullptr) return;
-        if (auto* map = GUI::WorldMap::MapPanel::Instance()) map->PlayButton();
-        script->FinishCurrentTutorial();
-    });
+    TutorialStepReport::Finished(VersionId);
+    TutorialFinishRecord::Send(
+        *this, TutorialFinishRecord::For::Player, "PlayTutorialScript: no player to record the world-map tutorial for",
+        [](Assets::Scripts::Service::PlayerService& service, const std::string& player, std::int32_t, TutorialFinishRecord::Done done) {
+            service.FinishWorldMapTutorial(player, std::move(done));
+        },
+        &Players::Player::FinishedWorldMapTutorial,
+        // With the answer, and the script still there, the level starts from the map's play button.
+        [](InterfaceTutorialScript& script) {
+            if (auto* map = GUI::WorldMap::MapPanel::Instance()) map->PlayButton();
+            script.FinishCurrentTutorial();
+        });
 }
 
 }  // namespace Corvane::Tutorials

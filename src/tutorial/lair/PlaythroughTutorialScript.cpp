@@ -11,19 +11,16 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
+#include "tutorial/engine/TutorialFinishRecord.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/lair/LairSwitchingState.h"
 
 namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using Players::PlaythroughClientUtil;
 using ModeEvent = Corvane::Gameplay::Callbacks::Action<>;
-
-const std::string PlaythroughEventName = std::string("Tutorial - ") + std::string(PlaythroughTutorialScript::VersionId);
 
 }  // namespace
 
@@ -40,8 +37,7 @@ void PlaythroughTutorialScript::Awake() {
     // so that the map it opens makes their buttons, whatever the lair's opening offered before.
     PlaythroughClientUtil::SetupAvailablePlaythroughs();
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(PlaythroughEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void PlaythroughTutorialScript::ShowStep(int index, float cooldown) {
@@ -92,20 +88,13 @@ void PlaythroughTutorialScript::OnDestroy() {
 
 void PlaythroughTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(PlaythroughEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    if (service == nullptr || player == nullptr) {
-        Platform::Debug::LogError("PlaythroughTutorialScript: no player to record the playthroughs' tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    Platform::ObjectRef<PlaythroughTutorialScript> self(this);
-    service->FinishPlaythroughTutorial(player->Id, [self] {
-        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedPlaythroughTutorial = true;
-        if (PlaythroughTutorialScript* script = self.Get()) script->FinishCurrentTutorial();
-    });
+    TutorialStepReport::Finished(VersionId);
+    TutorialFinishRecord::Send(
+        *this, TutorialFinishRecord::For::Player, "PlaythroughTutorialScript: no player to record the playthroughs' tutorial for",
+        [](Assets::Scripts::Service::PlayerService& service, const std::string& player, std::int32_t, TutorialFinishRecord::Done done) {
+            service.FinishPlaythroughTutorial(player, std::move(done));
+        },
+        &Players::Player::FinishedPlaythroughTutorial);
 }
 
 }  // namespace Corvane::Tutorials

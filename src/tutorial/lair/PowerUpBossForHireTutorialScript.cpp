@@ -20,23 +20,19 @@
 #include "platform/text/Format.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
 #include "screens/map/entry/BossForHirePopup.h"
 #include "screens/map/entry/PowerUpPopup.h"
 #include "tutorial/engine/InterfaceTutorialDialogueBox.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "ui/PopupHandler.h"
 
 namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using BossForHireScript = PowerUpBossForHireTutorialScript;
 using PowerUpEvent = Corvane::Gameplay::Callbacks::Action<const PowerUps::PowerUpAsset*>;
 using PopupEvent = Corvane::Gameplay::Callbacks::Action<UI::GenericConfirmationPopup*>;
-
-const std::string BossForHireEventName = std::string("Tutorial - ") + std::string(BossForHireScript::VersionId);
 
 // The currencies of a power-up's price, as the power-up popup charges them.
 constexpr int SoftCurrency = 1;
@@ -112,8 +108,7 @@ std::string PowerUpBossForHireTutorialScript::BonusText(std::string_view format,
 void PowerUpBossForHireTutorialScript::Awake() {
     InterfaceTutorialScript::Awake();
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(BossForHireEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void PowerUpBossForHireTutorialScript::ShowStep(int index, float cooldown) {
@@ -292,8 +287,7 @@ void PowerUpBossForHireTutorialScript::OnDestroy() {
 void PowerUpBossForHireTutorialScript::FinishTutorial() {
     StopCounting();
     StopWaitingForPopups();
-    CVAnalytics::CustomEvent(BossForHireEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Finished(VersionId);
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Level::Level* level = Level::LevelManager::CurrentLevel.Get();

@@ -14,11 +14,12 @@
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
-#include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/TutorialFinishRecord.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/engine/TutorialUtil.h"
+#include "tutorial/engine/WorldMapButtonWatch.h"
 #include "tutorial/lair/LairSwitchingState.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
@@ -28,8 +29,6 @@ namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using Assets::Scripts::Service::PlayerService;
 using LoginRewards::DailyRewardsPanel;
 using UI::CVUIPanelType;
@@ -37,8 +36,6 @@ using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPane
 using SlotEvent = Corvane::Gameplay::Callbacks::Action<LoginRewards::DailyRewardSlot*>;
 using StateEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 using QuestsScript = QuestsTutorialScript;
-
-const std::string QuestsEventName = std::string("Tutorial - ") + std::string(QuestsTutorialScript::VersionId);
 
 void SetQuestsObjectActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
     if (Platform::GameObject* o = object.Get()) o->SetActive(active);
@@ -71,8 +68,7 @@ void QuestsTutorialScript::Awake() {
         Append(PlayButton, map->PlayButton.Get());
     }
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(QuestsEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void QuestsTutorialScript::ShowStep(int index, float cooldown) {
@@ -109,23 +105,19 @@ void QuestsTutorialScript::ShowStep(int index, float cooldown) {
         }
     } else if (index == PlayMapButtonStep) {
         Platform::GameObject* button = map != nullptr ? map->MapButton.Get() : nullptr;
-        if (button != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), button, {0, 200, 0}, {0, 225, 0}, 0);
         UI::UIButtonEnhanced* inner = skills != nullptr ? skills->MapButtonInnerButton.Get() : nullptr;
         if (inner == nullptr && button != nullptr) inner = button->GetComponentInChildren<UI::UIButtonEnhanced>(true);
         // A lair button that switches by its own action has no inner button to click: the switch to
         // the map moves the step on as the click would, so only a button without a switch is a fault.
         if (inner != nullptr) ListenToClick(inner);
-        ListenToScreenButton(button, CVUIPanelType::LairWorldMap);
-        if (UI::CVUIState* state = LairSwitchingState::Of(button)) {
-            if (_listeningToMapSwitch) {
-                if (UI::CVUIState* old = _mapState.Get()) old->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &QuestsScript::MapSwitchedIn));
-            }
-            _mapState = state;
-            state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &QuestsScript::MapSwitchedIn));
-            _listeningToMapSwitch = true;
-        }
+        StopListeningToSwitches();
+        // Like its screens' steps, this one leaves the screen as the switch starts and moves on once
+        // the map is in, held still for the rest of the tutorial.
+        _closing.MapButtonStep(*this, button, GenericArrowTransform, true, WorldMapButtonWatch::Completion::OnceTheMapIsIn,
+                               WorldMapButtonWatch::Hook(this, &QuestsScript::MapReached));
     } else if (index == SelectWaillingCavernsStep) {
-        StartCoroutine(FindTheNode(index));
+        StartCoroutine(_closing.NodeStep(*this, index, DeadMinesNodeName, GenericArrowTransform,
+                                         {{0, 0, 1.5f}, {0, 0, 1.75f}}, true, NodeLookSeconds));
     } else if (index == PlayButton) {
         _closing.PlayStep(*this, map != nullptr ? map->PlayButton.Get() : nullptr, skills != nullptr ? skills->PlayButtonButton.Get() : nullptr,
                           GenericArrowTransform);
@@ -160,23 +152,12 @@ void QuestsTutorialScript::SwitchStarted(CVUIPanelType, CVUIPanelType nextSubsta
 void QuestsTutorialScript::SwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate) {
     if (nextSubstate != _expectedScreen) return;
     StopListeningToSwitches();
-    if (GetCurrentStep() == PlayMapButtonStep) {
-        SetQuestsObjectActive(GenericArrowTransform, false);
-        StopListeningToClick();
-    }
     CompleteStep(0.2f);
 }
 
-void QuestsTutorialScript::MapSwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate) {
-    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
-    if (UI::CVUIState* state = _mapState.Get()) state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &QuestsScript::MapSwitchedIn));
-    _listeningToMapSwitch = false;
-    _mapState.Reset();
-    // The map stays still for the rest of the tutorial.
-    if (auto* mapPanel = GUI::WorldMap::MapPanel::Instance()) {
-        if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
-    }
-    _mapInitialized = true;
+void QuestsTutorialScript::MapReached() {
+    SetQuestsObjectActive(GenericArrowTransform, false);
+    StopListeningToClick();
 }
 
 Platform::Task QuestsTutorialScript::WaitForRewards(int step) {
@@ -235,32 +216,6 @@ void QuestsTutorialScript::StateEntered(CVUIPanelType) {
     CompleteStep(0.2f);
 }
 
-Platform::Task QuestsTutorialScript::FindTheNode(int step) {
-    // A map without the node is looked at a while, then the step goes on without a node.
-    float lookedFor = 0.0f;
-    for (;;) {
-        auto* mapPanel = GUI::WorldMap::MapPanel::Instance();
-        Platform::GameObject* node = _mapInitialized ? Platform::GameObject::Find(DeadMinesNodeName) : nullptr;
-        if (node != nullptr && mapPanel != nullptr) {
-            _mapNode = node;
-            TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), node, {0, 0, 1.5f}, {0, 0, 1.75f}, 0);
-            if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
-            LiftIntoStep(step, node);
-            _closing.ListenForNodes(*this, *mapPanel, GenericArrowTransform);
-            co_return;
-        }
-        if (_mapInitialized && mapPanel != nullptr) {
-            lookedFor += Platform::Time::deltaTime();
-            if (lookedFor >= NodeLookSeconds) {
-                Platform::Debug::LogWarning("QuestsTutorialScript: the world map has no node \"" + std::string(DeadMinesNodeName) + "\"; the node step is skipped");
-                CompleteStep(0.2f);
-                co_return;
-            }
-        }
-        co_yield nullptr;
-    }
-}
-
 void QuestsTutorialScript::ListenToClick(UI::UIButtonEnhanced* button) {
     StopListeningToClick();
     if (button == nullptr) {
@@ -277,7 +232,7 @@ void QuestsTutorialScript::ListenToClick(UI::UIButtonEnhanced* button) {
 void QuestsTutorialScript::Clicked() {
     SetQuestsObjectActive(GenericArrowTransform, false);
     StopListeningToClick();
-    StopListeningToSwitches();
+    _closing.StopMapButton();
     CompleteStep(0.2f);
 }
 
@@ -318,11 +273,6 @@ void QuestsTutorialScript::StopListening() {
     StopListeningToMachine();
     _closing.Stop();
     StopListeningToClick();
-    if (UI::CVUIState* state = _mapState.Get(); state != nullptr && _listeningToMapSwitch) {
-        state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &QuestsScript::MapSwitchedIn));
-    }
-    _listeningToMapSwitch = false;
-    _mapState.Reset();
 }
 
 void QuestsTutorialScript::OnDisable() {
@@ -339,21 +289,13 @@ void QuestsTutorialScript::OnDestroy() {
 
 void QuestsTutorialScript::FinishTutorial() {
     StopListening();
-    CVAnalytics::CustomEvent(QuestsEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
-    auto* service = PlayerService::Instance();
-    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
-    if (service == nullptr || boss == nullptr) {
-        Platform::Debug::LogError("QuestsTutorialScript: no player and boss to record the quests tutorial for");
-        FinishCurrentTutorial();
-        return;
-    }
-    Platform::ObjectRef<QuestsScript> self(this);
-    service->FinishQuestsTutorial(player->Id, boss->Id, [self] {
-        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedQuestsTutorial = true;
-        if (QuestsScript* script = self.Get()) script->FinishCurrentTutorial();
-    });
+    TutorialStepReport::Finished(VersionId);
+    TutorialFinishRecord::Send(
+        *this, TutorialFinishRecord::For::PlayerAndBoss, "QuestsTutorialScript: no player and boss to record the quests tutorial for",
+        [](PlayerService& service, const std::string& player, std::int32_t bossId, TutorialFinishRecord::Done done) {
+            service.FinishQuestsTutorial(player, bossId, std::move(done));
+        },
+        &Players::Player::FinishedQuestsTutorial);
 }
 
 }  // namespace Corvane::Tutorials

@@ -52,7 +52,6 @@ public:
 
     void SwitchStarted(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
     void SwitchedIn(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
-    void MapSwitchedIn(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
     void DailyRewardSelected(LoginRewards::DailyRewardSlot* slot);
     void DailyRewardCollected();
     void StateEntered(UI::CVUIPanelType state);
@@ -70,9 +69,9 @@ private:
     void ListenToScreenButton(Platform::GameObject* button, UI::CVUIPanelType screen);
     Platform::Task WaitForRewards(int step);
     Platform::Task WaitForTheCollectAnimation();
-    Platform::Task FindTheNode(int step);
     void ListenToClick(UI::UIButtonEnhanced* button);
     void Clicked();
+    void MapReached();
     void StopListening();
     void StopListeningToSwitches();
     void StopListeningToRewards();
@@ -86,16 +85,12 @@ private:
     Platform::ObjectRef<UI::CVUIState> _switchingState;
     UI::CVUIPanelType _expectedScreen = UI::CVUIPanelType::None;
     bool _listeningToSwitch = false;
-    Platform::ObjectRef<UI::CVUIState> _mapState;
-    bool _listeningToMapSwitch = false;
     Platform::ObjectRef<LoginRewards::DailyRewardsPanel> _rewards;
     bool _listeningToSelection = false;
     bool _listeningToCollection = false;
     bool _listeningToMachine = false;
     Platform::ObjectRef<UI::UIButtonEnhanced> _clickButton;
     int _clickSubscription = -1;
-    bool _mapInitialized = false;
-    Platform::ObjectRef<Platform::GameObject> _mapNode;
 };
 
 }  // namespace Corvane::Tutorials

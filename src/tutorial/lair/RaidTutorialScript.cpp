@@ -15,7 +15,6 @@
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
 #include "screens/lair/items/ILevelSelection.h"
 #include "screens/map/entry/RaidConfirmationPopup.h"
 #include "screens/map/raid/RaidRewardsPopup.h"
@@ -23,6 +22,7 @@
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "player/helpers/CampaignLevel.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "ui/CVUIState.h"
 #include "ui/UIButtonEnhanced.h"
@@ -31,8 +31,6 @@ namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using Assets::Scripts::Service::PlayerService;
 using GUI::Panels::RaidConfirmationPopup;
 using GUI::Panels::RaidRewardsPopup;
@@ -43,7 +41,6 @@ using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
 using LevelEvent = Corvane::Gameplay::Callbacks::Action<Level::Level*>;
 using RaidScript = RaidTutorialScript;
 
-const std::string RaidEventName = std::string("Tutorial - ") + std::string(RaidTutorialScript::VersionId);
 constexpr float PopupLookSeconds = 0.1f;
 
 void SetRaidObjectActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
@@ -87,8 +84,7 @@ void RaidTutorialScript::Awake() {
     Append(MapStep, references->MapButton.Get());
     Append(PlayRaidStep, references->PlayRaidButton.Get());
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(RaidEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
     RaiseTheBossLuckyCharm();
 }
 
@@ -472,8 +468,7 @@ void RaidTutorialScript::FinishTutorial() {
     }
     Platform::ObjectRef<RaidScript> self(this);
     service->FinishRaidTutorial(player->Id, boss->Id, [self] {
-        CVAnalytics::CustomEvent(RaidEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-        CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+        TutorialStepReport::Finished(VersionId);
         if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedRaidTutorial = true;
         if (RaidScript* script = self.Get()) script->FinishCurrentTutorial();
     });

@@ -23,10 +23,10 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "player/platform/CVAnalytics.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/lair/ClassSkillsTutorialReferences.h"
 #include "tutorial/lair/LairSwitchingState.h"
@@ -40,15 +40,13 @@ namespace Corvane::Tutorials {
 
 namespace {
 
-using Analytics::CVAnalytics;
-using Analytics::CVAnalyticsEventType;
 using UI::CVUIPanelType;
 using ShopBoosterScript = ShopBoosterTutorialScript;
 using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
 using PanelTypeEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
 using PanelEvent = Corvane::Gameplay::Callbacks::Action<UI::BasePanel*>;
 
-const std::string ShopBoosterEventName = std::string("Tutorial - ") + std::string(ShopBoosterScript::VersionId);
+const std::string ShopBoosterEventName = TutorialStepReport::EventName(ShopBoosterScript::VersionId);
 
 int Clamped(std::int64_t value) {
     if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
@@ -101,8 +99,7 @@ void ShopBoosterTutorialScript::Awake() {
     if (ClassSkillsTutorialReferences* classSkills = _classSkillReferences.Get()) Append(BackButtonStep, classSkills->BackButton.Get());
     if (PlayTutorialReferences* map = _mapReferences.Get()) Append(PlayMapButtonStep, map->MapButton.Get());
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
-    CVAnalytics::CustomEvent("Tutorial - General", "Started", VersionId, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent(ShopBoosterEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Started(VersionId);
 }
 
 void ShopBoosterTutorialScript::ArrowAt(Platform::GameObject* target, const Platform::Vector3& from, const Platform::Vector3& to, float rotation) {
@@ -288,8 +285,7 @@ void ShopBoosterTutorialScript::LevelSelected(GUI::WorldMap::Node*) { ResetGener
 void ShopBoosterTutorialScript::PurchaseBooster() {
     if (_purchased || _references.Get() == nullptr) return;
     _purchased = true;
-    CVAnalytics::CustomEvent(ShopBoosterEventName, "Completed", 1.0f, CVAnalyticsEventType::Design, true);
-    CVAnalytics::CustomEvent("Tutorial - General", "Completed", VersionId, CVAnalyticsEventType::Design, true);
+    TutorialStepReport::Finished(VersionId);
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;

@@ -7,18 +7,18 @@
 using namespace Platform;
 
 namespace {
-int liveFrames = 0;
-struct FrameProbe {
-    FrameProbe() { ++liveFrames; }
-    ~FrameProbe() { --liveFrames; }
-    FrameProbe(const FrameProbe&) = delete;
-    FrameProbe& operator=(const FrameProbe&) = delete;
+int liveTaskFrames = 0;
+struct TaskFrameProbe {
+    TaskFrameProbe() { ++liveTaskFrames; }
+    ~TaskFrameProbe() { --liveTaskFrames; }
+    TaskFrameProbe(const TaskFrameProbe&) = delete;
+    TaskFrameProbe& operator=(const TaskFrameProbe&) = delete;
 };
 
 Task Inner() { co_yield nullptr; }
 
 Task Sequence(int& progress) {
-    FrameProbe probe;
+    TaskFrameProbe probe;
     progress = 1;
     co_yield WaitForSeconds{2.5f};
     progress = 2;
@@ -60,7 +60,7 @@ TEST(Tasks, StepByHandLikeAnEnumerator) {
     EXPECT_TRUE(t.Done());
     EXPECT_TRUE(t.Current().IsNone());
     EXPECT_FALSE(t.MoveNext());
-    EXPECT_EQ(liveFrames, 0);
+    EXPECT_EQ(liveTaskFrames, 0);
 }
 
 TEST(Tasks, DroppingATaskMidwayFreesItsFrameAndNestedWork) {
@@ -69,16 +69,16 @@ TEST(Tasks, DroppingATaskMidwayFreesItsFrameAndNestedWork) {
         Task t = Sequence(progress);
         t.MoveNext();
         t.MoveNext();  // now holds the nested task in Current
-        EXPECT_EQ(liveFrames, 1);
+        EXPECT_EQ(liveTaskFrames, 1);
     }
-    EXPECT_EQ(liveFrames, 0);
+    EXPECT_EQ(liveTaskFrames, 0);
 
     Task a = Sequence(progress);
     a.MoveNext();
     Task b = std::move(a);
     EXPECT_FALSE(a.Valid());
     b = Task();
-    EXPECT_EQ(liveFrames, 0);
+    EXPECT_EQ(liveTaskFrames, 0);
 }
 
 TEST(Tasks, ExceptionInTheBodyEndsTheTaskAndSurfacesAtMoveNext) {
