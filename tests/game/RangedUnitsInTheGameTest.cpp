@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/assets/CVAssetManager.h"
 #include "core/pools/scene/ScenePool.h"
 #include "core/util/CVRandom.h"
@@ -231,6 +233,33 @@ TEST_F(RangedUnitsInTheGameTest, EachShippedTemplateMakesAUnitThatAddsItsShotAnd
         EXPECT_EQ(prototype->BasicComponents.Sound.SoundGroups.size(), 1u) << "the template keeps its own";
         Platform::Object::Destroy(copy);
         Step();
+    }
+}
+
+// A template whose shot, death effect or sound group names the wrong thing fails to load, naming the
+// field, rather than making a unit that shoots nothing.
+TEST_F(RangedUnitsInTheGameTest, ATemplateNamingAShotOfTheOtherKindOrAMissingTemplateFailsNamingTheField) {
+    struct Case {
+        const char* Type;
+        const char* Field;
+        nlohmann::json Value;
+    };
+    const Case cases[] = {
+        {"RangedDPSUnit", "RangedAttack", "HealerBasic"},
+        {"RangedAreaDPSUnit", "RangedAreaAttack", "MinionSteadyShot"},
+        {"RangedDPSUnit", "RangedAttack", "MinionFireball"},
+        {"RangedDPSUnit", "DeathGfx", "GFX-Minion-Nothing"},
+        {"RangedAreaDPSUnit", "SoundGroups", nlohmann::json::array({"GFX-Minion-Death"})},
+        {"RangedAreaDPSUnit", "SoundGroups", "SG-Minion-Ranged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Type) + "." + c.Field);
+        nlohmann::json fields = {{"UniqueId", 9399}, {"Health", 10}};
+        fields[c.Field] = c.Value;
+        const nlohmann::json document = {{"objects", nlohmann::json::array({{{"name", "Bad"}, {"components", nlohmann::json::array({{{"type", c.Type}, {"fields", fields}}})}}})}};
+        auto parsed = Platform::SceneTemplate::Parse(document, "Bad");
+        EXPECT_EQ(parsed.Asset, nullptr);
+        EXPECT_NE(parsed.Error.find(c.Field), std::string::npos) << parsed.Error;
     }
 }
 
