@@ -55,8 +55,8 @@ using Multiplayer::RangedAreaDPSUnit;
 using Multiplayer::RangedDPSUnit;
 using Multiplayer::RangedSkillComponent;
 
-// Both classes, by their template's name, with what the shipped content gives each: its shot's
-// asset, its unique id, its death effect's and its sound group's.
+// Both classes, by their template's name, with what the shipped content gives each: its shot's asset
+// and its unique id; then the ids of the death effect and the sound group both name.
 struct Shipped {
     const char* Template;
     const char* ShotAsset;
@@ -149,7 +149,6 @@ protected:
         NpcUnit* unit = entity != nullptr ? UnitOf(entity->GetGameObject()) : nullptr;
         EXPECT_NE(unit, nullptr) << prototype.GetGameObject()->Name();
         if (unit == nullptr) return nullptr;
-        unit->BasicComponents.Unit.Team = team;
         if (still) Gameplay::Unit::StatusUtil::AddStatus(unit->BasicComponents.Status, Gameplay::Unit::EntityStatus::Paused);
         return unit;
     }
@@ -173,11 +172,6 @@ protected:
 
     static float Health(NpcUnit* unit) { return unit->BasicComponents.Alive.Health.CurrentValue; }
 
-    static int PoolCapacity(int uniqueId) {
-        auto* pools = ScenePool::Pools<Gameplay::Unit::Entity>();
-        auto* pool = pools != nullptr ? pools->Item(uniqueId, nullptr) : nullptr;
-        return pool != nullptr ? pool->Capacity : 0;
-    }
     template <class Kind>
     static int CapacityOf(int uniqueId) {
         auto* pools = ScenePool::Pools<Kind>();
@@ -284,10 +278,10 @@ TEST_F(RangedUnitsInTheGameTest, ABakeInABattlePoolsOneCopyItsDeathEffectItsBarI
         ASSERT_NE(prototype, nullptr);
         const int bars = CapacityOf<Gameplay::UI::InGame::HealthBar::EntityHealthBar>(bar->UniqueId());
         const int seekers = CapacityOf<Gameplay::Level::SeekerProjectile>(SeekerId);
-        EXPECT_EQ(PoolCapacity(shipped.UnitId), 0);
+        EXPECT_EQ(CapacityOf<Gameplay::Unit::Entity>(shipped.UnitId), 0);
         prototype->Bake();
         Step(30, RunnerDt);
-        EXPECT_EQ(PoolCapacity(shipped.UnitId), 1) << "1 copy of the unit";
+        EXPECT_EQ(CapacityOf<Gameplay::Unit::Entity>(shipped.UnitId), 1) << "1 copy of the unit";
         EXPECT_EQ(CapacityOf<Gameplay::Gfx::PoolableGFXHandler>(DeathGfxId), deathCopies + 1) << "1 copy of its death effect";
         EXPECT_EQ(CapacityOf<Gameplay::UI::InGame::HealthBar::EntityHealthBar>(bar->UniqueId()), bars + 1) << "its bar by type";
         ASSERT_TRUE(ScenePool::SoundGroups != nullptr);
