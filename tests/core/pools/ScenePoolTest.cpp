@@ -10,6 +10,8 @@
 #include "level/flow/LineProjectile.h"
 #include "level/flow/SpawnPoint.h"
 #include "level/presentation/PoolableGFXHandler.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/audio/SoundGroupCreator.h"
 #include "platform/engine/Engine.h"
 #include "support/GameFixture.h"
 #include "units/core/Entity.h"
@@ -235,6 +237,19 @@ TEST_F(ScenePoolTest, SoundGroupCloneLivesAsLongAsTheSceneUsesIt) {
     EXPECT_FALSE(ScenePool::SoundGroups->Contains(900));
     ScenePool::AddSoundGroupToBeBaked(sound);  // cloned afresh
     EXPECT_EQ(Platform::Engine::GameObjectCount(), objects);
+}
+
+TEST_F(ScenePoolTest, ASoundGroupFromAnInactiveTemplateIsKnownToTheAudioManagerWhileItsCloneLives) {
+    auto* sound = Template<Unit::SoundGroup>("Growl", 901);
+    auto* creator = sound->GetGameObject()->AddComponent<Platform::Audio::SoundGroupCreator>();
+    creator->Groups.push_back(Platform::Audio::SoundGroupDefinition{"Growl-Sounds", {}, false, ""});
+    ScenePool::Setup();
+    ASSERT_FALSE(Platform::Audio::AudioManager::HasSoundGroup("Growl-Sounds")) << "the inactive template makes none";
+    ScenePool::AddSoundGroupToBeBaked(sound);
+    EXPECT_TRUE(Platform::Audio::AudioManager::HasSoundGroup("Growl-Sounds")) << "the live clone makes it";
+    ScenePool::RemoveSoundGroup(sound);
+    Step();
+    EXPECT_FALSE(Platform::Audio::AudioManager::HasSoundGroup("Growl-Sounds")) << "gone with the clone";
 }
 
 TEST_F(ScenePoolTest, ReleaseDropsEveryTableAndLaterAddsDoNothing) {

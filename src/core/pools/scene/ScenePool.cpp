@@ -141,6 +141,9 @@ void ScenePool::AddSoundGroup(Platform::Component* soundGroup, int32_t uniqueId)
     _amountObjectsInstantiated->Add(uniqueId, _amountObjectsInstantiated->Item(uniqueId) + 1);
     if (SoundGroups->Contains(uniqueId)) return;
     GameObject* clone = Platform::Object::Instantiate(soundGroup->GetGameObject());
+    // Templates wait inactive; the clone stands for the group only once it is live, its creators
+    // awake and their groups known to the audio manager.
+    clone->SetActive(true);
     _soundGroupFreeInstances->Add(uniqueId, Platform::ObjectRef<GameObject>(clone));
     SoundGroups->Add(uniqueId, soundGroup);
 }
