@@ -15,6 +15,7 @@
 #include "platform/log/LogSink.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/skills/BasicBossSkillSettings.h"
+#include "units/boss/skills/BossSkillBaking.h"
 #include "units/core/SoundGroup.h"
 #include "units/core/Entity.h"
 #include "units/core/extras/ExpiringEntitiesManager.h"
@@ -58,23 +59,18 @@ void HeadlessBossSkillServices::ClearTemplates() {
     _unitTemplates.clear();
     _gfxTemplates.clear();
     _soundTemplates.clear();
+    _loggedBakes.clear();
 }
 
 bool HeadlessBossSkillServices::BakeSkillSettings(Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, Gameplay::Unit::Bosses::Boss& boss) {
     const auto& type = boss.UnitComponent.BossType;
-    BakeCastGfx(settings, type);
-    AddSoundGroupToBeBaked(settings.SoundGroup, type);
-    if (!settings.HasAnimation) return true;
-    const Platform::Animator* animator = boss.AnimationComponent.Animator;
-    const Platform::AnimationClip* clip = animator != nullptr ? animator->FindClip(settings.AnimationName) : nullptr;
-    if (clip == nullptr) {
-        Platform::Debug::LogWarning("HeadlessBossSkillServices: the boss's model has no clip \"" + settings.AnimationName +
-                                    "\"; the skill has no events");
-        return false;
+    if (settings.HasAnimation && _loggedBakes.insert(Gameplay::Unit::Skills::SkillAssetNames::AnimationAssetPath(type)).second) {
+        Platform::Debug::Log("Boss skills: " + std::string(Gameplay::Unit::Skills::SkillAssetNames::RaceName(type.Race)) + "-" +
+                             Gameplay::Unit::Skills::SkillAssetNames::ClassName(type.Class) + " bakes its skills from the clips of " +
+                             Gameplay::Unit::Skills::SkillAssetNames::AnimationAssetPath(type));
     }
-    settings.Animation.AnimationName = settings.AnimationName;
-    settings.Animation.ClipName = clip->Name;
-    Gameplay::Unit::Skills::SkillUtil::BakeAnimationEvents(settings.Animation, *clip, 1.0f);
+    const Platform::TaskHandle bake = Gameplay::Unit::BossSkills::BossSkillBaking::BakeBossBasicSkillSettings(settings, type);
+    if (bake.IsRunning()) boss.SkillCasterComponent.Bakes.push_back(bake);
     return true;
 }
 

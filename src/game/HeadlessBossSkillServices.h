@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,11 +17,11 @@ namespace Corvane::Game {
 
 // The boss skill services of a level: what the skills show is the level presentation's (pooled
 // effects, the right hand, weapon copies, bombs, from the templates the level loader puts here), and
-// a skill bakes its animation's event timeline from the clip of the same name on its boss's own model
-// (the headless model carries the clips and their events), since no bundle of animation clips exists;
-// a skill's cast effect is its class's effect template, pooled with the level under the skill's cast id.
-// The pre-casters, walkable points and carrier stay the unit core's. A skill whose boss has no such
-// clip stays without events and is reported.
+// a skill bakes by the frame-stepped bake of the boss skills (BossSkillBaking): its animation's event
+// timeline from the clip of the boss's animation bundle, loaded through the installed clip source, then
+// its cast effect, its class's effect template pooled with the level under the skill's cast id, then
+// its sound group. The pre-casters, walkable points and carrier stay the unit core's. A clip the
+// bundle lacks ends on the asset manager's error path and its skill stays without events.
 //
 // What the skills call up goes through the level's own machinery: a summon is spawned by the level
 // flow's spawn service (SpawnPointUtil::SummonAtPosition) through the level's unit controller, from
@@ -42,7 +43,9 @@ public:
     void Install();
     void Uninstall();
 
-    // The skill's events from the boss model's clip of its animation, its cast effect and its sound group.
+    // Starts the skill's bake on the job manager (its clip from the boss's animation bundle, then its
+    // cast effect and its sound group), its handle kept by the boss's caster, which is ready once its
+    // bakes have ended; the first bake of each animation bundle in a level is logged once.
     bool BakeSkillSettings(Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, Gameplay::Unit::Bosses::Boss& boss) override;
     // The cast effect is the class's "GFX-{class}-{specialisation or Any}-{name}" of "boss/{class}" (a
     // generic one "GFX-Generic-..." of "boss/any"), pooled under the skill's cast id with its capacity.
@@ -75,6 +78,8 @@ private:
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _gfxTemplates;
     // The skills' sound group templates of the level, kept while the scene pool holds their groups.
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _soundTemplates;
+    // The animation bundles whose bake has been logged in this level.
+    std::set<std::string, std::less<>> _loggedBakes;
 };
 
 }  // namespace Corvane::Game

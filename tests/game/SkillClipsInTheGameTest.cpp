@@ -1,11 +1,15 @@
 // The skills' clips over the shipped bundles, through the game's clip source: a shipped skill's clip
 // bakes its timeline, and a clip the bundle lacks ends on the asset manager's error path with the
-// skill left without events.
+// skill left without events. In the level, the player's boss bakes its skills from its animation
+// bundle and is in play only once they have baked; a boss destroyed while its clips are on their way
+// is never reached by them.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/assets/AssetBundleUtil.h"
 #include "app/assets/CVAssetManager.h"
@@ -14,7 +18,13 @@
 #include "platform/log/LogSink.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tasks/TaskScheduler.h"
+#include "core/pools/scene/ScenePool.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/engine/Object.h"
 #include "support/EngineFixture.h"
+#include "support/SwampLevelFixture.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/skills/BossSkillComponent.h"
 #include "units/core/skills/ISkillClipSource.h"
 #include "units/core/skills/SkillBakeLifetime.h"
 #include "units/core/skills/SkillUtil.h"
@@ -68,6 +78,118 @@ TEST_F(SkillClipsInTheGameTest, AShippedSkillsClipBakesItsTimelineAndAMissingOne
     EXPECT_FALSE(missing.Events);
     EXPECT_TRUE(Platform::LogSink::Contains(
         "Could not load asset: Skeleton-Warrior-2H@NoSuchAnimation from the asset bundle: boss/skeletonwarrior/ingame"));
+}
+
+// Holds every clip the level asks for until the test hands it over, as a slow bundle load would.
+class HeldClips final : public Skills::ISkillClipSource {
+public:
+    void LoadClip(const std::string& bundle, const std::string& assetName,
+                  std::function<void(std::shared_ptr<const Platform::AnimationClip>)> onLoaded) override {
+        Asks.push_back({bundle + "/" + assetName, std::move(onLoaded)});
+    }
+    // Every clip asked for so far, each of one event at 0.3 s.
+    void DeliverAll() {
+        std::vector<std::pair<std::string, std::function<void(std::shared_ptr<const Platform::AnimationClip>)>>> asks;
+        asks.swap(Asks);
+        for (auto& [name, onLoaded] : asks)
+            onLoaded(std::make_shared<const Platform::AnimationClip>(Platform::AnimationClip{name, 1.0f, false, {{"OnSkillApply", 0.3f}}}));
+    }
+    std::vector<std::pair<std::string, std::function<void(std::shared_ptr<const Platform::AnimationClip>)>>> Asks;
+};
+
+class SkillBakesInTheLevelTest : public TestSupport::SwampLevelFixture {
+protected:
+    void TearDown() override {
+        if (held) Skills::ISkillClipSource::Current = gameClips;
+        SwampLevelFixture::TearDown();
+    }
+    // The level's clips held by the test instead of the game's bundle loads.
+    void HoldTheClips() {
+        gameClips = Skills::ISkillClipSource::Current;
+        Skills::ISkillClipSource::Current = &clips;
+        held = true;
+    }
+    // Enters the first level and steps until its boss has asked for its skills' clips.
+    Bosses::Boss* EnterUntilTheClipsAreAsked() {
+        Corvane::Level::LevelManager::CurrentLevel = &Swamp.Levels[0];
+        EXPECT_TRUE(Platform::SceneManager::LoadScene(Corvane::Game::LevelScene::SceneName));
+        for (int i = 0; i < 60 && clips.Asks.empty(); ++i) Step(1, Dt);
+        // The boss being set up is the one whose caster holds bakes; the scene holds another boss object.
+        for (Bosses::Boss* boss : Platform::Object::FindObjectsOfType<Bosses::Boss>()) {
+            if (!boss->SkillCasterComponent.Bakes.empty()) return boss;
+        }
+        return nullptr;
+    }
+    HeldClips clips;
+    Skills::ISkillClipSource* gameClips = nullptr;
+    bool held = false;
+};
+
+// The shipped Dragon Warrior bakes every skill from "boss/dragonwarrior/ingame" (logged once), its
+// basic attack's sound group queued, the warrior's footsteps and hurt sounds made by it.
+TEST_F(SkillBakesInTheLevelTest, TheLevelsBossBakesItsSkillsFromItsAnimationBundleAndQueuesTheirSoundGroup) {
+    Bosses::Boss* boss = EnterUntilTheFirstHero(Swamp.Levels[0]);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_FALSE(boss->OwnedSkills.empty());
+    for (const auto& skill : boss->OwnedSkills) {
+        auto* bossSkill = dynamic_cast<BossSkills::BossSkillComponent*>(skill.get());
+        ASSERT_NE(bossSkill, nullptr);
+        const BossSkills::BasicBossSkillSettings& settings = bossSkill->Settings();
+        if (!settings.HasAnimation) continue;
+        ASSERT_TRUE(settings.Animation.Events) << settings.AnimationName << " has its timeline before the boss is in play";
+        EXPECT_EQ(settings.Animation.AnimationName, settings.AnimationName);
+        EXPECT_EQ((*settings.Animation.Events)[0].EventName, "OnStartAnimation");
+    }
+    std::size_t lines = 0;
+    for (const auto& entry : Platform::LogSink::Entries())
+        lines += entry.Message == "Boss skills: Dragon-Warrior bakes its skills from the clips of boss/dragonwarrior/ingame" ? 1 : 0;
+    EXPECT_EQ(lines, 1u);
+    using Corvane::Gameplay::Pool::Scene::ScenePool;
+    ASSERT_TRUE(ScenePool::SoundGroups);
+    EXPECT_TRUE(ScenePool::SoundGroups->Contains(9001)) << "SG-Boss-Warrior, named by the warrior's basic attack";
+    EXPECT_TRUE(Platform::Audio::AudioManager::HasSoundGroup("Boss-Warrior-Footstep"));
+    EXPECT_TRUE(Platform::Audio::AudioManager::HasSoundGroup("Boss-Warrior-Take-Damage"));
+}
+
+// A level whose clips are late holds its boss out of play until they have all arrived, then the
+// boss comes in with its timelines.
+TEST_F(SkillBakesInTheLevelTest, TheBossIsInPlayOnlyOnceItsSkillsClipsHaveArrived) {
+    HoldTheClips();
+    Bosses::Boss* boss = EnterUntilTheClipsAreAsked();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_FALSE(clips.Asks.empty());
+    Step(30, Dt);
+    EXPECT_EQ(Corvane::Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr) << "not in play while its clips are on their way";
+    clips.DeliverAll();
+    for (int i = 0; i < 10 && Corvane::Gameplay::Unit::Controllers::BossController::PlayerControlledBoss() == nullptr; ++i) Step(1, Dt);
+    ASSERT_EQ(Corvane::Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), boss);
+    for (const auto& skill : boss->OwnedSkills) {
+        const auto& settings = dynamic_cast<BossSkills::BossSkillComponent&>(*skill).Settings();
+        if (!settings.HasAnimation) continue;
+        ASSERT_TRUE(settings.Animation.Events) << settings.AnimationName;
+        ASSERT_EQ(settings.Animation.Events->size(), 2u) << "the start event and the held clip's one";
+        EXPECT_FLOAT_EQ((*settings.Animation.Events)[1].AnimationTime, 0.3f);
+    }
+}
+
+// The boss destroyed while its skills' clips are on their way: its set-up ends, the clips arriving
+// afterwards write nothing (AddressSanitizer would catch a write to the freed skills), and the level
+// goes on and is released without it.
+TEST_F(SkillBakesInTheLevelTest, ABossDestroyedWhileItsClipsAreOnTheirWayIsNeverReachedByThem) {
+    HoldTheClips();
+    Bosses::Boss* boss = EnterUntilTheClipsAreAsked();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_FALSE(clips.Asks.empty());
+    const Platform::ObjectRef<Bosses::Boss> gone(boss);
+    Platform::Object::Destroy(boss->GetGameObject());
+    Step(2, Dt);
+    ASSERT_EQ(gone.Get(), nullptr);
+    clips.DeliverAll();
+    Step(10, Dt);
+    EXPECT_EQ(Corvane::Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
+    EXPECT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+    EXPECT_EQ(Corvane::Game::LevelSceneLoader::HasLevelContent(), false);
 }
 
 }  // namespace
