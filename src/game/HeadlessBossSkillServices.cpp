@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "core/loop/JobManager.h"
 #include "core/pools/scene/IBakeable.h"
 #include "core/pools/scene/ScenePool.h"
 #include "level/presentation/PoolableGFXHandler.h"
@@ -63,15 +64,33 @@ void HeadlessBossSkillServices::ClearTemplates() {
 }
 
 bool HeadlessBossSkillServices::BakeSkillSettings(Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, Gameplay::Unit::Bosses::Boss& boss) {
+    using Gameplay::Unit::Skills::SkillAssetNames;
     const auto& type = boss.UnitComponent.BossType;
-    if (settings.HasAnimation && _loggedBakes.insert(Gameplay::Unit::Skills::SkillAssetNames::AnimationAssetPath(type)).second) {
-        Platform::Debug::Log("Boss skills: " + std::string(Gameplay::Unit::Skills::SkillAssetNames::RaceName(type.Race)) + "-" +
-                             Gameplay::Unit::Skills::SkillAssetNames::ClassName(type.Class) + " bakes its skills from the clips of " +
-                             Gameplay::Unit::Skills::SkillAssetNames::AnimationAssetPath(type));
-    }
     const Platform::TaskHandle bake = Gameplay::Unit::BossSkills::BossSkillBaking::BakeBossBasicSkillSettings(settings, type);
     if (bake.IsRunning()) boss.SkillCasterComponent.Bakes.push_back(bake);
+    const std::string bundle = SkillAssetNames::AnimationAssetPath(type);
+    if (settings.HasAnimation && _loggedBakes.insert(bundle).second) {
+        Jobs::JobManager::Instance()->StartCoroutine(LogOnceBaked(Platform::ObjectRef<Gameplay::Unit::Bosses::Boss>(&boss),
+                                                                  std::string(SkillAssetNames::RaceName(type.Race)) + "-" +
+                                                                      SkillAssetNames::ClassName(type.Class),
+                                                                  bundle));
+    }
     return true;
+}
+
+Platform::Task HeadlessBossSkillServices::LogOnceBaked(Platform::ObjectRef<Gameplay::Unit::Bosses::Boss> boss, std::string who,
+                                                       std::string bundle) {
+    // The boss's other skills start their bakes in the same frame as this one.
+    co_yield nullptr;
+    for (;;) {
+        const Gameplay::Unit::Bosses::Boss* baking = boss.Get();
+        if (baking == nullptr) co_return;  // gone before its skills had baked
+        bool running = false;
+        for (const Platform::TaskHandle& bake : baking->SkillCasterComponent.Bakes) running = running || bake.IsRunning();
+        if (!running) break;
+        co_yield nullptr;
+    }
+    Platform::Debug::Log("Boss skills: " + who + " baked its skills from the clips of " + bundle);
 }
 
 void HeadlessBossSkillServices::BakeCastGfx(const Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings,

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "level/presentation/services/BossSkillPresentation.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/tasks/Task.h"
 #include "units/core/placeables/IBaitTotemCaster.h"
 
 namespace Platform {
@@ -45,7 +47,8 @@ public:
 
     // Starts the skill's bake on the job manager (its clip from the boss's animation bundle, then its
     // cast effect and its sound group), its handle kept by the boss's caster, which is ready once its
-    // bakes have ended; the first bake of each animation bundle in a level is logged once.
+    // bakes have ended; the first boss of each animation bundle in a level logs once that its skills
+    // have baked (nothing when it goes before).
     bool BakeSkillSettings(Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, Gameplay::Unit::Bosses::Boss& boss) override;
     // The cast effect is the class's "GFX-{class}-{specialisation or Any}-{name}" of "boss/{class}" (a
     // generic one "GFX-Generic-..." of "boss/any"), pooled under the skill's cast id with its capacity.
@@ -73,6 +76,8 @@ public:
     Gameplay::Unit::Entity* UnitTemplate(std::string_view name);
 
 private:
+    static Platform::Task LogOnceBaked(Platform::ObjectRef<Gameplay::Unit::Bosses::Boss> boss, std::string who, std::string bundle);
+
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _unitTemplates;
     // The skills' cast effects of the level, by folder and name.
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _gfxTemplates;

@@ -489,18 +489,27 @@ TEST(HeadlessBossSkillServicesTest, ASkillBakesFromItsBossesAnimationBundleOnThe
     EXPECT_EQ(attack.Animation.AnimationName, "Attack");
     EXPECT_FLOAT_EQ(attack.Animation.ClipDuration, 1.0f);
 
-    // One line per animation bundle and level: the next level logs its own.
-    const auto bakeLines = [] {
+    // Once every skill of the boss has baked, one line per animation bundle and level; the next level
+    // logs its own.
+    const auto bakedLines = [] {
         int lines = 0;
         for (const auto& entry : Platform::LogSink::Entries())
-            lines += entry.Message == "Boss skills: Dragon-Warrior bakes its skills from the clips of boss/dragonwarrior/ingame" ? 1 : 0;
+            lines += entry.Message == "Boss skills: Dragon-Warrior baked its skills from the clips of boss/dragonwarrior/ingame" ? 1 : 0;
         return lines;
     };
-    EXPECT_EQ(bakeLines(), 1);
+    EXPECT_EQ(bakedLines(), 0) << "the generic clip is still on its way";
+    clips.Asks[1].OnLoaded(std::make_shared<const Platform::AnimationClip>(Platform::AnimationClip{"Skill", 1.0f, false, {}}));
+    Platform::Engine::Step(1.0f / 60.0f);
+    Platform::Engine::Step(1.0f / 60.0f);
+    EXPECT_EQ(bakedLines(), 1);
     services.ClearTemplates();
     Gameplay::Unit::BossSkills::BasicBossSkillSettings nextLevel = attack;
     ASSERT_TRUE(services.BakeSkillSettings(nextLevel, *boss));
-    EXPECT_EQ(bakeLines(), 2);
+    ASSERT_EQ(clips.Asks.size(), 3u);
+    clips.Asks[2].OnLoaded(std::make_shared<const Platform::AnimationClip>(Platform::AnimationClip{"Attack", 1.0f, false, {}}));
+    Platform::Engine::Step(1.0f / 60.0f);
+    Platform::Engine::Step(1.0f / 60.0f);
+    EXPECT_EQ(bakedLines(), 2);
     Gameplay::Unit::Skills::ISkillClipSource::Current = installed;
 
     // Services of the game's own are left in place.

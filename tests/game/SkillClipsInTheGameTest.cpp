@@ -73,8 +73,9 @@ TEST_F(SkillClipsInTheGameTest, AShippedSkillsClipBakesItsTimelineAndAMissingOne
     EXPECT_EQ(shipped.AnimationName, "Skill");
 
     Skills::SkillAnimation missing;
-    Skills::SkillUtil::BakeAnimation("NoSuchAnimation", missing, SkeletonWarrior(), false, lifetime.Token());
+    Platform::TaskHandle missingBake = Skills::SkillUtil::BakeAnimation("NoSuchAnimation", missing, SkeletonWarrior(), false, lifetime.Token());
     Step(20);
+    EXPECT_FALSE(missingBake.IsRunning()) << "the bake ends, so that its boss is not held out of play";
     EXPECT_FALSE(missing.Events);
     EXPECT_TRUE(Platform::LogSink::Contains(
         "Could not load asset: Skeleton-Warrior-2H@NoSuchAnimation from the asset bundle: boss/skeletonwarrior/ingame"));
@@ -142,7 +143,7 @@ TEST_F(SkillBakesInTheLevelTest, TheLevelsBossBakesItsSkillsFromItsAnimationBund
     }
     std::size_t lines = 0;
     for (const auto& entry : Platform::LogSink::Entries())
-        lines += entry.Message == "Boss skills: Dragon-Warrior bakes its skills from the clips of boss/dragonwarrior/ingame" ? 1 : 0;
+        lines += entry.Message == "Boss skills: Dragon-Warrior baked its skills from the clips of boss/dragonwarrior/ingame" ? 1 : 0;
     EXPECT_EQ(lines, 1u);
     using Corvane::Gameplay::Pool::Scene::ScenePool;
     ASSERT_TRUE(ScenePool::SoundGroups);
@@ -187,6 +188,7 @@ TEST_F(SkillBakesInTheLevelTest, ABossDestroyedWhileItsClipsAreOnTheirWayIsNever
     clips.DeliverAll();
     Step(10, Dt);
     EXPECT_EQ(Corvane::Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
+    EXPECT_FALSE(Platform::LogSink::Contains("baked its skills")) << "a boss gone before its skills baked says nothing of them";
     EXPECT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);
     EXPECT_EQ(Corvane::Game::LevelSceneLoader::HasLevelContent(), false);
