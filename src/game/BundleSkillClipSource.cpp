@@ -15,7 +15,7 @@ void BundleSkillClipSource::LoadClip(const std::string& bundle, const std::strin
                                            "ErrorLoadingAssetFromAssetBundle");
         }
         // Answered even without the clip, so that the bake ends (its skill left without events) and
-        // its boss is not held out of play behind the error.
+        // the skill, unavailable while it bakes, is not held back for good behind the error.
         if (onLoaded) onLoaded(std::move(clip));
     });
 }

@@ -17,6 +17,7 @@
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/skills/BasicBossSkillSettings.h"
 #include "units/boss/skills/BossSkillBaking.h"
+#include "units/boss/skills/BossSkillComponent.h"
 #include "units/core/SoundGroup.h"
 #include "units/core/Entity.h"
 #include "units/core/extras/ExpiringEntitiesManager.h"
@@ -66,8 +67,7 @@ void HeadlessBossSkillServices::ClearTemplates() {
 bool HeadlessBossSkillServices::BakeSkillSettings(Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, Gameplay::Unit::Bosses::Boss& boss) {
     using Gameplay::Unit::Skills::SkillAssetNames;
     const auto& type = boss.UnitComponent.BossType;
-    const Platform::TaskHandle bake = Gameplay::Unit::BossSkills::BossSkillBaking::BakeBossBasicSkillSettings(settings, type);
-    if (bake.IsRunning()) boss.SkillCasterComponent.Bakes.push_back(bake);
+    settings.BakeTask = Gameplay::Unit::BossSkills::BossSkillBaking::BakeBossBasicSkillSettings(settings, type);
     const std::string bundle = SkillAssetNames::AnimationAssetPath(type);
     if (settings.HasAnimation && _loggedBakes.insert(bundle).second) {
         Jobs::JobManager::Instance()->StartCoroutine(LogOnceBaked(Platform::ObjectRef<Gameplay::Unit::Bosses::Boss>(&boss),
@@ -86,7 +86,10 @@ Platform::Task HeadlessBossSkillServices::LogOnceBaked(Platform::ObjectRef<Gamep
         const Gameplay::Unit::Bosses::Boss* baking = boss.Get();
         if (baking == nullptr) co_return;  // gone before its skills had baked
         bool running = false;
-        for (const Platform::TaskHandle& bake : baking->SkillCasterComponent.Bakes) running = running || bake.IsRunning();
+        for (const auto& skill : baking->OwnedSkills) {
+            const auto* bossSkill = dynamic_cast<const Gameplay::Unit::BossSkills::BossSkillComponent*>(skill.get());
+            running = running || (bossSkill != nullptr && !bossSkill->IsBaked());
+        }
         if (!running) break;
         co_yield nullptr;
     }

@@ -46,9 +46,9 @@ public:
     void Uninstall();
 
     // Starts the skill's bake on the job manager (its clip from the boss's animation bundle, then its
-    // cast effect and its sound group), its handle kept by the boss's caster, which is ready once its
-    // bakes have ended; the first boss of each animation bundle in a level logs once that its skills
-    // have baked (nothing when it goes before).
+    // cast effect and its sound group), its handle kept in the settings: the skill is not available
+    // until it has ended. The first boss of each animation bundle in a level logs once that its
+    // skills have baked (nothing when it goes before).
     bool BakeSkillSettings(Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, Gameplay::Unit::Bosses::Boss& boss) override;
     // The cast effect is the class's "GFX-{class}-{specialisation or Any}-{name}" of "boss/{class}" (a
     // generic one "GFX-Generic-..." of "boss/any"), pooled under the skill's cast id with its capacity.

@@ -442,7 +442,7 @@ public:
     std::vector<Ask> Asks;
 };
 
-TEST(HeadlessBossSkillServicesTest, ASkillBakesFromItsBossesAnimationBundleOnTheJobManagerItsCasterHoldingTheBake) {
+TEST(HeadlessBossSkillServicesTest, ASkillBakesFromItsBossesAnimationBundleOnTheJobManagerItsSettingsHoldingTheBake) {
     Platform::Engine::Reset();
     Platform::LogSink::Clear();
     HeldSkillClips clips;
@@ -469,16 +469,15 @@ TEST(HeadlessBossSkillServicesTest, ASkillBakesFromItsBossesAnimationBundleOnThe
     EXPECT_EQ(clips.Asks[0].Asset, "Dragon-Warrior-2H@Attack");
     EXPECT_EQ(clips.Asks[1].Bundle, "boss/dragonwarrior/ingame");
     EXPECT_EQ(clips.Asks[1].Asset, "Dragon-Warrior@Skill");
-    ASSERT_EQ(boss->SkillCasterComponent.Bakes.size(), 2u) << "the caster holds both bakes to wait for";
     Platform::Engine::Step(1.0f / 60.0f);
-    EXPECT_TRUE(boss->SkillCasterComponent.Bakes[0].IsRunning()) << "the clip is still on its way";
+    EXPECT_TRUE(attack.BakeTask.IsRunning()) << "the clip is still on its way";
     EXPECT_EQ(attack.Animation.Events, nullptr);
 
     clips.Asks[0].OnLoaded(std::make_shared<const Platform::AnimationClip>(
         Platform::AnimationClip{"Attack", 1.0f, false, {{"OnSkillApply", 0.4f}, {"OnCanMove", 0.9f}}}));
     Platform::Engine::Step(1.0f / 60.0f);
-    EXPECT_FALSE(boss->SkillCasterComponent.Bakes[0].IsRunning());
-    EXPECT_TRUE(boss->SkillCasterComponent.Bakes[1].IsRunning()) << "the generic clip has not arrived";
+    EXPECT_FALSE(attack.BakeTask.IsRunning());
+    EXPECT_TRUE(generic.BakeTask.IsRunning()) << "the generic clip has not arrived";
     ASSERT_NE(attack.Animation.Events, nullptr);
     const auto& events = *attack.Animation.Events;
     ASSERT_EQ(events.size(), 3u) << "the start event, then the clip's two";
@@ -489,7 +488,8 @@ TEST(HeadlessBossSkillServicesTest, ASkillBakesFromItsBossesAnimationBundleOnThe
     EXPECT_EQ(attack.Animation.AnimationName, "Attack");
     EXPECT_FLOAT_EQ(attack.Animation.ClipDuration, 1.0f);
 
-    // Once every skill of the boss has baked, one line per animation bundle and level; the next level
+    // One line per animation bundle and level (this boss owns none of these skills, so nothing holds
+    // it back; the level's own boss waits for its skills, SkillBakesInTheLevelTest); the next level
     // logs its own.
     const auto bakedLines = [] {
         int lines = 0;
@@ -497,16 +497,11 @@ TEST(HeadlessBossSkillServicesTest, ASkillBakesFromItsBossesAnimationBundleOnThe
             lines += entry.Message == "Boss skills: Dragon-Warrior baked its skills from the clips of boss/dragonwarrior/ingame" ? 1 : 0;
         return lines;
     };
-    EXPECT_EQ(bakedLines(), 0) << "the generic clip is still on its way";
-    clips.Asks[1].OnLoaded(std::make_shared<const Platform::AnimationClip>(Platform::AnimationClip{"Skill", 1.0f, false, {}}));
-    Platform::Engine::Step(1.0f / 60.0f);
     Platform::Engine::Step(1.0f / 60.0f);
     EXPECT_EQ(bakedLines(), 1);
     services.ClearTemplates();
     Gameplay::Unit::BossSkills::BasicBossSkillSettings nextLevel = attack;
     ASSERT_TRUE(services.BakeSkillSettings(nextLevel, *boss));
-    ASSERT_EQ(clips.Asks.size(), 3u);
-    clips.Asks[2].OnLoaded(std::make_shared<const Platform::AnimationClip>(Platform::AnimationClip{"Attack", 1.0f, false, {}}));
     Platform::Engine::Step(1.0f / 60.0f);
     Platform::Engine::Step(1.0f / 60.0f);
     EXPECT_EQ(bakedLines(), 2);

@@ -1,7 +1,7 @@
 // The skills' clips over the shipped bundles, through the game's clip source: a shipped skill's clip
 // bakes its timeline, and a clip the bundle lacks ends on the asset manager's error path with the
 // skill left without events. In the level, the player's boss bakes its skills from its animation
-// bundle and is in play only once they have baked; a boss destroyed while its clips are on their way
+// bundle and casts none before its clip has arrived; a boss destroyed while its clips are on their way
 // is never reached by them.
 
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ TEST_F(SkillClipsInTheGameTest, AShippedSkillsClipBakesItsTimelineAndAMissingOne
     Skills::SkillAnimation missing;
     Platform::TaskHandle missingBake = Skills::SkillUtil::BakeAnimation("NoSuchAnimation", missing, SkeletonWarrior(), false, lifetime.Token());
     Step(20);
-    EXPECT_FALSE(missingBake.IsRunning()) << "the bake ends, so that its boss is not held out of play";
+    EXPECT_FALSE(missingBake.IsRunning()) << "the bake ends, so that its skill is not held back for good";
     EXPECT_FALSE(missing.Events);
     EXPECT_TRUE(Platform::LogSink::Contains(
         "Could not load asset: Skeleton-Warrior-2H@NoSuchAnimation from the asset bundle: boss/skeletonwarrior/ingame"));
@@ -115,9 +115,11 @@ protected:
         Corvane::Level::LevelManager::CurrentLevel = &Swamp.Levels[0];
         EXPECT_TRUE(Platform::SceneManager::LoadScene(Corvane::Game::LevelScene::SceneName));
         for (int i = 0; i < 60 && clips.Asks.empty(); ++i) Step(1, Dt);
-        // The boss being set up is the one whose caster holds bakes; the scene holds another boss object.
+        // The boss being set up is the one whose skills bake; the scene holds another boss object.
         for (Bosses::Boss* boss : Platform::Object::FindObjectsOfType<Bosses::Boss>()) {
-            if (!boss->SkillCasterComponent.Bakes.empty()) return boss;
+            for (const auto& skill : boss->OwnedSkills) {
+                if (!dynamic_cast<BossSkills::BossSkillComponent&>(*skill).IsBaked()) return boss;
+            }
         }
         return nullptr;
     }
@@ -152,30 +154,39 @@ TEST_F(SkillBakesInTheLevelTest, TheLevelsBossBakesItsSkillsFromItsAnimationBund
     EXPECT_TRUE(Platform::Audio::AudioManager::HasSoundGroup("Boss-Warrior-Take-Damage"));
 }
 
-// A level whose clips are late holds its boss out of play until they have all arrived, then the
-// boss comes in with its timelines.
-TEST_F(SkillBakesInTheLevelTest, TheBossIsInPlayOnlyOnceItsSkillsClipsHaveArrived) {
+// A level whose clips are late: its boss is in play, but casts none of its skills until their clips
+// have arrived (each would fire none of its effects), then each has its timeline and is available.
+TEST_F(SkillBakesInTheLevelTest, TheBossCastsNoSkillUntilItsClipHasArrived) {
     HoldTheClips();
     Bosses::Boss* boss = EnterUntilTheClipsAreAsked();
     ASSERT_NE(boss, nullptr);
     ASSERT_FALSE(clips.Asks.empty());
-    Step(30, Dt);
-    EXPECT_EQ(Corvane::Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr) << "not in play while its clips are on their way";
-    clips.DeliverAll();
-    for (int i = 0; i < 10 && Corvane::Gameplay::Unit::Controllers::BossController::PlayerControlledBoss() == nullptr; ++i) Step(1, Dt);
+    for (int i = 0; i < 60 && Corvane::Gameplay::Unit::Controllers::BossController::PlayerControlledBoss() == nullptr; ++i) Step(1, Dt);
     ASSERT_EQ(Corvane::Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), boss);
+    std::size_t withAnimation = 0;
     for (const auto& skill : boss->OwnedSkills) {
-        const auto& settings = dynamic_cast<BossSkills::BossSkillComponent&>(*skill).Settings();
+        auto& bossSkill = dynamic_cast<BossSkills::BossSkillComponent&>(*skill);
+        if (!bossSkill.Settings().HasAnimation) continue;
+        ++withAnimation;
+        EXPECT_FALSE(bossSkill.IsAvailable()) << bossSkill.Settings().AnimationName << " waits for its clip";
+    }
+    ASSERT_GT(withAnimation, 0u);
+    clips.DeliverAll();
+    Step(2, Dt);
+    for (const auto& skill : boss->OwnedSkills) {
+        auto& bossSkill = dynamic_cast<BossSkills::BossSkillComponent&>(*skill);
+        const auto& settings = bossSkill.Settings();
         if (!settings.HasAnimation) continue;
+        EXPECT_TRUE(bossSkill.IsBaked()) << settings.AnimationName;
         ASSERT_TRUE(settings.Animation.Events) << settings.AnimationName;
         ASSERT_EQ(settings.Animation.Events->size(), 2u) << "the start event and the held clip's one";
         EXPECT_FLOAT_EQ((*settings.Animation.Events)[1].AnimationTime, 0.3f);
     }
 }
 
-// The boss destroyed while its skills' clips are on their way: its set-up ends, the clips arriving
-// afterwards write nothing (AddressSanitizer would catch a write to the freed skills), and the level
-// goes on and is released without it.
+// The boss destroyed while its skills' clips are on their way: the clips arriving afterwards write
+// nothing (AddressSanitizer would catch a write to the freed skills), its bake's log line never comes,
+// and the level goes on and is released without it.
 TEST_F(SkillBakesInTheLevelTest, ABossDestroyedWhileItsClipsAreOnTheirWayIsNeverReachedByThem) {
     HoldTheClips();
     Bosses::Boss* boss = EnterUntilTheClipsAreAsked();
@@ -187,7 +198,7 @@ TEST_F(SkillBakesInTheLevelTest, ABossDestroyedWhileItsClipsAreOnTheirWayIsNever
     ASSERT_EQ(gone.Get(), nullptr);
     clips.DeliverAll();
     Step(10, Dt);
-    EXPECT_EQ(Corvane::Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
+    EXPECT_EQ(Corvane::Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr) << "gone from the level";
     EXPECT_FALSE(Platform::LogSink::Contains("baked its skills")) << "a boss gone before its skills baked says nothing of them";
     EXPECT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);

@@ -71,13 +71,6 @@ Platform::Transform* FindNamed(Platform::Transform& root, std::string_view name)
     return nullptr;
 }
 
-bool BakesRunning(const Components::BossSkillCasterComponent& caster) {
-    for (const Platform::TaskHandle& bake : caster.Bakes) {
-        if (bake.IsRunning()) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void BossControllerUtil::Setup() {
@@ -163,16 +156,7 @@ Platform::Task BossControllerUtil::SetupBoss(BossSetupParts parts) {
     }
     if (parts.AutoAttack != nullptr) *parts.AutoAttack = parts.AutoFight;
     if (parts.Alive != nullptr) parts.Alive->TakeDamageSound = evil ? "EvilBoss-Take-Damage" : "Boss-" + className + "-Take-Damage";
-    if (parts.SkillCaster != nullptr) {
-        // Ready only with its skills' timelines: a skill cast before its clip has arrived would play
-        // with no events and so hit nothing.
-        while (BakesRunning(*parts.SkillCaster)) {
-            co_yield nullptr;
-            if (boss.Get() == nullptr) co_return;  // destroyed while its skills baked
-        }
-        parts.SkillCaster->Bakes.clear();
-        RegisterPassiveSkill(*parts.SkillCaster);
-    }
+    if (parts.SkillCaster != nullptr) RegisterPassiveSkill(*parts.SkillCaster);
 }
 
 void BossControllerUtil::AddPassiveSkills(BossSetupParts& parts) {

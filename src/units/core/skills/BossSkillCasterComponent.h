@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "platform/tasks/TaskHandle.h"
-
 #include "units/core/entities/EntityComponentBase.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/skills/IBossSkillComponent.h"
@@ -25,9 +23,6 @@ public:
     std::vector<Unit::Skills::IBossSkillComponent*> TrinketSkills;
     std::vector<Unit::Skills::SkillPriority> Priorities;
     std::vector<Unit::Skills::IPassiveSkill*> PassiveSkills;
-    // The skills' bakes started at the set-up: the boss is ready once they have ended, since a skill
-    // cast before its timeline arrives fires none of its effects.
-    std::vector<Platform::TaskHandle> Bakes;
 
     BossSkillCasterComponent() = default;
     BossSkillCasterComponent(const BossSkillCasterComponent&) : EntityComponentBase() {}

@@ -139,7 +139,6 @@ void SkillUtil::SetupBossSkillCasterComponent(BossSkillCasterComponent& caster, 
     caster.BasicAttacks.clear();
     caster.TrinketSkills.clear();
     caster.Priorities.clear();
-    caster.Bakes.clear();
     IEntity* owner = caster.Entity();
     if (owner == nullptr) return;
     for (IBossSkillComponent* skill : owner->GetAllComponentsOfType<IBossSkillComponent>()) {
@@ -168,7 +167,6 @@ void SkillUtil::ReleaseBossSkillCasterComponent(BossSkillCasterComponent& caster
     caster.BasicAttacks.clear();
     caster.TrinketSkills.clear();
     caster.Priorities.clear();
-    caster.Bakes.clear();
     caster.OnCastSkill().Clear();
     caster.OnCastActiveSkill().Clear();
 }

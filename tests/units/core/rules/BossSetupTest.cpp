@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,10 +34,6 @@ using namespace Corvane::Gameplay::Unit::Components;
 using Platform::Vector3;
 using TestSupport::Cell;
 
-class FakeBossSkill;
-// What a fake skill's bake does beyond counting (a test's own hook, cleared at tear-down).
-std::function<void(FakeBossSkill&)> onBake;
-
 // A boss skill whose settings are its own copy.
 class FakeBossSkill final : public Skills::IBossSkillComponent, public Skills::IBossSkillDefinition {
 public:
@@ -56,10 +51,7 @@ public:
     Skills::IBossSkillDefinition* GetDefinition() override { return this; }
     Skills::SkillPriority CalculatePriority(BossSkillCasterComponent&) override { return {}; }
     std::int32_t GetCurrentCancelationType() const override { return 0; }
-    void Bake() override {
-        ++Bakes;
-        if (onBake) onBake(*this);
-    }
+    void Bake() override { ++Bakes; }
     float GetCooldown() const override { return 1.0f; }
     int GetDefaultPriority() const override { return 1; }
     bool GetIsBasicAttack() const override { return basic_; }
@@ -201,7 +193,6 @@ protected:
         host = Platform::GameObject::Create("Host")->AddComponent<TaskHost>();
     }
     void TearDown() override {
-        onBake = nullptr;
         Platform::Engine::Reset();
         BossControllerUtil::Release();
         ApplicableEffectManager::Release();
@@ -279,50 +270,6 @@ TEST_F(BossSetupTest, ABossRecordBecomesAWorkingBossWithItsOwnCopiesOfItsSkills)
     Platform::Object::Destroy(doomed->GetGameObject());
     Step(5);
     EXPECT_TRUE(done);
-}
-
-// A skill's bake runs over frames (its clip comes from a bundle): the set-up ends, and the boss is
-// ready, only once every bake its caster holds has ended; a boss destroyed while they run stops the
-// wait at once and is never touched again.
-TEST_F(BossSetupTest, ABossIsReadyOnlyOnceItsSkillsBakesHaveEndedAndOneDestroyedMeanwhileStopsWaiting) {
-    bool clipsArrived = false;
-    onBake = [this, &clipsArrived](FakeBossSkill& skill) {
-        auto* boss = dynamic_cast<TestBoss*>(skill.Entity());
-        ASSERT_NE(boss, nullptr);
-        auto bake = [](const bool& arrived) -> Platform::Task {
-            while (!arrived) co_yield nullptr;
-        };
-        boss->SkillCaster.Bakes.push_back(host->StartCoroutine(bake(clipsArrived)));
-    };
-    const std::vector<BossSkillAssetLink> active = {{"BasicAttack", "skills/mage", 101}, {"Fireball", "skills/mage", 102}};
-    const auto startSetup = [this](TestBoss& boss, const std::vector<BossSkillAssetLink>& links, bool& finished) {
-        auto task = [](BossSetupParts p, bool& done) -> Platform::Task {
-            co_yield BossControllerUtil::SetupBoss(std::move(p));
-            done = true;
-        };
-        host->StartCoroutine(task(boss.Parts(links, {}), finished));
-    };
-
-    TestBoss* boss = TestBoss::Spawn(Cell(1, 1));
-    bool ready = false;
-    startSetup(*boss, active, ready);
-    Step(10);
-    ASSERT_EQ(boss->SkillCaster.Bakes.size(), 2u);
-    EXPECT_FALSE(ready) << "its skills' bakes are still running";
-    clipsArrived = true;
-    Step(2);
-    EXPECT_TRUE(ready);
-    EXPECT_TRUE(boss->SkillCaster.Bakes.empty()) << "the ended bakes are let go";
-
-    clipsArrived = false;
-    TestBoss* doomed = TestBoss::Spawn(Cell(1, 5));
-    bool ended = false;
-    startSetup(*doomed, active, ended);
-    Step(3);
-    ASSERT_FALSE(ended);
-    Platform::Object::Destroy(doomed->GetGameObject());
-    Step(2);
-    EXPECT_TRUE(ended) << "the wait stops with the boss, its bakes still running";
 }
 
 // The done-when road: a boss set up from its record walks a path to a target by root motion, and a
