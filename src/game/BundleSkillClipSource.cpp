@@ -6,10 +6,18 @@ namespace Corvane::Game {
 
 void BundleSkillClipSource::LoadClip(const std::string& bundle, const std::string& assetName,
                                      std::function<void(std::shared_ptr<const Platform::AnimationClip>)> onLoaded) {
-    Assets::CVAssetManager::LoadAsset<Platform::AnimationClip>(
-        bundle, assetName, [onLoaded = std::move(onLoaded)](std::shared_ptr<Platform::AnimationClip> clip) {
-            if (onLoaded) onLoaded(std::move(clip));
-        });
+    using Assets::CVAssetManager;
+    CVAssetManager::LoadAssetBundle(bundle, [assetName, onLoaded = std::move(onLoaded)](Assets::LoadedBundle loaded) {
+        auto clip = CVAssetManager::LoadAssetFromBundle<Platform::AnimationClip>(loaded.get(), assetName);
+        if (!clip) {
+            CVAssetManager::ShowErrorPopup("Could not load asset: " + assetName + " from the asset bundle: " +
+                                               (loaded ? loaded->Name() : std::string()) + ". The asset bundle was loaded correctly.",
+                                           "ErrorLoadingAssetFromAssetBundle");
+        }
+        // Answered even without the clip, so that the bake ends (its skill left without events) and
+        // the skill, unavailable while it bakes, is not held back for good behind the error.
+        if (onLoaded) onLoaded(std::move(clip));
+    });
 }
 
 }  // namespace Corvane::Game

@@ -137,16 +137,14 @@ void HeadlessBossModels::AddStandardMotion(Platform::GameObject& model) {
     animator->RecordJournal = false;
     animator->AddClip(Platform::AnimationClip{"Movement", 1.0f, true, {{"OnFootStep", 0.5f}}});
     animator->SetRootMotion("Movement", {0.0f, 0.0f, 3.0f}, "MoveSpeed");
-    animator->AddClip(Platform::AnimationClip{"Attack", 1.0f, false, {{"OnSkillApply", 0.4f}, {"OnCanMove", 0.8f}}});
-    for (const char* clip : {"Skill", "Combo", "Spin", "Charge"}) {
-        animator->AddClip(Platform::AnimationClip{clip, 1.0f, false, {{"OnSkillApply", 0.5f}, {"OnCanMove", 0.8f}}});
-    }
+    // The skills' states: their events are baked from the boss's animation bundle, not read here.
+    for (const char* clip : {"Attack", "Skill", "Combo", "Spin", "Charge"}) animator->AddClip(Platform::AnimationClip{clip, 1.0f, false, {}});
     // A charge carries the boss along its line as the model's clip does: up to its 10 units' reach
     // within the clip's second.
     animator->SetRootMotion("Charge", {0.0f, 0.0f, 10.0f});
     animator->AddClip(Platform::AnimationClip{"Carrying", 1.0f, true, {}});
-    // The Archer's dash glides from its start-apply to its end-apply; its standing volley loops.
-    animator->AddClip(Platform::AnimationClip{"Dash", 1.0f, false, {{"OnStartApply", 0.2f}, {"OnEndApply", 0.6f}, {"OnCanMove", 0.8f}}});
+    // The Archer's dash, and its standing volley, which loops.
+    animator->AddClip(Platform::AnimationClip{"Dash", 1.0f, false, {}});
     animator->AddClip(Platform::AnimationClip{"SkillLoop", 1.0f, true, {}});
     // The movement state is the controller's default state.
     animator->Play("Movement");

@@ -22,8 +22,8 @@ namespace Corvane::Game {
 // shows), with its attachment points, placeholders, drawn body and dialogue point; an equipment
 // bundle holds each piece's model under its part name. Every boss model gets the one standard motion
 // a boss walks, strikes and carries with (an animator on the model's root whose movement state
-// carries the boss forward by root motion, the attack, skill and carry clips with the events the boss
-// skills listen to, the root-motion transferer and the carry point); a boss bundle without a model
+// carries the boss forward by root motion, the attack, skill and carry states (the skills' events come
+// from the boss's animation bundle), the root-motion transferer and the carry point); a boss bundle without a model
 // template gives that motion alone, undressed. A piece that content lacks is reported missing (a
 // warning, and no object), which the dressing counts as arrived. Bundles and animation controllers
 // are reported present. Every answer comes on the next frame, at most once, and never after Cancel,

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "core/loop/JobManager.h"
 #include "core/pools/scene/IBakeable.h"
 #include "core/pools/scene/ScenePool.h"
 #include "level/presentation/PoolableGFXHandler.h"
@@ -15,6 +16,8 @@
 #include "platform/log/LogSink.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/skills/BasicBossSkillSettings.h"
+#include "units/boss/skills/BossSkillBaking.h"
+#include "units/boss/skills/BossSkillComponent.h"
 #include "units/core/SoundGroup.h"
 #include "units/core/Entity.h"
 #include "units/core/extras/ExpiringEntitiesManager.h"
@@ -58,24 +61,39 @@ void HeadlessBossSkillServices::ClearTemplates() {
     _unitTemplates.clear();
     _gfxTemplates.clear();
     _soundTemplates.clear();
+    _loggedBakes.clear();
 }
 
 bool HeadlessBossSkillServices::BakeSkillSettings(Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, Gameplay::Unit::Bosses::Boss& boss) {
+    using Gameplay::Unit::Skills::SkillAssetNames;
     const auto& type = boss.UnitComponent.BossType;
-    BakeCastGfx(settings, type);
-    AddSoundGroupToBeBaked(settings.SoundGroup, type);
-    if (!settings.HasAnimation) return true;
-    const Platform::Animator* animator = boss.AnimationComponent.Animator;
-    const Platform::AnimationClip* clip = animator != nullptr ? animator->FindClip(settings.AnimationName) : nullptr;
-    if (clip == nullptr) {
-        Platform::Debug::LogWarning("HeadlessBossSkillServices: the boss's model has no clip \"" + settings.AnimationName +
-                                    "\"; the skill has no events");
-        return false;
+    settings.BakeTask = Gameplay::Unit::BossSkills::BossSkillBaking::BakeBossBasicSkillSettings(settings, type);
+    const std::string bundle = SkillAssetNames::AnimationAssetPath(type);
+    if (settings.HasAnimation && _loggedBakes.insert(bundle).second) {
+        Jobs::JobManager::Instance()->StartCoroutine(LogOnceBaked(Platform::ObjectRef<Gameplay::Unit::Bosses::Boss>(&boss),
+                                                                  std::string(SkillAssetNames::RaceName(type.Race)) + "-" +
+                                                                      SkillAssetNames::ClassName(type.Class),
+                                                                  bundle));
     }
-    settings.Animation.AnimationName = settings.AnimationName;
-    settings.Animation.ClipName = clip->Name;
-    Gameplay::Unit::Skills::SkillUtil::BakeAnimationEvents(settings.Animation, *clip, 1.0f);
     return true;
+}
+
+Platform::Task HeadlessBossSkillServices::LogOnceBaked(Platform::ObjectRef<Gameplay::Unit::Bosses::Boss> boss, std::string who,
+                                                       std::string bundle) {
+    // The boss's other skills start their bakes in the same frame as this one.
+    co_yield nullptr;
+    for (;;) {
+        const Gameplay::Unit::Bosses::Boss* baking = boss.Get();
+        if (baking == nullptr) co_return;  // gone before its skills had baked
+        bool running = false;
+        for (const auto& skill : baking->OwnedSkills) {
+            const auto* bossSkill = dynamic_cast<const Gameplay::Unit::BossSkills::BossSkillComponent*>(skill.get());
+            running = running || (bossSkill != nullptr && !bossSkill->IsBaked());
+        }
+        if (!running) break;
+        co_yield nullptr;
+    }
+    Platform::Debug::Log("Boss skills: " + who + " baked its skills from the clips of " + bundle);
 }
 
 void HeadlessBossSkillServices::BakeCastGfx(const Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings,

@@ -2,10 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "level/presentation/services/BossSkillPresentation.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/tasks/Task.h"
 #include "units/core/placeables/IBaitTotemCaster.h"
 
 namespace Platform {
@@ -16,11 +19,11 @@ namespace Corvane::Game {
 
 // The boss skill services of a level: what the skills show is the level presentation's (pooled
 // effects, the right hand, weapon copies, bombs, from the templates the level loader puts here), and
-// a skill bakes its animation's event timeline from the clip of the same name on its boss's own model
-// (the headless model carries the clips and their events), since no bundle of animation clips exists;
-// a skill's cast effect is its class's effect template, pooled with the level under the skill's cast id.
-// The pre-casters, walkable points and carrier stay the unit core's. A skill whose boss has no such
-// clip stays without events and is reported.
+// a skill bakes by the frame-stepped bake of the boss skills (BossSkillBaking): its animation's event
+// timeline from the clip of the boss's animation bundle, loaded through the installed clip source, then
+// its cast effect, its class's effect template pooled with the level under the skill's cast id, then
+// its sound group. The pre-casters, walkable points and carrier stay the unit core's. A clip the
+// bundle lacks ends on the asset manager's error path and its skill stays without events.
 //
 // What the skills call up goes through the level's own machinery: a summon is spawned by the level
 // flow's spawn service (SpawnPointUtil::SummonAtPosition) through the level's unit controller, from
@@ -42,7 +45,10 @@ public:
     void Install();
     void Uninstall();
 
-    // The skill's events from the boss model's clip of its animation, its cast effect and its sound group.
+    // Starts the skill's bake on the job manager (its clip from the boss's animation bundle, then its
+    // cast effect and its sound group), its handle kept in the settings: the skill is not available
+    // until it has ended. The first boss of each animation bundle in a level logs once that its
+    // skills have baked (nothing when it goes before).
     bool BakeSkillSettings(Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, Gameplay::Unit::Bosses::Boss& boss) override;
     // The cast effect is the class's "GFX-{class}-{specialisation or Any}-{name}" of "boss/{class}" (a
     // generic one "GFX-Generic-..." of "boss/any"), pooled under the skill's cast id with its capacity.
@@ -70,11 +76,15 @@ public:
     Gameplay::Unit::Entity* UnitTemplate(std::string_view name);
 
 private:
+    static Platform::Task LogOnceBaked(Platform::ObjectRef<Gameplay::Unit::Bosses::Boss> boss, std::string who, std::string bundle);
+
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _unitTemplates;
     // The skills' cast effects of the level, by folder and name.
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _gfxTemplates;
     // The skills' sound group templates of the level, kept while the scene pool holds their groups.
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _soundTemplates;
+    // The animation bundles whose bake has been logged in this level.
+    std::set<std::string, std::less<>> _loggedBakes;
 };
 
 }  // namespace Corvane::Game

@@ -43,6 +43,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "support/GameFixture.h"
+#include "support/ContentBundles.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/BossSetup.h"
@@ -73,6 +74,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Platform::AssetLoader::ResetContentRoot();
+        ASSERT_TRUE(TestSupport::StartTheBundleSystemOverContent());
         auto essential = Platform::AssetBundle::Open("scriptableobjects/essential");
         ASSERT_NE(essential, nullptr);
         auto units = essential->LoadAsset<Configuration::UnitConfigurationAsset>("UnitConfiguration");
@@ -124,6 +126,7 @@ protected:
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
         Corvane::Assets::HealthBarTemplates::Release();
         Corvane::Assets::CVAssetManager::HealthBarsBundle.reset();
+        Corvane::Assets::AssetBundleUtil::Release();
         GameFixture::TearDown();
     }
 

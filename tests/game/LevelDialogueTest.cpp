@@ -31,6 +31,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "support/GameFixture.h"
+#include "support/ContentBundles.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/BossSetup.h"
@@ -53,6 +54,7 @@ class LevelDialogueTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        ASSERT_TRUE(TestSupport::StartTheBundleSystemOverContent());
         auto essential = Platform::AssetBundle::Open("scriptableobjects/essential");
         ASSERT_NE(essential, nullptr);
         auto units = essential->LoadAsset<Configuration::UnitConfigurationAsset>("UnitConfiguration");
@@ -100,6 +102,7 @@ protected:
         Util::Alias::Set<Units::SkillCollectionAsset>(nullptr);
         Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(nullptr);
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
+        Corvane::Assets::AssetBundleUtil::Release();
         GameFixture::TearDown();
     }
 

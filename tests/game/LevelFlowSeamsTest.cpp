@@ -32,6 +32,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "support/GameFixture.h"
+#include "support/ContentBundles.h"
 #include "ui/CVUIState.h"
 #include "ui/WarningHandler.h"
 #include "units/boss/controllers/Boss.h"
@@ -63,6 +64,7 @@ class LevelFlowSeamsTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        ASSERT_TRUE(TestSupport::StartTheBundleSystemOverContent());
 
         auto essential = Platform::AssetBundle::Open("scriptableobjects/essential");
         ASSERT_NE(essential, nullptr);
@@ -121,6 +123,7 @@ protected:
         Util::Alias::Set<Units::SkillCollectionAsset>(nullptr);
         Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(nullptr);
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
+        Corvane::Assets::AssetBundleUtil::Release();
         GameFixture::TearDown();
     }
 

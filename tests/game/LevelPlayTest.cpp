@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <typeinfo>
 #include <string>
@@ -61,6 +62,7 @@
 #include "units/skills/SkillCollectionAsset.h"
 #include "units/boss/skills/IBossSkillServices.h"
 #include "units/boss/skills/BasicBossSkillSettings.h"
+#include "units/core/skills/ISkillClipSource.h"
 #include "units/core/movement/RootMotionTransferer.h"
 #include "units/core/placeables/Bomb.h"
 #include "units/core/skills/IBossSkillComponent.h"
@@ -425,19 +427,57 @@ TEST_F(LevelPlayTest, AStrongerWaveKillsTheBossAndTheLevelIsLostAndTheNextLoadRe
     LevelPlayReport::OnLevelEnded.Unregister(&onEnd);
 }
 
-TEST(HeadlessBossSkillServicesTest, ASkillBakesItsEventsFromItsBossModelsClipOfTheSameName) {
+// Holds every clip asked for until the test delivers it, as a bundle load arriving frames later does.
+class HeldSkillClips final : public Gameplay::Unit::Skills::ISkillClipSource {
+public:
+    struct Ask {
+        std::string Bundle;
+        std::string Asset;
+        std::function<void(std::shared_ptr<const Platform::AnimationClip>)> OnLoaded;
+    };
+    void LoadClip(const std::string& bundle, const std::string& assetName,
+                  std::function<void(std::shared_ptr<const Platform::AnimationClip>)> onLoaded) override {
+        Asks.push_back({bundle, assetName, std::move(onLoaded)});
+    }
+    std::vector<Ask> Asks;
+};
+
+TEST(HeadlessBossSkillServicesTest, ASkillBakesFromItsBossesAnimationBundleOnTheJobManagerItsSettingsHoldingTheBake) {
     Platform::Engine::Reset();
-    Game::HeadlessBossModels models;
-    Platform::GameObject* model = models.MakeModel("DragonWarrior");
+    Platform::LogSink::Clear();
+    HeldSkillClips clips;
+    Gameplay::Unit::Skills::ISkillClipSource* const installed = Gameplay::Unit::Skills::ISkillClipSource::Current;
+    Gameplay::Unit::Skills::ISkillClipSource::Current = &clips;
     auto* host = Platform::GameObject::Create("Boss");
     auto* boss = host->AddComponent<Gameplay::Unit::Bosses::Boss>();
-    boss->AnimationComponent.Animator = model->GetComponent<Platform::Animator>();
+    boss->UnitComponent.BossType.Race = Gameplay::Unit::Bosses::BossRace::Dragon;
+    boss->UnitComponent.BossType.Class = Gameplay::Unit::Bosses::BossClass::Warrior;
+    boss->UnitComponent.BossType.Spec = Gameplay::Unit::Bosses::BossSpec::SpecOne;
     Game::HeadlessBossSkillServices services;
 
     Gameplay::Unit::BossSkills::BasicBossSkillSettings attack;
     attack.HasAnimation = true;
     attack.AnimationName = "Attack";
+    Gameplay::Unit::BossSkills::BasicBossSkillSettings generic;
+    generic.HasAnimation = true;
+    generic.IsGenericAnimation = true;
+    generic.AnimationName = "Skill";
     ASSERT_TRUE(services.BakeSkillSettings(attack, *boss));
+    ASSERT_TRUE(services.BakeSkillSettings(generic, *boss));
+    ASSERT_EQ(clips.Asks.size(), 2u);
+    EXPECT_EQ(clips.Asks[0].Bundle, "boss/dragonwarrior/ingame");
+    EXPECT_EQ(clips.Asks[0].Asset, "Dragon-Warrior-2H@Attack");
+    EXPECT_EQ(clips.Asks[1].Bundle, "boss/dragonwarrior/ingame");
+    EXPECT_EQ(clips.Asks[1].Asset, "Dragon-Warrior@Skill");
+    Platform::Engine::Step(1.0f / 60.0f);
+    EXPECT_TRUE(attack.BakeTask.IsRunning()) << "the clip is still on its way";
+    EXPECT_EQ(attack.Animation.Events, nullptr);
+
+    clips.Asks[0].OnLoaded(std::make_shared<const Platform::AnimationClip>(
+        Platform::AnimationClip{"Attack", 1.0f, false, {{"OnSkillApply", 0.4f}, {"OnCanMove", 0.9f}}}));
+    Platform::Engine::Step(1.0f / 60.0f);
+    EXPECT_FALSE(attack.BakeTask.IsRunning());
+    EXPECT_TRUE(generic.BakeTask.IsRunning()) << "the generic clip has not arrived";
     ASSERT_NE(attack.Animation.Events, nullptr);
     const auto& events = *attack.Animation.Events;
     ASSERT_EQ(events.size(), 3u) << "the start event, then the clip's two";
@@ -448,13 +488,24 @@ TEST(HeadlessBossSkillServicesTest, ASkillBakesItsEventsFromItsBossModelsClipOfT
     EXPECT_EQ(attack.Animation.AnimationName, "Attack");
     EXPECT_FLOAT_EQ(attack.Animation.ClipDuration, 1.0f);
 
-    Gameplay::Unit::BossSkills::BasicBossSkillSettings missing;
-    missing.HasAnimation = true;
-    missing.AnimationName = "Roar";
-    EXPECT_FALSE(services.BakeSkillSettings(missing, *boss));
-    EXPECT_EQ(missing.Animation.Events, nullptr);
-    Gameplay::Unit::BossSkills::BasicBossSkillSettings still;
-    EXPECT_TRUE(services.BakeSkillSettings(still, *boss)) << "a skill without animation has nothing to bake";
+    // One line per animation bundle and level (this boss owns none of these skills, so nothing holds
+    // it back; the level's own boss waits for its skills, SkillBakesInTheLevelTest); the next level
+    // logs its own.
+    const auto bakedLines = [] {
+        int lines = 0;
+        for (const auto& entry : Platform::LogSink::Entries())
+            lines += entry.Message == "Boss skills: Dragon-Warrior baked its skills from the clips of boss/dragonwarrior/ingame" ? 1 : 0;
+        return lines;
+    };
+    Platform::Engine::Step(1.0f / 60.0f);
+    EXPECT_EQ(bakedLines(), 1);
+    services.ClearTemplates();
+    Gameplay::Unit::BossSkills::BasicBossSkillSettings nextLevel = attack;
+    ASSERT_TRUE(services.BakeSkillSettings(nextLevel, *boss));
+    Platform::Engine::Step(1.0f / 60.0f);
+    Platform::Engine::Step(1.0f / 60.0f);
+    EXPECT_EQ(bakedLines(), 2);
+    Gameplay::Unit::Skills::ISkillClipSource::Current = installed;
 
     // Services of the game's own are left in place.
     Game::HeadlessBossSkillServices other;
@@ -465,7 +516,6 @@ TEST(HeadlessBossSkillServicesTest, ASkillBakesItsEventsFromItsBossModelsClipOfT
     EXPECT_EQ(&Gameplay::Unit::BossSkills::IBossSkillServices::Current(), &other);
     other.Uninstall();
     EXPECT_EQ(typeid(Gameplay::Unit::BossSkills::IBossSkillServices::Current()), typeid(Gameplay::Unit::BossSkills::IBossSkillServices));
-    models.Uninstall();
     Platform::Engine::Reset();
 }
 

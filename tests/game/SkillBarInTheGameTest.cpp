@@ -40,6 +40,7 @@
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/BossSetup.h"
+#include "units/boss/skills/BossSkillComponent.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IUnitComponent.h"
@@ -320,10 +321,11 @@ TEST_F(SkillBarInTheGameTest, ALevelLeftBeforeItsBossIsInBuildsNoBarAndTheNextLe
     EXPECT_EQ(BossSkillBarHandler::Skills()->Count, 1);
 }
 
-// A skill's cast effect is baked with the skill: the class's effect template goes into the level's
-// pool under the skill's cast id, so the first cast finds it. The Warrior's swing is 4101, the
-// Mage's bolt 7007, the Archer's shot 7510 (their basic attacks), each with its initial skill's.
-TEST_F(SkillBarInTheGameTest, EachClasssCastEffectsAreInTheLevelsPoolOnceItsBossIsIn) {
+// A skill's cast effect is baked with the skill, after its clip: the class's effect template goes into
+// the level's pool under the skill's cast id by the time the skill may be cast, so the first cast finds
+// it. The Warrior's swing is 4101, the Mage's bolt 7007, the Archer's shot 7510 (their basic attacks),
+// each with its initial skill's.
+TEST_F(SkillBarInTheGameTest, EachClasssCastEffectsAreInTheLevelsPoolOnceItsBossesSkillsHaveBaked) {
     struct Case {
         const char* What;
         POCO::UnitClassNew Class;
@@ -339,6 +341,16 @@ TEST_F(SkillBarInTheGameTest, EachClasssCastEffectsAreInTheLevelsPoolOnceItsBoss
         StoredBoss(c.Class, c.Race);
         Enter();
         ASSERT_TRUE(UntilTheBarIsBuilt());
+        const auto baked = [] {
+            auto* boss = BossController::PlayerControlledBoss();
+            if (boss == nullptr) return false;
+            for (const auto& skill : boss->OwnedSkills) {
+                if (!dynamic_cast<Gameplay::Unit::BossSkills::BossSkillComponent&>(*skill).IsBaked()) return false;
+            }
+            return true;
+        };
+        for (int i = 0; i < 30 && !baked(); ++i) Step(1, Dt);
+        ASSERT_TRUE(baked());
         auto* pools = Gameplay::Pool::Scene::ScenePool::Pools<Gameplay::Gfx::PoolableGFXHandler>();
         ASSERT_NE(pools, nullptr);
         for (int id : c.CastIds) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/assets/AssetBundleUtil.h"
 #include "core/registry/Alias.h"
 #include "game/LevelPlayReport.h"
 #include "game/LevelScene.h"
@@ -20,6 +21,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "support/ContentBundles.h"
 #include "support/GameFixture.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/BossSetup.h"
@@ -38,6 +40,7 @@ protected:
         using namespace Corvane;
         GameFixture::SetUp();
         Platform::AssetLoader::ResetContentRoot();
+        ASSERT_TRUE(StartTheBundleSystemOverContent());
         auto essential = Platform::AssetBundle::Open("scriptableobjects/essential");
         ASSERT_NE(essential, nullptr);
         auto units = essential->LoadAsset<Configuration::UnitConfigurationAsset>("UnitConfiguration");
@@ -88,6 +91,7 @@ protected:
         Util::Alias::Set<Units::SkillCollectionAsset>(nullptr);
         Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(nullptr);
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
+        Corvane::Assets::AssetBundleUtil::Release();
         GameFixture::TearDown();
     }
 

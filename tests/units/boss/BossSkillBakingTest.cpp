@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/EngineFixture.h"
+#include "support/TestBossSkill.h"
 #include "units/boss/skills/BossSkillBaking.h"
 #include "units/boss/skills/IBossSkillServices.h"
 #include "units/core/skills/ISkillClipSource.h"
@@ -156,6 +157,24 @@ TEST_F(BossSkillBakingTest, ASkillDestroyedWhileItsClipIsOnItsWayIsNeverReached)
     clips.Deliver(0, TwoEventClip());
     Step(2);
     EXPECT_TRUE(services.Steps.empty());
+}
+
+// A skill cast before its timeline arrives would fire none of its effects: it is not available while
+// the bake its settings hold runs, and is once the clip has been baked.
+TEST_F(BossSkillBakingTest, ASkillIsNotAvailableUntilTheBakeItsSettingsHoldHasEnded) {
+    TestSupport::TestBossSkill skill(5101, 101, false, 1, 1.0f);
+    skill.Settings() = CastSettings();
+    EXPECT_TRUE(skill.IsAvailable()) << "settings never baked by a task";
+    skill.Settings().BakeTask = BossSkillBaking::BakeBossBasicSkillSettings(skill.Settings(), DragonMage());
+    Step(3);
+    EXPECT_FALSE(skill.IsBaked());
+    EXPECT_FALSE(skill.IsAvailable()) << "its clip is on its way";
+    ASSERT_EQ(clips.Asks.size(), 1u);
+    clips.Deliver(0, TwoEventClip());
+    Step(2);
+    EXPECT_TRUE(skill.IsBaked());
+    EXPECT_TRUE(skill.IsAvailable());
+    ASSERT_TRUE(skill.Settings().Animation.Events);
 }
 
 TEST_F(BossSkillBakingTest, ACopiedSkillBakesOnItsOwnTokenSoTheOriginalsEndLeavesTheCopysBakeGoing) {

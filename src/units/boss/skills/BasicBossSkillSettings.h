@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/tasks/TaskHandle.h"
 #include "units/core/skills/CameraEffectsSettings.h"
 #include "units/core/skills/SkillAnimation.h"
 #include "units/core/skills/SkillBakeLifetime.h"
@@ -45,6 +46,9 @@ struct BasicBossSkillSettings {
     // What a bake in flight checks before it writes here: a copy has its own, so a skill gone
     // mid-bake is never reached.
     Skills::SkillBakeLifetime BakeLifetime;
+    // The bake started for these settings (none: never baked by a task): while it runs the skill has
+    // no timeline yet and is not available.
+    Platform::TaskHandle BakeTask;
 
     // Drops the baked timeline (it is shared with nothing once the level ends).
     void Release() { Animation.Events.reset(); }

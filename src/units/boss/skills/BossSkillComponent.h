@@ -44,7 +44,9 @@ public:
 
     float CurrentCooldown() const override { return _currentCooldown; }
     void SetCurrentCooldown(float seconds) override { _currentCooldown = seconds; }
-    bool IsAvailable() override { return _currentCooldown <= 0.0f; }
+    // Cooled down, and its bake ended: cast before its timeline arrives, it would fire none of its effects.
+    bool IsAvailable() override { return _currentCooldown <= 0.0f && IsBaked(); }
+    bool IsBaked() const { return !Settings().BakeTask.IsRunning(); }
     Skills::SkillPriority CalculatePriority(Components::BossSkillCasterComponent& caster) override;
     std::int32_t GetCurrentCancelationType() const override { return _cancelationType; }
 

@@ -16,7 +16,8 @@ class ISkillClipSource {
 public:
     virtual ~ISkillClipSource() = default;
     // Loads the clip `assetName` of `bundle` with the bundle's dependencies; `onLoaded` runs on a later
-    // frame once it has arrived, never when the load fails (the source reports that on its own path).
+    // frame once it has arrived, with none when the bundle came without that clip, and not while the
+    // bundle cannot be had (the source reports either failure on its own path).
     virtual void LoadClip(const std::string& bundle, const std::string& assetName,
                           std::function<void(std::shared_ptr<const Platform::AnimationClip>)> onLoaded) = 0;
 

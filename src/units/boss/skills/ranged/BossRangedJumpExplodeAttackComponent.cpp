@@ -34,11 +34,15 @@ bool BossRangedJumpExplodeAttackComponent::Setup() {
 void BossRangedJumpExplodeAttackComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
+}
+
+float BossRangedJumpExplodeAttackComponent::LeapDuration() const {
     // The leap lasts from the start-apply to the end-apply event; without both (or with them in the
     // wrong order) it has no length and the boss lands at once.
+    // Read at each cast: the timeline arrives from the bake frames after the set-up.
     const Skills::SkillAnimationEvent* start = SkillUtil::GetEventFromAnimation(Settings().Animation, SkillEventsIds::OnStartApply());
     const Skills::SkillAnimationEvent* end = SkillUtil::GetEventFromAnimation(Settings().Animation, SkillEventsIds::OnEndApply());
-    _duration = start != nullptr && end != nullptr && end->AnimationTime > start->AnimationTime ? end->AnimationTime - start->AnimationTime : 0.0f;
+    return start != nullptr && end != nullptr && end->AnimationTime > start->AnimationTime ? end->AnimationTime - start->AnimationTime : 0.0f;
 }
 
 void BossRangedJumpExplodeAttackComponent::Cast() { StartPreCasterAndCast(true); }
@@ -46,7 +50,7 @@ void BossRangedJumpExplodeAttackComponent::Cast() { StartPreCasterAndCast(true);
 void BossRangedJumpExplodeAttackComponent::OnPreCasterComplete() {
     _cancelationType = BossSkillCancelationType::Nothing;
     SetAttackSpeed();
-    _scaledDuration = _duration / _attackSpeed;
+    _scaledDuration = LeapDuration() / _attackSpeed;
     PlayAnimatedBody();
     LookAtTargetCastVector();
 }

@@ -29,7 +29,7 @@ public:
     void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
     void OnUpdate() override;
 
-    float LeapDuration() const { return _duration; }
+    float LeapDuration() const;
     Platform::Vector3 LandingPoint() const { return _targetPosition; }
 
 protected:
@@ -44,7 +44,6 @@ private:
 
     bool _registeredOnUpdate = false;
     float _startTime = 0.0f;
-    float _duration = 0.0f;
     float _scaledDuration = 0.0f;
     Platform::Vector3 _targetPosition;
     Platform::Vector3 _initialPosition;

@@ -38,11 +38,15 @@ void BossRangedMovePlaceBombAttackComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     IBossSkillServices::Current().AddBombToBeBaked(Definition.BombId, BakedBombs);
+}
+
+float BossRangedMovePlaceBombAttackComponent::DashDuration() const {
     // The dash lasts from the start-apply to the end-apply event; without both (or with them in the
     // wrong order) it has no length and the boss arrives at once.
+    // Read at each cast: the timeline arrives from the bake frames after the set-up.
     const Skills::SkillAnimationEvent* start = SkillUtil::GetEventFromAnimation(Settings().Animation, SkillEventsIds::OnStartApply());
     const Skills::SkillAnimationEvent* end = SkillUtil::GetEventFromAnimation(Settings().Animation, SkillEventsIds::OnEndApply());
-    _duration = start != nullptr && end != nullptr && end->AnimationTime > start->AnimationTime ? end->AnimationTime - start->AnimationTime : 0.0f;
+    return start != nullptr && end != nullptr && end->AnimationTime > start->AnimationTime ? end->AnimationTime - start->AnimationTime : 0.0f;
 }
 
 void BossRangedMovePlaceBombAttackComponent::Cast() { StartPreCasterAndCast(true); }
@@ -85,7 +89,7 @@ void BossRangedMovePlaceBombAttackComponent::StartDash() {
     _bombsLaid = 0;
     _arrived = false;
     _nextBombPlacePerc = 0.0f;
-    _scaledDuration = _duration / _attackSpeed;
+    _scaledDuration = DashDuration() / _attackSpeed;
     if (!_registeredOnUpdate) GameLoopManager::RegisterUpdate(this);
 }
 

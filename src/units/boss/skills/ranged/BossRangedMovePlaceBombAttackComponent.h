@@ -38,7 +38,7 @@ public:
     // The bombs of a dash of squared length lengthSqr out of range, gap apart at full length.
     static float BombCount(float range, float gap, float lengthSqr);
     float BombQuantity() const { return _bombQuantity; }
-    float DashDuration() const { return _duration; }
+    float DashDuration() const;
 
 protected:
     void OnAnimationEvent(int eventId) override;
@@ -55,7 +55,6 @@ private:
     bool _arrived = false;
     float _nextBombPlacePerc = 0.0f;
     float _startTime = 0.0f;
-    float _duration = 0.0f;
     float _scaledDuration = 0.0f;
     Platform::Vector3 _targetPosition;
     Platform::Vector3 _initialPosition;

@@ -17,7 +17,7 @@ class TrinketArmedComponent : public BossSkillComponentOf<D> {
 public:
     using BossSkillComponentOf<D>::BossSkillComponentOf;
 
-    bool IsAvailable() override { return this->CurrentCooldown() <= 0.0f && !_armed; }
+    bool IsAvailable() override { return this->CurrentCooldown() <= 0.0f && !_armed && this->IsBaked(); }
     bool IsArmed() const { return _armed; }
 
     void Cast() override {
