@@ -138,9 +138,11 @@ void HeadlessBossModels::AddStandardMotion(Platform::GameObject& model) {
     animator->AddClip(Platform::AnimationClip{"Movement", 1.0f, true, {{"OnFootStep", 0.5f}}});
     animator->SetRootMotion("Movement", {0.0f, 0.0f, 3.0f}, "MoveSpeed");
     animator->AddClip(Platform::AnimationClip{"Attack", 1.0f, false, {{"OnSkillApply", 0.4f}, {"OnCanMove", 0.8f}}});
-    for (const char* clip : {"Skill", "Combo", "Spin", "Charge"}) {
+    for (const char* clip : {"Skill", "Spin", "Charge"}) {
         animator->AddClip(Platform::AnimationClip{clip, 1.0f, false, {{"OnSkillApply", 0.5f}, {"OnCanMove", 0.8f}}});
     }
+    // A combo's strikes end in its final hit, at the end-apply.
+    animator->AddClip(Platform::AnimationClip{"Combo", 1.0f, false, {{"OnSkillApply", 0.5f}, {"OnEndApply", 0.7f}, {"OnCanMove", 0.8f}}});
     // A charge carries the boss along its line as the model's clip does: up to its 10 units' reach
     // within the clip's second.
     animator->SetRootMotion("Charge", {0.0f, 0.0f, 10.0f});
