@@ -1,7 +1,7 @@
 // The boss's skills that slow or pull, cast from the level's skill bar as a player casts them, land on
 // the heroes the shipped first level sends: the heroes' templates let them be slowed and pulled, so the
-// Warrior's combo and the Archer's slowing shot leave a hero slowed, and the Warrior's pull and the
-// Mage's pulling area catch one and drag it in. With the heroes' former flags (damage and death only)
+// Warrior's combo (by its final hit, at its clip's end-apply) and the Archer's slowing shot leave a
+// hero slowed, and the Warrior's pull and the Mage's pulling area catch one and drag it in. With the heroes' former flags (damage and death only)
 // none of them lands.
 
 #include <gtest/gtest.h>
