@@ -307,7 +307,8 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheMarkedPlacesFellsTheD
     std::vector<Platform::Vector3> places{script->BuffKillWarriorSpawnPoint->GetTransform()->Position()};
     for (const auto& point : script->BuffKillPriestsSpawnPoints) places.push_back(point->GetTransform()->Position());
     bool pressed = false;
-    for (int k = 0; k < 90 && script->Step() < 5; ++k) {
+    // The priests heal the warrior they come for, so the wave stands for up to a minute of taps.
+    for (int k = 0; k < 180 && script->Step() < 5; ++k) {
         if (script->AsksForBloodThirst() && !pressed) {
             EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction07");
             EXPECT_GE(script->BuffWarriorHits(), 1);

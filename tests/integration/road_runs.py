@@ -43,6 +43,9 @@ MARK = re.compile(r"\{(wall|server) [^}]*\}")
 # The shipped minigame levels (content/levels/swamp's Hammer Time, Explosion Barrels and Genius levels):
 # won by their game, with no enemy to fell (the barrels' cannons and the rings take no blows).
 MINIGAME_LEVELS = {"1107", "1108", "1109"}
+# The evil boss's throne is won by the evil boss's fall: a hero it summoned may still stand then, and
+# dies with its summoner only after the level has ended, so it is not counted as fallen.
+SUMMONER_LEVELS = {"1105"}
 # The server dates a road needs (UTC), as `make run` gives them: the shop road runs inside the lair's
 # winter look and the Dragon's Crawl's window, the shop event road inside the shipped Spring Market,
 # the levels road on a day of the event rotation's experience event, the pvp road inside the mode shop's
@@ -169,11 +172,14 @@ def reaches(bin_dir, script, end_text, lines):
     no_sort_keys(output, errors)
     # A won level's end line counts every enemy that came in as fallen, the last blow's included; a
     # ranked level (an id above 99999) is won by the boss's own fall, with its heroes still standing,
-    # and a minigame level by its game, with no enemy at all.
+    # a minigame level by its game, with no enemy at all, and the evil boss's throne by the evil boss's
+    # fall, its summoned heroes dying with it after the end.
     for level, spawned, killed in re.findall(r"ended level (\d+) in victory: (\d+) units spawned, (\d+) killed", output):
         if int(level) > 99999:
             continue
         if level in MINIGAME_LEVELS and spawned == killed == "0":
+            continue
+        if level in SUMMONER_LEVELS and 0 < int(killed) <= int(spawned):
             continue
         if spawned != killed or spawned == "0":
             fail(f"a won level's end line counts {killed} of {spawned} enemies killed", output, errors)
