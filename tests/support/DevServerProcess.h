@@ -20,10 +20,12 @@ public:
     DevServerProcess(const DevServerProcess&) = delete;
     DevServerProcess& operator=(const DevServerProcess&) = delete;
 
-    // False, with Problem() saying why, when the server did not report that it listens in time.
-    bool Start(const std::vector<std::string>& extraArgs = {}, int startTimeoutMs = 10000);
+    // False, with Problem() saying why, when the server did not report that it listens in time. The
+    // wait is generous: a sanitized server starting beside a full test run can take many seconds,
+    // and a server that never starts still ends the test.
+    bool Start(const std::vector<std::string>& extraArgs = {}, int startTimeoutMs = 30000);
     // Ends the server and starts it again on the same database (a new port).
-    bool Restart(const std::vector<std::string>& extraArgs = {}, int startTimeoutMs = 10000);
+    bool Restart(const std::vector<std::string>& extraArgs = {}, int startTimeoutMs = 30000);
     // Asks it to end, then forces it after a bounded wait; always reaps it.
     void Stop();
     // Ends it at once with SIGKILL, as a crash would, keeping its database for a Restart.
