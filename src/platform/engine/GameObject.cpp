@@ -154,17 +154,25 @@ void GameObject::RestComponents() {
 }
 
 void GameObject::VisitHierarchy(const std::function<bool(Component*)>& visit, bool includeInactive) const {
-    std::vector<const Transform*> stack{transform_};
-    while (!stack.empty()) {
-        const Transform* t = stack.back();
-        stack.pop_back();
-        const GameObject* go = t->GetGameObject();
-        if (!includeInactive && !go->activeInHierarchy_) continue;
-        for (const auto& c : go->components_) {
-            if (!visit(c.get())) return;
+    // Walked on the call stack rather than a list of its own: a lookup in a steady frame (a speech
+    // bubble asking whether its speaker is drawn) allocates nothing, and a hierarchy is a few levels deep.
+    struct Walk {
+        const std::function<bool(Component*)>& visit;
+        bool includeInactive;
+        // False once the visit has asked to stop.
+        bool Branch(const Transform* t) const {
+            const GameObject* go = t->GetGameObject();
+            if (!includeInactive && !go->activeInHierarchy_) return true;
+            for (const auto& c : go->components_) {
+                if (!visit(c.get())) return false;
+            }
+            for (std::size_t i = 0; i < t->children_.size(); ++i) {
+                if (!Branch(t->children_[i])) return false;
+            }
+            return true;
         }
-        for (std::size_t i = t->children_.size(); i-- > 0;) stack.push_back(t->children_[i]);
-    }
+    };
+    Walk{visit, includeInactive}.Branch(transform_);
 }
 
 GameObject* GameObject::Find(std::string_view name) {

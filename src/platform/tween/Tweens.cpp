@@ -51,6 +51,7 @@ void Tweens::SetTweensCapacity(int tweenersCapacity, int sequencesCapacity) {
     tweens_.reserve(static_cast<std::size_t>(tweenersCapacity_ + sequencesCapacity_));
     order_.reserve(static_cast<std::size_t>(tweenersCapacity_ + sequencesCapacity_));
     scratch_.reserve(order_.capacity());
+    spareEntries_.reserve(order_.capacity());
 }
 
 void Tweens::EnsureInitialized() {
@@ -66,6 +67,7 @@ void Tweens::Release() {
     }
     Engine::RemoveService(&Service());
     tweens_.clear();
+    spareEntries_.clear();
     order_.clear();
     tweenersAlive_ = 0;
     sequencesAlive_ = 0;
@@ -106,7 +108,15 @@ TweenHandle Tweens::Add(std::unique_ptr<Tween> tween) {
     const int id = nextId_++;
     tween->id_ = id;
     const bool sequence = tween->IsSequence();
-    tweens_.emplace(id, std::move(tween));
+    if (spareEntries_.empty()) {
+        tweens_.emplace(id, std::move(tween));
+    } else {
+        auto entry = std::move(spareEntries_.back());
+        spareEntries_.pop_back();
+        entry.key() = id;
+        entry.mapped() = std::move(tween);
+        tweens_.insert(std::move(entry));
+    }
     order_.push_back(id);
     ++(sequence ? sequencesAlive_ : tweenersAlive_);
     ++totalCreated_;
@@ -153,11 +163,17 @@ void Tweens::Purge() {
         auto it = tweens_.find(id);
         return it == tweens_.end() || it->second->IsKilled() || it->second->ParentSequence() != 0;
     });
-    std::erase_if(tweens_, [](const auto& entry) {
-        if (!entry.second->IsKilled()) return false;
-        --(entry.second->IsSequence() ? sequencesAlive_ : tweenersAlive_);
-        return true;
-    });
+    for (auto it = tweens_.begin(); it != tweens_.end();) {
+        if (!it->second->IsKilled()) {
+            ++it;
+            continue;
+        }
+        --(it->second->IsSequence() ? sequencesAlive_ : tweenersAlive_);
+        auto entry = tweens_.extract(it++);
+        // The dead tween goes now, as an erased entry's would; only its emptied entry is kept.
+        entry.mapped().reset();
+        if (spareEntries_.size() < spareEntries_.capacity()) spareEntries_.push_back(std::move(entry));
+    }
 }
 
 int Tweens::Kill(const void* target, bool complete) {

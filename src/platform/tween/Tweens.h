@@ -134,6 +134,9 @@ private:
     static inline int tweenersAlive_ = 0;
     static inline int sequencesAlive_ = 0;
     static inline std::unordered_map<int, std::unique_ptr<Tween>> tweens_;
+    // Entries of purged tweens, emptied, kept for the next tweens up to the capacities' number: a
+    // tween made in a steady frame then takes one instead of allocating its entry.
+    static inline std::vector<std::unordered_map<int, std::unique_ptr<Tween>>::node_type> spareEntries_;
     static inline std::vector<int> order_;    // top-level tweens in creation order
     static inline std::vector<int> scratch_;  // the ids walked by the running step
     static inline std::vector<TweenRecord> started_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TransformChildren.h"
 #include "support/EngineFixture.h"
@@ -107,4 +110,46 @@ TEST_F(Transforms, CyclesAreRefused) {
     EXPECT_EQ(a->GetTransform().Parent(), nullptr);
     EXPECT_EQ(b->GetTransform().Parent(), &a->GetTransform());
     EXPECT_EQ(LogSink::Count(LogLevel::Error), 2u);
+}
+
+namespace {
+struct BranchTag : Component {
+    explicit BranchTag(std::string t = "") : tag(std::move(t)) {}
+    std::string tag;
+};
+}  // namespace
+
+// The lookups over a hierarchy walk the object, then each child's branch whole before the next
+// child's, in the children's order; inactive branches only on request; the first match ends the walk.
+TEST_F(Transforms, ChildrenLookupsWalkEachBranchInOrderAndStopAtTheFirstMatch) {
+    auto* root = GameObject::Create("root");
+    auto make = [](const char* name, GameObject* parent) {
+        auto* go = GameObject::Create(name);
+        go->GetTransform().SetParent(&parent->GetTransform(), false);
+        go->AddComponent<BranchTag>(name);
+        return go;
+    };
+    root->AddComponent<BranchTag>("root");
+    GameObject* a = make("a", root);
+    make("a1", a);
+    GameObject* a2 = make("a2", a);
+    make("a2x", a2);
+    GameObject* b = make("b", root);
+    make("b1", b);
+    GameObject* c = make("c", root);
+    make("c1", c);
+    b->SetActive(false);
+
+    std::vector<std::string> active;
+    for (auto* t : root->GetComponentsInChildren<BranchTag>()) active.push_back(t->tag);
+    EXPECT_EQ(active, (std::vector<std::string>{"root", "a", "a1", "a2", "a2x", "c", "c1"}));
+    std::vector<std::string> all;
+    for (auto* t : root->GetComponentsInChildren<BranchTag>(true)) all.push_back(t->tag);
+    EXPECT_EQ(all, (std::vector<std::string>{"root", "a", "a1", "a2", "a2x", "b", "b1", "c", "c1"}));
+
+    EXPECT_EQ(a->GetComponentInChildren<BranchTag>()->tag, "a") << "the object itself comes first";
+    Object::DestroyImmediate(root->GetComponent<BranchTag>());
+    EXPECT_EQ(root->GetComponentInChildren<BranchTag>()->tag, "a") << "then its first child, not a later branch";
+    EXPECT_EQ(b->GetComponentInChildren<BranchTag>(), nullptr) << "an inactive object hides its branch";
+    EXPECT_EQ(b->GetComponentInChildren<BranchTag>(true)->tag, "b");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -330,6 +331,44 @@ TEST_F(TweenTest, TweensKilledOneByOneStayDeadAndFreeTheirRoom) {
     EXPECT_FLOAT_EQ(value, 1.0f);
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
     for (int i = 1; i < 8; ++i) EXPECT_FLOAT_EQ(objects[i]->GetTransform().Position().x, 0.0f);
+}
+
+// A purged tween's entry is kept for a later tween: the dead tween and what its callbacks hold go at
+// the purge, its id is never found again, and the tweens made on kept entries run as any other,
+// beside one made once the kept entries are used up.
+TEST_F(TweenTest, TweensMadeOnPurgedEntriesRunAndTheDeadOnesGoAtThePurge) {
+    Tweens::Init({}, 4, 0);
+    auto held = std::make_shared<int>(0);
+    std::vector<int> firstIds;
+    for (int i = 0; i < 3; ++i) {
+        TweenHandle h = FloatTween(1.0f, 0.5f);
+        h.OnComplete([held] { ++*held; });
+        firstIds.push_back(h.Id());
+    }
+    EXPECT_EQ(held.use_count(), 4);
+    Step(3, 0.25f);
+    EXPECT_EQ(*held, 3);
+    EXPECT_EQ(held.use_count(), 1) << "the finished tweens and their callbacks are gone";
+    for (int id : firstIds) EXPECT_EQ(Tweens::Find(id), nullptr);
+
+    std::vector<float> values(5, 0.0f);
+    std::vector<TweenHandle> next;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        float* v = &values[i];
+        next.push_back(Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, static_cast<float>(i + 1), 0.5f).SetEase(Ease::Linear));
+    }
+    for (const TweenHandle& h : next) {
+        ASSERT_NE(Tweens::Find(h.Id()), nullptr);
+        for (int id : firstIds) EXPECT_NE(h.Id(), id);
+    }
+    EXPECT_EQ(Tweens::ActiveCount(), 5u);
+    Step(1, 0.25f);
+    for (std::size_t i = 0; i < values.size(); ++i) EXPECT_FLOAT_EQ(values[i], 0.5f * static_cast<float>(i + 1));
+    next[2].Kill(false);
+    Step(2, 0.25f);
+    EXPECT_FLOAT_EQ(values[2], 1.5f) << "a killed tween on a kept entry stops where it was";
+    for (std::size_t i : {0u, 1u, 3u, 4u}) EXPECT_FLOAT_EQ(values[i], static_cast<float>(i + 1));
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, AThrowingCallbackKillsOnlyItsTween) {

@@ -84,12 +84,7 @@ UIFollowTargetEnhanced* UIFollowTargetHandler::CreateFollower(Platform::GameObje
         Platform::Debug::LogError("No prefab configured or passed in UIFollowTargetHandler.");
         return nullptr;
     }
-    auto found = _templateIndex.find(templ->GetInstanceID());
-    if (found == _templateIndex.end()) {
-        found = _templateIndex.emplace(templ->GetInstanceID(), static_cast<int>(_objects.size())).first;
-        _objects.emplace_back();
-    }
-    auto& pool = _objects[static_cast<std::size_t>(found->second)];
+    auto& pool = PoolOf(*templ);
     int followerIndex = -1;
     Platform::GameObject* object = nullptr;
     for (std::size_t i = 0; i < pool.size(); ++i) {
@@ -102,9 +97,7 @@ UIFollowTargetEnhanced* UIFollowTargetHandler::CreateFollower(Platform::GameObje
         }
     }
     if (object == nullptr) {
-        Platform::Transform* parent = Container ? &Container->GetTransform() : &GetGameObject()->GetTransform();
-        object = Platform::Object::Instantiate(templ, parent);
-        object->SetLayer(parent->GetGameObject()->Layer());
+        object = CloneFollower(*templ);
         object->SetActive(true);
         pool.emplace_back(object);
         followerIndex = static_cast<int>(pool.size()) - 1;
@@ -121,6 +114,43 @@ UIFollowTargetEnhanced* UIFollowTargetHandler::CreateFollower(Platform::GameObje
     if (startHidden) follower->HideFollower(true);
     OnFollowerCreated(follower);
     return follower;
+}
+
+std::vector<Platform::ObjectRef<Platform::GameObject>>& UIFollowTargetHandler::PoolOf(const Platform::GameObject& templ) {
+    auto found = _templateIndex.find(templ.GetInstanceID());
+    if (found == _templateIndex.end()) {
+        found = _templateIndex.emplace(templ.GetInstanceID(), static_cast<int>(_objects.size())).first;
+        _objects.emplace_back();
+    }
+    return _objects[static_cast<std::size_t>(found->second)];
+}
+
+Platform::GameObject* UIFollowTargetHandler::CloneFollower(Platform::GameObject& templ) {
+    Platform::Transform* parent = Container ? &Container->GetTransform() : &GetGameObject()->GetTransform();
+    Platform::GameObject* object = Platform::Object::Instantiate(&templ, parent);
+    object->SetLayer(parent->GetGameObject()->Layer());
+    return object;
+}
+
+void UIFollowTargetHandler::WarmPool(Platform::GameObject* templ, int count) {
+    if (templ == nullptr || templ->GetComponent<UIFollowTargetEnhanced>() == nullptr || count <= 0) return;
+    auto& pool = PoolOf(*templ);
+    // A pooled follower destroyed from outside no longer counts.
+    std::erase_if(pool, [](const auto& ref) { return !ref; });
+    const auto wanted = static_cast<std::size_t>(count);
+    pool.reserve(wanted);
+    while (pool.size() < wanted) {
+        Platform::GameObject* object = CloneFollower(*templ);
+        object->SetActive(false);
+        pool.emplace_back(object);
+    }
+    ReserveLive(wanted);
+}
+
+void UIFollowTargetHandler::ReserveLive(std::size_t count) {
+    count += _objectsToMove.size();
+    _objectsToMove.reserve(count);
+    _objectsToMoveTransforms.reserve(count);
 }
 
 int UIFollowTargetHandler::GetFollowerIndex(const UIFollowTargetEnhanced* follower) const {
@@ -317,6 +347,11 @@ void UIFollowTargetHandler::AfterUpdateStep() {
 
 void UIFollowTargetPointingHandler::OnFollowerCreated(UIFollowTargetEnhanced* follower) {
     _objectsToMovePointing.emplace_back(dynamic_cast<UIFollowTargetPointingEnhanced*>(follower));
+}
+
+void UIFollowTargetPointingHandler::ReserveLive(std::size_t count) {
+    UIFollowTargetHandler::ReserveLive(count);
+    _objectsToMovePointing.reserve(_objectsToMove.capacity());
 }
 
 void UIFollowTargetPointingHandler::OnFollowerRemovedAt(int index) {

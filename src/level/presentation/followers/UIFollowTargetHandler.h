@@ -48,6 +48,10 @@ public:
     virtual void Release();
     virtual UIFollowTargetEnhanced* CreateFollower(Platform::GameObject* target, const Platform::Vector3& offset,
                                                    Platform::GameObject* templ, bool startHidden);
+    // Clones followers of the template, inactive, until its pool holds count, and gives the live lists
+    // room for them: the followers a scene asks for mid-play then come from the pool, cloning nothing
+    // and growing no list in that frame.
+    void WarmPool(Platform::GameObject* templ, int count);
     // Takes the follower out of the live lists and its pool, then destroys it.
     virtual void DestroyFollower(UIFollowTargetEnhanced* follower);
     virtual void RemoveFollower(UIFollowTargetEnhanced* follower, int followerIndex, bool instant);
@@ -82,6 +86,9 @@ protected:
     Platform::Task BakeCorners();
     void PlaceFollower(UIFollowTargetEnhanced& follower, Platform::Camera& gameCamera, Platform::Camera& uiCamera);
     void DropFromLists(int index);
+    std::vector<Platform::ObjectRef<Platform::GameObject>>& PoolOf(const Platform::GameObject& templ);
+    Platform::GameObject* CloneFollower(Platform::GameObject& templ);
+    virtual void ReserveLive(std::size_t count);
 
     Platform::ObjectRef<Platform::Camera> _uiCamera;
     Platform::ObjectRef<Platform::Camera> _gameCamera;
@@ -102,6 +109,7 @@ protected:
     void AfterUpdateStep() override;
     void OnFollowerRemovedAt(int index) override;
     void OnFollowerCreated(UIFollowTargetEnhanced* follower) override;
+    void ReserveLive(std::size_t count) override;
     Platform::Vector3 RestingPoint(const UIFollowTargetEnhanced& follower) const;
 
     std::vector<Platform::ObjectRef<UIFollowTargetPointingEnhanced>> _objectsToMovePointing;

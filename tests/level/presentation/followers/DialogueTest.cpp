@@ -258,6 +258,52 @@ TEST_F(DialogueTest, RemoveAllInstantlyEndsEverythingAndStartsCleanAgain) {
     EXPECT_LE(handler->RememberedBubbles(), 2u);
 }
 
+// The set-up clones the bubbles the scene's lines take (the limit's two and one fading out while an
+// important line takes a place), so lines opened mid-play clone nothing; a warmed bubble destroyed
+// from outside is never reached, and the line that needed it gets a new clone.
+TEST_F(DialogueTest, TheSetUpClonesTheBubblesLinesTakeAndADestroyedOneIsClonedAgain) {
+    Platform::Transform& container = handler->GetGameObject()->GetTransform();
+    auto bubbles = [&container]() {
+        std::vector<DialogueFollower*> found;
+        for (std::size_t i = 0; i < container.ChildCount(); ++i) {
+            if (auto* b = container.GetChild(i)->GetGameObject()->GetComponent<DialogueFollower>()) found.push_back(b);
+        }
+        return found;
+    };
+    const std::vector<DialogueFollower*> warmed = bubbles();
+    ASSERT_EQ(warmed.size(), 3u);
+    for (auto* b : warmed) EXPECT_FALSE(b->GetGameObject()->ActiveSelf()) << "a warmed bubble waits hidden";
+    EXPECT_EQ(handler->DialoguesOpen(), 0);
+    EXPECT_EQ(handler->LiveFollowers().size(), 0u);
+
+    Speaker& a = MakeSpeaker(Vector3(-2, 0, 0));
+    Speaker& b = MakeSpeaker(Vector3(2, 0, 0));
+    EXPECT_EQ(Say(a, "one"), warmed[0]);
+    EXPECT_EQ(Say(b, "two"), warmed[1]);
+    EXPECT_EQ(Say(b, "shout", true), warmed[2]) << "the important line takes the third while the first fades";
+    EXPECT_EQ(bubbles().size(), 3u);
+    handler->RemoveAllFollowers(true);
+    Frames(2);
+    EXPECT_TRUE(bubbles().empty()) << "an instant removal of all still destroys every bubble shown";
+
+    handler->DialogueSetup(game);
+    const std::vector<DialogueFollower*> again = bubbles();
+    ASSERT_EQ(again.size(), 3u) << "a new set-up warms the pool again";
+    Platform::Object::Destroy(again[0]->GetGameObject());
+    Frames(1);
+    DialogueFollower* first = Say(a, "after");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, again[1]) << "the destroyed bubble is skipped";
+    DialogueFollower* second = Say(b, "then");
+    ASSERT_NE(second, nullptr);
+    DialogueFollower* third = Say(b, "and a shout", true);
+    ASSERT_NE(third, nullptr) << "the pool short of one clones it";
+    EXPECT_EQ(Text(third), "and a shout");
+    EXPECT_EQ(bubbles().size(), 3u);
+    Run(3.0f);
+    EXPECT_EQ(handler->DialoguesOpen(), 0) << "every line closes on its own timer";
+}
+
 TEST_F(DialogueTest, SequenceComponentSoundsSpeakersAndItsOwnLifetime) {
     Speaker& boss = MakeSpeaker(Vector3(-2, 0, 0));
     Speaker& dead = MakeSpeaker(Vector3(2, 0, 0));

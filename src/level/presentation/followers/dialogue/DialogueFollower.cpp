@@ -9,11 +9,13 @@ namespace Corvane::Followers::Dialogue {
 namespace {
 
 Platform::Tweening::TweenHandle FadeTo(const Platform::ObjectRef<Platform::UI::Widget>& ref, float alpha) {
-    auto fade = Platform::Tweening::Tweens::To(
-        [ref]() { return ref ? ref->Alpha() : 0.0f; }, [ref](float a) {
+    // The value tween is made with its own setter, which holds the widget's handle in place: a setter
+    // wrapped for it would take a heap block for each fade.
+    auto fade = Platform::Tweening::Tweens::To<float>(
+        [ref]() { return ref ? ref->Alpha() : 0.0f; }, [ref](const float& a) {
             if (auto* w = ref.Get()) w->SetAlpha(a);
         },
-        alpha, UIFollowTargetEnhanced::FadeTime);
+        alpha, UIFollowTargetEnhanced::FadeTime, "Float");
     fade.SetEase(Platform::Tweening::Ease::InOutSine).SetLink(ref->GetGameObject());
     return fade;
 }

@@ -32,6 +32,12 @@ void DialogueFollowerHandler::OnDestroy() {
 
 void DialogueFollowerHandler::DialogueSetup(Platform::Camera* gameCam) {
     Setup(gameCam, UICameraReference.Get(), BubbleTemplate.Get());
+    // The scene's bubbles open mid-play, when a unit is hurt or falls: their objects and lists are
+    // made here, the limit's bubbles and one more fading out while an important line takes a place.
+    const int bubbles = std::max(DialoguesLimit, 0) + 1;
+    WarmPool(_defaultTemplate.Get(), bubbles);
+    _dialogueList.reserve(static_cast<std::size_t>(bubbles));
+    _dialoguesToDestroy.reserve(static_cast<std::size_t>(bubbles));
 }
 
 bool DialogueFollowerHandler::SpeakerIsDrawn(Platform::GameObject* target) const {
