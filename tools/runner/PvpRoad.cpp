@@ -1,11 +1,13 @@
 #include "PvpRoad.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Autopilot.h"
 #include "RoadScripts.h"
 #include "game/ArenaScene.h"
 #include "game/BattleOutcome.h"
@@ -32,7 +34,14 @@
 #include "pvp/ui/MinionRenderer.h"
 #include "pvp/ui/MultiplayerEndGamePanel.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/player/PlayerModel.h"
 #include "net/records/pvp/MultiplayerData.h"
+#include "net/records/resolvers/RecordResolvers.h"
+#include "net/service/PlayerService.h"
+#include "net/service/RequestHandler.h"
+#include "platform/net/Http.h"
+#include "pvp/ui/BuyRemainingCurrencyPopup.h"
 #include "net/records/pvp/Opponent.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -727,9 +736,208 @@ void AddRubiesShortfall(Road& road) {
     road.Add(std::move(stage));
 }
 
+// The player's rubies spent elsewhere, as the development server stands in for it: the server's record
+// of the player loses its rubies, and the client learns it as the game does, by loading the player again.
+void AddRubiesSpentElsewhere(Road& road) {
+    struct Progress {
+        bool Answered = false;
+        std::shared_ptr<POCO::PlayerModel> Record;
+        std::shared_ptr<Platform::HttpRequest> Posted;
+    };
+    auto progress = std::make_shared<Progress>();
+    RoadStage spend;
+    spend.Name = "the rubies are spent elsewhere: 0 on the server";
+    spend.FrameBudget = 600;
+    spend.Begin = [progress] {
+        *progress = Progress{};
+        using Assets::Scripts::Service::PlayerService;
+        using Corvane::Players::PlayerHandler;
+        if (PlayerService::Instance() == nullptr || PlayerHandler::UniqueDeviceId().empty()) return std::string("no player to take the rubies from");
+        PlayerService::Instance()->RetrieveByUniqueDeviceId(PlayerHandler::UniqueDeviceId(), [progress](const std::shared_ptr<POCO::PlayerModel>& record) {
+            progress->Answered = true;
+            progress->Record = record;
+        }, nullptr);
+        return std::string();
+    };
+    spend.Done = [&road, progress](std::string& waiting) {
+        waiting = "the server's record of the player, then its store with no rubies";
+        if (progress->Posted) {
+            if (!progress->Posted->IsDone()) return false;
+            if (progress->Posted->Status() != 200) {
+                road.Fail("the server refused to store the player: status " + std::to_string(progress->Posted->Status()));
+                return false;
+            }
+            road.Log().Line("team", "rubies 0 on the server, standing in for the player spending them elsewhere");
+            return true;
+        }
+        if (!progress->Answered) return false;
+        if (!progress->Record || !progress->Record->Id) {
+            road.Fail("the server holds no player for the device");
+            return false;
+        }
+        progress->Record->HardCurrency = 0;
+        auto data = Platform::HttpRequestData::Post(Corvane::Network::Service::RequestHandler::UrlPrefix + "api/dev/store_player",
+                                                    Wire::MessagePackSerializer::Serialize(*progress->Record, Corvane::Network::RecordResolvers::Composite()),
+                                                    {{"Content-Type", "application/x-msgpack"}});
+        data.TimeoutSeconds = 10;
+        progress->Posted = Platform::Http::Send(std::move(data));
+        return false;
+    };
+    road.Add(std::move(spend));
+    RoadStage reload;
+    reload.Name = "the rubies are spent elsewhere: the player is loaded again";
+    reload.FrameBudget = 600;
+    auto before = std::make_shared<std::pair<const void*, int>>(nullptr, 0);
+    reload.Begin = [before] {
+        auto* handler = Corvane::Players::PlayerHandler::Instance();
+        if (handler == nullptr || !handler->Player) return std::string("no player handler to load the player again");
+        *before = {handler->Player.get(), handler->Player->HardCurrency()};
+        handler->LoadPlayer();
+        return std::string();
+    };
+    reload.Done = [&road, before](std::string& waiting) {
+        waiting = "the player's record to load again";
+        const auto* handler = Corvane::Players::PlayerHandler::Instance();
+        if (handler == nullptr || !handler->Player || handler->Player.get() == before->first) return false;
+        if (!HomeShown(road, "the player loaded again")) return false;
+        road.Log().Line("team", "the client loaded the player again: rubies " + std::to_string(before->second) + " -> " +
+                                    std::to_string(handler->Player->HardCurrency()));
+        return true;
+    };
+    road.Add(std::move(reload));
+}
+
+// A merge whose missing soul stones cost more rubies than the player holds: a listed minion dragged
+// onto the merge spot of a team minion of its archetype, the buy popup's yes (the autopilot's) leads
+// to "NOT ENOUGH RUBIES", whose yes the road taps itself and which opens the mode's shop over the
+// inventory; nothing is bought or merged, and the shop's back returns to the inventory.
+void AddShortOfRubiesMerge(Road& road) {
+    using Corvane::Multiplayer::GUI::Panels::MultiplayerGenericConfirmationPopup;
+    using POCO::Multiplayer::ClassType;
+    struct Pick {
+        int Team = -1;
+        int Food = -1;
+        int Stones = 0;
+        bool Tapped = false;
+        std::string Title;
+        std::string Text;
+        std::size_t Seen = 0;
+    };
+    auto pick = std::make_shared<Pick>();
+    // The first listed minion that shares its archetype with a team minion, and that team minion.
+    const auto choose = [pick] {
+        std::vector<Corvane::Multiplayer::ItemRenderer*> listed;
+        std::vector<Corvane::Multiplayer::ItemRenderer*> team;
+        for (auto* card : Platform::Object::FindObjectsOfType<Corvane::Multiplayer::ItemRenderer>()) {
+            if (card->GetGameObject()->Name() == "The Clone" || !card->GetGameObject()->ActiveInHierarchy() || card->PointerType != ClassType::MINION) continue;
+            (card->IsAtParty ? team : listed).push_back(card);
+        }
+        const auto byIndex = [](const auto* a, const auto* b) { return a->ListIndex < b->ListIndex; };
+        std::sort(listed.begin(), listed.end(), byIndex);
+        std::sort(team.begin(), team.end(), byIndex);
+        for (const auto* food : listed) {
+            const auto eaten = MinionById(food->PointerId);
+            for (const auto* member : team) {
+                const auto kept = MinionById(member->PointerId);
+                if (eaten == nullptr || kept == nullptr || eaten->ArchetypeId != kept->ArchetypeId) continue;
+                pick->Food = food->PointerId;
+                pick->Team = member->PointerId;
+                return true;
+            }
+        }
+        return false;
+    };
+    road.Add(RoadScripts::TapFound("short of rubies: select a team minion", "the team minion's card",
+                                   [pick, choose]() -> Platform::GameObject* {
+                                       if (InventoryShown() == nullptr || !choose()) return nullptr;
+                                       auto* card = CardOf(true, ClassType::MINION, pick->Team);
+                                       return card != nullptr ? card->GetGameObject() : nullptr;
+                                   },
+                                   60,
+                                   [pick] {
+                                       auto* screen = InventoryShown();
+                                       return screen != nullptr && screen->MarkerAt() != nullptr && screen->MarkerAt() == CardOf(true, ClassType::MINION, pick->Team);
+                                   },
+                                   "the team minion selected and marked"));
+    RoadStage merge;
+    merge.Name = "short of rubies: merge a spare minion";
+    merge.FrameBudget = 300;
+    // The buy popup's title is the popup's own art, and so is the warning's.
+    merge.ExpectedPopups = {""};
+    merge.Begin = [pick] {
+        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+        pick->Stones = player != nullptr ? player->SoulStones() : -1;
+        pick->Tapped = false;
+        pick->Title.clear();
+        pick->Text.clear();
+        pick->Seen = Platform::LogSink::Entries().size();
+        // The warning is the road's to answer: it reads it first.
+        Autopilot::Holds = [](const std::string&) {
+            const auto* popups = Corvane::UI::PopupHandler::Instance();
+            const auto* warning = popups != nullptr ? dynamic_cast<const MultiplayerGenericConfirmationPopup*>(popups->CurrentPopup()) : nullptr;
+            return warning != nullptr && dynamic_cast<const Corvane::Multiplayer::GUI::Panels::BuyRemainingCurrencyPopup*>(warning) == nullptr;
+        };
+        auto* food = CardOf(false, ClassType::MINION, pick->Food);
+        Platform::GameObject* area = Platform::GameObject::Find("MultInvMerge");
+        if (food == nullptr || area == nullptr) return std::string("the spare minion or the merge area is not on screen");
+        return Platform::UI::TouchDriver::Drag(food->GetGameObject(), area).Reached ? std::string() : std::string("the drag did not reach the merge area");
+    };
+    merge.Done = [&road, pick](std::string& waiting) {
+        if (!pick->Tapped) {
+            waiting = "the buy popup's yes, then the rubies' warning";
+            auto* warning = PopupShown<MultiplayerGenericConfirmationPopup>();
+            if (warning == nullptr || dynamic_cast<Corvane::Multiplayer::GUI::Panels::BuyRemainingCurrencyPopup*>(warning) != nullptr) return false;
+            const auto trimmed = [](const Platform::ObjectRef<Platform::UI::Label>& label) {
+                std::string text = label.Get() != nullptr ? label->Text() : std::string();
+                const auto first = text.find_first_not_of('\n');
+                const auto last = text.find_last_not_of('\n');
+                return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+            };
+            pick->Title = trimmed(warning->TitleLabel);
+            pick->Text = trimmed(warning->InformationLabel);
+            auto* yes = warning->ConfirmButtonBehaviour.Get();
+            if (yes == nullptr || !yes->GetGameObject()->ActiveInHierarchy()) return false;
+            road.Log().Line("team", "merging minion " + std::to_string(pick->Food) + " into minion " + std::to_string(pick->Team) + " with " +
+                                        std::to_string(pick->Stones) + " soul stones and no rubies: \"" + pick->Title + "\" / \"" + pick->Text + "\"");
+            if (!Platform::UI::TouchDriver::Tap(yes->GetGameObject()).Reached) return false;
+            pick->Tapped = true;
+            Autopilot::Holds = nullptr;
+            return false;
+        }
+        waiting = "the mode's shop over the inventory";
+        auto* shop = ShopShown();
+        if (shop == nullptr || shop->IsAnimating() || !PvpNoPopup()) return false;
+        const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
+        std::size_t seen = pick->Seen;
+        road.Log().Line("team", "its yes opens the mode's shop on section " + std::to_string(static_cast<int>(Corvane::Multiplayer::MultiplayerShopPanel::CurrentFilter)) +
+                                    "; minion " + std::to_string(pick->Food) + (MinionById(pick->Food) != nullptr ? " kept" : " gone") + ", soul stones " +
+                                    std::to_string(player != nullptr ? player->SoulStones() : -1) + ", rubies " +
+                                    std::to_string(player != nullptr ? player->HardCurrency() : -1) + ", " + std::to_string(NewBatches(seen).size()) +
+                                    " batches sent");
+        return true;
+    };
+    road.Add(std::move(merge));
+    road.Add(RoadScripts::TapFound("short of rubies: close the shop", "BackButton",
+                                   []() -> Platform::GameObject* {
+                                       auto* shop = ShopShown();
+                                       return shop != nullptr && !shop->IsAnimating() ? Child(shop->GetGameObject(), "BackButton") : nullptr;
+                                   },
+                                   600,
+                                   [&road, pick] {
+                                       // The closing shop locks the interface's transitions until it has gone.
+                                       if (Corvane::Multiplayer::MultiplayerShopGUIUtil::ShopPanelCached != nullptr || Corvane::UI::CVUIStateMachine::IsLocked() ||
+                                           InventoryShown() == nullptr) {
+                                           return false;
+                                       }
+                                       road.Log().Line("team", "the shop's back returns to the team inventory: cells " + PartyCells());
+                                       return true;
+                                   },
+                                   "the team inventory after the shop"));
+}
+
 // The cards of the minions the chests brought wear their new-item badges in the team inventory, and
-// leaving it clears them.
-void AddNewItemBadges(Road& road) {
+// leaving it clears them; while it is open, what the road does there in between.
+void AddNewItemBadges(Road& road, const std::function<void(Road&)>& whileOpen) {
     const auto badgedCards = [] {
         int badged = 0;
         for (auto* card : Platform::Object::FindObjectsOfType<Corvane::Multiplayer::ItemRenderer>()) {
@@ -748,6 +956,7 @@ void AddNewItemBadges(Road& road) {
                                     " new-item badges");
         return true;
     }, "the team inventory"));
+    if (whileOpen) whileOpen(road);
     RoadStage leave;
     leave.Name = "the new minions' badges: back to the home";
     leave.FrameBudget = 600;
@@ -923,7 +1132,8 @@ void AddChestCollection(Road& road, std::shared_ptr<WonChest> won) {
                                        return HomeShown(road, "back from the mode's shop");
                                    },
                                    "the mode's home after the shop"));
-    AddNewItemBadges(road);
+    AddRubiesSpentElsewhere(road);
+    AddNewItemBadges(road, AddShortOfRubiesMerge);
     AddAnalyticsLine(road);
 }
 }  // namespace
@@ -1023,7 +1233,9 @@ void PvpRoad::Build(Road& road) {
                   "and the streak mirrored, back on the home), then a championship match the same way, its league's experience moved before "
                   "its result went; then the common chest the quick-play win brought unlocked from its slot on the home, collected past its "
                   "end on the server's clock (its opening, its cards, its minions in the inventory), and the mode's shop opened on its cages, "
-                  "whose day's free cage was taken and whose first cage, dearer than the rubies held, led its question's yes to the ruby packs; back to the lair, which released the mode's pool; and both teams of the archetype "
+                  "whose day's free cage was taken and whose first cage, dearer than the rubies held, led its question's yes to the ruby packs; "
+                  "then, the rubies spent elsewhere on the server and the player loaded again, a merge in the team inventory short of rubies for "
+                  "its soul stones, whose \"NOT ENOUGH RUBIES\" yes opened the mode's shop with nothing bought or merged; back to the lair, which released the mode's pool; and both teams of the archetype "
                   "collection's test match set up, the dome closed in, the end-of-battle event fired once and the lair scene released the "
                   "battle");
 }

@@ -35,9 +35,11 @@ std::shared_ptr<Platform::HttpRequest> RoadTransport::Send(Platform::HttpRequest
     const std::string action = Action(data.Url);
     const std::size_t size = data.Body.size();
     // A news poll and a guild chat reading name the time of the server's last answer, which its
-    // clock decides; an account look-up or move names a device code, which the server draws at random.
+    // clock decides; an account look-up or move names a device code, which the server draws at random;
+    // a player stored back on the development server is its own record, with its clock's dates in it.
     const bool serverChosen = action == "api/news/retrieve_news" || action == "api/guild/retrieve_messages" ||
-                              action == "api/player/retrieve_account_player" || action == "api/player/transfer_account";
+                              action == "api/player/retrieve_account_player" || action == "api/player/transfer_account" ||
+                              action == "api/dev/store_player";
     const std::string digest = serverChosen ? RoadLog::Server(Digest(data.Body)) : Digest(data.Body);
     const char* method = Platform::ToString(data.Method);
     auto request = inner_->Send(std::move(data));
