@@ -101,8 +101,10 @@ std::optional<Platform::DateTime> OfferClientUtil::GetOfferEnd(const OfferConfig
 }
 
 int OfferClientUtil::CompareOffersEndDateAscending(const OfferConfig* left, const OfferConfig* right) {
-    const auto leftEnd = left != nullptr ? GetOfferEnd(*left) : std::nullopt;
-    const auto rightEnd = right != nullptr ? GetOfferEnd(*right) : std::nullopt;
+    std::optional<Platform::DateTime> leftEnd;
+    std::optional<Platform::DateTime> rightEnd;
+    if (left != nullptr) leftEnd = GetOfferEnd(*left);
+    if (right != nullptr) rightEnd = GetOfferEnd(*right);
     if (!leftEnd || !rightEnd) {
         if (leftEnd) return -1;
         if (rightEnd) return 1;
