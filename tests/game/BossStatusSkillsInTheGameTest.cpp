@@ -31,7 +31,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/BossModelExtensionMethods.h"
 #include "player/model/Player.h"
-#include "support/SwampLevelFixture.h"
+#include "support/ShippedFirstLevelFixture.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/BossSetup.h"
@@ -98,55 +98,12 @@ bool TheAreaPullsAHero(IBossSkillComponent& skill) {
     return false;
 }
 
-class BossStatusSkillsInTheGameTest : public TestSupport::SwampLevelFixture {
+class BossStatusSkillsInTheGameTest : public TestSupport::ShippedFirstLevelFixture {
 protected:
-    void SetUp() override {
-        SwampLevelFixture::SetUp();
-        if (HasFatalFailure()) return;
-        auto shipped = Platform::AssetLoader::Load<std::vector<Level::LocationAsset>>("holder", "Locations");
-        ASSERT_TRUE(shipped) << shipped.Error;
-        ASSERT_FALSE(shipped.Asset->empty());
-        ASSERT_FALSE(shipped.Asset->front().Levels.empty());
-        First = shipped.Asset->front().Levels.front();
-        Platform::Touchscreen::Reset();
-        Platform::UI::TouchDriver::Reset();
-    }
-    void TearDown() override {
-        Platform::Touchscreen::Reset();
-        Platform::UI::TouchDriver::Reset();
-        SwampLevelFixture::TearDown();
-    }
-
     // The player's one boss as the server stores it, the given skill equipped on its bar.
     void StoredBoss(POCO::UnitClassNew unitClass, POCO::UnitRace race, const Units::ActiveSkillInfo& skill) {
-        POCO::BossModel stored;
-        stored.Id = 1;
-        stored.Name = std::string("Mordrak");
-        POCO::UnitType type;
-        type.Controller = POCO::UnitController::Player;
-        type.Race = race;
-        type.Class = unitClass;
-        stored.UnitType = POCO::UnitTypeText::Format(type);
-        Handler->Player->Bosses = {Players::BossModelExtensionMethods::GetBossInformation(stored, true)};
-        Handler->Player->SetCurrentBoss(Handler->Player->Bosses.front());
+        ShippedFirstLevelFixture::StoredBoss(unitClass, race);
         Handler->Player->Bosses.front()->EquippedActiveSkills = {&skill};
-    }
-    bool UntilTheBarIsBuilt() {
-        for (int i = 0; i < static_cast<int>(5.0f / Dt) && !BossSkillBarHandler::IsBuilt(); ++i) Step(1, Dt);
-        return BossSkillBarHandler::IsBuilt();
-    }
-    static bool NearestHero(Vector3& at) {
-        auto* boss = BossController::PlayerControlledBoss();
-        if (boss == nullptr || boss->GetTransform() == nullptr) return false;
-        const Vector3 from = boss->GetTransform()->Position();
-        float best = -1.0f;
-        ForEachHero([&](Gameplay::Unit::IEntity&, Gameplay::Unit::Components::WorldEntityComponent& world) {
-            const float distance = (world.Transform->Position() - from).sqrMagnitude();
-            if (best >= 0.0f && distance >= best) return;
-            best = distance;
-            at = world.Transform->Position();
-        });
-        return best >= 0.0f;
     }
     static float NearestHeroDistance() {
         Vector3 hero;
@@ -154,19 +111,6 @@ protected:
         if (boss == nullptr || boss->GetTransform() == nullptr || !NearestHero(hero)) return -1.0f;
         return (hero - boss->GetTransform()->Position()).magnitude();
     }
-    void TapFloor(Vector3 point) {
-        Platform::Camera* camera = Platform::Camera::Main();
-        ASSERT_NE(camera, nullptr);
-        const Vector3 screen = camera->WorldToScreenPoint(point);
-        const Platform::Vector2 at(screen.x, screen.y);
-        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, at, Platform::TouchPhase::Began}});
-        Step(1, Dt);
-        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, at, Platform::TouchPhase::Ended}});
-        Step(1, Dt);
-        Platform::Touchscreen::Reset();
-    }
-
-    Level::Level First;
 };
 
 // A skill the boss's content ships, its bar button tapped whenever it is ready and a hero stands within

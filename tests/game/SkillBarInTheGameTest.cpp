@@ -36,7 +36,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/BossModelExtensionMethods.h"
 #include "player/model/Player.h"
-#include "support/SwampLevelFixture.h"
+#include "support/ShippedFirstLevelFixture.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/BossSetup.h"
@@ -59,79 +59,11 @@ using Gameplay::UI::Ingame::BossSkillInstance;
 using Gameplay::Unit::Controllers::BossController;
 using Platform::Vector3;
 
-class SkillBarInTheGameTest : public TestSupport::SwampLevelFixture {
+class SkillBarInTheGameTest : public TestSupport::ShippedFirstLevelFixture {
 protected:
-    void SetUp() override {
-        SwampLevelFixture::SetUp();
-        if (HasFatalFailure()) return;
-        auto shipped = Platform::AssetLoader::Load<std::vector<Level::LocationAsset>>("holder", "Locations");
-        ASSERT_TRUE(shipped) << shipped.Error;
-        ASSERT_FALSE(shipped.Asset->empty());
-        ASSERT_FALSE(shipped.Asset->front().Levels.empty());
-        First = shipped.Asset->front().Levels.front();
-        Platform::Touchscreen::Reset();
-        Platform::UI::TouchDriver::Reset();
-    }
-    void TearDown() override {
-        Platform::Touchscreen::Reset();
-        Platform::UI::TouchDriver::Reset();
-        SwampLevelFixture::TearDown();
-    }
-
-    // The player's one boss as the server stores it for a returning player: nothing learned, the
-    // class's initial skill and basic attacks.
-    void StoredBoss(POCO::UnitClassNew unitClass, POCO::UnitRace race) {
-        POCO::BossModel stored;
-        stored.Id = 1;
-        stored.Name = std::string("Mordrak");
-        POCO::UnitType type;
-        type.Controller = POCO::UnitController::Player;
-        type.Race = race;
-        type.Class = unitClass;
-        stored.UnitType = POCO::UnitTypeText::Format(type);
-        Handler->Player->Bosses = {Players::BossModelExtensionMethods::GetBossInformation(stored, true)};
-        Handler->Player->SetCurrentBoss(Handler->Player->Bosses.front());
-    }
     void Enter() {
         Level::LevelManager::CurrentLevel = &First;
         ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-    }
-    // Steps until the bar is built, within five seconds of game time.
-    bool UntilTheBarIsBuilt() {
-        for (int i = 0; i < static_cast<int>(5.0f / Dt) && !BossSkillBarHandler::IsBuilt(); ++i) Step(1, Dt);
-        return BossSkillBarHandler::IsBuilt();
-    }
-    // The nearest living enemy of the player's boss, where it stands.
-    static bool NearestHero(Vector3& at) {
-        auto* boss = BossController::PlayerControlledBoss();
-        if (boss == nullptr || boss->GetTransform() == nullptr || !Gameplay::Unit::UnitRegister::IsSetup()) return false;
-        const Vector3 from = boss->GetTransform()->Position();
-        const auto team = boss->UnitComponent.GetTeam();
-        float best = -1.0f;
-        Gameplay::Unit::UnitRegister::Entities().ExecuteOnAll([&](Gameplay::Unit::Components::IUnitComponent* unit) {
-            auto* entity = unit != nullptr ? unit->Entity() : nullptr;
-            if (entity == nullptr || unit->GetTeam() == team || Gameplay::Unit::AliveUtil::IsDead(*entity)) return;
-            auto* world = entity->GetEntityComponent<Gameplay::Unit::Components::WorldEntityComponent>(
-                Gameplay::Unit::EntityComponentIds::WorldEntityComponent);
-            if (world == nullptr || world->Transform == nullptr) return;
-            const float distance = (world->Transform->Position() - from).sqrMagnitude();
-            if (best >= 0.0f && distance >= best) return;
-            best = distance;
-            at = world->Transform->Position();
-        });
-        return best >= 0.0f;
-    }
-    // A finger on the floor where the level's camera shows the point, lifted there.
-    void TapFloor(Vector3 point) {
-        Platform::Camera* camera = Platform::Camera::Main();
-        ASSERT_NE(camera, nullptr);
-        const Vector3 screen = camera->WorldToScreenPoint(point);
-        const Platform::Vector2 at(screen.x, screen.y);
-        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, at, Platform::TouchPhase::Began}});
-        Step(1, Dt);
-        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, at, Platform::TouchPhase::Ended}});
-        Step(1, Dt);
-        Platform::Touchscreen::Reset();
     }
     // Plays the level to its end: whenever a button shows its skill ready and a hero is in, the finger
     // taps it, and when the skill waits for its aim, taps the floor under the nearest hero. Returns the
@@ -178,7 +110,6 @@ protected:
         return casts;
     }
 
-    Level::Level First;
 };
 
 // The shipped first level is won by a boss of each class casting from its bar, its skills as the
