@@ -178,6 +178,25 @@ protected:
         for (int i = 0; i < 10 && transport->PendingCount() > 0; ++i) Step(1, RunnerDt);
         Step(2, RunnerDt);
     }
+    // A quick-play match entered, then the arena's preview of both teams started on it: the entry's
+    // own request stays unanswered, so no choice screen stands models beside the preview's, and the
+    // preview's ask for the opponents is the second request.
+    void StartThePreview() {
+        Manager::CurrentGameType = GameType::QUICK_PLAY;
+        Multiplayer::MultiplayerGameplayUtil::RequestMatch();
+        ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
+        for (int frame = 0; frame < 300 && transport->SentCount() == 0; ++frame) Step(1, RunnerDt);
+        ASSERT_EQ(transport->SentCount(), 1u);
+        Multiplayer::MultiplayerSceneConfig* arena = Multiplayer::MultiplayerSceneConfig::Instance();
+        for (int frame = 0; frame < 300 && (arena == nullptr || !arena->IsReady()); ++frame) {
+            Step(1, RunnerDt);
+            arena = Multiplayer::MultiplayerSceneConfig::Instance();
+        }
+        ASSERT_TRUE(arena != nullptr && arena->IsReady());
+        arena->StartCoroutine(arena->ChooseScreenSetup(Multiplayer::MultiplayerPool::MultiplayerUnitTemplate()));
+        Step(1, RunnerDt);
+        ASSERT_EQ(transport->SentCount(), 2u);
+    }
     std::string UrlOf(std::size_t request) const { return transport->SentAt(request).Data().Url; }
     // The shipped buy popup, handed over when the test lets it arrive.
     bool HoldTheBuyPopup(TestSupport::HeldTemplateContent& content) {
@@ -1020,21 +1039,7 @@ TEST_F(MatchEntryInTheGameTest, ASkipUnloadsWhatTheSkippedTeamLeftUnusedWhileIts
 // their cells' placeholders, handed to the match's slots and opponents. Each of the opponent's minions
 // stands on the cell its own entry names, even when the entries are not listed in cell order.
 TEST_F(MatchEntryInTheGameTest, ThePreviewAsksForTheOpponentsAndStandsBothTeamsHiddenOnTheirCells) {
-    Manager::CurrentGameType = GameType::QUICK_PLAY;
-    Multiplayer::MultiplayerGameplayUtil::RequestMatch();
-    ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
-    // The entry's own request stays unanswered: no choice screen stands models beside the preview's.
-    for (int frame = 0; frame < 300 && transport->SentCount() == 0; ++frame) Step(1, RunnerDt);
-    ASSERT_EQ(transport->SentCount(), 1u);
-    Multiplayer::MultiplayerSceneConfig* arena = Multiplayer::MultiplayerSceneConfig::Instance();
-    for (int frame = 0; frame < 300 && (arena == nullptr || !arena->IsReady()); ++frame) {
-        Step(1, RunnerDt);
-        arena = Multiplayer::MultiplayerSceneConfig::Instance();
-    }
-    ASSERT_TRUE(arena != nullptr && arena->IsReady());
-    arena->StartCoroutine(arena->ChooseScreenSetup(Multiplayer::MultiplayerPool::MultiplayerUnitTemplate()));
-    Step(1, RunnerDt);
-    ASSERT_EQ(transport->SentCount(), 2u);
+    ASSERT_NO_FATAL_FAILURE(StartThePreview());
     EXPECT_NE(UrlOf(1).find("api/multiplayer/get_quick_play_opponent"), std::string::npos) << UrlOf(1);
     // Kessa's entries listed backwards: her first entry names her third minion, on her formation's third cell.
     auto kessa = std::make_shared<Records::Opponent>();
@@ -1075,19 +1080,7 @@ TEST_F(MatchEntryInTheGameTest, ThePreviewAsksForTheOpponentsAndStandsBothTeamsH
 
 // A preview whose arena went before the server answered takes nothing from the answer.
 TEST_F(MatchEntryInTheGameTest, APreviewGoneBeforeTheServerAnswersTakesNothingFromTheAnswer) {
-    Manager::CurrentGameType = GameType::QUICK_PLAY;
-    Multiplayer::MultiplayerGameplayUtil::RequestMatch();
-    ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
-    for (int frame = 0; frame < 300 && transport->SentCount() == 0; ++frame) Step(1, RunnerDt);
-    Multiplayer::MultiplayerSceneConfig* arena = Multiplayer::MultiplayerSceneConfig::Instance();
-    for (int frame = 0; frame < 300 && (arena == nullptr || !arena->IsReady()); ++frame) {
-        Step(1, RunnerDt);
-        arena = Multiplayer::MultiplayerSceneConfig::Instance();
-    }
-    ASSERT_TRUE(arena != nullptr && arena->IsReady());
-    arena->StartCoroutine(arena->ChooseScreenSetup(Multiplayer::MultiplayerPool::MultiplayerUnitTemplate()));
-    Step(1, RunnerDt);
-    ASSERT_EQ(transport->SentCount(), 2u);
+    ASSERT_NO_FATAL_FAILURE(StartThePreview());
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(5, RunnerDt);
     Records::OpponentList list;
