@@ -62,6 +62,7 @@
 #include "units/skills/SkillCollectionAsset.h"
 #include "units/boss/skills/IBossSkillServices.h"
 #include "units/boss/skills/BasicBossSkillSettings.h"
+#include "support/HeldSkillClips.h"
 #include "units/core/skills/ISkillClipSource.h"
 #include "units/core/movement/RootMotionTransferer.h"
 #include "units/core/placeables/Bomb.h"
@@ -427,20 +428,7 @@ TEST_F(LevelPlayTest, AStrongerWaveKillsTheBossAndTheLevelIsLostAndTheNextLoadRe
     LevelPlayReport::OnLevelEnded.Unregister(&onEnd);
 }
 
-// Holds every clip asked for until the test delivers it, as a bundle load arriving frames later does.
-class HeldSkillClips final : public Gameplay::Unit::Skills::ISkillClipSource {
-public:
-    struct Ask {
-        std::string Bundle;
-        std::string Asset;
-        std::function<void(std::shared_ptr<const Platform::AnimationClip>)> OnLoaded;
-    };
-    void LoadClip(const std::string& bundle, const std::string& assetName,
-                  std::function<void(std::shared_ptr<const Platform::AnimationClip>)> onLoaded) override {
-        Asks.push_back({bundle, assetName, std::move(onLoaded)});
-    }
-    std::vector<Ask> Asks;
-};
+using TestSupport::HeldSkillClips;
 
 TEST(HeadlessBossSkillServicesTest, ASkillBakesFromItsBossesAnimationBundleOnTheJobManagerItsSettingsHoldingTheBake) {
     Platform::Engine::Reset();

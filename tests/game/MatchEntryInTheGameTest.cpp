@@ -197,6 +197,15 @@ protected:
         Step(1, RunnerDt);
         ASSERT_EQ(transport->SentCount(), 2u);
     }
+    // Steps, within 300 frames, until the battle's condition manager watches: the battle has begun.
+    const Multiplayer::MultiplayerConditionManager* UntilTheBattleWatches() {
+        const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
+        for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
+            Step(1, RunnerDt);
+            conditions = Multiplayer::MultiplayerConditionManager::Instance();
+        }
+        return conditions;
+    }
     std::string UrlOf(std::size_t request) const { return transport->SentAt(request).Data().Url; }
     // The shipped buy popup, handed over when the test lets it arrive.
     bool HoldTheBuyPopup(TestSupport::HeldTemplateContent& content) {
@@ -307,11 +316,7 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
     for (const auto& model : screen->ShownAllies()) EXPECT_EQ(ofTheSlot.count(model.Model.Get()), 1u) << "registered with the match's slot";
     EXPECT_EQ(Manager::BossParty().size(), 0u);
     screen->Handle_PlayButton();
-    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
-        Step(1, RunnerDt);
-        conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    }
+    const auto* conditions = UntilTheBattleWatches();
     ASSERT_NE(conditions, nullptr);
     EXPECT_TRUE(conditions->IsWatching()) << "the battle started";
     ASSERT_EQ(Manager::BossParty().size(), 4u);
@@ -375,11 +380,7 @@ TEST_F(MatchEntryInTheGameTest, EachModelOnShowStandsOnItsSidesMarkerAndNoneGoes
     }
     expectMarkers("after the skip");
     screen->Handle_PlayButton();
-    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
-        Step(1, RunnerDt);
-        conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    }
+    const auto* conditions = UntilTheBattleWatches();
     ASSERT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
     for (const auto* party : {&Manager::BossParty(), &Manager::RivalParty()}) {
         for (const auto& unit : *party) {
@@ -452,11 +453,7 @@ TEST_F(MatchEntryInTheGameTest, TheHandOverSlidesTheScreensRowsAwayAndFadesItsBa
     screen->Handle_PlayButton();
     Step(6, RunnerDt);
     EXPECT_EQ(screen->Background->Alpha(), 1.0f) << "the backdrop stays while the teams are placed";
-    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
-        Step(1, RunnerDt);
-        conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    }
+    const auto* conditions = UntilTheBattleWatches();
     ASSERT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
     Step(30, RunnerDt);
     for (const Slide& slide : slides) {
@@ -499,11 +496,7 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenHoldsTheCameraOnItsViewAndTheBatt
     EXPECT_FLOAT_EQ(input->Controller->Position, turned) << "a drag turns nothing while the teams are chosen";
 
     screen->Handle_PlayButton();
-    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
-        Step(1, RunnerDt);
-        conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    }
+    const auto* conditions = UntilTheBattleWatches();
     ASSERT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
     Step(2, RunnerDt);
     EXPECT_TRUE(input->CanMove()) << "the battle hands the camera to the player";
@@ -683,11 +676,7 @@ TEST_F(MatchEntryInTheGameTest, ATappedCardMarksItselfAndItsMinionsModelUntilTap
     Step(1, RunnerDt);
     screen->SelectMinion(theirs);
     EXPECT_EQ(screen->SelectedMinion(), nullptr) << "a tap during the hand-over";
-    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
-        Step(1, RunnerDt);
-        conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    }
+    const auto* conditions = UntilTheBattleWatches();
     EXPECT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
     EXPECT_EQ(screen->SelectedParticle.Get(), nullptr) << "the ring has no place in the battle";
 }
@@ -873,11 +862,7 @@ TEST_F(MatchEntryInTheGameTest, APurchaseAnsweredDuringTheHandOverSkipsNothing) 
     bought.CoinsBought = 4;
     bought.RubiesPrice = 1;
     transport->Answer(1, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(bought), 0));
-    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
-        Step(1, RunnerDt);
-        conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    }
+    const auto* conditions = UntilTheBattleWatches();
     ASSERT_NE(conditions, nullptr);
     EXPECT_TRUE(conditions->IsWatching()) << "the battle started";
     EXPECT_EQ(handler->Player->SoulStones(), 10);
@@ -927,11 +912,7 @@ TEST_F(MatchEntryInTheGameTest, BackDuringTheHandOverIsIgnoredAndTheBattleStarts
     screen->CustomBack();
     EXPECT_EQ(UI::CVUIBackButton::CustomActionCount(), 1u) << "the way back waits for the next press";
     EXPECT_EQ(ShownPopup(10), nullptr) << "no leave warning during the hand-over";
-    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
-        Step(1, RunnerDt);
-        conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    }
+    const auto* conditions = UntilTheBattleWatches();
     ASSERT_NE(conditions, nullptr);
     EXPECT_TRUE(conditions->IsWatching());
     EXPECT_EQ(transport->SentCount(), 1u) << "no forfeit went";
@@ -979,11 +960,7 @@ TEST_F(MatchEntryInTheGameTest, TheTeamsOnShowFaceEachOtherAndTheBattlesUnitsTak
     ExpectEachLooksAtItsClosest(transforms(*theirs), transforms(screen->ShownAllies()), "on show, the opponent's");
 
     screen->Handle_PlayButton();
-    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
-        Step(1, RunnerDt);
-        conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    }
+    const auto* conditions = UntilTheBattleWatches();
     ASSERT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
     std::vector<Platform::Transform*> ours;
     std::vector<Platform::Transform*> rivals;
@@ -1153,11 +1130,7 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceStopsTheAmbienceAndStepsTheMusicBackUnt
     EXPECT_NEAR(music->PlaylistVolume(), 0.1f, 1e-4f) << "the music stepped back";
     EXPECT_FALSE(ambience->HasCurrentClip()) << "the ambience stopped";
     screen->Handle_PlayButton();
-    const auto* conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    for (int frame = 0; frame < 300 && !(conditions != nullptr && conditions->IsWatching()); ++frame) {
-        Step(1, RunnerDt);
-        conditions = Multiplayer::MultiplayerConditionManager::Instance();
-    }
+    const auto* conditions = UntilTheBattleWatches();
     ASSERT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
     Step(2, RunnerDt);
     EXPECT_NEAR(music->PlaylistVolume(), 0.5f, 1e-4f) << "the battle's music is up";

@@ -8,6 +8,7 @@
 #include "support/TestBossSkill.h"
 #include "units/boss/skills/BossSkillBaking.h"
 #include "units/boss/skills/IBossSkillServices.h"
+#include "support/HeldSkillClips.h"
 #include "units/core/skills/ISkillClipSource.h"
 
 namespace BossTests {
@@ -17,21 +18,7 @@ using namespace Corvane::Gameplay::Unit;
 using BossSkills::BasicBossSkillSettings;
 using BossSkills::BossSkillBaking;
 
-// Holds every clip asked for until the test delivers it, as a bundle load arriving frames later does.
-class HeldClips final : public Skills::ISkillClipSource {
-public:
-    struct Ask {
-        std::string Bundle;
-        std::string Asset;
-        std::function<void(std::shared_ptr<const Platform::AnimationClip>)> OnLoaded;
-    };
-    void LoadClip(const std::string& bundle, const std::string& assetName,
-                  std::function<void(std::shared_ptr<const Platform::AnimationClip>)> onLoaded) override {
-        Asks.push_back({bundle, assetName, std::move(onLoaded)});
-    }
-    void Deliver(std::size_t i, Platform::AnimationClip clip) { Asks.at(i).OnLoaded(std::make_shared<const Platform::AnimationClip>(std::move(clip))); }
-    std::vector<Ask> Asks;
-};
+using TestSupport::HeldSkillClips;
 
 // Records the bake's later steps in the order they come.
 class BakeRecorder final : public BossSkills::IBossSkillServices {
@@ -75,7 +62,7 @@ protected:
         settings.SoundGroup = "SG-Boss-Mage";
         return settings;
     }
-    HeldClips clips;
+    HeldSkillClips clips;
     BakeRecorder services;
 };
 
