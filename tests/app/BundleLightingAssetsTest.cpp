@@ -11,6 +11,7 @@
 #include "level/presentation/lighting/VertexLightingUtil.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetBundleFetch.h"
+#include "platform/assets/UnusedAssets.h"
 #include "platform/log/LogSink.h"
 #include "platform/render/LightmapSettings.h"
 #include "platform/render/Texture2D.h"
@@ -110,3 +111,11 @@ TEST_F(BundleLightingAssetsTest, ALoadAbandonedHalfWayWritesNothing) {
 }
 
 }  // namespace
+
+// The lighting's request to free what it no longer uses reaches the engine's unloading.
+TEST_F(BundleLightingAssetsTest, TheLightingsUnloadReachesTheEnginesUnloading) {
+    Corvane::Assets::BundleLightingAssets assets;
+    const int before = Platform::UnusedAssets::Requests();
+    assets.UnloadUnusedAssets();
+    EXPECT_EQ(Platform::UnusedAssets::Requests(), before + 1);
+}

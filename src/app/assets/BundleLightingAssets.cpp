@@ -32,4 +32,6 @@ Platform::Task BundleLightingAssets::LoadTexture(std::string bundle, std::string
     *out = std::make_shared<Platform::Texture2D>(Platform::Texture2D{name});
 }
 
+void BundleLightingAssets::UnloadUnusedAssets() { CVAssetManager::UnloadUnusedAssets(); }
+
 }  // namespace Corvane::Assets

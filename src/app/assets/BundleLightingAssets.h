@@ -16,8 +16,8 @@ public:
     // logged; the lighting then goes on without that lightmap.
     Platform::Task LoadTexture(std::string bundle, std::string name, bool withDependencies,
                                std::shared_ptr<Platform::Texture2D>* out) override;
-    // Headless textures hold nothing but their names, so there is nothing to give back.
-    void UnloadUnusedAssets() override {}
+    // The engine's unloading of what nothing refers to, as the asset manager asks it.
+    void UnloadUnusedAssets() override;
 };
 
 }  // namespace Corvane::Assets
