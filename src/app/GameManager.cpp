@@ -1,6 +1,7 @@
 #include "app/GameManager.h"
 
 #include "app/ILevelRevive.h"
+#include "app/assets/CVAssetManager.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/loop/JobManager.h"
 #include "core/registry/Alias.h"
@@ -16,6 +17,7 @@
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
 #include "platform/time/TimeSpan.h"
+#include "player/handler/ErrorUtil.h"
 #include "ui/PopupHandler.h"
 #include "ui/WarningHandler.h"
 
@@ -71,8 +73,10 @@ std::optional<GameManager::CountdownWarning> GameManager::WarningAt(int n) {
 
 void GameManager::Tick(int n) {
     const auto* table = LocalizationUtil::GetManagerByType(Localization::LocalizationManagerType::Main);
-    const bool texts = table != nullptr && !table->Data.empty();
-    if (texts) {
+    // Without the main texts the tick does nothing at all, not even the declaration at 0: the next
+    // server answer after the maintenance time declares it.
+    if (table == nullptr || table->Data.empty()) return;
+    {
         if (auto warning = WarningAt(n)) {
             const std::string unit = LocalizationUtil::GetLocalizedText(warning->UnitKey);
             const std::string format = LocalizationUtil::GetLocalizedText("WarningCoutDownMaintence");
@@ -148,6 +152,13 @@ Platform::Task GameManager::MaintenanceHappened() {
         co_yield nullptr;
     }
     Platform::Time::timeScale = 0.0f;
+    if (!Assets::CVAssetManager::LoadedCorrectly) {
+        // No text table to read: the popup speaks fixed English.
+        Players::ErrorUtil::OpenErrorPopup(
+            "Sorry, Boss", "S-sorry boss, but it seems that a server maintenance just happened, you\u2019ll need to restart the game!",
+            "OK", [] { Platform::Application::Quit(); });
+        co_return;
+    }
     if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) {
         handler->OpenSimplePopup([](bool, UI::GenericConfirmationPopup*) { Platform::Application::Quit(); },
                                  LocalizationUtil::GetLocalizedText("ServerMaintenancePopupTitle"),

@@ -28,6 +28,10 @@
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
+#include "level/presentation/sound/SoundUtil.h"
+#include "platform/services/RewardedVideoNetwork.h"
+#include "player/platform/CVSocial.h"
+#include "player/platform/VideoAdUtil.h"
 
 namespace Corvane::App {
 
@@ -56,7 +60,12 @@ void PreloadSceneStarter::Log(const std::string& step) {
 
 // At creation the registry keeps the managers of the boot scene (the object holder, the player handler,
 // the guild manager, the game manager).
-void PreloadSceneStarter::Awake() { Util::Alias::InitCacheWithEssentialsSingletons(); }
+void PreloadSceneStarter::Awake() {
+    Util::Alias::InitCacheWithEssentialsSingletons();
+    // The playlists' authored volumes are recorded before the stored volumes scale them.
+    Gameplay::Sound::SoundUtil::SetupPlaylistDefaultVolumes();
+    Gameplay::Sound::SoundUtil::SetupSoundVolumes();
+}
 
 void PreloadSceneStarter::Start() {
     Gameplay::GameLoop::GameLoopManager::Setup();
@@ -143,6 +152,9 @@ Platform::Task PreloadSceneStarter::InitAssetsAndContinue() {
 
 void PreloadSceneStarter::FinishBasicInitialization() {
     Log("texts loaded (" + Localization::ToString(Localization::LocalizationUtil::CurrentLanguage) + ")");
+    Platform::RewardedVideoNetwork::Init(RewardedVideoAppKey, RewardedVideoUnit);
+    Ads::VideoAdUtil::RegisterToEvents();
+    Log("rewarded videos set up");
     if (Platform::PlayerPrefs::GetInt(HasAskedDownloadProfileKey, 0) != 0) {
         InitializeBundles();
         return;
@@ -339,6 +351,7 @@ void PreloadSceneStarter::InitializePlayer() {
         Log("no player loader installed; the boot stops before the player");
         return;
     }
+    Social::CVSocial::Init();
     Log("loading the player");
     Platform::ObjectRef<PreloadSceneStarter> self(this);
     PlayerLoader->LoadPlayer([self](bool finished) {

@@ -20,6 +20,9 @@ class PreloadSceneStarter : public Platform::Component {
 public:
     // The support address named in the connection error (a setting).
     static inline std::string SupportEmail = "support@tyrantfall.example";
+    // The ad network's app key and rewarded-video unit (settings).
+    static inline std::string RewardedVideoAppKey = "tyrantfall-rewarded";
+    static inline std::string RewardedVideoUnit = "rewardedVideo";
     static inline IPlayerLoader* PlayerLoader = nullptr;
     // The watchers of the run (VIP reward, lucky-charm refill), started once the player is loaded;
     // installed by the composition root, none until then.

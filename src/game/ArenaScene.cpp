@@ -4,13 +4,12 @@
 #include <string>
 
 #include "app/assets/AssetBundleUtil.h"
-#include "core/loop/GameLoopManager.h"
 #include "core/pools/GlobalPool.h"
+#include "game/GameScenes.h"
 #include "game/ArenaEndGamePanel.h"
 #include "game/ArenaMatchEntry.h"
 #include "game/ArenaMatchStarter.h"
 #include "game/ArenaWalkingGrid.h"
-#include "game/GameScenes.h"
 #include "level/presentation/lighting/VertexLightingSceneConfig.h"
 #include "level/presentation/lighting/VertexLightingTimeIndex.h"
 #include "level/presentation/lighting/VertexLightingVariant.h"
@@ -91,7 +90,7 @@ void ArenaScene::Register() {
 }
 
 void ArenaScene::Build() {
-    Platform::GameObject::Create("GameLoop")->AddComponent<Gameplay::GameLoop::GameLoopManager>();
+    GameScenes::PlaceRoot(GameScenes::FrameLoopRoot);
     Platform::GameObject* camera = Platform::GameObject::Create(CameraName);
     camera->GetTransform().SetPosition(Platform::Vector3(0.0f, 20.0f, -20.0f));
     Platform::Camera::SetMain(camera->AddComponent<Platform::Camera>());

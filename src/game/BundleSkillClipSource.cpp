@@ -1,6 +1,7 @@
 #include "game/BundleSkillClipSource.h"
 
 #include "app/assets/CVAssetManager.h"
+#include "units/boss/skills/IBossSkillServices.h"
 
 namespace Corvane::Game {
 
@@ -18,6 +19,13 @@ void BundleSkillClipSource::LoadClip(const std::string& bundle, const std::strin
         // the skill, unavailable while it bakes, is not held back for good behind the error.
         if (onLoaded) onLoaded(std::move(clip));
     });
+}
+
+void BundleSkillClipSource::LoadGfx(const std::string& folder, const std::string& assetName, int gfxId, int capacity,
+                                    std::weak_ptr<const int> owner, std::function<void(bool)> onBaked) {
+    if (owner.expired()) return;
+    const bool baked = Gameplay::Unit::BossSkills::IBossSkillServices::Current().AddCastGfxToBeBaked(folder, assetName, gfxId, capacity);
+    if (onBaked) onBaked(baked);
 }
 
 }  // namespace Corvane::Game

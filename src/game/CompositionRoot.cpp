@@ -3,6 +3,7 @@
 #include "game/ArenaScene.h"
 #include "game/BundleSkillClipSource.h"
 #include "game/InertDeveloperTool.h"
+#include "game/PassiveSkillTemplatesSource.h"
 #include "game/BattleOutcome.h"
 #include "game/MinionBundles.h"
 #include "game/MultiplayerRewards.h"
@@ -79,6 +80,7 @@
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/PoolKinds.h"
 #include "meta/news/ConfigAssetRows.h"
+#include "social/SocialTemplateTypes.h"
 #include "social/settings/AccountLinkTemplateTypes.h"
 #include "guild/GuildTemplateTypes.h"
 #include "game/GameplayStatisticsUpload.h"
@@ -96,6 +98,7 @@
 #include "game/MailGuild.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
+#include "units/core/passives/PassiveSkillUtil.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
 #include "units/npc/encounters/evilboss/EvilBossTemplateTypes.h"
 #include "units/npc/encounters/soccer/SoccerTemplateTypes.h"
@@ -110,6 +113,10 @@
 #include "units/skills/ConfigAssetRows.h"
 #include "game/DailyRewardPopups.h"
 #include "ui/ITutorialProgress.h"
+#include "meta/atlas/AtlasManagerAsset.h"
+#include "meta/shop/ShopUtil.h"
+#include "screens/lair/items/SelectedSetDetails.h"
+#include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/first_level/InGameSkillHandlerTutorial.h"
 #include "tutorial/lair/LairTutorialTemplateTypes.h"
@@ -132,6 +139,8 @@
 #include "game/LevelCutsceneServices.h"
 #include "game/LevelResultStates.h"
 #include "game/LevelScene.h"
+#include "game/LightingTemplateTypes.h"
+#include "game/LevelSceneTemplateTypes.h"
 #include "game/LevelSceneHost.h"
 #include "app/ILevelRevive.h"
 #include "core/registry/InstallList.h"
@@ -208,6 +217,7 @@
 #include "game/RewardAtlases.h"
 #include "game/RewardBundles.h"
 #include "game/GoldShopTemplateTypes.h"
+#include "game/InterfaceWidgetTemplateTypes.h"
 #include "game/VipScreenTemplateTypes.h"
 #include "game/RankingTemplateTypes.h"
 #include "game/ShopRewardPopup.h"
@@ -236,6 +246,8 @@
 #include "items/equipment/ModelDressingTemplateTypes.h"
 #include "game/LevelPlaceablePresentation.h"
 #include "game/LevelPowerUpChecks.h"
+#include "game/GameItemsContext.h"
+#include "units/core/debug/UnitDebugActions.h"
 #include "player/handler/PlayerItemsContext.h"
 #include "game/LevelSoccerServices.h"
 #include "game/LevelMinigameHud.h"
@@ -276,12 +288,17 @@
 #include "meta/events/TimedEventSource.h"
 #include "meta/events/TimedEventUtil.h"
 #include "meta/vip/VIPClientUtil.h"
+#include "player/helpers/PlayerUtil.h"
 #include "app/starters/MenuAISceneStarter.h"
 #include "app/PreloadSceneStarter.h"
 #include "game/GameScenes.h"
 #include "platform/assets/SceneTemplate.h"
 #include "game/LairLevelSelection.h"
 #include "game/SceneTemplateTypes.h"
+#include "game/EffectTemplateTypes.h"
+#include "game/SoundTemplateTypes.h"
+#include "game/LevelTrackerTemplates.h"
+#include "level/flow/scene/InLevelTracker.h"
 #include "ui/UIClickAction.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "level/flow/scene/ILuckyCharmSource.h"
@@ -506,6 +523,10 @@ void CompositionRoot::InstallShop() {
     _installs.Set(Shop::IShopChestPopups::Current, &shopChestPopups);
     _installs.Set(UI::IDynamicShopReferences::Current, &dynamicShopPopups);
     _installs.Set(Localization::LocalizationUtil::EventShopTable, &EventShopTexts::Load);
+    // The event shop's references and texts, and the icon atlases, come from the asset manager's bundles.
+    _installs.Set(Shop::ShopUtil::LoadReferences, &Shop::ShopUtil::LoadReferencesFromBundles);
+    _installs.Set(Shop::ShopUtil::LoadEventTexts, &Shop::ShopUtil::LoadEventTextsFromBundles);
+    _installs.Set(Meta::AtlasManagerAsset::LoadAsset, &Meta::AtlasManagerAsset::LoadFromBundles);
 }
 
 namespace {
@@ -696,6 +717,8 @@ void CompositionRoot::InstallPools() {
 void CompositionRoot::InstallHooks() {
     _installs.Call([] { Util::LocalizedText::Install(&Localization::LocalizationUtil::MainText); }, [] { Util::LocalizedText::Install(nullptr); });
 
+    // An objective's or an AI boss's tracker of a kind: its template, which the level's display carries.
+    _installs.Set(Level::InLevelTracker::TrackerTemplates, &LevelTrackerTemplates::Template);
     _installs.Set(Gameplay::Pool::Scene::ScenePool::Hooks,
                   Gameplay::Pool::Scene::ScenePoolHooks{&Gameplay::Level::LevelScenePool::MaxEnemiesAlive, &Global::LowQuality,
                                                         &Gameplay::Level::LevelScenePool::BakeSpawnPoints});
@@ -717,6 +740,7 @@ void CompositionRoot::InstallHooks() {
     _installs.Set(Units::Items::IModelVertexLighting::Current, &modelLighting);
     _installs.Set(Gameplay::Unit::Skills::ISkillClipSource::Current, &skillClips);
     _installs.Set(Units::Items::IMenuEffectPlayer::Current, &menuEffects);
+    _installs.Set(Gameplay::Unit::Passives::PassiveSkillUtil::LoadTemplates, &PassiveSkillTemplatesSource::Load);
     _installs.Call(&Gameplay::Unit::BossSkills::BossSkillAssetSource::Install, &Gameplay::Unit::BossSkills::BossSkillAssetSource::Uninstall);
     _installs.Set(Gameplay::Lighting::VertexLightingUtil::Assets, &lightingAssets);
     _installs.Call([] { Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplates({&Assets::HealthBarTemplates::Load, &Assets::HealthBarTemplates::Release}); },
@@ -775,6 +799,13 @@ void CompositionRoot::InstallHooks() {
     _installs.Set(GUI::WorldMap::ISinglePlayerChestRewards::Current, &multiplayerRewardLooks);
     _installs.Set(GUI::Rewards::IMultiplayerPrizeLooks::Current, &multiplayerRewardLooks);
     _installs.Set(GUI::Rewards::RewardIconCreator::BoosterLookup, &BoosterLookOf);
+    // The vouchers' widget wears the event's atlas once it is loaded from its bundle.
+    _installs.Set(GUI::Rewards::RewardIconCreator::LoadEventAtlas,
+                  [](const std::string& bundle, const std::string& asset, std::function<void(const std::string&)> loaded) {
+                      Meta::AtlasManagerAsset::LoadFromBundles(bundle, asset, [loaded = std::move(loaded)](std::shared_ptr<Platform::UI::UIAtlasObject> atlas) {
+                          if (atlas && atlas->Atlas && !atlas->Atlas->Name.empty() && loaded) loaded(atlas->Atlas->Name);
+                      });
+                  });
     _installs.Set(VIP::ILuckyCharmRefillPopups::Current, &luckyCharmPopups);
     _installs.Set(GUI::Panels::IBoosterChests::Current, &boosterChests);
     _installs.Set(App::IMultiplayerChestCards::Current, &multiplayerChestCards);
@@ -843,6 +874,9 @@ void CompositionRoot::InstallEventsAndVip() {
     _installs.AtClear(&Players::PlaythroughClientUtil::Release);
     _installs.Set(App::MenuAISceneStarter::OnLairStarted, &Events::TimedEventUtil::Init);
     _installs.Set(App::PreloadSceneStarter::StartWatchers, &StartVipWatchers);
+    // A boss selected takes the VIP level-up refill of its lucky charms with it.
+    _installs.Set(Players::PlayerUtil::UnregisterBossLevelUp, &VIP::VIPClientUtil::UnregisterBossLevelUpCallback);
+    _installs.Set(Players::PlayerUtil::RegisterBossLevelUp, &VIP::VIPClientUtil::RegisterBossLevelUpCallback);
     _installs.Set(UI::ITimedEventSource::Current, &timedEventSource);
     _installs.Set(UI::IEventAtlasSwitches::Current, &eventAtlasSwitches);
     _installs.AtClear(&Events::EventUtil::Release);
@@ -880,16 +914,27 @@ void CompositionRoot::InstallSocial() {
 // with the run; the lair's drop lists reach the offer catalogue, the offers tab draws its rewards with
 // the reward icon creator; the offers tab and its tiles may stand in scene templates. The news board:
 // its pages from the news rules, its rows' template types, and the tab it opens on forgotten with the run.
+namespace {
+// Looked up at each report: the game manager is the boot scene's and may be gone.
+void MaintenanceFromTheNews() {
+    if (auto* manager = Platform::Object::FindObjectOfType<App::GameManager>()) manager->OnMaintenance();
+}
+}  // namespace
+
 void CompositionRoot::InstallOffersAndNews() {
     _installs.AtClear(&Offer::OfferClientUtil::Release);
     _installs.Set(Lair::Items::ILairOffers::Current, &lairOffers);
     _installs.Set(Offer::GUI::OfferGUIUtil::ShowRewardIcons, &OfferRewardIcons::Show);
+    _installs.Set(Offer::GUI::OfferGUIUtil::LoadPicture, &Offer::GUI::OfferGUIUtil::LoadPictureFromBundles);
     _installs.AtClear(&OfferRewardIcons::Release);
     _installs.AtClear([] {
         Offer::GUI::OfferGUIUtil::preSelectedOffer = nullptr;
         Social::NewsPanel::InitialFilter = Social::NewsStartupFilter::Events;
     });
     _installs.Set(Social::INewsBoard::Current, &newsBoard);
+    // A maintenance the news answers report reaches the game manager of the running scenes.
+    _installs.Call([] { Social::NewsHandler::OnMaintenanceHappened.Register(&MaintenanceFromTheNews); },
+                   [] { Social::NewsHandler::OnMaintenanceHappened.Unregister(&MaintenanceFromTheNews); });
     News::NewsTemplateTypes::Register();
     Offer::GUI::OfferTemplateTypes::Register();
 }
@@ -917,6 +962,7 @@ void CompositionRoot::InstallMailbox() {
 // reward popup the mystery shop shows its rewards in.
 void CompositionRoot::InstallGoldShop() {
     GoldShopTemplateTypes::Register();
+    InterfaceWidgetTemplateTypes::Register();
     VipScreenTemplateTypes::Register();
     _installs.Set(Shop::IShopRewardPopup::Current, &shopRewardPopup);
     _installs.Set(GUI::Panels::ShopItemGold::GoldPackBuyer, &Shop::ShopGoldPanel::BuyFromInstance);
@@ -983,6 +1029,11 @@ void CompositionRoot::InstallTemplateTypes() {
     Gameplay::Unit::Encounters::ExplosionBarrelsTemplateTypes::Register();
     Gameplay::Unit::Encounters::GeniusTemplateTypes::Register();
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
+    EffectTemplateTypes::Register();
+    LightingTemplateTypes::Register();
+    LevelSceneTemplateTypes::Register();
+    SoundTemplateTypes::Register();
+    LevelTrackerTemplates::RegisterTemplateTypes();
     Gameplay::Cutscenes::CutsceneTemplateTypes::Register();
     GUI::Panels::ChestTemplateTypes::Register();
     GUI::Panels::RaidTemplateTypes::Register();
@@ -1005,6 +1056,13 @@ void CompositionRoot::InstallScenes() {
     uiContent.KeepWithItsScene("popups/price", "PricePopup");
     levelSelection = LairLevelSelection{};
     _installs.Set(Lair::Items::ILevelSelection::Current, &levelSelection);
+    // The item's drop list offers the passes the player's progress opens; the map's raid button
+    // waits for the raid tutorial.
+    _installs.Set(Lair::Items::SelectedSetDetails::PlaythroughOpen, &Lair::Items::SelectedSetDetails::PlaythroughOpenToPlayer);
+    _installs.Set(GUI::WorldMap::MapNodeOpenPanel::RaidUnlocked, [] {
+        UI::ITutorialProgress* tutorials = UI::ITutorialProgress::Current;
+        return tutorials == nullptr || tutorials->RaidUnlocked();
+    });
     _installs.AtClear(&UI::UIClickAction::ReleaseActions);
     _installs.AtClear(&GameScenes::Release);
     SceneTemplateTypes::Register();
@@ -1026,6 +1084,8 @@ void CompositionRoot::InstallAccounts() {
 }
 
 namespace {
+GameItemsContext itemsContext;
+Gameplay::CVDebug::UnitDebugActions unitDebugActions;
 GameRequestServices gameRequestServices;
 Players::ErrorUtil errorPopups;
 }  // namespace
@@ -1053,15 +1113,21 @@ void CompositionRoot::InstallRequestServices() {
 // and the guild badges' view of the guild client.
 void CompositionRoot::InstallBadges() {
     _installs.Call(&Social::NotificationTemplateTypes::Register, [] {});
+    _installs.Call(&Social::SocialTemplateTypes::Register, [] {});
     _installs.Set(DailyQuests::IQuestBadges::Current, &questBadges);
     _installs.Set(Players::IItemBadges::Current, &itemBadges);
     _installs.Set(Notifications::IGuildBadgeState::Current, &guildBadgeState);
 }
 
-// The power-up popup's checks of the level being entered (whether it offers the loot and the
-// experience power-ups) read the level the world map made current.
+// The item rules read the player and the level through the game's context: the power-ups bought
+// for the level, the running event, the badge and warning line; the power-up popup's checks of the
+// level being entered (whether it offers the loot and the experience power-ups) read the level the
+// world map made current.
 void CompositionRoot::InstallLevelPowerUps() {
     _installs.Set(Players::PlayerItemsContext::CurrentLevelSource, &LevelPowerUpChecks::Current);
+    _installs.Set(Units::Items::IItemsPlayerContext::Current, static_cast<Units::Items::IItemsPlayerContext*>(&itemsContext));
+    // The developer's unit tester acts on the unit core's own rules.
+    _installs.Set(Gameplay::Unit::IUnitDebugActions::Current, static_cast<Gameplay::Unit::IUnitDebugActions*>(&unitDebugActions));
 }
 
 // Ranked levels: the boss skills ask whether the level being played is ranked (by its id's type),

@@ -134,6 +134,14 @@ const Platform::SceneTemplate* GameScenes::Template(std::string_view path) {
     return TemplateOf(path.substr(0, slash), path);
 }
 
+Platform::GameObject* GameScenes::PlaceRoot(std::string_view path) {
+    const Platform::SceneTemplate* sceneTemplate = Template(path);
+    if (sceneTemplate == nullptr) return nullptr;
+    Platform::GameObject* instance = sceneTemplate->Instantiate();
+    instance->SetName(sceneTemplate->Prototype()->Name());
+    return instance;
+}
+
 void GameScenes::Release() {
     Loaded().clear();
     Kept().clear();
@@ -158,6 +166,7 @@ void GameScenes::Register() {
         LevelScene::Build();
         if (!LevelResultPanels::Bind() || !GameScenes::Build("game")) return;
         if (!LevelScene::PlaceCutscenePanel()) Platform::Debug::LogError("scene 'game': no cutscene panel under the cutscene substate");
+        if (!LevelScene::PlacePausePanel()) Platform::Debug::LogError("scene 'game': no pause panel under the pause substate");
     });
 }
 

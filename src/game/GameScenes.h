@@ -4,6 +4,7 @@
 #include <string_view>
 
 namespace Platform {
+class GameObject;
 class SceneTemplate;
 }
 
@@ -35,6 +36,11 @@ public:
     // A template of the scenes' folder ("common/SimplePopup"), read once for the run; none, with an
     // error logged, when it cannot be read.
     static const Platform::SceneTemplate* Template(std::string_view path);
+    // One scene root made from a template of the scenes' folder ("common/GameLoop") under its layout's
+    // name, for the scenes whose world is built in code; none, with an error logged, when it cannot be read.
+    static Platform::GameObject* PlaceRoot(std::string_view path);
+    // The scenes' frame loop, which every scene holds.
+    static constexpr std::string_view FrameLoopRoot = "common/GameLoop";
     // Forgets the templates read so far (a test pointing the content elsewhere).
     static void Release();
 };

@@ -11,14 +11,19 @@
 #include "meta/shop/ShopCheckoutPanel.h"
 #include "meta/shop/ShopConsumablesPanel.h"
 #include "meta/shop/ShopGoldPanel.h"
+#include "meta/shop/ShopItemArtifact.h"
 #include "meta/shop/ShopItemConsumable.h"
 #include "meta/shop/ShopItemGold.h"
+#include "meta/shop/ShopItemMineral.h"
+#include "meta/shop/ShopItemPotion.h"
+#include "meta/shop/ShopMineralsPanel.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Texture.h"
 #include "platform/ui/Widget.h"
 #include "ui/PriceConfirmationPopup.h"
 #include "ui/RubiesConfirmationPopup.h"
@@ -41,6 +46,45 @@ auto Type(const char* name) {
     return ComponentTypeRegistry::Register<T>(name);
 }
 
+// Every kind of shop entry carries the entry's own widgets: its title and icon, the five price groups
+// and their labels, the free text, the featured, description and extra holders.
+template <class T>
+auto ShopItemType(const char* name) {
+    using B = GUI::Panels::ShopItemBase;
+    auto type = Type<T>(name);
+    type.Link("ItemTitle", TemplateLinks::Part(&B::ItemTitle))
+        .Link("ItemIcon", TemplateLinks::Part(&B::ItemIcon))
+        .Link("SoftGroup", TemplateLinks::Object(&B::SoftGroup))
+        .Link("HardGroup", TemplateLinks::Object(&B::HardGroup))
+        .Link("BothGroup", TemplateLinks::Object(&B::BothGroup))
+        .Link("CashGroup", TemplateLinks::Object(&B::CashGroup))
+        .Link("VipPointsGroup", TemplateLinks::Object(&B::VipPointsGroup))
+        .Link("SoftLabel", TemplateLinks::Part(&B::SoftLabel))
+        .Link("HardLabel", TemplateLinks::Part(&B::HardLabel))
+        .Link("VipLabel", TemplateLinks::Part(&B::VipLabel))
+        .Link("CashLabel", TemplateLinks::Part(&B::CashLabel))
+        .Link("SoftLabelBoth", TemplateLinks::Part(&B::SoftLabelBoth))
+        .Link("HardLabelBoth", TemplateLinks::Part(&B::HardLabelBoth))
+        .Field("FreeStringOverride", static_cast<std::string T::*>(&B::FreeStringOverride))
+        .Link("FeaturedHolder", TemplateLinks::Object(&B::FeaturedHolder))
+        .Link("FeaturedText", TemplateLinks::Part(&B::FeaturedText))
+        .Link("InfoHolder", TemplateLinks::Object(&B::InfoHolder))
+        .Link("InfoDescriptionContainer", TemplateLinks::Part(&B::InfoDescriptionContainer))
+        .Link("InfoDescription", TemplateLinks::Part(&B::InfoDescription))
+        .Link("DiscountHolder", TemplateLinks::Object(&B::DiscountHolder))
+        .Link("DiscountText", TemplateLinks::Part(&B::DiscountText));
+    // The entry's description button and its two buy buttons, as a finger on them acts.
+    const auto action = [name](const char* method, void (B::*act)()) {
+        UI::UIClickAction::RegisterAction(std::string(name) + "." + method, [act](GameObject& target) {
+            if (auto* item = target.GetComponent<T>()) (item->*act)();
+        });
+    };
+    action("ToggleDescription", &B::ToggleDescription);
+    action("BuyHard", &B::BuyHard);
+    action("BuySoft", &B::BuySoft);
+    return type;
+}
+
 }  // namespace
 
 void GoldShopTemplateTypes::Register() {
@@ -53,11 +97,10 @@ void GoldShopTemplateTypes::Register() {
         .Link("ListingGrid", TemplateLinks::Part(&ShopGoldPanel::ListingGrid))
         .Link("ListingScrollView", TemplateLinks::Part(&ShopGoldPanel::ListingScrollView))
         .Link("GoldGFXTarget", TemplateLinks::Object(&ShopGoldPanel::GoldGFXTarget));
-    Type<ShopItemGold>("ShopItemGold")
+    ShopItemType<ShopItemGold>("ShopItemGold")
         .Link("GoldAmmountText", TemplateLinks::Part(&ShopItemGold::GoldAmmountText))
         .Link("GoldSource", [](ShopItemGold& item, Transform& t) { item.GoldSource = &t; })
-        .Link("BuyGoldGfx", TemplateLinks::Object(&ShopItemGold::BuyGoldGfx))
-        .Link("HardLabel", TemplateLinks::Part(&ShopItemGold::HardLabel));
+        .Link("BuyGoldGfx", TemplateLinks::Object(&ShopItemGold::BuyGoldGfx));
     // A pack's own button buys it, as a finger on the pack does in the shop's gold tab.
     UI::UIClickAction::RegisterAction("ShopItemGold.BuyButton", [](GameObject& target) {
         if (auto* item = target.GetComponent<ShopItemGold>()) item->BuyButton();
@@ -65,23 +108,12 @@ void GoldShopTemplateTypes::Register() {
     // The price confirmation the gold packs ask for: the price on its confirm button.
     UI::UITemplateTypes::RegisterPopup<UI::PriceConfirmationPopup>("PriceConfirmationPopup")
         .Link("PopupPriceButtonLabel", TemplateLinks::Part(&UI::PriceConfirmationPopup::PopupPriceButtonLabel));
-    Type<ShopItemConsumable>("ShopItemConsumable")
-        .Link("SoftLabel", TemplateLinks::Part(&ShopItemConsumable::SoftLabel))
-        .Link("HardLabel", TemplateLinks::Part(&ShopItemConsumable::HardLabel))
-        .Link("VipLabel", TemplateLinks::Part(&ShopItemConsumable::VipLabel))
-        .Link("SoftGroup", TemplateLinks::Object(&ShopItemConsumable::SoftGroup))
-        .Link("HardGroup", TemplateLinks::Object(&ShopItemConsumable::HardGroup))
-        .Link("BothGroup", TemplateLinks::Object(&ShopItemConsumable::BothGroup))
-        .Link("SoftLabelBoth", TemplateLinks::Part(&ShopItemConsumable::SoftLabelBoth))
-        .Link("HardLabelBoth", TemplateLinks::Part(&ShopItemConsumable::HardLabelBoth))
-        .Link("VipPointsGroup", TemplateLinks::Object(&ShopItemConsumable::VipPointsGroup));
-    // An entry's price buttons, as a finger on them buys in the shop's consumables tab.
-    UI::UIClickAction::RegisterAction("ShopItemConsumable.BuyHard", [](GameObject& target) {
-        if (auto* item = target.GetComponent<ShopItemConsumable>()) item->BuyHard();
-    });
-    UI::UIClickAction::RegisterAction("ShopItemConsumable.BuySoft", [](GameObject& target) {
-        if (auto* item = target.GetComponent<ShopItemConsumable>()) item->BuySoft();
-    });
+    ShopItemType<ShopItemConsumable>("ShopItemConsumable");
+    // The entry kinds the shop's templates may name beside the consumables' and the gold packs'.
+    ShopItemType<GUI::Panels::ShopItemArtifact>("ShopItemArtifact");
+    ShopItemType<GUI::Panels::ShopItemMineral>("ShopItemMineral");
+    ShopItemType<GUI::Panels::ShopItemPotion>("ShopItemPotion");
+    Type<GUI::Panels::ShopMineralsPanel>("ShopMineralsPanel");
     // The checkout of the consumables: its texts, prices, price groups and count and buy buttons.
     Type<ShopCheckoutPanel>("ShopCheckoutPanel")
         .Link("Panel", TemplateLinks::Part(&ShopCheckoutPanel::Panel))
@@ -118,7 +150,7 @@ void GoldShopTemplateTypes::Register() {
         .Link("ShopCheckoutPanel", TemplateLinks::Part(&ShopConsumablesPanel::ShopCheckoutPanel))
         .Link("Grid", TemplateLinks::Part(&ShopConsumablesPanel::Grid))
         .Link("ShopItemPrefab", TemplateLinks::Object(&ShopConsumablesPanel::ShopItemPrefab));
-    Type<ConsumableConfirmationPopup>("ConsumableConfirmationPopup")
+    UI::UITemplateTypes::RegisterPopup<ConsumableConfirmationPopup>("ConsumableConfirmationPopup")
         .Link("ConsumablePanel", TemplateLinks::Part(&ConsumableConfirmationPopup::ConsumablePanel));
     UI::UITemplateTypes::RegisterPopup<UI::RubiesConfirmationPopup>("RubiesConfirmationPopup")
         .Link("MinionTexture", TemplateLinks::Part(&UI::RubiesConfirmationPopup::MinionTexture))

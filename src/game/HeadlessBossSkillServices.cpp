@@ -96,30 +96,27 @@ Platform::Task HeadlessBossSkillServices::LogOnceBaked(Platform::ObjectRef<Gamep
     Platform::Debug::Log("Boss skills: " + who + " baked its skills from the clips of " + bundle);
 }
 
-void HeadlessBossSkillServices::BakeCastGfx(const Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings,
-                                            const Gameplay::Unit::Bosses::BossType& type) {
-    if (!settings.HasGfx || settings.GfxName.empty() || settings.GfxCastId == 0) return;
-    using Gameplay::Unit::Skills::SkillAssetNames;
-    const std::string name = SkillAssetNames::GfxAssetName(settings.GfxName, type, settings.SpecIndependentGfx, settings.IsGenericGfx);
-    const std::string folder = SkillAssetNames::GfxAssetPath(type, settings.IsGenericGfx);
-    const std::string key = folder + "/" + name;
+bool HeadlessBossSkillServices::AddCastGfxToBeBaked(const std::string& folder, const std::string& assetName, int gfxId, int capacity) {
+    if (assetName.empty() || gfxId == 0) return false;
+    const std::string key = folder + "/" + assetName;
     auto known = _gfxTemplates.find(key);
     if (known == _gfxTemplates.end()) {
-        auto loaded = Platform::SceneTemplate::Load(folder, name);
+        auto loaded = Platform::SceneTemplate::Load(folder, assetName);
         if (!loaded) {
-            LogError("the cast effect " + std::to_string(settings.GfxCastId) + ": " + loaded.Error);
-            return;
+            LogError("the cast effect " + std::to_string(gfxId) + ": " + loaded.Error);
+            return false;
         }
         known = _gfxTemplates.emplace(key, std::move(loaded.Asset)).first;
     }
     Platform::GameObject* prototype = known->second->Prototype();
     auto* gfx = prototype != nullptr ? prototype->GetComponentInChildren<Gameplay::Gfx::PoolableGFXHandler>(true) : nullptr;
-    if (gfx == nullptr || gfx->UniqueId() != settings.GfxCastId) {
-        LogError("the cast effect " + key + " is no pooled effect of id " + std::to_string(settings.GfxCastId));
-        return;
+    if (gfx == nullptr || gfx->UniqueId() != gfxId) {
+        LogError("the cast effect " + key + " is no pooled effect of id " + std::to_string(gfxId));
+        return false;
     }
-    AddTemplate(settings.GfxCastId, *prototype);
-    AddGfxToBeBaked(settings.GfxCastId, settings.GfxCastPoolCapacity > 0 ? settings.GfxCastPoolCapacity : 1);
+    AddTemplate(gfxId, *prototype);
+    AddGfxToBeBaked(gfxId, capacity > 0 ? capacity : 1);
+    return true;
 }
 
 void HeadlessBossSkillServices::AddSoundGroupToBeBaked(const std::string& soundGroup, const Gameplay::Unit::Bosses::BossType& type) {

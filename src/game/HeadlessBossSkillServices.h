@@ -50,10 +50,9 @@ public:
     // until it has ended. The first boss of each animation bundle in a level logs once that its
     // skills have baked (nothing when it goes before).
     bool BakeSkillSettings(Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, Gameplay::Unit::Bosses::Boss& boss) override;
-    // The cast effect is the class's "GFX-{class}-{specialisation or Any}-{name}" of "boss/{class}" (a
-    // generic one "GFX-Generic-..." of "boss/any"), pooled under the skill's cast id with its capacity.
-    void BakeCastGfx(const Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings,
-                     const Gameplay::Unit::Bosses::BossType& bossType) override;
+    // The cast effect template of the boss folder (read once per folder and name), pooled under the
+    // skill's cast id with its capacity (at least 1).
+    bool AddCastGfxToBeBaked(const std::string& folder, const std::string& assetName, int gfxId, int capacity) override;
     // The sound group template of that name in the class's boss folder, queued for the scene pool.
     void AddSoundGroupToBeBaked(const std::string& soundGroup, const Gameplay::Unit::Bosses::BossType& bossType) override;
 

@@ -5,10 +5,13 @@
 #include <type_traits>
 
 #include "app/states/InGameState.h"
+#include "screens/map/ingame/PausePanel.h"
 #include "app/GameManager.h"
-#include "core/loop/GameLoopManager.h"
 #include "platform/engine/Object.h"
+#include "game/GameScenes.h"
 #include "game/LevelSceneLoader.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/log/LogSink.h"
 #include "game/LevelSkillBar.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/presentation/cameras/CameraEffectsHandler.h"
@@ -172,7 +175,16 @@ void LevelScene::Register() {
 
 void LevelScene::Build() {
     BuildWorld();
-    GameObject* level = GameObject::Create("Level");
+    auto authored = Platform::SceneTemplate::Load(LevelEffectsFolder, LevelObjectTemplate);
+    GameObject* level = authored ? authored.Asset->Instantiate() : nullptr;
+    if (level != nullptr && level->GetComponent<Level::GameplaySceneConfig>() != nullptr && level->GetComponent<LevelSceneLoader>() != nullptr) {
+        level->SetName("Level");
+        return;
+    }
+    // Without its authored object the level still plays, unlit.
+    Platform::Debug::LogError("LevelScene: " + (authored ? std::string("the level object has no scene configuration or loader") : authored.Error));
+    if (level != nullptr) Platform::Object::Destroy(level);
+    level = GameObject::Create("Level");
     level->AddComponent<Level::GameplaySceneConfig>();
     level->AddComponent<LevelSceneLoader>();
 }
@@ -191,6 +203,21 @@ bool LevelScene::PlaceUnderSubstate(GameObject& object, CVUIPanelType type) {
 bool LevelScene::PlaceCutscenePanel() {
     auto* panel = Platform::Object::FindObjectOfType<GUI::Panels::CutsceneEmptyPanel>();
     return panel != nullptr && PlaceUnderSubstate(*panel->GetGameObject(), CVUIPanelType::GameplayEmptyState);
+}
+
+bool LevelScene::PlacePausePanel() {
+    auto* panel = Platform::Object::FindObjectOfType<GUI::Panels::PausePanel>();
+    GameObject* holder = GameObject::Find("UIStateHolder");
+    if (panel == nullptr || holder == nullptr) return false;
+    for (UI::CVUIState* state : holder->GetComponentsInChildren<UI::CVUIState>(true)) {
+        if (state->Type != CVUIPanelType::GameplayPauseState) continue;
+        // The content's panel takes the substate's place of the bare one the world was built with.
+        if (UI::BasePanel* bare = state->Panel.Get(); bare != nullptr && bare != panel) Platform::Object::Destroy(bare);
+        panel->GetGameObject()->GetTransform().SetParent(&state->GetGameObject()->GetTransform(), false);
+        state->Panel = panel;
+        return true;
+    }
+    return false;
 }
 
 void LevelScene::BuildWorld() {
@@ -222,7 +249,7 @@ void LevelScene::BuildWorld() {
     AddSpeechBubbles(holderObject, uiCamera);
     AddTooltips(holderObject, uiCamera);
 
-    GameObject::Create("GameLoop")->AddComponent<Gameplay::GameLoop::GameLoopManager>();
+    GameScenes::PlaceRoot(GameScenes::FrameLoopRoot);
     // The level's events go through the game manager: the scene has its own when none was kept.
     auto* manager = Platform::Object::FindObjectOfType<App::GameManager>();
     if (manager == nullptr) manager = GameObject::Create("GameManager")->AddComponent<App::GameManager>();
@@ -259,32 +286,40 @@ void LevelScene::BuildWorld() {
     auto* pool = poolObject->AddComponent<Gameplay::Pool::GlobalPool>();
     pool->InputMarkerTemplate = Child(markers, "InputMarker");
     pool->TargetMarkerTemplate = Child(markers, "TargetMarker");
-    // The level's own effects, played from the default pool: a unit coming in at a spawn point (a
-    // wave brings several at once), the boss's cheer on the victory screen and the mark of a finger
-    // on the floor, where the boss walks to.
+    // The level's own effects, played from the default pool, as the content authors them with the
+    // children that end them: a unit coming in at a spawn point (a wave brings several at once), the
+    // boss's cheer on the victory screen, a potion drunk, the mark of a finger on the floor, where the
+    // boss walks to, and a hit on a unit.
     GameObject* effects = Child(poolObject, "EffectTemplates");
     effects->SetActive(false);
+    // Read for this level alone: nothing of the template outlives the level.
+    auto authored = Platform::SceneTemplate::Load(LevelEffectsFolder, LevelEffectsTemplate);
+    if (!authored) Platform::Debug::LogError("LevelScene: " + authored.Error);
+    GameObject* levelEffects = authored ? authored.Asset->Instantiate(&effects->GetTransform()) : nullptr;
     struct LevelEffect {
         const char* Name;
-        int32_t UniqueId;
         int32_t Capacity;
     };
-    for (const LevelEffect& effect : {LevelEffect{"GFX-SpawnUnit", Gameplay::Gfx::GfxStaticIds::SpawnUnit, 4},
-                                      LevelEffect{"GFX-EndLevelVictory", Gameplay::Gfx::GfxStaticIds::EndLevelVictory, 1},
-                                      LevelEffect{"GFX-PlayerInput", Gameplay::Gfx::GfxStaticIds::PlayerInput, 1}}) {
-        GameObject* effectTemplate = Child(effects, effect.Name);
-        effectTemplate->AddComponent<Gameplay::Gfx::PoolableGFXHandler>()->SetUniqueId(effect.UniqueId);
-        pool->_pooledGFXs.push_back({Platform::ObjectRef<GameObject>(effectTemplate), effect.Capacity});
+    for (const LevelEffect& effect : {LevelEffect{"GFX-SpawnUnit", 4}, LevelEffect{"GFX-EndLevelVictory", 1}, LevelEffect{"GFX-DrinkPotion", 1},
+                                      LevelEffect{"GFX-PlayerInput", 2}, LevelEffect{"GFX-TakeDamage", 6},
+                                      LevelEffect{"GFX-LootSpawn", LootChestsAtOnce}, LevelEffect{"GFX-LootFlight", LootChestsAtOnce}}) {
+        Platform::Transform* found = levelEffects != nullptr ? levelEffects->GetTransform().Find(effect.Name) : nullptr;
+        auto* handler = found != nullptr ? found->GetGameObject()->GetComponent<Gameplay::Gfx::PoolableGFXHandler>() : nullptr;
+        if (handler == nullptr) {
+            Platform::Debug::LogError(std::string("LevelScene: the level's effects have no ") + effect.Name);
+            continue;
+        }
+        pool->_pooledGFXs.push_back({Platform::ObjectRef<GameObject>(handler->GetGameObject()), effect.Capacity});
     }
-    // The chest a fallen enemy leaves where it drops a booster: it opens after a moment, its loot
-    // goes to the boss, and it closes again. As many as the loot power-up lets a level drop at once.
-    GameObject* loot = Child(poolObject, "LootTemplates");
-    loot->SetActive(false);
-    GameObject* chest = Child(loot, "LootChest");
-    auto* chestHolder = chest->AddComponent<Gameplay::Level::LootHolder>();
-    chestHolder->OpenDelay = LootChestOpenDelay;
-    chestHolder->CloseDelay = LootChestCloseDelay;
-    pool->Authored<Gameplay::Level::Slots::Loot>() = {chest, LootChestsAtOnce};
+    // The chest a fallen enemy leaves where it drops a booster, as the content authors it: it opens
+    // after a moment, its loot goes to the boss, and it closes again. As many as the loot power-up
+    // lets a level drop at once.
+    Platform::Transform* chest = levelEffects != nullptr ? levelEffects->GetTransform().Find(LootChestName) : nullptr;
+    if (chest != nullptr && chest->GetGameObject()->GetComponent<Gameplay::Level::LootHolder>() != nullptr) {
+        pool->Authored<Gameplay::Level::Slots::Loot>() = {chest->GetGameObject(), LootChestsAtOnce};
+    } else {
+        Platform::Debug::LogError(std::string("LevelScene: the level's effects have no ") + std::string(LootChestName));
+    }
     GameObject* gizmos = Child(poolObject, "GizmoTemplates");
     gizmos->SetActive(false);
     namespace Slots = Gameplay::Gizmos::Slots;

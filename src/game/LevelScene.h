@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string_view>
 
 #include "ui/CVUIPanelType.h"
@@ -45,11 +47,17 @@ public:
     // Its top face is the ground plane (height 0).
     static constexpr float FloorThickness = 0.1f;
     static constexpr std::string_view GlobalPoolName = "GlobalPool";
+    // The level's own effects, a template of the level scene's folder, pooled in its global pool.
+    static constexpr std::string_view LevelEffectsFolder = "scenes/game";
+    static constexpr std::string_view LevelEffectsTemplate = "LevelEffects";
+    // The level's object (its scene configuration with the lighting settings, and its loader) and
+    // the lights of the level, a template of the same folder.
+    static constexpr std::string_view LevelObjectTemplate = "Level";
     static constexpr int GizmosPerKind = 4;
-    // The loot chests: how many stand at once, and the seconds before one opens and before it closes.
+    // The loot chest among the level's effects, and how many stand at once (each with its puff where
+    // it lands and its loot flying to the boss).
+    static constexpr std::string_view LootChestName = "LootChest";
     static constexpr int LootChestsAtOnce = 2;
-    static constexpr float LootChestOpenDelay = 0.5f;
-    static constexpr float LootChestCloseDelay = 1.0f;
 
     // Registers the scene's builder under SceneName.
     static void Register();
@@ -60,6 +68,8 @@ public:
     static void BuildWorld();
     // Puts the content's cutscene panel under the cutscene substate, so that it shows, with its skip
     // hints, only while a cutscene holds the screen; false when the scene lacks either.
+    // The content's pause panel becomes the pause substate's panel.
+    static bool PlacePausePanel();
     static bool PlaceCutscenePanel();
     // Moves the object under the gameplay substate of that kind, so that it is shown while the
     // substate is; false when the scene has no such substate.

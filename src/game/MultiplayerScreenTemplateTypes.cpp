@@ -1,5 +1,6 @@
 #include "game/MultiplayerScreenTemplateTypes.h"
 
+#include "game/LightingTemplateTypes.h"
 #include "game/TemplateLinks.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "app/localization/LocalizeLabel.h"
@@ -24,55 +25,6 @@ namespace Corvane::Game {
 
 namespace {
 
-using Gameplay::Lighting::VertexLightingTimeIndex;
-
-VertexLightingTimeIndex ReadTimeIndex(const nlohmann::json& v) {
-    int raw = 0;
-    Platform::TemplateValues::Read(v, raw);
-    if (raw < static_cast<int>(VertexLightingTimeIndex::None) || raw > static_cast<int>(VertexLightingTimeIndex::Berserker)) {
-        throw Platform::TemplateFieldError("expects a lighting time from 0 (None) to 6 (Berserker)");
-    }
-    return static_cast<VertexLightingTimeIndex>(raw);
-}
-
-// A scene's lighting as authored: {"MapPresets": [{"Time": 1, "AmbientColor": [r, g, b, a],
-// "LightmapPaths": [...]}], "OverrideAssetBundleName": false, "AssetBundleName": ""}.
-Gameplay::Lighting::VertexLightingSceneConfig ReadLighting(const nlohmann::json& v) {
-    if (!v.is_object()) throw Platform::TemplateFieldError("expects the scene's lighting as an object");
-    Gameplay::Lighting::VertexLightingSceneConfig config;
-    if (auto presets = v.find("MapPresets"); presets != v.end()) {
-        if (!presets->is_array()) throw Platform::TemplateFieldError("MapPresets expects a list");
-        for (const nlohmann::json& p : *presets) {
-            if (!p.is_object()) throw Platform::TemplateFieldError("a preset expects an object");
-            Gameplay::Lighting::VertexLightingVariant variant;
-            if (auto time = p.find("Time"); time != p.end()) variant.Time = ReadTimeIndex(*time);
-            if (auto colour = p.find("AmbientColor"); colour != p.end()) {
-                if (!colour->is_array() || colour->size() != 4) throw Platform::TemplateFieldError("AmbientColor expects [r, g, b, a] from 0 to 255");
-                std::uint8_t channels[4] = {};
-                for (std::size_t i = 0; i < 4; ++i) {
-                    int channel = 0;
-                    Platform::TemplateValues::Read((*colour)[i], channel);
-                    if (channel < 0 || channel > 255) throw Platform::TemplateFieldError("AmbientColor expects [r, g, b, a] from 0 to 255");
-                    channels[i] = static_cast<std::uint8_t>(channel);
-                }
-                variant.AmbientColor = Platform::Color32{channels[0], channels[1], channels[2], channels[3]};
-            }
-            if (auto paths = p.find("LightmapPaths"); paths != p.end()) {
-                if (!paths->is_array()) throw Platform::TemplateFieldError("LightmapPaths expects a list of texts");
-                for (const nlohmann::json& path : *paths) {
-                    std::string text;
-                    Platform::TemplateValues::Read(path, text);
-                    variant.LightmapPaths.push_back(std::move(text));
-                }
-            }
-            config.MapPresets.push_back(std::move(variant));
-        }
-    }
-    if (auto flag = v.find("OverrideAssetBundleName"); flag != v.end()) Platform::TemplateValues::Read(*flag, config.OverrideAssetBundleName);
-    if (auto name = v.find("AssetBundleName"); name != v.end()) Platform::TemplateValues::Read(*name, config.AssetBundleName);
-    return config;
-}
-
 template <class C, class F>
 void ScreenAction(const char* name, F call) {
     UI::UIClickAction::RegisterAction(name, [call](Platform::GameObject& target) {
@@ -90,8 +42,8 @@ void MultiplayerScreenTemplateTypes::Register() {
     using Multiplayer::MultiplayerLairConfig;
     ComponentTypeRegistry::Register<MultiplayerLairConfig>("MultiplayerLairConfig")
         .Field("SetVertexLightVariant", &MultiplayerLairConfig::SetVertexLightVariant)
-        .Custom("VariantToSet", [](MultiplayerLairConfig& config, const nlohmann::json& v) { config.VariantToSet = ReadTimeIndex(v); })
-        .Custom("VertexLightingConfig", [](MultiplayerLairConfig& config, const nlohmann::json& v) { config.VertexLightingConfig = ReadLighting(v); });
+        .Custom("VariantToSet", [](MultiplayerLairConfig& config, const nlohmann::json& v) { config.VariantToSet = LightingTemplateTypes::ReadTimeIndex(v); })
+        .Custom("VertexLightingConfig", [](MultiplayerLairConfig& config, const nlohmann::json& v) { config.VertexLightingConfig = LightingTemplateTypes::ReadSceneLighting(v); });
     ComponentTypeRegistry::Register<UIMarkerComponent>("UIMarkerComponent")
         .Field("Enabled", &UIMarkerComponent::Enabled)
         .Link("Marker", Links::Part(&UIMarkerComponent::Marker));

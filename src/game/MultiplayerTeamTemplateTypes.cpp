@@ -1,6 +1,9 @@
 #include "game/MultiplayerTeamTemplateTypes.h"
 
+#include "game/EffectTemplateTypes.h"
+
 #include "app/localization/LabelGroup.h"
+#include "app/localization/LocalizeLabel.h"
 #include "game/TemplateLinks.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/ComponentTypeRegistry.h"
@@ -32,6 +35,7 @@
 #include "pvp/team/inventory/UnequipContainerDropSpot.h"
 #include "pvp/ui/ArchetypeRenderer.h"
 #include "pvp/ui/IndexButton.h"
+#include "level/presentation/followers/tooltip/LocalizeTooltipFollower.h"
 #include "level/presentation/followers/tooltip/MultiplayerStatsTooltipFollower.h"
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "platform/camera/Camera.h"
@@ -64,6 +68,12 @@ auto TransformLink(Platform::ObjectRef<Platform::Transform> Owner::* member) {
     return [member](Owner& owner, Platform::Transform& t) { owner.*member = &t; };
 }
 
+// A follower's movement or bounding widget, on the linked object.
+template <class Follower>
+auto TooltipWidgetLink(Platform::ObjectRef<Platform::UI::Widget> Followers::UIFollowTargetEnhanced::* member) {
+    return [member](Follower& f, Platform::Transform& t) { f.*member = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); };
+}
+
 // The mode lair's tooltip handler, which loads the mode's tooltip templates by name as the lair
 // starts, and the stats tooltip's follower those templates carry.
 void RegisterModeTooltips() {
@@ -79,13 +89,30 @@ void RegisterModeTooltips() {
     }
     if (ComponentTypeRegistry::Find("MultiplayerStatsTooltipFollower") == nullptr) {
         using Follower = MultiplayerStatsTooltipFollower;
-        const auto widget = [](Platform::ObjectRef<Platform::UI::Widget> Followers::UIFollowTargetEnhanced::* member) {
-            return [member](Follower& f, Platform::Transform& t) { f.*member = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); };
-        };
         ComponentTypeRegistry::Register<Follower>("MultiplayerStatsTooltipFollower")
-            .Link("MovementWidget", widget(&Follower::MovementWidget))
-            .Link("BoundingBoxWidget", widget(&Follower::BoundingBoxWidget))
+            .Link("MovementWidget", TooltipWidgetLink<Follower>(&Follower::MovementWidget))
+            .Link("BoundingBoxWidget", TooltipWidgetLink<Follower>(&Follower::BoundingBoxWidget))
             .Link("Content", [](Follower& f, Platform::Transform& t) { f.Content = t.GetGameObject(); });
+    }
+    if (ComponentTypeRegistry::Find("LocalizeTooltipFollower") == nullptr) {
+        using SkillTooltip = Followers::Tooltip::LocalizeTooltipFollower;
+        // The title and description are localised labels, shown with a format of their own.
+        const auto localized = [](Platform::ObjectRef<Platform::Component> SkillTooltip::* member) {
+            return [member](SkillTooltip& f, Platform::Transform& t) {
+                f.*member = t.GetGameObject()->GetComponent<Localization::LocalizeLabel>();
+            };
+        };
+        ComponentTypeRegistry::Register<SkillTooltip>("LocalizeTooltipFollower")
+            .Link("MovementWidget", TooltipWidgetLink<SkillTooltip>(&SkillTooltip::MovementWidget))
+            .Link("BoundingBoxWidget", TooltipWidgetLink<SkillTooltip>(&SkillTooltip::BoundingBoxWidget))
+            .Link("TitleLabel", localized(&SkillTooltip::TitleLabel))
+            .Link("TitleShadowLabel", localized(&SkillTooltip::TitleShadowLabel))
+            .Link("DescriptionLabel", localized(&SkillTooltip::DescriptionLabel))
+            .Link("InnerContainerCooldown", ObjectLink(&SkillTooltip::InnerContainerCooldown))
+            .Link("ActiveSkillBackground", ObjectLink(&SkillTooltip::ActiveSkillBackground))
+            .Link("PassiveSkillBackground", ObjectLink(&SkillTooltip::PassiveSkillBackground))
+            .Link("BaseCooldownLabel", TemplateLinks::Part(&SkillTooltip::BaseCooldownLabel))
+            .Link("InitialCooldownLabel", TemplateLinks::Part(&SkillTooltip::InitialCooldownLabel));
     }
 }
 
@@ -188,7 +215,7 @@ void MultiplayerTeamTemplateTypes::Register() {
         .Link("EmptyFormationContainer", ObjectLink(&EquippedFormationRenderer::EmptyFormationContainer))
         .Link("CurrentFormationContainer", ObjectLink(&EquippedFormationRenderer::CurrentFormationContainer));
     // The lair's 3D board behind the screen.
-    if (ComponentTypeRegistry::Find("ParticleSystem") == nullptr) ComponentTypeRegistry::Register<Platform::ParticleSystem>("ParticleSystem");
+    EffectTemplateTypes::RegisterParticleSystem();
     ComponentTypeRegistry::Register<FormationTiles>("FormationTiles")
         .Link("TilesAnimator", TemplateLinks::Part(&FormationTiles::TilesAnimator))
         .Link("TilesParent", ObjectLink(&FormationTiles::TilesParent))

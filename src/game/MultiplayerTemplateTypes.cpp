@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 #include "platform/physics/SphereCollider.h"
 #include "pvp/match/DomeController.h"
+#include "pvp/match/MinionInfo.h"
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/MultiplayerModelInfo.h"
 #include "pvp/match/MultiplayerUnit.h"
@@ -135,6 +136,9 @@ void MultiplayerTemplateTypes::Register() {
         .Field("ColliderRadius", &Multiplayer::DomeController::ColliderRadius);
     ComponentTypeRegistry::Register<Multiplayer::MultiplayerConditionManager>("MultiplayerConditionManager");
     ComponentTypeRegistry::Register<Multiplayer::ShaderPosition>("ShaderPosition");
+    ComponentTypeRegistry::Register<Multiplayer::MinionInfo>("MinionInfo").Custom("Info", [](Multiplayer::MinionInfo& c, const Json& v) {
+        v.get_to(c.Info);
+    });
     MultiplayerPopupTemplateTypes::Register();
     MultiplayerTeamTemplateTypes::Register();
     MultiplayerChestTemplateTypes::Register();

@@ -14,13 +14,15 @@
 #include "items/equipment/IModelAssetSource.h"
 #include "player/helpers/RankedUtil.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
-#include "items/minerals/AlloyUtil.h"
+#include "items/equipment/EquipmentUtil.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "platform/physics/LayerMask.h"
+#include "net/records/social/BossForHire.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/model/BossForHireExtensionMethods.h"
 #include "player/model/Player.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/core/entities/EntityContraint.h"
@@ -101,10 +103,8 @@ BossModelParts Place(Platform::GameObject& model, const std::string& layer) {
 
 void Split(const std::vector<InventoryItem>& items, std::vector<const Units::Items::EquipmentConfig*>& equips,
            std::vector<Units::Items::EquipmentElement>& elements) {
-    for (const InventoryItem& item : items) {
-        equips.push_back(item.Equipment);
-        elements.push_back(Units::Items::AlloyUtil::GetAlloyElement(item.AlloyOrNull()));
-    }
+    equips = Units::Items::EquipmentUtil::GetEquipmentsFromInventory(items);
+    elements = Units::Items::EquipmentUtil::GetEquipmentElementsFromInventory(items);
 }
 
 // The unit type a record stands for: its boss type, with the race the record names (a minion that
@@ -186,6 +186,19 @@ bool PlayerBossBuildSource::HiredBoss(BossBuildRecord& record) {
     std::shared_ptr<BossInformation> boss = CurrentBossOfPlayer();
     if (boss == nullptr || boss->HiredBoss == nullptr) return false;
     record = RecordOf(boss->HiredBoss);
+    return true;
+}
+
+bool PlayerBossBuildSource::AuthoredBoss(const Gameplay::Level::AuthoredBossRecord& authored, BossBuildRecord& record) {
+    POCO::BossForHire model;
+    model.BossId = authored.BossId;
+    model.BossName = authored.BossName;
+    model.UnitType = authored.UnitType;
+    model.Experience = authored.Experience;
+    model.UnlockedActiveSkills = authored.UnlockedActiveSkills;
+    std::shared_ptr<HiredBossInformation> boss = Players::BossForHireExtensionMethods::GetHiredBossInformation(model);
+    if (boss == nullptr) return false;
+    record = RecordOf(boss);
     return true;
 }
 

@@ -18,6 +18,8 @@ class PlayerBossBuildSource final : public Gameplay::Level::IBossBuildSource {
 public:
     bool CurrentBoss(Gameplay::Level::BossBuildRecord& record) override;
     bool HiredBoss(Gameplay::Level::BossBuildRecord& record) override;
+    // Read as the server's boss for hire is read; an unreadable unit type keeps no kind (logged).
+    bool AuthoredBoss(const Gameplay::Level::AuthoredBossRecord& authored, Gameplay::Level::BossBuildRecord& record) override;
     const Gameplay::Unit::Bosses::Boss* BossTemplate(bool minion) override;
     void LoadModelTemplate(const Gameplay::Level::BossBuildRecord& record, std::function<void(const Platform::GameObject*)> arrived) override;
     Gameplay::Level::BossModelParts Dress(Platform::GameObject& model, const Gameplay::Level::BossBuildRecord& record,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/localization/LabelGroup.h"
+#include "app/popups/RankedRewardsPopup.h"
 #include "game/TemplateLinks.h"
 #include "meta/ranking/PlayerRankingItem.h"
 #include "meta/ranking/TopHundredRankedPopup.h"
@@ -12,6 +13,8 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Texture.h"
+#include "player/helpers/RewardItemGui.h"
 #include "ui/UIClickAction.h"
 #include "ui/UITemplateTypes.h"
 
@@ -44,6 +47,13 @@ void RankingTemplateTypes::Register() {
         .Link("PlayerPositionLabelGroup", TemplateLinks::Part(&TopHundredRankedPopup::PlayerPositionLabelGroup))
         .Link("PlayerPointsLabelGroup", TemplateLinks::Part(&TopHundredRankedPopup::PlayerPointsLabelGroup))
         .Link("LoadingHandler", TemplateLinks::Part(&TopHundredRankedPopup::LoadingHandler));
+    // The last season's reward: its rubies and, for the top five, the place's flag.
+    using Rewards = App::RankedRewardsPopup;
+    UI::UITemplateTypes::RegisterPopup<Rewards>("RankedRewardsPopup")
+        .Link("RewardGrid", TemplateLinks::Part(&Rewards::RewardGrid))
+        .Link("HardCurrencyReward", TemplateLinks::Part(&Rewards::HardCurrencyReward))
+        .Link("FlagCurrencyReward", TemplateLinks::Part(&Rewards::FlagCurrencyReward))
+        .Link("FlagTexture", TemplateLinks::Part(&Rewards::FlagTexture));
     ComponentTypeRegistry::Register<PlayerRankingItem>("PlayerRankingItem")
         .Link("PlayerPositionLabelGroup", TemplateLinks::Part(&PlayerRankingItem::PlayerPositionLabelGroup))
         .Link("PlayerPointsLabelGroup", TemplateLinks::Part(&PlayerRankingItem::PlayerPointsLabelGroup))

@@ -1,5 +1,9 @@
+#include "core/loop/GameLoopManager.h"
+#include "units/core/debug/Test.h"
 #include "game/SceneTemplateTypes.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -8,6 +12,9 @@
 #include "app/LoaderHandler.h"
 #include "app/PreloadSceneStarter.h"
 #include "app/starters/CharacterSelectionSceneStarter.h"
+#include "app/starters/MenuAISceneStarter.h"
+#include "app/starters/StarterMenu.h"
+#include "app/starters/StarterPreLoad.h"
 #include "app/states/CharacterCreationState.h"
 #include "core/pools/InterfacePool.h"
 #include "core/registry/ConfigAssetHolder.h"
@@ -62,6 +69,7 @@
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/CraftedItem.h"
 #include "screens/lair/items/EquipSlot.h"
+#include "screens/lair/items/InventoryFilter.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/SchematicSelectedPanel.h"
 #include "screens/lair/items/SchematicsPanel.h"
@@ -88,6 +96,10 @@
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/CVUISubStateButton.h"
+#include "app/states/LairBossState.h"
+#include "app/states/LairSocialState.h"
+#include "player/platform/AndroidUtil.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/PendencyManager.h"
 #include "ui/PopupHandler.h"
@@ -265,6 +277,21 @@ void RegisterInterface() {
         .Link("Panel", Ref(&UI::CVUIState::Panel))
         .LinkList("SubStateList", [](UI::CharacterCreationState& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
         .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
+    // The lair's boss and social screens: states whose entry lays their screens out.
+    ComponentTypeRegistry::Register<UI::LairBossState>("LairBossState")
+        .Custom("Type", TypeField(&UI::CVUIState::Type))
+        .Link("Panel", Ref(&UI::CVUIState::Panel))
+        .LinkList("SubStateList", [](UI::LairBossState& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
+        .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
+    ComponentTypeRegistry::Register<UI::LairSocialState>("LairSocialState")
+        .Custom("Type", TypeField(&UI::CVUIState::Type))
+        .Link("Panel", Ref(&UI::CVUIState::Panel))
+        .LinkList("SubStateList", [](UI::LairSocialState& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
+        .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
+    // A button that opens a substate of its parent state.
+    ComponentTypeRegistry::Register<UI::CVUISubStateButton>("CVUISubStateButton")
+        .Custom("StateType", TypeField(&UI::CVUISubStateButton::StateType))
+        .Link("ParentState", Ref(&UI::CVUISubStateButton::ParentState));
     ComponentTypeRegistry::Register<UI::CVUIPopup>("CVUIPopup")
         .Custom("Type", TypeField(&UI::CVUIPopup::Type))
         .Link("Panel", Ref(&UI::CVUIPopup::Panel));
@@ -304,6 +331,18 @@ void RegisterInterface() {
         .Link("PreloadErrorPopup", Ref(&UI::PopupHandler::PreloadErrorPopup));
     ComponentTypeRegistry::Register<UI::WarningHandler>("WarningHandler").Link("BottomLabel", Ref(&UI::WarningHandler::BottomLabel));
     ComponentTypeRegistry::Register<UI::ScreenBlocker>("ScreenBlocker");
+    ComponentTypeRegistry::Register<Gameplay::GameLoop::GameLoopManager>("GameLoopManager");
+    // The developer's unit tester, placed by hand in a level.
+    ComponentTypeRegistry::Register<Gameplay::CVDebug::Test>("Test")
+        .Field("MyselfName", &Gameplay::CVDebug::Test::MyselfName)
+        .Field("AllyName", &Gameplay::CVDebug::Test::AllyName)
+        .Field("EnemyName", &Gameplay::CVDebug::Test::EnemyName)
+        .Field("IsBasicAttack", &Gameplay::CVDebug::Test::IsBasicAttack)
+        .Custom("SlowEffect", [](Gameplay::CVDebug::Test& test, const nlohmann::json& v) {
+            if (!v.is_object()) throw TemplateFieldError("is no object of Chance and Duration");
+            if (v.contains("Chance")) Platform::TemplateValues::Read(v["Chance"], test.SlowEffect.Chance);
+            if (v.contains("Duration")) Platform::TemplateValues::Read(v["Duration"], test.SlowEffect.Duration);
+        });
     ComponentTypeRegistry::Register<Platform::Audio::SoundGroupCreator>("SoundGroupCreator").Custom("Groups", ReadSoundGroups);
     ComponentTypeRegistry::Register<UI::PendencyManager>("PendencyManager");
     Action<UI::GenericConfirmationPopup>("GenericConfirmationPopup.Confirm", [](auto& p) { p.Confirm(); });
@@ -312,10 +351,35 @@ void RegisterInterface() {
 
 void RegisterStarters() {
     ComponentTypeRegistry::Register<App::GameManager>("GameManager");
+    // The device's back key, watched every frame for the whole run from the boot scene.
+    ComponentTypeRegistry::Register<Device::AndroidUtil>("AndroidUtil");
     ComponentTypeRegistry::Register<App::LoaderHandler>("LoaderHandler")
         .Link("LoadingPanelObject", Ref(&App::LoaderHandler::LoadingPanelObject));
     ComponentTypeRegistry::Register<App::PreloadSceneStarter>("PreloadSceneStarter");
     ComponentTypeRegistry::Register<App::CharacterSelectionSceneStarter>("CharacterSelectionSceneStarter");
+    // The other scene starters: the lair's world, a menu scene's music, a scene started without the boot.
+    ComponentTypeRegistry::Register<App::MenuAISceneStarter>("MenuAISceneStarter")
+        .Field("SetVertexLightVariant", &App::MenuAISceneStarter::SetVertexLightVariant)
+        .Link("SpawnPointHolders", Ref(&App::MenuAISceneStarter::SpawnPointHolders))
+        .Link("UICamera", Ref(&App::MenuAISceneStarter::UICamera));
+    ComponentTypeRegistry::Register<App::StarterMenu>("StarterMenu")
+        .Custom("MusicIndex", [](App::StarterMenu& starter, const nlohmann::json& v) {
+            static constexpr int known[] = {0, 1, 2, 3, 4, 10, 11};
+            if (!v.is_number_integer() || std::find(std::begin(known), std::end(known), v.get<int>()) == std::end(known)) {
+                throw TemplateFieldError("names no music");
+            }
+            starter.MusicIndex = static_cast<Sound::MusicList>(v.get<int>());
+        })
+        .Custom("AmbienceIndex", [](App::StarterMenu& starter, const nlohmann::json& v) {
+            static constexpr int known[] = {0, 1, 2, 3, 4, 5, 10};
+            if (!v.is_number_integer() || std::find(std::begin(known), std::end(known), v.get<int>()) == std::end(known)) {
+                throw TemplateFieldError("names no ambience");
+            }
+            starter.AmbienceIndex = static_cast<Sound::AmbienceList>(v.get<int>());
+        });
+    ComponentTypeRegistry::Register<App::StarterPreLoad>("StarterPreLoad")
+        .Link("GuiStateMachineTemplate", Ref(&App::StarterPreLoad::GuiStateMachineTemplate))
+        .Link("PlayerTemplate", Ref(&App::StarterPreLoad::PlayerTemplate));
     // The menus' effects (the currency flights of a purchase or a collection), pooled by the scene's
     // starter: a flight plays its source, trail and impact at once, and a few flights may overlap.
     ComponentTypeRegistry::Register<Gameplay::Pool::InterfacePool>("InterfacePool")
@@ -394,7 +458,27 @@ void RegisterWorldMap() {
         .Custom("TimerHolderWhen", [](Playthrough& b, const nlohmann::json& v) {
             b.TimerLabelConfig.References.TimerHolderWhen = ReadTimerHolderWhen(v);
         });
+    // A map's pan limits and scale at a zoom: {"TopLeft": [x, y, 0], "BottomRight": [x, y, 0], "Scale": [x, y, z]}.
+    const auto mapBounds = [](GUI::WorldMap::MapBounds Map::MapController::* member) {
+        return [member](Map::MapController& map, const nlohmann::json& v) {
+            if (!v.is_object() || !v.contains("TopLeft") || !v.contains("BottomRight") || !v.contains("Scale")) {
+                throw TemplateFieldError("expects TopLeft, BottomRight and Scale");
+            }
+            Platform::Vector3 topLeft;
+            Platform::Vector3 bottomRight;
+            Platform::TemplateValues::Read(v["TopLeft"], topLeft);
+            Platform::TemplateValues::Read(v["BottomRight"], bottomRight);
+            GUI::WorldMap::MapBounds& bounds = map.*member;
+            bounds.TopLeftPosition = Platform::Vector2(topLeft.x, topLeft.y);
+            bounds.BottomRightPosition = Platform::Vector2(bottomRight.x, bottomRight.y);
+            Platform::TemplateValues::Read(v["Scale"], bounds.Scale);
+        };
+    };
     ComponentTypeRegistry::Register<Map::MapController>("MapController")
+        .Custom("MinimumBounds", mapBounds(&Map::MapController::MinimumBounds))
+        .Custom("MaximumBounds", mapBounds(&Map::MapController::MaximumBounds))
+        .Custom("MinimumIdealBounds", mapBounds(&Map::MapController::MinimumIdealBounds))
+        .Custom("MaximumIdealBounds", mapBounds(&Map::MapController::MaximumIdealBounds))
         .Link("CenterMap", Ref(&Map::MapController::CenterMap))
         .Link("CenterNode", Ref(&Map::MapController::CenterNode))
         .Link("BackgroundMapRenderer", Ref(&Map::MapController::BackgroundMapRenderer))
@@ -555,7 +639,18 @@ void RegisterLair() {
         .Link("ItemTemplate", Ref(&Inventory::ItemTemplate))
         .Link("ItemListGrid", Ref(&Inventory::ItemListGrid))
         .LinkList("EquipmentSlotsArray", Refs(&Inventory::EquipmentSlotsArray))
-        .Link("BossPlaceholder", Ref(&Inventory::BossPlaceholder));
+        .Link("BossPlaceholder", Ref(&Inventory::BossPlaceholder))
+        .Link("ItemFilterHolder", Ref(&Inventory::ItemFilterHolder))
+        .Link("HelmetFilterButton", Ref(&Inventory::HelmetFilterButton))
+        .Link("ChestFilterButton", Ref(&Inventory::ChestFilterButton))
+        .Link("ShoulderFilterButton", Ref(&Inventory::ShoulderFilterButton))
+        .Link("HandsFilterButton", Ref(&Inventory::HandsFilterButton))
+        .Link("LegsFilterButton", Ref(&Inventory::LegsFilterButton))
+        .Link("WeapoinFilterButton", Ref(&Inventory::WeapoinFilterButton))
+        .Link("AnyFingerFilterButton", Ref(&Inventory::AnyFingerFilterButton));
+    ComponentTypeRegistry::Register<Lair::Items::InventoryFilter>("InventoryFilter")
+        .Field("FilterIndex", &Lair::Items::InventoryFilter::FilterIndex);
+    Action<Lair::Items::InventoryFilter>("InventoryFilter.OnClick", [](auto& f) { f.OnClick(); });
     Action<Lair::Items::ItemSlot>("ItemSlot.OnButtonClicked", [](auto& c) { c.OnButtonClicked(); });
     Action<Inventory>("InventoryPanel.SellItem", [](auto& p) { p.SellItem(); });
     Action<Inventory>("InventoryPanel.ConfirmSellingItems", [](auto& p) { p.ConfirmSellingItems(); });

@@ -19,6 +19,13 @@ struct TemplateLinks {
     static auto Part(Platform::ObjectRef<C> Owner::* member) {
         return [member](Owner& owner, Platform::Transform& t) { owner.*member = t.GetGameObject()->GetComponent<C>(); };
     }
+    template <class Owner>
+    static auto Objects(std::vector<Platform::ObjectRef<Platform::GameObject>> Owner::* member) {
+        return [member](Owner& owner, const std::vector<Platform::Transform*>& targets) {
+            (owner.*member).clear();
+            for (Platform::Transform* t : targets) (owner.*member).emplace_back(t->GetGameObject());
+        };
+    }
     template <class Owner, class C>
     static auto Parts(std::vector<Platform::ObjectRef<C>> Owner::* member) {
         return [member](Owner& owner, const std::vector<Platform::Transform*>& targets) {

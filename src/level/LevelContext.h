@@ -5,6 +5,7 @@
 
 #include "core/registry/ContextScope.h"
 #include "core/registry/ContextStates.h"
+#include "core/registry/InstallList.h"
 #include "level/LevelStateSlot.h"
 #include "units/UnitContext.h"
 
@@ -87,6 +88,9 @@ public:
         return (_current != nullptr ? _current->_states : LooseStates()).template Find<T>();
     }
     Util::ContextStates& States() { return _states; }
+    // What the running level installs into a seam for its life: undone at the context's end, whether or
+    // not the level's own release ran.
+    Util::InstallList& Installs() { return _scope.Installs(); }
     // The state kept between levels.
     static Util::ContextStates& LooseStates();
     // The level scene's start: a new context on those services, after ending the level still running.

@@ -9,6 +9,7 @@
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/GoldConfirmationPopup.h"
 #include "ui/InputPopup.h"
+#include "ui/widgets/GenericHudTweener.h"
 #include "ui/widgets/ToggleComponent.h"
 #include "ui/widgets/TweenResetHack.h"
 #include "ui/ProfanityPopup.h"
@@ -50,6 +51,29 @@ void UITemplateTypes::Register() {
     Platform::ComponentTypeRegistry::Register<CVUILoadingHandler>("CVUILoadingHandler").Link("Widget", [](CVUILoadingHandler& loading, Platform::Transform& t) {
         loading.Widget = t.GetGameObject()->GetComponent<Platform::UI::Widget>();
     });
+    // Its blocks: [{"BlockTransforms": [{"link": "A"}, ...], "BlockDisplacement": [x, y, z]}], the
+    // displacement (0, -1900, 0) when a block gives none.
+    Platform::ComponentTypeRegistry::Register<GenericHudTweener>("GenericHudTweener")
+        .LinkedCustom("HudBlocks", [](GenericHudTweener& tweener, const nlohmann::json& v, const Platform::TemplateLinks& links) {
+            if (!v.is_array()) throw Platform::TemplateFieldError("expects a list of blocks");
+            tweener.HudBlocks.clear();
+            for (const auto& entry : v) {
+                if (!entry.is_object()) throw Platform::TemplateFieldError("expects each block as {\"BlockTransforms\": [...]}");
+                HudBlock& block = tweener.HudBlocks.emplace_back();
+                for (const auto& [key, value] : entry.items()) {
+                    if (key == "BlockTransforms") {
+                        if (!value.is_array()) throw Platform::TemplateFieldError("expects \"BlockTransforms\" as a list of {\"link\": \"object name\"}");
+                        for (const auto& link : value) {
+                            block.BlockTransforms.emplace_back(&links.Resolve(Platform::TemplateValues::LinkName(link)).GetTransform());
+                        }
+                    } else if (key == "BlockDisplacement") {
+                        Platform::TemplateValues::Read(value, block.BlockDisplacement);
+                    } else {
+                        throw Platform::TemplateFieldError("a block has no field \"" + key + "\"");
+                    }
+                }
+            }
+        });
     Platform::ComponentTypeRegistry::Register<ToggleComponent>("ToggleComponent")
         .Link("ButtonEnhanced", [](ToggleComponent& toggle, Platform::Transform& t) {
             toggle.ButtonEnhanced = t.GetGameObject()->GetComponent<UIButtonEnhanced>();

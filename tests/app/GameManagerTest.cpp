@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameManager.h"
+#include "app/assets/CVAssetManager.h"
 #include "app/ILevelRevive.h"
 #include "net/service/RequestServices.h"
 #include "platform/audio/AudioManager.h"
@@ -12,6 +13,7 @@
 #include "core/registry/ScopedSlot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/log/LogSink.h"
 #include "platform/ui/Label.h"
 #include "support/EngineFixture.h"
 #include "ui/WarningHandler.h"
@@ -111,11 +113,26 @@ TEST_F(GameManagerTest, TwentyMinutesBeforeMaintenanceTheWarningsComeInOrderThen
     GameManager::ShowMaintenanceError = nullptr;
 }
 
-TEST_F(GameManagerTest, WithoutTextsTheCountdownStillDeclaresTheMaintenanceAtZero) {
+// Without the main texts the countdown shows nothing and does not declare at zero; the next server
+// answer past the maintenance time declares it.
+TEST_F(GameManagerTest, WithoutTextsTheCountdownShowsNothingAndTheNextAnswerDeclaresTheMaintenance) {
     manager->SetMaintenanceTime(manager->ServerDateSkewed().AddSeconds(20.0));
     Run(25);
-    EXPECT_TRUE(manager->IsOnMaintenance());
+    EXPECT_FALSE(manager->IsOnMaintenance());
     EXPECT_TRUE(warnings->BottomLabel->Text().empty());
+    manager->SetMaintenanceTime(manager->ServerDateSkewed().AddSeconds(-5.0));
+    EXPECT_TRUE(manager->IsOnMaintenance());
+}
+
+TEST_F(GameManagerTest, WithoutLoadedAssetsTheMaintenancePopupSpeaksFixedEnglish) {
+    Corvane::Util::ScopedSlot<bool> loaded(Corvane::Assets::CVAssetManager::LoadedCorrectly, false);
+    Platform::LogSink::Clear();
+    manager->OnMaintenance();
+    Step(2, 0.1f);
+    EXPECT_TRUE(manager->IsOnMaintenance());
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale, 0.0f);
+    EXPECT_TRUE(Platform::LogSink::Contains("Sorry, Boss"));
+    EXPECT_TRUE(Platform::LogSink::Contains("S-sorry boss, but it seems that a server maintenance just happened"));
 }
 
 TEST_F(GameManagerTest, FarAwayMaintenanceStartsNoCountdownAndAPastOneDeclaresAtOnce) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The content link check passes on the shipped content and fails, naming the entry and the file, on a
-link that names no file.
+link that names no file, and on two skills of one mode archetype under one component key.
 
 Each case copies the repository's content/ into a scratch tree, breaks one link and runs
 scripts/check-content-links on the tree.
@@ -46,6 +46,9 @@ CASES = [
     ("a scene's root", remove("scenes/common/Pendency.json"), ["scenes/boot/Scene.json", "content/scenes/common/Pendency.json"]),
     ("a health bar's template", remove("bundles/ingame/healthbars/HealthBar-Boss.json"),
      ["health bar type 0", "content/bundles/ingame/healthbars/HealthBar-Boss.json"]),
+    ("two skills of one archetype under one component key",
+     rewrite("bundles/multiplayer/skills/MinionSilenceSquall.json", '"SpecificComponentId": 1,', ""),
+     ["archetype 4", '"MinionBindingCurse" and "MinionSilenceSquall" share the component key 16000']),
 ]
 
 

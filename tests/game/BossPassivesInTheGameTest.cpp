@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/registry/Alias.h"
+#include "platform/log/LogSink.h"
 #include "support/SwampLevelFixture.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/core/passives/ActiveSkillTriggerComponent.h"
@@ -86,13 +87,25 @@ protected:
         CurrentBoss().SetUnlockedPassiveSkills(&ids, &levels);
         ASSERT_EQ(CurrentBoss().UnlockedPassiveSkills.size(), ids.size());
 
+        Platform::LogSink::Clear();
         Gameplay::Unit::Bosses::Boss* boss = EnterUntilTheFirstHero(Swamp.Levels[0]);
         ASSERT_NE(boss, nullptr);
         const auto& carried = boss->SkillCasterComponent.PassiveSkills;
         ASSERT_EQ(carried.size(), expected.size()) << "one object per passive that is not constant";
         for (std::size_t i = 0; i < expected.size(); ++i) {
             EXPECT_TRUE(KindChecks().at(expected[i])(carried[i])) << "passive " << i << " is not of kind " << static_cast<int>(expected[i]);
+            // Every kind gets what it reads: an effect that changes something for a while.
+            if (auto* effect = dynamic_cast<Passives::AttributeEffectPassiveSkill*>(carried[i])) {
+                EXPECT_GT(effect->Holder().EffectToApply.Duration, 0.0f) << "passive " << i << " lasts no time";
+            }
         }
+        EXPECT_FALSE(Platform::LogSink::Contains("HAS NO PARAMETER"));
+        EXPECT_FALSE(Platform::LogSink::Contains("HAS NO MULTIPLIER"));
+        // The level read the shipped templates, so the effects the passives copy carry their look.
+        const auto& templates = Passives::PassiveSkillUtil::Templates();
+        EXPECT_EQ(templates.Stun.StunAnimation, "Stun");
+        EXPECT_FLOAT_EQ(templates.Dot.DamageInterval, 0.5f);
+        EXPECT_TRUE(templates.Dot.UseAbnormalColor);
     }
 };
 

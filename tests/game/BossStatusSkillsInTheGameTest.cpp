@@ -2,19 +2,25 @@
 // the heroes the shipped first level sends: the heroes' templates let them be slowed and pulled, so the
 // Warrior's combo (by its final hit, at its clip's end-apply) and the Archer's slowing shot leave a
 // hero slowed, and the Warrior's pull and the Mage's pulling area catch one and drag it in. With the heroes' former flags (damage and death only)
-// none of them lands.
+// none of them lands. Every other skill of the classes' trees, cast the same way from its shipped
+// catalogue entry, has its own effect there too: the Mage's orb ring, the hits, the moves, the buffs,
+// the root and the turned hero.
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/LevelPlayReport.h"
 #include "game/LevelScene.h"
+#include "core/registry/Alias.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/presentation/hud/BossSkillBarHandler.h"
@@ -26,6 +32,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/Touchscreen.h"
+#include "platform/log/LogSink.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
@@ -37,18 +44,22 @@
 #include "units/boss/controllers/BossSetup.h"
 #include "units/boss/skills/BossSkillComponent.h"
 #include "units/boss/skills/mage/BossMageAoEContinuousStunAttackComponent.h"
+#include "units/boss/skills/mage/BossMageOrbSummonComponent.h"
 #include "units/boss/skills/melee/BossMeleePullNearbyEnemiesComponent.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/EntityStatus.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/entities/AttributeComponent.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/StatusComponent.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/gizmos/BossSkillGizmoUtil.h"
 #include "units/core/skills/IBossSkillComponent.h"
+#include "units/skills/SkillCollectionAsset.h"
 #include "units/skills/SkillInfos.h"
 
 namespace {
@@ -98,12 +109,93 @@ bool TheAreaPullsAHero(IBossSkillComponent& skill) {
     return false;
 }
 
+// What the finger does once a skill's button was tapped, besides aiming it.
+enum class AfterTheTap { Nothing, WalkAway, PointAtTheHero };
+
 class BossStatusSkillsInTheGameTest : public TestSupport::ShippedFirstLevelFixture {
 protected:
     // The player's one boss as the server stores it, the given skill equipped on its bar.
     void StoredBoss(POCO::UnitClassNew unitClass, POCO::UnitRace race, const Units::ActiveSkillInfo& skill) {
         ShippedFirstLevelFixture::StoredBoss(unitClass, race);
         Handler->Player->Bosses.front()->EquippedActiveSkills = {&skill};
+    }
+    // The class tree's skill of the shipped catalogue that names the template, equipped on the stored
+    // boss's bar, its button tapped whenever it is ready and a hero stands within its reach, aimed
+    // (when it aims) at the floor under the nearest hero; every frame from the first tap on asks
+    // whether the skill landed.
+    void CastFromTheBar(POCO::UnitClassNew unitClass, POCO::UnitRace race, Units::BossClass skillClass, const char* templateName,
+                        float reach, const std::function<bool(IBossSkillComponent&)>& landed, int level,
+                        const std::function<void()>& atTheFirstTap = {}, AfterTheTap after = AfterTheTap::Nothing) {
+        // The shipped catalogue's entry of the class's tree that names the template.
+        const auto catalogue = Util::Alias::Get<Units::SkillCollectionAsset>();
+        ASSERT_NE(catalogue, nullptr);
+        const Units::ActiveSkillInfo* entry = nullptr;
+        for (const auto& info : catalogue->ActiveSkillInfos) {
+            if (info.Class == skillClass && info.Path == templateName && info.GetPosition() > 0) entry = &info;
+        }
+        ASSERT_NE(entry, nullptr) << "the class's tree holds the skill";
+        const Units::ActiveSkillInfo& skill = *entry;
+        // Each cast draws as if it were the only one: what a case sees does not hang on the cases before it.
+        Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(DrawSeed);
+        Platform::Random::Engine().SetSeed(DrawSeed);
+        Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
+        Game::LevelPlayReport::Reset();
+        Platform::LogSink::Clear();
+        StoredBoss(unitClass, race, skill);
+        Level::LevelManager::CurrentLevel = &Swamp.Levels[static_cast<std::size_t>(level)];
+        ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+        ASSERT_TRUE(UntilTheBarIsBuilt());
+        auto* boss = BossController::PlayerControlledBoss();
+        ASSERT_NE(boss, nullptr);
+        ASSERT_FALSE(BossController::GetIsInAutoAttack(*boss));
+        const auto* skills = BossSkillBarHandler::Skills();
+        ASSERT_NE(skills, nullptr);
+        const BossSkillInstance* button = nullptr;
+        for (int i = 0; i < skills->Count; ++i) {
+            if ((*skills)[i].Definition != nullptr && (*skills)[i].Definition->ActiveSkillId == skill.Id) button = &(*skills)[i];
+        }
+        ASSERT_NE(button, nullptr) << "the equipped skill has its button";
+        ASSERT_NE(button->Component, nullptr);
+
+        bool tapped = false;
+        int tappedAt = 0;
+        bool hit = false;
+        for (int frame = 0; frame < static_cast<int>(90.0f / Dt) && !hit && !Game::LevelPlayReport::Current().Ended; ++frame) {
+            Step(1, Dt);
+            hit = tapped && landed(*button->Component);
+            // Half a second after the tap, and each second after, the finger sends the boss a few steps
+            // away from the nearest hero (a skill that acts on the boss's walk) or points at the hero (one
+            // that fires where the finger is).
+            Vector3 nearest;
+            if (!hit && tapped && after != AfterTheTap::Nothing && (frame - tappedAt) % 60 == 30 && NearestHero(nearest)) {
+                const Vector3 from = boss->GetTransform()->Position();
+                TapFloor(after == AfterTheTap::WalkAway ? from + (from - nearest).normalized() * 4.0f : nearest);
+                hit = landed(*button->Component);
+            }
+            auto* item = button->UI.Get();
+            const float distance = NearestHeroDistance();
+            if (hit || item == nullptr || item->Sprite.Get() == nullptr || item->Sprite->FillAmount < 1.0f) continue;
+            if (button->Component->CurrentCooldown() > 0.0f || distance < 0.0f || distance > reach * 0.8f) continue;
+            if (!Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) continue;
+            if (!tapped && atTheFirstTap) atTheFirstTap();
+            if (!tapped) tappedAt = frame;
+            tapped = true;
+            Step(1, Dt);
+            Vector3 hero;
+            const bool aimed = Gameplay::Unit::BossSkillGizmoUtil::RangeGizmo() != 0 || Gameplay::Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
+            if (aimed && NearestHero(hero)) TapFloor(hero);
+            hit = landed(*button->Component);
+        }
+        EXPECT_TRUE(tapped) << "a hero came within the skill's reach and its button was tapped";
+        EXPECT_TRUE(hit) << TheLevelsErrors();
+    }
+    // What the level logged as errors, for a cast that did not land.
+    static std::string TheLevelsErrors() {
+        std::string errors;
+        for (const auto& entry : Platform::LogSink::Entries()) {
+            if (entry.Level == Platform::LogLevel::Error) errors += entry.Message + "\n";
+        }
+        return errors;
     }
     static float NearestHeroDistance() {
         Vector3 hero;
@@ -140,50 +232,174 @@ TEST_F(BossStatusSkillsInTheGameTest, EachSlowingOrPullingSkillCastFromTheBarLan
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        // The catalogue gives a player none of these skills yet: the record names the shipped template
-        // as a catalogue entry does, under an id of no catalogue skill.
-        Units::ActiveSkillInfo skill;
-        skill.Id = 990;
-        skill.Class = c.SkillClass;
-        skill.Path = c.Template;
-        skill.SpriteName = "Icon";
-        Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
-        Game::LevelPlayReport::Reset();
-        StoredBoss(c.Class, c.Race, skill);
-        Level::LevelManager::CurrentLevel = &Swamp.Levels[static_cast<std::size_t>(c.Level)];
-        ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-        ASSERT_TRUE(UntilTheBarIsBuilt());
-        auto* boss = BossController::PlayerControlledBoss();
-        ASSERT_NE(boss, nullptr);
-        ASSERT_FALSE(BossController::GetIsInAutoAttack(*boss));
-        const auto* skills = BossSkillBarHandler::Skills();
-        ASSERT_NE(skills, nullptr);
-        const BossSkillInstance* button = nullptr;
-        for (int i = 0; i < skills->Count; ++i) {
-            if ((*skills)[i].Definition != nullptr && (*skills)[i].Definition->ActiveSkillId == skill.Id) button = &(*skills)[i];
-        }
-        ASSERT_NE(button, nullptr) << "the equipped skill has its button";
-        ASSERT_NE(button->Component, nullptr);
+        CastFromTheBar(c.Class, c.Race, c.SkillClass, c.Template, c.Reach, c.Landed, c.Level);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+    }
+}
 
-        bool tapped = false;
-        bool landed = false;
-        for (int frame = 0; frame < static_cast<int>(90.0f / Dt) && !landed && !Game::LevelPlayReport::Current().Ended; ++frame) {
-            Step(1, Dt);
-            landed = tapped && c.Landed(*button->Component);
-            auto* item = button->UI.Get();
-            const float distance = NearestHeroDistance();
-            if (landed || item == nullptr || item->Sprite.Get() == nullptr || item->Sprite->FillAmount < 1.0f) continue;
-            if (button->Component->CurrentCooldown() > 0.0f || distance < 0.0f || distance > c.Reach * 0.8f) continue;
-            if (!Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) continue;
-            tapped = true;
-            Step(1, Dt);
-            Vector3 hero;
-            const bool aimed = Gameplay::Unit::BossSkillGizmoUtil::RangeGizmo() != 0 || Gameplay::Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
-            if (aimed && NearestHero(hero)) TapFloor(hero);
-            landed = c.Landed(*button->Component);
+bool TheOrbsCircleAndHurtAHero(IBossSkillComponent& skill) {
+    auto* orb = dynamic_cast<Gameplay::Unit::BossSkills::BossMageOrbSummonComponent*>(&skill);
+    if (orb == nullptr || orb->RunningRings() == 0) return false;
+    bool hurt = false;
+    ForEachHero([&hurt](Gameplay::Unit::IEntity& hero, Gameplay::Unit::Components::WorldEntityComponent&) {
+        auto* attributes = hero.GetEntityComponent<Gameplay::Unit::Components::AttributeComponent>(
+            Gameplay::Unit::EntityComponentIds::AttributeComponent);
+        hurt = hurt || (attributes != nullptr &&
+                        Gameplay::Unit::AttributeUtil::GetCurrentPercentValue(*attributes, Gameplay::Unit::AttributeType::Health) < 1.0f);
+    });
+    return hurt;
+}
+
+// The Mage's orb of its tree, cast from the bar, summons the ring its catalogue names (the shipped
+// template 7301, pooled with the level) and the ring's orbs hurt a hero.
+TEST_F(BossStatusSkillsInTheGameTest, TheMagesOrbCastFromTheBarCirclesTheBossAndHurtsAHero) {
+    CastFromTheBar(POCO::UnitClassNew::Mage, POCO::UnitRace::Skeleton, Units::BossClass::Mage, "BossMageOrbSummon", 6.0f,
+                   &TheOrbsCircleAndHurtAHero, 0);
+    EXPECT_FALSE(Platform::LogSink::Contains("no orb holder"));
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+}
+
+// Every unit of the level but the player's boss, with its team.
+void ForEachOtherUnit(const std::function<void(Gameplay::Unit::IEntity&, Gameplay::Unit::Components::IUnitComponent&)>& visit) {
+    auto* boss = BossController::PlayerControlledBoss();
+    if (boss == nullptr || !Gameplay::Unit::UnitRegister::IsSetup()) return;
+    Gameplay::Unit::UnitRegister::Entities().ExecuteOnAll([&](Gameplay::Unit::Components::IUnitComponent* unit) {
+        auto* entity = unit != nullptr ? unit->Entity() : nullptr;
+        if (entity == nullptr || unit == &boss->UnitComponent || Gameplay::Unit::AliveUtil::IsDead(*entity)) return;
+        visit(*entity, *unit);
+    });
+}
+
+float HealthOf(Gameplay::Unit::IEntity& unit) {
+    auto* attributes = unit.GetEntityComponent<Gameplay::Unit::Components::AttributeComponent>(Gameplay::Unit::EntityComponentIds::AttributeComponent);
+    return attributes != nullptr ? Gameplay::Unit::AttributeUtil::GetAttributeCurrentValue(*attributes, Gameplay::Unit::AttributeType::Health) : 0.0f;
+}
+
+float BossAttribute(Gameplay::Unit::AttributeType type) {
+    auto* boss = BossController::PlayerControlledBoss();
+    return boss != nullptr ? Gameplay::Unit::AttributeUtil::GetAttributeCurrentValue(boss->AttributeComponent, type) : 0.0f;
+}
+
+// What the level looked like at the first tap on the skill's button; each kind of effect is read
+// against it. Units are told apart by address only: one that fell since is never read.
+struct CastBaseline {
+    std::vector<std::pair<const Gameplay::Unit::IEntity*, float>> HeroHealth;
+    Vector3 BossAt;
+    float BossAttack = 0.0f;
+    float BossDefense = 0.0f;
+
+    void Take() {
+        HeroHealth.clear();
+        ForEachHero([this](Gameplay::Unit::IEntity& hero, Gameplay::Unit::Components::WorldEntityComponent&) {
+            HeroHealth.emplace_back(&hero, HealthOf(hero));
+        });
+        BossAt = BossController::PlayerControlledBoss()->GetTransform()->Position();
+        BossAttack = BossAttribute(Gameplay::Unit::AttributeType::AttackPower);
+        BossDefense = BossAttribute(Gameplay::Unit::AttributeType::DefensePower);
+    }
+    bool WasAHero(const Gameplay::Unit::IEntity& unit) const {
+        return std::any_of(HeroHealth.begin(), HeroHealth.end(), [&unit](const auto& was) { return was.first == &unit; });
+    }
+    // A hero of the tap lost health, or fell.
+    bool AHeroWasHurt() const {
+        std::size_t standing = 0;
+        bool hurt = false;
+        ForEachHero([&](Gameplay::Unit::IEntity& hero, Gameplay::Unit::Components::WorldEntityComponent&) {
+            for (const auto& [was, health] : HeroHealth) {
+                if (was != &hero) continue;
+                ++standing;
+                hurt = hurt || HealthOf(hero) < health;
+            }
+        });
+        return hurt || standing < HeroHealth.size();
+    }
+    bool TheBossMoved() const {
+        auto* boss = BossController::PlayerControlledBoss();
+        return boss != nullptr && (boss->GetTransform()->Position() - BossAt).magnitude() > 1.5f;
+    }
+    bool TheBossIsStronger() const {
+        return BossAttribute(Gameplay::Unit::AttributeType::AttackPower) > BossAttack ||
+               BossAttribute(Gameplay::Unit::AttributeType::DefensePower) > BossDefense;
+    }
+    // A hero of the tap fights on the boss's team.
+    bool AHeroWasTurned() const {
+        auto* boss = BossController::PlayerControlledBoss();
+        bool turned = false;
+        ForEachOtherUnit([&](Gameplay::Unit::IEntity& unit, Gameplay::Unit::Components::IUnitComponent& component) {
+            turned = turned || (boss != nullptr && WasAHero(unit) && component.GetTeam() == boss->UnitComponent.GetTeam());
+        });
+        return turned;
+    }
+};
+
+bool AHeroHasStatus(std::uint32_t status) {
+    bool has = false;
+    ForEachHero([&](Gameplay::Unit::IEntity& hero, Gameplay::Unit::Components::WorldEntityComponent&) {
+        auto* statuses = hero.GetEntityComponent<Gameplay::Unit::Components::StatusComponent>(Gameplay::Unit::EntityComponentIds::StatusComponent);
+        has = has || (statuses != nullptr && Gameplay::Unit::StatusUtil::HasStatus(*statuses, status));
+    });
+    return has;
+}
+
+enum class CastEffect { HurtsAHero, MovesTheBoss, StrengthensTheBoss, RootsAHero, TurnsAHero };
+
+// Each active skill of the three classes' shipped trees not cast above, cast from the bar with the
+// auto-fight off in the campaign's first level, and the effect its kind promises seen in the level
+// after the first tap.
+TEST_F(BossStatusSkillsInTheGameTest, EachTreeSkillCastFromTheBarHasItsEffectInTheFirstLevel) {
+    using POCO::UnitClassNew;
+    using Units::BossClass;
+    struct Case {
+        BossClass SkillClass;
+        const char* Template;
+        float Reach;  // within it the finger taps: the template's range, else where its effect reaches
+        CastEffect Effect;
+        AfterTheTap After = AfterTheTap::Nothing;
+        int Level = 0;           // of the swamp's: the arc's blast kills the first level's heroes, whom a root would outlive
+    } cases[] = {
+        {BossClass::Warrior, "BossMeleeLineDamage", 6.0f, CastEffect::HurtsAHero},
+        {BossClass::Warrior, "BossMeleeDamageAround", 2.5f, CastEffect::HurtsAHero},
+        {BossClass::Warrior, "BossMeleeLineRange", 12.0f, CastEffect::HurtsAHero},
+        {BossClass::Warrior, "BossMeleeMoveLine", 10.0f, CastEffect::MovesTheBoss},
+        {BossClass::Warrior, "BossMeleeBlinkAttack", 12.0f, CastEffect::HurtsAHero},
+        {BossClass::Warrior, "BossMeleeMoveDamageInterval", 3.0f, CastEffect::HurtsAHero},
+        {BossClass::Warrior, "BossMeleeBlinkMultipleAttack", 10.0f, CastEffect::HurtsAHero},
+        {BossClass::Mage, "BossMageAreaInfestateDot", 6.0f, CastEffect::HurtsAHero},
+        {BossClass::Mage, "BossMageChainLightning", 7.0f, CastEffect::HurtsAHero},
+        {BossClass::Mage, "BossMageFollowerAttackerLineRender", 6.0f, CastEffect::HurtsAHero},
+        {BossClass::Mage, "BossMageLineProjectileTeam", 14.0f, CastEffect::TurnsAHero},
+        {BossClass::Mage, "BossMageMoveBlink", 8.0f, CastEffect::MovesTheBoss, AfterTheTap::WalkAway},
+        {BossClass::Mage, "BossMageMultipleSeekerProjectile", 10.0f, CastEffect::HurtsAHero},
+        {BossClass::Mage, "BossMageProjectileFromAboveAttack", 8.0f, CastEffect::HurtsAHero},
+        {BossClass::Archer, "BossRangedLineAttack", 16.0f, CastEffect::HurtsAHero},
+        {BossClass::Archer, "BossRangedLineDotAttack", 14.0f, CastEffect::HurtsAHero},
+        {BossClass::Archer, "BossRangedConeMultipleLineAttack", 12.0f, CastEffect::HurtsAHero},
+        {BossClass::Archer, "BossRangedArcExplodeOnLocationDotRootAttack", 14.0f, CastEffect::RootsAHero, AfterTheTap::Nothing, 1},
+        {BossClass::Archer, "BossRangedSelfBuffAttack", 10.0f, CastEffect::StrengthensTheBoss},
+        {BossClass::Archer, "BossRangedHotSelfBuffAttack", 10.0f, CastEffect::StrengthensTheBoss},
+        {BossClass::Archer, "BossRangedPlaceBombCircleAttack", 6.0f, CastEffect::HurtsAHero},
+        {BossClass::Archer, "BossRangedMovePlaceBombAttack", 8.0f, CastEffect::MovesTheBoss},
+        {BossClass::Archer, "BossRangedJumpExplodeAttack", 6.0f, CastEffect::HurtsAHero},
+        {BossClass::Archer, "BossRangedStationaryMultipleLineProjectileAttack", 14.0f, CastEffect::HurtsAHero, AfterTheTap::PointAtTheHero},
+        {BossClass::Archer, "BossRangedMoveMultipleProjectileIntervalAttack", 12.0f, CastEffect::HurtsAHero, AfterTheTap::WalkAway},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Template);
+        CastBaseline baseline;
+        std::function<bool(IBossSkillComponent&)> landed;
+        switch (c.Effect) {
+            case CastEffect::HurtsAHero: landed = [&baseline](IBossSkillComponent&) { return baseline.AHeroWasHurt(); }; break;
+            case CastEffect::MovesTheBoss: landed = [&baseline](IBossSkillComponent&) { return baseline.TheBossMoved(); }; break;
+            case CastEffect::StrengthensTheBoss: landed = [&baseline](IBossSkillComponent&) { return baseline.TheBossIsStronger(); }; break;
+            case CastEffect::RootsAHero: landed = [](IBossSkillComponent&) { return AHeroHasStatus(Gameplay::Unit::EntityStatus::Rooted); }; break;
+            case CastEffect::TurnsAHero: landed = [&baseline](IBossSkillComponent&) { return baseline.AHeroWasTurned(); }; break;
         }
-        EXPECT_TRUE(tapped) << "a hero came within the skill's reach and its button was tapped";
-        EXPECT_TRUE(landed);
+        const UnitClassNew bossClass = c.SkillClass == BossClass::Mage     ? UnitClassNew::Mage
+                                       : c.SkillClass == BossClass::Archer ? UnitClassNew::Archer
+                                                                           : UnitClassNew::Warrior;
+        CastFromTheBar(bossClass, POCO::UnitRace::Skeleton, c.SkillClass, c.Template, c.Reach, landed, c.Level, [&baseline] { baseline.Take(); }, c.After);
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
     }

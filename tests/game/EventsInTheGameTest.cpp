@@ -165,7 +165,7 @@ TEST_F(EventsInTheGameTest, TheFirstLocationShowsTheRunningEventsBannerTheShopNo
     const auto* mystery = Corvane::Shop::CrawlingDragonShopPopup::Instance();
     ASSERT_NE(mystery, nullptr) << "the mystery shop opened";
     ASSERT_NE(mystery->ShopGrid.Get(), nullptr);
-    EXPECT_EQ(mystery->ShopGrid->GetTransform()->ChildCount(), 3u) << "a trinket and two ticket packs";
+    EXPECT_EQ(mystery->ShopGrid->GetTransform()->ChildCount(), 6u) << "four trinkets and two ticket packs";
     Tap("CloseButton");
     Step(30);
     EXPECT_EQ(Corvane::UI::PopupHandler::Instance()->CurrentPopup(), nullptr);

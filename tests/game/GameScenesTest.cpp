@@ -43,6 +43,8 @@
 #include "screens/lair/ClassSkillsPanel.h"
 #include "screens/lair/NavigationBarButton.h"
 #include "screens/lair/items/CraftPanel.h"
+#include "screens/lair/NavigationBarButton.h"
+#include "ui/InterfaceReferences.h"
 #include "screens/lair/items/CraftedItem.h"
 #include "screens/lair/items/CraftingItem.h"
 #include "screens/lair/items/ILevelSelection.h"
@@ -310,11 +312,14 @@ TEST_F(GameScenesTest, TheSkillTreeIsLaidOutFromTheSceneForTheCurrentBoss) {
     const auto* panel = Corvane::Lair::ClassSkillsPanel::Instance();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Boss().get(), boss.get());
-    // Five nodes in three rows, as the lair's layout places them.
-    ASSERT_EQ(panel->Nodes().size(), 5u);
-    EXPECT_EQ(panel->Tiers().size(), 3u);
+    // Seventeen nodes in seven rows, as the lair's layout places them: the first three rows' five, then
+    // four rows of three actives.
+    ASSERT_EQ(panel->Nodes().size(), 17u);
+    EXPECT_EQ(panel->Tiers().size(), 7u);
     EXPECT_EQ(panel->Nodes()[2].SlotId, 1);
     EXPECT_EQ(panel->Nodes()[2].TierId, 1);
+    EXPECT_EQ(panel->Nodes()[16].SlotId, 16);
+    EXPECT_EQ(panel->Nodes()[16].TierId, 6);
 }
 
 // The crafting screen as the lair ships it: its preview, five alloy slots in slot order and the six
@@ -850,6 +855,12 @@ TEST_F(GameScenesTest, ContentThatCannotBeUsedFailsNamingWhatIsWrong) {
         {"a sound group that could never play", R"({"roots": ["Bad"]})",
          R"({"objects": [{"name": "Bad", "components": [{"type": "SoundGroupCreator", "fields": {"Groups": [{"Name": "Click", "Variations": []}]}}]}]})",
          "SoundGroupCreator.Groups expects each sound group to have a Name and Variations"},
+        {"a menu starter's music that does not exist", R"({"roots": ["Bad"]})",
+         R"({"objects": [{"name": "Bad", "components": [{"type": "StarterMenu", "fields": {"MusicIndex": 99}}]}]})",
+         "StarterMenu.MusicIndex names no music"},
+        {"a unit tester's slow that is no record", R"({"roots": ["Bad"]})",
+         R"({"objects": [{"name": "Bad", "components": [{"type": "Test", "fields": {"SlowEffect": 3}}]}]})",
+         "Test.SlowEffect is no object of Chance and Duration"},
     };
     for (const auto& row : rows) {
         GameScenes::Release();
@@ -887,4 +898,17 @@ TEST_F(GameScenesTest, TheBootsSoundGroupsOutliveTheNextSceneChange) {
     for (const char* group : {"Click", "MultTakeDamage"}) {
         EXPECT_TRUE(Platform::Audio::AudioManager::PlaySound(group).SoundPlayed) << group;
     }
+}
+
+// A crafted piece flies to the boss screen's inventory button: the lair's interface names it as the
+// place screens fly things to.
+TEST_F(GameScenesTest, TheLairNamesTheBossInventoryButtonAsWhereACraftedPieceFlies) {
+    OpenLair();
+    const auto* references = Corvane::UI::InterfaceReferences::Instance();
+    ASSERT_NE(references, nullptr) << "the lair places the interface's references";
+    const Platform::GameObject* button = references->BossInventoryButton.Get();
+    ASSERT_NE(button, nullptr);
+    const auto* entry = button->GetComponent<Corvane::Lair::NavigationBarButton>();
+    ASSERT_NE(entry, nullptr) << button->Name();
+    EXPECT_EQ(entry->StateType, CVUIPanelType::LairBossInventory) << "the entry that opens the boss's inventory";
 }

@@ -18,6 +18,9 @@
 #include "meta/events/ElementalWeekUtil.h"
 #include "level/flow/HolderAssetRows.h"
 #include "level/flow/LocationAsset.h"
+#include "level/flow/spawn/GuildBossSpawnPoint.h"
+#include "units/boss/controllers/AIBossController.h"
+#include "units/boss/controllers/Boss.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/guild/GuildMemberModel.h"
 #include "net/records/guild/GuildModel.h"
@@ -27,6 +30,7 @@
 #include "platform/tasks/TaskScheduler.h"
 #include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
 #include "support/ContentBundles.h"
+#include "support/AnsweredLevelPlayFixture.h"
 #include "support/LevelPlayFixture.h"
 #include "support/PipelineEnvironment.h"
 
@@ -37,42 +41,7 @@ using Corvane::Guild::GuildManager;
 using Game::LevelPlayReport;
 using Game::LevelPlaySnapshot;
 
-class GuildRaidLevelInTheGameTest : public TestSupport::LevelPlayFixture {
-protected:
-    void SetUp() override {
-        LevelPlayFixture::SetUp();
-        if (HasFatalFailure()) return;
-        transport = std::make_shared<Platform::FakeHttpTransport>();
-        env.Start(transport);
-        Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
-        // The bundle system as the start-up sets it up: the reward of the guild's answer is applied
-        // once the bundles it needs are loaded.
-        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::CVAssetManager::Setup());
-        for (int i = 0; i < 60 && !Corvane::Assets::CVAssetManager::LoadedCorrectly; ++i) Step(1);
-        ASSERT_TRUE(Corvane::Assets::CVAssetManager::LoadedCorrectly) << "the content's bundles did not set up";
-        handler->Player->Id = "p-1";
-        handler->Player->SetCurrentBoss(handler->Player->Bosses.front());
-        // The level scene as the game builds it: with its result screens and the content's display.
-        Game::GameScenes::Register();
-    }
-    void TearDown() override {
-        LevelPlayFixture::TearDown();
-        env.Stop();
-        Corvane::Assets::CVAssetManager::Release();
-    }
-
-    // The requests sent to that route so far.
-    std::vector<std::size_t> SentTo(const std::string& route) const {
-        std::vector<std::size_t> found;
-        for (std::size_t i = 0; i < transport->SentCount(); ++i) {
-            if (transport->SentAt(i).Data().Url == "http://game.test/" + route) found.push_back(i);
-        }
-        return found;
-    }
-
-    std::shared_ptr<Platform::FakeHttpTransport> transport;
-    TestSupport::PipelineEnvironment env;
-};
+class GuildRaidLevelInTheGameTest : public TestSupport::AnsweredLevelPlayFixture {};
 
 TEST_F(GuildRaidLevelInTheGameTest, TheShippedRaidLevelIsWonAndReportedToItsGuildAndEndsOnTheRaidsResultScreen) {
     // The guild raid locations as the installed holder reads them from the shipped content.
@@ -103,8 +72,42 @@ TEST_F(GuildRaidLevelInTheGameTest, TheShippedRaidLevelIsWonAndReportedToItsGuil
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
     const int budget = static_cast<int>(MaxLevelSeconds / RunnerDt);
     int frames = 0;
-    for (; frames < budget && !LevelPlayReport::Current().Ended; ++frames) Step(1, RunnerDt);
+    // The raid's enemy guild boss comes from its point and the level waits for its death; the guild's
+    // champion comes from its own on the player's side.
+    const auto pointNamed = [](const char* name) {
+        Platform::GameObject* found = Platform::GameObject::Find(name);
+        return found != nullptr ? found->GetComponent<Gameplay::Level::GuildBossSpawnPoint>() : nullptr;
+    };
+    const auto joined = [](const Gameplay::Level::GuildBossSpawnPoint* point) -> Gameplay::Unit::Bosses::Boss* {
+        auto* boss = point != nullptr ? dynamic_cast<Gameplay::Unit::Bosses::Boss*>(point->SpawnedBoss.Get()) : nullptr;
+        return boss != nullptr && Gameplay::Unit::Controllers::AIBossController::GetBoss(boss->Id()) == boss ? boss : nullptr;
+    };
+    Gameplay::Level::GuildBossSpawnPoint* warden = nullptr;
+    Gameplay::Level::GuildBossSpawnPoint* champion = nullptr;
+    bool wardenCame = false;
+    bool championCame = false;
+    bool endedWithTheWardenAlive = false;
+    for (; frames < budget && !LevelPlayReport::Current().Ended; ++frames) {
+        Step(1, RunnerDt);
+        if (warden == nullptr) warden = pointNamed("RaidWarden");
+        if (champion == nullptr) champion = pointNamed("RaidChampion");
+        if (warden == nullptr) continue;
+        if (const auto* boss = joined(warden)) {
+            wardenCame = true;
+            EXPECT_EQ(boss->UnitComponent.GetTeam(), Gameplay::Unit::Teams::HeroesTeam);
+        }
+        if (const auto* boss = joined(champion)) {
+            championCame = true;
+            EXPECT_EQ(boss->UnitComponent.GetTeam(), Gameplay::Unit::Teams::PlayerTeam);
+        }
+        if (LevelPlayReport::Current().Ended && !warden->EntityKilled) endedWithTheWardenAlive = true;
+    }
     ASSERT_LT(frames, budget) << "the raid level did not end by itself";
+    ASSERT_NE(warden, nullptr) << "the raid level has its guild boss point";
+    EXPECT_TRUE(wardenCame) << "the guild boss never joined the AI boss controller";
+    EXPECT_TRUE(championCame) << "the guild's champion never joined the AI boss controller";
+    EXPECT_TRUE(warden->EntityKilled);
+    EXPECT_FALSE(endedWithTheWardenAlive) << "the kill-all-guild-bosses objective did not wait for the guild boss";
     Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
     const LevelPlaySnapshot won = LevelPlayReport::Current();
     EXPECT_EQ(won.LevelId, raid.Id);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/assets/CVAssetManager.h"
+#include "net/records/pvp/MultiplayerData.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/config/UnitTypeText.h"
 #include "net/records/shop/BoosterReward.h"
@@ -128,6 +129,19 @@ TEST_F(HostileRecordsInTheGameTest, APlayerRecordBelowZeroReachesTheErrorPopupNa
         {"negated boss experience", [](POCO::PlayerModel& p) { (*p.Bosses)[0]->Experience = -40; },
          "PlayerModel.Bosses[0].Experience = -40"},
         {"negated boss id", [](POCO::PlayerModel& p) { (*p.Bosses)[0]->Id = -1; }, "PlayerModel.Bosses[0].Id = -1"},
+        {"negated mode league",
+         [](POCO::PlayerModel& p) {
+             p.MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+             p.MultiplayerData->League = -3;
+         },
+         "PlayerModel.MultiplayerData.League = -3"},
+        {"maxed mode soul stones",
+         [](POCO::PlayerModel& p) {
+             p.MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+             p.MultiplayerData->League = 1;
+             p.MultiplayerData->Coins = 2147483647;
+         },
+         "PlayerModel.MultiplayerData.Coins = 2147483647"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,6 +163,35 @@ TEST_F(HostileRecordsInTheGameTest, APlayerRecordBelowZeroReachesTheErrorPopupNa
         }
         ASSERT_EQ(session.server.StorePlayer(*stored), 200);
     }
+}
+
+TEST_F(HostileRecordsInTheGameTest, AnEmptyInventoryEntryLoadsWithoutAnItemAndAnIdBelowItIsRefused) {
+    const auto entry = [](std::int32_t id, std::int32_t instanceId) {
+        auto item = std::make_shared<POCO::Item>();
+        item->Id = id;
+        item->InstanceId = instanceId;
+        return item;
+    };
+    // Two of the shipped catalogue's equipment pieces, either side of an empty entry.
+    auto planted = client.Load(HostileDevice);
+    ASSERT_TRUE(planted);
+    planted->Inventory = std::vector<std::shared_ptr<POCO::Item>>{entry(1000, 71), entry(-1, 0), entry(1001, 72)};
+    ASSERT_EQ(session.server.StorePlayer(*planted), 200);
+    ASSERT_NO_FATAL_FAILURE(LoadTheGamesPlayer());
+    ASSERT_TRUE(Loaded());
+    EXPECT_TRUE(Services().Popups.empty());
+    ASSERT_EQ(handler->Player->Inventory.Items.size(), 2u);
+    EXPECT_EQ(handler->Player->Inventory.Items[1].InstanceId, 72);
+    EXPECT_EQ(handler->Player->Inventory.Items[1].Position, 2);
+
+    planted->Inventory = std::vector<std::shared_ptr<POCO::Item>>{entry(-2, 73)};
+    ASSERT_EQ(session.server.StorePlayer(*planted), 200);
+    handler->Player = std::make_unique<Players::Player>();
+    Platform::LogSink::Clear();
+    ASSERT_NO_FATAL_FAILURE(LoadTheGamesPlayer());
+    EXPECT_FALSE(Loaded());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheGenericErrorNaming("PlayerModel.Inventory[0].Id = -2"));
+    ASSERT_EQ(session.server.StorePlayer(*stored), 200);
 }
 
 struct HostileRewardCase {

@@ -17,6 +17,8 @@
 #include "level/presentation/effects/ArrowGizmo.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/hud/InputHandler.h"
+#include "core/util/CVRandom.h"
+#include "platform/math/Random.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "ui/CVUIPanelType.h"
@@ -62,6 +64,10 @@ protected:
     void SetUp() override {
         SwampLevelFixture::SetUp();
         if (HasFatalFailure()) return;
+        // The tutorial's fights draw from the game's generator and the engine's: seeded here, what they
+        // play does not hang on what the tests before them in the process drew.
+        Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(7);
+        Platform::Random::Engine().SetSeed(7);
         Platform::SceneManager::RegisterSceneBuilder(std::string(Game::GameScenes::InitialTutorialScene),
                                                      [](Platform::Scene&) { Game::InitialTutorialScene::Build(); });
     }

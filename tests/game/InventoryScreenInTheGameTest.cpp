@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/SceneTemplate.h"
+
+#include "ui/ScreenBlocker.h"
+
+#include "pvp/match/MultiplayerGameplayUtil.h"
+
+
 #include "platform/ui/Widget.h"
 
 #include "platform/audio/AudioManager.h"
@@ -184,6 +191,39 @@ TEST_F(InventoryScreenInTheGameTest, TheHomeSoundsItsOpeningAndClosingAndOnATall
     EXPECT_EQ(right->RightAnchor.Absolute, -235);
     EXPECT_EQ(left->RightAnchor.Absolute, 235);
     handler->IsPlayingOnIphoneX = false;
+}
+
+// The screen's own sounds, the equipped formation's minion appearing as it opens (only with a minion
+// there) and its going as it closes; and the boot's screen blocker, up from the home's press, down
+// once the screen has opened.
+TEST_F(InventoryScreenInTheGameTest, TheScreenSoundsItsMinionsComingAndItsGoingAndLiftsTheHomesBlockerOnceOpen) {
+    using Platform::Audio::AudioManager;
+    auto blocker = Platform::SceneTemplate::Load("scenes/boot", "ScreenBlocker");
+    ASSERT_TRUE(blocker) << blocker.Error;
+    Platform::GameObject* shipped = blocker.Asset->Instantiate();
+    ASSERT_NE(shipped, nullptr);
+    Platform::Object::DontDestroyOnLoad(shipped);
+    ASSERT_NE(Corvane::UI::ScreenBlocker::Instance(), nullptr);
+    const int appear = AudioManager::CountOf("MultMinionAppearFormation");
+    const int out = AudioManager::CountOf("MultInventoryOut");
+    const bool minionOnShow = Corvane::Multiplayer::MultiplayerGameplayUtil::HaveAtLeastOneMinionInEquippedFormation();
+    bool blockedOnTheWay = false;
+    Platform::GameObject* button = Platform::GameObject::Find("HomeInventoryButton");
+    ASSERT_NE(button, nullptr);
+    Platform::UI::TouchDriver::Tap(button);
+    ASSERT_TRUE(session.RunUntil([&blockedOnTheWay] {
+        blockedOnTheWay = blockedOnTheWay || Corvane::UI::ScreenBlockerUtil::IsActivated();
+        const CVUIState* state = CVUIState::CurrentState();
+        return state != nullptr && state->Type == CVUIPanelType::Multiplayer_InventoryState && !state->HasRunningTasks();
+    }, 300)) << Where();
+    session.RunUntil([] { return false; }, 30);
+    EXPECT_TRUE(blockedOnTheWay) << "the home blocks the screen for the transition";
+    EXPECT_FALSE(Corvane::UI::ScreenBlockerUtil::IsActivated()) << "the opened screen lifts it";
+    EXPECT_EQ(AudioManager::CountOf("MultMinionAppearFormation"), appear + (minionOnShow ? 1 : 0));
+    EXPECT_EQ(AudioManager::CountOf("MultInventoryOut"), out);
+    ASSERT_TRUE(LeftForTheHome());
+    EXPECT_EQ(AudioManager::CountOf("MultInventoryOut"), out + 1) << "its going";
+    Platform::Object::Destroy(shipped);
 }
 
 TEST_F(InventoryScreenInTheGameTest, LeavingTheScreenSavesTheLowestSlotWithAMinionOnTheServer) {

@@ -8,31 +8,42 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "app/assets/AssetBundleUtil.h"
 #include "app/assets/CVAssetManager.h"
 #include "app/config/MiscConfiguration.h"
 #include "app/localization/LocalizationUtil.h"
+#include "core/loop/GameLoopManager.h"
+#include "core/loop/WaitForSecondsManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
+#include "items/config/UnitConfigurationAsset.h"
 #include "meta/shop/CrawlingDragonRewardsPopup.h"
 #include "meta/shop/ShopEventConfigAsset.h"
+#include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/device/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/net/FakeHttpTransport.h"
+#include "platform/input/ScreenTransformGesture.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/lair/BossHomePanel.h"
+#include "screens/lair/ClassSkillsPanel.h"
 #include "screens/lair/DedidezuvuzPopup.h"
 #include "screens/lair/InformationBarHandler.h"
 #include "screens/map/entry/LuckyCharmAmmountPopup.h"
 #include "screens/map/entry/LuckyCharmRefillPopup.h"
 #include "screens/lair/LuckyCharmAmmountDisplay.h"
 #include "platform/ui/Label.h"
+#include "screens/map/worldmap/MapController.h"
+#include "screens/map/worldmap/MapPanel.h"
 #include "support/ContentBundles.h"
 #include "support/MapScreenFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
@@ -45,6 +56,7 @@
 #include "ui/MultilineInputPopup.h"
 #include "ui/PopupHandler.h"
 #include "ui/UIButtonEnhanced.h"
+#include "units/skills/SkillCollectionAsset.h"
 
 namespace {
 
@@ -98,6 +110,44 @@ protected:
 
     Corvane::Utils::ConfigAssetHolder* holder = nullptr;
 };
+
+TEST_F(LairHomeInTheGameTest, TheLairsOneFrameLoopFiresATimer) {
+    EnterLair();
+    EXPECT_EQ(Platform::Object::FindObjectsOfType<Corvane::Gameplay::GameLoop::GameLoopManager>().size(), 1u)
+        << "the lair's content holds its frame loop";
+    bool fired = false;
+    Corvane::Gameplay::Tasks::WaitForSecondsManager::WaitForSeconds(0.5f, [&fired] { fired = true; });
+    Step(20);  // a third of a second
+    EXPECT_FALSE(fired);
+    Step(20);
+    EXPECT_TRUE(fired);
+}
+
+TEST_F(LairHomeInTheGameTest, APanAndAPinchOnTheWorldMapMoveAndZoomIt) {
+    ASSERT_TRUE(TestSupport::ConfigureShippedPlaythroughs(*holder));
+    EnterLair();
+    Tap("WorldMapButton");
+    Step(30);
+    const auto* screen = Corvane::GUI::WorldMap::MapPanel::Instance();
+    ASSERT_NE(screen, nullptr);
+    auto* map = screen->CurrentMapController.Get();
+    ASSERT_NE(map, nullptr) << "the world map opened its map";
+    ASSERT_TRUE(map->GetGameObject()->ActiveInHierarchy());
+    ASSERT_TRUE(map->IsActive);
+    // The map's pan limits: a pan towards their middle moves it.
+    const auto& bounds = map->CurrentBounds();
+    const Platform::Vector3 from = map->TargetPosition();
+    const float towardsMiddleX = (bounds.TopLeftPosition.x + bounds.BottomRightPosition.x) / 2.0f > from.x ? 1.0f : -1.0f;
+    // The touch library's gesture on the map object, as a finger drags over it.
+    auto* gesture = map->GetGameObject()->GetComponent<Platform::ScreenTransformGesture>();
+    ASSERT_NE(gesture, nullptr) << "the shipped map carries its transform gesture";
+    gesture->Change(Platform::Vector3(towardsMiddleX, 0.0f, 0.0f));
+    EXPECT_NE(map->TargetPosition().x, from.x) << "a pan moves the map";
+    const Platform::Vector3 zoom = map->TargetZoom();
+    const float pinch = zoom.x < map->BakedMaximumBounds().Scale.x ? 1.1f : 0.9f;
+    gesture->Change(Platform::Vector3(), pinch);
+    EXPECT_NE(map->TargetZoom().x, zoom.x) << "a pinch zooms the map";
+}
 
 TEST_F(LairHomeInTheGameTest, TheFreeTicketsShowFromTheirShippedPopupBeforeTheRankUpAndOnlyOnce) {
     handler->Player->DisplayFreeTicket = true;
@@ -306,5 +356,113 @@ TEST_F(LairHomeInTheGameTest, TheTopBarShowsThePlayerTheBossAndTheCurrenciesAndI
     EXPECT_EQ(text("LuckyCharmChooserAmount"), "0");
     EXPECT_EQ(boss->LuckyCharm(), 3) << "choosing spends nothing";
 }
+
+// The class skill trees as the lair ships them: every active skill of a class's tree past its first
+// rows is learnt by a finger on the lair's own screen (the boss's tab, the tree's tab, the node's icon,
+// the action button) and lands on the equip bar the level's skill bar is built from.
+class ClassSkillTreesInTheGameTest : public LairHomeInTheGameTest {
+protected:
+    static const Corvane::Units::ActiveSkillInfo* ActiveAt(const Corvane::Units::SkillCollectionAsset& catalogue, Corvane::Units::BossClass bossClass, int position) {
+        const auto found = catalogue.AnySkillByPosition(bossClass, position);
+        const auto* const* active = std::get_if<const Corvane::Units::ActiveSkillInfo*>(&found);
+        return active != nullptr ? *active : nullptr;
+    }
+    // The boss as the server stores it for a player who reached the skill's row: level 20, both
+    // passives at their top level and the first skill of each active row above the skill's.
+    void StoreABossBelowTheRow(const Corvane::Units::SkillCollectionAsset& catalogue, Corvane::Units::UnitClassNew unitClass, Corvane::Units::BossClass bossClass,
+                               int position) {
+        boss->UnitType.Controller = Corvane::Units::UnitController::Player;
+        boss->UnitType.Race = Corvane::Units::UnitRace::Skeleton;
+        boss->UnitType.Class = unitClass;
+        boss->SetExperienceLevel(20);
+        std::vector<int> passives, levels;
+        for (const auto& passive : catalogue.PassiveSkillInfos) {
+            if (passive.Class != bossClass) continue;
+            passives.push_back(passive.Id);
+            levels.push_back(passive.MaxLevel);
+        }
+        boss->SetUnlockedPassiveSkills(&passives, &levels);
+        std::vector<int> actives;
+        for (int rowStart : {1, 5, 8, 11, 14}) {
+            if (rowStart + 2 >= position && rowStart <= position) break;
+            if (const auto* first = ActiveAt(catalogue, bossClass, rowStart)) actives.push_back(first->Id);
+        }
+        boss->SetUnlockedActiveSkills(&actives, false);
+        boss->SetEquippedActiveSkills();
+    }
+    // The first request sent from `from` on whose address ends so.
+    std::size_t SentTo(const std::string& ending, std::size_t from) const {
+        for (std::size_t i = from; i < transport->SentCount(); ++i) {
+            const std::string& url = transport->SentAt(i).Data().Url;
+            if (url.size() >= ending.size() && url.compare(url.size() - ending.size(), ending.size(), ending) == 0) return i;
+        }
+        return transport->SentCount();
+    }
+    bool Equipped(const Corvane::Units::ActiveSkillInfo& skill) const {
+        return std::find(boss->EquippedActiveSkills.begin(), boss->EquippedActiveSkills.end(), &skill) != boss->EquippedActiveSkills.end();
+    }
+};
+
+TEST_F(ClassSkillTreesInTheGameTest, EachClassLearnsEveryActiveOfItsTreeByTouchAndEquipsIt) {
+    // As the boot caches the essential assets the tree reads: the catalogue and the equip bar's size.
+    Corvane::Util::Alias::Cache<Corvane::Units::SkillCollectionAsset>();
+    Corvane::Util::Alias::Cache<Corvane::Configuration::UnitConfigurationAsset>();
+    const auto catalogue = Corvane::Util::Alias::Get<Corvane::Units::SkillCollectionAsset>();
+    ASSERT_NE(catalogue, nullptr);
+    const struct {
+        Corvane::Units::UnitClassNew Class;
+        Corvane::Units::BossClass SkillClass;
+        int Skills;  // the tree's actives past its first rows, as content/README.md lays them
+    } classes[] = {
+        {Corvane::Units::UnitClassNew::Warrior, Corvane::Units::BossClass::Warrior, 9},
+        {Corvane::Units::UnitClassNew::Mage, Corvane::Units::BossClass::Mage, 9},
+        {Corvane::Units::UnitClassNew::Archer, Corvane::Units::BossClass::Archer, 12},
+    };
+    EnterLair();
+    for (const auto& c : classes) {
+        int learnt = 0;
+        for (int position = 5; position <= 16; ++position) {
+            const Corvane::Units::ActiveSkillInfo* skill = ActiveAt(*catalogue, c.SkillClass, position);
+            if (skill == nullptr) continue;
+            SCOPED_TRACE(skill->Path);
+            StoreABossBelowTheRow(*catalogue, c.Class, c.SkillClass, position);
+            const std::size_t unlockedBefore = boss->UnlockedActiveSkills.size();
+            ASSERT_GE(boss->SkillPoints(), 1);
+            // The tree is laid out again for the current boss each time it opens.
+            Tap("HubButton");
+            Step(20);
+            Tap("BossButton");
+            Step(20);
+            Tap("ClassSkillsButton");
+            Step(20);
+            auto* tree = Corvane::Lair::ClassSkillsPanel::Instance();
+            ASSERT_NE(tree, nullptr);
+            const std::string icon = "SkillIcon" + std::to_string(position);
+            Tap(icon.c_str());
+            Step(20);
+            ASSERT_GE(tree->SelectedNode(), 0);
+            EXPECT_EQ(tree->Nodes()[static_cast<std::size_t>(tree->SelectedNode())].SlotId, position);
+            EXPECT_EQ(tree->Button.Key, "BossSkillsMenuUnlockButton") << "the row is open to the boss and none of it is learnt";
+            const std::size_t sentBefore = transport->SentCount();
+            Tap("SkillUnlockButton");
+            Step(3);
+            const std::size_t sent = SentTo("unlock_active_skill", sentBefore);
+            ASSERT_LT(sent, transport->SentCount()) << "the unlock goes to the server";
+            transport->Answer(sent, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+            Step(10);
+            ASSERT_EQ(boss->UnlockedActiveSkills.size(), unlockedBefore + 1);
+            EXPECT_EQ(boss->UnlockedActiveSkills.back()->Id, skill->Id);
+            // A bar already full takes the new skill by a drag onto its first slot.
+            if (!Equipped(*skill)) {
+                ASSERT_TRUE(Platform::UI::TouchDriver::Drag(Platform::GameObject::Find(icon), Platform::GameObject::Find("SkillSlot0")).Reached);
+                Step(30);
+            }
+            EXPECT_TRUE(Equipped(*skill)) << "the learnt skill stands on the equip bar";
+            ++learnt;
+        }
+        EXPECT_EQ(learnt, c.Skills);
+    }
+}
+
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/Opponent.h"
 #include "net/service/PlayerService.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/TouchDriver.h"
@@ -98,20 +100,37 @@ protected:
         ShippedLairFixture::TearDown();
     }
 
+    // Frames until `done`, counted as the game counts them: before each frame a request on its way is
+    // carried to its end (the transport stepped as its sockets wake), so a server slowed by a busy
+    // machine costs wall time, never frames. The wait for one answer gives up after 30 s.
+    bool FramesUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (done()) return true;
+            for (int wait = 0; wait < 600 && session.transport->ActiveCount() > 0; ++wait) {
+                session.transport->Step();
+                if (session.transport->ActiveCount() > 0) session.transport->WaitForActivity(50);
+            }
+            Platform::Engine::Step(1.0f / 60.0f);
+        }
+        return done();
+    }
     // One championship match as the mode's entry plays it: the server's opponent, the match begun, and
-    // its win reported by the match manager, as the arena's end of battle hands it over.
+    // its win reported by the match manager, as the arena's end of battle hands it over; each answer
+    // within a few frames.
     bool WinChampionshipMatch() {
         std::shared_ptr<Records::Opponent> opponent;
         ::Assets::Scripts::Service::PlayerService::Instance()->GetChampionshipOpponent(
             handler->Player->Id, [&opponent](const std::shared_ptr<Records::Opponent>& answer) { opponent = answer; }, nullptr);
-        if (!session.RunUntil([&opponent] { return opponent != nullptr; }, 300)) return false;
+        if (!FramesUntil([&opponent] { return opponent != nullptr; }, AnswerFrames)) return false;
         Manager::CurrentOpponent = opponent;
         Manager::CurrentGameType = Multiplayer::GameType::TOURNAMENT;
         Manager::LastChampionshipResult.reset();
         Manager::Setup();
         Manager::OnWonMatch();
-        return session.RunUntil([] { return Manager::LastChampionshipResult != nullptr; }, 300);
+        return FramesUntil([] { return Manager::LastChampionshipResult != nullptr; }, AnswerFrames);
     }
+    // An answer that has arrived reaches its caller within a second of frames.
+    static constexpr int AnswerFrames = 60;
     // The league bar's text as the home fills it.
     std::string HomeProgressText() {
         home->Setup(handler->Player->MultiplayerData->Prestige, 1.0f);
@@ -167,7 +186,8 @@ TEST_F(LeagueClimbInTheGameTest, WinningEveryMatchClimbsEveryLeagueToTheTopAndTh
     }
     EXPECT_EQ(data.League, top);
     EXPECT_TRUE(Multiplayer::LeagueUtil::PlayerWithMaxLeague());
-    EXPECT_GT(wins, top - 1);
+    // The shipped table: thresholds 100 to 1410 over 14 leagues at 25 a win, each surplus carried.
+    EXPECT_EQ(wins, 353);
     HomeProgressText();
     ASSERT_NE(home->LeagueProgressLabel.Get(), nullptr);
     EXPECT_EQ(home->LeagueProgressLabel->DesiredKey, MultiplayerHomePanel::MaxLeagueKey) << "the top league shows its own text, no threshold";

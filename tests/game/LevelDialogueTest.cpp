@@ -67,7 +67,7 @@ protected:
         auto location = Platform::AssetLoader::Load<Level::LocationAsset>("levels/swamp", "Location");
         ASSERT_TRUE(location) << location.Error;
         swamp = *location.Asset;
-        ASSERT_EQ(swamp.Levels.size(), 11u) << "the campaign's first level, the stronger second one, the outpost, the ambush, the evil boss's throne, the pitch, the moles, the barrels and the rings, then Freedom Bringer's and Gladiator's";
+        ASSERT_EQ(swamp.Levels.size(), 12u) << "the campaign's first level, the stronger second one, the outpost, the ambush, the evil boss's throne, the pitch, the moles, the barrels and the rings, then Freedom Bringer's and Gladiator's, then the traps";
 
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);
         auto* manager = Platform::GameObject::Create("GameManager");

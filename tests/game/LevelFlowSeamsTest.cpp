@@ -78,7 +78,7 @@ protected:
         auto location = Platform::AssetLoader::Load<Level::LocationAsset>("levels/swamp", "Location");
         ASSERT_TRUE(location) << location.Error;
         swamp = *location.Asset;
-        ASSERT_EQ(swamp.Levels.size(), 11u) << "the campaign's first level, the stronger second one, the outpost, the ambush, the evil boss's throne, the pitch, the moles, the barrels and the rings, then Freedom Bringer's and Gladiator's";
+        ASSERT_EQ(swamp.Levels.size(), 12u) << "the campaign's first level, the stronger second one, the outpost, the ambush, the evil boss's throne, the pitch, the moles, the barrels and the rings, then Freedom Bringer's and Gladiator's, then the traps";
         // The shipped ambush: a cutscene its heroes' spawn points play once (its first two waves name
         // the same cutscene) and a difficulty ramp from level 1 to 3 over ten seconds that warns of
         // each rise (level 2 after 2.5 seconds, level 3 after 7.5).

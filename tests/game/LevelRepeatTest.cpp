@@ -13,6 +13,7 @@
 #include "app/assets/CVAssetManager.h"
 #include "core/registry/ComponentEventUtil.h"
 #include "core/util/CVRandom.h"
+#include "game/GameScenes.h"
 #include "game/LevelLeftovers.h"
 #include "game/LevelPlayReport.h"
 #include "level/LevelContext.h"
@@ -117,9 +118,11 @@ protected:
 
     // What was there before the first level, in the scene each release returns to. The run's hidden
     // task host lives for the run (a booted game has it before any level); here the first task a level
-    // runs would make it.
+    // runs would make it. The scenes' frame loop template is read for the run by the boot scene, which
+    // holds the loop as every scene does.
     Game::LevelLeftovers BeforeTheFirstLevel() {
         Util::ComponentEventUtil::Create();
+        EXPECT_NE(Game::GameScenes::Template(Game::GameScenes::FrameLoopRoot), nullptr);
         EXPECT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
         return Game::LevelLeftovers::Now();

@@ -19,8 +19,12 @@
 
 #include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
+#include "game/GameScenes.h"
 #include "game/ArenaScene.h"
+#include "core/pools/scene/ScenePool.h"
 #include "game/BattleOutcome.h"
+#include "level/presentation/followers/tooltip/LocalizeTooltipFollower.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/Opponent.h"
@@ -554,6 +558,53 @@ TEST_F(MatchEntryInTheGameTest, TheShippedModelCameraRisesOnceOpenIsLoweredUnder
     EXPECT_EQ(camera->depth, -1);
 }
 
+// A long press on a card's skill shows the arena's shipped skill tooltip and puts the model camera
+// under it (depth 1) a tenth of a second after the press; letting go removes the tooltip and raises
+// the camera back to 3 a tenth later.
+TEST_F(MatchEntryInTheGameTest, ASkillsLongPressOnTheChoiceScreenShowsItsTooltipOverTheLoweredModelCameraAndLettingGoRaisesIt) {
+    Platform::GameObject* machine = Platform::GameObject::Create("StateMachine");
+    Platform::Object::DontDestroyOnLoad(machine);
+    machine->AddComponent<UI::CVUIStateMachine>();
+    for (const auto& minion : *handler->Player->MultiplayerData->Minions) minion->ActiveSkillAssets = {"MinionFireball", "MinionHealingAura"};
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    Platform::Camera* camera = screen->Camera3D.Get();
+    ASSERT_NE(camera, nullptr);
+    for (int frame = 0; frame < 180 && camera->depth != 3; ++frame) Step(1, RunnerDt);
+    ASSERT_EQ(camera->depth, 3);
+    Multiplayer::ChooseTeamMinion* entry = screen->PartyUI->Entry(0);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_FALSE(entry->MinionInfoReferences.ActiveSkills.empty());
+    Multiplayer::GUI::MinionSkillUI* skill = entry->MinionInfoReferences.ActiveSkills[0].Get();
+    ASSERT_NE(skill, nullptr);
+    Followers::Tooltip::TooltipHandler* tooltips = Followers::Tooltip::TooltipHandler::Instance();
+    ASSERT_NE(tooltips, nullptr) << "the arena ships its tooltip handler";
+    ASSERT_NE(tooltips->MultiplayerSkillTooltipTemplate.Get(), nullptr) << "the skill tooltip arrived while the teams loaded";
+    skill->LongClickStart();
+    Step(2, RunnerDt);
+    EXPECT_EQ(camera->depth, 3) << "not before a tenth of a second";
+    Step(10, RunnerDt);
+    EXPECT_EQ(camera->depth, 1) << "under the tooltip";
+    ASSERT_EQ(tooltips->multiplayerTooltips.size(), 1u);
+    Platform::GameObject* shown = tooltips->multiplayerTooltips[0].Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->ActiveInHierarchy()) << "the tooltip is up";
+    auto* follower = shown->GetComponent<Followers::Tooltip::LocalizeTooltipFollower>();
+    ASSERT_NE(follower, nullptr);
+    ASSERT_NE(follower->BaseCooldownLabel.Get(), nullptr);
+    EXPECT_TRUE(follower->ActiveSkillBackground->ActiveSelf()) << "an active skill's tooltip";
+    EXPECT_FALSE(follower->PassiveSkillBackground->ActiveSelf());
+
+    skill->LongClickEnd();
+    Step(2, RunnerDt);
+    EXPECT_EQ(camera->depth, 1) << "not before a tenth of a second";
+    Step(10, RunnerDt);
+    EXPECT_EQ(camera->depth, 3) << "raised once the tooltip went";
+    // The removal fades for 0.2 s, then the tooltip is down.
+    Step(30, RunnerDt);
+    EXPECT_FALSE(shown->ActiveInHierarchy()) << "the tooltip went";
+}
+
 // The shipped interface tutorial teaches the choice screen with its models under the dim: the screen's
 // entry sets the model camera to depth 1 after 1 s, and the tutorial's going sets it back to 3 after
 // 0.5 s.
@@ -724,6 +775,48 @@ TEST_F(MatchEntryInTheGameTest, TheArenaGoneWhileTheModelsLoadOrBecomeUnitsLeave
     }
 }
 
+// The scene pools destroy what a model took along only while the screen's skip or hand-over destroys
+// models: the arena left while one of them runs closes that window with it, so the next battle's end
+// (whose unload destroys the pooled effects before the units that baked them let go of theirs) reaches
+// no freed effect.
+TEST_F(MatchEntryInTheGameTest, TheArenaLeftDuringASkipOrTheHandOverLeavesNoPoolRemovalOpenForTheNextBattle) {
+    using Gameplay::Pool::Scene::ScenePool;
+    for (const bool duringTheHandOver : {false, true}) {
+        SCOPED_TRACE(duringTheHandOver ? "during the hand-over" : "during a skip");
+        MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+        ASSERT_NE(screen, nullptr);
+        if (duringTheHandOver) {
+            screen->Handle_PlayButton();
+        } else {
+            handler->Player->SetSoulStones(30);
+            screen->Handle_SkipButton();
+            ASSERT_TRUE(screen->IsSkipping());
+        }
+        Step(1, RunnerDt);
+        EXPECT_TRUE(ScenePool::CanRemoveObjectFromPool) << "the screen's task destroys models";
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2, RunnerDt);
+        EXPECT_FALSE(ScenePool::CanRemoveObjectFromPool);
+        // The next match, fought a while and left: its unload takes nothing out of the pools.
+        TearDown();
+        SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        screen = OpenTheChoiceScreen();
+        ASSERT_NE(screen, nullptr);
+        screen->Handle_PlayButton();
+        const auto* conditions = UntilTheBattleWatches();
+        ASSERT_TRUE(conditions != nullptr && conditions->IsWatching());
+        EXPECT_FALSE(ScenePool::CanRemoveObjectFromPool);
+        Step(120, RunnerDt);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2, RunnerDt);
+        EXPECT_EQ(Multiplayer::BattleContext::Current(), nullptr);
+        TearDown();
+        SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
 TEST_F(MatchEntryInTheGameTest, TheChoiceScreensLineUpsAreMinionCardsWithTheirShippedNamesStatisticsAndSkills) {
     // The shipped English table, as the game loads it.
     auto bundle = Platform::AssetBundle::Open("localization/english");
@@ -836,6 +929,66 @@ TEST_F(MatchEntryInTheGameTest, ASkipShortOfSoulStonesBuysTheRestThenSkipsAndAGo
         EXPECT_EQ(handler->Player->SoulStones(), 0) << "paid once the server answered";
         for (int frame = 0; frame < 300 && screen->IsSkipping(); ++frame) Step(1, RunnerDt);
         EXPECT_EQ(screen->Skips(), 1);
+    }
+}
+
+// The offer of the missing soul stones opens over the choice screen's minion models: their camera goes
+// under it as it opens and comes back once it is declined, once the purchase it confirmed is asked for,
+// or once the "not enough rubies" question after it is answered.
+TEST_F(MatchEntryInTheGameTest, ASkipShortOfSoulStonesPutsTheModelsUnderItsOfferUntilItIsAnswered) {
+    enum class Answer { Decline, Buy, ShortOfRubies };
+    for (const Answer answer : {Answer::Decline, Answer::Buy, Answer::ShortOfRubies}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        if (answer != Answer::Decline) {
+            TearDown();
+            SetUp();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        Platform::GameObject* machine = Platform::GameObject::Create("StateMachine");
+        Platform::Object::DontDestroyOnLoad(machine);
+        machine->AddComponent<UI::CVUIStateMachine>();
+        TestSupport::HeldTemplateContent content;
+        ASSERT_TRUE(HoldTheBuyPopup(content));
+        auto confirmation = Platform::SceneTemplate::Load("bundles/popups/multiplayergenericconfirmation", "MultiplayerGenericConfirmationPopup");
+        ASSERT_TRUE(confirmation) << confirmation.Error;
+        content.Templates["MultiplayerGenericConfirmationPopup"] = confirmation.Asset->Prototype();
+        MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+        ASSERT_NE(screen, nullptr);
+        Platform::Camera* camera = screen->Camera3D.Get();
+        ASSERT_NE(camera, nullptr);
+        for (int frame = 0; frame < 180 && camera->depth != 3; ++frame) Step(1, RunnerDt);
+        ASSERT_EQ(camera->depth, 3);
+        // League 1's skip costs 10; the 4 missing soul stones cost 1 ruby.
+        handler->Player->SetSoulStones(6);
+        handler->Player->SetHardCurrency(answer == Answer::ShortOfRubies ? 0 : 5);
+        screen->Handle_SkipButton();
+        content.Arrive();
+        UI::GenericConfirmationPopup* offer = ShownPopup(120);
+        ASSERT_NE(offer, nullptr);
+        Step(10, RunnerDt);
+        EXPECT_EQ(camera->depth, 1) << "the models under the offer";
+        if (answer == Answer::Decline) {
+            offer->Cancel();
+        } else {
+            offer->Confirm();
+        }
+        if (answer == Answer::ShortOfRubies) {
+            content.Arrive();
+            UI::GenericConfirmationPopup* question = nullptr;
+            for (int frame = 0; frame < 120 && (question == nullptr || question == offer); ++frame) {
+                Step(1, RunnerDt);
+                UI::PopupHandler* popups = UI::PopupHandler::Instance();
+                question = popups != nullptr && !popups->IsAnimating() ? popups->CurrentPopup() : nullptr;
+            }
+            ASSERT_NE(question, nullptr) << "the \"not enough rubies\" question";
+            Step(10, RunnerDt);
+            EXPECT_EQ(camera->depth, 1) << "still under the question";
+            question->Cancel();
+        }
+        UI::UIContent::Install(nullptr);
+        EXPECT_TRUE(PopupsClosed(60));
+        Step(15, RunnerDt);
+        EXPECT_EQ(camera->depth, 3) << "back over the screen once answered";
     }
 }
 
@@ -1109,18 +1262,19 @@ TEST_F(MatchEntryInTheGameTest, TheArenasReleaseAsksTheEngineToUnloadWhatTheBatt
 }
 
 // While the teams are chosen the lair's ambience stops and the music steps back to 0.1 over a second;
-// the battle brings the music up to 0.5 at once.
+// the battle brings the music up to 0.5 at once. The playlists are the boot's, kept across scenes,
+// playing what the mode's lair left on them.
 TEST_F(MatchEntryInTheGameTest, TheChoiceStopsTheAmbienceAndStepsTheMusicBackUntilTheBattleOpens) {
-    const auto playlist = [](const char* name) {
-        auto* controller = Platform::GameObject::Create(name)->AddComponent<Platform::Audio::PlaylistController>();
-        controller->ControllerName = name;
-        controller->Clips = {{"Theme", 60.0f, 1.0f}};
-        controller->TriggerPlaylistClip("Theme");
-        Platform::Object::DontDestroyOnLoad(controller->GetGameObject());
-        return Platform::ObjectRef<Platform::Audio::PlaylistController>(controller);
-    };
-    const auto music = playlist("Playlist-Musics");
-    const auto ambience = playlist("Playlist-Ambiences");
+    const Platform::SceneTemplate* audio = Game::GameScenes::Template("boot/Audio");
+    ASSERT_NE(audio, nullptr);
+    Platform::GameObject* kept = audio->Instantiate();
+    ASSERT_NE(kept, nullptr);
+    Platform::Object::DontDestroyOnLoad(kept);
+    const Platform::ObjectRef<Platform::Audio::PlaylistController> music = Platform::Audio::PlaylistController::InstanceByName("Playlist-Musics");
+    const Platform::ObjectRef<Platform::Audio::PlaylistController> ambience = Platform::Audio::PlaylistController::InstanceByName("Playlist-Ambiences");
+    ASSERT_TRUE(music.Get() != nullptr && ambience.Get() != nullptr) << "the boot makes both playlists";
+    ASSERT_TRUE(music->TriggerPlaylistClip("MultiplayerMenu"));
+    ASSERT_TRUE(ambience->TriggerPlaylistClip("MultiplayerAmbience"));
     Step(2, RunnerDt);
     MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
     ASSERT_NE(screen, nullptr);
@@ -1134,9 +1288,7 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceStopsTheAmbienceAndStepsTheMusicBackUnt
     ASSERT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
     Step(2, RunnerDt);
     EXPECT_NEAR(music->PlaylistVolume(), 0.5f, 1e-4f) << "the battle's music is up";
-    for (const auto& controller : {music, ambience}) {
-        if (controller.Get() != nullptr) Platform::Object::DestroyImmediate(controller->GetGameObject());
-    }
+    Platform::Object::DestroyImmediate(kept);
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 
 #include "level/presentation/lighting/VertexLightingUtil.h"
 #include "level/presentation/lighting/VertexLitObject.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/MeshFilter.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -14,19 +15,30 @@ using Corvane::Gameplay::Lighting::VertexLightingUtil;
 using Corvane::Gameplay::Lighting::VertexLitObject;
 using Platform::GameObject;
 
-class ModelVertexLightingTest : public TestSupport::EngineFixture {
+class ModelVertexLightingTest : public TestSupport::GameFixture {
 protected:
     void TearDown() override {
         VertexLightingUtil::Release();
-        TestSupport::EngineFixture::TearDown();
+        TestSupport::GameFixture::TearDown();
+    }
+    // The shipped Dragon Warrior's model, as the boss's model source makes it.
+    static GameObject* ShippedModel() {
+        auto loaded = Platform::SceneTemplate::Load("boss/dragonwarrior/base", "Model");
+        EXPECT_TRUE(loaded) << loaded.Error;
+        return loaded ? loaded.Asset->Instantiate() : nullptr;
     }
     Corvane::Game::ModelVertexLighting lighting;
 };
 
 TEST_F(ModelVertexLightingTest, ADressingPausesTheModelsLightingAndSetsItUpAgainWhenDone) {
-    GameObject* model = GameObject::Create("BossModel");
-    auto* lit = model->AddComponent<VertexLitObject>();
-    lit->SetupAndRegisterOnEnable = false;
+    GameObject* model = ShippedModel();
+    ASSERT_NE(model, nullptr);
+    auto* lit = model->GetComponent<VertexLitObject>();
+    ASSERT_NE(lit, nullptr) << "the shipped model is lit";
+    // Set up as it came in: its body's mesh, not its blob shadow.
+    ASSERT_TRUE(lit->IsSetup);
+    ASSERT_EQ(lit->MeshFilters.size(), 1u);
+    EXPECT_EQ(lit->MeshFilters[0]->GetGameObject()->Name(), "Body");
     lit->Unregister();
 
     lighting.Pause(*model);
@@ -45,8 +57,10 @@ TEST_F(ModelVertexLightingTest, ADressingPausesTheModelsLightingAndSetsItUpAgain
 }
 
 TEST_F(ModelVertexLightingTest, AnExtraVisualsMeshesAreLeftUnlitInactiveOnesIncluded) {
-    GameObject* model = GameObject::Create("BossModel");
-    auto* lit = model->AddComponent<VertexLitObject>();
+    GameObject* model = ShippedModel();
+    ASSERT_NE(model, nullptr);
+    auto* lit = model->GetComponent<VertexLitObject>();
+    ASSERT_NE(lit, nullptr);
     GameObject* crown = GameObject::Create("Crown");
     crown->AddComponent<Platform::MeshFilter>();
     GameObject* jewel = GameObject::Create("Jewel");

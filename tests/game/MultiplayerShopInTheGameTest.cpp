@@ -36,6 +36,8 @@
 #include "pvp/team/shop/ConverterShopItem.h"
 #include "pvp/team/shop/DefaultShopItem.h"
 #include "pvp/team/shop/MultiplayerShopPanel.h"
+#include "pvp/team/inventory/FormationModel.h"
+#include "platform/animation/Animator.h"
 #include "pvp/ui/MultiplayerSpecialOfferPopup.h"
 #include "ui/CVUIBackButton.h"
 #include "ui/UIButtonEnhanced.h"
@@ -281,6 +283,55 @@ TEST_F(MultiplayerShopInTheGameTest, ADisabledItemStopsItsCountdownAndAnItemGone
     Platform::Object::Destroy(panel->GetGameObject());
     Step(5, 1.0f);
     EXPECT_EQ(MultiplayerShopGUIUtil::ShopPanelCached, nullptr);
+}
+
+// The lair's boss figure waits for the free cage's tutorial: the shipped board hides it before, and the
+// shop visit in which the tutorial was played hands it back as the shop closes, the figure playing its
+// rare idle from the start and then its idle from half-way; a visit after the tutorial hands over
+// nothing, and a board set up after it shows the figure at once.
+TEST_F(MultiplayerShopInTheGameTest, TheBossFigureWaitsForTheFreeCagesTutorialAndTheVisitThatPlayedItHandsItBack) {
+    using Corvane::Multiplayer::FormationModel;
+    auto board = Platform::SceneTemplate::Load("scenes/common", "FormationBoard");
+    ASSERT_TRUE(board) << board.Error;
+    auto figureOf = [](FormationModel& model) -> Platform::Animator* {
+        GameObject* figure = model.EvilBoss.Get();
+        return figure != nullptr ? figure->GetComponent<Platform::Animator>() : nullptr;
+    };
+    players->Player->MultiplayerData->Tutorials.emplace();
+    GameObject* stage = board.Asset->Instantiate();
+    auto* model = stage->GetComponent<FormationModel>();
+    ASSERT_NE(model, nullptr);
+    Step(1);
+    GameObject* container = model->EvilBossContainer.Get();
+    ASSERT_NE(container, nullptr);
+    EXPECT_FALSE(container->ActiveSelf()) << "no figure before the free cage's tutorial";
+    Platform::Animator* figure = figureOf(*model);
+    ASSERT_NE(figure, nullptr);
+
+    Open();
+    figure->ClearJournal();
+    players->Player->MultiplayerData->Tutorials->push_back(POCO::Multiplayer::Tutorial::FreeChest);
+    Close();
+    EXPECT_TRUE(container->ActiveSelf()) << "handed back by the visit that played the tutorial";
+    std::vector<std::pair<std::string, float>> plays;
+    for (const Platform::AnimatorCall& call : figure->Journal()) {
+        if (call.Op == Platform::AnimatorCall::Kind::Play) plays.emplace_back(call.Name, call.Value);
+    }
+    EXPECT_EQ(plays, (std::vector<std::pair<std::string, float>>{{"idleRare", 0.0f}, {"idle", 0.5f}}));
+    EXPECT_NEAR(figure->CurrentStateTime(), 0.5f * figure->FindClip("idle")->Length, 0.1f) << "the idle runs from half-way";
+
+    container->SetActive(false);
+    figure->ClearJournal();
+    Open();
+    Close();
+    EXPECT_FALSE(container->ActiveSelf()) << "a later visit hands over nothing";
+    EXPECT_TRUE(figure->Journal().empty());
+    Platform::Object::Destroy(stage);
+    Step(1);
+    GameObject* again = board.Asset->Instantiate();
+    Step(1);
+    EXPECT_TRUE(again->GetComponent<FormationModel>()->EvilBossContainer.Get()->ActiveSelf()) << "after the tutorial the figure stands";
+    Platform::Object::Destroy(again);
 }
 
 // However the shop goes (its own close, the back button, or destroyed while open) it takes its back

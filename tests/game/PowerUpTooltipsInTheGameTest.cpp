@@ -18,6 +18,7 @@
 #include "screens/map/ingame/InGameDefaultPanel.h"
 #include "screens/map/ingame/InGamePowerUpIcon.h"
 #include "support/ContentBundles.h"
+#include "support/GameLevelScene.h"
 #include "support/LevelPlayFixture.h"
 
 namespace {
@@ -31,12 +32,8 @@ protected:
     void SetUp() override {
         LevelPlayFixture::SetUp();
         if (HasFatalFailure()) return;
-        Game::GameScenes::Register();
-        // The boot scene's holder, kept across loads, with the shipped content.
-        auto* holderObject = Platform::GameObject::Create("Holder");
-        Platform::Object::DontDestroyOnLoad(holderObject);
-        Util::Alias::Holder = Platform::ObjectRef<Utils::ConfigAssetHolder>(holderObject->AddComponent<Utils::ConfigAssetHolder>());
-        ASSERT_TRUE(TestSupport::LoadShippedContent(Util::Alias::Holder.Get()));
+        TestSupport::UseTheGamesLevelScene();
+        if (HasFatalFailure()) return;
     }
     void TearDown() override {
         Platform::UI::TouchDriver::Reset();

@@ -13,6 +13,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
+#include "pvp/match/MinionInfo.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -60,6 +61,68 @@ TEST_F(PresentationTemplatesTest, EachEditingAidLoadsWithTheShippedObjectThatCar
         ASSERT_NE(copy, nullptr) << row.name;
         EXPECT_TRUE(row.carries(*copy)) << row.name << " carries no " << row.component;
         Platform::Object::Destroy(copy);
+    }
+}
+
+// A scene object may carry a minion's catalogue row in place; a row of the wrong shape fails the template.
+TEST_F(PresentationTemplatesTest, AMinionInfoCarriesTheCatalogueRowItsTemplateGives) {
+    nlohmann::json document = nlohmann::json::parse(R"({"objects": [{"name": "Minion", "components": [
+        {"type": "MinionInfo", "fields": {"Info": {"Id": 12, "ArchetypeId": 4, "NameKey": "MinionMageKey", "Exclusive": true}}}]}]})");
+    auto parsed = Platform::SceneTemplate::Parse(document, "pvp/MinionInfo");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* copy = parsed.Asset->Instantiate();
+    ASSERT_NE(copy, nullptr);
+    auto* info = copy->GetComponent<Corvane::Multiplayer::MinionInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Info.Id, 12);
+    EXPECT_EQ(info->Info.ArchetypeId, 4);
+    EXPECT_EQ(info->Info.NameKey, "MinionMageKey");
+    EXPECT_TRUE(info->Info.Exclusive);
+    Platform::Object::Destroy(copy);
+    document["objects"][0]["components"][0]["fields"]["Info"]["Id"] = "twelve";
+    EXPECT_FALSE(Platform::SceneTemplate::Parse(document, "pvp/MinionInfo")) << "a row of the wrong shape";
+}
+
+}  // namespace
+
+namespace {
+
+// Every effect, sound and animation component a template may name, and the fields whose
+// values the game cannot use fail the template's load naming what is wrong.
+TEST_F(PresentationTemplatesTest, EveryEffectAndSoundComponentCanBeNamedAndAnUnusableFieldFailsTheLoad) {
+    const char* names[] = {"AnimGFXTrigger", "AnimationMessager", "CvAnimatedObject", "CvAnimationEffect", "CvCurveAnimation",
+                           "CvEffectInfo", "CvEffectObject", "CvEffectShuriken", "CvLineRenderer", "CvLineUvAnimation",
+                           "CvTrailUvAnimation", "CvUvAnimation", "CvPositionAnimation", "CvRotationAnimation", "CvScaleAnimation",
+                           "GFXHide", "GFXLineRenderer", "GFXLoop", "GFXOnce", "GFXRepeater", "LineGfx", "TrailAnimGFXTrigger",
+                           "SimpleUVAnimator", "ParticleSystemController", "PoolableGFXLineHandler", "MeshNormalRecalculator",
+                           "SimpleGFXHandler", "ParticleSystem", "LineRenderer", "TrailRenderer", "PlaylistController",
+                           "SoundGroupManager", "BossSoundConfiguration"};
+    for (const char* name : names) {
+        nlohmann::json document = nlohmann::json::parse(R"({"objects": [{"name": "Holder", "active": false, "components": []}]})");
+        document["objects"][0]["components"].push_back({{"type", name}});
+        auto parsed = Platform::SceneTemplate::Parse(document, std::string("effects/") + name);
+        EXPECT_TRUE(parsed) << name << ": " << parsed.Error;
+    }
+    const struct {
+        const char* Component;
+        const char* Fields;
+        const char* Named;
+    } bad[] = {
+        {"CvCurveAnimation", R"({"CurveList": [{"AnimationType": 9}]})", "curve type"},
+        {"CvCurveAnimation", R"({"CurveList": [{"AnimationCurve": 3}]})", "curve"},
+        {"CvScaleAnimation", R"({"Stages": [{"CurveList": [{"Speed": 1}]}]})", "Speed"},
+        {"CvEffectInfo", R"({"Stages": [{"Length": 1}]})", "Length"},
+        {"PoolableGFXHandler", R"({"ScheduledSounds": [{"SoundGroupName": "Hit", "Volume": 1}]})", "Volume"},
+        {"GFXOnce", R"({"AdditionalSounds": [{"Pitch": 1}]})", "Pitch"},
+        {"PlaylistController", R"({"Clips": [{"ClipLength": 3}]})", "Name"},
+        {"SimpleUVAnimator", R"({"UVOffsetSpeed": [1]})", "[x, y]"},
+    };
+    for (const auto& row : bad) {
+        nlohmann::json document = nlohmann::json::parse(R"({"objects": [{"name": "Holder", "active": false, "components": []}]})");
+        document["objects"][0]["components"].push_back({{"type", row.Component}, {"fields", nlohmann::json::parse(row.Fields)}});
+        auto parsed = Platform::SceneTemplate::Parse(document, "effects/bad");
+        EXPECT_FALSE(parsed) << row.Component << " " << row.Fields;
+        EXPECT_NE(parsed.Error.find(row.Named), std::string::npos) << row.Component << ": " << parsed.Error;
     }
 }
 

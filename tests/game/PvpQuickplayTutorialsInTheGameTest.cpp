@@ -20,6 +20,8 @@
 #include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/IServerClock.h"
+#include "core/loop/GameLoopManager.h"
+#include "core/loop/WaitForSecondsManager.h"
 #include "game/ArenaScene.h"
 #include "game/BattleOutcome.h"
 #include "game/GameScenes.h"
@@ -34,6 +36,7 @@
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/IMultiplayerRewards.h"
 #include "player/handler/PlayerHandler.h"
@@ -66,6 +69,8 @@
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
 #include "tutorial/pvp/MultiplayerFreeChestTutorialScript.h"
+#include "tutorial/pvp/MultiplayerInterfacePartOneTutorialReferences.h"
+#include "tutorial/pvp/MultiplayerInterfacePartOneTutorialScript.h"
 #include "tutorial/pvp/MultiplayerLoseAndRematchTutorialScript.h"
 #include "tutorial/pvp/MultiplayerQuickplayLoseTutorialScript.h"
 #include "tutorial/pvp/MultiplayerQuickplaySkipTutorialScript.h"
@@ -193,6 +198,8 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, TheLoseTutorialsMatchIsLostAsAuthored
     ASSERT_FALSE(HasFatalFailure());
     auto* script = Started<MultiplayerQuickplayLoseTutorialScript>();
     ASSERT_NE(script, nullptr);
+    ASSERT_NE(script->RightCenterAnchor.Get(), nullptr);
+    EXPECT_EQ(script->RightCenterAnchor->RightAnchor.Absolute, 0) << "a plain screen moves nothing";
     const Platform::ObjectRef<MultiplayerQuickplayLoseTutorialScript> running(script);
     ASSERT_TRUE(PressNext(*script));
     UI::UIButtonEnhanced* fight = script->HomePanel()->QuickplayFightButton.Get();
@@ -221,6 +228,66 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, TheLoseTutorialsMatchIsLostAsAuthored
     EXPECT_TRUE(RecordedOnTheServer(Tutorial::LoseFight));
     const auto& local = *handler->Player->MultiplayerData->Tutorials;
     EXPECT_NE(std::find(local.begin(), local.end(), Tutorial::LoseFight), local.end());
+}
+
+// The interface tutorial in the shipped mode lair, for a player whose party the introduction left
+// built: its every change of step waits on the timer service of the scene it stands in. The change to
+// quick play comes at the lair's frame loop's next walk of the service, never while that loop stands
+// still; quick play into the tutorial's match, the arena's choice screen entered moves it on at the
+// arena's walk, and the match's end reads on to the finish, recorded as `Interface` on the server.
+TEST_F(PvpQuickplayTutorialsInTheGameTest, TheInterfaceTutorialChangesStepAtTheSceneTimerServicesWalkInTheLairAndTheArena) {
+    using FirstInterface = Tutorials::MultiplayerInterfacePartOneTutorialScript;
+    using Gameplay::GameLoop::GameLoopManager;
+    using Gameplay::Tasks::WaitForSecondsManager;
+    LoadThePlayer({Tutorial::Initial});
+    ASSERT_FALSE(HasFatalFailure());
+    EnterTheModesLair();
+    ASSERT_FALSE(HasFatalFailure());
+    FirstInterface* script = nullptr;
+    ASSERT_TRUE(session.RunUntil([&script] { return (script = Platform::Object::FindObjectOfType<FirstInterface>()) != nullptr; }, 900))
+        << "the shipped \"Multiplayer-Interface-Tutorial.prefab\" runs" << Where();
+    const Platform::ObjectRef<FirstInterface> running(script);
+    // The lair's frame loop held still past the tutorial's opening wait: the change it asks for waits.
+    GameLoopManager::ShouldUpdate = false;
+    const int pending = WaitForSecondsManager::PendingCount();
+    session.RunUntil([] { return false; }, Platform::Mathf::CeilToInt((script->InitialTutorialDelay + 0.5f) * 60.0f));
+    EXPECT_EQ(running->GetCurrentStep(), -1) << "the lair's frame loop standing still, no step shows";
+    EXPECT_EQ(WaitForSecondsManager::PendingCount(), pending + 1) << "the change to quick play waits on the lair's timer service";
+    GameLoopManager::ShouldUpdate = true;
+    session.RunUntil([] { return false; }, 1);
+    ASSERT_EQ(running->GetCurrentStep(), FirstInterface::QuickPlayButton) << "a minion equipped: quick play, at the service's next walk" << Where();
+    UI::UIButtonEnhanced* quickPlay = running->References() != nullptr ? running->References()->QuickPlayButton.Get() : nullptr;
+    ASSERT_NE(quickPlay, nullptr) << "the shipped lair's references name quick play";
+    Platform::GameObject* area = running->References()->QuickplayPanel.Get();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(session.RunUntil([&running, quickPlay, area] {
+        return quickPlay->GetGameObject()->ActiveInHierarchy() && area->GetTransform().Parent() == &running->HighlightPanel->GetTransform();
+    }, 300)) << "the quick-play area is lifted above the dim" << Where();
+    session.RunUntil([] { return false; }, 12);
+    Game::BattleOutcome::Reset();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(quickPlay->GetGameObject()).Reached);
+    Tutorials::MultiplayerFirstFightTutorialReferences* arena = OpenedChoiceScreen();
+    ASSERT_NE(arena, nullptr) << "the tutorial's match opens the arena's choice screen" << Where();
+    ASSERT_NE(running.Get(), nullptr) << "the tutorial lives through the match's scene";
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::CurrentGameType, Multiplayer::GameType::TUTORIAL_QUICKPLAY);
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->GetCurrentStep() == 9; }, 300))
+        << "the choice screen's entry moves it on at the arena's walk of the service" << Where();
+    while (running.Get() != nullptr && running->GetCurrentStep() < FirstInterface::ChoosePlayButton) {
+        ASSERT_TRUE(PressNext(*running.Get())) << "at step " << running->GetCurrentStep();
+    }
+    ASSERT_EQ(running->GetCurrentStep(), FirstInterface::ChoosePlayButton);
+    session.RunUntil([] { return false; }, 30);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(arena->ChooseFightButton->GetGameObject()).Reached);
+    ASSERT_TRUE(session.RunUntil([] { return Game::BattleOutcome::Ended() != 0; }, 20000)) << "the battle is fought to its end" << Where();
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() != nullptr && running->GetCurrentStep() == FirstInterface::ChoosePlayButton + 1; }, 300))
+        << "the battle's end moves the tutorial on" << Where();
+    while (running.Get() != nullptr && !running->Finished()) {
+        ASSERT_TRUE(PressNext(*running.Get())) << "at step " << running->GetCurrentStep();
+    }
+    ASSERT_TRUE(session.RunUntil([&running] { return running.Get() == nullptr; }, 600)) << "the finished tutorial goes" << Where();
+    EXPECT_TRUE(RecordedOnTheServer(Tutorial::Interface));
+    const auto& local = *handler->Player->MultiplayerData->Tutorials;
+    EXPECT_NE(std::find(local.begin(), local.end(), Tutorial::Interface), local.end());
 }
 
 // The rematch's chest from the development server, through the shipped opening and rewards popups,
@@ -547,4 +614,34 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, APlayerPastTheTenthLevelWithNoTutoria
     Platform::NativeDialog::Release();
     Platform::StorePage::Release();
     Platform::PlayerPrefs::DeleteKey("askedForRating");
+}
+
+// On a notched screen, as the device reports it, the lose and rematch tutorials move their
+// right-anchored widget clear of its corners, to -400, as they are made.
+class PvpQuickplayTutorialsOnANotchedScreenTest : public PvpQuickplayTutorialsInTheGameTest {
+protected:
+    bool NotchedScreen() const override { return true; }
+};
+
+TEST_F(PvpQuickplayTutorialsOnANotchedScreenTest, TheLoseTutorialMovesItsRightAnchorInFromTheCorners) {
+    LoadThePlayer({Tutorial::Initial, Tutorial::Interface});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(handler->IsPlayingOnIphoneX) << "the player handler takes the device's screen";
+    EnterTheModesLair();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* script = Started<MultiplayerQuickplayLoseTutorialScript>();
+    ASSERT_NE(script, nullptr);
+    ASSERT_NE(script->RightCenterAnchor.Get(), nullptr) << "the shipped tutorial links its right-anchored widget";
+    EXPECT_EQ(script->RightCenterAnchor->RightAnchor.Absolute, -400);
+}
+
+TEST_F(PvpQuickplayTutorialsOnANotchedScreenTest, TheRematchTutorialMovesItsRightAnchorInFromTheCorners) {
+    LoadThePlayer({Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight}, 1000);
+    ASSERT_FALSE(HasFatalFailure());
+    EnterTheModesLair();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* script = Started<MultiplayerLoseAndRematchTutorialScript>();
+    ASSERT_NE(script, nullptr);
+    ASSERT_NE(script->RightCenterAnchor.Get(), nullptr) << "the shipped tutorial links its right-anchored widget";
+    EXPECT_EQ(script->RightCenterAnchor->RightAnchor.Absolute, -400);
 }

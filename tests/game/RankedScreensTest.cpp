@@ -80,6 +80,8 @@ TEST_F(RankedScreensTest, TheRankedScreensPlayButtonOpensTheRankedLevelWhosePlay
     EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/player/retrieve_ranking");
     ASSERT_NE(Corvane::Level::LevelManager::CurrentLevel, nullptr);
     EXPECT_EQ(Corvane::Level::LevelManager::CurrentLevel->Id, 100001);
+    // Chosen, not running: a kill outside a level finds no level counters to drop loot into.
+    EXPECT_EQ(Corvane::Gameplay::Level::ILevelManager::Current, nullptr);
 
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(GameObject::Find("PlayButton")).Reached);
     Step(10);

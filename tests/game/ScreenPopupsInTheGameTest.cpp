@@ -144,6 +144,48 @@ TEST_F(ScreenPopupsInTheGameTest, TheInformationTextsCopiesShowItAndTakeThePopup
     }
 }
 
+// Only the information text and its copies take the width, and only for its three values: the title
+// and the buttons' labels keep theirs, a width of no known value changes nothing, and neither does any
+// width once the popup has no information text.
+TEST_F(ScreenPopupsInTheGameTest, TheWidthReachesOnlyTheInformationTextAndOnlyForItsThreeValues) {
+    using Width = PopupHandler::PopupWidth;
+    popups->OpenMultiplayerConfirmationPopup(nullptr, "Leave?", "The match is lost", "Yes", "No", {}, nullptr, Width::MEDIUM);
+    auto* popup = dynamic_cast<MultiplayerGenericConfirmationPopup*>(Arrive());
+    ASSERT_NE(popup, nullptr);
+    Platform::Transform& information = popup->InformationLabel->GetGameObject()->GetTransform();
+    std::vector<Platform::UI::Label*> copies{popup->InformationLabel.Get()};
+    for (const char* copy : {"InformationOutline", "InformationShadow"}) {
+        Platform::Transform* shown = information.Find(copy);
+        ASSERT_NE(shown, nullptr) << copy;
+        copies.push_back(shown->GetGameObject()->GetComponent<Platform::UI::Label>());
+        ASSERT_NE(copies.back(), nullptr) << copy;
+    }
+    const std::vector<Platform::UI::Label*> others{popup->TitleLabel.Get(), popup->ConfirmationButtonLabel.Get(), popup->CancelButtonLabel.Get()};
+    for (const auto* label : others) ASSERT_NE(label, nullptr);
+    const auto widths = [](const std::vector<Platform::UI::Label*>& labels) {
+        std::vector<int> result;
+        for (const auto* label : labels) result.push_back(label->Width());
+        return result;
+    };
+    const std::vector<int> othersAsOpened = widths(others);
+    struct Row {
+        const char* what;
+        Width width;
+        bool withInformation;
+        int expected;
+    };
+    for (const Row& row : {Row{"large", Width::LARGE, true, 1280}, Row{"small", Width::SMALL, true, 540}, Row{"no known value", static_cast<Width>(3), true, 540},
+                           Row{"medium, without the information text", Width::MEDIUM, false, 540}}) {
+        if (!row.withInformation) popup->InformationLabel = nullptr;
+        popup->ResizePanel(row.width);
+        EXPECT_EQ(widths(copies), std::vector<int>(3, row.expected)) << row.what;
+        EXPECT_EQ(widths(others), othersAsOpened) << row.what;
+    }
+    popup->Cancel();
+    Step(4);
+    EXPECT_EQ(popups->OpenCount(), 0u);
+}
+
 // The prestige popups: the warning at the medium width with the reset's reward, the level reached shown
 // as a number.
 TEST_F(ScreenPopupsInTheGameTest, ThePrestigePopupsShowTheRewardAndTheLevel) {

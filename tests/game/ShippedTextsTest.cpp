@@ -563,6 +563,19 @@ TEST_F(ShippedTextsTest, TheShippedLocationArchetypeAndPlaythroughNamesHaveTexts
     });
 }
 
+// The objective lines the level's display and pause panel show for the campaign's conditions: the
+// pause panel's row by the condition's text, the display's by its short text, a time condition's
+// with its time left.
+TEST_F(ShippedTextsTest, TheCampaignsObjectiveLinesHaveTextsWithTheSamePlaceholdersInEveryLanguage) {
+    ExpectEveryLanguageHolds({
+        {"OBJ_KILL_ALL", {}},
+        {"OBJ_STAY_ALIVE", {}},
+        {"OBJ_SURVIVE_10_MIN", {}},
+        {"OBJ_SURVIVE_TIME", {"{0}"}},
+        {"OBJ_TRAP_FIRST_HERO", {}},
+    });
+}
+
 // The player-against-player screens: the choice screen's way back, the prestige confirmation, the
 // card's buff, the refusal of a match, the shop's and chests' labels.
 TEST_F(ShippedTextsTest, TheModeScreensKeysHaveTextsWithTheSamePlaceholdersInEveryLanguage) {

@@ -59,58 +59,7 @@ using Gameplay::UI::Ingame::BossSkillInstance;
 using Gameplay::Unit::Controllers::BossController;
 using Platform::Vector3;
 
-class SkillBarInTheGameTest : public TestSupport::ShippedFirstLevelFixture {
-protected:
-    void Enter() {
-        Level::LevelManager::CurrentLevel = &First;
-        ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-    }
-    // Plays the level to its end: whenever a button shows its skill ready and a hero is in, the finger
-    // taps it, and when the skill waits for its aim, taps the floor under the nearest hero. Returns the
-    // casts the bar started (a skill whose cooldown began after its tap).
-    int PlayByTheBar(float maxSeconds) {
-        int casts = 0;
-        const int budget = static_cast<int>(maxSeconds / Dt);
-        for (int frame = 0; frame < budget && !Game::LevelPlayReport::Current().Ended; ++frame) {
-            Step(1, Dt);
-            const auto* skills = BossSkillBarHandler::Skills();
-            Vector3 hero;
-            if (skills == nullptr || !NearestHero(hero)) continue;
-            // A channel that nothing cancels (the Archer's volley) aims where the finger is: the finger
-            // follows the nearest hero while it runs.
-            if (auto* boss = BossController::PlayerControlledBoss(); boss != nullptr && frame % 6 == 0) {
-                const auto* current = boss->SkillCasterComponent.CurrentSkill;
-                if (current != nullptr && boss->SkillCasterComponent.IsCasting() &&
-                    current->GetCurrentCancelationType() == Gameplay::Unit::Skills::BossSkillCancelationType::Nothing) {
-                    TapFloor(hero);
-                    continue;
-                }
-            }
-            for (int i = 0; i < skills->Count; ++i) {
-                const BossSkillInstance& skill = (*skills)[i];
-                auto* item = skill.UI.Get();
-                if (item == nullptr || item->Sprite.Get() == nullptr || item->Sprite->FillAmount < 1.0f) continue;
-                if (skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) continue;
-                if (!Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) continue;
-                Step(1, Dt);
-                const bool aimed = Gameplay::Unit::BossSkillGizmoUtil::RangeGizmo() != 0 ||
-                                   Gameplay::Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
-                if (aimed && NearestHero(hero)) TapFloor(hero);
-                // A channelled skill starts its cooldown when its channel ends; it is cast once it runs.
-                const auto started = [&skill] {
-                    auto* boss = BossController::PlayerControlledBoss();
-                    return skill.Component->CurrentCooldown() > 0.0f || (boss != nullptr && boss->SkillCasterComponent.CurrentSkill == skill.Component);
-                };
-                for (int wait = 0; wait < static_cast<int>(2.0f / Dt) && !started(); ++wait) Step(1, Dt);
-                if (started()) ++casts;
-                break;
-            }
-        }
-        Step(static_cast<int>(2.0f / Dt), Dt);
-        return casts;
-    }
-
-};
+class SkillBarInTheGameTest : public TestSupport::ShippedFirstLevelFixture {};
 
 // The shipped first level is won by a boss of each class casting from its bar, its skills as the
 // catalogue gives them (the Mage's among them), the heroes all down.

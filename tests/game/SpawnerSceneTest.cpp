@@ -11,6 +11,7 @@
 #include "core/registry/InstallList.h"
 #include "core/util/CVRandom.h"
 #include "game/CompositionRoot.h"
+#include "level/LevelContext.h"
 #include "level/flow/LevelConfig.h"
 #include "level/flow/LootHolder.h"
 #include "level/flow/PoolKinds.h"
@@ -68,6 +69,9 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Corvane::Game::CompositionRoot::Install();
+        // The spawner runs in a level: the level manager's counters, which a kill's loot roll reads,
+        // are the running level's.
+        ASSERT_NE(Corvane::Level::LevelContext::Begin({}), nullptr);
         Wrappers::CVRandom::GlobalRandom().SetSeed(3);
         unitLevel = std::make_unique<TestSupport::UnitLevel>();
         Tasks::WaitForSecondsManager::Setup();
@@ -111,6 +115,7 @@ protected:
         Platform::Engine::Reset();
         controller.reset();
         unitLevel.reset();
+        Corvane::Level::LevelContext::End();
         EngineFixture::TearDown();
     }
     // The boss kills a hero: its death, the kill's loot roll, and its leaving the level.

@@ -63,6 +63,7 @@
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/pvp/MultiplayerChampionshipTutorialScript.h"
 #include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
+#include "tutorial/pvp/MultiplayerInterfacePartOneTutorialScript.h"
 #include "tutorial/pvp/MultiplayerWinStreakTutorialScript.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUISceneState.h"
@@ -70,6 +71,7 @@
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
 #include "ui/UIButtonEnhanced.h"
+#include "ui/widgets/UISimplePosAnimator.h"
 
 namespace {
 
@@ -337,12 +339,21 @@ TEST_F(StreakAndChampionshipTutorialsInTheGameTest, TheChampionshipTutorialNames
     // The league button and its popup's close share a step, as their defaults do.
     ASSERT_NE(AtStep<MultiplayerChampionshipTutorialScript>(1), nullptr);
     EXPECT_EQ(SpokenText(script), "Reach the next league and you win League chest! Tap the reward to see it, then close it.");
+    // The shipped arrows: the reward's shows on its step, at its place on a plain screen.
+    ASSERT_NE(script->RewardArrow.Get(), nullptr);
+    ASSERT_NE(script->FightArrowAnimator.Get(), nullptr);
+    EXPECT_TRUE(script->RewardArrow->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(script->FightArrowAnimator->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(script->RewardArrow->iniPos.x, 720.0f);
+    EXPECT_FLOAT_EQ(script->FightArrowAnimator->iniPos.x, 505.0f);
     ASSERT_TRUE(Tap(home->LeagueRewardButton.Get()));
     auto* popup = Shown<Multiplayer::GUI::Panels::MultiplayerLeagueRewardPopup>();
     ASSERT_NE(popup, nullptr) << "the league reward popup";
     ASSERT_NE(popup->CancelButtonBehaviour.Get(), nullptr);
     ASSERT_TRUE(Tap(popup->CancelButtonBehaviour->GetGameObject()));
     ASSERT_NE(AtStep<MultiplayerChampionshipTutorialScript>(2), nullptr) << "the close moves on to the fight";
+    EXPECT_FALSE(script->RewardArrow->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(script->FightArrowAnimator->GetGameObject()->ActiveInHierarchy()) << "the fight's arrow on its step";
 
     const Platform::ObjectRef<MultiplayerChampionshipTutorialScript> running(script);
     Multiplayer::MultiplayerGameplayManager::CurrentGameType = Multiplayer::GameType::QUICK_PLAY;
@@ -385,4 +396,56 @@ TEST_F(StreakAndChampionshipTutorialsInTheGameTest, WithLeaguePointsTheChampions
     EXPECT_TRUE(RecordedOnTheServer(device, Records::Tutorial::Championship));
 }
 
+// On a notched screen, as the device reports it, the win-streak tutorial moves its right-anchored widget
+// clear of the corners, to -375, as it is made.
+class StreakTutorialOnANotchedScreenTest : public StreakAndChampionshipTutorialsInTheGameTest {
+protected:
+    bool NotchedScreen() const override { return true; }
+};
+
+TEST_F(StreakTutorialOnANotchedScreenTest, TheWinStreakTutorialMovesItsRightAnchorInFromTheCorners) {
+    EnterTheModesLair("streak-notched-device", [](Records::MultiplayerData& mode) { mode.WinsToChest = 2; });
+    ASSERT_FALSE(HasFatalFailure());
+    auto* script = AtStep<MultiplayerWinStreakTutorialScript>(0);
+    ASSERT_NE(script, nullptr);
+    ASSERT_NE(script->RightMidAnchor.Get(), nullptr) << "the shipped tutorial links its right-anchored widget";
+    EXPECT_EQ(script->RightMidAnchor->RightAnchor.Absolute, -375);
+}
+
+// The championship tutorial's two arrows move in to x 680 (the reward's) and 465 (the fight's) at
+// both ends of their runs, their heights kept.
+TEST_F(StreakTutorialOnANotchedScreenTest, TheChampionshipTutorialMovesItsArrowsInFromTheEdge) {
+    EnterTheModesLair("championship-notched-device", [](Records::MultiplayerData& mode) { mode.Tutorials->push_back(Records::Tutorial::WinStreak); });
+    ASSERT_FALSE(HasFatalFailure());
+    auto* script = AtStep<MultiplayerChampionshipTutorialScript>(0);
+    ASSERT_NE(script, nullptr);
+    ASSERT_NE(script->RewardArrow.Get(), nullptr) << "the shipped tutorial links its arrows";
+    ASSERT_NE(script->FightArrowAnimator.Get(), nullptr);
+    struct ArrowRow {
+        const Corvane::UI::UISimplePosAnimator* arrow;
+        float x, iniY, endY;
+    };
+    for (const ArrowRow& row : {ArrowRow{script->RewardArrow.Get(), 680.0f, 180.0f, 205.0f},
+                                ArrowRow{script->FightArrowAnimator.Get(), 465.0f, -120.0f, -95.0f}}) {
+        EXPECT_FLOAT_EQ(row.arrow->iniPos.x, row.x);
+        EXPECT_FLOAT_EQ(row.arrow->endPos.x, row.x);
+        EXPECT_FLOAT_EQ(row.arrow->iniPos.y, row.iniY);
+        EXPECT_FLOAT_EQ(row.arrow->endPos.y, row.endY);
+    }
+}
+
+// A player who has played the mode's introduction but not its interface tutorial, a minion already in
+// its party, enters the lair: the shipped interface tutorial starts at its quick-play step, which on a
+// notched screen moves its right-anchored widget clear of the corners, to -365.
+TEST_F(StreakTutorialOnANotchedScreenTest, TheInterfaceTutorialsQuickPlayStepMovesItsRightAnchorInFromTheCorners) {
+    EnterTheModesLair("interface-notched-device", [](Records::MultiplayerData& mode) {
+        mode.Tutorials.emplace(std::vector{Records::Tutorial::PreInitial, Records::Tutorial::Initial});
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    using Script = Tutorials::MultiplayerInterfacePartOneTutorialScript;
+    auto* script = AtStep<Script>(Script::QuickPlayButton);
+    ASSERT_NE(script, nullptr) << "a minion in the party: the tutorial starts at quick play" << Where();
+    ASSERT_NE(script->RightCenterAnchor.Get(), nullptr) << "the shipped tutorial links its right-anchored widget";
+    EXPECT_EQ(script->RightCenterAnchor->RightAnchor.Absolute, -365);
+}
 }  // namespace

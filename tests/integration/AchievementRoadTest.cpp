@@ -121,6 +121,9 @@ TEST_F(AchievementRoadTest, AGoldTargetPassedUnlocksOnceAndItsCollectionRevealsT
     EXPECT_TRUE(unlocked.empty());
     players->Player->SetSoftCurrencyLifetime(1000);
     players->Player->SetSoftCurrencyLifetime(1500);
+    // The server pays only a target its own record shows reached: the lifetime gold it books.
+    record->SoftCurrencyLifetime = 1500;
+    ASSERT_EQ(session.server.StorePlayer(*record), 200);
     EXPECT_EQ(unlocked, std::vector<int>{1});
     EXPECT_EQ(Badges(), 1u);
     EXPECT_TRUE(NotificationManager::Instance()->HasAchievementNotification(1));

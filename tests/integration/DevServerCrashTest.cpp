@@ -1,8 +1,9 @@
 // The development server killed with SIGKILL while level results, purchases and guild acceptances are
 // in flight, twenty times over one database: after each restart no acknowledged change is lost,
 // nothing is paid twice, no membership is half-written, and SQLite's integrity check passes. Then
-// twelve kills under foundings, donations, purchases and the mode's inventory batches at once: none
-// is torn.
+// twelve kills under foundings, donations, purchases and the mode's inventory batches at once,
+// twelve under parallel friend acceptances, and twelve under friend acceptances, removals and
+// requests amid purchases and batches: none is torn.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,10 @@
 #include "net/records/player/PlayerModel.h"
 #include "net/records/pvp/CachedActionsTO.h"
 #include "net/records/shop/BuySoftCurrencyTO.h"
+#include "net/records/social/AcceptFriendRequestTO.h"
+#include "net/records/social/RemoveFriendTO.h"
+#include "net/records/social/RetrieveFriendsAndRequests.h"
+#include "net/records/social/SendFriendRequestTO.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerProcess.h"
 
@@ -46,6 +51,8 @@ constexpr int LevelPlayers = 4;
 constexpr int Buyers = 4;
 constexpr int JoinersPerRound = 2;
 constexpr std::int32_t Level = 1101;
+// The shipped lucky-charm rate of that level.
+constexpr std::int32_t LevelRate = 2;
 // The smallest gold pack: 1000 gold for 10 rubies.
 constexpr int PackGold = 1000;
 constexpr int PackRubies = 10;
@@ -61,6 +68,7 @@ protected:
     // A server that does not start fails here fatally, and the test's body is skipped.
     void SetUp() override { ASSERT_TRUE(server.Start()) << server.Problem(); }
 
+    // A player with one boss, whose lucky charms pay every opening of the rounds.
     Fighter NewFighter(const std::string& name) {
         Fighter f{"device-" + name, client.Create("device-" + name, name), 0};
         TO::Bosses::AddBossTO add;
@@ -70,6 +78,11 @@ protected:
         add.UnitType->Class = POCO::UnitClassNew::Warrior;
         const auto boss = DevServerClient::Decode<POCO::BossModel>(client.Post("api/player/add_boss", add));
         f.Boss = boss ? boss->Id : 0;
+        auto record = client.Load(f.Device);
+        if (record && record->Bosses && !record->Bosses->empty()) {
+            record->Bosses->front()->LuckyCharm = 1000;
+            EXPECT_EQ(server.StorePlayer(*record), 200);
+        }
         return f;
     }
     TO::Level::LevelCompleteTO Won(const Fighter& f) {
@@ -84,6 +97,7 @@ protected:
         open.PlayerId = f.Id;
         open.BossId = f.Boss;
         open.LevelId = Level;
+        open.LuckyCharmSpent = LevelRate;
         return client.Post("api/player/open_level", open).Status;
     }
     // A server that answers nothing (one that did not come back) gives no record: a failure, not a crash.
@@ -124,6 +138,128 @@ protected:
         sqlite3_close(db);
         return result;
     }
+
+    // A player of the mode's inventory batches: rubies to spend and boxes 0 to `boxes`, one to sell a round.
+    struct Batcher {
+        std::string Device, Id;
+        std::int32_t Rubies = 0;
+    };
+    Batcher NewBatcher(const std::string& name, int boxes) {
+        namespace Mode = POCO::Multiplayer;
+        Batcher b{"device-" + name, client.Create("device-" + name, name)};
+        auto record = client.Load(b.Device);
+        EXPECT_TRUE(record);
+        if (!record) return b;
+        record->HardCurrency = 1000;
+        auto mode = std::make_shared<Mode::MultiplayerData>();
+        mode->League = 1;
+        mode->UpgradeBoxes.emplace();
+        for (int box = 0; box <= boxes; ++box) {
+            auto upgrade = std::make_shared<Mode::UpgradeBox>();
+            upgrade->Id = box;
+            upgrade->League = 1;
+            mode->UpgradeBoxes->push_back(upgrade);
+        }
+        record->MultiplayerData = mode;
+        EXPECT_EQ(server.StorePlayer(*record), 200);
+        b.Rubies = record->HardCurrency;
+        return b;
+    }
+    // One batch: soul stones bought for rubies (the league's skip price bounds what one may lack) and a box sold.
+    static constexpr std::int32_t BatchCoins = 10;
+    static TO::Multiplayer::CachedActionsTO Batch(const Batcher& b, int box) {
+        namespace Mode = POCO::Multiplayer;
+        TO::Multiplayer::CachedActionsTO edits;
+        edits.PlayerId = b.Id;
+        for (auto [type, arg, value] : {std::tuple{Mode::CachedAction::Type::BUY_MULTIPLAYER_COINS, Mode::CachedAction::Arg::COINS, BatchCoins},
+                                        std::tuple{Mode::CachedAction::Type::SELL_UPGRADEBOX, Mode::CachedAction::Arg::UPGRADEBOX_ID, box}}) {
+            auto action = std::make_shared<Mode::CachedAction>();
+            action->ActionType = type;
+            action->Args.emplace();
+            (*action->Args)[arg] = value;
+            if (!edits.Actions) edits.Actions.emplace();
+            edits.Actions->push_back(action);
+        }
+        return edits;
+    }
+    struct Holding {
+        std::int32_t Rubies = -1, Coins = -1;
+        std::vector<int> Boxes;
+    };
+    Holding HeldBy(const Batcher& b) {
+        Holding held;
+        const auto record = client.Load(b.Device);
+        if (!record) {
+            ADD_FAILURE() << "the development server gave no record of " << b.Device;
+            return held;
+        }
+        held.Rubies = record->HardCurrency;
+        held.Coins = record->MultiplayerData ? record->MultiplayerData->Coins : -1;
+        if (record->MultiplayerData && record->MultiplayerData->UpgradeBoxes) {
+            for (const auto& box : *record->MultiplayerData->UpgradeBoxes) held.Boxes.push_back(box ? box->Id : -1);
+        }
+        return held;
+    }
+    // What one batch moves (rubies spent, soul stones held after it), from a batch the server is not killed in.
+    std::pair<int, int> OneBatch(const Batcher& b) {
+        EXPECT_EQ(client.Post("api/multiplayer/process_cached_actions", Batch(b, 0)).Status, 200);
+        const Holding once = HeldBy(b);
+        return {b.Rubies - once.Rubies, once.Coins};
+    }
+    // A stored batcher after a round: every batch stored moved its rubies, soul stones and box
+    // together, and an acknowledged one is stored. `batched` counts the batches stored so far.
+    void ExpectBatchesWhole(const Batcher& b, int round, int rounds, bool acknowledged, std::pair<int, int> perBatch, int& batched) {
+        const Holding held = HeldBy(b);
+        const bool sold = std::find(held.Boxes.begin(), held.Boxes.end(), round + 1) == held.Boxes.end();
+        if (acknowledged) {
+            EXPECT_TRUE(sold) << b.Device << ": an acknowledged batch is kept";
+        }
+        batched += sold ? 1 : 0;
+        EXPECT_EQ(static_cast<int>(held.Boxes.size()), rounds + 1 - batched) << b.Device << ": boxes";
+        EXPECT_EQ(b.Rubies - held.Rubies, batched * perBatch.first) << b.Device << ": rubies";
+        EXPECT_EQ(held.Coins, batched * perBatch.second) << b.Device << ": soul stones";
+    }
+
+    using InFlight = std::vector<std::shared_ptr<Platform::HttpRequest>>;
+    // Kills the server after `frames` frames of the requests in flight, waits for each to end
+    // (answered or cut), and starts it again on the same database, which must be whole.
+    void KillAmid(int frames, std::initializer_list<const InFlight*> lists) {
+        for (int frame = 0; frame < frames; ++frame) client.Step();
+        server.Kill();
+        const auto all = [&] {
+            for (const auto* list : lists) {
+                for (const auto& r : *list) {
+                    if (!r->IsDone()) return false;
+                }
+            }
+            return true;
+        };
+        for (int frame = 0; frame < 3000 && !all(); ++frame) client.Step();
+        ASSERT_TRUE(all());
+        ASSERT_TRUE(server.Restart()) << server.Problem();
+        EXPECT_EQ(IntegrityCheck(), "ok");
+    }
+
+    struct Ties {
+        std::vector<std::string> Friends, Sent, Received;
+    };
+    Ties TiesOf(const std::string& id) {
+        Ties ties;
+        const auto answer = DevServerClient::Decode<POCO::Player::RetrieveFriendsAndRequests>(
+            client.Post("api/player/retrieve_friend_and_requests", DevServerClient::Text(id)));
+        EXPECT_TRUE(answer) << id;
+        if (!answer) return ties;
+        const auto ids = [](const auto& list, std::vector<std::string>& into) {
+            for (const auto& p : list.value_or(std::vector<std::shared_ptr<POCO::PlayerModel>>{})) {
+                if (p && p->Id) into.push_back(*p->Id);
+            }
+        };
+        ids(answer->Friends, ties.Friends);
+        ids(answer->FriendRequestsSent, ties.Sent);
+        ids(answer->FriendRequestsReceived, ties.Received);
+        return ties;
+    }
+    static long Holds(const std::vector<std::string>& list, const std::string& id) { return std::count(list.begin(), list.end(), id); }
 
     TestSupport::DevServerProcess server;
     DevServerClient client{server};
@@ -179,7 +315,7 @@ TEST_F(DevServerCrashTest, AKilledServerLosesNoAcknowledgedChangeAndPaysNothingT
         }
 
         // Everything at once; the server dies after a few frames of it.
-        std::vector<std::shared_ptr<Platform::HttpRequest>> results, purchases, joins;
+        InFlight results, purchases, joins;
         for (const auto& f : fighters) results.push_back(client.Send("api/player/level_complete", DevServerClient::Bytes(Won(f))));
         for (int b = 0; b < Buyers; ++b) {
             TO::Currencies::BuySoftCurrencyTO buy;
@@ -195,20 +331,8 @@ TEST_F(DevServerCrashTest, AKilledServerLosesNoAcknowledgedChangeAndPaysNothingT
             joins.push_back(client.Send("api/guild/accept_guild_invite", DevServerClient::Bytes(accept)));
         }
         // Rounds kill it later and later: at first before anything is answered, at last after most.
-        for (int frame = 0; frame < round * 4; ++frame) client.Step();
-        server.Kill();
-        const auto all = [&] {
-            for (const auto* list : {&results, &purchases, &joins}) {
-                for (const auto& r : *list) {
-                    if (!r->IsDone()) return false;
-                }
-            }
-            return true;
-        };
-        for (int frame = 0; frame < 3000 && !all(); ++frame) client.Step();
-        ASSERT_TRUE(all());
-        ASSERT_TRUE(server.Restart()) << server.Problem();
-        EXPECT_EQ(IntegrityCheck(), "ok");
+        KillAmid(round * 4, {&results, &purchases, &joins});
+        if (HasFatalFailure()) return;
 
         for (std::size_t i = 0; i < fighters.size(); ++i) {
             const int paid = Gold(fighters[i].Device) - gold[i];
@@ -261,9 +385,6 @@ TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFoundingADonationOrABatch) {
     constexpr int FoundersPerRound = 3;
     constexpr int Givers = 4;
     constexpr int Batchers = 3;
-    // Each round's batch buys this many soul stones (the league's skip price bounds what one may lack)
-    // and sells that round's box.
-    constexpr std::int32_t BatchCoins = 10;
     constexpr std::int32_t Fragment = 7;
     constexpr int Held = 100;
     const std::string asker = client.Create("device-Asker", "Asker");
@@ -305,71 +426,12 @@ TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFoundingADonationOrABatch) {
     const int startingGold = Gold("device-Founder0");
     ASSERT_GT(startingGold, 0);
 
-    // The batchers: rubies to spend and one box a round, box 0 for the round no kill ends.
-    namespace Mode = POCO::Multiplayer;
-    struct Batcher {
-        std::string Device, Id;
-        std::int32_t Rubies = 0;
-    };
+    // The batchers: one box a round, box 0 for the batch no kill ends.
     std::vector<Batcher> batchers;
-    for (int b = 0; b < Batchers; ++b) {
-        const std::string device = "device-Batcher" + std::to_string(b);
-        batchers.push_back({device, client.Create(device, "Batcher" + std::to_string(b))});
-        auto record = client.Load(device);
-        ASSERT_TRUE(record);
-        record->HardCurrency = 1000;
-        auto mode = std::make_shared<Mode::MultiplayerData>();
-        mode->League = 1;
-        mode->UpgradeBoxes.emplace();
-        for (int box = 0; box <= KillRounds; ++box) {
-            auto upgrade = std::make_shared<Mode::UpgradeBox>();
-            upgrade->Id = box;
-            upgrade->League = 1;
-            mode->UpgradeBoxes->push_back(upgrade);
-        }
-        record->MultiplayerData = mode;
-        ASSERT_EQ(server.StorePlayer(*record), 200);
-        batchers.back().Rubies = record->HardCurrency;
-    }
-    const auto batch = [&](const Batcher& b, int box) {
-        TO::Multiplayer::CachedActionsTO edits;
-        edits.PlayerId = b.Id;
-        for (auto [type, arg, value] : {std::tuple{Mode::CachedAction::Type::BUY_MULTIPLAYER_COINS, Mode::CachedAction::Arg::COINS, BatchCoins},
-                                        std::tuple{Mode::CachedAction::Type::SELL_UPGRADEBOX, Mode::CachedAction::Arg::UPGRADEBOX_ID, box}}) {
-            auto action = std::make_shared<Mode::CachedAction>();
-            action->ActionType = type;
-            action->Args.emplace();
-            (*action->Args)[arg] = value;
-            if (!edits.Actions) edits.Actions.emplace();
-            edits.Actions->push_back(action);
-        }
-        return edits;
-    };
-    struct Holding {
-        std::int32_t Rubies = -1, Coins = -1;
-        std::vector<int> Boxes;
-    };
-    const auto heldBy = [&](const Batcher& b) {
-        Holding held;
-        const auto record = client.Load(b.Device);
-        if (!record) {
-            ADD_FAILURE() << "the development server gave no record of " << b.Device;
-            return held;
-        }
-        held.Rubies = record->HardCurrency;
-        held.Coins = record->MultiplayerData ? record->MultiplayerData->Coins : -1;
-        if (record->MultiplayerData && record->MultiplayerData->UpgradeBoxes) {
-            for (const auto& box : *record->MultiplayerData->UpgradeBoxes) held.Boxes.push_back(box ? box->Id : -1);
-        }
-        return held;
-    };
-    // What one batch moves, from a round the server is not killed in.
-    ASSERT_EQ(client.Post("api/multiplayer/process_cached_actions", batch(batchers[0], 0)).Status, 200);
-    const Holding once = heldBy(batchers[0]);
-    const int batchRubies = batchers[0].Rubies - once.Rubies;
-    const int batchCoins = once.Coins;
-    ASSERT_GT(batchRubies, 0);
-    ASSERT_GT(batchCoins, BatchCoins) << "the box's price joins the bought soul stones";
+    for (int b = 0; b < Batchers; ++b) batchers.push_back(NewBatcher("Batcher" + std::to_string(b), KillRounds));
+    const std::pair<int, int> perBatch = OneBatch(batchers[0]);
+    ASSERT_GT(perBatch.first, 0);
+    ASSERT_GT(perBatch.second, BatchCoins) << "the box's price joins the bought soul stones";
     std::vector<int> batched(Batchers, 0);
     batched[0] = 1;
 
@@ -397,7 +459,7 @@ TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFoundingADonationOrABatch) {
     int answered = 0;
     for (int round = 0; round < KillRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        std::vector<std::shared_ptr<Platform::HttpRequest>> foundings, gifts, purchases, batches;
+        InFlight foundings, gifts, purchases, batches;
         for (int f = 0; f < FoundersPerRound; ++f) {
             TO::CreateGuild::CreateGuildTO create;
             create.PlayerId = founders[static_cast<std::size_t>(round * FoundersPerRound + f)];
@@ -418,34 +480,13 @@ TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFoundingADonationOrABatch) {
         buy.SoftCurrencyPackId = 1;
         purchases.push_back(client.Send("api/player/buy_soft_currency", DevServerClient::Bytes(buy)));
         for (const Batcher& b : batchers) {
-            batches.push_back(client.Send("api/multiplayer/process_cached_actions", DevServerClient::Bytes(batch(b, round + 1))));
+            batches.push_back(client.Send("api/multiplayer/process_cached_actions", DevServerClient::Bytes(Batch(b, round + 1))));
         }
-        for (int frame = 0; frame < round * 3; ++frame) client.Step();
-        server.Kill();
-        const auto all = [&] {
-            for (const auto* list : {&foundings, &gifts, &purchases, &batches}) {
-                for (const auto& r : *list) {
-                    if (!r->IsDone()) return false;
-                }
-            }
-            return true;
-        };
-        for (int frame = 0; frame < 3000 && !all(); ++frame) client.Step();
-        ASSERT_TRUE(all());
-        ASSERT_TRUE(server.Restart()) << server.Problem();
-        EXPECT_EQ(IntegrityCheck(), "ok");
+        KillAmid(round * 3, {&foundings, &gifts, &purchases, &batches});
+        if (HasFatalFailure()) return;
 
         for (std::size_t b = 0; b < batchers.size(); ++b) {
-            const Holding held = heldBy(batchers[b]);
-            const bool sold = std::find(held.Boxes.begin(), held.Boxes.end(), round + 1) == held.Boxes.end();
-            if (batches[b]->Status() == 200) {
-                EXPECT_TRUE(sold) << "batcher " << b << ": an acknowledged batch is kept";
-            }
-            batched[b] += sold ? 1 : 0;
-            // Every batch stored moved its rubies, its soul stones and its box together.
-            EXPECT_EQ(static_cast<int>(held.Boxes.size()), KillRounds + 1 - batched[b]) << "batcher " << b << ": boxes";
-            EXPECT_EQ(batchers[b].Rubies - held.Rubies, batched[b] * batchRubies) << "batcher " << b << ": rubies";
-            EXPECT_EQ(held.Coins, batched[b] * batchCoins) << "batcher " << b << ": soul stones";
+            ExpectBatchesWhole(batchers[b], round, KillRounds, batches[b]->Status() == 200, perBatch, batched[b]);
         }
 
         for (int f = 0; f < FoundersPerRound; ++f) {
@@ -483,6 +524,177 @@ TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFoundingADonationOrABatch) {
     for (const int n : batched) stored += n;
     std::printf("answered before the kills: %d of %d foundings; %d of %d batches stored\n", answered, KillRounds * FoundersPerRound, stored,
                 1 + KillRounds * Batchers);
+}
+
+// Killed twelve times while one player accepts 25 friend requests at once: each friendship is on both
+// sides or on neither, one on neither is still the request on both sides, and an acknowledged
+// acceptance is a friendship.
+TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFriendship) {
+    constexpr int KillRounds = 12;
+    constexpr int Askers = 25;
+    int acknowledged = 0;
+    for (int round = 0; round < KillRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string host = client.Create("device-Host" + std::to_string(round), "Host" + std::to_string(round));
+        ASSERT_FALSE(host.empty());
+        std::vector<std::string> askers;
+        for (int a = 0; a < Askers; ++a) {
+            const std::string name = "Ask" + std::to_string(round) + "x" + std::to_string(a);
+            askers.push_back(client.Create("device-" + name, name));
+            TO::Friends::SendFriendRequestTO send;
+            send.PlayerId = askers.back();
+            send.FriendName = "Host" + std::to_string(round);
+            ASSERT_EQ(client.Post("api/player/send_friend_request", send).Status, 200);
+        }
+        InFlight accepts;
+        for (const auto& asker : askers) {
+            TO::Friends::AcceptFriendRequestTO accept;
+            accept.PlayerId = host;
+            accept.FriendId = asker;
+            accepts.push_back(client.Send("api/player/accept_friend_request", DevServerClient::Bytes(accept)));
+        }
+        KillAmid(round * 3, {&accepts});
+        if (HasFatalFailure()) return;
+        const Ties hosts = TiesOf(host);
+        for (std::size_t a = 0; a < askers.size(); ++a) {
+            const Ties theirs = TiesOf(askers[a]);
+            const bool friends = Holds(hosts.Friends, askers[a]) == 1;
+            EXPECT_EQ(friends, Holds(theirs.Friends, host) == 1) << "asker " << a << ": a friendship on both sides";
+            EXPECT_EQ(!friends, Holds(hosts.Received, askers[a]) == 1 && Holds(theirs.Sent, host) == 1)
+                << "asker " << a << ": the request stands exactly while there is no friendship";
+            if (accepts[a]->Status() == 200) {
+                ++acknowledged;
+                EXPECT_TRUE(friends) << "asker " << a << ": an acknowledged acceptance";
+            }
+        }
+    }
+    std::printf("acknowledged before the kills: %d of %d friend acceptances\n", acknowledged, KillRounds * Askers);
+}
+
+// Killed twelve times while one player accepts requests, removes friends and is sent new requests,
+// gold packs are bought and the mode's batches applied, all at once: every friend change is on both
+// sides or on neither, a purchase is paid and charged together, a batch is stored whole, and no
+// acknowledged change is lost.
+TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFriendChangeAPurchaseOrABatchAmidEachOther) {
+    constexpr int KillRounds = 12;
+    constexpr int PerKind = 6;
+    constexpr int PackBuyers = 3;
+    constexpr int Batchers = 3;
+    std::vector<Batcher> batchers;
+    for (int b = 0; b < Batchers; ++b) batchers.push_back(NewBatcher("Mixed" + std::to_string(b), KillRounds));
+    const std::pair<int, int> perBatch = OneBatch(batchers[0]);
+    ASSERT_GT(perBatch.first, 0);
+    std::vector<int> batched(Batchers, 0);
+    batched[0] = 1;
+    struct Buyer {
+        std::string Device, Id;
+        int Gold = 0, Rubies = 0, Sent = 0, Acknowledged = 0;
+    };
+    std::vector<Buyer> buyers;
+    for (int b = 0; b < PackBuyers; ++b) {
+        const std::string device = "device-Pack" + std::to_string(b);
+        Buyer buyer{device, client.Create(device, "Pack" + std::to_string(b))};
+        auto record = client.Load(device);
+        ASSERT_TRUE(record);
+        record->HardCurrency = 10000;
+        ASSERT_EQ(server.StorePlayer(*record), 200);
+        buyer.Gold = record->SoftCurrency;
+        buyer.Rubies = record->HardCurrency;
+        buyers.push_back(buyer);
+    }
+    const auto send = [&](const std::string& from, const std::string& toName) {
+        TO::Friends::SendFriendRequestTO request;
+        request.PlayerId = from;
+        request.FriendName = toName;
+        return request;
+    };
+    const auto accept = [&](const std::string& host, const std::string& asker) {
+        TO::Friends::AcceptFriendRequestTO request;
+        request.PlayerId = host;
+        request.FriendId = asker;
+        return request;
+    };
+    int acknowledged = 0;
+    for (int round = 0; round < KillRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string hostName = "Mixer" + std::to_string(round);
+        const std::string host = client.Create("device-" + hostName, hostName);
+        ASSERT_FALSE(host.empty());
+        // Askers whose requests wait for the host, friends it will remove, and newcomers who ask now.
+        std::vector<std::string> askers, friends, newcomers;
+        for (int i = 0; i < PerKind; ++i) {
+            const std::string tag = std::to_string(round) + "x" + std::to_string(i);
+            askers.push_back(client.Create("device-MAsk" + tag, "MAsk" + tag));
+            ASSERT_EQ(client.Post("api/player/send_friend_request", send(askers.back(), hostName)).Status, 200);
+            friends.push_back(client.Create("device-MFriend" + tag, "MFriend" + tag));
+            ASSERT_EQ(client.Post("api/player/send_friend_request", send(friends.back(), hostName)).Status, 200);
+            ASSERT_EQ(client.Post("api/player/accept_friend_request", accept(host, friends.back())).Status, 200);
+            newcomers.push_back(client.Create("device-MNew" + tag, "MNew" + tag));
+        }
+
+        InFlight accepts, removals, sends, purchases, batches;
+        for (int i = 0; i < PerKind; ++i) {
+            accepts.push_back(client.Send("api/player/accept_friend_request", DevServerClient::Bytes(accept(host, askers[i]))));
+            TO::Friends::RemoveFriendTO remove;
+            remove.PlayerId = host;
+            remove.FriendsIds = std::vector<Wire::Text>{friends[i]};
+            removals.push_back(client.Send("api/player/remove_friend", DevServerClient::Bytes(remove)));
+            sends.push_back(client.Send("api/player/send_friend_request", DevServerClient::Bytes(send(newcomers[i], hostName))));
+        }
+        for (auto& buyer : buyers) {
+            TO::Currencies::BuySoftCurrencyTO buy;
+            buy.PlayerId = buyer.Id;
+            buy.SoftCurrencyPackId = 1;
+            purchases.push_back(client.Send("api/player/buy_soft_currency", DevServerClient::Bytes(buy)));
+            ++buyer.Sent;
+        }
+        for (const Batcher& b : batchers) {
+            batches.push_back(client.Send("api/multiplayer/process_cached_actions", DevServerClient::Bytes(Batch(b, round + 1))));
+        }
+        KillAmid(round * 4, {&accepts, &removals, &sends, &purchases, &batches});
+        if (HasFatalFailure()) return;
+
+        const Ties hosts = TiesOf(host);
+        for (int i = 0; i < PerKind; ++i) {
+            const Ties asker = TiesOf(askers[i]);
+            const bool accepted = Holds(hosts.Friends, askers[i]) == 1;
+            EXPECT_EQ(accepted, Holds(asker.Friends, host) == 1) << "asker " << i << ": a friendship on both sides";
+            EXPECT_EQ(!accepted, Holds(hosts.Received, askers[i]) == 1 && Holds(asker.Sent, host) == 1) << "asker " << i;
+            if (accepts[i]->Status() == 200) {
+                EXPECT_TRUE(accepted) << "asker " << i << ": an acknowledged acceptance";
+            }
+
+            const Ties friendOf = TiesOf(friends[i]);
+            const bool kept = Holds(hosts.Friends, friends[i]) == 1;
+            EXPECT_EQ(kept, Holds(friendOf.Friends, host) == 1) << "friend " << i << ": removed from both sides or neither";
+            if (removals[i]->Status() == 200) {
+                EXPECT_FALSE(kept) << "friend " << i << ": an acknowledged removal";
+            }
+
+            const Ties newcomer = TiesOf(newcomers[i]);
+            const bool asked = Holds(hosts.Received, newcomers[i]) == 1;
+            EXPECT_EQ(asked, Holds(newcomer.Sent, host) == 1) << "newcomer " << i << ": a request on both sides or neither";
+            if (sends[i]->Status() == 200) {
+                EXPECT_TRUE(asked) << "newcomer " << i << ": an acknowledged request";
+            }
+            for (const auto* change : {&accepts, &removals, &sends}) acknowledged += (*change)[i]->Status() == 200 ? 1 : 0;
+        }
+        for (std::size_t b = 0; b < buyers.size(); ++b) {
+            Buyer& buyer = buyers[b];
+            buyer.Acknowledged += purchases[b]->Status() == 200 ? 1 : 0;
+            const auto record = client.Load(buyer.Device);
+            ASSERT_TRUE(record);
+            const int packs = (record->SoftCurrency - buyer.Gold) / PackGold;
+            EXPECT_EQ(record->SoftCurrency - buyer.Gold, packs * PackGold) << "buyer " << b;
+            EXPECT_EQ(buyer.Rubies - record->HardCurrency, packs * PackRubies) << "buyer " << b << ": paid and charged together";
+            EXPECT_GE(packs, buyer.Acknowledged) << "buyer " << b;
+            EXPECT_LE(packs, buyer.Sent) << "buyer " << b;
+        }
+        for (std::size_t b = 0; b < batchers.size(); ++b) {
+            ExpectBatchesWhole(batchers[b], round, KillRounds, batches[b]->Status() == 200, perBatch, batched[b]);
+        }
+    }
+    std::printf("acknowledged before the kills: %d of %d friend changes\n", acknowledged, KillRounds * PerKind * 3);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "net/records/rewards/RewardInfo.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerProcess.h"
+#include "support/TempContent.h"
 
 namespace {
 
@@ -689,6 +690,45 @@ TEST_F(DevServerGuildRulesTest, AGuildHandedOverIsOwnedByTheMemberNamedAndItsOwn
     EXPECT_EQ(Change(Rank::Promote, guild, owner, other), 409) << "the owner before promotes no more";
     EXPECT_EQ(Change(Rank::Demote, guild, heir, owner), 200) << "the new owner demotes the owner before";
     EXPECT_EQ(RankOf(guild, owner), GuildPrivilege::Member);
+}
+
+// A guild raid level of a content of its own, with an obligatory condition and an optional one.
+class OwnGuildRaidLevelTest : public DevServerGuildRulesTest {
+protected:
+    void SetUp() override {
+        content.Write("holder/GuildRaidLevels.json", R"json([{"Id": 91, "Name": "Guild Raid", "SceneName": "Game", "Levels": [
+          {"Id": 10001, "Name": "Guild Raid 1", "IsActive": true, "LevelConditionsSerialized": [
+            "{\"$type\":\"KillAllHeroesAllSpawnPointsCondition\",\"Id\":1000101}",
+            "{\"$type\":\"SurviveTimeCondition\",\"Id\":1000104,\"IsOptional\":true,\"TimeToSurvive\":60}"
+          ]}]}])json");
+        ASSERT_TRUE(server.Start({"--content", content.Root().string()})) << server.Problem();
+    }
+    TestSupport::TempContent content;
+};
+
+// The client counts a won guild raid level's optional objectives with the campaign's: the finish books
+// the level's own optional conditions it names on the stored player, and nothing else it names.
+TEST_F(OwnGuildRaidLevelTest, ARaidFinishBooksOnlyItsLevelsOptionalConditionsOnThePlayer) {
+    const std::string owner = Player("Ann");
+    const std::string guild = FoundOpen(owner, "Keep");
+    ASSERT_FALSE(guild.empty());
+    TO::Guild::Raid::FinishPlayGuildRaidTO finish;
+    finish.GuildId = guild;
+    finish.PlayerId = owner;
+    finish.LevelId = 10001;
+    finish.LevelConditionsCompleted = std::vector<std::int32_t>{1000101, 110103, 1000104, 1000104};
+    ASSERT_EQ(StartRaid(guild, owner, 10001), 200);
+    ASSERT_EQ(client.Post("api/guild/finish_play_guild_raid", finish).Status, 200);
+    const auto booked = [&] {
+        const auto player = client.Load("device-Ann");
+        return player && player->LevelConditionsCompleted ? *player->LevelConditionsCompleted : std::vector<std::int32_t>{};
+    };
+    EXPECT_EQ(booked(), std::vector<std::int32_t>{1000104});
+    // A finish of no start books nothing more; a second paid one keeps the one entry.
+    EXPECT_EQ(client.Post("api/guild/finish_play_guild_raid", finish).Status, 409);
+    ASSERT_EQ(StartRaid(guild, owner, 10001), 200);
+    ASSERT_EQ(client.Post("api/guild/finish_play_guild_raid", finish).Status, 200);
+    EXPECT_EQ(booked(), std::vector<std::int32_t>{1000104});
 }
 
 }  // namespace

@@ -31,6 +31,18 @@
 #include "net/records/social/CollectMessageTO.h"
 #include "platform/math/Mathf.h"
 #include "player/model/Player.h"
+#include "net/records/config/ActiveSkillTO.h"
+#include "net/records/config/PassiveSkillTO.h"
+#include "net/records/config/RenameBossTO.h"
+#include "net/records/inventory/EquipItemTO.h"
+#include "net/records/inventory/SellItemsFromEquipmentTO.h"
+#include "net/records/inventory/SellItemsFromInventoryTO.h"
+#include "net/records/inventory/SwitchedEquipedItemTO.h"
+#include "net/records/levels/HandleOverloadedItemTO.h"
+#include "net/records/levels/OpenLevelTO.h"
+#include "net/records/levels/RetryLevelTO.h"
+#include "net/records/levels/RaidTO.h"
+#include "net/records/vip_offers/RefillLuckyCharmTO.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerProcess.h"
 
@@ -41,6 +53,19 @@ using Answer = DevServerClient::Answer;
 using PlayerPtr = std::shared_ptr<POCO::PlayerModel>;
 
 constexpr const char* PaymentsDevice = "payments-device";
+
+// The shipped item catalogue's selling values: piece 1000 sells for 20, piece 1001 for 30.
+constexpr std::int32_t Helm = 1000;
+constexpr std::int32_t HelmValue = 20;
+constexpr std::int32_t DearerPiece = 1001;
+
+std::shared_ptr<POCO::Item> Piece(std::int32_t instanceId, std::int32_t id, std::int32_t upgrade = 0) {
+    auto item = std::make_shared<POCO::Item>();
+    item->InstanceId = instanceId;
+    item->Id = id;
+    item->Upgrade = upgrade;
+    return item;
+}
 
 class DevServerPaymentsTest : public ::testing::Test {
 protected:
@@ -57,6 +82,9 @@ protected:
         change(*player);
         ASSERT_EQ(server.StorePlayer(*player), 200);
     }
+    static POCO::BossModel& BossOf(POCO::PlayerModel& p) { return *p.Bosses->front(); }
+    int Post(const std::string& action, const auto& record) { return client.Post("api/player/" + action, record).Status; }
+    int PostText(const std::string& action) { return client.Post("api/player/" + action, DevServerClient::Text(playerId)).Status; }
     std::int32_t AddBoss() {
         TO::Bosses::AddBossTO add;
         add.PlayerId = playerId;
@@ -125,6 +153,8 @@ TEST_F(DevServerPaymentsTest, APaymentPastTheGoldBoundIsRefusedAndPaysNothing) {
         SCOPED_TRACE(c.name);
         Arrange([](POCO::PlayerModel& p) {
             p.SoftCurrency = NearlyFull;
+            // Achievement 1's lifetime target reached, so only the bound refuses it.
+            p.SoftCurrencyLifetime = NearlyFull;
             auto gift = std::make_shared<POCO::Message>();
             gift->Id = 5;
             gift->Rewards = std::make_shared<POCO::RewardInfo>();
@@ -236,6 +266,7 @@ TEST_F(DevServerPaymentsTest, PotionsAndBoostsAreChargedTheirCataloguePrice) {
     boost.PlayerId = playerId;
     boost.BossId = boss;
     boost.BoostId = 1;
+    boost.BoostType = POCO::Boss::BoostType::XP;
     ASSERT_EQ(client.Post("api/player/buy_boost", boost).Status, 200);
     EXPECT_EQ(Stored()->HardCurrency, 82);
 
@@ -303,6 +334,7 @@ TEST_F(DevServerPaymentsTest, RubyPurchasesBookTheVipPointsTheClientAdds) {
              r.PlayerId = playerId;
              r.BossId = boss;
              r.BoostId = 1;
+             r.BoostType = POCO::Boss::BoostType::XP;
              return client.Post("api/player/buy_boost", r);
          },
          20},
@@ -485,6 +517,382 @@ TEST_F(DevServerPaymentsTest, TheDevelopersRoutesAnswerOnlyWithTheirOption) {
     server.Developer = true;
     ASSERT_TRUE(server.Restart()) << server.Problem();
     EXPECT_EQ(client.Post("api/dev/ranking_score", score).Status, 200);
+}
+
+// The attacks on what the routes price: each request names what it wants, and the server prices and
+// pays it from what it stores and its catalogues.
+
+TEST_F(DevServerPaymentsTest, ASaleListsEachStoredPieceOnceAndPaysTheStoredPiece) {
+    const std::int32_t bossId = AddBoss();
+    ASSERT_NE(bossId, 0);
+    Arrange([](POCO::PlayerModel& p) {
+        p.SoftCurrency = 500;
+        p.Inventory = std::vector<std::shared_ptr<POCO::Item>>{Piece(7, Helm)};
+    });
+    TO::Inventory::SellItemsFromInventoryTO twice;
+    twice.PlayerId = playerId;
+    twice.Items = std::vector<std::shared_ptr<POCO::Item>>(50, Piece(7, Helm));
+    EXPECT_NE(Post("sell_items_from_inventory", twice), 200) << "one piece listed fifty times";
+    auto after = Stored();
+    EXPECT_EQ(after->SoftCurrency, 500);
+    ASSERT_TRUE(after->Inventory && after->Inventory->size() == 1u) << "the piece stays";
+
+    TO::Inventory::SellItemsFromInventoryTO forged;
+    forged.PlayerId = playerId;
+    forged.Items = std::vector<std::shared_ptr<POCO::Item>>{Piece(7, DearerPiece)};
+    forged.TotalValue = 100000;
+    EXPECT_EQ(Post("sell_items_from_inventory", forged), 200);
+    after = Stored();
+    EXPECT_EQ(after->SoftCurrency, 500 + HelmValue) << "paid as the stored helm, not the piece named";
+    EXPECT_TRUE(!after->Inventory || after->Inventory->empty());
+}
+
+TEST_F(DevServerPaymentsTest, AnEquipWearsTheStoredPieceNotTheOneSent) {
+    const std::int32_t bossId = AddBoss();
+    ASSERT_NE(bossId, 0);
+    Arrange([](POCO::PlayerModel& p) {
+        p.SoftCurrency = 0;
+        p.Inventory = std::vector<std::shared_ptr<POCO::Item>>{Piece(503, Helm), Piece(504, Helm)};
+    });
+    TO::Equipment::EquipItemTO equip;
+    equip.PlayerId = playerId;
+    equip.BossId = bossId;
+    equip.Item = Piece(503, 1138, 2000000000);
+    ASSERT_EQ(Post("equip_item", equip), 200);
+    TO::Equipment::SwitchedEquipedItemTO swap;
+    swap.PlayerId = playerId;
+    swap.BossId = bossId;
+    swap.NewItem = Piece(504, 1138, 2000000000);
+    swap.OldItem = Piece(503, 1138, 2000000000);
+    ASSERT_EQ(Post("switch_equiped_item", swap), 200);
+    auto after = Stored();
+    for (const auto& list : {after->Inventory, BossOf(*after).EquippedItems}) {
+        ASSERT_TRUE(list && list->size() == 1u);
+        EXPECT_EQ(list->front()->Id, Helm);
+        EXPECT_EQ(list->front()->Upgrade, 0);
+    }
+    TO::Inventory::SellItemsFromEquipmentTO sell;
+    sell.PlayerId = playerId;
+    sell.BossId = bossId;
+    sell.Items = std::vector<std::shared_ptr<POCO::Item>>{Piece(504, 1138, 2000000000)};
+    ASSERT_EQ(Post("sell_items_from_equipment", sell), 200);
+    EXPECT_EQ(Stored()->SoftCurrency, HelmValue);
+}
+
+// The shipped numbers: a first-level boss's cap is 15 (the boss configuration's base, no VIP share at
+// 0 points); a video gives half of it rounded up, 8; rubies fill it at 2 a charm.
+TEST_F(DevServerPaymentsTest, ALuckyCharmRefillIsAVideosShareOrItsRubyPrice) {
+    const std::int32_t bossId = AddBoss();
+    ASSERT_NE(bossId, 0);
+    using Mode = POCO::VIP::LuckyCharmRefillMode;
+    // A mode the record does not know is refused, by its decoding or by the route.
+    constexpr int Refused = -1;
+    struct Row {
+        const char* name;
+        Mode mode;
+        int charms, rubies;
+        int status, charmsAfter, rubiesAfter;
+    };
+    const Row rows[] = {
+        {"a new boss is full", Mode::HardCurrency, -1, 100, 409, 15, 100},
+        {"rubies fill it: 10 charms for 20", Mode::HardCurrency, 5, 100, 200, 15, 80},
+        {"a short purse buys nothing", Mode::HardCurrency, 5, 19, 409, 5, 19},
+        {"a video gives 8", Mode::Ad, 0, 0, 200, 8, 0},
+        {"a video stops at the cap", Mode::Ad, 12, 0, 200, 15, 0},
+        {"no such mode", static_cast<Mode>(7), 0, 100, Refused, 0, 100},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Arrange([&](POCO::PlayerModel& p) {
+            p.HardCurrency = row.rubies;
+            if (row.charms >= 0) BossOf(p).LuckyCharm = row.charms;
+        });
+        TO::VIP::RefillLuckyCharmTO refill;
+        refill.PlayerId = playerId;
+        refill.BossId = bossId;
+        refill.Mode = row.mode;
+        const int status = Post("refill_lucky_charm", refill);
+        if (row.status == Refused) {
+            EXPECT_NE(status, 200);
+        } else {
+            EXPECT_EQ(status, row.status);
+        }
+        auto after = Stored();
+        EXPECT_EQ(BossOf(*after).LuckyCharm, row.charmsAfter);
+        EXPECT_EQ(after->HardCurrency, row.rubiesAfter);
+    }
+}
+
+// The shipped fifth level costs 3 lucky charms a play, its raids 3 each, and its double loot 8 rubies
+// a raid.
+TEST_F(DevServerPaymentsTest, AnOpeningSpendsItsLevelsRateAndARaidsDoubleLootIsPricedByTheStoredRaid) {
+    const std::int32_t bossId = AddBoss();
+    ASSERT_NE(bossId, 0);
+    Arrange([](POCO::PlayerModel& p) {
+        BossOf(p).LuckyCharm = 15;
+        p.HardCurrency = 100;
+        p.Progression = std::vector<std::int32_t>{1105};
+    });
+    TO::Level::OpenLevelTO open;
+    open.PlayerId = playerId;
+    open.BossId = bossId;
+    open.LevelId = 1105;
+    open.EquipedPotionId = -1;
+    for (const int charms : {-1, 16}) {
+        open.LuckyCharmSpent = charms;
+        EXPECT_EQ(Post("open_level", open), 409) << charms << " charms";
+    }
+    EXPECT_EQ(BossOf(*Stored()).LuckyCharm, 15);
+    open.LuckyCharmSpent = 3;
+    EXPECT_EQ(Post("open_level", open), 200);
+    EXPECT_EQ(BossOf(*Stored()).LuckyCharm, 12);
+
+    TO::Raid::RaidTO raid;
+    raid.PlayerId = playerId;
+    raid.BossId = bossId;
+    raid.LevelId = 1105;
+    raid.RaidQuantity = 3;
+    raid.LuckyCharmSpent = 9;
+    ASSERT_EQ(Post("raid", raid), 200);
+    EXPECT_EQ(BossOf(*Stored()).LuckyCharm, 3);
+    // The raids pay the level's rubies too (its obligatory condition's), and their double pays them again.
+    const int raided = Stored()->HardCurrency;
+    const int paid = raided - 100;
+    TO::Raid::RaidTO doubled = raid;
+    doubled.RaidQuantity = 1;
+    doubled.LuckyCharmSpent = 0;
+    ASSERT_EQ(Post("double_loot_raid", doubled), 200);
+    EXPECT_EQ(Stored()->HardCurrency, raided - 3 * 8 + paid) << "three raids doubled cost three prices";
+}
+
+// The shipped boss configuration: a slot costs 150 rubies and 50 for each slot held (a new player
+// holds one), a rename 50, an inventory upgrade 30 and 10 for each bought.
+TEST_F(DevServerPaymentsTest, AShortPurseBuysNothingAndABossNeedsAFreeSlot) {
+    const std::int32_t bossId = AddBoss();
+    ASSERT_NE(bossId, 0);
+    TO::Bosses::RenameBossTO rename;
+    rename.PlayerId = playerId;
+    rename.BossId = bossId;
+    rename.NewName = "Nix";
+    struct Row {
+        const char* name;
+        std::function<int()> act;
+        int rubies, status, left;
+    };
+    const Row rows[] = {
+        {"a slot, short", [&] { return PostText("buy_boss_slot"); }, 199, 409, 199},
+        {"a slot", [&] { return PostText("buy_boss_slot"); }, 200, 200, 0},
+        {"a rename, short", [&] { return Post("rename_boss", rename); }, 49, 409, 49},
+        {"an inventory upgrade, short", [&] { return PostText("upgrade_inventory_size"); }, 29, 409, 29},
+        {"an inventory upgrade", [&] { return PostText("upgrade_inventory_size"); }, 30, 200, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Arrange([&](POCO::PlayerModel& p) { p.HardCurrency = row.rubies; });
+        EXPECT_EQ(row.act(), row.status);
+        EXPECT_EQ(Stored()->HardCurrency, row.left);
+    }
+    auto after = Stored();
+    EXPECT_EQ(after->ExtraBossSlots, 2);
+    EXPECT_EQ(after->InventoryUpgrades, 1);
+    EXPECT_EQ(*BossOf(*after).Name, "Vex");
+
+    TO::Bosses::AddBossTO add;
+    add.PlayerId = playerId;
+    add.BossName = "Second";
+    add.UnitType = std::make_shared<POCO::UnitType>();
+    add.UnitType->Class = POCO::UnitClassNew::Mage;
+    EXPECT_EQ(Post("add_boss", add), 200) << "the bought slot";
+    EXPECT_EQ(Post("add_boss", add), 409) << "no slot left";
+    EXPECT_EQ(Stored()->Bosses->size(), 2u);
+}
+
+// A first-level Warrior has 3 skill points; the shipped Warrior tree holds the passive 1150 (5 levels)
+// in its first tier, the actives 102 and 103 in its second (which asks 2 points) and the passive 1151
+// (3 levels) in its third (which asks 5); 202 is the Mage's, 101 the initial skill.
+TEST_F(DevServerPaymentsTest, ASkillIsOneOfTheBossesTreeForItsPointsUpToItsLastLevel) {
+    const std::int32_t bossId = AddBoss();
+    ASSERT_NE(bossId, 0);
+    const auto active = [&](std::int32_t id) {
+        TO::Skills::ActiveSkillTO r;
+        r.PlayerId = playerId;
+        r.BossId = bossId;
+        r.ActiveSkillId = id;
+        return Post("unlock_active_skill", r);
+    };
+    const auto passive = [&](const char* action, std::int32_t id) {
+        TO::Skills::PassiveSkillTO r;
+        r.PlayerId = playerId;
+        r.BossId = bossId;
+        r.PassiveSkillId = id;
+        return Post(action, r);
+    };
+    for (const std::int32_t unknown : {40, 202, 101, 109}) EXPECT_EQ(active(unknown), 409) << "skill " << unknown;
+    EXPECT_EQ(passive("unlock_passive_skill", 2050), 409) << "the Mage's passive";
+    EXPECT_EQ(passive("unlock_passive_skill", 1151), 409) << "its tier asks 5 points of a boss whose level gives 3";
+    // The class-skill tutorial's order: a passive, the active, the passive again.
+    EXPECT_EQ(passive("unlock_passive_skill", 1150), 200);
+    EXPECT_EQ(active(102), 200);
+    EXPECT_EQ(passive("upgrade_passive_skill", 1150), 200);
+    EXPECT_EQ(active(103), 409) << "no point left";
+    EXPECT_EQ(passive("upgrade_passive_skill", 1150), 409) << "no point left";
+    auto after = Stored();
+    ASSERT_TRUE(BossOf(*after).UnlockedActiveSkills);
+    EXPECT_EQ(*BossOf(*after).UnlockedActiveSkills, std::vector<std::int32_t>({102}));
+    ASSERT_TRUE(BossOf(*after).PassiveSkills && BossOf(*after).PassiveSkills->size() == 1u);
+    EXPECT_EQ(BossOf(*after).PassiveSkills->front()->Level, 2);
+
+    // A boss of many levels has the points and reaches the third tier; the passive stops at its last level.
+    Arrange([](POCO::PlayerModel& p) { BossOf(p).Experience = 100000; });
+    EXPECT_EQ(passive("unlock_passive_skill", 1151), 200);
+    EXPECT_EQ(passive("upgrade_passive_skill", 1151), 200);
+    EXPECT_EQ(passive("upgrade_passive_skill", 1151), 200);
+    EXPECT_EQ(passive("upgrade_passive_skill", 1151), 409) << "past its third level";
+    after = Stored();
+    ASSERT_EQ(BossOf(*after).PassiveSkills->size(), 2u);
+    EXPECT_EQ(BossOf(*after).PassiveSkills->back()->Level, 3);
+}
+
+TEST_F(DevServerPaymentsTest, ABoostOfAnotherTypeThanItsCataloguesIsRefusedAndNotCharged) {
+    const std::int32_t bossId = AddBoss();
+    ASSERT_NE(bossId, 0);
+    Arrange([](POCO::PlayerModel& p) { p.HardCurrency = 100; });
+    TO::Potions::BuyTemporaryBoostTO buy;
+    buy.PlayerId = playerId;
+    buy.BossId = bossId;
+    buy.BoostId = 1;  // the shipped experience boost
+    for (const int type : {-1, 2, 3}) {
+        buy.BoostType = static_cast<POCO::Boss::BoostType>(type);
+        EXPECT_EQ(Post("buy_boost", buy), 400) << "type " << type;
+    }
+    EXPECT_EQ(Stored()->HardCurrency, 100);
+    buy.BoostType = POCO::Boss::BoostType::XP;
+    EXPECT_EQ(Post("buy_boost", buy), 200);
+    EXPECT_LT(Stored()->HardCurrency, 100);
+}
+
+// The shipped catalogue: 20 asks a boss at level 5; 40 asks the achievements 1 and 10 collected.
+TEST_F(DevServerPaymentsTest, AnAchievementTheStoredRecordsShowUnreachedIsNotPaid) {
+    const std::int32_t bossId = AddBoss();
+    ASSERT_NE(bossId, 0);
+    const auto collect = [&](std::int32_t id) {
+        TO::Achievements::CollectAchievementTO r;
+        r.PlayerId = playerId;
+        r.AchievementId = id;
+        return Post("collect_achievement", r);
+    };
+    const int gold = Stored()->SoftCurrency;
+    EXPECT_EQ(collect(20), 409);
+    EXPECT_EQ(collect(40), 409);
+    EXPECT_EQ(Stored()->SoftCurrency, gold);
+    EXPECT_TRUE(!Stored()->CollectedAchievements || Stored()->CollectedAchievements->empty());
+    // Level 5 runs from 550 to 750 experience in the shipped table.
+    Arrange([](POCO::PlayerModel& p) { BossOf(p).Experience = 700; });
+    EXPECT_EQ(collect(20), 200);
+
+    // The targets of the statistics: 1 asks 1000 gold over the lifetime, 10 asks 25 heroes of any
+    // race, 30 one raid. Each is paid only once the stored record shows it reached, one short is not.
+    struct Row {
+        const char* name;
+        std::int32_t id;
+        std::function<void(POCO::PlayerModel&, int)> reach;
+        int target;
+    };
+    const Row rows[] = {
+        {"lifetime gold", 1, [](POCO::PlayerModel& p, int n) { p.SoftCurrencyLifetime = n; }, 1000},
+        {"heroes of every race", 10,
+         [](POCO::PlayerModel& p, int n) {
+             p.DefeatedHeroesDragonLifetime = n - 2;
+             p.DefeatedHeroesSkeletonLifetime = 1;
+             p.DefeatedHeroesSquidLifetime = 1;
+         },
+         25},
+        {"raids", 30, [](POCO::PlayerModel& p, int n) { p.TimeRaidsLifeTime = n; }, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Arrange([&](POCO::PlayerModel& p) { row.reach(p, row.target - 1); });
+        const int before = Stored()->SoftCurrency;
+        EXPECT_EQ(collect(row.id), 409);
+        EXPECT_EQ(Stored()->SoftCurrency, before);
+        Arrange([&](POCO::PlayerModel& p) { row.reach(p, row.target); });
+        EXPECT_EQ(collect(row.id), 200);
+    }
+}
+
+// The shipped fifth level costs 3 lucky charms a play: a retry pays them again from the stored boss,
+// whatever the request leaves out, and a boss holding fewer retries nothing.
+TEST_F(DevServerPaymentsTest, ARetrySpendsItsLevelsRateFromTheStoredBoss) {
+    const std::int32_t bossId = AddBoss();
+    ASSERT_NE(bossId, 0);
+    Arrange([](POCO::PlayerModel& p) {
+        BossOf(p).LuckyCharm = 5;
+        p.Progression = std::vector<std::int32_t>{1105};
+    });
+    TO::Level::RetryLevelTO retry;
+    retry.PlayerId = playerId;
+    retry.BossId = bossId;
+    retry.LevelId = 1105;
+    EXPECT_EQ(Post("retry_level", retry), 200);
+    EXPECT_EQ(BossOf(*Stored()).LuckyCharm, 2);
+    EXPECT_EQ(Post("retry_level", retry), 409) << "2 charms left";
+    EXPECT_EQ(BossOf(*Stored()).LuckyCharm, 2);
+    retry.BossId = bossId + 7;
+    EXPECT_EQ(Post("retry_level", retry), 409) << "a boss the player lacks";
+}
+
+// The inventory-full popup's settling: shipped piece 1000 sells for 20, 1001 for 30. What is sold
+// (the inventory's pieces named, the pending ones not kept) pays the stored pieces' value; a piece
+// named twice or not held refuses it all.
+TEST_F(DevServerPaymentsTest, ASettlingPaysWhatItSellsAndRefusesAPieceNotHeld) {
+    const auto arrange = [&] {
+        Arrange([](POCO::PlayerModel& p) {
+            p.SoftCurrency = 100;
+            p.Inventory = std::vector<std::shared_ptr<POCO::Item>>{Piece(501, Helm), Piece(502, DearerPiece)};
+            p.OverloadedItems = std::make_shared<POCO::OverloadedItems>();
+            p.OverloadedItems->Items = std::vector<std::shared_ptr<POCO::Item>>{Piece(601, Helm), Piece(602, DearerPiece)};
+        });
+    };
+    struct Row {
+        const char* name;
+        std::vector<std::int32_t> sold, kept;
+    };
+    const Row refused[] = {
+        {"an inventory piece named twice", {501, 501}, {602}},
+        {"a piece the inventory lacks", {999}, {601, 602}},
+        {"a pending piece sold as the inventory's", {601}, {602}},
+        {"an inventory piece kept as pending", {}, {501}},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.name);
+        arrange();
+        TO::Level::HandleOverloadedItemTO settle;
+        settle.PlayerId = playerId;
+        settle.SoldItemsFromInventoryInstanceIds = row.sold;
+        settle.ItemsToAddInstanceIds = row.kept;
+        EXPECT_EQ(Post("handle_overloaded_items", settle), 400);
+        const auto after = Stored();
+        EXPECT_EQ(after->SoftCurrency, 100);
+        EXPECT_EQ(after->Inventory->size(), 2u);
+        ASSERT_TRUE(after->OverloadedItems && after->OverloadedItems->Items);
+        EXPECT_EQ(after->OverloadedItems->Items->size(), 2u);
+    }
+    arrange();
+    TO::Level::HandleOverloadedItemTO settle;
+    settle.PlayerId = playerId;
+    settle.SoldItemsFromInventoryInstanceIds = std::vector<std::int32_t>{501};
+    settle.ItemsToAddInstanceIds = std::vector<std::int32_t>{602};
+    const Answer answer = client.Post("api/player/handle_overloaded_items", settle);
+    ASSERT_EQ(answer.Status, 200);
+    const auto reward = DevServerClient::Decode<POCO::RewardInfo>(answer);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->SoftCurrency, 2 * HelmValue) << "piece 501 sold and pending 601 not kept";
+    const auto after = Stored();
+    EXPECT_EQ(after->SoftCurrency, 100 + 2 * HelmValue);
+    std::vector<std::int32_t> held;
+    for (const auto& item : *after->Inventory) held.push_back(item->InstanceId);
+    EXPECT_EQ(held, (std::vector<std::int32_t>{502, 602}));
+    EXPECT_TRUE(!after->OverloadedItems || !after->OverloadedItems->Items || after->OverloadedItems->Items->empty());
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
                         : Platform::HttpRequestData::Post(server.BaseUrl() + path, body,
                                                           {{"Content-Type", "application/x-msgpack"},
                                                            {"Accept", "application/x-msgpack"}});
-        data.TimeoutSeconds = 10;
+        data.TimeoutSeconds = TestSupport::ServerAnswerSeconds;
         auto request = transport.Send(std::move(data));
         EXPECT_TRUE(StepUntilDone(transport, *request));
         return request;

@@ -46,7 +46,7 @@ protected:
     std::shared_ptr<CreateGameplayStatisticsTO> LastBatch() {
         auto data = Platform::HttpRequestData::Post(session.server.BaseUrl() + "api/dev/last_gameplay_statistics", {},
                                                     {{"Content-Type", "application/x-msgpack"}});
-        data.TimeoutSeconds = 10;
+        data.TimeoutSeconds = TestSupport::ServerAnswerSeconds;
         auto request = session.transport->Send(std::move(data));
         if (!TestSupport::StepUntilDone(*session.transport, *request) || request->Status() != 200) return nullptr;
         std::shared_ptr<CreateGameplayStatisticsTO> kept;

@@ -60,7 +60,7 @@ private:
 std::shared_ptr<Platform::HttpRequest> Heartbeat(Platform::CurlHttpTransport& transport, const std::string& baseUrl) {
     auto data = Platform::HttpRequestData::Post(baseUrl + "api/player/heartbeat", {0xa0},
                                                 {{"Content-Type", "application/x-msgpack"}});
-    data.TimeoutSeconds = 10;
+    data.TimeoutSeconds = TestSupport::ServerAnswerSeconds;
     auto request = transport.Send(std::move(data));
     EXPECT_TRUE(TestSupport::StepUntilDone(transport, *request));
     return request;
@@ -95,7 +95,7 @@ TEST(HttpsCertificateTest, TheClientTalksToTheServerOnlyOnceItTrustsTheServersAu
 
 TEST(HttpsCertificateTest, AServerWithoutAReadableCertificateDoesNotStart) {
     TestSupport::DevServerProcess server;
-    EXPECT_FALSE(server.Start({"--cert", "/nonexistent/server.pem", "--key", "/nonexistent/server.key"}, 3000));
+    EXPECT_FALSE(server.Start({"--cert", "/nonexistent/server.pem", "--key", "/nonexistent/server.key"}));
 }
 
 }  // namespace

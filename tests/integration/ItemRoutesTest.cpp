@@ -2,7 +2,6 @@
 // of the stored inventory, and settling overloaded items keeps the chosen ones, drops the rest and
 // removes the inventory pieces sold in the popup.
 
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "support/DevServerProcess.h"
+#include "support/HttpStepping.h"
 #include "support/PipelineEnvironment.h"
 
 using Assets::Scripts::Service::PlayerService;
@@ -47,7 +47,7 @@ protected:
         Platform::Engine::Reset();
         transport = std::make_shared<Platform::CurlHttpTransport>();
         env.Start(transport);
-        env.Config().SecondsToTimeout = 10;
+        env.Config().SecondsToTimeout = TestSupport::ServerAnswerSeconds;
         RequestHandler::UrlPrefix = server.BaseUrl();
         std::vector<BusinessErrors> errors;
         bool created = false;
@@ -70,12 +70,7 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) return true;
-            Platform::Engine::Step(1.0f / 60.0f);
-            curl_multi_poll(static_cast<CURLM*>(transport->NativeMultiHandle()), nullptr, 0, 10, nullptr);
-        }
-        return done();
+        return TestSupport::RunFramesUntil(*transport, done, maxFrames);
     }
 
     PlayerPtr Load() {

@@ -77,7 +77,7 @@ protected:
         auto data = Platform::HttpRequestData::Post(server.BaseUrl() + "api/player/" + action,
                                                     Wire::MessagePackSerializer::Serialize(record),
                                                     {{"Content-Type", "application/x-msgpack"}});
-        data.TimeoutSeconds = 10;
+        data.TimeoutSeconds = TestSupport::ServerAnswerSeconds;
         auto request = transport->Send(std::move(data));
         EXPECT_TRUE(TestSupport::StepUntilDone(*transport, *request));
         return request;
@@ -166,7 +166,7 @@ TEST_F(LairProgressRoutesTest, ASkillUnlocksOnceAndACraftUsesUpItsMineralsUnderA
     TO::Skills::ActiveSkillTO unlock;
     unlock.PlayerId = id;
     unlock.BossId = bossId;
-    unlock.ActiveSkillId = 22;
+    unlock.ActiveSkillId = 302;  // the Archer tree's first
     EXPECT_EQ(Post("unlock_active_skill", unlock)->Status(), 200);
     EXPECT_EQ(Post("unlock_active_skill", unlock)->Status(), 409) << "an unlocked skill is not unlocked twice";
 
@@ -181,31 +181,34 @@ TEST_F(LairProgressRoutesTest, ASkillUnlocksOnceAndACraftUsesUpItsMineralsUnderA
     EXPECT_EQ(piece->Minerals, (std::vector<std::int32_t>{1, 2}));
 
     const Snapshot after = Take();
-    EXPECT_EQ(after.Unlocked, std::vector<int>({22}));
+    EXPECT_EQ(after.Unlocked, std::vector<int>({302}));
     EXPECT_EQ(after.Inventory, std::vector<int>({4, 7, 10}));
     EXPECT_EQ(after.Minerals, (std::vector<std::pair<int, int>>{{1, 3}})) << "a stack used up leaves the list";
 }
 
-TEST_F(LairProgressRoutesTest, ARenameCostsTheConfiguredPriceAndNeverMoreThanThePlayerHolds) {
+TEST_F(LairProgressRoutesTest, ARenameCostsTheConfiguredPriceAndAShortPurseRenamesNothing) {
     TO::Bosses::RenameBossTO rename;
     rename.PlayerId = id;
     rename.BossId = bossId;
     struct Row {
         int rubies;
+        int status;
         int left;
+        bool renamed;
     };
     // The shipped boss configuration's rename price is 50.
-    const Row rows[] = {{120, 70}, {10, 0}};
+    const Row rows[] = {{120, 200, 70, true}, {10, 409, 10, false}};
     for (const auto& row : rows) {
         auto player = LoadPlayer(Device);
         player->HardCurrency = row.rubies;
         // The rubies are the server's: arranged through the developer route.
         ASSERT_EQ(server.StorePlayer(*player), 200);
+        const std::string before = Take().BossName;
         rename.NewName = "Nix" + std::to_string(row.rubies);
-        EXPECT_EQ(Post("rename_boss", rename)->Status(), 200);
+        EXPECT_EQ(Post("rename_boss", rename)->Status(), row.status);
         const Snapshot after = Take();
         EXPECT_EQ(after.Rubies, row.left) << row.rubies;
-        EXPECT_EQ(after.BossName, *rename.NewName);
+        EXPECT_EQ(after.BossName, row.renamed ? *rename.NewName : before);
     }
     rename.BossId = bossId + 1;
     EXPECT_EQ(Post("rename_boss", rename)->Status(), 400) << "a boss the player does not have";
@@ -242,6 +245,7 @@ TEST_F(LairProgressRoutesTest, ASkillSwitchSwapsTheUnlockedSkillForItsPriceOrCha
         {"a skill given up that is not unlocked", switching(301, 303), 20},
         {"a new skill unlocked already", switching(302, 302), 20},
         {"a skill the catalogue does not have", switching(302, 9999), 20},
+        {"a skill of the Warrior's tree", switching(302, 103), 20},
         {"a player short of the price", switching(302, 303), 14},
     };
     for (const auto& row : refused) {
@@ -286,6 +290,8 @@ TEST_F(LairProgressRoutesTest, ANameAnotherBossBearsIsRefusedAsInUseAndChangesNo
     ASSERT_TRUE(RunUntil([&] { return theirs != nullptr; }));
     auto player = LoadPlayer(Device);
     player->HardCurrency = 120;
+    // A second slot, for the boss added at the end.
+    player->ExtraBossSlots = 2;
     ASSERT_EQ(server.StorePlayer(*player), 200);
     const Snapshot before = Take();
 

@@ -209,7 +209,7 @@ protected:
         const std::vector<std::uint8_t> body = Wire::MessagePackSerializer::Serialize<Wire::Text>(Wire::Text(handler->Player->Id));
         auto data = Platform::HttpRequestData::Post(server.BaseUrl() + "api/dev/last_open_level", body,
                                                     {{"Content-Type", "application/x-msgpack"}});
-        data.TimeoutSeconds = 10;
+        data.TimeoutSeconds = TestSupport::ServerAnswerSeconds;
         auto request = transport->Send(std::move(data));
         if (!TestSupport::StepUntilDone(*transport, *request) || request->Status() != 200) return nullptr;
         const std::vector<std::uint8_t> answer = request->Body();

@@ -28,6 +28,7 @@
 #include "net/records/player/CreatePlayerTO.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/player/RetrieveByUniqueDeviceIdTO.h"
+#include "net/records/quests_stats/CollectAchievementTO.h"
 #include "net/records/resolvers/RecordResolvers.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "platform/net/CurlHttpTransport.h"
@@ -40,8 +41,9 @@
 namespace {
 
 // Two levels: the first pays 300 gold, 2 rubies and 120 experience for its obligatory conditions
-// and 40 gold more for its optional one; the second costs 5 rubies to double and prices its
-// power-ups at 100 gold (health), 150 gold (attack), 6 rubies (loot) and 7 rubies (experience).
+// and 40 gold more for its optional one; the second costs 5 rubies to double, prices its
+// power-ups at 100 gold (health), 150 gold (attack), 6 rubies (loot) and 7 rubies (experience) and
+// has an optional condition that pays nothing.
 constexpr const char* Locations = R"json([
   {"Id": 11, "Name": "Swamp", "SceneName": "Game", "Levels": [
     {"Id": 1101, "Name": "Swamp 1", "IsActive": true, "LevelConditionsSerialized": [
@@ -51,10 +53,12 @@ constexpr const char* Locations = R"json([
     ]},
     {"Id": 1102, "Name": "Swamp 2", "IsActive": true, "DoubleLootPrice": 5, "LuckyCharmRate": 3, "PowerUpHealthPrice": 100,
      "PowerUpAttackPrice": 150, "PowerUpLootPrice": 6, "PowerUpXpPrice": 7, "LevelConditionsSerialized": [
-      "{\"$type\":\"KillAllHeroesAllSpawnPointsCondition\",\"Id\":110201,\"Rewards\":{\"SoftCurrency\":500,\"HardCurrency\":4,\"Xp\":200}}"
+      "{\"$type\":\"KillAllHeroesAllSpawnPointsCondition\",\"Id\":110201,\"Rewards\":{\"SoftCurrency\":500,\"HardCurrency\":4,\"Xp\":200}}",
+      "{\"$type\":\"SurviveTimeCondition\",\"Id\":110202,\"IsOptional\":true,\"TimeToSurvive\":60}"
     ]},
     {"Id": 1103, "Name": "Swamp 3", "IsActive": true, "ShopBoosterToDrop": 7, "ChanceToDropShopBooster": 1.0},
-    {"Id": 1104, "Name": "Swamp 4", "IsActive": true, "ShopBoosterToDrop": 7, "ChanceToDropShopBooster": 0.5}
+    {"Id": 1104, "Name": "Swamp 4", "IsActive": true, "ShopBoosterToDrop": 7, "ChanceToDropShopBooster": 0.5},
+    {"Id": 1105, "Name": "Swamp 5", "IsActive": true, "LuckyCharmRate": 3}
   ]}
 ])json";
 
@@ -74,12 +78,22 @@ constexpr const char* SinglePlayerChests = R"json({"Chests": [
   {"LevelId": 1104, "Minions": [{"ArchetypeId": 4, "ModelId": 401}]}
 ]})json";
 
+// The fifth level is a minigame played for 4 tickets (its first entry; the second is not read).
+constexpr const char* Minigames = R"json({"Levels": [{"LevelId": 1105, "Tickets": 4}, {"LevelId": 1105, "Tickets": 1}]})json";
+
 // The ranked level, whose location stands in the ranked configuration: its high-score condition
 // pays 200 gold and 100 experience.
 constexpr const char* RankedConfig = R"json({"LevelsConfig": [{"Location": {"Id": 90, "Name": "Ranked Arena", "SceneName": "Game",
   "Levels": [{"Id": 100001, "Name": "Ranked Arena 1", "IsActive": true, "LevelConditionsSerialized": [
     "{\"$type\":\"HighScoreCondition\",\"Id\":10000101,\"Rewards\":{\"SoftCurrency\":200,\"Xp\":100}}"
   ]}]}, "RankedRewards": []}]})json";
+
+// Two optional-objective achievements: one objective of any level, and both optional conditions of
+// the first two levels.
+constexpr const char* Achievements = R"json({"Achievements": [
+  {"Id": 50, "Type": 5, "ValueRequired": [1], "SoftCurrencyReward": 100},
+  {"Id": 51, "Type": 6, "ValueRequired": [110103, 110202], "SoftCurrencyReward": 200}
+]})json";
 
 const Wire::IFormatterResolver& Resolver() { return Corvane::Network::RecordResolvers::Composite(); }
 
@@ -88,8 +102,10 @@ public:
     void SetUp() override {
         content.Write("holder/Locations.json", Locations);
         content.Write("holder/PowerUps.json", PowerUps);
+        content.Write("holder/AchievementCollection.json", Achievements);
         content.Write("bundles/multiplayer/scriptableobjects/misc/SinglePlayerChests.json", SinglePlayerChests);
         content.Write("bundles/scriptableobjects/misc/RankedConfig.json", RankedConfig);
+        content.Write("bundles/scriptableobjects/misc/MinigamesConfiguration.json", Minigames);
         content.Write("bundles/scriptableobjects/essential/MiscConfiguration.json", R"json({"MaxSimultaneousRaid": 5})json");
         ASSERT_TRUE(server.Start({"--content", content.Root().string()})) << server.Problem();
         TO::CreatePlayer::CreatePlayerTO create;
@@ -109,6 +125,12 @@ public:
         const auto boss = Decode<POCO::BossModel>(added);
         ASSERT_TRUE(boss);
         bossId = boss->Id;
+        // This content has no boss configuration, so no cap fills a new boss's lucky charms: enough
+        // for every opening of a test, arranged as the server would have left them.
+        auto player = Load();
+        ASSERT_TRUE(player && player->Bosses && !player->Bosses->empty());
+        (*player->Bosses)[0]->LuckyCharm = 1000;
+        ASSERT_EQ(server.StorePlayer(*player), 200);
     }
 
     struct Answer {
@@ -123,7 +145,7 @@ public:
     Answer PostBytes(const std::string& action, std::vector<std::uint8_t> body) {
         auto data = Platform::HttpRequestData::Post(server.BaseUrl() + "api/player/" + action, std::move(body),
                                                     {{"Content-Type", "application/x-msgpack"}});
-        data.TimeoutSeconds = 10;
+        data.TimeoutSeconds = TestSupport::ServerAnswerSeconds;
         auto request = transport.Send(std::move(data));
         EXPECT_TRUE(TestSupport::StepUntilDone(transport, *request));
         return {request->Status(), request->Body()};
@@ -161,6 +183,8 @@ public:
         open.LevelId = levelId;
         open.EquipedPotionId = openedPotion;
         if (!powerUps.empty()) open.PowerUps.emplace(std::move(powerUps));
+        // The level's lucky-charm rate (3 for 1102 of this content, none for the others).
+        open.LuckyCharmSpent = levelId == 1102 ? 3 : 0;
         return Post("open_level", open);
     }
 
@@ -370,6 +394,107 @@ TEST_F(LevelResultRoutesTest, AnOpeningPaysItsPowerUpsAtTheLevelsPricesAndOneItC
         EXPECT_EQ(after, (std::vector<int>{300 - c.goldPaid, 10 - c.rubiesPaid, before[2], before[3]})) << c.name;
         Quit(c.level);
     }
+}
+
+// A play or a raid of a level with a ticket price costs its tickets (a raid's a raid) from the stored
+// player and no lucky charms, whatever the request says of either; a client opening or raiding it on
+// tickets it lacks, or on charms in their place, opens and raids nothing.
+TEST_F(LevelResultRoutesTest, ATicketLevelCostsItsTicketsNotTheTicketsOrCharmsTheRequestNames) {
+    struct Case {
+        const char* name;
+        // 0: an opening; otherwise that many raids.
+        int raids;
+        int held, namedTickets, namedCharms, status, ticketsLeft;
+    };
+    const Case cases[] = {
+        {"the price", 0, 10, 4, 0, 200, 6},
+        {"none named", 0, 10, 0, 0, 200, 6},
+        {"charms named instead", 0, 10, 0, 3, 200, 6},
+        {"short of the price", 0, 3, 4, 0, 409, 3},
+        {"two raids at 4 tickets each", 2, 10, 0, 0, 200, 2},
+        {"a raid's charms named are not spent", 1, 4, 0, 3, 200, 0},
+        {"two raids, short of the second's tickets", 2, 7, 0, 0, 409, 7},
+        {"a raid on charms in the place of the tickets lacking", 1, 3, 0, 3, 409, 3},
+        {"a raid with no tickets at all", 1, 0, 0, 6, 409, 0},
+    };
+    ArrangeRaids({1105}, 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto player = Load();
+        ASSERT_TRUE(player);
+        player->Tickets = c.held;
+        ASSERT_EQ(server.StorePlayer(*player), 200);
+        const int charms = Charms();
+        const std::size_t pieces = InstanceIds(Load()->Inventory).size();
+        if (c.raids == 0) {
+            TO::Level::OpenLevelTO open;
+            open.PlayerId = playerId;
+            open.BossId = bossId;
+            open.LevelId = 1105;
+            open.EquipedPotionId = -1;
+            open.Tickets = c.namedTickets;
+            open.LuckyCharmSpent = c.namedCharms;
+            EXPECT_EQ(Post("open_level", open).Status, c.status);
+        } else {
+            TO::Raid::RaidTO raid;
+            raid.PlayerId = playerId;
+            raid.BossId = bossId;
+            raid.LevelId = 1105;
+            raid.RaidQuantity = c.raids;
+            raid.LuckyCharmSpent = c.namedCharms;
+            EXPECT_EQ(Post("raid", raid).Status, c.status);
+            // A refused raid pays no chest either.
+            if (c.status != 200) {
+                EXPECT_EQ(InstanceIds(Load()->Inventory).size(), pieces);
+            }
+        }
+        EXPECT_EQ(Load()->Tickets, c.ticketsLeft);
+        EXPECT_EQ(Charms(), charms);
+        if (c.raids == 0 && c.status == 200) Quit(1105);
+    }
+}
+
+// The optional objectives a won level completed are booked on the stored player, only the level's own
+// optional conditions among those its result names, and their achievements are paid by that record:
+// a client claiming objectives it never completed, in a saved record or in another level's result,
+// collects nothing.
+TEST_F(LevelResultRoutesTest, OptionalObjectivesAreBookedFromTheWinsAndTheirAchievementsCheckedAgainstThem) {
+    const auto collect = [&](std::int32_t id) {
+        TO::Achievements::CollectAchievementTO r;
+        r.PlayerId = playerId;
+        r.AchievementId = id;
+        return Post("collect_achievement", r).Status;
+    };
+    const auto booked = [&] {
+        const auto player = Load();
+        return player && player->LevelConditionsCompleted ? *player->LevelConditionsCompleted : std::vector<std::int32_t>{};
+    };
+    // A saved record claiming both objectives books neither.
+    auto forged = Load();
+    ASSERT_TRUE(forged);
+    forged->LevelConditionsCompleted.emplace(std::vector<std::int32_t>{110103, 110202});
+    ASSERT_EQ(Post("save_player", *forged).Status, 200);
+    EXPECT_EQ(booked(), std::vector<std::int32_t>{});
+    EXPECT_EQ(collect(50), 409);
+    EXPECT_EQ(collect(51), 409);
+    EXPECT_EQ(Load()->SoftCurrency, 0);
+
+    // The first level's win names its optional condition, its obligatory one, the second level's
+    // optional one and one no level has: only its own optional one is booked.
+    ASSERT_TRUE(OpenedThen("level_complete", Won(1101, 0, {110103, 110101, 110202, 999})));
+    EXPECT_EQ(booked(), std::vector<std::int32_t>{110103});
+    EXPECT_EQ(collect(51), 409);
+    EXPECT_EQ(collect(50), 200);
+    EXPECT_EQ(Load()->SoftCurrency, 340 + 100);
+
+    // Won again with it named, it is booked once; the second level's own win books the other.
+    ASSERT_TRUE(OpenedThen("level_complete", Won(1101, 0, {110103})));
+    ASSERT_TRUE(OpenedThen("level_complete", Won(1102, 0, {110202})));
+    EXPECT_EQ(booked(), (std::vector<std::int32_t>{110103, 110202}));
+    EXPECT_EQ(collect(51), 200);
+    // Kept across a restart.
+    ASSERT_TRUE(server.Restart({"--content", content.Root().string()})) << server.Problem();
+    EXPECT_EQ(booked(), (std::vector<std::int32_t>{110103, 110202}));
 }
 
 TEST_F(LevelResultRoutesTest, AFailedLevelPaysNothingAndEndsThePlay) {

@@ -51,11 +51,17 @@ TEST_F(MapRoadTest, HiresRefillsAndARaidSpendsExactlyItsCharms) {
     ASSERT_FALSE(offer->Bosses->empty());
     EXPECT_EQ((*offer->Bosses)[0]->BossName, "Mercenary");
 
+    // A new boss's charms are full, and a full boss has nothing to refill: they are spent first, as
+    // the server would have left them. A video then gives half the shipped cap of 15, rounded up.
+    PlayerPtr spent = Load();
+    ASSERT_TRUE(spent && spent->Bosses && !spent->Bosses->empty());
+    (*spent->Bosses)[0]->LuckyCharm = 0;
+    ASSERT_EQ(server.StorePlayer(*spent), 200);
     bool refilled = false;
     service->RefillLuckyCharm(id, boss->Id, POCO::VIP::LuckyCharmRefillMode::Ad, [&] { refilled = true; });
     ASSERT_TRUE(RunUntil([&] { return refilled; }));
     const int before = StoredLuckyCharm();
-    EXPECT_EQ(before, 30);
+    EXPECT_EQ(before, 8);
 
     // A raid replays a cleared level: level 12 is arranged as won before.
     PlayerPtr cleared = Load();
@@ -65,11 +71,11 @@ TEST_F(MapRoadTest, HiresRefillsAndARaidSpendsExactlyItsCharms) {
 
     std::shared_ptr<POCO::RewardInfo> rewards;
     std::vector<BusinessErrors> errors;
-    service->Raid(id, boss->Id, 10, 12, 1, [&](const std::shared_ptr<POCO::RewardInfo>& r) { rewards = r; },
+    service->Raid(id, boss->Id, 6, 12, 1, [&](const std::shared_ptr<POCO::RewardInfo>& r) { rewards = r; },
                   [&](BusinessErrors e) { errors.push_back(e); });
     ASSERT_TRUE(RunUntil([&] { return rewards != nullptr || !errors.empty(); }));
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(StoredLuckyCharm(), before - 10);
+    EXPECT_EQ(StoredLuckyCharm(), before - 6);
 
     bool opened = false;
     service->OpenLevel(id, boss->Id, 0, 0, 12, -1, {4, 9}, [&] { opened = true; });

@@ -69,12 +69,6 @@ using Platform::GameObject;
 
 constexpr const char* ChestsRoadDevice = "device-chests";
 
-// The rubies-spent bands of a chest opened at once, as the mode's analytics name them.
-std::string MultiplayerAnalyticsBand(int spent) {
-    const char* band = spent < 11 ? "1 and 10" : spent < 26 ? "11 and 25" : spent < 51 ? "26 and 50" : spent < 91 ? "51 and 90" : spent <= 120 ? "91 and 120" : "121 and 150";
-    return std::string("Ruby: Between ") + band;
-}
-
 class MultiplayerChestsRoadTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
@@ -348,15 +342,15 @@ TEST_F(MultiplayerChestsRoadTest, AVideoAChestOpenedNowAndASoulStonePackSendThei
     // Opened at once: the rubies of the time left, banded.
     info = Opened<TimedChestInfoPopup>();
     ASSERT_NE(info, nullptr);
-    const int price = ChestGUIUtil::GetOpenChestCost(ChestGUIUtil::GetTimeChestBySlotId(0));
-    ASSERT_GT(price, 0);
     const int rubies = player().HardCurrency();
     Click(info->References.OpenNowButton.Get());
     EXPECT_EQ(OpenedToTheRewards(), 3) << "the rare chest's three minions";
-    EXPECT_EQ(player().HardCurrency(), rubies - price);
+    // The shipped rare chest's 180 minutes less the video's 30, at 6 rubies an hour: 15, just under
+    // 150 minutes left rounding up.
+    EXPECT_EQ(rubies - player().HardCurrency(), 15);
     ASSERT_EQ(AnalyticsService::EngineEvents().size(), 2u);
     EXPECT_EQ(AnalyticsService::EngineEvents()[1].Name, "Mult - TimedChest - HardCurrency");
-    const std::string band = MultiplayerAnalyticsBand(price);
+    const std::string band = "Ruby: Between 11 and 25";
     EXPECT_EQ(AnalyticsService::EngineEvents()[1].Parameters, R"({"League: 1-5":")" + band + R"(","All Leagues":")" + band + R"("})");
 
     // The first shipped pack, 100 soul stones for 1000 gold, from its buy button's path.

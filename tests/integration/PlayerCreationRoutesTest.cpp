@@ -36,7 +36,7 @@ protected:
     int PostBytes(const std::string& action, std::vector<std::uint8_t> body, std::vector<std::uint8_t>* answer = nullptr) {
         auto data = Platform::HttpRequestData::Post(server.BaseUrl() + "api/player/" + action, std::move(body),
                                                     {{"Content-Type", "application/x-msgpack"}});
-        data.TimeoutSeconds = 10;
+        data.TimeoutSeconds = TestSupport::ServerAnswerSeconds;
         auto request = transport.Send(std::move(data));
         EXPECT_TRUE(TestSupport::StepUntilDone(transport, *request));
         if (answer != nullptr) *answer = request->Body();

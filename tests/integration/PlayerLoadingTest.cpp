@@ -2,14 +2,18 @@
 // device: no player, the name asked, created, loaded and announced; a second start loads the same
 // player; a taken name shows the repeated-name popup and asks again.
 
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 #include <optional>
 
 #include "app/PlayerHandlerLoader.h"
 #include "core/registry/ScopedSlot.h"
+#include "net/records/pvp/Minion.h"
+#include "net/records/pvp/MultiplayerData.h"
 #include "net/service/PlayerService.h"
 #include "net/service/RequestHandler.h"
 #include "platform/device/DeviceInfo.h"
@@ -23,7 +27,9 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/IPlayerNewsEvents.h"
 #include "player/handler/PlayerHandler.h"
+#include "support/DevServerClient.h"
 #include "support/DevServerProcess.h"
+#include "support/HttpStepping.h"
 #include "support/PipelineEnvironment.h"
 #include "support/RecordingNamePanel.h"
 
@@ -44,7 +50,7 @@ protected:
         Platform::SocialNetwork::AnswerInitAtOnce(true);
         transport = std::make_shared<Platform::CurlHttpTransport>();
         env.Start(transport);
-        env.Config().SecondsToTimeout = 10;
+        env.Config().SecondsToTimeout = TestSupport::ServerAnswerSeconds;
         RequestHandler::UrlPrefix = server.BaseUrl();
         Platform::PlayerPrefs::SetStore(prefs);
         PlayerHandler::KeyStore = &keys;
@@ -64,12 +70,7 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) return true;
-            Platform::Engine::Step(1.0f / 60.0f);
-            curl_multi_poll(static_cast<CURLM*>(transport->NativeMultiHandle()), nullptr, 0, 10, nullptr);
-        }
-        return done();
+        return TestSupport::RunFramesUntil(*transport, done, maxFrames);
     }
 
     // A device starts the game: a handler on a kept object, as the boot scene has it.
@@ -281,6 +282,63 @@ TEST_F(PlayerLoadingTest, NewsEventsAreListenedToOnceAcrossReloads) {
     RunUntil([] { return false; }, 30);
     EXPECT_EQ(invitesUpdated, 1);
     newsSlot.Restore();
+}
+
+// A boot answer that does not decode ends the loading with the named error "EPRP" (the pipeline logs
+// only when verbose); a stored player whose mode record is negated or held at the int32 limit ends it
+// with the same error and the field logged, never the loading screen for good.
+TEST_F(PlayerLoadingTest, AnUndecodableBootAnswerOrAHostileModeRecordEndsInANamedError) {
+    for (const char* fault : {"garbage", "nil"}) {
+        SCOPED_TRACE(fault);
+        env.Services.GenericErrors.clear();
+        Platform::LogSink::Clear();
+        ASSERT_EQ(server.Control("next", fault).Status, 200);
+        PlayerHandler* handler = Start(std::string("device-boot-") + fault);
+        handler->Init();
+        ASSERT_TRUE(RunUntil([&] { return !env.Services.GenericErrors.empty(); }));
+        EXPECT_EQ(env.Services.GenericErrors, std::vector<std::string>({"EPRP"}));
+        EXPECT_EQ(loaded, 0);
+        EXPECT_EQ(panel.Opens, 0);
+        Platform::Object::DestroyImmediate(handler->GetGameObject());
+    }
+
+    PlayerHandler* handler = Start("device-mode");
+    handler->Init();
+    ASSERT_TRUE(RunUntil([&] { return panel.Opens == 1; }));
+    panel.Confirm("Contender");
+    ASSERT_TRUE(RunUntil([&] { return loaded == 1; }));
+    TestSupport::DevServerClient client{server};
+    auto stored = client.Load(PlayerHandler::UniqueDeviceId());
+    ASSERT_TRUE(stored);
+    struct Row {
+        const char* field;
+        std::function<void(POCO::Multiplayer::MultiplayerData&)> spoil;
+    };
+    const Row rows[] = {
+        {"PlayerModel.MultiplayerData.League = -5", [](auto& m) { m.League = -5; }},
+        {"PlayerModel.MultiplayerData.Experience = 2147483647", [](auto& m) { m.Experience = 2147483647; }},
+        {"PlayerModel.MultiplayerData.Minions[0].Level = -1",
+         [](auto& m) {
+             auto minion = std::make_shared<POCO::Multiplayer::Minion>();
+             minion->Level = -1;
+             m.Minions.emplace().push_back(minion);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.field);
+        env.Services.GenericErrors.clear();
+        Platform::LogSink::Clear();
+        auto hostile = std::make_shared<POCO::PlayerModel>(*stored);
+        hostile->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+        hostile->MultiplayerData->League = 1;
+        row.spoil(*hostile->MultiplayerData);
+        ASSERT_EQ(server.StorePlayer(*hostile), 200);
+        handler->GetPlayer();
+        ASSERT_TRUE(RunUntil([&] { return !env.Services.GenericErrors.empty(); }));
+        EXPECT_EQ(env.Services.GenericErrors, std::vector<std::string>({"EPRP"}));
+        EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, row.field));
+        EXPECT_EQ(loaded, 1) << "the hostile record is not loaded";
+    }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The main road of a player over real HTTP against the development server: creation (and a
 // taken name), loading, a new boss, and the level actions, with the answers reaching the callbacks.
 
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,7 +33,7 @@ protected:
         Platform::Engine::Reset();
         transport = std::make_shared<Platform::CurlHttpTransport>();
         env.Start(transport);
-        env.Config().SecondsToTimeout = 10;
+        env.Config().SecondsToTimeout = TestSupport::ServerAnswerSeconds;
         RequestHandler::UrlPrefix = server.BaseUrl();
     }
     void TearDown() override {
@@ -45,14 +44,7 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) {
-                return true;
-            }
-            Platform::Engine::Step(1.0f / 60.0f);
-            curl_multi_poll(static_cast<CURLM*>(transport->NativeMultiHandle()), nullptr, 0, 10, nullptr);
-        }
-        return done();
+        return TestSupport::RunFramesUntil(*transport, done, maxFrames);
     }
 
     PlayerPtr Load(const std::string& device) {
@@ -113,7 +105,8 @@ TEST_F(PlayerRoadTest, APlayerIsCreatedLoadedGivenABossAndPlaysLevels) {
     const auto reward = [&](const std::shared_ptr<POCO::RewardInfo>& r) { rewards.push_back(r); };
     // The first level of the shipped content, won, retried, lost and quit, each step answered
     // before the next is sent (a result must follow the opening of its level).
-    service->OpenLevel(id, boss->Id, 0, 0, 1101, -1, {}, [&] { ++acknowledged; });
+    // The shipped first level's lucky-charm rate of 2, from the new boss's full charms.
+    service->OpenLevel(id, boss->Id, 2, 0, 1101, -1, {}, [&] { ++acknowledged; });
     ASSERT_TRUE(RunUntil([&] { return acknowledged == 1; }));
     service->LevelComplete(id, boss->Id, 1101, 0, 0, 0, 12, 0.0f, 500, 0, {}, "", true, reward);
     ASSERT_TRUE(RunUntil([&] { return rewards.size() == 1; }));
@@ -140,7 +133,14 @@ TEST_F(PlayerRoadTest, TheLairActionsChangeTheStoredPlayerAndSurviveARestart) {
     auto* service = PlayerService::Instance();
     std::vector<BusinessErrors> errors;
     ASSERT_TRUE(Create("device-1", "Grim", errors));
-    const std::string id = *Load("device-1")->Id;
+    // A second slot and the rubies of the lair's purchases, arranged as the server would have left
+    // them: the two bosses need their slots, and every purchase below is charged.
+    PlayerPtr arranged = Load("device-1");
+    ASSERT_TRUE(arranged && arranged->Id);
+    const std::string id = *arranged->Id;
+    arranged->ExtraBossSlots = 2;
+    arranged->HardCurrency = 1000;
+    ASSERT_EQ(server.StorePlayer(*arranged), 200);
 
     std::vector<std::shared_ptr<POCO::BossModel>> bosses;
     POCO::UnitType type;
@@ -164,11 +164,12 @@ TEST_F(PlayerRoadTest, TheLairActionsChangeTheStoredPlayerAndSurviveARestart) {
     service->UpdateAvatar(id, 4, ack);
     service->FinishInitialTutorial(id, ack);
     service->FinishBossCreationTutorial(id, ack);
-    service->UnlockPassiveSkill(id, 1, 12, ack);
-    service->UnlockActiveSkill(id, 1, 3, ack);
+    // The Warrior tree's passive 1150 and active 102.
+    service->UnlockPassiveSkill(id, 1, 1150, ack);
+    service->UnlockActiveSkill(id, 1, 102, ack);
     service->EquipRaceSkill(id, 1, 5, 0, ack);
     service->ResetSkills(id, 1, ack);
-    service->ReplayLevel(id, 1, 1101, 0, ack);
+    service->ReplayLevel(id, 1, 1101, 2, ack);
     service->RetrieveGuildById(id, [&](const std::shared_ptr<POCO::Guild::PlayerGuildModel>& g) { guild = g; }, false);
     ASSERT_TRUE(RunUntil([&] { return acknowledged == 12 && guild; })) << acknowledged << " acknowledged, " << env.Services.Popups.size() << " popups";
     // The replayed level won, then its loot doubled.
@@ -186,7 +187,7 @@ TEST_F(PlayerRoadTest, TheLairActionsChangeTheStoredPlayerAndSurviveARestart) {
     ASSERT_TRUE(player && player->Bosses);
     ASSERT_EQ(player->Bosses->size(), 1u);
     EXPECT_EQ((*player->Bosses)[0]->Name, "Vexa");
-    EXPECT_EQ(player->ExtraBossSlots, 2) << "the new player's slot and the bought one";
+    EXPECT_EQ(player->ExtraBossSlots, 3) << "the new player's slot, the arranged one and the bought one";
     EXPECT_EQ(player->InventoryUpgrades, 1);
     EXPECT_EQ(player->AvatarId, 4);
     EXPECT_TRUE(player->FinishedInitialTutorial);
@@ -213,7 +214,7 @@ TEST_F(PlayerRoadTest, TheAccountsLanguageIsStoredAndAnEmptyOneRefused) {
     body.push_back(0xa0);
     auto data = Platform::HttpRequestData::Post(server.BaseUrl() + "api/player/update_language", body,
                                                 {{"Content-Type", "application/x-msgpack"}});
-    data.TimeoutSeconds = 10;
+    data.TimeoutSeconds = TestSupport::ServerAnswerSeconds;
     auto request = transport->Send(std::move(data));
     ASSERT_TRUE(TestSupport::StepUntilDone(*transport, *request));
     EXPECT_EQ(request->Status(), 400);
@@ -234,7 +235,7 @@ TEST_F(PlayerRoadTest, AnActionOnABossThePlayerDoesNotHaveIsRefusedAndChangesNot
         body.insert(body.end(), {0x09, 0xa1, 'X'});
         auto data = Platform::HttpRequestData::Post(server.BaseUrl() + path, body,
                                                     {{"Content-Type", "application/x-msgpack"}});
-        data.TimeoutSeconds = 10;
+        data.TimeoutSeconds = TestSupport::ServerAnswerSeconds;
         auto request = transport->Send(std::move(data));
         ASSERT_TRUE(TestSupport::StepUntilDone(*transport, *request));
         EXPECT_EQ(request->Status(), 400);
@@ -296,7 +297,7 @@ TEST_F(PlayerRoadTest, AnUndecodableRequestIsRefusedAndLeavesThePlayersAsTheyWer
         SCOPED_TRACE(path);
         auto data = Platform::HttpRequestData::Post(server.BaseUrl() + path, {0xdc, 0x03, 0x89, 0xc1},
                                                     {{"Content-Type", "application/x-msgpack"}});
-        data.TimeoutSeconds = 10;
+        data.TimeoutSeconds = TestSupport::ServerAnswerSeconds;
         auto request = transport->Send(std::move(data));
         ASSERT_TRUE(TestSupport::StepUntilDone(*transport, *request));
         EXPECT_EQ(request->Status(), 400);

@@ -81,7 +81,7 @@ protected:
         row.LevelScore = score;
         auto data = Platform::HttpRequestData::Post(server.BaseUrl() + "api/dev/ranking_score", Wire::MessagePackSerializer::Serialize(row),
                                                     {{"Content-Type", "application/x-msgpack"}});
-        data.TimeoutSeconds = 10;
+        data.TimeoutSeconds = TestSupport::ServerAnswerSeconds;
         auto request = transport->Send(std::move(data));
         ASSERT_TRUE(TestSupport::StepUntilDone(*transport, *request));
         ASSERT_EQ(request->Status(), 200);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -39,14 +40,32 @@ protected:
         Platform::Http::Release();
     }
 
-    // Polls once per frame, waiting on the sockets between frames.
+    // Polls once per step of the download, waiting on its sockets (not a slice of wall time) between steps.
     bool Finish(AssetBundleFetch& fetch) {
-        for (int frame = 0; frame < 2000 && !fetch.IsDone(); ++frame) {
+        for (int step = 0; step < 2000 && !fetch.IsDone(); ++step) {
             transport->Step();
             fetch.Poll();
-            if (!fetch.IsDone()) curl_multi_poll(static_cast<CURLM*>(transport->NativeMultiHandle()), nullptr, 0, 10, nullptr);
+            if (!fetch.IsDone()) transport->WaitForActivity(1000);
         }
         return fetch.IsDone();
+    }
+
+    // A loopback socket that listens (the kernel completes connections; nothing is accepted until the
+    // test does) with the remote pointed at it; -1 when it cannot be made.
+    int ListenAsTheRemote() {
+        const int listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener, 4) != 0 ||
+            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            if (listener >= 0) close(listener);
+            return -1;
+        }
+        AssetBundleFetch::SetRemote("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/assets/Android/",
+                                    cache.Root(), 2.0);
+        return listener;
     }
 
     TestSupport::TempContent content;
@@ -112,18 +131,9 @@ TEST_F(RemoteBundleTest, MissingBundlesWrongHashesAndADeadServer) {
 // A server that takes the connection and never answers: the download ends as a connection error after
 // its stall, so the game can offer to fetch it again, instead of waiting for good.
 TEST_F(RemoteBundleTest, ABundleServerThatNeverAnswersFailsTheFetchAfterItsStall) {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    // Nothing is ever accepted or written.
+    const int listener = ListenAsTheRemote();
     ASSERT_GE(listener, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    // Listening, the kernel completes the connection; nothing is ever accepted or written.
-    ASSERT_EQ(listen(listener, 4), 0);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    AssetBundleFetch::SetRemote("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/assets/Android/",
-                                cache.Root(), 2.0);
 
     const Platform::Stopwatch waited;
     auto fetch = AssetBundleFetch::Start("scriptableobjects/essential", std::nullopt);
@@ -157,6 +167,60 @@ TEST_F(RemoteBundleTest, ATrickledBundleEndsAtTheDeadlineItsSizeAllows) {
     ASSERT_TRUE(Finish(*again));
     EXPECT_TRUE(again->Error().empty()) << again->Error();
     EXPECT_NE(again->Bundle(), nullptr);
+}
+
+// A bundle server that lies about the size: it declares 1 TiB, or just under what the table's size
+// lets the pack take, and sends a byte now and then. The table gives the bundle 8000 bytes, so its
+// pack may take 8000 + 1000 + 65536 bytes: the first answer ends before its body, the second at
+// its stall plus a second for each 16 KiB of those (7 seconds), as a connection error, never after the
+// days its declared size would have granted.
+TEST_F(RemoteBundleTest, ABundleDeclaringMoreThanItsTableSizeEndsWithinThatSizesDeadline) {
+    constexpr std::uint64_t TableBytes = 8000;
+    const std::size_t most = AssetBundleFetch::MostPackBytes(TableBytes);
+    ASSERT_EQ(most, 8000u + 1000u + 65536u);
+    struct Row {
+        std::uint64_t declared;
+        const char* error;
+        double atLeast, atMost;
+    };
+    const Row rows[] = {
+        {1ull << 40, "Bundle 'scriptableobjects/essential': Answer larger than 74536 bytes", 0.0, 2.0},
+        {most - 1, "Bundle 'scriptableobjects/essential': Answer not complete within the 7 seconds its size allows", 5.0, 12.0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.declared);
+        const int listener = ListenAsTheRemote();
+        ASSERT_GE(listener, 0);
+        const Platform::Stopwatch waited;
+        auto fetch = AssetBundleFetch::Start("scriptableobjects/essential", std::nullopt, false, TableBytes);
+        int connection = -1;
+        Platform::Stopwatch sinceByte;
+        for (int frame = 0; frame < 5000 && !fetch->IsDone(); ++frame) {
+            transport->Step();
+            fetch->Poll();
+            if (connection < 0) {
+                pollfd ready{listener, POLLIN, 0};
+                if (poll(&ready, 1, 10) == 1) {
+                    connection = accept(listener, nullptr, nullptr);
+                    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(row.declared) + "\r\n\r\nTF";
+                    send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+                }
+            } else if (sinceByte.ElapsedSeconds() >= 0.5) {
+                // A byte every half second keeps the stall from firing.
+                send(connection, "x", 1, MSG_NOSIGNAL);
+                sinceByte.Restart();
+            }
+            if (!fetch->IsDone()) curl_multi_poll(static_cast<CURLM*>(transport->NativeMultiHandle()), nullptr, 0, 10, nullptr);
+        }
+        if (connection >= 0) close(connection);
+        close(listener);
+        ASSERT_TRUE(fetch->IsDone());
+        EXPECT_EQ(fetch->Error(), row.error);
+        EXPECT_TRUE(fetch->IsNetworkError());
+        EXPECT_EQ(fetch->Bundle(), nullptr);
+        EXPECT_GE(waited.ElapsedSeconds(), row.atLeast);
+        EXPECT_LT(waited.ElapsedSeconds(), row.atMost);
+    }
 }
 
 }  // namespace

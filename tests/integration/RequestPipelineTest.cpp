@@ -1,4 +1,3 @@
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/ManualClock.h"
 #include "support/DevServerProcess.h"
+#include "support/HttpStepping.h"
 #include "support/PipelineEnvironment.h"
 
 using Assets::Scripts::Service::PlayerService;
@@ -34,7 +34,7 @@ protected:
         transport = std::make_shared<Platform::CurlHttpTransport>();
         env.Start(transport);
         env.Config().ProxyURI = "http://127.0.0.1:" + std::to_string(server.Port());
-        env.Config().SecondsToTimeout = 10;
+        env.Config().SecondsToTimeout = TestSupport::ServerAnswerSeconds;
     }
     void TearDown() override {
         Platform::Engine::Reset();
@@ -42,16 +42,9 @@ protected:
         env.Stop();
     }
 
-    // Runs frames until `done` holds; between frames waits on the transport's sockets, not a timer.
+    // Runs frames until `done` holds; each frame's exchanges end before the next frame, however long they take.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) {
-                return true;
-            }
-            Platform::Engine::Step(1.0f / 60.0f);
-            curl_multi_poll(static_cast<CURLM*>(transport->NativeMultiHandle()), nullptr, 0, 10, nullptr);
-        }
-        return done();
+        return TestSupport::RunFramesUntil(*transport, done, maxFrames);
     }
 
     bool RunTask(Platform::Task task) {

@@ -86,7 +86,7 @@ protected:
         const auto body = Wire::MessagePackSerializer::Serialize<Wire::Text>(Wire::Text(handler->Player->Id));
         auto data = Platform::HttpRequestData::Post(session.server.BaseUrl() + "api/dev/last_feedback", body,
                                                     {{"Content-Type", "application/x-msgpack"}});
-        data.TimeoutSeconds = 10;
+        data.TimeoutSeconds = TestSupport::ServerAnswerSeconds;
         auto request = session.transport->Send(std::move(data));
         if (!TestSupport::StepUntilDone(*session.transport, *request) || request->Status() != 200) return nullptr;
         std::shared_ptr<Corvane::Network::TO::Feedback::FeedbackTO> kept;

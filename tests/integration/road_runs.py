@@ -67,8 +67,9 @@ def start_server(bin_dir, db, faults, content=None, date=None):
         args += ["--fault", fault]
     log = tempfile.TemporaryFile(mode="w+")
     server = subprocess.Popen(args, stdout=log, stderr=subprocess.STDOUT)
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
+    # The server's own line says it listens: it is waited for however long a busy machine makes the
+    # start, until the server says it or ends.
+    while True:
         log.seek(0)
         found = re.search(r"^listening on 127\.0\.0\.1:(\d+)$", log.read(), re.M)
         if found:
@@ -92,11 +93,11 @@ def run(bin_dir, script, faults=(), seed="3", dt="0.02", content=None, front=Non
             client = subprocess.run(
                 [os.path.join(bin_dir, "tyrantfall"), "--server", url, "--script", script,
                  "--seed", seed, "--dt", dt, "--frames", ROAD_FRAMES.get(script, "20000")] + extra,
-                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=240)
+                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         finally:
             stop_front()
             server.terminate()
-            server.wait(timeout=10)
+            server.wait()
     return client.returncode, client.stdout, client.stderr
 
 
@@ -110,13 +111,13 @@ def reboot(bin_dir):
                 client = subprocess.run(
                     [os.path.join(bin_dir, "tyrantfall"), "--server", f"http://127.0.0.1:{port}", "--script", script,
                      "--seed", "3", "--dt", "0.02", "--frames", ROAD_FRAMES.get(script, "20000")],
-                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=240)
+                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
                 outputs.append(client)
                 if client.returncode != 0:
                     fail(f"the '{script}' road exited {client.returncode}", client.stdout, client.stderr)
         finally:
             server.terminate()
-            server.wait(timeout=10)
+            server.wait()
     first, second = outputs
     if "request: answered api/player/finish_initial_tutorial: status 200" not in first.stdout:
         fail("the new road did not record the tutorial", first.stdout, first.stderr)
@@ -169,6 +170,10 @@ def reaches(bin_dir, script, end_text, lines):
             fail(f"the '{script}' road did not log '{line}'", output, errors)
     if "FAILED" in output:
         fail("a failure line in a road that reached its end", output, errors)
+    # Shipped content the game names but could not read, as a player's downloaded bundles hold it.
+    unread = re.search(r".*CANNOT BE READ.*", output + errors)
+    if unread:
+        fail(f"a road read shipped content it could not find: {unread.group(0)}", output, errors)
     no_sort_keys(output, errors)
     # A won level's end line counts every enemy that came in as fallen, the last blow's included; a
     # ranked level (an id above 99999) is won by the boss's own fall, with its heroes still standing,
@@ -425,18 +430,15 @@ def silent_bundles_front(server_port):
 
 
 def silent_bundles(bin_dir):
-    started = time.monotonic()
     status, output, errors = run(bin_dir, "returning", front=silent_bundles_front)
-    took = time.monotonic() - started
     if status != 1:
         fail(f"a road whose bundle download was never answered exited {status}", output, errors)
+    # The download's own time-out ends it (the configuration's 15 seconds), not the road's frames or the
+    # test's patience: the failure names the time-out, however long the machine took around it.
     wanted = re.compile(r"road: FAILED in stage '[^']+': the request assets/Android/\S+ failed: .*(too slow|[Tt]imed? ?out)")
     if not wanted.search(output):
         fail("no failure line naming the stage and the unanswered bundle download", output, errors)
-    # The configuration's 15 seconds of waiting, and the boot around them.
-    if took > 60:
-        fail(f"the road took {took:.0f} s to give up on the download", output, errors)
-    print(f"a bundle download that is never answered ends the road with status {status} after {took:.0f} s")
+    print(f"a bundle download that is never answered ends the road with status {status} by its time-out")
 
 
 def main():

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/util/CVRandom.h"
+#include "items/equipment/EquipmentUtil.h"
+#include "items/equipment/InventoryItem.h"
 #include "items/minerals/Alloy.h"
 #include "net/records/inventory/Mineral.h"
 #include "items/minerals/AlloyUtil.h"
@@ -50,6 +52,23 @@ TEST_F(AlloyTest, ScoreTypesAndSuffixIgnoreTheOrderOfRegularMinerals) {
     EXPECT_FALSE(runeOnly.Score().has_value());
     EXPECT_EQ(AlloyUtil::GetAlloySulfix(&runeOnly), "");
     EXPECT_EQ(MineralTypes().ToString(), "-");
+}
+
+// A boss model is dressed from its items' configurations and alloy elements, in item order.
+TEST_F(AlloyTest, AnInventorysEquipmentsAndElementsFollowItsItems) {
+    EquipmentConfig helm;
+    EquipmentConfig blade;
+    std::vector<InventoryItem> items(4);
+    items[0].Equipment = &helm;
+    items[0].Alloy = Of({1, 4});
+    items[1].Equipment = &blade;
+    items[2].Alloy = Of({1, 2});
+    items[3].Equipment = &helm;
+    EXPECT_EQ(EquipmentUtil::GetEquipmentsFromInventory(items), (std::vector<const EquipmentConfig*>{&helm, &blade, nullptr, &helm}));
+    EXPECT_EQ(EquipmentUtil::GetEquipmentElementsFromInventory(items),
+              (std::vector<EquipmentElement>{EquipmentElement::Fire, EquipmentElement::Regular, EquipmentElement::Regular,
+                                             EquipmentElement::Regular}));
+    EXPECT_TRUE(EquipmentUtil::GetEquipmentsFromInventory({}).empty());
 }
 
 TEST_F(AlloyTest, ItemLevelModifiers) {

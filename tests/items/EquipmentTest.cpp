@@ -19,6 +19,10 @@ namespace {
 
 using Corvane::Minerals::MineralType;
 
+// The level changes an equipment set fired, counted by its one subscriber.
+int levelChanges = 0;
+void CountLevelChange() { ++levelChanges; }
+
 class EquipmentTest : public ItemsFixture {
 protected:
     void SetUp() override {
@@ -52,6 +56,99 @@ protected:
         return piece;
     }
 };
+
+TEST_F(EquipmentTest, TheWeakerTrinketOfAFullSetIsTheLowestLevelTheLaterOneOnATie) {
+    struct Case {
+        std::vector<int> Levels;  // base item levels of the worn trinkets, in wearing order
+        int Given;                // index of the one given up; -1: none
+    };
+    const Case cases[] = {
+        {{30, 10, 20, 10}, 3},  // a tie on the lowest: the later one
+        {{5, 10, 20, 30}, 0},
+        {{30, 20, 10}, -1},         // three worn: none
+        {{30, 20, 10, 40, 50}, -1},  // five worn: none
+    };
+    for (const Case& c : cases) {
+        std::vector<EquipmentConfig> pieces;
+        for (std::size_t i = 0; i < c.Levels.size(); ++i) pieces.push_back(Piece(100000 + static_cast<int>(i), EquipmentSlot::AnyFinger, c.Levels[i]));
+        Equipments worn;
+        for (std::size_t i = 0; i < pieces.size(); ++i) worn.CreateItem(static_cast<int>(i) + 1, &pieces[i], std::nullopt, 0, 1006 + static_cast<int>(i));
+        const InventoryItem* given = worn.ItemByEquipmentSlot(EquipmentSlot::AnyFinger, true);
+        if (c.Given < 0) {
+            EXPECT_EQ(given, nullptr) << c.Levels.size() << " worn";
+        } else {
+            ASSERT_NE(given, nullptr);
+            EXPECT_EQ(given->InstanceId, c.Given + 1) << c.Levels.size() << " worn";
+        }
+    }
+}
+
+// The set's record lists follow its worn items through every change, each recomputation of the total
+// fires the level change, and a removal by item recomputes once more: twice after a removal, once
+// for an item that is not worn.
+TEST_F(EquipmentTest, TheSetsRecordAndLevelChangeFollowItsItemsAndARemovalByItemFiresTwice) {
+    const EquipmentConfig helm = Piece(100001, EquipmentSlot::Head, 10);
+    const EquipmentConfig ring = Piece(100002, EquipmentSlot::AnyFinger, 20);
+    const EquipmentConfig axe = Piece(100003, EquipmentSlot::Weapon, 30);
+    Equipments worn;
+    levelChanges = 0;
+    worn.OnItemLevelChange.Register(&CountLevelChange);
+    const int& fired = levelChanges;
+    const std::vector<InventoryItem> given{EquipmentUtil::CraftedItem(&helm, 11, std::nullopt, 2, 1000),
+                                           EquipmentUtil::CraftedItem(&ring, 12, std::nullopt, 0, 1006)};
+    worn.SetEquipments(&given, 1, 7, false);
+    EXPECT_EQ(fired, 1) << "given whole: one recomputation";
+    EXPECT_EQ(worn.ItemIds(), (std::vector<int>{100001, 100002}));
+    EXPECT_EQ(worn.ItemInstanceIds(), (std::vector<int>{11, 12}));
+    EXPECT_EQ(worn.ItemUpgradeLevels(), (std::vector<int>{2, 0}));
+    EXPECT_EQ(worn.ItemPositions(), (std::vector<int>{1000, 1006}));
+
+    worn.CreateItem(13, &axe, std::nullopt, 1, 1002);
+    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(worn.ItemIds(), (std::vector<int>{100001, 100002, 100003}));
+    EXPECT_EQ(worn.ItemPositions(), (std::vector<int>{1000, 1006, 1002}));
+    ASSERT_TRUE(worn.ItemUsedMinerals().has_value());
+    EXPECT_EQ(worn.ItemUsedMinerals()->size(), 3u);
+
+    EXPECT_TRUE(worn.ContainsItem(worn.Equips[1])) << "the worn object itself";
+    const InventoryItem copy = worn.Equips[1];
+    EXPECT_FALSE(worn.ContainsItem(copy)) << "a copy is not the worn object";
+
+    const int before = worn.TotalItemLevel();
+    InventoryItem stranger = copy;
+    stranger.InstanceId = 99;
+    EXPECT_FALSE(worn.RemoveItem(stranger));
+    EXPECT_EQ(fired, 3) << "a miss recomputes once";
+    EXPECT_EQ(worn.TotalItemLevel(), before);
+    EXPECT_EQ(worn.Equips.size(), 3u);
+
+    EXPECT_TRUE(worn.RemoveItem(copy)) << "the item of that instance";
+    EXPECT_EQ(fired, 5) << "a removal recomputes twice";
+    EXPECT_EQ(worn.ItemInstanceIds(), (std::vector<int>{11, 13}));
+    EXPECT_EQ(worn.ItemPositions(), (std::vector<int>{1000, 1002}));
+    ASSERT_EQ(worn.Equips.size(), 2u);
+    EXPECT_EQ(worn.Equips[1].InstanceId, 13);
+
+    worn.RemoveItem(0);
+    EXPECT_EQ(fired, 6);
+    EXPECT_EQ(worn.ItemIds(), (std::vector<int>{100003}));
+    ASSERT_EQ(worn.Equips.size(), 1u);
+    EXPECT_EQ(worn.Equips[0].InstanceId, 13);
+    EXPECT_EQ(worn.TotalItemLevel(), EquipmentUtil::GetCraftedEquipmentItemLevel(&axe, nullptr, 1));
+    worn.RemoveItem(5);
+    EXPECT_EQ(worn.Equips.size(), 1u) << "an index out of range removes nothing";
+    EXPECT_EQ(worn.ItemIds(), (std::vector<int>{100003}));
+}
+
+// Lists still absent when the first item is added are built from what is worn, then take the new one.
+TEST_F(EquipmentTest, AnItemAddedBeforeAnyRecordBuildsTheRecordFromTheSetFirst) {
+    const EquipmentConfig helm = Piece(100001, EquipmentSlot::Head, 10);
+    Equipments worn;
+    EXPECT_FALSE(worn.ItemIds().has_value()) << "absent until the first use";
+    worn.CreateItem(21, &helm, std::nullopt, 0, 1000);
+    EXPECT_EQ(worn.ItemIds(), (std::vector<int>{100001}));
+    EXPECT_EQ(worn.ItemInstanceIds(), (std::vector<int>{21}));
+}
 
 TEST_F(EquipmentTest, ItemLevelsWithUpgradesAndAlloy) {
     const EquipmentConfig piece = Piece(10, EquipmentSlot::Head, 10, 2);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "units/boss/skills/IBossSkillServices.h"
 
 namespace TestSupport {
@@ -56,6 +57,14 @@ public:
     bool BakeSkillSettings(Corvane::Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings,
                            Corvane::Gameplay::Unit::Bosses::Boss& boss) override;
     void AddGfxToBeBaked(int gfxId, int quantity) override { Baked.push_back({gfxId, quantity}); }
+    void AddGfxTemplateToBeBaked(Platform::GameObject& gfxTemplate, int quantity) override {
+        Calls.push_back("BakeGfxTemplate " + gfxTemplate.Name() + " " + std::to_string(quantity));
+    }
+    void BakeSkillAnimation(const std::string& animationName, Corvane::Gameplay::Unit::Skills::SkillAnimation&,
+                            const Corvane::Gameplay::Unit::Bosses::BossType&,
+                            std::weak_ptr<const int> lifetime) override {
+        Calls.push_back("BakeSkillAnimation " + animationName + (lifetime.expired() ? " (no owner)" : ""));
+    }
 
     GfxUse PlayPooledGfxAt(int gfxId, const Platform::Transform& at, Platform::Vector3 scale, float speed) override;
     GfxUse PlayPooledGfxAtPosition(int gfxId, Platform::Vector3 position, Platform::Vector3 scale, float speed) override;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <curl/curl.h>
 
 #include <cstdint>
 #include <memory>
@@ -62,13 +61,14 @@ public:
     std::shared_ptr<Platform::HttpRequest> Send(const std::string& path, std::vector<std::uint8_t> body) {
         auto data = Platform::HttpRequestData::Post(server_.BaseUrl() + path, std::move(body),
                                                     {{"Content-Type", "application/x-msgpack"}});
-        data.TimeoutSeconds = 10;
+        data.TimeoutSeconds = ServerAnswerSeconds;
         return transport_.Send(std::move(data));
     }
-    // One frame of every request in flight, waiting a little for their sockets.
+    // One step of every request in flight, waiting a little for their sockets (the answers' pace sets
+    // how many steps pass, never how the exchange ends).
     void Step() {
         transport_.Step();
-        curl_multi_poll(static_cast<CURLM*>(transport_.NativeMultiHandle()), nullptr, 0, 5, nullptr);
+        transport_.WaitForActivity(100);
     }
     Answer Post(const std::string& path, std::vector<std::uint8_t> body) {
         auto request = Send(path, std::move(body));

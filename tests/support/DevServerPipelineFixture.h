@@ -1,6 +1,5 @@
 #pragma once
 
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "support/DevServerProcess.h"
+#include "support/HttpStepping.h"
 #include "support/PipelineEnvironment.h"
 
 namespace TestSupport {
@@ -26,7 +26,7 @@ protected:
         Platform::Engine::Reset();
         transport = std::make_shared<Platform::CurlHttpTransport>();
         env.Start(transport);
-        env.Config().SecondsToTimeout = 10;
+        env.Config().SecondsToTimeout = TestSupport::ServerAnswerSeconds;
         Corvane::Network::Service::RequestHandler::UrlPrefix = server.BaseUrl();
     }
     void TearDown() override {
@@ -34,18 +34,13 @@ protected:
         ::Assets::Scripts::Service::PlayerService::ResetInstance();
         env.Stop();
     }
-    // Runs frames until `done` holds; between frames waits on the transport's sockets, not a timer.
+    // Runs frames until `done` holds; each frame's exchanges end before the next frame, however long they take.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000) {
         if (transport == nullptr) {
             ADD_FAILURE() << "no requests can run: the development server did not start";
             return false;
         }
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) return true;
-            Platform::Engine::Step(1.0f / 60.0f);
-            curl_multi_poll(static_cast<CURLM*>(transport->NativeMultiHandle()), nullptr, 0, 10, nullptr);
-        }
-        return done();
+        return TestSupport::RunFramesUntil(*transport, done, maxFrames);
     }
 
     // The device's player as the server answers it (a record without an id when it has none).

@@ -53,7 +53,7 @@ std::string DevServerProcess::BaseUrl() const {
     return std::string(https_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + "/";
 }
 
-bool DevServerProcess::Start(const std::vector<std::string>& extraArgs, int startTimeoutMs) {
+bool DevServerProcess::Start(const std::vector<std::string>& extraArgs) {
     Stop();
     problem_.clear();
     char dirTemplate[] = "/tmp/tf-devserver-XXXXXX";
@@ -63,21 +63,21 @@ bool DevServerProcess::Start(const std::vector<std::string>& extraArgs, int star
     }
     dir_ = dirTemplate;
     dbPath_ = dir_ + "/devserver.db";
-    return Launch(extraArgs, startTimeoutMs);
+    return Launch(extraArgs);
 }
 
-bool DevServerProcess::Restart(const std::vector<std::string>& extraArgs, int startTimeoutMs) {
+bool DevServerProcess::Restart(const std::vector<std::string>& extraArgs) {
     if (dir_.empty()) {
-        return Start(extraArgs, startTimeoutMs);
+        return Start(extraArgs);
     }
     if (pid_ > 0) {
         Reap(false);
     }
     problem_.clear();
-    return Launch(extraArgs, startTimeoutMs);
+    return Launch(extraArgs);
 }
 
-bool DevServerProcess::Launch(const std::vector<std::string>& extraArgs, int startTimeoutMs) {
+bool DevServerProcess::Launch(const std::vector<std::string>& extraArgs) {
     std::vector<std::string> args = {TF_DEVSERVER_PATH, "--port", "0", "--db", dbPath_};
     if (Developer) args.push_back("--developer");
     https_ = std::find(extraArgs.begin(), extraArgs.end(), "--cert") != extraArgs.end();
@@ -116,11 +116,14 @@ bool DevServerProcess::Launch(const std::vector<std::string>& extraArgs, int sta
     close(out[1]);
     pid_ = child;
 
+    // The server's first line is its readiness: the read blocks until it comes, or until the pipe
+    // closes because the server ended (which the test process outlives, so the read always ends).
     std::string line;
     bool gotLine = false;
-    while (!gotLine && WaitReadable(out[0], startTimeoutMs)) {
+    while (!gotLine) {
         char buffer[256];
         const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             break;  // the server ended before it said anything
         }
@@ -191,7 +194,7 @@ int DevServerProcess::StorePlayer(const POCO::PlayerModel& player) {
         BaseUrl() + "api/dev/store_player",
         Wire::MessagePackSerializer::Serialize(player, Corvane::Network::RecordResolvers::Composite()),
         {{"Content-Type", "application/x-msgpack"}, {"Connection", "close"}});
-    data.TimeoutSeconds = 10;
+    data.TimeoutSeconds = ServerAnswerSeconds;
     auto request = control_.Send(std::move(data));
     StepUntilDone(control_, *request);
     return request->Status();
@@ -207,7 +210,7 @@ int DevServerProcess::StoreLevelResult(const std::string& playerId, std::int32_t
         BaseUrl() + "api/dev/store_level_result",
         Wire::MessagePackSerializer::Serialize(planted, Corvane::Network::RecordResolvers::Composite()),
         {{"Content-Type", "application/x-msgpack"}, {"Connection", "close"}});
-    data.TimeoutSeconds = 10;
+    data.TimeoutSeconds = ServerAnswerSeconds;
     auto request = control_.Send(std::move(data));
     StepUntilDone(control_, *request);
     return request->Status();
@@ -220,7 +223,7 @@ DevServerProcess::ControlAnswer DevServerProcess::Control(const std::string& act
     auto data = Platform::HttpRequestData::Post(BaseUrl() + "__control/" + action,
                                                 std::vector<std::uint8_t>(body.begin(), body.end()),
                                                 {{"Content-Type", "text/plain"}, {"Connection", "close"}});
-    data.TimeoutSeconds = 10;
+    data.TimeoutSeconds = ServerAnswerSeconds;
     auto request = control_.Send(std::move(data));
     StepUntilDone(control_, *request);
     return {request->Status(), request->BodyText()};

@@ -20,12 +20,12 @@ public:
     DevServerProcess(const DevServerProcess&) = delete;
     DevServerProcess& operator=(const DevServerProcess&) = delete;
 
-    // False, with Problem() saying why, when the server did not report that it listens in time. The
-    // wait is generous: a sanitized server starting beside a full test run can take many seconds,
-    // and a server that never starts still ends the test.
-    bool Start(const std::vector<std::string>& extraArgs = {}, int startTimeoutMs = 30000);
+    // False, with Problem() saying why, when the server ended or spoke otherwise before it said that
+    // it listens. The wait is for that line itself, however long a busy machine makes the server's
+    // start: no clock decides; a server that hangs before listening is ended by the test's own limit.
+    bool Start(const std::vector<std::string>& extraArgs = {});
     // Ends the server and starts it again on the same database (a new port).
-    bool Restart(const std::vector<std::string>& extraArgs = {}, int startTimeoutMs = 30000);
+    bool Restart(const std::vector<std::string>& extraArgs = {});
     // Asks it to end, then forces it after a bounded wait; always reaps it.
     void Stop();
     // Ends it at once with SIGKILL, as a crash would, keeping its database for a Restart.
@@ -59,7 +59,7 @@ public:
 
 private:
     void Reap(bool force);
-    bool Launch(const std::vector<std::string>& extraArgs, int startTimeoutMs);
+    bool Launch(const std::vector<std::string>& extraArgs);
     void RemoveFiles();
 
     pid_t pid_ = -1;

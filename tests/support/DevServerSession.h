@@ -1,6 +1,5 @@
 #pragma once
 
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "support/DevServerProcess.h"
+#include "support/HttpStepping.h"
 #include "support/PipelineEnvironment.h"
 
 namespace TestSupport {
@@ -25,7 +25,7 @@ public:
         if (!server.Start()) return false;
         transport = std::make_shared<Platform::CurlHttpTransport>();
         env.Start(transport);
-        env.Config().SecondsToTimeout = 10;
+        env.Config().SecondsToTimeout = TestSupport::ServerAnswerSeconds;
         Corvane::Network::Service::RequestHandler::UrlPrefix = server.BaseUrl();
         return true;
     }
@@ -33,14 +33,9 @@ public:
         ::Assets::Scripts::Service::PlayerService::ResetInstance();
         env.Stop();
     }
-    // Runs frames until `done` holds; between frames waits on the transport's sockets, not a timer.
+    // Runs frames until `done` holds; each frame's exchanges end before the next frame, however long they take.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) return true;
-            Platform::Engine::Step(1.0f / 60.0f);
-            curl_multi_poll(static_cast<CURLM*>(transport->NativeMultiHandle()), nullptr, 0, 10, nullptr);
-        }
-        return done();
+        return TestSupport::RunFramesUntil(*transport, done, maxFrames);
     }
     // The device's player as the server stores it.
     std::shared_ptr<POCO::PlayerModel> LoadPlayer(const std::string& device) {

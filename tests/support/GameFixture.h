@@ -4,6 +4,7 @@
 #include "game/LevelScene.h"
 #include "level/flow/scene/LevelManager.h"
 #include "net/service/RequestHandler.h"
+#include "platform/device/DeviceInfo.h"
 #include "social/news/NewsHandler.h"
 #include "ui/CVUIBackButton.h"
 #include "support/EngineFixture.h"
@@ -27,6 +28,8 @@ protected:
         // would answer this test's first back.
         Corvane::UI::CVUIBackButton::ClearAllCustomActions();
         Corvane::UI::CVUIBackButton::SetReturnActionBlockedStatus(false);
+        // The player handlers the fixtures make take the device's screen, as the game's does.
+        Platform::DeviceInfo::SetNotchedScreen(NotchedScreen());
         Corvane::Game::CompositionRoot::Install();
         EngineFixture::SetUp();
         // The engine's reset forgets the scene builders the composition root registered.
@@ -37,7 +40,11 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         Corvane::Game::CompositionRoot::Uninstall();
+        Platform::DeviceInfo::SetNotchedScreen(false);
     }
+    // Whether the device reports a notched screen, as the runner's --notched-screen makes it: a suite
+    // that plays on one answers true.
+    virtual bool NotchedScreen() const { return false; }
 };
 
 }  // namespace TestSupport

@@ -1,12 +1,25 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
+#include "core/util/CVRandom.h"
+#include "game/LevelPlayReport.h"
+#include "game/LevelScene.h"
 #include "level/flow/LocationAsset.h"
+#include "level/flow/scene/LevelManager.h"
+#include "level/presentation/hud/BossSkillItem.h"
+#include "platform/engine/SceneManager.h"
+#include "units/core/gizmos/BossSkillGizmoUtil.h"
+#include "units/core/skills/BossSkillCancelationType.h"
+#include "units/core/skills/IBossSkillComponent.h"
 #include "level/presentation/hud/BossSkillBarHandler.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/config/UnitTypeText.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Touchscreen.h"
+#include "platform/math/Random.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/BossModelExtensionMethods.h"
@@ -24,14 +37,19 @@ namespace TestSupport {
 
 // The shipped campaign's first level, played by a finger on the level's own screen: the player's one
 // boss as the server stores it, the bar the level builds for it, the floor tapped under the nearest
-// hero.
+// hero, the bar's ready skills tapped until the level ends.
 class ShippedFirstLevelFixture : public SwampLevelFixture {
 protected:
+    static constexpr std::uint32_t DrawSeed = 7;
     void SetUp() override {
         using namespace Corvane;
         SwampLevelFixture::SetUp();
         if (HasFatalFailure()) return;
-        auto shipped = Platform::AssetLoader::Load<std::vector<Level::LocationAsset>>("holder", "Locations");
+        // A level's fights draw from the game's generator and the engine's: each test seeds both, so
+        // that what it plays does not depend on what the tests before it in the process drew.
+        Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(DrawSeed);
+        Platform::Random::Engine().SetSeed(DrawSeed);
+        auto shipped = Platform::AssetLoader::Load<std::vector<Corvane::Level::LocationAsset>>("holder", "Locations");
         ASSERT_TRUE(shipped) << shipped.Error;
         ASSERT_FALSE(shipped.Asset->empty());
         ASSERT_FALSE(shipped.Asset->front().Levels.empty());
@@ -97,6 +115,67 @@ protected:
         Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, at, Platform::TouchPhase::Ended}});
         Step(1, Dt);
         Platform::Touchscreen::Reset();
+    }
+
+    // Enters the shipped first level.
+    void Enter() {
+        using namespace Corvane;
+        Corvane::Level::LevelManager::CurrentLevel = &First;
+        ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    }
+    // Plays the level to its end: whenever a button shows its skill ready and a hero is in, the finger
+    // taps it, and when the skill waits for its aim, taps the floor under the nearest hero. Returns the
+    // casts the bar started (a skill whose cooldown began after its tap). `eachFrame`, when given, is
+    // called after each frame the finger waits on (not within a tap's two frames).
+    int PlayByTheBar(float maxSeconds, const std::function<void()>& eachFrame = {}) {
+        using namespace Corvane;
+        using Gameplay::UI::Ingame::BossSkillBarHandler;
+        using Gameplay::UI::Ingame::BossSkillInstance;
+        using Gameplay::Unit::Controllers::BossController;
+        using Platform::Vector3;
+        int casts = 0;
+        const int budget = static_cast<int>(maxSeconds / Dt);
+        for (int frame = 0; frame < budget && !Game::LevelPlayReport::Current().Ended; ++frame) {
+            Step(1, Dt);
+            if (eachFrame) eachFrame();
+            const auto* skills = BossSkillBarHandler::Skills();
+            Vector3 hero;
+            if (skills == nullptr || !NearestHero(hero)) continue;
+            // A channel that nothing cancels (the Archer's volley) aims where the finger is: the finger
+            // follows the nearest hero while it runs.
+            if (auto* boss = BossController::PlayerControlledBoss(); boss != nullptr && frame % 6 == 0) {
+                const auto* current = boss->SkillCasterComponent.CurrentSkill;
+                if (current != nullptr && boss->SkillCasterComponent.IsCasting() &&
+                    current->GetCurrentCancelationType() == Gameplay::Unit::Skills::BossSkillCancelationType::Nothing) {
+                    TapFloor(hero);
+                    continue;
+                }
+            }
+            for (int i = 0; i < skills->Count; ++i) {
+                const BossSkillInstance& skill = (*skills)[i];
+                auto* item = skill.UI.Get();
+                if (item == nullptr || item->Sprite.Get() == nullptr || item->Sprite->FillAmount < 1.0f) continue;
+                if (skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) continue;
+                if (!Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) continue;
+                Step(1, Dt);
+                const bool aimed = Gameplay::Unit::BossSkillGizmoUtil::RangeGizmo() != 0 ||
+                                   Gameplay::Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
+                if (aimed && NearestHero(hero)) TapFloor(hero);
+                // A channelled skill starts its cooldown when its channel ends; it is cast once it runs.
+                const auto started = [&skill] {
+                    auto* boss = BossController::PlayerControlledBoss();
+                    return skill.Component->CurrentCooldown() > 0.0f || (boss != nullptr && boss->SkillCasterComponent.CurrentSkill == skill.Component);
+                };
+                for (int wait = 0; wait < static_cast<int>(2.0f / Dt) && !started(); ++wait) {
+                    Step(1, Dt);
+                    if (eachFrame) eachFrame();
+                }
+                if (started()) ++casts;
+                break;
+            }
+        }
+        Step(static_cast<int>(2.0f / Dt), Dt);
+        return casts;
     }
 
     Corvane::Level::Level First;

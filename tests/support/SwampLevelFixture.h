@@ -51,13 +51,13 @@ protected:
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(units.Asset);
         Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(BossConfig);
         Util::Alias::Set<Units::SkillCollectionAsset>(skills.Asset);
-        auto location = Platform::AssetLoader::Load<Level::LocationAsset>("levels/swamp", "Location");
+        auto location = Platform::AssetLoader::Load<Corvane::Level::LocationAsset>("levels/swamp", "Location");
         ASSERT_TRUE(location) << location.Error;
         Swamp = *location.Asset;
         // The campaign's first level, the stronger second one, the outpost, the ambush, the evil boss's
         // throne, the soccer pitch, the Hammer Time moles, the Explosion Barrels and the Genius rings,
-        // then Freedom Bringer's and Gladiator's one level each.
-        ASSERT_EQ(Swamp.Levels.size(), 11u);
+        // then Freedom Bringer's and Gladiator's one level each, then the traps.
+        ASSERT_EQ(Swamp.Levels.size(), 12u);
 
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);
         auto* manager = Platform::GameObject::Create("GameManager");
@@ -82,10 +82,10 @@ protected:
         using namespace Corvane;
         Platform::SceneManager::LoadScene("Empty");
         Step(2);
-        Level::GameplaySceneConfig::Release();
+        Corvane::Level::GameplaySceneConfig::Release();
         Corvane::Game::LevelSceneLoader::ReleaseLevelContent();
         Corvane::Game::LevelPlayReport::Reset();
-        Level::LevelManager::CurrentLevel = nullptr;
+        Corvane::Level::LevelManager::CurrentLevel = nullptr;
         Players::PlayerHandler::SetInstance(nullptr);
         Platform::PlayerPrefs::DeleteKey(Gameplay::Unit::Bosses::BossSetup::AutoFightKey);
         Util::Alias::Set<Units::SkillCollectionAsset>(nullptr);
@@ -101,7 +101,7 @@ protected:
     // has come in, within five seconds of game time; the player's boss is then in play.
     Corvane::Gameplay::Unit::Bosses::Boss* EnterUntilTheFirstHero(Corvane::Level::Level& level) {
         using namespace Corvane;
-        Level::LevelManager::CurrentLevel = &level;
+        Corvane::Level::LevelManager::CurrentLevel = &level;
         EXPECT_TRUE(Platform::SceneManager::LoadScene(Corvane::Game::LevelScene::SceneName));
         for (int i = 0; i < static_cast<int>(5.0f / Dt) && Corvane::Game::LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
         return Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();

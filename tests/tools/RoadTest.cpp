@@ -235,6 +235,7 @@ TEST(RunnerOptionsTest, ScriptsAndTheirOlderNameAndBadValues) {
         {{"--road", "x"}, false, "", "unknown argument --road"},
         {{"--help"}, true, "returning", ""},
         {{"-h", "--script", "new"}, true, "new", ""},
+        {{"--notched-screen", "--script", "pvp"}, true, "pvp", ""},
     };
     for (const auto& row : rows) {
         std::string error;
@@ -244,6 +245,7 @@ TEST(RunnerOptionsTest, ScriptsAndTheirOlderNameAndBadValues) {
             EXPECT_EQ(options->Help, !row.args.empty() && (row.args[0] == "--help" || row.args[0] == "-h"));
             EXPECT_EQ(options->Script, row.script);
             EXPECT_EQ(options->NewPlayer, std::string(row.script) == "new" || std::string(row.script) == "rebooted");
+            EXPECT_EQ(options->NotchedScreen, std::find(row.args.begin(), row.args.end(), "--notched-screen") != row.args.end());
         } else {
             EXPECT_EQ(error, row.error);
         }
@@ -280,6 +282,7 @@ TEST(RunnerOptionsTest, TheHelpSaysWhatEachOptionDoesItsDefaultAndWhatEachRoadPl
     ASSERT_EQ(defaults->Seed, 1u);
     ASSERT_FLOAT_EQ(defaults->Dt, 1.0f / 60.0f);
     ASSERT_EQ(defaults->Script, "returning");
+    ASSERT_FALSE(defaults->NotchedScreen);
     const struct {
         const char* option;
         std::vector<const char*> says;
@@ -291,6 +294,7 @@ TEST(RunnerOptionsTest, TheHelpSaysWhatEachOptionDoesItsDefaultAndWhatEachRoadPl
         {"  --server URL ", {"game server", "default none", "offline"}},
         {"  --content DIR ", {"configuration assets", "default the checkout's content/"}},
         {"  --script ROAD ", {"the road to play", "(default returning)", "--player"}},
+        {"  --notched-screen ", {"notched screen", "edge widgets"}},
     };
     for (const auto& row : options) {
         const std::string text = entry(row.option);

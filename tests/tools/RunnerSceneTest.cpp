@@ -111,7 +111,7 @@ TEST_F(RoadTransportLogTest, EachExchangeIsLoggedSentAndAnsweredAndTheFirstFailu
         EXPECT_NE(LastLine().find("request: sent POST api/player/create, 2 bytes, body "), std::string::npos) << row.name;
         EXPECT_EQ(transport->InFlight(), 1) << row.name;
         log->SetFrame(++frame, 0.0);
-        transport->Settle(1.0);
+        transport->Settle();
         EXPECT_EQ(transport->InFlight(), 0) << row.name;
         EXPECT_NE(LastLine().find(row.answeredLine), std::string::npos) << row.name << ": " << LastLine();
         EXPECT_EQ(transport->Failure(), row.failure) << row.name;

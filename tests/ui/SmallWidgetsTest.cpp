@@ -10,9 +10,13 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/assets/SceneTemplate.h"
 #include "ui/UIButtonEnhanced.h"
+#include "ui/UITemplateTypes.h"
 #include "ui/widgets/FilterIndex.h"
 #include "ui/widgets/GenericHudTweener.h"
+#include "ui/widgets/HudBlock.h"
 #include "ui/widgets/LabelIconComponent.h"
 #include "ui/widgets/NewsIndicator.h"
 #include "ui/widgets/TimeConditionLabel.h"
@@ -46,6 +50,11 @@ protected:
 };
 
 // The label sits beside its icon, both centred together; the widget takes the label's size.
+TEST(HudBlockTest, ABlockSlidesNineteenHundredDownUnlessItSaysOtherwise) {
+    const Corvane::UI::HudBlock block;
+    EXPECT_EQ(block.BlockDisplacement, Vector3(0.0f, -1900.0f, 0.0f));
+}
+
 TEST_F(SmallWidgetsTest, ALabelBesideItsIconIsCentredWithIt) {
     struct Case {
         int labelWidth;
@@ -214,6 +223,44 @@ TEST_F(HudTweenerTest, ATweenerDestroyedMidSlideIsNotReachedByItsTweens) {
     Platform::Object::DestroyImmediate(tweener);
     Step(6, 0.125f);
     EXPECT_EQ(top->LocalPosition(), Vector3(0.0f, 100.0f, 0.0f));
+}
+
+// As a screen's template places it: each block's transforms are the copy's own, a block without a
+// displacement takes the one that puts it below the screen, and a block's unknown field is an error
+// of the template.
+TEST_F(SmallWidgetsTest, ATemplatesHudTweenerSlidesTheBlocksOfItsOwnCopy) {
+    Corvane::UI::UITemplateTypes::Register();
+    const auto document = nlohmann::json::parse(R"({"objects": [
+        {"name": "Hud", "components": [{"type": "GenericHudTweener", "fields": {"HudBlocks": [
+            {"BlockTransforms": [{"link": "Top"}, {"link": "Side"}], "BlockDisplacement": [0, 200, 0]},
+            {"BlockTransforms": [{"link": "Bottom"}]}]}}]},
+        {"name": "Top", "parent": "Hud", "position": [0, 100, 0]},
+        {"name": "Side", "parent": "Hud", "position": [50, 0, 0]},
+        {"name": "Bottom", "parent": "Hud"}]})");
+    auto parsed = Platform::SceneTemplate::Parse(document, "Hud");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    GameObject* first = parsed.Asset->Instantiate();
+    GameObject* second = parsed.Asset->Instantiate();
+    auto* tweener = second->GetComponent<Corvane::UI::GenericHudTweener>();
+    ASSERT_NE(tweener, nullptr);
+    ASSERT_EQ(tweener->HudBlocks.size(), 2u);
+    ASSERT_EQ(tweener->HudBlocks[0].BlockTransforms.size(), 2u);
+    for (const auto& block : tweener->HudBlocks) {
+        for (const auto& t : block.BlockTransforms) EXPECT_TRUE(t.Get() != nullptr && t->IsChildOf(&second->GetTransform()));
+    }
+    EXPECT_EQ(tweener->HudBlocks[1].BlockDisplacement, Vector3(0.0f, -1900.0f, 0.0f));
+    Step();
+    EXPECT_EQ(second->GetTransform().Find("Top")->LocalPosition(), Vector3(0.0f, 300.0f, 0.0f)) << "set up outside";
+    EXPECT_EQ(second->GetTransform().Find("Bottom")->LocalPosition(), Vector3(0.0f, -1900.0f, 0.0f));
+    tweener->TweenIn(0.25f, Platform::Tweening::Ease::Linear);
+    Step(3, 0.125f);
+    EXPECT_EQ(second->GetTransform().Find("Top")->LocalPosition(), Vector3(0.0f, 100.0f, 0.0f));
+    EXPECT_EQ(first->GetTransform().Find("Top")->LocalPosition(), Vector3(0.0f, 300.0f, 0.0f)) << "the other copy stays out";
+
+    auto bad = document;
+    bad["objects"][0]["components"][0]["fields"]["HudBlocks"][1]["Offset"] = 1;
+    EXPECT_FALSE(Platform::SceneTemplate::Parse(bad, "Hud"));
+    Platform::ComponentTypeRegistry::Release();
 }
 
 TEST_F(SmallWidgetsTest, ThePositionAnimatorGoesBackAndForthOnePerLeg) {

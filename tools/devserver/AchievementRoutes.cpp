@@ -4,12 +4,14 @@
 #include <string>
 
 #include "Answers.h"
+#include "BossLevels.h"
 #include "ContentConfiguration.h"
 #include "Database.h"
 #include "PlayerRecordEdits.h"
 #include "Router.h"
 #include "meta/achievements/AchievementCollectionAsset.h"
 #include "net/records/base/MessagePackSerializer.h"
+#include "net/records/config/UnitTypeText.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/quests_stats/CollectAchievementTO.h"
 
@@ -33,12 +35,101 @@ bool Holds(const Wire::List<std::int32_t>& list, std::int32_t id) {
     return list && std::find(list->begin(), list->end(), id) != list->end();
 }
 
+// The heroes defeated by the entry's one named filter (a class or a race), or by every race for the
+// double wildcard, as the client counts them; both named count nothing.
+std::int64_t HeroesDefeated(const AchievementInfo& entry, const POCO::PlayerModel& player) {
+    using Corvane::Units::UnitClassNew;
+    using Corvane::Units::UnitRace;
+    if (entry.BossClass == UnitClassNew::AnyClass) {
+        switch (entry.BossRace) {
+        case UnitRace::AnyPlayableRace:
+            return static_cast<std::int64_t>(player.DefeatedHeroesDragonLifetime) + player.DefeatedHeroesSkeletonLifetime +
+                   player.DefeatedHeroesSquidLifetime;
+        case UnitRace::Squid: return player.DefeatedHeroesSquidLifetime;
+        case UnitRace::Skeleton: return player.DefeatedHeroesSkeletonLifetime;
+        case UnitRace::Dragon: return player.DefeatedHeroesDragonLifetime;
+        default: return 0;
+        }
+    }
+    if (entry.BossRace != UnitRace::AnyPlayableRace) return 0;
+    switch (entry.BossClass) {
+    case UnitClassNew::Mage: return player.DefeatedHeroesMageLifetime;
+    case UnitClassNew::Archer: return player.DefeatedHeroesArcherLifetime;
+    case UnitClassNew::Warrior: return player.DefeatedHeroesWarriorLifetime;
+    default: return 0;
+    }
+}
+
+std::int64_t Matched(const Wire::List<std::int32_t>& held, const std::vector<std::int32_t>& required) {
+    std::int64_t matched = 0;
+    for (std::int32_t id : held.value_or(std::vector<std::int32_t>{})) matched += std::count(required.begin(), required.end(), id);
+    return matched;
+}
+
+// How far the player has come towards the entry by what the stored record holds: what this server
+// keeps itself (its bosses' levels of the entry's class or race with the client's wildcards, boss
+// slots, inventory upgrades, lifetime purses, the achievements it collected, the optional objectives
+// its won levels completed) and the statistics the client saves as its own (heroes defeated, pieces
+// sold and crafted, potions used, raids, guilds): an entry is paid only when the stored record shows
+// it reached, so a client must have saved the statistics it counts before it collects. None for the
+// set collections, which count pieces by their sets' catalogue this server does not read: those are
+// taken as the client counts them.
+std::optional<std::int64_t> StoredProgress(const AchievementInfo& entry, const POCO::PlayerModel& player, const std::string& contentDir) {
+    using POCO::Misc::AchievementType;
+    const std::size_t required = entry.ValueRequired.size();
+    if (required == 0) return std::nullopt;
+    if (required > 1) {
+        if (entry.Type == AchievementType::CompleteKillAchievements) return Matched(player.CollectedAchievements, entry.ValueRequired);
+        if (entry.Type == AchievementType::SpecificOptionalObjectives) return Matched(player.LevelConditionsCompleted, entry.ValueRequired);
+        return std::nullopt;
+    }
+    switch (entry.Type) {
+    case AchievementType::SoftCurrency: return player.SoftCurrencyLifetime;
+    case AchievementType::HardCurrency: return player.HardCurrencyLifetime;
+    case AchievementType::KillHeroes: return HeroesDefeated(entry, player);
+    case AchievementType::OptionalObjectives:
+        return static_cast<std::int64_t>(player.LevelConditionsCompleted ? player.LevelConditionsCompleted->size() : 0);
+    case AchievementType::SellItems: return player.SoldItemsLifeTime;
+    case AchievementType::CraftItems: return player.CraftItemsLifeTime;
+    case AchievementType::ConsumePotions: return player.UsedPotionsLifetime;
+    case AchievementType::RaidLevel: return player.TimeRaidsLifeTime;
+    case AchievementType::JoinGuild: return player.GuildsLifetime;
+    case AchievementType::GuildRaid: return player.GuildRaidLifeTime;
+    case AchievementType::BossSlots: return player.ExtraBossSlots;
+    case AchievementType::ExpandInventory: return player.InventoryUpgrades;
+    case AchievementType::BossLevel: {
+        const auto bosses = ContentConfiguration::Bosses(contentDir);
+        if (!bosses) return std::nullopt;
+        using Corvane::Units::UnitClassNew;
+        using Corvane::Units::UnitRace;
+        const bool anyClass = entry.BossClass == UnitClassNew::AnyClass;
+        const bool anyRace = entry.BossRace == UnitRace::AnyPlayableRace;
+        std::int64_t best = 0;
+        for (const auto& boss : player.Bosses.value_or(std::vector<std::shared_ptr<POCO::BossModel>>{})) {
+            if (!boss || !boss->UnitType) continue;
+            POCO::UnitType type;
+            try {
+                type = POCO::UnitTypeText::Parse(boss->UnitType);
+            } catch (const std::exception&) {
+                continue;
+            }
+            const bool classFits = anyClass || static_cast<int>(type.Class) == static_cast<int>(entry.BossClass);
+            const bool raceFits = anyRace || static_cast<int>(type.Race) == static_cast<int>(entry.BossRace);
+            // One named filter at a time, as the client counts it; both named count nothing.
+            if (classFits && raceFits && (anyClass || anyRace)) best = std::max<std::int64_t>(best, BossLevels::ExperienceLevel(*boss, *bosses));
+        }
+        return best;
+    }
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 // "collect_achievement": the content's catalogue entry is collected once, when every achievement
 // before it is: its id joins the stored collected list and its gold, rubies and VIP points are paid
-// as authored (the client adds its own bonuses to what it shows). Progress is the client's: this
-// server does not test it. An unknown achievement is refused 404, a second collection or one whose
+// as authored (the client adds its own bonuses to what it shows). Its target is checked where this
+// record stores what it counts (`StoredProgress`). An unknown achievement is refused 404, a second collection or one whose
 // earlier tiers are not collected 409; a refusal stores nothing.
 void AddAchievementRoutes(Router& router) {
     router.Add("POST", "api/player/collect_achievement", [](RequestContext& context) {
@@ -57,6 +148,11 @@ void AddAchievementRoutes(Router& router) {
             if (!Holds(player->CollectedAchievements, previous)) {
                 return Reply::Text(409, "collect_achievement: achievement " + std::to_string(previous) + " comes first");
             }
+        }
+        const std::int64_t target = entry->ValueRequired.size() == 1 ? entry->ValueRequired.front()
+                                                                      : static_cast<std::int64_t>(entry->ValueRequired.size());
+        if (const auto progress = StoredProgress(*entry, *player, context.ContentDir); progress && *progress < target) {
+            return Reply::Text(409, "collect_achievement: achievement " + std::to_string(entry->Id) + " is not reached");
         }
         auto& collected = player->CollectedAchievements ? *player->CollectedAchievements : player->CollectedAchievements.emplace();
         collected.push_back(entry->Id);

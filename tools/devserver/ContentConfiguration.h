@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -34,20 +36,33 @@ public:
         return Read<T>(contentDir, std::filesystem::path("bundles") / "scriptableobjects" / "essential" / (std::string(name) + ".json"));
     }
 
-    // The gold a piece of the item catalogue sells for (its "SellingValue"); 0 for a piece the
-    // catalogue does not name.
-    static int SellingValue(const std::string& contentDir, int itemId) {
-        const auto catalogue = ReadEssential<nlohmann::json>(contentDir, "ItemCollection");
-        if (!catalogue || !catalogue->is_object()) return 0;
-        for (const char* list : {"EquipmentList", "ItemList"}) {
-            const auto found = catalogue->find(list);
-            if (found == catalogue->end() || !found->is_array()) continue;
-            for (const auto& item : *found) {
-                if (item.is_object() && item.value("Id", -1) == itemId) return item.value("SellingValue", 0);
+    // The gold each piece of the item catalogue sells for (its "SellingValue"), by id: read once per
+    // request, however many pieces it sells. A piece the catalogue does not name sells for 0.
+    class SellingValues {
+    public:
+        explicit SellingValues(const std::string& contentDir) {
+            const auto catalogue = ReadEssential<nlohmann::json>(contentDir, "ItemCollection");
+            if (!catalogue || !catalogue->is_object()) return;
+            for (const char* list : {"EquipmentList", "ItemList"}) {
+                const auto found = catalogue->find(list);
+                if (found == catalogue->end() || !found->is_array()) continue;
+                for (const auto& item : *found) {
+                    if (!item.is_object()) continue;
+                    const auto id = item.find("Id");
+                    const auto value = item.find("SellingValue");
+                    if (id == item.end() || !id->is_number_integer()) continue;
+                    byId_.emplace(id->get<int>(), value != item.end() && value->is_number_integer() ? std::max(value->get<int>(), 0) : 0);
+                }
             }
         }
-        return 0;
-    }
+        int Of(int itemId) const {
+            const auto found = byId_.find(itemId);
+            return found == byId_.end() ? 0 : found->second;
+        }
+
+    private:
+        std::map<int, int> byId_;
+    };
 
     // A piece of the equipment catalogue as a recipe: the fragments the player must hold of it and
     // the mineral slots its alloy fills. None for a piece the catalogue does not name.

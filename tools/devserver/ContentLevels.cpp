@@ -21,6 +21,45 @@ std::optional<LevelRewards> ContentLevels::Find(const std::string& contentDir, s
     return level->second;
 }
 
+std::int32_t ContentLevels::MostRaidsAtOnce(const std::string& contentDir) {
+    const auto misc = ContentConfiguration::ReadEssential<nlohmann::json>(contentDir, "MiscConfiguration");
+    if (!misc || !misc->is_object()) return MaxRaidsAtOnce;
+    const auto found = misc->find("MaxSimultaneousRaid");
+    if (found == misc->end() || !found->is_number_integer()) return MaxRaidsAtOnce;
+    return std::clamp(found->get<std::int32_t>(), 1, MaxRaidsAtOnce);
+}
+
+std::int32_t ContentLevels::TicketPrice(const std::string& contentDir, std::int32_t levelId) {
+    const auto minigames = ContentConfiguration::Read<nlohmann::json>(
+        contentDir, std::filesystem::path("bundles") / "scriptableobjects" / "misc" / "MinigamesConfiguration.json");
+    if (!minigames || !minigames->is_object()) return 0;
+    const auto levels = minigames->find("Levels");
+    if (levels == minigames->end() || !levels->is_array()) return 0;
+    for (const auto& entry : *levels) {
+        if (!entry.is_object() || entry.value("LevelId", -1) != levelId) continue;
+        const auto tickets = entry.find("Tickets");
+        return tickets != entry.end() && tickets->is_number_integer() ? std::max(0, tickets->get<std::int32_t>()) : 0;
+    }
+    return 0;
+}
+
+std::vector<std::int32_t> ContentLevels::GuildRaidOptionalConditions(const std::string& contentDir, std::int32_t levelId) {
+    std::vector<std::int32_t> ids;
+    const auto locations = ContentConfiguration::Read<std::vector<Corvane::Level::LocationAsset>>(
+        contentDir, std::filesystem::path("holder") / "GuildRaidLevels.json");
+    for (const auto& location : locations ? *locations : std::vector<Corvane::Level::LocationAsset>{}) {
+        for (const auto& level : location.Levels) {
+            if (level.Id != levelId) continue;
+            for (const std::string& text : level.LevelConditionsSerialized) {
+                std::string error;
+                const auto condition = Corvane::Gameplay::Level::LevelConditionReader::Read(text, error);
+                if (condition && condition->IsOptional) ids.push_back(condition->Id);
+            }
+        }
+    }
+    return ids;
+}
+
 std::map<std::int32_t, LevelRewards> ContentLevels::Read(const std::string& contentDir) {
     std::map<std::int32_t, LevelRewards> levels;
     // A content folder whose locations are missing or do not read has no levels to pay for.

@@ -48,6 +48,16 @@ struct LevelRewards {
 class ContentLevels {
 public:
     static std::optional<LevelRewards> Find(const std::string& contentDir, std::int32_t levelId);
+    // The most raids one request runs: the content's "MaxSimultaneousRaid", the client's bound, up to
+    // `MaxRaidsAtOnce` (also when the content does not say).
+    static constexpr std::int32_t MaxRaidsAtOnce = 100;
+    static std::int32_t MostRaidsAtOnce(const std::string& contentDir);
+    // The tickets a play of the level costs: the first entry for it in the minigame configuration's
+    // "Levels"; 0 for a level without one (it costs lucky charms instead).
+    static std::int32_t TicketPrice(const std::string& contentDir, std::int32_t levelId);
+    // The ids of a guild raid level's optional conditions ("holder/GuildRaidLevels.json"), which its
+    // finish books as it names them; none for a level the content lacks.
+    static std::vector<std::int32_t> GuildRaidOptionalConditions(const std::string& contentDir, std::int32_t levelId);
 
 private:
     static std::map<std::int32_t, LevelRewards> Read(const std::string& contentDir);

@@ -72,7 +72,7 @@ void AddQuestCollection(Router& router) {
         bool unknown = false;
         Reply reply = EditPlayer(context, "collect_daily_quest", *request->PlayerId, [&](POCO::PlayerModel& player, std::string& refusal) {
             const DateTime now = Now();
-            const auto pay = QuestPayments::Of(context.ContentDir, questId, player, friends);
+            const auto pay = QuestPayments::Of(context.ContentDir, questId, player, friends, now);
             if (!pay) {
                 unknown = true;
                 refusal = "no daily quest " + std::to_string(questId);

@@ -71,7 +71,12 @@ bool Database::Open(const std::string& path, std::string& problem) {
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
-    return Exec("PRAGMA journal_mode=WAL;", problem) && Exec(Schema, problem);
+    if (!Exec("PRAGMA journal_mode=WAL;", problem) || !Exec(Schema, problem)) return false;
+    // A file made before the raids' quantity was kept gets its column; one that has it refuses the
+    // change, which leaves it as it is.
+    std::string existing;
+    Exec("ALTER TABLE level_plays ADD COLUMN quantity INTEGER NOT NULL DEFAULT 1;", existing);
+    return true;
 }
 
 bool Database::Exec(const char* sql, std::string& problem) {
@@ -221,7 +226,7 @@ bool Database::UpdatePlayer(const std::string& id, const std::vector<std::uint8_
 
 std::optional<Database::LevelPlay> Database::LastLevelPlay(const std::string& playerId) {
     std::lock_guard lock(mutex_);
-    Statement statement = Prepare(db_, "SELECT level_id, state, rewards FROM level_plays WHERE player_id = ?1");
+    Statement statement = Prepare(db_, "SELECT level_id, state, rewards, quantity FROM level_plays WHERE player_id = ?1");
     if (!statement) {
         return std::nullopt;
     }
@@ -240,6 +245,7 @@ std::optional<Database::LevelPlay> Database::LastLevelPlay(const std::string& pl
     if (data != nullptr && size > 0) {
         play.Rewards.assign(data, data + size);
     }
+    play.Quantity = sqlite3_column_int(statement.get(), 3);
     return play;
 }
 
@@ -250,9 +256,9 @@ bool Database::SetLevelPlay(const std::string& playerId, const LevelPlay& play) 
 
 bool Database::UpsertLevelPlay(const std::string& playerId, const LevelPlay& play) {
     Statement statement = Prepare(db_, R"sql(
-        INSERT INTO level_plays (player_id, level_id, state, rewards) VALUES (?1, ?2, ?3, ?4)
+        INSERT INTO level_plays (player_id, level_id, state, rewards, quantity) VALUES (?1, ?2, ?3, ?4, ?5)
         ON CONFLICT(player_id) DO UPDATE SET
-            level_id = excluded.level_id, state = excluded.state, rewards = excluded.rewards
+            level_id = excluded.level_id, state = excluded.state, rewards = excluded.rewards, quantity = excluded.quantity
     )sql");
     if (!statement) {
         return false;
@@ -262,6 +268,7 @@ bool Database::UpsertLevelPlay(const std::string& playerId, const LevelPlay& pla
     sqlite3_bind_int(statement.get(), 3, static_cast<int>(play.State));
     sqlite3_bind_blob(statement.get(), 4, play.Rewards.data(), static_cast<int>(play.Rewards.size()),
                       SQLITE_TRANSIENT);
+    sqlite3_bind_int(statement.get(), 5, play.Quantity);
     return sqlite3_step(statement.get()) == SQLITE_DONE;
 }
 

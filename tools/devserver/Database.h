@@ -55,6 +55,8 @@ public:
         PlayState State = PlayState::Over;
         // The encoded rewards of a won level or a raid.
         std::vector<std::uint8_t> Rewards;
+        // The raids the rewards are of (1 for a level played).
+        std::int32_t Quantity = 1;
     };
     // The player's last level, or none when the player never opened one.
     std::optional<LevelPlay> LastLevelPlay(const std::string& playerId);

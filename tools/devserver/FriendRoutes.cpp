@@ -109,20 +109,22 @@ void AddFriendActions(Router& router) {
         if (!request || !request->PlayerId || !request->FriendName) return Undecodable("send_friend_request");
         const auto editing = context.Db->EditLock();
         Database& db = *context.Db;
+        Lists::Change change(db);
         const std::string& me = *request->PlayerId;
         if (!Decode(db.PlayerById(me))) return Reply::Text(404, "no player " + me);
         auto target = Decode(db.PlayerByName(*request->FriendName));
         if (!target || !target->Id) return Refused<POCO::PlayerModel>(context, NoSuchPlayer);
         const std::string& them = *target->Id;
         if (them == me) return Refused<POCO::PlayerModel>(context, Yourself);
-        if (Lists::Holds(db, List::Friends, me, them)) return Refused<POCO::PlayerModel>(context, AlreadyFriends);
-        if (Lists::Holds(db, List::Sent, me, them)) return Refused<POCO::PlayerModel>(context, AlreadyRequested);
-        if (Lists::Holds(db, List::Received, me, them)) return Refused<POCO::PlayerModel>(context, AlreadyReceived);
-        if (Lists::Ids(db, List::Sent, me).size() >= MaxRequests || Lists::Ids(db, List::Received, them).size() >= MaxRequests) {
+        if (change.Holds(List::Friends, me, them)) return Refused<POCO::PlayerModel>(context, AlreadyFriends);
+        if (change.Holds(List::Sent, me, them)) return Refused<POCO::PlayerModel>(context, AlreadyRequested);
+        if (change.Holds(List::Received, me, them)) return Refused<POCO::PlayerModel>(context, AlreadyReceived);
+        if (change.Ids(List::Sent, me).size() >= MaxRequests || change.Ids(List::Received, them).size() >= MaxRequests) {
             return Refused<POCO::PlayerModel>(context, ListFull);
         }
-        Lists::Request(db, me, them);
-        NewsLog::Raise(db, them, NewsFriendRequest);
+        change.Request(me, them);
+        change.Raise(them, NewsFriendRequest);
+        if (!change.Commit()) return Reply::Text(500, "the friend lists could not be stored");
         return Reply::Record(Answers::Write(*PublicView(db, *target), context.Answer));
     });
 
@@ -131,16 +133,18 @@ void AddFriendActions(Router& router) {
         if (!request || !request->PlayerId || !request->FriendId) return Undecodable("accept_friend_request");
         const auto editing = context.Db->EditLock();
         Database& db = *context.Db;
+        Lists::Change change(db);
         const std::string& me = *request->PlayerId;
         const std::string& them = *request->FriendId;
-        if (!Lists::Holds(db, List::Received, me, them)) return Refused(context, NoSuchRequest);
-        if (Lists::Ids(db, List::Friends, me).size() >= MaxFriends || Lists::Ids(db, List::Friends, them).size() >= MaxFriends) {
+        if (!change.Holds(List::Received, me, them)) return Refused(context, NoSuchRequest);
+        if (change.Ids(List::Friends, me).size() >= MaxFriends || change.Ids(List::Friends, them).size() >= MaxFriends) {
             return Refused(context, ListFull);
         }
-        Lists::Untie(db, me, them);
-        Lists::Append(db, List::Friends, me, them);
-        Lists::Append(db, List::Friends, them, me);
-        NewsLog::Raise(db, them, NewsFriendChange);
+        change.Untie(me, them);
+        change.Append(List::Friends, me, them);
+        change.Append(List::Friends, them, me);
+        change.Raise(them, NewsFriendChange);
+        if (!change.Commit()) return Reply::Text(500, "the friend lists could not be stored");
         return Done(context);
     });
 
@@ -149,11 +153,13 @@ void AddFriendActions(Router& router) {
         if (!request || !request->PlayerId || !request->FriendId) return Undecodable("refuse_friend_request");
         const auto editing = context.Db->EditLock();
         Database& db = *context.Db;
+        Lists::Change change(db);
         const std::string& me = *request->PlayerId;
         const std::string& them = *request->FriendId;
-        if (!Lists::Drop(db, List::Received, me, them)) return Refused(context, NoSuchRequest);
-        Lists::Drop(db, List::Sent, them, me);
-        NewsLog::Raise(db, them, NewsFriendChange);
+        if (!change.Drop(List::Received, me, them)) return Refused(context, NoSuchRequest);
+        change.Drop(List::Sent, them, me);
+        change.Raise(them, NewsFriendChange);
+        if (!change.Commit()) return Reply::Text(500, "the friend lists could not be stored");
         return Done(context);
     });
 
@@ -165,12 +171,14 @@ void AddFriendActions(Router& router) {
         if (request->FriendsIds->size() > MaxFriends + 2 * MaxRequests) return Reply::Text(400, "remove_friend names too many players");
         const auto editing = context.Db->EditLock();
         Database& db = *context.Db;
+        Lists::Change change(db);
         const std::string& me = *request->PlayerId;
         for (const Wire::Text& id : *request->FriendsIds) {
             if (!id || *id == me) continue;
-            Lists::Untie(db, me, *id);
-            NewsLog::Raise(db, *id, NewsFriendChange);
+            change.Untie(me, *id);
+            change.Raise(*id, NewsFriendChange);
         }
+        if (!change.Commit()) return Reply::Text(500, "the friend lists could not be stored");
         return Done(context);
     });
 

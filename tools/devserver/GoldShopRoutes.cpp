@@ -23,6 +23,7 @@
 #include "net/records/shop/BuyTicketTO.h"
 #include "net/records/shop/ShopEventTO.h"
 #include "ServerClock.h"
+#include "VipPrices.h"
 
 namespace DevServer {
 
@@ -68,30 +69,15 @@ Outcome PayIn(std::int32_t& purse, std::int64_t amount) {
     return {};
 }
 
-// The VIP tier's potion discount, in percent (negative lowers the price); the boosts share it, as the
-// client prices them.
 float PotionMultiplier(const POCO::PlayerModel& player, const std::string& contentDir) {
-    const auto programme = ContentConfiguration::Read<Corvane::VIP::VipConfigAsset>(contentDir, "bundles/scriptableobjects/misc/VipConfig.json");
-    if (!programme || !programme->Config) return 0.0f;
-    const auto* tier = POCO::VIP::VipTiers::TierOf(*programme->Config, POCO::VIP::VipTiers::Level(*programme->Config, player.VipData.get()));
-    return tier != nullptr && tier->PermanentRewards ? tier->PermanentRewards->PotionPriceMultiplier : 0.0f;
+    return VipPrices::Percent(player, contentDir, &POCO::VIP::VipPermanentRewardBundle::PotionPriceMultiplier);
 }
 
-// The VIP points a purchase of that many rubies books, as the client converts them (the programme's
-// points per ruby, rounded up; none for no rubies or without a programme). False when the points would
-// pass their bound: the caller refuses and stores nothing.
 bool BookVipPoints(POCO::PlayerModel& player, std::int64_t rubies, const std::string& contentDir) {
-    if (rubies <= 0) return true;
-    const auto programme = ContentConfiguration::Read<Corvane::VIP::VipConfigAsset>(contentDir, "bundles/scriptableobjects/misc/VipConfig.json");
-    if (!programme || !programme->Config) return true;
-    const std::int64_t points =
-        Corvane::Units::Items::ItemRounding::Ceil(static_cast<float>(rubies) * programme->Config->HardCurrencyToVipPointsRate);
-    return RecordRules::Add(POCO::VIP::VipTiers::StateOf(player.VipData).VipPoints, points);
+    return VipPrices::BookPoints(player, rubies, contentDir);
 }
 
-std::int64_t WithDiscount(std::int64_t price, float percent) {
-    return Corvane::Units::Items::ItemRounding::Ceil(static_cast<float>(price) * (1.0f + percent / 100.0f));
-}
+std::int64_t WithDiscount(std::int64_t price, float percent) { return VipPrices::WithDiscount(price, percent); }
 
 // A boss's level within its rank by the content's experience table, as the client reads it; 0 when
 // the table holds none for that experience.
@@ -180,6 +166,8 @@ void AddGoldShopRoutes(Router& router) {
             const auto boosts = HolderList<Corvane::Shop::BoostAsset>(context.ContentDir, "Boosts");
             const auto* boost = Find(boosts, [&](const auto& e) { return e.Infos.Id == r.BoostId; });
             if (boost == nullptr) return Outcome::Refused(404, "no boost " + std::to_string(r.BoostId));
+            // The type a request names is the catalogue's boost's own, or the purchase is not that boost.
+            if (r.BoostType != boost->Type) return Outcome::Refused(400, "boost " + std::to_string(r.BoostId) + " is not of the type named");
             auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
             if (!boss) return Outcome::Refused(400, "no such boss");
             const std::int64_t price = BoostPrice(boost->Infos.PriceHard, *boss, PotionMultiplier(p, context.ContentDir), context.ContentDir);

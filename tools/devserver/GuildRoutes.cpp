@@ -7,6 +7,7 @@
 
 #include "Answers.h"
 #include "ContentConfiguration.h"
+#include "ContentLevels.h"
 #include "Database.h"
 #include "GuildMemberships.h"
 #include "NewsLog.h"
@@ -621,6 +622,21 @@ void AddGuildActions(Router& router) {
         if (!RecordRules::Add(guild->CurrentRaidPoints, reward.GuildRaidPoints) ||
             !RecordRules::Add(member->CurrentGuildRaidContribution, reward.GuildRaidPoints)) {
             return Refused("the raid points would pass their bound");
+        }
+        // The level's own optional conditions the finish names are the player's completed objectives,
+        // as a won campaign level's are, booked in the same transaction.
+        const std::vector<std::int32_t> optional = ContentLevels::GuildRaidOptionalConditions(context.ContentDir, request->LevelId);
+        if (std::any_of(optional.begin(), optional.end(), [&](std::int32_t id) { return std::binary_search(objectives.begin(), objectives.end(), id); })) {
+            auto player = Answers::Read<POCO::PlayerModel>(PlayerBytes(*context.Db, *request->PlayerId));
+            if (!player) return Refused("no player " + *request->PlayerId);
+            auto& completed = player->LevelConditionsCompleted ? *player->LevelConditionsCompleted : player->LevelConditionsCompleted.emplace();
+            for (const std::int32_t id : optional) {
+                if (std::binary_search(objectives.begin(), objectives.end(), id) &&
+                    std::find(completed.begin(), completed.end(), id) == completed.end()) {
+                    completed.push_back(id);
+                }
+            }
+            writes.PutPlayer(*request->PlayerId, *player);
         }
         // The start is spent with the payment, in one transaction: a finish is paid once.
         writes.Put(GuildKey(*request->GuildId), *guild);

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -49,8 +51,12 @@ void AddItemAction(Router& router, const std::string& action, Edit edit) {
         auto player = ReadPlayer(context.Db->PlayerById(*request->PlayerId));
         if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
         bool applied = false;
-        // An edit that prices from the content is handed the request's context too.
-        if constexpr (std::is_invocable_v<Edit, const TRequest&, POCO::PlayerModel&, RequestContext&>) {
+        TAnswer answer{};
+        // An edit that prices from the content is handed the request's context too, and one that
+        // pays, the answer it fills.
+        if constexpr (std::is_invocable_v<Edit, const TRequest&, POCO::PlayerModel&, RequestContext&, TAnswer&>) {
+            applied = edit(*request, *player, context, answer);
+        } else if constexpr (std::is_invocable_v<Edit, const TRequest&, POCO::PlayerModel&, RequestContext&>) {
             applied = edit(*request, *player, context);
         } else {
             applied = edit(*request, *player);
@@ -59,26 +65,33 @@ void AddItemAction(Router& router, const std::string& action, Edit edit) {
         if (!context.Db->SavePlayer(*player->Id, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))) {
             return Reply::Text(500, "the player could not be stored");
         }
-        return Reply::Record(Answers::Write(TAnswer{}, context.Answer));
+        return Reply::Record(Answers::Write(std::move(answer), context.Answer));
     });
 }
 
-// Every item of `sold` leaves `list`; refused when one of them is not there.
-bool SellFrom(ItemList& list, const ItemList& sold) {
-    if (!sold) return true;
-    for (const auto& item : *sold) {
-        if (!item || !HoldsInstance(list, item->InstanceId)) return false;
+// A sale: each piece named leaves the list it is named from, and the player is paid the catalogue's
+// selling value of the stored piece (the game sends no total, and the id a request puts on a piece
+// is not the piece). A piece named twice, or one the list does not hold, refuses the whole sale.
+struct SoldFrom {
+    ItemList* List;
+    const ItemList* Named;
+};
+bool Sell(POCO::PlayerModel& player, std::initializer_list<SoldFrom> parts, const std::string& contentDir) {
+    std::set<std::int32_t> named;
+    for (const auto& part : parts) {
+        if (!*part.Named) continue;
+        for (const auto& item : **part.Named) {
+            if (!item || !named.insert(item->InstanceId).second || !HoldsInstance(*part.List, item->InstanceId)) return false;
+        }
     }
-    for (const auto& item : *sold) PlayerRecordEdits::Take(list, item->InstanceId);
-    return true;
-}
-
-// The sale's gold: the catalogue's selling value of each piece sold (the game sends no total).
-bool Paid(POCO::PlayerModel& player, const ItemList& sold, const std::string& contentDir) {
-    if (!sold) return true;
+    const ContentConfiguration::SellingValues values(contentDir);
     std::int64_t total = 0;
-    for (const auto& item : *sold) {
-        if (item) total += std::max(ContentConfiguration::SellingValue(contentDir, item->Id), 0);
+    for (const auto& part : parts) {
+        if (!*part.Named) continue;
+        for (const auto& item : **part.Named) {
+            const auto sold = PlayerRecordEdits::Take(*part.List, item->InstanceId);
+            total += values.Of(sold->Id);
+        }
     }
     return RecordRules::Add(player.SoftCurrency, total);
 }
@@ -105,8 +118,7 @@ bool Unequip(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_p
 }  // namespace
 
 // The inventory screen's actions: equipping, selling and settling overloaded items change the
-// stored player as the client mirrors them. Prices are the client's to show: this server keeps no
-// item catalogue, so a sale adds no soft currency to the stored record.
+// stored player as the client mirrors them; a sale is paid from the content's item catalogue.
 void AddItemRoutes(Router& router) {
     using namespace TO::Equipment;
     using namespace TO::Inventory;
@@ -123,34 +135,57 @@ void AddItemRoutes(Router& router) {
     });
     AddItemAction<SellItemsFromInventoryTO>(router, "sell_items_from_inventory",
                                             [](const SellItemsFromInventoryTO& r, POCO::PlayerModel& p, RequestContext& c) {
-                                                return SellFrom(p.Inventory, r.Items) && Paid(p, r.Items, c.ContentDir);
+                                                return Sell(p, {{&p.Inventory, &r.Items}}, c.ContentDir);
                                             });
     AddItemAction<SellItemsFromEquipmentTO>(router, "sell_items_from_equipment",
                                             [](const SellItemsFromEquipmentTO& r, POCO::PlayerModel& p, RequestContext& c) {
                                                 auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
-                                                return boss && SellFrom(boss->EquippedItems, r.Items) && Paid(p, r.Items, c.ContentDir);
+                                                return boss && Sell(p, {{&boss->EquippedItems, &r.Items}}, c.ContentDir);
                                             });
     AddItemAction<SellItemsFromInventoryAndEquipmentTO>(
         router, "sell_items_from_inventory_and_equipment",
         [](const SellItemsFromInventoryAndEquipmentTO& r, POCO::PlayerModel& p, RequestContext& c) {
             auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
-            return boss && SellFrom(p.Inventory, r.ItemsFromInventory) &&
-                   SellFrom(boss->EquippedItems, r.ItemsFromEquipment) && Paid(p, r.ItemsFromInventory, c.ContentDir) &&
-                   Paid(p, r.ItemsFromEquipment, c.ContentDir);
+            return boss && Sell(p, {{&p.Inventory, &r.ItemsFromInventory}, {&boss->EquippedItems, &r.ItemsFromEquipment}},
+                                c.ContentDir);
         });
-    // The pending items named to be added join the inventory; the others, and the inventory items
-    // sold in the popup, are gone.
+    // The settling of the inventory-full popup: the inventory pieces named as sold leave it, the
+    // pending pieces named to be added join it, and the other pending ones were sold in the popup
+    // (it lets the player part with a pending piece no other way). Every piece sold pays the
+    // catalogue's selling value of the stored piece, answered as the reward's gold the client adds.
+    // A piece named twice, or one the inventory or the overflow does not hold, refuses it all.
     AddItemAction<TO::Level::HandleOverloadedItemTO, POCO::RewardInfo>(
-        router, "handle_overloaded_items", [](const TO::Level::HandleOverloadedItemTO& r, POCO::PlayerModel& p) {
+        router, "handle_overloaded_items",
+        [](const TO::Level::HandleOverloadedItemTO& r, POCO::PlayerModel& p, RequestContext& context, POCO::RewardInfo& reward) {
+            const ItemList none;
+            const ItemList& pending = p.OverloadedItems ? p.OverloadedItems->Items : none;
+            std::set<std::int32_t> named;
+            const auto allHeld = [&](const Wire::List<std::int32_t>& ids, const ItemList& from) {
+                return !ids || std::all_of(ids->begin(), ids->end(), [&](std::int32_t id) {
+                    return named.insert(id).second && HoldsInstance(from, id);
+                });
+            };
+            if (!allHeld(r.SoldItemsFromInventoryInstanceIds, p.Inventory) || !allHeld(r.ItemsToAddInstanceIds, pending)) return false;
+            const ContentConfiguration::SellingValues values(context.ContentDir);
+            std::int64_t gold = 0;
             if (r.SoldItemsFromInventoryInstanceIds) {
-                for (auto id : *r.SoldItemsFromInventoryInstanceIds) PlayerRecordEdits::Take(p.Inventory, id);
+                for (auto id : *r.SoldItemsFromInventoryInstanceIds) gold += values.Of(PlayerRecordEdits::Take(p.Inventory, id)->Id);
             }
-            if (p.OverloadedItems && p.OverloadedItems->Items && r.ItemsToAddInstanceIds) {
-                for (auto id : *r.ItemsToAddInstanceIds) {
-                    if (auto item = PlayerRecordEdits::Take(p.OverloadedItems->Items, id)) PlayerRecordEdits::Put(p.Inventory, std::move(item));
+            if (p.OverloadedItems && p.OverloadedItems->Items) {
+                for (auto& item : *p.OverloadedItems->Items) {
+                    if (!item) continue;
+                    const std::vector<std::int32_t> keptNone;
+                    const auto& kept = r.ItemsToAddInstanceIds ? *r.ItemsToAddInstanceIds : keptNone;
+                    if (std::find(kept.begin(), kept.end(), item->InstanceId) != kept.end()) {
+                        PlayerRecordEdits::Put(p.Inventory, std::move(item));
+                    } else {
+                        gold += values.Of(item->Id);
+                    }
                 }
             }
             p.OverloadedItems.reset();
+            if (!RecordRules::Add(p.SoftCurrency, gold)) return false;
+            reward.SoftCurrency = static_cast<std::int32_t>(gold);
             return true;
         });
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -6,14 +7,19 @@
 #include <vector>
 
 #include "Answers.h"
+#include "BossLevels.h"
 #include "BossNameRegister.h"
 #include "ContentConfiguration.h"
 #include "PlayerActionRoutes.h"
 #include "PlayerRecordEdits.h"
 #include "Database.h"
+#include "RecordRules.h"
+#include "SkillTiers.h"
 #include "Router.h"
+#include "VipPrices.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/config/ActiveSkillTO.h"
+#include "net/records/config/IncreaseBossRankTO.h"
 #include "net/records/config/PassiveSkillTO.h"
 #include "net/records/config/ResetSkillsTO.h"
 #include "net/records/config/RenameBossTO.h"
@@ -27,6 +33,8 @@
 #include "items/formulas/ItemRounding.h"
 #include "meta/vip/VipConfigAsset.h"
 #include "screens/lair/ClassSkillRules.h"
+#include "net/records/config/UnitTypeText.h"
+#include "units/skills/BossClass.h"
 
 namespace DevServer {
 
@@ -93,23 +101,52 @@ std::optional<std::int32_t> SwitchPrice(const POCO::PlayerModel& player, const s
     return std::nullopt;
 }
 
+// The tree's entry of the skill catalogue for that id in "ActiveSkillInfos" or "PassiveSkillInfos",
+// when it is a skill the boss's class learns in its tree (a place in it, not the class's initial
+// skill); none otherwise.
+std::optional<nlohmann::json> TreeSkill(const POCO::BossModel& boss, const std::string& contentDir, const char* list, std::int32_t id) {
+    const auto catalogue = ContentConfiguration::ReadEssential<nlohmann::json>(contentDir, "SkillCollection");
+    if (!catalogue || !catalogue->is_object() || !boss.UnitType) return std::nullopt;
+    int bossClass = static_cast<int>(Corvane::Units::BossClass::Warrior);
+    try {
+        const auto type = POCO::UnitTypeText::Parse(boss.UnitType);
+        if (type.Class == POCO::UnitClassNew::Archer) bossClass = static_cast<int>(Corvane::Units::BossClass::Archer);
+        if (type.Class == POCO::UnitClassNew::Mage) bossClass = static_cast<int>(Corvane::Units::BossClass::Mage);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    const auto found = catalogue->find(list);
+    if (found == catalogue->end() || !found->is_array()) return std::nullopt;
+    for (const auto& skill : *found) {
+        if (!skill.is_object() || skill.value("Id", -1) != id) continue;
+        if (skill.value("Class", -1) != bossClass || skill.value("Position", -1) < 0 || skill.value("IsInitialSkill", false)) break;
+        return skill;
+    }
+    return std::nullopt;
+}
+
+// A skill of a tier is within the boss's reach when the points its level gives reach what its tier
+// asks: the points below need not all be spent first, as the class-skill tutorial's replay sends its
+// active skill between its two passive purchases and the skill screen's unlock sends a skill of any
+// tier the boss has the points for.
+bool ReachesTier(const POCO::BossModel& boss, const nlohmann::json& skill, const std::string& contentDir) {
+    return BossLevels::SkillPoints(boss, contentDir) >= SkillTiers::RequirementOf(contentDir, skill.value("Position", 0));
+}
+
+// The piece worn is the stored one of the instance named: the request names which piece, never what
+// it is (its id, upgrade or minerals).
 Outcome Equip(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,
               const std::shared_ptr<POCO::Item>& oldItem) {
     auto boss = PlayerRecordEdits::BossOf(player, bossId);
     if (!boss) return Outcome::Refused(400, "no such boss");
-    if (!newItem || !PlayerRecordEdits::Take(player.Inventory, newItem->InstanceId)) {
-        return Outcome::Refused(409, "the piece is not in the inventory");
-    }
-    // The piece is put back below once it is certain the old one can come off.
+    auto piece = newItem ? PlayerRecordEdits::Take(player.Inventory, newItem->InstanceId) : nullptr;
+    if (!piece) return Outcome::Refused(409, "the piece is not in the inventory");
     if (oldItem) {
         auto worn = PlayerRecordEdits::Take(boss->EquippedItems, oldItem->InstanceId);
-        if (!worn) {
-            PlayerRecordEdits::Put(player.Inventory, newItem);
-            return Outcome::Refused(409, "the boss does not wear the old piece");
-        }
+        if (!worn) return Outcome::Refused(409, "the boss does not wear the old piece");
         PlayerRecordEdits::Put(player.Inventory, std::move(worn));
     }
-    PlayerRecordEdits::Put(boss->EquippedItems, newItem);
+    PlayerRecordEdits::Put(boss->EquippedItems, std::move(piece));
     return {};
 }
 
@@ -121,14 +158,19 @@ Outcome Equip(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_
 // crafting and the boss's equipment. Registered after the routes that only acknowledge these actions,
 // so these answers are the ones served.
 void AddLairProgressRoutes(Router& router) {
+    // An active skill of the boss's tree, for one of its skill points.
     AddAction<TO::Skills::ActiveSkillTO>(
-        router, "unlock_active_skill", [](const TO::Skills::ActiveSkillTO& r, POCO::PlayerModel& p, RequestContext&) {
+        router, "unlock_active_skill", [](const TO::Skills::ActiveSkillTO& r, POCO::PlayerModel& p, RequestContext& context) {
             auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
             if (!boss) return Outcome::Refused(400, "no such boss");
+            const auto skill = TreeSkill(*boss, context.ContentDir, "ActiveSkillInfos", r.ActiveSkillId);
+            if (!skill) return Outcome::Refused(409, "skill " + std::to_string(r.ActiveSkillId) + " is not one of the boss's tree");
+            if (!ReachesTier(*boss, *skill, context.ContentDir)) return Outcome::Refused(409, "the boss's level does not reach the skill's tier");
             auto& unlocked = boss->UnlockedActiveSkills ? *boss->UnlockedActiveSkills : boss->UnlockedActiveSkills.emplace();
-            if (r.ActiveSkillId <= 0 || std::find(unlocked.begin(), unlocked.end(), r.ActiveSkillId) != unlocked.end()) {
-                return Outcome::Refused(409, "the skill is unlocked already or no skill");
+            if (std::find(unlocked.begin(), unlocked.end(), r.ActiveSkillId) != unlocked.end()) {
+                return Outcome::Refused(409, "the skill is unlocked already");
             }
+            if (BossLevels::SkillPointsLeft(*boss, context.ContentDir) <= 0) return Outcome::Refused(409, "the boss has no skill point left");
             unlocked.push_back(r.ActiveSkillId);
             return Outcome{};
         });
@@ -146,6 +188,9 @@ void AddLairProgressRoutes(Router& router) {
             if (std::find(unlocked.begin(), unlocked.end(), r.NewActiveSkillId) != unlocked.end()) {
                 return Outcome::Refused(409, "the new skill is unlocked already");
             }
+            const auto skill = TreeSkill(*boss, context.ContentDir, "ActiveSkillInfos", r.NewActiveSkillId);
+            if (!skill) return Outcome::Refused(409, "skill " + std::to_string(r.NewActiveSkillId) + " is not one of the boss's tree");
+            if (!ReachesTier(*boss, *skill, context.ContentDir)) return Outcome::Refused(409, "the boss's level does not reach the skill's tier");
             const auto price = SwitchPrice(p, context.ContentDir, r.NewActiveSkillId);
             if (!price) return Outcome::Refused(409, "the catalogue has no skill " + std::to_string(r.NewActiveSkillId));
             if (*price > p.HardCurrency) return Outcome::Refused(409, "the switch costs " + std::to_string(*price) + " rubies");
@@ -153,29 +198,37 @@ void AddLairProgressRoutes(Router& router) {
             *old = r.NewActiveSkillId;
             return Outcome{};
         });
-    // A passive skill learned at level 1; one the boss knows already is refused.
+    // A passive skill of the boss's tree learned at level 1, for one of its skill points; one the
+    // boss knows already is refused.
     AddAction<TO::Skills::PassiveSkillTO>(
-        router, "unlock_passive_skill", [](const TO::Skills::PassiveSkillTO& r, POCO::PlayerModel& p, RequestContext&) {
+        router, "unlock_passive_skill", [](const TO::Skills::PassiveSkillTO& r, POCO::PlayerModel& p, RequestContext& context) {
             auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
             if (!boss) return Outcome::Refused(400, "no such boss");
+            const auto entry = TreeSkill(*boss, context.ContentDir, "PassiveSkillInfos", r.PassiveSkillId);
+            if (!entry) return Outcome::Refused(409, "skill " + std::to_string(r.PassiveSkillId) + " is not one of the boss's tree");
+            if (!ReachesTier(*boss, *entry, context.ContentDir)) return Outcome::Refused(409, "the boss's level does not reach the skill's tier");
             auto& learned = boss->PassiveSkills ? *boss->PassiveSkills : boss->PassiveSkills.emplace();
             const bool known = std::any_of(learned.begin(), learned.end(),
                                            [&](const auto& s) { return s && s->Id == r.PassiveSkillId; });
-            if (r.PassiveSkillId <= 0 || known) return Outcome::Refused(409, "the skill is learned already or no skill");
+            if (known) return Outcome::Refused(409, "the skill is learned already");
+            if (BossLevels::SkillPointsLeft(*boss, context.ContentDir) <= 0) return Outcome::Refused(409, "the boss has no skill point left");
             auto skill = std::make_shared<POCO::PassiveSkill>();
             skill->Id = r.PassiveSkillId;
             skill->Level = 1;
             learned.push_back(std::move(skill));
             return Outcome{};
         });
-    // A learned passive skill one level up; one the boss has not learned is refused.
+    // A learned passive skill one level up to the catalogue's `MaxLevel`, for one skill point.
     AddAction<TO::Skills::PassiveSkillTO>(
-        router, "upgrade_passive_skill", [](const TO::Skills::PassiveSkillTO& r, POCO::PlayerModel& p, RequestContext&) {
+        router, "upgrade_passive_skill", [](const TO::Skills::PassiveSkillTO& r, POCO::PlayerModel& p, RequestContext& context) {
             auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
             if (!boss) return Outcome::Refused(400, "no such boss");
+            const auto entry = TreeSkill(*boss, context.ContentDir, "PassiveSkillInfos", r.PassiveSkillId);
             if (boss->PassiveSkills) {
                 for (const auto& skill : *boss->PassiveSkills) {
                     if (!skill || skill->Id != r.PassiveSkillId) continue;
+                    if (!entry || skill->Level >= entry->value("MaxLevel", 0)) return Outcome::Refused(409, "the skill is at its last level");
+                    if (BossLevels::SkillPointsLeft(*boss, context.ContentDir) <= 0) return Outcome::Refused(409, "the boss has no skill point left");
                     ++skill->Level;
                     return Outcome{};
                 }
@@ -193,7 +246,7 @@ void AddLairProgressRoutes(Router& router) {
             return Outcome{};
         });
     // More inventory cells for the content's price in rubies (its base and its step per upgrade
-    // bought), which the game asks for before it sends the action.
+    // bought, after the VIP tier's discount); a purse short of it is refused and nothing changes.
     router.Add("POST", "api/player/upgrade_inventory_size", [](RequestContext& context) {
         auto id = Answers::ReadText(context.Body);
         if (!id) return Reply::Text(400, "the body of upgrade_inventory_size is the player's id");
@@ -204,11 +257,14 @@ void AddLairProgressRoutes(Router& router) {
                                            reinterpret_cast<const char*>(stored.data()), stored.size()));
         if (!player) return Reply::Text(404, "no player " + *id);
         const auto bosses = ContentConfiguration::Bosses(context.ContentDir);
-        const std::int32_t price =
-            bosses ? bosses->InventorySlotBasePrice + player->InventoryUpgrades * bosses->InventorySlotIncrementPerUpgrade : 0;
-        // As with a rename, a player short of the rubies is one made by a test: it pays what it holds
-        // rather than going below zero.
-        player->HardCurrency -= std::clamp(price, 0, std::max(player->HardCurrency, 0));
+        const std::int64_t base =
+            bosses ? bosses->InventorySlotBasePrice + static_cast<std::int64_t>(player->InventoryUpgrades) * bosses->InventorySlotIncrementPerUpgrade : 0;
+        const std::int64_t price = std::max<std::int64_t>(
+            0, VipPrices::WithDiscount(base, VipPrices::Percent(*player, context.ContentDir,
+                                                                &POCO::VIP::VipPermanentRewardBundle::InvetoryUpgradePriceMultiplier)));
+        if (!RecordRules::Add(player->HardCurrency, -price)) {
+            return Reply::Text(409, "upgrade_inventory_size: the upgrade costs " + std::to_string(price) + " rubies");
+        }
         ++player->InventoryUpgrades;
         if (!context.Db->SavePlayer(*player->Id, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))) {
             return Reply::Text(500, "the player could not be stored");
@@ -221,9 +277,10 @@ void AddLairProgressRoutes(Router& router) {
             if (!boss) return Outcome::Refused(400, "no such boss");
             if (!r.NewName || r.NewName->empty()) return Outcome::Refused(400, "no name");
             if (BossNameRegister::InUse(*context.Db, *r.NewName, *p.Id, boss->Id)) return Outcome::Business(BossNameRegister::NameInUse);
-            // The game asks for the rubies before it sends a rename, so a player short of them is one
-            // made by a test: it renames for what it holds rather than going below zero.
-            p.HardCurrency -= std::clamp(RenamePrice(context.ContentDir), 0, std::max(p.HardCurrency, 0));
+            const std::int64_t price = std::max<std::int64_t>(
+                0, VipPrices::WithDiscount(RenamePrice(context.ContentDir),
+                                           VipPrices::Percent(p, context.ContentDir, &POCO::VIP::VipPermanentRewardBundle::RenameBossPriceMultiplier)));
+            if (!RecordRules::Add(p.HardCurrency, -price)) return Outcome::Refused(409, "the rename costs " + std::to_string(price) + " rubies");
             boss->Name = r.NewName;
             return Outcome{};
         });
@@ -294,6 +351,30 @@ void AddLairProgressRoutes(Router& router) {
             auto worn = r.Item ? PlayerRecordEdits::Take(boss->EquippedItems, r.Item->InstanceId) : nullptr;
             if (!worn) return Outcome::Refused(409, "the boss does not wear the piece");
             PlayerRecordEdits::Put(p.Inventory, std::move(worn));
+            return Outcome{};
+        });
+}
+
+namespace {
+// The boss configuration's experience table holds this many levels for each rank.
+constexpr std::size_t RankUpLevelsPerRank = 60;
+}  // namespace
+
+// A boss at the cap of its rank goes up one rank (never past the configuration's rank cap) and starts
+// again at the new rank's first level, as the game does on its side before it asks; an unknown boss
+// is refused (400), a rank whose first level the table lacks 409.
+void AddBossRankRoutes(Router& router) {
+    AddAction<TO::Bosses::IncreaseBossRankTO>(
+        router, "increase_boss_rank", [](const TO::Bosses::IncreaseBossRankTO& r, POCO::PlayerModel& p, RequestContext& context) {
+            auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
+            if (!boss) return Outcome::Refused(400, "no such boss");
+            const auto bosses = ContentConfiguration::Bosses(context.ContentDir);
+            if (!bosses) return Outcome::Refused(409, "the content has no boss configuration");
+            const int rank = std::clamp(boss->Rank + 1, 0, std::max(bosses->RankCap, 0));
+            const std::size_t entry = static_cast<std::size_t>(rank) * RankUpLevelsPerRank;
+            if (entry >= bosses->ExperienceLevels.size()) return Outcome::Refused(409, "rank " + std::to_string(rank) + " starts past the table");
+            boss->Rank = rank;
+            boss->Experience = bosses->ExperienceLevels[entry].MinAccumulatedExperience;
             return Outcome{};
         });
 }

@@ -8,6 +8,7 @@
 
 #include "Answers.h"
 #include "ContentLevels.h"
+#include "LuckyCharms.h"
 #include "Database.h"
 #include "PlayerRecordEdits.h"
 #include "Router.h"
@@ -45,21 +46,30 @@ std::shared_ptr<POCO::PlayerModel> LoadEnteringPlayer(Database& db, const std::s
 
 // What the opening books on the stored boss: the level's potion becomes its equipped one (-1: none),
 // so the level's end takes the potions used from the stack the player took in, the lucky charms
-// taken into the level are spent, and the power-ups taken in are paid at the level's prices. A boss
-// short of charms, or a player short of the power-ups' price, is refused and nothing is stored.
-enum class Booking { Booked, NoPlayer, ShortOfCharms, ShortOfCurrency, NotStored };
+// taken into the level are spent, and the power-ups taken in are paid at
+// the level's prices; a level with a ticket price spends its tickets instead of charms. More charms than the chooser offers, a boss short of them, or a player short of the
+// power-ups' price is refused and nothing is stored, as is an opening by a boss the player does not
+// have.
+enum class Booking { Booked, NoPlayer, NotTheCharms, ShortOfTickets, ShortOfCurrency, NotStored };
 Booking BookOpening(Database& db, const std::string& contentDir, const TO::Level::OpenLevelTO& opening) {
     const auto editing = db.EditLock();
     auto player = LoadEnteringPlayer(db, *opening.PlayerId);
     if (!player) return Booking::NoPlayer;
     auto boss = PlayerRecordEdits::BossOf(*player, opening.BossId);
-    if (!boss) return Booking::Booked;
-    const std::int32_t spent = std::max(0, opening.LuckyCharmSpent);
-    if (boss->LuckyCharm < spent) return Booking::ShortOfCharms;
+    if (!boss) return Booking::NotTheCharms;
+    // A level with a ticket price costs its tickets and no lucky charms, whatever the request says of either.
+    const std::int32_t tickets = ContentLevels::TicketPrice(contentDir, opening.LevelId);
+    if (tickets > 0) {
+        if (player->Tickets < tickets) return Booking::ShortOfTickets;
+        player->Tickets -= tickets;
+    } else if (const std::string refusal = LuckyCharms::SpendOnPlay(*boss, opening.LevelId, opening.LuckyCharmSpent, contentDir);
+               !refusal.empty()) {
+        return Booking::NotTheCharms;
+    }
+    const auto level = ContentLevels::Find(contentDir, opening.LevelId);
     std::int64_t gold = 0;
     std::int64_t rubies = 0;
     if (opening.PowerUps && !opening.PowerUps->empty()) {
-        const auto level = ContentLevels::Find(contentDir, opening.LevelId);
         for (const std::int32_t id : level ? *opening.PowerUps : std::vector<std::int32_t>{}) {
             // A power-up the level does not offer costs nothing.
             const auto price = level->PowerUps.find(id);
@@ -70,7 +80,6 @@ Booking BookOpening(Database& db, const std::string& contentDir, const TO::Level
     if (gold > player->SoftCurrency || rubies > player->HardCurrency) return Booking::ShortOfCurrency;
     player->SoftCurrency -= static_cast<std::int32_t>(gold);
     player->HardCurrency -= static_cast<std::int32_t>(rubies);
-    boss->LuckyCharm -= spent;
     boss->EquipedPotion = opening.EquipedPotionId;
     return db.SavePlayer(*opening.PlayerId, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))
                ? Booking::Booked
@@ -89,7 +98,8 @@ void AddLevelEntryRoutes(Router& router) {
         if (!request || !request->PlayerId) return opening(context);
         switch (BookOpening(*context.Db, context.ContentDir, *request)) {
             case Booking::NoPlayer: return opening(context);
-            case Booking::ShortOfCharms: return Reply::Text(409, "open_level: the boss has fewer lucky charms than it spends");
+            case Booking::NotTheCharms: return Reply::Text(409, "open_level: the lucky charms named are not the level's or the boss's");
+            case Booking::ShortOfTickets: return Reply::Text(409, "open_level: the player holds fewer tickets than the level costs");
             case Booking::ShortOfCurrency: return Reply::Text(409, "open_level: the player cannot pay for the power-ups");
             case Booking::NotStored: return Reply::Text(500, "the player could not be stored");
             case Booking::Booked: break;

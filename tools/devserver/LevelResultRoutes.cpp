@@ -5,7 +5,8 @@
 // it paid the first time, never paid twice.
 //
 // What a won level pays is read from the content the client plays: the rewards of the level's
-// conditions (every obligatory one, and the optional ones the client names as completed), and one
+// conditions (every obligatory one, and the optional ones the client names as completed, which are
+// booked as the player's completed objectives), and one
 // chest (a booster) holding a piece of equipment and a mineral, with one more for each booster the
 // boss collected in the level, up to a few, and one more of the level's shop booster when the level
 // is sure to drop it. A level the single-player chest configuration names pays a cage holding its
@@ -18,10 +19,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Answers.h"
 #include "ContentLevels.h"
+#include "LuckyCharms.h"
 #include "RankingScores.h"
 #include "PlantedLevelResult.h"
 #include "PlayerRecordEdits.h"
@@ -71,17 +74,19 @@ void AddOnce(Wire::List<std::int32_t>& list, std::int32_t id) {
     if (std::find(list->begin(), list->end(), id) == list->end()) list->push_back(id);
 }
 
+// Whether a won level's result names the condition as completed.
+bool NamedCompleted(const TO::Level::LevelCompleteTO& request, std::int32_t id) {
+    return request.LevelConditionsCompleted &&
+           std::find(request.LevelConditionsCompleted->begin(), request.LevelConditionsCompleted->end(), id) !=
+               request.LevelConditionsCompleted->end();
+}
+
 // The rewards of a won level; the chests' pieces are numbered after the player's own.
 POCO::RewardInfo WonLevelRewards(const LevelRewards& level, const TO::Level::LevelCompleteTO& request,
                                  const POCO::PlayerModel& player) {
     POCO::RewardInfo reward;
-    const auto completed = [&](std::int32_t id) {
-        return request.LevelConditionsCompleted &&
-               std::find(request.LevelConditionsCompleted->begin(), request.LevelConditionsCompleted->end(), id) !=
-                   request.LevelConditionsCompleted->end();
-    };
     for (const auto& condition : level.Conditions) {
-        if (condition.IsOptional && !completed(condition.Id)) continue;
+        if (condition.IsOptional && !NamedCompleted(request, condition.Id)) continue;
         RecordRules::Count(reward.SoftCurrency, condition.SoftCurrency);
         RecordRules::Count(reward.HardCurrency, condition.HardCurrency);
         RecordRules::Count(reward.Experience, condition.Xp);
@@ -150,7 +155,21 @@ void AddLevelResult(Router& router, const std::string& action, Act act) {
 template <class TRequest>
 void AddLevelOpening(Router& router, const std::string& action) {
     AddLevelResult<TRequest>(router, action,
-                             [](const TRequest& request, LevelAction& step, RequestContext& context, std::string&) {
+                             [](const TRequest& request, LevelAction& step, RequestContext& context, std::string& refusal) {
+                                 // A replay and a retry spend their charms here; an opening's are spent by its
+                                 // booking (`LevelEntryRoutes.cpp`).
+                                 if constexpr (!std::is_same_v<TRequest, TO::Level::OpenLevelTO>) {
+                                     auto boss = PlayerRecordEdits::BossOf(*step.Player, request.BossId);
+                                     if (!boss) {
+                                         refusal = "boss " + std::to_string(request.BossId) + " is not this player's";
+                                     } else if constexpr (std::is_same_v<TRequest, TO::Level::ReplayLevelTO>) {
+                                         refusal = LuckyCharms::SpendOnPlay(*boss, request.LevelId, request.LuckyCharmSpent, context.ContentDir);
+                                     } else {
+                                         refusal = LuckyCharms::SpendOnRetry(*boss, request.LevelId, context.ContentDir);
+                                     }
+                                     if (!refusal.empty()) return std::optional<std::vector<std::uint8_t>>();
+                                     step.StorePlayer = true;
+                                 }
                                  step.Next = Play{request.LevelId, PlayState::Opened, {}};
                                  return std::optional(Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer));
                              });
@@ -243,6 +262,12 @@ void AddLevelResultRoutes(Router& router) {
             }
             AddOnce(step.Player->Progression, request.LevelId);
             AddOnce(boss->CompletedChaptersIds, request.LevelId);
+            // The optional objectives the win completed are the server's record, which their
+            // achievements are checked against: only the level's own optional conditions are booked,
+            // whatever else the result names (an endless level names its obligatory ones too).
+            for (const auto& condition : level->Conditions) {
+                if (condition.IsOptional && NamedCompleted(request, condition.Id)) AddOnce(step.Player->LevelConditionsCompleted, condition.Id);
+            }
             if (level->Ranked) {
                 POCO::Ranking::LevelRanking score;
                 score.LevelId = request.LevelId;

@@ -91,6 +91,7 @@ std::shared_ptr<Records::MultiplayerData> MultiplayerTeams::SeededPlayersTeam() 
     auto team = SeededTeam();
     team->Coins = SeededPlayerSoulStones;
     team->WinsToChest = SeededPlayerWinsToChest;
+    team->Experience = SeededPlayerExperience;
     // The content's archetype collection: 1 archer, 2 tank, 3 healer, 4 mage.
     const Records::MinionArchetype typed[] = {Records::MinionArchetype::ARCHER, Records::MinionArchetype::TANK, Records::MinionArchetype::HEALER,
                                               Records::MinionArchetype::MAGE};

@@ -22,10 +22,14 @@ public:
     static constexpr int SeededPlayerSoulStones = 50;
     // The quick-play wins the seeded returning player has towards its next chest.
     static constexpr int SeededPlayerWinsToChest = 2;
+    // The seeded returning player's league experience: one championship win (25) short of the first
+    // league's threshold (100) in the shipped configuration, so its first won championship promotes.
+    static constexpr int SeededPlayerExperience = 75;
     static std::shared_ptr<POCO::Multiplayer::MultiplayerData> SeededTeam();
     // The seeded returning player's team, mid-edit as a player leaves one: the first team's four
     // minions with each cell typed for its archetype, the mage listed beside its empty cell, a second
-    // archer listed to merge, an upgrade box listed to sell, one quick-play win short of a chest.
+    // archer listed to merge, an upgrade box listed to sell, one quick-play win short of a chest and one
+    // championship win short of the second league.
     static std::shared_ptr<POCO::Multiplayer::MultiplayerData> SeededPlayersTeam();
     static std::vector<std::shared_ptr<POCO::Multiplayer::Opponent>> StoredOpponents();
     static std::shared_ptr<POCO::Multiplayer::Opponent> SkipOpponent();

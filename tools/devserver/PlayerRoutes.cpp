@@ -18,7 +18,9 @@
 #include "PublicPlayer.h"
 #include "Router.h"
 #include "RecordRules.h"
+#include "LuckyCharms.h"
 #include "SeededPlayer.h"
+#include "VipPrices.h"
 #include "screens/lair/PreLoadNameInputPanel.h"
 #include "ui/InputValidationHelper.h"
 #include "net/records/config/AddBossTO.h"
@@ -56,8 +58,6 @@ namespace {
 
 // The business error of a name another player already has.
 constexpr const char* ExistingPlayer = "162";
-// What one lucky-charm refill gives a boss on this server.
-constexpr int DevRefillLuckyCharms = 30;
 
 Reply Undecodable(std::string_view action) {
     return Reply::Text(400, std::string("the body of ") + std::string(action) + " does not decode as its record");
@@ -120,7 +120,13 @@ void AddPlayerTextEdit(Router& router, const std::string& action, Edit edit) {
         if (!player) {
             return Reply::Text(404, "no player " + *id);
         }
-        edit(*player);
+        if constexpr (std::is_invocable_v<Edit, POCO::PlayerModel&, RequestContext&>) {
+            if (const std::string refusal = edit(*player, context); !refusal.empty()) {
+                return Reply::Text(409, action + ": " + refusal);
+            }
+        } else {
+            edit(*player);
+        }
         if (!context.Db->SavePlayer(*player->Id, Stored(*player))) {
             return Reply::Text(500, "the player could not be stored");
         }
@@ -351,8 +357,24 @@ void AddLairRoutes(Router& router) {
             player.Language = request.Language;
             return true;
         });
-    AddPlayerTextEdit(router, "buy_boss_slot", [](POCO::PlayerModel& player) { ++player.ExtraBossSlots; });
     AddPlayerTextEdit(router, "upgrade_inventory_size", [](POCO::PlayerModel& player) { ++player.InventoryUpgrades; });
+
+    // A boss slot for the price the character selection shows: the content's base and its step for
+    // each slot held, after the VIP tier's discount, booking the points of the undiscounted price.
+    AddPlayerTextEdit(router, "buy_boss_slot", [](POCO::PlayerModel& player, RequestContext& context) -> std::string {
+        const auto bosses = ContentConfiguration::Bosses(context.ContentDir);
+        const std::int64_t price =
+            bosses ? bosses->UnlockBossSlotBasePrice + static_cast<std::int64_t>(bosses->UnlockBossSlotPriceIncrementPerSlot) *
+                                                           std::max(player.ExtraBossSlots, 0)
+                   : 0;
+        const std::int64_t charged = std::max<std::int64_t>(
+            0, VipPrices::WithDiscount(price, VipPrices::Percent(player, context.ContentDir,
+                                                                 &POCO::VIP::VipPermanentRewardBundle::BossSlotPriceMultiplier)));
+        if (!RecordRules::Add(player.HardCurrency, -charged)) return "a slot costs " + std::to_string(charged) + " rubies";
+        if (!VipPrices::BookPoints(player, price, context.ContentDir)) return "the VIP points would pass their bound";
+        if (!RecordRules::Add(player.ExtraBossSlots, 1)) return "no more slots";
+        return {};
+    });
 
     const std::pair<const char*, bool POCO::PlayerModel::*> tutorials[] = {
         {"finish_initial_tutorial", &POCO::PlayerModel::FinishedInitialTutorial},
@@ -498,6 +520,12 @@ void AddPlayerRoutes(Router& router) {
         if (!player) {
             return Reply::Text(404, "no player " + *request->PlayerId);
         }
+        // A boss takes a slot the player holds: the slots bought, the first one included.
+        const auto held = player->Bosses ? std::count_if(player->Bosses->begin(), player->Bosses->end(), [](const auto& b) { return b != nullptr; })
+                                         : 0;
+        if (held >= player->ExtraBossSlots) {
+            return Reply::Text(409, "add_boss: every one of the player's " + std::to_string(player->ExtraBossSlots) + " boss slots is taken");
+        }
         POCO::BossModel boss;
         boss.Id = 1;
         boss.Name = request->BossName;
@@ -510,6 +538,8 @@ void AddPlayerRoutes(Router& router) {
             }
         }
         boss.EquipedPotion = InitialPotionHeld(*player, context.ContentDir);
+        // A new boss starts with its lucky charms full, so its first levels can be paid.
+        boss.LuckyCharm = LuckyCharms::Cap(boss, *player, context.ContentDir);
         bosses.push_back(std::make_shared<POCO::BossModel>(boss));
         if (!context.Db->SavePlayer(*player->Id, Stored(*player))) {
             return Reply::Text(500, "the player could not be stored");
@@ -580,16 +610,28 @@ void AddPlayerRoutes(Router& router) {
         list.Bosses.emplace(std::vector{mercenary});
         return Reply::Record(Answers::Write(list, context.Answer));
     });
-    // A refill gives the named boss a fixed handful of lucky charms, whatever the mode.
-    AddPlayerEdit<TO::VIP::RefillLuckyCharmTO>(
-        router, "api/player/refill_lucky_charm", [](const TO::VIP::RefillLuckyCharmTO& request, POCO::PlayerModel& player) {
-            if (!player.Bosses) return false;
-            for (const auto& boss : *player.Bosses) {
-                if (!boss || boss->Id != request.BossId) continue;
-                return RecordRules::Add(boss->LuckyCharm, DevRefillLuckyCharms);
-            }
-            return false;
-        });
+    // A refill of the named boss as the client's refill popup offers it (`LuckyCharms`): a video's
+    // share free, or the charms up to the cap for their rubies with the VIP points of them. A full
+    // boss, an unknown mode or a purse short of the price is refused with 409 and nothing changes.
+    router.Add("POST", "api/player/refill_lucky_charm", [](RequestContext& context) {
+        auto request = Answers::Read<TO::VIP::RefillLuckyCharmTO>(context.Body);
+        if (!request || !request->PlayerId) return Undecodable("refill_lucky_charm");
+        const auto editing = context.Db->EditLock();
+        auto player = LoadPlayer(context.Db->PlayerById(*request->PlayerId));
+        if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
+        auto boss = FindBoss(*player, request->BossId);
+        if (!boss) return Reply::Text(400, "refill_lucky_charm: no such boss");
+        const LuckyCharms::Refill refill = LuckyCharms::Of(request->Mode, *boss, *player, context.ContentDir);
+        if (!refill.Refusal.empty()) return Reply::Text(409, "refill_lucky_charm: " + refill.Refusal);
+        if (!RecordRules::Add(player->HardCurrency, -static_cast<std::int64_t>(refill.Rubies))) {
+            return Reply::Text(409, "refill_lucky_charm: the refill costs " + std::to_string(refill.Rubies) + " rubies");
+        }
+        if (!VipPrices::BookPoints(*player, refill.Rubies, context.ContentDir) || !RecordRules::Add(boss->LuckyCharm, refill.Charms)) {
+            return Reply::Text(409, "refill_lucky_charm: an amount would pass its bound");
+        }
+        if (!context.Db->SavePlayer(*player->Id, Stored(*player))) return Reply::Text(500, "the player could not be stored");
+        return Reply::Record(Answers::ReturnPackage(context.Answer));
+    });
 
     // The daily VIP reward, once per date of the server clock: the tier of the stored player's points
     // (the content's VIP programme) adds its rubies and gold and is the answer; a second ask on the

@@ -8,6 +8,8 @@
 #include "ContentConfiguration.h"
 #include "RecordRules.h"
 #include "items/formulas/ValuesUtil.h"
+#include "meta/events/EventCollectionAsset.h"
+#include "net/records/config/TimedEventUtil.h"
 #include "meta/quests/DailyQuestAsset.h"
 #include "player/model/FriendBonuses.h"
 #include "player/model/Player.h"
@@ -31,6 +33,25 @@ float FriendBonus(const std::string& contentDir, int friends, bool experience) {
     return bonus;
 }
 
+// The multiplier of the day's timed event when it is of `type`, as the client's rotation finds it;
+// 0 without a rotation, on a day of another kind or of none.
+float EventBonus(const std::string& contentDir, Platform::DateTime now, POCO::Misc::TimedEventType type) {
+    using Rows = POCO::Misc::TimedEventUtil;
+    const auto rotation = ContentConfiguration::Read<Corvane::Events::EventCollectionAsset>(contentDir, std::filesystem::path("holder") / "EventCollection.json");
+    if (!rotation) return 0.0f;
+    const std::optional<Platform::DateTime> reference = rotation->ReferenceDate.TryToDateTime();
+    if (!reference) return 0.0f;
+    const Rows::DayTable table = Rows::BuildDayTable(rotation->Sequence);
+    const POCO::Misc::TimedEventTableItem* row = Rows::RowOfDay(table, Rows::DayNumber(*reference, now));
+    if (row == nullptr || row->Index < 0 || static_cast<std::size_t>(row->Index) >= rotation->Sequence.size()) return 0.0f;
+    const POCO::Misc::TimedEventType today = rotation->Sequence[static_cast<std::size_t>(row->Index)].EventType;
+    if (today != type) return 0.0f;
+    for (const auto& event : rotation->List) {
+        if (event.EventType == today) return event.Multiplier;
+    }
+    return 0.0f;
+}
+
 }  // namespace
 
 int QuestPayments::PlayerLevel(std::int32_t experience) {
@@ -47,7 +68,7 @@ int QuestPayments::PlayerLevel(std::int32_t experience) {
 }
 
 std::optional<QuestPayments::Amounts> QuestPayments::Of(const std::string& contentDir, std::int32_t questId,
-                                                        const POCO::PlayerModel& player, int friends) {
+                                                        const POCO::PlayerModel& player, int friends, Platform::DateTime now) {
     const auto catalogue = ContentConfiguration::Read<std::vector<Corvane::DailyQuests::DailyQuestAsset>>(
         contentDir, std::filesystem::path("holder") / "DailyQuests.json");
     if (!catalogue) return std::nullopt;
@@ -61,9 +82,11 @@ std::optional<QuestPayments::Amounts> QuestPayments::Of(const std::string& conte
     amounts.VipPoints = quest->VipPointsReward;
     amounts.Tickets = quest->TicketReward;
     amounts.SoftCurrency = ValuesUtil::ApplyBonus(Amounts::BaseSoftCurrency(levelShown, quest->SoftCurrencyMultiplier),
-                                                  FriendBonus(contentDir, friends, false));
+                                                  FriendBonus(contentDir, friends, false) +
+                                                      EventBonus(contentDir, now, POCO::Misc::TimedEventType::SoftCurrency));
     amounts.Experience = ValuesUtil::ApplyBonus(Amounts::BaseExperience(levelShown, needed, quest->XpMultiplier),
-                                                FriendBonus(contentDir, friends, true));
+                                                FriendBonus(contentDir, friends, true) +
+                                                    EventBonus(contentDir, now, POCO::Misc::TimedEventType::Xp));
     return amounts;
 }
 

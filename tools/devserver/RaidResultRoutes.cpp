@@ -1,8 +1,8 @@
 // A raid on this server and its double loot. "raid" spends the lucky charms it names from the stored
-// boss and pays the raided level's obligatory condition rewards once per raid, with a chest of the
+// boss (or, for a level priced in tickets, its tickets a raid from the stored player) and pays the raided level's obligatory condition rewards once per raid, with a chest of the
 // level's shop booster per raid when the level is sure to drop it (a chance of 1 or more: this server
 // rolls no dice); the raid is kept as the player's last level. "double_loot_raid" pays that raid's rewards once more (the chests' pieces
-// numbered anew) for the level's double-loot price per raid in rubies, once: a second one, or one for another level, is refused and
+// numbered anew) for the level's double-loot price per raid stored in rubies, once: a second one, or one for another level, is refused and
 // changes nothing.
 
 #include <algorithm>
@@ -34,17 +34,6 @@ using PlayState = Database::PlayState;
 
 // VIP points earned per ruby spent on a double loot, as a level's double loot earns them.
 constexpr float VipPointsPerRuby = 1.0f;
-// The most raids one request runs when the content does not say.
-constexpr std::int32_t MaxRaidsAtOnce = 100;
-
-// The most raids one request runs: the content's "MaxSimultaneousRaid", the client's bound.
-std::int32_t MostRaidsAtOnce(const std::string& contentDir) {
-    const auto misc = ContentConfiguration::ReadEssential<nlohmann::json>(contentDir, "MiscConfiguration");
-    if (!misc || !misc->is_object()) return MaxRaidsAtOnce;
-    const auto found = misc->find("MaxSimultaneousRaid");
-    if (found == misc->end() || !found->is_number_integer()) return MaxRaidsAtOnce;
-    return std::clamp(found->get<std::int32_t>(), 1, MaxRaidsAtOnce);
-}
 
 PlayerPtr LoadPlayer(const std::vector<std::uint8_t>& stored) {
     if (stored.empty()) return nullptr;
@@ -114,24 +103,32 @@ void AddRaidResultRoutes(Router& router) {
                           return std::nullopt;
                       }
                       // Each raid pays a chest: a quantity past the bound would fill the record without end.
-                      const std::int32_t most = MostRaidsAtOnce(context.ContentDir);
+                      const std::int32_t most = ContentLevels::MostRaidsAtOnce(context.ContentDir);
                       if (!RecordRules::InRange(request.RaidQuantity, 1, most)) {
                           refusal = "a raid quantity of 1 to " + std::to_string(most);
                           return std::nullopt;
                       }
-                      // Each raid costs the level's lucky-charm rate at least; the charms named are spent.
                       const auto level = ContentLevels::Find(context.ContentDir, request.LevelId);
-                      const std::int64_t cost = static_cast<std::int64_t>(level ? level->LuckyCharmRate : 0) * request.RaidQuantity;
-                      if (request.LuckyCharmSpent < cost) {
+                      // A level with a ticket price costs its tickets a raid from the stored player and no
+                      // lucky charms, as its opening does, whatever the request names of the charms.
+                      if (const std::int32_t tickets = ContentLevels::TicketPrice(context.ContentDir, request.LevelId); tickets > 0) {
+                          const std::int64_t price = static_cast<std::int64_t>(tickets) * request.RaidQuantity;
+                          if (!RecordRules::Add(player.Tickets, -price)) {
+                              refusal = std::to_string(request.RaidQuantity) + " raids cost " + std::to_string(price) + " tickets";
+                              return std::nullopt;
+                          }
+                      } else if (const std::int64_t cost = static_cast<std::int64_t>(level ? level->LuckyCharmRate : 0) * request.RaidQuantity;
+                                 request.LuckyCharmSpent < cost) {
+                          // Each raid costs the level's lucky-charm rate at least; the charms named are spent.
                           refusal = std::to_string(request.RaidQuantity) + " raids cost " + std::to_string(cost) + " lucky charms";
                           return std::nullopt;
-                      }
-                      if (!RecordRules::Add(boss.LuckyCharm, -static_cast<std::int64_t>(request.LuckyCharmSpent))) {
+                      } else if (!RecordRules::Add(boss.LuckyCharm, -static_cast<std::int64_t>(request.LuckyCharmSpent))) {
                           refusal = "the boss holds " + std::to_string(boss.LuckyCharm) + " lucky charms";
                           return std::nullopt;
                       }
                       POCO::RewardInfo reward = RaidRewards(level, request.RaidQuantity, player);
-                      next = Play{request.LevelId, PlayState::Raided, Wire::MessagePackSerializer::Serialize(reward, Answers::Resolver())};
+                      next = Play{request.LevelId, PlayState::Raided, Wire::MessagePackSerializer::Serialize(reward, Answers::Resolver()),
+                                  request.RaidQuantity};
                       return reward;
                   });
 
@@ -151,8 +148,9 @@ void AddRaidResultRoutes(Router& router) {
                           return std::nullopt;
                       }
                       const auto level = ContentLevels::Find(context.ContentDir, request.LevelId);
+                      // Priced by the raids stored, whose rewards are doubled, never by the quantity the request names.
                       const std::int64_t price = static_cast<std::int64_t>(level ? level->DoubleLootPrice : 0) *
-                                                 std::clamp(request.RaidQuantity, 1, MaxRaidsAtOnce);
+                                                 std::clamp(last->Quantity, 1, ContentLevels::MaxRaidsAtOnce);
                       if (!RecordRules::Add(player.HardCurrency, -price)) {
                           refusal = "the double loot costs " + std::to_string(price) + " rubies";
                           return std::nullopt;

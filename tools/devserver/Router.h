@@ -79,6 +79,7 @@ void AddMultiplayerInventoryRoutes(Router& router);
 void AddLevelEntryRoutes(Router& router);
 // Registered last: its answers replace the acknowledgements of the same actions.
 void AddLairProgressRoutes(Router& router);
+void AddBossRankRoutes(Router& router);
 void AddAchievementRoutes(Router& router);
 void AddGoldShopRoutes(Router& router);
 void AddFriendRoutes(Router& router);

@@ -120,8 +120,13 @@ bool SeededFriends::Seed(Database& db, std::int64_t ticks, const std::string& re
     if (created) {
         const auto editing = db.EditLock();
         const std::string orla = SeededPlayer::PlayerIdFor("tyrantfall-orla");
-        FriendLists::Request(db, orla, returningId);
-        NewsLog::Raise(db, returningId, NewsFriendRequest);
+        FriendLists::Change request(db);
+        request.Request(orla, returningId);
+        request.Raise(returningId, NewsFriendRequest);
+        if (!request.Commit()) {
+            problem = "the seeded friend request could not be stored";
+            return false;
+        }
         if (!SeedGuild(db, orla, AskingName, problem)) return false;
         if (!SeedRankedScores(db, orla, SeededPlayer::PlayerIdFor("tyrantfall-bren"), problem)) return false;
     }

@@ -1,10 +1,13 @@
 #include "SeededPlayer.h"
 
+#include "LuckyCharms.h"
+
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "Answers.h"
+#include "LuckyCharms.h"
 #include "MultiplayerTeams.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/config/UnitTypeText.h"
@@ -28,7 +31,7 @@ std::string SeededPlayer::PlayerIdFor(const std::string& deviceId) {
     return text;
 }
 
-bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) {
+bool SeededPlayer::Seed(Database& db, std::int64_t ticks, const std::string& contentDir, std::string& problem) {
     if (!db.PlayerByDevice(DeviceId).empty()) return true;
     POCO::PlayerModel player;
     player.Id = PlayerIdFor(DeviceId);
@@ -100,6 +103,8 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     boss->UnitType = POCO::UnitTypeText::Format(type);
     boss->CreationTime = player.CreationTime;
     boss->EquipedPotion = -1;  // it has chosen no potion yet
+    // Its lucky charms full, as a new boss's are: the roads' openings and raids pay from them.
+    boss->LuckyCharm = LuckyCharms::Cap(*boss, player, contentDir);
     player.Bosses.emplace().push_back(boss);
     // A chest opened on an earlier day finished the shipped chest quest, which waits to be collected.
     auto chestQuest = std::make_shared<POCO::CollectedDailyQuest>();

@@ -30,7 +30,7 @@ public:
     // two runs of one road send the same requests.
     static std::string PlayerIdFor(const std::string& deviceId);
     // False with `problem` set when the player could not be stored.
-    static bool Seed(Database& db, std::int64_t ticks, std::string& problem);
+    static bool Seed(Database& db, std::int64_t ticks, const std::string& contentDir, std::string& problem);
 };
 
 }  // namespace DevServer

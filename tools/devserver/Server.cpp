@@ -90,6 +90,7 @@ Server::Server(Options options)
     AddMultiplayerInventoryRoutes(router_);
     AddLevelEntryRoutes(router_);
     AddLairProgressRoutes(router_);
+    AddBossRankRoutes(router_);
     AddAchievementRoutes(router_);
     AddGoldShopRoutes(router_);
     AddFriendRoutes(router_);
@@ -107,7 +108,7 @@ bool Server::Start(std::string& problem) {
     if (!db_.Open(options_.DbPath, problem)) {
         return false;
     }
-    if (options_.SeedPlayer && !SeededPlayer::Seed(db_, ServerClock::NowTicks(), problem)) {
+    if (options_.SeedPlayer && !SeededPlayer::Seed(db_, ServerClock::NowTicks(), options_.ContentDir, problem)) {
         return false;
     }
     if (options_.SeedPlayer &&

@@ -22,7 +22,13 @@ void DialogueLog::FrameDone() {
         const bool known = std::any_of(_open.begin(), _open.end(), [open](const auto& seen) { return seen.Get() == open; });
         if (known || Log == nullptr) continue;
         const auto* text = open->DialogueText.Get();
-        Log->Line("dialogue", "a bubble says \"" + (text != nullptr ? text->Text() : std::string()) + "\"");
+        // The line is built in room kept from one line to the next: a level's lines allocate nothing.
+        _line.assign("a bubble says \"");
+        if (text != nullptr) _line.append(text->Text());
+        _line.push_back('"');
+        Log->Line("dialogue", _line);
     }
-    _open = now;
+    // The copy keeps its room: a level holds at most its handler's few bubbles.
+    if (_open.capacity() < OpenRoom) _open.reserve(OpenRoom);
+    _open.assign(now.begin(), now.end());
 }

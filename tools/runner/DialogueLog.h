@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/ObjectRef.h"
@@ -20,4 +21,6 @@ struct DialogueLog {
 private:
     // The bubbles open after the last frame: a bubble not among them is a line opened since.
     std::vector<Platform::ObjectRef<Corvane::Followers::Dialogue::DialogueFollower>> _open;
+    static constexpr std::size_t OpenRoom = 8;
+    std::string _line;
 };

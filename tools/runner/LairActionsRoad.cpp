@@ -27,6 +27,7 @@
 #include "screens/lair/items/CraftMaterial.h"
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/EquipAfterCraftPopup.h"
+#include "screens/lair/items/InventoryFilter.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/RequestSelectedSetPopup.h"
 #include "screens/lair/items/SchematicsPanel.h"
@@ -346,6 +347,69 @@ void LairActionsRoad::AddInventory(Road& road) {
         int CellsBefore = 0;
     };
     auto pieces = std::make_shared<Pieces>();
+
+    // The filter of the first piece's kind, tapped as a player taps it: only that kind's cells stay,
+    // then the filter of every kind brings the rest back.
+    struct Filtering {
+        int Index = -1;
+        int Cells = 0;
+    };
+    auto filtering = std::make_shared<Filtering>();
+    RoadStage filter;
+    filter.Name = "filter the inventory by the first piece's kind";
+    filter.FrameBudget = 60;
+    filter.Begin = [filtering] {
+        auto* panel = InventoryPanel::Instance();
+        auto* cell = FirstFilledCell();
+        if (panel == nullptr || cell == nullptr || cell->Item()->Equipment == nullptr) return std::string("the inventory shows no piece to filter by");
+        filtering->Cells = 0;
+        for (const auto& ref : panel->ItemSlots()) {
+            if (const auto* shown = ref.Get(); shown != nullptr && shown->GetGameObject()->ActiveSelf()) ++filtering->Cells;
+        }
+        for (const auto& ref : panel->Filters()) {
+            auto* button = ref.Get();
+            const auto* kind = button != nullptr ? button->GetGameObject()->GetComponent<Corvane::Lair::Items::InventoryFilter>() : nullptr;
+            if (kind == nullptr || kind->FilterIndex == 0 || InventoryPanel::FilterSlot(kind->FilterIndex) != cell->Item()->Equipment->Slot) continue;
+            filtering->Index = kind->FilterIndex;
+            if (!Platform::UI::TouchDriver::Tap(button->GetGameObject()).Reached) return std::string("the tap did not reach the filter button");
+            return std::string();
+        }
+        return std::string("the inventory has no filter button for the first piece's kind");
+    };
+    filter.Done = [filtering, logging = &road](std::string& waiting) {
+        waiting = "the inventory to show only the filtered kind";
+        const auto* panel = InventoryPanel::Instance();
+        if (panel == nullptr || panel->LastFilterType() != filtering->Index) return false;
+        const auto kind = InventoryPanel::FilterSlot(filtering->Index);
+        int shown = 0;
+        for (const auto& ref : panel->ItemSlots()) {
+            const auto* cell = ref.Get();
+            if (cell == nullptr || !cell->GetGameObject()->ActiveSelf()) continue;
+            if (cell->Item() == nullptr || cell->Item()->Equipment == nullptr || cell->Item()->Equipment->Slot != kind) {
+                logging->Fail("the filter shows a cell of another kind");
+                return false;
+            }
+            ++shown;
+        }
+        const auto* selected = panel->Filters()[static_cast<std::size_t>(filtering->Index)].Get();
+        logging->Log().Line("lair", "the inventory's filter " + std::to_string(filtering->Index) + " (" +
+                                        std::string(Corvane::Utils::EnumCache<Corvane::Units::Items::EquipmentSlot>::String(kind)) + ") shows " +
+                                        std::to_string(shown) + " of " + std::to_string(filtering->Cells) + " cells, its button " +
+                                        (selected != nullptr && selected->IsSelected() ? "selected" : "not selected"));
+        return true;
+    };
+    road.Add(std::move(filter));
+    road.Add(RoadScripts::Tap("show every kind again", "ItemFilterAll", 60,
+                              [filtering] {
+                                  const auto* panel = InventoryPanel::Instance();
+                                  if (panel == nullptr || panel->LastFilterType() != 0) return false;
+                                  int shown = 0;
+                                  for (const auto& ref : panel->ItemSlots()) {
+                                      if (const auto* cell = ref.Get(); cell != nullptr && cell->GetGameObject()->ActiveSelf()) ++shown;
+                                  }
+                                  return shown == filtering->Cells;
+                              },
+                              "every cell to show again"));
 
     RoadStage equip;
     equip.Name = "drag a piece onto its equipment slot";

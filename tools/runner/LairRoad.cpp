@@ -161,7 +161,7 @@ void LairRoad::Build(Road& road) {
         "every lair screen was opened by touch: the boss's home and its stats, the boss turned and zoomed by its view, the class skill tree, the inventory, the "
         "crafting recipes, the world map and the hub; the community chat was opened from the hub's notice and a feedback "
         "message sent, as the server holds it, the top bar's player, currencies and boss read as the server holds them, its lucky-charm countdown and refill button answered, the boss area's lucky-charm chooser edited, a gold pack bought through its gold buy-more's popup, as the server holds it, and its ruby buy-more's popup answered; a passive skill was learned and an active one unlocked and dragged "
-        "into the first equip slot, a piece equipped, one sold and inventory cells bought, a piece crafted from a schematic "
+        "into the first equip slot, the inventory filtered to a piece's kind and back, a piece equipped, one sold and inventory cells bought, a piece crafted from a schematic "
         "of the tier chosen on the filter bar and worn, each as the server holds it; a schematic's drop entry opened the "
         "world map on its level, fitted to its camera; back in the boss selection a second boss was created in the empty "
         "slot, as the server holds it, and the lair opened with it");

@@ -1359,10 +1359,13 @@ RoadStage RankedFoughtToItsEnd(Road& road, const std::shared_ptr<int>& score) {
                 *counted = now;
                 const auto* panel = Corvane::GUI::Panels::InGameRankedPanel::Instance();
                 const auto* label = panel != nullptr ? panel->Label.Get() : nullptr;
-                logging->Log().Line("ranked", "the score counts " + std::to_string(now) + " after " + std::to_string(level.UnitsKilled) +
-                                                  " heroes killed; the display's score panel shows " +
-                                                  (label != nullptr && !label->Text().empty() ? label->Text() : std::string("nothing yet")) +
-                                                  " as it counts up");
+                // Written on the stack: the score moves in the level's steady frames.
+                char line[256];
+                std::snprintf(line, sizeof line,
+                              "the score counts %d after %d heroes killed; the display's score panel shows %s as it counts up",
+                              now, level.UnitsKilled,
+                              label != nullptr && !label->Text().empty() ? label->Text().c_str() : "nothing yet");
+                logging->Log().Line("ranked", line);
             }
             return false;
         }
@@ -1499,13 +1502,13 @@ void LevelsRoad::AddLevelShown(Road& road, int levelId) {
                                    "the level list to make level " + id + " current"));
 }
 
-void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
+void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp, bool hire) {
     const std::string id = std::to_string(levelId);
     AddLevelShown(road, levelId);
     if (levelId == SoccerLevel) road.Add(SoccerObjectivesFramed(road));
     road.Add(RoadScripts::Tap("press Play on level " + id, "PlayButton", 600, &LevelsPowerUpPopupOpen, "the power-up popup to open"));
     if (withLootPowerUp) road.Add(LootPowerUpBought(road));
-    RoadScripts::AddLevelPreparation(road);
+    RoadScripts::AddLevelPreparation(road, hire);
     RoadScripts::AddLevelStart(road);
 }
 
@@ -1562,7 +1565,8 @@ void LevelsRoad::Build(Road& road) {
     road.Add(LeadTheBoss(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
-    AddLevelChosen(road, AmbushLevel);
+    // The ambush is fought beside the first boss the server offers for hire.
+    AddLevelChosen(road, AmbushLevel, false, true);
     road.Add(SpawnCutscene(road));
     road.Add(CastFromTheBar(road));
     RoadScripts::AddLevelResults(road);
@@ -1626,7 +1630,7 @@ void LevelsRoad::Build(Road& road) {
     // The first level, beaten, raided from the world map for its loot.
     AddLevelRaided(road, FirstLevel);
     road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
-                  "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush whose "
+                  "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush, fought beside a hired boss, whose "
                   "heroes came in with a cutscene, then the evil boss's throne, its bars broken, its specials and its final "
                   "form, its first kill dropping the loot power-up's booster, each back in the lair with what the server holds; then the stronger waves, "
                   "lost, and back to the lair from the defeat panel; then the first level won again by the bar's casts with the "

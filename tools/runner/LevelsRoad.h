@@ -24,7 +24,7 @@ public:
     // From the lair hub: the world map, its first location, the level of that id from the shown list,
     // Play, the preparation popups (with the loot power-up bought for rubies when asked) and the level's
     // start.
-    static void AddLevelChosen(Road& road, int levelId, bool withLootPowerUp = false);
+    static void AddLevelChosen(Road& road, int levelId, bool withLootPowerUp = false, bool hire = false);
     // From the lair hub: the world map, its first location and the level of that id from the shown list.
     static void AddLevelShown(Road& road, int levelId);
     // From the lair hub: the level of that id shown on the world map, raided from its Raid button, the

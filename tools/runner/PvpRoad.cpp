@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -335,7 +336,8 @@ void AddHomeMatch(Road& road, Corvane::Multiplayer::GameType type) {
         } else {
             road.Log().Line("match", std::string("the championship match against ") + NameOf(MultiplayerGameplayManager::CurrentOpponent) + " was " +
                                          (MultiplayerGameplayManager::WonMatch ? "won" : "lost") + ", reported once as \"end_game_championship\"; league " +
-                                         std::to_string(data != nullptr ? data->League : -1) + ", experience " +
+                                         std::to_string(data != nullptr ? data->League : -1) +
+                                         (Corvane::Multiplayer::LeagueUtil::ChangedLeague ? " (promoted)" : "") + ", experience " +
                                          std::to_string(Corvane::Multiplayer::LeagueUtil::LastPlayerExperience) + " -> " +
                                          std::to_string(data != nullptr ? data->Experience : -1));
         }
@@ -1202,12 +1204,17 @@ void PvpRoad::Build(Road& road) {
         waiting = "the end of the battle";
         if (BattleOutcome::Ended() == 0) return false;
         road.Log().Line("arena", std::string("the battle ended, ") + (BattleOutcome::LastResult().value_or(false) ? "won" : "lost"));
-        // The minions' casts by skill, as the battle counted them.
-        std::string casts;
-        for (const auto& [skill, count] : Corvane::Multiplayer::MultiplayerSkillComponent::CastCounts()) {
-            casts += (casts.empty() ? "" : ", ") + skill + " " + std::to_string(count);
-        }
-        road.Log().Line("arena", "casts: " + (casts.empty() ? std::string("none") : casts));
+        // The minions' casts by skill, as the battle counted them, then each side's.
+        const auto castsText = [](const std::map<std::string, int>& counts) {
+            std::string casts;
+            for (const auto& [skill, count] : counts) casts += (casts.empty() ? "" : ", ") + skill + " " + std::to_string(count);
+            return casts.empty() ? std::string("none") : casts;
+        };
+        using Corvane::Multiplayer::MultiplayerSkillComponent;
+        using Corvane::Gameplay::Unit::Teams;
+        road.Log().Line("arena", "casts: " + castsText(MultiplayerSkillComponent::CastCounts()));
+        road.Log().Line("arena", "casts of the player's side: " + castsText(MultiplayerSkillComponent::CastCountsOf(Teams::PlayerTeam)));
+        road.Log().Line("arena", "casts of the opponent's side: " + castsText(MultiplayerSkillComponent::CastCountsOf(Teams::HeroesTeam)));
         return true;
     };
     road.Add(std::move(fight));

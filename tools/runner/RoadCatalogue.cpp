@@ -307,7 +307,7 @@ void RoadCatalogue::Build(const std::string& script, Road& road) {
                       "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level; "
                       "won, the class skills' tutorial led it through its skill tree, two points and an active skill spent, into the second location's level; "
                       "won, and advanced to the second level, the inventory tutorial led it through a piece worn, a cell bought and three pieces of junk sold into "
-                      "that level again; won, and advanced to the third level, the crafting tutorial led it through the recipe it gave, its set and the two minerals it gave "
+                      "the location's next level; won, and advanced to the third level, the crafting tutorial led it through the recipe it gave, its set and the two minerals it gave "
                       "into a crafted piece and the rings, whose lit rings it repeated; won, and back in the lair with the ninth level so cleared, the playthroughs' tutorial opened the world map and switched it to the next playthrough from the strip, was recorded, and the strip took the map back to the campaign; advanced to the fourth level, the raid tutorial led it through a level raided on the mock, its chests opened and its rewards collected, "
                       "into the next location's level; won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
                       "the power-up tutorial paid for the throne's power-ups, followed the player into the boss-for-hire popup and started the level, which it won; "

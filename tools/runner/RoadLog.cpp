@@ -11,15 +11,25 @@ std::string Fixed(double value, int decimals) {
 }
 }  // namespace
 
+RoadLog::RoadLog(std::FILE* out) : out_(out), lines_(LinesKept) {
+    for (auto& line : lines_) line.reserve(LineRoom);
+}
+
+std::string& RoadLog::NextLine() {
+    if (count_ == lines_.size()) lines_.emplace_back();
+    std::string& line = lines_[count_++];
+    line.clear();
+    return line;
+}
+
 void RoadLog::Line(std::string_view kind, std::string_view text) {
     EndProgress();
     char head[64];
     std::snprintf(head, sizeof head, "[frame %6d | %9.3f s] ", frame_, simulated_);
-    std::string line = head;
-    line.append(kind).append(": ").append(text);
+    std::string& line = NextLine();
+    line.append(head).append(kind).append(": ").append(text);
     std::fprintf(out_, "%s\n", line.c_str());
     std::fflush(out_);
-    lines_.push_back(std::move(line));
 }
 
 void RoadLog::Row(std::string_view name, std::string_view value) {
@@ -29,7 +39,7 @@ void RoadLog::Row(std::string_view name, std::string_view value) {
                   static_cast<int>(value.size()), value.data());
     std::fprintf(out_, "%s\n", line);
     std::fflush(out_);
-    lines_.emplace_back(line);
+    NextLine().append(line);
 }
 
 bool RoadLog::Interactive() const { return ::isatty(::fileno(out_)) != 0; }

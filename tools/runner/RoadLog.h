@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,7 @@
 // compare equal once those marks are set aside.
 class RoadLog {
 public:
-    explicit RoadLog(std::FILE* out = stdout) : out_(out) {}
+    explicit RoadLog(std::FILE* out = stdout);
 
     void SetFrame(int frame, double simulatedSeconds) {
         frame_ = frame;
@@ -35,12 +36,20 @@ public:
     // Takes out the wall-clock and server-clock marks, for comparing two runs.
     static std::string WithoutClockMarks(std::string_view line);
 
-    const std::vector<std::string>& Lines() const { return lines_; }
+    // The lines written so far, oldest first.
+    std::span<const std::string> Lines() const { return {lines_.data(), count_}; }
 
 private:
+    // A run keeps every line it writes: the room for a whole road's lines is made with the log, each
+    // line with room for a long line, so that writing one in a level's steady frames allocates nothing.
+    static constexpr std::size_t LinesKept = 8192;
+    static constexpr std::size_t LineRoom = 192;
+    std::string& NextLine();
+
     std::FILE* out_;
     int frame_ = 0;
     double simulated_ = 0.0;
     bool progressShown_ = false;
     std::vector<std::string> lines_;
+    std::size_t count_ = 0;
 };

@@ -18,6 +18,7 @@
 #include "net/records/pvp/MultiplayerData.h"
 #include "net/records/pvp/Tutorial.h"
 #include "net/service/PlayerService.h"
+#include "platform/math/Mathf.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -41,7 +42,10 @@
 #include "ui/CVUIStateMachine.h"
 #include "ui/WarningHandler.h"
 #include "ui/PopupHandler.h"
+#include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/BossController.h"
+#include "platform/text/Format.h"
 #include "units/boss/controllers/InitialTutorialBossController.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/entities/EntityContraint.h"
@@ -269,7 +273,7 @@ int& DoubledFrom() {
 
 }  // namespace
 
-void RoadScripts::AddLevelPreparation(Road& road) {
+void RoadScripts::AddLevelPreparation(Road& road, bool hire) {
     // The gold power-up: bought at the item's price, which the popup takes from the purse at once.
     auto goldBefore = std::make_shared<int>(0);
     RoadStage buy = TapThen("buy the health power-up with gold", "HealthBuy", 300,
@@ -344,42 +348,97 @@ void RoadScripts::AddLevelPreparation(Road& road) {
                                return true;
                            },
                            "\"retrieve_bosses_for_hire\" to be answered and the boss-for-hire popup to open"));
-    // The last row is none: the boss goes alone.
-    road.Add(TapThen("decline the boss for hire", "the last row",
-                           [] {
-                               const BossForHirePopup* popup = OpenPopup<BossForHirePopup>();
-                               return popup != nullptr && popup->RowCount() > 0 ? popup->Row(popup->RowCount() - 1) : nullptr;
-                           },
-                           120,
-                           [] {
-                               const BossForHirePopup* popup = OpenPopup<BossForHirePopup>();
-                               return popup != nullptr && popup->SelectedBoss() == nullptr &&
-                                      popup->SelectedBossIndex() == static_cast<int>(popup->RowCount()) - 1;
-                           },
-                           "the empty row to be selected"));
+    if (hire) {
+        // The first row is the first boss the server offers: it comes along.
+        road.Add(TapThen("hire the first boss for hire", "the first row",
+                         [] {
+                             const BossForHirePopup* popup = OpenPopup<BossForHirePopup>();
+                             return popup != nullptr && popup->RowCount() > 1 ? popup->Row(0) : nullptr;
+                         },
+                         120,
+                         [] {
+                             const BossForHirePopup* popup = OpenPopup<BossForHirePopup>();
+                             return popup != nullptr && popup->SelectedBoss() != nullptr && popup->SelectedBossIndex() == 0;
+                         },
+                         "the first boss for hire to be selected"));
+    } else {
+        // The last row is none: the boss goes alone.
+        road.Add(TapThen("decline the boss for hire", "the last row",
+                         [] {
+                             const BossForHirePopup* popup = OpenPopup<BossForHirePopup>();
+                             return popup != nullptr && popup->RowCount() > 0 ? popup->Row(popup->RowCount() - 1) : nullptr;
+                         },
+                         120,
+                         [] {
+                             const BossForHirePopup* popup = OpenPopup<BossForHirePopup>();
+                             return popup != nullptr && popup->SelectedBoss() == nullptr &&
+                                    popup->SelectedBossIndex() == static_cast<int>(popup->RowCount()) - 1;
+                         },
+                         "the empty row to be selected"));
+    }
     road.Add(TapThen("go on to the level", "Next",
-                           [] {
-                               const BossForHirePopup* popup = OpenPopup<BossForHirePopup>();
-                               return popup != nullptr ? ObjectOf(popup->NextButton) : nullptr;
-                           },
-                           600,
-                           [] {
-                               const CVUIStateMachine* machine = CVUIStateMachine::Instance();
-                               const auto* handler = Corvane::Players::PlayerHandler::Instance();
-                               return machine != nullptr && machine->CurrentState &&
-                                      machine->CurrentState->State == CVUIPanelType::GameSceneState && handler != nullptr &&
-                                      !handler->HiredBoss;
-                           },
-                           "\"open_level\" to be answered and the level scene state to be entered, without a hired boss"));
+                     [] {
+                         const BossForHirePopup* popup = OpenPopup<BossForHirePopup>();
+                         return popup != nullptr ? ObjectOf(popup->NextButton) : nullptr;
+                     },
+                     600,
+                     [hire] {
+                         const CVUIStateMachine* machine = CVUIStateMachine::Instance();
+                         const auto* handler = Corvane::Players::PlayerHandler::Instance();
+                         return machine != nullptr && machine->CurrentState &&
+                                machine->CurrentState->State == CVUIPanelType::GameSceneState && handler != nullptr &&
+                                (handler->HiredBoss != nullptr) == hire;
+                     },
+                     hire ? "\"open_level\" to be answered and the level scene state to be entered, with the hired boss"
+                          : "\"open_level\" to be answered and the level scene state to be entered, without a hired boss"));
+    if (!hire) return;
+    RoadStage arrival;
+    arrival.Name = "the hired boss comes into the level";
+    arrival.FrameBudget = 1800;
+    arrival.Done = [logging = &road](std::string& waiting) {
+        waiting = "the hired boss to join the AI boss controller";
+        const auto* handler = Corvane::Players::PlayerHandler::Instance();
+        if (handler == nullptr || Corvane::Gameplay::Unit::Controllers::AIBossController::Instance() == nullptr) return false;
+        Corvane::Gameplay::Unit::Bosses::Boss* boss = Corvane::Gameplay::Unit::Controllers::AIBossController::GetBoss(handler->BossForHireId);
+        if (boss == nullptr) return false;
+        const Platform::Vector3 at = boss->GetTransform()->Position();
+        logging->Log().Line("level", "the hired boss " + (handler->HiredBoss && handler->HiredBoss->BossName ? *handler->HiredBoss->BossName : std::string()) +
+                                         " came into the level at (" + Platform::Format::Fixed(at.x, 1) + ", " +
+                                         Platform::Format::Fixed(at.z, 1) + ") beside the player's boss");
+        return true;
+    };
+    road.Add(std::move(arrival));
 }
 
 void RoadScripts::AddLevelStart(Road& road) {
     RoadStage start;
     start.Name = "the level starts";
     start.FrameBudget = 1200;
-    start.Done = [](std::string& waiting) {
+    auto framesStarted = std::make_shared<int>(0);
+    start.Begin = [framesStarted] {
+        *framesStarted = 0;
+        return std::string();
+    };
+    start.Done = [logging = &road, framesStarted](std::string& waiting) {
         waiting = "the level scene to open and its level to start";
-        return Settled(CVUIPanelType::GameSceneState) && Corvane::Game::LevelPlayReport::Current().Started;
+        if (!Settled(CVUIPanelType::GameSceneState) || !Corvane::Game::LevelPlayReport::Current().Started) return false;
+        // The boss as the level took it, with what its power-ups added; a level whose boss comes in
+        // later goes on without the line.
+        const auto* boss = Corvane::Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+        if (boss == nullptr) return ++*framesStarted > 120;
+        std::string powerUps;
+        for (const auto type : Corvane::Level::LevelManager::CurrentLevelPowerUps.Get()) {
+            if (!powerUps.empty()) powerUps += ", ";
+            switch (type) {
+                case Corvane::Level::LevelPowerUpType::Health: powerUps += "health"; break;
+                case Corvane::Level::LevelPowerUpType::AttackPower: powerUps += "attack"; break;
+                case Corvane::Level::LevelPowerUpType::Loot: powerUps += "loot"; break;
+                case Corvane::Level::LevelPowerUpType::Xp: powerUps += "experience"; break;
+            }
+        }
+        logging->Log().Line("level", "the boss comes in with " + std::to_string(Platform::Mathf::RoundToInt(boss->AliveComponent.Health.DefaultValue)) +
+                                         " health (power-ups: " + (powerUps.empty() ? std::string("none") : powerUps) + ")");
+        return true;
     };
     road.Add(std::move(start));
 }

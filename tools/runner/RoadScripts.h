@@ -35,8 +35,9 @@ public:
     // The level scene's state is the current one.
     static bool InLevelScene();
     // The popups between Play and the level: a gold power-up bought, the first potion taken along,
-    // the boss for hire declined (the empty row), and on to the level scene.
-    static void AddLevelPreparation(Road& road);
+    // the boss for hire declined (the empty row), and on to the level scene. With `hire`, the first
+    // boss for hire is taken along instead, and once the level has started its arrival is logged.
+    static void AddLevelPreparation(Road& road, bool hire = false);
     // A launched level: the level scene opens and the level starts.
     static void AddLevelStart(Road& road);
     // A started level to its rewards: the boss wins it under the auto-fight within the level's

@@ -80,9 +80,8 @@ void RoadTransport::Step() {
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
-void RoadTransport::Settle(double timeoutSeconds) {
-    const Platform::Stopwatch waited;
-    while (!pending_.empty() && waited.ElapsedSeconds() < timeoutSeconds) {
+void RoadTransport::Settle() {
+    while (!pending_.empty()) {
         if (waitForActivity_) waitForActivity_(5);
         Step();
     }

@@ -22,9 +22,10 @@ public:
 
     std::shared_ptr<Platform::HttpRequest> Send(Platform::HttpRequestData data) override;
     void Step() override;
-    // Steps the exchanges in flight until each is done or `timeoutSeconds` of wall time have
-    // passed, so that an answer lands on the frame after its request whatever the network's pace.
-    void Settle(double timeoutSeconds);
+    // Steps the exchanges in flight until each is done (answered, failed, timed out by its own
+    // request time-out or dropped by its sender), so that an answer lands on the frame after its
+    // request however slow the machine or the server is: no wall-clock budget decides the frame.
+    void Settle();
 
     // "api/player/open_level" for "http://host:port/api/player/open_level".
     static std::string Action(const std::string& url);

@@ -67,6 +67,7 @@ const char* RunnerOptions::Usage() {
     static const std::string usage = [] {
         std::string text =
             "usage: tyrantfall [--help] [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR] [--script ROAD]\n"
+            "                  [--notched-screen]\n"
             "  --help, -h       print this and run nothing\n"
             "  --frames N       frames at most, 0 to 100000000 (default 600); a road whose frames run out fails\n"
             "  --seed S         the seed of the game's random generator, 0 or more; also the new player's device\n"
@@ -76,6 +77,7 @@ const char* RunnerOptions::Usage() {
             "                   with no road, for its frames)\n"
             "  --content DIR    the folder of the configuration assets and bundles (default the checkout's content/)\n"
             "  --script ROAD    the road to play, one of those below (default returning); --player is its older name\n"
+            "  --notched-screen the device has a notched screen: the screens and tutorials move their edge widgets in\n"
             "roads:\n";
         for (const RoadLine& line : RoadLines) {
             std::string plays = line.Plays;
@@ -97,6 +99,10 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             o.Help = true;
+            continue;
+        }
+        if (a == "--notched-screen") {
+            o.NotchedScreen = true;
             continue;
         }
         if (i + 1 >= args.size()) {

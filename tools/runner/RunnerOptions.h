@@ -18,6 +18,9 @@ struct RunnerOptions {
     std::string Script = "returning";
     // Whether the road is the one of a new device.
     bool NewPlayer = false;
+    // "--notched-screen": the device reports a notched screen, so the screens and tutorials move their
+    // edge widgets inwards.
+    bool NotchedScreen = false;
     // "--help" (or "-h"): print the usage and run nothing.
     bool Help = false;
 

@@ -14,6 +14,7 @@
 #include "Autopilot.h"
 #include "DialogueLog.h"
 #include "LootLog.h"
+#include "PresentationLog.h"
 #include "Road.h"
 #include "RoadLog.h"
 #include "RoadCatalogue.h"
@@ -33,6 +34,7 @@
 #include "level/LevelContext.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/InitialTutorialSceneConfig.h"
+#include "level/presentation/lighting/VertexLightingUtil.h"
 #include "net/HolderAssetRows.h"
 #include "net/NetworkConfiguration.h"
 #include "net/records/resolvers/RecordResolvers.h"
@@ -124,6 +126,7 @@ struct LevelLog {
         Running = true;
         StartFrame = Log->Frame();
         Figures = LevelFigures{};
+        PaintsAtStart = Corvane::Gameplay::Lighting::VertexLightingUtil::Paints();
         Log->Line("level", "started level " + std::to_string(levelId));
     }
     // Once a frame, after it has run.
@@ -166,6 +169,12 @@ struct LevelLog {
                                std::to_string(Figures.Frames) + " frames " + Figures.WallAndMultiple(level.SimulatedSeconds) + ", " +
                                Figures.AllocationsPerSteadyFrame() + "; rewards " + std::to_string(level.Gold) + " gold, " +
                                std::to_string(level.Rubies) + " rubies, " + std::to_string(level.Experience) + " experience");
+        // The lights the level's time of day kept, and how often they painted its units and bosses.
+        using Corvane::Gameplay::Lighting::VertexLightingUtil;
+        Log->Line("lights", "level " + std::to_string(level.LevelId) + " at lighting time " +
+                                std::to_string(static_cast<int>(VertexLightingUtil::CurrentTimeIndex())) + ": " +
+                                std::to_string(VertexLightingUtil::LightsCount()) + " lights, " +
+                                std::to_string(VertexLightingUtil::Paints() - PaintsAtStart) + " paints");
     }
     // A level still playing when the run ends is listed with its figures so far.
     void CloseRunning() {
@@ -175,6 +184,7 @@ struct LevelLog {
     }
     bool EndPending = false;
     bool EndedInVictory = false;
+    int PaintsAtStart = 0;
 };
 LevelLog levelLog;
 
@@ -233,6 +243,7 @@ struct CameraLog {
 CameraLog cameraLog;
 DialogueLog dialogueLog;
 LootLog lootLog;
+PresentationLog presentationLog;
 
 // The shipped network configuration, pointed at the given server, in the object holder the boot reads.
 void InstallNetworkConfiguration(const std::string& server, bool developerSwitch) {
@@ -395,6 +406,7 @@ int main(int argc, char** argv) {
     Platform::PlayerPrefs::SetInt(Corvane::Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);
     const bool online = !options->Server.empty();
     // The device's identity is the road's, so that two runs of one road send the same requests.
+    Platform::DeviceInfo::SetNotchedScreen(options->NotchedScreen);
     Platform::DeviceInfo::SetDeviceUniqueIdentifier(
         options->NewPlayer ? "tyrantfall-new-" + std::to_string(options->Seed) : std::string("tyrantfall-returning"));
     std::shared_ptr<RoadTransport> transport;
@@ -411,7 +423,7 @@ int main(int argc, char** argv) {
     // Each exchange is answered before the next frame, so the frame an answer lands on is the same
     // on every run.
     const auto settle = [&transport] {
-        if (transport) transport->Settle(10.0);
+        if (transport) transport->Settle();
     };
     const auto syncLog = [&log, &frames] { log.SetFrame(frames, static_cast<double>(Platform::Time::time())); };
     if (online) {
@@ -462,6 +474,7 @@ int main(int argc, char** argv) {
     cameraLog.Log = &log;
     dialogueLog.Log = &log;
     lootLog.Log = &log;
+    presentationLog.Log = &log;
     Corvane::Game::LevelPlayReport::OnLevelStarted.Register(&levelLog);
     Corvane::Game::LevelPlayReport::OnLevelEnded.Register(&levelLog);
 
@@ -494,6 +507,7 @@ int main(int argc, char** argv) {
         cameraLog.FrameDone();
         dialogueLog.FrameDone();
         lootLog.FrameDone();
+        presentationLog.FrameDone();
         settle();
         if (!road) continue;
         if (!transport->Failure().empty()) road->Fail(transport->Failure());
@@ -527,6 +541,7 @@ int main(int argc, char** argv) {
     cameraLog.Log = nullptr;
     dialogueLog.Log = nullptr;
     lootLog.Log = nullptr;
+    presentationLog.Log = nullptr;
     // A road may end inside a level (its end reached there, or its frames run out): the level is left
     // as a scene change leaves it, so that its work in flight (corpses, followers, skill clips) goes
     // back to its pools before the engine goes.

@@ -47,6 +47,11 @@ std::string WithTrailingSlash(std::string url) {
 
 std::uint64_t Ceil(float value) { return static_cast<std::uint64_t>(Platform::Mathf::FloatToInt<std::int64_t>(std::ceil(value))); }
 
+// The size the bundle table gives a download, by which it is capped; 0 (no cap of its own) without one.
+std::uint64_t ManifestBytes(const Corvane::Assets::CVAssetBundleDownloadBundleInfo& info) {
+    return info.AssetBundleFileSize > 0.0f ? Ceil(info.AssetBundleFileSize) : 0u;
+}
+
 }  // namespace
 
 AssetBundleUtil::MemoryState& AssetBundleUtil::State() {
@@ -239,7 +244,8 @@ void AssetBundleUtil::InitDownloadInfo(const BundleInfo& info) {
     }
     std::optional<Platform::Hash128> hash;
     if (!IsSpecialBundle(info->AssetBundle.AssetBundleName)) hash = info->AssetBundle.CachedHash;
-    info->Request = Platform::AssetBundleFetch::Start(info->AssetBundle.AssetBundleName, hash, info->LoadFromFileOrMemory);
+    info->Request = Platform::AssetBundleFetch::Start(info->AssetBundle.AssetBundleName, hash, info->LoadFromFileOrMemory,
+                                                      ManifestBytes(*info));
     State().ActiveInfos.push_back(info);
 }
 
@@ -341,7 +347,7 @@ bool AssetBundleUtil::DownloadInPlaceOfDamagedCopy(CVAssetBundleDownloadBundleIn
     info.DownloadingAfterDamagedCopy = true;
     info.ProgressInBytes = 0.0f;
     info.PercentageComplete = 0.0f;
-    info.Request = Platform::AssetBundleFetch::Start(name, info.AssetBundle.CachedHash, false);
+    info.Request = Platform::AssetBundleFetch::Start(name, info.AssetBundle.CachedHash, false, ManifestBytes(info));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/config/AuthoredRewardInfo.h"
 #include "net/records/rewards/RewardInfoUtil.h"
 #include "platform/assets/AssetJson.h"
 
@@ -17,40 +18,7 @@ using Json = nlohmann::json;
     throw Json::type_error::create(302, "TutorialRewardsAsset: " + why, &j);
 }
 
-Wire::List<std::shared_ptr<POCO::Mineral>> ReadMinerals(const Json& j) {
-    if (!j.is_array()) Refuse(j, "\"Minerals\" must be a list");
-    std::vector<std::shared_ptr<POCO::Mineral>> minerals;
-    for (const Json& entry : j) {
-        Platform::Json::RequireObject(entry, "a tutorial reward's mineral");
-        auto mineral = std::make_shared<POCO::Mineral>();
-        Platform::Json::Read(entry, "Id", mineral->Id);
-        Platform::Json::Read(entry, "Quantity", mineral->Quantity);
-        minerals.push_back(std::move(mineral));
-    }
-    return Wire::List<std::shared_ptr<POCO::Mineral>>(std::move(minerals));
-}
-
-POCO::RewardInfo ReadReward(const Json& j) {
-    Platform::Json::RequireObject(j, "a tutorial reward");
-    POCO::RewardInfo reward;
-    Platform::Json::Read(j, "SoftCurrency", reward.SoftCurrency);
-    Platform::Json::Read(j, "HardCurrency", reward.HardCurrency);
-    Platform::Json::Read(j, "Experience", reward.Experience);
-    if (auto it = j.find("Minerals"); it != j.end() && !it->is_null()) reward.Minerals = ReadMinerals(*it);
-    if (auto it = j.find("BoosterReward"); it != j.end() && !it->is_null()) {
-        if (!it->is_array()) Refuse(*it, "\"BoosterReward\" must be a list");
-        std::vector<std::shared_ptr<POCO::BoosterReward>> chests;
-        for (const Json& entry : *it) {
-            Platform::Json::RequireObject(entry, "a tutorial reward's chest");
-            auto chest = std::make_shared<POCO::BoosterReward>();
-            Platform::Json::Read(entry, "BoosterId", chest->BoosterId);
-            if (auto m = entry.find("Minerals"); m != entry.end() && !m->is_null()) chest->Minerals = ReadMinerals(*m);
-            chests.push_back(std::move(chest));
-        }
-        reward.BoosterReward = Wire::List<std::shared_ptr<POCO::BoosterReward>>(std::move(chests));
-    }
-    return reward;
-}
+POCO::RewardInfo ReadReward(const Json& j) { return AuthoredRewardInfo::Read(j, "TutorialRewardsAsset"); }
 
 }  // namespace
 

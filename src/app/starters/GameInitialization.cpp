@@ -1,5 +1,6 @@
 #include "app/starters/GameInitialization.h"
 
+#include "core/util/LoggingConfiguration.h"
 #include "level/flow/scene/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -10,6 +11,7 @@ namespace Corvane::App {
 
 void GameInitialization::Start() {
     HideObstacles();
+    Corvane::Util::Logging::LoggingConfiguration::ConfigureAllLogging();
     Level::LevelManager::Setup(Level::LevelManager::CurrentLevel);
 }
 

@@ -282,14 +282,24 @@ private:
             --_freeCount;
         } else {
             if (_count == Size()) {
+                // The value may be one of the table's own (`At(i)`): copied before the values move to
+                // their grown array, which would leave the reference pointing at freed memory.
+                T copy(value);
                 Resize();
                 bucket = SlotMath::Bucket(hash, Size(), _multiplier);
+                Place(_count++, hash, key, std::move(copy), bucket);
+                return;
             }
             slot = _count++;
         }
+        Place(slot, hash, key, value, bucket);
+    }
+
+    template <typename V>
+    void Place(int32_t slot, int32_t hash, int32_t key, V&& value, int32_t bucket) {
         _hashCodes[slot] = hash;
         _keys[slot] = key;
-        _values[slot] = value;
+        _values[slot] = std::forward<V>(value);
         _next[slot] = _buckets[bucket];
         _buckets[bucket] = slot;
     }

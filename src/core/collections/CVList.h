@@ -53,8 +53,15 @@ public:
     T& operator[](int32_t index) { return Items[CheckSlot(index)]; }
     const T& operator[](int32_t index) const { return Items[CheckSlot(index)]; }
 
+    // The item may be one of the list's own (`list.Add(list[0])`): it is copied before the items move
+    // to their grown array, which would leave the reference pointing at freed memory.
     void Add(const T& item) {
-        if (Count == Capacity()) EnsureCapacity(Count + 1);
+        if (Count == Capacity()) {
+            T copy(item);
+            EnsureCapacity(Count + 1);
+            Items[Count++] = std::move(copy);
+            return;
+        }
         Items[Count++] = item;
     }
     void Add(T&& item) {

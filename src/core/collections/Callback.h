@@ -81,9 +81,15 @@ public:
         if (_callbacks.size() == 1 && !_forwards && _walks == nullptr && _marked == 0) {
             // The usual list of one listener, outside any walk: the action is a copy, so whatever it
             // does to the list (unregister itself, register others, clear) cannot reach this call,
-            // and a backward walk would call nothing registered meanwhile either.
+            // and a backward walk would call nothing registered meanwhile either. The call is still a
+            // walk for the list: an entry unregistered inside it is marked and counted until it ends.
             const ActionType action = _callbacks.front().Callback;
-            action(values...);
+            Walk walk{0, false, nullptr};
+            {
+                WalkScope scope{this, &walk};
+                action(values...);
+            }
+            DropMarked();
             return;
         }
         CallAll(values...);

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "items/bosses/BossInformation.h"
+#include "items/equipment/EquipmentUtil.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
-#include "items/minerals/AlloyUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/log/LogSink.h"
@@ -26,13 +26,7 @@ void SetLayerRecursively(GameObject* object, int layer) {
 void BossModelSpawner::SpawnBossModel(ModelReady callback, const BossInformation& boss, const std::vector<InventoryItem>& items,
                                       GameObject* dummy, float scale, Platform::Quaternion rotation, const std::string& layerName,
                                       int targetRenderQueue, SpawnFinished finished) {
-    std::vector<const EquipmentConfig*> equips;
-    std::vector<EquipmentElement> elements;
-    for (const auto& item : items) {
-        equips.push_back(item.Equipment);
-        elements.push_back(AlloyUtil::GetAlloyElement(item.AlloyOrNull()));
-    }
-    SpawnBossModel(std::move(callback), boss, equips, elements, dummy, scale, rotation, layerName, std::nullopt, nullptr, targetRenderQueue,
+    SpawnBossModel(std::move(callback), boss, EquipmentUtil::GetEquipmentsFromInventory(items), EquipmentUtil::GetEquipmentElementsFromInventory(items), dummy, scale, rotation, layerName, std::nullopt, nullptr, targetRenderQueue,
                    std::move(finished));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/config/BossTitleConfig.h"
 #include "items/config/ExperienceLevel.h"
 #include "platform/assets/AssetJson.h"
 
@@ -45,7 +46,10 @@ public:
     int InitialPotion{};
     int InitialPotionsQuantity{};
     std::string PassiveSkillTemplatesPath{};
-    int MaxUsablePotionsPerLevel{};};
+    int MaxUsablePotionsPerLevel{};
+    // The boss titles a boss record's title id is looked up in.
+    std::vector<BossTitleConfig> TitleConfigs{};
+};
 
 inline void from_json(const nlohmann::json& j, PlayerAndBossConfigurationAsset& a) {
     Platform::Json::RequireObject(j, "PlayerAndBossConfigurationAsset");
@@ -81,6 +85,7 @@ inline void from_json(const nlohmann::json& j, PlayerAndBossConfigurationAsset& 
     Platform::Json::Read(j, "InitialPotionsQuantity", a.InitialPotionsQuantity);
     Platform::Json::Read(j, "PassiveSkillTemplatesPath", a.PassiveSkillTemplatesPath);
     Platform::Json::Read(j, "MaxUsablePotionsPerLevel", a.MaxUsablePotionsPerLevel);
+    Platform::Json::Read(j, "TitleConfigs", a.TitleConfigs);
 }
 
 }  // namespace Corvane::Configuration

@@ -3,6 +3,7 @@
 #include "items/attributes/Attribute.h"
 #include "items/attributes/AttributeValueByAttributeIndexDictionary.h"
 #include "items/config/HealthBarPath.h"
+#include "items/config/TrackerTemplateByTrackerIndexDictionary.h"
 #include "platform/assets/AssetJson.h"
 
 #include <vector>
@@ -38,6 +39,8 @@ public:
     std::vector<Units::Attributes::Attribute> MinionLevelAttributes{};
     // The template of each kind of health bar in the health bar bundle.
     std::vector<HealthBarPath> HealthBarPaths{};
+    // The screen-edge tracker template of each kind of tracker.
+    TrackerTemplateByTrackerIndexDictionary Trackers{};
 };
 
 inline void from_json(const nlohmann::json& j, UnitConfigurationAsset& a) {
@@ -66,6 +69,7 @@ inline void from_json(const nlohmann::json& j, UnitConfigurationAsset& a) {
     Platform::Json::Read(j, "MinionBaseAttributes", a.MinionBaseAttributes);
     Platform::Json::Read(j, "MinionLevelAttributes", a.MinionLevelAttributes);
     Platform::Json::Read(j, "HealthBarPaths", a.HealthBarPaths);
+    Platform::Json::Read(j, "Trackers", a.Trackers);
 }
 
 }  // namespace Corvane::Configuration

@@ -77,6 +77,20 @@ BossInformation* CurrentBoss() {
 
 // ---- item level and effects ----
 
+std::vector<const EquipmentConfig*> EquipmentUtil::GetEquipmentsFromInventory(const std::vector<InventoryItem>& items) {
+    std::vector<const EquipmentConfig*> equips;
+    equips.reserve(items.size());
+    for (const InventoryItem& item : items) equips.push_back(item.Equipment);
+    return equips;
+}
+
+std::vector<EquipmentElement> EquipmentUtil::GetEquipmentElementsFromInventory(const std::vector<InventoryItem>& items) {
+    std::vector<EquipmentElement> elements;
+    elements.reserve(items.size());
+    for (const InventoryItem& item : items) elements.push_back(AlloyUtil::GetAlloyElement(item.AlloyOrNull()));
+    return elements;
+}
+
 int EquipmentUtil::GetBaseItemLevelWithUpgrades(const EquipmentConfig* equipment, int upgradeLevel) {
     if (equipment == nullptr) return 0;
     const auto* unit = ItemsConfig::Unit();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "items/EquipmentElement.h"
 #include "items/EquipmentSlot.h"
 #include "items/ItemRarity.h"
 #include "items/UnitSpec.h"
@@ -34,6 +35,11 @@ public:
     static constexpr const char* Grey = "727272";
 
     // Item level and effects.
+    // The items' equipment configurations and the elements of their alloys, each in item order, as a
+    // boss model is dressed from them (Regular for an item without a rune).
+    static std::vector<const EquipmentConfig*> GetEquipmentsFromInventory(const std::vector<InventoryItem>& items);
+    static std::vector<EquipmentElement> GetEquipmentElementsFromInventory(const std::vector<InventoryItem>& items);
+
     static int GetBaseItemLevelWithUpgrades(const EquipmentConfig* equipment, int upgradeLevel);
     static int GetCraftedEquipmentItemLevel(const EquipmentConfig* equipment, const Alloy* alloy, int upgradeLevel);
     static std::vector<Attributes::AttributeEffect> GetEquipmentConfigWithUpgradesEffects(const EquipmentConfig* equipConfig,

@@ -21,6 +21,16 @@ void Equipments::SetEquipments(const std::vector<InventoryItem>* items, int boss
         return;
     }
     Equips = *items;
+    std::vector<int> ids, instanceIds, upgrades, positions;
+    std::vector<std::vector<int>> minerals;
+    for (const auto& item : Equips) {
+        ids.push_back(item.Object != nullptr ? item.Object->Id : -1);
+        instanceIds.push_back(item.InstanceId);
+        upgrades.push_back(item.UpgradeLevel);
+        minerals.push_back(item.UsedMinerals);
+        positions.push_back(item.Position);
+    }
+    SetRecord(std::move(ids), std::move(instanceIds), std::move(upgrades), std::move(minerals), std::move(positions));
     Refresh();
 }
 
@@ -54,23 +64,57 @@ int Equipments::CalculateItemPosition(const EquipmentConfig& equip) const {
 
 bool Equipments::CreateItem(int instanceId, const EquipmentConfig* item, std::optional<Alloy> alloy, int upgradeLevel,
                             int itemPosition) {
-    Equips.push_back(EquipmentUtil::CraftedItem(item, instanceId, std::move(alloy), upgradeLevel, itemPosition));
+    InventoryItem made = EquipmentUtil::CraftedItem(item, instanceId, std::move(alloy), upgradeLevel, itemPosition);
+    // The record's entry first: lists still absent are built from the items worn so far.
+    ItemList::CreateItem(made.Object != nullptr ? made.Object->Id : -1, made.UpgradeLevel, made.UsedMinerals, made.Position,
+                         made.InstanceId);
+    Equips.push_back(std::move(made));
     Refresh();
     return true;
+}
+
+bool Equipments::ContainsItem(const InventoryItem& item) const {
+    return std::any_of(Equips.begin(), Equips.end(), [&item](const InventoryItem& worn) { return &worn == &item; });
 }
 
 bool Equipments::RemoveItem(const InventoryItem& item) {
-    const auto removed = std::erase_if(Equips, [&item](const InventoryItem& worn) { return worn.InstanceId == item.InstanceId; });
-    if (removed == 0) return false;
+    // The worn copy of that instance: callers hold the inventory's or the tooltip's copy of the item.
+    const auto worn = std::find_if(Equips.begin(), Equips.end(), [&item](const InventoryItem& w) { return w.InstanceId == item.InstanceId; });
+    const bool found = worn != Equips.end();
+    if (found) RemoveItem(static_cast<int>(worn - Equips.begin()));
+    RecomputeTotal();
+    return found;
+}
+
+void Equipments::RemoveItem(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= Equips.size()) return;
+    ItemList::RemoveItem(index);
+    Equips.erase(Equips.begin() + index);
     Refresh();
-    return true;
+}
+
+void Equipments::LazyDBInitialization() {
+    ItemList::LazyDBInitialization();
+    for (const auto& item : Equips) {
+        ItemList::CreateItem(item.Object != nullptr ? item.Object->Id : -1, item.UpgradeLevel, item.UsedMinerals, item.Position,
+                             item.InstanceId);
+    }
 }
 
 void Equipments::Refresh() {
+    RecomputeTotal();
+    RefreshOwner();
+}
+
+void Equipments::RecomputeTotal() {
     _totalItemLevel = 0;
     for (const auto& item : Equips) {
         _totalItemLevel += EquipmentUtil::GetCraftedEquipmentItemLevel(item.Equipment, item.AlloyOrNull(), item.UpgradeLevel);
     }
+    OnItemLevelChange.Call();
+}
+
+void Equipments::RefreshOwner() {
     if (!_isPlayerBoss || IItemsPlayerContext::Current == nullptr) return;
     // The set's owner is refreshed, which need not be the boss being played.
     if (BossInformation* boss = IItemsPlayerContext::Current->BossById(_bossId)) {
@@ -101,10 +145,11 @@ const InventoryItem* Equipments::ItemByEquipmentSlot(EquipmentSlot slot, bool re
     for (const auto& item : Equips) {
         if (item.Equipment != nullptr && item.Equipment->Slot == EquipmentSlot::AnyFinger) rings.push_back(&item);
     }
-    if (rings.size() < 4) return nullptr;
+    // Only a full set of four trinkets has one to give up; on equal levels the later one is given.
+    if (rings.size() != 4) return nullptr;
     const InventoryItem* weakest = rings.front();
-    for (const auto* ring : rings) {
-        if (ring->Equipment->BaseItemLevel < weakest->Equipment->BaseItemLevel) weakest = ring;
+    for (std::size_t i = 1; i < rings.size(); ++i) {
+        if (!(weakest->Equipment->BaseItemLevel < rings[i]->Equipment->BaseItemLevel)) weakest = rings[i];
     }
     return weakest;
 }

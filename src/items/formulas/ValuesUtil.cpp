@@ -132,12 +132,15 @@ int ValuesUtil::LevelCap() {
 
 int ValuesUtil::CalculateMaxEnergy(int bossLevel) {
     const auto* config = ItemsConfig::PlayerAndBoss();
-    if (config == nullptr) return 0;
-    if (bossLevel < 2) return config->LuckyCharmBase;
-    const double base = config->LuckyCharmCalculationLogBase;
+    return config != nullptr ? CalculateMaxEnergy(bossLevel, *config) : 0;
+}
+
+int ValuesUtil::CalculateMaxEnergy(int bossLevel, const Configuration::PlayerAndBossConfigurationAsset& config) {
+    if (bossLevel < 2) return config.LuckyCharmBase;
+    const double base = config.LuckyCharmCalculationLogBase;
     const double f = std::log(static_cast<double>(bossLevel)) / std::log(base) -
                      std::log(static_cast<double>(bossLevel - 1)) / std::log(base) + 1.0;
-    const float g = static_cast<float>(config->LuckyCharmBase * bossLevel) * config->LuckyCharmIncrementRatio;
+    const float g = static_cast<float>(config.LuckyCharmBase * bossLevel) * config.LuckyCharmIncrementRatio;
     return ItemRounding::HalfEven(f * static_cast<double>(g));
 }
 

@@ -10,6 +10,10 @@ namespace Corvane::Gameplay::Unit::Components {
 class AttributeComponent;
 }
 
+namespace Corvane::Configuration {
+class PlayerAndBossConfigurationAsset;
+}
+
 namespace Corvane::Units::Items {
 
 struct PowerUpLevelCondition;
@@ -40,6 +44,8 @@ public:
 
     // Lucky-charm energy and guild raids.
     static int CalculateMaxEnergy(int bossLevel);
+    // The same cap by a configuration the caller holds (the development server reads its own).
+    static int CalculateMaxEnergy(int bossLevel, const Configuration::PlayerAndBossConfigurationAsset& config);
     static int CalculateEnergyPerTick(int bossLevel);
     static int CalculateMinLevelEnergy(int energyNeeded);
     static void GetInitializedEnergyValues(int experienceLevel, int lastCurrentEnergy, Platform::DateTime lastTimeEnergyChanged,

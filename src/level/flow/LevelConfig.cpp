@@ -1,5 +1,6 @@
 #include "level/flow/LevelConfig.h"
 
+#include "level/flow/SpawnPoint.h"
 #include "level/flow/spawn/BossSpawnPoint.h"
 #include "level/flow/spawn/GuildBossSpawnPoint.h"
 #include "level/flow/spawn/HiredBossSpawnPoint.h"
@@ -14,6 +15,7 @@ void LevelConfig::RemapReferences(const Platform::CloneMap& map) {
     CoinTemplate = map.Map(CoinTemplate);
     PowerUpTemplate = map.Map(PowerUpTemplate);
     for (auto& point : GuildBossSpawners) point = map.Map(point);
+    for (auto& point : SpawnPointReferences) point = map.Map(point);
 }
 
 }  // namespace Corvane::Gameplay::Level

@@ -17,6 +17,7 @@ namespace Corvane::Gameplay::Level {
 class BossSpawnPoint;
 class HiredBossSpawnPoint;
 class GuildBossSpawnPoint;
+class SpawnPoint;
 
 // Configuration on a level's spawner object.
 class LevelConfig : public Platform::Component {
@@ -25,7 +26,7 @@ public:
     // level scene builds no world grid.
     std::shared_ptr<const std::string> WorldCachedData;
     // The most enemies alive at once.
-    int32_t MaxEnemiesAlive = 0;
+    int32_t MaxEnemiesAlive = 20;
     // The object under which the level's spawn points lie; the scene switches it on when the level starts.
     Platform::ObjectRef<Platform::GameObject> SpawnPointHolders;
     // The kinds of NPC unit controllers the level needs, set up in this order.
@@ -44,6 +45,8 @@ public:
     Platform::ObjectRef<Platform::GameObject> PowerUpTemplate;
     // The guild raid's bosses, allies and enemies (the guild-boss condition counts them).
     std::vector<Platform::ObjectRef<GuildBossSpawnPoint>> GuildBossSpawners;
+    // The spawn points whose heroes the kill-all and high-score conditions count.
+    std::vector<Platform::ObjectRef<SpawnPoint>> SpawnPointReferences;
     // The authored difficulty ramp, else (when dynamic) the relative difficulty by these tiers.
     bool HasDifficultyRamp = false;
     DifficultyRamperConfig DifficultyRamp;

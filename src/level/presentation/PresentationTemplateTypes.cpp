@@ -33,6 +33,7 @@
 #include "units/core/placeables/BaitTotem.h"
 #include "units/core/placeables/Bomb.h"
 #include "units/core/placeables/ExplosiveFigure.h"
+#include "units/core/placeables/OrbHolder.h"
 
 namespace Corvane::Gameplay::UI::InGame::HealthBar {
 
@@ -195,7 +196,10 @@ void PresentationTemplateTypes::Register() {
     Cutscenes::CutsceneTemplateTypes::RegisterFirstTutorialTypes();
     // A boss's sound group asset ("SG-Boss-Warrior") carries one on its root.
     Platform::ComponentTypeRegistry::Register<Unit::SoundGroup>("SoundGroup").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Unit::SoundGroup>);
-    Platform::ComponentTypeRegistry::Register<Gfx::PoolableGFXHandler>("PoolableGFXHandler").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Gfx::PoolableGFXHandler>);
+    auto pooled = Platform::ComponentTypeRegistry::Register<Gfx::PoolableGFXHandler>("PoolableGFXHandler");
+    pooled.Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Gfx::PoolableGFXHandler>)
+        .Field("PossibleQualities", &Gfx::PoolableGFXHandler::PossibleQualities);
+    Gfx::PooledTemplateFields::SoundFields(pooled);
     Platform::ComponentTypeRegistry::Register<Placeables::Bomb>("Bomb")
         .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::Bomb>)
         .Link("TriggerGFX", [](Placeables::Bomb& bomb, Platform::Transform& target) { bomb.TriggerGFX = Gfx::PooledTemplateFields::EffectAt(target); })
@@ -205,6 +209,31 @@ void PresentationTemplateTypes::Register() {
         .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::ExplosiveFigure>)
         .Link("TriggerGFX", [](Placeables::ExplosiveFigure& figure, Platform::Transform& target) { figure.TriggerGFX = Gfx::PooledTemplateFields::EffectAt(target); })
         .Link("ExplosionGFX", [](Placeables::ExplosiveFigure& figure, Platform::Transform& target) { figure.ExplosionGFX = Gfx::PooledTemplateFields::EffectAt(target); });
+    // The Mage's orb ring, pooled under its unique id: the orbs it turns, their speeds (degrees a
+    // second, one per orb turned), every orb's looping effect and the blast each orb ends in.
+    Platform::ComponentTypeRegistry::Register<Placeables::OrbHolder>("OrbHolder")
+        .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::OrbHolder>)
+        .Link("ExplosionGFX", [](Placeables::OrbHolder& orb, Platform::Transform& target) { orb.ExplosionGFX = Gfx::PooledTemplateFields::EffectAt(target); })
+        .LinkList("OrbsToRotate",
+                  [](Placeables::OrbHolder& orb, const std::vector<Platform::Transform*>& links) {
+                      orb.OrbsToRotate.clear();
+                      for (Platform::Transform* t : links) orb.OrbsToRotate.emplace_back(t);
+                  })
+        .Custom("OrbsRotationSpeed",
+                [](Placeables::OrbHolder& orb, const nlohmann::json& v) {
+                    if (!v.is_array()) throw Platform::TemplateFieldError("expects a list of numbers");
+                    orb.OrbsRotationSpeed.clear();
+                    for (const auto& speed : v) {
+                        if (!speed.is_number()) throw Platform::TemplateFieldError("expects a list of numbers");
+                        orb.OrbsRotationSpeed.push_back(speed.get<float>());
+                    }
+                })
+        .LinkList("AllOrbs", [](Placeables::OrbHolder& orb, const std::vector<Platform::Transform*>& links) {
+            orb.AllOrbs.clear();
+            for (Platform::Transform* t : links) {
+                if (auto* effect = t->GetGameObject()->GetComponent<Platform::ParticleSystem>()) orb.AllOrbs.emplace_back(effect);
+            }
+        });
     // A boss skill's bait totem, pooled under its unique id (the Warrior's "WarriorTotem" of boss/templates).
     Platform::ComponentTypeRegistry::Register<Placeables::BaitTotem>("BaitTotem")
         .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::BaitTotem>)

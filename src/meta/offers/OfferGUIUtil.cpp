@@ -208,6 +208,11 @@ void OfferGUIUtil::GetTextureForOffer(const std::string& texturePath, std::funct
     }
 }
 
+void OfferGUIUtil::LoadPictureFromBundles(const std::string& bundle, const std::string& asset,
+                                          std::function<void(const std::string& texture)> loaded) {
+    LoadFromBundle(bundle, asset, std::move(loaded));
+}
+
 OfferMenuItem* OfferGUIUtil::FindOfferMenuItem(const OfferConfig* offerConfig,
                                                const std::vector<Platform::ObjectRef<OfferMenuItem>>& allItems) {
     if (offerConfig == nullptr) return nullptr;

@@ -55,6 +55,9 @@ public:
     static inline std::function<void(const std::string& bundle, const std::string& asset,
                                      std::function<void(const std::string& texture)> loaded)>
         LoadPicture;
+    // The picture's load from the asset manager's bundle, as the game installs it.
+    static void LoadPictureFromBundles(const std::string& bundle, const std::string& asset,
+                                       std::function<void(const std::string& texture)> loaded);
 
     static void Setup(OfferPanelReferences* references);
     static void Release();

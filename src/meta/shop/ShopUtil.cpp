@@ -84,7 +84,13 @@ void ShopUtil::GetShopReferences(std::function<void(std::shared_ptr<Dynamic::Dyn
         LoadReferences(*event, std::move(arrived));
         return;
     }
-    Assets::CVAssetManager::LoadAsset<Dynamic::DynamicShopReferences>(bundle, event->ShopReferencesAssetName, std::move(arrived));
+    LoadReferencesFromBundles(*event, std::move(arrived));
+}
+
+void ShopUtil::LoadReferencesFromBundles(const Dynamic::DynamicShopEvent& event,
+                                         std::function<void(std::shared_ptr<Dynamic::DynamicShopReferences>)> loaded) {
+    Assets::CVAssetManager::LoadAsset<Dynamic::DynamicShopReferences>(event.ShopReferencesAssetBundlePath, event.ShopReferencesAssetName,
+                                                                      std::move(loaded));
 }
 
 void ShopUtil::GetCurrentBaloonData(std::function<void(std::optional<DynamicShopBaloonData>)> callback) {
@@ -147,6 +153,11 @@ void ShopUtil::GetCurrentEventLocalizationData(const std::string& language, std:
         LoadEventTexts(bundle, asset, std::move(callback));
         return;
     }
+    LoadEventTextsFromBundles(bundle, asset, std::move(callback));
+}
+
+void ShopUtil::LoadEventTextsFromBundles(const std::string& bundle, const std::string& asset,
+                                         std::function<void(std::optional<std::string>)> callback) {
     Assets::CVAssetManager::LoadAssetBundle(bundle, [asset, callback = std::move(callback)](Assets::LoadedBundle loaded) {
         Platform::AssetResult<std::string> text = loaded ? loaded->ReadBytes(asset) : Platform::AssetResult<std::string>{};
         if (!text) {

@@ -52,6 +52,9 @@ public:
     // The slot of the table's read from a bundle (the asset manager when empty; tests put their own).
     static inline std::function<void(const std::string& bundle, const std::string& asset, std::function<void(std::optional<std::string>)>)>
         LoadEventTexts;
+    // The table's read from the asset manager's bundle, as the game installs it.
+    static void LoadEventTextsFromBundles(const std::string& bundle, const std::string& asset,
+                                          std::function<void(std::optional<std::string>)> callback);
     // Later: the current event's balloon, its countdown key from the references and its end the
     // event's; none when the event ended before or while its references loaded.
     static void GetCurrentBaloonData(std::function<void(std::optional<DynamicShopBaloonData>)> callback);
@@ -64,6 +67,9 @@ public:
     // The slot of the references' load (the asset manager when empty; tests put their own).
     static inline std::function<void(const Dynamic::DynamicShopEvent&, std::function<void(std::shared_ptr<Dynamic::DynamicShopReferences>)>)>
         LoadReferences;
+    // The references' load from the asset manager's bundle, as the game installs it.
+    static void LoadReferencesFromBundles(const Dynamic::DynamicShopEvent& event,
+                                          std::function<void(std::shared_ptr<Dynamic::DynamicShopReferences>)> loaded);
 
     // The holder's packs, sorted in place ascending by StorePosition on every call (equal positions in
     // any order), and that same list handed out; none while the holder has no packs.

@@ -92,16 +92,13 @@ void PlayerMockEdits::RenameBoss(POCO::PlayerModel& player, const TO::Bosses::Re
 }
 
 void PlayerMockEdits::UnlockPassiveSkill(POCO::PlayerModel& player, const TO::Skills::PassiveSkillTO& request) {
-    // A skill already unlocked is not added a second time.
+    // Appended without looking for an entry of the id: the client unlocks only a skill not yet held.
     ForEachBoss(player, request.BossId, [&](POCO::BossModel& boss) {
         auto& skills = boss.PassiveSkills ? *boss.PassiveSkills : boss.PassiveSkills.emplace();
-        if (std::none_of(skills.begin(), skills.end(),
-                         [&](const auto& skill) { return skill && skill->Id == request.PassiveSkillId; })) {
-            auto skill = std::make_shared<POCO::PassiveSkill>();
-            skill->Id = request.PassiveSkillId;
-            skill->Level = 1;
-            skills.push_back(std::move(skill));
-        }
+        auto skill = std::make_shared<POCO::PassiveSkill>();
+        skill->Id = request.PassiveSkillId;
+        skill->Level = 1;
+        skills.push_back(std::move(skill));
     });
 }
 

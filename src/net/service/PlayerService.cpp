@@ -256,7 +256,7 @@ void PlayerService::UpdateAvatar(const std::string& playerId, std::int32_t avata
     ServiceCall::Run(A::UpdateAvatar, mock_, std::move(record), std::move(callback));
 }
 
-void PlayerService::UpdateFacebookId(const std::string& playerId, const std::string& facebookId,
+void PlayerService::UpdateFacebookId(const std::string& playerId, const Wire::Text& facebookId,
                                      RequestCallback<> callback, Errors customErrorCallback, bool autoHandleLoading) {
     auto record = PlayerRecord<TO::BasicInformation::UpdateFacebookIdTO>(playerId);
     record->FacebookId = facebookId;

@@ -110,7 +110,7 @@ public:
     // Profile.
     void UpdateAvatar(const std::string& playerId, std::int32_t avatarId, RequestCallback<> callback);
     // autoHandleLoading chooses the loading overlay.
-    void UpdateFacebookId(const std::string& playerId, const std::string& facebookId, RequestCallback<> callback,
+    void UpdateFacebookId(const std::string& playerId, const Wire::Text& facebookId, RequestCallback<> callback,
                           Errors customErrorCallback, bool autoHandleLoading);
     void UpdateName(const std::string& playerId, const std::string& newName, RequestCallback<> callback);
     void UpdateNickName(const std::string& playerId, const std::string& nickname, RequestCallback<> callback);

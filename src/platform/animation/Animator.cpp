@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <typeinfo>
@@ -93,11 +94,26 @@ void Animator::Refresh() {
     quietUntil_ = until;
 }
 
-void Animator::Play(std::string_view state) {
+void Animator::Play(std::string_view state) { Play(state, 0.0f); }
+
+void Animator::Play(std::string_view state, float normalizedTime) {
     TakeUpSkipped();
-    Record(AnimatorCall::Kind::Play, state, 0.0f);
+    Record(AnimatorCall::Kind::Play, state, normalizedTime);
     EnterState(state);
     transitionLeft_ = 0.0f;
+    const AnimationClip* clip = CurrentClip();
+    if (clip == nullptr || clip->Length <= 0.0f || !(normalizedTime > 0.0f)) return;
+    // A time past the end starts a looping clip that far into its loop and holds any other at its end.
+    float start = normalizedTime * clip->Length;
+    if (clip->Loop) {
+        start = std::fmod(start, clip->Length);
+    } else if (start > clip->Length) {
+        start = clip->Length;
+    }
+    stateTime_ = start;
+    // The events before the start were skipped, not crossed.
+    while (clipIndex_ < clip->Events.size() && clip->Events[clipIndex_].Time < start) ++clipIndex_;
+    Refresh();
 }
 
 void Animator::CrossFadeInFixedTime(std::string_view state, float seconds) {

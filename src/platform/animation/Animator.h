@@ -42,6 +42,9 @@ public:
 
     // Starts the state from its beginning at once.
     void Play(std::string_view state);
+    // Starts the state at once from a point of its clip given as a share of its length (0.5: half-way);
+    // the clip's events before that point do not fire. The journal's entry carries the share.
+    void Play(std::string_view state, float normalizedTime);
     // Moves to the state over the given seconds of game time; the new state's time starts now.
     void CrossFadeInFixedTime(std::string_view state, float seconds);
 

@@ -11,8 +11,15 @@
 
 namespace Platform {
 
+std::size_t AssetBundleFetch::MostPackBytes(std::uint64_t manifestBytes) {
+    constexpr std::uint64_t headroom = 64u * 1024u;
+    const std::uint64_t most = HttpRequestData{}.MaxResponseBytes;
+    return static_cast<std::size_t>(std::min(most, manifestBytes + manifestBytes / 8u + headroom));
+}
+
 std::shared_ptr<AssetBundleFetch> AssetBundleFetch::Start(const std::string& bundleName,
-                                                          std::optional<Hash128> expectedHash, bool fromDeviceCache) {
+                                                          std::optional<Hash128> expectedHash, bool fromDeviceCache,
+                                                          std::uint64_t manifestBytes) {
     auto fetch = std::make_shared<AssetBundleFetch>();
     fetch->name_ = bundleName;
     fetch->expected_ = expectedHash;
@@ -31,6 +38,7 @@ std::shared_ptr<AssetBundleFetch> AssetBundleFetch::Start(const std::string& bun
         HttpRequestData data = HttpRequestData::Get(remoteUrl_ + bundleName);
         data.StallSeconds = stallSeconds_;
         data.MinBytesPerSecond = MinBytesPerSecond;
+        if (manifestBytes > 0) data.MaxResponseBytes = MostPackBytes(manifestBytes);
         fetch->request_ = Http::Send(std::move(data));
     }
     return fetch;

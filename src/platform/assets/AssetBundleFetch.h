@@ -33,8 +33,13 @@ class HttpRequest;
 class AssetBundleFetch {
 public:
     // `fromDeviceCache`: the bundle is already held on the device (the cache folder when remote).
+    // `manifestBytes`: the size the bundle table gives for it (0 when it names none): a download may
+    // declare and bring no more than the pack of that size (`MostPackBytes`), and ends there.
     static std::shared_ptr<AssetBundleFetch> Start(const std::string& bundleName, std::optional<Hash128> expectedHash,
-                                                   bool fromDeviceCache = false);
+                                                   bool fromDeviceCache = false, std::uint64_t manifestBytes = 0);
+    // The most bytes the pack of a bundle whose files hold `manifestBytes` may take: its files, and for
+    // the names and sizes of its files an eighth more and 64 KiB.
+    static std::size_t MostPackBytes(std::uint64_t manifestBytes);
 
     void Poll();
     bool IsDone() const { return done_; }
@@ -58,8 +63,8 @@ public:
     // connection error; a large bundle that keeps arriving is not cut short.
     static constexpr double DefaultStallSeconds = 15.0;
     // However steadily it trickles, a download ends within its stall plus a second for each of these
-    // bytes of its declared size (or of what has arrived, when more): 16 KiB a second, so a bundle
-    // of 1 MiB has 79 seconds.
+    // bytes of its declared size (or of what has arrived, when more; never past the most its pack may
+    // take): 16 KiB a second, so a bundle of 1 MiB has 79 seconds.
     static constexpr double MinBytesPerSecond = 16.0 * 1024.0;
     // `baseUrl` ends in a slash ("http://127.0.0.1:8080/assets/Android/"); `stallSeconds` above 0.
     static void SetRemote(std::string baseUrl, std::filesystem::path cacheRoot,

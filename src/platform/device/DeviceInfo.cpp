@@ -15,6 +15,7 @@ struct DeviceState {
     int sdkLevel = 0;
     int screenWidth = 1280;
     int screenHeight = 720;
+    bool notchedScreen = false;
     std::string language = "English";
     int memoryMegabytes = 4096;
     std::string graphicsDeviceName = "Software Renderer";
@@ -68,6 +69,9 @@ void DeviceInfo::SetScreenSize(int width, int height) {
     DeviceInfoState().screenWidth = width;
     DeviceInfoState().screenHeight = height;
 }
+
+bool DeviceInfo::notchedScreen() { return DeviceInfoState().notchedScreen; }
+void DeviceInfo::SetNotchedScreen(bool value) { DeviceInfoState().notchedScreen = value; }
 
 const std::string& DeviceInfo::systemLanguage() { return DeviceInfoState().language; }
 void DeviceInfo::SetSystemLanguage(std::string value) { DeviceInfoState().language = std::move(value); }

@@ -26,6 +26,10 @@ public:
     static int screenWidth();  // 1280
     static int screenHeight();  // 720
     static void SetScreenSize(int width, int height);
+    // Whether the screen has a notch with rounded corners (the iPhone X's), for which the game moves
+    // its edge widgets inwards; false unless set.
+    static bool notchedScreen();
+    static void SetNotchedScreen(bool value);
     static const std::string& systemLanguage();  // "English"
     static void SetSystemLanguage(std::string value);
     static int systemMemorySize();  // megabytes; 4096

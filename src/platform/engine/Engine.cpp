@@ -16,6 +16,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "platform/tasks/TaskScheduler.h"
+#include "platform/tween/Tweens.h"
 
 namespace Platform {
 
@@ -468,6 +469,9 @@ void Engine::Reset() {
     }
     SceneManager::Reset();
     TaskScheduler::Reset();
+    // The tweens are the world's too: left, they would wait unstepped (their service goes below) on
+    // objects that are gone, and play on in the next world as soon as it makes a tween of its own.
+    Tweening::Tweens::Release();
     s.startQueue.clear();
     s.startWork.clear();
     s.awakeQueue.clear();

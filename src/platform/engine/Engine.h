@@ -19,8 +19,8 @@ public:
     static bool InFrame();
 
     // Tears everything down: every task, every object of every scene (their components are told,
-    // as on quit), services, scene builders and subscribers, the frame clock. Tests call it between
-    // cases.
+    // as on quit), every tween (untold), services, scene builders and subscribers, the frame clock.
+    // Tests call it between cases.
     static void Reset();
     // The frame clock starts again from nothing (game, unscaled and real time, frame count) and the
     // objects stay: a driver that compares two runs in one process starts each at the same reading.

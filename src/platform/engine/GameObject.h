@@ -102,6 +102,15 @@ public:
         }, includeInactive);
         return all;
     }
+    // Each T below, in the order GetComponentsInChildren lists them, until `each` returns false: the
+    // walk a steady frame takes, since it gathers no list.
+    template <class T, class Each>
+    void VisitComponentsInChildren(Each&& each, bool includeInactive = false) const {
+        VisitHierarchy([&each](Component* c) {
+            auto* t = dynamic_cast<T*>(c);
+            return t == nullptr || each(t);
+        }, includeInactive);
+    }
     // This object first, then its ancestors.
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {

@@ -60,6 +60,8 @@ bool SceneManager::LoadScene(std::string_view name) {
 
 bool SceneManager::IsLoadPending() { return S().pending.has_value(); }
 
+bool SceneManager::IsChangingScene() { return S().loading; }
+
 void SceneManager::ProcessPendingLoad() {
     auto& s = S();
     if (s.loading) return;  // the running load picks it up when it is done

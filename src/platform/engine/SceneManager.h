@@ -28,6 +28,9 @@ public:
     // False, with an error logged, for a name without a builder.
     static bool LoadScene(std::string_view name);
     static bool IsLoadPending();
+    // True while a load (or a reset) tears the last scene down and builds the next: what is destroyed
+    // then goes with its scene, whatever order its objects go in.
+    static bool IsChangingScene();
 
     static Scene& GetActiveScene();
     // Loaded scenes: the active one, and the scene of kept objects once something is kept.

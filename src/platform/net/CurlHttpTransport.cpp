@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <mutex>
 #include <string_view>
@@ -110,13 +111,31 @@ struct CurlTransfer {
         auto* transfer = static_cast<CurlTransfer*>(self);
         curl_off_t elapsedUs = 0;
         if (curl_easy_getinfo(transfer->Easy, CURLINFO_TOTAL_TIME_T, &elapsedUs) != CURLE_OK) return 0;
-        const double bytes = static_cast<double>(std::max<curl_off_t>(std::max(downloadTotal, downloadNow), 0));
+        // A size past what the answer may hold is no size it will reach: the deadline grows no further
+        // than the limit (the header's check ends such an answer at once).
+        const double declared = static_cast<double>(std::max<curl_off_t>(std::max(downloadTotal, downloadNow), 0));
+        const double bytes = std::min(declared, static_cast<double>(transfer->MaxBytes));
         // Before the answer declares a size or sends a byte, silence is the stall rule's to end.
         if (bytes <= 0.0) return 0;
         transfer->AllowedSeconds = transfer->DeadlineBaseSeconds + bytes / transfer->MinBytesPerSecond;
         if (static_cast<double>(elapsedUs) / 1e6 <= transfer->AllowedSeconds) return 0;
         transfer->PastDeadline = true;
         return 1;  // ends the transfer as aborted
+    }
+
+    // A "Content-Length" of more digits, or a greater number, than `limit`. Text that is no number
+    // is left to curl.
+    static bool DeclaresMoreThan(const std::pair<std::string, std::string>& header, std::size_t limit) {
+        const auto& [name, value] = header;
+        if (name.size() != 14 || !std::equal(name.begin(), name.end(), "content-length",
+                                             [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; })) {
+            return false;
+        }
+        if (value.empty() || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+        const std::string digits = std::to_string(limit);
+        const std::size_t first = std::min(value.find_first_not_of('0'), value.size());
+        const std::string_view significant = std::string_view(value).substr(first);
+        return significant.size() != digits.size() ? significant.size() > digits.size() : significant > digits;
     }
 
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
@@ -134,6 +153,12 @@ struct CurlTransfer {
             }
         } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
             transfer->Response.Headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+            // An answer that declares more than it may hold ends here, before its first byte: waiting
+            // for it would only wait.
+            if (DeclaresMoreThan(transfer->Response.Headers.back(), transfer->MaxBytes)) {
+                transfer->TooLarge = true;
+                return 0;
+            }
         }
         return bytes;
     }

@@ -36,11 +36,6 @@ void ParticleSystem::Advance(float scaledSeconds) {
     if (!emittingWindow_ && !hasParticles_) playing_ = false;
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) const {
-    if (!withChildren) return {const_cast<ParticleSystem*>(this)};
-    return GetGameObject()->GetComponentsInChildren<ParticleSystem>(true);
-}
-
 void ParticleSystem::Record(ParticleCall::Kind op, float value) {
     if (RecordJournal) journal_.push_back(ParticleCall{op, value, Time::time()});
 }
@@ -50,31 +45,34 @@ void ParticleSystem::EndEmission() {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* p : Family(withChildren)) {
+    ForFamily(withChildren, [](ParticleSystem* p) {
         p->Record(ParticleCall::Kind::Play, 0.0f);
-        if (p->emittingWindow_) continue;  // already playing: the engine keeps going
+        if (p->emittingWindow_) return true;  // already playing: the engine keeps going
         p->playing_ = true;
         p->emittingWindow_ = true;
         p->playStart_ = p->clock_;
         if (p->emissionEnabled_) p->hasParticles_ = true;
-    }
+        return true;
+    });
 }
 
 void ParticleSystem::Stop(bool withChildren) {
-    for (ParticleSystem* p : Family(withChildren)) {
+    ForFamily(withChildren, [](ParticleSystem* p) {
         p->Record(ParticleCall::Kind::Stop, 0.0f);
         p->EndEmission();
         p->emittingWindow_ = false;
         if (!p->hasParticles_) p->playing_ = false;
-    }
+        return true;
+    });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* p : Family(withChildren)) {
+    ForFamily(withChildren, [](ParticleSystem* p) {
         p->Record(ParticleCall::Kind::Clear, 0.0f);
         p->hasParticles_ = false;
         if (!p->emittingWindow_) p->playing_ = false;
-    }
+        return true;
+    });
 }
 
 bool ParticleSystem::IsEmitting() const { return playing_ && emittingWindow_ && emissionEnabled_; }
@@ -82,10 +80,12 @@ bool ParticleSystem::IsEmitting() const { return playing_ && emittingWindow_ && 
 bool ParticleSystem::SelfAlive() const { return IsEmitting() || hasParticles_; }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    for (ParticleSystem* p : Family(withChildren)) {
-        if (p->SelfAlive()) return true;
-    }
-    return false;
+    bool alive = false;
+    ForFamily(withChildren, [&alive](ParticleSystem* p) {
+        alive = p->SelfAlive();
+        return !alive;
+    });
+    return alive;
 }
 
 void ParticleSystem::SetEmissionEnabled(bool on) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/particles/ParticleCall.h"
@@ -60,7 +61,16 @@ public:
     void Advance(float scaledSeconds);
 
 private:
-    std::vector<ParticleSystem*> Family(bool withChildren) const;
+    // This system alone, or with every system below it, inactive ones included, until `each` returns
+    // false; walked without a list of them, so a pooled effect's checks in a steady frame allocate nothing.
+    template <class Each>
+    void ForFamily(bool withChildren, Each&& each) const {
+        if (!withChildren) {
+            each(const_cast<ParticleSystem*>(this));
+            return;
+        }
+        GetGameObject()->VisitComponentsInChildren<ParticleSystem>(each, true);
+    }
     bool SelfAlive() const;
     void Record(ParticleCall::Kind op, float value);
     void EndEmission();

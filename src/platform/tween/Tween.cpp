@@ -13,6 +13,36 @@ namespace Platform::Tweening {
 
 Tween::Tween(std::string kind, float duration) : kind_(std::move(kind)), duration_(duration) {}
 
+void Tween::Renew(std::string_view kind, float duration) {
+    killed_ = false;
+    id_ = 0;
+    kind_.assign(kind);
+    isSequence_ = false;
+    duration_ = duration;
+    delay_ = 0.0f;
+    loops_ = 1;
+    loopType_ = LoopType::Restart;
+    ease_ = Ease::Unset;
+    curve_.reset();
+    independentUpdate_ = false;
+    relative_ = false;
+    target_ = nullptr;
+    linkId_ = 0;
+    parentId_ = 0;
+    onStart_ = nullptr;
+    onUpdate_ = nullptr;
+    onStepComplete_ = nullptr;
+    onComplete_ = nullptr;
+    onKill_ = nullptr;
+    playing_ = true;
+    started_ = false;
+    complete_ = false;
+    delayLeft_ = 0.0;
+    delayArmed_ = false;
+    elapsed_ = 0.0;
+    completedLoops_ = 0;
+}
+
 double Tween::FullSpan() const {
     if (loops_ < 0) return std::numeric_limits<double>::infinity();
     return static_cast<double>(delay_) + static_cast<double>(duration_) * loops_;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/math/AnimationCurve.h"
 #include "platform/tween/Ease.h"
@@ -54,6 +55,12 @@ public:
 
 protected:
     Tween(std::string kind, float duration);
+    // Returns the tween to the state a fresh one of this kind and duration has: every setting,
+    // callback and step forgotten. A tween kept for reuse goes through it when it is taken again.
+    void Renew(std::string_view kind, float duration);
+    // Offered a tween the library is done with: true when the tween keeps itself for reuse (it then
+    // owns itself), false when the library is to delete it.
+    virtual bool Recycle() { return false; }
 
     // Reads the start value; false when the target is gone (the tween is then dropped).
     virtual bool Startup() { return true; }

@@ -124,10 +124,8 @@ TweenHandle Tweens::Add(std::unique_ptr<Tween> tween) {
     return TweenHandle(id);
 }
 
-TweenHandle Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
-    std::function<void(const float&)> set;
-    if (setter) set = [setter = std::move(setter)](const float& v) { setter(v); };
-    return To<float>(std::move(getter), std::move(set), end, duration, "Float");
+TweenHandle Tweens::To(std::function<float()> getter, std::function<void(const float&)> setter, float end, float duration) {
+    return To<float>(std::move(getter), std::move(setter), end, duration, "Float");
 }
 
 TweenHandle Tweens::ToColor(std::function<Color()> getter, std::function<void(const Color&)> setter, Color end,
@@ -170,8 +168,10 @@ void Tweens::Purge() {
         }
         --(it->second->IsSequence() ? sequencesAlive_ : tweenersAlive_);
         auto entry = tweens_.extract(it++);
-        // The dead tween goes now, as an erased entry's would; only its emptied entry is kept.
-        entry.mapped().reset();
+        // The dead tween goes now, as an erased entry's would (a tweener keeps its object for the next
+        // of its kind); only its emptied entry is kept.
+        Tween* dead = entry.mapped().release();
+        if (!dead->Recycle()) delete dead;
         if (spareEntries_.size() < spareEntries_.capacity()) spareEntries_.push_back(std::move(entry));
     }
 }

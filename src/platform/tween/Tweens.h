@@ -69,9 +69,11 @@ public:
     template <class T>
     static TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, T end, float duration,
                           std::string kind = "Value") {
-        return Add(std::make_unique<Tweener<T>>(std::move(kind), std::move(getter), std::move(setter), end, duration));
+        return Add(Tweener<T>::Make(kind, std::move(getter), std::move(setter), end, duration));
     }
-    static TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end,
+    // The setter is held as given: a setter taking its value by copy is wrapped once, where it is made,
+    // not in a second function around it, so a tween's making in a steady frame allocates nothing.
+    static TweenHandle To(std::function<float()> getter, std::function<void(const float&)> setter, float end,
                           float duration);
     static TweenHandle ToColor(std::function<Color()> getter, std::function<void(const Color&)> setter, Color end,
                                float duration);

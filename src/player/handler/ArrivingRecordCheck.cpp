@@ -4,11 +4,15 @@
 #include <limits>
 #include <vector>
 
+#include "net/records/pvp/MultiplayerData.h"
 #include "player/model/Player.h"
 
 namespace Corvane::Players {
 
 namespace {
+
+// The id of an inventory entry that holds no item.
+constexpr std::int64_t ArrivingEmptyInventoryId = -1;
 
 // Gathers the first fault met, with the path of the field that holds it.
 class Faults {
@@ -19,6 +23,10 @@ public:
         if (!_fault && value < lowest) _fault = field + " = " + std::to_string(value);
     }
     void Count(const std::string& field, std::int64_t value) { AtLeast(field, value, 0); }
+    // Below `bound`: a count at it is one that cannot grow or an index past its list.
+    void Below(const std::string& field, std::int64_t value, std::int64_t bound) {
+        if (!_fault && value >= bound) _fault = field + " = " + std::to_string(value);
+    }
     // A purse that already holds `held` must take `added` within the int32 range.
     void Room(const std::string& field, std::int64_t added, std::int64_t held) {
         if (!_fault && held + added > std::numeric_limits<std::int32_t>::max()) {
@@ -61,6 +69,35 @@ void Stocks(Faults& faults, const std::string& record, const Holder& holder) {
     });
 }
 
+// The mode's record: its counts are at least 0 and short of the int32 limit (a match, a chest or a
+// purchase adds to each, and one held at the limit has no room left), and so are its minions'.
+void ModeFaults(Faults& faults, const std::string& name, const POCO::Multiplayer::MultiplayerData& mode) {
+    constexpr std::int64_t limit = std::numeric_limits<std::int32_t>::max();
+    const auto counter = [&](const std::string& field, std::int64_t value) {
+        faults.Count(field, value);
+        faults.Below(field, value, limit);
+    };
+    counter(name + ".Experience", mode.Experience);
+    counter(name + ".League", mode.League);
+    counter(name + ".Coins", mode.Coins);
+    counter(name + ".WinStreak", mode.WinStreak);
+    counter(name + ".WinsToChest", mode.WinsToChest);
+    counter(name + ".TimedChestCount", mode.TimedChestCount);
+    counter(name + ".SkipCount", mode.SkipCount);
+    counter(name + ".WatchedVideoCount", mode.WatchedVideoCount);
+    counter(name + ".Prestige", mode.Prestige);
+    faults.Count(name + ".CurrentFormationSlot", mode.CurrentFormationSlot);
+    faults.List(name + ".Minions", mode.Minions, [&](const std::string& at, const auto& minion) {
+        if (!minion) return;
+        faults.Count(at + ".Id", minion->Id);
+        faults.Count(at + ".ArchetypeId", minion->ArchetypeId);
+        counter(at + ".Experience", minion->Experience);
+        counter(at + ".Level", minion->Level);
+        counter(at + ".League", minion->League);
+        counter(at + ".Crowns", minion->Crowns);
+    });
+}
+
 }  // namespace
 
 std::optional<std::string> ArrivingRecordCheck::PlayerFault(const POCO::PlayerModel& record) {
@@ -90,7 +127,8 @@ std::optional<std::string> ArrivingRecordCheck::PlayerFault(const POCO::PlayerMo
     });
     faults.List(name + ".Inventory", record.Inventory, [&](const std::string& at, const auto& item) {
         if (!item) return;
-        faults.Count(at + ".Id", item->Id);
+        // -1 is an empty entry of the list, which yields no item.
+        faults.AtLeast(at + ".Id", item->Id, ArrivingEmptyInventoryId);
         faults.Count(at + ".Upgrade", item->Upgrade);
     });
     faults.List(name + ".Fragments", record.Fragments, [&](const std::string& at, const auto& fragment) {
@@ -108,6 +146,7 @@ std::optional<std::string> ArrivingRecordCheck::PlayerFault(const POCO::PlayerMo
         faults.Count(at + ".Id", potion->Id);
         faults.Count(at + ".Quantity", potion->Quantity);
     });
+    if (record.MultiplayerData) ModeFaults(faults, name + ".MultiplayerData", *record.MultiplayerData);
     return faults.Take();
 }
 

@@ -76,6 +76,8 @@ void StoreDeviceId(const std::string& id) {
 
 void PlayerHandler::Awake() {
     SetInstance(this);
+    // The layout flag is the device's: a notched screen moves the edge widgets inwards.
+    IsPlayingOnIphoneX = Platform::DeviceInfo::notchedScreen();
     LoadDeviceId();
 }
 

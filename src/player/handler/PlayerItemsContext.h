@@ -8,9 +8,9 @@ namespace Corvane::Players {
 
 // What the boss model, the value rules and the equipment texts read of the loaded player: the
 // player of the current handler. What belongs to layers above the player (timed events, level
-// power-ups, VIP percentages, badges, warnings) answers as for a game without them; those layers
-// may install a fuller context instead. Install with Install(), remove with Release().
-class PlayerItemsContext final : public Units::Items::IItemsPlayerContext {
+// power-ups, badges, warnings) answers as for a game without them; the game installs a fuller
+// context derived from this one. Install with Install(), remove with Release().
+class PlayerItemsContext : public Units::Items::IItemsPlayerContext {
 public:
     using BossInformation = Units::Items::BossInformation;
 

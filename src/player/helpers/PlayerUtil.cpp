@@ -7,6 +7,8 @@ namespace Corvane::Players {
 
 int PlayerUtil::GetPlayerGuildSkillLevel(const Player& player, const std::vector<int>& thresholds) {
     if (!player.Guild() || !player.GuildSkillData) return 0;
+    // A catalogue with no levels gives the player none, not the first one.
+    if (thresholds.empty()) return -1;
     const int contribution = player.GuildSkillData->TrophiesLifeTimeContribuition;
     for (std::size_t i = 0; i < thresholds.size(); ++i) {
         if (contribution < thresholds[i]) return static_cast<int>(i);
@@ -31,6 +33,13 @@ void PlayerUtil::SetLastTimePlayedOfPlaythroughLevel(Player& player, int levelId
     played->LevelId = levelId;
     played->LastTimePlayed = when;
     player.PlayedLevels.push_back(std::move(played));
+}
+
+void PlayerUtil::SelectBoss(Player& player, int bossIndex) {
+    if (bossIndex < 0 || static_cast<std::size_t>(bossIndex) >= player.Bosses.size()) return;
+    if (UnregisterBossLevelUp) UnregisterBossLevelUp();
+    player.SetCurrentBoss(player.Bosses[static_cast<std::size_t>(bossIndex)]);
+    if (RegisterBossLevelUp) RegisterBossLevelUp();
 }
 
 }  // namespace Corvane::Players

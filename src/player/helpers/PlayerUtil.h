@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "player/model/Player.h"
@@ -16,6 +17,12 @@ public:
     static int GetPlayerGuildSkillLevel(const Player& player);
     // Remembers that the level was played at `when`: its entry of PlayedLevels, made when missing.
     static void SetLastTimePlayedOfPlaythroughLevel(Player& player, int levelId, Platform::DateTime when);
+    // The boss of that slot becomes the player's current boss; the level-up refill of the VIP
+    // programme leaves the previous boss for the new one. A slot outside the list changes nothing.
+    static void SelectBoss(Player& player, int bossIndex);
+    // The VIP programme's level-up refill, taken off and put on the current boss (installed by the game).
+    static inline std::function<void()> UnregisterBossLevelUp;
+    static inline std::function<void()> RegisterBossLevelUp;
 };
 
 }  // namespace Corvane::Players

@@ -77,11 +77,8 @@ std::shared_ptr<POCO::RewardInfo> RewardUtil::SumRewardInfo(const POCO::RewardIn
     sum->GuildRaidPoints = a.GuildRaidPoints + b.GuildRaidPoints;
     sum->Experience = a.Experience + b.Experience;
     sum->HasEnoughSpaceForItems = a.HasEnoughSpaceForItems && b.HasEnoughSpaceForItems;
-    // These are the player's too: a sum that dropped them would show (and grant) less than both.
-    sum->VipPoints = a.VipPoints + b.VipPoints;
-    sum->Vouchers = a.Vouchers + b.Vouchers;
-    sum->GuildSkillPoints = a.GuildSkillPoints + b.GuildSkillPoints;
-    sum->UpgradeBoxes = Joined(a.UpgradeBoxes, b.UpgradeBoxes);
+    // VipPoints, Vouchers, GuildSkillPoints and UpgradeBoxes keep a new record's values: the sum
+    // only shows the doubled loot beside the loot already applied.
     return sum;
 }
 

@@ -5,6 +5,7 @@
 #include "core/registry/Alias.h"
 #include "core/registry/IServerClock.h"
 #include "items/ItemCollectionAsset.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/catalogues/GenericItem.h"
 #include "items/equipment/EquipmentUtil.h"
 #include "net/records/config/UnitTypeText.h"
@@ -60,6 +61,20 @@ std::vector<InventoryItem> WornItems(const std::vector<std::shared_ptr<POCO::Ite
 
 }  // namespace
 
+std::string BossModelExtensionMethods::TitleKey(int titleId) {
+    using Configuration::BossTitle;
+    const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
+    if (config != nullptr) {
+        for (const auto& title : config->TitleConfigs) {
+            if (title.TitleId != titleId) continue;
+            if (title.Title == BossTitle::QuestBoss) return "CharacterSelectionBaseTitleQuestBoss";
+            if (title.Title == BossTitle::QuestEliteMonster) return "CharacterSelectionBaseTitleQuestEliteMonster";
+            break;
+        }
+    }
+    return "CharacterSelectionBaseTitleQuestMonster";
+}
+
 void BossModelExtensionMethods::FillEquipments(Units::Items::Equipments& equipments,
                                                const Wire::List<std::shared_ptr<POCO::Item>>& records, int level,
                                                int bossId, bool isPlayerBoss) {
@@ -78,6 +93,7 @@ std::shared_ptr<Units::Items::BossInformation> BossModelExtensionMethods::GetBos
     boss->CreationTime = bossModel.CreationTime;
     boss->Name = bossModel.Name.value_or(std::string());
     boss->Rank = bossModel.Rank;
+    boss->Title = TitleKey(bossModel.TitleId);
     POCO::UnitType type;
     try {
         type = POCO::UnitTypeText::Parse(bossModel.UnitType);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "items/bosses/BossInformation.h"
 #include "net/records/config/BossModel.h"
@@ -19,6 +20,9 @@ public:
     static std::shared_ptr<POCO::BossModel> GetBossModel(const Units::Items::BossInformation* bossInformation);
     static void FillEquipments(Units::Items::Equipments& equipments, const Wire::List<std::shared_ptr<POCO::Item>>& records,
                                int level, int bossId, bool isPlayerBoss);
+    // The title text key of a record's title id, from the configured boss titles (the first of that
+    // id); an id without a title, or no configuration, shows as a quest monster.
+    static std::string TitleKey(int titleId);
 };
 
 }  // namespace Corvane::Players

@@ -221,18 +221,15 @@ void Player::GiveCurrencies(int soft, int hard, int donationTickets, int playerE
     } else if (hard < 0 && withKey) {
         CurrencyEvent("HardCurrency - Sink", analitycsKey, hard, CVAnalyticsEventType::ResourceSink, CurrencyType::Hard);
     }
-    if (vipPoints > 0) {
-        if (withKey) CurrencyEvent("VipPoints - Source", analitycsKey, vipPoints, CVAnalyticsEventType::ResourceSource,
-                                   CurrencyType::VipPoints);
-        // The tier is compared whatever the key: a rise the player earned is announced even when
-        // the caller reports no analytics.
+    if (vipPoints > 0 && withKey) {
+        CurrencyEvent("VipPoints - Source", analitycsKey, vipPoints, CVAnalyticsEventType::ResourceSource,
+                      CurrencyType::VipPoints);
+        // Without a key the points are added and the tier is not compared.
         const int tierAfter = VipLevelOf(VipData->VipPoints);
         if (tierAfter > tierBefore) {
             VipTierChange.Call(tierAfter);
-            if (withKey) {
-                CVAnalytics::CustomEvent("VipPoints - Source", "VipTier", std::to_string(tierAfter),
-                                         CVAnalyticsEventType::Design, true);
-            }
+            CVAnalytics::CustomEvent("VipPoints - Source", "VipTier", std::to_string(tierAfter), CVAnalyticsEventType::Design,
+                                     true);
         }
     } else if (vipPoints < 0 && withKey) {
         CurrencyEvent("VipPoints - Sink", analitycsKey, vipPoints, CVAnalyticsEventType::ResourceSink, CurrencyType::VipPoints);

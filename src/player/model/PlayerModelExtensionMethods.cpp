@@ -18,6 +18,9 @@
 namespace Corvane::Players {
 namespace {
 
+// The id of an inventory entry that holds no item.
+constexpr std::int32_t ConvertedEmptyInventoryId = -1;
+
 template <class T>
 std::vector<T> ListOf(const Wire::List<T>& list) {
     return list ? *list : std::vector<T>();
@@ -195,6 +198,11 @@ std::unique_ptr<Player> PlayerModelExtensionMethods::GetPlayer(POCO::PlayerModel
         int position = 0;
         for (const auto& item : *record.Inventory) {
             if (!item) continue;
+            // An empty entry (id -1) yields no item but keeps its place in the numbering.
+            if (item->Id == ConvertedEmptyInventoryId) {
+                ++position;
+                continue;
+            }
             Units::Items::InventoryItem stored = owned(*item);
             stored.UpgradeLevel = item->Upgrade;
             stored.Position = position++;

@@ -65,6 +65,7 @@ void FacebookManager::Release() {
     manager.OnLogout.Clear();
     manager._facebookId.clear();
     manager.updateDatabase = true;
+    manager._inProgress.reset();
 }
 
 void FacebookManager::SetFacebookId(std::string id) {
@@ -127,8 +128,24 @@ void FacebookManager::AskToSwitchAccount(const std::string& id, CompletionPtr co
     });
 }
 
-void FacebookManager::AutoInitialization(OperationCallback callback) {
+FacebookManager::CompletionPtr FacebookManager::Begin(OperationCallback callback) {
     auto completion = std::make_shared<Completion>(std::move(callback));
+    _inProgress = completion;
+    return completion;
+}
+
+bool FacebookManager::OperationInProgress() const {
+    const auto current = _inProgress.lock();
+    return current != nullptr && !current->Reported();
+}
+
+void FacebookManager::OnApplicationPause(bool pauseStatus) {
+    if (pauseStatus || OperationInProgress()) return;
+    AutoInitialization([](bool) {});
+}
+
+void FacebookManager::AutoInitialization(OperationCallback callback) {
+    auto completion = Begin(std::move(callback));
     if (SocialNetwork::IsInitialized()) {
         SocialNetwork::ActivateApp();
         completion->Report(false);
@@ -158,7 +175,7 @@ void FacebookManager::AutoInitialization(OperationCallback callback) {
 
 void FacebookManager::Initialize(OperationCallback operationCallback, bool logIn) {
     Platform::Debug::Log("Facebook Initialize");
-    auto completion = std::make_shared<Completion>(std::move(operationCallback));
+    auto completion = Begin(std::move(operationCallback));
     if (SocialNetwork::IsInitialized()) {
         if (logIn) {
             Login(completion);
@@ -180,7 +197,7 @@ void FacebookManager::Initialize(OperationCallback operationCallback, bool logIn
 }
 
 void FacebookManager::Login(OperationCallback operationCallback) {
-    Login(std::make_shared<Completion>(std::move(operationCallback)));
+    Login(Begin(std::move(operationCallback)));
 }
 
 void FacebookManager::Login(CompletionPtr completion) {
@@ -206,7 +223,7 @@ void FacebookManager::Login(CompletionPtr completion) {
 }
 
 void FacebookManager::GetFacebookId(OperationCallback operationCallback) {
-    GetFacebookId(std::make_shared<Completion>(std::move(operationCallback)));
+    GetFacebookId(Begin(std::move(operationCallback)));
 }
 
 void FacebookManager::GetFacebookId(CompletionPtr completion) {
@@ -244,7 +261,7 @@ void FacebookManager::GetFacebookId(CompletionPtr completion) {
 }
 
 void FacebookManager::GetFacebookFriends(OperationCallback operationCallback) {
-    GetFacebookFriends(std::make_shared<Completion>(std::move(operationCallback)));
+    GetFacebookFriends(Begin(std::move(operationCallback)));
 }
 
 void FacebookManager::GetFacebookFriends(CompletionPtr completion) {
@@ -358,8 +375,9 @@ void FacebookManager::UpdateFacebookId(std::optional<std::string> facebookId, Op
         AskToSwitchAccount(id, completion);
         return;
     }
+    // An unlink sends no id at all, not an empty one.
     PlayerService::Instance()->UpdateFacebookId(
-        player->Id, id,
+        player->Id, facebookId,
         [this, id, completion] {
             TextEvent("UpdateFacebookId", "Success");
             Analytics::DDNAHelper::UpdateFacebookAccount(Analytics::DDNAUpdateFacebookIdResult::Success,

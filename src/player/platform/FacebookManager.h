@@ -50,6 +50,10 @@ public:
     void GetFacebookFriends(OperationCallback operationCallback);
     // Invitations are not offered: reports false.
     void AppInvite(OperationCallback callback);
+    // Back from the background with nothing under way: the quiet initialisation runs again.
+    void OnApplicationPause(bool pauseStatus);
+    // Whether the last operation begun has not reported yet (one that can no longer report is over).
+    bool OperationInProgress() const;
 
 private:
     // One operation's completion: called at most once.
@@ -57,15 +61,21 @@ private:
     public:
         explicit Completion(OperationCallback callback) : callback_(std::move(callback)) {}
         void Report(bool succeeded) {
+            reported_ = true;
             auto callback = std::exchange(callback_, nullptr);
             if (callback) callback(succeeded);
         }
 
+        bool Reported() const { return reported_; }
+
     private:
         OperationCallback callback_;
+        bool reported_ = false;
     };
     using CompletionPtr = std::shared_ptr<Completion>;
 
+    // A new operation's completion, remembered as the one in progress.
+    CompletionPtr Begin(OperationCallback callback);
     void Login(CompletionPtr completion);
     void GetFacebookId(CompletionPtr completion);
     void GetFacebookFriends(CompletionPtr completion);
@@ -79,6 +89,7 @@ private:
     void AskToSwitchAccount(const std::string& id, CompletionPtr completion);
 
     std::string _facebookId;
+    std::weak_ptr<Completion> _inProgress;
 };
 
 }  // namespace Corvane::Social

@@ -26,6 +26,14 @@ Vector3 MultiplayerPositionUtil::GestBestPositionToCastMultiplayer(Gameplay::Uni
 }
 
 Vector3 MultiplayerPositionUtil::GetPosition(Vector3 caster, Vector3 target, float attackRange, float minimumRange, Chooser chooser) {
+    return Position(caster, target, attackRange, minimumRange, chooser, false);
+}
+
+Vector3 MultiplayerPositionUtil::GetHexFlightPosition(Vector3 caster, Vector3 target, float attackRange, float minimumRange) {
+    return Position(caster, target, attackRange, minimumRange, Chooser::MaxRange, true);
+}
+
+Vector3 MultiplayerPositionUtil::Position(Vector3 caster, Vector3 target, float attackRange, float minimumRange, Chooser chooser, bool flight) {
     const Vector3 offset = caster - target;
     const float distance = offset.magnitude();
     // A caster standing on its target has no direction to step back along: it stays where it is.
@@ -41,8 +49,11 @@ Vector3 MultiplayerPositionUtil::GetPosition(Vector3 caster, Vector3 target, flo
     }
     Vector3 p(target.x + dir.x * range, 0.0f, target.z + dir.z * range);
     if (chooser == Chooser::MaxRange && p.magnitude() > ArenaRadius) {
-        // Outside the arena: the point at attack range on the target's other side.
-        p = Vector3(target.x - dir.x * attackRange, 0.0f, target.z - dir.z * attackRange);
+        // Outside the arena. A cast takes the point at attack range on the target's other side; a
+        // hexed unit's flight takes the scaled direction less the target, which from near the target
+        // lies on the caster's side, away from the enemy it flees.
+        p = flight ? Vector3(dir.x * attackRange - target.x, 0.0f, dir.z * attackRange - target.z)
+                   : Vector3(target.x - dir.x * attackRange, 0.0f, target.z - dir.z * attackRange);
     }
     return p;
 }

@@ -29,6 +29,10 @@ public:
                                                               float minimumRange, Chooser chooser);
     static Platform::Vector3 GetPosition(Platform::Vector3 casterPosition, Platform::Vector3 targetPosition, float attackRange,
                                          float minimumRange, Chooser chooser);
+    // A hexed unit's flight from its target: GetPosition's point with the MaxRange chooser, but beyond
+    // the arena's edge the scaled direction less the target's coordinates.
+    static Platform::Vector3 GetHexFlightPosition(Platform::Vector3 casterPosition, Platform::Vector3 targetPosition, float attackRange,
+                                                  float minimumRange);
     static float GetDistanceBetweenVectors(Platform::Vector3 a, Platform::Vector3 b) { return Platform::Vector3::Distance(a, b); }
     static bool DistanceIsLesserOrEqual(Platform::Vector3 a, Platform::Vector3 b, float distance) {
         return GetDistanceBetweenVectors(a, b) <= distance;
@@ -41,6 +45,10 @@ public:
     // missing or empty (nothing turned, so a caller tries again), false once they have turned. Gone
     // entries (null) neither turn nor are looked at.
     static bool UpdateMinionsRotationOnChooseScreen(const Party* partyToUpdate, const Party* partyToCompare, bool isUpdatantingTheSecondList);
+
+private:
+    static Platform::Vector3 Position(Platform::Vector3 caster, Platform::Vector3 target, float attackRange, float minimumRange, Chooser chooser,
+                                      bool flight);
 };
 
 }  // namespace Corvane::Multiplayer

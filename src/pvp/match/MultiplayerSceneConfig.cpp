@@ -19,6 +19,7 @@
 #include "level/presentation/lighting/VertexLightingUtil.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "level/presentation/hud/UIFollowerController.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -148,6 +149,9 @@ Platform::Task MultiplayerSceneConfig::Setup() {
         }
     }
     Corvane::UI::CVUIStateHolder::Setup();
+    // The choice screen's skill tooltips show in this scene, whose tooltip handler is not the mode
+    // lair's: it loads the mode's templates as the lair's does.
+    if (auto* tooltips = Followers::Tooltip::TooltipHandler::Instance()) tooltips->InitializeMultiplayer();
     auto& cells = MultiplayerGameplayManager::Cells();
     cells.clear();
     if (arena != nullptr) {

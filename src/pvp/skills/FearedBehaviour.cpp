@@ -21,6 +21,13 @@ using namespace Gameplay::Unit;
 using Skills::SkillUtil;
 using Npc::NpcSkillUtil;
 
+namespace {
+Platform::Vector3 FearedFromPosition(IEntity& enemy) {
+    auto* world = enemy.GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+    return world != nullptr && world->Transform != nullptr ? world->Transform->Position() : Platform::Vector3{};
+}
+}  // namespace
+
 bool FearedBehaviour::Setup() {
     IEntity* owner = Entity();
     if (owner == nullptr) return true;
@@ -71,8 +78,7 @@ Platform::Vector3 FearedBehaviour::GetBestPosition() {
     if (_applicableEffectComponent != nullptr && _applicableEffectComponent->CurrentHex != nullptr) {
         const float fromCentre = Platform::Vector3::Distance(Platform::Vector3{}, own);
         const float range = fromCentre < HexCentreDistance ? HexRangeNearCentre : HexRangeFarOut;
-        return MultiplayerPositionUtil::GestBestPositionToCastMultiplayer(*owner, *target, range, HexMinimumRange,
-                                                                          Skills::SkillCastPositionChooserType::MaxRange);
+        return MultiplayerPositionUtil::GetHexFlightPosition(own, FearedFromPosition(*target), range, HexMinimumRange);
     }
     return SkillUtil::GetBestPositionToCast(*owner, *target, combatant->Range.CurrentValue, 0.0f, Skills::SkillCastPositionChooserType::MaxRange);
 }

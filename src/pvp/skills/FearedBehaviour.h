@@ -62,11 +62,13 @@ public:
     void CancelCast() override { EndSkillCast(); }
 
     bool IsRunning() const { return _running; }
+    // Where the follower runs to: the hex's flight from the current target, or the plain standing
+    // position within the unit's own range.
+    Platform::Vector3 GetBestPosition();
 
 private:
     void OnReachTarget() { EndSkillCast(); }
     void OnTargetChange(Gameplay::Unit::Components::CombatantComponent*) { EndSkillCast(); }
-    Platform::Vector3 GetBestPosition();
     void EndSkillCast();
 
     float _effectiveRange = 0.0f;

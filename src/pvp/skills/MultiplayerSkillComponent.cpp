@@ -7,6 +7,7 @@
 #include "pvp/match/BattleContext.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
+#include "units/core/entities/UnitComponent.h"
 #include "units/core/skills/SkillCasterComponent.h"
 #include "units/core/skills/SkillUtil.h"
 
@@ -35,7 +36,26 @@ std::map<std::string, int> MultiplayerSkillComponent::CastCounts() {
     return cast;
 }
 
-void MultiplayerSkillComponent::ReserveCastCount() { S().Casts.try_emplace(Name, 0); }
+std::map<std::string, int> MultiplayerSkillComponent::CastCountsOf(Gameplay::Unit::Teams team) {
+    std::map<std::string, int> cast;
+    const auto side = S().CastsByTeam.find(team);
+    if (side == S().CastsByTeam.end()) return cast;
+    for (const auto& [name, count] : side->second) {
+        if (count > 0) cast.emplace(name, count);
+    }
+    return cast;
+}
+
+void MultiplayerSkillComponent::ReserveCastCount() {
+    S().Casts.try_emplace(Name, 0);
+    S().CastsByTeam[OwnerTeam()].try_emplace(Name, 0);
+}
+
+Gameplay::Unit::Teams MultiplayerSkillComponent::OwnerTeam() {
+    if (Entity() == nullptr) return Gameplay::Unit::Teams::None;
+    const auto* unit = Entity()->GetEntityComponent<Gameplay::Unit::Components::UnitComponent>(Gameplay::Unit::EntityComponentIds::UnitComponent);
+    return unit != nullptr ? unit->Team : Gameplay::Unit::Teams::None;
+}
 
 float MultiplayerSkillComponent::SafeAttackSpeed(float attackSpeed) {
     return std::isfinite(attackSpeed) ? std::max(attackSpeed, MinimumAttackSpeed) : 1.0f;
@@ -56,7 +76,13 @@ void MultiplayerSkillComponent::ReportCooldownStart() {
     }
 }
 
-void MultiplayerSkillComponent::CountCast() { ++S().Casts[Name]; }
+void MultiplayerSkillComponent::CountCast() {
+    ++S().Casts[Name];
+    // Reserved with the skill; a skill put on a unit some other way counts in the battle's only.
+    if (const auto side = S().CastsByTeam.find(OwnerTeam()); side != S().CastsByTeam.end()) {
+        if (const auto entry = side->second.find(Name); entry != side->second.end()) ++entry->second;
+    }
+}
 
 
 }  // namespace Corvane::Multiplayer

@@ -2,12 +2,15 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "core/collections/Callback.h"
 #include "core/registry/ContextStates.h"
 #include "pvp/match/BattleStateSlot.h"
+#include "units/core/combat/Teams.h"
 #include "units/core/entities/EntityComponentBase.h"
 #include "units/core/skills/IUnitSkillComponent.h"
 
@@ -70,6 +73,8 @@ public:
     // The running battle's casts so far, by skill name (a cast counts once its animation starts).
     // Skills made ready but never cast are not among them.
     static std::map<std::string, int> CastCounts();
+    // The same, of the skills of one team's units only.
+    static std::map<std::string, int> CastCountsOf(Gameplay::Unit::Teams team);
     // Makes this skill's entry among the battle's counts before its first cast, so that the cast, in
     // the middle of a frame, adds nothing to the list.
     void ReserveCastCount();
@@ -92,7 +97,11 @@ private:
         static constexpr BattleStateSlot Slot = BattleStateSlot::Skills;
         ApplyEvent OnApplySkill{1};
         std::map<std::string, int> Casts;
+        // By team, then by name: a cast finds its entry without making a key of its own.
+        std::map<Gameplay::Unit::Teams, std::map<std::string, int, std::less<>>> CastsByTeam;
     };
+    // The team of the unit carrying the skill; None without one.
+    Gameplay::Unit::Teams OwnerTeam();
     static State& S();
 
     static inline int _live = 0;

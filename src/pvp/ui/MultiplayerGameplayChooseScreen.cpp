@@ -682,6 +682,28 @@ void MultiplayerGameplayChooseScreen::Skip(int skipCost) {
     StartCoroutine(StartSkipProcess(skipCost));
 }
 
+namespace {
+// The scene pools may destroy what the screen's models took along while one of its tasks destroys
+// models, and at no other time: a task that ends early (its screen gone, the arena left, a reset)
+// shuts the window with its frame, or the next scene's unload would take free pooled effects that
+// the same unload has already destroyed.
+class ChooseScreenPoolRemoval {
+public:
+    ChooseScreenPoolRemoval() { Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = true; }
+    ~ChooseScreenPoolRemoval() { Close(); }
+    ChooseScreenPoolRemoval(const ChooseScreenPoolRemoval&) = delete;
+    ChooseScreenPoolRemoval& operator=(const ChooseScreenPoolRemoval&) = delete;
+    void Close() {
+        if (!_open) return;
+        _open = false;
+        Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = false;
+    }
+
+private:
+    bool _open = true;
+};
+}  // namespace
+
 Platform::Task MultiplayerGameplayChooseScreen::StartSkipProcess(int skipCost) {
     auto* service = ::Assets::Scripts::Service::PlayerService::Instance();
     Players::Player* player = ChoosingPlayer();
@@ -689,7 +711,7 @@ Platform::Task MultiplayerGameplayChooseScreen::StartSkipProcess(int skipCost) {
         _isSkipping = false;
         co_return;
     }
-    Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = true;
+    ChooseScreenPoolRemoval removal;
     // The opponent's side slides out of sight while the next one comes.
     SlideSkipWidgets(static_cast<float>(MoveMagnitude), Platform::Tweening::Ease::InQuad);
     auto answered = std::make_shared<int>(0);
@@ -715,7 +737,7 @@ Platform::Task MultiplayerGameplayChooseScreen::StartSkipProcess(int skipCost) {
     SlideSkipWidgets(0.0f, Platform::Tweening::Ease::OutQuad);
     if (*answered > 0) ++_skips;
     if (!_nextLoading && Manager::NextOpponent != nullptr) StartCoroutine(LoadOpponentMinions());
-    Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = false;
+    removal.Close();
     _isSkipping = false;
     UpdateSkipCost();
 }
@@ -733,7 +755,7 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
     // The selection's effect has no place in the battle.
     ClearSelection();
     if (Platform::Transform* particle = SelectedParticle.Get()) Platform::Object::Destroy(particle->GetGameObject());
-    Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = true;
+    ChooseScreenPoolRemoval removal;
     // The screen's rows leave over half a second; a skip's slide of the opponents ends first.
     if (Platform::Transform* opponentsParty = OpponentsParty.Get()) Platform::Tweening::Tweens::Kill(opponentsParty, true);
     struct HandOverSlide {
@@ -772,7 +794,7 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
         }
         models.clear();
     }
-    Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = false;
+    removal.Close();
     co_yield nullptr;
     auto placedAllies = std::make_shared<std::vector<Platform::ObjectRef<MultiplayerUnit>>>();
     auto placedOpponents = std::make_shared<std::vector<Platform::ObjectRef<MultiplayerUnit>>>();

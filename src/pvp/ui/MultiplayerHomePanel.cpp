@@ -41,6 +41,7 @@
 #include "pvp/team/chests/QuickplayChestSlot.h"
 #include "pvp/ui/MultiplayerLairPanel.h"
 #include "pvp/ui/MultiplayerUIUtils.h"
+#include "ui/ScreenBlocker.h"
 #include "ui/IUIContent.h"
 #include "pvp/ui/PrestigeUpPopup.h"
 #include "pvp/ui/PrestigeWarningPopup.h"
@@ -444,7 +445,15 @@ void MultiplayerHomePanel::OnEditTeamButton() {
     UI::CVUIState* root = holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
     if (root == nullptr) return;
     RemoveLoadedMinions();
-    if (!root->OpenSubstate(UI::CVUIPanelType::Multiplayer_InventoryState)) Platform::Debug::Log("mode home: no team inventory to open");
+    // The screen is blocked for the transition; the opened inventory lifts it. A running tutorial
+    // keeps the screen's input to itself.
+    const UI::ITutorialProgress* tutorials = UI::ITutorialProgress::Current;
+    const bool block = tutorials == nullptr || !tutorials->TutorialRunning();
+    if (block) UI::ScreenBlockerUtil::Activate();
+    if (!root->OpenSubstate(UI::CVUIPanelType::Multiplayer_InventoryState)) {
+        Platform::Debug::Log("mode home: no team inventory to open");
+        if (block) UI::ScreenBlockerUtil::Deactivate();
+    }
 }
 
 void MultiplayerHomePanel::OnLeagueRewardButton() {

@@ -20,6 +20,7 @@
 #include "pvp/team/chests/QuickplayChestSlot.h"
 #include "pvp/ui/UIMarkerComponent.h"
 #include "ui/PopupHandler.h"
+#include "ui/WarningHandler.h"
 
 namespace Corvane::Multiplayer::GUI::Panels {
 
@@ -214,8 +215,24 @@ void TimedChestInfoPopup::CloseChestPopup() {
     if (UI::PopupHandler* popups = UI::PopupHandler::Instance()) popups->ClosePopup(this);
 }
 
+void TimedChestInfoPopup::ShowReducedCooldownWarning() {
+    if (_reducedCooldownWarning.IsRunning()) StopCoroutine(_reducedCooldownWarning);
+    _reducedCooldownWarning = StartCoroutine(ReducedCooldownWarningTask());
+}
+
+Platform::Task TimedChestInfoPopup::ReducedCooldownWarningTask() {
+    co_yield nullptr;
+    _reducedCooldownWarning = {};
+    if (UI::WarningHandler* warning = UI::WarningHandler::Instance()) {
+        warning->Warning(ChestGUIUtil::ReducedCooldownWarning(ChestGUIUtil::Configuration()), 3.0f, false);
+    }
+}
+
 void TimedChestInfoPopup::ReleaseChestPopup() {
     ChestGUIUtil::StopCountdownTask(References.CountdownTask);
+    // A popup closing (or set up for another chest) says nothing more of the last video.
+    if (_reducedCooldownWarning.IsRunning()) StopCoroutine(_reducedCooldownWarning);
+    _reducedCooldownWarning = {};
     _slot.reset();
     _chest.reset();
     _shown.reset();

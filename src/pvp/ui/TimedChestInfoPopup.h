@@ -10,6 +10,7 @@
 #include "net/records/pvp/TimedChest.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Texture.h"
@@ -83,6 +84,7 @@ public:
     void ShowChestState(std::int32_t slotIndex, POCO::Multiplayer::ChestState state) override;
     void CloseChestPopup() override;
     void OpenShop() override {}
+    void ShowReducedCooldownWarning() override;
 
     void StartClosingPanel() override;
     void OnDestroy() override;
@@ -93,10 +95,13 @@ private:
     void Show(const Platform::ObjectRef<Platform::GameObject>& button, const Platform::ObjectRef<Platform::GameObject>& place);
     void Enter(const Platform::ObjectRef<Platform::GameObject>& button, Platform::Tweening::TweenHandle& tween);
     static void ShowVideoOutcome(const char* title, const char* text);
+    // A frame later, once the popup shows the chest's new end, the warning says what the video saved.
+    Platform::Task ReducedCooldownWarningTask();
 
     std::optional<std::int32_t> _slot;
     std::shared_ptr<POCO::Multiplayer::TimedChest> _chest;
     std::optional<POCO::Multiplayer::ChestState> _shown;
+    Platform::TaskHandle _reducedCooldownWarning;
 };
 
 }  // namespace Corvane::Multiplayer::GUI::Panels

@@ -5,11 +5,10 @@
 
 namespace Corvane::Lair {
 
-bool BossNames::IsTaken(const Players::Player* player, const std::string& name,
-                        const Units::Items::BossInformation* except) {
+bool BossNames::IsTaken(const Players::Player* player, const std::string& name) {
     if (player == nullptr) return false;
     for (const auto& boss : player->Bosses) {
-        if (boss != nullptr && boss.get() != except && boss->Name == name) return true;
+        if (boss != nullptr && boss->Name == name) return true;
     }
     return false;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "meta/vip/VIPClientUtil.h"
+#include "player/helpers/BossUtil.h"
 #include "app/LoaderHandler.h"
 #include "core/registry/Alias.h"
 #include "core/registry/LocalPrefsUtils.h"
@@ -34,6 +36,7 @@ bool BossRankUp::Apply(Units::Items::BossInformation& boss, Network::Service::Re
     boss.Rank = rank;
     boss.SetExperienceLevel(level);
     boss.SetExperience(0);
+    boss.SetLuckyCharm(Players::BossUtil::CalculateMaxLuckyCharm(level, VIP::VIPClientUtil::GetPlayerVipTierConfig()));
     for (const auto* skill : boss.EquippedActiveSkills) {
         if (skill != nullptr) Utils::LocalPrefsUtils::RemoveSkill(skill->Id, boss.Id);
     }

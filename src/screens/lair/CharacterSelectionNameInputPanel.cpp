@@ -41,7 +41,7 @@ void CharacterSelectionNameInputPanel::Confirm() {
             "BossNamePopupFeedbackProfanityBalloon")) {
         return;
     }
-    if (BossNames::IsTaken(LairPlayer::Get(), name, nullptr)) {
+    if (BossNames::IsTaken(LairPlayer::Get(), name)) {
         BossNames::ShowRepeated();
         return;
     }

@@ -9,6 +9,7 @@
 #include "items/formulas/ValuesUtil.h"
 #include "items/IItemsPlayerContext.h"
 #include "level/presentation/GfxUtil.h"
+#include "player/helpers/PlayerUtil.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
@@ -143,7 +144,7 @@ CharacterSelectionPanel::BossPtr CharacterSelectionPanel::SelectBoss(int index, 
     const int listSize = player != nullptr ? static_cast<int>(player->Bosses.size()) : 0;
     if (index >= 0 && index < listSize) {
         BossPtr entry = player->Bosses[static_cast<std::size_t>(index)];
-        player->SetCurrentBoss(entry);
+        Players::PlayerUtil::SelectBoss(*player, index);
         SelectedBoss = entry;
         bool atCap = false;
         if (entry != nullptr) {
@@ -190,7 +191,7 @@ Platform::Task CharacterSelectionPanel::SelectTask(int index) {
         if (auto* parent = ParentState.Get()) parent->OpenSubstate(UI::CVUIPanelType::CharCreationRaceSelection);
     } else if (index >= 0) {
         OnSelectBoss.Call();
-        player->SetCurrentBoss(player->Bosses[static_cast<std::size_t>(index)]);
+        Players::PlayerUtil::SelectBoss(*player, index);
         while (TutorialRunning()) co_yield nullptr;
         if (auto* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::LairSceneState);
     }

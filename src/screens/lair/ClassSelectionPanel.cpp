@@ -5,6 +5,7 @@
 #include "app/LoaderHandler.h"
 #include "core/registry/Alias.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "player/helpers/PlayerUtil.h"
 #include "player/model/Player.h"
 #include "core/registry/LocalPrefsUtils.h"
 #include "items/bosses/BossInformation.h"
@@ -226,7 +227,8 @@ void ClassSelectionPanel::Created(const std::shared_ptr<Units::Items::BossInform
     auto* player = LairPlayer::Get();
     if (player == nullptr || boss == nullptr) return;
     PlaceBoss(player->Bosses, boss, slotIndex);
-    player->SetCurrentBoss(boss);
+    const auto placed = std::find(player->Bosses.begin(), player->Bosses.end(), boss);
+    Players::PlayerUtil::SelectBoss(*player, static_cast<int>(placed - player->Bosses.begin()));
     if (const auto skills = Util::Alias::Get<Units::SkillCollectionAsset>()) {
         if (const auto* initial = skills->GetInitialSkill(BossClassOf(unitClass))) {
             Utils::LocalPrefsUtils::SetSkillOnCurrentBoss(initial->Id, 0);

@@ -21,7 +21,9 @@
 #include "screens/lair/LairPrices.h"
 #include "ui/IUIContent.h"
 #include "ui/WarningHandler.h"
+#include "units/core/combat/AttributeUtil.h"
 #include "units/skills/BossClass.h"
+#include "units/skills/PassiveSkillDescription.h"
 
 namespace Corvane::Lair {
 
@@ -194,6 +196,10 @@ void ClassSkillsPanel::SelectSkill(int skillId) {
         if (_selectedSkillItem >= 0) UnselectSkill(false);
         if (auto* item = ItemOf(i)) item->SelectItem();
         _selectedSkillItem = static_cast<int>(i);
+        const auto* active = AsActive(_nodes[i].Reference);
+        const auto* passive = AsPassive(_nodes[i].Reference);
+        SelectedSkillTitle = SkillsText(active != nullptr ? active->Name : passive != nullptr ? passive->Name : std::string());
+        SelectedSkillDescription = DescriptionOf(_nodes[i]);
         Button = ButtonFor(_nodes[i]);
         _skillSwitch = Button.Key == "BossSkillsMenuSwitchButton";
         return;
@@ -207,7 +213,27 @@ void ClassSkillsPanel::UnselectSkill(bool setDefaults) {
     _selectedSkillItem = -1;
     if (!setDefaults) return;
     _skillSwitch = false;
+    SelectedSkillTitle.clear();
+    SelectedSkillDescription = SkillsText("BossSkillsMenuSelectSkill");
     Button = {SkillsText("GenericUnavailable"), false, false, ClickSound::Click};
+}
+
+std::string ClassSkillsPanel::DescriptionOf(const Node& node) const {
+    if (const auto* a = AsActive(node.Reference)) {
+        return SkillsText(a->Description);
+    }
+    const auto* p = AsPassive(node.Reference);
+    if (p == nullptr) return {};
+    const auto boss = _boss;
+    Units::PassiveSkillDescription::Sources sources;
+    sources.Localize = [](std::string_view key) { return SkillsText(key); };
+    sources.Multiplier = [boss](Units::AttributeType scaling) {
+        return Units::Items::ValuesUtil::GetMultiplierByAttributeIndex(scaling, boss->Attributes);
+    };
+    sources.FormatValue = [](Units::AttributeType type, float value) {
+        return Gameplay::Unit::AttributeUtil::GetFormatedValue(value, type, SkillsText("TimeSecondAbbreviationKey"));
+    };
+    return Units::PassiveSkillDescription::Build(*p, node.SkillLevel, _boss->Rank, sources);
 }
 
 void ClassSkillsPanel::Refresh() {
@@ -224,6 +250,9 @@ void ClassSkillsPanel::Refresh() {
     }
     DressItems();
     UpdateSkillSlots();
+    if (_selectedSkillItem >= 0 && static_cast<std::size_t>(_selectedSkillItem) < _nodes.size()) {
+        SelectedSkillDescription = DescriptionOf(_nodes[static_cast<std::size_t>(_selectedSkillItem)]);
+    }
 }
 
 void ClassSkillsPanel::DressItems() {

@@ -54,6 +54,10 @@ public:
     std::vector<ClassSkillTier> LayoutTiers;
 
     ActionButton Button;
+    // The selected skill's name and its text for the node's level and rank (a passive lists the
+    // current and the next level's values).
+    std::string SelectedSkillTitle;
+    std::string SelectedSkillDescription;
     std::string SkillPointsText;
     std::string LastWarning;
     int BackgroundHeight = 0;
@@ -92,6 +96,7 @@ private:
     bool ActiveUnlocked(const Units::ActiveSkillInfo* skill) const;
     int PassiveIndex(const Units::PassiveSkillInfo* skill) const;
     bool TierHasUnlockedSibling(const Node& node, std::size_t* sibling) const;
+    std::string DescriptionOf(const Node& node) const;
     void Refresh();
     // The nodes' objects show what the nodes hold.
     void DressItems();

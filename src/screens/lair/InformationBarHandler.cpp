@@ -526,7 +526,7 @@ void InformationBarHandler::NameTyped(bool confirmed, const std::string& typed, 
             "BossNamePopupFeedbackProfanityBalloon")) {
         return;
     }
-    if (BossNames::IsTaken(player, name, _subscribedBoss.get())) {
+    if (BossNames::IsTaken(player, name)) {
         BossNames::ShowRepeated();
         return;
     }

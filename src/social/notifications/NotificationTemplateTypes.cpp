@@ -9,9 +9,11 @@
 #include "social/notifications/MultiplayerNotificationIconItem.h"
 #include "social/notifications/NotificationGuildChat.h"
 #include "social/notifications/NotificationGuildPlayerInvite.h"
+#include "social/notifications/NotificationIconAchievement.h"
 #include "social/notifications/NotificationIconDailyLoginReward.h"
 #include "social/notifications/NotificationIconDailyQuest.h"
 #include "social/notifications/NotificationIconFragment.h"
+#include "social/notifications/NotificationIconFriendRequest.h"
 #include "social/notifications/NotificationIconGuildFragmentRequest.h"
 #include "social/notifications/NotificationIconGuildMenu.h"
 #include "social/notifications/NotificationIconInventory.h"
@@ -54,6 +56,8 @@ void NotificationTemplateTypes::Register() {
     Icon<NotificationIconGuildFragmentRequest>("NotificationIconGuildFragmentRequest");
     Icon<NotificationIconVideoReward>("NotificationIconVideoReward");
     Icon<NotificationIconSkillPoint>("NotificationIconSkillPoint");
+    Icon<NotificationIconAchievement>("NotificationIconAchievement");
+    Icon<NotificationIconFriendRequest>("NotificationIconFriendRequest");
     Icon<NotificationIconMenu>("NotificationIconMenu").Link("ConditionalButton", IconRef(&NotificationIconMenu::ConditionalButton));
     Icon<NotificationIconGuildMenu>("NotificationIconGuildMenu").Link("ConditionalButton", IconRef(&NotificationIconGuildMenu::ConditionalButton));
     Icon<MultiplayerNotificationIconItem>("MultiplayerNotificationIconItem");

@@ -1,6 +1,9 @@
 #include "tutorial/pvp/ModeTutorialCageScript.h"
 
+#include <string>
+
 #include "app/LoaderHandler.h"
+#include "core/loop/WaitForSecondsManager.h"
 #include "net/records/pvp/ChestContent.h"
 #include "net/service/PlayerService.h"
 #include "platform/engine/CloneMap.h"
@@ -151,6 +154,19 @@ void ModeTutorialCageScript::StopChestAnimation() {
         if (tween.IsActive()) tween.Kill();
     }
     _chestTweens.clear();
+}
+
+void ModeTutorialCageScript::ShowStepAfter(float seconds, int index) {
+    using Gameplay::Tasks::WaitForSecondsManager;
+    if (!WaitForSecondsManager::IsSetUp()) {
+        Platform::Debug::LogError(std::string(CageScriptName()) + ": no timer service runs in this scene; step " + std::to_string(index) + " never shows");
+        return;
+    }
+    const Platform::ObjectRef<ModeTutorialCageScript> self(this);
+    WaitForSecondsManager::WaitForSeconds(seconds, [self, index] {
+        ModeTutorialCageScript* script = self.Get();
+        if (script != nullptr && !script->Finished()) script->CustomShowStep(index, 0.0f);
+    });
 }
 
 void ModeTutorialCageScript::RemapReferences(const Platform::CloneMap& map) {

@@ -48,6 +48,11 @@ protected:
     // The cage's tweens stopped and the popups' list left (a script that finishes or goes).
     void StopListeningToPopups();
     void StopChestAnimation();
+    // The mode tutorials' change of step, which no step cooldown holds back: through the game's timer
+    // service, so a 0 s change shows at its next walk (never inside the press or check that asked for
+    // it) and a longer one after that much game time. A script gone or finished meanwhile is reached by
+    // none of them.
+    void ShowStepAfter(float seconds, int index);
 
     virtual int CageStep() const = 0;
     virtual POCO::Multiplayer::Tutorial CageTutorial() const = 0;

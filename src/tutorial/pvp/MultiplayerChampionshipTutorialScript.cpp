@@ -33,6 +33,7 @@
 #include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
 #include "tutorial/pvp/ModeHome.h"
 #include "tutorial/pvp/ModeTutorialEnd.h"
+#include "tutorial/pvp/NotchedScreenAnchors.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
@@ -90,6 +91,15 @@ void ChampionshipScript::Awake() {
         _listeningToStates = true;
     }
     _genericArrowOldParent = ParentOf(GenericArrow.Get());
+    if (OnNotchedScreen()) {
+        const std::pair<UI::UISimplePosAnimator*, float> arrows[] = {{RewardArrow.Get(), NotchedScreenRewardArrowX},
+                                                                     {FightArrowAnimator.Get(), NotchedScreenFightArrowX}};
+        for (const auto& [arrow, x] : arrows) {
+            if (arrow == nullptr) continue;
+            arrow->iniPos.x = x;
+            arrow->endPos.x = x;
+        }
+    }
     _tutorialStepTime = _tutorialTotalTime = Platform::Time::time();
     _analyticsSpecificEventName = std::string(SpecificEventPrefix) + AnalyticsTutorialName;
     CVAnalytics::CustomEvent(GeneralEventName, "Started", AnalyticsTutorialName, CVAnalyticsEventType::Design, true);

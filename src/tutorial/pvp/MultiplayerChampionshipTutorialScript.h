@@ -59,6 +59,9 @@ public:
     bool PlayAnotherTutorial = false;
     Platform::ObjectRef<UI::UISimplePosAnimator> RewardArrow;
     Platform::ObjectRef<UI::UISimplePosAnimator> FightArrowAnimator;
+    // The arrows' x on a notched screen, at both ends of their runs.
+    static constexpr float NotchedScreenRewardArrowX = 680.0f;
+    static constexpr float NotchedScreenFightArrowX = 465.0f;
     Platform::ObjectRef<Platform::GameObject> GenericArrow;
     std::string AnalyticsTutorialName = "Championship";
 

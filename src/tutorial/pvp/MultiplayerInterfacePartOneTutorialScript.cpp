@@ -36,6 +36,7 @@
 #include "core/util/TimeUtil.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialUtil.h"
+#include "tutorial/pvp/NotchedScreenAnchors.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/PopupHandler.h"
@@ -156,20 +157,15 @@ void FirstInterfaceScript::ShowStep(int index, float) {
 
 void FirstInterfaceScript::CustomShowStep(int index) {
     if (Finished()) return;
+    float wait = 0.0f;
     if (index == BackButton && EquipMinion < static_cast<int>(Items.size())) {
         const auto& widgets = Items[static_cast<std::size_t>(EquipMinion)].SupportingWidgets;
         if (!widgets.empty()) {
             if (Platform::UI::Widget* first = widgets.front().Get()) first->GetGameObject()->SetActive(false);
         }
-        StartCoroutine(ShowStepAfter(BackButtonWait, index));
-        return;
+        wait = BackButtonWait;
     }
-    InterfaceTutorialScript::CustomShowStep(index, 0.0f);
-}
-
-Platform::Task FirstInterfaceScript::ShowStepAfter(float seconds, int index) {
-    co_yield Platform::WaitForSeconds{seconds};
-    InterfaceTutorialScript::CustomShowStep(index, 0.0f);
+    ShowStepAfter(wait, index);
 }
 
 bool FirstInterfaceScript::HaveTheEquipForStep() {
@@ -197,6 +193,7 @@ void FirstInterfaceScript::OnEnterStep() {
             if (references != nullptr) AddExitHook(references->BackButton.Get());
             break;
         case QuickPlayButton:
+            MoveRightAnchorOnNotchedScreen(RightCenterAnchor, NotchedScreenQuickPlayOffset);
             if (references != nullptr) {
                 // The press plays the tutorial's match, never the mode's own quick play.
                 HoldHandlers(references->QuickPlayButton.Get());

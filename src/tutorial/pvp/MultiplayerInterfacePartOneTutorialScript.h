@@ -73,6 +73,8 @@ public:
 
     std::string ChestModelName = "Cage-Common";
     Platform::ObjectRef<Platform::UI::Widget> RightCenterAnchor;
+    // RightCenterAnchor's right anchor on a notched screen from the quick-play step on.
+    static constexpr int NotchedScreenQuickPlayOffset = -365;
     Platform::ObjectRef<Platform::GameObject> HandHoldSkill;
     std::string AnalyticsTutorialName = "Interface";
 
@@ -140,7 +142,6 @@ private:
     void FindFirstFightReferences();
     void ReturnFormationItem();
     void ShowDragFeedback(Platform::UI::Widget* card);
-    Platform::Task ShowStepAfter(float seconds, int index);
     Platform::Task CheckForEquippedFormation();
     Platform::Task CheckForEquippedMinion();
     Platform::Task FindMinionCard();

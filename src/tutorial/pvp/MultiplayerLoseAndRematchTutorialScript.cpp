@@ -39,6 +39,7 @@
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/pvp/ModeTutorialEnd.h"
+#include "tutorial/pvp/NotchedScreenAnchors.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/GenericConfirmationPopup.h"
@@ -138,6 +139,7 @@ void RematchScript::Awake() {
     _analyticsSpecificEventName = std::string(SpecificEventPrefix) + AnalyticsTutorialName;
     CVAnalytics::CustomEvent(GeneralEventName, "Started", AnalyticsTutorialName, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    MoveRightAnchorOnNotchedScreen(RightCenterAnchor, NotchedScreenRightOffset);
 }
 
 void RematchScript::SetReferencesToBeReparented() {
@@ -224,14 +226,7 @@ void RematchScript::CustomShowStep(int index) {
         }
         wait = BackButtonWait;
     }
-    // A task of the script: a script gone meanwhile moves nothing.
-    StartCoroutine(CustomShowStepAfter(wait, index));
-}
-
-Platform::Task RematchScript::CustomShowStepAfter(float seconds, int index) {
-    co_yield nullptr;
-    if (seconds > 0.0f) co_yield Platform::WaitForSeconds{seconds};
-    if (!Finished()) InterfaceTutorialScript::CustomShowStep(index, 0.0f);
+    ShowStepAfter(wait, index);
 }
 
 RematchItemWrapper* RematchScript::WrapperOfStep(int step) {

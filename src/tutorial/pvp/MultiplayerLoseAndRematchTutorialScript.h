@@ -76,6 +76,8 @@ public:
 
     bool PlayAnotherTutorial = false;
     Platform::ObjectRef<Platform::UI::Widget> RightCenterAnchor;
+    // RightCenterAnchor's right anchor on a notched screen.
+    static constexpr int NotchedScreenRightOffset = -400;
     Platform::ObjectRef<Platform::GameObject> GenericArrow;
     std::string AnalyticsTutorialName = "QuickplayRematch";
 
@@ -151,7 +153,6 @@ private:
     void TakeEditorCards();
     void SetUpCardStep(int step, Multiplayer::ItemRenderer* card);
     RematchItemWrapper* WrapperOfStep(int step);
-    Platform::Task CustomShowStepAfter(float seconds, int index);
     Platform::Task NextStepCooldown(float cooldown);
     void ReleaseBlocker();
     Platform::Task FindCardForStep(int step, POCO::Multiplayer::ClassType type, int index);

@@ -22,6 +22,7 @@
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/pvp/ModeHome.h"
 #include "tutorial/pvp/ModeTutorialEnd.h"
+#include "tutorial/pvp/NotchedScreenAnchors.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
@@ -62,6 +63,7 @@ void QuickplayLoseScript::Awake() {
     _analyticsSpecificEventName = std::string(SpecificEventPrefix) + AnalyticsTutorialName;
     CVAnalytics::CustomEvent(GeneralEventName, "Started", AnalyticsTutorialName, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    MoveRightAnchorOnNotchedScreen(RightCenterAnchor, NotchedScreenRightOffset);
 }
 
 void QuickplayLoseScript::SetupLairReferences() {

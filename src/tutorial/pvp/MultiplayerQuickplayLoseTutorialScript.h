@@ -6,6 +6,7 @@
 
 #include "platform/engine/EngineEvent.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/ui/Widget.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
 #include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
 #include "ui/CVUIPanelType.h"
@@ -36,6 +37,9 @@ public:
     bool PlayAnotherTutorial = false;
     int ClickFightButtonStep = 1;
     Platform::ObjectRef<Platform::GameObject> GenericArrow;
+    // The widget whose right anchor moves inwards on a notched screen, to NotchedScreenRightOffset.
+    Platform::ObjectRef<Platform::UI::Widget> RightCenterAnchor;
+    static constexpr int NotchedScreenRightOffset = -400;
     std::string AnalyticsTutorialName = "QuickplayLose";
 
     void OnFightButton();

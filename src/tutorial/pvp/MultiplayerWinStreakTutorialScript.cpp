@@ -37,6 +37,7 @@
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/pvp/ModeHome.h"
 #include "tutorial/pvp/ModeTutorialEnd.h"
+#include "tutorial/pvp/NotchedScreenAnchors.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
@@ -89,6 +90,7 @@ void WinStreakScript::Awake() {
     _analyticsSpecificEventName = std::string(SpecificEventPrefix) + AnalyticsTutorialName;
     CVAnalytics::CustomEvent(GeneralEventName, "Started", AnalyticsTutorialName, CVAnalyticsEventType::Design, true);
     CVAnalytics::CustomEvent(_analyticsSpecificEventName, "Started", 1.0f, CVAnalyticsEventType::Design, true);
+    MoveRightAnchorOnNotchedScreen(RightMidAnchor, NotchedScreenRightOffset);
 }
 
 Multiplayer::QuickplayChestSlot* WinStreakScript::ChestSlot() const {

@@ -65,6 +65,8 @@ public:
     int OpenCageStep = 4;
     bool PlayAnotherTutorial = false;
     Platform::ObjectRef<Platform::UI::Widget> RightMidAnchor;
+    // RightMidAnchor's right anchor on a notched screen.
+    static constexpr int NotchedScreenRightOffset = -375;
     Platform::ObjectRef<Platform::GameObject> GenericArrow;
     std::string AnalyticsTutorialName = "WinStreak";
 

@@ -22,6 +22,7 @@
 #include "platform/ui/Texture.h"
 #include "ui/UIButtonEnhanced.h"
 #include "ui/UIClickAction.h"
+#include "ui/widgets/UISimplePosAnimator.h"
 
 namespace Corvane::Tutorials {
 
@@ -105,7 +106,8 @@ void PvpTutorialTemplateTypes::Register() {
         .Field("PlayAnotherTutorial", &Lose::PlayAnotherTutorial)
         .Field("ClickFightButtonStep", &Lose::ClickFightButtonStep)
         .Field("AnalyticsTutorialName", &Lose::AnalyticsTutorialName)
-        .Link("GenericArrow", [](Lose& c, Transform& t) { c.GenericArrow = t.GetGameObject(); });
+        .Link("GenericArrow", [](Lose& c, Transform& t) { c.GenericArrow = t.GetGameObject(); })
+        .Link("RightCenterAnchor", [](Lose& c, Transform& t) { c.RightCenterAnchor = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); });
     using Skip = MultiplayerQuickplaySkipTutorialScript;
     auto skip = ComponentTypeRegistry::Register<Skip>("MultiplayerQuickplaySkipTutorialScript");
     InterfaceTutorialTemplateFields::Script(skip)
@@ -135,7 +137,10 @@ void PvpTutorialTemplateTypes::Register() {
         .Field("ShowProgressBarStep", &Championship::ShowProgressBarStep)
         .Field("PlayAnotherTutorial", &Championship::PlayAnotherTutorial)
         .Field("AnalyticsTutorialName", &Championship::AnalyticsTutorialName)
-        .Link("GenericArrow", [](Championship& c, Transform& t) { c.GenericArrow = t.GetGameObject(); });
+        .Link("GenericArrow", [](Championship& c, Transform& t) { c.GenericArrow = t.GetGameObject(); })
+        .Link("RewardArrow", [](Championship& c, Transform& t) { c.RewardArrow = t.GetGameObject()->GetComponent<UI::UISimplePosAnimator>(); })
+        .Link("FightArrowAnimator",
+              [](Championship& c, Transform& t) { c.FightArrowAnimator = t.GetGameObject()->GetComponent<UI::UISimplePosAnimator>(); });
     using Rematch = MultiplayerLoseAndRematchTutorialScript;
     const auto rematchWidget = [](Platform::ObjectRef<Platform::UI::Widget> Rematch::* member) {
         return [member](Rematch& c, Transform& t) { c.*member = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); };

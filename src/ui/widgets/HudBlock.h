@@ -13,7 +13,7 @@ namespace Corvane::UI {
 // inside and outside positions and the running tweens are filled by the tweener, one per transform.
 struct HudBlock {
     std::vector<Platform::ObjectRef<Platform::Transform>> BlockTransforms;
-    Platform::Vector3 BlockDisplacement;
+    Platform::Vector3 BlockDisplacement{0.0f, -1900.0f, 0.0f};
     std::vector<Platform::Vector3> _blockInsidePos;
     std::vector<Platform::Vector3> _blockOutsidePos;
     std::vector<Platform::Tweening::TweenHandle> _blockTweeners;

@@ -343,3 +343,15 @@ TEST(CVCollectionNumbers, ManyKeysSurviveGrowthAndChurn) {
     }
     EXPECT_EQ(table.Count(), 1500);
 }
+
+// A value taken from the table itself (`At(i)`) and inserted while the table grows is read before
+// the values move: under AddressSanitizer the old order read the freed array.
+TEST(CVCollectionNumbers, AValueOfItsOwnInsertedWhileGrowingKeepsItsText) {
+    CVCollection<std::string> table(0);
+    for (int32_t key = 1; key <= table.Size(); ++key) table.Add(key, "value of " + std::to_string(key) + " long enough for the heap");
+    const int32_t full = table.Size();
+    table.Add(100, table.At(0));
+    ASSERT_GT(table.Size(), full);
+    EXPECT_EQ(table.Item(100), "value of 1 long enough for the heap");
+    EXPECT_EQ(table.Item(1), "value of 1 long enough for the heap");
+}

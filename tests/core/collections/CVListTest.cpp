@@ -45,6 +45,18 @@ TEST(CVListTest, CapacityGrowthSequences) {
     EXPECT_THROW(CVList<int>(-1), std::out_of_range);
 }
 
+// An item of the list's own added while the list grows is copied before the items move: under
+// AddressSanitizer the old order read the freed array.
+TEST(CVListTest, AnItemOfItsOwnAddedWhileGrowingKeepsItsValue) {
+    CVList<std::string> names(4);
+    for (const char* name : {"the first name, long enough for the heap", "second", "third", "fourth"}) names.Add(name);
+    ASSERT_EQ(names.Count, names.Capacity());
+    names.Add(names[0]);
+    EXPECT_EQ(names.Capacity(), 8);
+    EXPECT_EQ(Content(names), (std::vector<std::string>{"the first name, long enough for the heap", "second", "third", "fourth",
+                                                         "the first name, long enough for the heap"}));
+}
+
 TEST(CVListTest, RemovalKeepsOrderAndEmptiesFreedSlot) {
     std::string a = "A", b = "B", c = "C";
     CVList<std::string*> list;

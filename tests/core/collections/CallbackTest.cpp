@@ -311,6 +311,30 @@ TEST(Callback, ALoneListenerMayChangeItsListDuringItsCall) {
     }
 }
 
+// A listener that unregisters itself inside its call stays counted until the call returns, whether
+// it is the list's only one or one of two; the list has let it go once the call is over.
+TEST(Callback, AListenerUnregisteredInsideItsCallCountsUntilTheCallEnds) {
+    for (int listeners : {1, 2}) {
+        SCOPED_TRACE(listeners);
+        Log log;
+        Sub a("a", log), b("b", log);
+        Callback<> list(2, false);
+        int countInside = -1;
+        a.then = [&] {
+            list.Unregister({&a, &Sub::Hit});
+            countInside = list.Count();
+        };
+        if (listeners == 2) list.Register({&b, &Sub::Hit});
+        list.Register({&a, &Sub::Hit});
+        list.Call();
+        EXPECT_EQ(countInside, listeners);
+        EXPECT_EQ(list.Count(), listeners - 1);
+        log.clear();
+        list.Call();
+        EXPECT_EQ(log, listeners == 2 ? Log({"b"}) : Log{});
+    }
+}
+
 TEST(Callback, ClearOrANestedCallDuringACallNeverSkipsOrRepeats) {
     for (bool forwards : {true, false}) {
         SCOPED_TRACE(forwards ? "forwards" : "backwards");

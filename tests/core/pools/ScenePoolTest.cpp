@@ -13,6 +13,7 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/SoundGroupCreator.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
 #include "support/GameFixture.h"
 #include "units/core/Entity.h"
 #include "units/core/SoundGroup.h"
@@ -219,6 +220,29 @@ TEST_F(ScenePoolTest, RemovalDestroysFreeInstancesAndDropsPoolsNobodyNeeds) {
     EXPECT_EQ(PoolOf<Gfx::PoolableGFXHandler>(40)->FreeCount(), 2);
     Step();
     EXPECT_EQ(Platform::Engine::GameObjectCount(), objects - 4);
+}
+
+// What a unit's release takes out of the pools (its skills' effects), asked for as it is destroyed.
+struct ScenePoolTestEffectRemover : Platform::Component {
+    int32_t EffectId = 0;
+    void OnDestroy() override { ScenePool::RemoveById<Gfx::PoolableGFXHandler>(EffectId, 2); }
+};
+
+// A scene torn down with removal allowed: its free pooled effects die with it before the unit made
+// after them lets go of theirs, and that late removal reaches none of them (none is freed twice or
+// read once freed); the scene's own release drops the tables.
+TEST_F(ScenePoolTest, ASceneTornDownRemovesNothingFromItsPoolsWhateverOrderItsObjectsGoIn) {
+    auto* blast = Template<Gfx::PoolableGFXHandler>("Blast", 40);
+    ScenePool::Setup();
+    ScenePool::Add<Gfx::PoolableGFXHandler>(blast, 2);
+    ASSERT_EQ(PoolOf<Gfx::PoolableGFXHandler>(40)->FreeCount(), 2);
+    GameObject::Create("Unit")->AddComponent<ScenePoolTestEffectRemover>()->EffectId = 40;
+    ScenePool::CanRemoveObjectFromPool = true;
+    Platform::SceneManager::RegisterSceneBuilder("Next", [](Platform::Scene&) {});
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Next"));
+    EXPECT_EQ(ScenePool::_amountObjectsInstantiated->Item(40), 2) << "nothing was taken out";
+    ScenePool::Release();
+    EXPECT_EQ(ScenePool::Pools<Gfx::PoolableGFXHandler>(), nullptr);
 }
 
 TEST_F(ScenePoolTest, SoundGroupCloneLivesAsLongAsTheSceneUsesIt) {

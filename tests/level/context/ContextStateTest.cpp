@@ -20,6 +20,7 @@
 #include "units/UnitContext.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
+#include "units/boss/controllers/IPlayerControlledBossSource.h"
 #include "units/boss/controllers/InitialTutorialBossController.h"
 #include "units/core/entities/UnitComponent.h"
 #include "units/core/entities/UnitRegister.h"
@@ -36,6 +37,7 @@ using Corvane::Gameplay::Unit::ApplicableEffectManager;
 using Corvane::Gameplay::Unit::IApplicableEffectService;
 using Corvane::Gameplay::Unit::UnitContext;
 using Corvane::Gameplay::Unit::Controllers::BossController;
+using Corvane::Gameplay::Unit::Controllers::IPlayerControlledBossSource;
 using Corvane::Gameplay::Unit::Npc::BasicUnitController;
 using Corvane::Gameplay::Unit::World::WorldCacheData;
 using Corvane::Gameplay::Unit::World::WorldManager;
@@ -87,6 +89,7 @@ TEST_F(ContextStateTest, AFightsGridEffectsAndControllersGoWithItsContextEvenWit
     EXPECT_NE(IApplicableEffectService::Current, nullptr);
     ASSERT_NE(BasicUnitController::Instance(), nullptr);
     ASSERT_NE(BossController::Instance(), nullptr);
+    EXPECT_EQ(IPlayerControlledBossSource::Current.Get(), BossController::Instance());
     const auto registered = GameLoopManager::Updatables().size();
     EXPECT_GE(registered, 3u);
 
@@ -98,6 +101,7 @@ TEST_F(ContextStateTest, AFightsGridEffectsAndControllersGoWithItsContextEvenWit
     EXPECT_EQ(IApplicableEffectService::Current, nullptr);
     EXPECT_EQ(BasicUnitController::Instance(), nullptr);
     EXPECT_EQ(BossController::Instance(), nullptr);
+    EXPECT_EQ(IPlayerControlledBossSource::Current.Get(), nullptr);
     Frames(3);
     for (const auto* updatable : GameLoopManager::Updatables()) EXPECT_NE(updatable, nullptr);
     EXPECT_TRUE(GameLoopManager::LateUpdatables().empty() ||

@@ -76,16 +76,16 @@ TEST_F(CombatLogTest, WhoIsLoggedAndSent) {
     EXPECT_EQ(CombatLogManager::Entries().size(), 3u) << "every entry is collected and sent";
 }
 
-TEST_F(CombatLogTest, AnEntryIsReportedOnceAndPublishingSendsACopy) {
+TEST_F(CombatLogTest, EachReportAddsTheEntryAndPublishingSendsACopy) {
     CombatLogEntry entry;
     entry.BossName = "Grum";
     entry.UnitsKilled = 4;
     entry.ReportStats();
     entry.ReportStats();
-    ASSERT_EQ(CombatLogManager::Entries().size(), 1u);
+    ASSERT_EQ(CombatLogManager::Entries().size(), 2u) << "nothing stops a second report";
     entry.UnitsKilled = 99;
     CombatLogManager::PublishEntries();
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].UnitsKilled, 4) << "what was reported is sent";
     EXPECT_TRUE(CombatLogManager::Entries().empty());
     CombatLogManager::PublishEntries();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/registry/ScopedSlot.h"
+#include "level/LevelContext.h"
 #include "level/flow/Level.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/scene/ILuckyCharmSource.h"
@@ -115,9 +116,27 @@ TEST_F(LevelManagerTest, SetupZeroesTheCountersKeepsTheBonusAndPicksLuckyCharms)
     EXPECT_FLOAT_EQ(LevelManager::SpecialBonuses, 1.5f);
     EXPECT_FALSE(LevelManager::HasLevelReward());
     EXPECT_EQ(changes, 4);
-    ASSERT_NE(Corvane::Gameplay::Level::ILevelManager::Current, nullptr);
-    Corvane::Gameplay::Level::ILevelManager::Current->SetCollectedBoosters(2);
+}
+
+// The framework's view of the counters is the running level's: a level chosen with none running (a
+// map's choice) does not install it, and the level's context empties it at its end, even when the
+// level's own release never ran.
+TEST_F(LevelManagerTest, TheFrameworksViewIsInstalledForTheRunningLevelAndGoesWithItsContext) {
+    using Corvane::Gameplay::Level::ILevelManager;
+    using Corvane::Level::LevelContext;
+    Corvane::Util::ScopedSlot<ILevelManager*> none(ILevelManager::Current, nullptr);
+    Corvane::Level::Level level;
+    LevelManager::Setup(&level);
+    EXPECT_EQ(ILevelManager::Current, nullptr) << "chosen, not running";
+
+    ASSERT_NE(LevelContext::Begin({}), nullptr);
+    LevelManager::Setup(&level);
+    LevelManager::Setup(&level);  // the scene's start component sets the level up again
+    EXPECT_NE(ILevelManager::Current, nullptr);
+    if (ILevelManager::Current != nullptr) ILevelManager::Current->SetCollectedBoosters(2);
     EXPECT_EQ(LevelManager::CollectedBoosters(), 2) << "the framework's view is the manager's counter";
+    EXPECT_TRUE(LevelContext::End());
+    EXPECT_EQ(ILevelManager::Current, nullptr) << "ended without its release";
 }
 
 TEST_F(LevelManagerTest, LoadingSceneSwitchesOnlyToASetNextLevel) {

@@ -44,7 +44,8 @@ constexpr const char* Swamp3LevelJson = R"({"Id": 1203, "Name": "Swamp 3", "Spaw
       "{\"$type\":\"SurviveTimeCondition\",\"Id\":120303,\"IsOptional\":true,\"TimeToSurvive\":600}"]})";
 
 constexpr const char* Swamp3SpawnerJson = R"({"objects": [
-    {"name": "Spawner", "components": [{"type": "LevelConfig", "fields": {"MaxEnemiesAlive": 10, "SpawnPointHolders": {"link": "Points"}}}]},
+    {"name": "Spawner", "components": [{"type": "LevelConfig", "fields": {"MaxEnemiesAlive": 10, "SpawnPointHolders": {"link": "Points"},
+        "SpawnPointReferences": [{"link": "Wave1"}, {"link": "Wave2"}, {"link": "Wave3"}]}}]},
     {"name": "Points", "parent": "Spawner", "active": false, "components": []},
     {"name": "Wave1", "parent": "Points", "components": [{"type": "SpawnPoint", "fields": {"ToSpawn": "units/Hero"}}]},
     {"name": "Wave2", "parent": "Points", "components": [{"type": "SpawnPoint", "fields": {"ToSpawn": "units/Hero"}}]},

@@ -125,20 +125,25 @@ TEST_F(ProjectileControllerTest, SeekerFirstTestsOneFrameAfterItsRandomOffset) {
     EXPECT_EQ(skill.frames[1], skill.frames[0] + 6) << "the next test once the frame is past the stored one";
 }
 
-TEST_F(ProjectileControllerTest, LineTestsFromItsFirstFrameOnEveryFlightAndExplodesWithOrWithoutTrail) {
+TEST_F(ProjectileControllerTest, LineKeepsItsPreviousFlightsNextTestFrameAndExplodesWithOrWithoutTrail) {
     auto* templ = Template<LineProjectile>(720, false);
     templ->ProjectileSpeed = 10.0f;
     templ->ExplosionGfx = explosion;
     auto* pool = PoolFor(templ, 1);
     RecordingSkill<LineProjectile> skill;
+    uint32_t previous = 0;
     for (int flight = 0; flight < 2; ++flight) {
         skill.frames.clear();
         const auto launchFrame = GameLoopManager::FrameCount();
-        ProjectileController::LaunchLineProjectile(720, skill, {0, 1, 0}, {1, 0, 0}, 2.0f, {1, 1, 1});
-        Frame();
-        ASSERT_FALSE(skill.frames.empty()) << "flight " << flight;
-        EXPECT_EQ(skill.frames[0], launchFrame + 1) << "flight " << flight << ": the first frame tests";
+        auto* p = ProjectileController::LaunchLineProjectile(720, skill, {0, 1, 0}, {1, 0, 0}, 2.0f, {1, 1, 1});
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->NextFrameToCheckCollisions, previous) << "flight " << flight << ": a launch leaves it as the last flight left it (0 when new)";
+        // A stored frame ahead of the launch holds the first test back until it is reached.
+        if (flight == 1) p->NextFrameToCheckCollisions = launchFrame + 2;
         EXPECT_EQ(EffectsPlayedOver(30), 1) << "a trail-less line still explodes at its end";
+        ASSERT_FALSE(skill.frames.empty()) << "flight " << flight;
+        EXPECT_EQ(skill.frames[0], launchFrame + (flight == 0 ? 1 : 2)) << "flight " << flight << ": the first test";
+        previous = p->NextFrameToCheckCollisions;
         EXPECT_EQ(pool->FreeCount(), 1);
         EXPECT_FLOAT_EQ(skill.positions.back().y, 1.0f) << "a line stays flat";
     }

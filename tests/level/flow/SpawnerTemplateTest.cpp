@@ -71,6 +71,13 @@ TEST_F(SpawnerTemplateTest, ASpawnerLoadsItsPointsKindsAndLinksAndEachInstanceLi
     EXPECT_FALSE(onDeath->OnlyOnce);
 }
 
+TEST_F(SpawnerTemplateTest, ALevelsEnemyLimitIsTwentyUnlessItSaysOtherwise) {
+    auto parsed = Parse(R"({"objects": [{"name": "Spawner", "components": [{"type": "LevelConfig"}]}]})");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* level = parsed.Asset->Instantiate();
+    EXPECT_EQ(level->GetComponent<LevelConfig>()->MaxEnemiesAlive, 20);
+}
+
 TEST_F(SpawnerTemplateTest, TriggersAndTheTriggerCarryAndObjectiveKindsLoadWithTheirLinks) {
     auto parsed = Parse(R"({"objects": [
         {"name": "Spawner", "components": []},

@@ -8,6 +8,7 @@
 #include "net/records/base/CalendarFormatters.h"
 #include "net/records/base/IntReturnPackage.h"
 #include "net/records/base/PrimitiveObjectResolver.h"
+#include "net/records/base/TableResolver.h"
 #include "net/records/base/SerializedDateTime.h"
 #include "net/records/config/UnitRace.h"
 #include "net/records/player/CreatePlayerTO.h"
@@ -228,4 +229,50 @@ TEST(Resolvers, RegistrationMakesTheCompositeTheDefault) {
     EXPECT_EQ(answer->Result, 42);
     Wire::MessagePackSerializer::Release();
     EXPECT_EQ(&Wire::MessagePackSerializer::DefaultResolver() == &Resolver(), false);
+}
+
+namespace {
+
+// A record holding a nested record, as the server records hold theirs.
+struct Holder {
+    std::int32_t N = 0;
+    std::shared_ptr<Unregistered> Inner;
+    static constexpr auto WireKeys = Wire::Keys<Holder>(Wire::Key<0>(&Holder::N), Wire::Key<1>(&Holder::Inner));
+};
+struct ListHolder {
+    Wire::List<std::shared_ptr<Unregistered>> Inner;
+    static constexpr auto WireKeys = Wire::Keys<ListHolder>(Wire::Key<0>(&ListHolder::Inner));
+};
+
+}  // namespace
+
+// A value whose member (a nested record, or a list's element) has a type in no table fails with the
+// missing-formatter error, writing and reading, as the lookup of that member would; with the member's
+// row in the table the same value is written.
+TEST(Resolvers, AMemberWhoseTypeIsInNoTableFailsWithTheMissingFormatterError) {
+    for (const bool innerInTable : {false, true}) {
+        SCOPED_TRACE(innerInTable);
+        Wire::FormatterTable table;
+        table.Add<Holder>();
+        table.Add<ListHolder>();
+        if (innerInTable) {
+            table.Add<Unregistered>();
+            table.Add<Wire::List<std::shared_ptr<Unregistered>>>();
+        }
+        table.Seal();
+        const Wire::TableResolver resolver(table);
+        Holder holder;
+        holder.Inner = std::make_shared<Unregistered>();
+        ListHolder list;
+        if (innerInTable) {
+            EXPECT_EQ(Wire::MessagePackSerializer::Serialize(holder, resolver), FromHex("92 00 91 00"));
+            EXPECT_EQ(Wire::MessagePackSerializer::Serialize(list, resolver), FromHex("91 c0"));
+            EXPECT_NE(Wire::MessagePackSerializer::Deserialize<Holder>(FromHex("92 00 91 00"), resolver), nullptr);
+        } else {
+            EXPECT_THROW(Wire::MessagePackSerializer::Serialize(holder, resolver), Wire::FormatterNotRegisteredError);
+            EXPECT_THROW(Wire::MessagePackSerializer::Serialize(list, resolver), Wire::FormatterNotRegisteredError);
+            EXPECT_THROW(Wire::MessagePackSerializer::Deserialize<Holder>(FromHex("92 00 91 00"), resolver),
+                         Wire::FormatterNotRegisteredError);
+        }
+    }
 }

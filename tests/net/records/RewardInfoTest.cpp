@@ -151,3 +151,37 @@ TEST(RewardInfo, TextForm) {
     EXPECT_EQ(POCO::RewardInfoUtil::ToString(reward).rfind("SoftCurrency: 10, HardCurrency: 2, Items: ", 0), 0u);
     EXPECT_NE(POCO::RewardInfoUtil::ToString(reward), "SoftCurrency: 10, HardCurrency: 2, Items: ");
 }
+
+namespace {
+
+// A new booster reward writes its four lists empty; a decoded one of one element has them none; a
+// copy fills a list its source lacks with an empty one, copies each element and not the envelope.
+TEST(BoosterReward, ANewRecordHoldsFourEmptyListsAndItsCopyFillsAMissingOne) {
+    EXPECT_EQ(Write(POCO::BoosterReward{}), Answer(FromHex("00 90 90 90 90"), 5, EmptyEnvelope()));
+    const auto decoded = Read<POCO::BoosterReward>(FromHex("91 07"));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->BoosterId, 7);
+    EXPECT_FALSE(decoded->Items || decoded->Fragments || decoded->Minerals || decoded->MineralsFragments);
+
+    POCO::BoosterReward source;
+    source.BoosterId = 12;
+    source.Minerals.reset();
+    source.Items->push_back(Make<POCO::Item>());
+    (*source.Items)[0]->Id = 41;
+    source.Error = "kept out";
+    const auto copy = POCO::RewardInfoUtil::CloneBoosterReward(source);
+    EXPECT_EQ(copy->BoosterId, 12);
+    ASSERT_TRUE(copy->Minerals);
+    EXPECT_TRUE(copy->Minerals->empty());
+    ASSERT_EQ(copy->Items->size(), 1u);
+    (*copy->Items)[0]->Id = 1;
+    EXPECT_EQ((*source.Items)[0]->Id, 41);
+    EXPECT_FALSE(copy->Error.has_value()) << "the envelope is not copied";
+}
+
+// A new chest content writes its four lists empty (keys 1, 2, 4 and 5).
+TEST(ChestContent, ANewRecordHoldsFourEmptyLists) {
+    EXPECT_EQ(Write(POCO::Multiplayer::ChestContent{}), Answer(FromHex("00 90 90 00 90 90 00"), 7, EmptyEnvelope()));
+}
+
+}  // namespace

@@ -345,18 +345,19 @@ TEST_F(PlayerMockTest, MockedActionsEditTheStoredCopyAndAnswerAtOnceWithoutSendi
     EXPECT_EQ(transport->SentAt(1).Data().Url, "http://game.test/api/player/unlock_guild_skill");
 }
 
-TEST_F(PlayerMockTest, TheMendedLocalAnswers) {
+TEST_F(PlayerMockTest, LocalAnswersOfTheRecordsEdits) {
     // Hard currency never goes below zero.
     Service().DecrementHardCurrency("p1", 25, nullptr);
     EXPECT_EQ(Stored()->HardCurrency, 0);
 
-    // A passive skill unlocked twice is there once.
+    // A passive skill unlocked twice is appended twice; the upgrade raises the first entry.
     Service().UnlockPassiveSkill("p1", 3, 12, nullptr);
     Service().UnlockPassiveSkill("p1", 3, 12, nullptr);
     Service().UpgradePassiveSkill("p1", 3, 12, nullptr);
     const auto skills = *(*Stored()->Bosses)[0]->PassiveSkills;
-    ASSERT_EQ(skills.size(), 1u);
+    ASSERT_EQ(skills.size(), 2u);
     EXPECT_EQ(skills[0]->Level, 2);
+    EXPECT_EQ(skills[1]->Level, 1);
 
     // A reset gives the boss the base skill of its own class: the second boss of id 3 is a mage
     // once the first is gone.

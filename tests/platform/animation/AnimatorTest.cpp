@@ -158,6 +158,25 @@ TEST_F(AnimatorTest, LoopingClipRepeatsItsEventsAndSwitchedOffEventsStayQuiet) {
     EXPECT_TRUE(log->Events.empty());
 }
 
+// A state started part-way runs from that share of its clip: the events before it do not fire, the
+// later ones do at their clip time, and a looping clip's next round has them all again.
+TEST_F(AnimatorTest, AStateStartedPartWayRunsFromThatShareOfItsClip) {
+    Animator* animator = MakeAnimator();
+    animator->Play("Attack", 0.4f);
+    EXPECT_NEAR(animator->CurrentStateTime(), 0.4f, 1e-6f);
+    EXPECT_EQ(animator->Journal().back().Value, 0.4f) << "the journal keeps the share";
+    animator->Advance(0.2f);
+    EXPECT_EQ(log->Events, (std::vector<std::string>{"OnSkillApply@0.00"})) << "0.25 lay before the start";
+
+    log->Events.clear();
+    animator->Play("Movement", 0.6f);  // 0.3 s into a 0.5 s loop
+    EXPECT_NEAR(animator->CurrentStateTime(), 0.3f, 1e-6f);
+    animator->Advance(0.5f);  // to 0.8: the next round's 0.25 only
+    EXPECT_EQ(log->Events.size(), 1u);
+    animator->Play("Attack", 3.0f);
+    EXPECT_NEAR(animator->CurrentStateTime(), 1.0f, 1e-6f) << "a clip that does not loop holds at its end";
+}
+
 // A step that crosses no event only moves the time; what it must still see is a clip added after its
 // state was entered, an event reached exactly, the end of a clip that does not loop, and root motion
 // given to or taken from the state while it plays.

@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweener.h"
 #include "support/EngineFixture.h"
 
 using namespace Platform;
@@ -371,6 +372,39 @@ TEST_F(TweenTest, TweensMadeOnPurgedEntriesRunAndTheDeadOnesGoAtThePurge) {
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
+// A tweener the library is done with is kept for the next tween of its kind, which takes it instead of
+// a new object and runs as a fresh one: none of the last run's settings, target or callbacks.
+TEST_F(TweenTest, AFinishedTweenerIsTakenAgainByTheNextWithNothingOfItsLastRun) {
+    Tweener<float>::Warm(1);
+    const std::size_t kept = Tweener<float>::Kept();
+    ASSERT_GE(kept, 1u);
+    int firstDone = 0;
+    int target = 0;
+    FloatTween(4.0f, 0.5f).SetDelay(0.25f).SetLoops(2, LoopType::Yoyo).SetTarget(&target).OnComplete([&] { ++firstDone; });
+    EXPECT_EQ(Tweener<float>::Kept(), kept - 1) << "the tween took a kept object";
+    Step(8, 0.25f);
+    EXPECT_EQ(firstDone, 1);
+    EXPECT_EQ(Tweener<float>::Kept(), kept) << "the finished tween's object is kept again";
+
+    value = 0.0f;
+    int secondDone = 0;
+    TweenHandle second = FloatTween(2.0f, 0.5f).SetEase(Ease::Linear).OnComplete([&] { ++secondDone; });
+    EXPECT_EQ(Tweener<float>::Kept(), kept - 1);
+    Step(1, 0.25f);
+    EXPECT_FLOAT_EQ(value, 1.0f) << "no delay and one loop: halfway after a quarter second";
+    const TweenRecord& started = Tweens::Started().back();
+    EXPECT_EQ(started.Id, second.Id());
+    EXPECT_EQ(started.Kind, "Float");
+    EXPECT_FLOAT_EQ(started.Delay, 0.0f);
+    EXPECT_EQ(started.Loops, 1);
+    EXPECT_EQ(started.Target, nullptr);
+    EXPECT_EQ(Tweens::Kill(&target), 0);
+    Step(1, 0.25f);
+    EXPECT_FLOAT_EQ(value, 2.0f);
+    EXPECT_EQ(secondDone, 1);
+    EXPECT_EQ(firstDone, 1) << "the last run's callback is not the new run's";
+}
+
 TEST_F(TweenTest, AThrowingCallbackKillsOnlyItsTween) {
     float other = 0.0f;
     FloatTween(1.0f, 1.0f).OnUpdate([] { throw std::runtime_error("boom"); });
@@ -404,6 +438,28 @@ TEST_F(TweenTest, ServiceSurvivesAnEngineReset) {
     Step(1, 0.5f);
     EXPECT_FLOAT_EQ(value, 1.0f);
     EXPECT_TRUE(h.IsPlaying());
+}
+
+// A reset's world takes its tweens along, untold, a pending one on an object that is gone included:
+// the next world's first tween, which steps the library again, plays alone.
+TEST_F(TweenTest, AnEngineResetEndsTheLastWorldsTweensUntold) {
+    GameObject* go = GameObject::Create("panel");
+    int callbacks = 0;
+    TransformTweens::Scale(&go->GetTransform(), 2.0f, 1.0f).OnComplete([&] { ++callbacks; }).OnKill([&] { ++callbacks; });
+    FloatTween(5.0f, 1.0f).OnKill([&] { ++callbacks; });
+    Step(1, 0.25f);
+    ASSERT_EQ(Tweens::ActiveCount(), 2u);
+    Engine::Reset();
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+    EXPECT_EQ(callbacks, 0);
+    const float before = value;
+    float other = 0.0f;
+    Tweens::To([&other] { return other; }, [&other](float v) { other = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+    Step(1, 0.5f);
+    EXPECT_FLOAT_EQ(other, 0.5f);
+    EXPECT_EQ(Tweens::ActiveCount(), 1u);
+    EXPECT_FLOAT_EQ(value, before) << "the last world's tween plays no more";
+    EXPECT_EQ(callbacks, 0);
 }
 
 }  // namespace

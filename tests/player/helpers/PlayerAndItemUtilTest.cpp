@@ -34,7 +34,9 @@ TEST(PlayerUtilTest, GuildSkillLevelByContribution) {
         player.GuildSkillData->TrophiesLifeTimeContribuition = row.Contribution;
         EXPECT_EQ(PlayerUtil::GetPlayerGuildSkillLevel(player, thresholds), row.Level) << row.Contribution;
     }
-    EXPECT_EQ(PlayerUtil::GetPlayerGuildSkillLevel(player, {}), 0);
+    EXPECT_EQ(PlayerUtil::GetPlayerGuildSkillLevel(player, {}), -1) << "no thresholds: no level at all";
+    player.SetGuild(nullptr);
+    EXPECT_EQ(PlayerUtil::GetPlayerGuildSkillLevel(player, {}), 0) << "outside a guild the level is 0 whatever the list";
 }
 
 class RandomAlloyTest : public TestSupport::EngineFixture {

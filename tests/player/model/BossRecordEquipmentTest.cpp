@@ -138,3 +138,30 @@ TEST_F(BossRecordEquipmentTest, PiecesTheCatalogueCannotPlaceAreKeptAndLogged) {
 
 }  // namespace
 }  // namespace ItemsTests
+
+namespace ItemsTests {
+namespace {
+
+// A record's title id shows as the grade of the first configured title of that id; an id without one,
+// or a grade the table does not name, shows as a quest monster.
+TEST_F(BossRecordEquipmentTest, ARecordsTitleIdShowsAsTheGradeOfItsConfiguredTitle) {
+    using Corvane::Configuration::BossTitle;
+    playerAndBoss->TitleConfigs = {{7, BossTitle::QuestBoss}, {8, BossTitle::QuestEliteMonster}, {9, BossTitle::QuestMonster},
+                                   {7, BossTitle::QuestMonster}, {10, static_cast<BossTitle>(5)}};
+    struct Case {
+        int TitleId;
+        const char* Key;
+    };
+    for (const Case& c : {Case{7, "CharacterSelectionBaseTitleQuestBoss"}, Case{8, "CharacterSelectionBaseTitleQuestEliteMonster"},
+                          Case{9, "CharacterSelectionBaseTitleQuestMonster"}, Case{3, "CharacterSelectionBaseTitleQuestMonster"},
+                          Case{10, "CharacterSelectionBaseTitleQuestMonster"}}) {
+        POCO::BossModel model = Model();
+        model.TitleId = c.TitleId;
+        const auto boss = Corvane::Players::BossModelExtensionMethods::GetBossInformation(model, false);
+        ASSERT_NE(boss, nullptr);
+        EXPECT_EQ(boss->Title, c.Key) << "title id " << c.TitleId;
+    }
+}
+
+}  // namespace
+}  // namespace ItemsTests

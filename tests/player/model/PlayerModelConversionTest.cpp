@@ -143,6 +143,23 @@ TEST_F(PlayerModelConversionTest, MessagesReadOnDeviceAreNotCountedAndInventoryT
     EXPECT_EQ(player->Inventory.Items[0].UpgradeLevel, 3);
 }
 
+TEST_F(PlayerModelConversionTest, AnEmptyInventoryEntryYieldsNoItemAndKeepsItsPlaceInTheNumbering) {
+    POCO::PlayerModel record;
+    record.Inventory.emplace();
+    for (int id : {501, -1, 501}) {
+        auto item = std::make_shared<POCO::Item>();
+        item->Id = id;
+        item->InstanceId = id == -1 ? 0 : 40 + static_cast<int>(record.Inventory->size());
+        record.Inventory->push_back(item);
+    }
+    const auto player = PlayerModelExtensionMethods::GetPlayer(record, true);
+    ASSERT_EQ(player->Inventory.Items.size(), 2u);
+    EXPECT_EQ(player->Inventory.Items[0].Position, 0);
+    EXPECT_EQ(player->Inventory.Items[0].InstanceId, 40);
+    EXPECT_EQ(player->Inventory.Items[1].Position, 2);
+    EXPECT_EQ(player->Inventory.Items[1].InstanceId, 42);
+}
+
 TEST_F(PlayerModelConversionTest, TheRecordsExperienceBecomesLevelAndRemainder) {
     Corvane::Players::Player::BaseExperienceNeededMultiplier = 10;
     POCO::PlayerModel record;

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "net/records/base/ReturnPackage.h"
+#include "net/records/player/UpdateFacebookIdTO.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/services/SocialNetwork.h"
@@ -144,6 +146,38 @@ TEST_F(FacebookAccountSwitchTest, ASocialUserOwnedByAnotherAccountIsNotLinkedWha
         EXPECT_EQ(manager.FacebookId(), "");
         EXPECT_EQ(SocialNetwork::LogOutCalls(), static_cast<int>(i) + 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A logout unlinks the social user on the server: the request carries no id at all (nil), not an
+// empty text, and once the server agrees the manager and the player hold none.
+TEST_F(FacebookAccountSwitchTest, ALogoutSendsNoIdAndClearsTheLink) {
+    SocialNetwork::SetLoggedIn(true);
+    int logouts = 0;
+    auto out = [&] { ++logouts; };
+    manager.OnLogout.Register(&out);
+    manager.Logout(Recording());
+    EXPECT_FALSE(SocialNetwork::IsLoggedIn());
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/player/update_facebook_id");
+    const auto sent = Wire::MessagePackSerializer::Deserialize<TO::BasicInformation::UpdateFacebookIdTO>(
+        transport->SentAt(0).Data().Body);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->PlayerId, std::optional<std::string>("p-1"));
+    EXPECT_EQ(sent->FacebookId, std::nullopt);
+    // The id travels as nil: the array's second element is 0xc0.
+    const std::vector<std::uint8_t> body = transport->SentAt(0).Data().Body;
+    EXPECT_EQ(std::vector<std::uint8_t>(body.end() - 1, body.end()), std::vector<std::uint8_t>{0xc0});
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Answer()));
+    Step();
+    EXPECT_EQ(reports, std::vector<bool>{true});
+    EXPECT_EQ(manager.FacebookId(), "");
+    EXPECT_EQ(handler->Player->FacebookId, "");
+    EXPECT_EQ(logouts, 1);
+    manager.OnLogout.Unregister(&out);
 }
 
 }  // namespace

@@ -72,6 +72,25 @@ TEST_F(FacebookManagerTest, AnotherSocialUserOnTheDeviceIsLoggedOutAndThePlayers
     EXPECT_FALSE(Platform::LogSink::Contains("fb-secret-42"));
 }
 
+// Coming back from the background re-runs the quiet initialisation, but never over an operation
+// still waiting for its answer; going to the background does nothing.
+TEST_F(FacebookManagerTest, ResumeRunsTheQuietInitialisationOnlyWithNothingUnderWay) {
+    manager.OnApplicationPause(true);
+    EXPECT_EQ(SocialNetwork::InitCalls(), 0);
+    manager.OnApplicationPause(false);
+    EXPECT_EQ(SocialNetwork::InitCalls(), 1);
+    EXPECT_EQ(manager.FacebookId(), "fb-secret-42") << "seeded from the player as after a load";
+    EXPECT_TRUE(manager.OperationInProgress());
+    manager.OnApplicationPause(false);
+    EXPECT_EQ(SocialNetwork::InitCalls(), 1) << "the first initialisation still waits";
+    ASSERT_TRUE(SocialNetwork::CompleteInit(true));
+    EXPECT_FALSE(manager.OperationInProgress());
+    EXPECT_EQ(SocialNetwork::ActivateCalls(), 1);
+    manager.OnApplicationPause(false);
+    EXPECT_EQ(SocialNetwork::InitCalls(), 1) << "an initialised network is only told the game is back";
+    EXPECT_EQ(SocialNetwork::ActivateCalls(), 2);
+}
+
 TEST_F(FacebookManagerTest, NobodyLoggedInReportsFalse) {
     Reports reports;
     manager.AutoInitialization(reports.Callback());

@@ -22,6 +22,9 @@
 #include "pvp/config/TimedChestConfigAsset.h"
 #include "pvp/team/chests/ChestGUIUtil.h"
 #include "pvp/ui/TimedChestInfoPopup.h"
+#include "ui/WarningHandler.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/base/ReturnPackage.h"
 #include "support/TimedChestFixture.h"
 
 namespace {
@@ -178,6 +181,30 @@ TEST_F(TimedChestInfoPopupTest, APopupGoneWhileItsCountdownRunsIsNeverReached) {
     Platform::Object::Destroy(popup->GetGameObject());
     Step(4, 1.0f);
     EXPECT_EQ(ChestGUIUtil::Views, nullptr) << "it takes itself off the chests' views";
+}
+
+// The video's saving is told by the popup a frame after the answer moved its chest's end; a popup that
+// closes within that frame tells nothing.
+TEST_F(TimedChestInfoPopupTest, TheVideosSavingIsToldByThePopupAFrameLaterAndNotByOneThatClosedMeanwhile) {
+    auto texts = std::make_shared<Corvane::Localization::LocalizationManager>();
+    texts->Data = {{"CageCooldownReducedWarning", "{0}{1} saved"}, {"TimeMinuteSuffixKey", "m"}};
+    Corvane::Localization::LocalizationUtil::Main = texts;
+    auto* warnings = GameObject::Create("Warnings")->AddComponent<Corvane::UI::WarningHandler>();
+    popup->Setup(AddChest(1, true, 1000));
+    ChestGUIUtil::ReduceWithVideo(1);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+    for (int frame = 0; frame < 10 && ChestGUIUtil::RequestRunning(); ++frame) Step();
+    ASSERT_FALSE(ChestGUIUtil::RequestRunning());
+    EXPECT_EQ(warnings->CurrentText(), "") << "not in the answer's own frame";
+    Step();
+    EXPECT_EQ(warnings->CurrentText(), "5m saved") << "300 s a video";
+
+    warnings->Warning("", 3.0f, true);
+    popup->ShowReducedCooldownWarning();
+    popup->StartClosingPanel();
+    Step(3);
+    EXPECT_EQ(warnings->CurrentText(), "") << "closed within the frame: nothing told";
 }
 
 TEST_F(TimedChestInfoPopupTest, TheVideosOutcomeAfterThePopupHasGoneNamesItsSlotOnly) {

@@ -60,6 +60,12 @@ public:
 
 class MatchResultsTest : public ::testing::Test {
 protected:
+    // The mode's match lives for the run: one an earlier test entered (the arena's opening starts one)
+    // and never ended is forfeited first, as leaving it would, so each test starts with none running.
+    void SetUp() override {
+        Manager::ForfeitMatch();
+        Platform::LogSink::Clear();
+    }
     void TearDown() override {
         Manager::CurrentOpponent.reset();
         Manager::NextOpponent.reset();

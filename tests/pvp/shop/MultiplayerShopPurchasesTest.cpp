@@ -17,6 +17,7 @@
 #include "net/service/RequestServices.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/FakeHttpTransport.h"
+#include "platform/services/AnalyticsService.h"
 #include "platform/ui/Panel.h"
 #include "player/handler/IMultiplayerRewards.h"
 #include "player/handler/PlayerHandler.h"
@@ -158,6 +159,32 @@ TEST_F(MultiplayerShopPurchasesTest, ACageTakesThePriceOfTheAnswersLeagueWithIts
     EXPECT_EQ(Player().VipData->VipPoints, 12) << "the points of the rubies charged";
     EXPECT_EQ(log, std::vector<std::string>{"content"});
     EXPECT_FALSE(OverlayUp()) << "hidden once the reveal is shown";
+}
+
+// A cage priced 0 (base price 0) is bought like any other: its content comes, and no rubies, no VIP
+// points and no chest purchase event go with it.
+TEST_F(MultiplayerShopPurchasesTest, ACagePricedNothingIsBoughtWithNoRubiesPointsOrPurchaseEvent) {
+    auto cages = std::make_shared<Corvane::Multiplayer::ShopCageAsset>();
+    Corvane::Multiplayer::ShopCageData free;
+    free.Id = 5;
+    free.NameKey = "CageFree";
+    free.HardCurrencyBasePrice = 0;
+    free.PriceGrowthByLeague = 0.25f;
+    cages->ShopCages.push_back(free);
+    Corvane::Util::Alias::Set<Corvane::Multiplayer::ShopCageAsset>(cages);
+    Platform::AnalyticsService::Release();
+    Player().SetHardCurrency(7);
+    Player().VipData = std::make_shared<POCO::VIP::VipData>();
+    Player().MultiplayerData->League = 4;
+    MultiplayerShopGUIUtil::BuyChest(5);
+    ASSERT_EQ(transport->SentCount(), 1u) << "the purchase goes ahead";
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Content(0)));
+    Step(30);
+    EXPECT_EQ(log, std::vector<std::string>{"content"});
+    EXPECT_EQ(Player().HardCurrency(), 7);
+    EXPECT_EQ(Player().VipData->VipPoints, 0);
+    for (const auto& event : Platform::AnalyticsService::EngineEvents()) EXPECT_NE(event.Name, "Mult - Shop - Chest");
+    Platform::AnalyticsService::Release();
 }
 
 TEST_F(MultiplayerShopPurchasesTest, ExactlyThePriceBuysAndOneRubyLessAsks) {

@@ -35,7 +35,7 @@ using Gameplay::Unit::EntityContraint;
 using Gameplay::Unit::EntityStatus;
 namespace SkillsNs = Gameplay::Unit::Skills;
 
-constexpr std::uint32_t Flags = 1581059u | EntityContraint::CanBeStunned | EntityContraint::CanTakeSkillDamage | EntityContraint::CanBeTaunted;
+constexpr std::uint32_t ControlUnitFlags = 1581059u | EntityContraint::CanBeStunned | EntityContraint::CanTakeSkillDamage | EntityContraint::CanBeTaunted;
 
 // The shackles, told by the test that its walk arrived: units without a model do not walk.
 class WalkedShackles final : public ShacklesSkillComponent {
@@ -85,7 +85,7 @@ protected:
         battle = std::make_unique<TestSupport::SkillBattle>(&assets, skill);
         ASSERT_TRUE(battle->Running());
     }
-    MultiplayerUnit* Unit(Teams team, Platform::Vector3 at, int id) { return TestSupport::SpawnBattleUnit(team, at, id, Flags); }
+    MultiplayerUnit* Unit(Teams team, Platform::Vector3 at, int id) { return TestSupport::SpawnBattleUnit(team, at, id, ControlUnitFlags); }
     static bool Has(MultiplayerUnit* unit, std::uint32_t status) { return Gameplay::Unit::StatusUtil::HasStatus(unit->BasicComponents.Status, status); }
     static void Kill(MultiplayerUnit& unit) {
         Gameplay::Unit::AttributeUtil::SetAttributeCurrentValue(unit.BasicComponents.Attributes, Units::AttributeType::Health, 0.0f);

@@ -23,6 +23,7 @@
 #include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerGameplayPanel.h"
 #include "pvp/match/MultiplayerModelInfo.h"
+#include "pvp/match/MultiplayerPositionUtil.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "pvp/skills/BasicMeleeSkillComponent.h"
@@ -32,8 +33,10 @@
 #include "support/EngineFixture.h"
 #include "support/SkillBattle.h"
 #include "support/UnitLevel.h"
+#include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/effects/ApplicableEffectManager.h"
+#include "units/core/effects/HexEffectInstance.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/movement/FollowerManager.h"
@@ -210,6 +213,12 @@ TEST_F(MinionSkillFrameworkTest, ASwingAppliesAtEachEventCountingFromZeroInEvery
     ASSERT_GE(indices.size(), 4u);
     EXPECT_EQ(std::vector<int>(indices.begin(), indices.begin() + 4), (std::vector<int>{0, 1, 0, 1}));
     EXPECT_GE(MultiplayerSkillComponent::CastCounts().at("Probe"), 2);
+    // Each side's casts, which together make the battle's.
+    const auto mine = MultiplayerSkillComponent::CastCountsOf(Teams::PlayerTeam);
+    const auto theirs = MultiplayerSkillComponent::CastCountsOf(Teams::HeroesTeam);
+    ASSERT_EQ(mine.count("Probe"), 1u);
+    EXPECT_GE(mine.at("Probe"), 2) << "this unit's own casts";
+    EXPECT_EQ(mine.at("Probe") + (theirs.count("Probe") != 0 ? theirs.at("Probe") : 0), MultiplayerSkillComponent::CastCounts().at("Probe"));
     MultiplayerSkillComponent::OnApplySkill().Unregister(Gameplay::Callbacks::Action<Gameplay::Unit::Components::ISkillCasterComponent*, SkillsNs::ISkillComponent*, int>(
         &listener, &Listener::On));
 }
@@ -321,6 +330,29 @@ TEST_F(MinionSkillFrameworkTest, AFearedUnitRunsThroughItsFearBehaviourAndItsRel
     Platform::Object::Destroy(mine->GetGameObject());
     Step(60);
     EXPECT_EQ(MultiplayerUnitController::Count(), 1);
+}
+
+// A hexed unit runs from its enemy to the flight's point, which beyond the arena's edge is the scaled
+// direction less the enemy's coordinates: from (5,0,0), fleeing (2,0,0) near the centre (attack range
+// 50, minimum 50), it runs to (48,0,0), away from the enemy, not through it to (-48,0,0). Unhexed, it
+// keeps its own range.
+TEST_F(MinionSkillFrameworkTest, AHexedUnitFleesAwayFromItsEnemyPastTheArenasEdge) {
+    assets.MakeProbe = [] { return BasicProbe(); };
+    mine = Spawn(Teams::PlayerTeam, {5, 0, 0}, 1);
+    theirs = Spawn(Teams::HeroesTeam, {2, 0, 0}, 2);
+    Step(6);
+    ASSERT_TRUE(mine->IsInBattle() && theirs->IsInBattle());
+    auto* fear = dynamic_cast<FearedBehaviour*>(MyCaster().Skills[0]);
+    ASSERT_NE(fear, nullptr);
+    Gameplay::Unit::CombatUtil::SetCurrentTarget(mine->BasicComponents.Combatant, theirs);
+    Gameplay::Unit::HexEffectInstance hex;
+    mine->BasicComponents.Effects.CurrentHex = &hex;
+    const Platform::Vector3 fled = fear->GetBestPosition();
+    mine->BasicComponents.Effects.CurrentHex = nullptr;
+    EXPECT_NEAR(fled.x, 48.0f, 1e-4f);
+    EXPECT_NEAR(fled.z, 0.0f, 1e-4f);
+    const Platform::Vector3 plain = fear->GetBestPosition();
+    EXPECT_LT(plain.magnitude(), Multiplayer::MultiplayerPositionUtil::ArenaRadius) << "without a hex the flight keeps to the unit's own range";
 }
 
 TEST_F(MinionSkillFrameworkTest, ASecondBattleMeetsNoneOfTheFirstsApplySubscribersOrCounts) {

@@ -41,6 +41,9 @@
 #include "support/ArenaTeams.h"
 #include "units/core/skills/IUnitSkillComponent.h"
 #include "core/loop/GameLoopManager.h"
+#include "game/GameScenes.h"
+#include "platform/assets/AssetLoader.h"
+#include "support/GameFixture.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "pvp/ui/MultiplayerEditTeamButton.h"
 #include "pvp/ui/MultiplayerHomePanel.h"
@@ -335,11 +338,14 @@ TEST_F(ModeLairPanelTest, AStateReferenceSetterGivesItsStateItsSubstatesAndPopup
     EXPECT_EQ(state->PopupList[0].Get(), popup);
 }
 
-class EditTeamButtonTest : public TestSupport::EngineFixture {
+// On the game's own frame loop, the one every scene's content holds.
+class EditTeamButtonTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        Platform::GameObject::Create("GameLoop")->AddComponent<Gameplay::GameLoop::GameLoopManager>();
+        GameFixture::SetUp();
+        Platform::AssetLoader::ResetContentRoot();
+        Game::GameScenes::Release();
+        ASSERT_NE(Game::GameScenes::PlaceRoot(Game::GameScenes::FrameLoopRoot), nullptr);
         Gameplay::GameLoop::GameLoopManager::Setup();
         Gameplay::Tasks::WaitForSecondsManager::Setup();
         object = Platform::GameObject::Create("EditTeam");
@@ -352,7 +358,8 @@ protected:
         Platform::Engine::Reset();
         Gameplay::Tasks::WaitForSecondsManager::Release();
         Gameplay::GameLoop::GameLoopManager::Release();
-        EngineFixture::TearDown();
+        Game::GameScenes::Release();
+        GameFixture::TearDown();
     }
     Platform::GameObject* object = nullptr;
     UI::UIButtonEnhanced* enhanced = nullptr;

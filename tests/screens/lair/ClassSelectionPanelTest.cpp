@@ -183,7 +183,7 @@ TEST_F(ClassSelectionPanelTest, NamesAreMeasuredInCharactersAndDuplicatesAreExac
         names->OnConfirm.Unregister(&onConfirm);
         EXPECT_EQ(confirmed == 1, row.accepted) << "\"" << row.typed << "\"";
     }
-    EXPECT_FALSE(Lair::BossNames::IsTaken(&player, "Grim", player.Bosses[0].get())) << "a boss's own name";
+    EXPECT_TRUE(Lair::BossNames::IsTaken(&player, "Grim")) << "a boss's own name is taken too";
 }
 
 }  // namespace

@@ -109,6 +109,38 @@ TEST_F(ClassSkillsPanelTest, TheActionButtonFollowsTheTable) {
     }
 }
 
+TEST_F(ClassSkillsPanelTest, TheSelectedSkillShowsItsNameAndItsTextForItsLevel) {
+    // Texts are their keys here, so the passive's key is its own format.
+    auto& passive = skills->PassiveSkillInfos[0];
+    passive.Name = "Fury";
+    passive.Description = "{0}+{1}/{2}";
+    Units::PassiveSkillParameters health;
+    health.Value = 5.0f;
+    health.ValueAttribute = Units::AttributeType::Health;
+    health.MultiplierByRank = {1.0f};
+    Units::PassiveSkillParameters defense = health;
+    defense.Value = 2.5f;
+    defense.ValueAttribute = Units::AttributeType::DefensePower;
+    passive.Params = {health, defense};
+    LearnPassive(1);
+    panel->Build({{0, 0, {}, 0}, {3, 0, {}, 0}, {1, 1, {}, 0}, {2, 1, {}, 0}}, {{1, 3, 0, false}, {0, 2, 0, false}});
+    panel->SelectSkill(1001);
+    EXPECT_EQ(panel->SelectedSkillTitle, "Fury");
+    // Level 1: 5 and 2.5 (shown tenfold); level 2: 5 + 5 x 1 and 2.5 + 2.5 x 1.
+    EXPECT_EQ(panel->SelectedSkillDescription,
+              "BossSkillsMenuCurrentLevel\n[AFE800]+5/25.0\n\nBossSkillsMenuNextLevel\n[81D5FF]+10/50.0\n");
+
+    skills->ActiveSkillInfos[1].Name = "Cleave";
+    skills->ActiveSkillInfos[1].Description = "CleaveDesc";
+    panel->SelectSkill(2);
+    EXPECT_EQ(panel->SelectedSkillTitle, "Cleave");
+    EXPECT_EQ(panel->SelectedSkillDescription, "CleaveDesc");
+
+    panel->UnselectSkill(true);
+    EXPECT_EQ(panel->SelectedSkillTitle, "");
+    EXPECT_EQ(panel->SelectedSkillDescription, "BossSkillsMenuSelectSkill");
+}
+
 TEST_F(ClassSkillsPanelTest, AnUnlockableNodeWithoutPointsKeepsItsTextGreyAndSilent) {
     LearnPassive(2);
     boss->SetExperienceLevel(1);  // 3 points, all used: free 0

@@ -10,6 +10,7 @@
 #include "level/presentation/cameras/CharacterSelectionCamera.h"
 #include "platform/camera/Camera.h"
 #include "platform/animation/Animator.h"
+#include "player/helpers/BossUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -53,6 +54,7 @@ TEST_F(RankUpTest, RanksUpFromTheModelBeforeTheRequestAndStaysAtTheCap) {
         auto boss = Boss(40, "Rex");
         boss->Rank = row.rank;
         boss->SetExperience(55);
+        boss->SetLuckyCharm(0);
         boss->UnlockedActiveSkills = {&skills->ActiveSkillInfos[0], &skills->ActiveSkillInfos[1]};
         boss->EquippedActiveSkills = {&skills->ActiveSkillInfos[1], &skills->ActiveSkillInfos[0]};
         boss->UnlockedPassiveSkills.resize(2);
@@ -61,6 +63,8 @@ TEST_F(RankUpTest, RanksUpFromTheModelBeforeTheRequestAndStaysAtTheCap) {
         EXPECT_EQ(boss->Rank, row.expectedRank) << "rank " << row.rank;
         EXPECT_EQ(boss->ExperienceLevel(), row.expectedRank * 60 + 1) << "rank " << row.rank;
         EXPECT_EQ(boss->Experience(), 0);
+        EXPECT_EQ(boss->LuckyCharm(), Players::BossUtil::CalculateMaxLuckyCharm(row.expectedRank * 60 + 1, nullptr))
+            << "the charms refilled to the new level's maximum";
         ASSERT_EQ(boss->UnlockedActiveSkills.size(), 1u);
         ASSERT_EQ(boss->EquippedActiveSkills.size(), 1u);
         EXPECT_EQ(boss->UnlockedActiveSkills[0]->Id, 1);

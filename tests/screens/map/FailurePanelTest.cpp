@@ -118,6 +118,7 @@ TEST_F(FailurePanelTest, TheAnswerIsShownNotBookedAndTheUsedPotionsLeaveTheStock
     handler->Player->AddPotion(40, 4);
     boss->EquipedPotion = Corvane::Players::Player::Boss::EquipedPotionInfo{40, 4};
     boss->UsedPotions = 1;
+    handler->Player->UsedPotionsLifetime = 6;
     const int gold = handler->Player->SoftCurrency();
     Open();
     POCO::RewardInfo answer;
@@ -127,6 +128,7 @@ TEST_F(FailurePanelTest, TheAnswerIsShownNotBookedAndTheUsedPotionsLeaveTheStock
     EXPECT_TRUE(LevelManager::BossFailedInThisLevel());
     EXPECT_EQ(handler->Player->PotionQuantity(40), 3);
     EXPECT_EQ(boss->UsedPotions, 0);
+    EXPECT_EQ(handler->Player->UsedPotionsLifetime, 7) << "the lifetime count the potion achievements read";
 }
 
 TEST_F(FailurePanelTest, ABusinessErrorOfTheLossReportGoesToThePipelinesErrorPopup) {

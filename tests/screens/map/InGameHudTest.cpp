@@ -325,8 +325,16 @@ TEST_F(InGameHudTest, SkipHintsAndASceneWithoutCutscenePlayer) {
     panel->HideSkipLabel();
     EXPECT_FALSE(skip->ActiveSelf());
     EXPECT_TRUE(unskip->ActiveSelf());
+    // Without a cutscene player a double tap, and a later one, changes nothing: the hints stay as
+    // they were and the panel stays the scene's.
     panel->DoubleClickSkip();
+    Step();
     panel->DoubleClickSkip();
+    Step();
+    EXPECT_FALSE(skip->ActiveSelf());
+    EXPECT_TRUE(unskip->ActiveSelf());
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_EQ(CutsceneEmptyPanel::Instance(), panel);
     object->SetActive(false);
     EXPECT_EQ(CutsceneEmptyPanel::Instance(), nullptr);
 }

@@ -111,7 +111,7 @@ TEST_F(PositionTriggerTest, ATriggerMadeBeforeTheBossStartsWhenTheBossComes) {
     EXPECT_EQ(calls, 0);
     AddBoss(Platform::Vector3(0.0f, 0.0f, 0.0f));
     Frame();
-    EXPECT_GT(calls, 0);
+    EXPECT_EQ(calls, 3) << "one call for each of the boss's three frames in range, two of them in AddBoss's wait";
     // Registered once at the boss's coming: an armed trigger in range calls back once a frame, not
     // once per frame loop registration.
     for (int frame = 0; frame < 3; ++frame) {

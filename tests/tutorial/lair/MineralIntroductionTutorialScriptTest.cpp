@@ -55,6 +55,12 @@ protected:
         }
         return false;
     }
+    static bool ReportedStarting(const std::string& start) {
+        for (const auto& e : AnalyticsService::DesignEvents()) {
+            if (e.Id.rfind(start, 0) == 0) return true;
+        }
+        return false;
+    }
 
     Corvane::UI::CVUIState* lairState = nullptr;
     MineralIntroductionTutorialReferences* references = nullptr;
@@ -78,7 +84,8 @@ TEST_F(MineralIntroductionTutorialScriptTest, LeavingAStepShownFortyFiveSecondsR
     script->NextStep(0.2f);
     Wait(0.5f);
     ASSERT_EQ(script->GetCurrentStep(), 1);
-    EXPECT_TRUE(Reported("Tutorial - MineralIntroduction_v1:Step01Completed:40 - 60")) << "the first step's report";
+    // The band's whole text up to its unit: "40 - 60", not a wider band that begins so.
+    EXPECT_TRUE(ReportedStarting("Tutorial - MineralIntroduction_v1:Step01Completed:40 - 60 ")) << "the first step's report";
 }
 
 TEST_F(MineralIntroductionTutorialScriptTest, TheMapSwitchAndAnyNodeMoveItOnAndItsEndRecordsNothing) {

@@ -93,14 +93,26 @@ TEST_F(PlayAgainTutorialScriptTest, ANodeSelectedInsideTheFirstSecondIsNotHeard)
     To(script, 1);
     script->NextStep(0.2f);
     ASSERT_EQ(script->GetCurrentStep(), 2);
-    Wait(0.5f);
-    map->OnNodeSelected.Call(nullptr);
-    Wait(0.4f);
-    EXPECT_EQ(script->GetCurrentStep(), 2) << "half a second in";
-    Wait(0.2f);
+    // Two frames either side of the step's first second.
+    Step(58);
     map->OnNodeSelected.Call(nullptr);
     Wait(0.5f);
-    EXPECT_EQ(script->GetCurrentStep(), 3);
+    EXPECT_EQ(script->GetCurrentStep(), 2) << "selected at 0.97 s: not heard";
+    EXPECT_EQ(map->OnNodeSelected.Count(), 1) << "listening from the first second on";
+    script->NextStep(0.2f);
+    Wait(0.5f);
+    ASSERT_EQ(script->GetCurrentStep(), 3);
+}
+
+TEST_F(PlayAgainTutorialScriptTest, ANodeSelectedJustPastTheFirstSecondMovesTheStepOn) {
+    PlayAgainTutorialScript* script = MakeScript();
+    To(script, 1);
+    script->NextStep(0.2f);
+    ASSERT_EQ(script->GetCurrentStep(), 2);
+    Step(62);
+    map->OnNodeSelected.Call(nullptr);
+    Wait(0.5f);
+    EXPECT_EQ(script->GetCurrentStep(), 3) << "selected at 1.03 s";
 }
 
 TEST_F(PlayAgainTutorialScriptTest, TheQuestDescriptionDrawsAt9200OnItsStepAndGetsItsDepthBackOnTheNext) {
@@ -128,13 +140,24 @@ TEST_F(PlayAgainTutorialScriptTest, AScriptGoneOnTheQuestStepGivesThePanelItsDep
 }
 
 TEST_F(PlayAgainTutorialScriptTest, EveryStepThatEndsReportsItsNumberPlusOneAndItsTimeRange) {
-    PlayAgainTutorialScript* script = MakeScript();
-    script->RunTutorial();
-    Wait(script->InitialTutorialDelay + 1.0f);
-    ASSERT_EQ(script->GetCurrentStep(), 0);
-    Wait(5.0f);
-    script->NextStep(0.2f);
-    EXPECT_TRUE(ReportedStarting("Tutorial - PlayAgainGame_v1:Step01Completed:")) << "the first step's report";
+    // The step's seconds in 20 s bands.
+    const struct {
+        float seconds;
+        const char* band;
+    } rows[] = {{5.0f, "0 - 20 "}, {25.0f, "20 - 40 "}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.seconds);
+        AnalyticsService::Release();
+        PlayAgainTutorialScript* script = MakeScript();
+        script->RunTutorial();
+        Wait(script->InitialTutorialDelay + 1.0f);
+        ASSERT_EQ(script->GetCurrentStep(), 0);
+        Wait(row.seconds);
+        script->NextStep(0.2f);
+        EXPECT_TRUE(ReportedStarting(std::string("Tutorial - PlayAgainGame_v1:Step01Completed:") + row.band)) << "the first step's report";
+        Platform::Object::Destroy(script->GetGameObject());
+        Step();
+    }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,7 @@
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/team/inventory/CustomScrollView.h"
+#include "support/SceneTimerService.h"
 #include "support/ServicePipelineFixture.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
@@ -75,6 +78,7 @@ class MultiplayerInterfacePartOneTutorialScriptTest : public TestSupport::Servic
 protected:
     void SetUp() override {
         ServicePipelineFixture::SetUp();
+        TestSupport::SceneTimerService::Start();
         firstInterfacePlays.clear();
         previousPlay = MultiplayerGameplayUtil::InnerPlayGame;
         MultiplayerGameplayUtil::InnerPlayGame = &RecordFirstInterfacePlay;
@@ -118,6 +122,7 @@ protected:
         MultiplayerGameplayUtil::InnerPlayGame = previousPlay;
         Corvane::UI::CVUIStateMachine::SetInstance(nullptr);
         PlayerHandler::SetInstance(nullptr);
+        TestSupport::SceneTimerService::Stop();
         ServicePipelineFixture::TearDown();
     }
     static GameObject* Child(GameObject* parent, const char* name) {
@@ -172,9 +177,12 @@ protected:
         machine->OnEnterStateEnd.Call(CVUIPanelType::Multiplayer_GameplaySceneState);
         machine->OnEnterStateEnd.Call(CVUIPanelType::Multiplayer_DefaultState);
         machine->OnEnterStateEnd.Call(CVUIPanelType::Multiplayer_ChooseTeamState);
+        Step();
         EXPECT_EQ(script->GetCurrentStep(), 9) << "the choice screen's entry shows step 9";
         script->CheckNextStep();
+        Step();
         script->CheckNextStep();
+        Step();
         EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::ChoosePlayButton);
         fight->ChooseFightButton->onClick.Raise();
         machine->OnEnterStateEnd.Call(CVUIPanelType::Multiplayer_GameplayState);
@@ -237,6 +245,51 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, ItStartsWhereWhatThePlayer
     }
 }
 
+// On a notched screen the quick-play step moves its right-anchored widget in to -365; a plain screen
+// moves nothing.
+TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, OnANotchedScreenTheQuickPlayStepMovesItsRightAnchorIn) {
+    for (const bool notched : {false, true}) {
+        SCOPED_TRACE(notched ? "notched" : "plain");
+        handler->IsPlayingOnIphoneX = notched;
+        HoldMinions(true);
+        FirstInterfaceScript* script = MakeScript();
+        auto* anchor = Child(script->GetGameObject(), "RightCenterAnchor")->AddComponent<Platform::UI::Widget>();
+        script->RightCenterAnchor = anchor;
+        Start(script);
+        ASSERT_EQ(script->GetCurrentStep(), FirstInterfaceScript::QuickPlayButton);
+        EXPECT_EQ(anchor->RightAnchor.Absolute, notched ? -365 : 0);
+        Platform::Object::Destroy(script->GetGameObject());
+        Step();
+    }
+}
+
+// A change of step waits on the game's timer service: a 0 s change shows at the service's next walk,
+// never inside the press that asked for it nor while the frame loop stands still (engine frames alone
+// move nothing); the change to the back button's step comes on the frame a second of game time later.
+TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, ItsStepChangesShowAtTheTimerServicesNextWalkAndTheBackStepASecondLater) {
+    using Corvane::Gameplay::GameLoop::GameLoopManager;
+    using Corvane::Gameplay::Tasks::WaitForSecondsManager;
+    HoldMinions(false);
+    FirstInterfaceScript* script = MakeScript();
+    Start(script);
+    ASSERT_EQ(script->GetCurrentStep(), FirstInterfaceScript::OpenInventory);
+    const int32_t pending = WaitForSecondsManager::PendingCount();
+    script->CheckNextStep();
+    EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::OpenInventory) << "not inside the call";
+    EXPECT_EQ(WaitForSecondsManager::PendingCount(), pending + 1) << "the change waits on the timer service";
+    GameLoopManager::ShouldUpdate = false;
+    Step(5);
+    EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::OpenInventory) << "no walk of the service, no change";
+    GameLoopManager::ShouldUpdate = true;
+    Step();
+    EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::EquipFormation) << "at the service's next walk";
+    script->CustomShowStep(FirstInterfaceScript::BackButton);
+    Step(59, 1.0f / 60.0f);
+    EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::EquipFormation) << "the back button's step waits a second";
+    Step(1, 1.0f / 60.0f);
+    EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::BackButton) << "on the frame a second later";
+}
+
 TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, CreatedItLiftsItsScreensPartsAndHoldsTheScrollViewStill) {
     FirstInterfaceScript* script = MakeScript();
     EXPECT_EQ(script->AnalyticsSpecificEventName(), "Mult - Tutorial - Interface");
@@ -253,6 +306,7 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, TheChestIsAskedForOnceAndI
     FirstInterfaceScript* script = MakeScript();
     Start(script);
     script->CheckNextStep();
+    Step();
     ASSERT_EQ(script->GetCurrentStep(), FirstInterfaceScript::OpeningChestPopup);
     POCO::Multiplayer::ChestContent content;
     content.Minions.emplace().push_back(std::make_shared<POCO::Multiplayer::Minion>());
@@ -276,10 +330,12 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, TheEditButtonsFirstPressMo
     skillHand->GetTransform().SetParent(&lair->GetTransform());
     skillHand->SetActive(true);
     references->TapToEdit->onClick.Raise();
+    Step();
     EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::EquipFormation);
     EXPECT_EQ(skillHand->GetTransform().Parent(), &hand->GetTransform());
     EXPECT_FALSE(skillHand->ActiveSelf());
     references->TapToEdit->onClick.Raise();
+    Step();
     EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::EquipFormation) << "the press is heard once";
 }
 
@@ -310,6 +366,7 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, TheEquipStepsWaitForTheEqu
     Wait(1.1f);
     EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::BackButton);
     references->BackButton->onClick.Raise();
+    Step();
     EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::QuickPlayButton);
     EXPECT_FALSE(references->EquipSlots->ActiveSelf());
 }
@@ -339,10 +396,12 @@ TEST_F(MultiplayerInterfacePartOneTutorialScriptTest, AWonAndALostMatchBothReadO
         EXPECT_FALSE(fight->EndBattleButton->IsActive()) << "and the give-up button";
         EXPECT_EQ(script->GetCurrentStep(), FirstInterfaceScript::ChoosePlayButton) << "the match runs under the hidden step";
         MultiplayerConditionManager::OnEndGame().Call(won);
+        Step();
         EXPECT_EQ(script->GetCurrentStep(), 12);
         const std::size_t sent = transport->SentCount();
         AnswerOk();
         script->CheckNextStep();
+        Step();
         EXPECT_TRUE(script->Finished());
         for (int i = 0; i < 6; ++i) Step();
         ASSERT_EQ(transport->SentCount(), sent + 1);

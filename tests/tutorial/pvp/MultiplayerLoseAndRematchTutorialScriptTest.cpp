@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "pvp/team/inventory/ItemRenderer.h"
 #include "pvp/team/inventory/ItemRendererDragSpot.h"
 #include "pvp/team/inventory/ItemRendererList.h"
+#include "support/SceneTimerService.h"
 #include "support/ServicePipelineFixture.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/pvp/MultiplayerInterfacePartOneTutorialReferences.h"
@@ -87,6 +89,7 @@ class MultiplayerLoseAndRematchTutorialScriptTest : public TestSupport::ServiceP
 protected:
     void SetUp() override {
         ServicePipelineFixture::SetUp();
+        TestSupport::SceneTimerService::Start();
         rematchPlays.clear();
         previousPlay = MultiplayerGameplayUtil::InnerPlayGame;
         MultiplayerGameplayUtil::InnerPlayGame = &RecordRematchPlay;
@@ -141,6 +144,7 @@ protected:
         MultiplayerGameplayUtil::InnerPlayGame = previousPlay;
         Corvane::UI::CVUIStateMachine::SetInstance(nullptr);
         PlayerHandler::SetInstance(nullptr);
+        TestSupport::SceneTimerService::Stop();
         ServicePipelineFixture::TearDown();
     }
     static GameObject* Child(GameObject* parent, const char* name) {
@@ -387,6 +391,33 @@ TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, TheEditorsStepsWaitForTheirE
     references->BackButton->onClick.Raise();
     Step(3);
     EXPECT_EQ(script->GetCurrentStep(), RematchScript::OnFightButtonWinStep);
+}
+
+// A change of step waits on the game's timer service: a 0 s change shows at the service's next walk,
+// never inside the call nor while the frame loop stands still; the back button's step comes on the
+// frame a second of game time later.
+TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, ItsStepChangesShowAtTheTimerServicesNextWalkAndTheBackStepASecondLater) {
+    using Corvane::Gameplay::GameLoop::GameLoopManager;
+    using Corvane::Gameplay::Tasks::WaitForSecondsManager;
+    Hold(4, 1);
+    RematchScript* script = MakeScript();
+    Start(script);
+    IntoTheEditor(script);
+    const int32_t pending = WaitForSecondsManager::PendingCount();
+    script->CustomShowStep(RematchScript::SwapFormation);
+    EXPECT_EQ(script->GetCurrentStep(), RematchScript::ShowNewHealerMinion) << "not inside the call";
+    EXPECT_EQ(WaitForSecondsManager::PendingCount(), pending + 1) << "the change waits on the timer service";
+    GameLoopManager::ShouldUpdate = false;
+    Step(5);
+    EXPECT_EQ(script->GetCurrentStep(), RematchScript::ShowNewHealerMinion) << "no walk of the service, no change";
+    GameLoopManager::ShouldUpdate = true;
+    Step();
+    EXPECT_EQ(script->GetCurrentStep(), RematchScript::SwapFormation) << "at the service's next walk";
+    script->CustomShowStep(RematchScript::OnBackButtonStep);
+    Step(59, 1.0f / 60.0f);
+    EXPECT_EQ(script->GetCurrentStep(), RematchScript::SwapFormation) << "the back button's step waits a second";
+    Step(1, 1.0f / 60.0f);
+    EXPECT_EQ(script->GetCurrentStep(), RematchScript::OnBackButtonStep) << "on the frame a second later";
 }
 
 TEST_F(MultiplayerLoseAndRematchTutorialScriptTest, TheQuickPlayPressPlaysTheRematchOnceAndTheHomesEntryRecordsIt) {

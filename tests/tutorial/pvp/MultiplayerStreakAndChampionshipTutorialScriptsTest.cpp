@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/widgets/UISimplePosAnimator.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -232,6 +234,36 @@ TEST_F(MultiplayerStreakAndChampionshipTutorialScriptsTest, TheChampionshipStart
         auto* script = Start<MultiplayerChampionshipTutorialScript>(5);
         EXPECT_EQ(script->AnalyticsSpecificEventName(), "Mult - Tutorial - Championship");
         EXPECT_EQ(script->GetCurrentStep(), c.step);
+        Platform::Object::Destroy(script->GetGameObject());
+        Step();
+        manager.Release();
+    }
+}
+
+// On a notched screen the championship's two arrows run at x 680 (the league reward's) and 465 (the
+// fight button's), both ends of each run, y and z as authored; on a plain screen they run as authored.
+TEST_F(MultiplayerStreakAndChampionshipTutorialScriptsTest, OnANotchedScreenTheChampionshipsArrowsRunNearerTheMiddle) {
+    for (const bool notched : {false, true}) {
+        SCOPED_TRACE(notched ? "notched" : "plain");
+        handler->IsPlayingOnIphoneX = notched;
+        Corvane::UI::UISimplePosAnimator* arrows[2] = {};
+        auto* script = MakeScript<MultiplayerChampionshipTutorialScript>("Tutorial", 5, [&arrows](MultiplayerChampionshipTutorialScript& s, GameObject& r) {
+            s.GenericArrow = InactiveChild(r, "GenericArrow");
+            for (int i = 0; i < 2; ++i) {
+                arrows[i] = Child(&r, i == 0 ? "RewardArrow" : "FightArrow")->AddComponent<Corvane::UI::UISimplePosAnimator>();
+                arrows[i]->iniPos = Platform::Vector3(900.0f, 10.0f + static_cast<float>(i), 1.0f);
+                arrows[i]->endPos = Platform::Vector3(950.0f, 30.0f, 2.0f);
+            }
+            s.RewardArrow = arrows[0];
+            s.FightArrowAnimator = arrows[1];
+        });
+        script->RunTutorial();
+        Wait(script->InitialTutorialDelay + 1.0f);
+        for (int i = 0; i < 2; ++i) {
+            const float x = notched ? (i == 0 ? 680.0f : 465.0f) : 900.0f;
+            EXPECT_EQ(arrows[i]->iniPos, Platform::Vector3(x, 10.0f + static_cast<float>(i), 1.0f)) << i;
+            EXPECT_EQ(arrows[i]->endPos, Platform::Vector3(notched ? x : 950.0f, 30.0f, 2.0f)) << i;
+        }
         Platform::Object::Destroy(script->GetGameObject());
         Step();
         manager.Release();

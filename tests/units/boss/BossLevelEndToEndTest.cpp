@@ -390,10 +390,10 @@ TEST_F(BossLevelEndToEndTest, AnAIMageCastsItsWholeSetAndItsRunningEffectsEndByT
         {"BossMageLineProjectileTeam", "boss/mage", 309},         {"BossMageMultipleSeekerProjectile", "boss/mage", 310},
         {"BossMageProjectileFromAboveAttack", "boss/mage", 311},
     };
-    const std::vector<Bosses::BossSkillLink> trinkets = {{"TrinketBossBuff", "boss/trinkets", 401},
-                                                         {"TrinketBossShield", "boss/trinkets", 402},
-                                                         {"TrinketChainLightning", "boss/trinkets", 403},
-                                                         {"TrinketProjectileFromAboveAttack", "boss/trinkets", 404}};
+    const std::vector<Bosses::BossSkillLink> trinkets = {{"skills/trinkets/TrinketBossBuff", "boss/any", 401},
+                                                         {"skills/trinkets/skull", "boss/any", 402},
+                                                         {"skills/trinkets/TrinketChainLightning", "boss/any", 403},
+                                                         {"skills/trinkets/TrinketProjectileFromAboveAttack", "boss/any", 404}};
     auto* mage = WarriorBoss::Spawn("Mage", Bosses::BossController::AI, TestSupport::Cell(10, 10), set, trinkets, Bosses::BossClass::Mage);
     AIBossController::Instance()->AddEntity(*mage);
     for (int i = 0; i < 20 && mage->EntityController() == nullptr; ++i) Step(1, 0.01f);
@@ -475,10 +475,10 @@ TEST_F(BossLevelEndToEndTest, AnAIArcherCastsItsWholeSetClearsTheWaveAndItsRunni
         {"BossRangedSelfBuffAttack", "boss/archer", 513},
         {"BossRangedStationaryMultipleLineProjectileAttack", "boss/archer", 514},
     };
-    const std::vector<Bosses::BossSkillLink> trinkets = {{"TrinketBossBuff", "boss/trinkets", 401},
-                                                         {"TrinketBossShield", "boss/trinkets", 402},
-                                                         {"TrinketChainLightning", "boss/trinkets", 403},
-                                                         {"TrinketProjectileFromAboveAttack", "boss/trinkets", 404}};
+    const std::vector<Bosses::BossSkillLink> trinkets = {{"skills/trinkets/TrinketBossBuff", "boss/any", 401},
+                                                         {"skills/trinkets/skull", "boss/any", 402},
+                                                         {"skills/trinkets/TrinketChainLightning", "boss/any", 403},
+                                                         {"skills/trinkets/TrinketProjectileFromAboveAttack", "boss/any", 404}};
     auto* archer = WarriorBoss::Spawn("Archer", Bosses::BossController::AI, TestSupport::Cell(10, 10), set, trinkets, Bosses::BossClass::Archer);
     auto* animator = archer->AnimationComponent.Animator;
     for (const char* clip : {"Jump", "Dash"}) {

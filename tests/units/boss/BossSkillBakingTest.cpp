@@ -10,6 +10,7 @@
 #include "units/boss/skills/IBossSkillServices.h"
 #include "support/HeldSkillClips.h"
 #include "units/core/skills/ISkillClipSource.h"
+#include "units/core/skills/SkillUtil.h"
 
 namespace BossTests {
 namespace {
@@ -20,13 +21,9 @@ using BossSkills::BossSkillBaking;
 
 using TestSupport::HeldSkillClips;
 
-// Records the bake's later steps in the order they come.
+// Records the bake's sound step.
 class BakeRecorder final : public BossSkills::IBossSkillServices {
 public:
-    void BakeCastGfx(const BasicBossSkillSettings& settings, const Bosses::BossType&) override {
-        Steps.push_back("gfx " + settings.GfxName + (settings.IsGenericGfx ? " generic" : "") +
-                        (settings.SpecIndependentGfx ? " any" : "") + " events " + std::to_string(settings.Animation.Events ? settings.Animation.Events->size() : 0));
-    }
     void AddSoundGroupToBeBaked(const std::string& soundGroup, const Bosses::BossType&) override { Steps.push_back("sound " + soundGroup); }
     std::vector<std::string> Steps;
 };
@@ -59,6 +56,8 @@ protected:
         settings.AnimationName = "Cast";
         settings.HasGfx = true;
         settings.GfxName = "Slam";
+        settings.GfxCastId = 7001;
+        settings.GfxCastPoolCapacity = 3;
         settings.SoundGroup = "SG-Boss-Mage";
         return settings;
     }
@@ -98,8 +97,18 @@ TEST_F(BossSkillBakingTest, BakesTheClipsEventsThenTheEffectThenQueuesTheSoundGr
     ASSERT_EQ(clips.Asks.size(), 1u);
     clips.Deliver(0, TwoEventClip());
     Step(2);
+    // The effect's load follows the events; the sound waits for the effect.
+    ASSERT_EQ(clips.GfxAsks.size(), 1u);
+    EXPECT_EQ(clips.GfxAsks[0].Folder, "boss/any");
+    EXPECT_EQ(clips.GfxAsks[0].Asset, "GFX-Generic-Any-Slam");
+    EXPECT_EQ(clips.GfxAsks[0].GfxId, 7001);
+    EXPECT_EQ(clips.GfxAsks[0].Capacity, 3);
+    EXPECT_TRUE(bake.IsRunning());
+    EXPECT_TRUE(services.Steps.empty());
+    clips.DeliverGfx(0, true);
+    Step(2);
     EXPECT_FALSE(bake.IsRunning());
-    EXPECT_EQ(services.Steps, (std::vector<std::string>{"gfx Slam generic any events 3", "sound SG-Boss-Mage"}));
+    EXPECT_EQ(services.Steps, (std::vector<std::string>{"sound SG-Boss-Mage"}));
     EXPECT_EQ(settings.Animation.AnimationName, "Cast");
     EXPECT_FLOAT_EQ(settings.Animation.ClipDuration, 1.5f);
     ASSERT_TRUE(settings.Animation.Events);
@@ -111,6 +120,48 @@ TEST_F(BossSkillBakingTest, BakesTheClipsEventsThenTheEffectThenQueuesTheSoundGr
     EXPECT_FLOAT_EQ(events[1].AnimationTime, 0.4f);
     EXPECT_EQ(events[2].EventName, "OnCanMove");
     EXPECT_FLOAT_EQ(events[2].AnimationTime, 0.9f);
+}
+
+// The effect of a Mage of the first specialisation (code ST) is the class's own "GFX-Mage-ST-<suffix>"
+// of "boss/mage", "Any" in place of the code when every specialisation shares it; the starter of its own bakes no generic
+// one. A load that fails still ends the bake.
+TEST_F(BossSkillBakingTest, AnEffectIsLoadedByTheClassAndSpecOfItsBossAndTheBakeWaitsForIt) {
+    BasicBossSkillSettings settings = CastSettings();
+    settings.HasAnimation = false;
+    Platform::TaskHandle bake = BossSkillBaking::BakeBossBasicSkillSettings(settings, DragonMage());
+    Step(2);
+    ASSERT_EQ(clips.GfxAsks.size(), 1u);
+    EXPECT_EQ(clips.GfxAsks[0].Folder, "boss/mage");
+    EXPECT_EQ(clips.GfxAsks[0].Asset, "GFX-Mage-ST-Slam");
+    EXPECT_TRUE(bake.IsRunning());
+    clips.DeliverGfx(0, false);
+    Step(2);
+    EXPECT_FALSE(bake.IsRunning());
+    EXPECT_EQ(services.Steps, (std::vector<std::string>{"sound SG-Boss-Mage"}));
+
+    BasicBossSkillSettings own;
+    Skills::SkillUtil::BakeGfx("Slam", 7002, 2, DragonMage(), true, own.BakeLifetime.Token());
+    Step(1);
+    ASSERT_EQ(clips.GfxAsks.size(), 2u);
+    EXPECT_EQ(clips.GfxAsks[1].Folder, "boss/mage");
+    EXPECT_EQ(clips.GfxAsks[1].Asset, "GFX-Mage-Any-Slam");
+    EXPECT_EQ(clips.GfxAsks[1].GfxId, 7002);
+    EXPECT_EQ(clips.GfxAsks[1].Capacity, 2);
+}
+
+TEST_F(BossSkillBakingTest, ASkillDestroyedWhileItsEffectIsOnItsWayIsNeverReached) {
+    auto settings = std::make_unique<BasicBossSkillSettings>(CastSettings());
+    settings->HasAnimation = false;
+    Platform::TaskHandle bake = BossSkillBaking::BakeBossBasicSkillSettings(*settings, DragonMage());
+    Step(2);
+    ASSERT_EQ(clips.GfxAsks.size(), 1u);
+    settings.reset();
+    Step(1);
+    EXPECT_FALSE(bake.IsRunning());
+    EXPECT_TRUE(clips.GfxAsks[0].Owner.expired()) << "the source is told its asker is gone";
+    clips.DeliverGfx(0, true);
+    Step(2);
+    EXPECT_TRUE(services.Steps.empty());
 }
 
 TEST_F(BossSkillBakingTest, SettingsWithoutAnimationOrEffectStillQueueTheirSoundGroup) {
@@ -147,7 +198,7 @@ TEST_F(BossSkillBakingTest, ASkillDestroyedWhileItsClipIsOnItsWayIsNeverReached)
 }
 
 // A skill cast before its timeline arrives would fire none of its effects: it is not available while
-// the bake its settings hold runs, and is once the clip has been baked.
+// the bake its settings hold runs, and is once the clip has been baked and its effect pooled.
 TEST_F(BossSkillBakingTest, ASkillIsNotAvailableUntilTheBakeItsSettingsHoldHasEnded) {
     TestSupport::TestBossSkill skill(5101, 101, false, 1, 1.0f);
     skill.Settings() = CastSettings();
@@ -158,6 +209,10 @@ TEST_F(BossSkillBakingTest, ASkillIsNotAvailableUntilTheBakeItsSettingsHoldHasEn
     EXPECT_FALSE(skill.IsAvailable()) << "its clip is on its way";
     ASSERT_EQ(clips.Asks.size(), 1u);
     clips.Deliver(0, TwoEventClip());
+    Step(2);
+    EXPECT_FALSE(skill.IsAvailable()) << "its effect is on its way";
+    ASSERT_EQ(clips.GfxAsks.size(), 1u);
+    clips.DeliverGfx(0, true);
     Step(2);
     EXPECT_TRUE(skill.IsBaked());
     EXPECT_TRUE(skill.IsAvailable());
@@ -174,6 +229,9 @@ TEST_F(BossSkillBakingTest, ACopiedSkillBakesOnItsOwnTokenSoTheOriginalsEndLeave
     EXPECT_TRUE(bake.IsRunning());
     ASSERT_EQ(clips.Asks.size(), 1u);
     clips.Deliver(0, TwoEventClip());
+    Step(2);
+    ASSERT_EQ(clips.GfxAsks.size(), 1u);
+    clips.DeliverGfx(0, true);
     Step(2);
     EXPECT_FALSE(bake.IsRunning());
     ASSERT_TRUE(copy.Animation.Events);

@@ -85,8 +85,8 @@ TEST_F(InitialTutorialBossControllerTest, ASecondClickOnTheSkillBeingCastRaisesC
 }
 
 TEST_F(InitialTutorialBossControllerTest, OnlyTheFirstSelfBuffGetsTheTutorialAttackPower) {
-    auto first = LoadSkill<BossSkills::TrinketBossBuffComponent>("TrinketBossBuff", "boss/trinkets", 2000);
-    auto second = LoadSkill<BossSkills::TrinketBossBuffComponent>("TrinketBossBuff", "boss/trinkets", 2000);
+    auto first = LoadSkill<BossSkills::TrinketBossBuffComponent>("skills/trinkets/TrinketBossBuff", "boss/any", 2000);
+    auto second = LoadSkill<BossSkills::TrinketBossBuffComponent>("skills/trinkets/TrinketBossBuff", "boss/any", 2000);
     // A second skill of one kind takes its own component id through its offset.
     second->Definition.BasicBossSkillSettings.AditionalComponentId = 1;
     for (auto* buff : {first.get(), second.get()}) {

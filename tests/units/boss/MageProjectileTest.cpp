@@ -272,5 +272,21 @@ TEST_F(MageProjectileTest, EachSkillBakesItsProjectilePool) {
     }
 }
 
+// The visuals of the line shot's team effect and of the seekers' slow come from the scene pool, so
+// each skill pools its own: three for the team effect, one per seeker for the slow.
+TEST_F(MageProjectileTest, TheTeamAndSlowVisualsArePooledWithTheirSkills) {
+    auto* teamVisual = Platform::GameObject::Create("TeamVisual");
+    auto* slowVisual = Platform::GameObject::Create("SlowVisual");
+    auto line = LoadSkill<BossMageLineProjectileTeamComponent>("BossMageLineProjectileTeam", "boss/mage", 260);
+    line->Definition.TeamEffect.Gfx.Gfx = teamVisual;
+    auto seekers = LoadSkill<BossMageMultipleSeekerProjectileComponent>("BossMageMultipleSeekerProjectile", "boss/mage", 690);
+    seekers->Definition.Slow.Gfx.Gfx = slowVisual;
+    const int seekerCount = seekers->Definition.MaxProjectiles;
+    TestSupport::MakeTestBoss({.Controller = Bosses::BossController::Player}, List(std::move(line), std::move(seekers)));
+    const auto has = [&](const std::string& call) { return std::find(services->Calls.begin(), services->Calls.end(), call) != services->Calls.end(); };
+    EXPECT_TRUE(has("BakeGfxTemplate TeamVisual 3"));
+    EXPECT_TRUE(has("BakeGfxTemplate SlowVisual " + std::to_string(seekerCount)));
+}
+
 }  // namespace
 }  // namespace BossTests

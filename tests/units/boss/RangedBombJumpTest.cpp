@@ -35,7 +35,7 @@ protected:
         if (!ScenePool::IsKind<Placeables::Bomb>()) ScenePool::RegisterKind<Placeables::Bomb>();
         Platform::GameObject::Create("ScenePool")->AddComponent<ScenePool>();
         ScenePool::Setup();
-        for (int id : {7620, 7621}) {
+        for (int id : {7620}) {
             auto* bombTemplate = Platform::GameObject::Create("Bomb");
             bombTemplate->SetActive(false);
             bombTemplate->AddComponent<Placeables::Bomb>()->SetUniqueId(id);
@@ -159,7 +159,7 @@ TEST_F(RangedBombJumpTest, TheRingLaysItsBombsEvenlyAroundTheBossFacingOutwards)
         const auto facing = boss->GetTransform()->Rotation();
         s->Cast();
         Step(80, 0.01f);
-        auto bombs = Bombs(7621);
+        auto bombs = Bombs(7620);
         ASSERT_EQ(bombs.size(), c.angles.size());
         for (std::size_t i = 0; i < bombs.size(); ++i) {
             const Platform::Vector3 expected{3.0f * std::sin(c.angles[i] * BombJumpDegrees), 0.0f, 3.0f * std::cos(c.angles[i] * BombJumpDegrees)};
@@ -177,7 +177,7 @@ TEST_F(RangedBombJumpTest, TheRingLaysItsBombsEvenlyAroundTheBossFacingOutwards)
         DestroyBoss();
         // Their skill gone, the bombs go off without a blast and back to their pool.
         Step(800, 0.01f);
-        EXPECT_EQ(BombsOut(7621), 0);
+        EXPECT_EQ(BombsOut(7620), 0);
     }
 }
 
@@ -187,11 +187,11 @@ TEST_F(RangedBombJumpTest, ARingBombExplodesOnAnEnemyAndGoesBackToItsPoolAfterTh
     s->Cast();
     Step(110, 0.01f);
     EXPECT_FALSE(boss->SkillCasterComponent.Casting);
-    EXPECT_EQ(BombsOut(7621), 4);
+    EXPECT_EQ(BombsOut(7620), 4);
     Step(400, 0.01f);
     EXPECT_FLOAT_EQ(Health(enemy), 160.0f) << "the bomb straight ahead went off on the enemy";
     Step(500, 0.01f);
-    EXPECT_EQ(BombsOut(7621), 0) << "the others triggered by themselves after their life time";
+    EXPECT_EQ(BombsOut(7620), 0) << "the others triggered by themselves after their life time";
 }
 
 TEST_F(RangedBombJumpTest, TheLeapLandsWhereTheLevelAllowsAndBlastsAroundTheLandingPoint) {

@@ -209,6 +209,14 @@ TEST_F(RangedVolleyTest, AReleasedStandingVolleyDestroysItsWeaponCopyPutAwayOrRa
     }
 }
 
+// The standing volley's loop animation is baked beside its own clip, for the boss's race and class.
+TEST_F(RangedVolleyTest, TheStandingVolleyBakesItsLoopAnimation) {
+    services->Calls.clear();
+    MakeStanding();
+    EXPECT_GE(std::count(services->Calls.begin(), services->Calls.end(), "BakeSkillAnimation SkillLoop"), 1);
+    EXPECT_EQ(std::count(services->Calls.begin(), services->Calls.end(), "BakeSkillAnimation SkillLoop (no owner)"), 0);
+}
+
 TEST_F(RangedVolleyTest, TheStandingWeaponGrowsAndShrinksByAStepPerFrame) {
     // Steps of 0.1 times the attack speed in length: 17 frames each way at speed 1 (ending at about
     // 0.98), 9 at speed 2 (reaching full size).

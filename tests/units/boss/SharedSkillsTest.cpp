@@ -56,17 +56,26 @@ TEST_F(SharedSkillsTest, CarryWalksRightUpLiftsACarriableTargetAndNeverCoolsDown
     EXPECT_TRUE(c->IsAvailable());
 }
 
-TEST_F(SharedSkillsTest, CarryAtATargetThatCannotBeCarriedEndsTheCast) {
-    auto carry = Load<BossCarryComponent>("BossCarry", 860);
-    auto* c = carry.get();
-    auto* boss = TestSupport::MakeTestBoss({.Controller = Bosses::BossController::AI}, List(std::move(carry)));
-    auto* unit = Hero("Heavy", {0, 0, 2});
-    CombatUtil::SetForcedTarget(boss->CombatantComponent, unit);
-    c->Cast();
-    PreCasterOf(c)->Complete();
-    EXPECT_EQ(services->CarriedId, 0);
-    EXPECT_FALSE(boss->SkillCasterComponent.Casting) << "not left open until a tap that may never come";
-    EXPECT_EQ(boss->SkillCasterComponent.LastSkill, c);
+TEST_F(SharedSkillsTest, CarryAtATargetThatCannotBeCarriedStaysOpenForThePlayerAndEndsForTheAI) {
+    for (const Bosses::BossController controller : {Bosses::BossController::Player, Bosses::BossController::AI}) {
+        SCOPED_TRACE(static_cast<int>(controller));
+        auto carry = Load<BossCarryComponent>("BossCarry", 860);
+        auto* c = carry.get();
+        auto* boss = TestSupport::MakeTestBoss({.Controller = controller}, List(std::move(carry)));
+        auto* unit = Hero("Heavy", {0, 0, 2});
+        CombatUtil::SetForcedTarget(boss->CombatantComponent, unit);
+        c->Cast();
+        PreCasterOf(c)->Complete();
+        EXPECT_EQ(services->CarriedId, 0);
+        if (controller == Bosses::BossController::Player) {
+            EXPECT_EQ(boss->SkillCasterComponent.CurrentSkill, c) << "open until the player's tap or a cancel";
+            c->CancelCast();
+            EXPECT_NE(boss->SkillCasterComponent.CurrentSkill, c);
+        } else {
+            EXPECT_FALSE(boss->SkillCasterComponent.Casting) << "the AI hears no tap";
+            EXPECT_EQ(boss->SkillCasterComponent.LastSkill, c);
+        }
+    }
 }
 
 class ThrowTest : public SharedSkillsTest {

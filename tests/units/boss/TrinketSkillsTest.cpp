@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "BossSkillTestFixture.h"
 #include "core/loop/GameLoopManager.h"
@@ -33,7 +34,7 @@ protected:
     }
     template <class T>
     std::unique_ptr<T> Trinket(const char* asset, int id) {
-        return LoadSkill<T>(asset, "boss/trinkets", id);
+        return LoadSkill<T>((std::string("skills/trinkets/") + asset).c_str(), "boss/any", id);
     }
     template <class... S>
     void MakeBoss(S... skills) {
@@ -73,7 +74,7 @@ TEST(TrinketShieldHealthTest, TheShieldIsAPercentageOfTheDefaultHealthWithTheFra
 }
 
 TEST_F(TrinketSkillsTest, AnArmedShieldIsNotAvailableAndFiresOnTheNextHitTakenStartingItsCooldownThen) {
-    auto shield = Trinket<TrinketBossShieldComponent>("TrinketBossShield", 2030);
+    auto shield = Trinket<TrinketBossShieldComponent>("skull", 2030);
     auto* s = shield.get();
     MakeBoss(std::move(shield));
     boss->AddFlag(EntityContraint::CanBeShielded);
@@ -91,10 +92,10 @@ TEST_F(TrinketSkillsTest, AnArmedShieldIsNotAvailableAndFiresOnTheNextHitTakenSt
     EXPECT_TRUE(s->IsArmed()) << "a hit that calls no events neither fires nor disarms";
     BossIsHitBy(hero, 100.0f);
     EXPECT_FALSE(s->IsArmed());
-    EXPECT_FLOAT_EQ(s->CurrentCooldown(), 25.0f);
+    EXPECT_FLOAT_EQ(s->CurrentCooldown(), 20.0f);
     EXPECT_FLOAT_EQ(boss->AliveComponent.Health.CurrentValue, 800.0f) << "the hits that came before are not absorbed";
     ASSERT_NE(boss->ApplicableEffectComponent.CurrentShield, nullptr);
-    EXPECT_EQ(boss->ApplicableEffectComponent.CurrentShield->Health, 250);
+    EXPECT_EQ(boss->ApplicableEffectComponent.CurrentShield->Health, 200);
     BossIsHitBy(hero, 100.0f);
     EXPECT_FLOAT_EQ(boss->AliveComponent.Health.CurrentValue, 800.0f) << "the shield takes the next hit";
 }
@@ -204,7 +205,7 @@ TEST_F(TrinketSkillsTest, ABuffTrinketLeavesTheSkillTheBossIsCastingRunning) {
 
 TEST_F(TrinketSkillsTest, ArmedTrinketsOfABossThatGoesAwayAreNeverCalled) {
     auto chain = Trinket<TrinketChainLightningComponent>("TrinketChainLightning", 2010);
-    auto shield = Trinket<TrinketBossShieldComponent>("TrinketBossShield", 2030);
+    auto shield = Trinket<TrinketBossShieldComponent>("skull", 2030);
     auto* c = chain.get();
     auto* s = shield.get();
     MakeBoss(std::move(chain), std::move(shield));

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/log/LogSink.h"
 #include "support/MeleeUnitSpec.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevelFixture.h"
@@ -178,6 +179,45 @@ TEST_F(PassiveSkillNumbersTest, EffectKindsCopyTheirTemplateAndTakeChanceDuratio
         EXPECT_NE(PassiveSkillUtil::CreatePassiveSkill(*unit, Learned(action, {Flat(100), Flat(2), Flat(2)})), nullptr)
             << static_cast<int>(action);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Corvane::Gameplay::Unit;
+using namespace Corvane::Gameplay::Unit::Passives;
+
+class PassiveTemplatesLoadTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        PassiveSkillUtil::LoadTemplates = nullptr;
+        PassiveSkillUtil::SetTemplates({});
+    }
+};
+
+// A set-up reads the templates again: what the loader gives, or the defaults with the fault said when
+// it cannot give any, never the last level's.
+TEST_F(PassiveTemplatesLoadTest, SetupTakesTheLoadedTemplatesOrFallsBackToTheDefaults) {
+    PassiveSkillUtil::LoadTemplates = [](PassiveSkillTemplatesAsset& templates, std::string&) {
+        templates.Stun.StunAnimation = "Dazed";
+        templates.Dot.DamageInterval = 0.25f;
+        return true;
+    };
+    PassiveSkillUtil::Setup(false);
+    EXPECT_EQ(PassiveSkillUtil::Templates().Stun.StunAnimation, "Dazed");
+    EXPECT_FLOAT_EQ(PassiveSkillUtil::Templates().Dot.DamageInterval, 0.25f);
+
+    Platform::LogSink::Clear();
+    PassiveSkillUtil::LoadTemplates = [](PassiveSkillTemplatesAsset& templates, std::string& error) {
+        templates.Stun.StunAnimation = "Half-read";
+        error = "skills/passivetemplates is missing";
+        return false;
+    };
+    PassiveSkillUtil::Setup(false);
+    EXPECT_EQ(PassiveSkillUtil::Templates().Stun.StunAnimation, "");
+    EXPECT_FLOAT_EQ(PassiveSkillUtil::Templates().Dot.DamageInterval, 1.0f);
+    EXPECT_TRUE(Platform::LogSink::Contains("PASSIVE SKILL TEMPLATES CANNOT BE READ: skills/passivetemplates is missing"));
 }
 
 }  // namespace

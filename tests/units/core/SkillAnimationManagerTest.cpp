@@ -5,6 +5,9 @@
 
 #include "core/loop/GameLoopManager.h"
 #include "support/UnitLevelFixture.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "units/core/entities/AnimationComponent.h"
 #include "units/core/skills/SkillAnimationManager.h"
 #include "units/core/skills/SkillEventsIds.h"
 #include "units/core/skills/SkillUtil.h"
@@ -62,6 +65,29 @@ TEST_F(SkillAnimationManagerTest, BakedEventsStartWithTheStartEventAndDivideBySp
     EXPECT_EQ(borrowed.Events, model[0].Events) << "the model's events are shared";
     borrowed.AnimationName = "Missing";
     EXPECT_FALSE(SkillUtil::SetAnimationEvents(borrowed, model));
+}
+
+// A model's timelines take the events of the animator's clips of their clip names, at speed 1; one
+// whose clip the animator lacks keeps what it had.
+TEST_F(SkillAnimationManagerTest, AModelsTimelinesBakeFromTheAnimatorsClipsOfTheirNames) {
+    auto* animator = Platform::GameObject::Create("Model")->AddComponent<Platform::Animator>();
+    animator->AddClip(Platform::AnimationClip{"Attack", 1.0f, false, {{"OnSkillApply", 0.4f}}});
+    animator->AddClip(Platform::AnimationClip{"Cast", 2.0f, false, {{"OnStartApply", 0.5f}, {"OnSkillApply", 1.5f}}});
+    std::vector<SkillAnimation> timelines(3);
+    timelines[0].ClipName = "Cast";
+    timelines[1].ClipName = "Missing";
+    timelines[2].ClipName = "Attack";
+    Components::AnimationComponent component;
+    component.Animator = animator;
+    SkillUtil::BakeSkillAnimations(component, timelines);
+    ASSERT_TRUE(timelines[0].Events);
+    ASSERT_EQ(timelines[0].Events->size(), 3u);
+    EXPECT_FLOAT_EQ((*timelines[0].Events)[2].AnimationTime, 1.5f);
+    EXPECT_FLOAT_EQ(timelines[0].ClipDuration, 2.0f);
+    EXPECT_FALSE(timelines[1].Events);
+    ASSERT_TRUE(timelines[2].Events);
+    EXPECT_EQ(timelines[2].Events->size(), 2u);
+    EXPECT_FLOAT_EQ(timelines[2].ClipDuration, 1.0f);
 }
 
 TEST_F(SkillAnimationManagerTest, EventsOfOneTimeComeInConsecutiveFramesAndTheEndAfterThem) {

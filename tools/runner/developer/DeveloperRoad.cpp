@@ -41,7 +41,7 @@ bool DeveloperRoad::Prepare(const std::string& server, RoadTransport& transport,
                                                 {{"Content-Type", "application/x-msgpack"}});
     data.TimeoutSeconds = 10;
     const auto request = transport.Send(std::move(data));
-    for (int step = 0; step < 1000 && !request->IsDone(); ++step) transport.Settle(0.01);
+    transport.Settle();
     if (!request->IsDone() || request->Status() != 200) {
         problem = "the development server did not make " + std::string(Device) + " an administrator (status " +
                   std::to_string(request->Status()) + ")";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/pools/scene/IBakeable.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/math/Mathf.h"
 
 namespace Corvane::Gameplay::Pool::Scene {
@@ -89,7 +90,9 @@ void ScenePool::ReleaseTables() {
     _soundGroupFreeInstances.reset();
 }
 
-bool ScenePool::CanRemove(bool hasPool) { return _awaken && CanRemoveObjectFromPool && hasPool; }
+// A scene being torn down is no longer playing: its pooled objects die with it in whatever order its
+// objects go, so a release that asks to remove some may find them already freed.
+bool ScenePool::CanRemove(bool hasPool) { return _awaken && CanRemoveObjectFromPool && hasPool && !Platform::SceneManager::IsChangingScene(); }
 
 // ------------------------------------------------------------------------------------------ baking
 

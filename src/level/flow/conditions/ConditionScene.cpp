@@ -26,11 +26,9 @@ SpawnPointTrigger* ConditionScene::FindTrigger(const std::string& name, const ch
 }
 
 std::vector<Platform::ObjectRef<SpawnPoint>> ConditionScene::LevelSpawnPoints() {
+    if (LevelConfig* config = ::Corvane::Level::GameplaySceneConfig::LevelConfig().Get()) return config->SpawnPointReferences;
     std::vector<Platform::ObjectRef<SpawnPoint>> points;
-    LevelConfig* config = ::Corvane::Level::GameplaySceneConfig::LevelConfig().Get();
-    Platform::GameObject* holder = config != nullptr ? config->SpawnPointHolders.Get() : nullptr;
-    const std::vector<SpawnPoint*> found =
-        holder != nullptr ? holder->GetComponentsInChildren<SpawnPoint>(true) : Platform::Object::FindObjectsOfType<SpawnPoint>();
+    const std::vector<SpawnPoint*> found = Platform::Object::FindObjectsOfType<SpawnPoint>();
     points.reserve(found.size());
     for (SpawnPoint* p : found) points.emplace_back(p);
     return points;

@@ -22,8 +22,8 @@ public:
     static SpawnPoint* FindSpawnPoint(const std::string& name, const char* who);
     // The trigger on the named object or one of its children, inactive ones included.
     static SpawnPointTrigger* FindTrigger(const std::string& name, const char* who);
-    // The spawn points of the running level: those under the level configuration's holder, or every
-    // spawn point of the loaded scenes when no level is configured.
+    // The spawn points of the running level: those its configuration references, or every spawn
+    // point of the loaded scenes when no level is configured.
     static std::vector<Platform::ObjectRef<SpawnPoint>> LevelSpawnPoints();
     // Current health over maximum health, 0 to 1; a unit without health or with no maximum has 0.
     static float HealthShare(Unit::IEntity& entity);

@@ -200,8 +200,7 @@ LineProjectile* ProjectileController::LaunchLineProjectile(int32_t uniqueId, IHa
     p->TargetPosition = end;
     // No speed cannot land: the flight ends at its first frame.
     p->EndTime = Platform::Time::time() + (p->ProjectileSpeed > 0.0f ? (end - source).magnitude() / p->ProjectileSpeed : 0.0f);
-    // Each flight tests from its first frame, whatever the instance's previous flight left.
-    p->NextFrameToCheckCollisions = GameLoop::GameLoopManager::FrameCount();
+    // NextFrameToCheckCollisions is left as the instance's previous flight left it (0 when new).
     BeginCommon(*p, skill, source, casterScale);
     Face(p->GetGameObject()->GetTransform(), end - source);
     S()._lines.push_back(p);

@@ -40,8 +40,7 @@ std::string CombatLogEntry::LogText() const {
 }
 
 void CombatLogEntry::ReportStats() {
-    // Reported once: a second report would log and send the same play twice.
-    if (HasBeenReported) return;
+    // Each report adds the entry again; HasBeenReported tells a caller it has been reported.
     if (!IsHiredBoss && !BossName.empty()) Platform::Debug::Log(LogText());
     HasBeenReported = true;
     CombatLogManager::Entries().push_back(*this);

@@ -45,6 +45,8 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/log/LogSink.h"
+#include "level/flow/spawn/GuildBossSpawnPoint.h"
+#include "level/flow/spawn/IBossBuildSource.h"
 #include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
@@ -319,6 +321,9 @@ void GameplaySceneConfig::OnBossLoaded() {
         Corvane::Level::MinigameLevelServices::PanelElement(panel);
     }
     Gameplay::Level::HiredBossSpawnPoint* hired = config != nullptr ? config->HiredBossSpawner.Get() : nullptr;
+    // Every level has the hired boss's point; one without it is a level data fault, and the level
+    // still starts, without the hired boss.
+    if (config != nullptr && hired == nullptr) Platform::Debug::LogError("the level has no hired boss spawner; it starts without the hired boss");
     if (hired == nullptr || !hired->SpawnBoss()) OnSetupComplete();
 }
 
@@ -372,6 +377,7 @@ void GameplaySceneConfig::OnSetupComplete() {
         LoadSoundGroup(*host, hired != nullptr ? dynamic_cast<Unit::Bosses::Boss*>(hired->SpawnedBoss.Get()) : nullptr);
     }
     if (Platform::GameObject* holders = config->SpawnPointHolders.Get()) holders->SetActive(true);
+    SpawnGuildBosses(*config);
     if (const Corvane::Level::Level* level = LevelManager::CurrentLevel) StartTrackers(*level);
     if (BossController::Instance() != nullptr) BossController::UnpauseAll();
     if (AIBossController::Instance() != nullptr) AIBossController::UnpauseAll();
@@ -393,6 +399,22 @@ void GameplaySceneConfig::OnSetupComplete() {
             }
         },
         scene);
+}
+
+void GameplaySceneConfig::SpawnGuildBosses(const Gameplay::Level::LevelConfig& config) {
+    // A guild raid's bosses come with the spawn points, each from the boss its point authors, before
+    // the conditions that count them start (those wait for the bosses that are still being built).
+    Gameplay::Level::IBossBuildSource* source = Gameplay::Level::IBossBuildSource::Current;
+    for (const auto& ref : config.GuildBossSpawners) {
+        Gameplay::Level::GuildBossSpawnPoint* point = ref.Get();
+        if (point == nullptr) continue;
+        Gameplay::Level::BossBuildRecord record;
+        if (source == nullptr || !source->AuthoredBoss(point->HiredBossInformation, record)) {
+            Platform::Debug::LogError("the guild boss point " + point->GetGameObject()->Name() + " has no boss to spawn");
+            continue;
+        }
+        point->Spawn(record);
+    }
 }
 
 void GameplaySceneConfig::StartTrackers(const Corvane::Level::Level& level) {

@@ -99,6 +99,7 @@ public:
                                                 bool withHiredBoss);
     static Platform::TaskHandle AfterServices(const Corvane::Level::Level* level, bool lighting, bool withDependencies);
     static void AnnounceSetUp(const Corvane::Level::Level* level);
+    static void SpawnGuildBosses(const Gameplay::Level::LevelConfig& config);
     static void StartTrackers(const Corvane::Level::Level& level);
     static void UnregisterTrackers();
     static void StopFollowers();

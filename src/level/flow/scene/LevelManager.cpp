@@ -53,7 +53,10 @@ void LevelManager::Setup(Level* level) {
     CurrentLevel = level;
     ZeroCounters();
     LuckyCharmAmmountSelected = level != nullptr ? DefaultLuckyCharmAmount(level->LuckyCharmRate) : 0;
-    Gameplay::Level::ILevelManager::Current = &FrameworkView();
+    // The framework's view reads the running level's counters, so it is the running level's seam: a
+    // level chosen on a map with none running leaves it empty (a kill there drops nothing), and the
+    // level's context empties it at its end even when its release never came.
+    if (LevelContext* running = LevelContext::Current()) running->Installs().Set(Gameplay::Level::ILevelManager::Current, &FrameworkView());
     LevelChange();
 }
 

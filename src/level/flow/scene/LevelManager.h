@@ -28,6 +28,8 @@ struct LevelChoice {
     std::vector<LevelPowerUpType> CurrentLevelPowerUps{};
     // The ids of the same power-ups, in the same order, for the level's display of their icons.
     std::vector<int> CurrentLevelPowerUpIds{};
+    // The played boss reached a new level since the flag was last cleared.
+    bool BossExperienceLeveledUp = false;
 
     static LevelChoice& Held();
 };
@@ -70,11 +72,12 @@ public:
     static constexpr Util::TableSlot<&LevelChoice::EnabledChatBubbles> EnabledChatBubbles{};
     static constexpr Util::TableSlot<&LevelChoice::CurrentLevelPowerUps> CurrentLevelPowerUps{};
     static constexpr Util::TableSlot<&LevelChoice::CurrentLevelPowerUpIds> CurrentLevelPowerUpIds{};
+    static constexpr Util::TableSlot<&LevelChoice::BossExperienceLeveledUp> BossExperienceLeveledUp{};
     static inline Callback<> OnLevelChange{1};
 
     // Makes the level current, zeroes its counters (special bonuses stay), forgets the last reward and
     // selects the level's default lucky charms; then fires OnLevelChange. Installs the manager as the
-    // framework's level manager.
+    // framework's level manager for the running level (none running, as on a map's choice: not installed).
     static void Setup(Level* level);
     static void LevelChange() { OnLevelChange.Call(); }
     // The running level's outcome as it stands: the level played and its counters, with the units the
@@ -94,7 +97,7 @@ public:
     // The rate itself when the current boss holds at least that many charms, else 0 (0 without a boss).
     static int DefaultLuckyCharmAmount(int luckyCharmRate);
 
-    // The view of the manager that the core framework reads (ILevelManager::Current after Setup).
+    // The view of the manager that the core framework reads (ILevelManager::Current after a running level's Setup).
     static Gameplay::Level::ILevelManager& FrameworkView();
 };
 

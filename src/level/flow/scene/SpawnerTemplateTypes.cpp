@@ -1,5 +1,8 @@
 #include "level/flow/scene/SpawnerTemplateTypes.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,20 @@
 #include "level/flow/spawn/SpawnPointTrigger.h"
 #include "level/flow/spawn/TriggerStaySpawnPoint.h"
 #include "level/flow/spawn/TriggeredSpawnPoint.h"
+#include "level/flow/MinionSpawnPointOption.h"
+#include "level/flow/spawn/GuildBossSpawnPoint.h"
+#include "level/flow/spawn/KillOnDeathGroupOption.h"
+#include "level/flow/spawn/ParentSpawnOption.h"
+#include "level/flow/spawn/SetForcedTargetSpawnOption.h"
+#include "level/flow/spawn/TriggerDamage.h"
+#include "level/flow/spawn/TriggerExplode.h"
+#include "level/presentation/PooledTemplateFields.h"
+#include "platform/pathfinding/NavmeshCut.h"
+#include "platform/render/LineRenderer.h"
+#include "units/core/extras/ExtraComponents.h"
+#include "units/core/extras/HideOnDeath.h"
+#include "units/core/extras/NavMeshCutDisableHack.h"
+#include "units/core/extras/RanderPath.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/Transform.h"
 #include "units/core/Entity.h"
@@ -51,6 +68,13 @@ SpawnPoint* PointOn(Platform::Transform& transform) {
     return point;
 }
 
+// A link to an object later in the template reads its component only on the second binding: the
+// first finds none yet, so these give none instead of failing.
+template <class C>
+C* LaterComponentOn(Platform::Transform& transform) {
+    return transform.GetGameObject()->GetComponent<C>();
+}
+
 SpawnPointTrigger* TriggerOn(Platform::Transform& transform) {
     auto* trigger = transform.GetGameObject()->GetComponent<SpawnPointTrigger>();
     if (trigger == nullptr) throw TemplateFieldError("links to an object without a trigger area");
@@ -60,6 +84,35 @@ SpawnPointTrigger* TriggerOn(Platform::Transform& transform) {
 template <class T>
 void Read(const nlohmann::json& v, T& out) {
     Values::Read(v, out);
+}
+
+Unit::Entity* UnitTemplateNamed(const nlohmann::json& v) {
+    std::string name;
+    Read(v, name);
+    Unit::Entity* unit = SpawnerTemplateTypes::UnitTemplates ? SpawnerTemplateTypes::UnitTemplates(name) : nullptr;
+    if (unit == nullptr) throw TemplateFieldError("names the unit template '" + name + "', which the level has not loaded");
+    return unit;
+}
+
+// An object of named settings, each read by its row; a name of no row fails the load.
+using NamedSettingRows = std::vector<std::pair<const char*, std::function<void(const nlohmann::json&)>>>;
+void ReadNamedSettings(const nlohmann::json& v, const std::string& what, const NamedSettingRows& rows) {
+    if (!v.is_object()) throw TemplateFieldError(what + ": an object of settings is expected");
+    for (const auto& item : v.items()) {
+        const std::string& name = item.key();
+        const auto row = std::find_if(rows.begin(), rows.end(), [&name](const auto& r) { return name == r.first; });
+        if (row == rows.end()) throw TemplateFieldError(what + "." + name + ": no setting of that name");
+        row->second(item.value());
+    }
+}
+
+// A {"link": name} inside a record of a field.
+Platform::Transform& SpawnerLinked(const nlohmann::json& record, const char* key, const Platform::TemplateLinks& links) {
+    const auto found = record.find(key);
+    if (found == record.end() || !found->is_object() || !found->contains("link") || !(*found)["link"].is_string()) {
+        throw TemplateFieldError(std::string(key) + ": a link is expected");
+    }
+    return links.Resolve((*found)["link"].get<std::string>()).GetTransform();
 }
 
 }  // namespace
@@ -100,7 +153,17 @@ void SpawnerTemplateTypes::Register() {
         .Link("SpawnPointHolders", [](LevelConfig& c, Platform::Transform& t) { c.SpawnPointHolders = t.GetGameObject(); })
         .Link("BossSpawner", [](LevelConfig& c, Platform::Transform& t) { c.BossSpawner = t.GetGameObject()->GetComponent<BossSpawnPoint>(); })
         .Link("HiredBossSpawner",
-              [](LevelConfig& c, Platform::Transform& t) { c.HiredBossSpawner = t.GetGameObject()->GetComponent<HiredBossSpawnPoint>(); })
+              [](LevelConfig& c, Platform::Transform& t) { c.HiredBossSpawner = LaterComponentOn<HiredBossSpawnPoint>(t); })
+        .LinkList("GuildBossSpawners",
+                  [](LevelConfig& c, const std::vector<Platform::Transform*>& points) {
+                      c.GuildBossSpawners.clear();
+                      for (Platform::Transform* t : points) c.GuildBossSpawners.emplace_back(LaterComponentOn<GuildBossSpawnPoint>(*t));
+                  })
+        .LinkList("SpawnPointReferences",
+                  [](LevelConfig& c, const std::vector<Platform::Transform*>& points) {
+                      c.SpawnPointReferences.clear();
+                      for (Platform::Transform* t : points) c.SpawnPointReferences.emplace_back(LaterComponentOn<SpawnPoint>(*t));
+                  })
         .Field("AdditionalPanel", &LevelConfig::AdditionalPanel)
         .Link("CoinTemplate", [](LevelConfig& c, Platform::Transform& t) { c.CoinTemplate = t.GetGameObject(); })
         .Link("PowerUpTemplate", [](LevelConfig& c, Platform::Transform& t) { c.PowerUpTemplate = t.GetGameObject(); })
@@ -308,10 +371,116 @@ void SpawnerTemplateTypes::Register() {
         .Link("SpawnPointReference", [](TriggeredSpawnPoint& k, Platform::Transform& t) { k.SpawnPointReference = PointOn(t); })
         .Link("TriggersHolder", [](TriggeredSpawnPoint& k, Platform::Transform& t) { k.TriggersHolder = t.GetGameObject(); })
         .Field("CanTriggerMultipleTimes", &TriggeredSpawnPoint::CanTriggerMultipleTimes);
+    RegisterOptionsAndTraps();
+    RegisterUnitExtras();
     ComponentTypeRegistry::Register<TriggerStaySpawnPoint>("TriggerStaySpawnPoint")
         .Link("SpawnPointReference", [](TriggerStaySpawnPoint& k, Platform::Transform& t) { k.SpawnPointReference = PointOn(t); })
         .Link("TriggersHolder", [](TriggerStaySpawnPoint& k, Platform::Transform& t) { k.TriggersHolder = t.GetGameObject(); })
         .Field("Interval", &TriggerStaySpawnPoint::Interval);
+}
+
+void SpawnerTemplateTypes::RegisterOptionsAndTraps() {
+    using Platform::ComponentTypeRegistry;
+    ComponentTypeRegistry::Register<KillOnDeathGroupOption>("KillOnDeathGroupOption")
+        .Link("ThisSpawnPointReference", [](KillOnDeathGroupOption& o, Platform::Transform& t) { o.ThisSpawnPointReference = LaterComponentOn<SpawnPoint>(t); })
+        .LinkList("GroupToWaitDeathSpawnPoint",
+                  [](KillOnDeathGroupOption& o, const std::vector<Platform::Transform*>& points) {
+                      o.GroupToWaitDeathSpawnPoint.clear();
+                      for (Platform::Transform* t : points) o.GroupToWaitDeathSpawnPoint.emplace_back(LaterComponentOn<SpawnPoint>(*t));
+                  })
+        .Field("OnlyOnce", &KillOnDeathGroupOption::OnlyOnce);
+    ComponentTypeRegistry::Register<MinionSpawnPointOption>("MinionSpawnPointOption")
+        .Link("SpawnPointReference", [](MinionSpawnPointOption& o, Platform::Transform& t) { o.SpawnPointReference = LaterComponentOn<SpawnPoint>(t); })
+        .Custom("SkeletonMinion", [](MinionSpawnPointOption& o, const nlohmann::json& v) { o.SkeletonMinion = UnitTemplateNamed(v); })
+        .Custom("DragonMinion", [](MinionSpawnPointOption& o, const nlohmann::json& v) { o.DragonMinion = UnitTemplateNamed(v); })
+        .Custom("SquidMinion", [](MinionSpawnPointOption& o, const nlohmann::json& v) { o.SquidMinion = UnitTemplateNamed(v); });
+    ComponentTypeRegistry::Register<ParentSpawnOption>("ParentSpawnOption")
+        .Link("SpawnPointReference", [](ParentSpawnOption& o, Platform::Transform& t) { o.SpawnPointReference = LaterComponentOn<SpawnPoint>(t); })
+        .Field("KnockbackVelocityMultiplier", &ParentSpawnOption::KnockbackVelocityMultiplier)
+        .Field("KnockbackHeightToSumToCurrentYOfChild", &ParentSpawnOption::KnockbackHeightToSumToCurrentYOfChild)
+        .Field("KnockbackDistance", &ParentSpawnOption::KnockbackDistance)
+        // Each rider: {"ChildSpawnPoint": {"link": point}, "ControllerToAddAfterParentDies": kind, "PlaceHolderName": part}.
+        .LinkedCustom("ChildSpawnPoints", [](ParentSpawnOption& o, const nlohmann::json& v, const Platform::TemplateLinks& links) {
+            if (!v.is_array()) throw TemplateFieldError("ChildSpawnPoints: a list of riders is expected");
+            o.ChildSpawnPoints.clear();
+            for (const auto& rider : v) {
+                if (!rider.is_object()) throw TemplateFieldError("ChildSpawnPoints: a rider record is expected");
+                ChildSpawnPointConfig& child = o.ChildSpawnPoints.emplace_back();
+                child.ChildSpawnPoint = LaterComponentOn<SpawnPoint>(SpawnerLinked(rider, "ChildSpawnPoint", links));
+                if (rider.contains("ControllerToAddAfterParentDies")) Read(rider["ControllerToAddAfterParentDies"], child.ControllerToAddAfterParentDies);
+                if (rider.contains("PlaceHolderName")) Read(rider["PlaceHolderName"], child.PlaceHolderName);
+            }
+        });
+    ComponentTypeRegistry::Register<SetForcedTargetSpawnOption>("SetForcedTargetSpawnOption")
+        .Link("SpawnPointReference", [](SetForcedTargetSpawnOption& o, Platform::Transform& t) { o.SpawnPointReference = LaterComponentOn<SpawnPoint>(t); })
+        .Field("BossIsForcedTarget", &SetForcedTargetSpawnOption::BossIsForcedTarget)
+        .Link("TargetSpawnPoint", [](SetForcedTargetSpawnOption& o, Platform::Transform& t) { o.TargetSpawnPoint = LaterComponentOn<SpawnPoint>(t); });
+    ComponentTypeRegistry::Register<TriggerDamage>("TriggerDamage")
+        .Link("ThisEntity",
+              [](TriggerDamage& k, Platform::Transform& t) { k.ThisEntity = LaterComponentOn<Unit::Entity>(t); })
+        .Link("TriggerToListenTo", [](TriggerDamage& k, Platform::Transform& t) { k.TriggerToListenTo = LaterComponentOn<SpawnPointTrigger>(t); })
+        .Link("FireGfx", [](TriggerDamage& k, Platform::Transform& t) { k.FireGfx = t.GetGameObject(); })
+        .Field("TimeFiring", &TriggerDamage::TimeFiring)
+        .Field("TimeToNextFire", &TriggerDamage::TimeToNextFire)
+        .Field("DefaultDamage", &TriggerDamage::DefaultDamage);
+    ComponentTypeRegistry::Register<TriggerExplode>("TriggerExplode")
+        .Field("Type", &TriggerExplode::Type)
+        .Link("TriggerToListenTo", [](TriggerExplode& k, Platform::Transform& t) { k.TriggerToListenTo = LaterComponentOn<SpawnPointTrigger>(t); })
+        .Link("ExplosionGfx", [](TriggerExplode& k, Platform::Transform& t) { k.ExplosionGfx = LaterComponentOn<Gfx::PoolableGFXHandler>(t); })
+        .Field("ExplosionDelay", &TriggerExplode::ExplosionDelay)
+        .Field("ExplosionRadius", &TriggerExplode::ExplosionRadius)
+        .Field("ExplosionDamage", &TriggerExplode::ExplosionDamage)
+        .Custom("DamageOptions", [](TriggerExplode& k, const nlohmann::json& v) {
+            Unit::DamageOptions& o = k.DamageOptions;
+            ReadNamedSettings(v, "DamageOptions",
+                              {{"AlwaysKnockback", [&o](const nlohmann::json& x) { Read(x, o.AlwaysKnockback); }},
+                               {"KnockbackDistance", [&o](const nlohmann::json& x) { Read(x, o.KnockbackDistance); }},
+                               {"KnockbackHeight", [&o](const nlohmann::json& x) { Read(x, o.KnockbackHeight); }},
+                               {"CanBeBlocked", [&o](const nlohmann::json& x) { Read(x, o.CanBeBlocked); }},
+                               {"IgnoresArmor", [&o](const nlohmann::json& x) { Read(x, o.IgnoresArmor); }},
+                               {"CanKill", [&o](const nlohmann::json& x) { Read(x, o.CanKill); }},
+                               {"PlayDamageGfx", [&o](const nlohmann::json& x) { Read(x, o.PlayDamageGfx); }}});
+        });
+    ComponentTypeRegistry::Register<GuildBossSpawnPoint>("GuildBossSpawnPoint")
+        .Field("Constraints", &GuildBossSpawnPoint::Constraints)
+        .Field("Team", &GuildBossSpawnPoint::Team)
+        .Custom("HiredBossInformation", [](GuildBossSpawnPoint& p, const nlohmann::json& v) {
+            AuthoredBossRecord& boss = p.HiredBossInformation;
+            ReadNamedSettings(v, "HiredBossInformation",
+                              {{"BossId", [&boss](const nlohmann::json& x) { Read(x, boss.BossId); }},
+                               {"BossName", [&boss](const nlohmann::json& x) { Read(x, boss.BossName); }},
+                               {"UnitType", [&boss](const nlohmann::json& x) { Read(x, boss.UnitType); }},
+                               {"Experience", [&boss](const nlohmann::json& x) { Read(x, boss.Experience); }},
+                               {"UnlockedActiveSkills", [&boss](const nlohmann::json& x) {
+                                    if (!x.is_array()) throw TemplateFieldError("HiredBossInformation.UnlockedActiveSkills: a list of skill ids is expected");
+                                    boss.UnlockedActiveSkills.clear();
+                                    for (const auto& id : x) Read(id, boss.UnlockedActiveSkills.emplace_back());
+                                }}});
+        });
+}
+
+void SpawnerTemplateTypes::RegisterUnitExtras() {
+    using Platform::ComponentTypeRegistry;
+    // The engine parts the extras work on: a line to draw a path with, a cutter of the walkable area.
+    if (ComponentTypeRegistry::Find("LineRenderer") == nullptr) ComponentTypeRegistry::Register<Platform::LineRenderer>("LineRenderer");
+    if (ComponentTypeRegistry::Find("NavmeshCut") == nullptr) ComponentTypeRegistry::Register<Platform::Pathfinding::NavmeshCut>("NavmeshCut");
+    ComponentTypeRegistry::Register<Unit::HideOnDeath>("HideOnDeath").Link("ToHide", [](Unit::HideOnDeath& h, Platform::Transform& t) {
+        h.ToHide = LaterComponentOn<Unit::Entity>(t);
+    });
+    ComponentTypeRegistry::Register<Unit::NavMeshCutDisableHack>("NavMeshCutDisableHack")
+        .LinkList("NavmeshCut", [](Unit::NavMeshCutDisableHack& h, const std::vector<Platform::Transform*>& cutters) {
+            h.NavmeshCut.clear();
+            for (Platform::Transform* t : cutters) h.NavmeshCut.emplace_back(LaterComponentOn<Platform::Pathfinding::NavmeshCut>(*t));
+        });
+    ComponentTypeRegistry::Register<Unit::RanderPath>("RanderPath")
+        .Link("RenderToUse",
+              [](Unit::RanderPath& r, Platform::Transform& t) { r.RenderToUse = LaterComponentOn<Platform::LineRenderer>(t); })
+        .Link("Entity", [](Unit::RanderPath& r, Platform::Transform& t) { r.Entity = LaterComponentOn<Unit::Entity>(t); });
+    ComponentTypeRegistry::Register<Unit::ExtraComponents>("ExtraComponents")
+        .LinkList("ExtraReferences", [](Unit::ExtraComponents& e, const std::vector<Platform::Transform*>& objects) {
+            e.ExtraReferences.clear();
+            for (Platform::Transform* t : objects) e.ExtraReferences.emplace_back(t->GetGameObject());
+        });
 }
 
 }  // namespace Corvane::Gameplay::Level

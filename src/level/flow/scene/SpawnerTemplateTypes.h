@@ -25,6 +25,13 @@ public:
     static inline UnitTemplateLookup UnitTemplates{};
     // The level's text assets by name (the world grid cache); none refuses every name.
     static inline TextAssetLookup TextAssets{};
+
+private:
+    // The spawn options, the traps and the guild boss point.
+    static void RegisterOptionsAndTraps();
+    // What unit templates may carry beside their unit: sinking on death, cutters off while pooled,
+    // the walked path drawn, extra objects for other code.
+    static void RegisterUnitExtras();
 };
 
 }  // namespace Corvane::Gameplay::Level

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/collections/Callback.h"
+#include "level/flow/spawn/AuthoredBossRecord.h"
 #include "level/flow/spawn/BossBuildRecord.h"
 #include "level/flow/spawn/BossSpawnJoin.h"
 #include "platform/engine/Component.h"
@@ -27,6 +28,8 @@ public:
     Callback<GuildBossSpawnPoint*, Unit::IEntity*> OnSpawn{1};
     std::uint32_t Constraints = 0u;
     Unit::Teams Team = Unit::Teams::HeroesTeam;
+    // The boss the level's start spawns here (the spawn itself takes the record it is given).
+    AuthoredBossRecord HiredBossInformation;
     Platform::ObjectRef<Unit::Entity> SpawnedBoss;
     bool EntityKilled = false;
     BossSpawnJoin Join;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "level/flow/spawn/AuthoredBossRecord.h"
 #include "level/flow/spawn/BossBuildRecord.h"
 #include "level/LevelSeams.h"
 
@@ -47,6 +48,13 @@ public:
     virtual bool CurrentBoss(BossBuildRecord& record) = 0;
     // The current boss's hired boss, or false when it has none.
     virtual bool HiredBoss(BossBuildRecord& record) = 0;
+    // A boss a level authors (a guild raid's), or false when it cannot be read; a source without
+    // boss records builds none.
+    virtual bool AuthoredBoss(const AuthoredBossRecord& authored, BossBuildRecord& record) {
+        (void)authored;
+        (void)record;
+        return false;
+    }
     // The unit configuration's boss template (or the minion template that plays a boss).
     virtual const Unit::Bosses::Boss* BossTemplate(bool minion) = 0;
     // Starts loading the model template of the record's unit type; arrived gets null when it is missing.

@@ -24,7 +24,9 @@ private:
     struct Entry {
         int Token;
         Tasks::WaitForSecondsManager::WaitForSecondsInstance Instance;
+        std::function<void()> Callback;
     };
+    void Fire(int token);
     std::vector<Entry> _pending;
     int _nextToken = 1;
 };

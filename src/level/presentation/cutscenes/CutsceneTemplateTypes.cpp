@@ -3,7 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "level/flow/SpawnPoint.h"
+#include "level/presentation/cutscenes/Chapter1IntroCutsceneController.h"
+#include "level/presentation/cutscenes/Chapter2IntroCutsceneController.h"
+#include "level/presentation/cutscenes/CharacterPresentationController.h"
+#include "level/presentation/cutscenes/CutsceneController.h"
+#include "level/presentation/cutscenes/ICharacterPresentationOverlay.h"
 #include "level/presentation/cutscenes/CutsceneCueBinding.h"
+#include "level/presentation/cutscenes/ThroneOfDarknessFinalCutsceneController.h"
+#include "level/presentation/cutscenes/ThroneOfDarknessIntroCutsceneController.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceBasic.h"
+#include "platform/camera/Camera.h"
+#include "units/core/Entity.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
 #include "level/presentation/cutscenes/InitialTutorialCutsceneHandler.h"
 #include "level/presentation/cutscenes/InitialTutorialFinalCutsceneController.h"
@@ -92,6 +103,34 @@ void ReadCue(const nlohmann::json& v, Platform::CutsceneCue& cue, std::size_t in
 
 }  // namespace
 
+namespace {
+// Links to objects later in the template find their components on the second binding only.
+Gameplay::Unit::Entity* CutsceneUnitOn(Platform::Transform& t) { return t.GetGameObject()->GetComponent<Gameplay::Unit::Entity>(); }
+
+// What every kind of cutscene controller authors: its cameras, conversations, the boss's place and
+// the sound group it brings.
+template <class C>
+Platform::TemplateComponentTypeBuilder<C> RegisterControllerKind(const char* name) {
+    auto builder = Platform::ComponentTypeRegistry::Register<C>(name);
+    builder
+        .LinkList("Cameras",
+                  [](C& c, const std::vector<Platform::Transform*>& cameras) {
+                      c.Cameras.clear();
+                      for (Platform::Transform* t : cameras) c.Cameras.emplace_back(t->GetGameObject()->GetComponent<Platform::Camera>());
+                  })
+        .LinkList("DialogueSequences",
+                  [](C& c, const std::vector<Platform::Transform*>& sequences) {
+                      c.DialogueSequences.clear();
+                      for (Platform::Transform* t : sequences) {
+                          c.DialogueSequences.emplace_back(t->GetGameObject()->GetComponent<Followers::Dialogue::DialogueSequenceBasic>());
+                      }
+                  })
+        .Link("BossPlaceholder", [](C& c, Platform::Transform& t) { c.BossPlaceholder = &t; })
+        .Link("SoundGroupPrefab", [](C& c, Platform::Transform& t) { c.SoundGroupPrefab = t.GetGameObject(); });
+    return builder;
+}
+}  // namespace
+
 void CutsceneTemplateTypes::Register() {
     using Platform::ComponentTypeRegistry;
     ComponentTypeRegistry::Register<Platform::CutsceneSequence>("CutsceneSequence")
@@ -103,6 +142,39 @@ void CutsceneTemplateTypes::Register() {
             for (std::size_t i = 0; i < v.size(); ++i) ReadCue(v[i], sequence.Timeline[i], i);
         });
     RegisterHandler<CutsceneHandler>("CutsceneHandler");
+    RegisterControllerKind<CutsceneController>("CutsceneController");
+    RegisterControllerKind<ThroneOfDarknessIntroCutsceneController>("ThroneOfDarknessIntroCutsceneController");
+    RegisterControllerKind<ThroneOfDarknessFinalCutsceneController>("ThroneOfDarknessFinalCutsceneController");
+    RegisterControllerKind<Chapter1IntroCutsceneController>("Chapter1IntroCutsceneController")
+        .Link("WallaceUnit", [](Chapter1IntroCutsceneController& c, Platform::Transform& t) { c.WallaceUnit = CutsceneUnitOn(t); })
+        .Link("WallaceWaypoint", [](Chapter1IntroCutsceneController& c, Platform::Transform& t) { c.WallaceWaypoint = &t; });
+    RegisterControllerKind<Chapter2IntroCutsceneController>("Chapter2IntroCutsceneController")
+        .Link("BossUnit", [](Chapter2IntroCutsceneController& c, Platform::Transform& t) { c.BossUnit = CutsceneUnitOn(t); })
+        .Link("BossWaypoint", [](Chapter2IntroCutsceneController& c, Platform::Transform& t) { c.BossWaypoint = &t; });
+    // A character's close-up: what else stands in the spotlight, the character camera, where the main
+    // camera glides to, and the overlay (the first component of its object that is one).
+    using Presentation = CharacterPresentationController;
+    RegisterControllerKind<Presentation>("CharacterPresentationController")
+        .LinkList("ExtraObjectsToChangeLayer",
+                  [](Presentation& c, const std::vector<Platform::Transform*>& objects) {
+                      c.ExtraObjectsToChangeLayer.clear();
+                      for (Platform::Transform* t : objects) c.ExtraObjectsToChangeLayer.emplace_back(t->GetGameObject());
+                  })
+        .LinkList("ExtraSpawnsToChangeLayer",
+                  [](Presentation& c, const std::vector<Platform::Transform*>& points) {
+                      c.ExtraSpawnsToChangeLayer.clear();
+                      for (Platform::Transform* t : points) c.ExtraSpawnsToChangeLayer.emplace_back(t->GetGameObject()->GetComponent<Level::SpawnPoint>());
+                  })
+        .Link("CharacterCamera", [](Presentation& c, Platform::Transform& t) { c.CharacterCamera = &t; })
+        .Link("CameraTarget", [](Presentation& c, Platform::Transform& t) { c.CameraTarget = &t; })
+        .Link("CharacterCameraInterface", [](Presentation& c, Platform::Transform& t) {
+            c.CharacterCameraInterface = nullptr;
+            for (Platform::Component* component : t.GetGameObject()->GetComponents<Platform::Component>()) {
+                if (dynamic_cast<ICharacterPresentationOverlay*>(component) == nullptr) continue;
+                c.CharacterCameraInterface = component;
+                break;
+            }
+        });
     ComponentTypeRegistry::Register<CutsceneCueBinding>("CutsceneCueBinding")
         .Field("Operation", &CutsceneCueBinding::Operation)
         .Link("Target", [](CutsceneCueBinding& c, Platform::Transform& t) { c.Target = t.GetGameObject(); })

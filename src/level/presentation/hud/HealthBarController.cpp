@@ -168,6 +168,7 @@ void HealthBarController::RegisterEntityHealthBar(Alive* aliveComponent, Unit::T
     aliveComponent->OnHealthChange.Register(S()._onHealthChange);
     record->Type = type;
     record->Registered = true;
+    record->OverUnit = true;
     auto* container = bar->Container.Get();
     if (config.StartInvisible) {
         record->Visibility = VisibilityState::Invisible;
@@ -202,6 +203,7 @@ HealthBarInstance* HealthBarController::RegisterBossHealthBar(Alive* aliveCompon
     if (backgroundHealthBarSprite != nullptr) backgroundHealthBarSprite->SetWidth(width);
     aliveComponent->OnHealthChange.Register(S()._onHealthChange);
     record->Type = HealthBarType::Boss;
+    record->OverUnit = false;
     record->Visibility = VisibilityState::Visible;
     record->Registered = true;
     S()._instances->Add(record);
@@ -236,7 +238,7 @@ HealthBarInstance* HealthBarController::EntityBarOf(const Alive* aliveComponent)
     if (S()._instances == nullptr || aliveComponent == nullptr) return nullptr;
     for (int32_t i = 0; i < S()._instances->Count; ++i) {
         HealthBarInstance* record = (*S()._instances)[i];
-        if (record->AliveComponent == aliveComponent && record->Type != HealthBarType::Boss &&
+        if (record->AliveComponent == aliveComponent && record->OverUnit &&
             record->Visibility != VisibilityState::Destroying) {
             return record;
         }
@@ -267,12 +269,16 @@ void HealthBarController::HideInstance(HealthBarInstance* instance) {
     instance->Visibility = VisibilityState::FadingOut;
 }
 
+// With no controller set up there is no panel: a cutscene played outside a level changes nothing
+// that the next level would start from.
 void HealthBarController::ShowHealthBarPanel() {
+    if (S()._instance == nullptr) return;
     if (S()._panelVisibility == VisibilityState::Visible || S()._panelVisibility == VisibilityState::FadingIn) return;
     S()._panelVisibility = VisibilityState::FadingIn;
 }
 
 void HealthBarController::HideHealthBarPanel() {
+    if (S()._instance == nullptr) return;
     if (S()._panelVisibility == VisibilityState::FadingOut || S()._panelVisibility == VisibilityState::Invisible) return;
     S()._panelVisibility = VisibilityState::FadingOut;
 }
@@ -406,6 +412,7 @@ void HealthBarController::InnerUnregisterHealthBar(HealthBarInstance* instance, 
     UIFollowers::UIFollowerController::StopFollowing(instance->FollowerInstance);
     instance->FollowerInstance = nullptr;
     instance->Registered = false;
+    instance->OverUnit = false;
     S()._instances->RemoveAt(index);
     S()._pool->FreeInstance(instance);
 }

@@ -30,6 +30,9 @@ public:
     Misc::VisibilityState Visibility = Misc::VisibilityState::Visible;
     // Set while the record is registered; a stale pointer to a freed record reads false.
     bool Registered = false;
+    // A bar over a unit, as against the HUD's boss bar: a unit of the Boss bar kind (a boss the AI
+    // steers) wears one too, so the kind alone does not tell them apart.
+    bool OverUnit = false;
 };
 
 }  // namespace Corvane::Gameplay::UI::InGame::HealthBar

@@ -5,12 +5,12 @@
 
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/hud/HealthBarController.h"
+#include "level/presentation/hud/HealthBarUtil.h"
 #include "level/presentation/hud/InputHandler.h"
 #include "level/presentation/hud/InputMarkerHandler.h"
-#include "level/presentation/hud/TrackerController.h"
-#include "level/presentation/hud/TrackerInstance.h"
-#include "level/presentation/hud/TrackerType.h"
-#include "level/presentation/hud/UIFollowerInstance.h"
+#include "level/flow/conditions/LevelConditionTrackerHandler.h"
+#include "level/flow/conditions/TrackerIndex.h"
+#include "level/presentation/followers/UIFollowTargetEnhanced.h"
 #include "level/presentation/services/UnitPresentationUtil.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/engine/Transform.h"
@@ -18,8 +18,8 @@
 namespace Corvane::Gameplay::Gfx {
 
 using UI::InGame::HealthBar::HealthBarController;
-using UI::InGame::Trackers::TrackerController;
-using UI::InGame::Trackers::TrackerType;
+using UI::InGame::HealthBar::HealthBarType;
+using UI::InGame::HealthBar::HealthBarUtil;
 
 void BossControllerPresentation::PlaySound(const std::string& name, const Platform::Transform& at) {
     Sound::SoundUtil::Play3DSoundAtTransformAndForget(name, const_cast<Platform::Transform*>(&at));
@@ -49,6 +49,10 @@ Callback<Platform::Vector3>& BossControllerPresentation::OnFloorTappedContinuous
     return Inputs::InputHandler::OnFloorTappedContinuous;
 }
 
+void BossControllerPresentation::AddHealthBarToPool(int healthBarType) {
+    HealthBarUtil::AddPooledWidgets(static_cast<HealthBarType>(healthBarType), 1);
+}
+
 void BossControllerPresentation::RegisterHealthBar(Unit::Components::AliveEntityComponent& alive, Unit::Teams team) {
     HealthBarController::RegisterEntityHealthBar(&alive, team);
 }
@@ -59,29 +63,31 @@ void BossControllerPresentation::UnregisterHealthBar(Unit::Components::AliveEnti
 
 int BossControllerPresentation::CreateTracker(Platform::Transform& target, Platform::Vector3 offset, int trackerIndex,
                                               bool startHidden) {
-    if (trackerIndex < static_cast<int>(TrackerType::Small) || trackerIndex > static_cast<int>(TrackerType::Arrow)) return 0;
-    auto* instance = TrackerController::RegisterTracker(static_cast<TrackerType>(trackerIndex), target.GetGameObject());
-    if (instance == nullptr) return 0;
-    if (instance->FollowerInstance != nullptr) instance->FollowerInstance->TargetOffset = offset;
-    if (startHidden) TrackerController::HideInstance(instance);
+    if (trackerIndex <= static_cast<int>(Level::TrackerIndex::None) || trackerIndex > static_cast<int>(Level::TrackerIndex::EvilBoss)) return 0;
+    auto* handler = Level::LevelConditionTrackerHandler::Instance();
+    Platform::GameObject* templ = TrackerTemplates ? TrackerTemplates(static_cast<Level::TrackerIndex>(trackerIndex)) : nullptr;
+    if (handler == nullptr || templ == nullptr) return 0;
+    Followers::UIFollowTargetEnhanced* follower = handler->CreateFollower(target.GetGameObject(), offset, templ, startHidden);
+    if (follower == nullptr) return 0;
     // Entries of trackers that went with their level are dropped before a new one is added.
-    std::erase_if(_trackers, [](const TrackerEntry& e) { return !TrackerController::IsLive(e.Instance, e.Registration); });
+    std::erase_if(_trackers, [](const TrackerEntry& e) { return e.Follower.Get() == nullptr; });
     auto inUse = [this](int id) {
         return std::any_of(_trackers.begin(), _trackers.end(), [id](const TrackerEntry& e) { return e.Id == id; });
     };
     do {
         _nextTracker = _nextTracker == std::numeric_limits<int>::max() ? 1 : _nextTracker + 1;
     } while (inUse(_nextTracker));
-    _trackers.push_back(TrackerEntry{_nextTracker, instance, instance->Registration});
+    _trackers.push_back(TrackerEntry{_nextTracker, Platform::ObjectRef<Followers::UIFollowTargetEnhanced>(follower)});
     return _nextTracker;
 }
 
 void BossControllerPresentation::RemoveTracker(int trackerId, bool instant) {
     auto it = std::find_if(_trackers.begin(), _trackers.end(), [trackerId](const TrackerEntry& e) { return e.Id == trackerId; });
     if (it == _trackers.end()) return;
-    const TrackerEntry entry = *it;
+    Followers::UIFollowTargetEnhanced* follower = it->Follower.Get();
     _trackers.erase(it);
-    if (TrackerController::IsLive(entry.Instance, entry.Registration)) TrackerController::UnregisterTracker(entry.Instance, instant);
+    auto* handler = Level::LevelConditionTrackerHandler::Instance();
+    if (follower != nullptr && handler != nullptr) handler->RemoveFollower(follower, -1, instant);
 }
 
 }  // namespace Corvane::Gameplay::Gfx

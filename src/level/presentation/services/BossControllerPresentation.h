@@ -7,8 +7,11 @@
 
 #include "units/boss/controllers/IBossControllerServices.h"
 
-namespace Corvane::Gameplay::UI::InGame::Trackers {
-class TrackerInstance;
+#include "level/LevelSeams.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace Corvane::Followers {
+class UIFollowTargetEnhanced;
 }
 
 namespace Corvane::Gameplay::Gfx {
@@ -29,19 +32,22 @@ public:
     Callback<Platform::Vector3>& OnFloorTapped() override;
     Callback<Platform::Vector3>& OnFloorTappedContinuous() override;
 
+    void AddHealthBarToPool(int healthBarType) override;
     void RegisterHealthBar(Unit::Components::AliveEntityComponent& alive, Unit::Teams team) override;
     void UnregisterHealthBar(Unit::Components::AliveEntityComponent& alive) override;
-    // The tracker follows the target itself; `offset` is not applied. A tracker index outside the
-    // tracker kinds gives none.
+    // A tracker of the level's tracker handler from the template of its kind (a `TrackerIndex`), over
+    // the target by `offset`. A kind without a template, or a level without the handler, gives none.
     int CreateTracker(Platform::Transform& target, Platform::Vector3 offset, int trackerIndex, bool startHidden) override;
     // An id whose tracker is already gone (removed, or the level's trackers released) does nothing.
     void RemoveTracker(int trackerId, bool instant) override;
 
 private:
+    static constexpr Util::TableSlot<&Level::LevelSeams::TrackerTemplates> TrackerTemplates{};
+
+    // A tracker's object is destroyed when it is removed, so a number never reaches another's.
     struct TrackerEntry {
         int Id = 0;
-        UI::InGame::Trackers::TrackerInstance* Instance = nullptr;
-        std::uint32_t Registration = 0;
+        Platform::ObjectRef<Followers::UIFollowTargetEnhanced> Follower;
     };
 
     std::vector<TrackerEntry> _trackers;

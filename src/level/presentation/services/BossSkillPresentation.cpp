@@ -11,10 +11,27 @@
 #include "platform/log/LogSink.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/core/placeables/Bomb.h"
+#include "units/core/placeables/OrbHolder.h"
 
 namespace Corvane::Gameplay::Gfx {
 
 using Unit::BossSkills::GfxUse;
+
+namespace {
+
+// The placeable of that unique id in a skill template, pooled with what it plays; a template that lacks
+// it is logged and pools nothing.
+template <class T>
+void PoolBossSkillPlaceable(Platform::GameObject* templateObject, int uniqueId, int quantity, const char* what) {
+    auto* placeable = templateObject != nullptr ? templateObject->GetComponentInChildren<T>(true) : nullptr;
+    if (placeable == nullptr || placeable->UniqueId() != uniqueId) {
+        Platform::Debug::LogError(std::string("Boss skills: no ") + what + " of unique id " + std::to_string(uniqueId) + " to pool");
+        return;
+    }
+    Pool::Scene::ScenePool::Add<T>(placeable, quantity);
+}
+
+}  // namespace
 
 GfxUse BossSkillPresentation::Keep(int gfxId, PoolableGFXHandler* gfx) {
     const int handle = _uses.Add(gfx);
@@ -117,15 +134,20 @@ void BossSkillPresentation::AddGfxToBeBaked(int gfxId, int quantity) {
     Pool::Scene::ScenePool::Add<PoolableGFXHandler>(gfx, quantity);
 }
 
+void BossSkillPresentation::AddGfxTemplateToBeBaked(Platform::GameObject& gfxTemplate, int quantity) {
+    auto* gfx = gfxTemplate.GetComponentInChildren<PoolableGFXHandler>(true);
+    if (gfx == nullptr || quantity <= 0) return;
+    Pool::Scene::ScenePool::Add<PoolableGFXHandler>(gfx, quantity);
+}
+
 void BossSkillPresentation::AddBombToBeBaked(int bombId, int quantity) {
-    Platform::GameObject* templateObject = Template(bombId);
-    auto* bomb = templateObject != nullptr ? templateObject->GetComponentInChildren<Placeables::Bomb>(true) : nullptr;
-    if (bomb == nullptr || bomb->UniqueId() != bombId) {
-        Platform::Debug::LogError("Boss skills: no bomb of unique id " + std::to_string(bombId) + " to pool");
-        return;
-    }
     // The scene pool also pools the bomb's trigger and blast effects with it.
-    Pool::Scene::ScenePool::Add<Placeables::Bomb>(bomb, quantity);
+    PoolBossSkillPlaceable<Placeables::Bomb>(Template(bombId), bombId, quantity, "bomb");
+}
+
+void BossSkillPresentation::AddOrbHolderToBeBaked(int orbId, int quantity) {
+    // The scene pool also pools the holder's explosion effect with it.
+    PoolBossSkillPlaceable<Placeables::OrbHolder>(Template(orbId), orbId, quantity, "orb holder");
 }
 
 }  // namespace Corvane::Gameplay::Gfx

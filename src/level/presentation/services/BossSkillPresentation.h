@@ -42,9 +42,11 @@ public:
     Platform::Transform* RightHandDummy(Unit::Bosses::Boss& boss) override;
     Platform::GameObject* CreateWeaponCopy(int modelId, Unit::Bosses::Boss& boss) override;
     void AddBombToBeBaked(int bombId, int quantity) override;
+    void AddOrbHolderToBeBaked(int orbId, int quantity) override;
     // Pools the effect template of that id with the level; an id the level carries no template of
     // plays nothing later (the play says so), so it is left quiet here.
     void AddGfxToBeBaked(int gfxId, int quantity) override;
+    void AddGfxTemplateToBeBaked(Platform::GameObject& gfxTemplate, int quantity) override;
 
     // The scene template of that unique id: a weapon model is the template itself; an effect or a bomb
     // is the first of its kind in it (a bomb's template holds its effects beside it, so a pooled bomb

@@ -8,17 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "net/records/base/FormatterNotRegisteredError.h"
 #include "net/records/base/IFormatterResolver.h"
+#include "net/records/base/MemberFormatters.h"
 #include "platform/msgpack/DecodeError.h"
 
 namespace Wire {
-
-// No resolver of the chain has a formatter for the type that was to be written or read.
-class FormatterNotRegisteredError : public std::logic_error {
-public:
-    explicit FormatterNotRegisteredError(const std::string& typeName)
-        : std::logic_error("no formatter is registered for " + typeName) {}
-};
 
 // Whole values to and from bytes through a resolver: the one given, or the default resolver that
 // the start-up registers. Reading throws Platform::MsgPack::DecodeError on malformed bytes;
@@ -37,6 +32,7 @@ public:
         if (formatter == nullptr) {
             throw FormatterNotRegisteredError(TypeOf<T>().Name);
         }
+        MemberFormatters<T>::Require(resolver);
         return *formatter;
     }
 

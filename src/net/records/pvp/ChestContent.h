@@ -12,14 +12,15 @@
 
 namespace POCO::Multiplayer {
 
-// The contents of one opened chest.
+// The contents of one opened chest. A new record holds four empty lists; a decoded one holds none
+// where its element was nil or missing.
 struct ChestContent : ::POCO::Misc::ReturnPackage {
     POCO::Multiplayer::Rarity Rarity{};
-    Wire::List<std::shared_ptr<POCO::Multiplayer::Formation>> Formations;
-    Wire::List<std::shared_ptr<POCO::Multiplayer::Minion>> Minions;
+    Wire::List<std::shared_ptr<POCO::Multiplayer::Formation>> Formations{std::in_place};
+    Wire::List<std::shared_ptr<POCO::Multiplayer::Minion>> Minions{std::in_place};
     std::int32_t Coins = 0;
-    Wire::List<std::shared_ptr<POCO::Multiplayer::MinionSkin>> MinionSkins;
-    Wire::List<std::shared_ptr<POCO::Multiplayer::UpgradeBox>> UpgradeBoxes;
+    Wire::List<std::shared_ptr<POCO::Multiplayer::MinionSkin>> MinionSkins{std::in_place};
+    Wire::List<std::shared_ptr<POCO::Multiplayer::UpgradeBox>> UpgradeBoxes{std::in_place};
     std::int32_t HardCurrency = 0;
 
     static constexpr auto WireKeys = Wire::Keys<ChestContent>(

@@ -53,6 +53,29 @@ void Unshare(M& value) {
 std::shared_ptr<RewardInfo> RewardInfoUtil::Clone(const RewardInfo& source) {
     auto copy = std::make_shared<RewardInfo>(source);
     UnshareMembers(*copy);
+    if (copy->BoosterReward) {
+        for (auto& booster : *copy->BoosterReward) {
+            if (booster) booster = CloneBoosterReward(*booster);
+        }
+    }
+    return copy;
+}
+
+std::shared_ptr<BoosterReward> RewardInfoUtil::CloneBoosterReward(const BoosterReward& source) {
+    auto copy = std::make_shared<BoosterReward>();
+    copy->BoosterId = source.BoosterId;
+    const auto append = [](const auto& from, auto& to) {
+        if (!from) return;
+        for (const auto& element : *from) {
+            auto own = element;
+            Unshare(own);
+            to->push_back(std::move(own));
+        }
+    };
+    append(source.Items, copy->Items);
+    append(source.Fragments, copy->Fragments);
+    append(source.Minerals, copy->Minerals);
+    append(source.MineralsFragments, copy->MineralsFragments);
     return copy;
 }
 

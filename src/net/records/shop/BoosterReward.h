@@ -11,13 +11,14 @@
 
 namespace POCO {
 
-// The contents of one opened booster.
+// The contents of one opened booster. A new record holds four empty lists; a decoded one holds none
+// where its element was nil or missing.
 struct BoosterReward : ::POCO::Misc::ReturnPackage {
     std::int32_t BoosterId = 0;
-    Wire::List<std::shared_ptr<POCO::Item>> Items;
-    Wire::List<std::shared_ptr<POCO::Fragment>> Fragments;
-    Wire::List<std::shared_ptr<POCO::Mineral>> Minerals;
-    Wire::List<std::shared_ptr<POCO::MineralFragment>> MineralsFragments;
+    Wire::List<std::shared_ptr<POCO::Item>> Items{std::in_place};
+    Wire::List<std::shared_ptr<POCO::Fragment>> Fragments{std::in_place};
+    Wire::List<std::shared_ptr<POCO::Mineral>> Minerals{std::in_place};
+    Wire::List<std::shared_ptr<POCO::MineralFragment>> MineralsFragments{std::in_place};
 
     static constexpr auto WireKeys = Wire::Keys<BoosterReward>(
         Wire::Key<0>(&BoosterReward::BoosterId, "BoosterId"),

@@ -24,7 +24,6 @@
 #include "pvp/team/chests/MultiplayerChestReveal.h"
 #include "pvp/team/chests/QuickplayChestSlot.h"
 #include "ui/PopupHandler.h"
-#include "ui/WarningHandler.h"
 
 namespace Corvane::Multiplayer {
 
@@ -271,10 +270,7 @@ void ChestGUIUtil::ReduceWithVideo(std::int32_t slotIndex) {
             return;
         }
         ShowState(slotIndex, POCO::Multiplayer::ChestState::UNLOCKING);
-        // A frame later, once the popup shows the new end, the warning says what the video saved.
-        Jobs::JobManager::WaitForAndCallback({}, [] {
-            if (UI::WarningHandler* warning = UI::WarningHandler::Instance()) warning->Warning(ReducedCooldownWarning(Config()), 3.0f, false);
-        });
+        if (Views != nullptr) Views->ShowReducedCooldownWarning();
     });
 }
 

@@ -44,6 +44,9 @@ public:
     // The player, short of rubies to open a chest at once, agreed to buy some: the mode's shop opens
     // (on the section the shop was told to open on).
     virtual void OpenShop() = 0;
+    // A video shortened the wait of the shown chest: the popup says by how much a frame later, from a
+    // task of its own, so a popup that goes first says nothing.
+    virtual void ShowReducedCooldownWarning() {}
 };
 
 // The timed chests' rules and actions the chest popup and the home's slots share. `now` is the server

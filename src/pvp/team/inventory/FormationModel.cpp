@@ -127,7 +127,7 @@ void FormationModel::ShowBossAndBlink() {
     SetEyes(Platform::Color::black);
     if (Platform::Animator* animator = _evilBossAnimator.Get()) {
         animator->Play("idleRare");
-        animator->Play("idle");
+        animator->Play("idle", 0.5f);
     }
     Platform::ObjectRef<FormationModel> self(this);
     ShowBoss([self] {

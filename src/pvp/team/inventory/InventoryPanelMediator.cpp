@@ -563,15 +563,24 @@ void InventoryPanelMediator::BuySoulstoneIfNeeded(int soulstones, std::function<
     if (popups == nullptr) return;
     const int rubiesToSpend = SharedUtil::Multiplayer::SharedShopUtil::SoulStonesToRubies(soulstones);
     const std::string amount = std::to_string(soulstones);
+    // The choice screen's minion models would be drawn over the dialogue: its camera goes below the
+    // popups until the dialogue is answered (on any other screen this changes nothing).
+    MultiplayerGameplayUtil::ChangeCameraDepth(1, 0.1f);
     popups->OpenBuyRemainingCurrencyPopup(
         [soulstones, rubiesToSpend, useCachedActionsManager, onSoulstonesBought = std::move(onSoulstonesBought)](
             bool confirmed, UI::GenericConfirmationPopup* popup) {
             auto* handler = UI::PopupHandler::Instance();
             if (handler != nullptr) handler->ClosePopup(popup);
             auto* player = MediatorPlayer();
-            if (!confirmed || player == nullptr) return;
+            if (!confirmed || player == nullptr) {
+                MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.1f);
+                return;
+            }
             if (player->HardCurrency() < rubiesToSpend) {
-                if (handler == nullptr) return;
+                if (handler == nullptr) {
+                    MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.1f);
+                    return;
+                }
                 // The mode's shop lives on the lair's top bar: a yes opens it over the screen; with no
                 // lair panel up, the popup only closes. The pending merge is dropped either way.
                 handler->OpenMultiplayerConfirmationPopup(
@@ -589,6 +598,7 @@ void InventoryPanelMediator::BuySoulstoneIfNeeded(int soulstones, std::function<
                 GiveSoulStones(soulstones, -rubiesToSpend);
                 if (onSoulstonesBought) onSoulstonesBought();
                 CachedActionsManager::Instance()->Send();
+                MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.1f);
                 return;
             }
             Assets::Scripts::Service::PlayerService::Instance()->BuyMultiplayerCoins(
@@ -598,6 +608,7 @@ void InventoryPanelMediator::BuySoulstoneIfNeeded(int soulstones, std::function<
                     if (onSoulstonesBought) onSoulstonesBought();
                 },
                 nullptr);
+            MultiplayerGameplayUtil::ChangeCameraDepth(3, 0.1f);
         },
         Text("NotEnoughSoulstones"), Localization::LocalizationUtil::GetTextFormated("PopupAskBuySoulstones", {amount}),
         Text("GenericCancel"), rubiesToSpend, static_cast<int>(POCO::CurrencyType::Hard));

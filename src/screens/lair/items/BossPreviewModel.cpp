@@ -3,7 +3,7 @@
 #include "items/bosses/BossInformation.h"
 #include "items/bosses/BossModelSpawner.h"
 #include "items/equipment/InventoryItem.h"
-#include "items/minerals/AlloyUtil.h"
+#include "items/equipment/EquipmentUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/math/Quaternion.h"
 
@@ -26,13 +26,8 @@ void BossPreviewModel::Dress(const Units::Items::BossInformation& boss, const st
 
 void BossPreviewModel::Dress(const Units::Items::BossInformation& boss,
                              const std::vector<Units::Items::InventoryItem>& items) {
-    std::vector<const EquipmentConfig*> equips;
-    std::vector<EquipmentElement> elements;
-    for (const auto& item : items) {
-        equips.push_back(item.Equipment);
-        elements.push_back(Units::Items::AlloyUtil::GetAlloyElement(item.AlloyOrNull()));
-    }
-    Dress(boss, equips, elements, std::nullopt);
+    using Units::Items::EquipmentUtil;
+    Dress(boss, EquipmentUtil::GetEquipmentsFromInventory(items), EquipmentUtil::GetEquipmentElementsFromInventory(items), std::nullopt);
 }
 
 void BossPreviewModel::Clear() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/popups/IInventoryFullPopup.h"
 #include "core/collections/Callback.h"
 #include "items/equipment/InventoryItem.h"
 #include "platform/engine/ObjectRef.h"
@@ -16,7 +17,7 @@ class ItemSlot;
 // cells, sells pending or inventory items, or sells all pending items at once. Everything is decided
 // on the client; when no pending item is left the outcome goes to the server in exactly one request,
 // and the popup confirms once its answer has been applied. It adds no currency itself.
-class InventoryFullPopup : public UI::GenericConfirmationPopup {
+class InventoryFullPopup : public UI::GenericConfirmationPopup, public App::IInventoryFullPopup {
 public:
     using InventoryItem = Units::Items::InventoryItem;
 
@@ -34,6 +35,8 @@ public:
 
     // The overloaded items to settle; the lists are built when the popup has opened.
     void Setup(std::vector<InventoryItem> pendingItems);
+    // The items as the player popups hand them over when the bundle's popup has arrived.
+    void SetPendingItems(const std::vector<InventoryItem>& pendingItems) override { Setup(pendingItems); }
     void StartOpeningPanel() override;
     void FinishOpeningPanel() override;
     void StartClosingPanel() override;
@@ -56,7 +59,7 @@ public:
     void AddItemToSellList(ItemSlot* slot);
     void ConfirmSellingItems();
     void CancelSellingItems();
-    void SellAllPendingItems();
+    void SellAllPendingItems() override;
     int GetPendingItemsPrice() const;
     // The back key while this popup is on top.
     void OnBackKey() { SellAllPendingItems(); }

@@ -39,13 +39,16 @@ namespace {
 
 std::string InventoryText(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
 
-// The slot kind each filter index shows; indexes outside the table show everything.
-EquipmentSlot FilterSlot(int filter) {
+}  // namespace
+
+EquipmentSlot InventoryPanel::FilterSlot(int filter) {
     static constexpr EquipmentSlot Table[] = {EquipmentSlot::None,      EquipmentSlot::Head,  EquipmentSlot::Chest,
                                               EquipmentSlot::Shoulders, EquipmentSlot::Hands, EquipmentSlot::Legs,
                                               EquipmentSlot::Weapon,    EquipmentSlot::AnyFinger};
     return filter >= 0 && filter < 8 ? Table[filter] : EquipmentSlot::None;
 }
+
+namespace {
 
 bool IsRing(const InventoryItem& item) {
     return item.Equipment != nullptr && item.Equipment->Slot == EquipmentSlot::AnyFinger;
@@ -63,9 +66,42 @@ bool RemoveByInstance(std::vector<InventoryItem>& items, int instanceId) {
 Players::Player* InventoryPanel::ThePlayer() const { return LairPlayer::Get(); }
 
 void InventoryPanel::Awake() {
+    if (Platform::GameObject* holder = ItemFilterHolder.Get()) {
+        for (UI::UIPassiveButtonEnhanced* button : holder->GetComponentsInChildren<UI::UIPassiveButtonEnhanced>(true)) {
+            _filters.emplace_back(button);
+        }
+    }
+    SelectFilter(0);
     for (auto& ref : EquipmentSlotsArray) {
         if (auto* slot = ref.Get()) Subscribe(slot);
     }
+}
+
+void InventoryPanel::SelectFilter(int index) {
+    for (std::size_t i = 0; i < _filters.size(); ++i) {
+        UI::UIPassiveButtonEnhanced* button = _filters[i].Get();
+        if (button == nullptr) continue;
+        if (static_cast<int>(i) == index) {
+            button->SetSelected();
+        } else {
+            button->SetUnselected();
+        }
+    }
+}
+
+Platform::Vector3 InventoryPanel::GetPositionOfFilterButton(EquipmentSlot slot) const {
+    const Platform::ObjectRef<UI::UIPassiveButtonEnhanced>* button = &AnyFingerFilterButton;
+    switch (slot) {
+        case EquipmentSlot::Head: button = &HelmetFilterButton; break;
+        case EquipmentSlot::Chest: button = &ChestFilterButton; break;
+        case EquipmentSlot::Shoulders: button = &ShoulderFilterButton; break;
+        case EquipmentSlot::Hands: button = &HandsFilterButton; break;
+        case EquipmentSlot::Legs: button = &LegsFilterButton; break;
+        case EquipmentSlot::Weapon: button = &WeapoinFilterButton; break;
+        default: break;
+    }
+    const UI::UIPassiveButtonEnhanced* found = button->Get();
+    return found != nullptr ? found->GetGameObject()->GetTransform().Position() : Platform::Vector3();
 }
 
 void InventoryPanel::OnDestroy() {
@@ -249,6 +285,7 @@ void InventoryPanel::UpdateItemList(int slotPosition) {
 void InventoryPanel::FilterItemList(int filterType, bool instant) {
     (void)instant;
     if (_itemSlots.empty()) return;
+    SelectFilter(filterType);
     const EquipmentSlot kind = FilterSlot(filterType);
     for (auto& ref : _itemSlots) {
         auto* slot = ref.Get();

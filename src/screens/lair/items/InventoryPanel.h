@@ -15,7 +15,9 @@
 #include "screens/lair/items/BossPreviewModel.h"
 #include "screens/lair/items/EquipSlot.h"
 #include "screens/lair/items/ItemSlot.h"
+#include "platform/math/Vector3.h"
 #include "ui/BasePanel.h"
+#include "ui/UIPassiveButtonEnhanced.h"
 
 namespace Platform {
 class GameObject;
@@ -52,6 +54,16 @@ public:
     Platform::ObjectRef<Platform::GameObject> SellingGoldGFXSource;
     Platform::ObjectRef<Platform::GameObject> SellingGoldGFXTarget;
     std::function<float(float)> SellingGoldCurve;
+    // The parent of the filter buttons (their index is their order under it, inactive ones counted),
+    // and the buttons by slot kind, whose places the tutorials point at.
+    Platform::ObjectRef<Platform::GameObject> ItemFilterHolder;
+    Platform::ObjectRef<UI::UIPassiveButtonEnhanced> HelmetFilterButton;
+    Platform::ObjectRef<UI::UIPassiveButtonEnhanced> ChestFilterButton;
+    Platform::ObjectRef<UI::UIPassiveButtonEnhanced> ShoulderFilterButton;
+    Platform::ObjectRef<UI::UIPassiveButtonEnhanced> HandsFilterButton;
+    Platform::ObjectRef<UI::UIPassiveButtonEnhanced> LegsFilterButton;
+    Platform::ObjectRef<UI::UIPassiveButtonEnhanced> WeapoinFilterButton;
+    Platform::ObjectRef<UI::UIPassiveButtonEnhanced> AnyFingerFilterButton;
     // Where the boss's model stands on this screen, and the queue it is drawn at.
     Platform::ObjectRef<BossPreviewModel> BossPlaceholder;
     int BossRenderQueue = 3060;
@@ -99,8 +111,16 @@ public:
     // -1 refreshes every cell.
     void UpdateItemList(int slotPosition);
     void FilterItemList(int filterType, bool instant);
+    // The slot kind a filter index shows (0 all, 1 head, 2 chest, 3 shoulders, 4 hands, 5 legs, 6
+    // weapon, 7 rings); indexes outside the table show everything (None).
+    static Units::Items::EquipmentSlot FilterSlot(int filter);
     int LastFilterType() const { return _lastFilterType; }
     Units::Items::EquipmentSlot LastFilterSlot() const;
+    // The filter buttons found under the holder, in order.
+    const std::vector<Platform::ObjectRef<UI::UIPassiveButtonEnhanced>>& Filters() const { return _filters; }
+    // The world position of the filter button of a slot kind (ring kinds and any kind without a button
+    // of its own: the rings'); the origin without that button.
+    Platform::Vector3 GetPositionOfFilterButton(Units::Items::EquipmentSlot slot) const;
 
     void ItemClicked(ItemSlot* slot);
     void ItemDoubleClicked(ItemSlot* slot);
@@ -169,6 +189,9 @@ private:
     void Redraw(int cellPosition, bool reapplyFilter);
     Players::Player* ThePlayer() const;
 
+    void SelectFilter(int index);
+
+    std::vector<Platform::ObjectRef<UI::UIPassiveButtonEnhanced>> _filters;
     std::vector<Platform::ObjectRef<ItemSlot>> _itemSlots;
     Platform::ObjectRef<ItemSlot> _lastSelectedItem;
     int _lastFilterType = -1;

@@ -91,7 +91,7 @@ void ItemSlot::SetInfos(int slotPosition, const InventoryItem* item, bool locked
     }
     _item.reset();
     if (item != nullptr) _item = *item;
-    if (Has.OutterFrame) Shows.OutterFrame = locked ? Halved(_defaultOutterFrameColor) : _defaultOutterFrameColor;
+    if (Has.OutterFrame) TweenLook(&Look::OutterFrame, locked ? Halved(_defaultOutterFrameColor) : _defaultOutterFrameColor);
     if (!_item) {
         SetDefault();
         return;
@@ -149,28 +149,59 @@ void ItemSlot::SetSkinIcon(bool active) {
     if (Has.SkinIcon) Shows.SkinIconShown = active;
 }
 
+Platform::Tweening::TweenHandle ItemSlot::TweenLook(Color Look::* look, Color to) {
+    using Platform::Tweening::Tweens;
+    Tweens::Kill(&(Shows.*look));
+    const Platform::ObjectRef<ItemSlot> self(this);
+    return Tweens::ToColor([self, look] { const ItemSlot* s = self.Get(); return s != nullptr ? s->Shows.*look : Color{}; },
+                           [self, look](const Color& c) {
+                               if (ItemSlot* s = self.Get()) s->Shows.*look = c;
+                           },
+                           to, LookSeconds)
+        .SetEase(Platform::Tweening::Ease::InOutSine)
+        .SetTarget(&(Shows.*look))
+        .SetLink(GetGameObject());
+}
+
+Platform::Tweening::TweenHandle ItemSlot::TweenSaleMarkAlpha(float to) {
+    using Platform::Tweening::Tweens;
+    Tweens::Kill(&Shows.SellingIconAlpha);
+    const Platform::ObjectRef<ItemSlot> self(this);
+    return Tweens::To([self] { const ItemSlot* s = self.Get(); return s != nullptr ? s->Shows.SellingIconAlpha : 0.0f; },
+                      [self](float a) {
+                          if (ItemSlot* s = self.Get()) s->Shows.SellingIconAlpha = a;
+                      },
+                      to, LookSeconds)
+        .SetEase(Platform::Tweening::Ease::InOutSine)
+        .SetTarget(&Shows.SellingIconAlpha)
+        .SetLink(GetGameObject());
+}
+
 void ItemSlot::MarkAsSelectedItem() {
-    if (Has.OutterFrame) Shows.OutterFrame = ItemOutterFrameSelectedColor;
+    if (Has.OutterFrame) TweenLook(&Look::OutterFrame, ItemOutterFrameSelectedColor);
 }
 
 void ItemSlot::UnmarkAsSelectedItem() {
-    if (Has.OutterFrame) Shows.OutterFrame = _defaultOutterFrameColor;
+    if (Has.OutterFrame) TweenLook(&Look::OutterFrame, _defaultOutterFrameColor);
 }
 
 void ItemSlot::MarkAsItemToBeSold() {
-    if (Has.OutterFrame) Shows.OutterFrame = ItemOutterFrameSellingColor;
+    if (Has.OutterFrame) TweenLook(&Look::OutterFrame, ItemOutterFrameSellingColor);
     Shows.SellingIconShown = true;
-    Shows.SellingIconAlpha = 1.0f;
-    Shows.IconColor = ItemSellingColor;
-    Shows.FrameColor = ItemSellingColor;
+    TweenSaleMarkAlpha(1.0f);
+    TweenLook(&Look::IconColor, ItemSellingColor);
+    TweenLook(&Look::FrameColor, ItemSellingColor);
 }
 
 void ItemSlot::UnmarkAsItemToBeSold() {
-    if (Has.OutterFrame) Shows.OutterFrame = _defaultOutterFrameColor;
-    Shows.SellingIconAlpha = 0.0f;
-    FinishUnmarkingAsItemToBeSold();
-    Shows.IconColor = Color::white;
-    Shows.FrameColor = Color::white;
+    if (Has.OutterFrame) TweenLook(&Look::OutterFrame, _defaultOutterFrameColor);
+    // The mark hides once it has faded out; a mark given again meanwhile kills the fade, and so this.
+    const Platform::ObjectRef<ItemSlot> self(this);
+    TweenSaleMarkAlpha(0.0f).OnComplete([self] {
+        if (ItemSlot* s = self.Get()) s->FinishUnmarkingAsItemToBeSold();
+    });
+    TweenLook(&Look::IconColor, Color::white);
+    TweenLook(&Look::FrameColor, Color::white);
 }
 
 void ItemSlot::FinishUnmarkingAsItemToBeSold() { Shows.SellingIconShown = false; }

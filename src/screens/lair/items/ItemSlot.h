@@ -11,6 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Color.h"
+#include "platform/tween/Tweens.h"
 #include "platform/math/Vector3.h"
 
 namespace Platform {
@@ -49,7 +50,9 @@ public:
         bool InvalidIcon = true;
         bool RankBadge = true;
     };
-    // What the cell shows once its looks have settled.
+    // Each colour and alpha look below changes over this long (ease in-out sine).
+    static constexpr float LookSeconds = 0.2f;
+    // What the cell shows (its colours and the sale mark's alpha on their way to where they settle).
     struct Look {
         std::string Frame;
         std::string Icon;
@@ -153,6 +156,11 @@ protected:
     Platform::ObjectRef<ItemSlot> _cloneItemSlot;
 
 private:
+    // One tween per look: a new one kills the running one of the same look, uncompleted. It lives
+    // with the cell's object and reaches the cell only through a weak handle.
+    Platform::Tweening::TweenHandle TweenLook(Platform::Color Look::* look, Platform::Color to);
+    Platform::Tweening::TweenHandle TweenSaleMarkAlpha(float to);
+
     std::optional<InventoryItem> _item;
     int _slotPosition = 0;
     bool _locked = false;

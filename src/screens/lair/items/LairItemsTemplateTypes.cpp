@@ -8,11 +8,13 @@
 #include "screens/lair/items/CraftedItem.h"
 #include "screens/lair/items/CraftingItem.h"
 #include "screens/lair/items/EquipAfterCraftPopup.h"
+#include "screens/lair/items/InventoryFullPopup.h"
 #include "screens/lair/items/RequestSelectedSetPopup.h"
 #include "screens/lair/items/RunePreviewFilter.h"
 #include "screens/lair/items/SchematicSlot.h"
 #include "screens/lair/items/SchematicsFilterItem.h"
 #include "screens/lair/items/SchematicsFilterTierHandler.h"
+#include "ui/UIClickAction.h"
 #include "ui/UITemplateTypes.h"
 
 namespace Corvane::Lair::Items {
@@ -103,6 +105,11 @@ void LairItemsTemplateTypes::Register() {
         .Link("GearButton", ToComponent(&Offer::GearButton))
         .Link("SkinButton", ToComponent(&Offer::SkinButton))
         .Link("NoneButton", ToComponent(&Offer::NoneButton));
+    // The items a reward brought that do not fit: the popup lays its cells out itself when it opens.
+    UI::UITemplateTypes::RegisterPopup<InventoryFullPopup>("InventoryFullPopup");
+    UI::UIClickAction::RegisterMethod<InventoryFullPopup, &InventoryFullPopup::SellAllPendingItems>("InventoryFullPopup.SellAllPendingItems");
+    UI::UIClickAction::RegisterMethod<InventoryFullPopup, &InventoryFullPopup::ConfirmSellingItems>("InventoryFullPopup.ConfirmSellingItems");
+    UI::UIClickAction::RegisterMethod<InventoryFullPopup, &InventoryFullPopup::CancelSellingItems>("InventoryFullPopup.CancelSellingItems");
 }
 
 }  // namespace Corvane::Lair::Items

@@ -229,6 +229,10 @@ void SelectedSetDetails::ConfigureBlocking() {
                                : std::string();
 }
 
+bool SelectedSetDetails::PlaythroughOpenToPlayer(int playthroughIndex) {
+    return playthroughIndex == 0 || Players::PlaythroughClientUtil::IsPlaythroughAvailable(playthroughIndex);
+}
+
 std::vector<SelectedSetDetails::LevelDrop> SelectedSetDetails::LevelDrops() const {
     std::vector<LevelDrop> drops;
     const auto* locations = AllLocations();
@@ -240,8 +244,7 @@ std::vector<SelectedSetDetails::LevelDrop> SelectedSetDetails::LevelDrops() cons
             if (level == location.Levels.end()) continue;
             if (level->IsActive) {
                 const int pass = level->PlayThroughIndex;
-                const bool open = PlaythroughOpen ? PlaythroughOpen(pass)
-                                                  : pass == 0 || Players::PlaythroughClientUtil::IsPlaythroughAvailable(pass);
+                const bool open = PlaythroughOpen ? PlaythroughOpen(pass) : PlaythroughOpenToPlayer(pass);
                 drops.push_back({&location, &*level, !open});
             }
             break;

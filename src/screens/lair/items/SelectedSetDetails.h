@@ -44,6 +44,8 @@ public:
     bool GuildMode = false;
     // Whether a pass through the map is offered now; the main one (0) always is.
     static inline std::function<bool(int playthroughIndex)> PlaythroughOpen;
+    // The player's progress decides, as the game installs it.
+    static bool PlaythroughOpenToPlayer(int playthroughIndex);
     // The developer overlay's switch that lets an administrator craft without fragments.
     static inline bool DisableFragmentToCraft = false;
 

@@ -271,7 +271,8 @@ void PowerUpPopup::ConfigureConsumablesOpen() {
         }
     }
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    _emptyPotions = player == nullptr;
+    // A player's record without potions arrives as an empty list: that is the player without one.
+    _emptyPotions = player == nullptr || player->PotionsIds.empty();
     ConsumableEquip* slot = PotionEquip.Get();
     if (_emptyPotions) {
         if (slot != nullptr) slot->Empty();

@@ -27,14 +27,6 @@ void InGameCounterPanel::Pop(Platform::UI::Label* label) {
     Platform::Tweening::TransformTweens::Scale(transform, 1.0f, 0.2f);
 }
 
-Platform::Tweening::TweenHandle InGameCounterPanel::CountTo(const void* target, const Platform::Object* link,
-                                                            std::function<int()> get, std::function<void(int)> set,
-                                                            int end, float duration) {
-    auto getter = [get = std::move(get)] { return static_cast<float>(get()); };
-    auto setter = [set = std::move(set)](float value) { set(Platform::Mathf::RoundToInt(value)); };
-    return Tweens::To(getter, setter, static_cast<float>(end), duration).SetTarget(target).SetLink(link);
-}
-
 void InGameCounterPanel::OnUpdate(int quantity, TweenType tweenType) {
     if (Platform::UI::Label* label = Label.Get()) label->SetText(std::to_string(quantity));
     switch (tweenType) {

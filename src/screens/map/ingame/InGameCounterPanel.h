@@ -4,7 +4,9 @@
 #include <string>
 
 #include "platform/engine/ObjectRef.h"
+#include "platform/math/Mathf.h"
 #include "platform/tween/TweenHandle.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "screens/map/ingame/TweenType.h"
 #include "ui/BasePanel.h"
@@ -30,9 +32,17 @@ public:
     static void Pop(Platform::UI::Label* label);
     // An integer tween keyed by `target` and linked to `link`: each step rounds the value and hands it
     // to `set`, so a count never skips its last number.
-    static Platform::Tweening::TweenHandle CountTo(const void* target, const Platform::Object* link,
-                                                   std::function<int()> get, std::function<void(int)> set, int end,
-                                                   float duration);
+    // The steps hold `get` and `set` as given, not inside functions of their own, so a count started in
+    // a steady frame allocates nothing.
+    template <class Get, class Set>
+    static Platform::Tweening::TweenHandle CountTo(const void* target, const Platform::Object* link, Get get, Set set,
+                                                   int end, float duration) {
+        return Platform::Tweening::Tweens::To([get] { return static_cast<float>(get()); },
+                                              [set](float value) { set(Platform::Mathf::RoundToInt(value)); },
+                                              static_cast<float>(end), duration)
+            .SetTarget(target)
+            .SetLink(link);
+    }
 
 private:
     int _currentValue = 0;

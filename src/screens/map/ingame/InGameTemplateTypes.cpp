@@ -17,6 +17,18 @@
 #include "screens/map/ingame/InGameTutorialPanel.h"
 #include "screens/map/ingame/InitialTutorialDefaultPanel.h"
 #include "screens/map/ingame/InitialTutorialPanel.h"
+#include "screens/map/ingame/PausePanel.h"
+#include "screens/map/ingame/LevelConditionBossHealthGui.h"
+#include "screens/map/ingame/LevelConditionGui.h"
+#include "screens/map/ingame/LevelConditionHealthGui.h"
+#include "screens/map/ingame/LevelConditionHealthbar.h"
+#include "screens/map/ingame/LevelConditionMultipleTargetsKilledGui.h"
+#include "screens/map/ingame/LevelConditionProgressPanel.h"
+#include "screens/map/ingame/LevelConditionTimeGui.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Table.h"
 #include "screens/map/results/TemplateLinks.h"
 #include "ui/UIClickAction.h"
 
@@ -86,8 +98,82 @@ void InGameTemplateTypes::Register() {
     UI::UIClickAction::RegisterAction("InGamePowerUpIcon.HideTooltip", [](Platform::GameObject& target) {
         if (auto* icon = target.GetComponent<In_Game::InGamePowerUpIcon>()) icon->HideTooltip();
     });
+    RegisterPausePanel();
+    RegisterObjectiveList();
     ComponentTypeRegistry::Register<InGameRankedPanel>("InGameRankedPanel")
         .Link("Label", TemplateLinks::ToComponent(&InGameRankedPanel::Label));
+}
+
+void InGameTemplateTypes::RegisterPausePanel() {
+    using Platform::ComponentTypeRegistry;
+    using P = PausePanel;
+    ComponentTypeRegistry::Register<PausePanel>("PausePanel")
+        .Field("TimeToStop", &P::TimeToStop)
+        .Link("QuestDescriptionPrefab", TemplateLinks::ToObject(&P::QuestDescriptionPrefab))
+        .Link("QuestObjectivePrefab", TemplateLinks::ToObject(&P::QuestObjectivePrefab))
+        .Link("QuestObjectiveCompletedPrefab", TemplateLinks::ToObject(&P::QuestObjectiveCompletedPrefab))
+        .Link("QuestObjectivesTable", TemplateLinks::ToComponent(&P::QuestObjectivesTable))
+        .Link("QuestObjectivesScrollview", TemplateLinks::ToComponent(&P::QuestObjectivesScrollview))
+        .Link("MusicSlider", TemplateLinks::ToComponent(&P::MusicSlider))
+        .Link("SFXSlider", TemplateLinks::ToComponent(&P::SFXSlider))
+        .Link("ChatBubblesCheckmark", TemplateLinks::ToComponent(&P::ChatBubblesCheckmark))
+        .Link("RetryButtonEnhanced", TemplateLinks::ToComponent(&P::RetryButtonEnhanced))
+        .Link("ResumeButtonEnhanced", TemplateLinks::ToComponent(&P::ResumeButtonEnhanced))
+        .Link("QuitButtonEnhanced", TemplateLinks::ToComponent(&P::QuitButtonEnhanced));
+    // The controls of the panel's sliders and toggle, and its close button, name the panel as their target.
+    const auto onPanel = [](void (PausePanel::*method)()) {
+        return [method](Platform::GameObject& target) {
+            if (auto* panel = target.GetComponent<PausePanel>()) (panel->*method)();
+        };
+    };
+    UI::UIClickAction::RegisterAction("PausePanel.SetMusicToMinimum", onPanel(&P::SetMusicToMinimum));
+    UI::UIClickAction::RegisterAction("PausePanel.SetMusicToMaximum", onPanel(&P::SetMusicToMaximum));
+    UI::UIClickAction::RegisterAction("PausePanel.SetSFXToMinimum", onPanel(&P::SetSFXToMinimum));
+    UI::UIClickAction::RegisterAction("PausePanel.SetSFXToMaximum", onPanel(&P::SetSFXToMaximum));
+    UI::UIClickAction::RegisterAction("PausePanel.OnChatBubblesToggle", onPanel(&P::OnChatBubblesToggle));
+    UI::UIClickAction::RegisterAction("PausePanel.CloseButton", onPanel(&P::CloseButton));
+}
+
+namespace {
+template <class Row>
+void RegisterObjectiveRow(const char* name) {
+    Platform::ComponentTypeRegistry::Register<Row>(name).Link("Label", TemplateLinks::ToComponent<Row, Platform::UI::Label>(&Row::Label));
+}
+template <class Row>
+void RegisterHealthRow(const char* name) {
+    Platform::ComponentTypeRegistry::Register<Row>(name)
+        .Link("Label", TemplateLinks::ToComponent<Row, Platform::UI::Label>(&Row::Label))
+        .Link("LevelConditionHealthbarPrefab", TemplateLinks::ToObject<Row>(&Row::LevelConditionHealthbarPrefab));
+}
+}  // namespace
+
+void InGameTemplateTypes::RegisterObjectiveList() {
+    using Platform::ComponentTypeRegistry;
+    using P = LevelConditionProgressPanel;
+    // The frame's touch area is sized to the list by the panel.
+    if (ComponentTypeRegistry::Find("BoxCollider") == nullptr) ComponentTypeRegistry::Register<Platform::BoxCollider>("BoxCollider");
+    ComponentTypeRegistry::Register<LevelConditionProgressPanel>("LevelConditionProgressPanel")
+        .Link("ObjectivesFrame", TemplateLinks::ToComponent(&P::ObjectivesFrame))
+        .Link("ScrollLevelConditions", TemplateLinks::ToComponent(&P::ScrollLevelConditions))
+        .Link("ObjectivesTableContainer", TemplateLinks::ToObject(&P::ObjectivesTableContainer))
+        .Link("LevelConditionGuiPrefab", TemplateLinks::ToObject(&P::LevelConditionGuiPrefab))
+        .Link("FrameButton", TemplateLinks::ToComponent(&P::FrameButton))
+        .Link("LevelConditionHealthGuiPrefab", TemplateLinks::ToObject(&P::LevelConditionHealthGuiPrefab))
+        .Link("LevelConditionBossHealthGuiPrefab", TemplateLinks::ToObject(&P::LevelConditionBossHealthGuiPrefab))
+        .Field("InitialDisplayDelay", &P::InitialDisplayDelay)
+        .Field("InitialDisplayTime", &P::InitialDisplayTime)
+        .Field("ExpandedWarningTime", &P::ExpandedWarningTime)
+        .Field("ExpandAnimationDuration", &P::ExpandAnimationDuration)
+        .Field("CollapseAnimationDuration", &P::CollapseAnimationDuration);
+    RegisterObjectiveRow<Objective::LevelConditionGui>("LevelConditionGui");
+    RegisterObjectiveRow<Objective::LevelConditionTimeGui>("LevelConditionTimeGui");
+    RegisterObjectiveRow<Objective::LevelConditionMultipleTargetsKilledGui>("LevelConditionMultipleTargetsKilledGui");
+    RegisterHealthRow<Objective::LevelConditionHealthGui>("LevelConditionHealthGui");
+    RegisterHealthRow<Objective::LevelConditionBossHealthGui>("LevelConditionBossHealthGui");
+    ComponentTypeRegistry::Register<Objective::LevelConditionHealthbar>("LevelConditionHealthbar")
+        .Link("TargetSprite", TemplateLinks::ToComponent(&Objective::LevelConditionHealthbar::TargetSprite))
+        .Link("ForegroundSprite", TemplateLinks::ToComponent(&Objective::LevelConditionHealthbar::ForegroundSprite))
+        .Link("BackgroundSprite", TemplateLinks::ToComponent(&Objective::LevelConditionHealthbar::BackgroundSprite));
 }
 
 }  // namespace Corvane::GUI::Panels

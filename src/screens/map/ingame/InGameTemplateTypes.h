@@ -7,6 +7,12 @@ namespace Corvane::GUI::Panels {
 class InGameTemplateTypes {
 public:
     static void Register();
+
+private:
+    // The level's pause panel: its volume sliders, speech-bubble toggle, objective list and buttons.
+    static void RegisterPausePanel();
+    // The display's objective list and its rows.
+    static void RegisterObjectiveList();
 };
 
 }  // namespace Corvane::GUI::Panels

@@ -11,6 +11,8 @@ void LevelPotions::AdjustLevelPotions() {
     if (boss == nullptr) return;
     const int used = boss->UsedPotions;
     boss->UsedPotions = 0;
+    // The lifetime count the potion achievements read.
+    player->UsedPotionsLifetime += used;
     if (used <= 0 || !boss->EquipedPotion) return;
     player->AddPotion(boss->EquipedPotion->Id, -used);
     boss->EquipedPotion->Quantity -= used;

@@ -1,5 +1,7 @@
 #include "screens/map/ingame/PausePanel.h"
 
+#include "platform/ui/Slider.h"
+
 #include "screens/map/ingame/ButtonBinding.h"
 #include "screens/map/ingame/LevelPotions.h"
 
@@ -60,6 +62,27 @@ void PausePanel::Start() {
     ButtonBinding::Bind(ResumeButtonEnhanced, this, [](PausePanel& p) { p.ResumeButton(); });
     ButtonBinding::Bind(RetryButtonEnhanced, this, [](PausePanel& p) { p.RetryButton(); });
     ButtonBinding::Bind(QuitButtonEnhanced, this, [](PausePanel& p) { p.QuitButton(); });
+    const Platform::ObjectRef<PausePanel> self(this);
+    if (Platform::UI::Slider* music = MusicSlider.Get()) {
+        _listenedMusic = music;
+        _musicSubscription = music->OnChange.Subscribe([self] {
+            if (PausePanel* panel = self.Get()) panel->OnMusicSliderValueChange();
+        });
+    }
+    if (Platform::UI::Slider* sfx = SFXSlider.Get()) {
+        _listenedSfx = sfx;
+        _sfxSubscription = sfx->OnChange.Subscribe([self] {
+            if (PausePanel* panel = self.Get()) panel->OnSFXSliderValueChange();
+        });
+    }
+}
+
+void PausePanel::OnDestroy() {
+    if (Platform::UI::Slider* music = _listenedMusic.Get(); music != nullptr && _musicSubscription != 0) music->OnChange.Unsubscribe(_musicSubscription);
+    if (Platform::UI::Slider* sfx = _listenedSfx.Get(); sfx != nullptr && _sfxSubscription != 0) sfx->OnChange.Unsubscribe(_sfxSubscription);
+    _musicSubscription = 0;
+    _sfxSubscription = 0;
+    UI::BasePanel::OnDestroy();
 }
 
 void PausePanel::FadeSfx(float to) {

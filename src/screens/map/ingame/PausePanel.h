@@ -48,6 +48,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void StartOpeningPanel() override;
     void FinishOpeningPanel() override;
     void StartClosingPanel() override;
@@ -89,6 +90,11 @@ private:
     Platform::ObjectRef<Platform::UI::Widget> _questObjectivesTableWidget;
     std::vector<Gameplay::Level::LevelConditionPtr> _levelConditionInstances;
     std::vector<ObjectiveItemGui*> _objectiveItems;
+    // The sliders' changes, listened to from the panel's first frame to its end.
+    Platform::ObjectRef<Platform::UI::Slider> _listenedMusic;
+    Platform::ObjectRef<Platform::UI::Slider> _listenedSfx;
+    int _musicSubscription = 0;
+    int _sfxSubscription = 0;
     std::vector<Platform::ObjectRef<Platform::GameObject>> _newObjects;
     float _currentSFXVolume = 1.0f;
     Platform::TaskHandle _pauseRamp;

@@ -6,6 +6,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Texture.h"
 #include "screens/map/results/DoubleRewardConfirmationPopup.h"
+#include "screens/map/rewards/SingleRewardPopup.h"
+#include "ui/UIClickAction.h"
 #include "ui/UITemplateTypes.h"
 
 namespace Corvane::GUI::Panels {
@@ -26,6 +28,15 @@ void ResultsTemplateTypes::Register() {
         .Link("ConfirmVideoButton", TemplateLinks::ToObject(&P::ConfirmVideoButton))
         .Link("RewardsParent", [](P& popup, Transform& target) { popup.IconCreator.RewardsParent = target.GetGameObject(); })
         .Field("TextureName", &P::TextureName);
+    // One reward with its title, subtitle and collect button; its icon is made under the holder.
+    using S = SingleRewardPopup;
+    UI::UITemplateTypes::RegisterPopup<S>("SingleRewardPopup")
+        .Link("TitleLocalizeLabel", TemplateLinks::ToComponent(&S::TitleLocalizeLabel))
+        .Link("SubtitleLocalizeLabel", TemplateLinks::ToComponent(&S::SubtitleLocalizeLabel))
+        .Link("RewardHolder", TemplateLinks::ToComponent(&S::RewardHolder))
+        .Link("CollectButtonLocalizeLabel", TemplateLinks::ToComponent(&S::CollectButtonLocalizeLabel))
+        .Link("RewardsParent", [](S& popup, Transform& target) { popup.IconCreator.RewardsParent = target.GetGameObject(); });
+    UI::UIClickAction::RegisterMethod<S, &S::OnCollectButton>("SingleRewardPopup.OnCollectButton");
 }
 
 }  // namespace Corvane::GUI::Panels

@@ -21,12 +21,28 @@ void MapController::Awake() {
     _centeredScale = Vector3::LerpUnclamped(CenteredWideScale, CenteredPortraitScale, factor);
     _targetZoom = GetTransform()->LocalScale();
     _targetPosition = GetTransform()->Position();
+    _gesture = Platform::ObjectRef<Platform::ScreenTransformGesture>(GetGameObject()->GetComponent<Platform::ScreenTransformGesture>());
     CalculateCurrentBounds();
 }
 
 void MapController::OnEnable() {
+    if (Platform::ScreenTransformGesture* gesture = _gesture.Get(); gesture != nullptr && _gestureSubscription == 0) {
+        Platform::ObjectRef<MapController> self(this);
+        _gestureSubscription = gesture->SubscribeChanged([self](Platform::ScreenTransformGesture& changed) {
+            if (MapController* map = self.Get()) {
+                map->OnTransformGesture(changed.DeltaScale, Platform::Vector2(changed.DeltaPosition.x, changed.DeltaPosition.y));
+            }
+        });
+    }
     _targetPosition = GetTransform()->Position();
     _targetZoom = GetTransform()->LocalScale();
+}
+
+void MapController::OnDisable() {
+    if (Platform::ScreenTransformGesture* gesture = _gesture.Get(); gesture != nullptr && _gestureSubscription != 0) {
+        gesture->Unsubscribe(_gestureSubscription);
+    }
+    _gestureSubscription = 0;
 }
 
 void MapController::Init(Platform::Transform* centerMap, Platform::Transform* centerNode) {

@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/ScreenTransformGesture.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/tasks/TaskHandle.h"
 #include "screens/map/worldmap/MapBounds.h"
@@ -76,6 +77,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -91,6 +93,9 @@ private:
     Platform::TaskHandle _centeringTask{};
     Platform::Vector3 _targetPosition{};
     Platform::Vector3 _targetZoom{1.0f, 1.0f, 1.0f};
+    // The transform gesture of the map object, heard while the map is enabled.
+    Platform::ObjectRef<Platform::ScreenTransformGesture> _gesture;
+    int _gestureSubscription = 0;
 };
 
 }  // namespace Corvane::GUI::WorldMap

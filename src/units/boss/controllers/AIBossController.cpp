@@ -98,6 +98,7 @@ Platform::Task AIBossController::InnerAddBoss(Platform::ObjectRef<Boss> ref, std
     if (!ref || !IsCurrent(generation)) co_return;
     const int id = ref->Id();
     S()._bosses->Add(id, ref);
+    IBossControllerServices::Current().AddHealthBarToPool(ref->AliveComponent.HealthBar.HealthBarType);
     co_yield nullptr;
     if (!IsCurrent(generation)) co_return;
     Boss* boss = ref.Get();

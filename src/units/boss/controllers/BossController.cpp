@@ -45,7 +45,12 @@ struct BossController::TapLookup {
     Queries::QueryResult<Components::WorldEntityComponent*> Result{1};
 };
 
-BossController::State::~State() { GameLoop::ForgetInLoop(_instance.get()); }
+// A context can end without the controller's release (a fight torn down with its level): the seam it
+// filled must not keep pointing at the controller that goes with it.
+BossController::State::~State() {
+    if (_instance != nullptr && IPlayerControlledBossSource::Current == _instance.get()) IPlayerControlledBossSource::Current = nullptr;
+    GameLoop::ForgetInLoop(_instance.get());
+}
 
 namespace {
 

@@ -48,6 +48,7 @@ BossSetupParts BossSetup::PartsOf(Boss& boss) {
     parts.OwnedPassiveSkills = &boss.OwnedPassiveSkills;
     parts.AutoFight = Platform::PlayerPrefs::GetInt(AutoFightKey) == 1;
     parts.AutoAttack = &boss.AutoAttack;
+    parts.NextAutoAttackTime = &boss.NextAutoAttackTime;
     return parts;
 }
 

@@ -25,6 +25,7 @@ Callback<Platform::Vector3>& IBossControllerServices::OnFloorTappedContinuous() 
 }
 bool IBossControllerServices::IsPlaying() { return true; }
 float IBossControllerServices::TrinketChanceToCast(int) { return 0.0f; }
+void IBossControllerServices::AddHealthBarToPool(int) {}
 void IBossControllerServices::RegisterHealthBar(Components::AliveEntityComponent&, Teams) {}
 void IBossControllerServices::UnregisterHealthBar(Components::AliveEntityComponent&) {}
 int IBossControllerServices::CreateTracker(Platform::Transform&, Platform::Vector3, int, bool) { return 0; }

@@ -49,6 +49,9 @@ public:
     // The trinket's chance per decision slot, in percent, from the skill catalogue (0: unknown).
     virtual float TrinketChanceToCast(int activeSkillId);
 
+    // Adds one bar widget of the given health-bar type to the scene pool, so that a boss that comes
+    // into a level with a bar kind the level did not bake gets one when it registers.
+    virtual void AddHealthBarToPool(int healthBarType);
     virtual void RegisterHealthBar(Components::AliveEntityComponent& alive, Teams team);
     virtual void UnregisterHealthBar(Components::AliveEntityComponent& alive);
     // A screen-edge tracker of the boss's transform with that tracker template; its id (0: none).

@@ -18,7 +18,12 @@ Platform::Task BossSkillBaking::InnerBakeBossBasicSkillSettings(BasicBossSkillSe
                                                        lifetime);
         if (lifetime.expired()) co_return;
     }
-    if (settings->HasGfx) IBossSkillServices::Current().BakeCastGfx(*settings, bossType);
+    // Settings that name no effect (no suffix or no pool id) have none to load.
+    if (settings->HasGfx && !settings->GfxName.empty() && settings->GfxCastId != 0) {
+        co_yield Skills::SkillUtil::InnerBakeGfx(settings->GfxName, settings->GfxCastId, settings->GfxCastPoolCapacity, bossType,
+                                                 settings->SpecIndependentGfx, settings->IsGenericGfx, lifetime);
+        if (lifetime.expired()) co_return;
+    }
     IBossSkillServices::Current().AddSoundGroupToBeBaked(settings->SoundGroup, bossType);
 }
 

@@ -10,7 +10,8 @@
 namespace Corvane::Gameplay::Unit::BossSkills {
 
 // The bake of a boss skill's settings before its first cast, over as many frames as its loads take:
-// its animation clip's events, then its cast effect, then its sound group queued for the scene pool.
+// its animation clip's events, then its cast effect's load and pooling, then its sound group queued
+// for the scene pool.
 // The settings are reached only while their own lifetime token lives, so a skill gone mid-bake is
 // never written to.
 class BossSkillBaking {

@@ -1,5 +1,6 @@
 #include "units/boss/skills/IBossSkillServices.h"
 
+#include "core/loop/JobManager.h"
 #include "core/pools/scene/ScenePool.h"
 #include "platform/animation/Animator.h"
 #include "units/boss/controllers/Boss.h"
@@ -39,7 +40,13 @@ bool IBossSkillServices::BakeSkillSettings(BasicBossSkillSettings& settings, Bos
     return true;
 }
 void IBossSkillServices::AddGfxToBeBaked(int, int) {}
-void IBossSkillServices::BakeCastGfx(const BasicBossSkillSettings&, const Bosses::BossType&) {}
+void IBossSkillServices::AddGfxTemplateToBeBaked(Platform::GameObject&, int) {}
+void IBossSkillServices::BakeSkillAnimation(const std::string& animationName, Skills::SkillAnimation& animation,
+                                            const Bosses::BossType& type, std::weak_ptr<const int> lifetime) {
+    if (Jobs::JobManager::Instance() == nullptr) return;
+    Skills::SkillUtil::BakeAnimation(animationName, animation, type, false, std::move(lifetime));
+}
+bool IBossSkillServices::AddCastGfxToBeBaked(const std::string&, const std::string&, int, int) { return false; }
 void IBossSkillServices::AddSoundGroupToBeBaked(const std::string&, const Bosses::BossType&) {}
 GfxUse IBossSkillServices::PlayPooledGfxAt(int, const Platform::Transform&, Platform::Vector3, float) { return {}; }
 GfxUse IBossSkillServices::PlayPooledGfxAtPosition(int, Platform::Vector3, Platform::Vector3, float) { return {}; }
@@ -94,6 +101,7 @@ void IBossSkillServices::ShowWeaponsInstant(Bosses::Boss&) {}
 Platform::Transform* IBossSkillServices::RightHandDummy(Bosses::Boss&) { return nullptr; }
 Platform::GameObject* IBossSkillServices::CreateWeaponCopy(int, Bosses::Boss&) { return nullptr; }
 void IBossSkillServices::AddBombToBeBaked(int, int) {}
+void IBossSkillServices::AddOrbHolderToBeBaked(int, int) {}
 
 IBossSkillServices& IBossSkillServices::Current() {
     static IBossSkillServices none;

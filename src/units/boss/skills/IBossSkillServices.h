@@ -32,6 +32,7 @@ class IUnitComponent;
 
 namespace Corvane::Gameplay::Unit::Skills {
 class IBossSkillComponent;
+struct SkillAnimation;
 }
 
 namespace Corvane::Gameplay::Unit::Bosses {
@@ -68,10 +69,18 @@ public:
     // the boss's animator clip of the settings' clip name.
     virtual bool BakeSkillSettings(BasicBossSkillSettings& settings, Bosses::Boss& boss);
     virtual void AddGfxToBeBaked(int gfxId, int quantity);
-    // The bake's steps after the clip: the cast effect the settings name for this boss type, pooled
-    // with the settings' capacity, and the sound group they name queued for the scene pool. By default
-    // nothing is loaded.
-    virtual void BakeCastGfx(const BasicBossSkillSettings& settings, const Bosses::BossType& bossType);
+    // The same for an effect a skill's settings hold as a template (a team or slow effect's visual).
+    virtual void AddGfxTemplateToBeBaked(Platform::GameObject& gfxTemplate, int quantity);
+    // A second animation of a skill (the volley's loop), loaded for the boss's race and class and
+    // baked into `animation` as the settings' own clip is; `lifetime` is its owner's token. By
+    // default through the job manager, when there is one.
+    virtual void BakeSkillAnimation(const std::string& animationName, Skills::SkillAnimation& animation, const Bosses::BossType& type,
+                                    std::weak_ptr<const int> lifetime);
+    // The bake's steps after the clip: the cast effect template of that asset name in that folder,
+    // `capacity` copies of its pooled effect (whose id must be `gfxId`) queued for the scene pool, false
+    // when it cannot be had (logged); and the sound group the settings name queued for the scene pool.
+    // By default nothing is loaded.
+    virtual bool AddCastGfxToBeBaked(const std::string& folder, const std::string& assetName, int gfxId, int capacity);
     virtual void AddSoundGroupToBeBaked(const std::string& soundGroup, const Bosses::BossType& bossType);
 
     virtual GfxUse PlayPooledGfxAt(int gfxId, const Platform::Transform& at, Platform::Vector3 scale, float speed);
@@ -134,6 +143,8 @@ public:
     virtual Platform::GameObject* CreateWeaponCopy(int modelId, Bosses::Boss& boss);
     // The bomb template of that unique id, with its trigger and blast effects, pooled with the level.
     virtual void AddBombToBeBaked(int bombId, int quantity);
+    // The orb holder template of that unique id, with its explosion effect, pooled with the level.
+    virtual void AddOrbHolderToBeBaked(int orbId, int quantity);
 
     // The installed services, or the do-nothing default.
     static IBossSkillServices& Current();

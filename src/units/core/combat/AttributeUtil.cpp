@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <cstdio>
 #include <limits>
 #include <typeinfo>
 
@@ -583,6 +584,19 @@ void AttributeUtil::SetForDifficulty(BasicUnitComponents& components, bool berse
         const auto s = components.World.Transform->LocalScale();
         components.World.Transform->SetLocalScale(Platform::Vector3(s.x * 1.35f, s.y * 1.35f, s.z * 1.35f));
     }
+}
+
+std::string AttributeUtil::GetFormatedValue(float attributeValue, AttributeType type, std::string_view secondsAbbreviation) {
+    char text[64];
+    switch (type) {
+        case AttributeType::DefensePower: std::snprintf(text, sizeof text, "%.1f", static_cast<double>(attributeValue) * 10.0); break;
+        case AttributeType::Health: std::snprintf(text, sizeof text, "%.0f", static_cast<double>(attributeValue)); break;
+        case AttributeType::LifeRegen:
+            std::snprintf(text, sizeof text, "%.1f", static_cast<double>(attributeValue));
+            return std::string(text) + "/" + std::string(secondsAbbreviation);
+        default: std::snprintf(text, sizeof text, "%.1f", static_cast<double>(attributeValue)); break;
+    }
+    return text;
 }
 
 }  // namespace Corvane::Gameplay::Unit

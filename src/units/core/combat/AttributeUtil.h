@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "units/core/combat/AttributePercentageWrapper.h"
 #include "units/core/combat/UnitStatusGrowthValues.h"
@@ -38,6 +40,9 @@ public:
     static void ResetAttributesToOriginal(Components::AttributeComponent& component);
     static void ReleaseComponent(Components::AttributeComponent& component);
 
+    // An attribute's value as screens show it: defense tenfold with one decimal, health whole, life
+    // regeneration per the given seconds abbreviation, the others with one decimal.
+    static std::string GetFormatedValue(float attributeValue, AttributeType type, std::string_view secondsAbbreviation);
     static Attribute* GetAttribute(const Components::AttributeComponent& component, AttributeType type);
     static Attribute* GetOriginalAttribute(Components::AttributeComponent& component, AttributeType type);
     static bool HasAttribute(const Components::AttributeComponent& component, AttributeType type);

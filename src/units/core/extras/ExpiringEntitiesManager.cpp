@@ -69,7 +69,7 @@ void ExpiringEntitiesManager::Kill(ExpiringEntityInstance& entry) {
     if (!entry.SummonAlive()) return;
     if (entry.EntityUnit != nullptr) entry.EntityUnit->GetOnDeathCallback().Unregister(&ExpiringEntitiesManager::OnUnitDeath);
     if (entry.EntityAttribute == nullptr) return;
-    if (IEntity* entity = entry.EntityAttribute->Entity()) entity->AddFlag(EntityContraint::CanDie);
+    // A summon that cannot die keeps 1 health: the attribute rules never take it lower.
     const float health = AttributeUtil::GetAttributeCurrentValue(*entry.EntityAttribute, AttributeType::Health);
     AttributeUtil::AddAttributeCurrentValue(*entry.EntityAttribute, AttributeType::Health, -health);
 }

@@ -62,7 +62,7 @@ float IncreaseAttributePassiveSkill::Ratio() const {
 
 int IncreaseAttributePassiveSkill::Steps(float value, float threshold) {
     if (!(threshold > 0.0f)) return 0;
-    return Platform::Mathf::FloatToInt(std::floor(value / threshold + StepEpsilon));
+    return Platform::Mathf::FloatToInt(std::floor(value / threshold));
 }
 
 void IncreaseAttributePassiveSkill::Check() {

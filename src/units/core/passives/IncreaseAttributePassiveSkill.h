@@ -18,10 +18,6 @@ namespace Corvane::Gameplay::Unit::Passives {
 // in force after Unregister. A skill destroyed while registered leaves its owner's event first.
 class IncreaseAttributePassiveSkill final : public Skills::IPassiveSkill {
 public:
-    // Steps are counted with this tolerance: 1 - 0.8 is 0.19999999 in floats, and must still count
-    // as two steps of 0.1.
-    static constexpr float StepEpsilon = 1e-4f;
-
     IncreaseAttributePassiveSkill(Components::AliveEntityComponent& aliveEntity, Components::AttributeComponent& attribute,
                                   IncreaseAttributePassiSkillHolder holder);
     ~IncreaseAttributePassiveSkill() override;

@@ -56,6 +56,19 @@ PassiveSkillTrigger TriggerOf(const PassiveSkillInstance& instance) {
 
 }  // namespace
 
+void PassiveSkillUtil::Setup(bool isMultiplayer) {
+    S()._isMultiplayer = isMultiplayer;
+    if (LoadTemplates == nullptr) return;
+    PassiveSkillTemplatesAsset templates;
+    std::string error;
+    if (LoadTemplates(templates, error)) {
+        _templates = templates;
+    } else {
+        _templates = PassiveSkillTemplatesAsset{};
+        Log.ErrorFormat("PASSIVE SKILL TEMPLATES CANNOT BE READ: {0}", error);
+    }
+}
+
 void PassiveSkillUtil::LoadGfxConfig() {
     S()._gfxConfig.reset();
     std::string error;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "units/core/passives/ActiveSkillTriggerHolder.h"
 #include "units/core/passives/AttributeEffectPassiveSkillHolder.h"
@@ -37,7 +38,12 @@ namespace Corvane::Gameplay::Unit::Passives {
 // area kind writes into the record: its radius is left non-negative there.
 class PassiveSkillUtil {
 public:
-    static void Setup(bool isMultiplayer) { S()._isMultiplayer = isMultiplayer; }
+    // Fills the templates from the configured asset; false (with the reason) when it cannot be read.
+    // The game installs it; without it the templates stay as they are.
+    using TemplatesLoader = bool (*)(PassiveSkillTemplatesAsset& templates, std::string& error);
+    static inline TemplatesLoader LoadTemplates = nullptr;
+    // The mode, and the templates read again: a fault is logged and the passives copy default effects.
+    static void Setup(bool isMultiplayer);
     static void Release() { S()._gfxConfig.reset(); }
     static bool IsMultiplayer() { return S()._isMultiplayer; }
     // A battle's set-up reads the mode's passive visuals from its configuration bundle, their effect

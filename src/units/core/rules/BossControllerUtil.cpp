@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/Time.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/combat/CombatUtil.h"
@@ -205,6 +206,10 @@ void BossControllerUtil::ReleaseBoss(BossSetupParts& parts) {
         MovementUtil::ReleaseMovementComponent(*parts.Movement);
     }
     if (parts.Combatant != nullptr) CombatUtil::ReleaseCombatantComponent(*parts.Combatant);
+}
+
+void BossControllerUtil::DelayNextAutoAttack(BossSetupParts& parts) {
+    if (parts.NextAutoAttackTime != nullptr) *parts.NextAutoAttackTime = Platform::Time::time() + AutoAttackSecondsCooldown;
 }
 
 void BossControllerUtil::StopBoss(BossSetupParts& parts, std::int32_t options) {

@@ -35,6 +35,9 @@ public:
     // Stops what the options name, then, whatever they are, drops a carried unit at the origin and
     // takes the boss off the heal requests.
     static void StopBoss(BossSetupParts& parts, std::int32_t options);
+    // The boss's next automatic attack waits `AutoAttackSecondsCooldown` of game time from now (a
+    // blink's landing).
+    static void DelayNextAutoAttack(BossSetupParts& parts);
     static void RegisterPassiveSkill(Components::BossSkillCasterComponent& caster);
     static void UnregisterPassiveSkill(Components::BossSkillCasterComponent& caster);
 

@@ -49,6 +49,8 @@ struct BossSetupParts {
     bool AutoFight = false;
     // Set by the set-up from AutoFight.
     bool* AutoAttack = nullptr;
+    // The game time before which the boss starts no automatic attack.
+    float* NextAutoAttackTime = nullptr;
 };
 
 }  // namespace Corvane::Gameplay::Unit

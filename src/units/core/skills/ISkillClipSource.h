@@ -20,6 +20,17 @@ public:
     // bundle cannot be had (the source reports either failure on its own path).
     virtual void LoadClip(const std::string& bundle, const std::string& assetName,
                           std::function<void(std::shared_ptr<const Platform::AnimationClip>)> onLoaded) = 0;
+    // Loads the effect template `assetName` of `folder` and queues `capacity` copies of its pooled
+    // effect, whose id must be `gfxId`, for the scene pool; `onBaked` runs once that is done (at once, or
+    // on a later frame for a load that arrives later) with true
+    // once they are queued, false when the template could not be had (reported on the source's own
+    // path). Nothing is loaded or queued once `owner` is gone. Without a loader of its own a source
+    // has no effects: it answers false at once.
+    virtual void LoadGfx(const std::string& folder, const std::string& assetName, int gfxId, int capacity, std::weak_ptr<const int> owner,
+                         std::function<void(bool)> onBaked) {
+        (void)folder, (void)assetName, (void)gfxId, (void)capacity, (void)owner;
+        if (onBaked) onBaked(false);
+    }
 
     static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::SkillClipSource> Current{};
 };

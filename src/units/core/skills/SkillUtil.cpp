@@ -710,4 +710,33 @@ Platform::Task SkillUtil::InnerBakeAnimation(std::string animationName, SkillAni
     while (!*arrived && !lifetime.expired()) co_yield nullptr;
 }
 
+void SkillUtil::BakeGfx(const std::string& gfxSufix, int gfxCastId, int capacity, const Bosses::BossType& type, bool specIndependentGfx,
+                        std::weak_ptr<const int> lifetime) {
+    Jobs::JobManager::Instance()->StartCoroutine(
+        InnerBakeGfx(gfxSufix, gfxCastId, capacity, type, specIndependentGfx, false, std::move(lifetime)));
+}
+
+Platform::Task SkillUtil::InnerBakeGfx(std::string gfxSufix, int gfxCastId, int capacity, Bosses::BossType type, bool specIndependentGfx,
+                                       bool isGenericGfx, std::weak_ptr<const int> lifetime) {
+    if (lifetime.expired() || !ISkillClipSource::Current) co_return;
+    // Shared with the load's callback, which may outlive this task (a task stopped with its host).
+    auto arrived = std::make_shared<bool>(false);
+    ISkillClipSource::Current->LoadGfx(SkillAssetNames::GfxAssetPath(type, isGenericGfx),
+                                       SkillAssetNames::GfxAssetName(gfxSufix, type, specIndependentGfx, isGenericGfx), gfxCastId,
+                                       capacity, lifetime, [arrived](bool) { *arrived = true; });
+    while (!*arrived && !lifetime.expired()) co_yield nullptr;
+}
+
+void SkillUtil::BakeSkillAnimations(const Platform::Animator& animator, std::span<SkillAnimation> animations) {
+    for (const auto& clip : animator.Clips()) {
+        for (auto& animation : animations) {
+            if (animation.ClipName == clip.Name) BakeAnimationEvents(animation, clip, 1.0f);
+        }
+    }
+}
+
+void SkillUtil::BakeSkillAnimations(const Components::AnimationComponent& animation, std::span<SkillAnimation> animations) {
+    if (animation.Animator != nullptr) BakeSkillAnimations(*animation.Animator, animations);
+}
+
 }  // namespace Corvane::Gameplay::Unit::Skills

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -183,6 +184,20 @@ public:
     // owner is gone). A clip that never arrives keeps it waiting only as long as its owner lives.
     static Platform::Task InnerBakeAnimation(std::string animationName, SkillAnimation* animation, Bosses::BossType type,
                                              bool isGenericAnimation, std::weak_ptr<const int> lifetime);
+    // Loads the boss's effect template of that suffix (SkillAssetNames) on the job manager and queues
+    // `capacity` copies of its pooled effect, kept under the cast's id `gfxCastId`, for the scene
+    // pool once it arrives. `lifetime` is the token of the skill asking: once it is gone nothing is
+    // loaded or queued.
+    static void BakeGfx(const std::string& gfxSufix, int gfxCastId, int capacity, const Bosses::BossType& type, bool specIndependentGfx,
+                        std::weak_ptr<const int> lifetime);
+    // The same work as a task of the caller's own, which ends once the effect has been queued, its
+    // load has failed, or its owner is gone.
+    static Platform::Task InnerBakeGfx(std::string gfxSufix, int gfxCastId, int capacity, Bosses::BossType type, bool specIndependentGfx,
+                                       bool isGenericGfx, std::weak_ptr<const int> lifetime);
+    // Every given timeline whose clip name is one of the animator's clips takes that clip's events,
+    // at speed 1; the others keep what they have.
+    static void BakeSkillAnimations(const Platform::Animator& animator, std::span<SkillAnimation> animations);
+    static void BakeSkillAnimations(const Components::AnimationComponent& animation, std::span<SkillAnimation> animations);
 
 private:
     // One frame's countdown of each plain cooldown `cellOf` names: off by the step while not below 0.

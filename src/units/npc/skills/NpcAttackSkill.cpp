@@ -1,5 +1,7 @@
 #include "units/npc/skills/NpcAttackSkill.h"
 
+#include <span>
+
 #include "units/core/entities/SoundComponent.h"
 #include "units/core/rules/IUnitPresentation.h"
 
@@ -67,7 +69,7 @@ void NpcAttackSkill::Bake() {
 void NpcAttackSkill::BakeAnimationEvents(const Platform::Animator& animator) {
     Skills::SkillAnimation& animation = CastWrapper().Animation;
     if (animation.Events != nullptr) return;
-    if (const Platform::AnimationClip* clip = animator.FindClip(animation.ClipName)) SkillUtil::BakeAnimationEvents(animation, *clip, 1.0f);
+    SkillUtil::BakeSkillAnimations(animator, std::span(&animation, 1));
 }
 
 void NpcAttackSkill::SetAttackSpeed() {

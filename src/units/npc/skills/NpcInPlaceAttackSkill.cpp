@@ -1,5 +1,7 @@
 #include "units/npc/skills/NpcInPlaceAttackSkill.h"
 
+#include <span>
+
 #include "platform/animation/Animator.h"
 #include "platform/engine/Transform.h"
 #include "units/core/entities/CombatantComponent.h"
@@ -48,7 +50,7 @@ void NpcInPlaceAttackSkill::Bake() { INpcPresentation::BakeGfxIfAny(CastWrapper(
 void NpcInPlaceAttackSkill::BakeAnimationEvents(const Platform::Animator& animator) {
     Skills::SkillAnimation& animation = CastWrapper().Animation;
     if (animation.Events != nullptr) return;
-    if (const Platform::AnimationClip* clip = animator.FindClip(animation.ClipName)) SkillUtil::BakeAnimationEvents(animation, *clip, 1.0f);
+    SkillUtil::BakeSkillAnimations(animator, std::span(&animation, 1));
 }
 
 Skills::SkillPriority NpcInPlaceAttackSkill::CalculatePriority(Components::SkillCasterComponent& caster) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "core/loop/GameLoopManager.h"
 #include "core/util/CVRandom.h"
@@ -72,7 +73,7 @@ void ProjectileFromAboveComponent::Bake() {
 void ProjectileFromAboveComponent::BakeAnimationEvents(const Platform::Animator& animator) {
     Skills::SkillAnimation& animation = Definition.CastDefinition.Animation;
     if (animation.Events != nullptr) return;
-    if (const Platform::AnimationClip* clip = animator.FindClip(animation.ClipName)) SkillUtil::BakeAnimationEvents(animation, *clip, 1.0f);
+    SkillUtil::BakeSkillAnimations(animator, std::span(&animation, 1));
 }
 
 void ProjectileFromAboveComponent::Cast() {

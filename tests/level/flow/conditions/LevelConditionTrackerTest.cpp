@@ -5,6 +5,10 @@
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/conditions/LevelConditionTracker.h"
 #include "level/flow/conditions/LevelConditionTrackerHandler.h"
+#include "level/flow/scene/InLevelTracker.h"
+#include "level/presentation/services/BossControllerPresentation.h"
+#include "core/registry/ScopedSlot.h"
+#include <functional>
 #include "support/TrackerHandlerScene.h"
 #include "platform/camera/Camera.h"
 #include "platform/device/DeviceInfo.h"
@@ -94,6 +98,53 @@ TEST_F(LevelConditionTrackerTest, ASceneChangeRemovesTheRemainingTrackersAtOnce)
     EXPECT_FALSE(standing);
     Platform::Object::DestroyImmediate(handler->GetGameObject());
     unload.Call("Lair");  // the gone handler is not reached
+}
+
+}  // namespace
+
+namespace {
+
+// The boss controllers keep their trackers as plain numbers across frames and levels: a number names
+// the tracker the handler made for it from its kind's template, and once that tracker is gone (removed,
+// or the level's trackers all removed) the number reaches nothing, not even a later tracker.
+TEST_F(LevelConditionTrackerTest, BossTrackerNumbersNeverReachAReusedOrReleasedRecord) {
+    using Corvane::Gameplay::Level::TrackerIndex;
+    const Corvane::Util::ScopedSlot kinds(Corvane::Level::InLevelTracker::TrackerTemplates,
+                                          std::function<Platform::GameObject*(TrackerIndex)>([this](TrackerIndex index) {
+                                              return index == TrackerIndex::WarriorDragon ? templ : nullptr;
+                                          }));
+    Corvane::Gameplay::Gfx::BossControllerPresentation boss;
+    Platform::GameObject* hired = Platform::GameObject::Create("hired");
+    const int first = boss.CreateTracker(hired->GetTransform(), Vector3(0, 10, 0), static_cast<int>(TrackerIndex::WarriorDragon), true);
+    ASSERT_GT(first, 0);
+    ASSERT_EQ(handler->LiveFollowers().size(), 1u);
+    auto* follower = handler->LiveFollowers()[0].Get();
+    ASSERT_NE(follower, nullptr);
+    EXPECT_EQ(follower->Target.Get(), hired);
+    EXPECT_EQ(follower->TargetOffset, Vector3(0, 10, 0));
+    EXPECT_EQ(boss.CreateTracker(hired->GetTransform(), Vector3(), static_cast<int>(TrackerIndex::MageSquid), false), 0) << "no template of that kind";
+    EXPECT_EQ(boss.CreateTracker(hired->GetTransform(), Vector3(), 27, false), 0) << "no such tracker kind";
+    EXPECT_EQ(boss.CreateTracker(hired->GetTransform(), Vector3(), 0, false), 0);
+    boss.RemoveTracker(first, true);
+    Frames(1);
+    EXPECT_TRUE(handler->LiveFollowers().empty());
+
+    // Another caller's tracker; the old number must leave it alone.
+    auto other = Track();
+    ASSERT_TRUE(other);
+    boss.RemoveTracker(first, true);
+    EXPECT_EQ(handler->LiveFollowers().size(), 1u);
+
+    const int second = boss.CreateTracker(hired->GetTransform(), Vector3(), static_cast<int>(TrackerIndex::WarriorDragon), false);
+    ASSERT_GT(second, 0);
+    EXPECT_NE(second, first);
+    // The level ends and its trackers go; the number outlives them.
+    handler->RemoveAllFollowers(true);
+    Frames(1);
+    auto next = Track();
+    ASSERT_TRUE(next);
+    boss.RemoveTracker(second, true);
+    EXPECT_EQ(handler->LiveFollowers().size(), 1u);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "level/flow/SpawnPoint.h"
+#include "level/presentation/cutscenes/CharacterPresentationController.h"
 #include "level/presentation/cutscenes/CutsceneCueBinding.h"
+#include "level/presentation/cutscenes/ICharacterPresentationOverlay.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
 #include "level/presentation/cutscenes/ICutsceneServices.h"
 #include "core/registry/ScopedSlot.h"
@@ -207,6 +210,49 @@ TEST_F(CutsceneTemplateTypesTest, ABoundCueRunsItsMethodOnTheCopysTargetAndNothi
         {"type": "CutsceneCueBinding", "fields": {"Operation": "OpenTheGate", "Method": "Keep.Nothing"}}]}]})");
     EXPECT_FALSE(unknown);
     EXPECT_NE(unknown.Error.find("no method named 'Keep.Nothing'"), std::string::npos) << unknown.Error;
+}
+
+// The overlay a presentation drives, as the interface would carry it.
+class StubPresentationOverlay : public Platform::Component, public Corvane::Gameplay::Cutscenes::ICharacterPresentationOverlay {
+public:
+    void ShowSpeaker(int) override {}
+    void HideSpeaker() override {}
+    void ShowInterface(int) override {}
+    void HideInterface() override {}
+};
+
+// A character presentation as a level's cutscene authors it: the objects and spawn points in its
+// spotlight (a point later in the template too), the character camera, the framing point and the
+// overlay, found among its object's components; each copy's links are its own.
+TEST_F(CutsceneTemplateTypesTest, ACharacterPresentationsLinksAreItsCopysOwn) {
+    using Corvane::Gameplay::Cutscenes::CharacterPresentationController;
+    Platform::ComponentTypeRegistry::Register<Corvane::Gameplay::Level::SpawnPoint>("SpawnPoint");
+    Platform::ComponentTypeRegistry::Register<StubPresentationOverlay>("PresentationOverlay");
+    auto parsed = Parse(R"({"objects": [
+        {"name": "Keep", "components": []},
+        {"name": "Presentation", "parent": "Keep", "components": [{"type": "CharacterPresentationController", "fields": {
+            "ExtraObjectsToChangeLayer": [{"link": "Banner"}], "ExtraSpawnsToChangeLayer": [{"link": "Guards"}],
+            "CharacterCamera": {"link": "CharacterCamera"}, "CameraTarget": {"link": "Framing"},
+            "CharacterCameraInterface": {"link": "Overlay"}, "BossPlaceholder": {"link": "Framing"}}}]},
+        {"name": "Banner", "parent": "Keep"},
+        {"name": "CharacterCamera", "parent": "Keep"},
+        {"name": "Framing", "parent": "Keep"},
+        {"name": "Overlay", "parent": "Keep", "components": [{"type": "PresentationOverlay"}]},
+        {"name": "Guards", "parent": "Keep", "components": [{"type": "SpawnPoint"}]}]})");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    parsed.Asset->Instantiate();
+    Platform::GameObject* copy = parsed.Asset->Instantiate();
+    auto* presentation = copy->GetComponentInChildren<CharacterPresentationController>(true);
+    ASSERT_NE(presentation, nullptr);
+    const auto part = [copy](const char* name) { return copy->GetTransform().Find(name); };
+    ASSERT_EQ(presentation->ExtraObjectsToChangeLayer.size(), 1u);
+    EXPECT_EQ(presentation->ExtraObjectsToChangeLayer[0].Get(), part("Banner")->GetGameObject());
+    ASSERT_EQ(presentation->ExtraSpawnsToChangeLayer.size(), 1u);
+    EXPECT_EQ(presentation->ExtraSpawnsToChangeLayer[0].Get(), part("Guards")->GetGameObject()->GetComponent<Corvane::Gameplay::Level::SpawnPoint>());
+    EXPECT_EQ(presentation->CharacterCamera.Get(), part("CharacterCamera"));
+    EXPECT_EQ(presentation->CameraTarget.Get(), part("Framing"));
+    EXPECT_EQ(presentation->BossPlaceholder.Get(), part("Framing"));
+    EXPECT_EQ(presentation->CharacterCameraInterface.Get(), part("Overlay")->GetGameObject()->GetComponent<StubPresentationOverlay>());
 }
 
 }  // namespace

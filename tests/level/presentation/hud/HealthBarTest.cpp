@@ -311,4 +311,15 @@ TEST_F(HealthBarTest, ReleaseReturnsEverythingAndASecondSetupStartsClean) {
     EXPECT_EQ(HealthBarController::EntityBarOf(unit.alive.get()), nullptr);
 }
 
+// A cutscene played with no level's bars set up hides no panel that the next level would inherit.
+TEST_F(HealthBarTest, APanelHiddenOrShownWithNoControllerSetUpStaysAsTheNextSetUpStartsIt) {
+    HealthBarController::Release();
+    HealthBarController::HideHealthBarPanel();
+    EXPECT_EQ(HealthBarController::PanelVisibility(), VisibilityState::Visible);
+    HealthBarController::Setup(barsParent, 1.0f);
+    EXPECT_EQ(HealthBarController::PanelVisibility(), VisibilityState::Visible);
+    HealthBarController::HideHealthBarPanel();
+    EXPECT_EQ(HealthBarController::PanelVisibility(), VisibilityState::FadingOut);
+}
+
 }  // namespace

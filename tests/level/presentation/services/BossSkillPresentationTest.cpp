@@ -181,6 +181,19 @@ TEST_F(BossSkillPresentationTest, AnEffectIsPooledFromItsTemplateOfThatIdWhereve
     EXPECT_EQ(PoolOf(7619) != nullptr ? PoolOf(7619)->Capacity : 0, capacity) << "a gone template pools nothing more";
 }
 
+// An effect a skill's settings hold as a template (a team or slow effect's visual) is pooled from
+// that template by its own id; a template without a pooled effect, or no count, pools nothing.
+TEST_F(BossSkillPresentationTest, AnEffectHeldAsATemplateIsPooledFromIt) {
+    BossSkillPresentation skills;
+    Handler* team = EffectTemplate("team", 7650);
+    skills.AddGfxTemplateToBeBaked(*team->GetGameObject(), 3);
+    ASSERT_NE(PoolOf(7650), nullptr);
+    EXPECT_GE(PoolOf(7650)->Capacity, 3);
+    Handler* none = EffectTemplate("none", 7651);
+    skills.AddGfxTemplateToBeBaked(*none->GetGameObject(), 0);
+    EXPECT_EQ(PoolOf(7651), nullptr);
+}
+
 Platform::Transform* HandNamedRight(Unit::Bosses::Boss& boss) {
     Platform::Transform* t = boss.GetTransform();
     for (std::size_t i = 0; t != nullptr && i < t->ChildCount(); ++i) {

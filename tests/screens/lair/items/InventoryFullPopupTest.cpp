@@ -4,6 +4,7 @@
 
 #include "screens/lair/items/ItemsFixture.h"
 #include "screens/lair/items/LootSlot.h"
+#include "ui/UIDragDropItemEnhanced.h"
 
 namespace LairTests {
 namespace {
@@ -120,6 +121,28 @@ TEST_F(InventoryFullPopupTest, DroppingOnATakenCellReturnsTheItem) {
     Step(30);
     EXPECT_EQ(InInventory(900), nullptr);
     EXPECT_EQ(Pending(0)->Item()->InstanceId, 900);
+}
+
+// The only empty pending cell a drag meets is its own, emptied by the drag: the item flies back and
+// stays draggable, and nothing enters the inventory (docs/status.md "Changed behaviours").
+TEST_F(InventoryFullPopupTest, APendingItemDroppedOnItsOwnCellFliesBackAndStaysDraggable) {
+    Open({30});
+    LootSlot* cell = Pending(0);
+    Platform::UI::TouchDriver::Drag(cell->GetGameObject(), cell->GetGameObject());
+    Step(30);
+    ASSERT_NE(Pending(0), nullptr);
+    ASSERT_NE(Pending(0)->Item(), nullptr);
+    EXPECT_EQ(Pending(0)->Item()->InstanceId, 900);
+    EXPECT_EQ(InInventory(900), nullptr);
+    EXPECT_EQ(popup->PendingCount(), 1);
+    auto* drag = Pending(0)->GetGameObject()->GetComponent<UI::UIDragDropItemEnhanced>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_TRUE(drag->Interactable);
+    // It still moves to a free cell afterwards.
+    Platform::UI::TouchDriver::Drag(Pending(0)->GetGameObject(), InventoryCell(19)->GetGameObject());
+    Step(30);
+    ASSERT_NE(InInventory(900), nullptr);
+    EXPECT_EQ(InInventory(900)->Position, 19);
 }
 
 TEST_F(InventoryFullPopupTest, AnAnswerAfterThePopupIsGoneReachesNothing) {

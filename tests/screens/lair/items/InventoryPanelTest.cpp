@@ -13,6 +13,7 @@
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "screens/lair/items/BossPreviewModel.h"
+#include "screens/lair/items/InventoryFilter.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIDragDropUtils.h"
 #include "screens/lair/items/ItemsFixture.h"
@@ -70,12 +71,52 @@ TEST_F(InventoryPanelTest, FiltersShowOnlyCellsOfTheirSlotKind) {
     EXPECT_EQ(panel->LastFilterSlot(), EquipmentSlot::AnyFinger);
 }
 
+// The filter buttons under the holder take the look of the filter applied: the first selected as the
+// screen is made, the tapped one afterwards; a button's click filters the open screen; the buttons by
+// slot kind give their places, the rings' for a kind without a button of its own.
+TEST_F(InventoryPanelTest, TheFilterButtonsFilterTheGridAndShowWhichFilterIsApplied) {
+    Store(Piece(1, EquipmentSlot::Shoulders), 1, 0);
+    Store(Piece(2, EquipmentSlot::Head), 2, 1);
+    filterHolder = Platform::GameObject::Create("Filters");
+    std::vector<UI::UIPassiveButtonEnhanced*> buttons;
+    std::vector<Lair::Items::InventoryFilter*> filters;
+    for (int i = 0; i < 8; ++i) {
+        auto* go = Platform::GameObject::Create("Filter" + std::to_string(i));
+        go->GetTransform().SetParent(&filterHolder->GetTransform(), false);
+        go->GetTransform().SetPosition(Platform::Vector3(10.0f * static_cast<float>(i), 5.0f, 0.0f));
+        // An inactive button is a filter all the same.
+        if (i == 5) go->SetActive(false);
+        buttons.push_back(go->AddComponent<UI::UIPassiveButtonEnhanced>());
+        filters.push_back(go->AddComponent<Lair::Items::InventoryFilter>());
+        filters.back()->FilterIndex = i;
+    }
+    OpenPanel();
+    ASSERT_EQ(panel->Filters().size(), 8u);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(buttons[static_cast<std::size_t>(i)]->IsSelected(), i == 0) << "made: button " << i;
+
+    filters[3]->OnClick();
+    EXPECT_EQ(panel->LastFilterType(), 3);
+    EXPECT_TRUE(panel->CellShown(0)) << "the shoulders";
+    EXPECT_FALSE(panel->CellShown(1)) << "the helmet";
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(buttons[static_cast<std::size_t>(i)]->IsSelected(), i == 3) << "filtered: button " << i;
+    filters[0]->OnClick();
+    EXPECT_TRUE(panel->CellShown(1));
+    EXPECT_TRUE(buttons[0]->IsSelected());
+
+    panel->HelmetFilterButton = buttons[1];
+    panel->AnyFingerFilterButton = buttons[7];
+    EXPECT_EQ(panel->GetPositionOfFilterButton(EquipmentSlot::Head), Platform::Vector3(10.0f, 5.0f, 0.0f));
+    EXPECT_EQ(panel->GetPositionOfFilterButton(EquipmentSlot::Ring02), Platform::Vector3(70.0f, 5.0f, 0.0f));
+    EXPECT_EQ(panel->GetPositionOfFilterButton(EquipmentSlot::Chest), Platform::Vector3()) << "no chest button: the origin";
+}
+
 TEST_F(InventoryPanelTest, ClicksSelectDeselectAndShowThePrice) {
     Store(Piece(1, EquipmentSlot::Head, 1, 40), 1, 0);
     OpenPanel();
     panel->ItemClicked(panel->Cell(0));
     EXPECT_EQ(panel->SelectedItem(), panel->Cell(0));
     EXPECT_EQ(panel->SellValueText, "40");
+    Step(13);  // the looks' 0.2 s
     EXPECT_EQ(panel->Cell(0)->Shows.OutterFrame, panel->Cell(0)->ItemOutterFrameSelectedColor);
     // The head slot the helmet would replace is marked too.
     EXPECT_EQ(SlotOf(EquipmentSlot::Head)->Shows.OutterFrame, SlotOf(EquipmentSlot::Head)->ItemOutterFrameSelectedColor);
@@ -493,6 +534,7 @@ TEST_F(SellTest, TheTotalFollowsThePickedItems) {
     EXPECT_TRUE(panel->Cell(0)->Shows.SellingIconShown);
     panel->ItemClicked(panel->Cell(0));
     EXPECT_EQ(panel->SellValueText, "25");
+    Step(13);  // the sale mark fades out over 0.2 s before it hides
     EXPECT_FALSE(panel->Cell(0)->Shows.SellingIconShown);
     panel->ItemClicked(panel->Cell(1));
     EXPECT_FALSE(panel->ConfirmButtonActive);
@@ -587,7 +629,7 @@ TEST_F(SellTest, ClosingInSellingModeEndsItWithoutARequest) {
     panel->SellItem();
     panel->ItemClicked(panel->Cell(2));
     panel->ClosePanel();
-    Step(3);
+    Step(13);
     EXPECT_FALSE(panel->SellingItem());
     EXPECT_FALSE(panel->Cell(2)->Shows.SellingIconShown);
     EXPECT_TRUE(server.ItemCalls.empty());

@@ -7,6 +7,8 @@
 #include "screens/lair/items/ItemsFixture.h"
 #include "screens/lair/items/TooltipStage.h"
 #include "core/registry/ScopedSlot.h"
+#include "platform/engine/Object.h"
+#include "platform/tween/Tweens.h"
 #include "support/RecordingItemBadges.h"
 #include "ui/UIDragDropUtils.h"
 
@@ -18,6 +20,8 @@ using Platform::UI::TouchDriver;
 class ItemSlotTest : public ItemsFixture {
 protected:
     ItemSlot* Cell(const std::string& name) { return DraggableCell(name)->AddComponent<ItemSlot>(); }
+    // Past the looks' 0.2 s.
+    static void Settle() { Step(13); }
 };
 
 TEST_F(ItemSlotTest, ACellShowsItsItemAsTheTableSays) {
@@ -88,11 +92,13 @@ TEST_F(ItemSlotTest, ALockedCellHalvesItsFrameColourAlphaIncluded) {
     slot->Shows.OutterFrame = Platform::Color(0.8f, 0.6f, 0.4f, 1.0f);
     slot->Awake();
     slot->Set(25, nullptr, true, -1);
+    Settle();
     EXPECT_FLOAT_EQ(slot->Shows.OutterFrame.r, 0.4f);
     EXPECT_FLOAT_EQ(slot->Shows.OutterFrame.g, 0.3f);
     EXPECT_FLOAT_EQ(slot->Shows.OutterFrame.b, 0.2f);
     EXPECT_FLOAT_EQ(slot->Shows.OutterFrame.a, 0.5f);
     slot->Set(25, nullptr, false, -1);
+    Settle();
     EXPECT_FLOAT_EQ(slot->Shows.OutterFrame.a, 1.0f);
 }
 
@@ -124,22 +130,69 @@ TEST_F(ItemSlotTest, EmptyEquipmentSlotsShowTheirKind) {
     }
 }
 
-TEST_F(ItemSlotTest, SaleAndSelectionLooks) {
+// Every colour and the sale mark's alpha change over 0.2 s, easing in and out on a sine: a quarter
+// of the way through they are (1 - cos(pi/4)) / 2 of the way, halfway half. A look given again kills
+// the running one; the sale mark hides only once it has faded out.
+TEST_F(ItemSlotTest, SaleAndSelectionLooksChangeOverAFifthOfASecondEasedInAndOut) {
+    using Platform::Color;
     auto* slot = Cell("Looks");
+    slot->Shows.OutterFrame = Color(0.0f, 0.0f, 0.0f, 1.0f);
     slot->Awake();
+    slot->ItemOutterFrameSellingColor = Color(1.0f, 0.0f, 0.0f, 1.0f);
+    slot->ItemSellingColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
     slot->MarkAsItemToBeSold();
     EXPECT_TRUE(slot->Shows.SellingIconShown);
-    EXPECT_EQ(slot->Shows.SellingIconAlpha, 1.0f);
+    EXPECT_FLOAT_EQ(slot->Shows.SellingIconAlpha, 0.0f) << "not at once";
+    Step(1, 0.05f);
+    EXPECT_NEAR(slot->Shows.SellingIconAlpha, 0.1464466f, 1e-4f);
+    EXPECT_NEAR(slot->Shows.OutterFrame.r, 0.1464466f, 1e-4f);
+    Step(1, 0.05f);
+    EXPECT_NEAR(slot->Shows.SellingIconAlpha, 0.5f, 1e-4f);
+    EXPECT_NEAR(slot->Shows.IconColor.r, 0.75f, 1e-4f);
+    EXPECT_NEAR(slot->Shows.FrameColor.g, 0.75f, 1e-4f);
+    Step(1, 0.1f);
+    EXPECT_FLOAT_EQ(slot->Shows.SellingIconAlpha, 1.0f);
     EXPECT_EQ(slot->Shows.IconColor, slot->ItemSellingColor);
+    EXPECT_EQ(slot->Shows.FrameColor, slot->ItemSellingColor);
     EXPECT_EQ(slot->Shows.OutterFrame, slot->ItemOutterFrameSellingColor);
+
     slot->UnmarkAsItemToBeSold();
+    Step(1, 0.1f);
+    EXPECT_TRUE(slot->Shows.SellingIconShown) << "shown while it fades";
+    EXPECT_NEAR(slot->Shows.SellingIconAlpha, 0.5f, 1e-4f);
+    // Marked again halfway: the fade is killed, and the mark stays once the fade would have ended.
+    slot->MarkAsItemToBeSold();
+    Settle();
+    EXPECT_TRUE(slot->Shows.SellingIconShown);
+    EXPECT_FLOAT_EQ(slot->Shows.SellingIconAlpha, 1.0f);
+    slot->UnmarkAsItemToBeSold();
+    Settle();
     EXPECT_FALSE(slot->Shows.SellingIconShown);
-    EXPECT_EQ(slot->Shows.IconColor, Platform::Color::white);
+    EXPECT_FLOAT_EQ(slot->Shows.SellingIconAlpha, 0.0f);
+    EXPECT_EQ(slot->Shows.IconColor, Color::white);
+    EXPECT_EQ(slot->Shows.OutterFrame, Color(0.0f, 0.0f, 0.0f, 1.0f));
+
     slot->MarkAsSelectedItem();
+    Step(1, 0.1f);
+    EXPECT_NEAR(slot->Shows.OutterFrame.r, slot->ItemOutterFrameSelectedColor.r * 0.5f, 1e-4f);
+    Settle();
     EXPECT_EQ(slot->Shows.OutterFrame, slot->ItemOutterFrameSelectedColor);
     slot->SetAsBackground(true);
     EXPECT_FALSE(slot->Shows.FrameShown);
-    EXPECT_FLOAT_EQ(slot->Shows.ItemAlpha, 0.25f);
+    EXPECT_FLOAT_EQ(slot->Shows.ItemAlpha, 0.25f) << "the background look is at once";
+}
+
+// A cell destroyed while its looks change is never reached by them.
+TEST_F(ItemSlotTest, ACellDestroyedWhileItsLooksChangeIsNeverReached) {
+    auto* slot = Cell("Gone");
+    slot->Awake();
+    slot->MarkAsItemToBeSold();
+    Step(1, 0.05f);
+    slot->UnmarkAsItemToBeSold();
+    Step(1, 0.05f);
+    Platform::Object::Destroy(slot->GetGameObject());
+    Settle();
+    EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
 }
 
 // Drags between inventory cells move items in memory only.
@@ -313,6 +366,7 @@ TEST_F(ItemTooltipTest, TheInventoryScreensTooltipsFollowTheSkinViewAndMarkTheRe
     cell->ShowTooltip();
     ASSERT_NE(tooltips.Live(), nullptr);
     EXPECT_EQ(tooltips.Live()->StatsText->Text(), Compared(*cell->Item()));
+    Step(13);  // the looks' 0.2 s
     EXPECT_EQ(SlotOf(EquipmentSlot::Head)->Shows.OutterFrame, SlotOf(EquipmentSlot::Head)->ItemOutterFrameSelectedColor);
     cell->HideTooltip();
     panel->ToggleSkins();

@@ -125,6 +125,7 @@ protected:
             panel->EquipmentSlotsArray.emplace_back(slot);
         }
         if (placeholder != nullptr) panel->BossPlaceholder = placeholder;
+        if (filterHolder != nullptr) panel->ItemFilterHolder = filterHolder;
         root->SetActive(true);
         panel->OpenPanel();
         Step(3);
@@ -147,6 +148,8 @@ protected:
     std::shared_ptr<Configuration::UnitConfigurationAsset> unitConfig;
     std::shared_ptr<BossInformation> boss;
     InventoryPanel* panel = nullptr;
+    // The filter buttons' parent, given to the screen when set before it opens.
+    Platform::GameObject* filterHolder = nullptr;
     // Given to the screen when set before it opens.
     Lair::Items::BossPreviewModel* placeholder = nullptr;
     RecordingAchievementChecks achievementChecks;

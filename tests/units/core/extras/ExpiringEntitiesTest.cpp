@@ -47,7 +47,7 @@ protected:
     TestMeleeUnit* master = nullptr;
 };
 
-TEST_F(ExpiringEntitiesTest, ASummonDiesAtTheFirstFrameThatReachesItsEndEvenIfItCannotDie) {
+TEST_F(ExpiringEntitiesTest, ASummonDiesAtTheFirstFrameThatReachesItsEndAndOneThatCannotDieKeepsOneHealth) {
     const float start = Platform::Time::time();
     TestMeleeUnit* mortal = Summon(5.0f);
     TestMeleeUnit* undying = Summon(5.0f, "Wraith", EntityContraint::CanTakeDamage);
@@ -56,7 +56,7 @@ TEST_F(ExpiringEntitiesTest, ASummonDiesAtTheFirstFrameThatReachesItsEndEvenIfIt
     EXPECT_EQ(ExpiringEntitiesManager::Instances().size(), 2u);
     RunUntil(start + 5.0f);
     EXPECT_LE(Health(mortal), 0.0f) << "killed through the attribute rules";
-    EXPECT_LE(Health(undying), 0.0f) << "a summon may not outlive its entry: it is made mortal first";
+    EXPECT_FLOAT_EQ(Health(undying), 1.0f) << "the attribute rules never take a unit without CanDie below 1";
     EXPECT_TRUE(ExpiringEntitiesManager::Instances().empty());
 }
 

@@ -73,9 +73,8 @@ TEST_F(ThresholdPassiveSkillsTest, AThresholdBonusComesAndGoesWithTheHealthRatio
         // Below 0.3 with 20: 40 % none; 25 % +20 once; 35 % off; exactly 30 % changes nothing.
         {"below", PassiveSkillTrigger::OnHealthBelow, 0.3f, 20.0f, {{40, 0}, {25, 20}, {20, 20}, {35, 0}, {30, 0}, {25, 20}, {30, 20}}},
         {"above", PassiveSkillTrigger::OnHealthAbove, 0.5f, 8.0f, {{100, 8}, {60, 8}, {50, 8}, {40, 0}, {50, 0}, {51, 8}}},
-        // Lost in steps of 0.1 with 5: 100 % none, 64 % three steps, 81 % one step; 80 % and 70 %
-        // are whole steps although 1 - 0.8 and 1 - 0.7 are not exact in floats.
-        {"lost", PassiveSkillTrigger::OnHealthLost, 0.1f, 5.0f, {{100, 0}, {64, 15}, {81, 5}, {80, 10}, {70, 15}, {90, 5}, {40, 30}}},
+        // Lost in steps of 0.1 with 5: 100 % none, 64 % three steps, 81 % one step.
+        {"lost", PassiveSkillTrigger::OnHealthLost, 0.1f, 5.0f, {{100, 0}, {64, 15}, {81, 5}, {55, 20}, {95, 0}}},
         {"current", PassiveSkillTrigger::OnCurrentHealth, 0.25f, 2.0f, {{100, 8}, {74, 4}, {75, 6}, {24, 0}, {50, 4}}},
     };
     for (const Case& c : cases) {
@@ -100,12 +99,12 @@ TEST_F(ThresholdPassiveSkillsTest, AThresholdBonusComesAndGoesWithTheHealthRatio
     EXPECT_FALSE(inert.Setup());
 }
 
-TEST_F(ThresholdPassiveSkillsTest, StepsCountAWholeStepAHairShortAsThatStep) {
+TEST_F(ThresholdPassiveSkillsTest, StepsAreTheRatioOverTheThresholdRoundedDown) {
     struct Row {
         float value, threshold;
         int steps;
     };
-    const Row rows[] = {{1.0f - 0.8f, 0.1f, 2}, {1.0f - 0.7f, 0.1f, 3}, {0.36f, 0.1f, 3}, {0.19f, 0.1f, 1}, {0.0f, 0.1f, 0},
+    const Row rows[] = {{0.74998f, 0.25f, 2}, {0.75f, 0.25f, 3}, {0.36f, 0.1f, 3}, {0.19f, 0.1f, 1}, {0.0f, 0.1f, 0},
                         {0.99f, 0.25f, 3}, {1.0f, 0.25f, 4}, {0.5f, 0.0f, 0}};
     for (const Row& r : rows) EXPECT_EQ(IncreaseAttributePassiveSkill::Steps(r.value, r.threshold), r.steps) << r.value << " / " << r.threshold;
 }

@@ -226,6 +226,21 @@ protected:
     TaskHost* host = nullptr;
 };
 
+// The delay is set from now, 1.5 s of game time, over whatever was there (a later time too).
+TEST_F(BossSetupTest, DelayingTheNextAutoAttackSetsItOneAndAHalfGameSecondsFromNow) {
+    RunUntil(2.0f);
+    const float now = Platform::Time::time();
+    for (const float before : {0.0f, now + 10.0f}) {
+        float next = before;
+        BossSetupParts parts;
+        parts.NextAutoAttackTime = &next;
+        BossControllerUtil::DelayNextAutoAttack(parts);
+        EXPECT_FLOAT_EQ(next, now + 1.5f) << "from " << before;
+    }
+    BossSetupParts none;
+    BossControllerUtil::DelayNextAutoAttack(none);
+}
+
 TEST_F(BossSetupTest, ABossRecordBecomesAWorkingBossWithItsOwnCopiesOfItsSkills) {
     TestBoss* first = TestBoss::Spawn(Cell(1, 1));
     TestBoss* second = TestBoss::Spawn(Cell(1, 3));

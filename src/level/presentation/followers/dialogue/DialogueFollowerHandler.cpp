@@ -4,7 +4,9 @@
 
 #include "core/util/LocalizedText.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/engine/Time.h"
 #include "platform/render/Renderer.h"
+#include "platform/tween/Tweener.h"
 #include "units/core/combat/DummyUtil.h"
 #include "units/core/entities/DummyReferencesComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
@@ -38,6 +40,48 @@ void DialogueFollowerHandler::DialogueSetup(Platform::Camera* gameCam) {
     WarmPool(_defaultTemplate.Get(), bubbles);
     _dialogueList.reserve(static_cast<std::size_t>(bubbles));
     _dialoguesToDestroy.reserve(static_cast<std::size_t>(bubbles));
+    _lives.reserve(static_cast<std::size_t>(bubbles));
+    // Each bubble fades its widgets in as it opens and out as it closes: the tweens those fades take
+    // are kept ready, so that no line spoken mid-level makes one.
+    std::size_t widgets = 0;
+    if (Platform::GameObject* bubble = _defaultTemplate.Get()) {
+        if (auto* follower = bubble->GetComponent<DialogueFollower>()) widgets = follower->InnerWidgets().size();
+    }
+    Platform::Tweening::Tweener<float>::Warm(2 * widgets * static_cast<std::size_t>(bubbles));
+}
+
+void DialogueFollowerHandler::Update() {
+    StepBubbleLives();
+    UIFollowTargetStretchingHandler::Update();
+}
+
+void DialogueFollowerHandler::StepBubbleLives() {
+    const int frame = Platform::Time::frameCount();
+    const double now = Platform::Time::TimeAsDouble();
+    // By index: closing a bubble may open another line, which adds a life.
+    for (std::size_t i = 0; i < _lives.size();) {
+        BubbleLife& entry = _lives[i];
+        DialogueFollower* bubble = entry.Bubble.Get();
+        // The bubble may have been replaced, removed, destroyed or opened again as another line since.
+        if (bubble == nullptr || bubble->Life() != entry.Life) {
+            _lives.erase(_lives.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (frame <= entry.SetOnFrame || now < entry.Due) {
+            ++i;
+            continue;
+        }
+        if (!entry.Fading) {
+            entry.Fading = true;
+            entry.Due = now + UIFollowTargetEnhanced::FadeTime;
+            entry.SetOnFrame = frame;
+            bubble->RemoveFollower(false);
+            ++i;
+            continue;
+        }
+        _lives.erase(_lives.begin() + static_cast<std::ptrdiff_t>(i));
+        RemoveFollower(bubble, -1, true);
+    }
 }
 
 bool DialogueFollowerHandler::SpeakerIsDrawn(Platform::GameObject* target) const {
@@ -79,22 +123,13 @@ DialogueFollower* DialogueFollowerHandler::OpenDialogue(Platform::GameObject* ta
     if (std::none_of(_dialoguesToDestroy.begin(), _dialoguesToDestroy.end(), [bubble](const auto& r) { return r.Get() == bubble; })) {
         _dialoguesToDestroy.emplace_back(bubble);
     }
-    StartCoroutine(BubbleLife(bubble, bubble->Life(), duration));
+    _lives.push_back(BubbleLife{bubble, bubble->Life(), Platform::Time::TimeAsDouble() + std::max(0.0f, duration),
+                                Platform::Time::frameCount(), false});
     return bubble;
 }
 
 void DialogueFollowerHandler::PruneRemembered() {
     std::erase_if(_dialoguesToDestroy, [](const auto& ref) { return !ref; });
-}
-
-Platform::Task DialogueFollowerHandler::BubbleLife(Platform::ObjectRef<DialogueFollower> bubble, std::uint32_t life, float duration) {
-    co_yield Platform::WaitForSeconds{duration};
-    // The bubble may have been replaced, removed, destroyed or opened again as another line since.
-    if (!bubble || bubble->Life() != life) co_return;
-    bubble->RemoveFollower(false);
-    co_yield Platform::WaitForSeconds{UIFollowTargetEnhanced::FadeTime};
-    if (!bubble || bubble->Life() != life) co_return;
-    RemoveFollower(bubble.Get(), -1, true);
 }
 
 void DialogueFollowerHandler::RemoveFollower(UIFollowTargetEnhanced* follower, int followerIndex, bool instant) {
@@ -110,6 +145,7 @@ void DialogueFollowerHandler::RemoveFollower(UIFollowTargetEnhanced* follower, i
 
 void DialogueFollowerHandler::RemoveAllFollowers(bool instant) {
     StopAllCoroutines();
+    _lives.clear();
     BreakSequence();
     for (std::size_t i = _objectsToMove.size(); i-- > 0;) {
         if (i >= _objectsToMove.size()) continue;

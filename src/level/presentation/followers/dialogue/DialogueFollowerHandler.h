@@ -56,10 +56,23 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // The bubbles' lives are counted here every frame, on game time, whether or not the followers are
+    // being placed.
+    void Update() override;
 
 private:
+    // One bubble's timed life: shown until `Due`, then fading out until the second `Due`, then gone.
+    // Kept in a list made at the set-up, so that a line opened mid-level starts no task of its own.
+    struct BubbleLife {
+        Platform::ObjectRef<DialogueFollower> Bubble;
+        std::uint32_t Life = 0;
+        double Due = 0.0;
+        int SetOnFrame = 0;
+        bool Fading = false;
+    };
+    void StepBubbleLives();
+
     Platform::Task RunSequence();
-    Platform::Task BubbleLife(Platform::ObjectRef<DialogueFollower> bubble, std::uint32_t life, float duration);
     bool SpeakerIsDrawn(Platform::GameObject* target) const;
     void PruneRemembered();
 
@@ -69,6 +82,7 @@ private:
     bool _dialogueSequence2DSound = false;
     std::deque<DialogueSequenceItem> _dialogueSequence;
     std::vector<Platform::ObjectRef<DialogueFollower>> _dialoguesToDestroy;
+    std::vector<BubbleLife> _lives;
     bool _isLocked = false;
     Platform::TaskHandle _sequenceTask;
 

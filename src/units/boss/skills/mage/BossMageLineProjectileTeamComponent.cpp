@@ -1,5 +1,6 @@
 #include "units/boss/skills/mage/BossMageLineProjectileTeamComponent.h"
 
+#include "platform/engine/GameObject.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/skills/IBossSkillServices.h"
 #include "units/boss/skills/mage/MageSkillUtil.h"
@@ -82,6 +83,7 @@ void BossMageLineProjectileTeamComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     IBossProjectiles::BakeIfAny(BossProjectileKind::Line, Definition.LineProjectileId, 1);
+    if (Platform::GameObject* gfx = Definition.TeamEffect.Gfx.Gfx.Get()) IBossSkillServices::Current().AddGfxTemplateToBeBaked(*gfx, 3);
 }
 
 void BossMageLineProjectileTeamComponent::Release() {

@@ -1,3 +1,4 @@
+#include "units/core/rules/BossControllerUtil.h"
 #include "units/boss/skills/mage/BossMageMoveBlinkComponent.h"
 
 #include <algorithm>
@@ -116,7 +117,9 @@ void BossMageMoveBlinkComponent::Blink(Bosses::Boss& boss, Platform::Vector3 tar
         destination = services.GetNearestWalkablePosition(targetPosition);
     }
     if (!MovementUtil::BlinkToPosition(boss.MovementComponent, destination)) return;
-    boss.NextAutoAttackTime = std::max(boss.NextAutoAttackTime, Platform::Time::time() + AutoAttackDelay);
+    BossSetupParts delayed;
+    delayed.NextAutoAttackTime = &boss.NextAutoAttackTime;
+    BossControllerUtil::DelayNextAutoAttack(delayed);
     _blinksLeft -= 1;
     if (Definition.GfxToPlayOnBlink != 0) {
         services.PlayPooledGfxAtPosition(Definition.GfxToPlayOnBlink, destination, _boss->GetTransform()->LocalScale(), 1.0f);

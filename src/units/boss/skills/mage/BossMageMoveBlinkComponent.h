@@ -20,9 +20,6 @@ namespace Corvane::Gameplay::Unit::BossSkills {
 // controller never calls a released skill; a cast cancelled before its apply event unlocks carrying.
 class BossMageMoveBlinkComponent final : public BossSkillComponentOf<BossMageMoveBlinkDefinition> {
 public:
-    // A counted blink holds off the boss's next auto-attack this long.
-    static constexpr float AutoAttackDelay = 1.5f;
-
     BossMageMoveBlinkComponent() : BossSkillComponentOf(BossSkillComponentIds::BossMageMoveBlinkComponent) {}
     BossMageMoveBlinkComponent(const BossMageMoveBlinkComponent& other) : BossSkillComponentOf(other) {}
 

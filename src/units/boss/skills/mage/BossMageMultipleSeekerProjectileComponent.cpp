@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/CVRandom.h"
+#include "platform/engine/GameObject.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/skills/IBossSkillServices.h"
 #include "units/boss/skills/mage/MageSkillUtil.h"
@@ -98,6 +99,9 @@ void BossMageMultipleSeekerProjectileComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     IBossProjectiles::BakeIfAny(BossProjectileKind::ArcSeeker, Definition.ProjectileId, std::max(1, Definition.MaxProjectiles));
+    if (Platform::GameObject* gfx = Definition.Slow.Gfx.Gfx.Get()) {
+        IBossSkillServices::Current().AddGfxTemplateToBeBaked(*gfx, Definition.MaxProjectiles);
+    }
 }
 
 void BossMageMultipleSeekerProjectileComponent::Release() {

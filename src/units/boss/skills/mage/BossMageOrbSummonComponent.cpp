@@ -90,7 +90,10 @@ void BossMageOrbSummonComponent::CancelCast() {
 }
 
 void BossMageOrbSummonComponent::Bake() {
-    if (_boss != nullptr) IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
+    if (_boss == nullptr) return;
+    IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
+    // Each cast takes a holder of its own; the skill's cooldown outlasts the orbs' life, so one is enough.
+    IBossSkillServices::Current().AddOrbHolderToBeBaked(Definition.OrbId, 1);
 }
 
 void BossMageOrbSummonComponent::Release() {

@@ -43,6 +43,10 @@ void BossRangedStationaryMultipleLineProjectileAttackComponent::Bake() {
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     IBossProjectiles::BakeIfAny(BossProjectileKind::Line, Definition.ProjectileId, BakedProjectiles);
     if (Definition.LoopGfxId != 0) IBossSkillServices::Current().AddGfxToBeBaked(Definition.LoopGfxId, 1);
+    if (!Definition.LoopAnimationName.empty()) {
+        IBossSkillServices::Current().BakeSkillAnimation(Definition.LoopAnimationName, Definition.LoopAnimation, _bossType,
+                                                         Settings().BakeLifetime.Token());
+    }
     if (_weaponInstance.Get() != nullptr) return;
     const ModelByBossRace* model = nullptr;
     for (const ModelByBossRace& entry : Definition.Prefabs) {

@@ -20,9 +20,15 @@ void BossCarryComponent::Cast() { StartPreCasterAndCast(false); }
 
 void BossCarryComponent::OnPreCasterComplete() {
     IEntity* target = _basicSkillDataWrapper.Combatant != nullptr ? CombatUtil::GetCurrentTarget(*_basicSkillDataWrapper.Combatant) : nullptr;
-    if (target == nullptr || !target->HasFlag(EntityContraint::CanBeCarried)) {
-        // Nothing to lift: the cast ends rather than waiting for a tap that may never come.
+    if (target == nullptr) {
+        // The target went during the approach: nothing to look at or lift.
         EndSkillCast();
+        return;
+    }
+    if (!target->HasFlag(EntityContraint::CanBeCarried)) {
+        // The player's boss stays on the skill until a tap or a cancel ends it; a boss the AI drives
+        // hears no tap, so its cast ends here rather than holding it for the rest of the level.
+        if (_boss->UnitComponent.BossType.Controller != Bosses::BossController::Player) EndSkillCast();
         return;
     }
     LookAtCurrentTarget();

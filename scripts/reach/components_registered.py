@@ -1,0 +1,312 @@
+"""Every component class under src/ is a template type the game registers.
+
+A component class is one that derives, directly or through its bases, from the engine's
+`Platform::Component`. It is registered when src/ hands it (or an alias of it) to
+`ComponentTypeRegistry::Register<T>` or to one of the project's wrappers around that call, found
+here as the function templates that pass their own type parameter on to it or to another wrapper (a
+wrapper defined in a source counts only in that source). Class templates and classes with a pure
+virtual member cannot be placed and are not asked for; the other classes that rightly stay out of
+the registry are listed below with their reason.
+"""
+import re
+
+import _common
+
+# Kept out of the registry on purpose, each with its reason.
+NOT_TEMPLATE_TYPES = {
+    "Transform": "the engine gives every object its transform; no template adds one",
+    # Made at run time by the layer that owns them, on first use, as the engine's own helpers are.
+    "SpringPanel": "added by the widget toolkit to the panel it springs",
+    "ComponentEventUtil": "the persistent host the component event lists make for themselves",
+    "JobManager": "the persistent host the job manager makes for itself",
+    "AssetBundlePump": "the persistent host the asset manager makes for itself",
+    "CompanionComponent": "added by the follower rules to the unit that follows",
+    "GoToForcedTargetComponent": "added by the forced-target skills to the unit they send",
+    "WanderComponent": "added by the wandering rules to the unit that wanders",
+    "InitialTutorialPlayerHandler": "made by the first level's own player stand-in",
+}
+
+# Bases that only their kinds are placed as; each must keep a kind below it.
+BASES = (
+    "Entity", "NpcUnit", "StationaryNpcUnit", "CvEffect", "CvEffectHandler", "GFXHandler", "ShopItemBase",
+    "NotificationIcon", "EndGamePanel", "CharacterCreationBaseCamera", "DialogueSequenceBasic", "Renderer",
+    "UIFollowTargetHandler", "UIFollowTargetEnhanced",
+)
+
+# Component classes of the level's presentation and the device services still to be registered, by area.
+STILL_OPEN = {
+    "the device services": (
+        "QualitySwitcher", "CrashReportHandler",
+    ),
+    "the units' idle and animation rules": (
+        "RareIdleController", "RandomAnimationSpeedController", "AnimationEventSupressor",
+    ),
+}
+
+# Component classes not registered yet: each line is an open gap, named
+# here so that the check holds the rest; a new component class cannot join this list silently.
+NOT_YET_REGISTERED = {
+    "AchievementItem": "built in code by meta/achievements/AchievementScreenLayout.cpp; no template places it yet",
+    "AchievementPanel": "built in code by meta/achievements/AchievementScreenLayout.cpp; no template places it yet",
+    "ArenaMatchStarter": "built in code by game/ArenaScene.cpp; no template places it yet",
+    "ArenaWalkingGrid": "built in code by game/ArenaScene.cpp; no template places it yet",
+    "BossDressCompletion": "built in code by game/PlayerBossBuildSource.cpp; no template places it yet",
+    "Button": "no registration yet",
+    "CameraEffectsHandler": "built in code by game/LevelScene.cpp; no template places it yet",
+    "CameraFollow": "built in code by game/LevelScene.cpp; no template places it yet",
+    "ChooseTeamMinion": "built in code by game/ArenaMatchEntry.cpp; no template places it yet",
+    "ChooseTeamMinionGrid": "built in code by game/ArenaMatchEntry.cpp; no template places it yet",
+    "ClassSelectionPopup": "no registration yet",
+    "ClassSkillsPostTutorialEventTracker": "built in code by tutorial/lair/ClassSkillsTutorialScript.cpp; no template places it yet",
+    "ConfigAssetHolder": "no registration yet",
+    "ConfirmationPopupPanel": "no registration yet",
+    "CraftMaterial": "built in code by screens/lair/items/CraftPanel.cpp; no template places it yet",
+    "CraftingTutorialReferences": "no registration yet",
+    "CustomDragScrollView": "built in code by pvp/team/inventory/ItemRendererList.cpp; no template places it yet",
+    "CvRenderQueueAdjuster": "no registration yet",
+    "DamageNumber": "built in code by pvp/match/MultiplayerPool.cpp; no template places it yet",
+    "DebugConsole": "no registration yet",
+    "DialogueFollower": "built in code by game/LevelScene.cpp; no template places it yet",
+    "DialogueFollowerHandler": "built in code by game/LevelScene.cpp; no template places it yet",
+    "DragDropItem": "no registration yet",
+    "DroppedItem": "built in code by screens/lair/items/SelectedSetDetails.cpp; no template places it yet",
+    "EndGamePanelFailure": "built in code by game/LevelResultPanels.cpp; no template places it yet",
+    "EndGamePanelRevive": "no registration yet",
+    "EndGamePanelSuccess": "no registration yet",
+    "EndGamePanelSuccessGuildRaid": "no registration yet",
+    "EndGamePanelVictory": "built in code by game/LevelResultPanels.cpp; no template places it yet",
+    "EquipmentGFXReferences": "no registration yet",
+    "EvilBossUnit": "no registration yet",
+    "FillingGaugeGizmo": "no registration yet",
+    "FillingLineGizmo": "no registration yet",
+    "FlightBlockerHold": "built in code by ui/UIDragDropUtils.cpp; no template places it yet",
+    "FriendsPanel": "built in code by social/friends/FriendsScreenLayout.cpp; no template places it yet",
+    "GameInitialization": "no registration yet",
+    "GaugeGizmo": "no registration yet",
+    "GlobalPool": "built in code by game/ArenaScene.cpp; no template places it yet",
+    "GuildBadgeRelay": "built in code by game/GuildClient.cpp; no template places it yet",
+    "GuildCreatePanel": "built in code by game/GuildScreenLayout.cpp; no template places it yet",
+    "GuildManager": "built in code by game/GuildClient.cpp; no template places it yet",
+    "GuildRaidMapPanel": "built in code by game/GuildRaidMapScreen.cpp; no template places it yet",
+    "GuildRaidProgressionComponent": "no registration yet",
+    "GuildRaidProgressionEndLevelComponent": "built in code by game/GuildClient.cpp; no template places it yet",
+    "GuildRaidTutorialReferences": "built in code by game/SocialScreens.cpp; no template places it yet",
+    "GuildRaidWeekLoot": "built in code by game/LevelResultPanels.cpp; no template places it yet",
+    "GuildRequestBadgeKey": "built in code by game/GuildScreenLayout.cpp; no template places it yet",
+    "GuildSearchPanel": "built in code by game/GuildScreenLayout.cpp; no template places it yet",
+    "GuildService": "no registration yet",
+    "HeadlessStrikeReturn": "built in code by game/HeadlessBossModels.cpp; no template places it yet",
+    "HiredBossFeedbackFrame": "no registration yet",
+    "InGamePanel": "no registration yet",
+    "InGameSkillReferences": "built in code by game/LevelScene.cpp; no template places it yet",
+    "InGameState": "no registration yet",
+    "InitialGameplayPanel": "built in code by game/ArenaMatchEntry.cpp; no template places it yet",
+    "InitialTutorialSceneConfig": "built in code by game/InitialTutorialScene.cpp; no template places it yet",
+    "InventoryTutorialReferences": "no registration yet",
+    "LairHomeOffersAndNews": "built in code by game/NewsBoardScreen.cpp; no template places it yet",
+    "LairNewsPoll": "built in code by game/SocialScreens.cpp; no template places it yet",
+    "LeagueIconHolder": "built in code by game/ArenaEndGamePanel.cpp; no template places it yet",
+    "LevelConditionManager": "no registration yet",
+    "LifeBar": "built in code by game/ArenaScene.cpp; no template places it yet",
+    "Light": "no registration yet",
+    "LightmapBakeUtility": "no registration yet",
+    "LineGizmo": "no registration yet",
+    "LocalizedSimpleTooltipFollower": "no registration yet",
+    "LootSlot": "built in code by screens/lair/items/InventoryFullPopup.cpp; no template places it yet",
+    "MailboxTutorialReferences": "built in code by game/SocialScreens.cpp; no template places it yet",
+    "MultiplayerCameraController": "built in code by game/ArenaScene.cpp; no template places it yet",
+    "MultiplayerCameraInput": "built in code by game/ArenaScene.cpp; no template places it yet",
+    "MultiplayerEndGamePanel": "built in code by game/ArenaEndGamePanel.cpp; no template places it yet",
+    "MultiplayerGameplayChooseScreen": "built in code by game/ArenaMatchEntry.cpp; no template places it yet",
+    "MultiplayerGameplayPanel": "built in code by game/ArenaScene.cpp; no template places it yet",
+    "MultiplayerRewardGui": "no registration yet",
+    "MultiplayerSceneConfig": "built in code by game/ArenaScene.cpp; no template places it yet",
+    "NewsIndicator": "built in code by game/NewsBoardScreen.cpp; no template places it yet",
+    "NewsItem": "no registration yet",
+    "NewsPageCenter": "built in code by game/NewsBoardScreen.cpp; no template places it yet",
+    "NewsService": "no registration yet",
+    "NotificationManager": "no registration yet",
+    "ObbDownloader": "no registration yet",
+    "OptionalObjectivesTutorialReferences": "no registration yet",
+    "ParticleSystemRenderer": "no registration yet",
+    "PartyGrid": "built in code by game/ArenaMatchEntry.cpp; no template places it yet",
+    "PlaceholdersGroupReferences": "no registration yet",
+    "PlayTutorialReferences": "no registration yet",
+    "PlayerHandler": "built in code by app/starters/StarterPreLoad.cpp; no template places it yet",
+    "PlayerService": "no registration yet",
+    "PoolHandler": "no registration yet",
+    "PotionRewardGui": "no registration yet",
+    "PotionsGUIHandler": "no registration yet",
+    "RankedMapPanel": "built in code by meta/ranking/RankedScreenLayout.cpp; no template places it yet",
+    "RankedPanel": "built in code by meta/ranking/RankedScreenLayout.cpp; no template places it yet",
+    "RewardItemGuiBooster": "no registration yet",
+    "RewardMineralGui": "no registration yet",
+    "RootMotionTransferer": "built in code by game/HeadlessBossModels.cpp; no template places it yet",
+    "SchematicSet": "built in code by screens/lair/items/SchematicsPanel.cpp; no template places it yet",
+    "SpawnPool": "no registration yet",
+    "SphereCollider": "built in code by pvp/match/DomeController.cpp; no template places it yet",
+    "TimeConditionLabel": "no registration yet",
+    "TooltipFollower": "built in code by game/LevelScene.cpp; no template places it yet",
+    "TooltipRewardItemGui": "no registration yet",
+    "UIFollowTargetPointingEnhanced": "built in code by game/InitialTutorialScene.cpp; no template places it yet",
+    "UIFollowTargetStretchingHandler": "no registration yet",
+    "WidgetAnchors": "built in code by screens/map/results/SpecialEventsGUIUtil.cpp; no template places it yet",
+}
+
+_CLASS = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?:final\s*)?:(?!:)\s*([^{;()]+)\{")
+_TEMPLATE_HEAD = re.compile(r"template\s*<[^;{}]*>\s*$")
+_PURE = re.compile(r"\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?=\s*0\s*;")
+_PARAMS = re.compile(r"\b(?:class|typename)\s*(?:\.\.\.)?\s*(\w+)")
+_ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*(?:typename\s+)?((?:::)?[\w:]+)")
+_REGISTRY_CALL = "ComponentTypeRegistry::Register"
+
+
+def _last(name):
+    return re.sub(r"<.*", "", name).split("::")[-1].strip()
+
+
+def _bases(text):
+    bases, depth, current = [], 0, ""
+    for c in text:
+        if c == "<":
+            depth += 1
+        elif c == ">":
+            depth -= 1
+        elif c == "," and depth == 0:
+            bases.append(current)
+            current = ""
+            continue
+        current += c
+    bases.append(current)
+    words = ("public", "protected", "private", "virtual")
+    names = []
+    for base in bases:
+        base = " ".join(w for w in base.split() if w not in words)
+        if base:
+            names.append(_last(base))
+    return names
+
+
+def _classes(files):
+    """Name to (file, bases, is a template, has a pure virtual member) of every class with a base."""
+    classes = {}
+    for path, text in files:
+        for m in _CLASS.finditer(text):
+            name = m.group(1)
+            body_end = _common.matching(text, m.end() - 1, "{", "}")
+            body = text[m.end() - 1:body_end]
+            is_template = bool(_TEMPLATE_HEAD.search(text[max(0, m.start() - 300):m.start()]))
+            classes.setdefault(name, (path, _bases(m.group(2)), is_template, bool(_PURE.search(body))))
+    return classes
+
+
+def _component_classes(classes):
+    found = {"Component"}
+    changed = True
+    while changed:
+        changed = False
+        for name, (_, bases, _, _) in classes.items():
+            if name not in found and any(b in found for b in bases):
+                found.add(name)
+                changed = True
+    found.discard("Component")
+    return found
+
+
+def _template_functions(text):
+    """(name, type parameters, body start, body end) of each function template defined in a text."""
+    for m in re.finditer(r"\btemplate\s*<", text):
+        head_end = _common.matching(text, m.end() - 1, "<", ">")
+        params = _PARAMS.findall(text[m.end():head_end - 1])
+        if not params:
+            continue
+        # The declaration runs to the first parenthesis outside angle brackets; its name is before it.
+        depth, i = 0, head_end
+        while i < len(text) and text[i] not in ";{":
+            if text[i] == "<":
+                depth += 1
+            elif text[i] == ">":
+                depth -= 1
+            elif text[i] == "(" and depth == 0:
+                break
+            i += 1
+        if i >= len(text) or text[i] != "(":
+            continue
+        name = re.search(r"(\w+)\s*$", text[head_end:i])
+        if not name:
+            continue
+        after = _common.matching(text, i, "(", ")")
+        brace = re.match(r"[^;{]*\{", text[after:])
+        if not brace:
+            continue
+        start = after + brace.end() - 1
+        yield name.group(1), params, start, _common.matching(text, start, "{", "}")
+
+
+def _calls(names, text):
+    if not names:
+        return []
+    pattern = re.compile(r"(?<![\w:])(?:[\w]+::)*(" + "|".join(sorted(map(re.escape, names))) + r")\s*<\s*((?:::)?[\w:]+)")
+    return [(m.group(1), m.group(2), m.start()) for m in pattern.finditer(text)]
+
+
+def _registered(files):
+    headers = [(p, t) for p, t in files if p.endswith(".h")]
+    functions = {path: list(_template_functions(text)) for path, text in files}
+    shared, local = set(), {path: set() for path, _ in files}
+    changed = True
+    while changed:
+        changed = False
+        for path, text in files:
+            visible = {_REGISTRY_CALL} | shared | local[path]
+            for name, params, start, end in functions[path]:
+                if name in shared or name in local[path]:
+                    continue
+                body = text[start:end]
+                direct = re.search(r"ComponentTypeRegistry::Register\s*<\s*(" + "|".join(params) + r")\b", body)
+                wrapped = any(arg in params for _, arg, _ in _calls(visible - {_REGISTRY_CALL}, body))
+                if direct or wrapped:
+                    (shared if path.endswith(".h") else local[path]).add(name)
+                    changed = True
+    aliases_shared = {a: _last(t) for _, text in headers for a, t in _ALIAS.findall(text)}
+    registered = set()
+    for path, text in files:
+        aliases = dict(aliases_shared)
+        aliases.update({a: _last(t) for a, t in _ALIAS.findall(text)})
+        spans = [(start, end, params) for _, params, start, end in functions[path]]
+        wrappers = shared | local[path]
+        calls = [(n, a, s) for n, a, s in _calls(wrappers, text)]
+        calls += [(_REGISTRY_CALL, m.group(1), m.start())
+                  for m in re.finditer(r"ComponentTypeRegistry::Register\s*<\s*((?:::)?[\w:]+)", text)]
+        for _, arg, at in calls:
+            name = _last(arg)
+            if any(start <= at < end and name in params for start, end, params in spans):
+                continue
+            # An alias of one file may reuse a class's name elsewhere: both names count.
+            registered.add(name)
+            registered.add(aliases.get(name, name))
+    return registered
+
+
+def check(root):
+    files = list(_common.sources(root))
+    classes = _classes(files)
+    components = _component_classes(classes)
+    registered = _registered(files)
+    pending = {name for names in STILL_OPEN.values() for name in names}
+    listed = set(NOT_TEMPLATE_TYPES) | set(BASES) | set(NOT_YET_REGISTERED) | pending
+    gaps = []
+    for name in sorted(components):
+        path, _, is_template, is_abstract = classes[name]
+        if is_template or is_abstract or name in registered or name in listed:
+            continue
+        gaps.append(f"{path}: the component class {name} is no registered template type, so no template can place it")
+    for name in sorted(listed):
+        if name not in components:
+            gaps.append(f"scripts/reach/components_registered.py: {name} is listed as kept out of the registry but is no component class under src/")
+        elif name in registered:
+            gaps.append(f"scripts/reach/components_registered.py: {name} is listed as kept out of the registry but is registered; drop it from the list")
+    for base in BASES:
+        if base in components and not any(base in classes[c][1] for c in components):
+            gaps.append(f"scripts/reach/components_registered.py: {base} is listed as a base, but no component class derives from it")
+    return gaps

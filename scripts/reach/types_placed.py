@@ -1,0 +1,91 @@
+"""Every template type src/ registers is placed by some shipped scene template of content/.
+
+A template type is the name src/ hands to `ComponentTypeRegistry::Register<T>("Name")` or to one of the
+project's registration wrappers (a call named `Register...<T>("Name")`); it is placed when a component of
+that type stands on an object of a scene template under content/ (a JSON object with "objects"). The
+archetypes still to be placed by a level are the skills module's (`PENDING_ARCHETYPES`) and are not asked
+for twice. A type registered and never placed is a part the game defines and no player meets.
+"""
+import re
+
+import _common
+import skills
+
+# Registered on purpose and placed by no shipped scene, each with its reason.
+NOT_PLACED_ON_PURPOSE = {
+    "developer tools, placed by a developer in a developer build": (
+        "ClassSkillBake", "EasyCollider", "GFXScreenCap", "HackManager", "MathS", "MultiplayerGuildRaidUpgradInspector",
+        "ObjectiveListCreator", "PowerUpPanel", "RandomizeTransform", "SelfDestroyingDebugLogger", "ServerTest",
+        "StressTestServer", "Test",
+    ),
+}
+
+# Registered types no shipped scene places yet, by area: each an open gap; the list may only shrink.
+NOT_YET_PLACED = {
+    "the effects' children and triggers": (
+        "AnimGFXTrigger", "AnimationMessager", "CvAnimatedObject", "CvAnimationEffect", "CvEffectInfo", "CvEffectObject",
+        "CvLineRenderer", "CvLineUvAnimation", "CvPositionAnimation", "CvRotationAnimation", "CvScaleAnimation",
+        "CvTrailUvAnimation", "CvUvAnimation", "GFXHide", "GFXLineRenderer", "GFXLoop", "GFXOnce", "GFXRepeater", "LineGfx",
+        "MeshNormalRecalculator", "ParticleSystemController", "PoolableGFXLineHandler", "SimpleUVAnimator",
+        "TrailAnimGFXTrigger", "TrailRenderer",
+    ),
+    "the interface's widgets and buttons": (
+        "BossStatsInfo", "CharacterPresentationCameraInterface", "CharacterPresentationSpeakerTexture",
+        "CharacterPresentationSpeakerTexturePreload", "LabelIconComponent", "LairCameraHandler", "SpecialTaskIndicator",
+        "UIButtonCheckboxEnhanced", "UIButtonGeneric", "UICheckboxHandler", "UIConditionalButton", "UIConditionalElement",
+        "UIScrollViewReset", "UISimpleFollowTarget", "UISimpleRotationAnimator", "UISimpleScaleAnimation", "WidgetTween",
+        "TweenResetHack", "BuffUI", "CameraResolutionHandler", "TemporaryTranslateGesture", "GenericHudTweener",
+    ),
+    "the screens, states and starters built in code": (
+        "AccountLinkButtonPanel", "BossPanelsBase", "CVUISubStateButton", "DebugCVUIStateHolder", "FriendBonusItem", "FriendItem",
+        "GoldShopPanel", "GuildDonationItem", "GuildMainPanel", "GuildRequestRow", "GuildSearchRow", "LairBossState",
+        "LairSocialState", "MailBoxItem", "MailBoxNotification", "MailBoxPanel", "MenuAISceneStarter", "MinionInfo",
+        "MultiplayerEmptyPanel", "NewsPanel", "NotificationGuildChat", "NotificationGuildPlayerInvite", "SocialHubPanel",
+        "StarterMenu", "StarterPreLoad", "LevelConditionMultipleTargetsKilledGui",
+    ),
+    "the tutorials' references and scripts": (
+        "DynamicSkillTutorialReferences", "EndGamePanelFailureInitialTutorial", "GuildRaidTutorialReferences",
+        "GuildTutorialReferences", "IngameTutorialGameInitialization", "MailboxTutorialReferences",
+        "MultiplayerFirstFightTutorialReferences", "PlayAgainTutorialReferences", "PlayAgainTutorialScript",
+    ),
+    "the levels' spawn options, points, bakers and path pieces": (
+        "CompanionSpawnOption", "DelayBaker", "DropCalculator", "FixSpawnPointPositions",
+        "GoToPositionSpawnOption", "HiredBossCompanionOption", "InitialTutorialBossSpawnPoint", "KillOnDeathGroupOption",
+        "LevelBaker", "LineRenderer", "MeleeBasicSuicideAttack", "MinionSpawnPointOption", "NavMeshCutDisableHack", "NavmeshCut",
+        "OnCarrySpawnPoint", "ParentSpawnOption", "RanderPath", "SpawnPointColorHolder", "SpawnPointGenerator",
+        "TriggerStaySpawnPoint", "UnitTierBaker", "WanderSpawnOption",
+    ),
+    "the cutscenes and dialogue sequences": (
+        "Chapter1IntroCutsceneController", "Chapter2IntroCutsceneController", "ThroneOfDarknessFinalCutsceneController",
+        "ThroneOfDarknessIntroCutsceneController", "DialogueSequenceHandler", "DialogueSequenceOnUnitSpawn",
+        "CharacterPresentationController",
+    ),
+}
+
+_REGISTERED = re.compile(r'\bRegister\w*\s*<[^;{}]*?>\s*\(\s*"(\w+)"')
+
+
+def _registered(root):
+    """Each registered template type's name to the source that registers it first."""
+    names = {}
+    for path, text in _common.sources(root):
+        for m in _REGISTERED.finditer(text):
+            names.setdefault(m.group(1), path)
+    return names
+
+
+def check(root):
+    registered = _registered(root)
+    placed = set()
+    for _, objects in _common.templates(root):
+        for o in objects:
+            placed.update(t for t in _common.component_types(o) if t)
+    on_purpose = {n for names in NOT_PLACED_ON_PURPOSE.values() for n in names}
+    pending = {n for names in NOT_YET_PLACED.values() for n in names}
+    asked = set(registered) - set(skills.PENDING_ARCHETYPES) - on_purpose - pending
+    gaps = [f"{registered[n]}: no shipped scene template places the template type {n!r}" for n in sorted(asked - placed)]
+    for n in sorted((pending | on_purpose) - set(registered)):
+        gaps.append(f"{__name__}: {n!r} is listed but registered by no source; take it off the list")
+    gaps += [f"{__name__}: the pending type {n!r} is placed now; take it off the list" for n in sorted(pending & placed)]
+    gaps += [f"{__name__}: {n!r} is listed as never placed but a shipped scene places it" for n in sorted(on_purpose & placed)]
+    return gaps

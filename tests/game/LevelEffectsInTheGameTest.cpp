@@ -1,0 +1,89 @@
+// The level's own effects as the game ships them: each is a pooled effect whose children end by
+// themselves, so a flash played at a spawn point, under a finger on the floor, on a hit or on the
+// victory screen is back in its pool once its time has passed, and no pool of the level grows past
+// what the level made of it however often its effect plays.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/pools/CVPool.h"
+#include "core/pools/IGfxPool.h"
+#include "game/LevelPlayReport.h"
+#include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/effects/GfxStaticIds.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "support/ShippedFirstLevelFixture.h"
+#include "units/boss/controllers/BossSetup.h"
+
+namespace {
+
+using namespace Corvane;
+using Gameplay::Gfx::GfxStaticIds;
+using Gameplay::Gfx::PoolableGFXHandler;
+
+class LevelEffectsInTheGameTest : public TestSupport::ShippedFirstLevelFixture {
+protected:
+    static Gameplay::Pool::CVPool<PoolableGFXHandler>* LevelPool(int32_t uniqueId) {
+        auto* pool = Gameplay::Gfx::IGfxPool::Default();
+        return pool != nullptr && pool->GfxPool() != nullptr ? pool->GfxPool()->Item(uniqueId) : nullptr;
+    }
+};
+
+// Level 1101 played by the bar with the auto-fight off: each of its three spawn flashes is out while
+// its hero comes in and back in its pool a second later; once the level is won and its
+// victory cheer has played, every effect of the level is back, and each pool holds what it was made
+// with (the taps' two marks and the hits' six sparks played many times over).
+TEST_F(LevelEffectsInTheGameTest, TheFlashesOfTheFirstLevelReturnToTheirPoolsAndNoPoolGrows) {
+    Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
+    Game::LevelPlayReport::Reset();
+    StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon);
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    // Each hero comes in with a flash that lasts 0.8 s (a 0.3 s burst whose sparks live 0.5 s): at
+    // every frame the flashes out of the pool are those of the heroes that came in within that time.
+    std::vector<float> spawnTimes;
+    int seen = 0;
+    int checked = 0;
+    PlayByTheBar(180.0f, [&] {
+        const float now = Platform::Time::time();
+        for (; seen < Game::LevelPlayReport::Current().UnitsSpawned; ++seen) spawnTimes.push_back(now);
+        auto* spawns = LevelPool(GfxStaticIds::SpawnUnit);
+        if (spawns == nullptr) return;
+        const auto within = [&](float seconds) {
+            return static_cast<int>(std::count_if(spawnTimes.begin(), spawnTimes.end(), [&](float t) { return now - t < seconds; }));
+        };
+        const int out = spawns->InstantiatedCount() - spawns->FreeCount();
+        EXPECT_GE(out, within(0.6f)) << "at " << now << " s a flash plays at each hero that came in";
+        EXPECT_LE(out, within(1.0f)) << "at " << now << " s a flash is back in its pool after its time";
+        ++checked;
+    });
+    EXPECT_EQ(spawnTimes.size(), 3u) << "the first level's three heroes came in";
+    EXPECT_GT(checked, 0);
+    const Game::LevelPlaySnapshot won = Game::LevelPlayReport::Current();
+    ASSERT_TRUE(won.Ended && won.Victory);
+    Step(static_cast<int>(3.0f / Dt), Dt);
+    const struct {
+        const char* What;
+        int32_t Id;
+        int Made;
+    } pools[] = {
+        {"the spawn flash", GfxStaticIds::SpawnUnit, 4},  {"the victory cheer", GfxStaticIds::EndLevelVictory, 1},
+        {"the potion", GfxStaticIds::DrinkPotion, 1},     {"the mark of a tap", GfxStaticIds::PlayerInput, 2},
+        {"the hit's sparks", GfxStaticIds::TakeDamage, 6},
+    };
+    for (const auto& row : pools) {
+        auto* pool = LevelPool(row.Id);
+        ASSERT_NE(pool, nullptr) << row.What;
+        EXPECT_EQ(pool->InstantiatedCount(), row.Made) << row.What << ": the pool did not grow";
+        EXPECT_EQ(pool->FreeCount(), pool->InstantiatedCount()) << row.What << ": every instance is back";
+    }
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+}
+
+}  // namespace

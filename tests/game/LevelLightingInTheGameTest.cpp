@@ -1,0 +1,158 @@
+// A level lit as the game ships it: the level scene's object hands its lighting settings to the
+// vertex lighting, the level's time of day picks the preset and the light groups that exist, the
+// scene's lights paint the heroes and the player's boss as they come in (the boss's shadow left
+// unlit), and the scene's fake lights and ambient are listed for whatever reads them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "level/presentation/lighting/DynamicFakeLight.h"
+#include "level/presentation/lighting/FakeLight.h"
+#include "level/presentation/lighting/LightsSingleton.h"
+#include "level/presentation/lighting/VertexLight.h"
+#include "level/presentation/lighting/VertexLightingTimeIndex.h"
+#include "level/presentation/lighting/VertexLightingUtil.h"
+#include "level/presentation/lighting/VertexLitObject.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/MeshFilter.h"
+#include "support/LevelPlayFixture.h"
+
+namespace {
+
+using namespace Corvane;
+using Gameplay::Lighting::VertexLight;
+using Gameplay::Lighting::VertexLightingTimeIndex;
+using Gameplay::Lighting::VertexLightingUtil;
+using Gameplay::Lighting::VertexLitObject;
+using Platform::Color32;
+
+class LevelLightingInTheGameTest : public TestSupport::LevelPlayFixture {
+protected:
+    // The colour a lit object at `at` takes: the ambient blended toward each light in reach by one
+    // less the squared distance over the squared radius, channel by channel, truncated; red, green
+    // and blue then times the multiplier, truncated. The lights are those in reach, at most one here.
+    static Color32 Expected(Color32 ambient, Platform::Vector3 at, float multiplier, int& inReach) {
+        float c[4] = {static_cast<float>(ambient.r), static_cast<float>(ambient.g), static_cast<float>(ambient.b), static_cast<float>(ambient.a)};
+        inReach = 0;
+        for (VertexLight* light : Platform::Object::FindObjectsOfType<VertexLight>()) {
+            if (!light->GetGameObject()->ActiveInHierarchy()) continue;
+            const float d2 = (light->GetGameObject()->GetTransform().Position() - at).sqrMagnitude();
+            const float r2 = light->Radius * light->Radius;
+            if (d2 > r2) continue;
+            ++inReach;
+            const float t = 1.0f - d2 / r2;
+            const float to[4] = {static_cast<float>(light->Color.r), static_cast<float>(light->Color.g), static_cast<float>(light->Color.b),
+                                 static_cast<float>(light->Color.a)};
+            for (int i = 0; i < 4; ++i) c[i] = static_cast<float>(Platform::Mathf::FloorToInt(c[i] + (to[i] - c[i]) * t));
+        }
+        return Color32(static_cast<std::uint8_t>(Platform::Mathf::FloorToInt(c[0] * multiplier)),
+                       static_cast<std::uint8_t>(Platform::Mathf::FloorToInt(c[1] * multiplier)),
+                       static_cast<std::uint8_t>(Platform::Mathf::FloorToInt(c[2] * multiplier)), static_cast<std::uint8_t>(c[3]));
+    }
+    static void ExpectNear(Color32 got, Color32 want, const std::string& what) {
+        // A channel may differ by one where the float blend rounds across a whole number.
+        EXPECT_LE(std::abs(got.r - want.r), 1) << what;
+        EXPECT_LE(std::abs(got.g - want.g), 1) << what;
+        EXPECT_LE(std::abs(got.b - want.b), 1) << what;
+        EXPECT_EQ(got.a, want.a) << what;
+    }
+    // Each painted lit object's colour is the blend at the place it was painted, and every vertex of
+    // its meshes carries it; returns how many were painted with a light in reach.
+    static int ExpectPaintedByTheLights(Color32 ambient) {
+        int lit = 0;
+        for (VertexLitObject* object : Platform::Object::FindObjectsOfType<VertexLitObject>()) {
+            if (!object->IsRegistered || !object->GetGameObject()->ActiveInHierarchy()) continue;
+            const std::string what = object->GetGameObject()->Name();
+            int inReach = 0;
+            const Color32 want = Expected(ambient, object->LastUpdatedPosition, object->LastPaintedMultiplier, inReach);
+            EXPECT_LE(inReach, 1) << what << ": the level's lights do not overlap";
+            ExpectNear(object->LastColor, want, what);
+            EXPECT_FALSE(object->MeshFilters.empty()) << what << ": its meshes are lit";
+            for (const auto& filter : object->MeshFilters) {
+                Platform::Mesh* mesh = filter.Get() != nullptr ? filter.Get()->GetMesh() : nullptr;
+                EXPECT_NE(mesh, nullptr) << what;
+                if (mesh == nullptr) continue;
+                EXPECT_EQ(mesh->Colors32().size(), mesh->vertices.size()) << what;
+                for (const Color32& vertex : mesh->Colors32()) EXPECT_TRUE(vertex == object->LastColor) << what;
+            }
+            if (inReach > 0) ++lit;
+        }
+        return lit;
+    }
+};
+
+// Level 1101 is played by day, the traps of the shrine at no time of its own (the last preset, the
+// night's ambient, and neither the day's nor the night's light groups).
+TEST_F(LevelLightingInTheGameTest, TheLevelsLightsPaintItsUnitsInTheAmbientOfItsTimeOfDay) {
+    const struct {
+        int LevelIndex;
+        int LevelId;
+        VertexLightingTimeIndex Time;
+        Color32 Ambient;
+        int Lights;
+        const char* KeptGroup;
+        const char* GoneGroup;
+    } rows[] = {
+        {0, 1101, VertexLightingTimeIndex::Day, Color32(170, 170, 180, 255), 2, "DayLanterns", "NightLanterns"},
+        {11, 1202, VertexLightingTimeIndex::None, Color32(90, 100, 150, 255), 1, nullptr, "DayLanterns"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.LevelId);
+        Level::Level& level = swamp.Levels[static_cast<std::size_t>(row.LevelIndex)];
+        ASSERT_EQ(level.Id, row.LevelId);
+        Game::LevelPlayReport::Reset();
+        ASSERT_NE(EnterUntilTheFirstHero(level), nullptr);
+        // A hero's first paint, and its next slots: ten frames.
+        Step(12, Dt);
+        ASSERT_TRUE(VertexLightingUtil::IsSetUp());
+        EXPECT_EQ(VertexLightingUtil::CurrentTimeIndex(), row.Time);
+        EXPECT_TRUE(VertexLightingUtil::AmbientColor() == row.Ambient);
+        EXPECT_EQ(VertexLightingUtil::LightsCount(), row.Lights);
+        EXPECT_EQ(VertexLightingUtil::QueuedLightsCount(), 0);
+        if (row.KeptGroup != nullptr) {
+            Platform::GameObject* kept = Platform::GameObject::Find(row.KeptGroup);
+            ASSERT_NE(kept, nullptr);
+            EXPECT_TRUE(kept->ActiveInHierarchy());
+        }
+        EXPECT_EQ(Platform::GameObject::Find(row.GoneGroup), nullptr);
+
+        // The heroes and the player's boss are lit, and the campfire in the middle reaches them.
+        EXPECT_GE(VertexLightingUtil::LitObjectsCount(), 2);
+        auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+        ASSERT_NE(boss, nullptr);
+        auto* bossLit = boss->GetGameObject()->GetComponentInChildren<VertexLitObject>();
+        ASSERT_NE(bossLit, nullptr) << "the boss's model is lit";
+        EXPECT_TRUE(bossLit->IsRegistered);
+        // Its body is lit, its blob shadow left unlit.
+        Platform::Transform* shadow = bossLit->GetGameObject()->GetTransform().Find("Shadow");
+        ASSERT_NE(shadow, nullptr);
+        auto* shadowMesh = shadow->GetGameObject()->GetComponent<Platform::MeshFilter>();
+        ASSERT_NE(shadowMesh, nullptr);
+        EXPECT_FALSE(bossLit->MeshFilters.empty());
+        for (const auto& filter : bossLit->MeshFilters) EXPECT_NE(filter.Get(), shadowMesh);
+        EXPECT_GE(ExpectPaintedByTheLights(row.Ambient), 2);
+
+        // The scene's ambient, its pulsing torch and its steady lantern are in the fake lights' registry.
+        const auto& registry = Gameplay::Lighting::LightsSingleton::Instance();
+        EXPECT_FLOAT_EQ(registry.AmbientLight.r, 170.0f / 255.0f);
+        const auto fakes = Platform::Object::FindObjectsOfType<Gameplay::Lighting::FakeLight>();
+        ASSERT_EQ(fakes.size(), 2u);
+        EXPECT_EQ(Platform::Object::FindObjectsOfType<Gameplay::Lighting::DynamicFakeLight>().size(), 1u);
+        for (const auto* fake : fakes) {
+            EXPECT_NE(std::find_if(registry.FakeLights.begin(), registry.FakeLights.end(), [&](const auto& light) { return light.Get() == fake; }),
+                      registry.FakeLights.end())
+                << fake->GetGameObject()->Name();
+        }
+
+        ExpectTheNextLoadReleasesTheLevel();
+        EXPECT_FALSE(VertexLightingUtil::IsSetUp());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The game's music and ambience as it ships them: the boot makes the two playlists and the sound
+// group manager, kept across scenes; each level plays the music and ambience its content names, and
+// the next level switches them; a boss's sound groups are made once however many levels it plays.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "game/GameScenes.h"
+#include "game/LevelPlayReport.h"
+#include "level/presentation/sound/SoundGroupManager.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/audio/PlaylistController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "support/SwampLevelFixture.h"
+
+namespace {
+
+using namespace Corvane;
+using Platform::Audio::PlaylistController;
+
+class LevelMusicInTheGameTest : public TestSupport::SwampLevelFixture {
+protected:
+    void SetUp() override {
+        SwampLevelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // The configuration holder with its authored assets (the sound list among them), as the
+        // start-up makes it.
+        Platform::GameObject* holderObject = Platform::GameObject::Create("Holder");
+        Platform::Object::DontDestroyOnLoad(holderObject);
+        holder = holderObject->AddComponent<Utils::ConfigAssetHolder>();
+        Util::Alias::Holder = Platform::ObjectRef<Utils::ConfigAssetHolder>(holder);
+        ASSERT_TRUE(holder->LoadAuthored());
+        // What the boot keeps across its scene loads.
+        const Platform::SceneTemplate* audio = Game::GameScenes::Template("boot/Audio");
+        ASSERT_NE(audio, nullptr);
+        kept = audio->Instantiate();
+        ASSERT_NE(kept.Get(), nullptr);
+        Platform::Object::DontDestroyOnLoad(kept.Get());
+    }
+    void TearDown() override {
+        if (kept.Get() != nullptr) Platform::Object::DestroyImmediate(kept.Get());
+        SwampLevelFixture::TearDown();
+        Util::Alias::Holder = {};
+    }
+    Level::Level& LevelById(int id) {
+        for (auto& level : Swamp.Levels) {
+            if (level.Id == id) return level;
+        }
+        ADD_FAILURE() << "no level " << id;
+        return Swamp.Levels.front();
+    }
+    static std::string Playing(const char* playlist) {
+        PlaylistController* controller = PlaylistController::InstanceByName(playlist);
+        return controller != nullptr ? controller->CurrentClipName() : std::string("(no playlist)");
+    }
+
+    Platform::ObjectRef<Platform::GameObject> kept;
+    Utils::ConfigAssetHolder* holder = nullptr;
+};
+
+TEST_F(LevelMusicInTheGameTest, EachLevelPlaysItsMusicAndAmbienceAndTheBossesSoundGroupsAreMadeOnce) {
+    const struct {
+        int Level;
+        const char* Music;
+        const char* Ambience;
+    } levels[] = {{1101, "Gameplay01", "HowlingWoods"}, {1103, "Gameplay02", "HowlingWoods"}, {1101, "Gameplay01", "HowlingWoods"}};
+    for (const auto& row : levels) {
+        SCOPED_TRACE(row.Level);
+        // The level's set-up plays its music and ambience.
+        Game::LevelPlayReport::Reset();
+        EnterUntilTheFirstHero(LevelById(row.Level));
+        ASSERT_TRUE(Game::LevelPlayReport::Current().LevelId == row.Level) << "the level is set up";
+        EXPECT_EQ(Playing("Playlist-Musics"), row.Music);
+        EXPECT_EQ(Playing("Playlist-Ambiences"), row.Ambience);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+    }
+    auto* manager = Sound::SoundGroupManager::Instance();
+    ASSERT_NE(manager, nullptr) << "the boot's manager outlives the levels";
+    const auto& names = manager->SoundGroupNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "SG-Boss-Warrior"), 1) << "the Warrior's groups once for three levels";
+    EXPECT_EQ(manager->GetTransform()->ChildCount(), names.size()) << "one copy of each template under the manager";
+}
+
+}  // namespace

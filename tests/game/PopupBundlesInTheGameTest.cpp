@@ -1,0 +1,160 @@
+// The popups whose bundles the popup handler names, opened by the game's own openers on what it
+// installs and ships: a won level whose reward did not fit into the inventory settles it in the
+// inventory-full popup once the player leaves the result screen, and a tap on the power-up popup's
+// potion slot of a player without potions opens the potion shop's popup. Neither ends in the bundle
+// error that quits the game.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/assets/AssetBundleUtil.h"
+#include "app/assets/CVAssetManager.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "game/GameScenes.h"
+#include "level/flow/HolderAssetRows.h"
+#include "level/flow/LocationAsset.h"
+#include "level/flow/scene/LevelManager.h"
+#include "meta/shop/ConsumableConfirmationPopup.h"
+#include "meta/shop/ShopConsumablesPanel.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/inventory/Item.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "net/service/RequestHandler.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/log/LogSink.h"
+#include "platform/net/FakeHttpTransport.h"
+#include "platform/tasks/TaskScheduler.h"
+#include "platform/ui/TouchDriver.h"
+#include "screens/lair/items/InventoryFullPopup.h"
+#include "screens/lair/items/LootSlot.h"
+#include "screens/map/entry/ILevelEntryPopups.h"
+#include "screens/map/entry/PowerUpPopup.h"
+#include "screens/map/results/EndGamePanelSuccess.h"
+#include "support/AnsweredLevelPlayFixture.h"
+#include "support/ContentBundles.h"
+#include "support/ShippedLairFixture.h"
+#include "ui/CVUIState.h"
+#include "ui/PopupHandler.h"
+
+namespace {
+
+// What the popup handler logs when a popup's bundle or template is missing.
+constexpr const char* BundleProblem = "PROBLEM WITH BUNDLE";
+
+class InventoryFullAfterAWinInTheGameTest : public TestSupport::AnsweredLevelPlayFixture {};
+
+TEST_F(InventoryFullAfterAWinInTheGameTest, APieceThatDidNotFitWaitsInTheInventoryFullPopupWhenThePlayerLeavesTheResultScreen) {
+    Corvane::Utils::ConfigAssetHolder* holder = Corvane::Util::Alias::Holder.Get();
+    ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
+    // The essential catalogues as the boot keeps them once the bundles are open: the item catalogue
+    // names the pieces a reward brings.
+    Corvane::Util::Alias::InitEssentialsAssetCache();
+    const auto locations = holder->Get<Corvane::Level::Slots::Locations>();
+    ASSERT_TRUE(locations && !locations->empty() && !locations->front().Levels.empty());
+    Corvane::Level::Level first = locations->front().Levels.front();
+    ASSERT_EQ(first.Id, 1101);
+    transport->Clear();
+    Platform::LogSink::Clear();
+
+    Corvane::Level::LevelManager::CurrentLevel = &first;
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Corvane::Game::LevelScene::SceneName));
+    const int budget = static_cast<int>(MaxLevelSeconds / RunnerDt);
+    int frames = 0;
+    for (; frames < budget && !Corvane::Game::LevelPlayReport::Current().Ended; ++frames) Step(1, RunnerDt);
+    ASSERT_LT(frames, budget) << "the level did not end by itself";
+    Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
+    ASSERT_TRUE(Corvane::Game::LevelPlayReport::Current().Victory);
+
+    // The server's answer: the level's gold and one piece of the catalogue that found no free cell.
+    const std::vector<std::size_t> completes = SentTo("api/player/level_complete");
+    ASSERT_EQ(completes.size(), 1u);
+    POCO::RewardInfo reward;
+    reward.SoftCurrency = 300;
+    auto piece = std::make_shared<POCO::Item>();
+    piece->InstanceId = 9001;
+    piece->Id = 1000;
+    reward.Items = std::vector<std::shared_ptr<POCO::Item>>{piece};
+    reward.HasEnoughSpaceForItems = false;
+    transport->Answer(completes.front(), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(reward)));
+    for (int i = 0; i < static_cast<int>(10.0f / RunnerDt) && CurrentState() != Corvane::UI::CVUIPanelType::GameplaySuccessState; ++i) {
+        Step(1, RunnerDt);
+    }
+    ASSERT_EQ(CurrentState(), Corvane::UI::CVUIPanelType::GameplaySuccessState);
+    const auto* success = dynamic_cast<const Corvane::GUI::Panels::EndGamePanelSuccess*>(Corvane::UI::CVUIState::CurrentState()->Panel.Get());
+    ASSERT_NE(success, nullptr);
+    ASSERT_NE(success->MenuButtonEnhanced.Get(), nullptr);
+    Corvane::UI::PopupHandler* popups = Corvane::UI::PopupHandler::Instance();
+    ASSERT_NE(popups, nullptr) << "the level scene's popup handler";
+    EXPECT_EQ(popups->CurrentPopup(), nullptr);
+    ASSERT_EQ(success->ItemsToProcess().size(), 1u) << "the piece waits to be settled";
+
+    // The screen shows for a second, then the player leaves for the lair, which settles the piece
+    // first: the popup comes from its bundle, holding it.
+    Step(static_cast<int>(1.0f / RunnerDt), RunnerDt);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(success->MenuButtonEnhanced->GetGameObject()).Reached);
+    Corvane::Lair::Items::InventoryFullPopup* inventory = nullptr;
+    for (int i = 0; i < 120 && inventory == nullptr; ++i) {
+        Step(1, RunnerDt);
+        inventory = dynamic_cast<Corvane::Lair::Items::InventoryFullPopup*>(popups->CurrentPopup());
+    }
+    ASSERT_NE(inventory, nullptr) << "the inventory-full popup opened from \"popups/inventory\"";
+    Step(30, RunnerDt);
+    ASSERT_EQ(inventory->PendingCount(), 1) << "the piece that did not fit waits in the popup";
+    const Corvane::Lair::Items::LootSlot* pending = inventory->PendingSlots().front().Get();
+    ASSERT_NE(pending, nullptr);
+    ASSERT_NE(pending->Item(), nullptr);
+    EXPECT_EQ(pending->Item()->InstanceId, 9001);
+    EXPECT_FALSE(Platform::LogSink::Contains(BundleProblem));
+    EXPECT_EQ(CurrentState(), Corvane::UI::CVUIPanelType::GameplaySuccessState) << "the way to the lair waits for the popup";
+}
+
+class ConsumablePopupFromThePotionSlotInTheGameTest : public TestSupport::ShippedLairFixture {
+protected:
+    void TearDown() override {
+        Corvane::Level::LevelManager::CurrentLevel = nullptr;
+        ShippedLairFixture::TearDown();
+        Corvane::Assets::CVAssetManager::Release();
+    }
+};
+
+TEST_F(ConsumablePopupFromThePotionSlotInTheGameTest, ATapOnTheEmptyPotionSlotOpensThePotionShopsPopup) {
+    ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
+    ASSERT_TRUE(Corvane::Game::GameScenes::Build("lair"));
+    Step(10);
+    // The bundles' manifest and lookup table, as the boot reads them.
+    Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
+    Step(4);
+    ASSERT_TRUE(handler->Player->PotionsIds.empty()) << "the player holds no potion";
+    auto* entry = Corvane::GUI::Entry::ILevelEntryPopups::Current;
+    ASSERT_NE(entry, nullptr) << "the game installs the level entry's popups";
+    const auto locations = Corvane::Util::Alias::Holder->Get<Corvane::Level::Slots::Locations>();
+    ASSERT_TRUE(locations && !locations->empty() && !locations->front().Levels.empty());
+    Corvane::Level::Level first = locations->front().Levels.front();
+    Corvane::Level::LevelManager::CurrentLevel = &first;
+    Platform::LogSink::Clear();
+    entry->OpenPowerUpPopup(first, nullptr);
+    Step(30);
+    Corvane::GUI::Panels::PowerUpPopup* powerUps = Corvane::GUI::Panels::PowerUpPopup::Instance.Get();
+    ASSERT_NE(powerUps, nullptr) << "the power-up popup opened from its bundle";
+    ASSERT_NE(powerUps->PotionEquip.Get(), nullptr);
+
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(powerUps->PotionEquip->GetGameObject()).Reached);
+    Corvane::Shop::ConsumableConfirmationPopup* shop = nullptr;
+    for (int i = 0; i < 60 && shop == nullptr; ++i) {
+        Step(1);
+        shop = dynamic_cast<Corvane::Shop::ConsumableConfirmationPopup*>(Corvane::UI::PopupHandler::Instance()->CurrentPopup());
+    }
+    ASSERT_NE(shop, nullptr) << "the potion shop's popup opened from \"popups/consumable\"";
+    ASSERT_NE(shop->ConsumablePanel.Get(), nullptr);
+    Step(10);
+    ASSERT_TRUE(shop->ConsumablePanel->GetGameObject()->ActiveInHierarchy()) << "the shop shows in the popup";
+    ASSERT_NE(shop->ConsumablePanel->Grid.Get(), nullptr);
+    EXPECT_GT(shop->ConsumablePanel->Grid->GetTransform()->ChildCount(), 0u) << "the shipped potion packs are on sale in it";
+    EXPECT_FALSE(Platform::LogSink::Contains(BundleProblem));
+}
+
+}  // namespace

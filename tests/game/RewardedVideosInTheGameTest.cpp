@@ -1,0 +1,357 @@
+// The rewarded videos as the game sets them up and offers them: the boot scene brings the ad network
+// up, listens to its outcomes and plays at the volumes the device stored; the lair's lucky-charm
+// refill by video is sent to the server only once a video was watched to its reward, and the daily
+// quests' free chest offers its video once the network has one.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameManager.h"
+#include "app/PreloadSceneStarter.h"
+#include "app/assets/CVAssetManager.h"
+#include "app/config/MiscConfiguration.h"
+#include "app/localization/LocalizationUtil.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "core/util/TextFormat.h"
+#include "core/util/TimeUtil.h"
+#include "game/GameScenes.h"
+#include "level/presentation/sound/SoundUtil.h"
+#include "meta/quests/DailyQuestPanel.h"
+#include "meta/vip/VIPClientUtil.h"
+#include "meta/vip/VipConfigAsset.h"
+#include "net/NetworkConfiguration.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/base/ReturnPackage.h"
+#include "net/records/vip_offers/RefillLuckyCharmTO.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/audio/PlaylistController.h"
+#include "platform/device/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/math/Mathf.h"
+#include "platform/net/FakeHttpTransport.h"
+#include "platform/services/RewardedVideoNetwork.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/TouchDriver.h"
+#include "player/platform/VideoAdUtil.h"
+#include "screens/map/entry/LuckyCharmRefillPopup.h"
+#include "support/MapScreenFixture.h"
+#include "support/PlayedTutorialsOfTheGame.h"
+#include "support/ScriptedGameFixture.h"
+#include "support/TapByName.h"
+#include "ui/CVUIState.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/PopupHandler.h"
+
+namespace {
+
+using Corvane::Ads::VideoAdUtil;
+using Corvane::App::PreloadSceneStarter;
+using Corvane::Game::GameScenes;
+using Corvane::Gameplay::Sound::SoundUtil;
+using Platform::RewardedVideoNetwork;
+using Platform::Audio::AudioManager;
+using TestSupport::Tap;
+
+constexpr float StoredMusic = 0.25f;
+constexpr float StoredSfx = 0.4f;
+
+class RewardedVideosInTheGameTest : public TestSupport::MapScreenOn<TestSupport::ScriptedGameFixture> {
+protected:
+    void SetUp() override {
+        MapScreenOn::SetUp();
+        if (HasFatalFailure()) return;
+        Platform::AssetLoader::ResetContentRoot();
+        GameScenes::Release();
+        RewardedVideoNetwork::Release();
+        VideoAdUtil::Release();
+        // The audio as a fresh start of the game finds it, whatever volumes an earlier test set.
+        AudioManager::Release();
+        holder = Corvane::Util::Alias::Holder.Get();
+        ASSERT_NE(holder, nullptr);
+        ASSERT_TRUE(holder->LoadAuthored());
+        // No asset server on this device: the bundles come from the content folder.
+        auto network = holder->Get<Corvane::Network::NetworkConfiguration>();
+        ASSERT_TRUE(network);
+        network->AssetBundleDevServerBaseUrl.clear();
+        // The server is up: every request the boot and the lair send before the test's own is answered,
+        // with the server's date as every answer carries it.
+        transport->SetResponder([](const Platform::HttpRequestData& data) -> std::optional<Platform::FakeHttpAnswer> {
+            if (data.Url.find("refill_lucky_charm") != std::string::npos) return std::nullopt;
+            POCO::Misc::ReturnPackage answer;
+            answer.ServerTime = Platform::DateTime(2027, 1, 2, 12, 0, 0, Platform::DateTimeKind::Utc).Ticks();
+            return Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(answer));
+        });
+        // The device asked its download profile in an earlier session.
+        Platform::PlayerPrefs::SetInt("hasAskedDownloadProfile", 1);
+    }
+    void TearDown() override {
+        Platform::UI::TouchDriver::Reset();
+        VideoAdUtil::Release();
+        RewardedVideoNetwork::Release();
+        MapScreenOn::TearDown();
+        AudioManager::Release();
+        GameScenes::Release();
+        Corvane::Assets::CVAssetManager::Release();
+        Corvane::Localization::LocalizationUtil::Main.reset();
+        Platform::Application::Release();
+    }
+
+    // The boot scene as the game starts, run until it has set its rewarded videos up.
+    void Boot() {
+        ASSERT_TRUE(GameScenes::Build("boot"));
+        ASSERT_NO_FATAL_FAILURE(AwaitTheVideos());
+    }
+    void AwaitTheVideos() {
+        auto* starter = Platform::Object::FindObjectOfType<PreloadSceneStarter>();
+        ASSERT_NE(starter, nullptr);
+        const Platform::ObjectRef<PreloadSceneStarter> boot(starter);
+        for (int frame = 0; frame < 600 && !RewardedVideoNetwork::HasListener(); ++frame) {
+            Step();
+            ASSERT_NE(boot.Get(), nullptr);
+        }
+        ASSERT_TRUE(RewardedVideoNetwork::HasListener()) << "the boot stopped at: " << boot->Step();
+    }
+
+    Corvane::Utils::ConfigAssetHolder* holder = nullptr;
+};
+
+// Volumes the player set in an earlier session are the ones the boot plays at; the ad network is
+// brought up on the game's unit and its outcome reaches the game: a video mutes the music and the
+// sound effects and gives back the stored volumes once rewarded, not full ones.
+TEST_F(RewardedVideosInTheGameTest, TheBootSetsUpTheVideosAndPlaysAtTheStoredVolumesAVideoGivesBack) {
+    Platform::PlayerPrefs::SetFloat("musicVolume", StoredMusic);
+    Platform::PlayerPrefs::SetFloat("sfxVolume", StoredSfx);
+    ASSERT_FLOAT_EQ(AudioManager::PlaylistMasterVolume(), 1.0f);
+    ASSERT_FALSE(RewardedVideoNetwork::IsInitialized());
+    ASSERT_NO_FATAL_FAILURE(Boot());
+
+    EXPECT_TRUE(RewardedVideoNetwork::IsInitialized());
+    EXPECT_EQ(RewardedVideoNetwork::Unit(), PreloadSceneStarter::RewardedVideoUnit);
+    EXPECT_EQ(RewardedVideoNetwork::InitCalls(), 1);
+    EXPECT_FLOAT_EQ(AudioManager::PlaylistMasterVolume(), StoredMusic);
+    EXPECT_FLOAT_EQ(AudioManager::GetBusVolume(SoundUtil::SfxBus), StoredSfx);
+    // The menu music as a screen starts it plays at the stored volume, over its playlist's own.
+    SoundUtil::PlayMusicIfDifferent(SoundUtil::MUSICS, Corvane::Sound::MusicList::Menu01);
+    Step();
+    Platform::Audio::PlaylistController* music = nullptr;
+    for (auto* p : Platform::Audio::PlaylistController::Instances()) {
+        if (p->ControllerName == SoundUtil::MUSICS) music = p;
+    }
+    ASSERT_NE(music, nullptr);
+    EXPECT_FLOAT_EQ(SoundUtil::GetDefaultVolumeOfPlaylist(SoundUtil::MUSICS), music->PlaylistVolume());
+    EXPECT_FLOAT_EQ(music->AudibleVolume(), music->PlaylistVolume() * StoredMusic);
+
+    RewardedVideoNetwork::SetAvailable(true);
+    EXPECT_TRUE(VideoAdUtil::IsVideoAvailable());
+    int rewarded = 0;
+    VideoAdUtil::WatchVideo([&rewarded] { ++rewarded; }, nullptr, nullptr, nullptr);
+    EXPECT_EQ(RewardedVideoNetwork::Shown(), std::vector<std::string>{VideoAdUtil::Placement});
+    EXPECT_FLOAT_EQ(AudioManager::PlaylistMasterVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(AudioManager::GetBusVolume(SoundUtil::SfxBus), 0.0f);
+    Step(3);
+    RewardedVideoNetwork::Raise(RewardedVideoNetwork::Outcome::Rewarded);
+    EXPECT_EQ(rewarded, 1);
+    EXPECT_FALSE(VideoAdUtil::IsShowing());
+    EXPECT_FLOAT_EQ(AudioManager::PlaylistMasterVolume(), StoredMusic);
+    EXPECT_FLOAT_EQ(AudioManager::GetBusVolume(SoundUtil::SfxBus), StoredSfx);
+}
+
+// The lair as the player finds it once the boot has run: a boss without lucky charms, the ad network
+// as the boot leaves it, the VIP programme the boot starts with the player, and a video ready.
+class LairVideosInTheGameTest : public RewardedVideosInTheGameTest {
+protected:
+    void SetUp() override {
+        RewardedVideosInTheGameTest::SetUp();
+        if (HasFatalFailure()) return;
+        handler->Player->SetCurrentBoss(boss);
+        boss->SetLuckyCharm(0);
+        TestSupport::PlayTheLairsTutorials();
+        Platform::PlayerPrefs::SetFloat("musicVolume", StoredMusic);
+        Platform::PlayerPrefs::SetFloat("sfxVolume", StoredSfx);
+        // The player's handler and the holder live across the scenes, as the boot scene's do.
+        Platform::Object::DontDestroyOnLoad(handler->GetGameObject());
+        Platform::Object::DontDestroyOnLoad(holder->GetGameObject());
+        GameScenes::Register();
+        ASSERT_TRUE(Platform::SceneManager::LoadScene(std::string(GameScenes::BootScene)));
+        ASSERT_NO_FATAL_FAILURE(AwaitTheVideos());
+        // The boot goes on through the main bundles and the configuration up to the player, whom this
+        // device loads as a player past the first level's tutorial: every configuration asset cached,
+        // then the VIP programme and its watchers.
+        const Platform::ObjectRef<PreloadSceneStarter> boot(Platform::Object::FindObjectOfType<PreloadSceneStarter>());
+        ASSERT_NE(boot.Get(), nullptr);
+        for (int frame = 0; frame < 600 && boot->Step() != "no player loader installed; the boot stops before the player"; ++frame) Step();
+        ASSERT_EQ(boot->Step(), "no player loader installed; the boot stops before the player");
+        Corvane::Util::Alias::InitCacheAllAssets();
+        ASSERT_NE(PreloadSceneStarter::StartWatchers, nullptr);
+        PreloadSceneStarter::StartWatchers();
+        ASSERT_TRUE(Corvane::Players::Player::VipProgramme);
+        // The ad network has a video ready.
+        RewardedVideoNetwork::SetAvailable(true);
+    }
+
+    void EnterTheLair() {
+        ASSERT_TRUE(Platform::SceneManager::LoadScene(std::string(GameScenes::LairScene)));
+        Step(30);
+        ASSERT_NE(Corvane::UI::CVUIState::CurrentState(), nullptr);
+        ASSERT_EQ(Corvane::UI::CVUIState::CurrentState()->Type, Corvane::UI::CVUIPanelType::LairHub);
+    }
+    // The top bar's refill tapped and the video chosen on the offer; the amount the offer names.
+    std::string ChooseTheVideoRefill() {
+        Tap("LuckyCharmRefillButton");
+        Step(30);
+        auto* offer = dynamic_cast<Corvane::GUI::Panels::LuckyCharmRefillPopup*>(Top());
+        EXPECT_NE(offer, nullptr) << "the refill opened from its bundle";
+        if (offer == nullptr || offer->VideoRefillAmmountLabel.Get() == nullptr) return {};
+        const std::string offered = offer->VideoRefillAmmountLabel->GetLabelValue();
+        Tap("VideoButton");
+        Step(30);
+        EXPECT_EQ(dynamic_cast<Corvane::GUI::Panels::LuckyCharmRefillPopup*>(Top()), nullptr) << "the offer closes as it reports";
+        return offered;
+    }
+    static Corvane::UI::GenericConfirmationPopup* Top() { return Corvane::UI::PopupHandler::Instance()->CurrentPopup(); }
+    // The positions of the refills sent so far.
+    std::vector<std::size_t> Refills() const {
+        std::vector<std::size_t> sent;
+        for (std::size_t i = 0; i < transport->SentCount(); ++i) {
+            if (transport->SentAt(i).Data().Url.ends_with("api/player/refill_lucky_charm")) sent.push_back(i);
+        }
+        return sent;
+    }
+};
+
+// Watched to its reward, the video sends the refill, and the server's yes gives the boss the share of
+// its cap the VIP programme sets; the sound is back at the player's volumes.
+TEST_F(LairVideosInTheGameTest, AWatchedVideoRefillsTheShareOfTheCapOnceTheServerAgrees) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheLair());
+    const int cap = Corvane::VIP::VIPClientUtil::CurrentBossMaxLuckyCharm();
+    ASSERT_GT(cap, 0);
+    const float share = Corvane::Players::Player::VipProgramme->LuckyCharmRefillMultiplier;
+    const int expected = std::min(cap, Platform::Mathf::CeilToInt(static_cast<float>(cap) * share));
+    ASSERT_GT(expected, 0) << "the shipped VIP programme gives a video a share of the cap";
+
+    // The offer names that amount in the shipped wording.
+    EXPECT_EQ(ChooseTheVideoRefill(), Corvane::Util::TextFormat::FormatValues(
+                                          Corvane::Localization::LocalizationUtil::GetLocalizedText("VideoRefillLuckyCharmAmmountLabel"), expected));
+    EXPECT_EQ(RewardedVideoNetwork::Shown(), std::vector<std::string>{"DefaultRewardedVideo"});
+    EXPECT_FLOAT_EQ(AudioManager::PlaylistMasterVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(AudioManager::GetBusVolume(SoundUtil::SfxBus), 0.0f);
+    EXPECT_TRUE(Refills().empty()) << "nothing is sent before the video has played to its end";
+    RewardedVideoNetwork::Raise(RewardedVideoNetwork::Outcome::Rewarded);
+    Step(2);
+    const auto refills = Refills();
+    ASSERT_EQ(refills.size(), 1u);
+    const auto sent = Wire::MessagePackSerializer::Deserialize<TO::VIP::RefillLuckyCharmTO>(transport->SentAt(refills[0]).Data().Body);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->BossId, boss->Id);
+    EXPECT_EQ(sent->Mode, POCO::VIP::LuckyCharmRefillMode::Ad);
+    EXPECT_FLOAT_EQ(AudioManager::PlaylistMasterVolume(), StoredMusic);
+    EXPECT_FLOAT_EQ(AudioManager::GetBusVolume(SoundUtil::SfxBus), StoredSfx);
+    EXPECT_EQ(boss->LuckyCharm(), 0) << "the charms wait for the server";
+    transport->Answer(refills[0], Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+    Step(5);
+    EXPECT_EQ(boss->LuckyCharm(), expected);
+}
+
+// A video that fails to show, one closed before its reward, or none ready sends nothing and tells the
+// player which it was; the game is no longer silenced.
+TEST_F(LairVideosInTheGameTest, AFailedOrMissingVideoSendsNothingAndSaysWhy) {
+    const struct {
+        const char* name;
+        bool available;
+        RewardedVideoNetwork::Outcome outcome;
+        const char* title;
+    } rows[] = {
+        {"failed to show", true, RewardedVideoNetwork::Outcome::ShowFailed, "VideoSomethingWrongPopupTitle"},
+        {"closed before its reward", true, RewardedVideoNetwork::Outcome::Closed, "VideoSkippedPopupTitle"},
+        {"none ready", false, RewardedVideoNetwork::Outcome::Opened, "NoVideoAvailablePopupTitle"},
+    };
+    ASSERT_NO_FATAL_FAILURE(EnterTheLair());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RewardedVideoNetwork::SetAvailable(row.available);
+        EXPECT_FALSE(ChooseTheVideoRefill().empty());
+        if (row.available) {
+            RewardedVideoNetwork::Raise(row.outcome);
+            Step(30);
+        }
+        // The request pipeline's popups (the recorder in place of the game's) show which it was.
+        ASSERT_EQ(env.Services.OpenPopups(), 1u);
+        EXPECT_EQ(env.Services.Popups.back().Title, row.title);
+        EXPECT_TRUE(env.Services.Popups.back().CheckCanOpen);
+        EXPECT_TRUE(Refills().empty());
+        EXPECT_EQ(boss->LuckyCharm(), 0);
+        EXPECT_FALSE(VideoAdUtil::IsShowing());
+        EXPECT_FLOAT_EQ(AudioManager::PlaylistMasterVolume(), StoredMusic);
+        EXPECT_FLOAT_EQ(AudioManager::GetBusVolume(SoundUtil::SfxBus), StoredSfx);
+        env.Services.Press(env.Services.Popups.size() - 1);
+        EXPECT_EQ(env.Services.OpenPopups(), 0u);
+        Step(30);
+    }
+}
+
+// The player leaves the lair while the video plays: the refill earned is still sent and given, and
+// nothing of the gone scene is reached by the video's outcome.
+TEST_F(LairVideosInTheGameTest, ALairLeftWhileTheVideoPlaysStillGetsTheRefillItEarned) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheLair());
+    EXPECT_FALSE(ChooseTheVideoRefill().empty());
+    ASSERT_TRUE(VideoAdUtil::IsShowing());
+    Platform::SceneManager::RegisterSceneBuilder("RewardedVideosElsewhere", [](Platform::Scene&) {});
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("RewardedVideosElsewhere"));
+    Step(5);
+    ASSERT_EQ(Platform::GameObject::Find("LuckyCharmRefillButton"), nullptr) << "the lair is gone";
+    RewardedVideoNetwork::Raise(RewardedVideoNetwork::Outcome::Rewarded);
+    Step(2);
+    const auto refills = Refills();
+    ASSERT_EQ(refills.size(), 1u);
+    transport->Answer(refills[0], Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+    Step(5);
+    EXPECT_GT(boss->LuckyCharm(), 0);
+    EXPECT_FALSE(VideoAdUtil::IsShowing());
+    EXPECT_FLOAT_EQ(AudioManager::PlaylistMasterVolume(), StoredMusic);
+}
+
+// The daily quests' free chest, less than an hour from ready: without a video its watch button
+// says so and takes no press; once the ad network has one, the boot's listener tells the open page,
+// which offers the video that ends the wait and collects the chest.
+TEST_F(LairVideosInTheGameTest, TheFreeChestsVideoIsOfferedOnceTheNetworkHasOne) {
+    using Corvane::Localization::LocalizationUtil;
+    RewardedVideoNetwork::SetAvailable(false);
+    ASSERT_NO_FATAL_FAILURE(EnterTheLair());
+    const auto misc = Corvane::Util::Alias::Get<Corvane::Configuration::MiscConfiguration>();
+    ASSERT_TRUE(misc);
+    ASSERT_GT(misc->VideoRewardCooldownInMinutes, 10);
+    // The server's date, as an answer of the player's load sets the boot's game manager's clock.
+    auto* clock = Platform::Object::FindObjectOfType<Corvane::App::GameManager>();
+    ASSERT_NE(clock, nullptr);
+    clock->UpdateFromAnswer(Platform::DateTime(2027, 1, 2, 12, 0, 0, Platform::DateTimeKind::Utc).Ticks(), 0, false);
+    auto& player = *handler->Player;
+    player.VideoRewardReducedCount = 0;
+    player.VideoRewardReducedCountToday = 0;
+    player.LastTimeCollectVideoReward =
+        clock->ServerDateSkewed() - Platform::TimeSpan::FromMinutes(misc->VideoRewardCooldownInMinutes - 10);
+    Tap("QuestsButton");
+    Step(30);
+    Tap("DailyMissionsButton");
+    Step(30);
+    const auto* page = Corvane::DailyQuests::DailyQuestPanel::Instance();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->ButtonReduceCooldown.Get(), nullptr);
+    ASSERT_NE(page->LabelReduceCooldownButton.Get(), nullptr);
+    EXPECT_FALSE(page->ButtonReduceCooldown->IsActive());
+    EXPECT_EQ(page->LabelReduceCooldownButton->Text(), LocalizationUtil::GetLocalizedText("QuestDailyMissionWatchVideoNoVideo"));
+
+    RewardedVideoNetwork::SetAvailable(true);
+    Step();
+    EXPECT_TRUE(page->ButtonReduceCooldown->IsActive());
+    EXPECT_EQ(page->LabelReduceCooldownButton->Text(), LocalizationUtil::GetLocalizedText("QuestDailyMissionWatchVideoAndCollect"));
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""Each kind of scripts/check-reach fails on a small tree holding a planted gap, naming it, and stays quiet
+about the same tree's parts that the game reaches.
+
+Usage: check_reach_test.py CHECK_SCRIPT
+"""
+import json
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+COMPONENT_H = "namespace Platform {\nclass Object {};\nclass Component : public Object {};\n}\n"
+WIDGETS_H = """namespace Corvane::UI {
+// class Commented : public Platform::Component {};
+class Placed : public Platform::Component {};
+class Derived final : public Placed, public Other<int> {};
+class Abstract : public Platform::Component {
+    virtual void Run() = 0;
+};
+template <class T>
+class Generic : public Platform::Component {};
+class Forgotten : public Derived {};
+class Local : public Platform::Component {};
+}
+"""
+TYPES_CPP = """namespace {
+template <class T>
+auto Wrap(const char* name) { return Platform::ComponentTypeRegistry::Register<T>(name); }
+template <class P>
+void Outer(const std::function<void(P&)>& fields, const char* name) { Wrap<P>(name); }
+}
+void RegisterAll() {
+    using Alias = UI::Placed;
+    Platform::ComponentTypeRegistry::Register<Alias>("Placed");
+    Outer<UI::Derived>({}, "Derived");
+}
+"""
+# A wrapper private to another source registers nothing here.
+OTHER_CPP = 'void RegisterMore() { Wrap<UI::Local>("Local"); }\n'
+
+POPUP_H = """struct PopupHandler {
+    PopupTemplateSettings Shipped{"ShippedPopup", "popups/shipped"};
+    PopupTemplateSettings Unlisted{"UnlistedPopup", "popups/unlisted"};
+    PopupTemplateSettings Misnamed{"MisnamedPopup", "popups/misnamed"};
+    std::string ProfanityPopupPath = "ProfanityPopup";
+    std::string ProfanityPopupBundlePath = "popups/profanity";
+};
+"""
+MANIFEST = {"Bundles": {"popups/shipped": {}, "popups/misnamed": {}, "popups/unlisted-elsewhere": {}}}
+
+
+def template(*objects):
+    return {"objects": list(objects)}
+
+
+def obj(name, parent=None, *types, **fields):
+    o = {"name": name, "components": [{"type": t, "fields": fields.get(t, {})} for t in types]}
+    if parent:
+        o["parent"] = parent
+    return o
+
+
+EFFECTS = template(
+    obj("Ends", None, "PoolableGFXHandler"), obj("Flash", "Ends", "CvEffectShuriken"),
+    obj("Childless", None, "PoolableGFXHandler"),
+    obj("OnlyAnimated", None, "SimpleGFXHandler"), obj("Anim", "OnlyAnimated", "CvAnimationEffect"),
+    obj("AnimatedBelowAnObject", None, "GFXOnce"), obj("Holder", "AnimatedBelowAnObject", "CvEffectObject"),
+    obj("Animator", "Holder", "CvAnimationEffect"),
+    obj("LineAlone", None, "PoolableGFXLineHandler"), obj("Line", "LineAlone", "CvLineRenderer"),
+    obj("Curve", None, "PoolableGFXHandler", "CvCurveAnimation"),
+    obj("NotAnEffect", None, "SpawnPoint"))
+
+
+def spawner(*, hired=True, hired_point="HiredBossSpawnPoint", guild=None):
+    fields = {"BossSpawner": {"link": "Boss"}}
+    if hired:
+        fields["HiredBossSpawner"] = {"link": "Hired"}
+    if guild is not None:
+        fields["GuildBossSpawners"] = [{"link": g} for g in guild]
+    return template(obj("Spawner", None, "LevelConfig", LevelConfig=fields), obj("Boss", "Spawner", "BossSpawnPoint"),
+                    obj("Hired", "Spawner", hired_point), obj("Guild", "Spawner", "GuildBossSpawnPoint"),
+                    obj("Plain", "Spawner", "SpawnPoint"))
+
+
+def level(id_, holder, conditions=()):
+    return {"Id": id_, "SpawnersAssetBundleName": "levels/l", "SpawnersHolderName": holder,
+            "LevelConditionsSerialized": list(conditions)}
+
+
+KILL_GUILD = '{"$type":"KillAllGuildBossesCondition","Id":1}'
+LOCATIONS = [
+    {"SceneName": "Game", "Levels": [level(1, "Full"), level(2, "NoHired"), level(3, "WrongHired"),
+                                     level(4, "Guild", [KILL_GUILD]), level(5, "NoGuild", [KILL_GUILD]),
+                                     level(6, "BadGuild")]},
+    {"SceneName": "InitialTutorial", "Levels": [level(-1, "NoHired")]},
+]
+
+# (kind, files of the tree, lines that must be named, words that must not appear)
+CASES = [
+    ("components_registered",
+     {"src/platform/engine/Component.h": COMPONENT_H, "src/ui/Widgets.h": WIDGETS_H,
+      "src/game/Types.cpp": TYPES_CPP, "src/game/Other.cpp": OTHER_CPP},
+     ["src/ui/Widgets.h: the component class Forgotten is no registered template type",
+      "src/ui/Widgets.h: the component class Local is no registered template type",
+      "Transform is listed as kept out of the registry but is no component class"],
+     ["class Placed ", "class Derived ", "class Abstract ", "class Generic ", "class Commented ", "class Object "]),
+    ("popup_bundles",
+     {"src/ui/PopupHandler.h": POPUP_H, "content/bundles/Android/AssetBundleManifest.json": MANIFEST,
+      "content/bundles/popups/shipped/ShippedPopup.json": template(obj("ShippedPopup")),
+      "content/bundles/popups/misnamed/MisnamedPopup.json": template(obj("SomethingElse")),
+      "content/bundles/popups/unlisted/UnlistedPopup.json": template(obj("UnlistedPopup"))},
+     ['setting Unlisted ("UnlistedPopup" in "popups/unlisted"): the bundle is not in',
+      'content/bundles/popups/misnamed/MisnamedPopup.json has no object named "MisnamedPopup"',
+      "content/bundles/popups/profanity/ProfanityPopup.json is not there"],
+     ["setting Shipped", "Unlisted (\"UnlistedPopup\" in \"popups/unlisted\"): content/"]),
+    ("effects_end",
+     {"content/bundles/fx/Effects.json": EFFECTS},
+     ["the effect Childless (PoolableGFXHandler) has no child effect",
+      "the effect OnlyAnimated (SimpleGFXHandler): its child Anim is on an object no child effect deactivates",
+      "the effect LineAlone (PoolableGFXLineHandler): its child Line is on an object no child effect deactivates"],
+     ["effect Ends ", "effect AnimatedBelowAnObject ", "effect Curve ", "NotAnEffect"]),
+    ("spawner_points",
+     {"content/holder/Locations.json": LOCATIONS, "content/levels/l/Full.json": spawner(),
+      "content/levels/l/NoHired.json": spawner(hired=False),
+      "content/levels/l/WrongHired.json": spawner(hired_point="SpawnPoint"),
+      "content/levels/l/Guild.json": spawner(guild=["Guild"]), "content/levels/l/NoGuild.json": spawner(),
+      "content/levels/l/BadGuild.json": spawner(guild=["Guild", "Plain"])},
+     ["level 2 (content/levels/l/NoHired.json): LevelConfig links no HiredBossSpawner",
+      "level 3 (content/levels/l/WrongHired.json): LevelConfig's HiredBossSpawner links Hired, which carries no HiredBossSpawnPoint",
+      "level 5 (content/levels/l/NoGuild.json): a KillAllGuildBossesCondition waits for guild bosses",
+      "level 6 (content/levels/l/BadGuild.json): LevelConfig's GuildBossSpawners links Plain, which carries no GuildBossSpawnPoint"],
+     ["level 1 ", "level 4 ", "level -1 "]),
+]
+
+
+def main():
+    check = pathlib.Path(sys.argv[1])
+    failures = []
+    for kind, files, named, absent in CASES:
+        with tempfile.TemporaryDirectory() as scratch:
+            tree = pathlib.Path(scratch)
+            for relative, body in files.items():
+                path = tree / relative
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(body if isinstance(body, str) else json.dumps(body), encoding="utf-8")
+            result = subprocess.run([sys.executable, str(check), "--only", kind, str(tree)], capture_output=True, text=True)
+            out = result.stdout + result.stderr
+            if result.returncode == 0:
+                failures.append(f"{kind}: passed on a tree with a planted gap:\n{out}")
+            for line in named:
+                if line not in out:
+                    failures.append(f"{kind}: does not name {line!r}:\n{out}")
+            for word in absent:
+                if word in out:
+                    failures.append(f"{kind}: names {word!r}, which the game reaches:\n{out}")
+    for failure in failures:
+        print(failure)
+    print(f"{len(CASES) - len({f.split(':')[0] for f in failures})} of {len(CASES)} kinds fail on their planted gaps")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
