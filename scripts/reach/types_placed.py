@@ -24,9 +24,9 @@ NOT_PLACED_ON_PURPOSE = {
 NOT_YET_PLACED = {
     "the effects' children and triggers": (
         "AnimGFXTrigger", "AnimationMessager", "CvAnimatedObject", "CvAnimationEffect", "CvEffectInfo", "CvEffectObject",
-        "CvLineRenderer", "CvLineUvAnimation", "CvPositionAnimation", "CvRotationAnimation", "CvScaleAnimation",
+        "CvLineUvAnimation", "CvPositionAnimation", "CvRotationAnimation", "CvScaleAnimation",
         "CvTrailUvAnimation", "CvUvAnimation", "GFXHide", "GFXLineRenderer", "GFXLoop", "GFXOnce", "GFXRepeater", "LineGfx",
-        "MeshNormalRecalculator", "ParticleSystemController", "PoolableGFXLineHandler", "SimpleUVAnimator",
+        "MeshNormalRecalculator", "ParticleSystemController", "SimpleUVAnimator",
         "TrailAnimGFXTrigger", "TrailRenderer",
     ),
     "the interface's widgets and buttons": (
@@ -51,7 +51,7 @@ NOT_YET_PLACED = {
     "the levels' spawn options, points, bakers and path pieces": (
         "CompanionSpawnOption", "DelayBaker", "DropCalculator", "FixSpawnPointPositions",
         "GoToPositionSpawnOption", "HiredBossCompanionOption", "InitialTutorialBossSpawnPoint", "KillOnDeathGroupOption",
-        "LevelBaker", "LineRenderer", "MeleeBasicSuicideAttack", "MinionSpawnPointOption", "NavMeshCutDisableHack", "NavmeshCut",
+        "LevelBaker", "MeleeBasicSuicideAttack", "MinionSpawnPointOption", "NavMeshCutDisableHack", "NavmeshCut",
         "OnCarrySpawnPoint", "ParentSpawnOption", "RanderPath", "SpawnPointColorHolder", "SpawnPointGenerator",
         "TriggerStaySpawnPoint", "UnitTierBaker", "WanderSpawnOption",
     ),
