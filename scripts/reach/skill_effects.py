@@ -33,8 +33,7 @@ PENDING = {
     ('BossRangedConeMultipleLineAttack', 7514), ('BossRangedHotSelfBuffAttack', 7502), ('BossRangedJumpExplodeAttack', 7522),
     ('BossRangedLineAttack', 7511), ('BossRangedLineDotAttack', 7512), ('BossRangedLineSlowAttack', 7513),
     ('BossRangedMoveMultipleProjectileIntervalAttack', 7517), ('BossRangedMovePlaceBombAttack', 7520), ('BossRangedPlaceBombCircleAttack', 7521),
-    ('BossRangedSelfBuffAttack', 7501), ('BossRangedStationaryMultipleLineProjectileAttack', 7518), ('BossConvertTeam', 4501),
-    ('BossConvertTeam', 4502), ('BossSummonAttack', 4102), ('BossSummonAttack', 4103),
+    ('BossRangedSelfBuffAttack', 7501), ('BossRangedStationaryMultipleLineProjectileAttack', 7518),
 }
 
 
