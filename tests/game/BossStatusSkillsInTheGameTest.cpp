@@ -199,6 +199,14 @@ protected:
         }
         EXPECT_TRUE(tapped) << "a hero came within the skill's reach and its button was tapped";
         EXPECT_TRUE(hit) << TheLevelsErrors();
+        // A lent skill brings every template it plays: its thralls, its cast and its landing.
+        if (lent) {
+            for (const auto& entry : Platform::LogSink::Entries()) {
+                if (entry.Level != Platform::LogLevel::Error) continue;
+                EXPECT_EQ(entry.Message.find("Boss skills"), std::string::npos) << entry.Message;
+                EXPECT_EQ(entry.Message.find("effect pool"), std::string::npos) << entry.Message;
+            }
+        }
     }
     // What the level logged as errors, for a cast that did not land.
     static std::string TheLevelsErrors() {
@@ -478,6 +486,7 @@ TEST_F(BossStatusTemplatesTest, EachShippedUnitTemplateTakesTheStatusesItsRoleMe
         {"boss/templates", "SkeletonMinion", Damage | Heal | EntityContraint::CanBeShielded | EntityContraint::CanBeProtected | Stun | Slow, Convert | Carry},
         {"boss/templates", "DragonMinion", Damage | Heal | EntityContraint::CanBeShielded | EntityContraint::CanBeProtected | Stun | Slow, Convert | Carry},
         {"boss/templates", "SquidMinion", Damage | Heal | EntityContraint::CanBeShielded | EntityContraint::CanBeProtected | Stun | Slow, Convert | Carry},
+        {"boss/templates", "SummonedMinion", Damage | Heal | EntityContraint::CanBeShielded | EntityContraint::CanBeProtected | Stun | Slow, Convert | Carry},
         {"levels/swamp/units", "OutpostTowerBoss", Damage | Stun | Slow | Root, Knockback | Pull | Fear | Carry | Convert},
         {"levels/swamp/units", "Tower", EntityContraint::CanTakeDamage | EntityContraint::CanDie, Knockback | Pull | Fear | Carry | Convert},
         {"levels/swamp/units", "EvilBoss", Damage | Slow, Stun | Knockback | Pull | Fear | Root | Taunt | Carry | Convert},
