@@ -50,8 +50,8 @@ NOT_YET_PLACED = {
         "MultiplayerEmptyPanel", "NewsPanel", "NotificationGuildChat", "NotificationGuildPlayerInvite", "SocialHubPanel",
         "StarterMenu", "StarterPreLoad", "LevelConditionMultipleTargetsKilledGui",
     ),
-    "the badges of the rows and buttons built in code (the achievement row's badge is a plain object the "
-    "achievement badges show on, so nothing makes its own badge type)": (
+    "the badges of the rows and buttons built in code (the achievements', friends' and guild's rows, the "
+    "social hub's guild button)": (
         "NotificationIconAchievement", "NotificationIconFriendRequest", "NotificationIconGuildFragmentRequest",
         "NotificationIconGuildMenu",
     ),
