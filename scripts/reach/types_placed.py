@@ -18,6 +18,9 @@ NOT_PLACED_ON_PURPOSE = {
         "ObjectiveListCreator", "PowerUpPanel", "RandomizeTransform", "SelfDestroyingDebugLogger", "ServerTest",
         "StressTestServer", "Test",
     ),
+    "the older localised label, which LocalizeLabel replaces; kept so that a scene naming it still loads": (
+        "UILocalizedLabel",
+    ),
 }
 
 # Registered types no shipped scene places yet, by area: each an open gap; the list may only shrink.
