@@ -25,6 +25,9 @@ NOT_PLACED_ON_PURPOSE = {
     "boss selection's ring cameras, whose screens ship the headless camera (docs/status.md, Changed behaviours)": (
         "CharacterSelectionCamera", "RaceSelectionCamera",
     ),
+    "the older localised label, which LocalizeLabel replaces; kept so that a scene naming it still loads": (
+        "UILocalizedLabel",
+    ),
 }
 
 # Registered types no shipped scene places yet, by area: each an open gap; the list may only shrink.
