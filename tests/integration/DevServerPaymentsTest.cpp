@@ -100,6 +100,15 @@ protected:
         const auto boss = DevServerClient::Decode<POCO::BossModel>(client.Post("api/player/add_boss", add));
         return boss ? boss->Id : 0;
     }
+    // An opening of the level by the boss with no potion; the charms are the test's to name.
+    TO::Level::OpenLevelTO Opening(std::int32_t bossId, std::int32_t levelId) const {
+        TO::Level::OpenLevelTO open;
+        open.PlayerId = playerId;
+        open.BossId = bossId;
+        open.LevelId = levelId;
+        open.EquipedPotionId = -1;
+        return open;
+    }
     int PotionsHeld(std::int32_t id) {
         const auto player = Stored();
         if (!player || !player->Potions) return 0;
@@ -656,11 +665,7 @@ TEST_F(DevServerPaymentsTest, AnOpeningSpendsItsLevelsRateAndARaidsDoubleLootIsP
         p.HardCurrency = 100;
         p.Progression = std::vector<std::int32_t>{1105};
     });
-    TO::Level::OpenLevelTO open;
-    open.PlayerId = playerId;
-    open.BossId = bossId;
-    open.LevelId = 1105;
-    open.EquipedPotionId = -1;
+    TO::Level::OpenLevelTO open = Opening(bossId, 1105);
     for (const int charms : {-1, 16}) {
         open.LuckyCharmSpent = charms;
         EXPECT_EQ(Post("open_level", open), 409) << charms << " charms";
@@ -873,11 +878,7 @@ TEST_F(DevServerPaymentsTest, ARetrySpendsItsLevelsRateFromTheStoredBoss) {
 TEST_F(DevServerPaymentsTest, APlayNamesNoMoreCharmsThanTheStoredBossHoldsWithTheRefillsTheClientBooks) {
     const std::int32_t bossId = AddBoss();
     ASSERT_NE(bossId, 0);
-    TO::Level::OpenLevelTO open;
-    open.PlayerId = playerId;
-    open.BossId = bossId;
-    open.LevelId = 1105;
-    open.EquipedPotionId = -1;
+    TO::Level::OpenLevelTO open = Opening(bossId, 1105);
     const auto charms = [&] { return BossOf(*Stored()).LuckyCharm; };
     struct Row {
         const char* name;
@@ -934,11 +935,10 @@ TEST_F(DevServerPaymentsTest, APlayNamesNoMoreCharmsThanTheStoredBossHoldsWithTh
 // starts at level 61 (50250), whose lucky-charm cap is 511 ((915 x 0.55) x (log3 61 - log3 60 + 1), to
 // the nearest). A boss short of its rank's cap asks the rank-up the client never offers it.
 TEST_F(DevServerPaymentsTest, ARankUpIsOnlyForABossAtItsRanksCapAndFillsItsLuckyCharms) {
-    const std::int32_t bossId = AddBoss();
-    ASSERT_NE(bossId, 0);
     TO::Bosses::IncreaseBossRankTO rankUp;
     rankUp.PlayerId = playerId;
-    rankUp.BossId = bossId;
+    rankUp.BossId = AddBoss();
+    ASSERT_NE(rankUp.BossId, 0);
     Arrange([](POCO::PlayerModel& p) {
         BossOf(p).Experience = 48674;
         BossOf(p).LuckyCharm = 3;
