@@ -75,10 +75,11 @@ TEST(ContentBundlesTest, TheObjectiveColoursHaveTheirDefaultsAndAreReadFromTheAs
                            Row{"QuestRegularColor", &MiscColorsConfigurationAsset::QuestRegularColor, {1, 1, 1, 1}}}) {
         SCOPED_TRACE(row.Name);
         const Platform::Color held = defaults.*row.Member;
-        EXPECT_NEAR(held.r, row.Default.r, 0.001f);
-        EXPECT_NEAR(held.g, row.Default.g, 0.001f);
-        EXPECT_NEAR(held.b, row.Default.b, 0.001f);
-        EXPECT_NEAR(held.a, row.Default.a, 0.001f);
+        // The engine's yellow, given to two decimals (0.9216, 0.0157).
+        EXPECT_NEAR(held.r, row.Default.r, 0.005f);
+        EXPECT_NEAR(held.g, row.Default.g, 0.005f);
+        EXPECT_NEAR(held.b, row.Default.b, 0.005f);
+        EXPECT_NEAR(held.a, row.Default.a, 0.005f);
         const auto read = nlohmann::json{{row.Name, {{"r", 0.25}, {"g", 0.5}, {"b", 0.75}, {"a", 0.5}}}}.get<MiscColorsConfigurationAsset>();
         EXPECT_FLOAT_EQ((read.*row.Member).g, 0.5f);
         EXPECT_FLOAT_EQ((read.*row.Member).a, 0.5f);

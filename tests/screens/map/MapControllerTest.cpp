@@ -212,7 +212,7 @@ TEST_F(MapControllerTest, SelectingTheMapShowsItAndStartsEachOfItsEffectsOverAnd
     MapController* map = Map(1600, 1200);
     auto* glow = map->GetGameObject()->AddComponent<Platform::ParticleSystem>();
     Platform::GameObject* mist = Platform::GameObject::Create("Mist");
-    mist->GetTransform().SetParent(&map->GetTransform());
+    mist->GetTransform().SetParent(map->GetTransform());
     auto* fog = mist->AddComponent<Platform::ParticleSystem>();
     for (auto* effect : {glow, fog}) {
         effect->PlayOnAwake = false;
