@@ -1,0 +1,37 @@
+"""Every shipped level names its music and its ambience.
+
+The levels are every entry of content/ that names a spawner (`SpawnersAssetBundleName` and
+`SpawnersHolderName`): the locations' levels, the first tutorial's, the guild raid's and the ranked
+level. A level's set-up plays the clip its `MusicIndex` and `AmbienceIndex` give, and a value of 0
+(`None`) stops that playlist; a level that names neither leaves them at 0, so it would play in
+silence without a designer having chosen it. An explicit 0 is a choice and passes.
+"""
+import _common
+
+FIELDS = ("MusicIndex", "AmbienceIndex")
+
+
+def _levels(data):
+    if isinstance(data, dict):
+        if "SpawnersAssetBundleName" in data and "SpawnersHolderName" in data:
+            yield data
+        for value in data.values():
+            yield from _levels(value)
+    elif isinstance(data, list):
+        for value in data:
+            yield from _levels(value)
+
+
+def check(root):
+    gaps = []
+    for path in sorted((root / "content").rglob("*.json")):
+        try:
+            data = _common.load_json(path)
+        except (ValueError, UnicodeDecodeError):
+            continue
+        rel = path.relative_to(root).as_posix()
+        for level in _levels(data):
+            missing = [f for f in FIELDS if f not in level]
+            if missing:
+                gaps.append(f"{rel}: level {level.get('Id')} names no {' and no '.join(missing)}")
+    return gaps
