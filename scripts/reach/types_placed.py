@@ -25,7 +25,7 @@ NOT_YET_PLACED = {
     "the effects' children and triggers": (
         "AnimGFXTrigger", "AnimationMessager", "CvAnimatedObject", "CvAnimationEffect", "CvEffectInfo", "CvEffectObject",
         "CvLineRenderer", "CvLineUvAnimation", "CvPositionAnimation", "CvRotationAnimation", "CvScaleAnimation",
-        "CvTrailUvAnimation", "CvUvAnimation", "GFXHide", "GFXLineRenderer", "GFXLoop", "GFXOnce", "GFXRepeater", "LineGfx",
+        "CvTrailUvAnimation", "CvUvAnimation", "GFXHide", "GFXLineRenderer", "GFXLoop", "GFXRepeater", "LineGfx",
         "MeshNormalRecalculator", "ParticleSystemController", "PoolableGFXLineHandler", "SimpleUVAnimator",
         "TrailAnimGFXTrigger", "TrailRenderer",
     ),

@@ -23,6 +23,8 @@
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/PopupHandler.h"
 #include "ui/UIButtonEnhanced.h"
+#include "platform/net/FakeHttpTransport.h"
+#include "support/PipelineEnvironment.h"
 #include "app/localization/LocalizationManagerType.h"
 #include "app/localization/LocalizationUtil.h"
 #include "platform/engine/Time.h"
@@ -157,6 +159,10 @@ protected:
         stored.Bosses.emplace();
         stored.Bosses->push_back(boss);
         Network::Service::PlayerMockStore::Save(stored);
+        // The request pipeline as the start-up configures it, on a device without a connection: what
+        // is sent gets no answer, and the offline player service answers the level's own requests.
+        transport = std::make_shared<Platform::FakeHttpTransport>();
+        env.Start(transport);
         auto* service = ::Assets::Scripts::Service::PlayerService::Instance();
         Platform::Object::DontDestroyOnLoad(service->GetGameObject());
         service->UseMock(true, false);
@@ -166,6 +172,7 @@ protected:
         if (::Assets::Scripts::Service::PlayerService::HasInstance()) ::Assets::Scripts::Service::PlayerService::Instance()->UseMock(false, false);
         ::Assets::Scripts::Service::PlayerService::ResetInstance();
         Network::Service::PlayerMockStore::Remove();
+        env.Stop();
         LevelPauseInTheGameTest::TearDown();
     }
     // The map's launch: the level chosen, then the gameplay scene state; until the play has begun.
@@ -191,6 +198,8 @@ protected:
 
     static constexpr int StoredEnergy = 20;
     UI::CVUIStateMachine* machine = nullptr;
+    std::shared_ptr<Platform::FakeHttpTransport> transport;
+    TestSupport::PipelineEnvironment env;
 };
 
 TEST_F(LevelPauseKeysInTheGameTest, TheBackKeyOpensAndClosesThePausePanelAndItsConfirmedRetryLoadsTheLevelAfresh) {

@@ -3,7 +3,7 @@
 // choices and the level scene; a cancelled hire gives back exactly what the popup took; a raid spends
 // exactly the lucky charms chosen, on the client and on the server; a raid that pays a chest shows it
 // in the raid rewards popup's two phases, offers its double loot by itself, doubles it once
-// ("double_loot_raid" charged once) and collects.
+// ("double_loot_raid" charged once) with its burst, and collects.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/registry/ConfigAssetHolder.h"
+#include "game/EffectTemplateTypes.h"
 #include "core/registry/ScopedSlot.h"
 #include "items/bosses/HiredBossInformation.h"
 #include "level/flow/LocationAsset.h"
@@ -361,6 +362,8 @@ TEST_F(LevelEntryRoadTest, ARaidsChestShowsInTwoPhasesItsLootDoublesOnceAndTheRe
     Corvane::UI::UITemplateTypes::Register();
     Corvane::GUI::Panels::RaidTemplateTypes::Register();
     Corvane::GUI::Panels::ResultsTemplateTypes::Register();
+    // The double loot's burst is an effect object with its particle child.
+    Corvane::Game::EffectTemplateTypes::Register();
     ASSERT_NO_FATAL_FAILURE(ShippedTemplate("popups/raidrewards", "RaidRewardsPopup"));
     ASSERT_NO_FATAL_FAILURE(ShippedTemplate("popups/doublereward", "DoubleRewardConfirmationPopup"));
     GameObject* simple = GameObject::Create("SimplePopupTemplate");
@@ -434,6 +437,10 @@ TEST_F(LevelEntryRoadTest, ARaidsChestShowsInTwoPhasesItsLootDoublesOnceAndTheRe
         Corvane::UI::GenericConfirmationPopup* confirm = popupHandler->CurrentPopup();
         ASSERT_TRUE(RunUntil([&] { return !confirm->IsAnimating(); }));
         confirm->Confirm();
+        // The doubled loot bursts over the popup, its effect played from the popup's content.
+        Platform::GameObject* burst = rewards->DoubleLootParticle.Get();
+        ASSERT_NE(burst, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return burst->ActiveSelf(); })) << "the double loot's burst plays";
         ASSERT_TRUE(RunUntil([&] { return !rewards->ShowDoubleLoot; }));
         RunUntil([] { return false; }, 5);
         EXPECT_EQ(Now().hard, 95);
