@@ -7,30 +7,15 @@ level. A level's set-up plays the clip its `MusicIndex` and `AmbienceIndex` give
 silence without a designer having chosen it. An explicit 0 is a choice and passes.
 """
 import _common
+import spawner_points
 
 FIELDS = ("MusicIndex", "AmbienceIndex")
 
 
-def _levels(data):
-    if isinstance(data, dict):
-        if "SpawnersAssetBundleName" in data and "SpawnersHolderName" in data:
-            yield data
-        for value in data.values():
-            yield from _levels(value)
-    elif isinstance(data, list):
-        for value in data:
-            yield from _levels(value)
-
-
 def check(root):
     gaps = []
-    for path in sorted((root / "content").rglob("*.json")):
-        try:
-            data = _common.load_json(path)
-        except (ValueError, UnicodeDecodeError):
-            continue
-        rel = path.relative_to(root).as_posix()
-        for level in _levels(data):
+    for rel, data in _common.documents(root):
+        for _, level, _ in spawner_points.levels(data, rel):
             missing = [f for f in FIELDS if f not in level]
             if missing:
                 gaps.append(f"{rel}: level {level.get('Id')} names no {' and no '.join(missing)}")
