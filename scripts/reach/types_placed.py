@@ -35,7 +35,7 @@ NOT_YET_PLACED = {
     "the effects' children and triggers": (
         "AnimGFXTrigger", "AnimationMessager", "CvAnimatedObject", "CvAnimationEffect", "CvEffectInfo", "CvEffectObject",
         "CvLineUvAnimation", "CvPositionAnimation", "CvRotationAnimation", "CvScaleAnimation",
-        "CvTrailUvAnimation", "CvUvAnimation", "GFXHide", "GFXLineRenderer", "GFXLoop", "GFXOnce", "GFXRepeater", "LineGfx",
+        "CvTrailUvAnimation", "CvUvAnimation", "GFXHide", "GFXLineRenderer", "GFXLoop", "GFXRepeater", "LineGfx",
         "MeshNormalRecalculator", "ParticleSystemController", "SimpleUVAnimator",
         "TrailAnimGFXTrigger", "TrailRenderer",
     ),
