@@ -25,27 +25,7 @@ AREA_TRIGGER = 9
 # PENDING: boss skills whose catalogue entries are not written yet; none now.
 PENDING_BOSS_SKILLS = set()
 # PENDING: archetypes no shipped level fields yet.
-PENDING_ARCHETYPES = {
-    'GuardMeleeBasicUnit', 'MeleeBasicHealerUnit', 'MeleeBasicSelfBuffUnit', 'MeleeBasicHealerSelfBuffUnit',
-    'MinionBombUnit', 'MeleeBasicMoveAoEUnit', 'MeleeMoveAoEJumpExplodeUnit', 'VehicleUnit', 'RangedSeekerUnit',
-    'GuardRangedSeekerUnit', 'RangedSeekerSelfBuffUnit', 'RangedSeekerHealerUnit', 'RangedSeekerHealerSelfBuffUnit',
-    'RangedSeekerPlaceBombUnit', 'RangedSeekerSelfBuffPlaceBombUnit', 'RangedSeekerExplosiveUnit',
-    'RangedExplosiveUnit', 'RangedSeekerRayDrainUnit', 'RangedSeekerRayDrainSummonUnit', 'RangedInstantRayUnit',
-    'RangedInstantRaySelfBuffUnit', 'RangedInstantRaySelfBuffSummonUnit', 'MeleeMoveLineUnit',
-    'RangedCastedLineUnit', 'MeleeBasicHealerCastedLineUnit', 'MeleeBasicHealerSelfBuffCastedLineUnit',
-    'MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit',
-    'MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit', 'RangedSeekerCastedAreaContinuousUnit',
-    'RangedSeekerRayDrainCastedAreaContinuousUnit', 'RangedSeekerRayDrainSummonCastedAreaContinuousUnit',
-    'RangedSeekerHealerAreaHealUnit', 'RangedSeekerHealerSelfBuffAreaHealUnit',
-    'RangedSeekerHealerSelfBuffChainHealUnit', 'RangedSeekerHealerSelfBuffChainHealAreaHealUnit',
-    'MeleeBasicBlinkExplodeUnit', 'MeleeBasicSelfBuffBlinkExplodeUnit', 'MeleeBasicRangedSeekerDotSelfBuffUnit',
-    'MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit', 'RangedInstantRayHealingSummonUnit',
-    'RangedInstantRaySelfBuffHealingSummonUnit', 'RangedInstantRaySelfBuffSummonHealingSummonUnit',
-    'RangedLineMultipleLineAboveUnit', 'RangedSeekerMultipleUnit', 'RangedSeekerMultipleSelfBuffUnit',
-    'RangedSeekerMultipleExplosiveUnit', 'RangedSeekerMultipleSelfBuffExplosiveUnit',
-    'RangedSeekerMultipleSelfBuffPlaceBombUnit', 'MeleeBasicSelfBuffMoveAoEUnit', 'StationaryAreaHealUnit',
-    'NecromancerBoss',
-}
+PENDING_ARCHETYPES = set()
 # PENDING: passive kinds no shipped skill uses yet.
 PENDING_PASSIVE_KINDS = {
     'IncreaseAttribute', 'RestoreHealth', 'SubtractCooldown', 'HoT', 'DoT', 'Slow', 'Root', 'Stun',

@@ -64,11 +64,11 @@ NOT_YET_PLACED = {
         "MultiplayerFirstFightTutorialReferences", "PlayAgainTutorialReferences", "PlayAgainTutorialScript",
     ),
     "the levels' spawn options, points, bakers and path pieces": (
-        "CompanionSpawnOption", "DelayBaker", "DropCalculator", "FixSpawnPointPositions",
-        "GoToPositionSpawnOption", "HiredBossCompanionOption", "InitialTutorialBossSpawnPoint", "KillOnDeathGroupOption",
-        "LevelBaker", "MeleeBasicSuicideAttack", "MinionSpawnPointOption", "NavMeshCutDisableHack", "NavmeshCut",
-        "OnCarrySpawnPoint", "ParentSpawnOption", "RanderPath", "SpawnPointColorHolder", "SpawnPointGenerator",
-        "TriggerStaySpawnPoint", "UnitTierBaker", "WanderSpawnOption",
+        "DelayBaker", "DropCalculator", "FixSpawnPointPositions",
+        "HiredBossCompanionOption", "InitialTutorialBossSpawnPoint", "KillOnDeathGroupOption",
+        "LevelBaker", "MinionSpawnPointOption", "NavMeshCutDisableHack", "NavmeshCut",
+        "OnCarrySpawnPoint", "RanderPath", "SpawnPointColorHolder", "SpawnPointGenerator",
+        "TriggerStaySpawnPoint", "UnitTierBaker",
     ),
     "the cutscenes and dialogue sequences": (
         "Chapter1IntroCutsceneController", "Chapter2IntroCutsceneController", "ThroneOfDarknessFinalCutsceneController",
