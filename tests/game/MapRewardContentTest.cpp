@@ -45,6 +45,8 @@ protected:
     void SetUp() override {
         MapScreenOn::SetUp();
         if (HasFatalFailure()) return;
+        // The drop's analytics event is read alone, whatever an earlier test recorded.
+        Platform::AnalyticsService::Release();
         Platform::AssetLoader::ResetContentRoot();
         std::string error;
         ASSERT_TRUE(CVAssetManager::OpenConfigurationBundles(&error)) << error;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/registry/ScopedSlot.h"
+#include "game/EffectTemplateTypes.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
@@ -37,6 +38,8 @@ protected:
         Platform::UI::UITemplateTypes::Register();
         Corvane::UI::UITemplateTypes::Register();
         Corvane::GUI::Panels::RaidTemplateTypes::Register();
+        // The double loot's burst is an effect of the shipped popup.
+        Corvane::Game::EffectTemplateTypes::Register();
         auto loaded = Platform::SceneTemplate::Load("bundles/popups/raidrewards", "RaidRewardsPopup");
         ASSERT_TRUE(loaded) << loaded.Error;
         kept = loaded.Asset;
