@@ -135,12 +135,14 @@ struct LevelLog {
         if (Running && frame - StartFrame == WarmUpFrames) {
             SteadyAllocationsStart = AllocationCount::Total();
             Figures.SteadyFrames = 0;
+            AllocationCount::WatchStacks(true);
         }
     }
     // The level's figures up to now: at its end, or at the end of a run that stops while it plays.
     void Close() {
         if (!Running || Log == nullptr) return;
         Running = false;
+        AllocationCount::WatchStacks(false);
         Figures.WallSeconds = Wall.ElapsedSeconds();
         Figures.Frames = Log->Frame() - StartFrame;
         if (Figures.SteadyFrames >= 0) {
