@@ -54,6 +54,7 @@
 #include "platform/net/CurlHttpTransport.h"
 #include "platform/net/Http.h"
 #include "platform/net/HttpFrameService.h"
+#include "platform/particles/ParticleJournals.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/storage/MemorySecureKeyStore.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -383,10 +384,11 @@ int main(int argc, char** argv) {
 #ifdef TF_DEVELOPER_TOOLS
     Corvane::Tools::DeveloperTools::Install();
 #endif
-    // Nobody reads the audio and animation stand-ins' journals in a run; kept, they would grow for the
-    // whole session, in a level's frames too.
+    // Nobody reads the audio, animation and particle stand-ins' journals in a run; kept, they would
+    // grow for the whole session, in a level's frames too.
     Platform::Audio::AudioManager::RecordJournal = false;
     Platform::AnimatorJournals::SetKept(false);
+    Platform::ParticleJournals::SetKept(false);
     log.Line("tyrantfall", std::to_string(options->Frames) + " frames at most, dt " + std::to_string(options->Dt) +
                                " s, seed " + std::to_string(options->Seed));
     if (!options->Content.empty()) Platform::AssetLoader::SetContentRoot(options->Content);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/particles/ParticleJournals.h"
 
 namespace Platform {
 
@@ -37,7 +38,7 @@ void ParticleSystem::Advance(float scaledSeconds) {
 }
 
 void ParticleSystem::Record(ParticleCall::Kind op, float value) {
-    if (RecordJournal) journal_.push_back(ParticleCall{op, value, Time::time()});
+    if (RecordJournal && ParticleJournals::Kept()) journal_.push_back(ParticleCall{op, value, Time::time()});
 }
 
 void ParticleSystem::EndEmission() {
