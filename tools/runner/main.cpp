@@ -54,7 +54,7 @@
 #include "platform/net/CurlHttpTransport.h"
 #include "platform/net/Http.h"
 #include "platform/net/HttpFrameService.h"
-#include "platform/particles/ParticleJournals.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/storage/MemorySecureKeyStore.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -124,6 +124,7 @@ struct LevelLog {
     void operator()(int levelId) {
         if (Log == nullptr) return;
         Wall.Restart();
+        AllocationCount::WatchStacks(false);
         Running = true;
         StartFrame = Log->Frame();
         Figures = LevelFigures{};
@@ -133,6 +134,8 @@ struct LevelLog {
     // Once a frame, after it has run.
     void FrameDone(int frame) {
         if (EndPending) WriteEnd();
+        // A level left without its end (a scene change, a tutorial level) is watched no longer.
+        if (!Running) AllocationCount::WatchStacks(false);
         if (Running && frame - StartFrame == WarmUpFrames) {
             SteadyAllocationsStart = AllocationCount::Total();
             Figures.SteadyFrames = 0;
@@ -388,7 +391,7 @@ int main(int argc, char** argv) {
     // grow for the whole session, in a level's frames too.
     Platform::Audio::AudioManager::RecordJournal = false;
     Platform::AnimatorJournals::SetKept(false);
-    Platform::ParticleJournals::SetKept(false);
+    Platform::ParticleSystem::JournalsKept = false;
     log.Line("tyrantfall", std::to_string(options->Frames) + " frames at most, dt " + std::to_string(options->Dt) +
                                " s, seed " + std::to_string(options->Seed));
     if (!options->Content.empty()) Platform::AssetLoader::SetContentRoot(options->Content);

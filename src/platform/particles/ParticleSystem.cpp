@@ -4,7 +4,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/particles/ParticleJournals.h"
 
 namespace Platform {
 
@@ -38,7 +37,7 @@ void ParticleSystem::Advance(float scaledSeconds) {
 }
 
 void ParticleSystem::Record(ParticleCall::Kind op, float value) {
-    if (RecordJournal && ParticleJournals::Kept()) journal_.push_back(ParticleCall{op, value, Time::time()});
+    if (RecordJournal && JournalsKept) journal_.push_back(ParticleCall{op, value, Time::time()});
 }
 
 void ParticleSystem::EndEmission() {

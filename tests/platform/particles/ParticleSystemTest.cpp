@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
-#include "platform/particles/ParticleJournals.h"
 #include "platform/particles/ParticleSystem.h"
 #include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
@@ -56,11 +55,11 @@ TEST_F(ParticleSystemTest, StopLetsParticlesFinishAndSpeedScalesTheClock) {
 TEST_F(ParticleSystemTest, JournalsSwitchedOffForAllKeepNothingAllocateNothingAndTheSystemsStillPlay) {
     // Back on for the tests that follow, whatever this one meets.
     struct KeptAgain {
-        ~KeptAgain() { ParticleJournals::SetKept(true); }
+        ~KeptAgain() { ParticleSystem::JournalsKept = true; }
     } keptAgain;
     ParticleSystem* root = Make("root", false, 1.0f, 0.5f);
     Make("child", false, 1.0f, 0.5f, &root->GetGameObject()->GetTransform());
-    ParticleJournals::SetKept(false);
+    ParticleSystem::JournalsKept = false;
     {
         const TestSupport::AllocationCounter counter;
         for (int i = 0; i < 40; ++i) {
@@ -79,7 +78,7 @@ TEST_F(ParticleSystemTest, JournalsSwitchedOffForAllKeepNothingAllocateNothingAn
     Step(55, 0.02f);  // 1.1 s: emission over, the particles live on
     EXPECT_FALSE(root->IsEmitting());
     EXPECT_TRUE(root->IsAlive());
-    ParticleJournals::SetKept(true);
+    ParticleSystem::JournalsKept = true;
     root->Play(false);
     ASSERT_EQ(root->Journal().size(), 1u);
     EXPECT_EQ(root->Journal()[0].Op, ParticleCall::Kind::Play);
